@@ -2,24 +2,39 @@
 # sources in src/<area>/ and one GoogleTest binary of the sources in
 # tests/<area>/. Sources are globbed so that adding a file needs no edit here.
 
-# qs_add_area(<area> [DEPS <targets>...])
+# qs_add_area(<area> [SOURCE_DIRS <dirs under src>...] [DEPS <targets>...])
+# SOURCE_DIRS defaults to the area's own folder.
 function(qs_add_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;DEPS" ${ARGN})
+  if(NOT ARG_SOURCE_DIRS)
+    set(ARG_SOURCE_DIRS ${area})
+  endif()
+  set(sources)
+  foreach(dir ${ARG_SOURCE_DIRS})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
   add_library(qs_${area} STATIC ${sources})
   target_include_directories(qs_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qs_${area} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# qs_add_test_area(<area> [DEPS <targets>...])
+# qs_add_test_area(<area> [LIBS <targets>...])
+# LIBS defaults to qs_<area>. An area without test sources yet adds nothing.
 function(qs_add_test_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NOT ARG_LIBS)
+    set(ARG_LIBS qs_${area})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
   add_executable(qs_${area}_tests ${sources})
   target_include_directories(qs_${area}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(qs_${area}_tests PRIVATE
     QS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(qs_${area}_tests PRIVATE qs_${area} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(qs_${area}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(qs_${area}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
