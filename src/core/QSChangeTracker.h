@@ -1,0 +1,17 @@
+// The change-tracking state that every document embeds.
+#pragma once
+
+#include <cstdint>
+
+// A document's own suspension logic drives these fields: while suspensions are open the state
+// reads 2, and the saved state comes back when the last one closes.
+class QSChangeTracker {
+public:
+    QSChangeTracker() = default;
+    virtual ~QSChangeTracker() = default;
+
+protected:
+    uint8_t mState = 0;
+    uint8_t mSavedState = 0;
+    int mSuspendCount = 0;
+};

@@ -1,0 +1,17 @@
+// Conversions between points (1/72 inch) and device units at a device's resolution.
+#pragma once
+
+class QSGraphics {
+public:
+    static double GetScreenResolution();
+    // The device's resolution when the request is 0, else the larger of the two.
+    static float GetResolution(unsigned requestedResolution);
+
+    static float PointsToDeviceUnits(int points, unsigned requestedResolution);
+    static float DeviceUnitsToPoints(int deviceUnits, unsigned requestedResolution);
+
+    // Hooks that drawing and layout code calls at fixed places; they do nothing here.
+    static void NoOpHook(const void* unused);
+};
+
+void QSNoOpIntHook(int unused);
