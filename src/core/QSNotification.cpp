@@ -1,0 +1,11 @@
+#include "core/QSNotification.h"
+
+#include "core/QSMessage.h"
+
+std::string QSNotification::GetName() const {
+    return mMessage ? mMessage->GetName() : std::string();
+}
+
+std::string QSNotification::GetParam() const {
+    return mMessage ? mMessage->GetParam() : std::string();
+}

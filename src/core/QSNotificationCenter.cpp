@@ -1,0 +1,313 @@
+#include "core/QSNotificationCenter.h"
+
+#include "core/QSMessage.h"
+#include "core/QSNotification.h"
+#include "core/QSObserver.h"
+#include "core/QSSubject.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// One flag for every centre, so that two flushes never overlap.
+std::atomic_flag gFlushingIdleNotifications = ATOMIC_FLAG_INIT;
+
+std::atomic<bool> gInstanceDestroyed{false};
+
+struct InstanceHolder {
+    QSNotificationCenter mCenter;
+    ~InstanceHolder() { gInstanceDestroyed = true; }
+};
+
+std::weak_ptr<const void> WatchSubject(QSSubject* subject) {
+    return subject ? subject->WatchLifetime() : std::weak_ptr<const void>();
+}
+
+// Clears the flush flag however the flush ends.
+struct FlushFlagGuard {
+    ~FlushFlagGuard() { gFlushingIdleNotifications.clear(); }
+};
+
+} // namespace
+
+bool QSIdleNotificationKey::operator<(const QSIdleNotificationKey& other) const {
+    if (mSubject != other.mSubject)
+        return std::less<QSSubject*>()(mSubject, other.mSubject);
+    return mName < other.mName;
+}
+
+bool QSNotificationCenter::RegistrationOrder::operator()(
+    const QSNotificationRegistration& a, const QSNotificationRegistration& b) const {
+    if (a.mObserver != b.mObserver)
+        return std::less<QSObserver*>()(a.mObserver, b.mObserver);
+    if (a.mName != b.mName)
+        return a.mName < b.mName;
+    if (!a.mSubject || !b.mSubject)
+        return false;
+    return std::less<QSSubject*>()(a.mSubject, b.mSubject);
+}
+
+QSNotificationCenter& QSNotificationCenter::Instance() {
+    static InstanceHolder holder;
+    return holder.mCenter;
+}
+
+QSNotificationCenter* QSNotificationCenter::InstanceUnlessDestroyed() {
+    return gInstanceDestroyed ? nullptr : &Instance();
+}
+
+QSNotificationCenter::QSNotificationCenter() {
+    mFilters.emplace_back();
+}
+
+QSNotificationCenter::~QSNotificationCenter() = default;
+
+void QSNotificationCenter::AddObserver(QSObserver* observer, const std::string& name,
+                                       QSSubject* subject) {
+    AddObserver(observer, name, subject, nullptr);
+}
+
+void QSNotificationCenter::AddObserver(QSObserver* observer, const std::string& name,
+                                       QSSubject* subject, QSNotificationCallback callback) {
+    if (!observer)
+        return;
+    if (mDispatchDepth > 0) {
+        mPendingOperations.push_back({QSPendingNotificationOperation::kAddObserver, subject, name,
+                                      observer, std::move(callback), observer->WatchLifetime(),
+                                      WatchSubject(subject)});
+        return;
+    }
+    Add({subject, name, observer, std::move(callback), observer->WatchLifetime(),
+         WatchSubject(subject)});
+}
+
+void QSNotificationCenter::Add(QSNotificationRegistration registration) {
+    RegistrationSet& set = mRegistrations[registration.mName];
+    auto [found, inserted] = set.insert(registration);
+    if (inserted)
+        return;
+    // An equal registration of a live observer for a specific subject already covers this one
+    // and keeps its callback. A stale one (its observer or subject died and another object took
+    // the address) or an any-subject request replaces what is there.
+    if (registration.mSubject && !found->IsStale())
+        return;
+    auto [first, last] = set.equal_range(registration);
+    set.erase(first, last);
+    set.insert(std::move(registration));
+}
+
+void QSNotificationCenter::RemoveObserver(QSObserver* observer, const std::string& name) {
+    RemoveObserver(observer, name, nullptr);
+}
+
+void QSNotificationCenter::RemoveObserver(QSObserver* observer, const std::string& name,
+                                          QSSubject* subject) {
+    if (mDispatchDepth > 0) {
+        mPendingOperations.push_back({QSPendingNotificationOperation::kRemoveObserver,
+                                      subject,
+                                      name,
+                                      observer,
+                                      nullptr,
+                                      {},
+                                      WatchSubject(subject)});
+        mRemovedObservers.insert(observer);
+        return;
+    }
+    mRemovedObservers.erase(observer);
+    Remove(observer, name, subject);
+}
+
+void QSNotificationCenter::Remove(QSObserver* observer, const std::string& name,
+                                  QSSubject* subject) {
+    auto removeFrom = [&](const std::string& setName, RegistrationSet& set) {
+        QSNotificationRegistration probe;
+        probe.mObserver = observer;
+        probe.mName = setName;
+        auto [first, last] = set.equal_range(probe); // every registration of the observer
+        for (auto it = first; it != last;)
+            it = (!subject || it->mSubject == subject) ? set.erase(it) : std::next(it);
+    };
+    if (name.empty()) {
+        for (auto it = mRegistrations.begin(); it != mRegistrations.end();) {
+            removeFrom(it->first, it->second);
+            it = it->second.empty() ? mRegistrations.erase(it) : std::next(it);
+        }
+        return;
+    }
+    auto found = mRegistrations.find(name);
+    if (found == mRegistrations.end())
+        return;
+    removeFrom(found->first, found->second);
+    if (found->second.empty())
+        mRegistrations.erase(found);
+}
+
+void QSNotificationCenter::PostNotification(const std::string& name, QSSubject* subject) {
+    PostNotification(name, std::string(), subject);
+}
+
+void QSNotificationCenter::PostNotification(const std::string& name, const std::string& param,
+                                            QSSubject* subject) {
+    if (mFilters.back().Blocks(name))
+        return;
+    QSGenericMessage message(name, param);
+    DispatchNotification(QSNotification(&message, subject));
+}
+
+void QSNotificationCenter::DispatchNotification(const QSNotification& notification) {
+    if (mFilters.back().Blocks(notification.GetName()))
+        return;
+    BeginDispatch();
+    try {
+        Notify(notification);
+    } catch (...) {
+        EndDispatch();
+        throw;
+    }
+    EndDispatch();
+}
+
+void QSNotificationCenter::Notify(const QSNotification& notification) {
+    auto found = mRegistrations.find(notification.GetName());
+    if (found == mRegistrations.end())
+        return;
+    // Changes requested while this runs are queued, so the set stays as it is during the walk.
+    for (const QSNotificationRegistration& registration : found->second) {
+        if (registration.IsStale()) {
+            mSawStaleRegistration = true;
+            continue;
+        }
+        if (registration.mSubject && registration.mSubject != notification.GetSubject())
+            continue;
+        if (!mRemovedObservers.empty() && mRemovedObservers.count(registration.mObserver))
+            continue;
+        if (registration.mCallback)
+            registration.mCallback(notification);
+        else
+            registration.mObserver->Notify(notification);
+    }
+}
+
+void QSNotificationCenter::EndDispatch() {
+    if (mDispatchDepth > 0)
+        --mDispatchDepth;
+    if (mDispatchDepth == 0)
+        ApplyPendingOperations();
+}
+
+void QSNotificationCenter::ApplyPendingOperations() {
+    if (mSawStaleRegistration)
+        DropStaleRegistrations();
+    while (!mPendingOperations.empty() && mDispatchDepth == 0) {
+        QSPendingNotificationOperation operation = std::move(mPendingOperations.front());
+        mPendingOperations.pop_front();
+        // Whatever was destroyed while the operation waited is not registered or posted about.
+        if (operation.mSubject && operation.mSubjectAlive.expired())
+            continue;
+        switch (operation.mOperation) {
+        case QSPendingNotificationOperation::kAddObserver:
+            if (!operation.mObserverAlive.expired())
+                Add({operation.mSubject, std::move(operation.mName), operation.mObserver,
+                     std::move(operation.mCallback), std::move(operation.mObserverAlive),
+                     std::move(operation.mSubjectAlive)});
+            break;
+        case QSPendingNotificationOperation::kRemoveObserver:
+            mRemovedObservers.erase(operation.mObserver);
+            Remove(operation.mObserver, operation.mName, operation.mSubject);
+            break;
+        default: {
+            QSGenericMessage message(operation.mName);
+            DispatchNotification(QSNotification(&message, operation.mSubject));
+            break;
+        }
+        }
+    }
+}
+
+void QSNotificationCenter::DropStaleRegistrations() {
+    mSawStaleRegistration = false;
+    for (auto it = mRegistrations.begin(); it != mRegistrations.end();) {
+        std::erase_if(it->second, [](const QSNotificationRegistration& r) { return r.IsStale(); });
+        it = it->second.empty() ? mRegistrations.erase(it) : std::next(it);
+    }
+}
+
+void QSNotificationCenter::QueueNotification(const std::string& name, QSSubject* subject) {
+    mPendingOperations.push_back({QSPendingNotificationOperation::kPost,
+                                  subject,
+                                  name,
+                                  nullptr,
+                                  nullptr,
+                                  {},
+                                  WatchSubject(subject)});
+}
+
+void QSNotificationCenter::PostIdleNotification(const std::string& name, QSSubject* subject) {
+    // A stale pair (its subject died and another took the address) is renewed for the new one.
+    mIdleNotifications.insert_or_assign({name, subject}, WatchSubject(subject));
+}
+
+bool QSNotificationCenter::RemoveIdleNotification(const std::string& name, QSSubject* subject) {
+    return mIdleNotifications.erase({name, subject}) != 0;
+}
+
+void QSNotificationCenter::FlushIdleNotifications() {
+    if (gFlushingIdleNotifications.test_and_set())
+        return;
+    FlushFlagGuard clearFlag;
+    // Pairs posted while this flush runs wait for the next one.
+    auto pending = std::exchange(mIdleNotifications, {});
+    for (auto it = pending.begin(); it != pending.end(); it = pending.erase(it)) {
+        const auto& [key, subjectAlive] = *it;
+        if (key.mSubject && subjectAlive.expired())
+            continue;
+        try {
+            PostNotification(key.mName, key.mSubject);
+        } catch (...) {
+            // The observer's failure reaches the poster; the pairs not yet posted stay pending.
+            pending.erase(it);
+            mIdleNotifications.merge(pending);
+            throw;
+        }
+    }
+}
+
+void QSNotificationCenter::PushNameFilter(bool allowList, std::set<std::string> names) {
+    mFilters.push_back({allowList, std::move(names)});
+}
+
+void QSNotificationCenter::PopNameFilter() {
+    if (mFilters.size() > 1)
+        mFilters.pop_back();
+}
+
+bool QSNotificationCenter::IsRegistered(QSObserver* observer) const {
+    QSNotificationRegistration probe;
+    probe.mObserver = observer;
+    for (const auto& [name, set] : mRegistrations) {
+        probe.mName = name;
+        auto [first, last] = set.equal_range(probe);
+        if (std::any_of(first, last, [](const auto& r) { return !r.mObserverAlive.expired(); }))
+            return true;
+    }
+    return false;
+}
+
+bool QSNotificationCenter::IsObserverRemoved(QSObserver* observer) const {
+    return mRemovedObservers.count(observer) != 0;
+}
+
+QSNotificationFilterScope::QSNotificationFilterScope(bool allowList)
+    : QSNotificationFilterScope(QSNotificationCenter::Instance(), allowList) {}
+
+QSNotificationFilterScope::QSNotificationFilterScope(QSNotificationCenter& center, bool allowList)
+    : mCenter(center) {
+    mCenter.PushNameFilter(allowList, {});
+}
+
+QSNotificationFilterScope::~QSNotificationFilterScope() {
+    mCenter.PopNameFilter();
+}

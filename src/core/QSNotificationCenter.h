@@ -1,0 +1,148 @@
+// The program-wide broadcast channel: observers register for a name (and optionally one subject)
+// and are called synchronously while a notification of that name is dispatched.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+class QSNotification;
+class QSObserver;
+class QSSubject;
+
+using QSNotificationCallback = std::function<void(const QSNotification&)>;
+
+// With mAllowList false the listed names are blocked; with it true only the listed names pass.
+struct QSNotificationFilter {
+    bool mAllowList = false;
+    std::set<std::string> mNames;
+
+    bool Blocks(const std::string& name) const { return mAllowList != (mNames.count(name) != 0); }
+};
+
+struct QSNotificationRegistration {
+    QSSubject* mSubject = nullptr; // null: any subject
+    std::string mName;
+    QSObserver* mObserver = nullptr;
+    QSNotificationCallback mCallback; // empty: call the observer's Notify
+    std::weak_ptr<const void> mObserverAlive;
+    std::weak_ptr<const void> mSubjectAlive;
+
+    // The observer, or the one subject it was made for, has been destroyed.
+    bool IsStale() const {
+        return mObserverAlive.expired() || (mSubject && mSubjectAlive.expired());
+    }
+};
+
+struct QSIdleNotificationKey {
+    std::string mName;
+    QSSubject* mSubject = nullptr;
+
+    bool operator<(const QSIdleNotificationKey& other) const;
+};
+
+struct QSPendingNotificationOperation {
+    enum : int { kAddObserver = 0, kRemoveObserver = 1, kPost = 2 };
+
+    int mOperation = kPost;
+    QSSubject* mSubject = nullptr;
+    std::string mName;
+    QSObserver* mObserver = nullptr;
+    QSNotificationCallback mCallback;
+    std::weak_ptr<const void> mObserverAlive;
+    std::weak_ptr<const void> mSubjectAlive;
+};
+
+class QSNotificationCenter {
+public:
+    // The process-wide centre, made on first use and destroyed at exit.
+    static QSNotificationCenter& Instance();
+    // The process-wide centre, or null once exit has destroyed it (for destructors that run late).
+    static QSNotificationCenter* InstanceUnlessDestroyed();
+
+    QSNotificationCenter();
+    QSNotificationCenter(const QSNotificationCenter&) = delete;
+    QSNotificationCenter& operator=(const QSNotificationCenter&) = delete;
+    virtual ~QSNotificationCenter();
+
+    // During a dispatch these only queue the change; it takes effect when the outermost dispatch
+    // ends. A null subject registers for every subject.
+    void AddObserver(QSObserver* observer, const std::string& name, QSSubject* subject);
+    void AddObserver(QSObserver* observer, const std::string& name, QSSubject* subject,
+                     QSNotificationCallback callback);
+    // An empty name means every name; a null subject every subject. While a dispatch runs the
+    // observer is skipped for every name until the removal takes effect.
+    void RemoveObserver(QSObserver* observer, const std::string& name);
+    void RemoveObserver(QSObserver* observer, const std::string& name, QSSubject* subject);
+
+    // Wraps the name (and parameter) in a message and dispatches it, unless the filter blocks it.
+    void PostNotification(const std::string& name, QSSubject* subject);
+    void PostNotification(const std::string& name, const std::string& param, QSSubject* subject);
+    // For posters that send a message kind of their own.
+    void DispatchNotification(const QSNotification& notification);
+    // Posted when the pending operations are next applied.
+    void QueueNotification(const std::string& name, QSSubject* subject);
+
+    // Collected and posted once per (name, subject) by the next flush.
+    void PostIdleNotification(const std::string& name, QSSubject* subject);
+    bool RemoveIdleNotification(const std::string& name, QSSubject* subject);
+    void FlushIdleNotifications();
+
+    void PushNameFilter(bool allowList, std::set<std::string> names);
+    // Never pops the base filter.
+    void PopNameFilter();
+
+    bool TopFilterAllowsOnlyListed() const { return mFilters.back().mAllowList; }
+    bool IsDispatching() const { return mDispatchDepth > 0; }
+    bool IsRegistered(QSObserver* observer) const;
+    bool IsObserverRemoved(QSObserver* observer) const;
+    bool HasIdleNotifications() const { return !mIdleNotifications.empty(); }
+
+    void BeginDispatch() { ++mDispatchDepth; }
+    // Applies the pending operations once the depth is back to 0.
+    void EndDispatch();
+
+private:
+    // Calls in observer-address order, then subject-address order; a registration for any
+    // subject compares equal to every registration of its observer, so one observer has either
+    // one any-subject registration for a name or any number for distinct subjects.
+    struct RegistrationOrder {
+        bool operator()(const QSNotificationRegistration& a,
+                        const QSNotificationRegistration& b) const;
+    };
+    using RegistrationSet = std::set<QSNotificationRegistration, RegistrationOrder>;
+
+    void Add(QSNotificationRegistration registration);
+    void Remove(QSObserver* observer, const std::string& name, QSSubject* subject);
+    void Notify(const QSNotification& notification);
+    void ApplyPendingOperations();
+    void DropStaleRegistrations();
+
+    std::deque<QSNotificationFilter> mFilters;
+    // Registrations by name: the calls for one name keep the order of the whole set.
+    std::unordered_map<std::string, RegistrationSet> mRegistrations;
+    std::map<QSIdleNotificationKey, std::weak_ptr<const void>> mIdleNotifications;
+    std::deque<QSPendingNotificationOperation> mPendingOperations;
+    std::unordered_set<QSObserver*> mRemovedObservers;
+    int mDispatchDepth = 0;
+    bool mSawStaleRegistration = false;
+};
+
+// Pushes a filter with no names for its lifetime: with allowList true (the default) it
+// suppresses every notification; with it false it lets all pass inside a suppressing scope.
+class QSNotificationFilterScope {
+public:
+    explicit QSNotificationFilterScope(bool allowList = true);
+    QSNotificationFilterScope(QSNotificationCenter& center, bool allowList);
+    QSNotificationFilterScope(const QSNotificationFilterScope&) = delete;
+    QSNotificationFilterScope& operator=(const QSNotificationFilterScope&) = delete;
+    ~QSNotificationFilterScope();
+
+private:
+    QSNotificationCenter& mCenter;
+};
