@@ -1,6 +1,7 @@
 #include "core/QSString.h"
 
 #include "core/QSException.h"
+#include "core/QSStringResourceMgr.h"
 #include "core/QSStringUtils.h"
 
 #include <algorithm>
@@ -93,6 +94,8 @@ QSString::QSString(int number, bool hex) {
 }
 
 QSString::QSString(unsigned number, bool hex) : mString(FormatNumber(hex ? "%X" : "%u", number)) {}
+
+QSString::QSString(const QSStringResourceID& id) : mString(QSStringResourceMgr::GetString(id)) {}
 
 QSString::QSString(const unsigned char* pascalString) {
     if (pascalString)

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+class QSStringResourceID;
+
 // A length-prefixed byte string: one length byte, then up to 255 bytes. Copying
 // carries the length byte and that many bytes.
 class QSPascalString {
@@ -37,6 +39,8 @@ public:
     explicit QSString(unsigned number, bool hex = false);
     // The bytes of a length-prefixed string; a null pointer gives the empty string.
     explicit QSString(const unsigned char* pascalString);
+    // The text of the string-table entry; empty when no table has it.
+    explicit QSString(const QSStringResourceID& id);
     QSString(const std::string& text) : mString(text) {}
     QSString(std::string&& text) : mString(std::move(text)) {}
 

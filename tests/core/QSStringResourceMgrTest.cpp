@@ -1,5 +1,7 @@
 #include "core/QSStringResourceMgr.h"
 
+#include "core/QSString.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -76,4 +78,9 @@ TEST(QSStringResourceMgrTest, DecodeEscapes) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(QSStringResourceMgr::DecodeEscapes(c.entry), c.decoded);
     }
+}
+
+TEST(QSStringResourceMgrTest, AStringOfAMissingEntryIsEmpty) {
+    EXPECT_TRUE(QSString(QSStringResourceID("No Such Table", 0)).IsEmpty());
+    EXPECT_EQ(QSStringResourceMgr::GetText({"No Such Table", 0}), "");
 }
