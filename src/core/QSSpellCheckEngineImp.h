@@ -10,6 +10,11 @@ class QSSpellCheckEngineImp {
 public:
     virtual ~QSSpellCheckEngineImp() = default;
 
+    // Has the installed engine ignore the word as given, upper-cased, title-cased by words and
+    // lower-cased, always all four; the word is left lower-cased. True when any request
+    // succeeded. Without an engine nothing is ignored and the answer is false.
+    static bool IgnoreInAllCases(std::string& word, int32_t spellTag);
+
     // Callers leave the engine alone until it has finished starting.
     virtual bool IsEngineInitialized() const = 0;
 

@@ -3,6 +3,7 @@
 #include "core/QSException.h"
 #include "core/QSStringResourceMgr.h"
 #include "core/QSStringUtils.h"
+#include "core/QSXMLStringMgr.h"
 
 #include <algorithm>
 #include <climits>
@@ -133,6 +134,11 @@ QSPascalString QSString::ToPascalString() const {
     bytes[0] = static_cast<unsigned char>(count);
     std::memcpy(bytes + 1, mString.data(), count);
     return QSPascalString(bytes);
+}
+
+QSString QSString::FromXMLStringKey(const std::string& key) {
+    const QSXMLStringMgr* manager = QSXMLStringMgr::Instance();
+    return manager ? QSString(manager->GetString(key)) : QSString();
 }
 
 void QSString::CopyPascalString(unsigned char* destination, const unsigned char* source) {

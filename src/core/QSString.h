@@ -59,6 +59,8 @@ public:
     QSPascalString ToPascalString() const;
     // Copies the length byte and the bytes; the destination holds at least 256 bytes.
     static void CopyPascalString(unsigned char* destination, const unsigned char* source);
+    // The text the installed XML string manager holds for the key; empty without one.
+    static QSString FromXMLStringKey(const std::string& key);
     void Reserve(int bytes);
 
     // -1, 0 or 1 after Unicode case folding.
