@@ -3,6 +3,7 @@
 #include "core/QSMessage.h"
 #include "core/QSNotification.h"
 #include "core/QSObserver.h"
+#include "core/QSPlatformNotificationCenter.h"
 #include "core/QSSubject.h"
 
 #include <algorithm>
@@ -158,6 +159,8 @@ void QSNotificationCenter::PostNotification(const std::string& name, const std::
 }
 
 void QSNotificationCenter::DispatchNotification(const QSNotification& notification) {
+    // The platform sees every dispatch, whatever the filters say.
+    QSPostPlatformNotification(notification);
     if (mFilters.back().Blocks(notification.GetName()))
         return;
     BeginDispatch();
@@ -252,6 +255,16 @@ void QSNotificationCenter::PostIdleNotification(const std::string& name, QSSubje
 
 bool QSNotificationCenter::RemoveIdleNotification(const std::string& name, QSSubject* subject) {
     return mIdleNotifications.erase({name, subject}) != 0;
+}
+
+QSScopedAction QSNotificationCenter::PostScopedIdleNotification(const std::string& name,
+                                                                QSSubject* subject) {
+    PostIdleNotification(name, subject);
+    // The centre may be a private one that dies before the scope ends.
+    return QSScopedAction([this, alive = mLifetime.Watch(), name, subject] {
+        if (!alive.expired())
+            RemoveIdleNotification(name, subject);
+    });
 }
 
 void QSNotificationCenter::FlushIdleNotifications() {

@@ -2,6 +2,9 @@
 // and are called synchronously while a notification of that name is dispatched.
 #pragma once
 
+#include "core/QSLifetimeToken.h"
+#include "core/QSScopedAction.h"
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -91,6 +94,10 @@ public:
     // Collected and posted once per (name, subject) by the next flush.
     void PostIdleNotification(const std::string& name, QSSubject* subject);
     bool RemoveIdleNotification(const std::string& name, QSSubject* subject);
+    // Posts the idle notification now; the end of the returned scope withdraws it when no flush
+    // has posted it yet.
+    [[nodiscard]] QSScopedAction PostScopedIdleNotification(const std::string& name,
+                                                            QSSubject* subject);
     void FlushIdleNotifications();
 
     void PushNameFilter(bool allowList, std::set<std::string> names);
@@ -131,6 +138,7 @@ private:
     std::unordered_set<QSObserver*> mRemovedObservers;
     int mDispatchDepth = 0;
     bool mSawStaleRegistration = false;
+    QSLifetimeToken mLifetime;
 };
 
 // Pushes a filter with no names for its lifetime: with allowList true (the default) it

@@ -301,6 +301,29 @@ TEST_F(QSNotificationCenterTest, IdlePostsCoalescePerNameAndSubjectInSubjectOrde
     EXPECT_TRUE(mLog.empty());
 }
 
+TEST_F(QSNotificationCenterTest, ScopedIdlePostIsWithdrawnWhenItsScopeEndsFirst) {
+    LogObserver o(mLog);
+    mCenter.AddObserver(&o, "build scene list at idle", nullptr);
+    {
+        QSScopedAction scope =
+            mCenter.PostScopedIdleNotification("build scene list at idle", nullptr);
+        EXPECT_TRUE(mCenter.HasIdleNotifications());
+    }
+    mCenter.FlushIdleNotifications();
+    EXPECT_TRUE(mLog.empty());
+
+    {
+        QSScopedAction scope =
+            mCenter.PostScopedIdleNotification("build scene list at idle", nullptr);
+        mCenter.FlushIdleNotifications();
+    }
+    EXPECT_EQ(mLog.size(), 1u);
+
+    auto privateCenter = std::make_unique<QSNotificationCenter>();
+    QSScopedAction outlives = privateCenter->PostScopedIdleNotification("n", nullptr);
+    privateCenter.reset(); // the scope's end must not touch the gone centre
+}
+
 TEST_F(QSNotificationCenterTest, FlushesNeverOverlapAndPostsDuringAFlushWait) {
     LogObserver o(mLog);
     QSNotificationCenter other;
