@@ -1,0 +1,7 @@
+#include "core/QSFile.h"
+
+#include "core/QSDirectory.h"
+
+QSDirectory QSFile::GetDirectory() const {
+    return GetSpec().GetDirectory();
+}

@@ -1,0 +1,30 @@
+// Names one file or folder by its path; the empty spec names nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class QSDirectory;
+
+class QSFileSpec {
+public:
+    QSFileSpec() = default;
+    explicit QSFileSpec(std::filesystem::path path) : mPath(std::move(path)) {}
+    // The file of that name inside the folder.
+    QSFileSpec(const QSDirectory& directory, const std::string& name);
+
+    // False for the empty spec.
+    bool Exists() const;
+    bool IsEmpty() const { return mPath.empty(); }
+    // The containing folder.
+    QSDirectory GetDirectory() const;
+    // The last path component.
+    std::string GetName() const;
+    std::string GetPath() const { return mPath.string(); }
+    const std::filesystem::path& GetFilesystemPath() const { return mPath; }
+
+    bool operator==(const QSFileSpec& other) const = default;
+
+private:
+    std::filesystem::path mPath;
+};
