@@ -5,6 +5,7 @@
 
 #include "text/QSPositionSpec.h"
 #include "text/QSRangeSpecKinds.h"
+#include "text/QSTextUnitRangeSpecs.h"
 
 namespace qs::textinterface::range {
 
@@ -18,6 +19,15 @@ extern const QSPositionSpec ANCHOR;
 extern const QSDocumentRangeSpec DOCUMENT;
 extern const QSRangeSpecStartOrEnd START_OF_DOCUMENT;
 extern const QSRangeSpecStartOrEnd END_OF_DOCUMENT;
+// The paragraph around the selection, with its terminating return.
+extern const QSParagraphRangeSpec PARAGRAPH;
+extern const QSRangeSpecStartOrEnd START_OF_PARAGRAPH;
+extern const QSRangeSpecStartOrEnd END_OF_PARAGRAPH;
+// The text of the paragraph around the selection, without its return.
+extern const QSParagraphRangeSpec PARAGRAPH_TEXT;
+extern const QSRangeSpecStartOrEnd START_OF_PARAGRAPH_TEXT;
+extern const QSRangeSpecStartOrEnd END_OF_PARAGRAPH_TEXT;
+extern const QSSentenceRangeSpec SENTENCE;
 extern const QSVisibleRangeSpec VISIBLE;
 
 } // namespace qs::textinterface::range

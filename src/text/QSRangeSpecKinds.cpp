@@ -2,9 +2,7 @@
 
 #include "core/QSException.h"
 #include "text/QSRangeSpecAccessor.h"
-
-#include <cstdint>
-#include <limits>
+#include "text/QSRangeSpecImpl.h"
 
 namespace {
 
@@ -12,16 +10,6 @@ template <typename Kind> Kind& SameKind(QSRangeSpec& target) {
     auto* kind = dynamic_cast<Kind*>(&target);
     QS_ASSERT(kind != nullptr);
     return *kind;
-}
-
-// A far corner beyond the int range is clamped rather than left to overflow.
-int FarEdge(int origin, int extent) {
-    const std::int64_t edge = std::int64_t(origin) + extent;
-    if (edge > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (edge < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return int(edge);
 }
 
 } // namespace
@@ -68,7 +56,8 @@ QSGenericRange<int> QSRectangleRangeSpec::GetRange(QSRangeSpecAccessor& accessor
     const int start = accessor.GetOffsetAtPoint(QSGenericPoint<int>(mRect.x, mRect.y));
     if (mRect.width == 0 && mRect.height == 0)
         return QSGenericRange<int>(start, start);
-    const QSGenericPoint<int> corner(FarEdge(mRect.x, mRect.width), FarEdge(mRect.y, mRect.height));
+    const QSGenericPoint<int> corner(qs::rangespec::Add(mRect.x, mRect.width),
+                                     qs::rangespec::Add(mRect.y, mRect.height));
     return QSGenericRange<int>(start, accessor.GetOffsetAtPoint(corner));
 }
 

@@ -1,0 +1,28 @@
+// The abstract text through which panes, finders, spelling, speech, tags and export
+// reach a text, whatever kind of text object stands behind it.
+#pragma once
+
+#include "text/QSGenericRange.h"
+
+#include <cstdint>
+#include <string>
+
+class QSPositionSpec;
+class QSRangeSpec;
+
+class QSTextInterface {
+public:
+    virtual ~QSTextInterface() = default;
+
+    // The number of UTF-16 units of the text.
+    virtual int GetTextLength() = 0;
+    // The text of the range in UTF-8.
+    virtual std::string GetText(const QSRangeSpec& range, int flags) = 0;
+    virtual std::u16string GetText16(const QSRangeSpec& range, int options) = 0;
+    // The unit at the position; a space at the end of the text.
+    virtual std::uint16_t GetCharAtPosition(const QSPositionSpec& position) = 0;
+    // Resolves the specification with the text itself as the accessor.
+    virtual QSGenericRange<int> ResolveRange(const QSRangeSpec& range) = 0;
+    // True while the text may not be edited.
+    virtual bool IsReadOnly() = 0;
+};
