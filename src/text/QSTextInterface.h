@@ -2,7 +2,9 @@
 // reach a text, whatever kind of text object stands behind it.
 #pragma once
 
+#include "core/QSSubject.h"
 #include "text/QSGenericRange.h"
+#include "text/QSGenericRect.h"
 
 #include <cstdint>
 #include <string>
@@ -10,9 +12,9 @@
 class QSPositionSpec;
 class QSRangeSpec;
 
-class QSTextInterface {
+class QSTextInterface : public QSSubject {
 public:
-    virtual ~QSTextInterface() = default;
+    ~QSTextInterface() override = default;
 
     // The number of UTF-16 units of the text.
     virtual int GetTextLength() = 0;
@@ -25,4 +27,20 @@ public:
     virtual QSGenericRange<int> ResolveRange(const QSRangeSpec& range) = 0;
     // True while the text may not be edited.
     virtual bool IsReadOnly() = 0;
+
+    // Texts that are not laid out answer all-zero rectangles.
+    virtual QSGenericRect<int> GetVisibleBounds() { return {}; }
+    virtual QSGenericRect<int> GetLineRect(bool pageRelative, bool scaled,
+                                           const QSPositionSpec& position);
+    virtual QSGenericRect<int> GetCharRectAt(const QSPositionSpec& position);
+    virtual QSGenericRect<int> GetCharRect(bool first, bool second, const QSPositionSpec& position);
+
+    virtual void Idle() {}
+
+    // In per mille: 1000 when unscaled.
+    virtual int GetScaling() = 0;
+    virtual int GetEffectiveScaling() { return GetScaling(); }
+
+    // Recomputes the layout of the whole text and answers its page count.
+    virtual int RecalcAllPages() { return 0; }
 };

@@ -35,6 +35,12 @@ public:
 
     QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override { return GetRange(range); }
     bool IsReadOnly() override { return false; }
+    int GetScaling() override { return mScaling; }
+
+    void SetScaling(int perMille) { mScaling = perMille; }
+
+private:
+    int mScaling = 1000;
 };
 
 } // namespace qs::test

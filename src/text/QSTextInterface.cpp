@@ -1,0 +1,13 @@
+#include "text/QSTextInterface.h"
+
+QSGenericRect<int> QSTextInterface::GetLineRect(bool, bool, const QSPositionSpec&) {
+    return {};
+}
+
+QSGenericRect<int> QSTextInterface::GetCharRectAt(const QSPositionSpec&) {
+    return {};
+}
+
+QSGenericRect<int> QSTextInterface::GetCharRect(bool, bool, const QSPositionSpec&) {
+    return {};
+}

@@ -1,0 +1,23 @@
+#include "text/QSTextInterface.h"
+
+#include "MemoryTextInterface.h"
+
+#include <gtest/gtest.h>
+
+using qs::test::MemoryTextInterface;
+
+TEST(QSTextInterface, DefaultsOfATextThatIsNotLaidOut) {
+    MemoryTextInterface memory("some text");
+    QSTextInterface& text = memory;
+    const QSPositionSpec at(2);
+    const QSGenericRect<int> zero;
+    EXPECT_EQ(text.GetVisibleBounds(), zero);
+    EXPECT_EQ(text.GetLineRect(true, true, at), zero);
+    EXPECT_EQ(text.GetCharRectAt(at), zero);
+    EXPECT_EQ(text.GetCharRect(true, false, at), zero);
+    EXPECT_EQ(text.RecalcAllPages(), 0);
+    text.Idle();
+
+    memory.SetScaling(1250);
+    EXPECT_EQ(text.GetEffectiveScaling(), 1250);
+}
