@@ -3,6 +3,7 @@
 #include "core/QSException.h"
 #include "core/QSStringResourceMgr.h"
 #include "core/QSStringUtils.h"
+#include "core/QSTextEditUtils.h"
 #include "core/QSXMLStringMgr.h"
 
 #include <algorithm>
@@ -38,10 +39,6 @@ bool IsCSpace(unsigned char c) {
 }
 bool IsCPunct(unsigned char c) {
     return c > ' ' && c < 127 && !IsAsciiWordChar(c);
-}
-
-bool IsTrimByte(char c) {
-    return c == '\t' || c == '\r' || c == ' ';
 }
 
 std::string FormatNumber(const char* format, unsigned number) {
@@ -98,10 +95,8 @@ QSString::QSString(unsigned number, bool hex) : mString(FormatNumber(hex ? "%X" 
 
 QSString::QSString(const QSStringResourceID& id) : mString(QSStringResourceMgr::GetString(id)) {}
 
-QSString::QSString(const unsigned char* pascalString) {
-    if (pascalString)
-        mString.assign(reinterpret_cast<const char*>(pascalString + 1), pascalString[0]);
-}
+QSString::QSString(const unsigned char* pascalString)
+    : mString(QSStringUtils::FromPascalString(pascalString)) {}
 
 const char* QSString::operator[](int position) const {
     QS_ASSERT(position >= 0 && position <= GetLength());
@@ -130,9 +125,7 @@ int QSString::ToInt() const {
 
 QSPascalString QSString::ToPascalString() const {
     unsigned char bytes[256];
-    const size_t count = std::min<size_t>(mString.size(), 255);
-    bytes[0] = static_cast<unsigned char>(count);
-    std::memcpy(bytes + 1, mString.data(), count);
+    QSStringUtils::ToPascalString(mString, bytes);
     return QSPascalString(bytes);
 }
 
@@ -233,13 +226,11 @@ void QSString::ToTitleCase(int from, int to) {
 }
 
 void QSString::TrimLeadingWhitespace() {
-    const auto first = std::find_if_not(mString.begin(), mString.end(), IsTrimByte);
-    mString.erase(mString.begin(), first);
+    mString = QSStringUtils::TrimLeft(mString);
 }
 
 void QSString::TrimTrailingWhitespace() {
-    const auto last = std::find_if_not(mString.rbegin(), mString.rend(), IsTrimByte);
-    mString.erase(last.base(), mString.end());
+    mString = QSStringUtils::TrimRight(mString);
 }
 
 void QSString::StraightenQuotes() {
