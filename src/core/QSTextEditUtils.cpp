@@ -1,5 +1,7 @@
 #include "core/QSTextEditUtils.h"
 
+#include "core/QSAtomicFileWriter.h"
+
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -393,6 +395,14 @@ std::string FromPascalString(const unsigned char* pascalString) {
 std::string GetExtension(const std::string& name) {
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+void WriteTextFile(const QSFileSpec& file, const std::string& text) {
+    if (text.empty())
+        return;
+    QSAtomicFileWriter writer(file);
+    writer.Write(text.data(), text.size());
+    writer.Commit();
 }
 
 const QSString& GetEmptyString() {

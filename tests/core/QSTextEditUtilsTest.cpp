@@ -1,5 +1,8 @@
 #include "core/QSTextEditUtils.h"
 
+#include "QSTestFolders.h"
+#include "core/QSException.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -196,6 +199,25 @@ TEST(QSTextEditUtils, PascalStringsAndExtensions) {
     EXPECT_EQ(QSU::GetExtension("README"), "");
     EXPECT_EQ(QSU::GetExtension("trailing."), "");
     EXPECT_TRUE(QSU::GetEmptyString().IsEmpty());
+}
+
+TEST(QSTextEditUtils, WriteTextFileReplacesTheWholeFile) {
+    QSTemporaryFolder folder;
+    const QSFileSpec file = folder.Spec("notes.txt");
+    QSU::WriteTextFile(file, "first version, rather long\r\n");
+    EXPECT_EQ(folder.ReadFile("notes.txt"), "first version, rather long\r\n");
+    QSU::WriteTextFile(file, "short");
+    EXPECT_EQ(folder.ReadFile("notes.txt"), "short");
+
+    QSU::WriteTextFile(file, "");
+    EXPECT_EQ(folder.ReadFile("notes.txt"), "short");
+    QSU::WriteTextFile(folder.Spec("never.txt"), "");
+    EXPECT_FALSE(folder.Spec("never.txt").Exists());
+
+    EXPECT_THROW(QSU::WriteTextFile(folder.Spec("missing/notes.txt"), "x"), QSFileException);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(QSTextEditUtils, Parentheticals) {
