@@ -1,7 +1,39 @@
 #include "core/QSStringResourceMgr.h"
 
+#include "core/QSAbstractSingleton.h"
+#include "core/QSDirectory.h"
+#include "core/QSDirectoryFactory.h"
+#include "core/QSDirectoryIterator.h"
+#include "core/QSException.h"
+#include "core/QSFileKind.h"
+#include "core/QSFileStream.h"
+#include "core/QSFileStreamIMP.h"
+#include "core/QSITextStream.h"
+
+#include <utility>
+
+namespace {
+
+QSDirectory GetBundleResources() {
+    QSDirectoryFactory* factory = QSAbstractSingleton<QSDirectoryFactory>::Instance();
+    if (factory == nullptr)
+        return {};
+    try {
+        return factory->GetBundleDataDirectory().GetSubdirectory("Resources");
+    } catch (const QSException&) {
+        return {};
+    }
+}
+
+void StripByteOrderMark(std::string& line) {
+    if (line.starts_with("\xEF\xBB\xBF"))
+        line.erase(0, 3);
+}
+
+} // namespace
+
 QSStringResourceMgr& QSStringResourceMgr::Instance() {
-    static QSStringResourceMgr sManager;
+    static QSStringResourceMgr sManager(GetBundleResources());
     return sManager;
 }
 
@@ -52,4 +84,37 @@ std::string QSStringResourceMgr::DecodeEscapes(const std::string& entry) {
 
 void QSStringResourceMgr::AppendTable(std::unique_ptr<QSStringResList> table) {
     mLists.push_back(std::move(table));
+}
+
+void QSStringResourceMgr::LoadTables(const QSDirectory& resources) {
+    try {
+        for (QSDirectoryIterator entry(resources, 0); entry != QSDirectoryIterator::EndIterator();
+             ++entry) {
+            if (entry->GetKind() == QSFileKind::kText)
+                LoadTable(QSFile(entry->GetSpec()));
+        }
+    } catch (const QSException&) {
+        // The folder is missing or went away while it was read.
+    }
+}
+
+void QSStringResourceMgr::LoadTable(const QSFile& file) {
+    auto table = std::make_unique<QSStringResList>();
+    try {
+        QSFileStream stream(file, 0);
+        if (stream.GetOpenError() == 0) {
+            QSFileStreamIMP bytes(&stream);
+            bool first = true;
+            while (bytes.Tell() < bytes.Size()) {
+                std::string line = QSReadTextLine(bytes);
+                // A table saved by an editor that marks UTF-8 keeps its name line.
+                if (std::exchange(first, false))
+                    StripByteOrderMark(line);
+                table->ReadLine(line);
+            }
+        }
+    } catch (const QSException&) {
+        // A read failure ends the table where it stands.
+    }
+    AppendTable(std::move(table));
 }

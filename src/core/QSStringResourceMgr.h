@@ -4,6 +4,9 @@
 #include "core/QSStringResList.h"
 #include "core/QSStringResourceID.h"
 
+class QSDirectory;
+class QSFile;
+
 #include <boost/core/noncopyable.hpp>
 
 #include <memory>
@@ -14,9 +17,12 @@ class QSStringResourceMgr : boost::noncopyable {
 public:
     // A manager without tables; Instance builds the one that holds the bundle's tables.
     QSStringResourceMgr() = default;
+    // Loads every table file of the folder, in the order the folder lists them.
+    explicit QSStringResourceMgr(const QSDirectory& resources) { LoadTables(resources); }
     virtual ~QSStringResourceMgr() = default;
 
-    // The process's manager, built and loaded on first use; later look-ups take no lock.
+    // The process's manager, built on first use from the "Resources" folder of the bundle's
+    // data folder; later look-ups take no lock.
     static QSStringResourceMgr& Instance();
 
     // The decoded text of the entry, or the empty string when no table has it.
@@ -31,6 +37,11 @@ public:
     // the end, are dropped.
     static std::string DecodeEscapes(const std::string& entry);
 
+    // A missing or unreadable folder loads nothing, and the tables loaded before a failure are
+    // kept: look-ups then give empty texts, and nothing is reported.
+    void LoadTables(const QSDirectory& resources);
+    // Appends the file's table, with the entries read before any failure.
+    void LoadTable(const QSFile& file);
     // Adds a table after those already loaded.
     void AppendTable(std::unique_ptr<QSStringResList> table);
 

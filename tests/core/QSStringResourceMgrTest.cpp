@@ -1,9 +1,14 @@
 #include "core/QSStringResourceMgr.h"
 
+#include "core/QSAbstractSingleton.h"
 #include "core/QSString.h"
+
+#include "QSTestFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 
 namespace {
@@ -80,7 +85,42 @@ TEST(QSStringResourceMgrTest, DecodeEscapes) {
     }
 }
 
-TEST(QSStringResourceMgrTest, AStringOfAMissingEntryIsEmpty) {
-    EXPECT_TRUE(QSString(QSStringResourceID("No Such Table", 0)).IsEmpty());
-    EXPECT_EQ(QSStringResourceMgr::GetText({"No Such Table", 0}), "");
+TEST(QSStringResourceMgrTest, LoadsEveryTextFileOfTheFolderInListingOrder) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("1 first.txt", "##Core\r\n// comment\r\n\r\nFirst\r\nSecond\\tline\r\nthird");
+    folder.WriteFile("2 second.txt", "\xEF\xBB\xBF##Core\n0\n1\n2\n3\n4\n5\n6\nseven\n");
+    folder.WriteFile("3 other.dat", "##Core\nnot a table\n");
+    folder.WriteFile("4 empty.txt", "");
+    std::filesystem::create_directory(folder.Path() / "5 folder.txt");
+    const QSStringResourceMgr mgr(folder.Directory());
+
+    EXPECT_EQ(mgr.FindString({"Core", 0}), "First");
+    EXPECT_EQ(mgr.FindString({"Core", 1}), "Second\tline");
+    EXPECT_EQ(mgr.FindString({"Core", 2}), "third");
+    EXPECT_EQ(mgr.FindString({"Core", 7}), "seven");
+    EXPECT_EQ(mgr.FindString({"Core", 8}), "");
+}
+
+TEST(QSStringResourceMgrTest, AMissingFolderLoadsNothing) {
+    QSTemporaryFolder folder;
+    const QSStringResourceMgr mgr(folder.Directory().GetSubdirectory("Resources"));
+    EXPECT_EQ(mgr.FindString({"Core", 0}), "");
+}
+
+TEST(QSStringResourceMgrTest, TheProcessManagerReadsTheBundlesResourcesFolder) {
+    QSTemporaryFolder root;
+    QSAbstractSingleton<QSDirectoryFactory>::Instance(
+        std::make_unique<QSFakeDirectoryFactory>(root.Path()));
+    const auto resources = root.Path() / "bundle" / "Data" / "Resources";
+    std::filesystem::create_directories(resources);
+    std::ofstream(resources / "Core.txt") << "##Core\nUndo\n";
+
+    EXPECT_EQ(QSString(QSStringResourceID("Core", 0)).CStr(), std::string("Undo"));
+    EXPECT_EQ(QSStringResourceMgr::GetString({"Core", 1}), "");
+    QSAbstractSingleton<QSDirectoryFactory>::Instance(nullptr, true);
+}
+
+TEST(QSStringResourceMgrTest, WithoutADirectoryFactoryEveryLookUpIsEmpty) {
+    EXPECT_TRUE(QSString(QSStringResourceID("Core", 0)).IsEmpty());
+    EXPECT_EQ(QSStringResourceMgr::GetText({"Core", 0}), "");
 }

@@ -2,50 +2,43 @@
 // identifier of the program resolves.
 #include "core/QSStringResourceMgr.h"
 
+#include "core/QSDirectory.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 
 namespace {
 
-std::unique_ptr<QSStringResList> ReadShippedTable(const std::string& fileName) {
-    std::ifstream file(std::string(QS_SOURCE_DIR) + "/resources/Resources/" + fileName);
-    EXPECT_TRUE(file.good()) << fileName;
-    auto table = std::make_unique<QSStringResList>();
-    for (std::string line; std::getline(file, line);)
-        table->ReadLine(line);
-    return table;
-}
+class QSStringTablesTest : public testing::Test {
+protected:
+    const QSStringResourceMgr mShipped{
+        QSDirectory(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "resources" / "Resources"))};
+};
 
 } // namespace
 
-TEST(QSStringTablesTest, EveryTableHasItsNameAndFullCount) {
+TEST_F(QSStringTablesTest, EveryTableHasItsNameAndFullCount) {
     struct Case {
-        const char* file;
         const char* table;
-        size_t count;
+        int count;
     } cases[] = {
-        {"Quillstone.txt", "Quillstone", 568},
-        {"AdditionalStrings.txt", "Additional Strings", 446},
-        {"Core.txt", "Core", 114},
+        {"Quillstone", 568},
+        {"Additional Strings", 446},
+        {"Core", 114},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        auto table = ReadShippedTable(c.file);
-        EXPECT_EQ(table->mName, c.table);
-        EXPECT_EQ(table->mEntries.size(), c.count);
+        SCOPED_TRACE(c.table);
+        EXPECT_FALSE(mShipped.FindString({c.table, c.count - 1}).empty());
+        EXPECT_EQ(mShipped.FindString({c.table, c.count}), "");
     }
 }
 
-TEST(QSStringTablesTest, NamedEntriesSitAtTheirIndices) {
-    QSStringResourceMgr mgr;
-    mgr.AppendTable(ReadShippedTable("Core.txt"));
-    mgr.AppendTable(ReadShippedTable("AdditionalStrings.txt"));
-
-    EXPECT_EQ(mgr.FindString({"Core", 1}), "Bold");
-    EXPECT_EQ(mgr.FindString({"Core", 15}), "Undo");
-    EXPECT_EQ(mgr.FindString({"Core", 16}), "Redo");
-    EXPECT_NE(mgr.FindString({"Core", 42}).find("%s"), std::string::npos);
-    EXPECT_EQ(mgr.FindString({"Additional Strings", 22}), "General");
-    EXPECT_EQ(mgr.FindString({"Additional Strings", 28}), "Transition");
+TEST_F(QSStringTablesTest, NamedEntriesSitAtTheirIndices) {
+    EXPECT_EQ(mShipped.FindString({"Core", 1}), "Bold");
+    EXPECT_EQ(mShipped.FindString({"Core", 15}), "Undo");
+    EXPECT_EQ(mShipped.FindString({"Core", 16}), "Redo");
+    EXPECT_NE(mShipped.FindString({"Core", 42}).find("%s"), std::string::npos);
+    EXPECT_EQ(mShipped.FindString({"Additional Strings", 22}), "General");
+    EXPECT_EQ(mShipped.FindString({"Additional Strings", 28}), "Transition");
 }
