@@ -1,0 +1,65 @@
+#include "core/QSApp.h"
+
+#include "core/QSEvent.h"
+#include "core/QSFileSpec.h"
+#include "core/QSIdleHandler.h"
+#include "core/QSTimeHandler.h"
+
+namespace {
+// Main thread only.
+QSApp* gApp = nullptr;
+} // namespace
+
+QSApp::~QSApp() {
+    if (gApp == this)
+        gApp = nullptr;
+}
+
+QSApp* QSApp::Instance() {
+    return gApp;
+}
+
+void QSApp::SetInstance(QSApp* app) {
+    gApp = app;
+}
+
+bool QSApp::ProcessIdleTime() {
+    const bool timeHandlersLeft = QSTimeHandler::RunTimeHandlers();
+    const bool idleHandlersLeft = QSIdleHandler::RunIdleHandlers();
+    return timeHandlersLeft || idleHandlersLeft;
+}
+
+bool QSApp::OpenFileIfExists(const QSFileSpec& spec) {
+    if (!spec.Exists())
+        return false;
+    return OpenFile(spec);
+}
+
+void QSApp::StartServices() {}
+
+void QSApp::StopServices() {
+    mAutoSaveMgr.reset();
+}
+
+void QSApp::OnIdleTimer() {
+    if (QSEvent::IsIdle())
+        ProcessIdleTime();
+}
+
+void QSApp::Start() {
+    if (mRunning)
+        return;
+    mState = kStarting;
+    StartServices();
+    mRunning = true;
+    mState = kIdle;
+}
+
+void QSApp::Stop() {
+    if (!mRunning)
+        return;
+    mState = kStopping;
+    StopServices();
+    mRunning = false;
+    mState = kIdle;
+}

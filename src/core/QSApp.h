@@ -1,0 +1,78 @@
+// The abstract base of the one application object, reached from everywhere on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QSAutoSaveMgr;
+class QSColor;
+class QSFileSpec;
+
+class QSApp {
+public:
+    // The application is idle between passes, and starting or stopping inside them.
+    static constexpr int kStarting = 0;
+    static constexpr int kStopping = 1;
+    static constexpr int kIdle = 2;
+
+    QSApp() = default;
+    QSApp(const QSApp&) = delete;
+    QSApp& operator=(const QSApp&) = delete;
+    // Clears the designation when this is the designated application.
+    virtual ~QSApp();
+
+    // The designated application; null before one is designated and after it is destroyed.
+    static QSApp* Instance();
+    // The application subclass designates itself in its constructor.
+    static void SetInstance(QSApp* app);
+
+    // The subclass calls Start from here, then does its own start-up.
+    virtual void Initialize() {}
+    virtual bool CanQuit() { return true; }
+    virtual std::string GetDefaultFontName() = 0;
+    // Dot-separated numbers.
+    virtual std::string GetVersionText() = 0;
+    // The signatures at the start of document and template data streams.
+    virtual uint32_t GetDocumentSignature() = 0;
+    virtual uint32_t GetTemplateSignature() = 0;
+    // Runs the time handlers and then the idle handlers, always both; true when either still
+    // has work.
+    virtual bool ProcessIdleTime();
+    virtual std::string GetDefaultText() { return std::string(); }
+    // Opens the file when it exists; false, without trying, when it does not.
+    virtual bool OpenFileIfExists(const QSFileSpec& spec);
+    virtual void StartServices();
+    virtual void StopServices();
+    // Opens the file as a document.
+    virtual bool OpenFile(const QSFileSpec& spec) = 0;
+
+    // The platform's repeating idle timer calls this: an idle pass when the user is idle.
+    void OnIdleTimer();
+
+    // Starts the services once; a second call does nothing.
+    void Start();
+    // Stops the services once; the platform application calls it when it is destroyed.
+    void Stop();
+
+    bool IsRunning() const { return mRunning; }
+    int GetState() const { return mState; }
+    // True from construction until the launch work (a conversion, the first-run tasks) is done.
+    bool IsLaunching() const { return mLaunching; }
+    void SetLaunching(bool launching) { mLaunching = launching; }
+    // The auto-save manager while the services run, else null.
+    QSAutoSaveMgr* GetAutoSaveMgr() const { return mAutoSaveMgr.get(); }
+
+    // The colour panel calls it with the colour the user picked; views set it before they show
+    // the panel.
+    std::function<void(const QSColor&)> mColorChangedHandler;
+
+private:
+    bool mRunning = false;
+    int mState = kIdle;
+    bool mLaunching = true;
+    // Shared only so that this base compiles without the manager's definition; nobody else
+    // holds it.
+    std::shared_ptr<QSAutoSaveMgr> mAutoSaveMgr;
+};
