@@ -37,8 +37,8 @@ public:
 
     virtual void Idle() {}
 
-    // In per mille: 1000 when unscaled.
-    virtual int GetScaling() = 0;
+    // In per mille; texts that are never scaled answer 1000.
+    virtual int GetScaling() { return 1000; }
     virtual int GetEffectiveScaling() { return GetScaling(); }
 
     // Recomputes the layout of the whole text and answers its page count.
