@@ -1,0 +1,17 @@
+#include "core/QSCommand.h"
+
+#include "core/QSCommandUIObject.h"
+
+bool QSCommandImp::Update(QSCommandUIObject&) {
+    return false;
+}
+
+void QSCommand::SetSourceKind(int32_t kind) const {
+    if (mImp)
+        mImp->mSourceKind = kind;
+}
+
+bool QSDisabledCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(false);
+    return true;
+}
