@@ -10,9 +10,12 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucsdet.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <locale>
 #include <memory>
 #include <new>
@@ -41,25 +44,59 @@ std::string ToUTF8(const icu::UnicodeString& text) {
     return result;
 }
 
-// Copies code units one by one: unsigned short and UChar are distinct types, and reading one
-// through the other would break aliasing rules.
+// unsigned short and UChar are distinct types, so the units are copied with memcpy rather than
+// read through a pointer of the other type.
+static_assert(sizeof(UChar) == sizeof(unsigned short));
+
 icu::UnicodeString FromUnits(const unsigned short* units, size_t count) {
     const int32_t length = CheckedLength(count);
     icu::UnicodeString result;
     UChar* buffer = result.getBuffer(length);
     if (!buffer)
         throw std::bad_alloc();
-    for (int32_t i = 0; i < length; ++i)
-        buffer[i] = static_cast<UChar>(units[i]);
+    if (length > 0)
+        std::memcpy(buffer, units, count * sizeof(UChar));
     result.releaseBuffer(length);
     return result;
 }
 
 QSStringUtils::UTF16String ToUnits(const icu::UnicodeString& text) {
     const UChar* buffer = text.getBuffer();
-    if (!buffer)
+    if (!buffer || text.length() == 0)
         return {};
-    return QSStringUtils::UTF16String(buffer, buffer + text.length());
+    QSStringUtils::UTF16String result(static_cast<size_t>(text.length()), 0);
+    std::memcpy(result.data(), buffer, result.size() * sizeof(UChar));
+    return result;
+}
+
+// Encodes UTF-16 units as UTF-8 with ICU's macros, an unpaired surrogate becoming U+FFFD as
+// in ICU's own conversion. One pass measures, so the result is allocated once at its size.
+template <typename Emit>
+void ForEachCodePoint(const unsigned short* units, size_t count, Emit emit) {
+    for (size_t i = 0; i < count;) {
+        UChar32 c = units[i++];
+        if (U16_IS_SURROGATE(c)) {
+            if (U16_IS_SURROGATE_LEAD(c) && i < count && U16_IS_TRAIL(units[i]))
+                c = U16_GET_SUPPLEMENTARY(c, units[i++]);
+            else
+                c = 0xFFFD;
+        }
+        emit(c);
+    }
+}
+
+std::string EncodeUTF8(const unsigned short* units, size_t count) {
+    size_t length = 0;
+    ForEachCodePoint(units, count, [&length](UChar32 c) { length += U8_LENGTH(c); });
+    std::string result(length, '\0');
+    size_t out = 0;
+    ForEachCodePoint(units, count, [&result, &out](UChar32 c) {
+        if (c < 0x80)
+            result[out++] = static_cast<char>(c);
+        else
+            U8_APPEND_UNSAFE(result.data(), out, c);
+    });
+    return result;
 }
 
 icu::Locale MakeLocale(const char* language, const char* country) {
@@ -175,13 +212,38 @@ bool IsSingleCharacter(const std::string& text) {
 }
 
 UTF16String ToUTF16(const std::string& text) {
-    return ToUnits(FromUTF8(text));
+    // Decoded straight into the result with ICU's UTF-8 macro, which replaces each maximal
+    // ill-formed subpart by one U+FFFD exactly as ICU's converters do; going through a
+    // UnicodeString would cost a second large allocation and a copy. UTF-16 never needs more
+    // units than the UTF-8 has bytes, replacement characters included.
+    const int32_t length = CheckedLength(text.size());
+    const char* bytes = text.data();
+    UTF16String result(text.size(), 0);
+    size_t out = 0;
+    for (int32_t i = 0; i < length;) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            result[out++] = static_cast<unsigned char>(bytes[i++]);
+            continue;
+        }
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) {
+            result[out++] = 0xFFFD;
+        } else if (c <= 0xFFFF) {
+            result[out++] = static_cast<unsigned short>(c);
+        } else {
+            result[out++] = U16_LEAD(c);
+            result[out++] = U16_TRAIL(c);
+        }
+    }
+    result.resize(out);
+    return result;
 }
 
 std::string FromUTF16(const unsigned short* units, int count) {
     if (!units || count <= 0)
         return {};
-    return ToUTF8(FromUnits(units, static_cast<size_t>(count)));
+    return EncodeUTF8(units, static_cast<size_t>(count));
 }
 
 std::string FromUTF16(const unsigned short* nulTerminated) {
@@ -190,7 +252,7 @@ std::string FromUTF16(const unsigned short* nulTerminated) {
     size_t count = 0;
     while (nulTerminated[count] != 0)
         ++count;
-    return ToUTF8(FromUnits(nulTerminated, count));
+    return EncodeUTF8(nulTerminated, count);
 }
 
 void ToUpper(std::string& text) {

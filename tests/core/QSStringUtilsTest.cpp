@@ -67,11 +67,20 @@ TEST(QSStringUtils, MalformedUTF8BecomesReplacementCharacters) {
         {"stray continuation byte", "a\x80z", "a" + kReplacement + "z"},
         {"overlong encoding", "\xC0\xAF", kReplacement + kReplacement},
         {"encoded surrogate", "\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
+        {"truncated four-byte sequence", "\xF0\x9F\x98!", kReplacement + "!"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80",
+         kReplacement + kReplacement + kReplacement + kReplacement},
+        {"invalid lead byte",
+         "\xFF"
+         "a",
+         kReplacement + "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QSU::UTF16String units = QSU::ToUTF16(c.text);
         EXPECT_EQ(QSU::FromUTF16(units.data(), static_cast<int>(units.size())), c.expected);
+        // The direct decoder and ICU's own conversion agree on where replacements go.
+        EXPECT_EQ(static_cast<int>(units.size()), QSU::GetLength(c.text));
         std::string upper = c.text;
         QSU::ToUpper(upper);
         std::string expectedUpper = c.expected;
