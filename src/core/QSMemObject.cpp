@@ -38,38 +38,12 @@ void QSMemObject::EnsureCapacity(int size) {
     mCapacity = static_cast<int32_t>(capacity);
 }
 
-void QSMemObject::Write(const void* source, int count) {
-    if (count <= 0)
-        return;
+void QSMemObject::GrowForWrite(int count) {
     EnsureCapacity(CheckedSize(int64_t{mPosition} + count));
-    std::memcpy(mData.get() + mPosition, source, static_cast<size_t>(count));
-    mPosition += count;
-    mLength = std::max(mLength, mPosition);
-}
-
-int QSMemObject::Read(void* destination, int count) {
-    const int available = std::min(count, mLength - mPosition);
-    if (available <= 0)
-        return 0;
-    std::memcpy(destination, mData.get() + mPosition, static_cast<size_t>(available));
-    mPosition += available;
-    return available;
-}
-
-bool QSMemObject::AtEnd() const {
-    return mPosition == mLength;
-}
-
-int QSMemObject::GetPosition() const {
-    return mPosition;
 }
 
 int QSMemObject::SetPosition(int position) {
     mPosition = std::clamp(position, 0, mLength);
-    return mLength;
-}
-
-int QSMemObject::GetLength() const {
     return mLength;
 }
 

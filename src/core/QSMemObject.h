@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
-class QSMemObject {
+class QSMemObject final {
 public:
     // Ad hoc buffers are made with (0, 256).
     QSMemObject(int initialSize, int growBy);
@@ -14,15 +15,32 @@ public:
     QSMemObject(const QSMemObject&) = delete;
     QSMemObject& operator=(const QSMemObject&) = delete;
 
-    virtual void Write(const void* source, int count);
+    // The transfers are inline: the data streams move every value through them.
+    virtual void Write(const void* source, int count) {
+        if (count <= 0)
+            return;
+        if (count > mCapacity - mPosition)
+            GrowForWrite(count);
+        std::memcpy(mData.get() + mPosition, source, static_cast<size_t>(count));
+        mPosition += count;
+        if (mPosition > mLength)
+            mLength = mPosition;
+    }
     // Copies at most the bytes that remain; returns how many were copied. Bytes of
     // the destination beyond those keep their content.
-    virtual int Read(void* destination, int count);
-    virtual bool AtEnd() const;
-    virtual int GetPosition() const;
+    virtual int Read(void* destination, int count) {
+        const int available = count < mLength - mPosition ? count : mLength - mPosition;
+        if (available <= 0)
+            return 0;
+        std::memcpy(destination, mData.get() + mPosition, static_cast<size_t>(available));
+        mPosition += available;
+        return available;
+    }
+    virtual bool AtEnd() const { return mPosition == mLength; }
+    virtual int GetPosition() const { return mPosition; }
     // Clamps to 0 ... length; returns the length.
     virtual int SetPosition(int position);
-    virtual int GetLength() const;
+    virtual int GetLength() const { return mLength; }
     virtual void SetLength(int length);
     virtual void Truncate();
     virtual void Delete(int count);
@@ -34,6 +52,8 @@ public:
     void EnsureCapacity(int size);
 
 private:
+    void GrowForWrite(int count);
+
     std::unique_ptr<char[]> mData;
     int32_t mCapacity;
     int32_t mLength = 0;

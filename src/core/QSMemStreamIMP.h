@@ -5,7 +5,7 @@
 
 class QSMemObject;
 
-class QSMemStreamIMP : public QSStreamIMP {
+class QSMemStreamIMP final : public QSStreamIMP {
 public:
     explicit QSMemStreamIMP(QSMemObject* memObject) : mMemObject(memObject) {}
 
