@@ -1,5 +1,6 @@
 #include "core/QSApp.h"
 
+#include "core/QSColor.h"
 #include "core/QSEvent.h"
 #include "core/QSFileSpec.h"
 #include "core/QSIdleHandler.h"
@@ -33,6 +34,10 @@ bool QSApp::OpenFileIfExists(const QSFileSpec& spec) {
     if (!spec.Exists())
         return false;
     return OpenFile(spec);
+}
+
+void QSApp::ResetPredefinedColors() {
+    QSColor::ResetPredefinedColors();
 }
 
 void QSApp::StartServices() {}

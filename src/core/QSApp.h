@@ -40,6 +40,8 @@ public:
     // Runs the time handlers and then the idle handlers, always both; true when either still
     // has work.
     virtual bool ProcessIdleTime();
+    // Sets the predefined colours again and reads the platform's selection colour anew.
+    virtual void ResetPredefinedColors();
     virtual std::string GetDefaultText() { return std::string(); }
     // Opens the file when it exists; false, without trying, when it does not.
     virtual bool OpenFileIfExists(const QSFileSpec& spec);
