@@ -7,9 +7,6 @@
 #include <functional>
 #include <string>
 
-class QSIStream;
-class QSOStream;
-
 class QSColor {
 public:
     constexpr QSColor() : QSColor(0, 0, 0) {}
@@ -51,9 +48,6 @@ public:
     static QSColor FromHexString(const std::string& text);
     std::string GetName() const;
     static QSColor FromName(const std::string& text);
-
-    QSOStream& WriteToStream(QSOStream& stream) const;
-    QSIStream& ReadFromStream(QSIStream& stream);
 
     QSColor GetThemedColor() const;
     QSColor ContrastingTextColor() const;
