@@ -1,5 +1,6 @@
 #include "core/QSNotificationCenter.h"
 
+#include "core/QSAbstractSingleton.h"
 #include "core/QSMessage.h"
 #include "core/QSNotification.h"
 #include "core/QSObserver.h"
@@ -12,6 +13,8 @@
 #include <utility>
 
 namespace {
+
+constexpr std::int32_t kFlushIntervalMs = 1000;
 
 // One flag for every centre, so that two flushes never overlap.
 std::atomic_flag gFlushingIdleNotifications = ATOMIC_FLAG_INIT;
@@ -62,6 +65,8 @@ QSNotificationCenter* QSNotificationCenter::InstanceUnlessDestroyed() {
 
 QSNotificationCenter::QSNotificationCenter() {
     mFilters.emplace_back();
+    if (QSPeriodicActionFactory* timers = QSAbstractSingleton<QSPeriodicActionFactory>::Instance())
+        mFlushAction = timers->CreateRepeatingActionMs(*this, kFlushIntervalMs);
 }
 
 QSNotificationCenter::~QSNotificationCenter() = default;

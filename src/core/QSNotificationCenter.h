@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/QSLifetimeToken.h"
+#include "core/QSPeriodicAction.h"
+#include "core/QSPeriodicActionFactory.h"
 #include "core/QSScopedAction.h"
 
 #include <deque>
@@ -61,7 +63,9 @@ struct QSPendingNotificationOperation {
     std::weak_ptr<const void> mSubjectAlive;
 };
 
-class QSNotificationCenter {
+// Idle notifications are flushed every second by the centre's own platform timer (when a
+// periodic-action factory is installed).
+class QSNotificationCenter : public QSPeriodicAction {
 public:
     // The process-wide centre, made on first use and destroyed at exit.
     static QSNotificationCenter& Instance();
@@ -71,7 +75,7 @@ public:
     QSNotificationCenter();
     QSNotificationCenter(const QSNotificationCenter&) = delete;
     QSNotificationCenter& operator=(const QSNotificationCenter&) = delete;
-    virtual ~QSNotificationCenter();
+    ~QSNotificationCenter() override;
 
     // During a dispatch these only queue the change; it takes effect when the outermost dispatch
     // ends. A null subject registers for every subject.
@@ -99,6 +103,9 @@ public:
     [[nodiscard]] QSScopedAction PostScopedIdleNotification(const std::string& name,
                                                             QSSubject* subject);
     void FlushIdleNotifications();
+
+    void Perform() override { FlushIdleNotifications(); }
+    bool HasWork() const override { return HasIdleNotifications(); }
 
     void PushNameFilter(bool allowList, std::set<std::string> names);
     // Never pops the base filter.
@@ -139,6 +146,8 @@ private:
     int mDispatchDepth = 0;
     bool mSawStaleRegistration = false;
     QSLifetimeToken mLifetime;
+    // Last, so that the timer stops before anything it calls is destroyed.
+    std::unique_ptr<QSPeriodicActionInvoker> mFlushAction;
 };
 
 // Pushes a filter with no names for its lifetime: with allowList true (the default) it

@@ -1,8 +1,10 @@
 #include "core/QSNotificationCenter.h"
 
+#include "core/QSAbstractSingleton.h"
 #include "core/QSMessage.h"
 #include "core/QSNotification.h"
 #include "core/QSObserver.h"
+#include "core/QSPeriodicActionFactory.h"
 #include "core/QSSubject.h"
 
 #include <gtest/gtest.h>
@@ -369,4 +371,70 @@ TEST_F(QSNotificationCenterTest, ObserverExceptionReachesThePosterAndLeavesTheCe
     mCenter.FlushIdleNotifications();
     ASSERT_EQ(mLog.size(), 1u);
     EXPECT_EQ(mLog[0].subject, &pair[1]);
+}
+
+namespace {
+
+struct TimerLog {
+    QSPeriodicAction* action = nullptr;
+    std::int32_t milliseconds = 0;
+    bool stopped = false;
+};
+
+class FakeInvoker : public QSPeriodicActionInvoker {
+public:
+    explicit FakeInvoker(TimerLog& log) : mLog(log) {}
+    ~FakeInvoker() override { mLog.stopped = true; }
+
+private:
+    TimerLog& mLog;
+};
+
+class FakeTimers : public QSPeriodicActionFactory {
+public:
+    explicit FakeTimers(TimerLog& log) : mLog(log) {}
+    std::unique_ptr<QSPeriodicActionInvoker> CreatePeriodicAction(QSPeriodicAction&,
+                                                                  double) override {
+        return nullptr;
+    }
+    std::unique_ptr<QSPeriodicActionInvoker> CreateOneShotAction(QSPeriodicAction&,
+                                                                 int32_t) override {
+        return nullptr;
+    }
+    std::unique_ptr<QSPeriodicActionInvoker> CreateRepeatingAction(QSPeriodicAction&,
+                                                                   double) override {
+        return nullptr;
+    }
+    std::unique_ptr<QSPeriodicActionInvoker> CreateRepeatingActionMs(QSPeriodicAction& action,
+                                                                     int32_t ms) override {
+        mLog.action = &action;
+        mLog.milliseconds = ms;
+        return std::make_unique<FakeInvoker>(mLog);
+    }
+
+private:
+    TimerLog& mLog;
+};
+
+} // namespace
+
+TEST(QSNotificationCenterTimer, EachCentreFlushesFromItsOwnSecondTimer) {
+    TimerLog timer;
+    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::make_unique<FakeTimers>(timer));
+    std::vector<Call> log;
+    LogObserver o(log);
+    {
+        QSNotificationCenter center;
+        EXPECT_EQ(timer.action, &center);
+        EXPECT_EQ(timer.milliseconds, 1000);
+        EXPECT_FALSE(timer.action->HasWork());
+        EXPECT_FALSE(timer.action->RunsWhileTyping());
+        center.AddObserver(&o, "Script Changed", nullptr);
+        center.PostIdleNotification("Script Changed", nullptr);
+        EXPECT_TRUE(timer.action->HasWork());
+        timer.action->Perform();
+        EXPECT_EQ(log.size(), 1u);
+    }
+    EXPECT_TRUE(timer.stopped);
+    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
 }
