@@ -14,7 +14,7 @@ public:
 
 // Installed by the platform layer at start-up; the core makes none of its own. The timers run
 // on the main loop and call QSPeriodicAction::TakeTurn there. The action must outlive its
-// invoker.
+// invoker, and may destroy or replace its own invoker during its turn.
 class QSPeriodicActionFactory {
 public:
     virtual ~QSPeriodicActionFactory() = default;
