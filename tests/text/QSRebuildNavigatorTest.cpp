@@ -58,14 +58,19 @@ TEST_F(QSRebuildNavigatorTest, QueuesTheListedNotificationsForAnySubject) {
 
 TEST_F(QSRebuildNavigatorTest, RunsFiveTimesASecondUntilDestroyed) {
     int turns = 0;
+    std::shared_ptr<FakePeriodicActionFactory::Timer> timer;
     {
         CountingNavigator navigator(turns);
-        ASSERT_EQ(mTimers->Alive().size(), 1u);
-        EXPECT_EQ(mTimers->Alive()[0]->mInterval, 5.0);
+        for (const auto& alive : mTimers->Alive())
+            if (alive->mAction == static_cast<QSPeriodicAction*>(&navigator))
+                timer = alive;
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->mKind, FakePeriodicActionFactory::Kind::kPeriodic);
+        EXPECT_EQ(timer->mInterval, 5.0);
         mTimers->FireAll();
         EXPECT_EQ(turns, 1);
     }
-    EXPECT_TRUE(mTimers->Alive().empty());
+    EXPECT_FALSE(timer->mAlive);
     mTimers->FireAll();
     EXPECT_EQ(turns, 1);
 }
