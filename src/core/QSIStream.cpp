@@ -5,7 +5,10 @@
 #include "core/QSMemObject.h"
 #include "core/QSMemStreamIMP.h"
 #include "core/QSOStream.h"
+#include "core/QSProgressUpdater.h"
 #include "core/QSStreamObject.h"
+#include "core/QSStringResourceID.h"
+#include "core/QSStringResourceMgr.h"
 #include "core/QSStringUtils.h"
 
 #include <algorithm>
@@ -49,22 +52,28 @@ constexpr unsigned short kWindows1252Table[32] = {
 };
 } // namespace
 
-QSIStream::QSIStream(QSStreamIMP* imp, bool ownsImp) : mOwnsImp(ownsImp), mImp(imp) {
-    if (auto* memImp = dynamic_cast<QSMemStreamIMP*>(imp))
+QSIStream::QSIStream(std::unique_ptr<QSStreamIMP> ownedImp)
+    : mOwnedImp(std::move(ownedImp)), mImp(mOwnedImp.get()) {
+    Attach();
+}
+
+QSIStream::QSIStream(QSStreamIMP* imp) : mImp(imp) {
+    Attach();
+}
+
+QSIStream::QSIStream(QSMemObject* memObject)
+    : QSIStream(std::make_unique<QSMemStreamIMP>(memObject)) {}
+
+QSIStream::QSIStream(QSFileStream* fileStream)
+    : QSIStream(std::make_unique<QSFileStreamIMP>(fileStream)) {}
+
+void QSIStream::Attach() {
+    if (auto* memImp = dynamic_cast<QSMemStreamIMP*>(mImp))
         mMemObject = memImp->GetMemObject();
     Rewind();
 }
 
-QSIStream::QSIStream(QSStreamIMP* imp) : QSIStream(imp, false) {}
-
-QSIStream::QSIStream(QSMemObject* memObject) : QSIStream(new QSMemStreamIMP(memObject), true) {}
-
-QSIStream::QSIStream(QSFileStream* fileStream) : QSIStream(new QSFileStreamIMP(fileStream), true) {}
-
-QSIStream::~QSIStream() {
-    if (mOwnsImp)
-        delete mImp;
-}
+QSIStream::~QSIStream() = default;
 
 int QSIStream::Tell() const {
     return mImp->Tell();
@@ -111,6 +120,8 @@ void QSIStream::CheckCount(int32_t count, int elementSize) const {
 }
 
 bool QSIStream::Transfer(void* destination, int count) {
+    if (mReportProgress && mProgress)
+        mProgress->Update(Tell());
     if (mMemObject) {
         // The same checks as below, without a virtual call per value.
         const int position = mMemObject->GetPosition();
@@ -405,6 +416,20 @@ bool QSIStream::ReadKeyedObject(const std::string& name, QSStreamObject& object)
     ReadObject(object);
     EndKey();
     return true;
+}
+
+void QSIStream::BeginProgress() {
+    mReportProgress = true;
+    if (!mProgress)
+        mProgress = std::make_unique<QSProgressUpdater>();
+    mProgress->Begin(QSStringResourceMgr::GetString(QSStringResourceID("Core", 38)), true,
+                     Size() - Tell(), false);
+}
+
+void QSIStream::EndProgress() {
+    mReportProgress = false;
+    if (mProgress)
+        mProgress->End();
 }
 
 void QSIStream::CopyAllTo(QSOStream& output) {

@@ -21,6 +21,7 @@
 class QSFileStream;
 class QSMemObject;
 class QSOStream;
+class QSProgressUpdater;
 class QSStreamIMP;
 class QSStreamObject;
 
@@ -100,6 +101,9 @@ public:
     int16_t GetTextEncoding() const { return mTextEncoding; }
     // The end of the object being read, or the size when there is none.
     int GetReadEnd() const;
+    // Shows how far the reading has come, over the bytes from here to the end.
+    void BeginProgress();
+    void EndProgress();
     // Copies the whole stream from its start.
     void CopyAllTo(QSOStream& output);
 
@@ -116,7 +120,8 @@ protected:
     void CheckCount(int32_t count, int elementSize) const;
 
 private:
-    QSIStream(QSStreamIMP* imp, bool ownsImp);
+    explicit QSIStream(std::unique_ptr<QSStreamIMP> ownedImp);
+    void Attach();
     // The one transfer under every value: false, with nothing consumed, when CanRead is.
     bool Transfer(void* destination, int count);
     template <typename T> void ReadBigEndian(T& value);
@@ -124,11 +129,14 @@ private:
     template <typename Element, typename ReadElement>
     void ReadElements(std::vector<Element>& values, int elementSize, ReadElement readElement);
 
-    bool mOwnsImp;
+    std::unique_ptr<QSStreamIMP> mOwnedImp;
     QSStreamIMP* mImp;
     // Reads over a plain memory object skip the virtual calls of the byte interface.
     QSMemObject* mMemObject = nullptr;
     int32_t mReadLimit = -1;
+    bool mReportProgress = false;
+    // Made by the first BeginProgress; a stream that never shows progress needs none.
+    std::unique_ptr<QSProgressUpdater> mProgress;
     int32_t mVersion = kCurrentVersion;
     int16_t mTextEncoding = kNoEncoding;
     int mObjectDepth = 0;

@@ -5,7 +5,10 @@
 #include "core/QSIStream.h"
 #include "core/QSMemObject.h"
 #include "core/QSMemStreamIMP.h"
+#include "core/QSProgressUpdater.h"
 #include "core/QSStreamObject.h"
+#include "core/QSStringResourceID.h"
+#include "core/QSStringResourceMgr.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,22 +22,30 @@ int32_t CheckedLength(size_t length) {
 }
 } // namespace
 
-QSOStream::QSOStream(QSStreamIMP* imp, bool ownsImp) : mOwnsImp(ownsImp), mImp(imp) {
-    if (auto* memImp = dynamic_cast<QSMemStreamIMP*>(imp))
+QSOStream::QSOStream(std::unique_ptr<QSStreamIMP> ownedImp)
+    : mOwnedImp(std::move(ownedImp)), mImp(mOwnedImp.get()) {
+    Attach();
+}
+
+QSOStream::QSOStream(QSStreamIMP* imp) : mImp(imp) {
+    Attach();
+}
+
+QSOStream::QSOStream(QSMemObject* memObject)
+    : QSOStream(std::make_unique<QSMemStreamIMP>(memObject)) {}
+
+QSOStream::QSOStream(QSFileStream* fileStream)
+    : QSOStream(std::make_unique<QSFileStreamIMP>(fileStream)) {
+    mReportProgress = true;
+}
+
+void QSOStream::Attach() {
+    if (auto* memImp = dynamic_cast<QSMemStreamIMP*>(mImp))
         mMemObject = memImp->GetMemObject();
     QSOStream::Reset();
 }
 
-QSOStream::QSOStream(QSStreamIMP* imp) : QSOStream(imp, false) {}
-
-QSOStream::QSOStream(QSMemObject* memObject) : QSOStream(new QSMemStreamIMP(memObject), true) {}
-
-QSOStream::QSOStream(QSFileStream* fileStream) : QSOStream(new QSFileStreamIMP(fileStream), true) {}
-
-QSOStream::~QSOStream() {
-    if (mOwnsImp)
-        delete mImp;
-}
+QSOStream::~QSOStream() = default;
 
 void QSOStream::Seek(int position) {
     mImp->Seek(position);
@@ -64,6 +75,8 @@ void QSOStream::ResetForTemplate() {
 QSOStream& QSOStream::WriteBytes(const void* source, int count) {
     if (count <= 0)
         return *this;
+    if (mReportProgress && mProgress)
+        mProgress->Update(Tell());
     if (mMemObject) {
         mMemObject->Write(source, count);
         return *this;
@@ -247,6 +260,20 @@ QSOStream& QSOStream::WriteObject(const QSStreamObject* object) {
     if (object)
         return WriteObject(*object);
     return WriteInt32(-1);
+}
+
+void QSOStream::BeginProgress(int total) {
+    mReportProgress = true;
+    if (!mProgress)
+        mProgress = std::make_unique<QSProgressUpdater>();
+    mProgress->Begin(QSStringResourceMgr::GetString(QSStringResourceID("Core", 39)), true, total,
+                     false);
+}
+
+void QSOStream::EndProgress() {
+    mReportProgress = false;
+    if (mProgress)
+        mProgress->End();
 }
 
 void QSOStream::BeginKey(const std::string&) {}

@@ -19,6 +19,7 @@
 class QSFileStream;
 class QSIStream;
 class QSMemObject;
+class QSProgressUpdater;
 class QSStreamIMP;
 class QSStreamObject;
 
@@ -28,7 +29,7 @@ public:
     explicit QSOStream(QSStreamIMP* imp);
     // Over a memory object, which is emptied first.
     explicit QSOStream(QSMemObject* memObject);
-    // Over a file stream, which is emptied first.
+    // Over a file stream, which is emptied first; progress reporting is on.
     explicit QSOStream(QSFileStream* fileStream);
     virtual ~QSOStream();
 
@@ -76,18 +77,26 @@ public:
     virtual void BeginKey(const std::string& name);
     virtual void EndKey();
 
+    // Shows how far the writing has come, out of total bytes.
+    void BeginProgress(int total);
+    void EndProgress();
+
     // A null object is stored as absent (length -1).
     QSOStream& WriteObject(const QSStreamObject* object);
     void WriteKeyedInt(const std::string& name, int32_t value);
     void WriteKeyedObject(const std::string& name, const QSStreamObject& object);
 
 private:
-    QSOStream(QSStreamIMP* imp, bool ownsImp);
+    explicit QSOStream(std::unique_ptr<QSStreamIMP> ownedImp);
+    void Attach();
     template <typename T> QSOStream& WriteBigEndian(T value);
     template <typename T> QSOStream& WriteLittleEndian(T value);
 
-    bool mOwnsImp;
+    std::unique_ptr<QSStreamIMP> mOwnedImp;
     QSStreamIMP* mImp;
+    bool mReportProgress = false;
+    // Made by the first BeginProgress; reporting without a started display shows nothing.
+    std::unique_ptr<QSProgressUpdater> mProgress;
     // Writes into a plain memory object skip the virtual calls of the byte interface.
     QSMemObject* mMemObject = nullptr;
 };

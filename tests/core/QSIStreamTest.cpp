@@ -1,5 +1,6 @@
 #include "core/QSIStream.h"
 
+#include "FakeProgressDisplay.h"
 #include "QSStreamBytes.h"
 #include "core/QSException.h"
 #include "core/QSMemObject.h"
@@ -468,4 +469,20 @@ TEST(QSIStreamTest, CopyAllToCopiesFromTheStart) {
     QSOStream out(&copy);
     in->CopyAllTo(out);
     EXPECT_EQ(QSHex(copy), "01 02 03");
+}
+
+TEST(QSIStreamTest, ProgressFollowsThePositionBeforeEachTransfer) {
+    ScopedFakeProgressDisplay display;
+    QSMemObject memory(0, 256);
+    memory.SetLength(1000);
+    QSIStream in(&memory);
+    in.ReadBytes(memory.GetData(), 10);
+    in.BeginProgress();
+    char buffer[100];
+    for (int i = 0; i < 3; ++i)
+        in.ReadBytes(buffer, 100);
+    in.EndProgress();
+    in.ReadBytes(buffer, 100);
+    EXPECT_EQ(display.Log(),
+              (std::vector<std::string>{"show 990", "value 10", "value 110", "value 210", "hide"}));
 }

@@ -1,5 +1,6 @@
 #include "core/QSOStream.h"
 
+#include "FakeProgressDisplay.h"
 #include "QSStreamBytes.h"
 #include "core/QSIStream.h"
 #include "core/QSMemObject.h"
@@ -154,4 +155,16 @@ TEST(QSOStreamTest, BlockCopiesTheWholeInput) {
     source.Write("hello", 5);
     QSIStream input(&source);
     EXPECT_EQ(Written([&](QSOStream& s) { s.WriteBlock(input); }), "00 00 00 05 68 65 6C 6C 6F");
+}
+
+TEST(QSOStreamTest, ProgressFollowsThePositionBeforeEachTransfer) {
+    ScopedFakeProgressDisplay display;
+    QSMemObject memory(0, 256);
+    QSOStream out(&memory);
+    out.WriteInt32(0);
+    out.BeginProgress(100);
+    out.WriteInt32(1).WriteInt32(2);
+    out.EndProgress();
+    out.WriteInt32(3);
+    EXPECT_EQ(display.Log(), (std::vector<std::string>{"show 100", "value 4", "value 8", "hide"}));
 }

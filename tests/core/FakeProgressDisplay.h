@@ -1,0 +1,58 @@
+// A dialog factory whose progress updaters log what they are asked to show.
+#pragma once
+
+#include "core/QSAbstractSingleton.h"
+#include "core/QSDialogFactory.h"
+#include "core/QSProgressDialog.h"
+#include "core/QSProgressUpdater.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FakeProgressUpdaterImp : public QSProgressUpdaterImp {
+public:
+    explicit FakeProgressUpdaterImp(std::vector<std::string>& log) : mLog(log) {}
+    void Show(const std::string&, bool, int maximum, bool) override {
+        mLog.push_back("show " + std::to_string(maximum));
+    }
+    void Hide() override { mLog.push_back("hide"); }
+    void SetMessage(const std::string&) override {}
+    void SetValue(int value) override { mLog.push_back("value " + std::to_string(value)); }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class FakeProgressDialogFactory : public QSDialogFactory {
+public:
+    explicit FakeProgressDialogFactory(std::vector<std::string>& log) : mLog(log) {}
+    std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override {
+        return std::make_unique<FakeProgressUpdaterImp>(mLog);
+    }
+    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*, bool, bool) override {
+        return nullptr;
+    }
+    std::unique_ptr<QSProgressDialog>
+    CreateCancellableProgressDialog(const std::string&, const std::string&,
+                                    std::function<void()>) override {
+        return nullptr;
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+// Installs the fake for one test and removes it afterwards.
+class ScopedFakeProgressDisplay {
+public:
+    ScopedFakeProgressDisplay() {
+        QSAbstractSingleton<QSDialogFactory>::Instance(
+            std::make_unique<FakeProgressDialogFactory>(mLog));
+    }
+    ~ScopedFakeProgressDisplay() { QSAbstractSingleton<QSDialogFactory>::Instance(nullptr, true); }
+    const std::vector<std::string>& Log() const { return mLog; }
+
+private:
+    std::vector<std::string> mLog;
+};
