@@ -7,7 +7,8 @@
 
 namespace qs::test {
 
-class MemoryTextInterface : public MemoryText, public QSTextInterface {
+// Interface is QSTextInterface or one of the interfaces derived from it.
+template <typename Interface> class MemoryTextOf : public MemoryText, public Interface {
 public:
     using MemoryText::MemoryText;
 
@@ -42,5 +43,7 @@ public:
 private:
     int mScaling = 1000;
 };
+
+using MemoryTextInterface = MemoryTextOf<QSTextInterface>;
 
 } // namespace qs::test
