@@ -1,0 +1,14 @@
+#include "core/QSAttributeValue.h"
+
+#include "core/QSAbstractSingleton.h"
+#include "core/QSAttributeTextFactory.h"
+
+std::shared_ptr<QSRozavText> QSAttributeValueTraits<std::shared_ptr<QSRozavText>>::Initial() {
+    QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
+    return factory != nullptr ? factory->CreateText() : nullptr;
+}
+
+std::shared_ptr<QSSPScrapText> QSAttributeValueTraits<std::shared_ptr<QSSPScrapText>>::Initial() {
+    QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
+    return factory != nullptr ? factory->CreateScrapText() : nullptr;
+}
