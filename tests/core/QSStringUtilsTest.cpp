@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <unicode/unistr.h>
+
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,52 @@ TEST(QSStringUtils, MalformedUTF8BecomesReplacementCharacters) {
     // A lone surrogate unit can't be written as UTF-8 either.
     const unsigned short lone[] = {'a', 0xD800, 'b'};
     EXPECT_EQ(QSU::FromUTF16(lone, 3), "a" + kReplacement + "b");
+}
+
+// Random bytes drawn mostly from the ranges that matter to UTF-8 (ASCII, continuation bytes,
+// lead bytes, bytes that never occur), checked against ICU's own conversions.
+TEST(QSStringUtils, RandomBytesConvertAsICUConvertsThem) {
+    std::mt19937 random(20261226);
+    const unsigned char interesting[] = {'a',  ' ',  '"',  '\'', 0x80, 0xBF, 0xC2, 0xC0,
+                                         0xE2, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0x00};
+    std::uniform_int_distribution<size_t> pick(0, sizeof interesting - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += static_cast<char>(round % 2 ? interesting[pick(random)] : anyByte(random));
+        SCOPED_TRACE(testing::PrintToString(text));
+
+        const QSU::UTF16String units = QSU::ToUTF16(text);
+        const icu::UnicodeString icu = icu::UnicodeString::fromUTF8(text);
+        ASSERT_EQ(static_cast<int>(units.size()), icu.length());
+        for (size_t i = 0; i < units.size(); ++i)
+            ASSERT_EQ(units[i], icu.charAt(static_cast<int32_t>(i)));
+
+        std::string icuUTF8;
+        icu.toUTF8String(icuUTF8);
+        ASSERT_EQ(QSU::FromUTF16(units.data(), static_cast<int>(units.size())), icuUTF8);
+
+        // Random units, lone surrogates included, encode as ICU encodes them.
+        QSU::UTF16String randomUnits;
+        for (unsigned char byte : text)
+            randomUnits += static_cast<unsigned short>(byte % 2 ? 0xD800 + byte : 0xDC00 + byte);
+        icu::UnicodeString fromUnits;
+        for (unsigned short unit : randomUnits)
+            fromUnits.append(static_cast<char16_t>(unit));
+        std::string expected;
+        fromUnits.toUTF8String(expected);
+        ASSERT_EQ(QSU::FromUTF16(randomUnits.data(), static_cast<int>(randomUnits.size())),
+                  expected);
+
+        std::string edited = text;
+        QSU::SmartenQuotes(edited);
+        QSU::StraightenQuotes(edited);
+        QSU::ToUpper(edited, 1, 3);
+        QSU::ToTitle(edited, QSU::kWordBreak);
+        QSU::CompareNoCase(text, edited);
+    }
 }
 
 TEST(QSStringUtils, CaseMapping) {

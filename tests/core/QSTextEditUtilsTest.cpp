@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,54 @@ TEST(QSTextEditUtils, ReplaceAllNoCase) {
         std::string text = c.text;
         QSU::ReplaceAllNoCase(text, c.search, c.replacement, c.capitals, c.wholeWords);
         EXPECT_EQ(text, c.expected);
+    }
+}
+
+// Over ASCII the replacement must agree with the plain algorithm on upper-cased copies; over
+// arbitrary bytes it must simply stay within the text (the sanitizer build checks that).
+TEST(QSTextEditUtils, ReplaceAllNoCaseOnRandomTexts) {
+    const auto plain = [](const std::string& text, const std::string& search,
+                          const std::string& replacement) {
+        const auto upper = [](std::string s) {
+            for (char& c : s)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return s;
+        };
+        std::string result = text;
+        for (size_t at = upper(result).find(upper(search)); at != std::string::npos;
+             at = upper(result).find(upper(search), at + replacement.size()))
+            result.replace(at, search.size(), replacement);
+        return result;
+    };
+    std::mt19937 random(1226);
+    const std::string ascii = "abAB .'_";
+    std::uniform_int_distribution<size_t> pickAscii(0, ascii.size() - 1);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    std::uniform_int_distribution<int> length(0, 10);
+    for (int round = 0; round < 2000; ++round) {
+        const bool asciiOnly = round % 2 == 0;
+        const auto make = [&](int n) {
+            std::string s;
+            for (; n > 0; --n)
+                s += asciiOnly ? ascii[pickAscii(random)] : static_cast<char>(anyByte(random));
+            return s;
+        };
+        const std::string text = make(length(random));
+        const std::string search = make(1 + length(random) % 3);
+        const std::string replacement = make(length(random) % 4);
+        SCOPED_TRACE(testing::PrintToString(text) + " " + testing::PrintToString(search) + " " +
+                     testing::PrintToString(replacement));
+        std::string replaced = text;
+        QSU::ReplaceAllNoCase(replaced, search, replacement, false, false);
+        if (asciiOnly) {
+            ASSERT_EQ(replaced, plain(text, search, replacement));
+        }
+        for (bool capitals : {false, true}) {
+            std::string whole = text;
+            QSU::ReplaceAllNoCase(whole, search, replacement, capitals, true);
+        }
+        QSU::Abbreviate(text, length(random), round % 3 == 0);
+        QSString(text).GetWordRange(length(random) - 2, round % 4 == 0);
     }
 }
 
