@@ -166,11 +166,12 @@ void QSNotificationCenter::PostNotification(const std::string& name, const std::
 void QSNotificationCenter::DispatchNotification(const QSNotification& notification) {
     // The platform sees every dispatch, whatever the filters say.
     QSPostPlatformNotification(notification);
-    if (mFilters.back().Blocks(notification.GetName()))
+    const std::string name = notification.GetName();
+    if (mFilters.back().Blocks(name))
         return;
     BeginDispatch();
     try {
-        Notify(notification);
+        Notify(name, notification);
     } catch (...) {
         EndDispatch();
         throw;
@@ -178,8 +179,8 @@ void QSNotificationCenter::DispatchNotification(const QSNotification& notificati
     EndDispatch();
 }
 
-void QSNotificationCenter::Notify(const QSNotification& notification) {
-    auto found = mRegistrations.find(notification.GetName());
+void QSNotificationCenter::Notify(const std::string& name, const QSNotification& notification) {
+    auto found = mRegistrations.find(name);
     if (found == mRegistrations.end())
         return;
     // Changes requested while this runs are queued, so the set stays as it is during the walk.

@@ -133,7 +133,7 @@ private:
 
     void Add(QSNotificationRegistration registration);
     void Remove(QSObserver* observer, const std::string& name, QSSubject* subject);
-    void Notify(const QSNotification& notification);
+    void Notify(const std::string& name, const QSNotification& notification);
     void ApplyPendingOperations();
     void DropStaleRegistrations();
 
