@@ -7,7 +7,6 @@
 #include "core/QSException.h"
 #include "core/QSFileKind.h"
 #include "core/QSFileStream.h"
-#include "core/QSFileStreamIMP.h"
 #include "core/QSITextStream.h"
 
 #include <utility>
@@ -103,10 +102,10 @@ void QSStringResourceMgr::LoadTable(const QSFile& file) {
     try {
         QSFileStream stream(file, 0);
         if (stream.GetOpenError() == 0) {
-            QSFileStreamIMP bytes(&stream);
+            QSITextStream text(&stream);
             bool first = true;
-            while (bytes.Tell() < bytes.Size()) {
-                std::string line = QSReadTextLine(bytes);
+            while (text.Tell() < text.Size()) {
+                std::string line = text.ReadLine();
                 // A table saved by an editor that marks UTF-8 keeps its name line.
                 if (std::exchange(first, false))
                     StripByteOrderMark(line);
