@@ -10,6 +10,9 @@ public:
     QSChangeTracker() = default;
     virtual ~QSChangeTracker() = default;
 
+    // 2 while tracking is suspended.
+    virtual uint8_t GetTrackingState() const { return mState; }
+
 protected:
     uint8_t mState = 0;
     uint8_t mSavedState = 0;

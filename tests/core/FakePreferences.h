@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/QSAbstractSingleton.h"
+#include "core/QSColor.h"
 #include "core/QSDirectory.h"
 #include "core/QSFileSpec.h"
 #include "core/QSPreferencesFactory.h"
@@ -17,7 +18,7 @@ struct FakeWindowFrame {
 };
 
 using FakePreferenceValue = std::variant<bool, int32_t, uint64_t, std::string, QSStringMap,
-                                         QSGenericRect<int>, FakeWindowFrame>;
+                                         QSGenericRect<int>, QSColor, FakeWindowFrame>;
 using FakePreferenceValues = std::map<std::string, FakePreferenceValue>;
 
 class FakePreferenceImp : public QSPreferenceImp {
@@ -33,8 +34,7 @@ public:
             value = QSFileSpec(*path);
     }
     void GetBool(const std::string& key, bool& value) override { Get(key, value); }
-    // Colours are not kept yet.
-    void GetColor(const std::string&, QSColor&) override {}
+    void GetColor(const std::string& key, QSColor& value) override { Get(key, value); }
     void GetRect(const std::string& key, QSGenericRect<int>& value) override { Get(key, value); }
     void GetInt(const std::string& key, int32_t& value) override { Get(key, value); }
     void GetString(const std::string& key, std::string& value) override { Get(key, value); }
@@ -52,7 +52,7 @@ public:
         mValues[key] = value.GetPath();
     }
     void SetBool(const std::string& key, bool value) override { mValues[key] = value; }
-    void SetColor(const std::string&, const QSColor&) override {}
+    void SetColor(const std::string& key, const QSColor& value) override { mValues[key] = value; }
     void SetRect(const std::string& key, const QSGenericRect<int>& value) override {
         mValues[key] = value;
     }
