@@ -2,6 +2,8 @@
 
 #include "core/QSAbstractSingleton.h"
 #include "core/QSMemObject.h"
+#include "core/QSOStream.h"
+#include "core/QSStreamObject.h"
 
 namespace {
 
@@ -37,4 +39,18 @@ void QSClipboard::PutText(const std::string& text, int32_t board) {
 void QSClipboard::Clear(int32_t board) {
     if (QSClipboardImp* clipboard = ClipboardFor(board))
         clipboard->Clear(board);
+}
+
+void QSClipboard::SetObject(const QSFourCharCode& type, const QSStreamObject& object,
+                            int32_t board) {
+    QSClipboardImp* clipboard = ClipboardFor(board);
+    if (clipboard == nullptr)
+        return;
+    QSMemObject data(0, 256);
+    {
+        QSOStream stream(&data);
+        stream.WriteObject(object);
+    }
+    data.SetPosition(0);
+    clipboard->SetData(type, data, board);
 }

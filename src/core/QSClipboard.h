@@ -3,6 +3,8 @@
 
 #include "core/QSClipboardImp.h"
 
+class QSStreamObject;
+
 // Each call takes the installed QSClipboardImp from its singleton holder. Without an
 // installed clipboard, or for a board value that addresses no board, reads give nothing
 // and writes do nothing: no failure of the clipboard reaches its callers.
@@ -14,4 +16,6 @@ public:
     static void SetData(const QSFourCharCode& type, QSMemObject& data, int32_t board);
     static void PutText(const std::string& text, int32_t board);
     static void Clear(int32_t board);
+    // Serialises the object (framed by its length) and stores it under the type.
+    static void SetObject(const QSFourCharCode& type, const QSStreamObject& object, int32_t board);
 };

@@ -1,7 +1,10 @@
 #include "core/QSClipboard.h"
 
 #include "core/QSAbstractSingleton.h"
+#include "core/QSIStream.h"
 #include "core/QSMemObject.h"
+#include "core/QSOStream.h"
+#include "core/QSStreamObject.h"
 
 #include <gtest/gtest.h>
 
@@ -125,4 +128,30 @@ TEST_F(QSClipboardTest, TypeConstantsCarryTheirTexts) {
     EXPECT_EQ(kQSRichTextClipboardType.ToString(), "public.rtf");
     EXPECT_EQ(kQSItemBoxClipboardType.ToString(), "com.quillstone.item.box");
     EXPECT_FALSE(kQSFileListClipboardType.ToString().empty());
+}
+
+namespace {
+class BoxItem : public QSStreamObject {
+public:
+    void Read(QSIStream& stream) override { stream.ReadInt32(mValue); }
+    void Write(QSOStream& stream) const override { stream.WriteInt32(mValue); }
+    int32_t mValue = 0;
+};
+} // namespace
+
+TEST_F(QSClipboardTest, ObjectsTravelFramedAndReadBack) {
+    BoxItem box;
+    box.mValue = 1234;
+    QSClipboard::SetObject(kQSItemBoxClipboardType, box, kQSDragClipboard);
+    std::unique_ptr<QSMemObject> data =
+        QSClipboard::GetData(kQSItemBoxClipboardType, kQSDragClipboard);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetLength(), 8);
+    BoxItem pasted;
+    QSIStream in(data.get());
+    in.ReadObject(pasted);
+    EXPECT_EQ(pasted.mValue, 1234);
+
+    QSClipboard::SetObject(kQSItemBoxClipboardType, box, 5);
+    EXPECT_EQ(mClipboard->mWrites, 1);
 }
