@@ -49,12 +49,12 @@ QSKeyMap::QSKeyMap() {
     }
     for (int i = 0; i < 15; ++i) {
         mCodeByPair[MakePair(kFunctionKeyCharacter, kFunctionKeyCodes[i])] = kF1 + i;
-        mNameByCode[kF1 + i] = "F" + std::to_string(i + 1);
+        mNameByCode[kF1 + i] = std::string("F").append(std::to_string(i + 1));
     }
     for (int i = 0; i < 10; ++i) {
         const auto digit = static_cast<unsigned short>('0' + i);
         mCodeByPair[MakePair(digit, kKeypadDigitCodes[i])] = kNum0 + i;
-        mNameByCode[kNum0 + i] = "Num" + std::to_string(i);
+        mNameByCode[kNum0 + i] = std::string("Num").append(std::to_string(i));
     }
 }
 

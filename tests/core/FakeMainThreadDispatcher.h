@@ -1,6 +1,8 @@
 // A main loop for tests: work queues up until the test drains it on the main thread.
 #pragma once
 
+#include "ScopedFake.h"
+#include "core/QSMainThread.h"
 #include "core/QSMainThreadDispatcher.h"
 
 #include <condition_variable>
@@ -62,4 +64,10 @@ private:
     std::mutex mMutex;
     std::condition_variable mPosted;
     std::deque<std::function<void()>> mQueue;
+};
+
+// The calling thread as the main thread, with a fake main loop installed for the scope.
+class ScopedMainLoop : public ScopedFake<QSMainThreadDispatcher, FakeMainThreadDispatcher> {
+public:
+    ScopedMainLoop() { QSRecordMainThread(); }
 };

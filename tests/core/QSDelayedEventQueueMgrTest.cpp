@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakePeriodicActionFactory.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
 
@@ -41,16 +42,6 @@ private:
 
 class DelayedEventTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto timers = std::make_unique<FakePeriodicActionFactory>();
-        mTimers = timers.get();
-        QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::move(timers));
-    }
-    void TearDown() override {
-        mMgr.reset();
-        QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
-    }
-
     std::unique_ptr<QSDelayedEvent> Event(double delayMs, QueueKind kind, std::string tag,
                                           std::string name = "Ruler Event") {
         return std::make_unique<LoggedEvent>(std::move(name), delayMs, kind, std::move(tag), mLog);
@@ -63,9 +54,10 @@ protected:
     }
 
     FakeClock mClock{1000000};
-    FakePeriodicActionFactory* mTimers = nullptr;
-    std::unique_ptr<QSDelayedEventQueueMgr> mMgr = std::make_unique<QSDelayedEventQueueMgr>();
+    // Declared before the manager, which holds its timers.
+    ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> mTimers;
     std::vector<std::string> mLog;
+    std::unique_ptr<QSDelayedEventQueueMgr> mMgr = std::make_unique<QSDelayedEventQueueMgr>();
 };
 } // namespace
 

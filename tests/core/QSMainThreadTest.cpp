@@ -14,17 +14,7 @@
 namespace {
 class MainThreadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QSRecordMainThread();
-        auto dispatcher = std::make_unique<FakeMainThreadDispatcher>();
-        mLoop = dispatcher.get();
-        QSAbstractSingleton<QSMainThreadDispatcher>::Instance(std::move(dispatcher));
-    }
-    void TearDown() override {
-        QSAbstractSingleton<QSMainThreadDispatcher>::Instance(nullptr, true);
-    }
-
-    FakeMainThreadDispatcher* mLoop = nullptr;
+    ScopedMainLoop mLoop;
 };
 } // namespace
 

@@ -34,17 +34,7 @@ public:
 
 class NotifyMainThreadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QSRecordMainThread();
-        auto loop = std::make_unique<FakeMainThreadDispatcher>();
-        mLoop = loop.get();
-        QSAbstractSingleton<QSMainThreadDispatcher>::Instance(std::move(loop));
-    }
-    void TearDown() override {
-        QSAbstractSingleton<QSMainThreadDispatcher>::Instance(nullptr, true);
-    }
-
-    FakeMainThreadDispatcher* mLoop = nullptr;
+    ScopedMainLoop mLoop;
 };
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "core/QSPlatformInput.h"
 
-#include "core/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,7 @@ public:
 
 class PlatformInputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto input = std::make_unique<FakeInput>();
-        mInput = input.get();
-        QSAbstractSingleton<QSPlatformInput>::Instance(std::move(input));
-    }
-    void TearDown() override { QSAbstractSingleton<QSPlatformInput>::Instance(nullptr, true); }
-
-    FakeInput* mInput = nullptr;
+    ScopedFake<QSPlatformInput, FakeInput> mInput;
 };
 } // namespace
 

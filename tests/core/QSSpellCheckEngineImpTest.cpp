@@ -1,6 +1,6 @@
 #include "core/QSSpellCheckEngineImp.h"
 
-#include "core/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,7 @@ public:
 
 class IgnoreInAllCasesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto engine = std::make_unique<FakeSpellEngine>();
-        mEngine = engine.get();
-        QSAbstractSingleton<QSSpellCheckEngineImp>::Instance(std::move(engine));
-    }
-    void TearDown() override {
-        QSAbstractSingleton<QSSpellCheckEngineImp>::Instance(nullptr, true);
-    }
-
-    FakeSpellEngine* mEngine = nullptr;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
 };
 } // namespace
 
