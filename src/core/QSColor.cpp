@@ -1,6 +1,8 @@
 #include "core/QSColor.h"
 
 #include "core/QSAbstractSingleton.h"
+#include "core/QSIStream.h"
+#include "core/QSOStream.h"
 #include "core/QSPlatformColors.h"
 #include "core/QSThemes.h"
 
@@ -202,6 +204,24 @@ QSColor QSColor::FromName(const std::string& text) {
     if (found != keys.end())
         return found->second;
     return FromHexString(text);
+}
+
+QSOStream& QSColor::WriteToStream(QSOStream& stream) const {
+    stream.WriteKeyedInt("Red", mRed);
+    stream.WriteKeyedInt("Green", mGreen);
+    stream.WriteKeyedInt("Blue", mBlue);
+    return stream;
+}
+
+QSIStream& QSColor::ReadFromStream(QSIStream& stream) {
+    int32_t red = 0;
+    int32_t green = 0;
+    int32_t blue = 0;
+    stream.ReadKeyedInt("Red", red);
+    stream.ReadKeyedInt("Green", green);
+    stream.ReadKeyedInt("Blue", blue);
+    SetRGB(red, green, blue);
+    return stream;
 }
 
 QSColor QSColor::GetThemedColor() const {

@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+class QSIStream;
+class QSOStream;
+
 class QSColor {
 public:
     constexpr QSColor() : QSColor(0, 0, 0) {}
@@ -48,6 +51,11 @@ public:
     static QSColor FromHexString(const std::string& text);
     std::string GetName() const;
     static QSColor FromName(const std::string& text);
+
+    // The day components only; reading leaves the opacity and night components as they were,
+    // and a component that cannot be read becomes 0.
+    QSOStream& WriteToStream(QSOStream& stream) const;
+    QSIStream& ReadFromStream(QSIStream& stream);
 
     QSColor GetThemedColor() const;
     QSColor ContrastingTextColor() const;

@@ -410,6 +410,14 @@ bool QSIStream::ReadKeyedInt(const std::string& name, int32_t& value) {
     return true;
 }
 
+bool QSIStream::ReadKeyedBool(const std::string& name, bool& value) {
+    if (!BeginKey(name))
+        return false;
+    ReadBool(value);
+    EndKey();
+    return true;
+}
+
 bool QSIStream::ReadKeyedObject(const std::string& name, QSStreamObject& object) {
     if (!BeginKey(name))
         return false;

@@ -93,6 +93,7 @@ public:
     virtual bool CanRead() const;
 
     bool ReadKeyedInt(const std::string& name, int32_t& value);
+    bool ReadKeyedBool(const std::string& name, bool& value);
     bool ReadKeyedObject(const std::string& name, QSStreamObject& object);
 
     void SetVersion(int32_t version) { mVersion = version; }

@@ -286,6 +286,12 @@ void QSOStream::WriteKeyedInt(const std::string& name, int32_t value) {
     EndKey();
 }
 
+void QSOStream::WriteKeyedBool(const std::string& name, bool value) {
+    BeginKey(name);
+    WriteBool(value);
+    EndKey();
+}
+
 void QSOStream::WriteKeyedObject(const std::string& name, const QSStreamObject& object) {
     BeginKey(name);
     WriteObject(object);

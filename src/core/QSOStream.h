@@ -84,6 +84,7 @@ public:
     // A null object is stored as absent (length -1).
     QSOStream& WriteObject(const QSStreamObject* object);
     void WriteKeyedInt(const std::string& name, int32_t value);
+    void WriteKeyedBool(const std::string& name, bool value);
     void WriteKeyedObject(const std::string& name, const QSStreamObject& object);
 
 private:

@@ -1,8 +1,13 @@
 #include "core/QSColor.h"
 
 #include "core/QSAbstractSingleton.h"
+#include "core/QSIStream.h"
+#include "core/QSMemObject.h"
+#include "core/QSOStream.h"
 #include "core/QSPlatformColors.h"
 #include "core/QSThemes.h"
+
+#include "QSStreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +255,32 @@ TEST(QSColor, SelectionColorIsReadFromThePlatformOnEveryCall) {
     EXPECT_EQ(QSColor::SelectionColor(), QSColor(4, 5, 6));
     QSColor::ResetPredefinedColors();
     EXPECT_EQ(QSColor::SelectionColor(), QSColor(4, 5, 6));
+}
+
+TEST(QSColor, StreamFormHoldsTheDayComponentsOnly) {
+    QSMemObject memory(0, 256);
+    {
+        NightModeScope night;
+        QSColor faded = QSColor::kBlack;
+        faded.SetRGB(1, 0x10203, 65535);
+        faded.SetAlpha(0.5);
+        QSOStream output(&memory);
+        faded.WriteToStream(faded.WriteToStream(output));
+        EXPECT_EQ(QSHex(memory), "00 00 00 01 00 01 02 03 00 00 FF FF "
+                                 "00 00 00 01 00 01 02 03 00 00 FF FF");
+
+        QSIStream input(&memory);
+        QSColor target = QSColor::kBlack;
+        target.ReadFromStream(input);
+        ExpectComponents(target, 1, 0x10203, 65535);
+        EXPECT_EQ(target.GetAlpha(), 1.0);
+        // The night components are those the target had.
+        ExpectComponents(target.GetThemedColor(), 65535, 65535, 65535);
+    }
+    // A stream that ends gives 0 for what it cannot read.
+    QSFillMemory(memory, QSBytesFromHex("00 00 00 07 00 00 00 08"));
+    QSIStream input(&memory);
+    QSColor target(100, 100, 100);
+    target.ReadFromStream(input);
+    EXPECT_EQ(target, QSColor(7, 8, 0));
 }
