@@ -3,8 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 // Copies share the object; an owned object is deleted, through its own type, exactly
