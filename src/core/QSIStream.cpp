@@ -15,6 +15,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace {
 // Framed objects nest only as deep as the object kinds do; a deeper chain is forged.
@@ -103,6 +104,11 @@ bool QSIStream::CanRead() const {
 
 int QSIStream::GetReadEnd() const {
     return mReadLimit == -1 ? mImp->Size() : mReadLimit;
+}
+
+int32_t QSIStream::NarrowReadLimit(int32_t end) {
+    CheckRemaining(int64_t{end} - Tell());
+    return std::exchange(mReadLimit, end);
 }
 
 void QSIStream::CheckRemaining(int64_t count) const {
@@ -378,9 +384,8 @@ QSIStream& QSIStream::ReadObject(QSStreamObject& object) {
     CheckRemaining(length);
     if (mObjectDepth >= kMaxObjectDepth)
         ThrowCorrupted();
-    const int32_t savedLimit = mReadLimit;
-    const int32_t limit = Tell() + length;
-    mReadLimit = limit;
+    const int32_t end = Tell() + length;
+    const int32_t savedLimit = NarrowReadLimit(end);
     ++mObjectDepth;
     try {
         object.Read(*this);
@@ -390,8 +395,8 @@ QSIStream& QSIStream::ReadObject(QSStreamObject& object) {
         throw;
     }
     --mObjectDepth;
-    if (mImp->Tell() != limit)
-        mImp->Seek(limit);
+    if (mImp->Tell() != end)
+        mImp->Seek(end);
     mReadLimit = savedLimit;
     return *this;
 }

@@ -102,6 +102,10 @@ public:
     int16_t GetTextEncoding() const { return mTextEncoding; }
     // The end of the object being read, or the size when there is none.
     int GetReadEnd() const;
+    // Narrows reading to end at the given offset, which must lie within the current read
+    // end; returns the limit to restore afterwards with RestoreReadLimit.
+    int32_t NarrowReadLimit(int32_t end);
+    void RestoreReadLimit(int32_t limit) { mReadLimit = limit; }
     // Shows how far the reading has come, over the bytes from here to the end.
     void BeginProgress();
     void EndProgress();
