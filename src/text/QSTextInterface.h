@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class QSKeyEvent;
 class QSPositionSpec;
 class QSRangeSpec;
 
@@ -36,6 +37,8 @@ public:
     virtual QSGenericRect<int> GetCharRect(bool first, bool second, const QSPositionSpec& position);
 
     virtual void Idle() {}
+    // Texts that take no typing ignore keys.
+    virtual void KeyDown(const QSKeyEvent&) {}
 
     // In per mille; texts that are never scaled answer 1000.
     virtual int GetScaling() { return 1000; }

@@ -1,6 +1,7 @@
 #include "text/QSTextInterface.h"
 
 #include "MemoryTextInterface.h"
+#include "core/QSKeyEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ TEST(QSTextInterface, DefaultsOfATextThatIsNotLaidOut) {
     EXPECT_EQ(text.GetCharRect(true, false, at), zero);
     EXPECT_EQ(text.RecalcAllPages(), 0);
     text.Idle();
+    text.KeyDown(QSKeyEvent(QSKey("x")));
+    EXPECT_EQ(memory.Text(), u"some text");
 
     memory.SetScaling(1250);
     EXPECT_EQ(text.GetEffectiveScaling(), 1250);
