@@ -3,8 +3,10 @@
 #pragma once
 
 #include "core/QSSubject.h"
+#include "text/QSFontDesc.h"
 #include "text/QSGenericRange.h"
 #include "text/QSGenericRect.h"
+#include "text/QSParagraphDesc.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +30,17 @@ public:
     virtual QSGenericRange<int> ResolveRange(const QSRangeSpec& range) = 0;
     // True while the text may not be edited.
     virtual bool IsReadOnly() = 0;
+
+    // The character format of the range: an attribute is valid when it is the same
+    // over the whole range.
+    virtual QSFontDesc GetFontSpec(const QSRangeSpec& range);
+    // Changes exactly the valid attributes over the range.
+    virtual void ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool redraw);
+    // The paragraph format of the paragraphs in the range; a text without paragraph
+    // formats answers a description with nothing valid.
+    virtual QSParagraphDesc GetParagraphSpec(const QSRangeSpec&) { return {}; }
+    // Applies the valid attributes that differ from the range's current format.
+    virtual void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range);
 
     // Texts that are not laid out answer all-zero rectangles.
     virtual QSGenericRect<int> GetVisibleBounds() { return {}; }

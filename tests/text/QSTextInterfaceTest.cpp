@@ -1,6 +1,7 @@
 #include "text/QSTextInterface.h"
 
 #include "MemoryTextInterface.h"
+#include "core/QSException.h"
 #include "core/QSKeyEvent.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,14 @@ TEST(QSTextInterface, DefaultsOfATextThatIsNotLaidOut) {
     text.Idle();
     text.KeyDown(QSKeyEvent(QSKey("x")));
     EXPECT_EQ(memory.Text(), u"some text");
+
+    const QSParagraphDesc paragraph = text.GetParagraphSpec(QSRangeSpec(0, 4));
+    EXPECT_FALSE(paragraph.IsStyleSheetIDValid() || paragraph.IsLeftIndentValid() ||
+                 paragraph.IsSpacingValid());
+    EXPECT_THROW(text.GetFontSpec(QSRangeSpec(0, 4)), QSUnimplementedException);
+    EXPECT_THROW(text.ApplyFontSpec(QSFontDesc(), QSRangeSpec(0, 4), true),
+                 QSUnimplementedException);
+    EXPECT_THROW(text.SetParagraphSpec(paragraph, QSRangeSpec(0, 4)), QSUnimplementedException);
 
     memory.SetScaling(1250);
     EXPECT_EQ(text.GetEffectiveScaling(), 1250);
