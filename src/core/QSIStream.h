@@ -117,11 +117,10 @@ public:
     static void ConvertLegacyString(std::string& text, int16_t encoding);
     static unsigned short ConvertLegacyChar(unsigned char c, int16_t encoding);
 
-protected:
     // Throws "Corrupted file" unless count bytes remain before the read end.
     void CheckRemaining(int64_t count) const;
     // Throws "Corrupted file" unless a count of elements of at least elementSize bytes
-    // each fits in what remains.
+    // each fits in what remains: readers check a stored count before they reserve or loop.
     void CheckCount(int32_t count, int elementSize) const;
 
 private:
