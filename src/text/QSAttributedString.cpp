@@ -1,0 +1,96 @@
+#include "text/QSAttributedString.h"
+
+#include "core/QSException.h"
+#include "core/QSIStream.h"
+#include "core/QSOStream.h"
+#include "core/QSStringUtils.h"
+#include "text/QSFontStreamImpl.h"
+
+namespace {
+
+QSFontDesc DefaultFormat() {
+    return QSFontDesc(
+        QSFontSpec("Arial", 12, 0, QSColor::Black(), QSColor::White(), 0, 0, 0, 0, 0, 0, 0));
+}
+
+// Two offsets and the frame length of a description: the least a stored run takes.
+constexpr int kSmallestRunBytes = 12;
+
+} // namespace
+
+QSAttributedString::QSAttributedString() : mRuns{{QSGenericRange<int>(0, 0), DefaultFormat()}} {}
+
+QSAttributedString::QSAttributedString(const std::string& text, const QSAttributeRuns& runs)
+    : mText(text), mRuns(runs) {}
+
+QSAttributedString& QSAttributedString::operator=(const QSAttributedString& other) {
+    if (this != &other) {
+        mText = other.mText;
+        mRuns = other.mRuns;
+    }
+    return *this;
+}
+
+void QSAttributedString::SetRuns(const QSAttributeRuns& runs) {
+    if (&runs != &mRuns)
+        mRuns = runs;
+}
+
+int32_t QSAttributedString::GetLength() const {
+    return QSStringUtils::GetLength(mText);
+}
+
+void QSAttributedString::Clear() {
+    mText.clear();
+    mRuns.clear();
+}
+
+void QSAttributedString::Append(const std::string& text, const QSFontDesc& format) {
+    const int start = GetLength();
+    mText += text;
+    mRuns.push_back({QSGenericRange<int>(start, start + QSStringUtils::GetLength(text)), format});
+}
+
+void QSAttributedString::Append(const QSAttributedString& other) {
+    const int offset = GetLength();
+    // Copied first: the other string may be this one.
+    const QSAttributeRuns added = other.mRuns;
+    mText += other.mText;
+    mRuns.reserve(mRuns.size() + added.size());
+    for (const QSAttributeRun& run : added) {
+        mRuns.push_back(
+            {QSGenericRange<int>(run.mRange.start + offset, run.mRange.end + offset), run.mFormat});
+    }
+}
+
+bool QSAttributedString::operator==(const QSAttributedString& other) const {
+    return mText == other.mText && mRuns == other.mRuns;
+}
+
+void QSAttributedString::Write(QSOStream& stream) const {
+    stream.WriteInt32(static_cast<int32_t>(mRuns.size()));
+    for (const QSAttributeRun& run : mRuns) {
+        stream.WriteInt32(run.mRange.start);
+        stream.WriteInt32(run.mRange.end);
+        stream.WriteObject(run.mFormat);
+    }
+    QSWriteKeyedString(stream, "AttrString", mText);
+}
+
+void QSAttributedString::Read(QSIStream& stream) {
+    mRuns.clear();
+    int32_t count = 0;
+    stream.ReadInt32(count);
+    // A damaged count must not make the reader loop or allocate beyond what the data can hold.
+    if (count < 0 || int64_t{count} * kSmallestRunBytes > stream.GetReadEnd() - stream.Tell())
+        throw QSException("Corrupted file", 0);
+    mRuns.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; i++) {
+        QSAttributeRun run{QSGenericRange<int>(0, 0), QSFontDesc()};
+        stream.ReadInt32(run.mRange.start);
+        stream.ReadInt32(run.mRange.end);
+        stream.ReadObject(run.mFormat);
+        mRuns.push_back(std::move(run));
+    }
+    QSReadKeyedString(stream, "AttrString", mText);
+}
