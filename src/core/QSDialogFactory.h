@@ -1,10 +1,12 @@
 // The platform's maker of dialogs, installed in its QSAbstractSingleton holder at start-up.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+class QSDialogType;
 class QSProgressDialog;
 class QSProgressUpdaterImp;
 class QSWindow;
@@ -12,6 +14,12 @@ class QSWindow;
 class QSDialogFactory {
 public:
     virtual ~QSDialogFactory() = default;
+
+    // Shows a message alert of the kind, which fixes its buttons, and answers the chosen
+    // response. Empty button texts take the kind's defaults; a null owner makes it free-standing.
+    virtual int Alert(const std::string& message, const std::string& informativeText, int32_t code,
+                      const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
+                      const std::string& secondButton) = 0;
 
     // The display behind one progress updater.
     virtual std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() = 0;

@@ -1,7 +1,12 @@
 #include "core/QSNumberUtils.h"
 
+#include "core/QSAbstractSingleton.h"
+#include "core/QSDialogFactory.h"
+#include "core/QSDialogType.h"
 #include "core/QSMeasurement.h"
 #include "core/QSNumberScanImpl.h"
+#include "core/QSStringResourceMgr.h"
+#include "text/QSFontSpec.h"
 
 #include <boost/date_time/c_local_time_adjustor.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -34,6 +39,18 @@ int QSRoundToInt(double value) {
     if (y == std::trunc(y))
         y += 1;
     return static_cast<int>(y);
+}
+
+bool QSValidateBackupsCount(int value, int minimum, int maximum) {
+    if (minimum <= value && value <= maximum)
+        return true;
+    const std::string message = "Enter a number of backups between " +
+                                QSStringUtils::FromInt(minimum) + " and " +
+                                QSStringUtils::FromInt(maximum) + ".";
+    const QSDialogType standardKind(std::make_unique<QSDialogTypeImp>(0));
+    QSInstalledService<QSDialogFactory>("dialog factory")
+        .Alert(message, std::string(), 0, standardKind, nullptr, std::string(), std::string());
+    return false;
 }
 
 namespace QSStringUtils {
@@ -88,6 +105,28 @@ std::string FormatWithThousands(int count, const std::string& separator) {
 
 std::string FormatPointsAsInches(int points) {
     return Format("%.2f", points / 72.0);
+}
+
+std::string DescribeFontSpec(const QSFontSpec& spec) {
+    // The order in which styles are named; hidden text is not described.
+    static const struct {
+        uint64_t bit;
+        int coreEntry;
+    } kStyleNames[] = {
+        {QSFontSpec::kBold, 1},          {QSFontSpec::kItalic, 2},
+        {QSFontSpec::kUnderline, 3},     {QSFontSpec::kAllCaps, 8},
+        {QSFontSpec::kStrikeout, 7},     {QSFontSpec::kDoubleUnderline, 4},
+        {QSFontSpec::kWordUnderline, 5}, {QSFontSpec::kDottedUnderline, 6},
+        {QSFontSpec::kSuperScript, 11},  {QSFontSpec::kSubScript, 12},
+        {QSFontSpec::kAllLower, 9},      {QSFontSpec::kSmallCaps, 10},
+    };
+    std::string text = spec.GetName() + " " + FromInt(spec.GetSize());
+    for (const auto& style : kStyleNames) {
+        if ((spec.GetStyle() & style.bit) != 0)
+            text +=
+                ", " + QSStringResourceMgr::GetString(QSStringResourceID("Core", style.coreEntry));
+    }
+    return text;
 }
 
 std::string GetCurrentDateString() {

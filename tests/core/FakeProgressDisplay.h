@@ -1,8 +1,9 @@
-// A dialog factory whose progress updaters log what they are asked to show.
+// A dialog factory whose progress updaters and alerts log what they are asked to show.
 #pragma once
 
 #include "core/QSAbstractSingleton.h"
 #include "core/QSDialogFactory.h"
+#include "core/QSDialogType.h"
 #include "core/QSProgressDialog.h"
 #include "core/QSProgressUpdater.h"
 
@@ -27,6 +28,14 @@ private:
 class FakeProgressDialogFactory : public QSDialogFactory {
 public:
     explicit FakeProgressDialogFactory(std::vector<std::string>& log) : mLog(log) {}
+    int Alert(const std::string& message, const std::string& informativeText, int32_t code,
+              const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
+              const std::string& secondButton) override {
+        mLog.push_back("alert " + message + " [" + informativeText + "] " + std::to_string(code) +
+                       " kind " + std::to_string(kind.GetType()) + (owner ? " owned" : "") + " [" +
+                       firstButton + "|" + secondButton + "]");
+        return 0;
+    }
     std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override {
         return std::make_unique<FakeProgressUpdaterImp>(mLog);
     }

@@ -60,6 +60,10 @@ private:
 class OneDialogFactory : public QSDialogFactory {
 public:
     explicit OneDialogFactory(std::vector<std::string>& log) : mLog(log) {}
+    int Alert(const std::string&, const std::string&, int32_t, const QSDialogType&, QSWindow*,
+              const std::string&, const std::string&) override {
+        return 0;
+    }
     std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override { return nullptr; }
     std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*, bool a, bool b) override {
         EXPECT_TRUE(a && b);

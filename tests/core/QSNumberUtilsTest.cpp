@@ -1,5 +1,9 @@
 #include "core/QSNumberUtils.h"
 
+#include "FakeProgressDisplay.h"
+#include "core/QSStringResourceMgr.h"
+#include "text/QSFontSpec.h"
+
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
 
@@ -172,4 +176,32 @@ TEST(QSNumberUtils, CurrentDateComesFromTheLocaleData) {
     const std::string date = QSStringUtils::GetCurrentDateString();
     EXPECT_FALSE(date.empty());
     EXPECT_NE(date.find_first_of("0123456789"), std::string::npos);
+}
+
+TEST(QSNumberUtils, BackupsCountOutsideItsRangeIsToldInAnAlert) {
+    ScopedFakeProgressDisplay dialogs;
+    EXPECT_TRUE(QSValidateBackupsCount(1, 1, 100));
+    EXPECT_TRUE(QSValidateBackupsCount(100, 1, 100));
+    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_FALSE(QSValidateBackupsCount(0, 1, 100));
+    EXPECT_FALSE(QSValidateBackupsCount(-5, -3, 2));
+    const std::vector<std::string> expected = {
+        "alert Enter a number of backups between 1 and 100. [] 0 kind 0 [|]",
+        "alert Enter a number of backups between -3 and 2. [] 0 kind 0 [|]"};
+    EXPECT_EQ(dialogs.Log(), expected);
+}
+
+TEST(QSNumberUtils, FontSpecDescriptionNamesItsStyles) {
+    const auto core = [](int entry) {
+        return QSStringResourceMgr::GetString(QSStringResourceID("Core", entry));
+    };
+    const QSFontSpec boldUnderline("Courier", 12, 0x5, QSColor::Black(), QSColor::White(), 0, 0, 0,
+                                   0, 0, 0, 0);
+    EXPECT_EQ(QSStringUtils::DescribeFontSpec(boldUnderline),
+              "Courier 12, " + core(1) + ", " + core(3));
+    // Capitals come before strikeout and the underlines; hidden text is not named.
+    const QSFontSpec mixed("Arial", 9, 0x8000 | 0x800 | 0x80 | 0x400 | 0x20000, QSColor::Black(),
+                           QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(QSStringUtils::DescribeFontSpec(mixed),
+              "Arial 9, " + core(8) + ", " + core(7) + ", " + core(4) + ", " + core(10));
 }

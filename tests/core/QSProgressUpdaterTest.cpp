@@ -46,6 +46,10 @@ private:
 class FakeDialogFactory : public QSDialogFactory {
 public:
     explicit FakeDialogFactory(std::vector<std::string>& log) : mLog(log) {}
+    int Alert(const std::string&, const std::string&, int32_t, const QSDialogType&, QSWindow*,
+              const std::string&, const std::string&) override {
+        return 0;
+    }
     std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override {
         return std::make_unique<FakeUpdaterImp>(mLog);
     }
