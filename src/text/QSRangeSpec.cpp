@@ -2,6 +2,7 @@
 
 #include "core/QSException.h"
 #include "text/QSRangeSpecAccessor.h"
+#include "text/QSRangeSpecImpl.h"
 
 QSGenericRange<int> QSRangeSpec::GetRange(QSRangeSpecAccessor& accessor) const {
     if (mPosition != nullptr) {
@@ -50,9 +51,7 @@ QSNestedRangeSpec::~QSNestedRangeSpec() = default;
 
 // Only the inner specification: the fixed fields of a nested kind mean nothing.
 void QSNestedRangeSpec::CopyTo(QSRangeSpec& target) const {
-    auto* nested = dynamic_cast<QSNestedRangeSpec*>(&target);
-    QS_ASSERT(nested != nullptr);
-    nested->mInner = mInner ? mInner->Clone() : nullptr;
+    qs::rangespec::SameKind<QSNestedRangeSpec>(target).mInner = mInner ? mInner->Clone() : nullptr;
 }
 
 QSGenericRange<int> QSNestedRangeSpec::ResolveInner(QSRangeSpecAccessor& accessor) const {

@@ -2,6 +2,8 @@
 // past the int range is clamped instead of overflowing.
 #pragma once
 
+#include "core/QSException.h"
+
 #include <cstdint>
 #include <cwctype>
 #include <limits>
@@ -38,6 +40,14 @@ inline bool IsWhiteSpace(std::uint16_t unit) {
 }
 inline bool IsPunctuation(std::uint16_t unit) {
     return std::iswpunct(unit) != 0;
+}
+
+// The target of a CopyTo as the kind copying into it; any other kind is a fault of the
+// caller.
+template <typename Kind, typename Base> Kind& SameKind(Base& target) {
+    auto* kind = dynamic_cast<Kind*>(&target);
+    QS_ASSERT(kind != nullptr);
+    return *kind;
 }
 
 } // namespace qs::rangespec

@@ -1,18 +1,9 @@
 #include "text/QSRangeSpecKinds.h"
 
-#include "core/QSException.h"
 #include "text/QSRangeSpecAccessor.h"
 #include "text/QSRangeSpecImpl.h"
 
-namespace {
-
-template <typename Kind> Kind& SameKind(QSRangeSpec& target) {
-    auto* kind = dynamic_cast<Kind*>(&target);
-    QS_ASSERT(kind != nullptr);
-    return *kind;
-}
-
-} // namespace
+using qs::rangespec::SameKind;
 
 QSGenericRange<int> QSSelectionRangeSpec::GetRange(QSRangeSpecAccessor& accessor) const {
     return accessor.GetSelection();

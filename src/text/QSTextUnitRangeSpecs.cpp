@@ -1,6 +1,5 @@
 #include "text/QSTextUnitRangeSpecs.h"
 
-#include "core/QSException.h"
 #include "text/QSPositionSpec.h"
 #include "text/QSRangeConstants.h"
 #include "text/QSRangeSpecAccessor.h"
@@ -12,12 +11,6 @@
 using namespace qs::rangespec;
 
 namespace {
-
-template <typename Kind> Kind& SameKind(QSRangeSpec& target) {
-    auto* kind = dynamic_cast<Kind*>(&target);
-    QS_ASSERT(kind != nullptr);
-    return *kind;
-}
 
 bool IsTerminator(std::uint16_t unit) {
     return unit == u'.' || unit == u'!' || unit == u'?';
