@@ -92,17 +92,18 @@ void QSNotificationCenter::AddObserver(QSObserver* observer, const std::string& 
 
 void QSNotificationCenter::Add(QSNotificationRegistration registration) {
     RegistrationSet& set = mRegistrations[registration.mName];
-    auto [found, inserted] = set.insert(registration);
-    if (inserted)
+    auto [first, last] =
+        std::equal_range(set.begin(), set.end(), registration, RegistrationOrder());
+    if (first == last) {
+        set.insert(first, std::move(registration));
         return;
+    }
     // An equal registration of a live observer for a specific subject already covers this one
     // and keeps its callback. A stale one (its observer or subject died and another object took
     // the address) or an any-subject request replaces what is there.
-    if (registration.mSubject && !found->IsStale())
+    if (registration.mSubject && !first->IsStale())
         return;
-    auto [first, last] = set.equal_range(registration);
-    set.erase(first, last);
-    set.insert(std::move(registration));
+    set.insert(set.erase(first, last), std::move(registration));
 }
 
 void QSNotificationCenter::RemoveObserver(QSObserver* observer, const std::string& name) {
@@ -132,9 +133,14 @@ void QSNotificationCenter::Remove(QSObserver* observer, const std::string& name,
         QSNotificationRegistration probe;
         probe.mObserver = observer;
         probe.mName = setName;
-        auto [first, last] = set.equal_range(probe); // every registration of the observer
-        for (auto it = first; it != last;)
-            it = (!subject || it->mSubject == subject) ? set.erase(it) : std::next(it);
+        // Every registration of the observer, then those of the subject among them.
+        auto [first, last] = std::equal_range(set.begin(), set.end(), probe, RegistrationOrder());
+        if (subject)
+            first =
+                std::stable_partition(first, last, [subject](const QSNotificationRegistration& r) {
+                    return r.mSubject != subject;
+                });
+        set.erase(first, last);
     };
     if (name.empty()) {
         for (auto it = mRegistrations.begin(); it != mRegistrations.end();) {
@@ -308,7 +314,7 @@ bool QSNotificationCenter::IsRegistered(QSObserver* observer) const {
     probe.mObserver = observer;
     for (const auto& [name, set] : mRegistrations) {
         probe.mName = name;
-        auto [first, last] = set.equal_range(probe);
+        auto [first, last] = std::equal_range(set.begin(), set.end(), probe, RegistrationOrder());
         if (std::any_of(first, last, [](const auto& r) { return !r.mObserverAlive.expired(); }))
             return true;
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class QSNotification;
 class QSObserver;
@@ -129,7 +130,8 @@ private:
         bool operator()(const QSNotificationRegistration& a,
                         const QSNotificationRegistration& b) const;
     };
-    using RegistrationSet = std::set<QSNotificationRegistration, RegistrationOrder>;
+    // Kept sorted by RegistrationOrder: dispatch walks it far more often than it changes.
+    using RegistrationSet = std::vector<QSNotificationRegistration>;
 
     void Add(QSNotificationRegistration registration);
     void Remove(QSObserver* observer, const std::string& name, QSSubject* subject);

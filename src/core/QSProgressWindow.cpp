@@ -1,6 +1,6 @@
 #include "core/QSProgressWindow.h"
 
-#include <iostream>
+#include "core/QSLogStream.h"
 
 QSProgressWindow::QSProgressWindow(bool indeterminate, std::function<void()> cancelAction,
                                    bool determinate, ControllerMaker makeController)
@@ -37,7 +37,7 @@ void QSProgressWindow::SetMessage(const std::string& message) {
     if (!mController)
         return;
     if (!mController->HasWindow())
-        std::cerr << "QKProgressWindow did not load" << std::endl;
+        QSLog("QKProgressWindow did not load");
     mController->SetCaption(message);
     mController->ShowWindow();
 }
