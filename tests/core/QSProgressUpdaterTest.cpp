@@ -1,8 +1,6 @@
 #include "core/QSProgressUpdater.h"
 
-#include "core/QSAbstractSingleton.h"
-#include "core/QSDialogFactory.h"
-#include "core/QSProgressDialog.h"
+#include "RecordingDialogFactory.h"
 #include "core/QSProgressDialogHolder.h"
 
 #include <gtest/gtest.h>
@@ -12,69 +10,10 @@
 
 namespace {
 
-class FakeUpdaterImp : public QSProgressUpdaterImp {
-public:
-    explicit FakeUpdaterImp(std::vector<std::string>& log) : mLog(log) {}
-    void Show(const std::string& caption, bool, int maximum, bool) override {
-        mLog.push_back("show " + caption + " " + std::to_string(maximum));
-    }
-    void Hide() override { mLog.push_back("hide"); }
-    void SetMessage(const std::string& message) override { mLog.push_back("msg " + message); }
-    void SetValue(int value) override { mLog.push_back(std::to_string(value)); }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
-class FakeDialog : public QSProgressDialog {
-public:
-    explicit FakeDialog(std::vector<std::string>& log) : mLog(log) {}
-    ~FakeDialog() override { mLog.push_back("closed"); }
-    void SetRange(const QSGenericRange<int>&) override {}
-    void Increment(int) override {}
-    void SetPercent(int) override {}
-    void SetMessage(const std::string& message) override { mLog.push_back("msg " + message); }
-    bool IsCancelled() override { return true; }
-    void SetMinAndLength(int, int) override {}
-    void Advance(int) override {}
-    void Refresh() override {}
-
-private:
-    std::vector<std::string>& mLog;
-};
-
-class FakeDialogFactory : public QSDialogFactory {
-public:
-    explicit FakeDialogFactory(std::vector<std::string>& log) : mLog(log) {}
-    int Alert(const std::string&, const std::string&, int32_t, const QSDialogType&, QSWindow*,
-              const std::string&, const std::string&) override {
-        return 0;
-    }
-    std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override {
-        return std::make_unique<FakeUpdaterImp>(mLog);
-    }
-    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*, bool, bool) override {
-        return std::make_unique<FakeDialog>(mLog);
-    }
-    std::unique_ptr<QSProgressDialog>
-    CreateCancellableProgressDialog(const std::string& caption, const std::string& title,
-                                    std::function<void()>) override {
-        mLog.push_back("open " + title + "/" + caption);
-        return std::make_unique<FakeDialog>(mLog);
-    }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
 class QSProgressUpdaterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QSAbstractSingleton<QSDialogFactory>::Instance(std::make_unique<FakeDialogFactory>(mLog));
-    }
-    void TearDown() override { QSAbstractSingleton<QSDialogFactory>::Instance(nullptr, true); }
-
     std::vector<std::string> mLog;
+    RecordingDialogFactory::Scope mFactory{mLog};
 };
 
 } // namespace
@@ -95,7 +34,7 @@ TEST_F(QSProgressUpdaterTest, NestedBeginsAreCountedAndEveryEndHides) {
     updater.End();
     updater.End();
     updater.End(); // nothing open any more
-    EXPECT_EQ(mLog, (std::vector<std::string>{"show outer 10", "msg halfway", "hide", "hide"}));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"show outer 10", "'halfway'", "hide", "hide"}));
 
     mLog.clear();
     updater.Begin("zero", true, 0, false);
@@ -111,7 +50,7 @@ TEST_F(QSProgressUpdaterTest, HolderOpensACancellableDisplayAndClosesIt) {
         EXPECT_TRUE(holder.IsCancelled());
     }
     EXPECT_EQ(mLog,
-              (std::vector<std::string>{"open Compare/Comparing scripts", "msg Page 3", "closed"}));
+              (std::vector<std::string>{"open Compare/Comparing scripts", "'Page 3'", "closed"}));
 }
 
 TEST(QSProgressUpdater, WithoutADialogFactoryNothingIsShown) {

@@ -1,0 +1,84 @@
+// A dialog factory whose progress displays and updaters write every call into one log, and that
+// installs itself for the length of a test.
+#pragma once
+
+#include "core/QSAbstractSingleton.h"
+#include "core/QSDialogFactory.h"
+#include "core/QSProgressDialog.h"
+#include "core/QSProgressUpdater.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RecordingProgressDialog : public QSProgressDialog {
+public:
+    explicit RecordingProgressDialog(std::vector<std::string>& log) : mLog(log) {}
+    ~RecordingProgressDialog() override { mLog.push_back("closed"); }
+    void SetRange(const QSGenericRange<int>& r) override {
+        mLog.push_back("range " + std::to_string(r.start) + "-" + std::to_string(r.end));
+    }
+    void Increment(int step) override { mLog.push_back("+" + std::to_string(step)); }
+    void SetPercent(int percent) override { mLog.push_back(std::to_string(percent) + "%"); }
+    void SetMessage(const std::string& message) override { mLog.push_back("'" + message + "'"); }
+    bool IsCancelled() override { return true; }
+    void SetMinAndLength(int minimum, int length) override {
+        mLog.push_back("min " + std::to_string(minimum) + " length " + std::to_string(length));
+    }
+    void Advance(int) override {}
+    void Refresh() override {}
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class RecordingUpdaterImp : public QSProgressUpdaterImp {
+public:
+    explicit RecordingUpdaterImp(std::vector<std::string>& log) : mLog(log) {}
+    void Show(const std::string& caption, bool, int maximum, bool) override {
+        mLog.push_back("show " + caption + " " + std::to_string(maximum));
+    }
+    void Hide() override { mLog.push_back("hide"); }
+    void SetMessage(const std::string& message) override { mLog.push_back("'" + message + "'"); }
+    void SetValue(int value) override { mLog.push_back(std::to_string(value)); }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class RecordingDialogFactory : public QSDialogFactory {
+public:
+    explicit RecordingDialogFactory(std::vector<std::string>& log) : mLog(log) {}
+    int Alert(const std::string&, const std::string&, int32_t, const QSDialogType&, QSWindow*,
+              const std::string&, const std::string&) override {
+        return 0;
+    }
+    std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override {
+        return std::make_unique<RecordingUpdaterImp>(mLog);
+    }
+    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*, bool flag1,
+                                                           bool flag2) override {
+        mLog.push_back(std::string("new display ") + (flag1 ? "1" : "0") + (flag2 ? "1" : "0"));
+        return std::make_unique<RecordingProgressDialog>(mLog);
+    }
+    std::unique_ptr<QSProgressDialog>
+    CreateCancellableProgressDialog(const std::string& caption, const std::string& title,
+                                    std::function<void()>) override {
+        mLog.push_back("open " + title + "/" + caption);
+        return std::make_unique<RecordingProgressDialog>(mLog);
+    }
+
+    // Installs a factory writing into the log until the scope ends.
+    class Scope {
+    public:
+        explicit Scope(std::vector<std::string>& log) {
+            QSAbstractSingleton<QSDialogFactory>::Instance(
+                std::make_unique<RecordingDialogFactory>(log));
+        }
+        ~Scope() { QSAbstractSingleton<QSDialogFactory>::Instance(nullptr, true); }
+    };
+
+private:
+    std::vector<std::string>& mLog;
+};
