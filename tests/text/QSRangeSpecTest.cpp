@@ -4,6 +4,7 @@
 #include "core/QSException.h"
 #include "text/QSPositionSpec.h"
 #include "text/QSRangeSpecKinds.h"
+#include "text/QSTextUnitRangeSpecs.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,11 @@ TEST(QSRangeSpec, CopyToAnotherKindIsAnInternalFault) {
     EXPECT_THROW(page.CopyTo(rect), QSAssert);
     QSRangeSpecStartOrEnd startOrEnd;
     EXPECT_THROW(startOrEnd.CopyTo(page), QSAssert);
+
+    // A nested kind made empty is only a target for CopyTo, never resolved.
+    MemoryText text("abc");
+    const std::unique_ptr<QSRangeSpec> empty = QSParagraphRangeSpec().CreateEmpty();
+    EXPECT_THROW(text.GetRange(*empty), QSAssert);
+    QSParagraphRangeSpec(1, QSRangeSpec(1)).CopyTo(*empty);
+    EXPECT_EQ(text.GetRange(*empty), Range(0, 3));
 }
