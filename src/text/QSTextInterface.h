@@ -32,7 +32,8 @@ public:
     virtual bool IsReadOnly() = 0;
 
     // The character format of the range: an attribute is valid when it is the same
-    // over the whole range.
+    // over the whole range. This and the two format changes below raise
+    // QSUnimplementedException in a text that keeps no formats.
     virtual QSFontDesc GetFontSpec(const QSRangeSpec& range);
     // Changes exactly the valid attributes over the range.
     virtual void ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool redraw);
