@@ -1,7 +1,7 @@
 #include "core/QSIDataStream.h"
 
 #include "QSStreamBytes.h"
-#include "core/QSApp.h"
+#include "QSStreamTestObjects.h"
 #include "core/QSException.h"
 #include "core/QSMemObject.h"
 #include "core/QSODataStream.h"
@@ -10,29 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-class SignatureApp : public QSApp {
-public:
-    SignatureApp() { SetInstance(this); }
-    std::string GetDefaultFontName() override { return "FreeMono"; }
-    std::string GetVersionText() override { return "12.0"; }
-    uint32_t GetDocumentSignature() override { return 0xC7C7C7C7; }
-    uint32_t GetTemplateSignature() override { return 0xC7999999; }
-    bool OpenFile(const QSFileSpec&) override { return false; }
-};
-
-// A record of a fixed run of bytes under a type code.
-class Payload : public QSStreamObject {
-public:
-    Payload(int32_t type, std::string bytes) : QSStreamObject(type), mBytes(std::move(bytes)) {}
-    void Read(QSIStream& s) override {
-        mBytes.assign(static_cast<size_t>(s.GetReadEnd() - s.Tell()), '\0');
-        s.ReadBytes(mBytes.data(), static_cast<int>(mBytes.size()));
-    }
-    void Write(QSOStream& s) const override {
-        s.WriteBytes(mBytes.data(), static_cast<int>(mBytes.size()));
-    }
-    std::string mBytes;
-};
 
 constexpr int32_t kTypeA = 0x41414141;
 constexpr int32_t kTypeB = 0x42424242;
@@ -44,12 +21,12 @@ protected:
         QSODataStream out(&mMemory);
         if (asTemplate)
             out.ResetForTemplate();
-        out.WriteObject(Payload(kTypeA, "aaaaa"));
-        out.WriteObject(Payload(QSStreamObject::kNoStreamType, "uuu"));
-        out.WriteObject(Payload(kTypeB, "bb"));
+        out.WriteObject(QSBytesObject("aaaaa", kTypeA));
+        out.WriteObject(QSBytesObject("uuu", QSStreamObject::kNoStreamType));
+        out.WriteObject(QSBytesObject("bb", kTypeB));
     }
 
-    SignatureApp mApp;
+    QSSignatureApp mApp;
     QSMemObject mMemory{0, 256};
 };
 } // namespace
@@ -71,7 +48,7 @@ TEST_F(QSDataStreamTest, RecordsReadBackInOrder) {
     WriteSample();
     QSIDataStream in(&mMemory);
     EXPECT_EQ(in.Tell(), 8);
-    Payload a(kTypeA, ""), u(-1, ""), b(kTypeB, "");
+    QSBytesObject a("", kTypeA), u("", -1), b("", kTypeB);
     in.ReadObject(a).ReadObject(u).ReadObject(b);
     EXPECT_EQ(a.mBytes, "aaaaa");
     EXPECT_EQ(u.mBytes, "uuu");
@@ -82,10 +59,10 @@ TEST_F(QSDataStreamTest, RecordsReadBackInOrder) {
 TEST_F(QSDataStreamTest, FindObjectFollowsTheChain) {
     WriteSample();
     QSIDataStream in(&mMemory);
-    Payload b(kTypeB, "");
+    QSBytesObject b("", kTypeB);
     EXPECT_TRUE(in.FindObject(b, kTypeB));
     EXPECT_EQ(b.mBytes, "bb");
-    Payload none(0x5A5A5A5A, "untouched");
+    QSBytesObject none("untouched", 0x5A5A5A5A);
     EXPECT_FALSE(in.FindObject(none, 0x5A5A5A5A));
     EXPECT_EQ(none.mBytes, "untouched");
 }
@@ -108,7 +85,7 @@ TEST_F(QSDataStreamTest, ForgedLinksAreCorrupted) {
         const std::string link = QSBytesFromHex(c.link);
         std::memcpy(mMemory.GetData() + c.offset, link.data(), 4);
         QSIDataStream in(&mMemory);
-        Payload none(0x5A5A5A5A, "");
+        QSBytesObject none("", 0x5A5A5A5A);
         EXPECT_THROW(in.FindObject(none, 0x5A5A5A5A), QSException);
     }
 }
@@ -137,7 +114,7 @@ TEST_F(QSDataStreamTest, HeaderIsFoundBehindA128BytePrefix) {
     EXPECT_FALSE(in.IsDocumentStream());
     EXPECT_TRUE(in.LocateHeader());
     EXPECT_EQ(in.Tell(), 136);
-    Payload a(kTypeA, "");
+    QSBytesObject a("", kTypeA);
     in.ReadObject(a);
     EXPECT_EQ(a.mBytes, "aaaaa");
 }

@@ -4,8 +4,8 @@
 #include "core/QSIStream.h"
 
 #include "QSStreamBytes.h"
+#include "QSStreamTestObjects.h"
 #include "QSTestFolders.h"
-#include "core/QSApp.h"
 #include "core/QSException.h"
 #include "core/QSFileStream.h"
 #include "core/QSIDataStream.h"
@@ -96,16 +96,6 @@ public:
     QSGenericRect<int> mRect;
     QSGenericRange<int> mRange;
     std::map<std::string, std::unique_ptr<QSMemObject>> mMemObjects;
-};
-
-class SignatureApp : public QSApp {
-public:
-    SignatureApp() { SetInstance(this); }
-    std::string GetDefaultFontName() override { return "FreeMono"; }
-    std::string GetVersionText() override { return "12.0"; }
-    uint32_t GetDocumentSignature() override { return 0xC7C7C7C7; }
-    uint32_t GetTemplateSignature() override { return 0xC7999999; }
-    bool OpenFile(const QSFileSpec&) override { return false; }
 };
 
 std::string Bytes(const QSMemObject& memory) {
@@ -234,7 +224,7 @@ TEST(QSIStreamCorruptionTest, TruncationInsideAConsistentFrameIsCorrupted) {
 }
 
 TEST(QSIStreamCorruptionTest, SeededMutationsOfRecordsNeverEscapeTheFamily) {
-    SignatureApp app;
+    QSSignatureApp app;
     const std::string framed = FramedSample();
     const std::string dataStream = DataStreamSample();
     std::mt19937 random(20261226);
@@ -260,7 +250,7 @@ TEST(QSIStreamCorruptionTest, SeededMutationsOfRecordsNeverEscapeTheFamily) {
 }
 
 TEST(QSIStreamCorruptionTest, MutatedDataStreamsReadFromFilesStayInsideTheFile) {
-    SignatureApp app;
+    QSSignatureApp app;
     QSTemporaryFolder folder;
     const std::string dataStream = DataStreamSample();
     std::mt19937 random(7);

@@ -2,6 +2,7 @@
 
 #include "FakeProgressDisplay.h"
 #include "QSStreamBytes.h"
+#include "QSStreamTestObjects.h"
 #include "core/QSIStream.h"
 #include "core/QSMemObject.h"
 #include "core/QSStreamObject.h"
@@ -19,19 +20,6 @@ std::string Written(const std::function<void(QSOStream&)>& write) {
     return QSHex(memory);
 }
 
-// An object whose stored form is a fixed run of bytes.
-class BytesObject : public QSStreamObject {
-public:
-    explicit BytesObject(std::string bytes = {}) : mBytes(std::move(bytes)) {}
-    void Read(QSIStream& stream) override {
-        mBytes.assign(static_cast<size_t>(stream.GetReadEnd() - stream.Tell()), '\0');
-        stream.ReadBytes(mBytes.data(), static_cast<int>(mBytes.size()));
-    }
-    void Write(QSOStream& stream) const override {
-        stream.WriteBytes(mBytes.data(), static_cast<int>(mBytes.size()));
-    }
-    std::string mBytes;
-};
 } // namespace
 
 // The bytes that old files, preferences and the clipboard rely on.
@@ -98,7 +86,7 @@ TEST(QSOStreamTest, EveryValueKindHasItsExactBytes) {
              s.WriteRange({7, 9, true});
          },
          "00 00 00 07 00 00 00 09"},
-        {"object of 5 bytes", [](QSOStream& s) { s.WriteObject(BytesObject("12345")); },
+        {"object of 5 bytes", [](QSOStream& s) { s.WriteObject(QSBytesObject("12345")); },
          "00 00 00 05 31 32 33 34 35"},
         {"absent object", [](QSOStream& s) { s.WriteObject(nullptr); }, "FF FF FF FF"},
         {"nested objects",
@@ -106,7 +94,7 @@ TEST(QSOStreamTest, EveryValueKindHasItsExactBytes) {
              struct Outer : QSStreamObject {
                  void Read(QSIStream&) override {}
                  void Write(QSOStream& out) const override {
-                     out.WriteInt8(1).WriteObject(BytesObject("ab"));
+                     out.WriteInt8(1).WriteObject(QSBytesObject("ab"));
                  }
              };
              s.WriteObject(Outer());
@@ -116,7 +104,8 @@ TEST(QSOStreamTest, EveryValueKindHasItsExactBytes) {
         {"keyed int adds no bytes", [](QSOStream& s) { s.WriteKeyedInt("VectorSize", 2); },
          "00 00 00 02"},
         {"keyed object adds no bytes",
-         [](QSOStream& s) { s.WriteKeyedObject("Object_1", BytesObject("z")); }, "00 00 00 01 7A"},
+         [](QSOStream& s) { s.WriteKeyedObject("Object_1", QSBytesObject("z")); },
+         "00 00 00 01 7A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

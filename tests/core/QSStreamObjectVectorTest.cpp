@@ -1,6 +1,7 @@
 #include "core/QSStreamObjectVector.h"
 
 #include "QSStreamBytes.h"
+#include "QSStreamTestObjects.h"
 #include "core/QSException.h"
 #include "core/QSMemObject.h"
 #include "core/QSNameObject.h"
@@ -8,20 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// An element whose stored form is a run of bytes, with one field added by a newer version.
-class Element : public QSStreamObject {
-public:
-    Element() = default;
-    explicit Element(std::string bytes) : mBytes(std::move(bytes)) {}
-    void Read(QSIStream& s) override {
-        mBytes.assign(static_cast<size_t>(s.GetReadEnd() - s.Tell()), '\0');
-        s.ReadBytes(mBytes.data(), static_cast<int>(mBytes.size()));
-    }
-    void Write(QSOStream& s) const override {
-        s.WriteBytes(mBytes.data(), static_cast<int>(mBytes.size()));
-    }
-    std::string mBytes = "default";
-};
 
 template <typename T> std::string Stored(std::vector<T> values) {
     QSMemObject memory(0, 256);
@@ -40,8 +27,8 @@ template <typename T> std::vector<T> ReadBack(const std::string& hex, std::vecto
 } // namespace
 
 TEST(QSStreamObjectVectorTest, StoredBytesOfEachElementKind) {
-    EXPECT_EQ(Stored(std::vector<Element>{}), "00 00 00 00");
-    EXPECT_EQ(Stored(std::vector<Element>{Element("abc"), Element("")}),
+    EXPECT_EQ(Stored(std::vector<QSBytesObject>{}), "00 00 00 00");
+    EXPECT_EQ(Stored(std::vector<QSBytesObject>{QSBytesObject("abc"), QSBytesObject("")}),
               "00 00 00 02 00 00 00 03 61 62 63 00 00 00 00");
     EXPECT_EQ(Stored(std::vector<int>{1, -1}), "00 00 00 02 00 00 00 01 FF FF FF FF");
     EXPECT_EQ(Stored(std::vector<std::string>{"a"}), "00 00 00 01 00 00 00 01 61");
@@ -51,13 +38,13 @@ TEST(QSStreamObjectVectorTest, StoredBytesOfEachElementKind) {
 }
 
 TEST(QSStreamObjectVectorTest, ReadingReplacesTheContents) {
-    EXPECT_TRUE(ReadBack<Element>("00 00 00 00", {Element("old")}).empty());
+    EXPECT_TRUE(ReadBack<QSBytesObject>("00 00 00 00", {QSBytesObject("old")}).empty());
     const auto values = ReadBack<int>("00 00 00 02 00 00 00 05 00 00 00 06", {9, 9, 9});
     EXPECT_EQ(values, (std::vector<int>{5, 6}));
 }
 
 TEST(QSStreamObjectVectorTest, AbsentElementIsTheDefault) {
-    const auto values = ReadBack<Element>("00 00 00 02 FF FF FF FF 00 00 00 01 7A");
+    const auto values = ReadBack<QSBytesObject>("00 00 00 02 FF FF FF FF 00 00 00 01 7A");
     ASSERT_EQ(values.size(), 2u);
     EXPECT_EQ(values[0].mBytes, "default");
     EXPECT_EQ(values[1].mBytes, "z");
@@ -90,6 +77,6 @@ TEST(QSStreamObjectVectorTest, TenElementsRoundTrip) {
 TEST(QSStreamObjectVectorTest, CountsTheDataCannotHoldAreCorrupted) {
     for (const char* hex : {"7F FF FF FF", "00 00 00 03 00 00 00 00", "FF FF FF FF"}) {
         SCOPED_TRACE(hex);
-        EXPECT_THROW(ReadBack<Element>(hex), QSException);
+        EXPECT_THROW(ReadBack<QSBytesObject>(hex), QSException);
     }
 }
