@@ -5,6 +5,7 @@
 #include "core/QSFileSpec.h"
 #include "core/QSIdleHandler.h"
 #include "core/QSTimeHandler.h"
+#include "text/QSFontMappingMgr.h"
 
 namespace {
 // Main thread only.
@@ -40,9 +41,14 @@ void QSApp::ResetPredefinedColors() {
     QSColor::ResetPredefinedColors();
 }
 
-void QSApp::StartServices() {}
+void QSApp::StartServices() {
+    if (QSFontMappingMgr* fontMapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
+        fontMapping->LoadFromPreferences();
+}
 
 void QSApp::StopServices() {
+    if (QSFontMappingMgr* fontMapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
+        fontMapping->SaveToPreferences();
     mAutoSaveMgr.reset();
 }
 

@@ -3,8 +3,8 @@
 #include "core/QSException.h"
 #include "core/QSIStream.h"
 #include "core/QSOStream.h"
+#include "core/QSStreamValue.h"
 #include "core/QSStringUtils.h"
-#include "text/QSFontStreamImpl.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void QSAttributedString::Write(QSOStream& stream) const {
         stream.WriteInt32(run.mRange.end);
         stream.WriteObject(run.mFormat);
     }
-    QSWriteKeyedString(stream, "AttrString", mText);
+    QSStreamValue<std::string>::Write(stream, "AttrString", mText);
 }
 
 void QSAttributedString::Read(QSIStream& stream) {
@@ -82,8 +82,9 @@ void QSAttributedString::Read(QSIStream& stream) {
     int32_t count = 0;
     stream.ReadInt32(count);
     // A damaged count must not make the reader loop or allocate beyond what the data can hold.
-    if (count < 0 || int64_t{count} * kSmallestRunBytes > stream.GetReadEnd() - stream.Tell())
+    if (count < 0)
         throw QSException("Corrupted file", 0);
+    stream.CheckCount(count, kSmallestRunBytes);
     mRuns.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; i++) {
         QSAttributeRun run{QSGenericRange<int>(0, 0), QSFontDesc()};
@@ -92,5 +93,5 @@ void QSAttributedString::Read(QSIStream& stream) {
         stream.ReadObject(run.mFormat);
         mRuns.push_back(std::move(run));
     }
-    QSReadKeyedString(stream, "AttrString", mText);
+    QSStreamValue<std::string>::Read(stream, "AttrString", mText);
 }

@@ -3,6 +3,7 @@
 #include "core/QSApp.h"
 #include "core/QSIStream.h"
 #include "core/QSOStream.h"
+#include "core/QSStreamValue.h"
 #include "text/QSFontStreamImpl.h"
 
 namespace {
@@ -32,7 +33,7 @@ QSFontSpec::QSFontSpec(const std::string& name, int size, int style, const QSCol
       mTrackedDeletionTimestamp(trackedDeletionTimestamp) {}
 
 void QSFontSpec::Read(QSIStream& stream) {
-    QSReadKeyedString(stream, "Name", mName);
+    QSStreamValue<std::string>::Read(stream, "Name", mName);
     stream.ReadKeyedInt("Size", mSize);
     QSReadKeyedUInt64(stream, "Style", mStyle);
     QSReadKeyedColor(stream, "TextColor", mTextColor);
@@ -47,7 +48,7 @@ void QSFontSpec::Read(QSIStream& stream) {
 }
 
 void QSFontSpec::Write(QSOStream& stream) const {
-    QSWriteKeyedString(stream, "Name", mName);
+    QSStreamValue<std::string>::Write(stream, "Name", mName);
     stream.WriteKeyedInt("Size", mSize);
     QSWriteKeyedUInt64(stream, "Style", mStyle);
     QSWriteKeyedColor(stream, "TextColor", mTextColor);

@@ -9,20 +9,6 @@
 #include <cstdint>
 #include <string>
 
-inline void QSWriteKeyedString(QSOStream& stream, const std::string& key,
-                               const std::string& value) {
-    stream.BeginKey(key);
-    stream.WriteString(value);
-    stream.EndKey();
-}
-
-inline void QSReadKeyedString(QSIStream& stream, const std::string& key, std::string& value) {
-    if (!stream.BeginKey(key))
-        return;
-    stream.ReadString(value);
-    stream.EndKey();
-}
-
 // Eight bytes, most significant first (the stream's own 64-bit values are little-endian).
 inline void QSWriteKeyedUInt64(QSOStream& stream, const std::string& key, uint64_t value) {
     stream.BeginKey(key);
