@@ -3,6 +3,7 @@
 #include "core/QSNotification.h"
 #include "core/QSNotificationCenter.h"
 #include "core/QSObserver.h"
+#include "core/QSSubject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,5 +55,44 @@ void BM_StdFunctionLoop(benchmark::State& state) {
     PerCall(state);
 }
 BENCHMARK(BM_StdFunctionLoop);
+
+// List items observe each of their own attribute values: many registrations under one name,
+// each for its own subject. A post about one of them should not pay for the others.
+void BM_PostAboutOneOfManySubjects(benchmark::State& state) {
+    QSNotificationCenter center;
+    std::vector<std::unique_ptr<CountingObserver>> observers;
+    std::vector<std::unique_ptr<QSSubject>> subjects;
+    for (int i = 0; i < 10 * kObservers; ++i) {
+        observers.push_back(std::make_unique<CountingObserver>());
+        subjects.push_back(std::make_unique<QSSubject>());
+        center.AddObserver(observers.back().get(), "Attribute Value Changed",
+                           subjects.back().get());
+    }
+    QSSubject* subject = subjects[subjects.size() / 2].get();
+    for (auto _ : state)
+        center.PostNotification("Attribute Value Changed", subject);
+}
+BENCHMARK(BM_PostAboutOneOfManySubjects);
+
+// Observers that come and go: each registers for a few names and leaves with one call.
+void BM_RegisterAndRemoveObservers(benchmark::State& state) {
+    QSNotificationCenter center;
+    std::vector<std::unique_ptr<CountingObserver>> observers;
+    std::vector<std::unique_ptr<QSSubject>> subjects;
+    for (int i = 0; i < kObservers; ++i) {
+        observers.push_back(std::make_unique<CountingObserver>());
+        subjects.push_back(std::make_unique<QSSubject>());
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kObservers; ++i) {
+            center.AddObserver(observers[i].get(), "Text Changed", nullptr);
+            center.AddObserver(observers[i].get(), "Attribute Value Changed", subjects[i].get());
+        }
+        for (auto& observer : observers)
+            center.RemoveObserver(observer.get(), "");
+    }
+    PerCall(state);
+}
+BENCHMARK(BM_RegisterAndRemoveObservers);
 
 } // namespace

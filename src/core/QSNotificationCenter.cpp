@@ -43,17 +43,6 @@ bool QSIdleNotificationKey::operator<(const QSIdleNotificationKey& other) const 
     return mName < other.mName;
 }
 
-bool QSNotificationCenter::RegistrationOrder::operator()(
-    const QSNotificationRegistration& a, const QSNotificationRegistration& b) const {
-    if (a.mObserver != b.mObserver)
-        return std::less<QSObserver*>()(a.mObserver, b.mObserver);
-    if (a.mName != b.mName)
-        return a.mName < b.mName;
-    if (!a.mSubject || !b.mSubject)
-        return false;
-    return std::less<QSSubject*>()(a.mSubject, b.mSubject);
-}
-
 QSNotificationCenter& QSNotificationCenter::Instance() {
     static InstanceHolder holder;
     return holder.mCenter;
@@ -86,24 +75,8 @@ void QSNotificationCenter::AddObserver(QSObserver* observer, const std::string& 
                                       WatchSubject(subject)});
         return;
     }
-    Add({subject, name, observer, std::move(callback), observer->WatchLifetime(),
-         WatchSubject(subject)});
-}
-
-void QSNotificationCenter::Add(QSNotificationRegistration registration) {
-    RegistrationSet& set = mRegistrations[registration.mName];
-    auto [first, last] =
-        std::equal_range(set.begin(), set.end(), registration, RegistrationOrder());
-    if (first == last) {
-        set.insert(first, std::move(registration));
-        return;
-    }
-    // An equal registration of a live observer for a specific subject already covers this one
-    // and keeps its callback. A stale one (its observer or subject died and another object took
-    // the address) or an any-subject request replaces what is there.
-    if (registration.mSubject && !first->IsStale())
-        return;
-    set.insert(set.erase(first, last), std::move(registration));
+    mRegistrations.Add({subject, name, observer, std::move(callback), observer->WatchLifetime(),
+                        WatchSubject(subject)});
 }
 
 void QSNotificationCenter::RemoveObserver(QSObserver* observer, const std::string& name) {
@@ -124,37 +97,7 @@ void QSNotificationCenter::RemoveObserver(QSObserver* observer, const std::strin
         return;
     }
     mRemovedObservers.erase(observer);
-    Remove(observer, name, subject);
-}
-
-void QSNotificationCenter::Remove(QSObserver* observer, const std::string& name,
-                                  QSSubject* subject) {
-    auto removeFrom = [&](const std::string& setName, RegistrationSet& set) {
-        QSNotificationRegistration probe;
-        probe.mObserver = observer;
-        probe.mName = setName;
-        // Every registration of the observer, then those of the subject among them.
-        auto [first, last] = std::equal_range(set.begin(), set.end(), probe, RegistrationOrder());
-        if (subject)
-            first =
-                std::stable_partition(first, last, [subject](const QSNotificationRegistration& r) {
-                    return r.mSubject != subject;
-                });
-        set.erase(first, last);
-    };
-    if (name.empty()) {
-        for (auto it = mRegistrations.begin(); it != mRegistrations.end();) {
-            removeFrom(it->first, it->second);
-            it = it->second.empty() ? mRegistrations.erase(it) : std::next(it);
-        }
-        return;
-    }
-    auto found = mRegistrations.find(name);
-    if (found == mRegistrations.end())
-        return;
-    removeFrom(found->first, found->second);
-    if (found->second.empty())
-        mRegistrations.erase(found);
+    mRegistrations.Remove(observer, name, subject);
 }
 
 void QSNotificationCenter::PostNotification(const std::string& name, QSSubject* subject) {
@@ -186,24 +129,17 @@ void QSNotificationCenter::DispatchNotification(const QSNotification& notificati
 }
 
 void QSNotificationCenter::Notify(const std::string& name, const QSNotification& notification) {
-    auto found = mRegistrations.find(name);
-    if (found == mRegistrations.end())
-        return;
-    // Changes requested while this runs are queued, so the set stays as it is during the walk.
-    for (const QSNotificationRegistration& registration : found->second) {
-        if (registration.IsStale()) {
-            mSawStaleRegistration = true;
-            continue;
-        }
-        if (registration.mSubject && registration.mSubject != notification.GetSubject())
-            continue;
-        if (!mRemovedObservers.empty() && mRemovedObservers.count(registration.mObserver))
-            continue;
-        if (registration.mCallback)
-            registration.mCallback(notification);
-        else
-            registration.mObserver->Notify(notification);
-    }
+    // Changes requested while this runs are queued, so the registrations stay as they are.
+    const bool sawStale = mRegistrations.Walk(
+        name, notification.GetSubject(), [&](const QSNotificationRegistration& registration) {
+            if (!mRemovedObservers.empty() && mRemovedObservers.count(registration.mObserver))
+                return;
+            if (registration.mCallback)
+                registration.mCallback(notification);
+            else
+                registration.mObserver->Notify(notification);
+        });
+    mSawStaleRegistration = mSawStaleRegistration || sawStale;
 }
 
 void QSNotificationCenter::EndDispatch() {
@@ -214,8 +150,10 @@ void QSNotificationCenter::EndDispatch() {
 }
 
 void QSNotificationCenter::ApplyPendingOperations() {
-    if (mSawStaleRegistration)
-        DropStaleRegistrations();
+    if (mSawStaleRegistration) {
+        mSawStaleRegistration = false;
+        mRegistrations.DropStale();
+    }
     while (!mPendingOperations.empty() && mDispatchDepth == 0) {
         QSPendingNotificationOperation operation = std::move(mPendingOperations.front());
         mPendingOperations.pop_front();
@@ -225,13 +163,14 @@ void QSNotificationCenter::ApplyPendingOperations() {
         switch (operation.mOperation) {
         case QSPendingNotificationOperation::kAddObserver:
             if (!operation.mObserverAlive.expired())
-                Add({operation.mSubject, std::move(operation.mName), operation.mObserver,
-                     std::move(operation.mCallback), std::move(operation.mObserverAlive),
-                     std::move(operation.mSubjectAlive)});
+                mRegistrations.Add({operation.mSubject, std::move(operation.mName),
+                                    operation.mObserver, std::move(operation.mCallback),
+                                    std::move(operation.mObserverAlive),
+                                    std::move(operation.mSubjectAlive)});
             break;
         case QSPendingNotificationOperation::kRemoveObserver:
             mRemovedObservers.erase(operation.mObserver);
-            Remove(operation.mObserver, operation.mName, operation.mSubject);
+            mRegistrations.Remove(operation.mObserver, operation.mName, operation.mSubject);
             break;
         default: {
             QSGenericMessage message(operation.mName);
@@ -239,14 +178,6 @@ void QSNotificationCenter::ApplyPendingOperations() {
             break;
         }
         }
-    }
-}
-
-void QSNotificationCenter::DropStaleRegistrations() {
-    mSawStaleRegistration = false;
-    for (auto it = mRegistrations.begin(); it != mRegistrations.end();) {
-        std::erase_if(it->second, [](const QSNotificationRegistration& r) { return r.IsStale(); });
-        it = it->second.empty() ? mRegistrations.erase(it) : std::next(it);
     }
 }
 
@@ -310,15 +241,7 @@ void QSNotificationCenter::PopNameFilter() {
 }
 
 bool QSNotificationCenter::IsRegistered(QSObserver* observer) const {
-    QSNotificationRegistration probe;
-    probe.mObserver = observer;
-    for (const auto& [name, set] : mRegistrations) {
-        probe.mName = name;
-        auto [first, last] = std::equal_range(set.begin(), set.end(), probe, RegistrationOrder());
-        if (std::any_of(first, last, [](const auto& r) { return !r.mObserverAlive.expired(); }))
-            return true;
-    }
-    return false;
+    return mRegistrations.IsRegistered(observer);
 }
 
 bool QSNotificationCenter::IsObserverRemoved(QSObserver* observer) const {

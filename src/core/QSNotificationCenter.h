@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/QSLifetimeToken.h"
+#include "core/QSNotificationRegistry.h"
 #include "core/QSPeriodicAction.h"
 #include "core/QSPeriodicActionFactory.h"
 #include "core/QSScopedAction.h"
@@ -21,28 +22,12 @@ class QSNotification;
 class QSObserver;
 class QSSubject;
 
-using QSNotificationCallback = std::function<void(const QSNotification&)>;
-
 // With mAllowList false the listed names are blocked; with it true only the listed names pass.
 struct QSNotificationFilter {
     bool mAllowList = false;
     std::set<std::string> mNames;
 
     bool Blocks(const std::string& name) const { return mAllowList != (mNames.count(name) != 0); }
-};
-
-struct QSNotificationRegistration {
-    QSSubject* mSubject = nullptr; // null: any subject
-    std::string mName;
-    QSObserver* mObserver = nullptr;
-    QSNotificationCallback mCallback; // empty: call the observer's Notify
-    std::weak_ptr<const void> mObserverAlive;
-    std::weak_ptr<const void> mSubjectAlive;
-
-    // The observer, or the one subject it was made for, has been destroyed.
-    bool IsStale() const {
-        return mObserverAlive.expired() || (mSubject && mSubjectAlive.expired());
-    }
 };
 
 struct QSIdleNotificationKey {
@@ -123,25 +108,11 @@ public:
     void EndDispatch();
 
 private:
-    // Calls in observer-address order, then subject-address order; a registration for any
-    // subject compares equal to every registration of its observer, so one observer has either
-    // one any-subject registration for a name or any number for distinct subjects.
-    struct RegistrationOrder {
-        bool operator()(const QSNotificationRegistration& a,
-                        const QSNotificationRegistration& b) const;
-    };
-    // Kept sorted by RegistrationOrder: dispatch walks it far more often than it changes.
-    using RegistrationSet = std::vector<QSNotificationRegistration>;
-
-    void Add(QSNotificationRegistration registration);
-    void Remove(QSObserver* observer, const std::string& name, QSSubject* subject);
     void Notify(const std::string& name, const QSNotification& notification);
     void ApplyPendingOperations();
-    void DropStaleRegistrations();
 
     std::deque<QSNotificationFilter> mFilters;
-    // Registrations by name: the calls for one name keep the order of the whole set.
-    std::unordered_map<std::string, RegistrationSet> mRegistrations;
+    QSNotificationRegistry mRegistrations;
     std::map<QSIdleNotificationKey, std::weak_ptr<const void>> mIdleNotifications;
     std::deque<QSPendingNotificationOperation> mPendingOperations;
     std::unordered_set<QSObserver*> mRemovedObservers;

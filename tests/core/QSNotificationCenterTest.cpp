@@ -73,6 +73,33 @@ TEST_F(QSNotificationCenterTest, CallsRegistrationsInObserverAddressOrderAndMatc
     EXPECT_EQ(mLog, (std::vector<Call>{{observers[2].get(), "Selection Changed", &s}}));
 }
 
+TEST_F(QSNotificationCenterTest, AnySubjectAndOneSubjectRegistrationsShareOneOrder) {
+    std::vector<std::unique_ptr<LogObserver>> observers;
+    for (int i = 0; i < 8; ++i)
+        observers.push_back(std::make_unique<LogObserver>(mLog));
+    QSSubject s, t;
+    for (int i = 0; i < 8; ++i)
+        mCenter.AddObserver(observers[i].get(), "n", i % 2 ? &s : nullptr);
+    mCenter.AddObserver(observers[1].get(), "n", &t);
+
+    mCenter.PostNotification("n", &s);
+    std::vector<const QSObserver*> expected;
+    for (auto& o : observers)
+        expected.push_back(o.get());
+    std::sort(expected.begin(), expected.end(), std::less<const QSObserver*>());
+    ASSERT_EQ(mLog.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(mLog[i].observer, expected[i]);
+
+    mLog.clear();
+    mCenter.PostNotification("n", &t); // the four any-subject observers and observers[1]
+    EXPECT_EQ(mLog.size(), 5u);
+    mLog.clear();
+    mCenter.RemoveObserver(observers[1].get(), "n", &s);
+    mCenter.PostNotification("n", &s);
+    EXPECT_EQ(mLog.size(), 7u);
+}
+
 TEST_F(QSNotificationCenterTest, ParameterAndOwnMessageKindsReachTheObserver) {
     LogObserver o(mLog);
     std::string param;
