@@ -1,0 +1,47 @@
+#include "core/QSDocument.h"
+
+#include "core/QSDocumentDelegate.h"
+#include "core/QSFileSpec.h"
+#include "core/QSPlatformDocument.h"
+#include "core/QSSaveDocumentCommand.h"
+
+#include <algorithm>
+
+namespace {
+// Documents are made and destroyed on the main thread only.
+std::list<QSDocument*>& Documents() {
+    static std::list<QSDocument*> documents;
+    return documents;
+}
+} // namespace
+
+QSDocument::QSDocument(QSPlatformDocument* platformDocument) : mPlatformDocument(platformDocument) {
+    Documents().push_back(this);
+}
+
+QSDocument::~QSDocument() {
+    Documents().remove(this);
+}
+
+const std::list<QSDocument*>& QSDocument::GetDocuments() {
+    return Documents();
+}
+
+QSCommand QSDocument::CreateCommand(int32_t commandId) {
+    if (commandId == kQSSaveCommand)
+        return QSCommand(std::make_unique<QSSaveDocumentCommand>(this));
+    return QSCommand();
+}
+
+bool QSDocument::IsModified() const {
+    return mPlatformDocument != nullptr && mPlatformDocument->IsModified();
+}
+
+std::shared_ptr<QSFileSpec> QSDocument::GetFileSpec() const {
+    return std::make_shared<QSFileSpec>(
+        mPlatformDocument != nullptr ? mPlatformDocument->GetFileSpec() : QSFileSpec());
+}
+
+bool QSDocument::CanClose() const {
+    return mDelegate == nullptr || mDelegate->CanClose();
+}
