@@ -157,12 +157,12 @@ void QSNotificationCenter::ApplyPendingOperations() {
     while (!mPendingOperations.empty() && mDispatchDepth == 0) {
         QSPendingNotificationOperation operation = std::move(mPendingOperations.front());
         mPendingOperations.pop_front();
-        // Whatever was destroyed while the operation waited is not registered or posted about.
-        if (operation.mSubject && operation.mSubjectAlive.expired())
-            continue;
+        // Whatever was destroyed while the operation waited is not registered or posted about;
+        // a removal still ends the observer's suspension.
+        const bool subjectGone = operation.mSubject && operation.mSubjectAlive.expired();
         switch (operation.mOperation) {
         case QSPendingNotificationOperation::kAddObserver:
-            if (!operation.mObserverAlive.expired())
+            if (!subjectGone && !operation.mObserverAlive.expired())
                 mRegistrations.Add({operation.mSubject, std::move(operation.mName),
                                     operation.mObserver, std::move(operation.mCallback),
                                     std::move(operation.mObserverAlive),
@@ -173,6 +173,8 @@ void QSNotificationCenter::ApplyPendingOperations() {
             mRegistrations.Remove(operation.mObserver, operation.mName, operation.mSubject);
             break;
         default: {
+            if (subjectGone)
+                break;
             QSGenericMessage message(operation.mName);
             DispatchNotification(QSNotification(&message, operation.mSubject));
             break;

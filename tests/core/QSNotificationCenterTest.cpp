@@ -254,11 +254,17 @@ TEST_F(QSNotificationCenterTest, DestroyedSubjectIsNotReportedAgain) {
     mCenter.BeginDispatch();
     mCenter.QueueNotification("n", raw);
     mCenter.AddObserver(&o, "m", raw);
+    LogObserver leaving(mLog);
+    mCenter.AddObserver(&leaving, "other", nullptr);
+    mCenter.RemoveObserver(&leaving, "other", raw); // about the subject that is about to die
     subject.reset();
     mCenter.EndDispatch(); // the queued post and registration about the dead subject are dropped
     mCenter.FlushIdleNotifications();
     EXPECT_TRUE(mLog.empty());
     EXPECT_FALSE(mCenter.HasIdleNotifications());
+    EXPECT_FALSE(mCenter.IsObserverRemoved(&leaving)); // its removal was still applied
+    mCenter.PostNotification("other", nullptr);
+    EXPECT_EQ(mLog.size(), 1u);
 }
 
 TEST(QSSubject, DestructionPostsClearAllNotificationsAboutItself) {
