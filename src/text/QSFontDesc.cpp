@@ -2,20 +2,7 @@
 
 #include "core/QSIStream.h"
 #include "core/QSOStream.h"
-#include "text/QSFontStreamImpl.h"
-
-namespace {
-
-uint64_t WidenStyle(int32_t bits) {
-    return static_cast<uint64_t>(static_cast<int64_t>(bits));
-}
-
-// Equal flags, and equal values where the flag is on.
-bool SameWhereValid(bool valid, bool otherValid, bool equalValues) {
-    return valid == otherValid && (!valid || equalValues);
-}
-
-} // namespace
+#include "text/QSFormatImpl.h"
 
 QSFontDesc::QSFontDesc(const QSFontSpec& spec) : QSFontSpec(spec) {
     SetAllValid(true);
@@ -139,26 +126,26 @@ bool QSFontDesc::operator==(const QSFontDesc& other) const {
     const bool sameStyle =
         mValidStyles == other.mValidStyles && (mValidStyles == 0 || GetStyle() == other.GetStyle());
     return sameStyle &&
-           SameWhereValid(mFontValid, other.mFontValid, GetName() == other.GetName()) &&
-           SameWhereValid(mSizeValid, other.mSizeValid, GetSize() == other.GetSize()) &&
-           SameWhereValid(mTextColorValid, other.mTextColorValid,
-                          GetTextColor() == other.GetTextColor()) &&
-           SameWhereValid(mBackgroundColorValid, other.mBackgroundColorValid,
-                          GetBackgroundColor() == other.GetBackgroundColor()) &&
-           SameWhereValid(mCustomStyleValid, other.mCustomStyleValid,
-                          GetCustomStyle() == other.GetCustomStyle()) &&
-           SameWhereValid(mAdornmentStyleValid, other.mAdornmentStyleValid,
-                          GetAdornmentStyle() == other.GetAdornmentStyle()) &&
-           SameWhereValid(mTagNumberValid, other.mTagNumberValid,
-                          GetTagNumber() == other.GetTagNumber()) &&
-           SameWhereValid(mTrackedAdditionNumberValid, other.mTrackedAdditionNumberValid,
-                          GetTrackedAdditionNumber() == other.GetTrackedAdditionNumber()) &&
-           SameWhereValid(mTrackedDeletionNumberValid, other.mTrackedDeletionNumberValid,
-                          GetTrackedDeletionNumber() == other.GetTrackedDeletionNumber()) &&
-           SameWhereValid(mTrackedAdditionTimestampValid, other.mTrackedAdditionTimestampValid,
-                          GetTrackedAdditionTimestamp() == other.GetTrackedAdditionTimestamp()) &&
-           SameWhereValid(mTrackedDeletionTimestampValid, other.mTrackedDeletionTimestampValid,
-                          GetTrackedDeletionTimestamp() == other.GetTrackedDeletionTimestamp());
+           QSSameWhereValid(mFontValid, other.mFontValid, GetName() == other.GetName()) &&
+           QSSameWhereValid(mSizeValid, other.mSizeValid, GetSize() == other.GetSize()) &&
+           QSSameWhereValid(mTextColorValid, other.mTextColorValid,
+                            GetTextColor() == other.GetTextColor()) &&
+           QSSameWhereValid(mBackgroundColorValid, other.mBackgroundColorValid,
+                            GetBackgroundColor() == other.GetBackgroundColor()) &&
+           QSSameWhereValid(mCustomStyleValid, other.mCustomStyleValid,
+                            GetCustomStyle() == other.GetCustomStyle()) &&
+           QSSameWhereValid(mAdornmentStyleValid, other.mAdornmentStyleValid,
+                            GetAdornmentStyle() == other.GetAdornmentStyle()) &&
+           QSSameWhereValid(mTagNumberValid, other.mTagNumberValid,
+                            GetTagNumber() == other.GetTagNumber()) &&
+           QSSameWhereValid(mTrackedAdditionNumberValid, other.mTrackedAdditionNumberValid,
+                            GetTrackedAdditionNumber() == other.GetTrackedAdditionNumber()) &&
+           QSSameWhereValid(mTrackedDeletionNumberValid, other.mTrackedDeletionNumberValid,
+                            GetTrackedDeletionNumber() == other.GetTrackedDeletionNumber()) &&
+           QSSameWhereValid(mTrackedAdditionTimestampValid, other.mTrackedAdditionTimestampValid,
+                            GetTrackedAdditionTimestamp() == other.GetTrackedAdditionTimestamp()) &&
+           QSSameWhereValid(mTrackedDeletionTimestampValid, other.mTrackedDeletionTimestampValid,
+                            GetTrackedDeletionTimestamp() == other.GetTrackedDeletionTimestamp());
 }
 
 QSFontDesc QSFontDesc::MakeFontName(const std::string& name) {
@@ -175,22 +162,22 @@ QSFontDesc QSFontDesc::MakeSize(int32_t size) {
 
 QSFontDesc QSFontDesc::MakeExactStyle(int32_t bits) {
     QSFontDesc desc;
-    desc.QSFontSpec::SetStyle(WidenStyle(bits));
+    desc.QSFontSpec::SetStyle(QSWidenStyle(bits));
     desc.mValidStyles = kAllStyles;
     return desc;
 }
 
 QSFontDesc QSFontDesc::MakeAddStyle(int32_t bits) {
     QSFontDesc desc;
-    desc.QSFontSpec::SetStyle(WidenStyle(bits));
-    desc.mValidStyles = WidenStyle(bits);
+    desc.QSFontSpec::SetStyle(QSWidenStyle(bits));
+    desc.mValidStyles = QSWidenStyle(bits);
     return desc;
 }
 
 QSFontDesc QSFontDesc::MakeRemoveStyle(int32_t bits) {
     QSFontDesc desc;
     desc.QSFontSpec::SetStyle(0);
-    desc.mValidStyles = WidenStyle(bits);
+    desc.mValidStyles = QSWidenStyle(bits);
     return desc;
 }
 

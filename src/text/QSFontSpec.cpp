@@ -4,15 +4,7 @@
 #include "core/QSIStream.h"
 #include "core/QSOStream.h"
 #include "core/QSStreamValue.h"
-#include "text/QSFontStreamImpl.h"
-
-namespace {
-
-uint64_t WidenStyle(int32_t bits) {
-    return static_cast<uint64_t>(static_cast<int64_t>(bits));
-}
-
-} // namespace
+#include "text/QSFormatImpl.h"
 
 const QSFontSpec QSFontSpec::DefaultGuiFont("DefaultGuiFont", -1, 0, QSColor::Black(),
                                             QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
@@ -25,7 +17,7 @@ QSFontSpec::QSFontSpec(const std::string& name, int size, int style, const QSCol
                        const QSColor& backgroundColor, int customStyle, int adornmentStyle,
                        int tagNumber, int trackedAdditionNumber, int trackedDeletionNumber,
                        int trackedAdditionTimestamp, int trackedDeletionTimestamp)
-    : mName(name), mSize(size), mStyle(WidenStyle(style)), mTextColor(textColor),
+    : mName(name), mSize(size), mStyle(QSWidenStyle(style)), mTextColor(textColor),
       mBackgroundColor(backgroundColor), mCustomStyle(customStyle), mAdornmentStyle(adornmentStyle),
       mTagNumber(tagNumber), mTrackedAdditionNumber(trackedAdditionNumber),
       mTrackedDeletionNumber(trackedDeletionNumber),
@@ -63,7 +55,7 @@ void QSFontSpec::Write(QSOStream& stream) const {
 }
 
 bool QSFontSpec::HasStyle(int32_t bits) const {
-    const uint64_t wanted = WidenStyle(bits);
+    const uint64_t wanted = QSWidenStyle(bits);
     return (mStyle & wanted) == wanted;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/QSIStream.h"
 #include "core/QSOStream.h"
+#include "text/QSFormatImpl.h"
 
 QSParagraphDesc::QSParagraphDesc(const QSParagraphSpec& spec) : QSParagraphSpec(spec) {
     SetAllValid(true);
@@ -141,32 +142,25 @@ bool QSParagraphDesc::HasSameCanHide(const QSParagraphDesc& other) const {
     return mCanHideValid && other.mCanHideValid && GetCanHide() == other.GetCanHide();
 }
 
-namespace {
-
-// Equal flags, and equal values where the flag is on.
-bool SameWhereValid(bool valid, bool otherValid, bool equalValues) {
-    return valid == otherValid && (!valid || equalValues);
-}
-
-} // namespace
-
 bool QSParagraphDesc::operator==(const QSParagraphDesc& other) const {
-    return SameWhereValid(mStyleSheetIDValid, other.mStyleSheetIDValid,
-                          GetStyleSheetID().HasSameParagraphStyle(other.GetStyleSheetID())) &&
-           SameWhereValid(mFirstIndentValid, other.mFirstIndentValid,
-                          GetFirstIndent() == other.GetFirstIndent()) &&
-           SameWhereValid(mLeftIndentValid, other.mLeftIndentValid,
-                          GetLeftIndent() == other.GetLeftIndent()) &&
-           SameWhereValid(mRightIndentValid, other.mRightIndentValid,
-                          GetRightIndent() == other.GetRightIndent()) &&
-           SameWhereValid(mSpaceBeforeValid, other.mSpaceBeforeValid,
-                          GetSpaceBefore() == other.GetSpaceBefore()) &&
-           SameWhereValid(mSpacingValid, other.mSpacingValid, GetSpacing() == other.GetSpacing()) &&
-           SameWhereValid(mLeadingValid, other.mLeadingValid, GetLeading() == other.GetLeading()) &&
-           SameWhereValid(mPageBreakValid, other.mPageBreakValid,
-                          GetNewPage() == other.GetNewPage()) &&
-           SameWhereValid(mAlignmentValid, other.mAlignmentValid,
-                          GetAlignment() == other.GetAlignment());
+    return QSSameWhereValid(mStyleSheetIDValid, other.mStyleSheetIDValid,
+                            GetStyleSheetID().HasSameParagraphStyle(other.GetStyleSheetID())) &&
+           QSSameWhereValid(mFirstIndentValid, other.mFirstIndentValid,
+                            GetFirstIndent() == other.GetFirstIndent()) &&
+           QSSameWhereValid(mLeftIndentValid, other.mLeftIndentValid,
+                            GetLeftIndent() == other.GetLeftIndent()) &&
+           QSSameWhereValid(mRightIndentValid, other.mRightIndentValid,
+                            GetRightIndent() == other.GetRightIndent()) &&
+           QSSameWhereValid(mSpaceBeforeValid, other.mSpaceBeforeValid,
+                            GetSpaceBefore() == other.GetSpaceBefore()) &&
+           QSSameWhereValid(mSpacingValid, other.mSpacingValid,
+                            GetSpacing() == other.GetSpacing()) &&
+           QSSameWhereValid(mLeadingValid, other.mLeadingValid,
+                            GetLeading() == other.GetLeading()) &&
+           QSSameWhereValid(mPageBreakValid, other.mPageBreakValid,
+                            GetNewPage() == other.GetNewPage()) &&
+           QSSameWhereValid(mAlignmentValid, other.mAlignmentValid,
+                            GetAlignment() == other.GetAlignment());
 }
 
 QSParagraphDesc QSParagraphDesc::MakeStyleSheetID(const QSStyleSheetID& id) {

@@ -1,5 +1,5 @@
-// Keyed values of the font formats that the data streams have no keyed operation for. Private to
-// the font and paragraph formats.
+// Helpers private to the font and paragraph formats: comparison under validity flags, style bits,
+// and the keyed values that the data streams have no keyed operation for.
 #pragma once
 
 #include "core/QSColor.h"
@@ -8,6 +8,16 @@
 
 #include <cstdint>
 #include <string>
+
+// Equal flags, and equal values where the flag is on.
+inline bool QSSameWhereValid(bool valid, bool otherValid, bool equalValues) {
+    return valid == otherValid && (!valid || equalValues);
+}
+
+// A 32-bit style argument widened with its sign: -1 sets all 64 bits.
+inline uint64_t QSWidenStyle(int32_t bits) {
+    return static_cast<uint64_t>(static_cast<int64_t>(bits));
+}
 
 // Eight bytes, most significant first (the stream's own 64-bit values are little-endian).
 inline void QSWriteKeyedUInt64(QSOStream& stream, const std::string& key, uint64_t value) {
