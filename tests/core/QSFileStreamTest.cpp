@@ -1,9 +1,13 @@
 #include "core/QSFileStream.h"
 
+#include "QSStreamBytes.h"
+#include "QSStreamTestObjects.h"
 #include "QSTestFolders.h"
 #include "core/QSException.h"
 #include "core/QSFileStreamIMP.h"
 #include "core/QSFileStreamImp.h"
+#include "core/QSIStream.h"
+#include "core/QSOStream.h"
 #include "core/QSPosixStreamFactory.h"
 #include "core/QSStreamFactory.h"
 
@@ -254,4 +258,29 @@ TEST(QSPosixFileStreamTest, WriterClosedNormallyReplacesTheFile) {
         out.Write("new", 3);
     }
     EXPECT_EQ(folder.ReadFile("notes.txt"), "new");
+}
+
+TEST(QSPosixFileStreamTest, FramesLargerThanTheWindowArePatchedInPlace) {
+    QSTemporaryFolder folder;
+    const QSFile file(folder.Spec("large.qsr"));
+    const QSBytesObject large(std::string(25000, 'L'));
+    {
+        QSFileStream stream(file, QSFileStream::kWriteMode);
+        QSOStream out(&stream);
+        out.WriteInt32(7).WriteObject(large).WriteInt32(8);
+        stream.Flush();
+    }
+    const std::string bytes = folder.ReadFile("large.qsr");
+    ASSERT_EQ(bytes.size(), 25012u);
+    EXPECT_EQ(QSHex(bytes.substr(0, 8)), "00 00 00 07 00 00 61 A8");
+    EXPECT_EQ(QSHex(bytes.substr(25008)), "00 00 00 08");
+
+    QSFileStream stream(file, QSFileStream::kReadMode);
+    QSIStream in(&stream);
+    int32_t first = 0, last = 0;
+    QSBytesObject back("");
+    in.ReadInt32(first).ReadObject(back).ReadInt32(last);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(back.mBytes, large.mBytes);
+    EXPECT_EQ(last, 8);
 }
