@@ -1,7 +1,7 @@
 #include "text/QSFontMappingMgr.h"
 
 #include "../core/FakePrefsDataStore.h"
-#include "FakeScriptApp.h"
+#include "../core/QSStreamTestObjects.h"
 #include "StreamObjectBytes.h"
 #include "text/QSFontTable.h"
 
@@ -157,7 +157,7 @@ TEST(QSFontMappingMgr, TheApplicationLoadsAtStartAndSavesAtStop) {
     FakePrefsDataStore store;
     store.mRecords["FmaP"] = QSBytesFromHex("00 00 00 08 00 00 00 04 00 00 00 00");
     QSFontMappingMgr& manager = *QSAbstractSingleton<QSFontMappingMgr>::Instance();
-    FakeScriptApp app;
+    QSSignatureApp app;
     app.Start();
     EXPECT_TRUE(manager.GetSubstitutions().empty());
     manager.ResetToDefaults();

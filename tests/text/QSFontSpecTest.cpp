@@ -1,6 +1,6 @@
 #include "text/QSFontSpec.h"
 
-#include "FakeScriptApp.h"
+#include "../core/QSStreamTestObjects.h"
 #include "StreamObjectBytes.h"
 #include "core/QSException.h"
 
@@ -18,10 +18,10 @@ QSFontSpec Courier(int size, int style) {
 TEST(QSFontSpec, DefaultNameComesFromTheApplication) {
     EXPECT_EQ(QSFontSpec::GetDefaultFontName(), "");
     EXPECT_EQ(QSFontSpec().GetName(), "");
-    FakeScriptApp app;
-    EXPECT_EQ(QSFontSpec::GetDefaultFontName(), "Courier Quillstone");
+    QSSignatureApp app;
+    EXPECT_EQ(QSFontSpec::GetDefaultFontName(), "FreeMono");
     const QSFontSpec spec;
-    EXPECT_EQ(spec.GetName(), "Courier Quillstone");
+    EXPECT_EQ(spec.GetName(), "FreeMono");
     EXPECT_EQ(spec.GetSize(), 12);
     EXPECT_EQ(spec.GetStyle(), 0u);
     EXPECT_EQ(spec.GetTextColor(), QSColor::Black());
