@@ -41,6 +41,28 @@ private:
 
 class QSNotificationCenterTest : public ::testing::Test {
 protected:
+    std::vector<std::unique_ptr<LogObserver>> MakeObservers(int count) {
+        std::vector<std::unique_ptr<LogObserver>> observers;
+        for (int i = 0; i < count; ++i)
+            observers.push_back(std::make_unique<LogObserver>(mLog));
+        return observers;
+    }
+    // The order in which the centre calls them.
+    static std::vector<const QSObserver*>
+    ByAddress(const std::vector<std::unique_ptr<LogObserver>>& observers) {
+        std::vector<const QSObserver*> sorted;
+        for (auto& o : observers)
+            sorted.push_back(o.get());
+        std::sort(sorted.begin(), sorted.end(), std::less<const QSObserver*>());
+        return sorted;
+    }
+    std::vector<const QSObserver*> CalledObservers() const {
+        std::vector<const QSObserver*> called;
+        for (const Call& c : mLog)
+            called.push_back(c.observer);
+        return called;
+    }
+
     QSNotificationCenter mCenter; // a private centre behaves like the process-wide one
     std::vector<Call> mLog;
 };
@@ -48,22 +70,16 @@ protected:
 } // namespace
 
 TEST_F(QSNotificationCenterTest, CallsRegistrationsInObserverAddressOrderAndMatchesSubjects) {
-    std::vector<std::unique_ptr<LogObserver>> observers;
-    for (int i = 0; i < 5; ++i)
-        observers.push_back(std::make_unique<LogObserver>(mLog));
+    auto observers = MakeObservers(5);
     QSSubject s, t;
     for (auto& o : observers)
         mCenter.AddObserver(o.get(), "Text Changed", nullptr);
     mCenter.AddObserver(observers[2].get(), "Selection Changed", &s);
 
     mCenter.PostNotification("Text Changed", &s);
-    std::vector<const QSObserver*> expected;
-    for (auto& o : observers)
-        expected.push_back(o.get());
-    std::sort(expected.begin(), expected.end(), std::less<const QSObserver*>());
-    ASSERT_EQ(mLog.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(mLog[i], (Call{expected[i], "Text Changed", &s}));
+    EXPECT_EQ(CalledObservers(), ByAddress(observers));
+    for (const Call& c : mLog)
+        EXPECT_EQ(c, (Call{c.observer, "Text Changed", &s}));
 
     mLog.clear();
     mCenter.PostNotification("Selection Changed", &t);
@@ -74,22 +90,14 @@ TEST_F(QSNotificationCenterTest, CallsRegistrationsInObserverAddressOrderAndMatc
 }
 
 TEST_F(QSNotificationCenterTest, AnySubjectAndOneSubjectRegistrationsShareOneOrder) {
-    std::vector<std::unique_ptr<LogObserver>> observers;
-    for (int i = 0; i < 8; ++i)
-        observers.push_back(std::make_unique<LogObserver>(mLog));
+    auto observers = MakeObservers(8);
     QSSubject s, t;
     for (int i = 0; i < 8; ++i)
         mCenter.AddObserver(observers[i].get(), "n", i % 2 ? &s : nullptr);
     mCenter.AddObserver(observers[1].get(), "n", &t);
 
     mCenter.PostNotification("n", &s);
-    std::vector<const QSObserver*> expected;
-    for (auto& o : observers)
-        expected.push_back(o.get());
-    std::sort(expected.begin(), expected.end(), std::less<const QSObserver*>());
-    ASSERT_EQ(mLog.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(mLog[i].observer, expected[i]);
+    EXPECT_EQ(CalledObservers(), ByAddress(observers));
 
     mLog.clear();
     mCenter.PostNotification("n", &t); // the four any-subject observers and observers[1]
