@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class QSFontDesc;
 class QSRozavText;
 class QSSPScrapText;
 
@@ -11,9 +12,13 @@ class QSSPScrapText;
 class QSAttributeTextFactory {
 public:
     virtual ~QSAttributeTextFactory() = default;
-    // A new, empty engine text whose selection carries the list items' default font:
-    // "Arial", 12 points, black text on white, every attribute valid.
-    [[nodiscard]] virtual std::shared_ptr<QSRozavText> CreateText() = 0;
+    // A new, empty engine text with the font applied to its selection.
+    [[nodiscard]] virtual std::shared_ptr<QSRozavText> CreateText(const QSFontDesc& font) = 0;
     // A new script scrap whose text is such a text.
-    [[nodiscard]] virtual std::shared_ptr<QSSPScrapText> CreateScrapText() = 0;
+    [[nodiscard]] virtual std::shared_ptr<QSSPScrapText>
+    CreateScrapText(const QSFontDesc& font) = 0;
+
+    // The font of new text values: "Arial", 12 points, plain, black on white, every
+    // attribute valid. Built once, on first use.
+    static const QSFontDesc& GetDefaultFontDesc();
 };

@@ -5,10 +5,13 @@
 
 std::shared_ptr<QSRozavText> QSAttributeValueTraits<std::shared_ptr<QSRozavText>>::Initial() {
     QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
-    return factory != nullptr ? factory->CreateText() : nullptr;
+    return factory != nullptr ? factory->CreateText(QSAttributeTextFactory::GetDefaultFontDesc())
+                              : nullptr;
 }
 
 std::shared_ptr<QSSPScrapText> QSAttributeValueTraits<std::shared_ptr<QSSPScrapText>>::Initial() {
     QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
-    return factory != nullptr ? factory->CreateScrapText() : nullptr;
+    return factory != nullptr
+               ? factory->CreateScrapText(QSAttributeTextFactory::GetDefaultFontDesc())
+               : nullptr;
 }

@@ -5,10 +5,12 @@
 #include "core/QSAttributeValueChangeNotificationHandler.h"
 #include "core/QSNotification.h"
 #include "core/QSNotificationCenter.h"
+#include "text/QSFontDesc.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 // Stand-ins for the engine's texts: the core only holds them.
 class QSRozavText {};
@@ -35,10 +37,15 @@ private:
 
 class FakeTextFactory : public QSAttributeTextFactory {
 public:
-    std::shared_ptr<QSRozavText> CreateText() override { return std::make_shared<QSRozavText>(); }
-    std::shared_ptr<QSSPScrapText> CreateScrapText() override {
+    std::shared_ptr<QSRozavText> CreateText(const QSFontDesc& font) override {
+        mFonts.push_back(font);
+        return std::make_shared<QSRozavText>();
+    }
+    std::shared_ptr<QSSPScrapText> CreateScrapText(const QSFontDesc& font) override {
+        mFonts.push_back(font);
         return std::make_shared<QSSPScrapText>();
     }
+    std::vector<QSFontDesc> mFonts;
 };
 
 } // namespace
@@ -56,11 +63,22 @@ TEST(QSAttributeValue, NewValues) {
 
 TEST(QSAttributeValue, TextValuesStartWithANewTextFromTheEngine) {
     EXPECT_FALSE(QSAttributeValue<std::shared_ptr<QSRozavText>>().GetValue());
-    QSAbstractSingleton<QSAttributeTextFactory>::Instance(std::make_unique<FakeTextFactory>());
+    auto owned = std::make_unique<FakeTextFactory>();
+    FakeTextFactory* factory = owned.get();
+    QSAbstractSingleton<QSAttributeTextFactory>::Instance(std::move(owned));
     QSAttributeValue<std::shared_ptr<QSRozavText>> first, second;
     EXPECT_TRUE(first.GetValue());
     EXPECT_NE(first.GetValue(), second.GetValue());
     EXPECT_TRUE(QSAttributeValue<std::shared_ptr<QSSPScrapText>>().GetValue());
+    ASSERT_EQ(factory->mFonts.size(), 3u);
+    for (const QSFontDesc& font : factory->mFonts) {
+        EXPECT_EQ(font.GetName(), "Arial");
+        EXPECT_EQ(font.GetSize(), 12);
+        EXPECT_EQ(font.GetTextColor(), QSColor::Black());
+        EXPECT_EQ(font.GetBackgroundColor(), QSColor::White());
+        EXPECT_TRUE(font.IsFontValid());
+        EXPECT_TRUE(font.IsSizeValid());
+    }
     QSAbstractSingleton<QSAttributeTextFactory>::Instance(nullptr, true);
 }
 

@@ -1,0 +1,18 @@
+#include "core/QSAttributeTextFactory.h"
+
+#include "core/QSColor.h"
+#include "text/QSFontDesc.h"
+#include "text/QSFontSpec.h"
+
+const QSFontDesc& QSAttributeTextFactory::GetDefaultFontDesc() {
+    static const QSFontDesc desc = [] {
+        QSFontSpec spec;
+        spec.SetName("Arial");
+        spec.SetSize(12);
+        spec.SetStyle(0);
+        spec.SetTextColor(QSColor::Black());
+        spec.SetBackgroundColor(QSColor::White());
+        return QSFontDesc(spec);
+    }();
+    return desc;
+}
