@@ -27,6 +27,7 @@ QSAttributedString& QSAttributedString::operator=(const QSAttributedString& othe
     if (this != &other) {
         mText = other.mText;
         mRuns = other.mRuns;
+        mLength = other.mLength;
     }
     return *this;
 }
@@ -36,18 +37,47 @@ void QSAttributedString::SetRuns(const QSAttributeRuns& runs) {
         mRuns = runs;
 }
 
+void QSAttributedString::SetText(const std::string& text) {
+    mText = text;
+    mLength = -1;
+}
+
+void QSAttributedString::SwapText(std::string& text) {
+    mText.swap(text);
+    mLength = -1;
+}
+
 int32_t QSAttributedString::GetLength() const {
-    return QSStringUtils::GetLength(mText);
+    if (mLength < 0)
+        mLength = QSStringUtils::GetLength(mText);
+    return mLength;
 }
 
 void QSAttributedString::Clear() {
     mText.clear();
     mRuns.clear();
+    mLength = 0;
+}
+
+namespace {
+
+// Text that starts with a UTF-8 continuation byte may complete a sequence that the text before
+// it left open, so the two lengths do not simply add up.
+bool MayJoinWithWhatPrecedes(const std::string& text) {
+    return !text.empty() && (static_cast<unsigned char>(text[0]) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+void QSAttributedString::AppendText(const std::string& text) {
+    const int32_t before = GetLength();
+    mText += text;
+    mLength = MayJoinWithWhatPrecedes(text) ? -1 : before + QSStringUtils::GetLength(text);
 }
 
 void QSAttributedString::Append(const std::string& text, const QSFontDesc& format) {
     const int start = GetLength();
-    mText += text;
+    AppendText(text);
     mRuns.push_back({QSGenericRange<int>(start, start + QSStringUtils::GetLength(text)), format});
 }
 
@@ -55,7 +85,7 @@ void QSAttributedString::Append(const QSAttributedString& other) {
     const int offset = GetLength();
     // Copied first: the other string may be this one.
     const QSAttributeRuns added = other.mRuns;
-    mText += other.mText;
+    AppendText(std::string(other.mText));
     mRuns.reserve(mRuns.size() + added.size());
     for (const QSAttributeRun& run : added) {
         mRuns.push_back(
@@ -94,4 +124,5 @@ void QSAttributedString::Read(QSIStream& stream) {
         mRuns.push_back(std::move(run));
     }
     QSStreamValue<std::string>::Read(stream, "AttrString", mText);
+    mLength = -1;
 }

@@ -31,8 +31,8 @@ public:
 
     std::string GetText() const { return mText; }
     // The runs stay as they are.
-    void SetText(const std::string& text) { mText = text; }
-    void SwapText(std::string& text) { mText.swap(text); }
+    void SetText(const std::string& text);
+    void SwapText(std::string& text);
     QSAttributeRuns& GetRuns() { return mRuns; }
     const QSAttributeRuns& GetRuns() const { return mRuns; }
     void SetRuns(const QSAttributeRuns& runs);
@@ -56,6 +56,10 @@ public:
     void Write(QSOStream& stream) const override;
 
 private:
+    void AppendText(const std::string& text);
+
     std::string mText;
     QSAttributeRuns mRuns;
+    // The text's UTF-16 length, -1 until asked: appending run by run stays linear.
+    mutable int32_t mLength = -1;
 };

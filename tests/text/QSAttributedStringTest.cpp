@@ -2,6 +2,7 @@
 
 #include "StreamObjectBytes.h"
 #include "core/QSException.h"
+#include "core/QSStringUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,24 @@ TEST(QSAttributedString, AppendedRunsCountUTF16Units) {
     text.Append("", QSFontDesc());                 // still a run, of length 0
     EXPECT_EQ(Ranges(text), (RangeList{{0, 0}, {0, 3}, {3, 4}, {4, 6}, {6, 6}}));
     EXPECT_EQ(text.GetLength(), 6);
+}
+
+TEST(QSAttributedString, LengthFollowsEveryChangeOfTheText) {
+    QSAttributedString text("", {});
+    // The first byte of "é" and then its second: together one unit.
+    text.Append("\xC3", QSFontDesc());
+    text.Append("\xA9", QSFontDesc());
+    EXPECT_EQ(text.GetLength(), QSStringUtils::GetLength(text.GetText()));
+    EXPECT_EQ(text.GetLength(), 1);
+    text.SetText("abcd");
+    EXPECT_EQ(text.GetLength(), 4);
+    std::string other = "\xF0\x9F\x8E\xAC";
+    text.SwapText(other);
+    EXPECT_EQ(text.GetLength(), 2);
+    QSReadObjectFromHex(text, "00 00 00 00 00 00 00 03 61 62 63");
+    EXPECT_EQ(text.GetLength(), 3);
+    text.Clear();
+    EXPECT_EQ(text.GetLength(), 0);
 }
 
 TEST(QSAttributedString, AppendingAnotherShiftsItsRuns) {
