@@ -1,5 +1,6 @@
 #include "core/QSPlatformDocument.h"
 
+#include "FakeCommandUIObject.h"
 #include "QSTestFolders.h"
 #include "core/QSCommandUIObject.h"
 #include "core/QSDocClosePreventer.h"
@@ -36,19 +37,8 @@ public:
     bool CanClose() override { return false; }
 };
 
-class EnabledFlag : public QSCommandUIObjectImp {
-public:
-    void SetTitle(const std::string&) override {}
-    std::string GetTitle() const override { return {}; }
-    void SetEnabled(bool enabled) override { mEnabled = enabled; }
-    void SetChecked(bool) override {}
-    void SetMenuChecked(bool) override {}
-    int32_t GetTag() const override { return 0; }
-    bool mEnabled = false;
-};
-
 template <typename Command> bool UpdatedEnabled(QSDocument* document) {
-    auto flag = std::make_shared<EnabledFlag>();
+    auto flag = std::make_shared<FakeCommandUIObject>();
     QSCommandUIObject element(flag);
     Command command(document);
     EXPECT_TRUE(command.Update(element));

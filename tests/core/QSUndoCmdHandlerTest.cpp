@@ -1,5 +1,6 @@
 #include "core/QSUndoCmdHandler.h"
 
+#include "FakeCommandUIObject.h"
 #include "core/QSCommand.h"
 #include "core/QSCommandUIObject.h"
 #include "core/QSStringResourceMgr.h"
@@ -11,23 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A menu item that remembers what the commands did to it.
-class FakeMenuItem : public QSCommandUIObjectImp {
-public:
-    explicit FakeMenuItem(int32_t tag) : mTag(tag) {}
-    void SetTitle(const std::string& title) override { mTitle = title; }
-    std::string GetTitle() const override { return mTitle; }
-    void SetEnabled(bool enabled) override { mEnabled = enabled; }
-    void SetChecked(bool checked) override { mChecked = checked; }
-    void SetMenuChecked(bool checked) override { mChecked = checked; }
-    int32_t GetTag() const override { return mTag; }
-
-    int32_t mTag;
-    std::string mTitle = "untouched";
-    bool mEnabled = false;
-    bool mChecked = false;
-};
 
 class ReadOnlyFlagText : public QSTextInterface {
 public:
@@ -87,8 +71,8 @@ std::string Core(int index) {
 class QSUndoCmdHandlerTest : public ::testing::Test {
 protected:
     QSUndoCmdHandlerTest()
-        : mUndoItem(std::make_shared<FakeMenuItem>(kQSUndoCommand)),
-          mRedoItem(std::make_shared<FakeMenuItem>(kQSRedoCommand)), mUndo(mUndoItem),
+        : mUndoItem(std::make_shared<FakeCommandUIObject>(kQSUndoCommand)),
+          mRedoItem(std::make_shared<FakeCommandUIObject>(kQSRedoCommand)), mUndo(mUndoItem),
           mRedo(mRedoItem) {}
 
     void UpdateBoth() {
@@ -97,8 +81,8 @@ protected:
     }
 
     CounterDocument mDocument;
-    std::shared_ptr<FakeMenuItem> mUndoItem;
-    std::shared_ptr<FakeMenuItem> mRedoItem;
+    std::shared_ptr<FakeCommandUIObject> mUndoItem;
+    std::shared_ptr<FakeCommandUIObject> mRedoItem;
     QSCommandUIObject mUndo;
     QSCommandUIObject mRedo;
 };
@@ -113,7 +97,7 @@ TEST_F(QSUndoCmdHandlerTest, EnableUpdateRunCycleWithUndoAndRedo) {
     EXPECT_EQ(mRedoItem->mTitle, Core(14));
 
     QSCommand add(std::make_unique<AddCommand>(mDocument, 5));
-    auto addItem = std::make_shared<FakeMenuItem>(100);
+    auto addItem = std::make_shared<FakeCommandUIObject>(100);
     QSCommandUIObject addElement(addItem);
     ASSERT_TRUE(add.IsEnabled());
     EXPECT_TRUE(add.Update(addElement));
@@ -161,13 +145,13 @@ TEST_F(QSUndoCmdHandlerTest, DisabledUndoCommandsAndOtherTags) {
     UpdateBoth();
     EXPECT_TRUE(mUndoItem->mEnabled);
 
-    QSCommandUIObject paste(std::make_shared<FakeMenuItem>(kQSPasteCommand));
+    QSCommandUIObject paste(std::make_shared<FakeCommandUIObject>(kQSPasteCommand));
     EXPECT_FALSE(mDocument.UpdateCommand(paste));
     EXPECT_EQ(paste.GetTitle(), "untouched");
 }
 
 TEST(QSCommand, EmptyAndDisabledCommands) {
-    auto item = std::make_shared<FakeMenuItem>(kQSSaveCommand);
+    auto item = std::make_shared<FakeCommandUIObject>(kQSSaveCommand);
     item->mEnabled = true;
     QSCommandUIObject element(item);
 
