@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <utility>
 
 namespace {
@@ -165,5 +166,31 @@ TEST(QSAttributedString, DamagedRunCountIsRejected) {
         SCOPED_TRACE(hex);
         QSAttributedString text;
         EXPECT_THROW(QSReadObjectFromHex(text, hex), QSException);
+    }
+}
+
+TEST(QSAttributedString, DamagedBytesFailCleanlyOrReadWhatTheyHold) {
+    // Start from a real stored form and damage it byte by byte, with a fixed seed.
+    QSMemObject original(0, 256);
+    {
+        QSOStream output(&original);
+        TwoRuns().Write(output);
+    }
+    const std::string bytes(original.GetData(), static_cast<size_t>(original.GetLength()));
+    std::mt19937 random(20261226);
+    for (int round = 0; round < 2000; round++) {
+        std::string damaged = bytes;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < changes; i++)
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        damaged.resize(random() % (damaged.size() + 1));
+        QSMemObject memory(0, 256);
+        QSFillMemory(memory, damaged);
+        QSIStream input(&memory);
+        QSAttributedString text;
+        try {
+            text.Read(input);
+        } catch (const QSException&) {
+        }
     }
 }
