@@ -9,14 +9,11 @@
 #include "core/QSScopedAction.h"
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 class QSNotification;
 class QSObserver;

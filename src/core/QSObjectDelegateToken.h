@@ -20,7 +20,6 @@ public:
     // Runs a pending completion handler before the parameters go; the base then releases.
     ~QSObjectDelegateToken() override { this->RunCompletionHandler(); }
 
-    void Read(QSIStream&) override {}
     void Write(QSOStream& stream) const override {
         QSBaseToken::Write(stream);
         WriteHeader(stream);
