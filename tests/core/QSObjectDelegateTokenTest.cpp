@@ -1,14 +1,17 @@
 #include "core/QSObjectDelegateToken.h"
 
 #include "core/QSCommandDelegate.h"
+#include "core/QSDisplayBoardCmdDelegate.h"
 #include "core/QSIStream.h"
 #include "core/QSMemObject.h"
 #include "core/QSOStream.h"
+#include "core/QSSPTextCommandDelegate.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -54,6 +57,10 @@ template <typename Token> std::vector<std::uint8_t> WireBytes(const Token& token
     const auto* data = reinterpret_cast<const std::uint8_t*>(memory.GetData());
     return std::vector<std::uint8_t>(data, data + memory.GetLength());
 }
+
+// The local and collaboration delegates of boards and script texts supply the decision.
+static_assert(std::is_abstract_v<QSDisplayBoardCmdDelegate>);
+static_assert(std::is_abstract_v<QSSPTextCommandDelegate>);
 
 } // namespace
 
