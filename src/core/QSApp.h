@@ -43,6 +43,8 @@ public:
     // Sets the predefined colours again and reads the platform's selection colour anew.
     virtual void ResetPredefinedColors();
     virtual std::string GetDefaultText() { return std::string(); }
+    // Whether a modal window is open; auto-save waits until it closes.
+    virtual bool HasModalWindow() const { return false; }
     // Opens the file when it exists; false, without trying, when it does not.
     virtual bool OpenFileIfExists(const QSFileSpec& spec);
     virtual void StartServices();

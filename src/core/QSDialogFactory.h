@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class QSAskBeforeAutosaveDlgImp;
 class QSDialogType;
 class QSProgressDialog;
 class QSProgressUpdaterImp;
@@ -20,6 +21,12 @@ public:
     virtual int Alert(const std::string& message, const std::string& informativeText, int32_t code,
                       const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
                       const std::string& secondButton) = 0;
+
+    // The question auto-save asks before it saves; an empty save-button title keeps the
+    // dialog's own.
+    virtual std::unique_ptr<QSAskBeforeAutosaveDlgImp>
+    CreateAskBeforeAutosaveDialog(const std::string& title, const std::string& message,
+                                  const std::string& saveButtonTitle) = 0;
 
     // The display behind one progress updater.
     virtual std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() = 0;

@@ -42,6 +42,13 @@ std::shared_ptr<QSFileSpec> QSDocument::GetFileSpec() const {
         mPlatformDocument != nullptr ? mPlatformDocument->GetFileSpec() : QSFileSpec());
 }
 
+std::string QSDocument::GetDisplayName() const {
+    const std::shared_ptr<QSFileSpec> spec = GetFileSpec();
+    if (spec && spec->Exists())
+        return spec->GetName();
+    return mPlatformDocument != nullptr ? mPlatformDocument->GetTitle() : std::string();
+}
+
 bool QSDocument::CanClose() const {
     return mDelegate == nullptr || mDelegate->CanClose();
 }

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <memory>
+#include <string>
 
 class QSDocumentDelegate;
 class QSFileSpec;
@@ -36,6 +37,8 @@ public:
     virtual bool IsModified() const;
     bool IsReadOnly() const { return mReadOnly; }
     void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
+    // The file's name when the document's file exists, else the title its platform side shows.
+    virtual std::string GetDisplayName() const;
     // The document's file; an empty spec while it has none.
     virtual std::shared_ptr<QSFileSpec> GetFileSpec() const;
 

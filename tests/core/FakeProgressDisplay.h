@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/QSAbstractSingleton.h"
+#include "core/QSAskBeforeAutosaveDialog.h"
 #include "core/QSDialogFactory.h"
 #include "core/QSDialogType.h"
 #include "core/QSProgressDialog.h"
@@ -35,6 +36,11 @@ public:
                        " kind " + std::to_string(kind.GetType()) + (owner ? " owned" : "") + " [" +
                        firstButton + "|" + secondButton + "]");
         return 0;
+    }
+    std::unique_ptr<QSAskBeforeAutosaveDlgImp>
+    CreateAskBeforeAutosaveDialog(const std::string&, const std::string&,
+                                  const std::string&) override {
+        return nullptr;
     }
     std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override {
         return std::make_unique<FakeProgressUpdaterImp>(mLog);

@@ -107,6 +107,8 @@ TEST(QSStringResourceMgrTest, AMissingFolderLoadsNothing) {
     EXPECT_EQ(mgr.FindString({"Core", 0}), "");
 }
 
+// The process's manager is built once, by the first look-up: the next two tests rely on running
+// in a process of their own, as ctest runs every test.
 TEST(QSStringResourceMgrTest, TheProcessManagerReadsTheBundlesResourcesFolder) {
     QSTemporaryFolder root;
     QSAbstractSingleton<QSDirectoryFactory>::Instance(

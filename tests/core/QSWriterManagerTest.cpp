@@ -30,6 +30,8 @@ protected:
     void SetUp() override {
         mPreferences.mValues[QSPreferenceKeys::kWriterName] = std::string("Me");
         mPreferences.mValues[QSPreferenceKeys::kWriterID] = std::string("id-me");
+        // The current writer lives for the process; an earlier test may have replaced it.
+        QSWriter::ResetCurrentWriter(QSWriter("Me", QSWriter::GetDefaultColor(), "id-me"));
     }
 
     FakePreferences mPreferences;
@@ -115,6 +117,8 @@ TEST_F(QSWriterManagerTest, ReplaceWithCurrentWriterOfZeroUsesTheCurrentNumber) 
     EXPECT_EQ(manager.GetWriter(1).GetName(), "Anna");
 }
 
+// The current writer is made once per process: this test relies on a process of its own, as
+// ctest runs every test.
 TEST(QSWriterTest, TheCurrentWriterComesFromThePreferencesAndKeepsANewIdentifier) {
     FakePreferences preferences;
     const QSWriter& current = QSWriter::GetCurrentWriter();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/QSAbstractSingleton.h"
+#include "core/QSAskBeforeAutosaveDialog.h"
 #include "core/QSDialogFactory.h"
 #include "core/QSProgressDialog.h"
 #include "core/QSProgressUpdater.h"
@@ -53,6 +54,11 @@ public:
     int Alert(const std::string&, const std::string&, int32_t, const QSDialogType&, QSWindow*,
               const std::string&, const std::string&) override {
         return 0;
+    }
+    std::unique_ptr<QSAskBeforeAutosaveDlgImp>
+    CreateAskBeforeAutosaveDialog(const std::string&, const std::string&,
+                                  const std::string&) override {
+        return nullptr;
     }
     std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override {
         return std::make_unique<RecordingUpdaterImp>(mLog);
