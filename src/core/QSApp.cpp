@@ -1,5 +1,6 @@
 #include "core/QSApp.h"
 
+#include "core/QSAutoSaveMgr.h"
 #include "core/QSColor.h"
 #include "core/QSEvent.h"
 #include "core/QSFileSpec.h"
@@ -44,6 +45,7 @@ void QSApp::ResetPredefinedColors() {
 void QSApp::StartServices() {
     if (QSFontMappingMgr* fontMapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
         fontMapping->LoadFromPreferences();
+    mAutoSaveMgr = std::make_shared<QSAutoSaveMgr>();
 }
 
 void QSApp::StopServices() {
