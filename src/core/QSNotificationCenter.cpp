@@ -54,6 +54,10 @@ QSNotificationCenter* QSNotificationCenter::InstanceUnlessDestroyed() {
 
 QSNotificationCenter::QSNotificationCenter() {
     mFilters.emplace_back();
+    StartFlushTimer();
+}
+
+void QSNotificationCenter::StartFlushTimer() {
     if (QSPeriodicActionFactory* timers = QSAbstractSingleton<QSPeriodicActionFactory>::Instance())
         mFlushAction = timers->CreateRepeatingActionMs(*this, kFlushIntervalMs);
 }
@@ -194,6 +198,9 @@ void QSNotificationCenter::QueueNotification(const std::string& name, QSSubject*
 }
 
 void QSNotificationCenter::PostIdleNotification(const std::string& name, QSSubject* subject) {
+    // A centre made before the platform installed its timers gets one as soon as it needs it.
+    if (!mFlushAction)
+        StartFlushTimer();
     // A stale pair (its subject died and another took the address) is renewed for the new one.
     mIdleNotifications.insert_or_assign({name, subject}, WatchSubject(subject));
 }

@@ -105,6 +105,7 @@ public:
     void EndDispatch();
 
 private:
+    void StartFlushTimer();
     void Notify(const std::string& name, const QSNotification& notification);
     void ApplyPendingOperations();
 

@@ -477,5 +477,13 @@ TEST(QSNotificationCenterTimer, EachCentreFlushesFromItsOwnSecondTimer) {
         EXPECT_EQ(log.size(), 1u);
     }
     EXPECT_TRUE(timer.stopped);
+
+    // A centre made before the timers were installed gets its timer with its first idle post.
+    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
+    QSNotificationCenter early;
+    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::make_unique<FakeTimers>(timer));
+    timer.action = nullptr;
+    early.PostIdleNotification("Script Changed", nullptr);
+    EXPECT_EQ(timer.action, &early);
     QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
 }
