@@ -2,7 +2,6 @@
 
 #include "core/QSListItem.h"
 
-#include <algorithm>
 #include <iterator>
 
 QSList::QSList() {
@@ -15,7 +14,7 @@ int32_t QSList::Add(std::shared_ptr<QSListItem> item) {
     const QSUUID id = item->GetUUID();
     if (!mItems.emplace(id, std::move(item)).second)
         return kQSListAlreadyPresent;
-    mOrder.push_back(id);
+    mOrderPositions.emplace(id, mOrder.insert(mOrder.end(), id));
     return kQSListAdded;
 }
 
@@ -36,7 +35,9 @@ std::shared_ptr<QSListItem> QSList::GetAt(unsigned index) const {
 int32_t QSList::Remove(const QSUUID& id) {
     if (mItems.erase(id) == 0)
         return kQSListNotRemoved;
-    mOrder.erase(std::find(mOrder.begin(), mOrder.end(), id));
+    const auto position = mOrderPositions.find(id);
+    mOrder.erase(position->second);
+    mOrderPositions.erase(position);
     return kQSListRemoved;
 }
 

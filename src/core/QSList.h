@@ -50,6 +50,8 @@ protected:
 private:
     ItemMap mItems;
     std::list<QSUUID> mOrder;
+    // Where each identifier stands in mOrder, so that removal stays fast on long scripts.
+    std::unordered_map<QSUUID, std::list<QSUUID>::iterator, QSUUIDHash> mOrderPositions;
 };
 
 // The items of one kind.

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
-#include <unordered_set>
 
 const std::string kQSOutlineGoalName = "Outline Goal";
 
@@ -145,15 +144,28 @@ void QSListItem::InitializeAttributes(QSListItemType kind) {
 const QSListItem& QSListItem::Resolve(const QSKeyBase& key) const {
     if (key.GetName() == kPrincipal.GetName())
         return *this;
+    // Follows the chain with a second walker at half speed: when the two meet, the chain
+    // has looped and the walk stops there.
     const QSListItem* item = this;
-    std::unordered_set<const QSListItem*> passed{item};
-    for (std::shared_ptr<QSListItem> principal = item->GetPrincipal(); principal;
-         principal = item->GetPrincipal()) {
-        if (!passed.insert(principal.get()).second)
-            break;
-        item = principal.get();
+    const QSListItem* slow = this;
+    for (bool advanceSlow = false;; advanceSlow = !advanceSlow) {
+        const QSListItem* principal = item->PrincipalOf();
+        if (principal == nullptr)
+            return *item;
+        item = principal;
+        if (advanceSlow)
+            slow = slow->PrincipalOf();
+        if (item == slow)
+            return *item;
     }
-    return *item;
+}
+
+const QSListItem* QSListItem::PrincipalOf() const {
+    QSValueBase* value = FindOwnValue(kPrincipal);
+    return value != nullptr ? static_cast<QSAttributeValue<std::shared_ptr<QSListItem>>*>(value)
+                                  ->GetValue()
+                                  .get()
+                            : nullptr;
 }
 
 bool QSListItem::HasAttribute(const QSKeyBase& key) const {

@@ -166,8 +166,10 @@ private:
         std::unordered_map<const QSKeyBase*, std::shared_ptr<QSValueBase>, KeyNameHash>;
 
     // The item that answers for this one: the end of its principal chain. A chain that leads
-    // back to an item already passed stops there instead of looping forever.
+    // back on itself stops inside the loop instead of looping forever.
     const QSListItem& Resolve(const QSKeyBase& key) const;
+    // The principal, without taking a share of it.
+    const QSListItem* PrincipalOf() const;
     QSValueBase* FindValue(const QSKeyBase& key) const;
     QSValueBase* FindOwnValue(const QSKeyBase& key) const;
     template <typename T> void SetIfHeld(const QSAttributeKey<T>& key, const T& value);
