@@ -15,14 +15,13 @@
 #include "core/QSNullPlatformDocument.h"
 #include "core/QSOStream.h"
 #include "core/QSPlatformDocument.h"
-#include "core/QSProgressDialog.h"
-#include "core/QSProgressUpdater.h"
 #include "core/QSStringResourceMgr.h"
 #include "core/QSTextEditUtils.h"
 
 #include "FakeClock.h"
 #include "FakePeriodicActionFactory.h"
 #include "FakePrefsDataStore.h"
+#include "FakeProgressDisplay.h"
 #include "ScopedFake.h"
 
 #include <gtest/gtest.h>
@@ -110,9 +109,11 @@ private:
     std::vector<std::string>& mLog;
 };
 
-class FakeDialogs : public QSDialogFactory {
+// The progress displays of the shared fake, with the alert and the question of auto-save.
+class FakeDialogs : public FakeProgressDialogFactory {
 public:
-    explicit FakeDialogs(std::vector<std::string>& log) : mLog(log) {}
+    explicit FakeDialogs(std::vector<std::string>& log)
+        : FakeProgressDialogFactory(log), mLog(log) {}
 
     int Alert(const std::string&, const std::string&, int32_t, const QSDialogType& kind, QSWindow*,
               const std::string&, const std::string&) override {
@@ -125,16 +126,6 @@ public:
         return std::make_unique<FakeQuestion>(title, message, saveButtonTitle, mAnswer,
                                               mDontAskAgain, mTurnOff, mLog);
     }
-    std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override { return nullptr; }
-    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*, bool, bool) override {
-        return nullptr;
-    }
-    std::unique_ptr<QSProgressDialog>
-    CreateCancellableProgressDialog(const std::string&, const std::string&,
-                                    std::function<void()>) override {
-        return nullptr;
-    }
-
     int mAnswer = QSAskBeforeAutosaveDlgImp::kSave;
     bool mDontAskAgain = false;
     bool mTurnOff = false;
