@@ -37,8 +37,10 @@ public:
     }
     void Clear(int32_t board) override { mBoards[board].clear(); }
     int32_t GetTextByteLength(const std::string& text) override {
-        return static_cast<int32_t>(text.size());
+        return static_cast<int32_t>(text.size()) + mExtraLength;
     }
+
+    int32_t mExtraLength = 0;
 
     int mWrites = 0;
 
@@ -100,6 +102,18 @@ TEST_F(QSClipboardTest, EmptyEntriesAreNoData) {
     QSMemObject empty(0, 256);
     QSClipboard::SetData(kQSItemBoxClipboardType, empty, kQSGeneralClipboard);
     EXPECT_FALSE(QSClipboard::HasData(kQSItemBoxClipboardType, kQSGeneralClipboard));
+}
+
+TEST_F(QSClipboardTest, PutTextNeverReadsPastTheText) {
+    for (int32_t extra : {1000, -1000}) {
+        SCOPED_TRACE(extra);
+        mClipboard->mExtraLength = extra;
+        QSClipboard::PutText("short", kQSGeneralClipboard);
+        std::unique_ptr<QSMemObject> text =
+            QSClipboard::GetData(kQSPlainTextClipboardType, kQSGeneralClipboard);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(Bytes(*text), extra > 0 ? "short" : "");
+    }
 }
 
 TEST_F(QSClipboardTest, BoardValuesOutsideTheTwoBoardsAddressNothing) {
