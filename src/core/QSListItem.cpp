@@ -83,9 +83,6 @@ QSListItem::QSListItem(QSListItemType kind, const QSUUID& id)
     : mUUID(id), mCreationTime(NowInNanoseconds()) {
     mAttributes.max_load_factor(1.0f);
     InitializeAttributes(kind);
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
-    for (const auto& [key, value] : mAttributes)
-        center.AddObserver(this, kQSAttributeValueChangeNotification, value.get());
 }
 
 QSListItem::~QSListItem() {
@@ -139,6 +136,11 @@ void QSListItem::InitializeAttributes(QSListItemType kind) {
     default:
         break;
     }
+    // Also when a reader learns the kind after construction: otherwise the boards would
+    // never hear of changes to the attributes added now.
+    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    for (const auto& [key, value] : mAttributes)
+        center.AddObserver(this, kQSAttributeValueChangeNotification, value.get());
 }
 
 const QSListItem& QSListItem::Resolve(const QSKeyBase& key) const {

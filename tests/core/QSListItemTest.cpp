@@ -234,6 +234,16 @@ TEST(QSListItem, ChangesReachEveryBoardInIdentifierOrder) {
     EXPECT_EQ(recorder.mItems[0], item.GetUUID());
 }
 
+TEST(QSListItem, AnItemWhoseKindIsLearnedLateStillReportsItsChanges) {
+    auto board = std::make_shared<FakeDisplayBoard>();
+    UpdateRecorder recorder;
+    QSListItem item; // as a reader makes it before it knows the kind
+    item.InitializeAttributes(1);
+    item.CreateDisplayItem(board->mID, 1, board.get());
+    item.GetAttributeValue(kTitle)->SetValue("Fun and Games");
+    EXPECT_EQ(recorder.mBoards.size(), 1u);
+}
+
 TEST(QSListItem, AssignedItemsShareTheirValues) {
     QSListItem a(1);
     QSListItem b(1);
