@@ -3,6 +3,7 @@
 
 #include "core/QSUUID.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 
