@@ -1,8 +1,8 @@
 // Delayed events arrive in bursts (a view asks again on every keystroke or scroll step), so
 // filing and coalescing them must stay cheap however many are pending.
-#include "core/QSAbstractSingleton.h"
-#include "core/QSDelayedEventQueueMgr.h"
-#include "core/QSPeriodicActionFactory.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/events/QSDelayedEventQueueMgr.h"
+#include "core/events/QSPeriodicActionFactory.h"
 
 #include <benchmark/benchmark.h>
 

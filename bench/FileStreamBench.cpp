@@ -1,9 +1,9 @@
 // Writes one million mixed values to a file through the buffered file stream and reads
 // them back: the path of every document save and open.
-#include "core/QSFile.h"
-#include "core/QSFileStream.h"
-#include "core/QSIStream.h"
-#include "core/QSOStream.h"
+#include "core/files/QSFile.h"
+#include "core/streams/QSFileStream.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
 
 #include <benchmark/benchmark.h>
 

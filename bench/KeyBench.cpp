@@ -1,7 +1,7 @@
 // Every keystroke builds a QSKey from the platform's character and key code, and key
 // handlers compare keys against their bindings.
-#include "core/QSKey.h"
-#include "core/QSKeyMap.h"
+#include "core/events/QSKey.h"
+#include "core/events/QSKeyMap.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Finding list items by identifier and reading their attributes, as boards, the outline and
 // the script's paragraph links do for every item they show.
-#include "core/QSListItem.h"
-#include "core/QSListMgr.h"
+#include "core/lists/QSListItem.h"
+#include "core/lists/QSListMgr.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Posting one notification to 1,000 observers, next to a plain std::function loop making the
 // same 1,000 calls, so that the ratio shows the centre's own cost.
-#include "core/QSNotification.h"
-#include "core/QSNotificationCenter.h"
-#include "core/QSObserver.h"
-#include "core/QSSubject.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSObserver.h"
+#include "core/notify/QSSubject.h"
 
 #include <benchmark/benchmark.h>
 

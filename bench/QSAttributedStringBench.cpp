@@ -1,9 +1,9 @@
 // Formatted text leaves and enters text objects as attributed strings: built run by run and
 // streamed whole into notes, summaries and undo records.
-#include "core/QSIStream.h"
-#include "core/QSMemObject.h"
-#include "core/QSOStream.h"
-#include "text/QSAttributedString.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSMemObject.h"
+#include "core/streams/QSOStream.h"
+#include "text/formats/QSAttributedString.h"
 
 #include <benchmark/benchmark.h>
 

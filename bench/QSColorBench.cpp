@@ -1,7 +1,7 @@
 // Views ask for the themed colour of every item they draw, and document readers parse a colour
 // text for every note, scene and list-item colour they meet.
-#include "core/QSColor.h"
-#include "core/QSThemes.h"
+#include "core/prefs/QSColor.h"
+#include "core/prefs/QSThemes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Every font object the drawing layer builds, and every font description a text applies, asks
 // the substitution manager for an installed name.
-#include "text/QSFontMappingMgr.h"
-#include "text/QSFontTable.h"
+#include "text/formats/QSFontMappingMgr.h"
+#include "text/formats/QSFontTable.h"
 
 #include <benchmark/benchmark.h>
 

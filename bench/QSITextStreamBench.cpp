@@ -1,6 +1,6 @@
 // The string tables and the names database are read line by line when they load.
-#include "core/QSITextStream.h"
-#include "core/QSMemObject.h"
+#include "core/streams/QSITextStream.h"
+#include "core/streams/QSMemObject.h"
 
 #include <benchmark/benchmark.h>
 

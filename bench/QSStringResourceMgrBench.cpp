@@ -1,6 +1,6 @@
 // Every menu title, label and message of the program is a string-table look-up, so look-ups
 // must stay cheap with the three tables at their full size.
-#include "core/QSStringResourceMgr.h"
+#include "core/strings/QSStringResourceMgr.h"
 
 #include <benchmark/benchmark.h>
 

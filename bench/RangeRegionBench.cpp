@@ -1,6 +1,6 @@
 // Collecting edited ranges in a range region and asking whether a range touches it, as
 // the spelling checker and the idle-time text processors do while the user types.
-#include "text/QSRangeRegion.h"
+#include "text/regions/QSRangeRegion.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Resolving text-unit ranges around positions of a long script: every command,
 // finder and navigator asks for the word, sentence or paragraph around the selection.
-#include "text/QSParagraphIterator.h"
-#include "text/QSPositionSpec.h"
-#include "text/QSRangeConstants.h"
-#include "text/QSRangeSpecAccessor.h"
-#include "text/QSTextInterface.h"
-#include "text/QSTextUnitRangeSpecs.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpecAccessor.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/QSParagraphIterator.h"
+#include "text/textinterface/QSTextInterface.h"
 
 #include <benchmark/benchmark.h>
 

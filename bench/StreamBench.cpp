@@ -1,8 +1,8 @@
 // Writes and reads back one million mixed values (ints, doubles, strings) through the
 // data streams in memory, beside a plain memcpy loop that moves the same bytes.
-#include "core/QSIStream.h"
-#include "core/QSMemObject.h"
-#include "core/QSOStream.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSMemObject.h"
+#include "core/streams/QSOStream.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The string hot paths on a 100 KB script-like text, each beside the same work done with ICU
 // directly, so that the ratio of a pair shows what the wrapper costs.
-#include "core/QSString.h"
-#include "core/QSStringUtils.h"
+#include "core/strings/QSString.h"
+#include "core/strings/QSStringUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>

@@ -1,9 +1,9 @@
 // Recording and undoing 10,000 small steps through the undo manager, next to a plain
 // std::function loop doing the same change and inverse, so that the ratio shows the manager's
 // own cost.
-#include "core/QSUndoMgr.h"
-#include "core/QSUndoRecordingScope.h"
-#include "core/QSUndoable.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/commands/QSUndoable.h"
 
 #include <benchmark/benchmark.h>
 

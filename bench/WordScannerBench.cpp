@@ -1,8 +1,8 @@
 // Reading every word of a long script, as the spelling checker does on a full pass.
-#include "text/QSRangeSpec.h"
-#include "text/QSRangeSpecAccessor.h"
-#include "text/QSTextInterface.h"
-#include "text/QSWordScanner.h"
+#include "text/ranges/QSRangeSpec.h"
+#include "text/ranges/QSRangeSpecAccessor.h"
+#include "text/spelling/QSWordScanner.h"
+#include "text/textinterface/QSTextInterface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 # Helpers that give every area the same shape: one static library of the
-# sources in src/<area>/ and one GoogleTest binary of the sources in
-# tests/<area>/. Sources are globbed so that adding a file needs no edit here.
+# sources in src/<area>/ and its sub-folders, and one GoogleTest binary of the
+# sources in tests/<area>/ and its sub-folders. Sources are globbed so that
+# adding a file needs no edit here.
 
 # qs_add_area(<area> [SOURCE_DIRS <dirs under src>...] [DEPS <targets>...])
 # SOURCE_DIRS defaults to the area's own folder.
@@ -11,7 +12,9 @@ function(qs_add_area area)
   endif()
   set(sources)
   foreach(dir ${ARG_SOURCE_DIRS})
-    file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+    # A qt/ folder is the Qt-bound half of an area: a library of its own.
+    list(FILTER dir_sources EXCLUDE REGEX "/qt/")
     list(APPEND sources ${dir_sources})
   endforeach()
   add_library(qs_${area} STATIC ${sources})
@@ -26,7 +29,7 @@ function(qs_add_test_area area)
   if(NOT ARG_LIBS)
     set(ARG_LIBS qs_${area})
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -1,7 +1,7 @@
 // A clock for tests: QSClock answers whatever the test sets, until the fake goes away.
 #pragma once
 
-#include "core/QSClock.h"
+#include "core/events/QSClock.h"
 
 #include <atomic>
 #include <cstdint>

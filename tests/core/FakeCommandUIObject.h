@@ -1,7 +1,7 @@
 // A user-interface element for command tests that remembers what the commands did to it.
 #pragma once
 
-#include "core/QSCommandUIObject.h"
+#include "core/commands/QSCommandUIObject.h"
 
 class FakeCommandUIObject : public QSCommandUIObjectImp {
 public:

@@ -1,8 +1,8 @@
 // A display board for tests whose factory makes plain board items for the kinds it is told.
 #pragma once
 
-#include "core/QSDisplayBoard.h"
-#include "core/QSItem.h"
+#include "core/lists/QSDisplayBoard.h"
+#include "core/lists/QSItem.h"
 
 #include <set>
 

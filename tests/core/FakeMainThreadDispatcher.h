@@ -2,8 +2,8 @@
 #pragma once
 
 #include "ScopedFake.h"
-#include "core/QSMainThread.h"
-#include "core/QSMainThreadDispatcher.h"
+#include "core/base/QSMainThread.h"
+#include "core/base/QSMainThreadDispatcher.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,8 +1,8 @@
 // Periodic-action timers for tests: nothing fires until the test takes a turn by hand.
 #pragma once
 
-#include "core/QSPeriodicAction.h"
-#include "core/QSPeriodicActionFactory.h"
+#include "core/events/QSPeriodicAction.h"
+#include "core/events/QSPeriodicActionFactory.h"
 
 #include <memory>
 #include <vector>

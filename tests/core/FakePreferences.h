@@ -2,11 +2,11 @@
 // one map of typed values, installed for the lifetime of the object.
 #pragma once
 
-#include "core/QSAbstractSingleton.h"
-#include "core/QSColor.h"
-#include "core/QSDirectory.h"
-#include "core/QSFileSpec.h"
-#include "core/QSPreferencesFactory.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/files/QSDirectory.h"
+#include "core/files/QSFileSpec.h"
+#include "core/prefs/QSColor.h"
+#include "core/prefs/QSPreferencesFactory.h"
 
 #include <map>
 #include <memory>

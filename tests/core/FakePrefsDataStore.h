@@ -1,8 +1,8 @@
 // A preferences data store in memory for tests, installed for the lifetime of the object.
 #pragma once
 
-#include "core/QSAbstractSingleton.h"
-#include "core/QSPrefsDataStore.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/prefs/QSPrefsDataStore.h"
 
 #include <map>
 #include <memory>

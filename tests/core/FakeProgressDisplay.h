@@ -1,12 +1,12 @@
 // A dialog factory whose progress updaters and alerts log what they are asked to show.
 #pragma once
 
-#include "core/QSAbstractSingleton.h"
-#include "core/QSAskBeforeAutosaveDialog.h"
-#include "core/QSDialogFactory.h"
-#include "core/QSDialogType.h"
-#include "core/QSProgressDialog.h"
-#include "core/QSProgressUpdater.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSDialogType.h"
+#include "core/ui/QSAskBeforeAutosaveDialog.h"
+#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSProgressDialog.h"
+#include "core/ui/QSProgressUpdater.h"
 
 #include <memory>
 #include <string>

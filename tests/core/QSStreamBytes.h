@@ -1,7 +1,7 @@
 // Hex views of stream bytes for tests: what was written, and data to read from.
 #pragma once
 
-#include "core/QSMemObject.h"
+#include "core/streams/QSMemObject.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // Stream objects and an application object for the stream tests.
 #pragma once
 
-#include "core/QSApp.h"
-#include "core/QSIStream.h"
-#include "core/QSOStream.h"
-#include "core/QSStreamObject.h"
+#include "core/base/QSApp.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamObject.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Temporary folders for tests, and a directory factory that points at them.
 #pragma once
 
-#include "core/QSDirectory.h"
-#include "core/QSDirectoryFactory.h"
+#include "core/files/QSDirectory.h"
+#include "core/files/QSDirectoryFactory.h"
 
 #include <gtest/gtest.h>
 

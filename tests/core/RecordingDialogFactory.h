@@ -2,11 +2,11 @@
 // installs itself for the length of a test.
 #pragma once
 
-#include "core/QSAbstractSingleton.h"
-#include "core/QSAskBeforeAutosaveDialog.h"
-#include "core/QSDialogFactory.h"
-#include "core/QSProgressDialog.h"
-#include "core/QSProgressUpdater.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/ui/QSAskBeforeAutosaveDialog.h"
+#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSProgressDialog.h"
+#include "core/ui/QSProgressUpdater.h"
 
 #include <functional>
 #include <memory>

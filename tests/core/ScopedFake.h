@@ -1,7 +1,7 @@
 // Installs a fake into a service's holder for the length of a scope, then empties the holder.
 #pragma once
 
-#include "core/QSAbstractSingleton.h"
+#include "core/base/QSAbstractSingleton.h"
 
 #include <memory>
 #include <utility>

@@ -2,10 +2,10 @@
 // does, so that range specifications can be resolved without the engine.
 #pragma once
 
-#include "text/QSGenericRect.h"
-#include "text/QSPositionSpec.h"
-#include "text/QSRangeSpecAccessor.h"
-#include "text/QSRangeSpecKinds.h"
+#include "text/ranges/QSGenericRect.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeSpecAccessor.h"
+#include "text/ranges/QSRangeSpecKinds.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "MemoryText.h"
-#include "text/QSTextInterface.h"
+#include "text/textinterface/QSTextInterface.h"
 
 namespace qs::test {
 

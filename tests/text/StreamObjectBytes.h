@@ -2,10 +2,10 @@
 #pragma once
 
 #include "../core/QSStreamBytes.h"
-#include "core/QSIStream.h"
-#include "core/QSMemObject.h"
-#include "core/QSOStream.h"
-#include "core/QSStreamObject.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSMemObject.h"
+#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamObject.h"
 
 #include <string>
 

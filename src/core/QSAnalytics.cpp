@@ -1,9 +1,0 @@
-#include "core/QSAnalytics.h"
-
-#include "core/QSAbstractSingleton.h"
-
-void TrackAnalyticsEvent(const std::string& event, const std::string& text1,
-                         const std::string& text2) {
-    if (QSAnalyticsTracker* tracker = QSAbstractSingleton<QSAnalyticsTracker>::Instance())
-        tracker->TrackEvent(event, text1, text2);
-}

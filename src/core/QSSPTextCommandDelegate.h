@@ -1,9 +1,0 @@
-// The command delegate of a script text: the local or collaboration delegate decides whether an
-// edit may run now.
-#pragma once
-
-#include "core/QSCommandDelegate.h"
-
-class QSSPText;
-
-class QSSPTextCommandDelegate : public QSCommandDelegate<QSSPText> {};

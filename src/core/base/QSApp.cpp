@@ -1,0 +1,78 @@
+#include "core/base/QSApp.h"
+
+#include "core/documents/QSAutoSaveMgr.h"
+#include "core/events/QSEvent.h"
+#include "core/events/QSIdleHandler.h"
+#include "core/events/QSTimeHandler.h"
+#include "core/files/QSFileSpec.h"
+#include "core/prefs/QSColor.h"
+#include "text/formats/QSFontMappingMgr.h"
+
+namespace {
+// Main thread only.
+QSApp* gApp = nullptr;
+} // namespace
+
+QSApp::~QSApp() {
+    if (gApp == this)
+        gApp = nullptr;
+}
+
+QSApp* QSApp::Instance() {
+    return gApp;
+}
+
+void QSApp::SetInstance(QSApp* app) {
+    gApp = app;
+}
+
+bool QSApp::ProcessIdleTime() {
+    const bool timeHandlersLeft = QSTimeHandler::RunTimeHandlers();
+    const bool idleHandlersLeft = QSIdleHandler::RunIdleHandlers();
+    return timeHandlersLeft || idleHandlersLeft;
+}
+
+bool QSApp::OpenFileIfExists(const QSFileSpec& spec) {
+    if (!spec.Exists())
+        return false;
+    return OpenFile(spec);
+}
+
+void QSApp::ResetPredefinedColors() {
+    QSColor::ResetPredefinedColors();
+}
+
+void QSApp::StartServices() {
+    if (QSFontMappingMgr* fontMapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
+        fontMapping->LoadFromPreferences();
+    mAutoSaveMgr = std::make_shared<QSAutoSaveMgr>();
+}
+
+void QSApp::StopServices() {
+    if (QSFontMappingMgr* fontMapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
+        fontMapping->SaveToPreferences();
+    mAutoSaveMgr.reset();
+}
+
+void QSApp::OnIdleTimer() {
+    if (QSEvent::IsIdle())
+        ProcessIdleTime();
+}
+
+void QSApp::Start() {
+    if (mRunning)
+        return;
+    mState = kStarting;
+    StartServices();
+    mRunning = true;
+    mState = kIdle;
+}
+
+void QSApp::Stop() {
+    if (!mRunning)
+        return;
+    mState = kStopping;
+    StopServices();
+    mRunning = false;
+    mState = kIdle;
+}

@@ -1,0 +1,20 @@
+// Aligns a board's selected items to its grid.
+#pragma once
+
+#include "core/commands/QSCommand.h"
+
+class QSDisplayBoard;
+
+// Enabled on a beat board with at least one selected item.
+class QSAlignSelectedItemsToGridCommand : public QSCommandImp {
+public:
+    // The board is not owned and may be null.
+    explicit QSAlignSelectedItemsToGridCommand(QSDisplayBoard* board) : mBoard(board) {}
+
+    bool Execute() override;
+    // Answers the enabled state.
+    bool Update(QSCommandUIObject& element) override;
+
+private:
+    QSDisplayBoard* mBoard;
+};

@@ -1,0 +1,212 @@
+#include "core/commands/QSUndoMgr.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/commands/QSUndoMgrDelegate.h"
+#include "core/commands/QSUndoable.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSSubject.h"
+#include "core/strings/QSStringResourceMgr.h"
+
+#include <exception>
+
+namespace {
+
+// The string-table entries of the menu titles.
+constexpr int kUndoTitleIndex = 15;
+constexpr int kRedoTitleIndex = 16;
+
+void TrimFront(std::deque<std::shared_ptr<QSUndoObject>>& stack, std::size_t limit) {
+    while (stack.size() > limit)
+        stack.pop_front();
+}
+
+} // namespace
+
+QSUndoMgr::QSUndoMgr() : mDefaultDelegate(std::make_unique<QSUndoMgrDelegate>()) {
+    mDelegates.push_back(mDefaultDelegate.get());
+}
+
+QSUndoMgr::~QSUndoMgr() {
+    Clear();
+}
+
+void QSUndoMgr::Clear() {
+    mState = kIdle;
+    mUndoStack.clear();
+    mRedoStack.clear();
+}
+
+void QSUndoMgr::StartUndoRecording(std::int32_t actionId, bool continuePrevious,
+                                   QSUndoable* target) {
+    StartRecording(nullptr, actionId, std::string(), continuePrevious, target);
+}
+
+void QSUndoMgr::StartUndoRecording(const std::string& name, bool continuePrevious,
+                                   QSUndoable* target) {
+    StartRecording(nullptr, kNoAction, name, continuePrevious, target);
+}
+
+void QSUndoMgr::StartUndoRecording(std::unique_ptr<QSUndoObject>& prepared, bool continuePrevious,
+                                   QSUndoable* target) {
+    StartRecording(&prepared, kNoAction, std::string(), continuePrevious, target);
+}
+
+void QSUndoMgr::StartRecording(std::unique_ptr<QSUndoObject>* prepared, std::int32_t actionId,
+                               const std::string& name, bool continuePrevious, QSUndoable* target) {
+    if (QSUndoMgrDelegate* delegate = GetDelegate())
+        delegate->WillStartRecording(*this, actionId, continuePrevious, target);
+    if (mCurrentUndo) {
+        ++mNestLevel;
+        return;
+    }
+    if (!mUndoStack.empty() && mUndoStack.back() &&
+        (continuePrevious || mUndoStack.back()->CanContinue(actionId, target))) {
+        mRedoStack.clear();
+        mCurrentUndo = mUndoStack.back().get();
+        return;
+    }
+    if (continuePrevious)
+        return;
+    if (prepared && *prepared)
+        mNewUndo = std::move(*prepared);
+    else if (!name.empty())
+        mNewUndo = std::make_unique<QSUndoObject>(name);
+    else
+        mNewUndo = target ? target->MakeUndo(actionId) : QSUndoable::MakePlainUndo(actionId);
+    mCurrentUndo = mNewUndo.get();
+}
+
+void QSUndoMgr::StopUndoRecording(QSUndoable* target) {
+    QSUndoMgrDelegate* delegate = GetDelegate();
+    const bool keep = delegate ? delegate->WillStopRecording(*this, target) : true;
+    if (!mCurrentUndo)
+        return;
+    if (mNestLevel > 0) {
+        --mNestLevel;
+        return;
+    }
+    if (!mNewUndo) { // a continued recording: the object is already on the stack
+        mCurrentUndo = nullptr;
+        return;
+    }
+    std::unique_ptr<QSUndoObject> recorded = std::move(mNewUndo);
+    // Closed before anything is called back, so that a failing observer leaves no open recording.
+    mCurrentUndo = nullptr;
+    if (!keep || recorded->IsEmpty())
+        return;
+    AddUndo(std::move(recorded));
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kUndoRedoChanged,
+                                                      dynamic_cast<QSSubject*>(target));
+}
+
+void QSUndoMgr::AddUndo(std::unique_ptr<QSUndoObject> undo) {
+    if (mUndoStack.size() >= kHistoryTrigger) {
+        mLimit = kHistoryLimit;
+        TrimFront(mUndoStack, kHistoryLimit);
+        TrimFront(mRedoStack, kHistoryLimit);
+    }
+    Push(mUndoStack, std::move(undo));
+    if (QSUndoMgrDelegate* delegate = GetDelegate())
+        delegate->DidRecord(*this);
+    mRedoStack.clear();
+}
+
+void QSUndoMgr::Push(Stack& stack, std::unique_ptr<QSUndoObject> undo) {
+    stack.push_back(std::move(undo));
+    if (mLimit != 0)
+        TrimFront(stack, mLimit);
+}
+
+void QSUndoMgr::Undo() {
+    TrackAnalyticsEvent("Undo", std::string(), std::string());
+    if (mUndoStack.empty())
+        return;
+    if (QSUndoMgrDelegate* delegate = GetDelegate(); delegate && !delegate->WillUndo(*this))
+        return;
+    Replay(mUndoStack, mRedoStack, kUndoing);
+}
+
+void QSUndoMgr::Redo() {
+    TrackAnalyticsEvent("Redo", std::string(), std::string());
+    if (mRedoStack.empty())
+        return;
+    if (QSUndoMgrDelegate* delegate = GetDelegate(); delegate && !delegate->WillRedo(*this))
+        return;
+    Replay(mRedoStack, mUndoStack, kRedoing);
+}
+
+void QSUndoMgr::Replay(Stack& from, Stack& to, State state) {
+    // Kept alive here: the object may clear the manager while it runs.
+    std::shared_ptr<QSUndoObject> entry = std::move(from.back());
+    from.pop_back();
+    try {
+        mState = state;
+        std::unique_ptr<QSUndoObject> inverse = entry->Undo();
+        if (inverse)
+            Push(to, std::move(inverse));
+        if (QSUndoMgrDelegate* delegate = GetDelegate()) {
+            if (state == kUndoing)
+                delegate->DidUndo(*this);
+            else
+                delegate->DidRedo(*this);
+        }
+        mState = kIdle;
+    } catch (const std::exception&) {
+        // A half-applied step leaves the history meaningless; losing it beats corrupting the model.
+        Clear();
+    }
+}
+
+std::string QSUndoMgr::GetUndoTitle() const {
+    return GetTitle(mUndoStack, kUndoTitleIndex);
+}
+
+std::string QSUndoMgr::GetRedoTitle() const {
+    return GetTitle(mRedoStack, kRedoTitleIndex);
+}
+
+std::string QSUndoMgr::GetTitle(const Stack& stack, int resourceIndex) const {
+    if (stack.empty())
+        return std::string();
+    std::string title = QSStringResourceMgr::GetString(QSStringResourceID("Core", resourceIndex));
+    const std::string name = stack.back()->GetName();
+    if (!name.empty())
+        title += " " + name;
+    return title;
+}
+
+void QSUndoMgr::SetCurrentUndo(std::unique_ptr<QSUndoObject> undo) {
+    mNewUndo = std::move(undo);
+    mCurrentUndo = mNewUndo.get();
+}
+
+void QSUndoMgr::SetCurrentUndoValue(std::int32_t key, std::intptr_t value) {
+    if (mCurrentUndo)
+        mCurrentUndo->SetValue(key, value);
+}
+
+void QSUndoMgr::SetCurrentUndoHandler(QSUndoObject::Handler handler) {
+    if (mCurrentUndo)
+        mCurrentUndo->SetUndoHandler(std::move(handler));
+}
+
+void QSUndoMgr::PushDelegate(QSUndoMgrDelegate* delegate) {
+    if (delegate)
+        mDelegates.push_back(delegate);
+}
+
+void QSUndoMgr::PopDelegate() {
+    if (mDelegates.size() > 1)
+        mDelegates.pop_back();
+}
+
+void QSUndoMgr::PopUndo() {
+    if (!mUndoStack.empty())
+        mUndoStack.pop_back();
+}
+
+void QSUndoMgr::PopRedo() {
+    if (!mRedoStack.empty())
+        mRedoStack.pop_back();
+}

@@ -1,0 +1,54 @@
+#include "core/documents/QSDocument.h"
+
+#include "core/commands/QSSaveDocumentCommand.h"
+#include "core/documents/QSDocumentDelegate.h"
+#include "core/documents/QSPlatformDocument.h"
+#include "core/files/QSFileSpec.h"
+
+#include <algorithm>
+
+namespace {
+// Documents are made and destroyed on the main thread only.
+std::list<QSDocument*>& Documents() {
+    static std::list<QSDocument*> documents;
+    return documents;
+}
+} // namespace
+
+QSDocument::QSDocument(QSPlatformDocument* platformDocument) : mPlatformDocument(platformDocument) {
+    Documents().push_back(this);
+}
+
+QSDocument::~QSDocument() {
+    Documents().remove(this);
+}
+
+const std::list<QSDocument*>& QSDocument::GetDocuments() {
+    return Documents();
+}
+
+QSCommand QSDocument::CreateCommand(int32_t commandId) {
+    if (commandId == kQSSaveCommand)
+        return QSCommand(std::make_unique<QSSaveDocumentCommand>(this));
+    return QSCommand();
+}
+
+bool QSDocument::IsModified() const {
+    return mPlatformDocument != nullptr && mPlatformDocument->IsModified();
+}
+
+std::shared_ptr<QSFileSpec> QSDocument::GetFileSpec() const {
+    return std::make_shared<QSFileSpec>(
+        mPlatformDocument != nullptr ? mPlatformDocument->GetFileSpec() : QSFileSpec());
+}
+
+std::string QSDocument::GetDisplayName() const {
+    const std::shared_ptr<QSFileSpec> spec = GetFileSpec();
+    if (spec && spec->Exists())
+        return spec->GetName();
+    return mPlatformDocument != nullptr ? mPlatformDocument->GetTitle() : std::string();
+}
+
+bool QSDocument::CanClose() const {
+    return mDelegate == nullptr || mDelegate->CanClose();
+}

@@ -1,0 +1,64 @@
+// The core side of a document: its undo history, its commands and its platform side.
+#pragma once
+
+#include "core/commands/QSCommand.h"
+#include "core/commands/QSUndoCmdHandler.h"
+#include "core/commands/QSUndoMgr.h"
+
+#include <list>
+#include <memory>
+#include <string>
+
+class QSDocumentDelegate;
+class QSFileSpec;
+class QSPlatformDocument;
+
+// Held by its platform document through a shared pointer; the script document derives
+// from it.
+class QSDocument : public QSUndoMgr,
+                   public QSUndoCmdHandler,
+                   public std::enable_shared_from_this<QSDocument> {
+public:
+    // The platform document is not owned; it owns this document.
+    explicit QSDocument(QSPlatformDocument* platformDocument);
+    ~QSDocument() override;
+
+    QSPlatformDocument* GetPlatformDocument() const { return mPlatformDocument; }
+
+    QSUndoMgr* GetUndoMgr() override { return this; }
+    // The document's main text; none in the base.
+    QSTextInterface* GetTextInterface() override { return nullptr; }
+    std::shared_ptr<QSTextInterface> GetSharedTextInterface() override { return nullptr; }
+
+    // The command handle for an id: the Save command for 5, an empty handle otherwise.
+    virtual QSCommand CreateCommand(int32_t commandId);
+
+    // Unsaved changes, as the platform counts them.
+    virtual bool IsModified() const;
+    bool IsReadOnly() const { return mReadOnly; }
+    void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
+    // The file's name when the document's file exists, else the title its platform side shows.
+    virtual std::string GetDisplayName() const;
+    // The document's file; an empty spec while it has none.
+    virtual std::shared_ptr<QSFileSpec> GetFileSpec() const;
+
+    // The delegate decides; true without one. The delegate is not owned.
+    bool CanClose() const;
+    void SetDelegate(QSDocumentDelegate* delegate) { mDelegate = delegate; }
+
+    void SetClosing(bool closing) { mClosing = closing; }
+    bool IsClosing() const { return mClosing; }
+
+    // Every living document, in the order they were made.
+    static const std::list<QSDocument*>& GetDocuments();
+
+private:
+    // A platform document that goes before its document detaches itself, so that the
+    // document never reaches a platform side that is gone.
+    friend class QSPlatformDocument;
+
+    QSPlatformDocument* mPlatformDocument;
+    QSDocumentDelegate* mDelegate = nullptr;
+    bool mReadOnly = false;
+    bool mClosing = false;
+};

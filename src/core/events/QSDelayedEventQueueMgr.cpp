@@ -1,0 +1,83 @@
+#include "core/events/QSDelayedEventQueueMgr.h"
+
+#include "core/events/QSClock.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr uint64_t kTicksPerMillisecond = kQSClockTicksPerSecond / 1000;
+
+// Rounded up, so that the timer never turns before the event is due.
+int32_t MillisecondsUntil(uint64_t due, uint64_t now) {
+    const uint64_t ticks = due - now;
+    const uint64_t ms = ticks / kTicksPerMillisecond + (ticks % kTicksPerMillisecond != 0);
+    return static_cast<int32_t>(std::min<uint64_t>(ms, std::numeric_limits<int32_t>::max()));
+}
+} // namespace
+
+QSDelayedEventQueueMgr::~QSDelayedEventQueueMgr() {
+    // Stop the timer before the queues go, so that no turn finds them half destroyed.
+    mTimer.reset();
+}
+
+void QSDelayedEventQueueMgr::AddEvent(std::unique_ptr<QSDelayedEvent>& event) {
+    if (!event)
+        return;
+    std::lock_guard lock(mMutex);
+    const uint64_t now = QSClock();
+    if (mNextDue != QSDelayedEventQueue::kNone && now > mNextDue)
+        mNextDue = ProcessAll(now);
+
+    const uint64_t due = event->GetDue();
+    if (due <= now) {
+        event->Fire();
+        return;
+    }
+    std::unique_ptr<QSDelayedEventQueue>& queue = mQueues[event->GetName()];
+    if (!queue)
+        queue = event->CreateQueue();
+    queue->Add(event);
+    if (mNextDue == QSDelayedEventQueue::kNone || due < mNextDue)
+        ResetTimer(due, now);
+}
+
+void QSDelayedEventQueueMgr::RemoveQueue(const std::string& name) {
+    std::lock_guard lock(mMutex);
+    const uint64_t now = QSClock();
+    const auto found = mQueues.find(name);
+    if (found == mQueues.end())
+        return;
+    mQueues.erase(found);
+    uint64_t next = QSDelayedEventQueue::kNone;
+    for (const auto& [queueName, queue] : mQueues)
+        next = std::min(next, queue->GetNextDue());
+    ResetTimer(next, now);
+}
+
+void QSDelayedEventQueueMgr::Perform() {
+    std::lock_guard lock(mMutex);
+    const uint64_t now = QSClock();
+    ResetTimer(ProcessAll(now), now);
+}
+
+uint64_t QSDelayedEventQueueMgr::ProcessAll(uint64_t now) {
+    uint64_t next = QSDelayedEventQueue::kNone;
+    for (const auto& [name, queue] : mQueues)
+        next = std::min(next, queue->Process(now));
+    return next;
+}
+
+void QSDelayedEventQueueMgr::ResetTimer(uint64_t nextDue, uint64_t now) {
+    if (nextDue == QSDelayedEventQueue::kNone) {
+        mTimer.reset();
+        mNextDue = QSDelayedEventQueue::kNone;
+        return;
+    }
+    // An event due exactly now fires only at the next processing, so it still needs a turn.
+    const int32_t delay = nextDue > now ? MillisecondsUntil(nextDue, now) : 1;
+    QSPeriodicActionFactory& timers =
+        QSInstalledService<QSPeriodicActionFactory>("periodic-action factory");
+    mTimer = timers.CreateOneShotAction(*this, delay);
+    mNextDue = nextDue;
+}

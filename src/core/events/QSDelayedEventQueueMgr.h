@@ -1,0 +1,45 @@
+// The owner of the delayed-event queues: files new events, fires due ones and keeps one
+// platform timer set for the earliest pending event.
+#pragma once
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/events/QSDelayedEventQueue.h"
+#include "core/events/QSPeriodicAction.h"
+#include "core/events/QSPeriodicActionFactory.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+// Callable from any thread: every operation holds the manager's mutex for its whole run, and
+// events fire under it, on the thread that triggered the processing. The mutex is not
+// recursive, so Fire must not call back into the manager. The timer comes from the installed
+// periodic-action factory, which may therefore be asked from any thread.
+class QSDelayedEventQueueMgr : public QSAbstractSingleton<QSDelayedEventQueueMgr>,
+                               public QSPeriodicAction {
+public:
+    QSDelayedEventQueueMgr() = default;
+    ~QSDelayedEventQueueMgr() override;
+
+    // Fires the event at once when it is already due, leaving it with the caller; otherwise
+    // files it in its name's queue, which takes it or leaves it with the caller.
+    void AddEvent(std::unique_ptr<QSDelayedEvent>& event);
+    // Discards the queue of that name with its pending events.
+    void RemoveQueue(const std::string& name);
+
+    // The timer's turn: fires what is due and sets the timer for what remains.
+    void Perform() override;
+    // The timer is a one-shot: a turn skipped while the user types would strand the pending
+    // events until the next one is added.
+    bool RunsWhileTyping() const override { return true; }
+
+private:
+    uint64_t ProcessAll(uint64_t now);
+    void ResetTimer(uint64_t nextDue, uint64_t now);
+
+    uint64_t mNextDue = QSDelayedEventQueue::kNone;
+    std::mutex mMutex;
+    std::map<std::string, std::unique_ptr<QSDelayedEventQueue>> mQueues;
+    std::unique_ptr<QSPeriodicActionInvoker> mTimer;
+};

@@ -1,0 +1,26 @@
+#include "core/events/QSPeriodicAction.h"
+
+#include "core/events/QSEvent.h"
+
+namespace {
+// Main thread only, like the key events that flip it.
+bool gActionsEnabled = true;
+} // namespace
+
+void QSPeriodicAction::TakeTurn() {
+    if (RunsWhileTyping() || (!IsUserTyping() && gActionsEnabled))
+        Perform();
+}
+
+bool QSPeriodicAction::IsUserTyping() {
+    // Kind first: the idle test adds to the idle sum, which only matters after a key.
+    return QSEvent::GetLastEventKind() == QSEvent::kKeyEvent && !QSEvent::IsIdle();
+}
+
+void QSPeriodicAction::SetActionsEnabled(bool enabled) {
+    gActionsEnabled = enabled;
+}
+
+bool QSPeriodicAction::AreActionsEnabled() {
+    return gActionsEnabled;
+}

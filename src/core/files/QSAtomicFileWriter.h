@@ -1,0 +1,47 @@
+// Writes a file so that it is either wholly replaced or left as it was: the bytes go
+// to a temporary file in the destination folder, which Commit syncs and renames over
+// the target. Every writer of files goes through this object.
+#pragma once
+
+#include "core/files/QSFileSpec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class QSAtomicFileWriter {
+public:
+    // Makes the temporary file; raises QSFileException when the folder refuses it.
+    explicit QSAtomicFileWriter(const QSFileSpec& target);
+    // Throws the temporary file away when Commit never succeeded.
+    ~QSAtomicFileWriter();
+
+    QSAtomicFileWriter(const QSAtomicFileWriter&) = delete;
+    QSAtomicFileWriter& operator=(const QSAtomicFileWriter&) = delete;
+
+    // Raises QSDiskFullException when the disk is full and QSFileException for any other
+    // failure; after a failure Commit refuses, so a partial file never replaces the target.
+    void Write(const void* source, size_t count);
+    void Seek(int64_t position);
+    int64_t Tell() const;
+    int64_t Size() const;
+    void SetSize(int64_t size);
+
+    // Syncs the file, renames it over the target and syncs the folder; only then has the
+    // write succeeded. A failed sync is an error and the old file stays. Writes after a
+    // commit land in the target itself, and a further Commit syncs them.
+    void Commit();
+    bool IsCommitted() const { return mCommitted; }
+
+    const QSFileSpec& GetTarget() const { return mTarget; }
+    const std::string& GetTemporaryPath() const { return mTemporaryPath; }
+
+private:
+    [[noreturn]] void Fail(int error);
+
+    QSFileSpec mTarget;
+    std::string mTemporaryPath;
+    int mFd = -1;
+    bool mCommitted = false;
+    bool mFailed = false;
+};

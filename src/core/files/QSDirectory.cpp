@@ -1,0 +1,42 @@
+#include "core/files/QSDirectory.h"
+
+#include "core/base/QSException.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+QSDirectory::QSDirectory(const QSDirectory& parent, const std::string& name) {
+    std::error_code error;
+    const auto& parentPath = parent.GetSpec().GetFilesystemPath();
+    if (!parentPath.empty() && std::filesystem::is_directory(parentPath, error))
+        *this = QSDirectory(QSFileSpec(parentPath / name));
+}
+
+QSDirectory QSDirectory::GetSubdirectory(const std::string& name) const {
+    return QSDirectory(QSFileSpec(*this, name));
+}
+
+QSFile QSDirectory::GetFile(const std::string& name) const {
+    return QSFile(QSFileSpec(*this, name));
+}
+
+QSFile QSDirectory::GetFile(const std::string& name, int /*kind*/) const {
+    QSFile file = GetFile(name);
+    const std::string path = file.GetSpec().GetPath();
+    // O_EXCL: an existing file is left exactly as it is.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST)
+        throw QSFileException(errno);
+    return file;
+}
+
+void QSDirectory::Create() const {
+    std::error_code error;
+    std::filesystem::create_directories(GetSpec().GetFilesystemPath(), error);
+    if (error)
+        throw QSFileException(error.value());
+}

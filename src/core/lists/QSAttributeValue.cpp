@@ -1,0 +1,17 @@
+#include "core/lists/QSAttributeValue.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/lists/QSAttributeTextFactory.h"
+
+std::shared_ptr<QSRozavText> QSAttributeValueTraits<std::shared_ptr<QSRozavText>>::Initial() {
+    QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
+    return factory != nullptr ? factory->CreateText(QSAttributeTextFactory::GetDefaultFontDesc())
+                              : nullptr;
+}
+
+std::shared_ptr<QSSPScrapText> QSAttributeValueTraits<std::shared_ptr<QSSPScrapText>>::Initial() {
+    QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
+    return factory != nullptr
+               ? factory->CreateScrapText(QSAttributeTextFactory::GetDefaultFontDesc())
+               : nullptr;
+}

@@ -1,0 +1,10 @@
+#include "core/prefs/QSPreference.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/prefs/QSPreferencesFactory.h"
+
+QSPreference::QSPreference()
+    : mImp(QSInstalledService<QSPreferencesFactory>("preferences factory").CreatePreferenceImp()) {
+    if (!mImp)
+        throw QSException("The preferences factory made no preferences", 0);
+}

@@ -1,0 +1,164 @@
+#include "core/streams/QSFileStream.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/streams/QSFileStreamImp.h"
+#include "core/streams/QSStreamFactory.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+QSFileStream::QSFileStream(const QSFile& file, int mode) : mMode(mode) {
+    mImp = QSInstalledService<QSStreamFactory>("stream factory").CreateFileStreamImp(file);
+    mOpenError = mImp->Open(mode);
+    if (mOpenError != 0)
+        return;
+    mPosition = mImp->Tell();
+    mSize = mImp->Size();
+    if (mode == kWriteMode)
+        mWriteBuffer = std::make_unique<char[]>(kBufferSize);
+    else
+        mReadBuffer = std::make_unique<char[]>(kBufferSize);
+}
+
+QSFileStream::~QSFileStream() {
+    try {
+        if (mOpenError == 0) {
+            FlushWriteBuffer();
+            mImp->Close();
+        }
+    } catch (...) {
+        // A destructor must not throw; Flush is where owners learn of failures.
+    }
+}
+
+std::shared_ptr<QSFile> QSFileStream::GetFile() const {
+    return mImp->GetFile();
+}
+
+void QSFileStream::CheckOpen(int mode) const {
+    if (mOpenError != 0)
+        throw QSFileException(mOpenError);
+    if (mMode != mode)
+        throw QSFileException(EBADF);
+}
+
+void QSFileStream::Write(const void* source, int count) {
+    CheckOpen(kWriteMode);
+    if (count <= 0)
+        return;
+    if (int64_t{mPosition} + count > INT32_MAX)
+        throw QSFileException(EFBIG);
+    const bool fitsWindow = mWriteStart <= mPosition && mPosition + count <= mWriteEnd;
+    if (fitsWindow) {
+        std::memcpy(mWriteBuffer.get() + (mPosition - mWriteStart), source,
+                    static_cast<size_t>(count));
+        mWriteUsed = std::max(mWriteUsed, mPosition - mWriteStart + count);
+    } else {
+        FlushWriteBuffer();
+        if (count >= kBufferSize) {
+            mImp->Write(source, count);
+        } else {
+            // The platform file stands at the window's start while the window exists.
+            mWriteStart = mPosition;
+            mWriteEnd = mPosition + kBufferSize;
+            std::memcpy(mWriteBuffer.get(), source, static_cast<size_t>(count));
+            mWriteUsed = count;
+        }
+    }
+    mPosition += count;
+    mSize = std::max(mSize, mPosition);
+}
+
+void QSFileStream::FlushWriteBuffer() {
+    if (mMode != kWriteMode || mWriteEnd == 0)
+        return;
+    const int start = mWriteStart;
+    const int used = mWriteUsed;
+    mWriteStart = INT_MAX;
+    mWriteEnd = 0;
+    mWriteUsed = 0;
+    mImp->Write(mWriteBuffer.get(), used);
+    // A seek back inside the window leaves the logical position before its end.
+    if (mPosition != start + used)
+        mImp->Seek(mPosition);
+}
+
+int QSFileStream::Read(void* destination, int count) {
+    CheckOpen(kReadMode);
+    if (count <= 0)
+        return 0;
+    char* bytes = static_cast<char*>(destination);
+    if (mReadStart <= mPosition && int64_t{mPosition} + count <= mReadEnd) {
+        std::memcpy(bytes, mReadBuffer.get() + (mPosition - mReadStart),
+                    static_cast<size_t>(count));
+        mPosition += count;
+        return count;
+    }
+    DiscardReadBuffer();
+    int got;
+    if (count >= kBufferSize) {
+        got = mImp->Read(bytes, count);
+    } else {
+        const int chunk = std::min(mSize - mPosition, kBufferSize);
+        if (chunk <= 0)
+            return 0;
+        // The window holds only what the file gave, so a read past the end copies no
+        // stale bytes.
+        const int filled = mImp->Read(mReadBuffer.get(), chunk);
+        mReadStart = mPosition;
+        mReadEnd = mPosition + filled;
+        got = std::min(count, filled);
+        std::memcpy(bytes, mReadBuffer.get(), static_cast<size_t>(std::max(got, 0)));
+    }
+    mPosition += got;
+    return got;
+}
+
+void QSFileStream::DiscardReadBuffer() {
+    if (mMode != kReadMode || mReadEnd == 0)
+        return;
+    mReadStart = INT_MAX;
+    mReadEnd = 0;
+    mImp->Seek(mPosition);
+}
+
+void QSFileStream::Seek(int position) {
+    if (mOpenError != 0)
+        throw QSFileException(mOpenError);
+    if (mMode == kWriteMode) {
+        if (mWriteStart <= position && position <= mWriteStart + mWriteUsed) {
+            mPosition = position;
+            return;
+        }
+        FlushWriteBuffer();
+    } else {
+        if (mReadStart <= position && position <= mReadEnd) {
+            mPosition = position;
+            return;
+        }
+        DiscardReadBuffer();
+    }
+    mImp->Seek(position);
+    mPosition = position;
+}
+
+void QSFileStream::SetSize(int size) {
+    if (mOpenError != 0)
+        throw QSFileException(mOpenError);
+    if (size < mSize) {
+        DiscardReadBuffer();
+        FlushWriteBuffer();
+        mImp->SetSize(size);
+    }
+    mSize = size;
+}
+
+void QSFileStream::Flush() {
+    if (mOpenError != 0)
+        throw QSFileException(mOpenError);
+    FlushWriteBuffer();
+    mImp->Flush();
+}

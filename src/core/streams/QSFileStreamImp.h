@@ -1,0 +1,31 @@
+// The platform's access to one file, under the buffered QSFileStream. The stream
+// factory makes one per file stream.
+#pragma once
+
+#include "core/files/QSFile.h"
+
+#include <memory>
+
+class QSFileStreamImp {
+public:
+    explicit QSFileStreamImp(const QSFile& file) : mFile(std::make_shared<QSFile>(file)) {}
+    virtual ~QSFileStreamImp() = default;
+
+    virtual void Write(const void* source, int count) = 0;
+    // Returns the number of bytes read, below count only at the end of the file.
+    virtual int Read(void* destination, int count) = 0;
+    virtual int Tell() = 0;
+    virtual void Seek(int position) = 0;
+    virtual int Size() = 0;
+    virtual void SetSize(int size) = 0;
+    virtual void Flush() = 0;
+    // Mode 0 reads, 1 writes. Returns 0 when the file was opened, otherwise the
+    // platform's error code; never raises.
+    virtual int Open(int mode) = 0;
+    virtual void Close() = 0;
+
+    std::shared_ptr<QSFile> GetFile() const { return mFile; }
+
+private:
+    std::shared_ptr<QSFile> mFile;
+};

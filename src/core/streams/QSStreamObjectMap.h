@@ -1,0 +1,45 @@
+// Streams a std::map that its owner keeps as one stream object: the count, then each
+// entry's key and value under their keys.
+#pragma once
+
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamObject.h"
+#include "core/streams/QSStreamValue.h"
+
+#include <map>
+#include <string>
+
+template <typename K, typename V> class QSStreamObjectMap : public QSStreamObject {
+public:
+    explicit QSStreamObjectMap(std::map<K, V>* values) : mValues(values) {}
+
+    void Write(QSOStream& stream) const override {
+        stream.WriteKeyedInt("Size", static_cast<int32_t>(mValues->size()));
+        size_t n = 0;
+        for (const auto& [key, value] : *mValues) {
+            const std::string number = std::to_string(++n);
+            QSStreamValue<K>::Write(stream, "KeyItem_" + number, key);
+            QSStreamValue<V>::Write(stream, "ValueItem_" + number, value);
+        }
+    }
+
+    // Replaces the map's contents; a key stored twice keeps its last value.
+    void Read(QSIStream& stream) override {
+        int32_t count = 0;
+        stream.ReadKeyedInt("Size", count);
+        stream.CheckCount(count, 2 * kQSStreamValueMinimumSize);
+        mValues->clear();
+        for (int32_t n = 1; n <= count; ++n) {
+            const std::string number = std::to_string(n);
+            K key{};
+            V value{};
+            QSStreamValue<K>::Read(stream, "KeyItem_" + number, key);
+            QSStreamValue<V>::Read(stream, "ValueItem_" + number, value);
+            mValues->insert_or_assign(std::move(key), std::move(value));
+        }
+    }
+
+private:
+    std::map<K, V>* mValues; // the owner's
+};

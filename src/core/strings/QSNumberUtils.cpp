@@ -1,0 +1,261 @@
+#include "core/strings/QSNumberUtils.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSDialogType.h"
+#include "core/strings/QSMeasurement.h"
+#include "core/strings/QSNumberScanImpl.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSDialogFactory.h"
+#include "text/formats/QSFontSpec.h"
+
+#include <boost/date_time/c_local_time_adjustor.hpp>
+#include <boost/date_time/posix_time/posix_time.hpp>
+#include <boost/lexical_cast.hpp>
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+int QSRoundToInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    if (value >= 0)
+        return static_cast<int>(value + 0.5);
+    double y = value - 0.5;
+    if (y == std::trunc(y))
+        y += 1;
+    return static_cast<int>(y);
+}
+
+bool QSValidateBackupsCount(int value, int minimum, int maximum) {
+    if (minimum <= value && value <= maximum)
+        return true;
+    const std::string message = "Enter a number of backups between " +
+                                QSStringUtils::FromInt(minimum) + " and " +
+                                QSStringUtils::FromInt(maximum) + ".";
+    const QSDialogType standardKind(std::make_unique<QSDialogTypeImp>(0));
+    QSInstalledService<QSDialogFactory>("dialog factory")
+        .Alert(message, std::string(), 0, standardKind, nullptr, std::string(), std::string());
+    return false;
+}
+
+namespace QSStringUtils {
+
+std::string Format(const char* format, ...) {
+    char buffer[1000];
+    va_list arguments;
+    va_start(arguments, format);
+    const int written = std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    if (written < 0)
+        return std::string();
+    return std::string(buffer);
+}
+
+// The same text as "%d" and "%ld", without the cost of parsing a format.
+std::string FromInt(int value) {
+    char buffer[16];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+std::string FromLong(long value) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+std::string FormatFloat(float value, const std::string& format) {
+    const std::string& used = format.empty() ? std::string("%f") : format;
+    char buffer[1000];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const int written =
+        std::snprintf(buffer, sizeof buffer, used.c_str(), static_cast<double>(value));
+#pragma GCC diagnostic pop
+    return written < 0 ? std::string() : std::string(buffer);
+}
+
+std::string FormatWithThousands(int count) {
+    return FormatWithThousands(count, std::localeconv()->thousands_sep);
+}
+
+std::string FormatWithThousands(int count, const std::string& separator) {
+    std::string text = FromInt(count);
+    if (separator.empty())
+        return text;
+    // From right to left, so that each position still counts in the text as formatted.
+    const std::size_t length = text.size();
+    for (std::size_t fromRight = 3; fromRight < length; fromRight += 3)
+        text.insert(length - fromRight, separator);
+    return text;
+}
+
+std::string FormatPointsAsInches(int points) {
+    return Format("%.2f", points / 72.0);
+}
+
+std::string DescribeFontSpec(const QSFontSpec& spec) {
+    // The order in which styles are named; hidden text is not described.
+    static const struct {
+        uint64_t bit;
+        int coreEntry;
+    } kStyleNames[] = {
+        {QSFontSpec::kBold, 1},          {QSFontSpec::kItalic, 2},
+        {QSFontSpec::kUnderline, 3},     {QSFontSpec::kAllCaps, 8},
+        {QSFontSpec::kStrikeout, 7},     {QSFontSpec::kDoubleUnderline, 4},
+        {QSFontSpec::kWordUnderline, 5}, {QSFontSpec::kDottedUnderline, 6},
+        {QSFontSpec::kSuperScript, 11},  {QSFontSpec::kSubScript, 12},
+        {QSFontSpec::kAllLower, 9},      {QSFontSpec::kSmallCaps, 10},
+    };
+    std::string text = spec.GetName() + " " + FromInt(spec.GetSize());
+    for (const auto& style : kStyleNames) {
+        if ((spec.GetStyle() & style.bit) != 0)
+            text +=
+                ", " + QSStringResourceMgr::GetString(QSStringResourceID("Core", style.coreEntry));
+    }
+    return text;
+}
+
+std::string GetCurrentDateString() {
+    std::unique_ptr<icu::DateFormat> formatter(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icu::Locale::getDefault()));
+    if (!formatter)
+        return std::string();
+    icu::UnicodeString date;
+    formatter->format(icu::Calendar::getNow(), date);
+    std::string text;
+    date.toUTF8String(text);
+    return text;
+}
+
+int ToInt(const std::string& text) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(start, &end, 10);
+    if (end == start)
+        return -1;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+long ToLong(const std::string& text) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    const long value = std::strtol(start, &end, 10);
+    return end == start ? 0 : value;
+}
+
+unsigned short ToUShort(const std::string& text, unsigned short defaultValue) {
+    // The lexical conversion takes a leading sign, which a count never has.
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])))
+        return defaultValue;
+    uint32_t value = 0;
+    if (!boost::conversion::try_lexical_convert(text, value) || value >= 65536)
+        return defaultValue;
+    return static_cast<unsigned short>(value);
+}
+
+float ToFloat(const std::string& text) {
+    float value = 0;
+    const char* stop = nullptr;
+    return QSScanNumber(text.data(), text.data() + text.size(), value, stop) ? value : 0;
+}
+
+double ToRoundedFloat(const std::string& text, int decimals) {
+    const float value = ToFloat(text);
+    const double scale = std::pow(10.0, decimals);
+    const double shifted = value * scale + 0.5;
+    // Beyond the int range the cut to an integer is undefined; such values need no rounding.
+    if (!(shifted > static_cast<double>(INT_MIN) - 1 && shifted < static_cast<double>(INT_MAX) + 1))
+        return value;
+    return static_cast<float>(static_cast<int>(shifted)) / scale;
+}
+
+bool ParseMeasurementPoints(const std::string& text, unsigned& points) {
+    const QSMeasurement measurement(text, QSMeasurement::GetDefaultUnit());
+    if (!measurement.IsValid())
+        return false;
+    const int rounded = QSRoundToInt(measurement.GetPoints());
+    if (rounded < 0)
+        return false;
+    points = static_cast<unsigned>(rounded);
+    return true;
+}
+
+std::string FormatDateTime(const boost::posix_time::ptime& time, bool convertFromUTC) {
+    if (time.is_special())
+        return std::string();
+    try {
+        using Adjustor = boost::date_time::c_local_adjustor<boost::posix_time::ptime>;
+        const boost::posix_time::ptime shown = convertFromUTC ? Adjustor::utc_to_local(time) : time;
+        const std::tm parts = boost::posix_time::to_tm(shown);
+        char buffer[19];
+        if (std::strftime(buffer, sizeof buffer, "%m/%d/%y, %I:%M %p", &parts) == 0)
+            return std::string();
+        std::string text(buffer);
+        if (text.size() > 10 && text[10] == '0')
+            text.erase(10, 1);
+        return text;
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
+
+std::string FormatDateTime(const std::string& time, bool convertFromUTC) {
+    try {
+        return FormatDateTime(boost::posix_time::time_from_string(time), convertFromUTC);
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
+
+boost::posix_time::ptime ParseTime(const std::string& text) {
+    if (text.empty() || text == "not-a-date-time")
+        return boost::posix_time::ptime(boost::posix_time::not_a_date_time);
+    try {
+        return boost::posix_time::from_iso_string(text);
+    } catch (const std::exception&) {
+        return boost::posix_time::ptime(boost::posix_time::not_a_date_time);
+    }
+}
+
+std::string ToIsoString(const boost::posix_time::ptime& time) {
+    return boost::posix_time::to_iso_string(time);
+}
+
+bool IsIsoTime(const std::string& text) {
+    return !ParseTime(text).is_special();
+}
+
+int GetDaysSince(const std::string& time) {
+    boost::posix_time::ptime then(boost::posix_time::not_a_date_time);
+    try {
+        then = boost::posix_time::time_from_string(time);
+    } catch (const std::exception&) {
+        then = ParseTime(time);
+    }
+    if (then.is_special())
+        return 0;
+    const boost::posix_time::time_duration since =
+        boost::posix_time::second_clock::local_time() - then;
+    return static_cast<int>(since.hours() / 24);
+}
+
+} // namespace QSStringUtils

@@ -1,0 +1,21 @@
+// The progress displays that the dialog factory makes: a message, a cancel state, and a bar
+// given by a minimum and a length.
+#pragma once
+
+#include "core/ui/QSProgressInterface.h"
+
+#include <string>
+
+class QSBaseProgressDialog : public QSProgressInterface {
+public:
+    void SetCaption(const std::string& caption) override { SetMessage(caption); }
+    virtual void SetMessage(const std::string& message) = 0;
+    virtual bool IsCancelled() = 0;
+};
+
+class QSProgressDialog : public virtual QSBaseProgressDialog {
+public:
+    virtual void SetMinAndLength(int minimum, int length) = 0;
+    virtual void Advance(int step) = 0;
+    virtual void Refresh() = 0;
+};

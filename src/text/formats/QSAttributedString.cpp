@@ -1,0 +1,128 @@
+#include "text/formats/QSAttributedString.h"
+
+#include "core/base/QSException.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamValue.h"
+#include "core/strings/QSStringUtils.h"
+
+namespace {
+
+QSFontDesc DefaultFormat() {
+    return QSFontDesc(
+        QSFontSpec("Arial", 12, 0, QSColor::Black(), QSColor::White(), 0, 0, 0, 0, 0, 0, 0));
+}
+
+// Two offsets and the frame length of a description: the least a stored run takes.
+constexpr int kSmallestRunBytes = 12;
+
+} // namespace
+
+QSAttributedString::QSAttributedString() : mRuns{{QSGenericRange<int>(0, 0), DefaultFormat()}} {}
+
+QSAttributedString::QSAttributedString(const std::string& text, const QSAttributeRuns& runs)
+    : mText(text), mRuns(runs) {}
+
+QSAttributedString& QSAttributedString::operator=(const QSAttributedString& other) {
+    if (this != &other) {
+        mText = other.mText;
+        mRuns = other.mRuns;
+        mLength = other.mLength;
+    }
+    return *this;
+}
+
+void QSAttributedString::SetRuns(const QSAttributeRuns& runs) {
+    if (&runs != &mRuns)
+        mRuns = runs;
+}
+
+void QSAttributedString::SetText(const std::string& text) {
+    mText = text;
+    mLength = -1;
+}
+
+void QSAttributedString::SwapText(std::string& text) {
+    mText.swap(text);
+    mLength = -1;
+}
+
+int32_t QSAttributedString::GetLength() const {
+    if (mLength < 0)
+        mLength = QSStringUtils::GetLength(mText);
+    return mLength;
+}
+
+void QSAttributedString::Clear() {
+    mText.clear();
+    mRuns.clear();
+    mLength = 0;
+}
+
+namespace {
+
+// Text that starts with a UTF-8 continuation byte may complete a sequence that the text before
+// it left open, so the two lengths do not simply add up.
+bool MayJoinWithWhatPrecedes(const std::string& text) {
+    return !text.empty() && (static_cast<unsigned char>(text[0]) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+void QSAttributedString::AppendText(const std::string& text) {
+    const int32_t before = GetLength();
+    mText += text;
+    mLength = MayJoinWithWhatPrecedes(text) ? -1 : before + QSStringUtils::GetLength(text);
+}
+
+void QSAttributedString::Append(const std::string& text, const QSFontDesc& format) {
+    const int start = GetLength();
+    AppendText(text);
+    mRuns.push_back({QSGenericRange<int>(start, start + QSStringUtils::GetLength(text)), format});
+}
+
+void QSAttributedString::Append(const QSAttributedString& other) {
+    const int offset = GetLength();
+    // Copied first: the other string may be this one.
+    const QSAttributeRuns added = other.mRuns;
+    AppendText(std::string(other.mText));
+    mRuns.reserve(mRuns.size() + added.size());
+    for (const QSAttributeRun& run : added) {
+        mRuns.push_back(
+            {QSGenericRange<int>(run.mRange.start + offset, run.mRange.end + offset), run.mFormat});
+    }
+}
+
+bool QSAttributedString::operator==(const QSAttributedString& other) const {
+    return mText == other.mText && mRuns == other.mRuns;
+}
+
+void QSAttributedString::Write(QSOStream& stream) const {
+    stream.WriteInt32(static_cast<int32_t>(mRuns.size()));
+    for (const QSAttributeRun& run : mRuns) {
+        stream.WriteInt32(run.mRange.start);
+        stream.WriteInt32(run.mRange.end);
+        stream.WriteObject(run.mFormat);
+    }
+    QSStreamValue<std::string>::Write(stream, "AttrString", mText);
+}
+
+void QSAttributedString::Read(QSIStream& stream) {
+    mRuns.clear();
+    int32_t count = 0;
+    stream.ReadInt32(count);
+    // A damaged count must not make the reader loop or allocate beyond what the data can hold.
+    if (count < 0)
+        throw QSException("Corrupted file", 0);
+    stream.CheckCount(count, kSmallestRunBytes);
+    mRuns.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; i++) {
+        QSAttributeRun run{QSGenericRange<int>(0, 0), QSFontDesc()};
+        stream.ReadInt32(run.mRange.start);
+        stream.ReadInt32(run.mRange.end);
+        stream.ReadObject(run.mFormat);
+        mRuns.push_back(std::move(run));
+    }
+    QSStreamValue<std::string>::Read(stream, "AttrString", mText);
+    mLength = -1;
+}

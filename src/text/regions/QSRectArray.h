@@ -1,0 +1,28 @@
+// The rectangle arithmetic behind regions: a shared, mutable array of rectangles in
+// double-precision coordinates, kept free of overlaps by the helpers that change it.
+#pragma once
+
+#include "text/ranges/QSGenericRect.h"
+
+#include <memory>
+#include <vector>
+
+using QSRectArray = std::vector<QSGenericRect<double>>;
+using QSRectArrayRef = std::shared_ptr<QSRectArray>;
+
+[[nodiscard]] QSRectArrayRef QSRectArrayCreate();
+
+// The parts of a outside b: nothing when a is empty, a alone when the two do not
+// intersect, otherwise up to four bands (above, below, left, right of b).
+QSRectArray QSRectDifference(const QSGenericRect<double>& a, const QSGenericRect<double>& b);
+
+// Union with the rectangle, in place.
+void QSRectArrayAddRect(QSRectArray& array, const QSGenericRect<double>& rect);
+// Removes the rectangle's area, in place.
+void QSRectArraySubtractRect(QSRectArray& array, const QSGenericRect<double>& rect);
+// Appends to result the area of a outside every rectangle of b.
+void QSRectArraySubtract(const QSRectArray& a, const QSRectArray& b, QSRectArray& result);
+void QSRectArrayOffset(QSRectArray& array, double dx, double dy);
+// The union of the rectangles that cover some area; all zero when there are none.
+QSGenericRect<double> QSRectArrayBounds(const QSRectArray& array);
+bool QSRectArrayContainsPoint(const QSRectArray& array, double x, double y);

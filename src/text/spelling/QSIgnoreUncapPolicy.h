@@ -1,0 +1,11 @@
+// Decides the capitalisation findings that the spelling checker's own rules leave open.
+#pragma once
+
+#include "text/ranges/QSGenericRange.h"
+
+class QSIgnoreUncapPolicy {
+public:
+    virtual ~QSIgnoreUncapPolicy() = default;
+    // Whether to ignore the capitalisation finding over the range.
+    virtual bool ShouldIgnore(const QSGenericRange<int>& range) = 0;
+};

@@ -1,0 +1,23 @@
+#include "core/base/QSDialogType.h"
+
+#include "core/base/QSException.h"
+
+#include <gtest/gtest.h>
+
+TEST(QSDialogTypeTest, CopiesShareTheImplementationAndCompareByKind) {
+    const QSDialogType okCancel(std::make_unique<QSDialogTypeImp>(2));
+    const QSDialogType copy = okCancel;
+    EXPECT_EQ(copy.GetImp(), okCancel.GetImp());
+    EXPECT_EQ(copy.GetType(), 2);
+    EXPECT_EQ(QSDialogType(std::make_unique<QSDialogTypeImp>(2)), okCancel);
+    EXPECT_FALSE(QSDialogType(std::make_unique<QSDialogTypeImp>(3)) == okCancel);
+}
+
+TEST(QSDialogTypeTest, NeedsAnImplementation) {
+    try {
+        QSDialogType missing(nullptr);
+        FAIL() << "a dialog kind without an implementation was accepted";
+    } catch (...) {
+        // QSAssert is meant to escape ordinary handlers, so only a catch-all sees it.
+    }
+}

@@ -1,0 +1,60 @@
+#include "core/base/QSGraphics.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSGraphicsFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class FakeGraphicsFactory : public QSGraphicsFactory {
+public:
+    FakeGraphicsFactory(float device, float screen) : mDevice(device), mScreen(screen) {}
+    float GetResolution() const override { return mDevice; }
+    float GetScreenResolution() const override { return mScreen; }
+
+private:
+    float mDevice;
+    float mScreen;
+};
+
+class GraphicsTest : public ::testing::Test {
+protected:
+    void Install(float device, float screen) {
+        QSAbstractSingleton<QSGraphicsFactory>::Instance(
+            std::make_unique<FakeGraphicsFactory>(device, screen));
+    }
+    void TearDown() override { QSAbstractSingleton<QSGraphicsFactory>::Instance(nullptr, true); }
+};
+} // namespace
+
+TEST_F(GraphicsTest, ConvertsAtTheDeviceOrTheLargerRequestedResolution) {
+    struct Case {
+        const char* name;
+        float device;
+        int length;
+        unsigned requested;
+        float deviceUnits;
+        float points;
+    } cases[] = {
+        {"no request at 72 dpi", 72, 36, 0, 36, 36},
+        {"higher request wins", 72, 36, 144, 72, 18},
+        {"lower request loses", 300, 72, 144, 300, 17.28f},
+        {"negative length", 72, -36, 144, -72, -18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Install(c.device, 96);
+        EXPECT_FLOAT_EQ(QSGraphics::PointsToDeviceUnits(c.length, c.requested), c.deviceUnits);
+        EXPECT_FLOAT_EQ(QSGraphics::DeviceUnitsToPoints(c.length, c.requested), c.points);
+    }
+}
+
+TEST_F(GraphicsTest, ScreenResolutionComesFromTheFactory) {
+    Install(72, 96);
+    EXPECT_DOUBLE_EQ(QSGraphics::GetScreenResolution(), 96.0);
+    EXPECT_FLOAT_EQ(QSGraphics::GetResolution(0), 72);
+}
+
+TEST_F(GraphicsTest, WithoutAFactoryConversionsFailClearly) {
+    EXPECT_THROW(QSGraphics::PointsToDeviceUnits(36, 0), QSException);
+}

@@ -1,0 +1,45 @@
+#include "core/commands/QSAlignSelectedItemsToGridCommand.h"
+
+#include "FakeCommandUIObject.h"
+#include "FakeDisplayBoard.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/lists/QSBeatDisplayBoard.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeBeatBoard : public QSBeatDisplayBoard {
+public:
+    QSUUID GetSubscriberID() const override { return QSUUIDTools::Nil(); }
+    QSDisplayItemFactory* GetItemFactory() override { return nullptr; }
+    const std::deque<QSUUID>& GetSelectedItemIDs() const override { return mSelected; }
+    void AlignSelectedItemsToGrid() override { ++mAligned; }
+
+    std::deque<QSUUID> mSelected;
+    int mAligned = 0;
+};
+
+} // namespace
+
+TEST(QSAlignSelectedItemsToGridCommand, EnabledOnABeatBoardWithASelection) {
+    auto flag = std::make_shared<FakeCommandUIObject>();
+    flag->mEnabled = true;
+    QSCommandUIObject element(flag);
+    auto beats = std::make_shared<FakeBeatBoard>();
+    QSAlignSelectedItemsToGridCommand command(beats.get());
+    EXPECT_FALSE(command.Update(element));
+    EXPECT_FALSE(flag->mEnabled);
+
+    beats->mSelected.push_back(QSUUIDTools::Generate());
+    EXPECT_TRUE(command.Update(element));
+    EXPECT_TRUE(flag->mEnabled);
+    EXPECT_TRUE(command.Execute());
+    EXPECT_EQ(beats->mAligned, 1);
+
+    auto other = std::make_shared<FakeDisplayBoard>();
+    other->mSelected.push_back(QSUUIDTools::Generate());
+    EXPECT_FALSE(QSAlignSelectedItemsToGridCommand(other.get()).Update(element));
+    EXPECT_FALSE(QSAlignSelectedItemsToGridCommand(nullptr).Update(element));
+    EXPECT_TRUE(QSAlignSelectedItemsToGridCommand(nullptr).Execute());
+}

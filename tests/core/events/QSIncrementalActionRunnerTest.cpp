@@ -1,0 +1,65 @@
+#include "core/events/QSIncrementalActionRunner.h"
+
+#include "RecordingDialogFactory.h"
+#include "core/events/QSIncrementalActionTaker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Advances the counter by a fixed amount for a number of steps.
+class SteppedAction : public QSIncrementalActionTaker {
+public:
+    SteppedAction(int steps, int advance) : mSteps(steps), mAdvance(advance) {}
+    int GetActionCount() override { return mSteps * mAdvance; }
+    int mTaken = 0;
+
+protected:
+    bool DoTakeAction(int& progress) override {
+        if (mTaken == mSteps)
+            return false;
+        ++mTaken;
+        progress += mAdvance;
+        return mTaken < mSteps;
+    }
+    void OnStopped() override {}
+
+private:
+    int mSteps;
+    int mAdvance;
+};
+
+} // namespace
+
+TEST(QSIncrementalActionRunner, RunsEveryActionAndReportsEachStep) {
+    std::vector<std::string> own, other;
+    RecordingDialogFactory::Scope factory(own);
+    SteppedAction first(3, 2), second(1, 5);
+    {
+        RecordingProgressDialog bystander(other); // any open display follows the increments
+        QSIncrementalActionRunner runner(nullptr, "Exporting", {&first, &second}, true);
+        EXPECT_EQ(runner.GetTotalSteps(), 11);
+        EXPECT_EQ(runner.Run(), 0);
+    }
+    EXPECT_EQ(first.mTaken, 3);
+    EXPECT_EQ(second.mTaken, 1);
+    EXPECT_EQ(own, (std::vector<std::string>{"new display 11", "'Exporting'", "min 0 length 11",
+                                             "range 0-11", "'Exporting'", "+2", "+2", "+2", "+5",
+                                             "closed"}));
+    EXPECT_EQ(other, (std::vector<std::string>{"+2", "+2", "+2", "+5", "closed"}));
+}
+
+TEST(QSIncrementalActionRunner, StoppedActionEndsItsTurnAfterOneEmptyStep) {
+    std::vector<std::string> seen;
+    RecordingProgressDialog watcher(seen);
+    SteppedAction stopped(4, 1);
+    stopped.SetStopped(true);
+    SteppedAction done(0, 1); // answers false at once, having reached 0
+    QSIncrementalActionRunner runner(nullptr, "Reports", {&stopped, &done}, false);
+    runner.Run();
+    EXPECT_EQ(stopped.mTaken, 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"+0", "+0"}));
+}

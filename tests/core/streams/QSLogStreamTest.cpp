@@ -1,0 +1,103 @@
+#include "core/streams/QSLogStream.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/files/QSDirectoryFactory.h"
+#include "core/prefs/QSPreference.h"
+
+#include "FakePreferences.h"
+#include "QSTestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <vector>
+
+namespace {
+
+class QSLogStreamTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QSAbstractSingleton<QSDirectoryFactory>::Instance(
+            std::make_unique<QSFakeDirectoryFactory>(mRoot.Path()));
+    }
+    void TearDown() override { QSAbstractSingleton<QSDirectoryFactory>::Instance(nullptr, true); }
+
+    std::filesystem::path LogsFolder() const { return mRoot.Path() / "user" / "Logs"; }
+    std::vector<std::filesystem::path> LogFiles() const {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(LogsFolder()))
+            for (const auto& entry : std::filesystem::directory_iterator(LogsFolder()))
+                files.push_back(entry.path());
+        return files;
+    }
+
+    QSTemporaryFolder mRoot;
+    FakePreferences mPreferences;
+};
+
+const char* const kTimePattern =
+    "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 123][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} "
+    "[0-9]{4}";
+
+} // namespace
+
+TEST_F(QSLogStreamTest, WithTheLogOffNothingIsMade) {
+    QSLog("m");
+    mPreferences.mValues[QSPreferenceKeys::kQSLog] = false;
+    QSLog("m");
+
+    EXPECT_FALSE(std::filesystem::exists(LogsFolder()));
+}
+
+TEST_F(QSLogStreamTest, EachMessageIsOneFlushedLineOfTheRunsFile) {
+    mPreferences.mValues[QSPreferenceKeys::kQSLog] = true;
+    QSLog("m");
+    QSLog("second message");
+
+    const auto files = LogFiles();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string name = files[0].filename().string();
+    std::string stamp = kTimePattern;
+    EXPECT_TRUE(std::regex_match(name, std::regex(std::string("Quillstone 12 ") +
+                                                  std::regex_replace(stamp, std::regex(":"), "-") +
+                                                  "\\.log")))
+        << name;
+
+    std::ifstream file(files[0], std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(file)), {});
+    const std::string line = std::string(kTimePattern) + ": ";
+    EXPECT_TRUE(std::regex_match(content, std::regex(line + "m\r\n" + line + "second message\r\n")))
+        << content;
+}
+
+TEST_F(QSLogStreamTest, AnUnwritableLogFolderGivesNoLogAndNoFailure) {
+    mPreferences.mValues[QSPreferenceKeys::kQSLog] = true;
+    std::ofstream(LogsFolder()) << "a file where the folder should be";
+
+    EXPECT_NO_THROW(QSLog("m"));
+    EXPECT_NO_THROW(QSLog("n"));
+}
+
+TEST(QSLogStreamWithoutServicesTest, LoggingWithoutPreferencesDoesNothing) {
+    EXPECT_NO_THROW(QSLog("m"));
+}
+
+TEST(QSLogStreamFormatTest, TimeAndFileNameTakeTheAsctimeForm) {
+    std::tm time{};
+    time.tm_year = 2026 - 1900;
+    time.tm_mon = 0;
+    time.tm_mday = 5;
+    time.tm_wday = 1;
+    time.tm_hour = 9;
+    time.tm_min = 7;
+    time.tm_sec = 3;
+
+    const std::string text = QSLogStream::FormatTime(time);
+    EXPECT_EQ(text, "Mon Jan  5 09:07:03 2026");
+    EXPECT_EQ(QSLogStream::MakeFileName(text), "Quillstone 12 Mon Jan  5 09-07-03 2026.log");
+
+    time.tm_mday = 25;
+    EXPECT_EQ(QSLogStream::FormatTime(time), "Mon Jan 25 09:07:03 2026");
+}

@@ -1,0 +1,207 @@
+#include "core/strings/QSNumberUtils.h"
+
+#include "FakeProgressDisplay.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "text/formats/QSFontSpec.h"
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+using boost::posix_time::ptime;
+using boost::posix_time::time_from_string;
+
+TEST(QSNumberUtils, FormattingIntegersAndFloats) {
+    EXPECT_EQ(QSStringUtils::FromInt(-5), "-5");
+    EXPECT_EQ(QSStringUtils::FromLong(-9000000000L), "-9000000000");
+    EXPECT_EQ(QSStringUtils::FormatFloat(1.5f), "1.500000");
+    EXPECT_EQ(QSStringUtils::FormatFloat(1.25f, "%.1f"), "1.2");
+    EXPECT_EQ(QSStringUtils::FormatPointsAsInches(72), "1.00");
+    EXPECT_EQ(QSStringUtils::FormatPointsAsInches(-9), "-0.12");
+}
+
+TEST(QSNumberUtils, FormatKeepsTheFirst999Bytes) {
+    const std::string longText(1500, 'x');
+    EXPECT_EQ(QSStringUtils::Format("%s!", longText.c_str()), std::string(999, 'x'));
+    EXPECT_EQ(QSStringUtils::Format("%d-%s", 4, "b"), "4-b");
+}
+
+TEST(QSNumberUtils, ThousandsSeparators) {
+    // The "C" locale has no separator.
+    EXPECT_EQ(QSStringUtils::FormatWithThousands(1234567), "1234567");
+    struct Case {
+        int count;
+        const char* separator;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1234567, ",", "1,234,567"},
+        {123456, ",", "123,456"},
+        {1000, ",", "1,000"},
+        {999, ",", "999"},
+        {0, ",", "0"},
+        {1234567, "\u202F", "1\u202F234\u202F567"}, // a separator of several bytes
+        {2147483647, ".", "2.147.483.647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(QSStringUtils::FormatWithThousands(c.count, c.separator), c.expected);
+    }
+}
+
+TEST(QSNumberUtils, ParsingGivesTheDefaultsForBadText) {
+    EXPECT_EQ(QSStringUtils::ToInt("  -42abc"), -42);
+    EXPECT_EQ(QSStringUtils::ToInt("+7"), 7);
+    EXPECT_EQ(QSStringUtils::ToInt("abc"), -1);
+    EXPECT_EQ(QSStringUtils::ToInt(""), -1);
+    EXPECT_EQ(QSStringUtils::ToInt("99999999999999999999"), INT_MAX);
+    EXPECT_EQ(QSStringUtils::ToLong(" 12 apples"), 12);
+    EXPECT_EQ(QSStringUtils::ToLong("x"), 0);
+    EXPECT_FLOAT_EQ(QSStringUtils::ToFloat(" 2.5e1x"), 25);
+    EXPECT_FLOAT_EQ(QSStringUtils::ToFloat("-.5"), -0.5f);
+    EXPECT_EQ(QSStringUtils::ToFloat("."), 0);
+    EXPECT_EQ(QSStringUtils::ToFloat("1e9999"), 0);
+}
+
+TEST(QSNumberUtils, ToUShortNeedsTheWholeText) {
+    struct Case {
+        const char* text;
+        unsigned short expected;
+    };
+    const Case cases[] = {
+        {"65535", 65535}, {"0", 0},    {"007", 7},         {"65536", 99}, {" 12", 99},
+        {"12a", 99},      {"12 ", 99}, {"", 99},           {"-1", 99},    {"+5", 99},
+        {"-0", 99},       {"1.0", 99}, {"4294967296", 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(QSStringUtils::ToUShort(c.text, 99), c.expected);
+    }
+}
+
+TEST(QSNumberUtils, RoundedFloats) {
+    EXPECT_NEAR(QSStringUtils::ToRoundedFloat("1.25", 1), 1.3, 1e-6);
+    EXPECT_NEAR(QSStringUtils::ToRoundedFloat("-1.26", 1), -1.2, 1e-6);
+    EXPECT_NEAR(QSStringUtils::ToRoundedFloat("2.5", 0), 3, 1e-6);
+    EXPECT_EQ(QSStringUtils::ToRoundedFloat("junk", 2), 0);
+    // Too large for the integer step: returned as read rather than overflowing.
+    EXPECT_NEAR(QSStringUtils::ToRoundedFloat("3e30", 2), 3e30, 1e24);
+}
+
+TEST(QSNumberUtils, RoundToInt) {
+    struct Case {
+        double value;
+        int expected;
+    };
+    const Case cases[] = {
+        {0.5, 1},
+        {-0.5, 0},
+        {-1.5, -1},
+        {2.5, 3},
+        {-2.5, -2},
+        {-2.6, -3},
+        {-2.4, -2},
+        {1e300, INT_MAX},
+        {-1e300, INT_MIN},
+        {0.0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(QSRoundToInt(c.value), c.expected);
+    }
+}
+
+TEST(QSNumberUtils, MeasurementTextToPoints) {
+    unsigned points = 77;
+    EXPECT_TRUE(QSStringUtils::ParseMeasurementPoints("1 in", points));
+    EXPECT_EQ(points, 72u);
+    EXPECT_TRUE(QSStringUtils::ParseMeasurementPoints("0.5", points));
+    EXPECT_EQ(points, 36u);
+    EXPECT_TRUE(QSStringUtils::ParseMeasurementPoints("1 cm", points));
+    EXPECT_EQ(points, 28u);
+    points = 77;
+    EXPECT_FALSE(QSStringUtils::ParseMeasurementPoints("wide", points));
+    EXPECT_FALSE(QSStringUtils::ParseMeasurementPoints("-1 in", points));
+    EXPECT_EQ(points, 77u);
+}
+
+TEST(QSNumberUtils, DateTimeText) {
+    const ptime evening = time_from_string("2021-07-04 21:05:00");
+    EXPECT_EQ(QSStringUtils::FormatDateTime(evening, false), "07/04/21, 9:05 PM");
+    EXPECT_EQ(QSStringUtils::FormatDateTime(time_from_string("2021-12-31 11:59:00"), false),
+              "12/31/21, 11:59 AM");
+    EXPECT_EQ(QSStringUtils::FormatDateTime("2021-07-04 09:05:00", false), "07/04/21, 9:05 AM");
+    EXPECT_EQ(QSStringUtils::FormatDateTime(ptime(boost::posix_time::not_a_date_time), false), "");
+    EXPECT_EQ(QSStringUtils::FormatDateTime(ptime(boost::posix_time::pos_infin), true), "");
+    EXPECT_EQ(QSStringUtils::FormatDateTime("yesterday", false), "");
+    // Local time cannot be worked out for times before 1970.
+    EXPECT_EQ(QSStringUtils::FormatDateTime("1969-07-20 20:17:00", true), "");
+    EXPECT_FALSE(QSStringUtils::FormatDateTime(evening, true).empty());
+}
+
+TEST(QSNumberUtils, IsoTimes) {
+    EXPECT_EQ(QSStringUtils::ParseTime("20210704T210500"), time_from_string("2021-07-04 21:05:00"));
+    EXPECT_EQ(QSStringUtils::ParseTime("20210704T210500.25"),
+              time_from_string("2021-07-04 21:05:00.250"));
+    const char* const unreadable[] = {"yesterday", "", "not-a-date-time", "2021-07-04 21:05:00",
+                                      "20211304T210500"};
+    for (const char* text : unreadable) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(QSStringUtils::ParseTime(text).is_not_a_date_time());
+        EXPECT_FALSE(QSStringUtils::IsIsoTime(text));
+    }
+    EXPECT_TRUE(QSStringUtils::IsIsoTime("20210704T210500"));
+    EXPECT_EQ(QSStringUtils::ToIsoString(time_from_string("2021-07-04 21:05:00")),
+              "20210704T210500");
+    EXPECT_EQ(QSStringUtils::ToIsoString(ptime(boost::posix_time::not_a_date_time)),
+              "not-a-date-time");
+    EXPECT_EQ(QSStringUtils::ToIsoString(ptime(boost::posix_time::pos_infin)), "+infinity");
+}
+
+TEST(QSNumberUtils, DaysSince) {
+    const ptime now = boost::posix_time::second_clock::local_time();
+    const ptime tenDaysAgo = now - boost::posix_time::hours(24 * 10 + 1);
+    std::string delimited = boost::posix_time::to_iso_extended_string(tenDaysAgo);
+    delimited[10] = ' ';
+    EXPECT_EQ(QSStringUtils::GetDaysSince(delimited), 10);
+    EXPECT_EQ(QSStringUtils::GetDaysSince(boost::posix_time::to_iso_string(tenDaysAgo)), 10);
+    EXPECT_EQ(QSStringUtils::GetDaysSince("whenever"), 0);
+}
+
+TEST(QSNumberUtils, CurrentDateComesFromTheLocaleData) {
+    const std::string date = QSStringUtils::GetCurrentDateString();
+    EXPECT_FALSE(date.empty());
+    EXPECT_NE(date.find_first_of("0123456789"), std::string::npos);
+}
+
+TEST(QSNumberUtils, BackupsCountOutsideItsRangeIsToldInAnAlert) {
+    ScopedFakeProgressDisplay dialogs;
+    EXPECT_TRUE(QSValidateBackupsCount(1, 1, 100));
+    EXPECT_TRUE(QSValidateBackupsCount(100, 1, 100));
+    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_FALSE(QSValidateBackupsCount(0, 1, 100));
+    EXPECT_FALSE(QSValidateBackupsCount(-5, -3, 2));
+    const std::vector<std::string> expected = {
+        "alert Enter a number of backups between 1 and 100. [] 0 kind 0 [|]",
+        "alert Enter a number of backups between -3 and 2. [] 0 kind 0 [|]"};
+    EXPECT_EQ(dialogs.Log(), expected);
+}
+
+TEST(QSNumberUtils, FontSpecDescriptionNamesItsStyles) {
+    const auto core = [](int entry) {
+        return QSStringResourceMgr::GetString(QSStringResourceID("Core", entry));
+    };
+    const QSFontSpec boldUnderline("Courier", 12, 0x5, QSColor::Black(), QSColor::White(), 0, 0, 0,
+                                   0, 0, 0, 0);
+    EXPECT_EQ(QSStringUtils::DescribeFontSpec(boldUnderline),
+              "Courier 12, " + core(1) + ", " + core(3));
+    // Capitals come before strikeout and the underlines; hidden text is not named.
+    const QSFontSpec mixed("Arial", 9, 0x8000 | 0x800 | 0x80 | 0x400 | 0x20000, QSColor::Black(),
+                           QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(QSStringUtils::DescribeFontSpec(mixed),
+              "Arial 9, " + core(8) + ", " + core(7) + ", " + core(4) + ", " + core(10));
+}

@@ -1,0 +1,128 @@
+#include "core/strings/QSStringResourceMgr.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/strings/QSString.h"
+
+#include "QSTestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+
+namespace {
+
+std::unique_ptr<QSStringResList> MakeTable(std::initializer_list<const char*> lines) {
+    auto table = std::make_unique<QSStringResList>();
+    for (const char* line : lines)
+        table->ReadLine(line);
+    return table;
+}
+
+} // namespace
+
+TEST(QSStringResourceMgrTest, TableLinesGiveNameAndEntries) {
+    QSStringResourceMgr mgr;
+    mgr.AppendTable(MakeTable({"##Core", "// comment", "", "First", "Second\\tline", "/", "#"}));
+
+    EXPECT_EQ(mgr.FindString({"Core", 0}), "First");
+    EXPECT_EQ(mgr.FindString({"Core", 1}), "Second\tline");
+    // A lone slash or hash is an entry, not a comment or a name.
+    EXPECT_EQ(mgr.FindString({"Core", 2}), "/");
+    EXPECT_EQ(mgr.FindString({"Core", 3}), "#");
+    EXPECT_EQ(mgr.FindString({"Core", 4}), "");
+}
+
+TEST(QSStringResourceMgrTest, ALaterNameLineRenamesTheTableAndKeepsItsEntries) {
+    QSStringResourceMgr mgr;
+    mgr.AppendTable(MakeTable({"##Old", "kept", "##New", "added"}));
+
+    EXPECT_EQ(mgr.FindString({"New", 0}), "kept");
+    EXPECT_EQ(mgr.FindString({"New", 1}), "added");
+    EXPECT_EQ(mgr.FindString({"Old", 0}), "");
+}
+
+TEST(QSStringResourceMgrTest, UnknownTableAndOutOfRangeIndicesGiveEmptyText) {
+    QSStringResourceMgr mgr;
+    mgr.AppendTable(MakeTable({"##Core", "only"}));
+
+    EXPECT_EQ(mgr.FindString({"Core", -1}), "");
+    EXPECT_EQ(mgr.FindString({"Core", 1}), "");
+    EXPECT_EQ(mgr.FindString({"core", 0}), "");
+    EXPECT_EQ(mgr.FindString({"Missing", 0}), "");
+    EXPECT_EQ(QSStringResourceMgr().FindString({"Core", 0}), "");
+}
+
+TEST(QSStringResourceMgrTest, ALaterTableOfTheSameNameSuppliesMissingEntries) {
+    QSStringResourceMgr mgr;
+    mgr.AppendTable(MakeTable({"##Core", "first 0", "first 1", "first 2"}));
+    mgr.AppendTable(MakeTable({"##Core", "second 0", "second 1", "second 2", "second 3", "second 4",
+                               "second 5", "second 6", "second 7"}));
+
+    EXPECT_EQ(mgr.FindString({"Core", 1}), "first 1");
+    EXPECT_EQ(mgr.FindString({"Core", 7}), "second 7");
+}
+
+TEST(QSStringResourceMgrTest, DecodeEscapes) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        const char* decoded;
+    } cases[] = {
+        {"tab", "a\\tb", "a\tb"},
+        {"line feed and return", "a\\nb\\rc", "a\nb\rc"},
+        {"backslash", "a\\\\b", "a\\b"},
+        {"unknown escape drops both characters", "a\\qb", "ab"},
+        {"trailing backslash dropped", "end\\", "end"},
+        {"escaped backslash before n stays literal", "\\\\n", "\\n"},
+        {"no escapes", "plain text", "plain text"},
+        {"only a backslash", "\\", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QSStringResourceMgr::DecodeEscapes(c.entry), c.decoded);
+    }
+}
+
+TEST(QSStringResourceMgrTest, LoadsEveryTextFileOfTheFolderInListingOrder) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("1 first.txt", "##Core\r\n// comment\r\n\r\nFirst\r\nSecond\\tline\r\nthird");
+    folder.WriteFile("2 second.txt", "\xEF\xBB\xBF##Core\n0\n1\n2\n3\n4\n5\n6\nseven\n");
+    folder.WriteFile("3 other.dat", "##Core\nnot a table\n");
+    folder.WriteFile("4 empty.txt", "");
+    std::filesystem::create_directory(folder.Path() / "5 folder.txt");
+    const QSStringResourceMgr mgr(folder.Directory());
+
+    EXPECT_EQ(mgr.FindString({"Core", 0}), "First");
+    EXPECT_EQ(mgr.FindString({"Core", 1}), "Second\tline");
+    EXPECT_EQ(mgr.FindString({"Core", 2}), "third");
+    EXPECT_EQ(mgr.FindString({"Core", 7}), "seven");
+    EXPECT_EQ(mgr.FindString({"Core", 8}), "");
+}
+
+TEST(QSStringResourceMgrTest, AMissingFolderLoadsNothing) {
+    QSTemporaryFolder folder;
+    const QSStringResourceMgr mgr(folder.Directory().GetSubdirectory("Resources"));
+    EXPECT_EQ(mgr.FindString({"Core", 0}), "");
+}
+
+// The process's manager is built once, by the first look-up: the next two tests rely on running
+// in a process of their own, as ctest runs every test.
+TEST(QSStringResourceMgrTest, TheProcessManagerReadsTheBundlesResourcesFolder) {
+    QSTemporaryFolder root;
+    QSAbstractSingleton<QSDirectoryFactory>::Instance(
+        std::make_unique<QSFakeDirectoryFactory>(root.Path()));
+    const auto resources = root.Path() / "bundle" / "Data" / "Resources";
+    std::filesystem::create_directories(resources);
+    std::ofstream(resources / "Core.txt") << "##Core\nUndo\n";
+
+    EXPECT_EQ(QSString(QSStringResourceID("Core", 0)).CStr(), std::string("Undo"));
+    EXPECT_EQ(QSStringResourceMgr::GetString({"Core", 1}), "");
+    QSAbstractSingleton<QSDirectoryFactory>::Instance(nullptr, true);
+}
+
+TEST(QSStringResourceMgrTest, WithoutADirectoryFactoryEveryLookUpIsEmpty) {
+    EXPECT_TRUE(QSString(QSStringResourceID("Core", 0)).IsEmpty());
+    EXPECT_EQ(QSStringResourceMgr::GetText({"Core", 0}), "");
+}

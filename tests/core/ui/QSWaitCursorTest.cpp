@@ -1,0 +1,30 @@
+#include "core/ui/QSWaitCursor.h"
+
+#include "core/base/QSAbstractSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+class RecordingHook : public QSWaitCursorImp {
+public:
+    explicit RecordingHook(std::vector<int32_t>& calls) : mCalls(calls) {}
+    void SetWaitCursor(int32_t kind) override { mCalls.push_back(kind); }
+
+private:
+    std::vector<int32_t>& mCalls;
+};
+} // namespace
+
+TEST(QSWaitCursor, CallsTheHookWhenMadeAndWhenItEnds) {
+    std::vector<int32_t> calls;
+    QSAbstractSingleton<QSWaitCursorImp>::Instance(std::make_unique<RecordingHook>(calls));
+    {
+        QSWaitCursor cursor;
+        EXPECT_EQ(calls, std::vector<int32_t>{0});
+    }
+    EXPECT_EQ(calls, (std::vector<int32_t>{0, 0}));
+    QSAbstractSingleton<QSWaitCursorImp>::Instance(nullptr, true);
+    QSWaitCursor withoutHook;
+}

@@ -1,0 +1,91 @@
+#include "text/textinterface/QSRebuildNavigator.h"
+
+#include "../core/FakePeriodicActionFactory.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSSubject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts its turns and lets the test see the queue.
+class CountingNavigator : public QSRebuildNavigator {
+public:
+    explicit CountingNavigator(int& turns) : mTurns(turns) {}
+    void Perform() override { ++mTurns; }
+    using QSRebuildNavigator::GetPending;
+
+private:
+    int& mTurns;
+};
+
+class QSRebuildNavigatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto factory = std::make_unique<FakePeriodicActionFactory>();
+        mTimers = factory.get();
+        QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::move(factory));
+    }
+    void TearDown() override {
+        QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
+    }
+
+    FakePeriodicActionFactory* mTimers = nullptr;
+};
+
+} // namespace
+
+TEST_F(QSRebuildNavigatorTest, QueuesTheListedNotificationsForAnySubject) {
+    int turns = 0;
+    CountingNavigator navigator(turns);
+    QSSubject text;
+    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    center.PostNotification("Text Changed", &text);
+    center.PostNotification("Undo Occurred", nullptr);
+    center.PostNotification("Something Else", &text);
+    ASSERT_EQ(navigator.GetPending().size(), 2u);
+    EXPECT_EQ(navigator.GetPending().front().mName, "Text Changed");
+    EXPECT_EQ(navigator.GetPending().front().mSubject, &text);
+    EXPECT_FALSE(navigator.GetPending().front().mSubjectAlive.expired());
+    EXPECT_EQ(navigator.GetPending().back().mName, "Undo Occurred");
+
+    navigator.GetPending().clear();
+    for (const char* name : QSRebuildNavigator::kNotificationNames)
+        center.PostNotification(name, &text);
+    EXPECT_EQ(navigator.GetPending().size(), 20u);
+}
+
+TEST_F(QSRebuildNavigatorTest, RunsFiveTimesASecondUntilDestroyed) {
+    int turns = 0;
+    std::shared_ptr<FakePeriodicActionFactory::Timer> timer;
+    {
+        CountingNavigator navigator(turns);
+        for (const auto& alive : mTimers->Alive())
+            if (alive->mAction == static_cast<QSPeriodicAction*>(&navigator))
+                timer = alive;
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->mKind, FakePeriodicActionFactory::Kind::kPeriodic);
+        EXPECT_EQ(timer->mInterval, 5.0);
+        mTimers->FireAll();
+        EXPECT_EQ(turns, 1);
+    }
+    EXPECT_FALSE(timer->mAlive);
+    mTimers->FireAll();
+    EXPECT_EQ(turns, 1);
+}
+
+TEST_F(QSRebuildNavigatorTest, NoRegistrationsOutliveIt) {
+    int turns = 0;
+    auto navigator = std::make_unique<CountingNavigator>(turns);
+    QSRebuildNavigator* address = navigator.get();
+    navigator.reset();
+    EXPECT_FALSE(QSNotificationCenter::Instance().IsRegistered(address));
+    QSNotificationCenter::Instance().PostNotification("Text Changed", nullptr);
+}
+
+TEST_F(QSRebuildNavigatorTest, WithoutATimerFactoryItFailsClearly) {
+    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
+    int turns = 0;
+    EXPECT_THROW(CountingNavigator navigator(turns), QSException);
+}
