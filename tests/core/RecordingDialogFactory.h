@@ -20,7 +20,9 @@ public:
     void SetRange(const QSGenericRange<int>& r) override {
         mLog.push_back("range " + std::to_string(r.start) + "-" + std::to_string(r.end));
     }
-    void Increment(int step) override { mLog.push_back("+" + std::to_string(step)); }
+    void Increment(int step) override {
+        mLog.push_back(std::string("+").append(std::to_string(step)));
+    }
     void SetPercent(int percent) override { mLog.push_back(std::to_string(percent) + "%"); }
     void SetMessage(const std::string& message) override { mLog.push_back("'" + message + "'"); }
     bool IsCancelled() override { return true; }

@@ -217,7 +217,7 @@ TEST(QSIStreamCorruptionTest, TruncationInsideAConsistentFrameIsCorrupted) {
     const std::string payload = FramedSample().substr(4);
     for (size_t cut = 1; cut < payload.size(); ++cut) {
         SCOPED_TRACE(cut);
-        char length[16];
+        char length[32];
         std::snprintf(length, sizeof length, "%08zX", cut);
         EXPECT_EQ(ReadsCleanly(QSBytesFromHex(length) + payload.substr(0, cut)), cut == 4);
     }

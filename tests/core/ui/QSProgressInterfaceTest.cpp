@@ -19,7 +19,9 @@ public:
     void SetRange(const QSGenericRange<int>& r) override {
         mCalls.push_back("range " + std::to_string(r.start) + "-" + std::to_string(r.end));
     }
-    void Increment(int step) override { mCalls.push_back("+" + std::to_string(step)); }
+    void Increment(int step) override {
+        mCalls.push_back(std::string("+").append(std::to_string(step)));
+    }
     void SetCaption(const std::string& caption) override { mCalls.push_back("'" + caption + "'"); }
     void SetPercent(int percent) override { mCalls.push_back(std::to_string(percent) + "%"); }
 

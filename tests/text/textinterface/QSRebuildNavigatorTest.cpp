@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace {
 
 // Counts its turns and lets the test see the queue.
@@ -77,10 +79,13 @@ TEST_F(QSRebuildNavigatorTest, RunsFiveTimesASecondUntilDestroyed) {
 
 TEST_F(QSRebuildNavigatorTest, NoRegistrationsOutliveIt) {
     int turns = 0;
-    auto navigator = std::make_unique<CountingNavigator>(turns);
-    QSRebuildNavigator* address = navigator.get();
-    navigator.reset();
-    EXPECT_FALSE(QSNotificationCenter::Instance().IsRegistered(address));
+    // The navigator lives in storage of the test's own, so its address stays valid to compare
+    // once it is gone; the centre compares it and never calls through it.
+    alignas(CountingNavigator) unsigned char storage[sizeof(CountingNavigator)];
+    auto* navigator = new (storage) CountingNavigator(turns);
+    QSObserver* observer = navigator;
+    navigator->~CountingNavigator();
+    EXPECT_FALSE(QSNotificationCenter::Instance().IsRegistered(observer));
     QSNotificationCenter::Instance().PostNotification("Text Changed", nullptr);
 }
 
