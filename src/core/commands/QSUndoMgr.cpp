@@ -63,7 +63,8 @@ void QSUndoMgr::StartRecording(std::unique_ptr<QSUndoObject>* prepared, std::int
     if (!mUndoStack.empty() && mUndoStack.back() &&
         (continuePrevious || mUndoStack.back()->CanContinue(actionId, target))) {
         mRedoStack.clear();
-        mCurrentUndo = mUndoStack.back().get();
+        mContinuedUndo = mUndoStack.back();
+        mCurrentUndo = mContinuedUndo.get();
         return;
     }
     if (continuePrevious)
@@ -79,15 +80,28 @@ void QSUndoMgr::StartRecording(std::unique_ptr<QSUndoObject>* prepared, std::int
 
 void QSUndoMgr::StopUndoRecording(QSUndoable* target) {
     QSUndoMgrDelegate* delegate = GetDelegate();
-    const bool keep = delegate ? delegate->WillStopRecording(*this, target) : true;
+    bool keep = true;
+    try {
+        keep = delegate ? delegate->WillStopRecording(*this, target) : true;
+    } catch (...) {
+        // The level closes all the same, or every later edit would pile into this one step. A
+        // delegate that could not agree to keep a new object has not kept it.
+        CloseRecording(false, target);
+        throw;
+    }
+    CloseRecording(keep, target);
+}
+
+void QSUndoMgr::CloseRecording(bool keep, QSUndoable* target) {
     if (!mCurrentUndo)
         return;
     if (mNestLevel > 0) {
         --mNestLevel;
         return;
     }
-    if (!mNewUndo) { // a continued recording: the object is already on the stack
+    if (!mNewUndo) { // a continued recording: the object is on the stack, or was dropped from it
         mCurrentUndo = nullptr;
+        mContinuedUndo.reset();
         return;
     }
     std::unique_ptr<QSUndoObject> recorded = std::move(mNewUndo);
@@ -178,6 +192,7 @@ std::string QSUndoMgr::GetTitle(const Stack& stack, int resourceIndex) const {
 
 void QSUndoMgr::SetCurrentUndo(std::unique_ptr<QSUndoObject> undo) {
     mNewUndo = std::move(undo);
+    mContinuedUndo.reset();
     mCurrentUndo = mNewUndo.get();
 }
 

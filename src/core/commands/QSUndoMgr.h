@@ -89,6 +89,7 @@ private:
 
     void StartRecording(std::unique_ptr<QSUndoObject>* prepared, std::int32_t actionId,
                         const std::string& name, bool continuePrevious, QSUndoable* target);
+    void CloseRecording(bool keep, QSUndoable* target);
     void AddUndo(std::unique_ptr<QSUndoObject> undo);
     void Push(Stack& stack, std::unique_ptr<QSUndoObject> undo);
     void Replay(Stack& from, Stack& to, State state);
@@ -100,6 +101,9 @@ private:
     std::int8_t mState = kIdle;
     QSUndoObject* mCurrentUndo = nullptr;
     std::unique_ptr<QSUndoObject> mNewUndo; // the new object of the open recording, until pushed
+    // The continued object of the open recording: the history may drop it (Clear, PopUndo)
+    // while the recording still writes into it.
+    std::shared_ptr<QSUndoObject> mContinuedUndo;
     std::int32_t mNestLevel = 0;
     std::deque<QSUndoMgrDelegate*> mDelegates; // only the top is consulted
     std::unique_ptr<QSUndoMgrDelegate> mDefaultDelegate;

@@ -200,6 +200,60 @@ TEST_F(QSUndoMgrTest, DelegateRefusalDiscardsANewStepButNotAContinuedOne) {
     EXPECT_EQ(mModel.mText, "kept");
 }
 
+// A delegate that cannot answer whether to keep a step (a collaboration peer that went away).
+class FailingStopDelegate : public QSUndoMgrDelegate {
+public:
+    bool WillStopRecording(QSUndoMgr&, QSUndoable*) override {
+        throw std::runtime_error("peer gone");
+    }
+};
+
+TEST_F(QSUndoMgrTest, DelegateFailingAtTheStopStillClosesTheRecording) {
+    FailingStopDelegate failing;
+    mManager.PushDelegate(&failing);
+    {
+        QSUndoRecordingScope outer(mModel, "Paste");
+        { QSUndoRecordingScope inner(mModel, "Paste"); }
+        mModel.Record("pasted");
+    }
+    EXPECT_FALSE(mManager.IsRecording());
+    EXPECT_EQ(mModel.mText, "pasted");
+
+    // Later edits make steps of their own instead of piling into a recording left open.
+    mManager.PopDelegate();
+    mModel.Set("typed");
+    mModel.Set("typed more");
+    EXPECT_EQ(mManager.GetUndoCount(), 2u);
+    mManager.Undo();
+    EXPECT_EQ(mModel.mText, "typed");
+}
+
+TEST_F(QSUndoMgrTest, HistoryDroppedDuringAContinuedRecordingIsNotWrittenInto) {
+    struct Case {
+        const char* name;
+        void (*drop)(QSUndoMgr&);
+    } cases[] = {
+        {"Clear", [](QSUndoMgr& m) { m.Clear(); }},
+        {"ClearUndo", [](QSUndoMgr& m) { m.ClearUndo(); }},
+        {"PopUndo", [](QSUndoMgr& m) { m.PopUndo(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSUndoMgr manager;
+        TextModel model(&manager);
+        model.Set("a");
+        {
+            QSUndoRecordingScope scope(model, "Typing", true);
+            c.drop(manager); // as a collaboration session that gives up the history mid-edit
+            model.Record("ab");
+            manager.SetCurrentUndoValue(1, 2);
+        }
+        EXPECT_FALSE(manager.IsRecording());
+        EXPECT_EQ(manager.GetUndoCount(), 0u);
+        EXPECT_EQ(model.mText, "ab");
+    }
+}
+
 TEST_F(QSUndoMgrTest, DelegateStackKeepsItsDefault) {
     QSUndoMgrDelegate* base = mManager.GetDelegate();
     ASSERT_NE(base, nullptr);
