@@ -49,16 +49,27 @@ void QSDelayedEventQueueMgr::RemoveQueue(const std::string& name) {
     if (found == mQueues.end())
         return;
     mQueues.erase(found);
-    uint64_t next = QSDelayedEventQueue::kNone;
-    for (const auto& [queueName, queue] : mQueues)
-        next = std::min(next, queue->GetNextDue());
-    ResetTimer(next, now);
+    ResetTimer(NextDue(), now);
 }
 
 void QSDelayedEventQueueMgr::Perform() {
     std::lock_guard lock(mMutex);
     const uint64_t now = QSClock();
-    ResetTimer(ProcessAll(now), now);
+    try {
+        ResetTimer(ProcessAll(now), now);
+    } catch (...) {
+        // This turn's one-shot timer is spent: without a new one the events still pending
+        // would wait for the next AddEvent.
+        ResetTimer(NextDue(), now);
+        throw;
+    }
+}
+
+uint64_t QSDelayedEventQueueMgr::NextDue() const {
+    uint64_t next = QSDelayedEventQueue::kNone;
+    for (const auto& [name, queue] : mQueues)
+        next = std::min(next, queue->GetNextDue());
+    return next;
 }
 
 uint64_t QSDelayedEventQueueMgr::ProcessAll(uint64_t now) {

@@ -36,6 +36,8 @@ public:
 
 private:
     uint64_t ProcessAll(uint64_t now);
+    // The earliest due tick of all queues, or kNone.
+    uint64_t NextDue() const;
     void ResetTimer(uint64_t nextDue, uint64_t now);
 
     uint64_t mNextDue = QSDelayedEventQueue::kNone;

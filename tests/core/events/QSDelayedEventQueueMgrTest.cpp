@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,6 +125,25 @@ TEST_F(DelayedEventTest, EventDueExactlyAtTheProcessingTickFiresAtTheNextTurn) {
     mClock.Advance(1);
     mTimers->FireAll();
     EXPECT_EQ(mLog, std::vector<std::string>{"edge"});
+}
+
+TEST_F(DelayedEventTest, EventThatThrowsDuringATimerTurnStrandsNoOther) {
+    class FailingEvent : public QSDelayedEvent {
+    public:
+        FailingEvent() : QSDelayedEvent("A", 10) {}
+        void Fire() override { throw std::runtime_error("ruler gone"); }
+    };
+    Add(std::make_unique<FailingEvent>());
+    Add(Event(10, QueueKind::kAll, "same queue", "A"));
+    Add(Event(50, QueueKind::kAll, "other queue", "B"));
+    mClock.Advance(20000);
+    EXPECT_THROW(mTimers->FireAll(), std::runtime_error);
+    EXPECT_NE(TimerDelay(), -1); // the spent one-shot timer was set again
+
+    mClock.Advance(40000);
+    mTimers->FireAll();
+    EXPECT_EQ(mLog, (std::vector<std::string>{"same queue", "other queue"}));
+    EXPECT_EQ(TimerDelay(), -1);
 }
 
 TEST_F(DelayedEventTest, RemovingQueuesResetsTheTimerOnlyWhenOneWasRemoved) {
