@@ -154,6 +154,12 @@ void QSNotificationCenter::EndDispatch() {
 }
 
 void QSNotificationCenter::ApplyPendingOperations() {
+    // A post carried out below ends its own dispatch here again: the loop that is already
+    // running takes the next operation, so that a long queue does not nest one post per entry.
+    if (mApplyingPendingOperations)
+        return;
+    mApplyingPendingOperations = true;
+    const QSScopedAction done([this] { mApplyingPendingOperations = false; });
     if (mSawStaleRegistration) {
         mSawStaleRegistration = false;
         mRegistrations.DropStale();

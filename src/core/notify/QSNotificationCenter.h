@@ -116,6 +116,7 @@ private:
     std::unordered_set<QSObserver*> mRemovedObservers;
     int mDispatchDepth = 0;
     bool mSawStaleRegistration = false;
+    bool mApplyingPendingOperations = false;
     QSLifetimeToken mLifetime;
     // Last, so that the timer stops before anything it calls is destroyed.
     std::unique_ptr<QSPeriodicActionInvoker> mFlushAction;

@@ -232,6 +232,23 @@ TEST_F(QSNotificationCenterTest, QueuedPostsRunWhenTheOutermostDispatchEnds) {
     EXPECT_EQ(mLog.size(), 1u);
 }
 
+TEST_F(QSNotificationCenterTest, ManyQueuedPostsRunOneAfterAnother) {
+    // As many as a long script's paragraphs: each runs after the one before has returned,
+    // never inside it, so the stack stays as deep as one dispatch.
+    constexpr int kPosts = 100000;
+    LogObserver starter(mLog);
+    starter.mOnNotify = [&](const QSNotification&) {
+        for (int i = 0; i < kPosts; ++i)
+            mCenter.QueueNotification("tick", nullptr);
+    };
+    LogObserver ticks(mLog);
+    mCenter.AddObserver(&starter, "start", nullptr);
+    mCenter.AddObserver(&ticks, "tick", nullptr);
+    mCenter.PostNotification("start", nullptr);
+    EXPECT_EQ(mLog.size(), std::size_t(kPosts) + 1);
+    EXPECT_EQ(mLog.back().name, "tick");
+}
+
 TEST_F(QSNotificationCenterTest, DestroyedObserverIsNeverCalled) {
     LogObserver survivor(mLog);
     auto doomed = std::make_unique<LogObserver>(mLog);
