@@ -9,20 +9,13 @@
 #include "core/streams/QSFileStream.h"
 #include "core/streams/QSITextStream.h"
 
+#include <atomic>
 #include <utility>
 
 namespace {
 
-QSDirectory GetBundleResources() {
-    QSDirectoryFactory* factory = QSAbstractSingleton<QSDirectoryFactory>::Instance();
-    if (factory == nullptr)
-        return {};
-    try {
-        return factory->GetBundleDataDirectory().GetSubdirectory("Resources");
-    } catch (const QSException&) {
-        return {};
-    }
-}
+// Set only by tests, before their look-ups start.
+std::atomic<QSStringResourceMgr*> gReplacement{nullptr};
 
 void StripByteOrderMark(std::string& line) {
     if (line.starts_with("\xEF\xBB\xBF"))
@@ -32,8 +25,25 @@ void StripByteOrderMark(std::string& line) {
 } // namespace
 
 QSStringResourceMgr& QSStringResourceMgr::Instance() {
+    if (QSStringResourceMgr* replacement = gReplacement.load(std::memory_order_acquire))
+        return *replacement;
     static QSStringResourceMgr sManager(GetBundleResources());
     return sManager;
+}
+
+void QSStringResourceMgr::ReplaceInstance(QSStringResourceMgr* replacement) {
+    gReplacement.store(replacement, std::memory_order_release);
+}
+
+QSDirectory QSStringResourceMgr::GetBundleResources() {
+    QSDirectoryFactory* factory = QSAbstractSingleton<QSDirectoryFactory>::Instance();
+    if (factory == nullptr)
+        return {};
+    try {
+        return factory->GetBundleDataDirectory().GetSubdirectory("Resources");
+    } catch (const QSException&) {
+        return {};
+    }
 }
 
 std::string QSStringResourceMgr::GetString(const QSStringResourceID& id) {

@@ -21,9 +21,15 @@ public:
     explicit QSStringResourceMgr(const QSDirectory& resources) { LoadTables(resources); }
     virtual ~QSStringResourceMgr() = default;
 
-    // The process's manager, built on first use from the "Resources" folder of the bundle's
-    // data folder; later look-ups take no lock.
+    // The process's manager, built on first use from the bundle's resources; later look-ups
+    // take no lock.
     static QSStringResourceMgr& Instance();
+    // Answers the replacement in place of the process's manager until called with null, so
+    // that a test can give the look-ups tables of its own; the caller keeps it alive.
+    static void ReplaceInstance(QSStringResourceMgr* replacement);
+    // The "Resources" folder of the bundle's data folder, or no folder without a directory
+    // factory or a data folder.
+    static QSDirectory GetBundleResources();
 
     // The decoded text of the entry, or the empty string when no table has it.
     static std::string GetString(const QSStringResourceID& id);

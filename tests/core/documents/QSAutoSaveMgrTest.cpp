@@ -10,7 +10,7 @@
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/files/QSDirectory.h"
-#include "core/files/QSDirectoryFactory.h"
+#include "core/files/QSFileSpec.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringResourceMgr.h"
@@ -23,6 +23,7 @@
 #include "FakePrefsDataStore.h"
 #include "FakeProgressDisplay.h"
 #include "ScopedFake.h"
+#include "ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 
@@ -147,15 +148,6 @@ public:
     bool mModal = false;
 };
 
-// The shipped string tables, for the status text.
-class ShippedResources : public QSDirectoryFactory {
-public:
-    QSDirectory GetBundleDataDirectory() override {
-        return QSDirectory(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "resources"));
-    }
-    QSDirectory GetApplicationDataDirectory() override { return QSDirectory(); }
-};
-
 class QSAutoSaveMgrTest : public testing::Test {
 protected:
     // Asking waits for six seconds of wall-clock quiet, which input made by an earlier test of
@@ -180,7 +172,9 @@ protected:
     FakePrefsDataStore mPrefs;
     ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> mTimers;
     ScopedFake<QSDialogFactory, FakeDialogs> mDialogs{mLog};
-    ScopedFake<QSDirectoryFactory, ShippedResources> mResources;
+    // The shipped string tables, for the status text.
+    ScopedStringTables mTables{
+        QSDirectory(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "resources" / "Resources"))};
 };
 
 const std::string kNoAsking("\0\x01\0\0\0\x03\0\0", 8); // enabled, 3 minutes, ask-before off

@@ -1,9 +1,11 @@
 #include "core/strings/QSStringResourceMgr.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "core/files/QSDirectoryFactory.h"
 #include "core/strings/QSString.h"
 
 #include "QSTestFolders.h"
+#include "ScopedFake.h"
+#include "ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 
@@ -107,22 +109,24 @@ TEST(QSStringResourceMgrTest, AMissingFolderLoadsNothing) {
     EXPECT_EQ(mgr.FindString({"Core", 0}), "");
 }
 
-// The process's manager is built once, by the first look-up: the next two tests rely on running
-// in a process of their own, as ctest runs every test.
+// The process's manager is built once, by the first look-up of the process, from the bundle's
+// resources; these tests build one from the same folder and let it answer the process's
+// look-ups.
 TEST(QSStringResourceMgrTest, TheProcessManagerReadsTheBundlesResourcesFolder) {
     QSTemporaryFolder root;
-    QSAbstractSingleton<QSDirectoryFactory>::Instance(
-        std::make_unique<QSFakeDirectoryFactory>(root.Path()));
+    const ScopedFake<QSDirectoryFactory, QSFakeDirectoryFactory> directories(root.Path());
     const auto resources = root.Path() / "bundle" / "Data" / "Resources";
     std::filesystem::create_directories(resources);
     std::ofstream(resources / "Core.txt") << "##Core\nUndo\n";
+    const ScopedStringTables tables(QSStringResourceMgr::GetBundleResources());
 
     EXPECT_EQ(QSString(QSStringResourceID("Core", 0)).CStr(), std::string("Undo"));
     EXPECT_EQ(QSStringResourceMgr::GetString({"Core", 1}), "");
-    QSAbstractSingleton<QSDirectoryFactory>::Instance(nullptr, true);
 }
 
 TEST(QSStringResourceMgrTest, WithoutADirectoryFactoryEveryLookUpIsEmpty) {
+    const ScopedStringTables tables(QSStringResourceMgr::GetBundleResources());
+
     EXPECT_TRUE(QSString(QSStringResourceID("Core", 0)).IsEmpty());
     EXPECT_EQ(QSStringResourceMgr::GetText({"Core", 0}), "");
 }

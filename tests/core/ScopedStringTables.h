@@ -1,0 +1,19 @@
+// Lets the process's string look-ups answer from the tables of one folder for the length of a
+// scope, whatever an earlier test of the process built the process's manager from.
+#pragma once
+
+#include "core/files/QSDirectory.h"
+#include "core/strings/QSStringResourceMgr.h"
+
+class ScopedStringTables {
+public:
+    explicit ScopedStringTables(const QSDirectory& resources) : mTables(resources) {
+        QSStringResourceMgr::ReplaceInstance(&mTables);
+    }
+    ~ScopedStringTables() { QSStringResourceMgr::ReplaceInstance(nullptr); }
+    ScopedStringTables(const ScopedStringTables&) = delete;
+    ScopedStringTables& operator=(const ScopedStringTables&) = delete;
+
+private:
+    QSStringResourceMgr mTables;
+};
