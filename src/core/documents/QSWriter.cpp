@@ -47,6 +47,10 @@ void QSWriter::ResetCurrentWriter(const QSWriter& writer) {
     QSNotificationCenter::Instance().DispatchNotification(QSNotification(&message, nullptr));
 }
 
+void QSWriter::ForgetCurrentWriter() {
+    CurrentWriter().reset();
+}
+
 QSColor QSWriter::GetDefaultColor() {
     return QSColor(0, 0, 0xFFFF);
 }

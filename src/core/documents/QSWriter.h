@@ -28,6 +28,9 @@ public:
     // Replaces the local user and posts a QSWriterResetMessage, so that documents renumber their
     // entry of the old writer to the new one.
     static void ResetCurrentWriter(const QSWriter& writer);
+    // Drops the local user, so that the next GetCurrentWriter makes it again from the
+    // preferences; for tests, which change the preferences from one test to the next.
+    static void ForgetCurrentWriter();
 
     // The colour of a writer who has not chosen one.
     static QSColor GetDefaultColor();

@@ -117,9 +117,17 @@ TEST_F(QSWriterManagerTest, ReplaceWithCurrentWriterOfZeroUsesTheCurrentNumber) 
     EXPECT_EQ(manager.GetWriter(1).GetName(), "Anna");
 }
 
-// The current writer is made once per process: this test relies on a process of its own, as
-// ctest runs every test.
-TEST(QSWriterTest, TheCurrentWriterComesFromThePreferencesAndKeepsANewIdentifier) {
+// The current writer is made once per process, on first use: each test gets a first use of its
+// own and leaves no writer made from its preferences behind.
+namespace {
+class QSWriterTest : public testing::Test {
+protected:
+    void SetUp() override { QSWriter::ForgetCurrentWriter(); }
+    void TearDown() override { QSWriter::ForgetCurrentWriter(); }
+};
+} // namespace
+
+TEST_F(QSWriterTest, TheCurrentWriterComesFromThePreferencesAndKeepsANewIdentifier) {
     FakePreferences preferences;
     const QSWriter& current = QSWriter::GetCurrentWriter();
 
