@@ -1,4 +1,5 @@
-// A clock for tests: QSClock answers whatever the test sets, until the fake goes away.
+// Clocks for tests: QSClock and QSWallClock answer whatever the test sets, until the fake goes
+// away.
 #pragma once
 
 #include "core/events/QSClock.h"
@@ -23,4 +24,21 @@ public:
 private:
     static uint64_t Now() { return sNow; }
     static inline std::atomic<uint64_t> sNow{0};
+};
+
+class FakeWallClock {
+public:
+    explicit FakeWallClock(double start = 1000000) {
+        sNow = start;
+        QSSetWallClockSource(&Now);
+    }
+    ~FakeWallClock() { QSSetWallClockSource(nullptr); }
+    FakeWallClock(const FakeWallClock&) = delete;
+    FakeWallClock& operator=(const FakeWallClock&) = delete;
+
+    void Advance(double seconds) { sNow = sNow + seconds; }
+
+private:
+    static double Now() { return sNow; }
+    static inline std::atomic<double> sNow{0};
 };

@@ -1,6 +1,7 @@
 #include "core/events/QSClock.h"
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
 
 namespace {
@@ -12,7 +13,13 @@ uint64_t ProcessorClock() {
     return now == static_cast<std::clock_t>(-1) ? 0 : static_cast<uint64_t>(now);
 }
 
+double SystemClock() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
 std::atomic<QSClockSource> gSource{&ProcessorClock};
+std::atomic<QSWallClockSource> gWallSource{&SystemClock};
 } // namespace
 
 uint64_t QSClock() {
@@ -21,4 +28,12 @@ uint64_t QSClock() {
 
 void QSSetClockSource(QSClockSource source) {
     gSource.store(source ? source : &ProcessorClock);
+}
+
+double QSWallClock() {
+    return gWallSource.load()();
+}
+
+void QSSetWallClockSource(QSWallClockSource source) {
+    gWallSource.store(source ? source : &SystemClock);
 }

@@ -1,4 +1,5 @@
-// The processor clock that times idle work, delayed events and input events.
+// The clocks of the core: the processor clock that times idle work, delayed events and input
+// events, and the wall clock of the seconds since the last input.
 #pragma once
 
 #include <cstdint>
@@ -12,3 +13,11 @@ uint64_t QSClock();
 // processor clock. The source may be read from any thread.
 using QSClockSource = uint64_t (*)();
 void QSSetClockSource(QSClockSource source);
+
+// Seconds of wall-clock time since the epoch.
+double QSWallClock();
+
+// Replaces the wall clock's source, for tests that drive it by hand; null restores the
+// system clock. The source may be read from any thread.
+using QSWallClockSource = double (*)();
+void QSSetWallClockSource(QSWallClockSource source);

@@ -2,7 +2,7 @@
 
 #include "core/events/QSClock.h"
 
-#include <chrono>
+#include <utility>
 
 namespace {
 constexpr double kIdleThreshold = 333333.0;
@@ -12,11 +12,6 @@ int32_t gLastEventKind = QSEvent::kOtherEvent;
 uint64_t gLastInputClock = 0;
 double gLastInputTime = 0;
 uint64_t gIdleAccumulator = 0;
-
-double WallSeconds() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
 } // namespace
 
 QSEvent::QSEvent() : mClock(QSClock()) {
@@ -34,7 +29,7 @@ void QSEvent::RecordInput() const {
     gLastEventKind = kOtherEvent;
     gIdleAccumulator = 0;
     gLastInputClock = mClock;
-    gLastInputTime = WallSeconds();
+    gLastInputTime = QSWallClock();
 }
 
 bool QSEvent::IsIdle() {
@@ -67,5 +62,5 @@ uint64_t QSEvent::ClockSinceLastInput() {
 }
 
 double QSEvent::SecondsSinceLastInput() {
-    return WallSeconds() - gLastInputTime;
+    return QSWallClock() - gLastInputTime;
 }

@@ -150,17 +150,16 @@ public:
 
 class QSAutoSaveMgrTest : public testing::Test {
 protected:
-    // Asking waits for six seconds of wall-clock quiet, which input made by an earlier test of
-    // the same process may not have given yet (ctest runs each test in a process of its own).
-    static bool InputIsRecent() { return QSEvent::SecondsSinceLastInput() < 6; }
-
-    // Input of an earlier test in this process carries a clock of its own fake clock.
-    void SetUp() override { QSEvent::SetLastInputClock(0); }
+    // Each test starts just after the user's last input, whatever input earlier tests of the
+    // process made; the ticks are the quiet that follows.
+    void SetUp() override { const QSEvent lastInput(false, false, false, 0, std::string(), false); }
 
     // One tick a second until the count is reached.
-    static void Tick(QSAutoSaveMgr& manager, int seconds) {
-        for (int i = 0; i < seconds; ++i)
+    void Tick(QSAutoSaveMgr& manager, int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            mWallClock.Advance(1);
             manager.Perform();
+        }
     }
     void WriteSettings(const std::string& payload) {
         mPrefs.mRecords[QSAutoSaveMgr::kSettingsKey] =
@@ -169,6 +168,7 @@ protected:
 
     std::vector<std::string> mLog;
     FakeClock mClock;
+    FakeWallClock mWallClock;
     FakePrefsDataStore mPrefs;
     ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> mTimers;
     ScopedFake<QSDialogFactory, FakeDialogs> mDialogs{mLog};
@@ -240,8 +240,6 @@ TEST_F(QSAutoSaveMgrTest, AskingWaitsForAQuietUserAndADeclineRestartsTheInterval
 }
 
 TEST_F(QSAutoSaveMgrTest, TheQuestionDecides) {
-    if (InputIsRecent())
-        GTEST_SKIP() << "input of an earlier test is still recent";
     OpenDocument edited("Edited", mLog);
     OpenDocument other("Other", mLog);
     edited.mModified = true;
@@ -265,8 +263,6 @@ TEST_F(QSAutoSaveMgrTest, TheQuestionDecides) {
 }
 
 TEST_F(QSAutoSaveMgrTest, TurningAutoSaveOffInTheQuestionIsKept) {
-    if (InputIsRecent())
-        GTEST_SKIP() << "input of an earlier test is still recent";
     OpenDocument edited("Edited", mLog);
     edited.mModified = true;
     mDialogs->mAnswer = QSAskBeforeAutosaveDlgImp::kCancel;

@@ -62,3 +62,15 @@ TEST(QSEventTest, InputStampedLaterThanNowCountsAsNoTimeElapsed) {
     QSEvent::SetLastInputClock(0);
     EXPECT_EQ(QSEvent::ClockSinceLastInput(), 1000u);
 }
+
+TEST(QSEventTest, SecondsSinceTheLastInputCountWallClockTime) {
+    FakeClock clock(1000);
+    FakeWallClock wall(5000);
+    const TestEvent input;
+    EXPECT_EQ(QSEvent::SecondsSinceLastInput(), 0.0);
+
+    // The process hardly runs while the user is away, so its processor time barely moves.
+    clock.Advance(10);
+    wall.Advance(6.5);
+    EXPECT_EQ(QSEvent::SecondsSinceLastInput(), 6.5);
+}
