@@ -73,6 +73,8 @@ TEST(QSAbstractSingletonTest, AbstractServiceStaysEmptyUntilInstalled) {
     EXPECT_THROW(QSInstalledService<AbstractService>("test service"), QSException);
     QSAbstractSingleton<AbstractService>::Instance(std::make_unique<ServiceImpl>());
     EXPECT_EQ(QSInstalledService<AbstractService>("test service").Answer(), 42);
+    // Emptied again, so that a later run of the test in this process finds it empty too.
+    QSAbstractSingleton<AbstractService>::Instance(nullptr, true);
 }
 
 TEST(QSAbstractSingletonTest, SpecialisedCreatorMakesTheDefault) {

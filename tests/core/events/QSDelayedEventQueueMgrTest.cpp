@@ -214,5 +214,4 @@ TEST_F(DelayedEventTest, DefaultManagerComesFromItsHolder) {
     QSDelayedEventQueueMgr* shared = QSDelayedEventQueueMgr::Instance();
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(QSDelayedEventQueueMgr::Instance(), shared);
-    QSDelayedEventQueueMgr::Instance(nullptr, true);
 }
