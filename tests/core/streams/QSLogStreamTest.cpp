@@ -51,10 +51,12 @@ TEST_F(QSLogStreamTest, WithTheLogOffNothingIsMade) {
     EXPECT_FALSE(std::filesystem::exists(LogsFolder()));
 }
 
+// QSLog keeps the first log it makes for the rest of the process, in the folder of the test
+// that made it; this test makes a log of its own.
 TEST_F(QSLogStreamTest, EachMessageIsOneFlushedLineOfTheRunsFile) {
-    mPreferences.mValues[QSPreferenceKeys::kQSLog] = true;
-    QSLog("m");
-    QSLog("second message");
+    QSLogStream log;
+    log.Log("m");
+    log.Log("second message");
 
     const auto files = LogFiles();
     ASSERT_EQ(files.size(), 1u);
