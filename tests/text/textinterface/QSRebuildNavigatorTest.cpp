@@ -2,6 +2,7 @@
 
 #include "../core/FakePeriodicActionFactory.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "core/events/QSEvent.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSSubject.h"
 
@@ -25,6 +26,9 @@ private:
 class QSRebuildNavigatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Input that is no key press: the key of an earlier test would make the user typing,
+        // and the navigator skips its turns while the user types.
+        const QSEvent notTyping;
         auto factory = std::make_unique<FakePeriodicActionFactory>();
         mTimers = factory.get();
         QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::move(factory));
