@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -72,6 +73,28 @@ TEST_F(QSLogStreamTest, EachMessageIsOneFlushedLineOfTheRunsFile) {
     const std::string line = std::string(kTimePattern) + ": ";
     EXPECT_TRUE(std::regex_match(content, std::regex(line + "m\r\n" + line + "second message\r\n")))
         << content;
+}
+
+// The process keeps the first log QSLog makes, so this runs in a fresh child process where
+// this test's folder is the first one the log sees.
+TEST_F(QSLogStreamTest, WithTheLogOnQSLogWritesTheRunsFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            mPreferences.mValues[QSPreferenceKeys::kQSLog] = true;
+            QSLog("logged");
+            const auto files = LogFiles();
+            std::string content;
+            if (files.size() == 1) {
+                std::ifstream file(files[0], std::ios::binary);
+                content.assign(std::istreambuf_iterator<char>(file), {});
+            }
+            std::_Exit(
+                std::regex_match(content, std::regex(std::string(kTimePattern) + ": logged\r\n"))
+                    ? 0
+                    : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(QSLogStreamTest, AnUnwritableLogFolderGivesNoLogAndNoFailure) {
