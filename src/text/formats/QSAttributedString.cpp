@@ -6,6 +6,8 @@
 #include "core/streams/QSStreamValue.h"
 #include "core/strings/QSStringUtils.h"
 
+#include <cstdint>
+
 namespace {
 
 QSFontDesc DefaultFormat() {
@@ -87,9 +89,14 @@ void QSAttributedString::Append(const QSAttributedString& other) {
     const QSAttributeRuns added = other.mRuns;
     AppendText(std::string(other.mText));
     mRuns.reserve(mRuns.size() + added.size());
+    // Runs are neither checked nor repaired, and a stored one may hold any offsets: shifting
+    // wraps instead of overflowing.
+    const auto shifted = [offset](int value) {
+        return static_cast<int>(static_cast<uint32_t>(value) + static_cast<uint32_t>(offset));
+    };
     for (const QSAttributeRun& run : added) {
         mRuns.push_back(
-            {QSGenericRange<int>(run.mRange.start + offset, run.mRange.end + offset), run.mFormat});
+            {QSGenericRange<int>(shifted(run.mRange.start), shifted(run.mRange.end)), run.mFormat});
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -94,6 +95,17 @@ TEST(QSAttributedString, AppendingAnotherShiftsItsRuns) {
     text.Append(text);
     EXPECT_EQ(text.GetText(), "abcd12345abcd12345");
     EXPECT_EQ(Ranges(text), (RangeList{{4, 6}, {6, 9}, {13, 15}, {15, 18}}));
+}
+
+TEST(QSAttributedString, AppendingShiftsStoredOffsetsWithoutOverflow) {
+    // A stored run keeps whatever offsets it was read with.
+    QSAttributedString stored;
+    QSReadObjectFromHex(stored, "00 00 00 01 7F FF FF F0 7F FF FF FF FF FF FF FF"
+                                "00 00 00 01 78");
+    QSAttributedString text("abcd", {});
+    text.Append(stored);
+    EXPECT_EQ(text.GetText(), "abcdx");
+    EXPECT_EQ(Ranges(text), (RangeList{{INT32_MAX - 11, INT32_MIN + 3}}));
 }
 
 TEST(QSAttributedString, EqualityComparesTextRangesAndDescriptions) {
