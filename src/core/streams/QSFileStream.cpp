@@ -63,7 +63,9 @@ void QSFileStream::Write(const void* source, int count) {
         } else {
             // The platform file stands at the window's start while the window exists.
             mWriteStart = mPosition;
-            mWriteEnd = mPosition + kBufferSize;
+            // Near the largest offset the window ends at that offset.
+            mWriteEnd =
+                static_cast<int>(std::min<int64_t>(int64_t{mPosition} + kBufferSize, INT32_MAX));
             std::memcpy(mWriteBuffer.get(), source, static_cast<size_t>(count));
             mWriteUsed = count;
         }

@@ -284,3 +284,23 @@ TEST(QSPosixFileStreamTest, FramesLargerThanTheWindowArePatchedInPlace) {
     EXPECT_EQ(back.mBytes, large.mBytes);
     EXPECT_EQ(last, 8);
 }
+
+TEST(QSPosixFileStreamTest, AWindowAtTheLastAddressableBytesEndsThere) {
+    // The file stays sparse: only the last four addressable bytes are written.
+    QSTemporaryFolder folder;
+    const QSFile file(folder.Spec("edge.bin"));
+    const int last = INT32_MAX - 4;
+    {
+        QSFileStream out(file, QSFileStream::kWriteMode);
+        out.SetSize(last);
+        out.Seek(last);
+        out.Write("tail", 4);
+        EXPECT_EQ(out.Size(), INT32_MAX);
+        EXPECT_THROW(out.Write("x", 1), QSFileException);
+    }
+    QSFileStream in(file, QSFileStream::kReadMode);
+    in.Seek(last);
+    char tail[4] = {};
+    EXPECT_EQ(in.Read(tail, 4), 4);
+    EXPECT_EQ(std::string(tail, 4), "tail");
+}
