@@ -115,7 +115,11 @@ void QSStringResourceMgr::LoadTable(const QSFile& file) {
             QSITextStream text(&stream);
             bool first = true;
             while (text.Tell() < text.Size()) {
+                const int start = text.Tell();
                 std::string line = text.ReadLine();
+                // A file cut short after it was opened still claims its old size.
+                if (text.Tell() == start)
+                    break;
                 // A table saved by an editor that marks UTF-8 keeps its name line.
                 if (std::exchange(first, false))
                     StripByteOrderMark(line);

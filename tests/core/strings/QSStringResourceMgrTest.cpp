@@ -1,6 +1,10 @@
 #include "core/strings/QSStringResourceMgr.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSDirectoryFactory.h"
+#include "core/files/QSFile.h"
+#include "core/streams/QSPosixFileStreamImp.h"
+#include "core/streams/QSPosixStreamFactory.h"
 #include "core/strings/QSString.h"
 
 #include "QSTestFolders.h"
@@ -107,6 +111,28 @@ TEST(QSStringResourceMgrTest, AMissingFolderLoadsNothing) {
     QSTemporaryFolder folder;
     const QSStringResourceMgr mgr(folder.Directory().GetSubdirectory("Resources"));
     EXPECT_EQ(mgr.FindString({"Core", 0}), "");
+}
+
+TEST(QSStringResourceMgrTest, AFileShorterThanItsSizeEndsItsTable) {
+    // A file cut short after it was opened still reports its old size.
+    class ShrunkFile : public QSPosixFileStreamImp {
+    public:
+        using QSPosixFileStreamImp::QSPosixFileStreamImp;
+        int Size() override { return QSPosixFileStreamImp::Size() + 100; }
+    };
+    class ShrunkFiles : public QSStreamFactory {
+    public:
+        std::unique_ptr<QSFileStreamImp> CreateFileStreamImp(const QSFile& file) override {
+            return std::make_unique<ShrunkFile>(file);
+        }
+    };
+    QSTemporaryFolder folder;
+    folder.WriteFile("Core.txt", "##Core\nFirst\n");
+    QSAbstractSingleton<QSStreamFactory>::Instance(std::make_unique<ShrunkFiles>());
+    QSStringResourceMgr mgr;
+    mgr.LoadTable(QSFile(folder.Spec("Core.txt")));
+    QSAbstractSingleton<QSStreamFactory>::Instance(std::make_unique<QSPosixStreamFactory>());
+    EXPECT_EQ(mgr.FindString({"Core", 0}), "First");
 }
 
 // The process's manager is built once, by the first look-up of the process, from the bundle's
