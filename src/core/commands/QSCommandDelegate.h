@@ -12,9 +12,18 @@ public:
 
     // Grants the token when AllowTokenRequest agrees; a refusal also forgets the current token.
     virtual bool RequestToken(T* target, QSBaseToken& token) {
+        QSBaseToken* const previous = mCurrentToken;
         if (!mCurrentToken || !mCurrentToken->HoldsCurrent())
             mCurrentToken = &token;
-        if (!AllowTokenRequest(target)) {
+        bool allowed = false;
+        try {
+            allowed = AllowTokenRequest(target);
+        } catch (...) {
+            // An ungranted token is never released, so it must not stay current.
+            mCurrentToken = previous;
+            throw;
+        }
+        if (!allowed) {
             mCurrentToken = nullptr;
             return false;
         }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -37,9 +38,14 @@ public:
         ++mReleases;
         QSCommandDelegate::ReleaseToken(target, token);
     }
-    bool AllowTokenRequest(FakeTarget*) override { return mAllow; }
+    bool AllowTokenRequest(FakeTarget*) override {
+        if (mFail)
+            throw std::runtime_error("peer gone");
+        return mAllow;
+    }
 
     bool mAllow = true;
+    bool mFail = false;
     int mRequests = 0;
     int mReleases = 0;
 };
@@ -115,6 +121,25 @@ TEST(QSObjectDelegateToken, HoldingTokenStaysCurrentThroughNestedCommands) {
     first.TryAcquire();
     second.TryAcquire();
     EXPECT_EQ(plain.GetCurrentToken(), &second);
+}
+
+TEST(QSObjectDelegateToken, DelegateThatFailsToDecideKeepsTheCurrentTokenItHad) {
+    CountingDelegate delegate;
+    FakeTarget target{&delegate};
+    QSObjectTokenBase<FakeTarget> granted(&target, "Typing", false);
+    ASSERT_TRUE(granted.TryAcquire());
+    delegate.mFail = true;
+    {
+        QSObjectTokenBase<FakeTarget> failed(&target, "Cut", false);
+        EXPECT_THROW(failed.TryAcquire(), std::runtime_error);
+        EXPECT_FALSE(failed.IsGranted());
+    }
+    EXPECT_EQ(delegate.GetCurrentToken(), &granted);
+
+    delegate.mFail = false;
+    QSObjectTokenBase<FakeTarget> next(&target, "Paste", false);
+    EXPECT_TRUE(next.TryAcquire());
+    EXPECT_EQ(delegate.GetCurrentToken(), &next);
 }
 
 TEST(QSObjectDelegateToken, DestructionCompletesBeforeReleasing) {
