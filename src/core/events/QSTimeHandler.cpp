@@ -51,6 +51,20 @@ void FinishPass() {
         QSTimeHandler::SetTimeHandler(entry.mHandler, entry.mDue, entry.mRepeat, entry.mQuiet);
 }
 
+// After the turn of the handler at position i: a repeating one moves to its next due tick, a
+// one-shot one leaves the schedule. Answers whether the entry is still at i.
+bool FinishTurn(size_t i, uint64_t now) {
+    // OnTime may have updated this entry in place, but never moves it: the schedule keeps
+    // its shape during a pass.
+    Entry& ran = gTimeHandlers[i];
+    if (ran.mRepeat > 0) {
+        ran.mDue = NextDue(ran.mDue, static_cast<uint64_t>(ran.mRepeat), now);
+        return true;
+    }
+    gTimeHandlers.erase(gTimeHandlers.begin() + static_cast<std::ptrdiff_t>(i));
+    return false;
+}
+
 void RunDueHandlers(uint64_t now) {
     const uint64_t lastInput = QSEvent::GetLastInputClock();
     for (size_t i = 0; i < gTimeHandlers.size();) {
@@ -60,16 +74,16 @@ void RunDueHandlers(uint64_t now) {
             ++i;
             continue;
         }
-        entry.mHandler->OnTime();
-        // OnTime may have updated this entry in place, but never moves it: the schedule keeps
-        // its shape during a pass.
-        Entry& ran = gTimeHandlers[i];
-        if (ran.mRepeat > 0) {
-            ran.mDue = NextDue(ran.mDue, static_cast<uint64_t>(ran.mRepeat), now);
-            ++i;
-        } else {
-            gTimeHandlers.erase(gTimeHandlers.begin() + static_cast<std::ptrdiff_t>(i));
+        try {
+            entry.mHandler->OnTime();
+        } catch (...) {
+            // A failing handler spends its turn too: otherwise it would run first and fail
+            // again on every pass, and no handler after it would ever run.
+            FinishTurn(i, now);
+            throw;
         }
+        if (FinishTurn(i, now))
+            ++i;
     }
 }
 } // namespace

@@ -135,6 +135,24 @@ TEST_F(TimeHandlerTest, ThrowingHandlerLeavesTheScheduleWorking) {
     EXPECT_EQ(later.mRuns, 1);
 }
 
+TEST_F(TimeHandlerTest, FailingHandlerSpendsItsTurnSoTheOthersStillRun) {
+    mClock.Set(1001000);
+    const auto fail = [] { throw std::runtime_error("handler failed"); };
+    Handler once(fail);
+    Handler repeating(fail);
+    Handler later;
+    QSTimeHandler::AddTimeHandler(&once, 0);
+    QSTimeHandler::SetTimeHandler(&repeating, 0, 2500, 0);
+    QSTimeHandler::AddTimeHandler(&later, 0);
+
+    EXPECT_THROW(QSTimeHandler::RunTimeHandlers(), std::runtime_error);
+    EXPECT_THROW(QSTimeHandler::RunTimeHandlers(), std::runtime_error);
+    EXPECT_TRUE(QSTimeHandler::RunTimeHandlers()); // the repeating one waits for its next turn
+    EXPECT_EQ(once.mRuns, 1);
+    EXPECT_EQ(repeating.mRuns, 1);
+    EXPECT_EQ(later.mRuns, 1);
+}
+
 TEST_F(TimeHandlerTest, RemovingAnUnscheduledHandlerDoesNothing) {
     Handler never;
     QSTimeHandler::RemoveTimeHandler(&never);
