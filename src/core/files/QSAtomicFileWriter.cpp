@@ -4,6 +4,7 @@
 #include "core/files/QSDirectory.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
@@ -47,7 +48,10 @@ void SyncFolder(const std::string& folder) {
 } // namespace
 
 QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target) : mTarget(target) {
-    const std::string prefix = FolderOf(target) + "/." + target.GetName() + ".tmp-";
+    // The temporary name repeats the target's, shortened to leave room for the dot, ".tmp-"
+    // and the suffix: a target of the longest name must still get one.
+    const std::string name = target.GetName().substr(0, NAME_MAX - 14);
+    const std::string prefix = FolderOf(target) + "/." + name + ".tmp-";
     for (int attempt = 0; attempt < 100 && mFd < 0; ++attempt) {
         mTemporaryPath = prefix + RandomSuffix();
         // The mode is narrowed by the umask as for any new file.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -74,4 +75,17 @@ TEST(QSAtomicFileWriterTest, AFailedOperationMakesCommitRefuse) {
     EXPECT_THROW(writer.Commit(), QSFileException);
     EXPECT_FALSE(writer.IsCommitted());
     EXPECT_EQ(folder.ReadFile("doc"), "old");
+}
+
+TEST(QSAtomicFileWriterTest, ATargetWithTheLongestNameIsReplaced) {
+    QSTemporaryFolder folder;
+    const std::string name(NAME_MAX, 'n');
+    folder.WriteFile(name, "old");
+    {
+        QSAtomicFileWriter writer(folder.Spec(name));
+        writer.Write("new", 3);
+        writer.Commit();
+    }
+    EXPECT_EQ(folder.ReadFile(name), "new");
+    EXPECT_EQ(EntryCount(folder.Path()), 1);
 }
