@@ -121,7 +121,8 @@ void QSAtomicFileWriter::SetSize(int64_t size) {
 
 void QSAtomicFileWriter::Commit() {
     if (mFailed)
-        throw QSFileException("Not replacing " + mTarget.GetPath() + " after a failed write");
+        throw QSFileException("Not replacing " + mTarget.GetPath() +
+                              " after a failed write or sync");
     // A failed sync is never retried: the kernel may already have dropped the pages.
     if (::fsync(mFd) != 0)
         Fail(errno);
@@ -130,5 +131,11 @@ void QSAtomicFileWriter::Commit() {
     if (::rename(mTemporaryPath.c_str(), mTarget.GetPath().c_str()) != 0)
         Fail(errno);
     mCommitted = true;
-    SyncFolder(FolderOf(mTarget));
+    // The new file is in place but not yet durable: a later Commit must not report success.
+    try {
+        SyncFolder(FolderOf(mTarget));
+    } catch (...) {
+        mFailed = true;
+        throw;
+    }
 }
