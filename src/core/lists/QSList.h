@@ -29,6 +29,9 @@ public:
 
     QSList();
     virtual ~QSList() = default;
+    // The position index points into this list's own order.
+    QSList(const QSList&) = delete;
+    QSList& operator=(const QSList&) = delete;
 
     // Under the item's identifier: 10 added, 1 already present, 5 for an empty pointer.
     virtual int32_t Add(std::shared_ptr<QSListItem> item);

@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+// A list's position index points into its own order: a member-wise copy would remove entries
+// from the original's order.
+static_assert(!std::is_copy_constructible_v<QSItemList> && !std::is_copy_assignable_v<QSItemList>);
+static_assert(!std::is_copy_constructible_v<QSSubscriberList> &&
+              !std::is_copy_assignable_v<QSSubscriberList>);
+
 namespace {
 
 std::list<QSUUID> Order(const QSList& list) {
