@@ -1,5 +1,6 @@
 #include "core/base/QSApp.h"
 
+#include "core/base/QSScopedAction.h"
 #include "core/documents/QSAutoSaveMgr.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSIdleHandler.h"
@@ -63,16 +64,17 @@ void QSApp::Start() {
     if (mRunning)
         return;
     mState = kStarting;
+    // A failed step is over, not still under way; the caller may try it again.
+    const QSScopedAction backToIdle([this] { mState = kIdle; });
     StartServices();
     mRunning = true;
-    mState = kIdle;
 }
 
 void QSApp::Stop() {
     if (!mRunning)
         return;
     mState = kStopping;
+    const QSScopedAction backToIdle([this] { mState = kIdle; });
     StopServices();
     mRunning = false;
-    mState = kIdle;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -23,13 +24,18 @@ public:
     }
     void StartServices() override {
         mStatesInServices.push_back(GetState());
+        if (mServicesFail)
+            throw std::runtime_error("preferences unreadable");
         QSApp::StartServices();
     }
     void StopServices() override {
         mStatesInServices.push_back(GetState());
+        if (mServicesFail)
+            throw std::runtime_error("disk full");
         QSApp::StopServices();
     }
 
+    bool mServicesFail = false;
     int mOpened = 0;
     std::vector<int> mStatesInServices;
 };
@@ -62,6 +68,26 @@ TEST(QSAppTest, StartsAndStopsOnce) {
     app.Stop();
     EXPECT_FALSE(app.IsRunning());
     EXPECT_EQ(app.mStatesInServices, (std::vector<int>{QSApp::kStarting, QSApp::kStopping}));
+    EXPECT_EQ(app.GetAutoSaveMgr(), nullptr);
+}
+
+TEST(QSAppTest, FailingServicesLeaveTheStateIdleAndTheStepToTryAgain) {
+    TestApp app;
+    app.mServicesFail = true;
+    EXPECT_THROW(app.Start(), std::runtime_error);
+    EXPECT_FALSE(app.IsRunning());
+    EXPECT_EQ(app.GetState(), QSApp::kIdle);
+
+    app.mServicesFail = false;
+    app.Start();
+    app.mServicesFail = true;
+    EXPECT_THROW(app.Stop(), std::runtime_error);
+    EXPECT_TRUE(app.IsRunning());
+    EXPECT_EQ(app.GetState(), QSApp::kIdle);
+
+    app.mServicesFail = false;
+    app.Stop();
+    EXPECT_FALSE(app.IsRunning());
     EXPECT_EQ(app.GetAutoSaveMgr(), nullptr);
 }
 
