@@ -15,7 +15,8 @@ public:
     virtual void SetBoard(QSDisplayBoard* board);
     std::shared_ptr<QSDisplayBoard> GetBoard() const { return mBoard.lock(); }
 
-    // The list item that made this board item; not owned.
+    // The list item that made this board item; not owned. Cleared when that list item goes
+    // while it still shows this board item.
     QSListItem* mListItem = nullptr;
 
 private:

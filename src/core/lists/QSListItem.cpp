@@ -88,6 +88,10 @@ QSListItem::QSListItem(QSListItemType kind, const QSUUID& id)
 QSListItem::~QSListItem() {
     if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
         center->RemoveObserver(this, "");
+    // Boards may hold their board items longer than this item lives.
+    for (const auto& [board, item] : mDisplayItems)
+        if (item && item->mListItem == this)
+            item->mListItem = nullptr;
 }
 
 QSListItem& QSListItem::operator=(const QSListItem& other) {

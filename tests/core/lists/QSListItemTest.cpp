@@ -213,6 +213,17 @@ TEST(QSListItem, BoardItems) {
     EXPECT_TRUE(item.GetDisplayBoardIDs().empty());
 }
 
+TEST(QSListItem, BoardItemThatOutlivesItsListItemNoLongerPointsAtIt) {
+    auto board = std::make_shared<FakeDisplayBoard>();
+    std::shared_ptr<QSItem> shown;
+    {
+        auto item = std::make_shared<QSListItem>(1);
+        shown = item->CreateDisplayItem(board->mID, 2, board.get());
+        ASSERT_EQ(shown->mListItem, item.get());
+    }
+    EXPECT_EQ(shown->mListItem, nullptr); // a board still holds it
+}
+
 TEST(QSListItem, ChangesReachEveryBoardInIdentifierOrder) {
     auto first = std::make_shared<FakeDisplayBoard>();
     auto second = std::make_shared<FakeDisplayBoard>();
