@@ -4,6 +4,8 @@
 
 #include "core/commands/QSBaseToken.h"
 
+#include <exception>
+#include <iostream>
 #include <string>
 
 // T answers GetCommandDelegate(): a pointer to a QSCommandDelegate<T>, or null when no delegate
@@ -12,8 +14,15 @@ template <typename T> class QSObjectTokenBase : public QSBaseToken {
 public:
     QSObjectTokenBase(T* target, std::string name, bool holdsCurrent)
         : QSBaseToken(std::move(name), holdsCurrent), mTarget(target) {}
-    // Releases first; the base then runs a pending completion handler.
-    ~QSObjectTokenBase() override { QSObjectTokenBase::ReleaseToken(); }
+    // Releases first; the base then runs a pending completion handler. A delegate that fails to
+    // take the token back is reported on standard error: a destructor may not throw.
+    ~QSObjectTokenBase() override {
+        try {
+            QSObjectTokenBase::ReleaseToken();
+        } catch (const std::exception& e) {
+            std::cerr << e.what() << std::endl;
+        }
+    }
 
     // Granted at once without a delegate; the delegate is asked once, until it grants.
     bool TryAcquire() override {

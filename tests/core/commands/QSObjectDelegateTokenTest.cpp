@@ -37,6 +37,8 @@ public:
     void ReleaseToken(FakeTarget* target, QSBaseToken& token) override {
         ++mReleases;
         QSCommandDelegate::ReleaseToken(target, token);
+        if (mFailRelease)
+            throw std::runtime_error("peer gone");
     }
     bool AllowTokenRequest(FakeTarget*) override {
         if (mFail)
@@ -46,6 +48,7 @@ public:
 
     bool mAllow = true;
     bool mFail = false;
+    bool mFailRelease = false;
     int mRequests = 0;
     int mReleases = 0;
 };
@@ -140,6 +143,20 @@ TEST(QSObjectDelegateToken, DelegateThatFailsToDecideKeepsTheCurrentTokenItHad) 
     QSObjectTokenBase<FakeTarget> next(&target, "Paste", false);
     EXPECT_TRUE(next.TryAcquire());
     EXPECT_EQ(delegate.GetCurrentToken(), &next);
+}
+
+TEST(QSObjectDelegateToken, FailingReleaseIsReportedAndNeverLeavesTheDestructor) {
+    CountingDelegate delegate;
+    FakeTarget target{&delegate};
+    delegate.mFailRelease = true;
+    testing::internal::CaptureStderr();
+    {
+        QSObjectDelegateToken<FakeTarget, int> token(&target, "Cut", false, 1);
+        ASSERT_TRUE(token.TryAcquire());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "peer gone\n");
+    EXPECT_EQ(delegate.mReleases, 1);
+    EXPECT_EQ(delegate.GetCurrentToken(), nullptr);
 }
 
 TEST(QSObjectDelegateToken, DestructionCompletesBeforeReleasing) {
