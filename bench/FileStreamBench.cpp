@@ -2,8 +2,8 @@
 // them back: the path of every document save and open.
 #include "core/files/QSFile.h"
 #include "core/streams/QSFileStream.h"
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+
+#include "MixedValues.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +12,6 @@
 #include <string>
 
 namespace {
-constexpr int kValues = 1000000;
-
 void FileStreamRoundTrip(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "qs-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
@@ -26,42 +24,12 @@ void FileStreamRoundTrip(benchmark::State& state) {
         {
             QSFileStream stream(file, QSFileStream::kWriteMode);
             QSOStream out(&stream);
-            for (int i = 0; i < kValues; ++i) {
-                switch (i % 3) {
-                case 0:
-                    out.WriteInt32(i);
-                    break;
-                case 1:
-                    out.WriteDouble(i * 0.5);
-                    break;
-                default:
-                    out.WriteString("INT. KITCHEN - NIGHT");
-                    break;
-                }
-            }
+            WriteMixedValues(out);
             stream.Flush();
         }
         QSFileStream stream(file, QSFileStream::kReadMode);
         QSIStream in(&stream);
-        int32_t n = 0;
-        double d = 0;
-        std::string s;
-        for (int i = 0; i < kValues; ++i) {
-            switch (i % 3) {
-            case 0:
-                in.ReadInt32(n);
-                break;
-            case 1:
-                in.ReadDouble(d);
-                break;
-            default:
-                in.ReadString(s);
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(d);
-        benchmark::DoNotOptimize(s);
+        ReadMixedValues(in);
         bytes += 2 * int64_t{stream.Size()};
     }
     state.SetBytesProcessed(bytes);

@@ -1,8 +1,8 @@
 // Writes and reads back one million mixed values (ints, doubles, strings) through the
 // data streams in memory, beside a plain memcpy loop that moves the same bytes.
-#include "core/streams/QSIStream.h"
 #include "core/streams/QSMemObject.h"
-#include "core/streams/QSOStream.h"
+
+#include "MixedValues.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +11,6 @@
 #include <vector>
 
 namespace {
-constexpr int kValues = 1000000;
-
-const std::vector<std::string>& Names() {
-    static const std::vector<std::string> names = {"INT. KITCHEN - NIGHT", "MARGOT", "(beat)",
-                                                   "She turns.", "CUT TO:"};
-    return names;
-}
 
 void StreamRoundTrip(benchmark::State& state) {
     int64_t bytes = 0;
@@ -25,40 +18,10 @@ void StreamRoundTrip(benchmark::State& state) {
         QSMemObject memory(0, 256);
         {
             QSOStream out(&memory);
-            for (int i = 0; i < kValues; ++i) {
-                switch (i % 3) {
-                case 0:
-                    out.WriteInt32(i);
-                    break;
-                case 1:
-                    out.WriteDouble(i * 0.5);
-                    break;
-                default:
-                    out.WriteString(Names()[static_cast<size_t>(i) % Names().size()]);
-                    break;
-                }
-            }
+            WriteMixedValues(out);
         }
         QSIStream in(&memory);
-        int32_t n = 0;
-        double d = 0;
-        std::string s;
-        for (int i = 0; i < kValues; ++i) {
-            switch (i % 3) {
-            case 0:
-                in.ReadInt32(n);
-                break;
-            case 1:
-                in.ReadDouble(d);
-                break;
-            default:
-                in.ReadString(s);
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(d);
-        benchmark::DoNotOptimize(s);
+        ReadMixedValues(in);
         bytes += 2 * int64_t{memory.GetLength()};
     }
     state.SetBytesProcessed(bytes);
@@ -75,7 +38,7 @@ void MemcpyRoundTrip(benchmark::State& state) {
             buffer.resize(at + count);
             std::memcpy(buffer.data() + at, source, count);
         };
-        for (int i = 0; i < kValues; ++i) {
+        for (int i = 0; i < kMixedValueCount; ++i) {
             switch (i % 3) {
             case 0: {
                 const int32_t value = i;
@@ -88,7 +51,8 @@ void MemcpyRoundTrip(benchmark::State& state) {
                 break;
             }
             default: {
-                const std::string& name = Names()[static_cast<size_t>(i) % Names().size()];
+                const std::string& name =
+                    MixedValueNames()[static_cast<size_t>(i) % MixedValueNames().size()];
                 const auto length = static_cast<int32_t>(name.size());
                 append(&length, 4);
                 append(name.data(), name.size());
@@ -100,7 +64,7 @@ void MemcpyRoundTrip(benchmark::State& state) {
         int32_t n = 0;
         double d = 0;
         std::string s;
-        for (int i = 0; i < kValues; ++i) {
+        for (int i = 0; i < kMixedValueCount; ++i) {
             switch (i % 3) {
             case 0:
                 std::memcpy(&n, buffer.data() + at, 4);
