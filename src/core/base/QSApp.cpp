@@ -50,9 +50,10 @@ void QSApp::StartServices() {
 }
 
 void QSApp::StopServices() {
+    // Auto-save stops even when the font mapping cannot be saved.
+    const QSScopedAction stopAutoSave([this] { mAutoSaveMgr.reset(); });
     if (QSFontMappingMgr* fontMapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
         fontMapping->SaveToPreferences();
-    mAutoSaveMgr.reset();
 }
 
 void QSApp::OnIdleTimer() {

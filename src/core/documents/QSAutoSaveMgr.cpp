@@ -83,7 +83,7 @@ QSAutoSaveMgr::~QSAutoSaveMgr() {
     try {
         if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance())
             store->WriteObject(*this, kSettingsKey);
-    } catch (const QSException&) {
+    } catch (const std::exception&) {
         // The settings of this run are lost; the stored ones stay.
     }
     mPeriodicAction.reset();

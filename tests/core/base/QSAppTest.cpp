@@ -1,10 +1,13 @@
 #include "core/base/QSApp.h"
 
 #include "FakeClock.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSIdleHandler.h"
 #include "core/events/QSTimeHandler.h"
 #include "core/files/QSFileSpec.h"
+#include "core/prefs/QSPrefsDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,14 @@ public:
 };
 
 class Input : public QSEvent {};
+
+class UnwritableStore : public QSPrefsDataStore {
+protected:
+    std::string LoadBytes(const std::string&) override { return {}; }
+    void StoreBytes(const std::string&, const std::string&) override {
+        throw QSDiskFullException(0);
+    }
+};
 } // namespace
 
 TEST(QSAppTest, StartsAndStopsOnce) {
@@ -141,4 +152,17 @@ TEST(QSAppTest, OnlyTheDesignatedApplicationClearsTheDesignation) {
         QSApp::SetInstance(&replacement);
     }
     EXPECT_EQ(QSApp::Instance(), nullptr);
+}
+
+TEST(QSAppTest, AutoSaveStopsEvenWhenTheFontMappingCannotBeSaved) {
+    QSAbstractSingleton<QSPrefsDataStore>::Instance(std::make_unique<UnwritableStore>());
+    TestApp app;
+    app.Start();
+    ASSERT_NE(app.GetAutoSaveMgr(), nullptr);
+    EXPECT_THROW(app.Stop(), QSDiskFullException);
+    EXPECT_EQ(app.GetAutoSaveMgr(), nullptr);
+
+    QSAbstractSingleton<QSPrefsDataStore>::Instance(nullptr, true);
+    app.Stop();
+    EXPECT_FALSE(app.IsRunning());
 }
