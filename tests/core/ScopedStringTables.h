@@ -3,13 +3,20 @@
 #pragma once
 
 #include "core/files/QSDirectory.h"
+#include "core/files/QSFileSpec.h"
 #include "core/strings/QSStringResourceMgr.h"
+
+#include <filesystem>
 
 class ScopedStringTables {
 public:
     explicit ScopedStringTables(const QSDirectory& resources) : mTables(resources) {
         QSStringResourceMgr::ReplaceInstance(&mTables);
     }
+    // The tables the program ships.
+    ScopedStringTables()
+        : ScopedStringTables(QSDirectory(
+              QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "resources" / "Resources"))) {}
     ~ScopedStringTables() { QSStringResourceMgr::ReplaceInstance(nullptr); }
     ScopedStringTables(const ScopedStringTables&) = delete;
     ScopedStringTables& operator=(const ScopedStringTables&) = delete;

@@ -7,6 +7,8 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
 #include "core/strings/QSStringResourceMgr.h"
+
+#include "ScopedStringTables.h"
 #include "text/textinterface/QSTextInterface.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,7 @@ protected:
         EXPECT_TRUE(mDocument.UpdateCommand(mRedo));
     }
 
+    ScopedStringTables mTables;
     CounterDocument mDocument;
     std::shared_ptr<FakeCommandUIObject> mUndoItem;
     std::shared_ptr<FakeCommandUIObject> mRedoItem;
@@ -92,7 +95,7 @@ protected:
 TEST_F(QSUndoCmdHandlerTest, EnableUpdateRunCycleWithUndoAndRedo) {
     UpdateBoth();
     EXPECT_FALSE(mUndoItem->mEnabled);
-    EXPECT_EQ(mUndoItem->mTitle, Core(13));
+    EXPECT_EQ(mUndoItem->mTitle, "Can’t Undo");
     EXPECT_FALSE(mRedoItem->mEnabled);
     EXPECT_EQ(mRedoItem->mTitle, Core(14));
 
@@ -107,7 +110,7 @@ TEST_F(QSUndoCmdHandlerTest, EnableUpdateRunCycleWithUndoAndRedo) {
 
     UpdateBoth();
     EXPECT_TRUE(mUndoItem->mEnabled);
-    EXPECT_EQ(mUndoItem->mTitle, Core(15) + " Typing");
+    EXPECT_EQ(mUndoItem->mTitle, "Undo Typing");
     EXPECT_FALSE(mRedoItem->mEnabled);
 
     mDocument.DoUndo();

@@ -11,6 +11,8 @@
 #include "core/notify/QSSubject.h"
 #include "core/strings/QSStringResourceMgr.h"
 
+#include "ScopedStringTables.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -92,6 +94,7 @@ protected:
         return QSStringResourceMgr::GetString(QSStringResourceID("Core", index)) + " " + name;
     }
 
+    ScopedStringTables mTables;
     QSUndoMgr mManager;
     TextModel mModel{&mManager};
     CountingObserver mChanges;
@@ -103,7 +106,7 @@ TEST_F(QSUndoMgrTest, UndoAndRedoRestoreTheChangeAndNameTheAction) {
     mModel.Set("a", "Typing");
     mModel.Set("ab", "Style Change");
     EXPECT_EQ(mManager.GetUndoCount(), 2u);
-    EXPECT_EQ(mManager.GetUndoTitle(), Title(15, "Style Change"));
+    EXPECT_EQ(mManager.GetUndoTitle(), "Undo Style Change");
     EXPECT_EQ(mManager.GetRedoTitle(), "");
     EXPECT_EQ(mChanges.mSubjects, (std::vector<QSSubject*>{&mModel, &mModel}));
 

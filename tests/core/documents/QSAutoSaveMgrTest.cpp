@@ -173,8 +173,7 @@ protected:
     ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> mTimers;
     ScopedFake<QSDialogFactory, FakeDialogs> mDialogs{mLog};
     // The shipped string tables, for the status text.
-    ScopedStringTables mTables{
-        QSDirectory(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "resources" / "Resources"))};
+    ScopedStringTables mTables;
 };
 
 const std::string kNoAsking("\0\x01\0\0\0\x03\0\0", 8); // enabled, 3 minutes, ask-before off

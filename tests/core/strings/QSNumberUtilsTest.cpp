@@ -2,6 +2,8 @@
 
 #include "FakeProgressDisplay.h"
 #include "core/strings/QSStringResourceMgr.h"
+
+#include "ScopedStringTables.h"
 #include "text/formats/QSFontSpec.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -192,13 +194,13 @@ TEST(QSNumberUtils, BackupsCountOutsideItsRangeIsToldInAnAlert) {
 }
 
 TEST(QSNumberUtils, FontSpecDescriptionNamesItsStyles) {
+    const ScopedStringTables tables;
     const auto core = [](int entry) {
         return QSStringResourceMgr::GetString(QSStringResourceID("Core", entry));
     };
     const QSFontSpec boldUnderline("Courier", 12, 0x5, QSColor::Black(), QSColor::White(), 0, 0, 0,
                                    0, 0, 0, 0);
-    EXPECT_EQ(QSStringUtils::DescribeFontSpec(boldUnderline),
-              "Courier 12, " + core(1) + ", " + core(3));
+    EXPECT_EQ(QSStringUtils::DescribeFontSpec(boldUnderline), "Courier 12, Bold, Underline");
     // Capitals come before strikeout and the underlines; hidden text is not named.
     const QSFontSpec mixed("Arial", 9, 0x8000 | 0x800 | 0x80 | 0x400 | 0x20000, QSColor::Black(),
                            QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
