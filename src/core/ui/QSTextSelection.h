@@ -13,7 +13,7 @@ class QSTextInterface;
 struct QSTextSelection {
     // The text's current selection, flag included.
     explicit QSTextSelection(QSTextInterface& text);
-    // The range the specification names in the text, flag off.
+    // The range the range spec names in the text, flag off.
     QSTextSelection(QSTextInterface& text, const QSRangeSpec& range);
 
     QSGenericRange<int> GetStartParagraphRange() const;

@@ -9,7 +9,7 @@ class QSFontDesc : public QSFontSpec {
 public:
     // The defaults of a spec, nothing valid.
     QSFontDesc() = default;
-    // Every attribute of the spec, all valid.
+    // Every attribute of the font spec, all valid.
     explicit QSFontDesc(const QSFontSpec& spec);
 
     void Read(QSIStream& stream) override;

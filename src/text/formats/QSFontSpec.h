@@ -79,7 +79,7 @@ public:
     // Text taken from the platform's formatted text in a common font becomes script text.
     void ReplaceCommonFontWithScriptFont();
 
-    // Drawing code meets this name and uses the platform's system font at the spec's size.
+    // Drawing code meets this name and uses the platform's system font at the font spec's size.
     static const QSFontSpec DefaultGuiFont;
 
 private:

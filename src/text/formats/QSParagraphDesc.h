@@ -6,9 +6,9 @@
 
 class QSParagraphDesc : public QSParagraphSpec {
 public:
-    // The spec defaults, every flag off.
+    // The paragraph spec defaults, every flag off.
     QSParagraphDesc() = default;
-    // Every attribute of the spec, every flag on.
+    // Every attribute of the paragraph spec, every flag on.
     explicit QSParagraphDesc(const QSParagraphSpec& spec);
 
     void Read(QSIStream& stream) override;
