@@ -33,8 +33,10 @@ void QSIDataStream::Rewind() {
     QSIStream::Rewind();
     mNextLink = -1;
     // Data too short for a header is no data stream; the owner's checks say so.
-    if (Size() < kHeaderSize)
+    if (Size() < mHeaderOffset + kHeaderSize)
         return;
+    if (mHeaderOffset != 0)
+        GetImp()->Seek(mHeaderOffset);
     int32_t signature = 0;
     ReadInt32(signature).ReadInt32(mNextLink);
 }
@@ -69,12 +71,17 @@ bool QSIDataStream::IsTemplateStream() {
 }
 
 bool QSIDataStream::LocateHeader() {
-    if (ReadSignatureAt(0, false) ||
-        (Size() > kPrefixSize && ReadSignatureAt(kPrefixSize, false))) {
-        mNextLink = -1;
-        ReadInt32(mNextLink);
-        return true;
+    for (const int offset : {0, kPrefixSize}) {
+        if (offset != 0 && Size() <= kPrefixSize)
+            break;
+        if (ReadSignatureAt(offset, false)) {
+            mHeaderOffset = offset;
+            mNextLink = -1;
+            ReadInt32(mNextLink);
+            return true;
+        }
     }
+    mHeaderOffset = 0;
     Rewind();
     return false;
 }
@@ -85,10 +92,11 @@ bool QSIDataStream::FindObject(QSStreamObject& object, int32_t streamType) {
     while (mNextLink != -1) {
         // Links only ever point forward, to a whole record header; anything else is forged
         // and would otherwise loop or seek outside the data.
-        if (mNextLink <= previous || int64_t{mNextLink} + kRecordHeaderSize > Size())
+        if (mNextLink <= previous ||
+            int64_t{mHeaderOffset} + mNextLink + kRecordHeaderSize > Size())
             throw QSException("Corrupted file", 0);
         previous = mNextLink;
-        GetImp()->Seek(mNextLink);
+        GetImp()->Seek(mHeaderOffset + mNextLink);
         int32_t type = -1;
         ReadInt32(mNextLink).ReadInt32(type);
         if (type == streamType) {

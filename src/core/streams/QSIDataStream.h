@@ -13,7 +13,7 @@ public:
     explicit QSIDataStream(QSMemObject* memObject);
     explicit QSIDataStream(QSFileStream* fileStream);
 
-    // Back to the first record.
+    // Back to the first record, behind the header that LocateHeader found.
     void Rewind() override;
     // The next record in the order written: its link and type code, then the framed object.
     QSIStream& ReadObject(QSStreamObject& object) override;
@@ -26,7 +26,8 @@ public:
     // false, back at the start, for data that is no data stream.
     virtual bool LocateHeader();
 
-    // Follows the chain of typed records to the first of that type code and reads it.
+    // Follows the chain of typed records to the first of that type code and reads it. Links
+    // count from the signature, so a stream behind the prefix is followed as well.
     bool FindObject(QSStreamObject& object, int32_t streamType);
 
 private:
@@ -34,4 +35,6 @@ private:
 
     // The link read last.
     int32_t mNextLink = -1;
+    // Where the signature stands in the data: 0, or 128 behind a prefix.
+    int mHeaderOffset = 0;
 };

@@ -117,6 +117,13 @@ TEST_F(QSDataStreamTest, HeaderIsFoundBehindA128BytePrefix) {
     QSBytesObject a("", kTypeA);
     in.ReadObject(a);
     EXPECT_EQ(a.mBytes, "aaaaa");
+
+    // Links count from the signature, not from the start of the file.
+    QSBytesObject b("", kTypeB);
+    EXPECT_TRUE(in.FindObject(b, kTypeB));
+    EXPECT_EQ(b.mBytes, "bb");
+    in.Rewind();
+    EXPECT_EQ(in.Tell(), 136);
 }
 
 TEST_F(QSDataStreamTest, DataThatIsNoDataStreamIsRejectedQuietly) {
