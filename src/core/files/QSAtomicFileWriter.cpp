@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +36,17 @@ std::string FolderOf(const QSFileSpec& spec) {
     return folder.empty() ? std::string(".") : folder;
 }
 
+// Saving through a symbolic link replaces the file it points to, as the user expects,
+// rather than the link itself.
+QSFileSpec FollowLinks(const QSFileSpec& target) {
+    std::error_code error;
+    const std::filesystem::path path(target.GetPath());
+    if (!std::filesystem::is_symlink(path, error))
+        return target;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? target : QSFileSpec(resolved);
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -47,11 +59,11 @@ void SyncFolder(const std::string& folder) {
 }
 } // namespace
 
-QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target) : mTarget(target) {
+QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target) : mTarget(FollowLinks(target)) {
     // The temporary name repeats the target's, shortened to leave room for the dot, ".tmp-"
     // and the suffix: a target of the longest name must still get one.
-    const std::string name = target.GetName().substr(0, NAME_MAX - 14);
-    const std::string prefix = FolderOf(target) + "/." + name + ".tmp-";
+    const std::string name = mTarget.GetName().substr(0, NAME_MAX - 14);
+    const std::string prefix = FolderOf(mTarget) + "/." + name + ".tmp-";
     for (int attempt = 0; attempt < 100 && mFd < 0; ++attempt) {
         mTemporaryPath = prefix + RandomSuffix();
         // The mode is narrowed by the umask as for any new file.
@@ -63,7 +75,7 @@ QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target) : mTarget(targe
         Throw(EEXIST);
     // A replaced file keeps its permissions.
     struct stat existing;
-    if (::stat(target.GetPath().c_str(), &existing) == 0)
+    if (::stat(mTarget.GetPath().c_str(), &existing) == 0)
         ::fchmod(mFd, existing.st_mode & 07777);
 }
 

@@ -89,3 +89,19 @@ TEST(QSAtomicFileWriterTest, ATargetWithTheLongestNameIsReplaced) {
     EXPECT_EQ(folder.ReadFile(name), "new");
     EXPECT_EQ(EntryCount(folder.Path()), 1);
 }
+
+TEST(QSAtomicFileWriterTest, SavingThroughALinkReplacesTheFileItPointsTo) {
+    QSTemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "scripts");
+    folder.WriteFile("scripts/Pilot.qsx", "old");
+    std::filesystem::create_symlink(folder.Path() / "scripts" / "Pilot.qsx",
+                                    folder.Path() / "Pilot link.qsx");
+    {
+        QSAtomicFileWriter writer(folder.Spec("Pilot link.qsx"));
+        writer.Write("new", 3);
+        writer.Commit();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "Pilot link.qsx"));
+    EXPECT_EQ(folder.ReadFile("scripts/Pilot.qsx"), "new");
+    EXPECT_EQ(EntryCount(folder.Path() / "scripts"), 1);
+}
