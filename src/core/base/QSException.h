@@ -3,14 +3,15 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class QSException : public std::exception {
 public:
     QSException(std::string message, int code) : mMessage(std::move(message)), mCode(code) {}
     ~QSException() override = default;
 
-    // `what` is deliberately left as the library's generic text: callers that show
-    // or log a failure read GetMessage.
+    // The message, so that a handler of std::exception prints what failed.
+    const char* what() const noexcept override { return mMessage.c_str(); }
     virtual std::string GetMessage() const { return mMessage; }
     virtual int GetCode() const { return mCode; }
 
@@ -24,15 +25,14 @@ public:
     explicit QSUnimplementedException(const char* message) : QSException(message, 0) {}
 };
 
-// Raised when an internal condition does not hold. The base is private so that
-// handlers of QSException and std::exception let it through to a catch-all.
-class QSAssert : QSException {
+// Raised when an internal condition does not hold. It is caught as the rest of the family,
+// so that an assertion in a destructor or a callback reaches the handlers of std::exception
+// instead of ending the program.
+class QSAssert : public QSException {
 public:
     QSAssert(int line, const char* file)
         : QSException("Assertion failed", 0), mFile(file), mLine(line) {}
 
-    using QSException::GetCode;
-    using QSException::GetMessage;
     const char* GetFile() const { return mFile; }
     int GetLine() const { return mLine; }
 
@@ -52,6 +52,8 @@ class QSFileException : public QSException {
 public:
     explicit QSFileException(int code) : QSException("File error", code) {}
     explicit QSFileException(std::string message) : QSException(std::move(message), 0) {}
+    // "cannot <action> '<path>': <the system's text for the error>", with the error as the code.
+    QSFileException(std::string_view action, const std::string& path, int error);
 
 protected:
     QSFileException(std::string message, int code) : QSException(std::move(message), code) {}
@@ -66,7 +68,14 @@ public:
 class QSDiskFullException : public QSFileException {
 public:
     explicit QSDiskFullException(int code) : QSFileException(code) {}
+    // The message names the action, the path and the error as QSFileException's does; the code
+    // is 0, as for every full disk.
+    QSDiskFullException(std::string_view action, const std::string& path, int error);
 };
+
+// Raises the file family's exception for a system call that failed with the error:
+// QSDiskFullException when the disk or the user's quota is full, QSFileException otherwise.
+[[noreturn]] void QSThrowFileError(std::string_view action, const std::string& path, int error);
 
 class QSFileVersionException : public QSFileException {
 public:

@@ -30,7 +30,7 @@ QSFile QSDirectory::GetFile(const std::string& name, int /*kind*/) const {
     if (fd >= 0)
         ::close(fd);
     else if (errno != EEXIST)
-        throw QSFileException(errno);
+        QSThrowFileError("create", path, errno);
     return file;
 }
 
@@ -38,5 +38,5 @@ void QSDirectory::Create() const {
     std::error_code error;
     std::filesystem::create_directories(GetSpec().GetFilesystemPath(), error);
     if (error)
-        throw QSFileException(error.value());
+        QSThrowFileError("create the folder", GetSpec().GetPath(), error.value());
 }

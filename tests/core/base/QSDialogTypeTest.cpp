@@ -14,10 +14,5 @@ TEST(QSDialogTypeTest, CopiesShareTheImplementationAndCompareByKind) {
 }
 
 TEST(QSDialogTypeTest, NeedsAnImplementation) {
-    try {
-        QSDialogType missing(nullptr);
-        FAIL() << "a dialog kind without an implementation was accepted";
-    } catch (...) {
-        // QSAssert is meant to escape ordinary handlers, so only a catch-all sees it.
-    }
+    EXPECT_THROW(QSDialogType(nullptr), QSAssert);
 }

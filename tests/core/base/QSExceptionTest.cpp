@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 TEST(QSException, MessagesAndCodesOfTheFamily) {
@@ -25,7 +26,40 @@ TEST(QSException, MessagesAndCodesOfTheFamily) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.exception.GetMessage(), c.message);
         EXPECT_EQ(c.exception.GetCode(), c.code);
-        EXPECT_NE(std::string(c.exception.what()), c.message);
+        EXPECT_STREQ(c.exception.what(), c.message);
+    }
+}
+
+TEST(QSException, FileErrorsNameTheActionThePathAndTheSystemsText) {
+    const QSFileException missing("open", "/x/y", ENOENT);
+    EXPECT_STREQ(missing.what(), "cannot open '/x/y': No such file or directory");
+    EXPECT_EQ(missing.GetCode(), ENOENT);
+
+    struct Case {
+        const char* name;
+        int error;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"disk full", ENOSPC, "cannot write '/d/Pilot.qsx': No space left on device"},
+        {"quota", EDQUOT, "cannot write '/d/Pilot.qsx': Disk quota exceeded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            QSThrowFileError("write", "/d/Pilot.qsx", c.error);
+        } catch (const QSDiskFullException& e) {
+            EXPECT_EQ(e.GetMessage(), c.message);
+            EXPECT_EQ(e.GetCode(), 0);
+        }
+    }
+    try {
+        QSThrowFileError("rename", "/d/Pilot.qsx", EACCES);
+    } catch (const QSDiskFullException&) {
+        ADD_FAILURE() << "a refused rename is no full disk";
+    } catch (const QSFileException& e) {
+        EXPECT_EQ(e.GetMessage(), "cannot rename '/d/Pilot.qsx': Permission denied");
+        EXPECT_EQ(e.GetCode(), EACCES);
     }
 }
 
@@ -47,30 +81,21 @@ TEST(QSException, FileKindsAreCaughtAsQSException) {
     FAIL();
 }
 
-TEST(QSException, AssertPassesThroughQSExceptionHandlers) {
-    bool caughtAsException = false;
-    bool caughtByCatchAll = false;
+TEST(QSException, AssertIsCaughtAsTheRestOfTheFamily) {
     try {
-        try {
-            throw QSAssert(42, "Foo.cpp");
-        } catch (const QSException&) {
-            caughtAsException = true;
-        } catch (const std::exception&) {
-            caughtAsException = true;
-        }
-    } catch (...) {
-        caughtByCatchAll = true;
+        throw QSAssert(42, "Foo.cpp");
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Assertion failed");
     }
-    EXPECT_FALSE(caughtAsException);
-    EXPECT_TRUE(caughtByCatchAll);
-
     try {
         QS_ASSERT(1 + 1 == 3);
         FAIL();
-    } catch (const QSAssert& a) {
-        EXPECT_EQ(a.GetMessage(), "Assertion failed");
-        EXPECT_GT(a.GetLine(), 0);
-        EXPECT_NE(std::strstr(a.GetFile(), "QSExceptionTest.cpp"), nullptr);
+    } catch (const QSException& e) {
+        const auto* assertion = dynamic_cast<const QSAssert*>(&e);
+        ASSERT_NE(assertion, nullptr);
+        EXPECT_EQ(assertion->GetMessage(), "Assertion failed");
+        EXPECT_GT(assertion->GetLine(), 0);
+        EXPECT_NE(std::strstr(assertion->GetFile(), "QSExceptionTest.cpp"), nullptr);
     }
 }
 
