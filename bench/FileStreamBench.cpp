@@ -25,7 +25,7 @@ void FileStreamRoundTrip(benchmark::State& state) {
             QSFileStream stream(file, QSFileStream::kWriteMode);
             QSOStream out(&stream);
             WriteMixedValues(out);
-            stream.Flush();
+            stream.Commit();
         }
         QSFileStream stream(file, QSFileStream::kReadMode);
         QSIStream in(&stream);

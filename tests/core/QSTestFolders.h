@@ -44,6 +44,12 @@ private:
     std::filesystem::path mPath;
 };
 
+// The number of entries in the folder, hidden ones included.
+inline int QSEntryCount(const std::filesystem::path& folder) {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
+                                          std::filesystem::directory_iterator()));
+}
+
 // The bundle's data folder and the application's data folder, both inside one
 // temporary folder ("bundle/Data" and "user").
 class QSFakeDirectoryFactory : public QSDirectoryFactory {

@@ -17,20 +17,22 @@ QSFileStream::QSFileStream(const QSFile& file, int mode) : mMode(mode) {
         return;
     mPosition = mImp->Tell();
     mSize = mImp->Size();
-    if (mode == kWriteMode)
+    if (IsWriting())
         mWriteBuffer = std::make_unique<char[]>(kBufferSize);
     else
         mReadBuffer = std::make_unique<char[]>(kBufferSize);
 }
 
 QSFileStream::~QSFileStream() {
+    // A written file that was never committed goes with its implementation, which throws the
+    // new content away.
+    if (mOpenError != 0 || mClosed || mMode == kWriteMode)
+        return;
     try {
-        if (mOpenError == 0) {
-            FlushWriteBuffer();
-            mImp->Close();
-        }
+        Close();
     } catch (...) {
-        // A destructor must not throw; Flush is where owners learn of failures.
+        // A destructor must not throw; owners that must know whether the bytes reached the
+        // file call Close.
     }
 }
 
@@ -38,19 +40,25 @@ std::shared_ptr<QSFile> QSFileStream::GetFile() const {
     return mImp->GetFile();
 }
 
-void QSFileStream::CheckOpen(int mode) const {
+void QSFileStream::Fail(std::string_view action, int error) const {
+    QSThrowFileError(action, mImp->GetFile()->GetSpec().GetPath(), error);
+}
+
+void QSFileStream::CheckOpen(std::string_view action) const {
     if (mOpenError != 0)
-        throw QSFileException(mOpenError);
-    if (mMode != mode)
-        throw QSFileException(EBADF);
+        Fail("open", mOpenError);
+    if (mClosed)
+        Fail(action, EBADF);
 }
 
 void QSFileStream::Write(const void* source, int count) {
-    CheckOpen(kWriteMode);
+    CheckOpen("write");
+    if (!IsWriting())
+        Fail("write", EBADF);
     if (count <= 0)
         return;
     if (int64_t{mPosition} + count > INT32_MAX)
-        throw QSFileException(EFBIG);
+        Fail("write", EFBIG);
     const bool fitsWindow = mWriteStart <= mPosition && mPosition + count <= mWriteEnd;
     if (fitsWindow) {
         std::memcpy(mWriteBuffer.get() + (mPosition - mWriteStart), source,
@@ -75,7 +83,7 @@ void QSFileStream::Write(const void* source, int count) {
 }
 
 void QSFileStream::FlushWriteBuffer() {
-    if (mMode != kWriteMode || mWriteEnd == 0)
+    if (!IsWriting() || mWriteEnd == 0)
         return;
     const int start = mWriteStart;
     const int used = mWriteUsed;
@@ -89,7 +97,9 @@ void QSFileStream::FlushWriteBuffer() {
 }
 
 int QSFileStream::Read(void* destination, int count) {
-    CheckOpen(kReadMode);
+    CheckOpen("read");
+    if (IsWriting())
+        Fail("read", EBADF);
     if (count <= 0)
         return 0;
     char* bytes = static_cast<char*>(destination);
@@ -128,9 +138,8 @@ void QSFileStream::DiscardReadBuffer() {
 }
 
 void QSFileStream::Seek(int position) {
-    if (mOpenError != 0)
-        throw QSFileException(mOpenError);
-    if (mMode == kWriteMode) {
+    CheckOpen("seek in");
+    if (IsWriting()) {
         if (mWriteStart <= position && position <= mWriteStart + mWriteUsed) {
             mPosition = position;
             return;
@@ -148,8 +157,7 @@ void QSFileStream::Seek(int position) {
 }
 
 void QSFileStream::SetSize(int size) {
-    if (mOpenError != 0)
-        throw QSFileException(mOpenError);
+    CheckOpen("resize");
     if (size < mSize) {
         DiscardReadBuffer();
         FlushWriteBuffer();
@@ -159,8 +167,23 @@ void QSFileStream::SetSize(int size) {
 }
 
 void QSFileStream::Flush() {
-    if (mOpenError != 0)
-        throw QSFileException(mOpenError);
+    CheckOpen("flush");
     FlushWriteBuffer();
     mImp->Flush();
+}
+
+void QSFileStream::Commit() {
+    CheckOpen("commit");
+    if (mMode != kWriteMode)
+        Fail("commit", EBADF);
+    Close();
+}
+
+void QSFileStream::Close() {
+    CheckOpen("close");
+    // Closed before anything can fail: a failed commit is never retried, and what it left is
+    // thrown away with the implementation.
+    mClosed = true;
+    FlushWriteBuffer();
+    mImp->Close();
 }

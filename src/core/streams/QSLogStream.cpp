@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kWriteMode = 1;
-
 bool IsLoggingOn() {
     bool on = false;
     QSPreference().GetBool(QSPreferenceKeys::kQSLog, on);
@@ -49,15 +47,17 @@ QSLogStream::QSLogStream() {
     const QSDirectory folder = GetLogsFolder();
     const std::string name = MakeFileName(GetTimeString());
     const QSFile file = folder.GetFile(name, QSFileKind::kText);
-    mFileStream = std::make_unique<QSFileStream>(file, kWriteMode);
+    // Appended to in place: a log replaces nothing, and every flushed line is in the file even
+    // when the program ends without closing it. A second run within the same second adds to
+    // the first one's file.
+    mFileStream = std::make_unique<QSFileStream>(file, QSFileStream::kAppendMode);
     if (mFileStream->GetOpenError() != 0)
-        throw QSFileException("The log file " + name + " cannot be opened");
-    mFileStream->Seek(mFileStream->Size());
+        throw QSFileException("open", file.GetSpec().GetPath(), mFileStream->GetOpenError());
     mTextStream = std::make_unique<QSOTextStream>(mFileStream.get());
 }
 
 QSLogStream::~QSLogStream() {
-    // The text stream refers to the file stream, which writes out its buffer as it closes.
+    // The text stream refers to the file stream, which writes out its window as it closes.
     mTextStream.reset();
     mFileStream.reset();
 }

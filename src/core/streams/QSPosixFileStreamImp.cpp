@@ -2,90 +2,118 @@
 
 #include "core/base/QSException.h"
 #include "core/files/QSAtomicFileWriter.h"
+#include "core/streams/QSFileStream.h"
 
 #include <cerrno>
 #include <climits>
-#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-int CheckedOffset(int64_t offset) {
-    // Stream offsets are 32-bit; a larger file cannot be addressed by them.
-    if (offset > INT_MAX)
-        throw QSFileException(EFBIG);
-    return static_cast<int>(offset);
-}
-} // namespace
-
 QSPosixFileStreamImp::QSPosixFileStreamImp(const QSFile& file) : QSFileStreamImp(file) {}
 
 QSPosixFileStreamImp::~QSPosixFileStreamImp() {
-    if (mReadFd >= 0)
-        ::close(mReadFd);
+    if (mFd >= 0)
+        ::close(mFd);
 }
 
-void QSPosixFileStreamImp::CheckOpen() const {
-    if (mReadFd < 0 && !mWriter)
-        throw QSFileException(EBADF);
+void QSPosixFileStreamImp::Fail(std::string_view action, int error) const {
+    QSThrowFileError(action, GetFile()->GetSpec().GetPath(), error);
+}
+
+void QSPosixFileStreamImp::CheckOpen(std::string_view action) const {
+    if (mFd < 0 && !mWriter)
+        Fail(action, EBADF);
 }
 
 int QSPosixFileStreamImp::Open(int mode) {
     const std::string path = GetFile()->GetSpec().GetPath();
-    if (mode == 1) {
+    mMode = mode;
+    switch (mode) {
+    case QSFileStream::kWriteMode:
         try {
             mWriter = std::make_unique<QSAtomicFileWriter>(GetFile()->GetSpec());
         } catch (const QSException& e) {
             return e.GetCode() != 0 ? e.GetCode() : ENOSPC;
         }
-        mUncaughtAtOpen = std::uncaught_exceptions();
         return 0;
+    case QSFileStream::kReadMode:
+        mFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        break;
+    case QSFileStream::kAppendMode:
+        // O_APPEND: every write lands at the end, even after another process wrote there.
+        mFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        break;
+    default:
+        return EINVAL;
     }
-    mReadFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (mReadFd < 0)
+    if (mFd < 0)
         return errno;
     struct stat status;
-    if (::fstat(mReadFd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(mReadFd);
-        mReadFd = -1;
-        return EISDIR;
+    int error = 0;
+    if (::fstat(mFd, &status) != 0)
+        error = errno;
+    else if (S_ISDIR(status.st_mode))
+        error = EISDIR;
+    // An appended file starts at its end, where its first write lands.
+    else if (mode == QSFileStream::kAppendMode && ::lseek(mFd, 0, SEEK_END) < 0)
+        error = errno;
+    if (error != 0) {
+        ::close(mFd);
+        mFd = -1;
     }
-    return 0;
+    return error;
 }
 
 void QSPosixFileStreamImp::Close() {
-    if (mReadFd >= 0) {
-        ::close(mReadFd);
-        mReadFd = -1;
-    }
-    if (!mWriter)
+    if (mWriter) {
+        // A failed commit destroys the writer all the same, which removes the temporary file.
+        const auto writer = std::move(mWriter);
+        writer->Commit();
         return;
-    auto writer = std::move(mWriter);
-    if (std::uncaught_exceptions() > mUncaughtAtOpen)
-        return; // the destroyed writer throws its temporary file away
-    writer->Commit();
+    }
+    CheckOpen("close");
+    const int fd = mFd;
+    mFd = -1;
+    // A failed close of a written file can mean its last bytes never arrived.
+    if (::close(fd) != 0 && mMode == QSFileStream::kAppendMode && errno != EINTR)
+        Fail("close", errno);
 }
 
 void QSPosixFileStreamImp::Write(const void* source, int count) {
     if (count <= 0)
         return;
-    if (!mWriter)
-        throw QSFileException(EBADF);
-    mWriter->Write(source, static_cast<size_t>(count));
+    if (mWriter) {
+        mWriter->Write(source, static_cast<size_t>(count));
+        return;
+    }
+    if (mFd < 0 || mMode != QSFileStream::kAppendMode)
+        Fail("write", EBADF);
+    const char* bytes = static_cast<const char*>(source);
+    size_t remaining = static_cast<size_t>(count);
+    while (remaining > 0) {
+        const ssize_t written = ::write(mFd, bytes, remaining);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("write", errno);
+        }
+        bytes += written;
+        remaining -= static_cast<size_t>(written);
+    }
 }
 
 int QSPosixFileStreamImp::Read(void* destination, int count) {
-    if (mReadFd < 0)
-        throw QSFileException(EBADF);
+    if (mFd < 0 || mMode != QSFileStream::kReadMode)
+        Fail("read", EBADF);
     char* bytes = static_cast<char*>(destination);
     int total = 0;
     while (total < count) {
-        const ssize_t got = ::read(mReadFd, bytes + total, static_cast<size_t>(count - total));
+        const ssize_t got = ::read(mFd, bytes + total, static_cast<size_t>(count - total));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw QSFileException(errno);
+            Fail("read", errno);
         }
         if (got == 0)
             break;
@@ -95,43 +123,56 @@ int QSPosixFileStreamImp::Read(void* destination, int count) {
 }
 
 int QSPosixFileStreamImp::Tell() {
-    CheckOpen();
-    if (mWriter)
-        return CheckedOffset(mWriter->Tell());
-    const off_t position = ::lseek(mReadFd, 0, SEEK_CUR);
+    CheckOpen("read the position of");
+    const int64_t position = mWriter ? mWriter->Tell() : ::lseek(mFd, 0, SEEK_CUR);
     if (position < 0)
-        throw QSFileException(errno);
-    return CheckedOffset(position);
+        Fail("read the position of", errno);
+    // Stream offsets are 32-bit; a larger file cannot be addressed by them.
+    if (position > INT_MAX)
+        Fail("address", EFBIG);
+    return static_cast<int>(position);
 }
 
 void QSPosixFileStreamImp::Seek(int position) {
-    CheckOpen();
+    CheckOpen("seek in");
     if (mWriter) {
         mWriter->Seek(position);
         return;
     }
-    if (::lseek(mReadFd, position, SEEK_SET) < 0)
-        throw QSFileException(errno);
+    if (::lseek(mFd, position, SEEK_SET) < 0)
+        Fail("seek in", errno);
 }
 
 int QSPosixFileStreamImp::Size() {
-    CheckOpen();
-    if (mWriter)
-        return CheckedOffset(mWriter->Size());
-    struct stat status;
-    if (::fstat(mReadFd, &status) != 0)
-        throw QSFileException(errno);
-    return CheckedOffset(status.st_size);
+    CheckOpen("read the size of");
+    int64_t size = 0;
+    if (mWriter) {
+        size = mWriter->Size();
+    } else {
+        struct stat status;
+        if (::fstat(mFd, &status) != 0)
+            Fail("read the size of", errno);
+        size = status.st_size;
+    }
+    if (size > INT_MAX)
+        Fail("address", EFBIG);
+    return static_cast<int>(size);
 }
 
 void QSPosixFileStreamImp::SetSize(int size) {
-    if (!mWriter)
-        throw QSFileException(EBADF);
-    mWriter->SetSize(size);
+    if (mWriter) {
+        mWriter->SetSize(size);
+        return;
+    }
+    if (mFd < 0 || mMode != QSFileStream::kAppendMode)
+        Fail("resize", EBADF);
+    if (::ftruncate(mFd, size) != 0)
+        Fail("resize", errno);
 }
 
 void QSPosixFileStreamImp::Flush() {
-    CheckOpen();
-    if (mWriter)
-        mWriter->Commit();
+    CheckOpen("flush");
+    // A failed sync is never retried: the kernel may already have dropped the pages.
+    if (mMode == QSFileStream::kAppendMode && ::fsync(mFd) != 0)
+        Fail("sync", errno);
 }

@@ -1,17 +1,19 @@
-// The file implementation over POSIX files. Reading uses the file itself; writing
-// goes through an atomic writer, so a file opened for writing starts empty and
-// replaces the old file only when flushed or closed after a clean write.
+// The file implementation over POSIX files. Reading and appending use the file itself;
+// writing goes through an atomic writer, so a file opened for writing starts empty and
+// replaces the old file only when it is closed.
 #pragma once
 
 #include "core/streams/QSFileStreamImp.h"
 
 #include <memory>
+#include <string_view>
 
 class QSAtomicFileWriter;
 
 class QSPosixFileStreamImp : public QSFileStreamImp {
 public:
     explicit QSPosixFileStreamImp(const QSFile& file);
+    // A written file that was not closed is thrown away with its writer.
     ~QSPosixFileStreamImp() override;
 
     void Write(const void* source, int count) override;
@@ -20,18 +22,19 @@ public:
     void Seek(int position) override;
     int Size() override;
     void SetSize(int size) override;
-    // In write mode the first flush puts the file in place (sync, rename, folder sync);
-    // later flushes sync what was written since.
+    // The written bytes are already in the file: a new file waits for Close, and a file
+    // appended to is synced here.
     void Flush() override;
     int Open(int mode) override;
-    // Puts a written file in place unless a write failed or an exception is unwinding
-    // through the owner; then the old file stays.
+    // Syncs a written file, renames it over the old one and syncs the folder.
     void Close() override;
 
 private:
-    void CheckOpen() const;
+    [[noreturn]] void Fail(std::string_view action, int error) const;
+    void CheckOpen(std::string_view action) const;
 
-    int mReadFd = -1;
+    int mMode = 0;
+    // The file itself when reading or appending.
+    int mFd = -1;
     std::unique_ptr<QSAtomicFileWriter> mWriter;
-    int mUncaughtAtOpen = 0;
 };

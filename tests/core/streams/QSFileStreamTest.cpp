@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -100,6 +102,7 @@ TEST_F(QSFileStreamTest, WritesBelowTheWindowSizeAreBuffered) {
         stream.Write(small.data(), static_cast<int>(small.size()));
         EXPECT_TRUE(mFake.operations.empty());
         EXPECT_EQ(stream.Size(), QSFileStream::kBufferSize - 1);
+        stream.Commit();
     }
     EXPECT_EQ(mFake.operations, (std::vector<std::string>{"write 10239", "close"}));
     EXPECT_EQ(mFake.bytes, small);
@@ -124,6 +127,7 @@ TEST_F(QSFileStreamTest, PatchingALengthInsideTheWindowCostsNoFileOperation) {
         EXPECT_TRUE(mFake.operations.empty());
         EXPECT_EQ(stream.Tell(), 104);
         stream.Flush();
+        stream.Commit();
     }
     EXPECT_EQ(mFake.operations, (std::vector<std::string>{"write 104", "flush", "close"}));
     EXPECT_EQ(mFake.bytes.substr(0, 4), std::string("\0\0\0\x64", 4));
@@ -182,6 +186,46 @@ TEST_F(QSFileStreamTest, ReadingAtTheEndYieldsNothingStale) {
     EXPECT_EQ(stream.Tell(), 3);
 }
 
+// Only a written file waits for its owner's word: one that is read or appended to is closed
+// when its stream goes.
+TEST_F(QSFileStreamTest, DestroyingAStreamClosesItUnlessItWroteANewFile) {
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<std::string> operations;
+    };
+    const Case cases[] = {
+        {"write", QSFileStream::kWriteMode, {}},
+        {"append", QSFileStream::kAppendMode, {"write 3", "close"}},
+        {"read", QSFileStream::kReadMode, {"close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mFake.operations.clear();
+        {
+            QSFileStream stream(mFile, c.mode);
+            if (c.mode != QSFileStream::kReadMode)
+                stream.Write("abc", 3);
+        }
+        EXPECT_EQ(mFake.operations, c.operations);
+    }
+}
+
+TEST_F(QSFileStreamTest, AClosedStreamRefusesEverything) {
+    QSFileStream reader(mFile, QSFileStream::kReadMode);
+    EXPECT_THROW(reader.Commit(), QSFileException);
+    reader.Close();
+
+    QSFileStream writer(mFile, QSFileStream::kWriteMode);
+    writer.Write("abc", 3);
+    writer.Commit();
+    EXPECT_THROW(writer.Write("d", 1), QSFileException);
+    EXPECT_THROW(writer.Flush(), QSFileException);
+    EXPECT_THROW(writer.Commit(), QSFileException);
+    EXPECT_THROW(writer.Close(), QSFileException);
+    EXPECT_EQ(mFake.operations, (std::vector<std::string>{"close", "write 3", "close"}));
+}
+
 TEST_F(QSFileStreamTest, FailedOpenIsKeptAndRefusesTransfers) {
     mFake.openError = ENOENT;
     QSFileStream stream(mFile, QSFileStream::kReadMode);
@@ -217,7 +261,7 @@ TEST(QSPosixFileStreamTest, WrittenFileReadsBack) {
         out.Write(bytes.data(), 5);
         out.Write(bytes.data() + 5, 20000);
         out.Write(bytes.data() + 20005, static_cast<int>(bytes.size()) - 20005);
-        out.Flush();
+        out.Commit();
     }
     EXPECT_EQ(folder.ReadFile("data.bin"), bytes);
     QSFileStream in(file, QSFileStream::kReadMode);
@@ -229,35 +273,108 @@ TEST(QSPosixFileStreamTest, WrittenFileReadsBack) {
     EXPECT_EQ(back, bytes);
 }
 
-TEST(QSPosixFileStreamTest, MissingFileReportsItsOpenError) {
+TEST(QSPosixFileStreamTest, MissingFileReportsItsOpenErrorWithThePath) {
     QSTemporaryFolder folder;
-    QSFileStream in(QSFile(folder.Spec("absent.bin")), QSFileStream::kReadMode);
+    const std::string path = (folder.Path() / "absent.bin").string();
+    QSFileStream in(QSFile(QSFileSpec(path)), QSFileStream::kReadMode);
     EXPECT_EQ(in.GetOpenError(), ENOENT);
-}
-
-TEST(QSPosixFileStreamTest, WriterUnwoundByAnExceptionLeavesTheOldFile) {
-    QSTemporaryFolder folder;
-    folder.WriteFile("script.qsr", "old contents");
+    char byte;
     try {
-        QSFileStream out(QSFile(folder.Spec("script.qsr")), QSFileStream::kWriteMode);
-        out.Write("half", 4);
-        throw QSException("Corrupted file", 0);
-    } catch (const QSException&) {
+        in.Read(&byte, 1);
+        ADD_FAILURE() << "a stream that never opened was read";
+    } catch (const QSFileException& e) {
+        EXPECT_STREQ(e.what(), ("cannot open '" + path + "': No such file or directory").c_str());
+        EXPECT_EQ(e.GetCode(), ENOENT);
     }
-    EXPECT_EQ(folder.ReadFile("script.qsr"), "old contents");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
-                            std::filesystem::directory_iterator()),
-              1);
 }
 
-TEST(QSPosixFileStreamTest, WriterClosedNormallyReplacesTheFile) {
-    QSTemporaryFolder folder;
-    folder.WriteFile("notes.txt", "old contents");
-    {
-        QSFileStream out(QSFile(folder.Spec("notes.txt")), QSFileStream::kWriteMode);
-        out.Write("new", 3);
+// However its owner leaves a written stream without committing it, the old file stays byte for
+// byte and no temporary file is left beside it.
+TEST(QSPosixFileStreamTest, AnUncommittedWriteLeavesTheOldFile) {
+    struct Case {
+        const char* name;
+        void (*write)(QSFileStream& out, const QSTemporaryFolder& folder);
+    };
+    const Case cases[] = {
+        {"abandoned", [](QSFileStream& out, const QSTemporaryFolder&) { out.Write("HALF", 4); }},
+        {"flushed, then failed",
+         [](QSFileStream& out, const QSTemporaryFolder& folder) {
+             out.Write("PART1-", 6);
+             out.Flush();
+             EXPECT_EQ(folder.ReadFile("script.qsr"), std::string("old\0contents", 12));
+             out.Write("PART2", 5);
+             throw QSException("Corrupted file", 0);
+         }},
+        {"unwound by an exception",
+         [](QSFileStream& out, const QSTemporaryFolder&) {
+             out.Write("half", 4);
+             throw QSException("Corrupted file", 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSTemporaryFolder folder;
+        folder.WriteFile("script.qsr", std::string("old\0contents", 12));
+        try {
+            QSFileStream out(QSFile(folder.Spec("script.qsr")), QSFileStream::kWriteMode);
+            c.write(out, folder);
+        } catch (const QSException&) {
+        }
+        EXPECT_EQ(folder.ReadFile("script.qsr"), std::string("old\0contents", 12));
+        EXPECT_EQ(QSEntryCount(folder.Path()), 1);
     }
-    EXPECT_EQ(folder.ReadFile("notes.txt"), "new");
+}
+
+TEST(QSPosixFileStreamTest, ACommittedOrClosedWriteReplacesTheFile) {
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "committed");
+        QSTemporaryFolder folder;
+        folder.WriteFile("notes.txt", "old contents");
+        {
+            QSFileStream out(QSFile(folder.Spec("notes.txt")), QSFileStream::kWriteMode);
+            out.Write("new", 3);
+            close ? out.Close() : out.Commit();
+        }
+        EXPECT_EQ(folder.ReadFile("notes.txt"), "new");
+        EXPECT_EQ(QSEntryCount(folder.Path()), 1);
+    }
+}
+
+// A folder stands where the new file should go, so the rename that puts it in place fails.
+TEST(QSPosixFileStreamTest, AFailedCommitReachesTheCaller) {
+    QSTemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "Pilot.qsx");
+    const std::string path = (folder.Path() / "Pilot.qsx").string();
+    QSFileStream out(QSFile(QSFileSpec(path)), QSFileStream::kWriteMode);
+    ASSERT_EQ(out.GetOpenError(), 0);
+    out.Write("new", 3);
+    try {
+        out.Commit();
+        ADD_FAILURE() << "the commit reported success";
+    } catch (const QSFileException& e) {
+        EXPECT_EQ(e.GetCode(), EISDIR);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(QSEntryCount(folder.Path()), 1);
+}
+
+TEST(QSPosixFileStreamTest, AppendingWritesInPlaceAfterTheOldBytes) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("run.log", "first\r\n");
+    const auto inode = [&] {
+        struct stat status {};
+        ::stat((folder.Path() / "run.log").c_str(), &status);
+        return status.st_ino;
+    };
+    const auto before = inode();
+    QSFileStream log(QSFile(folder.Spec("run.log")), QSFileStream::kAppendMode);
+    ASSERT_EQ(log.GetOpenError(), 0);
+    EXPECT_EQ(log.Tell(), 7);
+    log.Write("second\r\n", 8);
+    log.Flush();
+    EXPECT_EQ(folder.ReadFile("run.log"), "first\r\nsecond\r\n");
+    EXPECT_EQ(inode(), before);
+    EXPECT_THROW(log.Commit(), QSFileException);
 }
 
 TEST(QSPosixFileStreamTest, FramesLargerThanTheWindowArePatchedInPlace) {
@@ -268,7 +385,7 @@ TEST(QSPosixFileStreamTest, FramesLargerThanTheWindowArePatchedInPlace) {
         QSFileStream stream(file, QSFileStream::kWriteMode);
         QSOStream out(&stream);
         out.WriteInt32(7).WriteObject(large).WriteInt32(8);
-        stream.Flush();
+        stream.Commit();
     }
     const std::string bytes = folder.ReadFile("large.qsr");
     ASSERT_EQ(bytes.size(), 25012u);
@@ -297,6 +414,7 @@ TEST(QSPosixFileStreamTest, AWindowAtTheLastAddressableBytesEndsThere) {
         out.Write("tail", 4);
         EXPECT_EQ(out.Size(), INT32_MAX);
         EXPECT_THROW(out.Write("x", 1), QSFileException);
+        out.Commit();
     }
     QSFileStream in(file, QSFileStream::kReadMode);
     in.Seek(last);
