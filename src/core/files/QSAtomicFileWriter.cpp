@@ -2,33 +2,42 @@
 
 #include "core/base/QSException.h"
 #include "core/files/QSDirectory.h"
+#include "core/streams/QSLogStream.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
+constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kSuffixLength = 8;
+
 std::string RandomSuffix() {
     static thread_local std::mt19937 generator{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::uniform_int_distribution<size_t> pick(0, sizeof(kLetters) - 2);
-    std::string suffix(8, 'x');
+    std::uniform_int_distribution<size_t> pick(0, sizeof(kSuffixLetters) - 2);
+    std::string suffix(kSuffixLength, 'x');
     for (char& c : suffix)
-        c = kLetters[pick(generator)];
+        c = kSuffixLetters[pick(generator)];
     return suffix;
 }
 
-// The code is the system's error number, as callers of the file family expect; a full
-// disk is its own kind with code 0.
-[[noreturn]] void Throw(int error) {
-    if (error == ENOSPC || error == EDQUOT)
-        throw QSDiskFullException(0);
-    throw QSFileException(error);
+// Every temporary name of a target starts with this. The target's name is shortened to leave
+// room for the dot, ".tmp-" and the suffix: a target of the longest name must still get one.
+std::string TemporaryPrefix(const QSFileSpec& target) {
+    return "." + target.GetName().substr(0, NAME_MAX - 14) + ".tmp-";
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + kSuffixLength && name.starts_with(prefix) &&
+           name.find_first_not_of(kSuffixLetters, prefix.size()) == std::string::npos;
 }
 
 std::string FolderOf(const QSFileSpec& spec) {
@@ -47,36 +56,83 @@ QSFileSpec FollowLinks(const QSFileSpec& target) {
     return error ? target : QSFileSpec(resolved);
 }
 
+// True while the path still names the open file and not one put there since.
+bool PathNamesFile(const std::string& path, int fd) {
+    struct stat opened;
+    struct stat named;
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// The mode of a new file: 0666 narrowed by the umask. Linux reports the umask without
+// changing it; umask() would change it for every thread while it is read.
+mode_t NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("Umask:"))
+            return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+    return 0600;
+}
+
+// A save killed half-way leaves its temporary file behind. Every live writer holds a lock on
+// its own, so a lock that can be taken means that no writer fills the file any more.
+void RemoveIfAbandoned(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat status;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 &&
+        S_ISREG(status.st_mode) && PathNamesFile(path, fd))
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+// Clean-up is a courtesy of the next save: whatever it cannot do, it leaves.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& prefix,
+                                const std::string& ownPath) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string path = it->path().string();
+        if (path != ownPath && IsTemporaryName(it->path().filename().string(), prefix))
+            RemoveIfAbandoned(path);
+    }
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        Throw(errno);
+        QSThrowFileError("open", folder, errno);
     const int result = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     if (result != 0)
-        Throw(error);
+        QSThrowFileError("sync", folder, error);
 }
 } // namespace
 
 QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target) : mTarget(FollowLinks(target)) {
-    // The temporary name repeats the target's, shortened to leave room for the dot, ".tmp-"
-    // and the suffix: a target of the longest name must still get one.
-    const std::string name = mTarget.GetName().substr(0, NAME_MAX - 14);
-    const std::string prefix = FolderOf(mTarget) + "/." + name + ".tmp-";
+    const std::string folder = FolderOf(mTarget);
+    const std::string prefix = TemporaryPrefix(mTarget);
     for (int attempt = 0; attempt < 100 && mFd < 0; ++attempt) {
-        mTemporaryPath = prefix + RandomSuffix();
-        // The mode is narrowed by the umask as for any new file.
-        mFd = ::open(mTemporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (mFd < 0 && errno != EEXIST)
-            Throw(errno);
+        mTemporaryPath = folder + "/" + prefix + RandomSuffix();
+        // Readable by this user alone until it has the old file's mode, so that the new
+        // content of a private document is never open to others, not even for a moment.
+        mFd = ::open(mTemporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (mFd < 0) {
+            if (errno != EEXIST)
+                QSThrowFileError("create", mTemporaryPath, errno);
+        } else if (!HoldTemporaryFile()) {
+            ::close(mFd);
+            mFd = -1;
+        }
     }
     if (mFd < 0)
-        Throw(EEXIST);
-    // A replaced file keeps its permissions.
-    struct stat existing;
-    if (::stat(mTarget.GetPath().c_str(), &existing) == 0)
-        ::fchmod(mFd, existing.st_mode & 07777);
+        QSThrowFileError("create", mTemporaryPath, EEXIST);
+    ApplyTargetMode();
+    RemoveAbandonedTemporaries(folder, prefix, mTemporaryPath);
 }
 
 QSAtomicFileWriter::~QSAtomicFileWriter() {
@@ -86,21 +142,56 @@ QSAtomicFileWriter::~QSAtomicFileWriter() {
         ::unlink(mTemporaryPath.c_str());
 }
 
-void QSAtomicFileWriter::Fail(int error) {
+bool QSAtomicFileWriter::HoldTemporaryFile() {
+    // Held until the writer closes the file, so that the clean-up of other saves leaves it.
+    if (::flock(mFd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK)
+            return true; // no locks on this file system: no clean-up there can take one either
+        // Another save's clean-up took the new file for an abandoned one.
+        ::unlink(mTemporaryPath.c_str());
+        return false;
+    }
+    // A clean-up that locked and removed the file before this writer locked it.
+    return PathNamesFile(mTemporaryPath, mFd);
+}
+
+void QSAtomicFileWriter::ApplyTargetMode() {
+    // A replaced file keeps its permissions; a new one gets those of any new file.
+    struct stat existing;
+    const mode_t mode = ::stat(mTarget.GetPath().c_str(), &existing) == 0
+                            ? existing.st_mode & 07777
+                            : NewFileMode();
+    // The file can only stay narrower than asked, never wider, so a file system that refuses
+    // modes (FAT, some network shares) still saves; the log says why the mode was lost.
+    if (mode != 0600 && ::fchmod(mFd, mode) != 0)
+        QSLog("'" + mTarget.GetPath() + "' is saved readable by its owner alone: " +
+              std::system_category().message(errno));
+}
+
+void QSAtomicFileWriter::CheckUsable(std::string_view action) const {
+    const std::string path = mTarget.GetPath();
+    if (mFailed)
+        throw QSFileException("cannot " + std::string(action) + " '" + path +
+                              "' after a failed write or sync");
+    if (mCommitted)
+        throw QSFileException("cannot " + std::string(action) + " '" + path +
+                              "' after it was put in place");
+}
+
+void QSAtomicFileWriter::Fail(std::string_view action, int error) {
     mFailed = true;
-    Throw(error);
+    QSThrowFileError(action, mTarget.GetPath(), error);
 }
 
 void QSAtomicFileWriter::Write(const void* source, size_t count) {
-    if (mFailed)
-        throw QSFileException("Writing " + mTarget.GetPath() + " after a failure");
+    CheckUsable("write");
     const char* bytes = static_cast<const char*>(source);
     while (count > 0) {
         const ssize_t written = ::write(mFd, bytes, count);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(errno);
+            Fail("write", errno);
         }
         bytes += written;
         count -= static_cast<size_t>(written);
@@ -108,42 +199,44 @@ void QSAtomicFileWriter::Write(const void* source, size_t count) {
 }
 
 void QSAtomicFileWriter::Seek(int64_t position) {
+    CheckUsable("seek in");
     if (::lseek(mFd, position, SEEK_SET) < 0)
-        Fail(errno);
+        Fail("seek in", errno);
 }
 
 int64_t QSAtomicFileWriter::Tell() const {
+    CheckUsable("read the position of");
     const off_t position = ::lseek(mFd, 0, SEEK_CUR);
     if (position < 0)
-        Throw(errno);
+        QSThrowFileError("read the position of", mTarget.GetPath(), errno);
     return position;
 }
 
 int64_t QSAtomicFileWriter::Size() const {
+    CheckUsable("read the size of");
     struct stat status;
     if (::fstat(mFd, &status) != 0)
-        Throw(errno);
+        QSThrowFileError("read the size of", mTarget.GetPath(), errno);
     return status.st_size;
 }
 
 void QSAtomicFileWriter::SetSize(int64_t size) {
+    CheckUsable("resize");
     if (::ftruncate(mFd, size) != 0)
-        Fail(errno);
+        Fail("resize", errno);
 }
 
 void QSAtomicFileWriter::Commit() {
-    if (mFailed)
-        throw QSFileException("Not replacing " + mTarget.GetPath() +
-                              " after a failed write or sync");
+    CheckUsable("replace");
     // A failed sync is never retried: the kernel may already have dropped the pages.
     if (::fsync(mFd) != 0)
-        Fail(errno);
-    if (mCommitted)
-        return;
+        Fail("sync", errno);
     if (::rename(mTemporaryPath.c_str(), mTarget.GetPath().c_str()) != 0)
-        Fail(errno);
+        Fail("replace", errno);
     mCommitted = true;
-    // The new file is in place but not yet durable: a later Commit must not report success.
+    ::close(mFd);
+    mFd = -1;
+    // The new file is in place but not yet durable until its folder is synced.
     try {
         SyncFolder(FolderOf(mTarget));
     } catch (...) {

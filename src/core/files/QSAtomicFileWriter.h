@@ -8,10 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class QSAtomicFileWriter {
 public:
-    // Makes the temporary file; raises QSFileException when the folder refuses it.
+    // Makes the temporary file, readable by this user alone until it takes the old file's
+    // mode, and removes the temporary files that killed saves of the same target left behind.
+    // Raises QSFileException when the folder refuses the file.
     explicit QSAtomicFileWriter(const QSFileSpec& target);
     // Throws the temporary file away when Commit never succeeded.
     ~QSAtomicFileWriter();
@@ -28,8 +31,8 @@ public:
     void SetSize(int64_t size);
 
     // Syncs the file, renames it over the target and syncs the folder; only then has the
-    // write succeeded. A failed sync is an error and the old file stays. Writes after a
-    // commit land in the target itself, and a further Commit syncs them.
+    // write succeeded. A failed sync is an error and the old file stays. The writer is
+    // finished afterwards: every later operation raises.
     void Commit();
     bool IsCommitted() const { return mCommitted; }
 
@@ -37,7 +40,11 @@ public:
     const std::string& GetTemporaryPath() const { return mTemporaryPath; }
 
 private:
-    [[noreturn]] void Fail(int error);
+    bool HoldTemporaryFile();
+    void ApplyTargetMode();
+    // Raises when a failure or a commit finished the writer.
+    void CheckUsable(std::string_view action) const;
+    [[noreturn]] void Fail(std::string_view action, int error);
 
     QSFileSpec mTarget;
     std::string mTemporaryPath;

@@ -5,16 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
-int EntryCount(const std::filesystem::path& folder) {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
-                                          std::filesystem::directory_iterator()));
+// While set, fchmod fails with this error everywhere in this binary, as it does on file systems
+// that refuse modes. The writer's temporary file then keeps the mode it was created with.
+int gFchmodError = 0;
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 } // namespace
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept {
+    if (gFchmodError != 0) {
+        errno = gFchmodError;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fchmod, fd, mode));
+}
 
 TEST(QSAtomicFileWriterTest, CommitReplacesTheTargetAndLeavesNoTemporary) {
     QSTemporaryFolder folder;
@@ -29,7 +52,7 @@ TEST(QSAtomicFileWriterTest, CommitReplacesTheTargetAndLeavesNoTemporary) {
         EXPECT_TRUE(writer.IsCommitted());
     }
     EXPECT_EQ(folder.ReadFile("prefs"), "new contents");
-    EXPECT_EQ(EntryCount(folder.Path()), 1);
+    EXPECT_EQ(QSEntryCount(folder.Path()), 1);
     struct stat status;
     ASSERT_EQ(::stat((folder.Path() / "prefs").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
@@ -43,7 +66,7 @@ TEST(QSAtomicFileWriterTest, WriterDestroyedWithoutCommitLeavesTheOldFile) {
         writer.Write("partial", 7);
     }
     EXPECT_EQ(folder.ReadFile("prefs"), "old");
-    EXPECT_EQ(EntryCount(folder.Path()), 1);
+    EXPECT_EQ(QSEntryCount(folder.Path()), 1);
 }
 
 TEST(QSAtomicFileWriterTest, PositionedWritesPatchTheTemporaryFile) {
@@ -87,7 +110,7 @@ TEST(QSAtomicFileWriterTest, ATargetWithTheLongestNameIsReplaced) {
         writer.Commit();
     }
     EXPECT_EQ(folder.ReadFile(name), "new");
-    EXPECT_EQ(EntryCount(folder.Path()), 1);
+    EXPECT_EQ(QSEntryCount(folder.Path()), 1);
 }
 
 TEST(QSAtomicFileWriterTest, SavingThroughALinkReplacesTheFileItPointsTo) {
@@ -103,5 +126,105 @@ TEST(QSAtomicFileWriterTest, SavingThroughALinkReplacesTheFileItPointsTo) {
     }
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "Pilot link.qsx"));
     EXPECT_EQ(folder.ReadFile("scripts/Pilot.qsx"), "new");
-    EXPECT_EQ(EntryCount(folder.Path() / "scripts"), 1);
+    EXPECT_EQ(QSEntryCount(folder.Path() / "scripts"), 1);
+}
+
+TEST(QSAtomicFileWriterTest, TheTemporaryFileTakesTheOldFilesModeOrThatOfANewFile) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("private.qsx", "old");
+    ::chmod((folder.Path() / "private.qsx").c_str(), 0600);
+    folder.WriteFile("shared.qsx", "old");
+    ::chmod((folder.Path() / "shared.qsx").c_str(), 0664);
+    struct Case {
+        const char* name;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"private.qsx", 0600},
+        {"shared.qsx", 0664},
+        {"new.qsx", 0666 & ~CurrentUmask()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSAtomicFileWriter writer(folder.Spec(c.name));
+        EXPECT_EQ(ModeOf(writer.GetTemporaryPath()), c.mode);
+        writer.Commit();
+        EXPECT_EQ(ModeOf(folder.Path() / c.name), c.mode);
+    }
+}
+
+// Without fchmod the mode seen is the one the file was created with: nobody but its owner may
+// read the new content of a document, whatever the old file allowed.
+TEST(QSAtomicFileWriterTest, ARefusedModeChangeSavesTheFileReadableByItsOwnerAlone) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("shared.qsx", "old");
+    ::chmod((folder.Path() / "shared.qsx").c_str(), 0644);
+    gFchmodError = EPERM;
+    {
+        QSAtomicFileWriter writer(folder.Spec("shared.qsx"));
+        EXPECT_EQ(ModeOf(writer.GetTemporaryPath()), 0600u);
+        writer.Write("new", 3);
+        writer.Commit();
+    }
+    gFchmodError = 0;
+    EXPECT_EQ(folder.ReadFile("shared.qsx"), "new");
+    EXPECT_EQ(ModeOf(folder.Path() / "shared.qsx"), 0600u);
+}
+
+// A save killed half-way leaves its temporary file; the kernel drops the lock its writer held.
+TEST(QSAtomicFileWriterTest, TheNextSaveRemovesTheTemporaryFilesOfKilledSaves) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("Pilot.qsx", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QSAtomicFileWriter writer(folder.Spec("Pilot.qsx"));
+        writer.Write("half", 4);
+        ::_exit(0); // killed: no destructor runs
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    // Names that are not temporary files of this document stay.
+    folder.WriteFile(".Other.qsx.tmp-abcd1234", "another document's");
+    folder.WriteFile(".Pilot.qsx.tmp-NOT-MINE", "the user's");
+    ASSERT_EQ(QSEntryCount(folder.Path()), 4);
+
+    {
+        QSAtomicFileWriter writer(folder.Spec("Pilot.qsx"));
+        writer.Write("new", 3);
+        writer.Commit();
+    }
+    EXPECT_EQ(folder.ReadFile("Pilot.qsx"), "new");
+    EXPECT_EQ(QSEntryCount(folder.Path()), 3);
+    EXPECT_EQ(folder.ReadFile(".Other.qsx.tmp-abcd1234"), "another document's");
+    EXPECT_EQ(folder.ReadFile(".Pilot.qsx.tmp-NOT-MINE"), "the user's");
+}
+
+// The lock belongs to the writer's own open file, so even a second save in the same process
+// (an auto-save beside a save) leaves the first one's file alone.
+TEST(QSAtomicFileWriterTest, ASaveNeverRemovesTheTemporaryFileOfALiveWriter) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("Pilot.qsx", "old");
+    QSAtomicFileWriter first(folder.Spec("Pilot.qsx"));
+    first.Write("first", 5);
+    {
+        QSAtomicFileWriter second(folder.Spec("Pilot.qsx"));
+        second.Write("second", 6);
+        second.Commit();
+    }
+    EXPECT_TRUE(std::filesystem::exists(first.GetTemporaryPath()));
+    first.Commit();
+    EXPECT_EQ(folder.ReadFile("Pilot.qsx"), "first");
+    EXPECT_EQ(QSEntryCount(folder.Path()), 1);
+}
+
+TEST(QSAtomicFileWriterTest, ACommittedWriterIsFinished) {
+    QSTemporaryFolder folder;
+    QSAtomicFileWriter writer(folder.Spec("doc"));
+    writer.Write("new", 3);
+    writer.Commit();
+    EXPECT_THROW(writer.Write("more", 4), QSFileException);
+    EXPECT_THROW(writer.SetSize(0), QSFileException);
+    EXPECT_THROW(writer.Commit(), QSFileException);
+    EXPECT_EQ(folder.ReadFile("doc"), "new");
 }

@@ -353,6 +353,7 @@ TEST(QSPosixFileStreamTest, AFailedCommitReachesTheCaller) {
         ADD_FAILURE() << "the commit reported success";
     } catch (const QSFileException& e) {
         EXPECT_EQ(e.GetCode(), EISDIR);
+        EXPECT_STREQ(e.what(), ("cannot replace '" + path + "': Is a directory").c_str());
     }
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_EQ(QSEntryCount(folder.Path()), 1);
