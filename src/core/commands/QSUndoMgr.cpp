@@ -166,8 +166,9 @@ void QSUndoMgr::Replay(Stack& from, Stack& to, State state) {
                 delegate->DidRedo(*this);
         }
         mState = kIdle;
-    } catch (const std::exception&) {
-        // A half-applied step leaves the history meaningless; losing it beats corrupting the model.
+    } catch (...) {
+        // A half-applied step leaves the history meaningless, whatever was thrown; losing it
+        // beats corrupting the model.
         Clear();
     }
 }

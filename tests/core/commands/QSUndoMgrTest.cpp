@@ -295,17 +295,28 @@ TEST_F(QSUndoMgrTest, UndoAfterAFailedCommand) {
 }
 
 TEST_F(QSUndoMgrTest, ThrowingUndoObjectClearsTheHistory) {
-    mModel.Set("a");
-    {
-        QSUndoRecordingScope scope(mModel, "Broken");
-        mModel.SetUndoHandler([](QSUndoObject&, QSUndoObject&) { throw std::runtime_error("x"); });
+    struct Case {
+        const char* name;
+        void (*fail)();
+    };
+    const Case cases[] = {
+        {"standard exception", [] { throw std::runtime_error("x"); }},
+        {"anything else", [] { throw 42; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mModel.Set("a");
+        {
+            QSUndoRecordingScope scope(mModel, "Broken");
+            mModel.SetUndoHandler([&c](QSUndoObject&, QSUndoObject&) { c.fail(); });
+        }
+        mManager.Undo();
+        mManager.Undo(); // there is nothing left to undo
+        EXPECT_FALSE(mManager.CanUndo());
+        EXPECT_FALSE(mManager.CanRedo());
+        EXPECT_EQ(mManager.GetState(), QSUndoMgr::kIdle);
+        EXPECT_EQ(mModel.mText, "a");
     }
-    mManager.Undo();
-    mManager.Undo(); // there is nothing left to undo
-    EXPECT_FALSE(mManager.CanUndo());
-    EXPECT_FALSE(mManager.CanRedo());
-    EXPECT_EQ(mManager.GetState(), QSUndoMgr::kIdle);
-    EXPECT_EQ(mModel.mText, "a");
 }
 
 TEST_F(QSUndoMgrTest, HistoryIsCappedOnceItReachesAThousandSteps) {
