@@ -2,8 +2,6 @@
 
 #include "core/base/QSAbstractSingleton.h"
 
-#include <string>
-
 namespace {
 QSTextToSpeechEngine* sCurrentEngine = nullptr;
 bool sSpeechAvailable = false;
@@ -11,7 +9,7 @@ bool sSpeechAvailable = false;
 
 QSTextToSpeechEngine::QSTextToSpeechEngine() {
     if (sCurrentEngine != nullptr)
-        throw std::string("More than one text-to-speech object cannot be created.");
+        throw QSException("More than one text-to-speech object cannot be created.", 0);
     sSpeechAvailable = true;
     try {
         // Without an installed platform factory there is no speech at all.

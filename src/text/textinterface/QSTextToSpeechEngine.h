@@ -28,7 +28,7 @@ public:
 
 class QSTextToSpeechEngine {
 public:
-    // Throws a std::string when an engine already exists, and passes on the
+    // Throws a QSException when an engine already exists, and passes on the
     // QSTextToSpeechException of a platform that cannot speak.
     QSTextToSpeechEngine();
     virtual ~QSTextToSpeechEngine();

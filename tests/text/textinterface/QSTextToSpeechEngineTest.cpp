@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace {
 
 class FakeSpeech : public QSTextToSpeechEngineImp {
@@ -62,14 +60,14 @@ TEST_F(QSTextToSpeechEngineTest, CreateDestroyAndCreateAgain) {
     }
 }
 
-TEST_F(QSTextToSpeechEngineTest, SecondEngineThrowsTheTextAndLeavesTheFirst) {
+TEST_F(QSTextToSpeechEngineTest, SecondEngineFailsAndLeavesTheFirst) {
     Install(false);
     QSTextToSpeechEngine first;
     try {
         QSTextToSpeechEngine second;
         FAIL() << "a second engine was made";
-    } catch (const std::string& text) {
-        EXPECT_EQ(text, "More than one text-to-speech object cannot be created.");
+    } catch (const QSException& e) {
+        EXPECT_EQ(e.GetMessage(), "More than one text-to-speech object cannot be created.");
     }
     EXPECT_EQ(&QSTextToSpeechEngine::Instance(), &first);
     EXPECT_EQ(mAlive, 1);
