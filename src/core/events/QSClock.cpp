@@ -2,15 +2,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 
 namespace {
-static_assert(CLOCKS_PER_SEC == kQSClockTicksPerSecond, "the core counts in microsecond ticks");
+using Ticks = std::chrono::duration<uint64_t, std::ratio<1, kQSClockTicksPerSecond>>;
 
-uint64_t ProcessorClock() {
-    const std::clock_t now = std::clock();
-    // clock() reports a processor time it cannot tell as -1.
-    return now == static_cast<std::clock_t>(-1) ? 0 : static_cast<uint64_t>(now);
+uint64_t MonotonicClock() {
+    using namespace std::chrono;
+    return duration_cast<Ticks>(steady_clock::now().time_since_epoch()).count();
 }
 
 double SystemClock() {
@@ -18,7 +16,7 @@ double SystemClock() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-std::atomic<QSClockSource> gSource{&ProcessorClock};
+std::atomic<QSClockSource> gSource{&MonotonicClock};
 std::atomic<QSWallClockSource> gWallSource{&SystemClock};
 } // namespace
 
@@ -27,7 +25,7 @@ uint64_t QSClock() {
 }
 
 void QSSetClockSource(QSClockSource source) {
-    gSource.store(source ? source : &ProcessorClock);
+    gSource.store(source ? source : &MonotonicClock);
 }
 
 double QSWallClock() {

@@ -69,7 +69,7 @@ TEST(QSEventTest, SecondsSinceTheLastInputCountWallClockTime) {
     const TestEvent input;
     EXPECT_EQ(QSEvent::SecondsSinceLastInput(), 0.0);
 
-    // The process hardly runs while the user is away, so its processor time barely moves.
+    // The wall clock alone decides: here it moves far more than the tick clock.
     clock.Advance(10);
     wall.Advance(6.5);
     EXPECT_EQ(QSEvent::SecondsSinceLastInput(), 6.5);
