@@ -2,6 +2,7 @@
 
 #include "core/base/QSException.h"
 #include "core/files/QSDirectory.h"
+#include "core/files/QSWriteAll.h"
 #include "core/streams/QSLogStream.h"
 
 #include <cerrno>
@@ -151,21 +152,20 @@ bool QSAtomicFileWriter::HoldTemporaryFile() {
         ::unlink(mTemporaryPath.c_str());
         return false;
     }
-    // A clean-up that locked and removed the file before this writer locked it.
+    // False when a clean-up locked and removed the file before this writer could lock it.
     return PathNamesFile(mTemporaryPath, mFd);
 }
 
 void QSAtomicFileWriter::ApplyTargetMode() {
     // A replaced file keeps its permissions; a new one gets those of any new file.
     struct stat existing;
-    const mode_t mode = ::stat(mTarget.GetPath().c_str(), &existing) == 0
-                            ? existing.st_mode & 07777
-                            : NewFileMode();
+    const mode_t mode = ::stat(mTarget.GetPath().c_str(), &existing) == 0 ? existing.st_mode & 07777
+                                                                          : NewFileMode();
     // The file can only stay narrower than asked, never wider, so a file system that refuses
     // modes (FAT, some network shares) still saves; the log says why the mode was lost.
     if (mode != 0600 && ::fchmod(mFd, mode) != 0)
-        QSLog("'" + mTarget.GetPath() + "' is saved readable by its owner alone: " +
-              std::system_category().message(errno));
+        QSLog("'" + mTarget.GetPath() +
+              "' is saved readable by its owner alone: " + std::system_category().message(errno));
 }
 
 void QSAtomicFileWriter::CheckUsable(std::string_view action) const {
@@ -185,17 +185,8 @@ void QSAtomicFileWriter::Fail(std::string_view action, int error) {
 
 void QSAtomicFileWriter::Write(const void* source, size_t count) {
     CheckUsable("write");
-    const char* bytes = static_cast<const char*>(source);
-    while (count > 0) {
-        const ssize_t written = ::write(mFd, bytes, count);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail("write", errno);
-        }
-        bytes += written;
-        count -= static_cast<size_t>(written);
-    }
+    if (const int error = QSWriteAll(mFd, source, count); error != 0)
+        Fail("write", error);
 }
 
 void QSAtomicFileWriter::Seek(int64_t position) {

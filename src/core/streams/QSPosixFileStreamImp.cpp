@@ -2,6 +2,7 @@
 
 #include "core/base/QSException.h"
 #include "core/files/QSAtomicFileWriter.h"
+#include "core/files/QSWriteAll.h"
 #include "core/streams/QSFileStream.h"
 
 #include <cerrno>
@@ -89,18 +90,8 @@ void QSPosixFileStreamImp::Write(const void* source, int count) {
     }
     if (mFd < 0 || mMode != QSFileStream::kAppendMode)
         Fail("write", EBADF);
-    const char* bytes = static_cast<const char*>(source);
-    size_t remaining = static_cast<size_t>(count);
-    while (remaining > 0) {
-        const ssize_t written = ::write(mFd, bytes, remaining);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail("write", errno);
-        }
-        bytes += written;
-        remaining -= static_cast<size_t>(written);
-    }
+    if (const int error = QSWriteAll(mFd, source, static_cast<size_t>(count)); error != 0)
+        Fail("write", error);
 }
 
 int QSPosixFileStreamImp::Read(void* destination, int count) {
