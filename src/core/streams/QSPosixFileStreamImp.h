@@ -26,7 +26,8 @@ public:
     // appended to is synced here.
     void Flush() override;
     int Open(int mode) override;
-    // Syncs a written file, renames it over the old one and syncs the folder.
+    // Closes the file; a written one is first synced, renamed over the old one and its folder
+    // synced.
     void Close() override;
 
 private:
