@@ -1,7 +1,7 @@
 // Writes one million mixed values to a file through the buffered file stream and reads
 // them back: the path of every document save and open.
+#include "core/bytestreams/QSFileStream.h"
 #include "core/files/QSFile.h"
-#include "core/streams/QSFileStream.h"
 
 #include "MixedValues.h"
 

@@ -1,7 +1,7 @@
 // Formatted text leaves and enters text objects as attributed strings: built run by run and
 // streamed whole into notes, summaries and undo records.
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 #include "text/formats/QSAttributedString.h"
 

@@ -1,6 +1,6 @@
 // The string tables and the names database are read line by line when they load.
-#include "core/streams/QSITextStream.h"
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/textstreams/QSITextStream.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Writes and reads back one million mixed values (ints, doubles, strings) through the
 // data streams in memory, beside a plain memcpy loop that moves the same bytes.
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 
 #include "MixedValues.h"
 

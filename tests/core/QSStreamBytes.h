@@ -1,7 +1,7 @@
 // Hex views of stream bytes for tests: what was written, and data to read from.
 #pragma once
 
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 
 #include <cctype>
 #include <cstdio>

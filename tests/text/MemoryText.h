@@ -2,7 +2,7 @@
 // does, so that range specifications can be resolved without the engine.
 #pragma once
 
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericRect.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/ranges/QSRangeSpecKinds.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "../core/QSStreamBytes.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/commands/QSContextMenuItem.h"
-#include "text/ranges/QSGenericPoint.h"
+#include "core/geometry/QSGenericPoint.h"
 
 #include <memory>
 

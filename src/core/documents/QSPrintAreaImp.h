@@ -1,7 +1,7 @@
 // The platform's side of the print area: the rectangles of the print settings, in points.
 #pragma once
 
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericRect.h"
 
 class QSPlatformDocument;
 class QSPrintContext;

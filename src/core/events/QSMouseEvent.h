@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/events/QSEvent.h"
-#include "text/ranges/QSGenericPoint.h"
+#include "core/geometry/QSGenericPoint.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "core/base/QSException.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSWriteAll.h"
-#include "core/streams/QSLogStream.h"
+#include "core/textstreams/QSLogStream.h"
 
 #include <cerrno>
 #include <climits>

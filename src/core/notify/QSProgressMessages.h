@@ -1,8 +1,8 @@
 // The messages through which an operation drives every open progress display.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "core/notify/QSMessage.h"
-#include "text/ranges/QSGenericRange.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // The platform's store of typed preference values under text keys.
 #pragma once
 
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericRect.h"
 
 #include <cstdint>
 #include <map>

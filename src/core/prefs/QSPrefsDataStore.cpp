@@ -1,8 +1,8 @@
 #include "core/prefs/QSPrefsDataStore.h"
 
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "core/streams/QSIDataStream.h"
 
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSStreamIMP.h"
 #include "core/streams/QSDataStreamSignatures.h"
-#include "core/streams/QSStreamIMP.h"
 #include "core/streams/QSStreamObject.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "core/streams/QSIStream.h"
 
 #include "core/base/QSException.h"
-#include "core/streams/QSFileStreamIMP.h"
-#include "core/streams/QSMemObject.h"
-#include "core/streams/QSMemStreamIMP.h"
+#include "core/bytestreams/QSFileStreamIMP.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/bytestreams/QSMemStreamIMP.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 #include "core/strings/QSStringResourceID.h"

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "core/base/QSUUID.h"
+#include "core/geometry/QSGenericDimension.h"
+#include "core/geometry/QSGenericOffset.h"
+#include "core/geometry/QSGenericPoint.h"
+#include "core/geometry/QSGenericRange.h"
+#include "core/geometry/QSGenericRect.h"
 #include "core/strings/QSString.h"
-#include "text/ranges/QSGenericDimension.h"
-#include "text/ranges/QSGenericOffset.h"
-#include "text/ranges/QSGenericPoint.h"
-#include "text/ranges/QSGenericRange.h"
-#include "text/ranges/QSGenericRect.h"
 
 #include <cstdint>
 #include <map>

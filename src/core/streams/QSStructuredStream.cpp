@@ -1,9 +1,9 @@
 #include "core/streams/QSStructuredStream.h"
 
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSStreamIMP.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
-#include "core/streams/QSStreamIMP.h"
 
 namespace {
 [[noreturn]] void ThrowCorrupted() {

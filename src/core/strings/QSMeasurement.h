@@ -3,10 +3,10 @@
 // twips (72 points to the inch, 20 twips to the point).
 #pragma once
 
-#include "text/ranges/QSGenericDimension.h"
-#include "text/ranges/QSGenericOffset.h"
-#include "text/ranges/QSGenericPoint.h"
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericDimension.h"
+#include "core/geometry/QSGenericOffset.h"
+#include "core/geometry/QSGenericPoint.h"
+#include "core/geometry/QSGenericRect.h"
 
 #include <string>
 

@@ -2,12 +2,12 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSFileStream.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/files/QSDirectoryIterator.h"
 #include "core/files/QSFileKind.h"
-#include "core/streams/QSFileStream.h"
-#include "core/streams/QSITextStream.h"
+#include "core/textstreams/QSITextStream.h"
 
 #include <atomic>
 #include <utility>

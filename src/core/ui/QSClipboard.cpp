@@ -1,7 +1,7 @@
 #include "core/ui/QSClipboard.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 

@@ -1,6 +1,6 @@
 #include "core/ui/QSClipboardImp.h"
 
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 
 #include <algorithm>
 

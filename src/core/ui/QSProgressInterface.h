@@ -2,8 +2,8 @@
 // operation posts them, and can also be driven directly.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "core/notify/QSObserver.h"
-#include "text/ranges/QSGenericRange.h"
 
 #include <string>
 

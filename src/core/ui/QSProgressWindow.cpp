@@ -1,6 +1,6 @@
 #include "core/ui/QSProgressWindow.h"
 
-#include "core/streams/QSLogStream.h"
+#include "core/textstreams/QSLogStream.h"
 
 QSProgressWindow::QSProgressWindow(bool indeterminate, std::function<void()> cancelAction,
                                    bool determinate, ControllerMaker makeController)

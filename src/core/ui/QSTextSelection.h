@@ -1,7 +1,7 @@
 // A range of a text (by default its selection) with the questions copy and paste ask of it.
 #pragma once
 
-#include "text/ranges/QSGenericRange.h"
+#include "core/geometry/QSGenericRange.h"
 
 #include <cstdint>
 

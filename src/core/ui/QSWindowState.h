@@ -1,8 +1,8 @@
 // The frame, minimised state and visibility of a window, kept and restored as a stream object.
 #pragma once
 
+#include "core/geometry/QSGenericRect.h"
 #include "core/streams/QSStreamObject.h"
-#include "text/ranges/QSGenericRect.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // units) with a font description. Formatted text leaves and enters text objects this way.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "core/streams/QSStreamObject.h"
 #include "text/formats/QSFontDesc.h"
-#include "text/ranges/QSGenericRange.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // moment of use, so that one specification can be stored and reused after edits.
 #pragma once
 
-#include "text/ranges/QSGenericRange.h"
+#include "core/geometry/QSGenericRange.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // engine text implements them.
 #pragma once
 
-#include "text/ranges/QSGenericPoint.h"
-#include "text/ranges/QSGenericRange.h"
+#include "core/geometry/QSGenericPoint.h"
+#include "core/geometry/QSGenericRange.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // selection, and the start or end of another specification.
 #pragma once
 
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericRect.h"
 #include "text/ranges/QSRangeSpec.h"
 
 class QSSelectionRangeSpec : public QSRangeSpec {

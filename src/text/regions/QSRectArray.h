@@ -2,7 +2,7 @@
 // double-precision coordinates, kept free of overlaps by the helpers that change it.
 #pragma once
 
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericRect.h"
 
 #include <memory>
 #include <vector>

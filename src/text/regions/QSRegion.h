@@ -2,8 +2,8 @@
 // of board items and the clipping of the graphics layer.
 #pragma once
 
-#include "text/ranges/QSGenericPoint.h"
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericPoint.h"
+#include "core/geometry/QSGenericRect.h"
 #include "text/regions/QSRectArray.h"
 
 // Copies share one rectangle array, so rectangles added through one are seen by all;

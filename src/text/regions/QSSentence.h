@@ -3,7 +3,7 @@
 // trailing blanks.
 #pragma once
 
-#include "text/ranges/QSGenericRange.h"
+#include "core/geometry/QSGenericRange.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // engine text exchanges with the engine.
 #pragma once
 
-#include "text/ranges/QSGenericPoint.h"
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericPoint.h"
+#include "core/geometry/QSGenericRect.h"
 
 #include <memory>
 #include <vector>

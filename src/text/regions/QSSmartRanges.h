@@ -2,8 +2,8 @@
 // and the idle-time text processors fill with the ranges that still need work.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "core/streams/QSStreamObject.h"
-#include "text/ranges/QSGenericRange.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Decides the capitalisation findings that the spelling checker's own rules leave open.
 #pragma once
 
-#include "text/ranges/QSGenericRange.h"
+#include "core/geometry/QSGenericRange.h"
 
 class QSIgnoreUncapPolicy {
 public:

@@ -2,8 +2,8 @@
 // Ignore All, and the rules that let a finding pass.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "text/ranges/QSGenericRange.h"
 #include "text/spelling/QSWordScanner.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // One finding of the spelling checker.
 #pragma once
 
-#include "text/ranges/QSGenericRange.h"
+#include "core/geometry/QSGenericRange.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // time. Copies share their position: advancing one advances all of them.
 #pragma once
 
-#include "text/ranges/QSGenericRange.h"
+#include "core/geometry/QSGenericRange.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // implement both.
 #pragma once
 
-#include "text/ranges/QSGenericRange.h"
+#include "core/geometry/QSGenericRange.h"
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 // reach a text, whatever kind of text object stands behind it.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
+#include "core/geometry/QSGenericRect.h"
 #include "core/notify/QSSubject.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
-#include "text/ranges/QSGenericRange.h"
-#include "text/ranges/QSGenericRect.h"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 #include "core/commands/QSObjectDelegateToken.h"
 
+#include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSCommandDelegate.h"
 #include "core/commands/QSDisplayBoardCmdDelegate.h"
 #include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "core/prefs/QSColor.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/prefs/QSPlatformColors.h"
 #include "core/prefs/QSThemes.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 
 #include "QSStreamBytes.h"

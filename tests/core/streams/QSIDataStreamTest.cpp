@@ -3,7 +3,7 @@
 #include "QSStreamBytes.h"
 #include "QSStreamTestObjects.h"
 #include "core/base/QSException.h"
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSODataStream.h"
 #include "core/streams/QSStreamObject.h"
 

@@ -3,7 +3,7 @@
 #include "FakeProgressDisplay.h"
 #include "QSStreamBytes.h"
 #include "core/base/QSException.h"
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 

@@ -1,8 +1,8 @@
 #include "core/streams/QSNameObject.h"
 
 #include "QSStreamBytes.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 
 #include <gtest/gtest.h>

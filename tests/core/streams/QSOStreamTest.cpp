@@ -3,8 +3,8 @@
 #include "FakeProgressDisplay.h"
 #include "QSStreamBytes.h"
 #include "QSStreamTestObjects.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSStreamObject.h"
 
 #include <gtest/gtest.h>

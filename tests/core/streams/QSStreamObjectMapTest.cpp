@@ -2,7 +2,7 @@
 
 #include "QSStreamBytes.h"
 #include "core/base/QSException.h"
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSNameObject.h"
 #include "core/streams/QSStreamObjectList.h"
 

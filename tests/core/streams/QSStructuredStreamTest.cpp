@@ -3,8 +3,8 @@
 #include "QSStreamBytes.h"
 #include "core/base/QSException.h"
 #include "core/base/QSFourCharCode.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "core/strings/QSStringResourceMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/bytestreams/QSPosixFileStreamImp.h"
+#include "core/bytestreams/QSPosixStreamFactory.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/files/QSFile.h"
-#include "core/streams/QSPosixFileStreamImp.h"
-#include "core/streams/QSPosixStreamFactory.h"
 #include "core/strings/QSString.h"
 
 #include "QSTestFolders.h"

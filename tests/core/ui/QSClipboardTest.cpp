@@ -1,8 +1,8 @@
 #include "core/ui/QSClipboard.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 

@@ -1,7 +1,7 @@
 #include "core/ui/QSWindow.h"
 
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
-#include "core/streams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 
 #include "core/base/QSException.h"
 

@@ -1,6 +1,6 @@
-#include "core/streams/QSITextStream.h"
+#include "core/textstreams/QSITextStream.h"
 
-#include "core/streams/QSStreamIMP.h"
+#include "core/bytestreams/QSStreamIMP.h"
 
 #include <algorithm>
 

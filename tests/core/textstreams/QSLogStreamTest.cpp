@@ -1,4 +1,4 @@
-#include "core/streams/QSLogStream.h"
+#include "core/textstreams/QSLogStream.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSDirectoryFactory.h"

@@ -2,7 +2,7 @@
 // regions need.
 #pragma once
 
-#include "text/ranges/QSGenericPoint.h"
+#include "core/geometry/QSGenericPoint.h"
 
 #include <algorithm>
 

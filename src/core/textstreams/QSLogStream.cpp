@@ -1,13 +1,13 @@
-#include "core/streams/QSLogStream.h"
+#include "core/textstreams/QSLogStream.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSFileStream.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/files/QSFileKind.h"
 #include "core/prefs/QSPreference.h"
-#include "core/streams/QSFileStream.h"
-#include "core/streams/QSOTextStream.h"
+#include "core/textstreams/QSOTextStream.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "core/streams/QSMemStreamIMP.h"
+#include "core/bytestreams/QSMemStreamIMP.h"
 
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 
 int QSMemStreamIMP::Tell() const {
     return mMemObject->GetPosition();

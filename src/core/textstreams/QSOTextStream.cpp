@@ -1,4 +1,4 @@
-#include "core/streams/QSOTextStream.h"
+#include "core/textstreams/QSOTextStream.h"
 
 QSOStream& QSOTextStream::WriteInt8(int8_t value) {
     return WriteBytes(&value, 1);

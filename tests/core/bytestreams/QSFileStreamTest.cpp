@@ -1,15 +1,15 @@
-#include "core/streams/QSFileStream.h"
+#include "core/bytestreams/QSFileStream.h"
 
 #include "QSStreamBytes.h"
 #include "QSStreamTestObjects.h"
 #include "QSTestFolders.h"
 #include "core/base/QSException.h"
-#include "core/streams/QSFileStreamIMP.h"
-#include "core/streams/QSFileStreamImp.h"
+#include "core/bytestreams/QSFileStreamIMP.h"
+#include "core/bytestreams/QSFileStreamImp.h"
+#include "core/bytestreams/QSPosixStreamFactory.h"
+#include "core/bytestreams/QSStreamFactory.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
-#include "core/streams/QSPosixStreamFactory.h"
-#include "core/streams/QSStreamFactory.h"
 
 #include <gtest/gtest.h>
 

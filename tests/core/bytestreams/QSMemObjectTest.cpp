@@ -1,5 +1,5 @@
-#include "core/streams/QSMemObject.h"
-#include "core/streams/QSMemStreamIMP.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/bytestreams/QSMemStreamIMP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/streams/QSFileStream.h"
+#include "core/bytestreams/QSFileStream.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
-#include "core/streams/QSFileStreamImp.h"
-#include "core/streams/QSStreamFactory.h"
+#include "core/bytestreams/QSFileStreamImp.h"
+#include "core/bytestreams/QSStreamFactory.h"
 
 #include <algorithm>
 #include <cerrno>

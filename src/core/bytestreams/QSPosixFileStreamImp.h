@@ -3,7 +3,7 @@
 // replaces the old file only when it is closed.
 #pragma once
 
-#include "core/streams/QSFileStreamImp.h"
+#include "core/bytestreams/QSFileStreamImp.h"
 
 #include <memory>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The byte-stream interface over a file stream that the caller keeps.
 #pragma once
 
-#include "core/streams/QSStreamIMP.h"
+#include "core/bytestreams/QSStreamIMP.h"
 
 class QSFileStream;
 

@@ -1,4 +1,4 @@
-#include "text/ranges/QSGenericRect.h"
+#include "core/geometry/QSGenericRect.h"
 
 #include <gtest/gtest.h>
 

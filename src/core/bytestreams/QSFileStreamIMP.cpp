@@ -1,7 +1,7 @@
-#include "core/streams/QSFileStreamIMP.h"
+#include "core/bytestreams/QSFileStreamIMP.h"
 
 #include "core/base/QSException.h"
-#include "core/streams/QSFileStream.h"
+#include "core/bytestreams/QSFileStream.h"
 
 int QSFileStreamIMP::Tell() const {
     return mFileStream->Tell();

@@ -1,9 +1,9 @@
-#include "core/streams/QSPosixFileStreamImp.h"
+#include "core/bytestreams/QSPosixFileStreamImp.h"
 
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSFileStream.h"
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/files/QSWriteAll.h"
-#include "core/streams/QSFileStream.h"
 
 #include <cerrno>
 #include <climits>

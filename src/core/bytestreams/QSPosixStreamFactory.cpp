@@ -1,6 +1,6 @@
-#include "core/streams/QSPosixStreamFactory.h"
+#include "core/bytestreams/QSPosixStreamFactory.h"
 
-#include "core/streams/QSPosixFileStreamImp.h"
+#include "core/bytestreams/QSPosixFileStreamImp.h"
 
 std::unique_ptr<QSFileStreamImp> QSPosixStreamFactory::CreateFileStreamImp(const QSFile& file) {
     return std::make_unique<QSPosixFileStreamImp>(file);

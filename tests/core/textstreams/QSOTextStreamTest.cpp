@@ -1,6 +1,6 @@
-#include "core/streams/QSOTextStream.h"
+#include "core/textstreams/QSOTextStream.h"
 
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 
 #include <gtest/gtest.h>
 

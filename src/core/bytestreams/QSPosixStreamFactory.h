@@ -1,7 +1,7 @@
 // The stream factory over POSIX files: the default of QSAbstractSingleton<QSStreamFactory>.
 #pragma once
 
-#include "core/streams/QSStreamFactory.h"
+#include "core/bytestreams/QSStreamFactory.h"
 
 class QSPosixStreamFactory : public QSStreamFactory {
 public:

@@ -1,6 +1,6 @@
-#include "core/streams/QSITextStream.h"
+#include "core/textstreams/QSITextStream.h"
 
-#include "core/streams/QSMemObject.h"
+#include "core/bytestreams/QSMemObject.h"
 
 #include <gtest/gtest.h>
 
