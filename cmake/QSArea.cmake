@@ -3,19 +3,19 @@
 # sources in tests/<area>/ and its sub-folders. Sources are globbed so that
 # adding a file needs no edit here.
 
-# qs_add_area(<area> [SOURCE_DIRS <dirs under src>...] [DEPS <targets>...])
-# SOURCE_DIRS defaults to the area's own folder.
+# qs_add_area(<area> [DEPS <targets>...])
 function(qs_add_area area)
-  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;DEPS" ${ARGN})
-  if(NOT ARG_SOURCE_DIRS)
-    set(ARG_SOURCE_DIRS ${area})
-  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(root ${PROJECT_SOURCE_DIR}/src/${area})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${root}/*.cpp)
   set(sources)
-  foreach(dir ${ARG_SOURCE_DIRS})
-    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
-    # A qt/ folder is the Qt-bound half of an area: a library of its own.
-    list(FILTER dir_sources EXCLUDE REGEX "/qt/")
-    list(APPEND sources ${dir_sources})
+  foreach(source ${all_sources})
+    # The area's own qt/ folder is its Qt-bound half: a library of its own. Only the
+    # path inside the area counts, so a checkout under a folder named qt still builds.
+    file(RELATIVE_PATH inside ${root} ${source})
+    if(NOT inside MATCHES "^qt/")
+      list(APPEND sources ${source})
+    endif()
   endforeach()
   add_library(qs_${area} STATIC ${sources})
   target_include_directories(qs_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -24,6 +24,7 @@ endfunction()
 
 # qs_add_test_area(<area> [LIBS <targets>...])
 # LIBS defaults to qs_<area>. An area without test sources yet adds nothing.
+# Test names carry their area ("core.", "text.") so that one area's tests run alone.
 function(qs_add_test_area area)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   if(NOT ARG_LIBS)
@@ -39,5 +40,6 @@ function(qs_add_test_area area)
     QS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(qs_${area}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(qs_${area}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(qs_${area}_tests TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120)
 endfunction()

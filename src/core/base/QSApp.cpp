@@ -1,5 +1,6 @@
 #include "core/base/QSApp.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
 #include "core/documents/QSAutoSaveMgr.h"
 #include "core/events/QSEvent.h"
@@ -7,7 +8,7 @@
 #include "core/events/QSTimeHandler.h"
 #include "core/files/QSFileSpec.h"
 #include "core/prefs/QSColor.h"
-#include "text/formats/QSFontMappingMgr.h"
+#include "core/prefs/QSStoredSettings.h"
 
 namespace {
 // Main thread only.
@@ -44,16 +45,16 @@ void QSApp::ResetPredefinedColors() {
 }
 
 void QSApp::StartServices() {
-    if (QSFontMappingMgr* fontMapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
-        fontMapping->LoadFromPreferences();
+    if (QSStoredSettings* settings = QSAbstractSingleton<QSStoredSettings>::Instance())
+        settings->LoadFromPreferences();
     mAutoSaveMgr = std::make_shared<QSAutoSaveMgr>();
 }
 
 void QSApp::StopServices() {
-    // Auto-save stops even when the font mapping cannot be saved.
+    // Auto-save stops even when the settings cannot be saved.
     const QSScopedAction stopAutoSave([this] { mAutoSaveMgr.reset(); });
-    if (QSFontMappingMgr* fontMapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
-        fontMapping->SaveToPreferences();
+    if (QSStoredSettings* settings = QSAbstractSingleton<QSStoredSettings>::Instance())
+        settings->SaveToPreferences();
 }
 
 void QSApp::OnIdleTimer() {

@@ -47,7 +47,10 @@ public:
     virtual bool HasModalWindow() const { return false; }
     // Opens the file when it exists; false, without trying, when it does not.
     virtual bool OpenFileIfExists(const QSFileSpec& spec);
+    // Loads the installed QSStoredSettings (the font mapping, once text is installed), then
+    // starts auto-save.
     virtual void StartServices();
+    // Stops auto-save and saves the installed QSStoredSettings.
     virtual void StopServices();
     // Opens the file as a document.
     virtual bool OpenFile(const QSFileSpec& spec) = 0;

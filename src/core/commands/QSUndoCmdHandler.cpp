@@ -3,8 +3,8 @@
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/documents/QSEditableText.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "text/textinterface/QSTextInterface.h"
 
 namespace {
 // The titles of Undo and Redo when there is nothing to undo or redo.
@@ -31,7 +31,7 @@ bool QSUndoCmdHandler::UpdateCommand(QSCommandUIObject& element) {
 
 void QSUndoCmdHandler::UpdateUndo(QSCommandUIObject& element) {
     QSUndoMgr* undoMgr = GetUndoMgr();
-    QSTextInterface* text = GetTextInterface();
+    QSEditableText* text = GetTextInterface();
     if (mUndoEnabled && undoMgr != nullptr && (text == nullptr || !text->IsReadOnly()) &&
         undoMgr->CanUndo()) {
         element.SetEnabled(true);

@@ -4,16 +4,17 @@
 #include <memory>
 
 class QSCommandUIObject;
-class QSTextInterface;
+class QSEditableText;
 class QSUndoMgr;
 
 class QSUndoCmdHandler {
 public:
     virtual ~QSUndoCmdHandler() = default;
 
-    // The text whose read-only state disables Undo; may be null.
-    virtual QSTextInterface* GetTextInterface() = 0;
-    virtual std::shared_ptr<QSTextInterface> GetSharedTextInterface() = 0;
+    // The text whose read-only state disables Undo; may be null. A document with a
+    // QSTextInterface answers it here.
+    virtual QSEditableText* GetTextInterface() = 0;
+    virtual std::shared_ptr<QSEditableText> GetSharedTextInterface() = 0;
     virtual QSUndoMgr* GetUndoMgr() = 0;
 
     // Updates the Undo (11) and Redo (28) elements and answers true; false for other tags.

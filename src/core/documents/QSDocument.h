@@ -27,8 +27,8 @@ public:
 
     QSUndoMgr* GetUndoMgr() override { return this; }
     // The document's main text; none in the base.
-    QSTextInterface* GetTextInterface() override { return nullptr; }
-    std::shared_ptr<QSTextInterface> GetSharedTextInterface() override { return nullptr; }
+    QSEditableText* GetTextInterface() override { return nullptr; }
+    std::shared_ptr<QSEditableText> GetSharedTextInterface() override { return nullptr; }
 
     // The command handle for an id: the Save command for 5, an empty handle otherwise.
     virtual QSCommand CreateCommand(int32_t commandId);

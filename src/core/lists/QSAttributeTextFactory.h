@@ -3,7 +3,6 @@
 
 #include <memory>
 
-class QSFontDesc;
 class QSRozavText;
 class QSSPScrapText;
 
@@ -12,13 +11,9 @@ class QSSPScrapText;
 class QSAttributeTextFactory {
 public:
     virtual ~QSAttributeTextFactory() = default;
-    // A new, empty engine text with the font applied to its selection.
-    [[nodiscard]] virtual std::shared_ptr<QSRozavText> CreateText(const QSFontDesc& font) = 0;
+    // A new, empty engine text with the default font of new text values applied to its
+    // selection (QSGetAttributeTextFontDesc of the text values).
+    [[nodiscard]] virtual std::shared_ptr<QSRozavText> CreateText() = 0;
     // A new script scrap whose text is such a text.
-    [[nodiscard]] virtual std::shared_ptr<QSSPScrapText>
-    CreateScrapText(const QSFontDesc& font) = 0;
-
-    // The font of new text values: "Arial", 12 points, plain, black on white, every
-    // attribute valid. Built once, on first use.
-    static const QSFontDesc& GetDefaultFontDesc();
+    [[nodiscard]] virtual std::shared_ptr<QSSPScrapText> CreateScrapText() = 0;
 };

@@ -5,13 +5,10 @@
 
 std::shared_ptr<QSRozavText> QSAttributeValueTraits<std::shared_ptr<QSRozavText>>::Initial() {
     QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
-    return factory != nullptr ? factory->CreateText(QSAttributeTextFactory::GetDefaultFontDesc())
-                              : nullptr;
+    return factory != nullptr ? factory->CreateText() : nullptr;
 }
 
 std::shared_ptr<QSSPScrapText> QSAttributeValueTraits<std::shared_ptr<QSSPScrapText>>::Initial() {
     QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
-    return factory != nullptr
-               ? factory->CreateScrapText(QSAttributeTextFactory::GetDefaultFontDesc())
-               : nullptr;
+    return factory != nullptr ? factory->CreateScrapText() : nullptr;
 }

@@ -1,8 +1,8 @@
 #include "core/strings/QSMeasurement.h"
 
 #include "core/strings/QSNumberScanImpl.h"
-#include "core/strings/QSNumberUtils.h"
 #include "core/strings/QSStringUtils.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,6 +2,7 @@
 // reach a text, whatever kind of text object stands behind it.
 #pragma once
 
+#include "core/documents/QSEditableText.h"
 #include "core/geometry/QSGenericRange.h"
 #include "core/geometry/QSGenericRect.h"
 #include "core/notify/QSSubject.h"
@@ -15,7 +16,7 @@ class QSKeyEvent;
 class QSPositionSpec;
 class QSRangeSpec;
 
-class QSTextInterface : public QSSubject {
+class QSTextInterface : public QSSubject, public QSEditableText {
 public:
     ~QSTextInterface() override = default;
 
@@ -29,7 +30,7 @@ public:
     // Resolves the specification with the text itself as the accessor.
     virtual QSGenericRange<int> ResolveRange(const QSRangeSpec& range) = 0;
     // True while the text may not be edited.
-    virtual bool IsReadOnly() = 0;
+    bool IsReadOnly() override = 0;
 
     // The character format of the range: an attribute is valid when it is the same
     // over the whole range. This and the two format changes below raise

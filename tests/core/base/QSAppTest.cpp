@@ -1,16 +1,17 @@
 #include "core/base/QSApp.h"
 
 #include "FakeClock.h"
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 #include "core/base/QSException.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSIdleHandler.h"
 #include "core/events/QSTimeHandler.h"
 #include "core/files/QSFileSpec.h"
-#include "core/prefs/QSPrefsDataStore.h"
+#include "core/prefs/QSStoredSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -56,12 +57,11 @@ public:
 
 class Input : public QSEvent {};
 
-class UnwritableStore : public QSPrefsDataStore {
-protected:
-    std::string LoadBytes(const std::string&) override { return {}; }
-    void StoreBytes(const std::string&, const std::string&) override {
-        throw QSDiskFullException(0);
-    }
+class UnsavableSettings : public QSStoredSettings {
+public:
+    void LoadFromPreferences() override { ++mLoads; }
+    void SaveToPreferences() override { throw QSDiskFullException(0); }
+    int mLoads = 0;
 };
 } // namespace
 
@@ -154,15 +154,16 @@ TEST(QSAppTest, OnlyTheDesignatedApplicationClearsTheDesignation) {
     EXPECT_EQ(QSApp::Instance(), nullptr);
 }
 
-TEST(QSAppTest, AutoSaveStopsEvenWhenTheFontMappingCannotBeSaved) {
-    QSAbstractSingleton<QSPrefsDataStore>::Instance(std::make_unique<UnwritableStore>());
+TEST(QSAppTest, AutoSaveStopsEvenWhenTheStoredSettingsCannotBeSaved) {
+    std::optional<ScopedFake<QSStoredSettings, UnsavableSettings>> settings(std::in_place);
     TestApp app;
     app.Start();
+    EXPECT_EQ((*settings)->mLoads, 1);
     ASSERT_NE(app.GetAutoSaveMgr(), nullptr);
     EXPECT_THROW(app.Stop(), QSDiskFullException);
     EXPECT_EQ(app.GetAutoSaveMgr(), nullptr);
 
-    QSAbstractSingleton<QSPrefsDataStore>::Instance(nullptr, true);
+    settings.reset();
     app.Stop();
     EXPECT_FALSE(app.IsRunning());
 }

@@ -6,22 +6,17 @@
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
+#include "core/documents/QSEditableText.h"
 #include "core/strings/QSStringResourceMgr.h"
 
 #include "ScopedStringTables.h"
-#include "text/textinterface/QSTextInterface.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ReadOnlyFlagText : public QSTextInterface {
+class ReadOnlyFlagText : public QSEditableText {
 public:
-    int GetTextLength() override { return 0; }
-    std::string GetText(const QSRangeSpec&, int) override { return {}; }
-    std::u16string GetText16(const QSRangeSpec&, int) override { return {}; }
-    std::uint16_t GetCharAtPosition(const QSPositionSpec&) override { return u' '; }
-    QSGenericRange<int> ResolveRange(const QSRangeSpec&) override { return {}; }
     bool IsReadOnly() override { return mReadOnly; }
 
     bool mReadOnly = false;
@@ -30,8 +25,8 @@ public:
 // A document of one number, edited through an "Add" command.
 class CounterDocument : public QSUndoMgr, public QSUndoCmdHandler, public QSUndoable {
 public:
-    QSTextInterface* GetTextInterface() override { return &mText; }
-    std::shared_ptr<QSTextInterface> GetSharedTextInterface() override { return nullptr; }
+    QSEditableText* GetTextInterface() override { return &mText; }
+    std::shared_ptr<QSEditableText> GetSharedTextInterface() override { return nullptr; }
     QSUndoMgr* GetUndoMgr() override { return this; }
 
     // Each step undoes by applying the opposite change, and redoes the same way.

@@ -5,12 +5,10 @@
 #include "core/lists/QSAttributeValueChangeNotificationHandler.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "text/formats/QSFontDesc.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <vector>
 
 // Stand-ins for the engine's texts: the core only holds them.
 class QSRozavText {};
@@ -37,15 +35,15 @@ private:
 
 class FakeTextFactory : public QSAttributeTextFactory {
 public:
-    std::shared_ptr<QSRozavText> CreateText(const QSFontDesc& font) override {
-        mFonts.push_back(font);
+    std::shared_ptr<QSRozavText> CreateText() override {
+        ++mMade;
         return std::make_shared<QSRozavText>();
     }
-    std::shared_ptr<QSSPScrapText> CreateScrapText(const QSFontDesc& font) override {
-        mFonts.push_back(font);
+    std::shared_ptr<QSSPScrapText> CreateScrapText() override {
+        ++mMade;
         return std::make_shared<QSSPScrapText>();
     }
-    std::vector<QSFontDesc> mFonts;
+    int mMade = 0;
 };
 
 } // namespace
@@ -70,15 +68,7 @@ TEST(QSAttributeValue, TextValuesStartWithANewTextFromTheEngine) {
     EXPECT_TRUE(first.GetValue());
     EXPECT_NE(first.GetValue(), second.GetValue());
     EXPECT_TRUE(QSAttributeValue<std::shared_ptr<QSSPScrapText>>().GetValue());
-    ASSERT_EQ(factory->mFonts.size(), 3u);
-    for (const QSFontDesc& font : factory->mFonts) {
-        EXPECT_EQ(font.GetName(), "Arial");
-        EXPECT_EQ(font.GetSize(), 12);
-        EXPECT_EQ(font.GetTextColor(), QSColor::Black());
-        EXPECT_EQ(font.GetBackgroundColor(), QSColor::White());
-        EXPECT_TRUE(font.IsFontValid());
-        EXPECT_TRUE(font.IsSizeValid());
-    }
+    EXPECT_EQ(factory->mMade, 3);
     QSAbstractSingleton<QSAttributeTextFactory>::Instance(nullptr, true);
 }
 

@@ -152,20 +152,3 @@ TEST(QSFontMapObject, StreamFormIsTwoPlainStrings) {
     EXPECT_EQ(read.GetFontName(), "Courier New");
     EXPECT_EQ(read.GetReplacementName(), "FreeMono");
 }
-
-TEST(QSFontMappingMgr, TheApplicationLoadsAtStartAndSavesAtStop) {
-    FakePrefsDataStore store;
-    store.mRecords["FmaP"] = QSBytesFromHex("00 00 00 08 00 00 00 04 00 00 00 00");
-    QSFontMappingMgr& manager = *QSAbstractSingleton<QSFontMappingMgr>::Instance();
-    QSSignatureApp app;
-    app.Start();
-    EXPECT_TRUE(manager.GetSubstitutions().empty());
-    manager.ResetToDefaults();
-    store.mRecords.clear();
-    app.Stop();
-    const QSFontTable noFonts(std::vector<std::string>{});
-    QSFontMappingMgr saved(noFonts);
-    saved.Clear(false);
-    store.Store().ReadObject(saved, "FmaP");
-    EXPECT_EQ(FontNames(saved), kBuiltIn);
-}

@@ -1,12 +1,40 @@
 #include "text/textinterface/QSTextInterface.h"
 
+#include "../core/FakeCommandUIObject.h"
+#include "../core/ScopedStringTables.h"
 #include "MemoryTextInterface.h"
 #include "core/base/QSException.h"
+#include "core/commands/QSCommand.h"
+#include "core/commands/QSUndoCmdHandler.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/commands/QSUndoable.h"
 #include "core/events/QSKeyEvent.h"
 
 #include <gtest/gtest.h>
 
 using qs::test::MemoryTextInterface;
+
+namespace {
+
+class LockableText : public MemoryTextInterface {
+public:
+    using MemoryTextInterface::MemoryTextInterface;
+    bool IsReadOnly() override { return mReadOnly; }
+    bool mReadOnly = false;
+};
+
+// A document of the text layer: it answers its text interface where the undo commands ask.
+class TextDocument : public QSUndoMgr, public QSUndoCmdHandler, public QSUndoable {
+public:
+    QSTextInterface* GetTextInterface() override { return mText.get(); }
+    std::shared_ptr<QSEditableText> GetSharedTextInterface() override { return mText; }
+    QSUndoMgr* GetUndoMgr() override { return this; }
+
+    std::shared_ptr<LockableText> mText = std::make_shared<LockableText>("scene");
+};
+
+} // namespace
 
 TEST(QSTextInterface, DefaultsOfATextThatIsNotLaidOut) {
     MemoryTextInterface memory("some text");
@@ -32,4 +60,22 @@ TEST(QSTextInterface, DefaultsOfATextThatIsNotLaidOut) {
 
     memory.SetScaling(1250);
     EXPECT_EQ(text.GetEffectiveScaling(), 1250);
+}
+
+TEST(QSTextInterface, AReadOnlyTextOfADocumentDisablesItsUndo) {
+    const ScopedStringTables tables;
+    TextDocument document;
+    {
+        QSUndoRecordingScope typing(document, "Typing");
+        document.SetUndoHandler([](QSUndoObject&, QSUndoObject&) {});
+    }
+    auto item = std::make_shared<FakeCommandUIObject>(kQSUndoCommand);
+    QSCommandUIObject undo(item);
+    document.UpdateUndo(undo);
+    EXPECT_TRUE(item->mEnabled);
+
+    document.mText->mReadOnly = true;
+    document.UpdateUndo(undo);
+    EXPECT_FALSE(item->mEnabled);
+    EXPECT_EQ(document.GetSharedTextInterface(), document.mText);
 }

@@ -1,12 +1,10 @@
-// The QSStringUtils functions that turn numbers, lengths, times and font specifications into
-// text and back. Parsing never throws: unreadable text gives each function's stated default.
+// The QSStringUtils functions that turn numbers, lengths and times into text and back. Parsing
+// never throws: unreadable text gives each function's stated default.
 #pragma once
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
 #include <string>
-
-class QSFontSpec;
 
 // Rounds to the nearest int, halves toward positive infinity (2.5 gives 3, -2.5 gives -2).
 // Values beyond the int range give the nearest end of it; NaN gives 0.
@@ -30,8 +28,6 @@ std::string FormatWithThousands(int count);
 std::string FormatWithThousands(int count, const std::string& separator);
 // A length in points as inches with two decimals (72 gives "1.00").
 std::string FormatPointsAsInches(int points);
-// The font name, its size, and the names of its styles from the "Core" string table.
-std::string DescribeFontSpec(const QSFontSpec& spec);
 // Today's date in the short date style of the user's locale; empty when none is available.
 std::string GetCurrentDateString();
 

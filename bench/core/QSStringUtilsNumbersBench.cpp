@@ -1,7 +1,7 @@
 // Decimal text of integers is the most used formatting of the core; lengths are read from
 // every element and page setting of a document.
 #include "core/strings/QSMeasurement.h"
-#include "core/strings/QSNumberUtils.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 
 #include <benchmark/benchmark.h>
 

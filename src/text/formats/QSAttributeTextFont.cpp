@@ -1,10 +1,10 @@
-#include "core/lists/QSAttributeTextFactory.h"
+#include "text/formats/QSAttributeTextFont.h"
 
 #include "core/prefs/QSColor.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSFontSpec.h"
 
-const QSFontDesc& QSAttributeTextFactory::GetDefaultFontDesc() {
+const QSFontDesc& QSGetAttributeTextFontDesc() {
     static const QSFontDesc desc = [] {
         QSFontSpec spec;
         spec.SetName("Arial");

@@ -1,12 +1,10 @@
-#include "core/strings/QSNumberUtils.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSNumberScanImpl.h"
-#include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
-#include "text/formats/QSFontSpec.h"
 
 #include <boost/date_time/c_local_time_adjustor.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -105,28 +103,6 @@ std::string FormatWithThousands(int count, const std::string& separator) {
 
 std::string FormatPointsAsInches(int points) {
     return Format("%.2f", points / 72.0);
-}
-
-std::string DescribeFontSpec(const QSFontSpec& spec) {
-    // The order in which styles are named; hidden text is not described.
-    static const struct {
-        uint64_t bit;
-        int coreEntry;
-    } kStyleNames[] = {
-        {QSFontSpec::kBold, 1},          {QSFontSpec::kItalic, 2},
-        {QSFontSpec::kUnderline, 3},     {QSFontSpec::kAllCaps, 8},
-        {QSFontSpec::kStrikeout, 7},     {QSFontSpec::kDoubleUnderline, 4},
-        {QSFontSpec::kWordUnderline, 5}, {QSFontSpec::kDottedUnderline, 6},
-        {QSFontSpec::kSuperScript, 11},  {QSFontSpec::kSubScript, 12},
-        {QSFontSpec::kAllLower, 9},      {QSFontSpec::kSmallCaps, 10},
-    };
-    std::string text = spec.GetName() + " " + FromInt(spec.GetSize());
-    for (const auto& style : kStyleNames) {
-        if ((spec.GetStyle() & style.bit) != 0)
-            text +=
-                ", " + QSStringResourceMgr::GetString(QSStringResourceID("Core", style.coreEntry));
-    }
-    return text;
 }
 
 std::string GetCurrentDateString() {

@@ -1,4 +1,4 @@
-#include "core/ui/QSTextSelection.h"
+#include "text/textinterface/QSTextSelection.h"
 
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"

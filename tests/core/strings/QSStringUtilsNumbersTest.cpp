@@ -1,10 +1,6 @@
-#include "core/strings/QSNumberUtils.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 
 #include "FakeProgressDisplay.h"
-#include "core/strings/QSStringResourceMgr.h"
-
-#include "ScopedStringTables.h"
-#include "text/formats/QSFontSpec.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
@@ -16,7 +12,7 @@
 using boost::posix_time::ptime;
 using boost::posix_time::time_from_string;
 
-TEST(QSNumberUtils, FormattingIntegersAndFloats) {
+TEST(QSStringUtilsNumbers, FormattingIntegersAndFloats) {
     EXPECT_EQ(QSStringUtils::FromInt(-5), "-5");
     EXPECT_EQ(QSStringUtils::FromLong(-9000000000L), "-9000000000");
     EXPECT_EQ(QSStringUtils::FormatFloat(1.5f), "1.500000");
@@ -25,13 +21,13 @@ TEST(QSNumberUtils, FormattingIntegersAndFloats) {
     EXPECT_EQ(QSStringUtils::FormatPointsAsInches(-9), "-0.12");
 }
 
-TEST(QSNumberUtils, FormatKeepsTheFirst999Bytes) {
+TEST(QSStringUtilsNumbers, FormatKeepsTheFirst999Bytes) {
     const std::string longText(1500, 'x');
     EXPECT_EQ(QSStringUtils::Format("%s!", longText.c_str()), std::string(999, 'x'));
     EXPECT_EQ(QSStringUtils::Format("%d-%s", 4, "b"), "4-b");
 }
 
-TEST(QSNumberUtils, ThousandsSeparators) {
+TEST(QSStringUtilsNumbers, ThousandsSeparators) {
     // The "C" locale has no separator.
     EXPECT_EQ(QSStringUtils::FormatWithThousands(1234567), "1234567");
     struct Case {
@@ -54,7 +50,7 @@ TEST(QSNumberUtils, ThousandsSeparators) {
     }
 }
 
-TEST(QSNumberUtils, ParsingGivesTheDefaultsForBadText) {
+TEST(QSStringUtilsNumbers, ParsingGivesTheDefaultsForBadText) {
     EXPECT_EQ(QSStringUtils::ToInt("  -42abc"), -42);
     EXPECT_EQ(QSStringUtils::ToInt("+7"), 7);
     EXPECT_EQ(QSStringUtils::ToInt("abc"), -1);
@@ -68,7 +64,7 @@ TEST(QSNumberUtils, ParsingGivesTheDefaultsForBadText) {
     EXPECT_EQ(QSStringUtils::ToFloat("1e9999"), 0);
 }
 
-TEST(QSNumberUtils, ToUShortNeedsTheWholeText) {
+TEST(QSStringUtilsNumbers, ToUShortNeedsTheWholeText) {
     struct Case {
         const char* text;
         unsigned short expected;
@@ -84,7 +80,7 @@ TEST(QSNumberUtils, ToUShortNeedsTheWholeText) {
     }
 }
 
-TEST(QSNumberUtils, RoundedFloats) {
+TEST(QSStringUtilsNumbers, RoundedFloats) {
     EXPECT_NEAR(QSStringUtils::ToRoundedFloat("1.25", 1), 1.3, 1e-6);
     EXPECT_NEAR(QSStringUtils::ToRoundedFloat("-1.26", 1), -1.2, 1e-6);
     EXPECT_NEAR(QSStringUtils::ToRoundedFloat("2.5", 0), 3, 1e-6);
@@ -93,7 +89,7 @@ TEST(QSNumberUtils, RoundedFloats) {
     EXPECT_NEAR(QSStringUtils::ToRoundedFloat("3e30", 2), 3e30, 1e24);
 }
 
-TEST(QSNumberUtils, RoundToInt) {
+TEST(QSStringUtilsNumbers, RoundToInt) {
     struct Case {
         double value;
         int expected;
@@ -117,7 +113,7 @@ TEST(QSNumberUtils, RoundToInt) {
     }
 }
 
-TEST(QSNumberUtils, MeasurementTextToPoints) {
+TEST(QSStringUtilsNumbers, MeasurementTextToPoints) {
     unsigned points = 77;
     EXPECT_TRUE(QSStringUtils::ParseMeasurementPoints("1 in", points));
     EXPECT_EQ(points, 72u);
@@ -131,7 +127,7 @@ TEST(QSNumberUtils, MeasurementTextToPoints) {
     EXPECT_EQ(points, 77u);
 }
 
-TEST(QSNumberUtils, DateTimeText) {
+TEST(QSStringUtilsNumbers, DateTimeText) {
     const ptime evening = time_from_string("2021-07-04 21:05:00");
     EXPECT_EQ(QSStringUtils::FormatDateTime(evening, false), "07/04/21, 9:05 PM");
     EXPECT_EQ(QSStringUtils::FormatDateTime(time_from_string("2021-12-31 11:59:00"), false),
@@ -145,7 +141,7 @@ TEST(QSNumberUtils, DateTimeText) {
     EXPECT_FALSE(QSStringUtils::FormatDateTime(evening, true).empty());
 }
 
-TEST(QSNumberUtils, IsoTimes) {
+TEST(QSStringUtilsNumbers, IsoTimes) {
     EXPECT_EQ(QSStringUtils::ParseTime("20210704T210500"), time_from_string("2021-07-04 21:05:00"));
     EXPECT_EQ(QSStringUtils::ParseTime("20210704T210500.25"),
               time_from_string("2021-07-04 21:05:00.250"));
@@ -164,7 +160,7 @@ TEST(QSNumberUtils, IsoTimes) {
     EXPECT_EQ(QSStringUtils::ToIsoString(ptime(boost::posix_time::pos_infin)), "+infinity");
 }
 
-TEST(QSNumberUtils, DaysSince) {
+TEST(QSStringUtilsNumbers, DaysSince) {
     const ptime now = boost::posix_time::second_clock::local_time();
     const ptime tenDaysAgo = now - boost::posix_time::hours(24 * 10 + 1);
     std::string delimited = boost::posix_time::to_iso_extended_string(tenDaysAgo);
@@ -174,13 +170,13 @@ TEST(QSNumberUtils, DaysSince) {
     EXPECT_EQ(QSStringUtils::GetDaysSince("whenever"), 0);
 }
 
-TEST(QSNumberUtils, CurrentDateComesFromTheLocaleData) {
+TEST(QSStringUtilsNumbers, CurrentDateComesFromTheLocaleData) {
     const std::string date = QSStringUtils::GetCurrentDateString();
     EXPECT_FALSE(date.empty());
     EXPECT_NE(date.find_first_of("0123456789"), std::string::npos);
 }
 
-TEST(QSNumberUtils, BackupsCountOutsideItsRangeIsToldInAnAlert) {
+TEST(QSStringUtilsNumbers, BackupsCountOutsideItsRangeIsToldInAnAlert) {
     ScopedFakeProgressDisplay dialogs;
     EXPECT_TRUE(QSValidateBackupsCount(1, 1, 100));
     EXPECT_TRUE(QSValidateBackupsCount(100, 1, 100));
@@ -191,19 +187,4 @@ TEST(QSNumberUtils, BackupsCountOutsideItsRangeIsToldInAnAlert) {
         "alert Enter a number of backups between 1 and 100. [] 0 kind 0 [|]",
         "alert Enter a number of backups between -3 and 2. [] 0 kind 0 [|]"};
     EXPECT_EQ(dialogs.Log(), expected);
-}
-
-TEST(QSNumberUtils, FontSpecDescriptionNamesItsStyles) {
-    const ScopedStringTables tables;
-    const auto core = [](int entry) {
-        return QSStringResourceMgr::GetString(QSStringResourceID("Core", entry));
-    };
-    const QSFontSpec boldUnderline("Courier", 12, 0x5, QSColor::Black(), QSColor::White(), 0, 0, 0,
-                                   0, 0, 0, 0);
-    EXPECT_EQ(QSStringUtils::DescribeFontSpec(boldUnderline), "Courier 12, Bold, Underline");
-    // Capitals come before strikeout and the underlines; hidden text is not named.
-    const QSFontSpec mixed("Arial", 9, 0x8000 | 0x800 | 0x80 | 0x400 | 0x20000, QSColor::Black(),
-                           QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(QSStringUtils::DescribeFontSpec(mixed),
-              "Arial 9, " + core(8) + ", " + core(7) + ", " + core(4) + ", " + core(10));
 }

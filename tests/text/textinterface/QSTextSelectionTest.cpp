@@ -1,6 +1,6 @@
-#include "core/ui/QSTextSelection.h"
+#include "text/textinterface/QSTextSelection.h"
 
-#include "../text/MemoryTextInterface.h"
+#include "MemoryTextInterface.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <gtest/gtest.h>
