@@ -7,7 +7,7 @@
 
 class QSFontDesc : public QSFontSpec {
 public:
-    // The defaults of a spec, nothing valid.
+    // The defaults of a QSFontSpec, nothing valid.
     QSFontDesc() = default;
     // Every attribute of the font spec, all valid.
     explicit QSFontDesc(const QSFontSpec& spec);

@@ -27,7 +27,7 @@ public:
     virtual std::u16string GetText16(const QSRangeSpec& range, int options) = 0;
     // The unit at the position; a space at the end of the text.
     virtual std::uint16_t GetCharAtPosition(const QSPositionSpec& position) = 0;
-    // Resolves the specification with the text itself as the accessor.
+    // Resolves the range spec with the text itself as the accessor.
     virtual QSGenericRange<int> ResolveRange(const QSRangeSpec& range) = 0;
     // True while the text may not be edited.
     bool IsReadOnly() override = 0;

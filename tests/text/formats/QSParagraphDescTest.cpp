@@ -109,8 +109,8 @@ TEST(QSParagraphDesc, EqualityLooksOnlyAtWhatIsValid) {
 TEST(QSParagraphDesc, StreamFormAddsNineFlags) {
     const QSParagraphDesc desc = QSParagraphDesc::MakeIndents(0, 36, 540);
     const std::string hex = QSHexOfObject(desc);
-    // The spec's 44 bytes, then the flags: style sheet, left, right, first, space before,
-    // spacing, page break, alignment, leading.
+    // The 44 bytes of the QSParagraphSpec, then the flags: style sheet, left, right, first,
+    // space before, spacing, page break, alignment, leading.
     EXPECT_EQ(hex.substr(44 * 3), "00 00 00 01 00 01 00 01 00 00 00 00 00 00 00 00 00 00");
 }
 

@@ -38,7 +38,7 @@ TEST(QSParagraphSpec, StreamFormInItsOwnOrder) {
     EXPECT_EQ(read.GetStyleSheetID().GetStyleID(), 2);
     EXPECT_FALSE(read.GetStyleSheetID().IsConsistent());
     EXPECT_EQ(read.GetLeading(), -1);
-    // Not stored: a spec read from a stream keeps its own.
+    // Not stored: a QSParagraphSpec read from a stream keeps its own.
     EXPECT_EQ(read.GetOutlineLevel(), 1);
     EXPECT_FALSE(read.GetCanHide());
 }
