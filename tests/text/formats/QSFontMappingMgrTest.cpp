@@ -2,10 +2,15 @@
 
 #include "../core/FakePrefsDataStore.h"
 #include "../core/QSStreamTestObjects.h"
+#include "../core/ScopedFake.h"
+#include "ScopedTextServices.h"
 #include "StreamObjectBytes.h"
+#include "core/base/QSException.h"
 #include "text/formats/QSFontTable.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -18,6 +23,14 @@ std::vector<std::string> FontNames(const QSFontMappingMgr& manager) {
 
 const std::vector<std::string> kBuiltIn = {"Courier New", "Courier BC", "System",
                                            "Quillstone Heavy", "VTScreenplayCourier"};
+
+class UnwritableStore : public QSPrefsDataStore {
+protected:
+    std::string LoadBytes(const std::string&) override { return {}; }
+    void StoreBytes(const std::string&, const std::string&) override {
+        throw QSDiskFullException(0);
+    }
+};
 
 } // namespace
 
@@ -151,4 +164,36 @@ TEST(QSFontMapObject, StreamFormIsTwoPlainStrings) {
     QSRoundTrip(item, read);
     EXPECT_EQ(read.GetFontName(), "Courier New");
     EXPECT_EQ(read.GetReplacementName(), "FreeMono");
+}
+
+TEST(QSFontMappingMgr, TheApplicationLoadsAtStartAndSavesAtStop) {
+    const ScopedTextServices services;
+    FakePrefsDataStore store;
+    store.mRecords["FmaP"] = QSBytesFromHex("00 00 00 08 00 00 00 04 00 00 00 00");
+    QSFontMappingMgr& manager = *QSAbstractSingleton<QSFontMappingMgr>::Instance();
+    QSSignatureApp app;
+    app.Start();
+    EXPECT_TRUE(manager.GetSubstitutions().empty());
+    manager.ResetToDefaults();
+    store.mRecords.clear();
+    app.Stop();
+    const QSFontTable noFonts(std::vector<std::string>{});
+    QSFontMappingMgr saved(noFonts);
+    saved.Clear(false);
+    store.Store().ReadObject(saved, "FmaP");
+    EXPECT_EQ(FontNames(saved), kBuiltIn);
+}
+
+TEST(QSFontMappingMgr, AutoSaveStopsEvenWhenItCannotBeSaved) {
+    const ScopedTextServices services;
+    std::optional<ScopedFake<QSPrefsDataStore, UnwritableStore>> store(std::in_place);
+    QSSignatureApp app;
+    app.Start();
+    ASSERT_NE(app.GetAutoSaveMgr(), nullptr);
+    EXPECT_THROW(app.Stop(), QSDiskFullException);
+    EXPECT_EQ(app.GetAutoSaveMgr(), nullptr);
+
+    store.reset();
+    app.Stop();
+    EXPECT_FALSE(app.IsRunning());
 }
