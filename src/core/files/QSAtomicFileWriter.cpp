@@ -33,7 +33,9 @@ std::string RandomSuffix() {
 // Every temporary name of a target starts with this. The target's name is shortened to leave
 // room for the dot, ".tmp-" and the suffix: a target of the longest name must still get one.
 std::string TemporaryPrefix(const QSFileSpec& target) {
-    return "." + target.GetName().substr(0, NAME_MAX - 14) + ".tmp-";
+    // Named first: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
+    const std::string name = target.GetName().substr(0, NAME_MAX - 14);
+    return "." + name + ".tmp-";
 }
 
 bool IsTemporaryName(const std::string& name, const std::string& prefix) {
@@ -163,9 +165,12 @@ void QSAtomicFileWriter::ApplyTargetMode() {
                                                                           : NewFileMode();
     // The file can only stay narrower than asked, never wider, so a file system that refuses
     // modes (FAT, some network shares) still saves; the log says why the mode was lost.
-    if (mode != 0600 && ::fchmod(mFd, mode) != 0)
-        QSLog("'" + mTarget.GetPath() +
-              "' is saved readable by its owner alone: " + std::system_category().message(errno));
+    if (mode != 0600 && ::fchmod(mFd, mode) != 0) {
+        const int error = errno;
+        const std::string path = mTarget.GetPath();
+        QSLog("'" + path +
+              "' is saved readable by its owner alone: " + std::system_category().message(error));
+    }
 }
 
 void QSAtomicFileWriter::CheckUsable(std::string_view action) const {
