@@ -1,0 +1,477 @@
+#include "xmltree/QSXercesXML.h"
+
+#include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSOStream.h"
+#include "core/strings/QSStringUtilsNumbers.h"
+#include "xmltree/QSStreamFormatTarget.h"
+#include "xmltree/QSXMLCharacters.h"
+#include "xmltree/QSXercesXMLErrorHandlers.h"
+#include "xmltree/QSXercesXMLFactory.h"
+
+#include <xercesc/dom/DOMConfiguration.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMLSOutput.hpp>
+#include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/dom/DOMText.hpp>
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <algorithm>
+#include <istream>
+#include <iterator>
+#include <new>
+#include <stdexcept>
+
+using QSXMLCharacters::ToUTF16;
+using QSXMLCharacters::ToUTF8;
+using xercesc::DOMElement;
+using xercesc::DOMNode;
+
+namespace {
+
+DOMNode* ToDOM(QSXMLNode* node) {
+    return reinterpret_cast<DOMNode*>(node);
+}
+
+QSXMLNode* ToHandle(DOMNode* node) {
+    return reinterpret_cast<QSXMLNode*>(node);
+}
+
+DOMElement* AsElement(DOMNode* node) {
+    return node && node->getNodeType() == DOMNode::ELEMENT_NODE ? static_cast<DOMElement*>(node)
+                                                                : nullptr;
+}
+
+bool IsElementNamed(const DOMNode* node, const std::u16string& name) {
+    return node && node->getNodeType() == DOMNode::ELEMENT_NODE &&
+           xercesc::XMLString::equals(node->getNodeName(), name.c_str());
+}
+
+// Runs a call into the library and turns its exceptions, which are no std::exception, into the
+// program's own failures.
+template <typename Call> auto CallXerces(const char* what, Call call) {
+    try {
+        return call();
+    } catch (const xercesc::DOMException& e) {
+        throw QSException(std::string(what) + " " + ToUTF8(e.getMessage()), e.code);
+    } catch (const xercesc::XMLException& e) {
+        throw QSException(std::string(what) + " " + ToUTF8(e.getMessage()), 0);
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    }
+}
+
+// Visits the nodes below top in document order with their depth (top's children are at 1),
+// without recursion, until the visitor answers false.
+template <typename Visit> void VisitBelow(const DOMNode* top, Visit visit) {
+    const DOMNode* node = top;
+    int depth = 0;
+    while (true) {
+        if (const DOMNode* child = node->getFirstChild()) {
+            node = child;
+            ++depth;
+        } else {
+            while (node != top && !node->getNextSibling()) {
+                node = node->getParentNode();
+                --depth;
+            }
+            if (node == top)
+                return;
+            node = node->getNextSibling();
+        }
+        if (!visit(*node, depth))
+            return;
+    }
+}
+
+bool IsNestedDeeperThan(const DOMNode& top, int limit) {
+    bool deeper = false;
+    VisitBelow(&top, [&deeper, limit](const DOMNode&, int depth) {
+        deeper = depth > limit;
+        return !deeper;
+    });
+    return deeper;
+}
+
+std::string TextOf(const DOMNode* node) {
+    if (!node)
+        return {};
+    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getNodeType() != DOMNode::TEXT_NODE)
+            continue;
+        const XMLCh* value = child->getNodeValue();
+        if (value && *value)
+            return ToUTF8(value);
+    }
+    return {};
+}
+
+} // namespace
+
+QSXercesXML::QSXercesXML() {
+    QSXercesXMLFactory::InitializeLibrary();
+    mImplementation = xercesc::DOMImplementationRegistry::getDOMImplementation(u"Core");
+    if (!mImplementation)
+        throw QSException("The XML library offers no DOM implementation", 0);
+}
+
+QSXercesXML::~QSXercesXML() = default;
+
+void QSXercesXML::CreateDocument(const std::string& rootName) {
+    const std::u16string name = ToUTF16(rootName);
+    // Made whole before it replaces the tree, so that a bad name loses nothing.
+    QSXercesDocument document(mImplementation->createDocument());
+    CallXerces("Cannot create the XML document:",
+               [&] { document->appendChild(document->createElement(name.c_str())); });
+    mDocument = std::move(document);
+    mCurrent = mDocument->getDocumentElement();
+}
+
+void QSXercesXML::Serialize(xercesc::XMLFormatTarget& target, bool utf8) {
+    if (!mDocument)
+        return;
+    using xercesc::XMLUni;
+    std::unique_ptr<xercesc::DOMLSSerializer, QSXercesRelease> serializer(
+        mImplementation->createLSSerializer());
+    xercesc::DOMConfiguration* config = serializer->getDomConfig();
+    if (config->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
+        config->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true);
+    QSXercesXMLErrorHandlers::QSXMLWriteErrorHandler handler;
+    config->setParameter(XMLUni::fgDOMErrorHandler,
+                         static_cast<xercesc::DOMErrorHandler*>(&handler));
+    std::unique_ptr<xercesc::DOMLSOutput, QSXercesRelease> output(
+        mImplementation->createLSOutput());
+    output->setByteStream(&target);
+    if (utf8)
+        output->setEncoding(u"UTF-8");
+    const bool written = CallXerces(
+        "Error saving file", [&] { return serializer->write(mDocument.get(), output.get()); });
+    // A stopped serialiser leaves half a document behind, which must not pass for a saved one.
+    if (!written || handler.HasFailed())
+        throw QSException("Error saving file " + handler.GetMessage(), 0);
+}
+
+void QSXercesXML::Save(QSOStream& stream) {
+    xercesc::MemBufFormatTarget buffer(1023);
+    Serialize(buffer, false);
+    stream.Seek(0);
+    QSStreamFormatTarget(stream).writeChars(buffer.getRawBuffer(), buffer.getLen(), nullptr);
+}
+
+void QSXercesXML::Write(QSOStream& stream) {
+    stream.Seek(0);
+    Append(stream);
+}
+
+void QSXercesXML::Append(QSOStream& stream) {
+    QSStreamFormatTarget target(stream);
+    Serialize(target, true);
+}
+
+void QSXercesXML::AddElement(const std::string& name) {
+    if (!mCurrent)
+        throw QSException("Cannot add the element " + name + ": the XML tree is empty", 0);
+    const std::u16string elementName = ToUTF16(name);
+    mCurrent = CallXerces("Cannot add the element:", [&] {
+        return mCurrent->appendChild(mDocument->createElement(elementName.c_str()));
+    });
+}
+
+void QSXercesXML::AddText(const std::string& text) {
+    if (!mCurrent)
+        throw QSException("Cannot add text: the XML tree is empty", 0);
+    const std::u16string clean = QSXMLCharacters::ToCleanUTF16(text);
+    CallXerces("Cannot add text:",
+               [&] { mCurrent->appendChild(mDocument->createTextNode(clean.c_str())); });
+}
+
+void QSXercesXML::SetAttribute(const std::string& name, const std::string& value) {
+    DOMElement* element = AsElement(mCurrent);
+    if (!element)
+        return;
+    const std::u16string attributeName = ToUTF16(name);
+    const std::u16string clean = QSXMLCharacters::ToCleanUTF16(value);
+    CallXerces("Cannot set the attribute:",
+               [&] { element->setAttribute(attributeName.c_str(), clean.c_str()); });
+}
+
+void QSXercesXML::SetAttribute(const std::string& name, int value) {
+    SetAttribute(name, std::to_string(value));
+}
+
+void QSXercesXML::SetAttribute(const std::string& name, long value) {
+    SetAttribute(name, std::to_string(value));
+}
+
+void QSXercesXML::MoveToParent() {
+    if (mCurrent && mCurrent->getParentNode())
+        mCurrent = mCurrent->getParentNode();
+}
+
+bool QSXercesXML::HasParent() const {
+    return mCurrent && mCurrent->getParentNode();
+}
+
+QSXMLNode* QSXercesXML::GetCurrentNode() const {
+    return ToHandle(mCurrent);
+}
+
+void QSXercesXML::SetCurrentNode(QSXMLNode* node) {
+    mCurrent = ToDOM(node);
+}
+
+void QSXercesXML::RemoveAttribute(const std::string& name) {
+    if (DOMElement* element = AsElement(mCurrent)) {
+        const std::u16string attributeName = ToUTF16(name);
+        CallXerces("Cannot remove the attribute:",
+                   [&] { element->removeAttribute(attributeName.c_str()); });
+    }
+}
+
+bool QSXercesXML::RemoveChild(const std::string& name) {
+    if (!mCurrent)
+        return false;
+    const std::u16string childName = ToUTF16(name);
+    for (DOMNode* child = mCurrent->getFirstChild(); child; child = child->getNextSibling()) {
+        if (IsElementNamed(child, childName)) {
+            mCurrent->removeChild(child)->release();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QSXercesXML::Parse(const QSMemObject& bytes) {
+    return ParseBytes(bytes.GetLength() > 0 ? bytes.GetData() : "",
+                      static_cast<size_t>(std::max(0, bytes.GetLength())));
+}
+
+bool QSXercesXML::Parse(std::istream& stream) {
+    const std::string text{std::istreambuf_iterator<char>(stream),
+                           std::istreambuf_iterator<char>()};
+    return ParseBytes(text.data(), text.size());
+}
+
+bool QSXercesXML::ParseBytes(const char* bytes, size_t length) {
+    QSXercesXMLErrorHandlers::QSXMLParseErrorHandler handler;
+    QSXercesDocument document;
+    QSXMLParseError failure;
+    try {
+        document = QSXercesParser(*mImplementation, handler).Parse(bytes, length);
+    } catch (const xercesc::XMLException& e) {
+        failure.message = ToUTF8(e.getMessage());
+    } catch (const xercesc::DOMException& e) {
+        failure.message = ToUTF8(e.getMessage());
+    }
+    if (handler.HasError())
+        failure = handler.GetFirstError();
+    else if (failure.message.empty() && !(document && document->getDocumentElement()))
+        failure.message = "The document has no root element";
+    else if (failure.message.empty() && IsNestedDeeperThan(*document, kMaxDepth))
+        failure.message =
+            "The elements are nested more than " + std::to_string(kMaxDepth) + " levels deep";
+    if (!failure.message.empty()) {
+        mParseError = failure;
+        return false;
+    }
+    mDocument = std::move(document);
+    mCurrent = mDocument->getDocumentElement();
+    mParseError = QSXMLParseError();
+    return true;
+}
+
+bool QSXercesXML::Validate(const QSMemObject& bytes, const std::string& schemaLocation) {
+    QSXercesXMLErrorHandlers::QSXMLLoggingErrorHandler handler;
+    try {
+        QSXercesParser(*mImplementation, handler, schemaLocation)
+            .Parse(bytes.GetLength() > 0 ? bytes.GetData() : "",
+                   static_cast<size_t>(std::max(0, bytes.GetLength())));
+    } catch (const xercesc::XMLException&) {
+        return false;
+    } catch (const xercesc::DOMException&) {
+        return false;
+    }
+    return !handler.SawProblem();
+}
+
+bool QSXercesXML::MoveToChild(const std::string& name) {
+    if (!mCurrent)
+        return false;
+    const std::u16string childName = ToUTF16(name);
+    for (DOMNode* child = mCurrent->getFirstChild(); child; child = child->getNextSibling()) {
+        if (IsElementNamed(child, childName)) {
+            mCurrent = child;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QSXercesXML::MoveToFirstChild() {
+    if (!mCurrent || !mCurrent->getFirstChild())
+        return false;
+    mCurrent = mCurrent->getFirstChild();
+    return true;
+}
+
+bool QSXercesXML::MoveToSibling(const std::string& name) {
+    if (!mCurrent)
+        return false;
+    const std::u16string siblingName = ToUTF16(name);
+    if (IsElementNamed(mCurrent, siblingName))
+        return true;
+    for (DOMNode* node = mCurrent->getNextSibling(); node; node = node->getNextSibling()) {
+        if (IsElementNamed(node, siblingName)) {
+            mCurrent = node;
+            return true;
+        }
+    }
+    for (DOMNode* node = mCurrent->getPreviousSibling(); node; node = node->getPreviousSibling()) {
+        if (IsElementNamed(node, siblingName)) {
+            mCurrent = node;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QSXercesXML::MoveToNextSibling(const std::string& name) {
+    if (!mCurrent)
+        return false;
+    const std::u16string siblingName = ToUTF16(name);
+    for (DOMNode* node = mCurrent->getNextSibling(); node; node = node->getNextSibling()) {
+        if (IsElementNamed(node, siblingName)) {
+            mCurrent = node;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QSXercesXML::MoveToNextSibling() {
+    if (!mCurrent || !mCurrent->getNextSibling())
+        return false;
+    mCurrent = mCurrent->getNextSibling();
+    return true;
+}
+
+bool QSXercesXML::HasAttribute(const std::string& name) const {
+    const DOMElement* element = AsElement(mCurrent);
+    return element && element->hasAttribute(ToUTF16(name).c_str());
+}
+
+bool QSXercesXML::HasPreviousSiblingOfType(int nodeType) const {
+    if (!mCurrent)
+        return false;
+    for (const DOMNode* node = mCurrent->getPreviousSibling(); node;
+         node = node->getPreviousSibling()) {
+        if (node->getNodeType() == nodeType)
+            return true;
+    }
+    return false;
+}
+
+bool QSXercesXML::HasPreviousSibling(const std::string& name) const {
+    if (!mCurrent)
+        return false;
+    const std::u16string siblingName = ToUTF16(name);
+    for (const DOMNode* node = mCurrent->getPreviousSibling(); node;
+         node = node->getPreviousSibling()) {
+        if (IsElementNamed(node, siblingName))
+            return true;
+    }
+    return false;
+}
+
+std::string QSXercesXML::GetText() const {
+    return TextOf(mCurrent);
+}
+
+std::string QSXercesXML::GetValue() const {
+    return mCurrent ? ToUTF8(mCurrent->getNodeValue()) : std::string();
+}
+
+std::string QSXercesXML::GetAttribute(const std::string& name, bool narrow) const {
+    return GetNodeAttribute(GetCurrentNode(), name, narrow);
+}
+
+std::string QSXercesXML::GetNodeAttribute(QSXMLNode* node, const std::string& name,
+                                          bool narrow) const {
+    if (!node)
+        throw std::runtime_error("Accessing attribute from non-existent node.");
+    const DOMElement* element = AsElement(ToDOM(node));
+    if (!element)
+        return {};
+    const XMLCh* value = element->getAttribute(ToUTF16(name).c_str());
+    return narrow ? QSXMLCharacters::ToNarrow(value) : ToUTF8(value);
+}
+
+int QSXercesXML::GetIntAttribute(const std::string& name) const {
+    return QSStringUtils::ToInt(GetAttribute(name));
+}
+
+long QSXercesXML::GetLongAttribute(const std::string& name) const {
+    return QSStringUtils::ToLong(GetAttribute(name));
+}
+
+int QSXercesXML::CountElements() const {
+    if (!mDocument)
+        return 0;
+    int count = 0;
+    VisitBelow(mDocument.get(), [&count](const DOMNode& node, int) {
+        if (node.getNodeType() == DOMNode::ELEMENT_NODE)
+            ++count;
+        return true;
+    });
+    return count;
+}
+
+bool QSXercesXML::MoveToNextNode() {
+    if (MoveToFirstChild() || MoveToNextSibling())
+        return true;
+    if (!HasParent())
+        return false;
+    MoveToParent();
+    return MoveToNextSibling();
+}
+
+QSXMLNode* QSXercesXML::GetRootElement() const {
+    return mDocument ? ToHandle(mDocument->getDocumentElement()) : nullptr;
+}
+
+std::unique_ptr<QSXML> QSXercesXML::Clone() const {
+    auto copy = std::make_unique<QSXercesXML>();
+    copy->CreateDocument("root");
+    copy->ImportNode(*this);
+    return copy;
+}
+
+void QSXercesXML::ImportNode(const QSXML& other) {
+    const auto* source = dynamic_cast<const QSXercesXML*>(&other);
+    if (!source || !source->mCurrent || !mCurrent)
+        return;
+    CallXerces("Cannot copy the XML node:", [&] {
+        DOMNode* copy = mDocument->importNode(source->mCurrent, true);
+        mCurrent->appendChild(mDocument->createTextNode(u""));
+        mCurrent->appendChild(copy);
+        mCurrent->appendChild(mDocument->createTextNode(u""));
+    });
+}
+
+int QSXercesXML::GetNodeType() const {
+    return mCurrent ? mCurrent->getNodeType() : 0;
+}
+
+std::string QSXercesXML::GetName() const {
+    return mCurrent ? ToUTF8(mCurrent->getNodeName()) : std::string();
+}
+
+const QSXMLParseError& QSXercesXML::GetParseError() const {
+    return mParseError;
+}
