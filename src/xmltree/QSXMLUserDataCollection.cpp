@@ -1,0 +1,106 @@
+#include "xmltree/QSXMLUserDataCollection.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "xmltree/QSXML.h"
+#include "xmltree/QSXMLFactory.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr const char* kOffset = "Offset";
+
+// The item's length and bytes must lie within what remains, or the data is damaged.
+void ReadItemText(QSIStream& stream, QSMemObject& text) {
+    stream.CheckRemaining(4);
+    stream >> text;
+}
+
+// The rule for one node: see AdjustItemOffsets.
+void AdjustOffset(QSXML& item, int change, int position, int length) {
+    if (!item.HasAttribute(kOffset) || item.GetAttribute(kOffset).empty())
+        return;
+    const int64_t offset = item.GetIntAttribute(kOffset);
+    if (change < 0 && position <= offset && offset <= int64_t{position} - change) {
+        item.RemoveAttribute(kOffset);
+        return;
+    }
+    if (offset > position) {
+        const int64_t moved = std::clamp<int64_t>(offset + change, position, INT32_MAX);
+        item.SetAttribute(kOffset, static_cast<int>(moved));
+    }
+    if (item.GetIntAttribute(kOffset) > length)
+        item.RemoveAttribute(kOffset);
+}
+
+// One step in document order that stays below top and climbs as far as it must: false when
+// every node below top has been visited.
+bool MoveToNextNodeBelow(QSXML& item, QSXMLNode* top) {
+    if (item.MoveToFirstChild())
+        return true;
+    while (item.GetCurrentNode() != top) {
+        if (item.MoveToNextSibling())
+            return true;
+        item.MoveToParent();
+    }
+    return false;
+}
+
+} // namespace
+
+void QSXMLUserDataCollection::Read(QSIStream& stream) {
+    int32_t count = 0;
+    stream.ReadInt32(count);
+    stream.CheckCount(count, 4);
+    mItems.reserve(mItems.size() + static_cast<size_t>(count));
+    QSXMLFactory& factory = QSInstalledService<QSXMLFactory>("XML factory");
+    for (int32_t i = 0; i < count; ++i) {
+        QSMemObject text(0, 256);
+        ReadItemText(stream, text);
+        std::shared_ptr<QSXML> item = factory.Create();
+        item->Parse(text);
+        mItems.push_back(std::move(item));
+    }
+}
+
+void QSXMLUserDataCollection::Write(QSOStream& stream) const {
+    stream.WriteInt32(static_cast<int32_t>(mItems.size()));
+    for (const std::shared_ptr<QSXML>& item : mItems) {
+        QSMemObject text(0, 256);
+        {
+            QSOStream itemStream(&text);
+            item->Append(itemStream);
+        }
+        stream << text;
+    }
+}
+
+std::shared_ptr<QSXML> QSXMLUserDataCollection::MakeItem(const QSXML& xml) {
+    return xml.Clone();
+}
+
+void QSXMLUserDataCollection::WriteItem(QSXML& item, QSXML& destination) {
+    if (!item.MoveToFirstChild())
+        return;
+    do {
+        destination.ImportNode(item);
+    } while (item.MoveToNextSibling());
+    item.MoveToParent();
+}
+
+void QSXMLUserDataCollection::AdjustItemOffsets(QSXML& item, int change, int position, int length) {
+    // The whole tree below the item's current node is walked: a walk that stopped where the
+    // one-level step of MoveToNextNode does would leave later offsets pointing at moved text.
+    QSXMLNode* start = item.GetCurrentNode();
+    if (!start)
+        return;
+    do {
+        AdjustOffset(item, change, position, length);
+    } while (MoveToNextNodeBelow(item, start));
+    item.SetCurrentNode(start);
+}
