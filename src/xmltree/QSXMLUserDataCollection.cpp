@@ -5,11 +5,13 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLFactory.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -23,18 +25,19 @@ void ReadItemText(QSIStream& stream, QSMemObject& text) {
 
 // The rule for one node: see AdjustItemOffsets.
 void AdjustOffset(QSXML& item, int change, int position, int length) {
-    if (!item.HasAttribute(kOffset) || item.GetAttribute(kOffset).empty())
+    const std::string text = item.GetAttribute(kOffset);
+    if (text.empty())
         return;
-    const int64_t offset = item.GetIntAttribute(kOffset);
+    int64_t offset = QSStringUtils::ToInt(text);
     if (change < 0 && position <= offset && offset <= int64_t{position} - change) {
         item.RemoveAttribute(kOffset);
         return;
     }
     if (offset > position) {
-        const int64_t moved = std::clamp<int64_t>(offset + change, position, INT32_MAX);
-        item.SetAttribute(kOffset, static_cast<int>(moved));
+        offset = std::clamp<int64_t>(offset + change, position, INT32_MAX);
+        item.SetAttribute(kOffset, static_cast<int>(offset));
     }
-    if (item.GetIntAttribute(kOffset) > length)
+    if (offset > length)
         item.RemoveAttribute(kOffset);
 }
 
