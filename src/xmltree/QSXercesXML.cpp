@@ -53,6 +53,20 @@ bool IsElementNamed(const DOMNode* node, const std::u16string& name) {
            xercesc::XMLString::equals(node->getNodeName(), name.c_str());
 }
 
+// The node itself or the first sibling after it that is an element of the name.
+DOMNode* FirstElementNamedFrom(DOMNode* node, const std::u16string& name) {
+    while (node && !IsElementNamed(node, name))
+        node = node->getNextSibling();
+    return node;
+}
+
+// The node itself or the nearest sibling before it that is an element of the name.
+DOMNode* LastElementNamedUpTo(DOMNode* node, const std::u16string& name) {
+    while (node && !IsElementNamed(node, name))
+        node = node->getPreviousSibling();
+    return node;
+}
+
 // Runs a call into the library and turns its exceptions, which are no std::exception, into the
 // program's own failures.
 template <typename Call> auto CallXerces(const char* what, Call call) {
@@ -237,14 +251,11 @@ void QSXercesXML::RemoveAttribute(const std::string& name) {
 bool QSXercesXML::RemoveChild(const std::string& name) {
     if (!mCurrent)
         return false;
-    const std::u16string childName = ToUTF16(name);
-    for (DOMNode* child = mCurrent->getFirstChild(); child; child = child->getNextSibling()) {
-        if (IsElementNamed(child, childName)) {
-            mCurrent->removeChild(child)->release();
-            return true;
-        }
-    }
-    return false;
+    DOMNode* child = FirstElementNamedFrom(mCurrent->getFirstChild(), ToUTF16(name));
+    if (!child)
+        return false;
+    mCurrent->removeChild(child)->release();
+    return true;
 }
 
 bool QSXercesXML::Parse(const QSMemObject& bytes) {
@@ -301,64 +312,27 @@ bool QSXercesXML::Validate(const QSMemObject& bytes, const std::string& schemaLo
 }
 
 bool QSXercesXML::MoveToChild(const std::string& name) {
-    if (!mCurrent)
-        return false;
-    const std::u16string childName = ToUTF16(name);
-    for (DOMNode* child = mCurrent->getFirstChild(); child; child = child->getNextSibling()) {
-        if (IsElementNamed(child, childName)) {
-            mCurrent = child;
-            return true;
-        }
-    }
-    return false;
+    return mCurrent && MoveTo(FirstElementNamedFrom(mCurrent->getFirstChild(), ToUTF16(name)));
 }
 
 bool QSXercesXML::MoveToFirstChild() {
-    if (!mCurrent || !mCurrent->getFirstChild())
-        return false;
-    mCurrent = mCurrent->getFirstChild();
-    return true;
+    return mCurrent && MoveTo(mCurrent->getFirstChild());
 }
 
 bool QSXercesXML::MoveToSibling(const std::string& name) {
     if (!mCurrent)
         return false;
     const std::u16string siblingName = ToUTF16(name);
-    if (IsElementNamed(mCurrent, siblingName))
-        return true;
-    for (DOMNode* node = mCurrent->getNextSibling(); node; node = node->getNextSibling()) {
-        if (IsElementNamed(node, siblingName)) {
-            mCurrent = node;
-            return true;
-        }
-    }
-    for (DOMNode* node = mCurrent->getPreviousSibling(); node; node = node->getPreviousSibling()) {
-        if (IsElementNamed(node, siblingName)) {
-            mCurrent = node;
-            return true;
-        }
-    }
-    return false;
+    return MoveTo(FirstElementNamedFrom(mCurrent, siblingName)) ||
+           MoveTo(LastElementNamedUpTo(mCurrent->getPreviousSibling(), siblingName));
 }
 
 bool QSXercesXML::MoveToNextSibling(const std::string& name) {
-    if (!mCurrent)
-        return false;
-    const std::u16string siblingName = ToUTF16(name);
-    for (DOMNode* node = mCurrent->getNextSibling(); node; node = node->getNextSibling()) {
-        if (IsElementNamed(node, siblingName)) {
-            mCurrent = node;
-            return true;
-        }
-    }
-    return false;
+    return mCurrent && MoveTo(FirstElementNamedFrom(mCurrent->getNextSibling(), ToUTF16(name)));
 }
 
 bool QSXercesXML::MoveToNextSibling() {
-    if (!mCurrent || !mCurrent->getNextSibling())
-        return false;
-    mCurrent = mCurrent->getNextSibling();
-    return true;
+    return mCurrent && MoveTo(mCurrent->getNextSibling());
 }
 
 bool QSXercesXML::HasAttribute(const std::string& name) const {
@@ -378,15 +352,7 @@ bool QSXercesXML::HasPreviousSiblingOfType(int nodeType) const {
 }
 
 bool QSXercesXML::HasPreviousSibling(const std::string& name) const {
-    if (!mCurrent)
-        return false;
-    const std::u16string siblingName = ToUTF16(name);
-    for (const DOMNode* node = mCurrent->getPreviousSibling(); node;
-         node = node->getPreviousSibling()) {
-        if (IsElementNamed(node, siblingName))
-            return true;
-    }
-    return false;
+    return mCurrent && LastElementNamedUpTo(mCurrent->getPreviousSibling(), ToUTF16(name));
 }
 
 std::string QSXercesXML::GetText() const {
@@ -470,6 +436,13 @@ int QSXercesXML::GetNodeType() const {
 
 std::string QSXercesXML::GetName() const {
     return mCurrent ? ToUTF8(mCurrent->getNodeName()) : std::string();
+}
+
+bool QSXercesXML::MoveTo(DOMNode* node) {
+    if (!node)
+        return false;
+    mCurrent = node;
+    return true;
 }
 
 const QSXMLParseError& QSXercesXML::GetParseError() const {

@@ -71,6 +71,8 @@ public:
 
 private:
     bool ParseBytes(const char* bytes, size_t length);
+    // Makes the node current; false, with the cursor unchanged, for none.
+    bool MoveTo(xercesc::DOMNode* node);
     // Writes the whole tree, pretty-printed, with UTF-8 or the encoding the tree was read in.
     void Serialize(xercesc::XMLFormatTarget& target, bool utf8);
 

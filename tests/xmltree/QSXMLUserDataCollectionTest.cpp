@@ -1,8 +1,8 @@
 #include "xmltree/QSXMLUserDataCollection.h"
 
+#include "../text/StreamObjectBytes.h"
 #include "XMLTestTrees.h"
 #include "core/base/QSException.h"
-#include "core/streams/QSIStream.h"
 #include "xmltree/QSXMLUserDataCollectionScrapItem.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +36,6 @@ std::vector<std::string> Offsets(QSXML& item) {
     std::vector<std::string> offsets;
     CollectOffsets(item, offsets);
     return offsets;
-}
-
-std::string Bytes(const QSMemObject& memory) {
-    return std::string(memory.GetData(), static_cast<size_t>(memory.GetLength()));
 }
 
 } // namespace
@@ -124,35 +120,20 @@ TEST(QSXMLUserDataCollectionTest, ACollectionComesBackFromItsBinaryForm) {
     QSXMLUserDataCollection collection;
     collection.Add(ItemOf("<UserParagraphData><Mark Offset=\"4\"/></UserParagraphData>"));
     collection.Add(ItemOf("<UserDocumentData Name=\"Zo\xC3\xAB \xF0\x9F\x98\x80\"/>"));
-    QSMemObject memory(0, 256);
-    {
-        QSOStream out(&memory);
-        collection.Write(out);
-    }
     QSXMLUserDataCollection back;
     back.Add(ItemOf("<Earlier/>"));
-    QSIStream in(&memory);
-    back.Read(in);
+    QSRoundTrip(collection, back);
     ASSERT_EQ(back.GetSize(), 3);
     auto original = collection.Begin();
     for (auto item = back.Begin() + 1; item != back.End(); ++item, ++original)
         EXPECT_EQ(WrittenElements(**item), WrittenElements(**original));
 
-    QSXMLUserDataCollection empty;
-    QSMemObject emptyMemory(0, 256);
-    {
-        QSOStream out(&emptyMemory);
-        empty.Write(out);
-    }
-    EXPECT_EQ(QSHex(emptyMemory), "00 00 00 00");
+    EXPECT_EQ(QSHexOfObject(QSXMLUserDataCollection()), "00 00 00 00");
 }
 
 TEST(QSXMLUserDataCollectionTest, AnItemWhoseTextDoesNotParseStaysWithoutATree) {
-    QSMemObject memory(0, 256);
-    QSFillMemory(memory, QSBytesFromHex("00 00 00 01 00 00 00 03") + "<a>");
     QSXMLUserDataCollection collection;
-    QSIStream in(&memory);
-    collection.Read(in);
+    QSReadObjectFromHex(collection, "00 00 00 01 00 00 00 03" + QSHex(std::string("<a>")));
     ASSERT_EQ(collection.GetSize(), 1);
     QSXML& item = **collection.Begin();
     EXPECT_EQ(item.GetRootElement(), nullptr);
@@ -163,24 +144,14 @@ TEST(QSXMLUserDataCollectionTest, AnItemWhoseTextDoesNotParseStaysWithoutATree) 
     QSXMLUserDataCollection::AdjustItemOffsets(item, 3, 0, 10);
     EXPECT_EQ(WrittenElements(*destination), "<Paragraph/>");
 
-    QSMemObject written(0, 256);
-    {
-        QSOStream out(&written);
-        collection.Write(out);
-    }
-    EXPECT_EQ(QSHex(written), "00 00 00 01 00 00 00 00");
+    EXPECT_EQ(QSHexOfObject(collection), "00 00 00 01 00 00 00 00");
 }
 
 TEST(QSXMLUserDataCollectionTest, DamagedBinaryFormsFailAsCorrupted) {
     QSXMLUserDataCollection collection;
     collection.Add(ItemOf("<UserParagraphData/>"));
     collection.Add(ItemOf("<UserDocumentData/>"));
-    QSMemObject memory(0, 256);
-    {
-        QSOStream out(&memory);
-        collection.Write(out);
-    }
-    const std::string whole = Bytes(memory);
+    const std::string whole = QSBytesFromHex(QSHexOfObject(collection));
     std::vector<std::string> damaged;
     for (size_t length = 1; length < whole.size(); ++length)
         damaged.push_back(whole.substr(0, length));
@@ -190,11 +161,8 @@ TEST(QSXMLUserDataCollectionTest, DamagedBinaryFormsFailAsCorrupted) {
     damaged.push_back(QSBytesFromHex("00 00 00 01 7F FF FF FF 3C"));
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(QSHex(bytes.substr(0, 12)) + " (" + std::to_string(bytes.size()) + " bytes)");
-        QSMemObject input(0, 256);
-        QSFillMemory(input, bytes);
-        QSIStream in(&input);
         QSXMLUserDataCollection back;
-        EXPECT_THROW(back.Read(in), QSException);
+        EXPECT_THROW(QSReadObjectFromHex(back, QSHex(bytes)), QSException);
     }
 }
 
@@ -207,14 +175,8 @@ TEST(QSXMLUserDataCollectionTest, AScrapItemCarriesItsCollectionPositionAndRange
     collection.Add(ItemOf("<UserParagraphData><Mark Offset=\"4\"/></UserParagraphData>"));
     QSXMLUserDataCollectionScrapItem item(collection, 120, QSGenericRange<int>(3, 9, true));
     item.SetName("not stored");
-    QSMemObject memory(0, 256);
-    {
-        QSOStream out(&memory);
-        item.Write(out);
-    }
     QSXMLUserDataCollectionScrapItem back;
-    QSIStream in(&memory);
-    back.Read(in);
+    QSRoundTrip(item, back);
     EXPECT_EQ(back.GetPosition(), 120);
     EXPECT_EQ(back.GetRange(), QSGenericRange<int>(3, 9, false));
     EXPECT_EQ(back.GetName(), "");
