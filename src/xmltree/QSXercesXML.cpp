@@ -104,10 +104,11 @@ template <typename Visit> void VisitBelow(const DOMNode* top, Visit visit) {
     }
 }
 
+// Whether an element lies more than limit levels below top.
 bool IsNestedDeeperThan(const DOMNode& top, int limit) {
     bool deeper = false;
-    VisitBelow(&top, [&deeper, limit](const DOMNode&, int depth) {
-        deeper = depth > limit;
+    VisitBelow(&top, [&deeper, limit](const DOMNode& node, int depth) {
+        deeper = depth > limit && node.getNodeType() == DOMNode::ELEMENT_NODE;
         return !deeper;
     });
     return deeper;
@@ -167,8 +168,10 @@ void QSXercesXML::Serialize(xercesc::XMLFormatTarget& target, bool utf8) {
     const bool written = CallXerces(
         "Error saving file", [&] { return serializer->write(mDocument.get(), output.get()); });
     // A stopped serialiser leaves half a document behind, which must not pass for a saved one.
-    if (!written || handler.HasFailed())
+    if (handler.HasFailed())
         throw QSException("Error saving file " + handler.GetMessage(), 0);
+    if (!written)
+        throw QSException("Error saving file", 0);
 }
 
 void QSXercesXML::Save(QSOStream& stream) {
