@@ -6,11 +6,12 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <regex>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -166,6 +167,16 @@ std::string QSColor::ToHexString() const {
         return std::string();
     if (*this == kNone)
         return "#RRRRGGGGBBBB";
+    const int32_t components[3] = {mRed, mGreen, mBlue};
+    if (std::all_of(std::begin(components), std::end(components),
+                    [](int32_t component) { return component >= 0 && component <= 0xFFFF; })) {
+        // Every colour attribute of a saved document is written here: four digits each.
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        std::string text(13, '#');
+        for (size_t i = 0; i < 12; ++i)
+            text[i + 1] = kDigits[(components[i / 4] >> (12 - 4 * (i % 4))) & 0xF];
+        return text;
+    }
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "#%.4X%.4X%.4X", static_cast<unsigned>(mRed),
                   static_cast<unsigned>(mGreen), static_cast<unsigned>(mBlue));
@@ -176,15 +187,25 @@ std::string QSColor::ToHexString() const {
 QSColor QSColor::FromHexString(const std::string& text) {
     if (text == "#RRRRGGGGBBBB")
         return kNone;
-    static const std::regex pattern("#([0-9a-fA-F]{4})([0-9a-fA-F]{4})([0-9a-fA-F]{4})",
-                                    std::regex::ECMAScript);
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern))
+    // Every colour attribute of a document is read here, so the form is checked by hand.
+    if (text.size() != 13 || text[0] != '#')
         return kInvalid;
-    const auto component = [&match](int group) {
-        return static_cast<int32_t>(std::stoi(match[group].str(), nullptr, 16));
-    };
-    const QSColor color(component(1), component(2), component(3));
+    int32_t components[3] = {};
+    for (size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        int32_t digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return kInvalid;
+        int32_t& component = components[(i - 1) / 4];
+        component = component * 16 + digit;
+    }
+    const QSColor color(components[0], components[1], components[2]);
     if (color.mRed == 0 && color.mGreen == 0 && color.mBlue == 0)
         return kBlack;
     return color;
