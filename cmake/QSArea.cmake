@@ -3,43 +3,97 @@
 # sources in tests/<area>/ and its sub-folders. Sources are globbed so that
 # adding a file needs no edit here.
 
-# qs_add_area(<area> [DEPS <targets>...])
-function(qs_add_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  set(root ${PROJECT_SOURCE_DIR}/src/${area})
+# Splits the .cpp files below root into those outside and those inside root's
+# own qt/ folder, an area's Qt-bound half. Only the path inside root counts, so
+# a checkout under a folder named qt still builds.
+function(qs_glob_split root plain_var qt_var)
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${root}/*.cpp)
-  set(sources)
+  set(plain)
+  set(qt)
   foreach(source ${all_sources})
-    # The area's own qt/ folder is its Qt-bound half: a library of its own. Only the
-    # path inside the area counts, so a checkout under a folder named qt still builds.
     file(RELATIVE_PATH inside ${root} ${source})
-    if(NOT inside MATCHES "^qt/")
-      list(APPEND sources ${source})
+    if(inside MATCHES "^qt/")
+      list(APPEND qt ${source})
+    else()
+      list(APPEND plain ${source})
     endif()
   endforeach()
+  set(${plain_var} ${plain} PARENT_SCOPE)
+  set(${qt_var} ${qt} PARENT_SCOPE)
+endfunction()
+
+# qs_add_area(<area> [DEPS <targets>...])
+# The area's qt/ folder is left out: it is a library of its own, made with
+# qs_add_qt_library.
+function(qs_add_area area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  qs_glob_split(${PROJECT_SOURCE_DIR}/src/${area} sources qt_sources)
   add_library(qs_${area} STATIC ${sources})
   target_include_directories(qs_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qs_${area} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# qs_add_test_area(<area> [LIBS <targets>...])
-# LIBS defaults to qs_<area>. An area without test sources yet adds nothing.
-# Test names carry their area ("core.", "text.") so that one area's tests run alone.
+# qs_add_qt_library(<name> [SOURCE_DIR <dir under src>] [DEPS <targets>...])
+# A library that may include Qt: src/platform/ (name "platform") or the qt/
+# half of an area (name "<area>_qt", SOURCE_DIR "<area>/qt"). SOURCE_DIR
+# defaults to the name. DEPS names the Qt modules it uses.
+function(qs_add_qt_library name)
+  cmake_parse_arguments(ARG "" "SOURCE_DIR" "DEPS" ${ARGN})
+  if(NOT ARG_SOURCE_DIR)
+    set(ARG_SOURCE_DIR ${name})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ARG_SOURCE_DIR}/*.cpp)
+  add_library(qs_${name} STATIC ${sources})
+  set_target_properties(qs_${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(qs_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(qs_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# One test executable over the given sources, its tests named "<prefix>." so
+# that one area's tests run alone.
+function(qs_add_test_binary target prefix)
+  cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    QS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    QS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ARG_QT_MAIN)
+    set(main qs_qt_test_main)
+  else()
+    set(main GTest::gtest_main)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${main})
+  gtest_discover_tests(${target} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120)
+endfunction()
+
+# qs_add_test_area(<area> [QT_MAIN] [LIBS <targets>...] [QT_LIBS <targets>...])
+# LIBS defaults to qs_<area>. The tests of tests/<area>/ build as
+# qs_<area>_tests, named "<area>."; with QT_MAIN they run under the Qt test
+# main (one QGuiApplication on the offscreen platform) instead of GoogleTest's.
+# Mirroring src/, the tests of tests/<area>/qt/ stay out of that binary and
+# build as qs_<area>_qt_tests over QT_LIBS (default qs_<area>_qt), named
+# "<area>_qt.", always under the Qt test main. A folder without test sources
+# adds nothing.
 function(qs_add_test_area area)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN" "" "LIBS;QT_LIBS" ${ARGN})
   if(NOT ARG_LIBS)
     set(ARG_LIBS qs_${area})
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
+  if(NOT ARG_QT_LIBS)
+    set(ARG_QT_LIBS qs_${area}_qt)
   endif()
-  add_executable(qs_${area}_tests ${sources})
-  target_include_directories(qs_${area}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(qs_${area}_tests PRIVATE
-    QS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    QS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(qs_${area}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(qs_${area}_tests TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+  set(qt_main)
+  if(ARG_QT_MAIN)
+    set(qt_main QT_MAIN)
+  endif()
+  qs_glob_split(${CMAKE_CURRENT_SOURCE_DIR} sources qt_sources)
+  if(sources)
+    qs_add_test_binary(qs_${area}_tests ${area} ${qt_main} SOURCES ${sources} LIBS ${ARG_LIBS})
+  endif()
+  if(qt_sources)
+    qs_add_test_binary(qs_${area}_qt_tests ${area}_qt QT_MAIN
+      SOURCES ${qt_sources} LIBS ${ARG_QT_LIBS})
+  endif()
 endfunction()
