@@ -1,9 +1,11 @@
 #include "core/files/QSDirectory.h"
 
 #include "core/base/QSException.h"
+#include "core/files/QSFileKind.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -39,4 +41,20 @@ void QSDirectory::Create() const {
     std::filesystem::create_directories(GetSpec().GetFilesystemPath(), error);
     if (error)
         QSThrowFileError("create the folder", GetSpec().GetPath(), error.value());
+}
+
+QSDirectory QSDirectory::CreateSubdirectory(const std::string& name) const {
+    std::error_code error;
+    if (GetSpec().IsEmpty() || !std::filesystem::is_directory(GetSpec().GetFilesystemPath(), error))
+        return {};
+    const QSDirectory subdirectory = GetSubdirectory(name);
+    const std::string path = subdirectory.GetSpec().GetPath();
+    if (::mkdir(path.c_str(), 0777) != 0 &&
+        !(errno == EEXIST && std::filesystem::is_directory(path, error)))
+        return {};
+    return subdirectory;
+}
+
+int QSDirectory::GetKind() const {
+    return QSFileKind::kDirectory;
 }

@@ -23,4 +23,11 @@ public:
     QSFile GetFile(const std::string& name, int kind) const;
     // Makes the folder and its missing parents; raises QSFileException on failure.
     void Create() const;
+    // Makes the sub-folder of that name, or finds it when it is there already, and answers it.
+    // Missing parents are not made: when this folder does not exist, or the sub-folder cannot
+    // be made (or a file has its name), the answer is the empty folder value.
+    QSDirectory CreateSubdirectory(const std::string& name) const;
+
+    // Always QSFileKind::kDirectory, whether or not the folder exists yet.
+    int GetKind() const override;
 };

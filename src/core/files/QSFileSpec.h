@@ -20,6 +20,12 @@ public:
     QSDirectory GetDirectory() const;
     // The last path component.
     std::string GetName() const;
+    // A locked file cannot be written by anyone: no write permission is left on it. False for
+    // the empty spec; raises QSFileException when the file cannot be examined.
+    bool IsLocked() const;
+    // Locking takes every write permission away; unlocking gives the owner's back. Does
+    // nothing for the empty spec; raises QSFileException when the file refuses the change.
+    void SetLocked(bool locked) const;
     std::string GetPath() const { return mPath.string(); }
     const std::filesystem::path& GetFilesystemPath() const { return mPath; }
 

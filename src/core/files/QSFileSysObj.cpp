@@ -3,15 +3,20 @@
 #include "core/files/QSFileKind.h"
 
 #include <system_error>
+#include <unistd.h>
 
 bool QSFileSysObj::IsFile() const {
     std::error_code error;
     return std::filesystem::is_regular_file(mSpec.GetFilesystemPath(), error);
 }
 
+bool QSFileSysObj::IsWritable() const {
+    return !mSpec.IsEmpty() && ::access(mSpec.GetPath().c_str(), W_OK) == 0;
+}
+
 int QSFileSysObj::GetKind() const {
-    std::string extension = mSpec.GetFilesystemPath().extension().string();
-    if (!extension.empty())
-        extension.erase(0, 1);
-    return QSFileKind::FromExtension(extension);
+    std::error_code error;
+    if (std::filesystem::is_directory(mSpec.GetFilesystemPath(), error))
+        return QSFileKind::kDirectory;
+    return QSFileKind::FromFileName(mSpec.GetPath());
 }

@@ -16,8 +16,15 @@ public:
     bool Exists() const { return mSpec.Exists(); }
     // Folders answer false.
     bool IsFile() const;
-    // The kind from the file-kind table by the name's extension.
-    int GetKind() const;
+    // Whether the user may write the entry; false when it does not exist.
+    bool IsWritable() const;
+    // The kind from the file-kind table by the name's extension; QSFileKind::kDirectory for a
+    // folder.
+    virtual int GetKind() const;
+
+protected:
+    // A moved file names its new place.
+    void SetSpec(QSFileSpec spec) { mSpec = std::move(spec); }
 
 private:
     QSFileSpec mSpec;

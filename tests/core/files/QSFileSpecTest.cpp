@@ -35,9 +35,9 @@ TEST(QSFileSpecTest, KindComesFromTheExtension) {
         int kind;
     };
     const Case cases[] = {
-        {"Quillstone.txt", QSFileKind::kText},    {"UPPER.TXT", QSFileKind::kText},
-        {"archive.txt.gz", QSFileKind::kUnknown}, {"txt", QSFileKind::kUnknown},
-        {"script.qsr", QSFileKind::kUnknown},
+        {"Quillstone.txt", QSFileKind::kText},     {"UPPER.TXT", QSFileKind::kText},
+        {"archive.txt.gz", QSFileKind::kUnknown},  {"txt", QSFileKind::kUnknown},
+        {"script.qsr", QSFileKind::kLegacyScript},
     };
     EXPECT_EQ(QSFileKind::kText, 20);
     for (const Case& c : cases) {
