@@ -53,14 +53,18 @@ public:
         return alive;
     }
 
-    // One turn of every live timer, as the main loop would take it; one-shot timers then die.
+    // One turn of every live timer, as the main loop would take it; a one-shot timer dies once
+    // its action has performed, and is tried again at the next turn after a skipped one.
     void FireAll() {
         for (const auto& timer : Alive()) {
             if (!timer->mAlive) // stopped by an earlier turn
                 continue;
-            if (timer->mKind == Kind::kOneShot)
+            // Marked spent before the turn, which may replace the timer with a new one.
+            const bool oneShot = timer->mKind == Kind::kOneShot;
+            if (oneShot)
                 timer->mAlive = false;
-            timer->mAction->TakeTurn();
+            if (!timer->mAction->TakeTurn() && oneShot)
+                timer->mAlive = true;
         }
     }
 

@@ -7,9 +7,11 @@ namespace {
 bool gActionsEnabled = true;
 } // namespace
 
-void QSPeriodicAction::TakeTurn() {
-    if (RunsWhileTyping() || (!IsUserTyping() && gActionsEnabled))
-        Perform();
+bool QSPeriodicAction::TakeTurn() {
+    if (!RunsWhileTyping() && (IsUserTyping() || !gActionsEnabled))
+        return false;
+    Perform();
+    return true;
 }
 
 bool QSPeriodicAction::IsUserTyping() {

@@ -14,8 +14,9 @@ public:
 
     // One timer turn, as the platform's timers take it: performs the action when it runs while
     // typing, or when the user is not typing and periodic actions are switched on; otherwise
-    // the turn is skipped.
-    void TakeTurn();
+    // the turn is skipped. Answers whether the action performed, so that a timer that fires
+    // only once can try again after a skipped turn.
+    bool TakeTurn();
 
     // The user is typing while the last input was a key and the idle measure is not reached.
     static bool IsUserTyping();

@@ -48,7 +48,7 @@ TEST(QSPeriodicActionTest, TurnsAreSkippedWhileTheUserTypes) {
         clock.Advance(c.ticksSinceInput);
         QSPeriodicAction::SetActionsEnabled(c.switchOn);
         CountingAction action(c.runsWhileTyping);
-        action.TakeTurn();
+        EXPECT_EQ(action.TakeTurn(), c.performs);
         EXPECT_EQ(action.mTurns, c.performs ? 1 : 0);
         QSPeriodicAction::SetActionsEnabled(true);
     }
