@@ -1,0 +1,54 @@
+// The user's preferences as one file of values by key: what the preference handles and the
+// store of settings objects read and write, each change on disk before the call returns.
+#pragma once
+
+#include "core/files/QSFileSpec.h"
+#include "core/prefs/QSPreferenceImp.h"
+
+#include <map>
+#include <string>
+#include <variant>
+
+// Bytes stored as they come: integers, 8-byte values and settings objects.
+struct QSPreferenceData {
+    std::string mBytes;
+    bool operator==(const QSPreferenceData&) const = default;
+};
+
+// The four kinds a value is stored as; a reader that asks for another kind finds nothing, so
+// a value keeps its meaning whoever reads it.
+using QSPreferenceValue = std::variant<bool, QSPreferenceData, std::string, QSStringMap>;
+
+// One entry a line, after a first line that names the format and counts the entries: the key,
+// the kind ("bool", "data" in hexadecimal, "string", "dict" of key and text pairs) and the
+// value, separated by tabs, with backslash escapes for tab, line feed, return and backslash.
+// The file is rewritten whole through an atomic writer after each change. Main thread only.
+class QSPreferencesFile {
+public:
+    // Reads the file; a missing file holds no values. A damaged or unreadable file is set
+    // aside under a name of its own beside it, so that nothing in it is lost, and no values
+    // are used. A folder in the file's place is left alone; every change then raises.
+    explicit QSPreferencesFile(QSFileSpec file);
+    QSPreferencesFile(const QSPreferencesFile&) = delete;
+    QSPreferencesFile& operator=(const QSPreferencesFile&) = delete;
+
+    // Null when the key has no value.
+    const QSPreferenceValue* Find(const std::string& key) const;
+    // Both write the whole file before they return; when that fails they raise
+    // QSFileException and the values stay as they were.
+    void Set(const std::string& key, QSPreferenceValue value);
+    void Remove(const std::string& key);
+
+    const QSFileSpec& GetFile() const { return mFile; }
+    // Where a damaged file was set aside by the constructor; empty when none was.
+    const std::string& GetSetAsidePath() const { return mSetAsidePath; }
+
+private:
+    void Load();
+    void SetAside();
+    void Save() const;
+
+    QSFileSpec mFile;
+    std::map<std::string, QSPreferenceValue> mValues;
+    std::string mSetAsidePath;
+};
