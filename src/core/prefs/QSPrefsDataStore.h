@@ -24,3 +24,17 @@ protected:
     virtual std::string LoadBytes(const std::string& key) = 0;
     virtual void StoreBytes(const std::string& key, const std::string& bytes) = 0;
 };
+
+// The keys of the settings objects that the application and the reports keep; features that
+// own one key define it with themselves ("AutO", "FmaP").
+namespace QSPrefsDataKeys {
+inline constexpr const char* kAppPrefs = "AppP";
+inline constexpr const char* kCharacterReport = "ChrT";
+inline constexpr const char* kStatisticsReport = "StrT";
+inline constexpr const char* kScriptReport = "SprT";
+inline constexpr const char* kScriptNoteReport = "SnrT";
+inline constexpr const char* kLocationReport = "LorT";
+inline constexpr const char* kSceneReport = "ScrT";
+inline constexpr const char* kCastReport = "CarT";
+inline constexpr const char* kTagsReport = "TarT";
+} // namespace QSPrefsDataKeys
