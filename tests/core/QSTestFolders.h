@@ -50,21 +50,34 @@ inline int QSEntryCount(const std::filesystem::path& folder) {
                                           std::filesystem::directory_iterator()));
 }
 
-// The bundle's data folder and the application's data folder, both inside one
-// temporary folder ("bundle/Data" and "user").
+// Every folder role inside one temporary folder: the bundle's data in "bundle/Data", the
+// application's data folder in "user", the other user folders beside it.
 class QSFakeDirectoryFactory : public QSDirectoryFactory {
 public:
     explicit QSFakeDirectoryFactory(std::filesystem::path root) : mRoot(std::move(root)) {
         std::filesystem::create_directories(mRoot / "bundle" / "Data");
         std::filesystem::create_directories(mRoot / "user");
     }
-    QSDirectory GetBundleDataDirectory() override {
-        return QSDirectory(QSFileSpec(mRoot / "bundle" / "Data"));
+    QSDirectory GetBundleDataDirectory() override { return At(mRoot / "bundle" / "Data"); }
+    QSDirectory GetTemplatesDirectory() override { return InData("Templates"); }
+    QSDirectory GetResourcesDirectory() override { return InData("Resources"); }
+    QSDirectory GetSpellingDirectory() override { return InData("Spelling and Thesaurus"); }
+    QSDirectory GetTutorialDirectory() override { return InData("Tutorial"); }
+    QSDirectory GetUserApplicationSupportDirectory() override { return At(mRoot / "support"); }
+    QSDirectory GetApplicationDataDirectory() override { return At(mRoot / "user"); }
+    QSDirectory GetUserTemplatesDirectory() override {
+        return At(mRoot / "support" / "Quillstone" / "Templates");
     }
-    QSDirectory GetApplicationDataDirectory() override {
-        return QSDirectory(QSFileSpec(mRoot / "user"));
-    }
+    QSDirectory GetDocumentsDirectory() override { return At(mRoot / "documents"); }
+    QSDirectory GetTemporaryDirectory() override { return At(mRoot / "temporary"); }
+    QSDirectory GetSharedDirectory() override { return QSDirectory(); }
+    QSDirectory GetNoDirectory() override { return QSDirectory(); }
 
 private:
+    static QSDirectory At(const std::filesystem::path& path) {
+        return QSDirectory(QSFileSpec(path));
+    }
+    QSDirectory InData(const char* name) { return At(mRoot / "bundle" / "Data" / name); }
+
     std::filesystem::path mRoot;
 };
