@@ -1,0 +1,9 @@
+#include "platform/QKApp.h"
+
+#include "core/events/QSPeriodicAction.h"
+
+QKApp::QKApp() : mIdleTimer(kIdleIntervalMs, false, [this] { OnIdleTimer(); }) {
+    SetInstance(this);
+    // No key is held down until a script view sees one go down.
+    QSPeriodicAction::SetActionsEnabled(true);
+}

@@ -1,0 +1,32 @@
+// The platform's base of the application object: it designates itself as the one application,
+// turns periodic actions on and runs the idle timer on the Qt main loop.
+#pragma once
+
+#include "core/base/QSApp.h"
+#include "platform/QKMainLoopTimer.h"
+
+#include <memory>
+
+class QSDocument;
+class QSFileSpec;
+
+// Made once, on the main thread, after the Qt application and the platform services; the
+// application subclass answers the remaining questions of QSApp. Destroying it ends the
+// designation.
+class QKApp : public QSApp {
+public:
+    // Every half second the idle timer gives the core an idle pass when the user is idle.
+    static constexpr int kIdleIntervalMs = 500;
+
+    QKApp();
+
+    // The document of the front window; none here.
+    virtual std::shared_ptr<QSDocument> GetFrontDocument() { return nullptr; }
+    // Opens the file and shows its document; none here.
+    virtual std::shared_ptr<QSDocument> OpenDocument(const QSFileSpec& /*file*/) { return nullptr; }
+    // The application's start-up, run once the application is set up; nothing here.
+    virtual void Startup() {}
+
+private:
+    QKMainLoopTimer mIdleTimer;
+};

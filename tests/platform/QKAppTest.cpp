@@ -1,0 +1,46 @@
+#include "platform/QKApp.h"
+
+#include "../core/FakeClock.h"
+#include "SpinEventLoop.h"
+#include "core/events/QSEvent.h"
+#include "core/events/QSPeriodicAction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The questions every application answers, and a count of its idle passes.
+class TestApp : public QKApp {
+public:
+    std::string GetDefaultFontName() override { return "FreeMono"; }
+    std::string GetVersionText() override { return "12.0"; }
+    uint32_t GetDocumentSignature() override { return 0; }
+    uint32_t GetTemplateSignature() override { return 0; }
+    bool OpenFile(const QSFileSpec&) override { return false; }
+    bool ProcessIdleTime() override {
+        ++mIdlePasses;
+        return false;
+    }
+
+    int mIdlePasses = 0;
+};
+} // namespace
+
+TEST(QKAppTest, TheApplicationDesignatesItselfForItsLifetime) {
+    EXPECT_EQ(QSApp::Instance(), nullptr);
+    QSPeriodicAction::SetActionsEnabled(false);
+    {
+        TestApp app;
+        EXPECT_EQ(QSApp::Instance(), &app);
+        // No key is held down when the application starts.
+        EXPECT_TRUE(QSPeriodicAction::AreActionsEnabled());
+        EXPECT_EQ(app.GetFrontDocument(), nullptr);
+    }
+    EXPECT_EQ(QSApp::Instance(), nullptr);
+}
+
+TEST(QKAppTest, TheIdleTimerGivesAnIdleUserIdlePasses) {
+    FakeClock clock(10 * kQSClockTicksPerSecond);
+    QSEvent::SetLastInputClock(0);
+    TestApp app;
+    EXPECT_TRUE(SpinUntil([&] { return app.mIdlePasses >= 2; }));
+}

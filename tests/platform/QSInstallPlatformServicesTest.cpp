@@ -1,0 +1,65 @@
+#include "platform/QSInstallPlatformServices.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/base/QSMainThread.h"
+#include "core/base/QSMainThreadDispatcher.h"
+#include "core/base/QSNotifyMainThread.h"
+#include "core/base/QSXMLStringMgr.h"
+#include "core/events/QSPeriodicActionFactory.h"
+#include "core/files/QSDirectoryFactory.h"
+#include "core/prefs/QSPreferencesFactory.h"
+#include "core/prefs/QSPrefsDataStore.h"
+#include "core/prefs/QSStoredSettings.h"
+#include "core/strings/QSStringResource.h"
+#include "platform/QKDirectoryFactory.h"
+#include "platform/QKMainThreadDispatcher.h"
+#include "platform/QKNotifyMainThreadFactory.h"
+#include "platform/QKPeriodicActionFactory.h"
+#include "platform/QKPreferencesFactory.h"
+#include "platform/QKPrefsDataStore.h"
+#include "platform/QKStringResourceFactory.h"
+#include "platform/QKXMLStringMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The platform's object in each holder, or null.
+struct Installed {
+    void* mStrings = dynamic_cast<QKXMLStringMgr*>(QSXMLStringMgr::Instance());
+    void* mDataStore =
+        dynamic_cast<QKPrefsDataStore*>(QSAbstractSingleton<QSPrefsDataStore>::Instance());
+    void* mTimers = dynamic_cast<QKPeriodicActionFactory*>(
+        QSAbstractSingleton<QSPeriodicActionFactory>::Instance());
+    void* mDispatcher = dynamic_cast<QKMainThreadDispatcher*>(
+        QSAbstractSingleton<QSMainThreadDispatcher>::Instance());
+    void* mNotifiers = dynamic_cast<QKNotifyMainThreadFactory*>(
+        QSAbstractSingleton<QSNotifyMainThreadFactory>::Instance());
+    void* mFolders =
+        dynamic_cast<QKDirectoryFactory*>(QSAbstractSingleton<QSDirectoryFactory>::Instance());
+    void* mPreferences =
+        dynamic_cast<QKPreferencesFactory*>(QSAbstractSingleton<QSPreferencesFactory>::Instance());
+    void* mNumberedTexts =
+        dynamic_cast<QKStringResourceFactory*>(QSStringResourceFactory::Instance());
+    // The text layer's own, installed last.
+    void* mTextSettings = QSAbstractSingleton<QSStoredSettings>::Instance();
+
+    bool operator==(const Installed&) const = default;
+};
+} // namespace
+
+TEST(QSInstallPlatformServicesTest, EveryHolderAnswersThePlatformsObject) {
+    const Installed installed;
+    for (void* service :
+         {installed.mStrings, installed.mDataStore, installed.mTimers, installed.mDispatcher,
+          installed.mNotifiers, installed.mFolders, installed.mPreferences,
+          installed.mNumberedTexts, installed.mTextSettings})
+        EXPECT_NE(service, nullptr);
+    EXPECT_TRUE(QSIsMainThread());
+}
+
+TEST(QSInstallPlatformServicesTest, ASecondInstallationIsRefusedAndChangesNothing) {
+    const Installed before;
+    EXPECT_THROW(QSInstallPlatformServices(), QSException);
+    EXPECT_EQ(Installed(), before);
+}
