@@ -2,8 +2,11 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSPeriodicActionFactory.h"
+#include "core/notify/QSEditMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSScriptNoteMessages.h"
 #include "core/notify/QSSubject.h"
 
 #include <exception>
@@ -13,26 +16,16 @@ constexpr double kTurnsPerSecond = 5.0;
 } // namespace
 
 const char* const QSRebuildNavigator::kNotificationNames[20] = {
-    "Script Changed",
-    "Selection Did Change",
-    "selected scene changed",
-    "Select ScriptNote",
-    "Text Changed",
-    "General Refresh Navigator",
-    "Check to see if max scroll changed",
-    "Active Document Was Marked Dirty",
-    "Pane Deactivated",
-    "Pane Activated",
-    "Active Document Changed",
-    "document window activated",
-    "document is being saved",
-    "Undo Occurred",
-    "document closed",
-    "Document was Paginated",
-    "switch panel type",
-    "Board Zoom Changed",
-    "Clear All Notifications",
-    "Clear the Messages Specified in This Message",
+    QSNotificationNames::kScriptChanged,         QSNotificationNames::kSelectionDidChange,
+    QSNotificationNames::kSelectedSceneChanged,  QSSelectScriptNoteMessage::kName,
+    QSNotificationNames::kTextChanged,           QSNotificationNames::kGeneralRefreshNavigator,
+    QSNotificationNames::kCheckMaxScrollChanged, QSNotificationNames::kActiveDocumentMarkedDirty,
+    QSNotificationNames::kPaneDeactivated,       QSNotificationNames::kPaneActivated,
+    QSNotificationNames::kActiveDocumentChanged, QSNotificationNames::kDocumentWindowActivated,
+    QSNotificationNames::kDocumentIsBeingSaved,  QSNotificationNames::kUndoOccurred,
+    QSNotificationNames::kDocumentClosed,        QSNotificationNames::kDocumentPaginated,
+    QSNotificationNames::kSwitchPanelType,       QSNotificationNames::kBoardZoomChanged,
+    QSNotificationNames::kClearAllNotifications, QSClearBufferedMessages::kName,
 };
 
 QSRebuildNavigator::QSRebuildNavigator() {
