@@ -23,6 +23,7 @@ public:
     void GetBool(const std::string& key, bool& value) { mImp->GetBool(key, value); }
     void GetColor(const std::string& key, QSColor& value) { mImp->GetColor(key, value); }
     void GetRect(const std::string& key, QSGenericRect<int>& value) { mImp->GetRect(key, value); }
+    void GetSpareValue(const std::string& key, uint64_t& value) { mImp->GetSpareValue(key, value); }
     void GetInt(const std::string& key, int32_t& value) { mImp->GetInt(key, value); }
     void GetString(const std::string& key, std::string& value) { mImp->GetString(key, value); }
     void GetStringMap(const std::string& key, QSStringMap& value) {
@@ -45,6 +46,7 @@ public:
     void SetRect(const std::string& key, const QSGenericRect<int>& value) {
         mImp->SetRect(key, value);
     }
+    void SetSpareValue(const std::string& key, uint64_t value) { mImp->SetSpareValue(key, value); }
     void SetInt(const std::string& key, int32_t value) { mImp->SetInt(key, value); }
     void SetStringMap(const std::string& key, const QSStringMap& value) {
         mImp->SetStringMap(key, value);
@@ -85,4 +87,11 @@ inline constexpr const char* kQSLog = "QSLOG";
 inline constexpr const char* kWriterName = "Writer Name";
 inline constexpr const char* kWriterColor = "Writer Color";
 inline constexpr const char* kWriterID = "Writer ID";
+// Defined for the features that keep them; nothing reads them through these names yet.
+inline constexpr const char* kDocumentsFolder = "Documents Folder";
+inline constexpr const char* kQuartzAntiAliasing = "Quartz AntiAliasing";
+inline constexpr const char* kDontShowDeprecatedFileWarning = "Dont Show Deprecated File Warning";
+inline constexpr const char* kSaveWarningShown = "Save Warning Shown";
+inline constexpr const char* kVersionOfShownWhatsNew = "Version of Shown Whats New";
+inline constexpr const char* kTheS = "TheS";
 } // namespace QSPreferenceKeys

@@ -26,6 +26,9 @@ public:
     virtual void GetBool(const std::string& key, bool& value) = 0;
     virtual void GetColor(const std::string& key, QSColor& value) = 0;
     virtual void GetRect(const std::string& key, QSGenericRect<int>& value) = 0;
+    // A value kept in reserve, which nothing reads or writes yet. It is stored as an 8-byte
+    // value, so an implementation need not provide it.
+    virtual void GetSpareValue(const std::string& key, uint64_t& value) { GetValue64(key, value); }
     virtual void GetInt(const std::string& key, int32_t& value) = 0;
     virtual void GetString(const std::string& key, std::string& value) = 0;
     virtual void GetStringMap(const std::string& key, QSStringMap& value) = 0;
@@ -39,6 +42,7 @@ public:
     virtual void SetBool(const std::string& key, bool value) = 0;
     virtual void SetColor(const std::string& key, const QSColor& value) = 0;
     virtual void SetRect(const std::string& key, const QSGenericRect<int>& value) = 0;
+    virtual void SetSpareValue(const std::string& key, uint64_t value) { SetValue64(key, value); }
     virtual void SetInt(const std::string& key, int32_t value) = 0;
     virtual void SetStringMap(const std::string& key, const QSStringMap& value) = 0;
     virtual void SetValue64(const std::string& key, uint64_t value) = 0;

@@ -44,6 +44,21 @@ TEST(QSPreferenceTest, ValuesWrittenThroughOneHandleAreReadThroughAnother) {
     EXPECT_EQ(spec.GetPath(), "/tmp/x.qsxt");
 }
 
+// An implementation that provides no spare values of its own keeps them as 8-byte values.
+TEST(QSPreferenceTest, SpareValuesAreKeptAsEightByteValues) {
+    FakePreferences preferences;
+    uint64_t spare = 5;
+    QSPreference().GetSpareValue("spare", spare);
+    EXPECT_EQ(spare, 5u);
+
+    QSPreference().SetSpareValue("spare", 0x0102030405060708u);
+    QSPreference().GetSpareValue("spare", spare);
+    EXPECT_EQ(spare, 0x0102030405060708u);
+    uint64_t value64 = 0;
+    QSPreference().GetValue64("spare", value64);
+    EXPECT_EQ(value64, spare);
+}
+
 TEST(QSPreferenceTest, RemoveAndWrongTypes) {
     FakePreferences preferences;
     QSPreference().SetString("key", "text");
