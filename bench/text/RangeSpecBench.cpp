@@ -67,6 +67,9 @@ public:
     }
     QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override { return GetRange(range); }
     bool IsReadOnly() override { return false; }
+    QSFontDesc GetFontSpec(const QSRangeSpec&) override { return {}; }
+    void ApplyFontSpec(const QSFontDesc&, const QSRangeSpec&, bool) override {}
+    void SetParagraphSpec(const QSParagraphDesc&, const QSRangeSpec&) override {}
 
 private:
     std::u16string mText;

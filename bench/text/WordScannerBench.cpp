@@ -29,6 +29,9 @@ public:
         return range.GetRange(mNoAccessor);
     }
     bool IsReadOnly() override { return false; }
+    QSFontDesc GetFontSpec(const QSRangeSpec&) override { return {}; }
+    void ApplyFontSpec(const QSFontDesc&, const QSRangeSpec&, bool) override {}
+    void SetParagraphSpec(const QSParagraphDesc&, const QSRangeSpec&) override {}
 
 private:
     // Fixed ranges resolve without asking the accessor.

@@ -35,6 +35,10 @@ public:
     }
 
     QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override { return GetRange(range); }
+    // The memory text keeps no formats.
+    QSFontDesc GetFontSpec(const QSRangeSpec&) override { return {}; }
+    void ApplyFontSpec(const QSFontDesc&, const QSRangeSpec&, bool) override {}
+    void SetParagraphSpec(const QSParagraphDesc&, const QSRangeSpec&) override {}
     bool IsReadOnly() override { return false; }
     int GetScaling() override { return mScaling; }
 

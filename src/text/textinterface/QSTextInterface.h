@@ -33,16 +33,15 @@ public:
     bool IsReadOnly() override = 0;
 
     // The character format of the range: an attribute is valid when it is the same
-    // over the whole range. This and the two format changes below raise
-    // QSUnimplementedException in a text that keeps no formats.
-    virtual QSFontDesc GetFontSpec(const QSRangeSpec& range);
+    // over the whole range.
+    virtual QSFontDesc GetFontSpec(const QSRangeSpec& range) = 0;
     // Changes exactly the valid attributes over the range.
-    virtual void ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool redraw);
+    virtual void ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool redraw) = 0;
     // The paragraph format of the paragraphs in the range; a text without paragraph
     // formats answers a description with nothing valid.
     virtual QSParagraphDesc GetParagraphSpec(const QSRangeSpec&) { return {}; }
     // Applies the valid attributes that differ from the range's current format.
-    virtual void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range);
+    virtual void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) = 0;
 
     // Texts that are not laid out answer all-zero rectangles.
     virtual QSGenericRect<int> GetVisibleBounds() { return {}; }
@@ -51,6 +50,8 @@ public:
     virtual QSGenericRect<int> GetCharRectAt(const QSPositionSpec& position);
     virtual QSGenericRect<int> GetCharRect(bool first, bool second, const QSPositionSpec& position);
 
+    // Texts that are not shown have no invisibles to show.
+    virtual void SetShowInvisibles(bool) {}
     virtual void Idle() {}
     // Texts that take no typing ignore keys.
     virtual void KeyDown(const QSKeyEvent&) {}

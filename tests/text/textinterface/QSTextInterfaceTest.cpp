@@ -3,7 +3,6 @@
 #include "../core/FakeCommandUIObject.h"
 #include "../core/ScopedStringTables.h"
 #include "MemoryTextInterface.h"
-#include "core/base/QSException.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
 #include "core/commands/QSUndoMgr.h"
@@ -48,15 +47,12 @@ TEST(QSTextInterface, DefaultsOfATextThatIsNotLaidOut) {
     EXPECT_EQ(text.RecalcAllPages(), 0);
     text.Idle();
     text.KeyDown(QSKeyEvent(QSKey("x")));
+    text.SetShowInvisibles(true);
     EXPECT_EQ(memory.Text(), u"some text");
 
     const QSParagraphDesc paragraph = text.GetParagraphSpec(QSRangeSpec(0, 4));
     EXPECT_FALSE(paragraph.IsStyleSheetIDValid() || paragraph.IsLeftIndentValid() ||
                  paragraph.IsSpacingValid());
-    EXPECT_THROW(text.GetFontSpec(QSRangeSpec(0, 4)), QSUnimplementedException);
-    EXPECT_THROW(text.ApplyFontSpec(QSFontDesc(), QSRangeSpec(0, 4), true),
-                 QSUnimplementedException);
-    EXPECT_THROW(text.SetParagraphSpec(paragraph, QSRangeSpec(0, 4)), QSUnimplementedException);
 
     memory.SetScaling(1250);
     EXPECT_EQ(text.GetEffectiveScaling(), 1250);
