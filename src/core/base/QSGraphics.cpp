@@ -24,6 +24,13 @@ float QSGraphics::GetResolution(unsigned requestedResolution) {
     return std::max(static_cast<float>(requestedResolution), deviceResolution);
 }
 
+float QSGraphics::GetStartupResolution() {
+    // Initialised once; when no factory is installed yet the initialisation throws and the next
+    // call tries again.
+    static const float sResolution = Factory().GetResolution();
+    return sResolution;
+}
+
 float QSGraphics::PointsToDeviceUnits(int points, unsigned requestedResolution) {
     return static_cast<float>(points) * GetResolution(requestedResolution) / kPointsPerInch;
 }

@@ -1,5 +1,6 @@
 #include "core/base/QSGraphics.h"
 
+#include "ScopedFake.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSGraphicsFactory.h"
 
@@ -12,7 +13,6 @@ public:
     float GetResolution() const override { return mDevice; }
     float GetScreenResolution() const override { return mScreen; }
 
-private:
     float mDevice;
     float mScreen;
 };
@@ -53,6 +53,16 @@ TEST_F(GraphicsTest, ScreenResolutionComesFromTheFactory) {
     Install(72, 96);
     EXPECT_DOUBLE_EQ(QSGraphics::GetScreenResolution(), 96.0);
     EXPECT_FLOAT_EQ(QSGraphics::GetResolution(0), 72);
+}
+
+// No other test asks for the startup resolution, so the first answer is this test's 120, and a
+// later change of the factory's answer does not reach it.
+TEST(GraphicsStartupTest, TheStartupResolutionIsReadOnceAndKept) {
+    ScopedFake<QSGraphicsFactory, FakeGraphicsFactory> factory(120.0f, 96.0f);
+    EXPECT_FLOAT_EQ(QSGraphics::GetStartupResolution(), 120);
+    factory->mDevice = 300;
+    EXPECT_FLOAT_EQ(QSGraphics::GetStartupResolution(), 120);
+    EXPECT_FLOAT_EQ(QSGraphics::GetResolution(0), 300);
 }
 
 TEST_F(GraphicsTest, WithoutAFactoryConversionsFailClearly) {
