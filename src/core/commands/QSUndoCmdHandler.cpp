@@ -4,17 +4,8 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/documents/QSEditableText.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
-
-namespace {
-// The titles of Undo and Redo when there is nothing to undo or redo.
-constexpr int kCannotUndoTitle = 13;
-constexpr int kCannotRedoTitle = 14;
-
-std::string CoreString(int index) {
-    return QSStringResourceMgr::GetString(QSStringResourceID("Core", index));
-}
-} // namespace
 
 bool QSUndoCmdHandler::UpdateCommand(QSCommandUIObject& element) {
     switch (element.GetTag()) {
@@ -37,7 +28,7 @@ void QSUndoCmdHandler::UpdateUndo(QSCommandUIObject& element) {
         element.SetEnabled(true);
         element.SetTitle(undoMgr->GetUndoTitle());
     } else {
-        element.SetTitle(CoreString(kCannotUndoTitle));
+        element.SetTitle(QSStringResourceMgr::GetString(QSCoreStrings::kCantUndo));
         element.SetEnabled(false);
     }
 }
@@ -49,7 +40,7 @@ void QSUndoCmdHandler::UpdateRedo(QSCommandUIObject& element) {
         element.SetTitle(undoMgr->GetRedoTitle());
         element.SetEnabled(true);
     } else {
-        element.SetTitle(CoreString(kCannotRedoTitle));
+        element.SetTitle(QSStringResourceMgr::GetString(QSCoreStrings::kCantRedo));
         element.SetEnabled(false);
     }
 }

@@ -6,15 +6,12 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSSubject.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 
 #include <exception>
 
 namespace {
-
-// The string-table entries of the menu titles.
-constexpr int kUndoTitleIndex = 15;
-constexpr int kRedoTitleIndex = 16;
 
 void TrimFront(std::deque<std::shared_ptr<QSUndoObject>>& stack, std::size_t limit) {
     while (stack.size() > limit)
@@ -174,21 +171,21 @@ void QSUndoMgr::Replay(Stack& from, Stack& to, State state) {
 }
 
 std::string QSUndoMgr::GetUndoTitle() const {
-    return GetTitle(mUndoStack, kUndoTitleIndex);
+    return GetTitle(mUndoStack, QSCoreStrings::kUndo);
 }
 
 std::string QSUndoMgr::GetRedoTitle() const {
-    return GetTitle(mRedoStack, kRedoTitleIndex);
+    return GetTitle(mRedoStack, QSCoreStrings::kRedo);
 }
 
-std::string QSUndoMgr::GetTitle(const Stack& stack, int resourceIndex) const {
+std::string QSUndoMgr::GetTitle(const Stack& stack, const QSStringResourceID& title) const {
     if (stack.empty())
         return std::string();
-    std::string title = QSStringResourceMgr::GetString(QSStringResourceID("Core", resourceIndex));
+    std::string text = QSStringResourceMgr::GetString(title);
     const std::string name = stack.back()->GetName();
     if (!name.empty())
-        title += " " + name;
-    return title;
+        text += " " + name;
+    return text;
 }
 
 void QSUndoMgr::SetCurrentUndo(std::unique_ptr<QSUndoObject> undo) {

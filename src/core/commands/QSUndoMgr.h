@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QSStringResourceID;
 class QSUndoable;
 class QSUndoMgrDelegate;
 
@@ -93,7 +94,8 @@ private:
     void AddUndo(std::unique_ptr<QSUndoObject> undo);
     void Push(Stack& stack, std::unique_ptr<QSUndoObject> undo);
     void Replay(Stack& from, Stack& to, State state);
-    std::string GetTitle(const Stack& stack, int resourceIndex) const;
+    // The title followed by the name of the stack's newest step; empty for an empty stack.
+    std::string GetTitle(const Stack& stack, const QSStringResourceID& title) const;
 
     Stack mUndoStack; // oldest at the front
     Stack mRedoStack;

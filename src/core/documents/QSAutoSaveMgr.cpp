@@ -12,6 +12,7 @@
 #include "core/prefs/QSPrefsDataStore.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResource.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/strings/QSTextEditUtils.h"
@@ -59,7 +60,8 @@ void SaveDocument(QSDocument& document) {
     if (platformDocument == nullptr)
         return;
     const std::string status = QSStringUtils::ReplaceAll(
-        QSStringResourceMgr::GetString({"Core", 42}), "%s", document.GetDisplayName());
+        QSStringResourceMgr::GetString(QSCoreStrings::kSavingAutomatically), "%s",
+        document.GetDisplayName());
     platformDocument->ShowStatusText(status);
     try {
         platformDocument->SaveThroughCommand();

@@ -6,7 +6,7 @@
 #include "core/bytestreams/QSMemStreamIMP.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
-#include "core/strings/QSStringResourceID.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/ui/QSProgressUpdater.h"
@@ -435,8 +435,8 @@ void QSIStream::BeginProgress() {
     mReportProgress = true;
     if (!mProgress)
         mProgress = std::make_unique<QSProgressUpdater>();
-    mProgress->Begin(QSStringResourceMgr::GetString(QSStringResourceID("Core", 38)), true,
-                     Size() - Tell(), false);
+    mProgress->Begin(QSStringResourceMgr::GetString(QSCoreStrings::kReading), true, Size() - Tell(),
+                     false);
 }
 
 void QSIStream::EndProgress() {

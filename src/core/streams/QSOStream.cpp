@@ -6,7 +6,7 @@
 #include "core/bytestreams/QSMemStreamIMP.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSStreamObject.h"
-#include "core/strings/QSStringResourceID.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSProgressUpdater.h"
 
@@ -266,8 +266,7 @@ void QSOStream::BeginProgress(int total) {
     mReportProgress = true;
     if (!mProgress)
         mProgress = std::make_unique<QSProgressUpdater>();
-    mProgress->Begin(QSStringResourceMgr::GetString(QSStringResourceID("Core", 39)), true, total,
-                     false);
+    mProgress->Begin(QSStringResourceMgr::GetString(QSCoreStrings::kWriting), true, total, false);
 }
 
 void QSOStream::EndProgress() {

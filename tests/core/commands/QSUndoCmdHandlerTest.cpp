@@ -7,6 +7,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
 #include "core/documents/QSEditableText.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 
 #include "ScopedStringTables.h"
@@ -61,8 +62,8 @@ private:
     int mDelta;
 };
 
-std::string Core(int index) {
-    return QSStringResourceMgr::GetString(QSStringResourceID("Core", index));
+std::string Text(const QSStringResourceID& id) {
+    return QSStringResourceMgr::GetString(id);
 }
 
 class QSUndoCmdHandlerTest : public ::testing::Test {
@@ -92,7 +93,7 @@ TEST_F(QSUndoCmdHandlerTest, EnableUpdateRunCycleWithUndoAndRedo) {
     EXPECT_FALSE(mUndoItem->mEnabled);
     EXPECT_EQ(mUndoItem->mTitle, "Can’t Undo");
     EXPECT_FALSE(mRedoItem->mEnabled);
-    EXPECT_EQ(mRedoItem->mTitle, Core(14));
+    EXPECT_EQ(mRedoItem->mTitle, Text(QSCoreStrings::kCantRedo));
 
     QSCommand add(std::make_unique<AddCommand>(mDocument, 5));
     auto addItem = std::make_shared<FakeCommandUIObject>(100);
@@ -113,7 +114,7 @@ TEST_F(QSUndoCmdHandlerTest, EnableUpdateRunCycleWithUndoAndRedo) {
     UpdateBoth();
     EXPECT_FALSE(mUndoItem->mEnabled);
     EXPECT_TRUE(mRedoItem->mEnabled);
-    EXPECT_EQ(mRedoItem->mTitle, Core(16) + " Typing");
+    EXPECT_EQ(mRedoItem->mTitle, Text(QSCoreStrings::kRedo) + " Typing");
 
     mDocument.DoRedo();
     EXPECT_EQ(mDocument.mValue, 5);
@@ -129,7 +130,7 @@ TEST_F(QSUndoCmdHandlerTest, ReadOnlyTextDisablesUndoButNotRedo) {
     mDocument.mText.mReadOnly = true;
     UpdateBoth();
     EXPECT_FALSE(mUndoItem->mEnabled);
-    EXPECT_EQ(mUndoItem->mTitle, Core(13));
+    EXPECT_EQ(mUndoItem->mTitle, Text(QSCoreStrings::kCantUndo));
     EXPECT_TRUE(mRedoItem->mEnabled);
     EXPECT_FALSE(QSCommand(std::make_unique<AddCommand>(mDocument, 1)).IsEnabled());
 }

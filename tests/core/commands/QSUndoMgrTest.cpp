@@ -9,6 +9,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
 #include "core/notify/QSSubject.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 
 #include "ScopedStringTables.h"
@@ -90,8 +91,8 @@ protected:
     }
     void TearDown() override { QSNotificationCenter::Instance().RemoveObserver(&mChanges, ""); }
 
-    static std::string Title(int index, const std::string& name) {
-        return QSStringResourceMgr::GetString(QSStringResourceID("Core", index)) + " " + name;
+    static std::string Title(const QSStringResourceID& title, const std::string& name) {
+        return QSStringResourceMgr::GetString(title) + " " + name;
     }
 
     ScopedStringTables mTables;
@@ -112,7 +113,7 @@ TEST_F(QSUndoMgrTest, UndoAndRedoRestoreTheChangeAndNameTheAction) {
 
     mManager.Undo();
     EXPECT_EQ(mModel.mText, "a");
-    EXPECT_EQ(mManager.GetRedoTitle(), Title(16, "Style Change"));
+    EXPECT_EQ(mManager.GetRedoTitle(), Title(QSCoreStrings::kRedo, "Style Change"));
     mManager.Undo();
     EXPECT_EQ(mModel.mText, "");
     EXPECT_FALSE(mManager.CanUndo());
@@ -120,7 +121,7 @@ TEST_F(QSUndoMgrTest, UndoAndRedoRestoreTheChangeAndNameTheAction) {
     mManager.Redo();
     mManager.Redo();
     EXPECT_EQ(mModel.mText, "ab");
-    EXPECT_EQ(mManager.GetUndoTitle(), Title(15, "Style Change"));
+    EXPECT_EQ(mManager.GetUndoTitle(), Title(QSCoreStrings::kUndo, "Style Change"));
     EXPECT_EQ(mModel.mStatesSeen, (std::vector<int>{1, 1, 2, 2}));
     EXPECT_EQ(mManager.GetState(), QSUndoMgr::kIdle);
 
@@ -281,7 +282,7 @@ TEST_F(QSUndoMgrTest, UndoAfterAFailedCommand) {
     };
     EXPECT_THROW(failingCommand(), std::runtime_error);
     EXPECT_FALSE(mManager.IsRecording());
-    EXPECT_EQ(mManager.GetUndoTitle(), Title(15, "Paste"));
+    EXPECT_EQ(mManager.GetUndoTitle(), Title(QSCoreStrings::kUndo, "Paste"));
     mManager.Undo();
     EXPECT_EQ(mModel.mText, "before");
 

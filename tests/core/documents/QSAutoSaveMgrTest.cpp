@@ -13,6 +13,7 @@
 #include "core/files/QSFileSpec.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "core/ui/QSAskBeforeAutosaveDialog.h"
@@ -193,8 +194,9 @@ TEST_F(QSAutoSaveMgrTest, OnlyModifiedDocumentsAreSavedOnceTheIntervalHasPassed)
     Tick(manager, 1);
     ASSERT_EQ(mLog.size(), 3u);
     EXPECT_EQ(mLog[0],
-              "status " + QSStringUtils::ReplaceAll(QSStringResourceMgr::GetString({"Core", 42}),
-                                                    "%s", "Edited"));
+              "status " + QSStringUtils::ReplaceAll(
+                              QSStringResourceMgr::GetString(QSCoreStrings::kSavingAutomatically),
+                              "%s", "Edited"));
     EXPECT_NE(mLog[0].find("Edited"), std::string::npos);
     EXPECT_EQ(mLog[1], "saved Edited");
     EXPECT_EQ(mLog[2], "cleared Edited");

@@ -3,6 +3,7 @@
 #include "core/strings/QSStringResourceMgr.h"
 
 #include "core/files/QSDirectory.h"
+#include "core/strings/QSCoreStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,31 @@ TEST_F(QSStringTablesTest, EveryTableHasItsNameAndFullCount) {
     }
 }
 
+// The identifiers the code names are numbered in the order they are defined; each must land on
+// its own entry of the shipped table.
 TEST_F(QSStringTablesTest, NamedEntriesSitAtTheirIndices) {
-    EXPECT_EQ(mShipped.FindString({"Core", 1}), "Bold");
-    EXPECT_EQ(mShipped.FindString({"Core", 15}), "Undo");
-    EXPECT_EQ(mShipped.FindString({"Core", 16}), "Redo");
-    EXPECT_NE(mShipped.FindString({"Core", 42}).find("%s"), std::string::npos);
+    struct Case {
+        const QSStringResourceID& id;
+        const char* text;
+    } cases[] = {
+        {QSCoreStrings::kPlain, "Plain"},
+        {QSCoreStrings::kBold, "Bold"},
+        {QSCoreStrings::kSubscript, "Subscript"},
+        {QSCoreStrings::kCantUndo, "Can’t Undo"},
+        {QSCoreStrings::kUndo, "Undo"},
+        {QSCoreStrings::kRedo, "Redo"},
+        {QSCoreStrings::kChangeRevision, "Change Revision"},
+        {QSCoreStrings::kReading, "Reading…"},
+        {QSCoreStrings::kWriting, "Writing…"},
+        {QSCoreStrings::kActiveRevision, "Active Revision"},
+        {QSCoreStrings::kSavingAutomatically, "Saving “%s” automatically…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.id.GetTable(), "Core");
+        EXPECT_EQ(mShipped.FindString(c.id), c.text);
+    }
+    EXPECT_EQ(QSCoreStrings::kSavingAutomatically.GetIndex(), 42);
     EXPECT_EQ(mShipped.FindString({"Additional Strings", 22}), "General");
     EXPECT_EQ(mShipped.FindString({"Additional Strings", 28}), "Transition");
 }

@@ -1,6 +1,7 @@
 #include "text/formats/QSFontSpecDescription.h"
 
 #include "../core/ScopedStringTables.h"
+#include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "text/formats/QSFontSpec.h"
 
@@ -8,8 +9,8 @@
 
 TEST(QSFontSpecDescription, NamesTheStylesInTheirOrder) {
     const ScopedStringTables tables;
-    const auto core = [](int entry) {
-        return QSStringResourceMgr::GetString(QSStringResourceID("Core", entry));
+    const auto name = [](const QSStringResourceID& id) {
+        return QSStringResourceMgr::GetString(id);
     };
     const QSFontSpec boldUnderline("Courier", 12, 0x5, QSColor::Black(), QSColor::White(), 0, 0, 0,
                                    0, 0, 0, 0);
@@ -18,5 +19,7 @@ TEST(QSFontSpecDescription, NamesTheStylesInTheirOrder) {
     const QSFontSpec mixed("Arial", 9, 0x8000 | 0x800 | 0x80 | 0x400 | 0x20000, QSColor::Black(),
                            QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(QSStringUtils::DescribeFontSpec(mixed),
-              "Arial 9, " + core(8) + ", " + core(7) + ", " + core(4) + ", " + core(10));
+              "Arial 9, " + name(QSCoreStrings::kAllCaps) + ", " +
+                  name(QSCoreStrings::kStrikethrough) + ", " +
+                  name(QSCoreStrings::kDoubleUnderline) + ", " + name(QSCoreStrings::kSmallCaps));
 }
