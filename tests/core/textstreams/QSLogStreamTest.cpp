@@ -6,12 +6,14 @@
 
 #include "FakePreferences.h"
 #include "QSTestFolders.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <vector>
 
@@ -97,16 +99,34 @@ TEST_F(QSLogStreamTest, WithTheLogOnQSLogWritesTheRunsFile) {
         testing::ExitedWithCode(0), "");
 }
 
+// Both run in a fresh child process, where QSLog has made no log yet, so that a log made by
+// mistake would land in this test's folder.
 TEST_F(QSLogStreamTest, AnUnwritableLogFolderGivesNoLogAndNoFailure) {
-    mPreferences.mValues[QSPreferenceKeys::kQSLog] = true;
-    std::ofstream(LogsFolder()) << "a file where the folder should be";
-
-    EXPECT_NO_THROW(QSLog("m"));
-    EXPECT_NO_THROW(QSLog("n"));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string blocker = "a file where the folder should be";
+    EXPECT_EXIT(
+        {
+            mPreferences.mValues[QSPreferenceKeys::kQSLog] = true;
+            std::ofstream(LogsFolder()) << blocker;
+            QSLog("m");
+            QSLog("n");
+            std::ifstream file(LogsFolder(), std::ios::binary);
+            const std::string content((std::istreambuf_iterator<char>(file)), {});
+            std::_Exit(QSEntryCount(LogsFolder().parent_path()) == 1 && content == blocker ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(QSLogStreamWithoutServicesTest, LoggingWithoutPreferencesDoesNothing) {
-    EXPECT_NO_THROW(QSLog("m"));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QSTemporaryFolder root;
+    const ScopedFake<QSDirectoryFactory, QSFakeDirectoryFactory> folders(root.Path());
+    EXPECT_EXIT(
+        {
+            QSLog("m");
+            std::_Exit(QSEntryCount(root.Path() / "user") == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(QSLogStreamFormatTest, TimeAndFileNameTakeTheAsctimeForm) {
