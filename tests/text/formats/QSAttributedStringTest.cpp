@@ -190,6 +190,8 @@ TEST(QSAttributedString, DamagedBytesFailCleanlyOrReadWhatTheyHold) {
     }
     const std::string bytes(original.GetData(), static_cast<size_t>(original.GetLength()));
     std::mt19937 random(20261226);
+    int read = 0;
+    int refused = 0;
     for (int round = 0; round < 2000; round++) {
         std::string damaged = bytes;
         const int changes = 1 + static_cast<int>(random() % 4);
@@ -203,6 +205,21 @@ TEST(QSAttributedString, DamagedBytesFailCleanlyOrReadWhatTheyHold) {
         try {
             text.Read(input);
         } catch (const QSException&) {
+            ++refused;
+            continue;
         }
+        ++read;
+        // What was read is a whole value: no more runs than the bytes can hold, no flags, and
+        // it writes and reads back as itself.
+        SCOPED_TRACE(round);
+        EXPECT_LE(text.GetRuns().size() * 12, damaged.size());
+        EXPECT_LE(text.GetText().size(), damaged.size());
+        for (const QSAttributeRun& run : text.GetRuns())
+            EXPECT_FALSE(run.mRange.flag);
+        QSAttributedString again;
+        QSRoundTrip(text, again);
+        EXPECT_EQ(again, text);
     }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
 }
