@@ -15,11 +15,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<QSStringResList> MakeTable(std::initializer_list<const char*> lines) {
+std::unique_ptr<QSStringResList> MakeTable(const std::vector<const char*>& lines) {
     auto table = std::make_unique<QSStringResList>();
     for (const char* line : lines)
         table->ReadLine(line);
@@ -28,46 +28,47 @@ std::unique_ptr<QSStringResList> MakeTable(std::initializer_list<const char*> li
 
 } // namespace
 
-TEST(QSStringResourceMgrTest, TableLinesGiveNameAndEntries) {
-    QSStringResourceMgr mgr;
-    mgr.AppendTable(MakeTable({"##Core", "// comment", "", "First", "Second\\tline", "/", "#"}));
-
-    EXPECT_EQ(mgr.FindString({"Core", 0}), "First");
-    EXPECT_EQ(mgr.FindString({"Core", 1}), "Second\tline");
-    // A lone slash or hash is an entry, not a comment or a name.
-    EXPECT_EQ(mgr.FindString({"Core", 2}), "/");
-    EXPECT_EQ(mgr.FindString({"Core", 3}), "#");
-    EXPECT_EQ(mgr.FindString({"Core", 4}), "");
-}
-
-TEST(QSStringResourceMgrTest, ALaterNameLineRenamesTheTableAndKeepsItsEntries) {
-    QSStringResourceMgr mgr;
-    mgr.AppendTable(MakeTable({"##Old", "kept", "##New", "added"}));
-
-    EXPECT_EQ(mgr.FindString({"New", 0}), "kept");
-    EXPECT_EQ(mgr.FindString({"New", 1}), "added");
-    EXPECT_EQ(mgr.FindString({"Old", 0}), "");
-}
-
-TEST(QSStringResourceMgrTest, UnknownTableAndOutOfRangeIndicesGiveEmptyText) {
-    QSStringResourceMgr mgr;
-    mgr.AppendTable(MakeTable({"##Core", "only"}));
-
-    EXPECT_EQ(mgr.FindString({"Core", -1}), "");
-    EXPECT_EQ(mgr.FindString({"Core", 1}), "");
-    EXPECT_EQ(mgr.FindString({"core", 0}), "");
-    EXPECT_EQ(mgr.FindString({"Missing", 0}), "");
-    EXPECT_EQ(QSStringResourceMgr().FindString({"Core", 0}), "");
-}
-
-TEST(QSStringResourceMgrTest, ALaterTableOfTheSameNameSuppliesMissingEntries) {
-    QSStringResourceMgr mgr;
-    mgr.AppendTable(MakeTable({"##Core", "first 0", "first 1", "first 2"}));
-    mgr.AppendTable(MakeTable({"##Core", "second 0", "second 1", "second 2", "second 3", "second 4",
-                               "second 5", "second 6", "second 7"}));
-
-    EXPECT_EQ(mgr.FindString({"Core", 1}), "first 1");
-    EXPECT_EQ(mgr.FindString({"Core", 7}), "second 7");
+// Table lines in, look-ups out.
+TEST(QSStringResourceMgrTest, TableLinesGiveTheLookUps) {
+    struct LookUp {
+        const char* table;
+        int index;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<const char*>> tables; // the lines of each table, in load order
+        std::vector<LookUp> lookUps;
+    } cases[] = {
+        {"a name line, comments and empty lines skipped, a lone slash or hash is an entry",
+         {{"##Core", "// comment", "", "First", "Second\\tline", "/", "#"}},
+         {{"Core", 0, "First"},
+          {"Core", 1, "Second\tline"},
+          {"Core", 2, "/"},
+          {"Core", 3, "#"},
+          {"Core", 4, ""}}},
+        {"a later name line renames the table and keeps its entries",
+         {{"##Old", "kept", "##New", "added"}},
+         {{"New", 0, "kept"}, {"New", 1, "added"}, {"Old", 0, ""}}},
+        {"unknown tables and indices out of range give the empty text",
+         {{"##Core", "only"}},
+         {{"Core", -1, ""}, {"Core", 1, ""}, {"core", 0, ""}, {"Missing", 0, ""}}},
+        {"no tables at all", {}, {{"Core", 0, ""}}},
+        {"a later table of the same name supplies the entries the first lacks",
+         {{"##Core", "first 0", "first 1", "first 2"},
+          {"##Core", "second 0", "second 1", "second 2", "second 3", "second 4", "second 5",
+           "second 6", "second 7"}},
+         {{"Core", 1, "first 1"}, {"Core", 7, "second 7"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSStringResourceMgr mgr;
+        for (const auto& lines : c.tables)
+            mgr.AppendTable(MakeTable(lines));
+        for (const LookUp& lookUp : c.lookUps)
+            EXPECT_EQ(mgr.FindString({lookUp.table, lookUp.index}), lookUp.text)
+                << lookUp.table << " " << lookUp.index;
+    }
 }
 
 TEST(QSStringResourceMgrTest, DecodeEscapes) {

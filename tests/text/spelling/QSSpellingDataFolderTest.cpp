@@ -1,49 +1,47 @@
 #include "text/spelling/QSSpellingDataFolder.h"
 
 #include "../core/QSTestFolders.h"
-#include "core/base/QSAbstractSingleton.h"
+#include "../core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
-namespace {
+TEST(QSSpellingDataFolderTest, TheLanguagesFolderElseTheFirstFolderElseTheBase) {
+    struct Case {
+        const char* name;
+        bool makeBase;
+        std::vector<const char*> folders;
+        std::vector<const char*> files;
+        const char* language;
+        const char* found; // inside the base folder; empty for the base folder itself
+    } cases[] = {
+        {"the language's own folder first", true, {"de_DE", "en_US"}, {}, "en_US", "en_US"},
+        {"else the first folder, skipping files",
+         true,
+         {"en_GB"},
+         {"a-readme.txt"},
+         "fr_FR",
+         "en_GB"},
+        {"else the base folder", true, {}, {}, "en_US", ""},
+        {"else the base folder even when it is missing", false, {}, {}, "en_US", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSTemporaryFolder root;
+        const ScopedFake<QSDirectoryFactory, QSFakeDirectoryFactory> directories(root.Path());
+        const std::filesystem::path base =
+            root.Path() / "bundle" / "Data" / "Spelling and Thesaurus";
+        if (c.makeBase)
+            std::filesystem::create_directories(base);
+        for (const char* folder : c.folders)
+            std::filesystem::create_directories(base / folder);
+        for (const char* file : c.files)
+            std::ofstream(base / file) << "not a dictionary";
 
-class QSSpellingDataFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        QSAbstractSingleton<QSDirectoryFactory>::Instance(
-            std::make_unique<QSFakeDirectoryFactory>(mRoot.Path()));
+        const std::filesystem::path expected = *c.found ? base / c.found : base;
+        EXPECT_EQ(FindSpellingDataFolder(c.language).GetSpec().GetPath(), expected.string());
     }
-    void TearDown() override { QSAbstractSingleton<QSDirectoryFactory>::Instance(nullptr, true); }
-
-    std::filesystem::path Base() const {
-        return mRoot.Path() / "bundle" / "Data" / "Spelling and Thesaurus";
-    }
-    std::string Found(const std::string& name) const {
-        return FindSpellingDataFolder(name).GetSpec().GetPath();
-    }
-
-    QSTemporaryFolder mRoot;
-};
-
-} // namespace
-
-TEST_F(QSSpellingDataFolderTest, TheLanguagesOwnFolderFirst) {
-    std::filesystem::create_directories(Base() / "de_DE");
-    std::filesystem::create_directories(Base() / "en_US");
-    EXPECT_EQ(Found("en_US"), (Base() / "en_US").string());
-}
-
-TEST_F(QSSpellingDataFolderTest, ElseTheFirstFolderSkippingFiles) {
-    std::filesystem::create_directories(Base());
-    std::ofstream(Base() / "a-readme.txt") << "not a dictionary";
-    std::filesystem::create_directories(Base() / "en_GB");
-    EXPECT_EQ(Found("fr_FR"), (Base() / "en_GB").string());
-}
-
-TEST_F(QSSpellingDataFolderTest, ElseTheBaseFolderEvenWhenMissing) {
-    EXPECT_EQ(Found("en_US"), Base().string());
-    std::filesystem::create_directories(Base());
-    EXPECT_EQ(Found("en_US"), Base().string());
 }
