@@ -1,8 +1,8 @@
-// A dialog factory whose progress displays and updaters write every call into one log, and that
-// installs itself for the length of a test.
+// A dialog factory whose alerts, progress displays and updaters write every call into one log.
+// Tests install it with ScopedFake<QSDialogFactory, RecordingDialogFactory>.
 #pragma once
 
-#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSDialogType.h"
 #include "core/ui/QSAskBeforeAutosaveDialog.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSProgressDialog.h"
@@ -53,8 +53,12 @@ private:
 class RecordingDialogFactory : public QSDialogFactory {
 public:
     explicit RecordingDialogFactory(std::vector<std::string>& log) : mLog(log) {}
-    int Alert(const std::string&, const std::string&, int32_t, const QSDialogType&, QSWindow*,
-              const std::string&, const std::string&) override {
+    int Alert(const std::string& message, const std::string& informativeText, int32_t code,
+              const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
+              const std::string& secondButton) override {
+        mLog.push_back("alert " + message + " [" + informativeText + "] " + std::to_string(code) +
+                       " kind " + std::to_string(kind.GetType()) + (owner ? " owned" : "") + " [" +
+                       firstButton + "|" + secondButton + "]");
         return 0;
     }
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
@@ -76,16 +80,6 @@ public:
         mLog.push_back("open " + title + "/" + caption);
         return std::make_unique<RecordingProgressDialog>(mLog);
     }
-
-    // Installs a factory writing into the log until the scope ends.
-    class Scope {
-    public:
-        explicit Scope(std::vector<std::string>& log) {
-            QSAbstractSingleton<QSDialogFactory>::Instance(
-                std::make_unique<RecordingDialogFactory>(log));
-        }
-        ~Scope() { QSAbstractSingleton<QSDialogFactory>::Instance(nullptr, true); }
-    };
 
 private:
     std::vector<std::string>& mLog;

@@ -22,7 +22,7 @@
 #include "FakeClock.h"
 #include "FakePeriodicActionFactory.h"
 #include "FakePrefsDataStore.h"
-#include "FakeProgressDisplay.h"
+#include "RecordingDialogFactory.h"
 #include "ScopedFake.h"
 #include "ScopedStringTables.h"
 
@@ -112,10 +112,9 @@ private:
 };
 
 // The progress displays of the shared fake, with the alert and the question of auto-save.
-class FakeDialogs : public FakeProgressDialogFactory {
+class FakeDialogs : public RecordingDialogFactory {
 public:
-    explicit FakeDialogs(std::vector<std::string>& log)
-        : FakeProgressDialogFactory(log), mLog(log) {}
+    explicit FakeDialogs(std::vector<std::string>& log) : RecordingDialogFactory(log), mLog(log) {}
 
     int Alert(const std::string&, const std::string&, int32_t, const QSDialogType& kind, QSWindow*,
               const std::string&, const std::string&) override {

@@ -1,6 +1,7 @@
 #include "core/events/QSIncrementalActionRunner.h"
 
 #include "RecordingDialogFactory.h"
+#include "ScopedFake.h"
 #include "core/events/QSIncrementalActionTaker.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ private:
 
 TEST(QSIncrementalActionRunner, RunsEveryActionAndReportsEachStep) {
     std::vector<std::string> own, other;
-    RecordingDialogFactory::Scope factory(own);
+    const ScopedFake<QSDialogFactory, RecordingDialogFactory> factory(own);
     SteppedAction first(3, 2), second(1, 5);
     {
         RecordingProgressDialog bystander(other); // any open display follows the increments

@@ -1,7 +1,9 @@
 #include "core/streams/QSIStream.h"
 
-#include "FakeProgressDisplay.h"
 #include "QSStreamBytes.h"
+#include "RecordingDialogFactory.h"
+#include "ScopedFake.h"
+#include "ScopedStringTables.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
@@ -472,7 +474,9 @@ TEST(QSIStreamTest, CopyAllToCopiesFromTheStart) {
 }
 
 TEST(QSIStreamTest, ProgressFollowsThePositionBeforeEachTransfer) {
-    ScopedFakeProgressDisplay display;
+    const ScopedStringTables tables;
+    std::vector<std::string> log;
+    const ScopedFake<QSDialogFactory, RecordingDialogFactory> display(log);
     QSMemObject memory(0, 256);
     memory.SetLength(1000);
     QSIStream in(&memory);
@@ -483,6 +487,5 @@ TEST(QSIStreamTest, ProgressFollowsThePositionBeforeEachTransfer) {
         in.ReadBytes(buffer, 100);
     in.EndProgress();
     in.ReadBytes(buffer, 100);
-    EXPECT_EQ(display.Log(),
-              (std::vector<std::string>{"show 990", "value 10", "value 110", "value 210", "hide"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"show Reading… 990", "10", "110", "210", "hide"}));
 }

@@ -1,8 +1,10 @@
 #include "core/streams/QSOStream.h"
 
-#include "FakeProgressDisplay.h"
 #include "QSStreamBytes.h"
 #include "QSStreamTestObjects.h"
+#include "RecordingDialogFactory.h"
+#include "ScopedFake.h"
+#include "ScopedStringTables.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSStreamObject.h"
@@ -147,7 +149,9 @@ TEST(QSOStreamTest, BlockCopiesTheWholeInput) {
 }
 
 TEST(QSOStreamTest, ProgressFollowsThePositionBeforeEachTransfer) {
-    ScopedFakeProgressDisplay display;
+    const ScopedStringTables tables;
+    std::vector<std::string> log;
+    const ScopedFake<QSDialogFactory, RecordingDialogFactory> display(log);
     QSMemObject memory(0, 256);
     QSOStream out(&memory);
     out.WriteInt32(0);
@@ -155,5 +159,5 @@ TEST(QSOStreamTest, ProgressFollowsThePositionBeforeEachTransfer) {
     out.WriteInt32(1).WriteInt32(2);
     out.EndProgress();
     out.WriteInt32(3);
-    EXPECT_EQ(display.Log(), (std::vector<std::string>{"show 100", "value 4", "value 8", "hide"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"show Writing… 100", "4", "8", "hide"}));
 }

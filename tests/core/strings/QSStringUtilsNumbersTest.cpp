@@ -1,6 +1,7 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 
-#include "FakeProgressDisplay.h"
+#include "RecordingDialogFactory.h"
+#include "ScopedFake.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
@@ -177,14 +178,15 @@ TEST(QSStringUtilsNumbers, CurrentDateComesFromTheLocaleData) {
 }
 
 TEST(QSStringUtilsNumbers, BackupsCountOutsideItsRangeIsToldInAnAlert) {
-    ScopedFakeProgressDisplay dialogs;
+    std::vector<std::string> log;
+    const ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs(log);
     EXPECT_TRUE(QSValidateBackupsCount(1, 1, 100));
     EXPECT_TRUE(QSValidateBackupsCount(100, 1, 100));
-    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_TRUE(log.empty());
     EXPECT_FALSE(QSValidateBackupsCount(0, 1, 100));
     EXPECT_FALSE(QSValidateBackupsCount(-5, -3, 2));
     const std::vector<std::string> expected = {
         "alert Enter a number of backups between 1 and 100. [] 0 kind 0 [|]",
         "alert Enter a number of backups between -3 and 2. [] 0 kind 0 [|]"};
-    EXPECT_EQ(dialogs.Log(), expected);
+    EXPECT_EQ(log, expected);
 }

@@ -1,6 +1,7 @@
 #include "core/ui/QSProgressUpdater.h"
 
 #include "RecordingDialogFactory.h"
+#include "ScopedFake.h"
 #include "core/ui/QSProgressDialogHolder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 class QSProgressUpdaterTest : public ::testing::Test {
 protected:
     std::vector<std::string> mLog;
-    RecordingDialogFactory::Scope mFactory{mLog};
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> mFactory{mLog};
 };
 
 } // namespace
