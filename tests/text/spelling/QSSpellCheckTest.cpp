@@ -1,5 +1,6 @@
 #include "text/spelling/QSSpellCheck.h"
 
+#include "../core/FakeSpellEngine.h"
 #include "../core/ScopedFake.h"
 #include "MemoryTextInterface.h"
 #include "core/base/QSSpellCheckEngineImp.h"
@@ -17,35 +18,6 @@
 using qs::test::MemoryTextInterface;
 
 namespace {
-
-class FakeSpellEngine : public QSSpellCheckEngineImp {
-public:
-    bool IsEngineInitialized() const override { return mInitialized; }
-    bool IgnoreWordInDocument(const std::string& word, int32_t spellTag) override {
-        mIgnored.emplace_back(word, spellTag);
-        return mIgnoreSucceeds;
-    }
-    void ClearIgnoredWords(int32_t spellTag) override { mCleared.push_back(spellTag); }
-    bool LearnWord(const std::string& word) override {
-        mLearned.push_back(word);
-        return true;
-    }
-    bool UnlearnWord(const std::string& word) override {
-        mForgotten.push_back(word);
-        return true;
-    }
-    bool IsSentenceCapCheckOn() const override { return mSentenceCheck; }
-    bool IsParenthesisCapCheckOn() const override { return mParenthesisCheck; }
-
-    bool mInitialized = true;
-    bool mIgnoreSucceeds = true;
-    bool mSentenceCheck = true;
-    bool mParenthesisCheck = true;
-    std::vector<std::pair<std::string, int32_t>> mIgnored;
-    std::vector<int32_t> mCleared;
-    std::vector<std::string> mLearned;
-    std::vector<std::string> mForgotten;
-};
 
 class FixedPolicy : public QSIgnoreUncapPolicy {
 public:
