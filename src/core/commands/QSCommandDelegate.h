@@ -4,6 +4,7 @@
 // AllowTokenRequest.
 #pragma once
 
+#include "core/base/QSScopedAction.h"
 #include "core/commands/QSBaseToken.h"
 
 template <typename T> class QSCommandDelegate {
@@ -15,14 +16,10 @@ public:
         QSBaseToken* const previous = mCurrentToken;
         if (!mCurrentToken || !mCurrentToken->HoldsCurrent())
             mCurrentToken = &token;
-        bool allowed = false;
-        try {
-            allowed = AllowTokenRequest(target);
-        } catch (...) {
-            // An ungranted token is never released, so it must not stay current.
-            mCurrentToken = previous;
-            throw;
-        }
+        // An ungranted token is never released, so it must not stay current.
+        QSScopedAction restore([this, previous] { mCurrentToken = previous; });
+        const bool allowed = AllowTokenRequest(target);
+        restore.Cancel();
         if (!allowed) {
             mCurrentToken = nullptr;
             return false;

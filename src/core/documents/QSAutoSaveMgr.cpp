@@ -4,6 +4,7 @@
 #include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/events/QSEvent.h"
@@ -62,14 +63,9 @@ void SaveDocument(QSDocument& document) {
     const std::string status = QSStringUtils::ReplaceAll(
         QSStringResourceMgr::GetString(QSCoreStrings::kSavingAutomatically), "%s",
         document.GetDisplayName());
-    platformDocument->ShowStatusText(status);
-    try {
-        platformDocument->SaveThroughCommand();
-    } catch (...) {
-        platformDocument->ClearStatusText();
-        throw;
-    }
-    platformDocument->ClearStatusText();
+    const QSScopedAction statusShown([&] { platformDocument->ShowStatusText(status); },
+                                     [platformDocument] { platformDocument->ClearStatusText(); });
+    platformDocument->SaveThroughCommand();
 }
 
 } // namespace

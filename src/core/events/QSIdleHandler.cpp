@@ -1,5 +1,7 @@
 #include "core/events/QSIdleHandler.h"
 
+#include "core/base/QSScopedAction.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -25,19 +27,17 @@ QSIdleHandler::~QSIdleHandler() {
 }
 
 bool QSIdleHandler::RunIdleHandlers() {
-    ++gPassDepth;
-    try {
+    {
+        const QSScopedAction pass([] { ++gPassDepth; }, [] { --gPassDepth; });
         // Handlers made during the pass wait for the next one.
         const size_t count = gIdleHandlers.size();
         for (size_t i = 0; i < count; ++i) {
             if (QSIdleHandler* handler = gIdleHandlers[i])
                 handler->OnIdle();
         }
-    } catch (...) {
-        --gPassDepth;
-        throw;
     }
-    if (--gPassDepth == 0)
+    // Handlers removed during the pass left holes, which the outermost pass closes.
+    if (gPassDepth == 0)
         std::erase(gIdleHandlers, nullptr);
     return !gIdleHandlers.empty();
 }

@@ -1,21 +1,15 @@
 #include "core/events/QSIncrementalActionTaker.h"
 
+#include "core/base/QSScopedAction.h"
+
 bool QSIncrementalActionTaker::TakeAction(int& progress) {
     if (mStopped)
         return false;
     if (mDepth > 0)
         return true;
-    ++mDepth;
-    bool more = false;
-    try {
-        more = DoTakeAction(progress);
-    } catch (...) {
-        // A step that throws must not leave the taker looking busy forever.
-        --mDepth;
-        throw;
-    }
-    --mDepth;
-    return more;
+    // A step that throws must not leave the taker looking busy forever.
+    const QSScopedAction busy([this] { ++mDepth; }, [this] { --mDepth; });
+    return DoTakeAction(progress);
 }
 
 void QSIncrementalActionTaker::SetStopped(bool stopped) {

@@ -1,5 +1,6 @@
 #include "core/events/QSTimeHandler.h"
 
+#include "core/base/QSScopedAction.h"
 #include "core/events/QSClock.h"
 #include "core/events/QSEvent.h"
 
@@ -74,14 +75,11 @@ void RunDueHandlers(uint64_t now) {
             ++i;
             continue;
         }
-        try {
-            entry.mHandler->OnTime();
-        } catch (...) {
-            // A failing handler spends its turn too: otherwise it would run first and fail
-            // again on every pass, and no handler after it would ever run.
-            FinishTurn(i, now);
-            throw;
-        }
+        // A failing handler spends its turn too: otherwise it would run first and fail again on
+        // every pass, and no handler after it would ever run.
+        QSScopedAction spendTurn([i, now] { FinishTurn(i, now); });
+        entry.mHandler->OnTime();
+        spendTurn.Cancel();
         if (FinishTurn(i, now))
             ++i;
     }
@@ -142,13 +140,10 @@ bool QSTimeHandler::RunTimeHandlers() {
     gTimeHandlersRunning = true;
     gRemovedTimeHandlers.clear();
     gPendingTimeHandlers.clear();
-    try {
-        RunDueHandlers(now);
-    } catch (...) {
+    {
         // A pass left marked as running would stop every later pass.
-        FinishPass();
-        throw;
+        const QSScopedAction pass(FinishPass);
+        RunDueHandlers(now);
     }
-    FinishPass();
     return !gTimeHandlers.empty();
 }

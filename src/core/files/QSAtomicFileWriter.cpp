@@ -1,6 +1,7 @@
 #include "core/files/QSAtomicFileWriter.h"
 
 #include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSWriteAll.h"
 #include "core/textstreams/QSLogStream.h"
@@ -233,10 +234,7 @@ void QSAtomicFileWriter::Commit() {
     ::close(mFd);
     mFd = -1;
     // The new file is in place but not yet durable until its folder is synced.
-    try {
-        SyncFolder(FolderOf(mTarget));
-    } catch (...) {
-        mFailed = true;
-        throw;
-    }
+    QSScopedAction markFailed([this] { mFailed = true; });
+    SyncFolder(FolderOf(mTarget));
+    markFailed.Cancel();
 }

@@ -1,6 +1,7 @@
 #include "core/notify/QSNotificationCenter.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSScopedAction.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
@@ -231,19 +232,18 @@ void QSNotificationCenter::FlushIdleNotifications() {
     FlushFlagGuard clearFlag;
     // Pairs posted while this flush runs wait for the next one.
     auto pending = std::exchange(mIdleNotifications, {});
-    for (auto it = pending.begin(); it != pending.end(); it = pending.erase(it)) {
+    auto it = pending.begin();
+    // An observer's failure reaches the poster; the pairs not yet posted stay pending.
+    QSScopedAction keepUnposted([&] {
+        pending.erase(it);
+        mIdleNotifications.merge(pending);
+    });
+    for (; it != pending.end(); it = pending.erase(it)) {
         const auto& [key, subjectAlive] = *it;
-        if (key.mSubject && subjectAlive.expired())
-            continue;
-        try {
+        if (!key.mSubject || !subjectAlive.expired())
             PostNotification(key.mName, key.mSubject);
-        } catch (...) {
-            // The observer's failure reaches the poster; the pairs not yet posted stay pending.
-            pending.erase(it);
-            mIdleNotifications.merge(pending);
-            throw;
-        }
     }
+    keepUnposted.Cancel();
 }
 
 void QSNotificationCenter::PushNameFilter(bool allowList, std::set<std::string> names) {

@@ -385,19 +385,19 @@ QSIStream& QSIStream::ReadObject(QSStreamObject& object) {
     if (mObjectDepth >= kMaxObjectDepth)
         ThrowCorrupted();
     const int32_t end = Tell() + length;
-    const int32_t savedLimit = NarrowReadLimit(end);
-    ++mObjectDepth;
-    try {
+    const ReadLimitScope frame(*this, end);
+    // One level deeper while the object reads itself, however its reading ends.
+    struct Nesting {
+        explicit Nesting(int& depth) : mDepth(++depth) {}
+        ~Nesting() { --mDepth; }
+        int& mDepth;
+    };
+    {
+        const Nesting nesting(mObjectDepth);
         object.Read(*this);
-    } catch (...) {
-        --mObjectDepth;
-        mReadLimit = savedLimit;
-        throw;
     }
-    --mObjectDepth;
     if (mImp->Tell() != end)
         mImp->Seek(end);
-    mReadLimit = savedLimit;
     return *this;
 }
 

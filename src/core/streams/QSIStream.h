@@ -102,10 +102,20 @@ public:
     int16_t GetTextEncoding() const { return mTextEncoding; }
     // The end of the object being read, or the size when there is none.
     int GetReadEnd() const;
-    // Narrows reading to end at the given offset, which must lie within the current read
-    // end; returns the limit to restore afterwards with RestoreReadLimit.
-    int32_t NarrowReadLimit(int32_t end);
-    void RestoreReadLimit(int32_t limit) { mReadLimit = limit; }
+    // Narrows reading to end at the given offset, which must lie within the current read end,
+    // for as long as it lives; the old read end comes back however the scope is left.
+    class ReadLimitScope {
+    public:
+        ReadLimitScope(QSIStream& stream, int32_t end)
+            : mStream(stream), mSavedLimit(stream.NarrowReadLimit(end)) {}
+        ~ReadLimitScope() { mStream.mReadLimit = mSavedLimit; }
+        ReadLimitScope(const ReadLimitScope&) = delete;
+        ReadLimitScope& operator=(const ReadLimitScope&) = delete;
+
+    private:
+        QSIStream& mStream;
+        int32_t mSavedLimit;
+    };
     // Shows how far the reading has come, over the bytes from here to the end.
     void BeginProgress();
     void EndProgress();
@@ -125,6 +135,8 @@ public:
 
 private:
     explicit QSIStream(std::unique_ptr<QSStreamIMP> ownedImp);
+    // Answers the limit it replaced.
+    int32_t NarrowReadLimit(int32_t end);
     void Attach();
     // The one transfer under every value: false, with nothing consumed, when CanRead is.
     bool Transfer(void* destination, int count);

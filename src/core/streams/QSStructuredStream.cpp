@@ -60,14 +60,8 @@ void QSStructuredStream::Read(QSIStream& stream) {
             for (const ReadFunctor& reader : readers) {
                 if (reader.key != key)
                     continue;
-                const int32_t savedLimit = stream.NarrowReadLimit(memberEnd);
-                try {
-                    reader.read(stream);
-                } catch (...) {
-                    stream.RestoreReadLimit(savedLimit);
-                    throw;
-                }
-                stream.RestoreReadLimit(savedLimit);
+                const QSIStream::ReadLimitScope member(stream, memberEnd);
+                reader.read(stream);
             }
             // Whatever the readers left of the member is skipped.
             if (stream.Tell() != memberEnd)

@@ -400,6 +400,47 @@ TEST(QSIStreamTest, NestedFramesRestoreTheirCallersLimit) {
     EXPECT_EQ(in.GetReadEnd(), in.Size());
 }
 
+// A reader that catches the failure of a nested object goes on inside its own frame, and failures
+// caught more often than frames may nest leave no nesting behind.
+TEST(QSIStreamTest, AFailedNestedReadGivesBackItsCallersFrame) {
+    struct Failing : QSStreamObject {
+        void Read(QSIStream& s) override {
+            int32_t value = 0;
+            s.ReadInt32(value);
+            throw QSException("Corrupted file", 0);
+        }
+        void Write(QSOStream&) const override {}
+    };
+    struct Outer : QSStreamObject {
+        void Read(QSIStream& s) override {
+            for (int i = 0; i < 300; ++i) {
+                const int32_t start = s.Tell();
+                try {
+                    Failing failing;
+                    s.ReadObject(failing);
+                } catch (const QSException&) {
+                }
+                s.Seek(start);
+            }
+            mEndInside = s.GetReadEnd();
+            TwoInts nested;
+            s.ReadObject(nested);
+            mNested = nested.mFirst;
+        }
+        void Write(QSOStream&) const override {}
+        int mEndInside = 0;
+        int32_t mNested = 0;
+    };
+    // Outer's frame holds one frame of two ints and one byte more, so that the two frames end
+    // apart.
+    StreamOver in("00 00 00 0D 00 00 00 08 00 00 00 07 00 00 00 09 55 2A");
+    Outer outer;
+    in->ReadObject(outer);
+    EXPECT_EQ(outer.mEndInside, 17);
+    EXPECT_EQ(outer.mNested, 7);
+    EXPECT_EQ(in->GetReadEnd(), in->Size());
+}
+
 TEST(QSIStreamTest, DeeplyNestedFramesAreRefused) {
     struct Russian : QSStreamObject {
         void Read(QSIStream& s) override { s.ReadObject(*this); }
