@@ -398,8 +398,6 @@ std::string GetExtension(const std::string& name) {
 }
 
 void WriteTextFile(const QSFileSpec& file, const std::string& text) {
-    if (text.empty())
-        return;
     QSAtomicFileWriter writer(file);
     writer.Write(text.data(), text.size());
     writer.Commit();

@@ -71,8 +71,9 @@ void ToPascalString(const std::string& text, unsigned char (&buffer)[256]);
 std::string FromPascalString(const unsigned char* pascalString);
 // The bytes after the last ".", or nothing when there is no ".".
 std::string GetExtension(const std::string& name);
-// Replaces the file's contents with a non-empty text through an atomic write, so a failure
-// leaves the old file whole; an empty text writes nothing. File errors pass to the caller.
+// Replaces the file's contents with the text through an atomic write, so a failure leaves the
+// old file whole. An empty text makes the file empty: a text that was emptied is saved as such.
+// File errors pass to the caller.
 void WriteTextFile(const QSFileSpec& file, const std::string& text);
 const QSString& GetEmptyString();
 

@@ -259,10 +259,10 @@ TEST(QSTextEditUtils, WriteTextFileReplacesTheWholeFile) {
     QSU::WriteTextFile(file, "short");
     EXPECT_EQ(folder.ReadFile("notes.txt"), "short");
 
+    // An emptied text is saved as the empty file, never left as the old content.
     QSU::WriteTextFile(file, "");
-    EXPECT_EQ(folder.ReadFile("notes.txt"), "short");
-    QSU::WriteTextFile(folder.Spec("never.txt"), "");
-    EXPECT_FALSE(folder.Spec("never.txt").Exists());
+    EXPECT_TRUE(file.Exists());
+    EXPECT_EQ(folder.ReadFile("notes.txt"), "");
 
     EXPECT_THROW(QSU::WriteTextFile(folder.Spec("missing/notes.txt"), "x"), QSFileException);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
