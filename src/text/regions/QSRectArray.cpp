@@ -77,6 +77,29 @@ void QSRectArrayOffset(QSRectArray& array, double dx, double dy) {
     }
 }
 
+void QSRectArrayInset(QSRectArray& array, double dx, double dy) {
+    for (Rect& r : array) {
+        const Rect inset(r.x + dx, r.y + dy, r.width - 2 * dx, r.height - 2 * dy);
+        r = inset.width < 0 || inset.height < 0 ? Rect() : inset;
+    }
+}
+
+void QSRectArrayUnion(const QSRectArray& a, const QSRectArray& b, QSRectArray& result) {
+    QSRectArray merged = a;
+    for (const Rect& r : b)
+        QSRectArrayAddRect(merged, r);
+    result = std::move(merged);
+}
+
+void QSRectArrayIntersect(const QSRectArray& a, const QSRectArray& b, QSRectArray& result) {
+    QSRectArray shared;
+    for (const Rect& r : a)
+        for (const Rect& s : b)
+            if (Rect::Intersects(r, s))
+                QSRectArrayAddRect(shared, Rect::Intersection(r, s));
+    result = std::move(shared);
+}
+
 Rect QSRectArrayBounds(const QSRectArray& array) {
     Rect bounds;
     bool first = true;

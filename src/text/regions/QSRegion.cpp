@@ -48,6 +48,26 @@ void QSRegion::Offset(int dx, int dy) {
     QSRectArrayOffset(*mRects, dx, dy);
 }
 
+void QSRegion::Inset(int dx, int dy) {
+    QSRectArrayInset(*mRects, dx, dy);
+}
+
+void QSRegion::Union(const QSRegion& other) {
+    QSRectArrayUnion(*mRects, *other.mRects, *mRects);
+}
+
+void QSRegion::Intersect(const QSRegion& other) {
+    QSRectArrayIntersect(*mRects, *other.mRects, *mRects);
+}
+
+void QSRegion::Clear() {
+    mRects->clear();
+}
+
+void QSRegion::CopyFrom(const QSRegion& other) {
+    *mRects = *other.mRects;
+}
+
 QSGenericRect<int> QSRegion::GetBounds() const {
     const QSGenericRect<double> b = QSRectArrayBounds(*mRects);
     return QSGenericRect<int>(RoundToInt(b.x), RoundToInt(b.y), RoundToInt(b.width),

@@ -25,6 +25,13 @@ public:
     void SubtractRect(const QSGenericRect<int>& rect);
     void Subtract(const QSRegion& other);
     void Offset(int dx, int dy);
+    void Inset(int dx, int dy);
+    // These four change the shared array in place, as AddRect does.
+    void Union(const QSRegion& other);
+    void Intersect(const QSRegion& other);
+    void Clear();
+    // Takes a copy of the other region's rectangles, where assignment would share them.
+    void CopyFrom(const QSRegion& other);
 
     // Each side rounded to the nearest integer, halves away from zero.
     QSGenericRect<int> GetBounds() const;

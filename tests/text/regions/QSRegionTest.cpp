@@ -54,3 +54,33 @@ TEST(QSRegion, AddSubtractAndOffset) {
     null.AddRect({1, 1, 1, 1});
     EXPECT_EQ(null.GetRectCount(), 1);
 }
+
+TEST(QSRegion, UnionIntersectAndInsetChangeTheSharedArray) {
+    QSRegion region(Rect(0, 0, 10, 10));
+    const QSRegion sharer(region);
+    region.Union(QSRegion(Rect(5, 0, 10, 10)));
+    EXPECT_EQ(sharer.GetBounds(), Rect(0, 0, 15, 10));
+    region.Intersect(QSRegion(Rect(2, 2, 4, 4)));
+    EXPECT_EQ(sharer.GetBounds(), Rect(2, 2, 4, 4));
+    region.Clear();
+    EXPECT_EQ(sharer.GetRectCount(), 0);
+}
+
+TEST(QSRegion, InsetMovesEachRectanglesEdges) {
+    QSRegion region(Rect(0, 0, 10, 10));
+    region.AddRect({20, 0, 2, 10});
+    region.Inset(2, 1);
+    EXPECT_EQ(region.GetRectCount(), 2);
+    EXPECT_EQ(region.GetBounds(), Rect(2, 1, 6, 8));
+    EXPECT_FALSE(region.ContainsPoint({21, 5}));
+}
+
+TEST(QSRegion, CopyFromTakesRectanglesOfItsOwn) {
+    QSRegion source(Rect(0, 0, 10, 10));
+    QSRegion target(Rect(50, 50, 1, 1));
+    const QSRegion targetSharer(target);
+    target.CopyFrom(source);
+    EXPECT_EQ(targetSharer.GetBounds(), Rect(0, 0, 10, 10));
+    source.AddRect({20, 0, 5, 5});
+    EXPECT_EQ(target.GetRectCount(), 1);
+}
