@@ -1,0 +1,493 @@
+#include "engine/memory/PgEngineMemory.h"
+
+#include "engine/memory/PgEngineMemoryImpl.h"
+
+#include "core/base/QSException.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int64_t kHeaderBytes = sizeof(mem_header);
+constexpr int64_t kSlotBytes = sizeof(mem_reference);
+// No array may ask for more than this many bytes: beyond it the request is refused as
+// out of memory before any arithmetic can overflow.
+constexpr int64_t kLargestBlock = int64_t(1) << 40;
+
+mem_reference* Slots(mem_globals* globals) {
+    return reinterpret_cast<mem_reference*>(globals->registry->data);
+}
+
+int64_t SlotCount(mem_globals* globals) {
+    return globals->registry->size / kSlotBytes;
+}
+
+uint8_t* FirstRecord(mem_reference ref) {
+    return ref->data + kHeaderBytes;
+}
+
+bool IsPurged(const mem_header* header) {
+    return (header->purge_info & kPgPurged) != 0;
+}
+
+// The bytes of a block of count records, or -1 when that is more than may be asked for.
+int64_t BlockBytes(int64_t rec_size, int64_t count) {
+    if (count < 0 || rec_size <= 0 || count > (kLargestBlock - kHeaderBytes) / rec_size)
+        return -1;
+    return count * rec_size + kHeaderBytes;
+}
+
+void Register(mem_globals* globals, mem_reference ref) {
+    if (globals->first_free_slot == -1) {
+        const int64_t old_slots = SlotCount(globals);
+        const int64_t step_bytes = kPgRegistryStep * kSlotBytes;
+        while (!PgEngineResizeBlock(globals->registry, (old_slots + kPgRegistryStep) * kSlotBytes))
+            PgEngineGiveUpReserve(globals, globals->purge_amount + step_bytes, nullptr);
+        std::memset(Slots(globals) + old_slots, 0, size_t(step_bytes));
+        globals->bytes_in_use += step_bytes;
+        globals->first_free_slot = old_slots;
+        PgEngineRemakeReserve(globals);
+    }
+    const int64_t slot = globals->first_free_slot;
+    Slots(globals)[slot] = ref;
+    PgEngineHeader(ref)->registry_index = slot;
+    globals->first_free_slot = -1;
+    const int64_t count = SlotCount(globals);
+    for (int64_t next = slot + 1; next < count; ++next) {
+        if (!Slots(globals)[next]) {
+            globals->first_free_slot = next;
+            break;
+        }
+    }
+}
+
+void Unregister(mem_globals* globals, mem_reference ref) {
+    const int64_t slot = PgEngineHeader(ref)->registry_index;
+    QS_ASSERT(slot >= 0 && slot < SlotCount(globals) && Slots(globals)[slot] == ref);
+    Slots(globals)[slot] = nullptr;
+    if (globals->first_free_slot == -1 || slot < globals->first_free_slot)
+        globals->first_free_slot = slot;
+}
+
+// Resizes a reference's block to hold capacity records, keeping the in-use total exact.
+// False when the block cannot be had; the reference is then as it was.
+bool ResizeRecords(mem_reference ref, int64_t capacity) {
+    mem_header* header = PgEngineHeader(ref);
+    mem_globals* globals = header->globals;
+    const int64_t bytes = BlockBytes(header->rec_size, capacity);
+    const int64_t old_bytes = ref->size;
+    if (bytes < 0 || !PgEngineResizeBlock(ref, bytes))
+        return false;
+    globals->bytes_in_use += bytes - old_bytes;
+    PgEngineHeader(ref)->rec_capacity = capacity;
+    return true;
+}
+
+void Grow(mem_reference ref, int64_t new_count) {
+    mem_globals* globals = PgEngineHeader(ref)->globals;
+    PgEngineGuard(
+        globals,
+        [&] {
+            if (!ResizeRecords(ref, new_count + PgEngineHeader(ref)->growth_recs))
+                PgEngineRaise(globals, kPgOutOfMemory, ref);
+            PgEngineRemakeReserve(globals);
+            PgEngineKeepUnderCeiling(globals, ref);
+        },
+        [&](int64_t) { PgEngineRaise(globals, globals->last_error, ref); });
+}
+
+void CheckRecordShape(int64_t rec_size, int64_t rec_count, int64_t growth_recs) {
+    QS_ASSERT(rec_size > 0 && rec_size <= std::numeric_limits<uint16_t>::max());
+    QS_ASSERT(rec_count >= 0);
+    QS_ASSERT(growth_recs >= 0 && growth_recs <= std::numeric_limits<int16_t>::max());
+}
+
+} // namespace
+
+void PgEngineRemakeReserve(mem_globals* globals) {
+    if (globals->reserve)
+        return;
+    globals->reserve = PgEngineNewBlock(kPgReserveBytes, false);
+    if (globals->reserve)
+        globals->bytes_in_use += kPgReserveBytes;
+}
+
+void PgEngineGiveUpReserve(mem_globals* globals, int64_t wanted, mem_reference spare) {
+    if (!globals->reserve)
+        PgEngineRaise(globals, kPgOutOfMemory, spare);
+    PgEngineFreeBlock(globals->reserve);
+    globals->reserve = nullptr;
+    globals->bytes_in_use -= kPgReserveBytes;
+    const int64_t result = PgEngineFreeMemory(globals, wanted, spare);
+    if (result != kPgNoError)
+        PgEngineRaise(globals, result, spare);
+    globals->last_error = 0;
+}
+
+void PgEngineKeepUnderCeiling(mem_globals* globals, mem_reference spare) {
+    if (globals->bytes_in_use > globals->max_bytes)
+        PgEngineFreeMemory(globals, globals->bytes_in_use - globals->max_bytes +
+                                        globals->purge_amount,
+                           spare);
+}
+
+void PgEngineInitMemory(mem_globals* globals, int64_t max_bytes) {
+    std::memset(globals, 0, sizeof *globals);
+    globals->signature = kPgMemorySignature;
+    globals->marker = kPgMemoryMarker;
+    globals->registry = PgEngineNewBlock(kPgRegistryStep * kSlotBytes, true);
+    globals->reserve = PgEngineNewBlock(kPgReserveBytes, false);
+    if (!globals->registry || !globals->reserve) {
+        PgEngineShutdownMemory(globals);
+        PgEngineRaise(globals, kPgOutOfMemory, nullptr);
+    }
+    globals->purge_amount = 0x10000;
+    globals->bytes_in_use = kPgRegistryStep * kSlotBytes + kPgReserveBytes;
+    globals->max_bytes = max_bytes == 0 ? 0x7FFFFFFF : max_bytes;
+    globals->first_free_slot = 0;
+    globals->last_mem_id = 1;
+    globals->current_mem_id = 1;
+}
+
+void PgEngineShutdownMemory(mem_globals* globals) {
+    if (globals->scratch_free_list && globals->registry)
+        PgEngineDisposeMemory(globals->scratch_free_list);
+    globals->scratch_free_list = nullptr;
+    PgEngineFreeBlock(globals->reserve);
+    globals->reserve = nullptr;
+    if (globals->registry) {
+        const int64_t count = SlotCount(globals);
+        for (int64_t slot = 0; slot < count; ++slot)
+            PgEngineFreeBlock(Slots(globals)[slot]);
+        PgEngineFreeBlock(globals->registry);
+        globals->registry = nullptr;
+    }
+    globals->bytes_in_use = 0;
+}
+
+mem_reference PgEngineAllocMemory(mem_globals* globals, int64_t rec_size, int64_t rec_count,
+                                  int64_t growth_recs, bool zero) {
+    CheckRecordShape(rec_size, rec_count, growth_recs);
+    const int64_t bytes = BlockBytes(rec_size, rec_count + growth_recs);
+    mem_reference ref = nullptr;
+    bool registered = false;
+    PgEngineGuard(
+        globals,
+        [&] {
+            if (bytes < 0)
+                PgEngineRaise(globals, kPgOutOfMemory, nullptr);
+            while (!(ref = PgEngineNewBlock(bytes, zero)))
+                PgEngineGiveUpReserve(globals, globals->purge_amount + bytes, nullptr);
+            globals->bytes_in_use += bytes;
+            Register(globals, ref);
+            registered = true;
+            mem_header* header = PgEngineHeader(ref);
+            header->rec_size = uint16_t(rec_size);
+            header->growth_recs = int16_t(growth_recs);
+            header->reserved_a = 0;
+            header->rec_count = rec_count;
+            header->rec_capacity = rec_count + growth_recs;
+            header->lock_count = 0;
+            header->purge_info = kPgDefaultPurgePriority;
+            header->reserved_b = 0;
+            header->mem_id = globals->current_mem_id;
+            header->lock_total = 0;
+            header->globals = globals;
+        },
+        [&](int64_t) {
+            // A block that never made it into the registry would otherwise be lost.
+            if (ref && !registered) {
+                globals->bytes_in_use -= bytes;
+                PgEngineFreeBlock(ref);
+            }
+            PgEngineRaise(globals, globals->last_error, nullptr);
+        });
+    PgEngineRemakeReserve(globals);
+    PgEngineKeepUnderCeiling(globals, ref);
+    return ref;
+}
+
+mem_reference PgEngineAllocMemoryWithId(mem_globals* globals, int64_t rec_size,
+                                        int64_t rec_count, int64_t growth_recs, int64_t id) {
+    mem_reference ref = PgEngineAllocMemory(globals, rec_size, rec_count, growth_recs, false);
+    PgEngineHeader(ref)->mem_id = id;
+    return ref;
+}
+
+mem_reference PgEngineAllocClearMemoryWithId(mem_globals* globals, int64_t rec_size,
+                                             int64_t rec_count, int64_t growth_recs, int64_t id) {
+    mem_reference ref = PgEngineAllocMemory(globals, rec_size, rec_count, growth_recs, true);
+    PgEngineHeader(ref)->mem_id = id;
+    return ref;
+}
+
+mem_reference PgEngineMemoryFromBytes(mem_globals* globals, const void* source, int64_t rec_size,
+                                      int64_t rec_count) {
+    mem_reference ref = PgEngineAllocMemory(globals, rec_size, rec_count, 0, false);
+    if (rec_count > 0)
+        std::memcpy(FirstRecord(ref), source, size_t(rec_count * rec_size));
+    return ref;
+}
+
+mem_reference PgEngineDuplicateMemory(mem_reference ref) {
+    const mem_header* source = PgEngineHeader(ref);
+    mem_reference copy = PgEngineAllocMemory(source->globals, source->rec_size, source->rec_count,
+                                             source->growth_recs, false);
+    const void* from = PgEngineLockMemory(ref);
+    void* to = PgEngineLockMemory(copy);
+    std::memcpy(to, from, size_t(PgEngineGetByteSize(ref)));
+    PgEngineUnlockMemory(copy);
+    PgEngineUnlockMemory(ref);
+    return copy;
+}
+
+void PgEngineCopyMemory(mem_reference source, mem_reference target) {
+    if (source == target)
+        return;
+    PgEngineMakeResident(source);
+    PgEngineMakeResident(target);
+    mem_header* header = PgEngineHeader(target);
+    if (header->rec_size != PgEngineHeader(source)->rec_size) {
+        // A change of record size keeps the bytes: the records are counted anew.
+        const int64_t bytes = header->rec_capacity * header->rec_size;
+        header->rec_size = PgEngineHeader(source)->rec_size;
+        header->rec_capacity = bytes / header->rec_size;
+        header->rec_count = 0;
+    }
+    PgEngineSetMemorySize(target, PgEngineHeader(source)->rec_count);
+    std::memcpy(FirstRecord(target), FirstRecord(source), size_t(PgEngineGetByteSize(source)));
+}
+
+void PgEngineDisposeMemory(mem_reference ref) {
+    mem_header* header = PgEngineHeader(ref);
+    mem_globals* globals = header->globals;
+    if (IsPurged(header) && globals->purge_proc)
+        globals->purge_proc(ref, globals, kPgPurgeRelease);
+    Unregister(globals, ref);
+    globals->bytes_in_use -= ref->size;
+    PgEngineFreeBlock(ref);
+}
+
+int64_t PgEngineDisposeIfAny(mem_reference ref) {
+    if (ref)
+        PgEngineForceDispose(ref);
+    return 0;
+}
+
+void PgEngineForceDispose(mem_reference ref) {
+    PgEngineHeader(ref)->lock_count = 0;
+    PgEngineDisposeMemory(ref);
+}
+
+void PgEngineUnlockAndDispose(mem_reference ref) {
+    PgEngineUnlockMemory(ref);
+    PgEngineDisposeMemory(ref);
+}
+
+void PgEngineDisposeMemoryById(mem_globals* globals, int64_t id) {
+    const int64_t count = SlotCount(globals);
+    for (int64_t slot = 0; slot < count; ++slot) {
+        mem_reference ref = Slots(globals)[slot];
+        if (ref && (id == 0 || PgEngineHeader(ref)->mem_id == id))
+            PgEngineForceDispose(ref);
+    }
+}
+
+void* PgEngineLockMemory(mem_reference ref) {
+    PgEngineMakeResident(ref);
+    mem_header* header = PgEngineHeader(ref);
+    QS_ASSERT(header->lock_count < std::numeric_limits<uint16_t>::max());
+    ++header->lock_count;
+    ++header->lock_total;
+    return FirstRecord(ref);
+}
+
+void PgEngineUnlockMemory(mem_reference ref) {
+    mem_header* header = PgEngineHeader(ref);
+    QS_ASSERT(header->lock_count > 0);
+    --header->lock_count;
+}
+
+void PgEngineClearLocks(mem_reference ref) {
+    PgEngineHeader(ref)->lock_count = 0;
+}
+
+void PgEngineForceUnlockById(mem_globals* globals, int64_t id) {
+    const int64_t count = SlotCount(globals);
+    for (int64_t slot = 0; slot < count; ++slot) {
+        mem_reference ref = Slots(globals)[slot];
+        if (ref && (id == 0 || PgEngineHeader(ref)->mem_id == id))
+            PgEngineClearLocks(ref);
+    }
+}
+
+void* PgEngineGetRecordPtr(mem_reference ref, int64_t index, bool lock) {
+    if (lock)
+        PgEngineLockMemory(ref);
+    const mem_header* header = PgEngineHeader(ref);
+#ifndef NDEBUG
+    QS_ASSERT(header->lock_count > 0);
+    QS_ASSERT(index >= 0 && index <= header->rec_capacity);
+#endif
+    return FirstRecord(ref) + index * header->rec_size;
+}
+
+void PgEngineGetRecord(mem_reference ref, int64_t index, void* destination) {
+    PgEngineMakeResident(ref);
+    const mem_header* header = PgEngineHeader(ref);
+    if (header->rec_count == 0)
+        return;
+    if (index < 0 || index >= header->rec_count)
+        index = 0;
+    std::memcpy(destination, FirstRecord(ref) + index * header->rec_size, header->rec_size);
+}
+
+int64_t PgEngineGetMemorySize(mem_reference ref) {
+    return PgEngineHeader(ref)->rec_count;
+}
+
+int64_t PgEngineGetRecordSize(mem_reference ref) {
+    return PgEngineHeader(ref)->rec_size;
+}
+
+int64_t PgEngineGetByteSize(mem_reference ref) {
+    return PgEngineHeader(ref)->rec_count * PgEngineHeader(ref)->rec_size;
+}
+
+int64_t PgEngineGetLockCount(mem_reference ref) {
+    return PgEngineHeader(ref)->lock_count;
+}
+
+int64_t PgEngineGetPurgeInfo(mem_reference ref) {
+    return PgEngineHeader(ref)->purge_info;
+}
+
+int64_t PgEngineGetMemoryId(mem_reference ref) {
+    return PgEngineHeader(ref)->mem_id;
+}
+
+mem_globals* PgEngineGetMemoryGlobals(mem_reference ref) {
+    return PgEngineHeader(ref)->globals;
+}
+
+void PgEngineSetMemorySize(mem_reference ref, int64_t new_count) {
+    mem_header* header = PgEngineHeader(ref);
+    QS_ASSERT(new_count >= 0);
+    header->globals->last_error = 0;
+    if (new_count == header->rec_count)
+        return;
+    if (IsPurged(header)) {
+        header->rec_capacity = new_count;
+        header->rec_count = new_count;
+        return;
+    }
+    if (new_count > header->rec_capacity)
+        Grow(ref, new_count);
+    PgEngineHeader(ref)->rec_count = new_count;
+}
+
+// The lock rule of insertion and appending, applied once the size is set so that a
+// failed resize leaves the caller's count alone: a locked reference keeps its count, an
+// unlocked one ends locked once.
+static void* LockAfterGrowth(mem_reference ref, int64_t position) {
+    mem_header* header = PgEngineHeader(ref);
+    if (header->lock_count > 0)
+        --header->lock_count;
+    PgEngineLockMemory(ref);
+    return FirstRecord(ref) + position * PgEngineHeader(ref)->rec_size;
+}
+
+void* PgEngineInsertMemory(mem_reference ref, int64_t position, int64_t count) {
+    const int64_t old_count = PgEngineHeader(ref)->rec_count;
+    QS_ASSERT(position >= 0 && position <= old_count && count >= 0);
+    if (position == old_count)
+        return PgEngineAppendMemory(ref, count, false);
+    PgEngineMakeResident(ref);
+    PgEngineSetMemorySize(ref, old_count + count);
+    uint8_t* at = static_cast<uint8_t*>(LockAfterGrowth(ref, position));
+    const int64_t rec_size = PgEngineHeader(ref)->rec_size;
+    std::memmove(at + count * rec_size, at, size_t((old_count - position) * rec_size));
+    return at;
+}
+
+void* PgEngineAppendMemory(mem_reference ref, int64_t count, bool zero) {
+    QS_ASSERT(count >= 0);
+    PgEngineMakeResident(ref);
+    const int64_t old_count = PgEngineHeader(ref)->rec_count;
+    PgEngineSetMemorySize(ref, old_count + count);
+    void* at = LockAfterGrowth(ref, old_count);
+    if (zero)
+        std::memset(at, 0, size_t(count * PgEngineHeader(ref)->rec_size));
+    return at;
+}
+
+void PgEngineDeleteMemory(mem_reference ref, int64_t position, int64_t count) {
+    if (count == 0)
+        return;
+    PgEngineMakeResident(ref);
+    mem_header* header = PgEngineHeader(ref);
+    QS_ASSERT(position >= 0 && count > 0 && position <= header->rec_count - count);
+    uint8_t* at = FirstRecord(ref) + position * header->rec_size;
+    std::memmove(at, at + count * header->rec_size,
+                 size_t((header->rec_count - position - count) * header->rec_size));
+    header->rec_count -= count;
+}
+
+mem_reference PgEngineCompactMemory(mem_reference ref) {
+    const mem_header* header = PgEngineHeader(ref);
+    if (!IsPurged(header) && header->rec_capacity > header->rec_count)
+        ResizeRecords(ref, header->rec_count); // a block that cannot shrink just keeps its room
+    return ref;
+}
+
+void PgEngineResetMemory(mem_reference ref, int64_t rec_size, int64_t growth_recs) {
+    CheckRecordShape(rec_size, 0, growth_recs);
+    mem_header* header = PgEngineHeader(ref);
+    mem_globals* globals = header->globals;
+    if (IsPurged(header)) {
+        if (globals->purge_proc)
+            globals->purge_proc(ref, globals, kPgPurgeRelease);
+        header->purge_info &= uint16_t(~kPgPurged);
+    }
+    const int64_t bytes = BlockBytes(rec_size, growth_recs);
+    const int64_t old_bytes = ref->size;
+    if (!PgEngineResizeBlock(ref, bytes))
+        PgEngineRaise(globals, kPgOutOfMemory, ref);
+    globals->bytes_in_use += bytes - old_bytes;
+    header = PgEngineHeader(ref);
+    header->rec_size = uint16_t(rec_size);
+    header->rec_count = 0;
+    header->rec_capacity = growth_recs;
+    header->growth_recs = int16_t(growth_recs);
+}
+
+void PgEngineSetPurgeInfo(mem_reference ref, int64_t priority, bool discardable) {
+    mem_header* header = PgEngineHeader(ref);
+    if (priority != -1)
+        header->purge_info = uint16_t((header->purge_info & ~kPgPurgePriorityMask) |
+                                      (priority & kPgPurgePriorityMask));
+    if (discardable)
+        header->purge_info |= kPgDiscardable;
+    else
+        header->purge_info &= uint16_t(~kPgDiscardable);
+}
+
+void PgEngineMoveBytes(const void* source, void* destination, int64_t length) {
+    if (length > 0) {
+        std::memmove(destination, source, size_t(length));
+    } else if (length < 0) {
+        const int64_t count = -length;
+        std::memmove(static_cast<uint8_t*>(destination) - count,
+                     static_cast<const uint8_t*>(source) - count, size_t(count));
+    }
+}
+
+void PgEngineFillBytes(void* buffer, int64_t length, int value) {
+    if (length > 0)
+        std::memset(buffer, value, size_t(length));
+}
+
+int64_t PgEngineRecordBytes(int64_t rec_size, int64_t count) {
+    return count * rec_size;
+}
