@@ -23,24 +23,22 @@ struct pg_failure_frame {
 using pg_failure_hook = void (*)(mem_globals* globals, int64_t error, mem_reference ref);
 
 // Error values of the engine.
-enum : int64_t {
-    kPgNoError = 0,
-    kPgDirectoryFull = -33,
-    kPgDiskFull = -34,
-    kPgIOError = -36,
-    kPgFileNotOpen = -38,
-    kPgEndOfFile = -39,
-    kPgBadPosition = -40,
-    kPgWriteProtected = -44,
-    kPgFileLocked = -45,
-    kPgPermissionDenied = -54,
-    kPgWritePermissionDenied = -61,
-    kPgOutOfMemory = -108,
-    kPgNotEnoughFreed = 257,
-    kPgNoScratchFile = 258,
-    kPgNoHandler = 768,
-    kPgBadSignature = 769,
-};
+constexpr int64_t kPgNoError = 0;
+constexpr int64_t kPgDirectoryFull = -33;
+constexpr int64_t kPgDiskFull = -34;
+constexpr int64_t kPgIOError = -36;
+constexpr int64_t kPgFileNotOpen = -38;
+constexpr int64_t kPgEndOfFile = -39;
+constexpr int64_t kPgBadPosition = -40;
+constexpr int64_t kPgWriteProtected = -44;
+constexpr int64_t kPgFileLocked = -45;
+constexpr int64_t kPgPermissionDenied = -54;
+constexpr int64_t kPgWritePermissionDenied = -61;
+constexpr int64_t kPgOutOfMemory = -108;
+constexpr int64_t kPgNotEnoughFreed = 257;
+constexpr int64_t kPgNoScratchFile = 258;
+constexpr int64_t kPgNoHandler = 768;
+constexpr int64_t kPgBadSignature = 769;
 
 // A raised error value on its way to a frame's recovery code, or out of the engine when
 // no frame is pushed. GetCode is the error value.

@@ -30,23 +30,19 @@ struct mem_header {
 };
 static_assert(sizeof(mem_header) == 64, "records start 64 bytes into a block");
 
-enum : uint16_t {
-    kPgPurgePriorityMask = 0x00FF,
-    kPgReloadNestingMask = 0x0F00,
-    kPgReloadNestingStep = 0x0100,
-    kPgDiscardable = 0x2000,
-    kPgPurged = 0x8000,
-    kPgDefaultPurgePriority = 0x80,
-    kPgNeverPurge = 0xFF,
-};
+constexpr uint16_t kPgPurgePriorityMask = 0x00FF;
+constexpr uint16_t kPgReloadNestingMask = 0x0F00;
+constexpr uint16_t kPgReloadNestingStep = 0x0100;
+constexpr uint16_t kPgDiscardable = 0x2000;
+constexpr uint16_t kPgPurged = 0x8000;
+constexpr uint16_t kPgDefaultPurgePriority = 0x80;
+constexpr uint16_t kPgNeverPurge = 0xFF;
 
 // Purge procedure verbs.
-enum : int64_t {
-    kPgPurgeInit = 0,
-    kPgPurgeOut = 1,
-    kPgPurgeReload = 2,
-    kPgPurgeRelease = 3,
-};
+constexpr int64_t kPgPurgeInit = 0;
+constexpr int64_t kPgPurgeOut = 1;
+constexpr int64_t kPgPurgeReload = 2;
+constexpr int64_t kPgPurgeRelease = 3;
 
 using pg_purge_proc = int64_t (*)(mem_reference ref, mem_globals* globals, int64_t verb);
 // Frees what it can for the bytes wanted, sparing one reference; answers the bytes freed.

@@ -1,0 +1,374 @@
+// Inserting and deleting characters in one block, and moving every offset of the record
+// that lies after the edit.
+#include "engine/blocks/PgEngineBlocks.h"
+
+#include "engine/hooks/PgEngineCharClasses.h"
+#include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/layout/PgEngineLayoutCalls.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/runs/PgEngineRuns.h"
+#include "engine/selection/PgEngineSelection.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int64_t kTextGrowth = 32;
+
+// A deletion pulls offsets inside the deleted range back to its start.
+int64_t Shifted(int64_t value, int64_t point, int64_t delta) {
+    const int64_t moved = value + delta;
+    return delta < 0 && moved < point ? point : moved;
+}
+
+void ShiftRuns(mem_reference list, int64_t point, int64_t delta, bool move_at) {
+    PgEngineLocked<run_record> runs(list);
+    for (int64_t i = 1; i < runs.Count(); ++i) {
+        run_record& run = runs[i];
+        if (run.offset > point || (run.offset == point && move_at))
+            run.offset = std::max<int64_t>(0, Shifted(run.offset, point, delta));
+    }
+}
+
+void ShiftLinks(mem_reference list, int64_t point, int64_t delta) {
+    PgEngineLocked<link_record> links(list);
+    for (int64_t i = 0; i < links.Count(); ++i) {
+        link_record& link = links[i];
+        if (link.begin > point || (delta > 0 && link.begin == point))
+            link.begin = Shifted(link.begin, point, delta);
+        if (link.end > point)
+            link.end = Shifted(link.end, point, delta);
+    }
+}
+
+void ShiftSelection(rozav_rec* rec, int64_t point, int64_t delta) {
+    PgEngineLocked<t_select> selection(rec->select_list);
+    for (int64_t i = 0; i < selection.Count(); ++i) {
+        t_select& end = selection[i];
+        if (end.offset > point || (delta > 0 && end.offset == point))
+            end.offset = Shifted(end.offset, point, delta);
+        end.flags |= kPgSelectRecompute;
+    }
+    if (rec->select_count == 0)
+        rec->anchor_offset = selection[0].offset;
+}
+
+void ShiftCopiedRanges(rozav_rec* rec, int64_t point, int64_t delta) {
+    if (!rec->copied_ranges)
+        return;
+    PgEngineLocked<select_pair> ranges(rec->copied_ranges);
+    for (int64_t i = 0; i < ranges.Count(); ++i) {
+        select_pair& range = ranges[i];
+        if (range.begin > point)
+            range.begin = Shifted(range.begin, point, delta);
+        if (range.end > point || (delta > 0 && range.end == point))
+            range.end = Shifted(range.end, point, delta);
+    }
+}
+
+// Runs whose start an edit made equal: the later one holds the text that is left.
+void DropCollidingRuns(rozav_rec* rec, mem_reference list, bool paragraphs, int64_t point) {
+    for (;;) {
+        int64_t earlier = -1;
+        uint16_t index = kPgNoIndex;
+        {
+            PgEngineLocked<run_record> runs(list);
+            for (int64_t i = 0; i + 2 < runs.Count(); ++i) {
+                if (runs[i].offset == point && runs[i + 1].offset == point) {
+                    earlier = i;
+                    index = runs[i].index;
+                    break;
+                }
+            }
+        }
+        if (earlier < 0)
+            return;
+        PgEngineDeleteMemory(list, earlier, 1);
+        PgEngineMoveRunReference(rec, paragraphs, index, kPgNoIndex);
+        if (earlier == 0) {
+            PgEngineLocked<run_record> runs(list);
+            runs[0].offset = 0;
+        }
+    }
+}
+
+// The style that followed the deletion goes on at its start.
+void ResumeStyleAt(rozav_rec* rec, int64_t start, uint16_t style) {
+    int64_t at = 0;
+    run_record* run = PgEngineStyleRunAt(rec, start, &at);
+    const uint16_t current = run->index;
+    const bool starts_here = run->offset == start;
+    if (current == style) {
+        PgEngineUnlockMemory(rec->style_runs);
+        PgEngineMoveRunReference(rec, false, style, kPgNoIndex);
+        return;
+    }
+    if (starts_here) {
+        run->index = style;
+        PgEngineUnlockMemory(rec->style_runs);
+        PgEngineMoveRunReference(rec, false, current, kPgNoIndex);
+        return;
+    }
+    PgEngineUnlockMemory(rec->style_runs);
+    auto* added = static_cast<run_record*>(PgEngineInsertMemory(rec->style_runs, at + 1, 1));
+    *added = run_record{start, style, {}};
+    PgEngineUnlockMemory(rec->style_runs);
+}
+
+// A paragraph run must start a paragraph: the one at the deletion point goes when the
+// paragraph that holds the point begins before it.
+void RecheckParagraphRun(rozav_rec* rec, int64_t start) {
+    if (start == 0)
+        return;
+    int64_t at = 0;
+    run_record* run = PgEngineParRunAt(rec, start, &at);
+    const bool starts_here = run->offset == start;
+    const uint16_t index = run->index;
+    PgEngineUnlockMemory(rec->par_runs);
+    if (!starts_here)
+        return;
+    select_pair paragraph{start, start};
+    PgEngineGetParagraphRange(rec, start, &paragraph.begin, &paragraph.end);
+    if (paragraph.begin == start)
+        return;
+    PgEngineDeleteMemory(rec->par_runs, at, 1);
+    PgEngineMoveRunReference(rec, true, index, kPgNoIndex);
+}
+
+void RemoveRunsInside(rozav_rec* rec, int64_t start, int64_t end, bool whole_paragraphs) {
+    for (int64_t i = int64_t(PgEngineGetMemorySize(rec->style_runs)) - 2; i >= 1; --i) {
+        run_record run;
+        PgEngineGetRecord(rec->style_runs, i, &run);
+        if (run.offset > start && run.offset < end) {
+            PgEngineDeleteMemory(rec->style_runs, i, 1);
+            PgEngineMoveRunReference(rec, false, run.index, kPgNoIndex);
+        }
+    }
+    for (int64_t i = int64_t(PgEngineGetMemorySize(rec->par_runs)) - 2; i >= 1; --i) {
+        run_record run;
+        PgEngineGetRecord(rec->par_runs, i, &run);
+        if (run.offset <= start || run.offset >= end)
+            continue;
+        int64_t paragraph_end = run.offset;
+        PgEngineGetParagraphRange(rec, run.offset, nullptr, &paragraph_end);
+        if (whole_paragraphs || paragraph_end <= end) {
+            PgEngineDeleteMemory(rec->par_runs, i, 1);
+            PgEngineMoveRunReference(rec, true, run.index, kPgNoIndex);
+        }
+    }
+    const int64_t anchors = PgEngineGetMemorySize(rec->exclusion_anchors);
+    for (int64_t i = anchors - 1; i >= 0; --i) {
+        exclusion_anchor anchor;
+        PgEngineGetRecord(rec->exclusion_anchors, i, &anchor);
+        if (anchor.offset >= start && anchor.offset < end)
+            PgEngineDeleteMemory(rec->exclusion_anchors, i, 1);
+    }
+}
+
+void AdjustLinesForInsert(text_block* block, int64_t relative, int64_t count) {
+    PgEngineLocked<point_start> lines(block->lines);
+    for (int64_t i = 0; i < lines.Count(); ++i) {
+        point_start& run = lines[i];
+        if (run.flags == kPgRunTerminator) {
+            run.offset = uint16_t(run.offset + count);
+        } else if (run.offset > relative) {
+            run.offset = uint16_t(run.offset + count);
+        } else if (run.offset == relative && i > 0 && !(run.flags & kPgRunFirstParLine)) {
+            run.flags &= uint16_t(~kPgRunKept);
+        }
+    }
+}
+
+void AdjustLinesForDelete(text_block* block, int64_t relative, int64_t count) {
+    PgEngineLocked<point_start> lines(block->lines);
+    for (int64_t i = 0; i < lines.Count(); ++i) {
+        point_start& run = lines[i];
+        if (run.flags == kPgRunTerminator)
+            run.offset = uint16_t(run.offset > count ? run.offset - count : 0);
+        else if (run.offset > relative)
+            run.offset = uint16_t(std::max<int64_t>(relative, run.offset - count));
+    }
+}
+
+void UpdateEndsWithPar(rozav_rec* rec) {
+    rec->ends_with_par =
+        rec->text_size > 0 && PgEngineCharClassesAt(rec, rec->text_size - 1, kPgCharParEnd) != 0;
+}
+
+int64_t CaretOffset(rozav_rec* rec) {
+    PgEngineLocked<t_select> selection(rec->select_list);
+    return selection[0].offset;
+}
+
+} // namespace
+
+void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, int64_t delta,
+                          bool move_style_at, bool move_par_at, int64_t hook_value) {
+    {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        blocks[block_index].end += delta;
+        for (int64_t i = block_index + 1; i < blocks.Count(); ++i) {
+            const int64_t old_begin = blocks[i].begin;
+            blocks[i].begin += delta;
+            blocks[i].end += delta;
+            for (measure_slot& slot : rec->globals->measure_cache) {
+                if (slot.record_id == rec->record_id && slot.block_begin == old_begin) {
+                    slot.block_begin += delta;
+                    slot.block_end += delta;
+                }
+            }
+        }
+    }
+    ShiftRuns(rec->style_runs, offset, delta, move_style_at);
+    ShiftRuns(rec->par_runs, offset, delta, move_par_at);
+    {
+        PgEngineLocked<exclusion_anchor> anchors(rec->exclusion_anchors);
+        for (int64_t i = 0; i < anchors.Count(); ++i)
+            if (anchors[i].offset >= offset)
+                anchors[i].offset = Shifted(anchors[i].offset, offset, delta);
+    }
+    ShiftSelection(rec, offset, delta);
+    ShiftCopiedRanges(rec, offset, delta);
+    ShiftLinks(rec->link_sources, offset, delta);
+    ShiftLinks(rec->link_targets, offset, delta);
+    rec->cached_caret_point = {};
+    if (rec->hooks.text_change_hook)
+        rec->hooks.text_change_hook(rec, offset, delta, hook_value);
+}
+
+int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_t count,
+                              int64_t offset, line_change* change, int64_t mode) {
+    offset = std::clamp<int64_t>(offset, 0, rec->text_size);
+    if (count <= 0 || !characters)
+        return offset;
+    rec->insert_count += count;
+    int64_t index = 0;
+    PgEngineFindBlock(rec, offset, &index, false, true);
+    PgEngineUnlockMemory(rec->text_blocks);
+    const int64_t caret = CaretOffset(rec);
+    const int64_t old_size = rec->text_size;
+    if (mode == 2 || characters[0] != rec->globals->special_chars.null_char) {
+        {
+            PgEngineLocked<text_block> blocks(rec->text_blocks);
+            if (!blocks[index].text)
+                blocks[index].text = PgEngineAllocMemoryWithId(
+                    rec->globals->mem_globals, sizeof(uint16_t), 0, kTextGrowth, rec->record_id);
+            void* at = PgEngineInsertMemory(blocks[index].text, offset - blocks[index].begin, count);
+            std::memcpy(at, characters, size_t(count) * sizeof(uint16_t));
+            PgEngineUnlockMemory(blocks[index].text);
+        }
+        rec->text_size += count;
+        const bool par_runs_move = offset == old_size && !(rec->attributes & kPgAttrKeepTrailingPar);
+        PgEngineShiftOffsets(rec, index, offset, count, true, par_runs_move, 0);
+        if (offset == caret && rec->insert_style != kPgNoIndex) {
+            int64_t run_index = 0;
+            const uint16_t style = PgEngineStyleRunAt(rec, offset, &run_index)->index;
+            PgEngineUnlockMemory(rec->style_runs);
+            if (style != rec->insert_style) {
+                PgEngineSetRunIndex(rec, false, rec->insert_style, offset, offset + count);
+                PgEngineMergeRuns(rec, true, false);
+            }
+        }
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        PgEngineInsertPositions(rec, &blocks[index], offset - blocks[index].begin, count);
+        AdjustLinesForInsert(&blocks[index], offset - blocks[index].begin, count);
+    }
+    int64_t result;
+    {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        result = PgEngineInvalidateEditedLines(rec, &blocks[index], offset, count);
+        if (change) {
+            *change = line_change{result, blocks[index].end, 0, blocks[index].bounds};
+            PgEngineLayOutBlock(rec, &blocks[index], change, 0);
+        }
+    }
+    if (offset + count == rec->text_size)
+        UpdateEndsWithPar(rec);
+    if (rec->insert_count >= kPgNormaliseAfterInserted &&
+        !(rec->state_flags & kPgStateKeepBlocks))
+        PgEngineNormaliseBlocks(rec);
+    return result;
+}
+
+int64_t PgEngineDeleteInBlock(rozav_rec* rec, int64_t start, int64_t* end, int64_t remaining,
+                              select_pair* display) {
+    start = std::clamp<int64_t>(start, 0, rec->text_size);
+    *end = std::clamp<int64_t>(*end, start, rec->text_size);
+    int64_t index = 0;
+    text_block* found = PgEngineFindBlock(rec, start, &index, false, true);
+    const int64_t block_end = found->end;
+    const int64_t block_count = PgEngineGetMemorySize(rec->text_blocks);
+    PgEngineUnlockMemory(rec->text_blocks);
+    if (*end > block_end)
+        *end = block_end;
+    const int64_t count = *end - start;
+    if (count <= 0)
+        return start;
+
+    int64_t start_paragraph = start;
+    int64_t end_paragraph = *end;
+    PgEngineGetParagraphRange(rec, start, &start_paragraph, nullptr);
+    PgEngineGetParagraphRange(rec, *end, &end_paragraph, nullptr);
+    const bool whole_paragraphs =
+        start_paragraph == start && (*end == rec->text_size || end_paragraph == *end);
+
+    int64_t result;
+    {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        result = PgEngineInvalidateEditedLines(rec, &blocks[index], start, -count);
+    }
+    PgEngineCallStyleRuns(rec, start, count, 13, 0, 0);
+    uint16_t resumed_style = 0;
+    PgEngineGetRunIndexes(rec, *end, &resumed_style, nullptr, true);
+    uint16_t start_style = 0;
+    PgEngineGetRunIndexes(rec, start, &start_style, nullptr, false);
+    rec->insert_style = start_style;
+    PgEngineMarkSelection(rec);
+    RemoveRunsInside(rec, start, *end, whole_paragraphs);
+
+    bool merge;
+    {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        text_block& block = blocks[index];
+        PgEngineDeleteMemory(block.text, start - block.begin, count);
+        rec->text_size -= count;
+        const bool emptied = block.end - count == block.begin;
+        const bool to_end = index + 1 < block_count && *end == block.end;
+        merge = block_count > 1 && (emptied || to_end);
+        if (merge && !emptied)
+            block.flags |= kPgBlockMergeNext;
+        if (!merge) {
+            PgEngineDeletePositions(rec, &block, start - block.begin, count);
+            AdjustLinesForDelete(&block, start - block.begin, count);
+        }
+    }
+    PgEngineShiftOffsets(rec, index, start, -count, false, false, merge ? remaining : 0);
+    DropCollidingRuns(rec, rec->style_runs, false, start);
+    DropCollidingRuns(rec, rec->par_runs, true, start);
+    ResumeStyleAt(rec, start, resumed_style);
+    RecheckParagraphRun(rec, start);
+    if (start == rec->text_size)
+        UpdateEndsWithPar(rec);
+
+    if (merge) {
+        {
+            PgEngineLocked<text_block> blocks(rec->text_blocks);
+            blocks[index].flags |= kPgBlockNeedsLayout;
+            result = blocks[index].begin;
+        }
+        PgEngineNormaliseBlocks(rec);
+        if (display)
+            *display = {0, rec->text_size};
+        return result;
+    }
+    if (display) {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        *display = {result, blocks[index].end};
+        line_change change{result, blocks[index].end, 0, blocks[index].bounds};
+        PgEngineLayOutBlock(rec, &blocks[index], &change, 0);
+        display->begin = change.first_offset;
+    }
+    return result;
+}

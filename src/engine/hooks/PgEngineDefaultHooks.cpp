@@ -1,0 +1,512 @@
+#include "engine/hooks/PgEngineDefaultHooks.h"
+
+#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/geometry/PgEngineFixed.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/runs/PgEngineRuns.h"
+#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/selection/PgEngineSelect.h"
+#include "engine/utility/PgEngineUtility.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+int64_t MergeNothing(rozav_rec*, style_info*, style_info*) {
+    return 0;
+}
+
+int64_t Nothing(rozav_rec*, int64_t, int64_t, int64_t, int64_t, int64_t) {
+    return 0;
+}
+
+int64_t SixthArgument(rozav_rec*, int64_t, int64_t, int64_t, int64_t, int64_t sixth) {
+    return sixth;
+}
+
+// A paragraph character ends its paragraph unless its style says otherwise.
+bool EndsParagraph(rozav_rec* rec, int64_t offset) {
+    const style_info* style = PgEngineStyleAt(rec, offset);
+    const bool ends = !(style->class_bits & kPgClassParCharNoEnd);
+    PgEngineUnlockMemory(rec->style_table);
+    return ends;
+}
+
+// Finds a paragraph character that ends a paragraph, from the offset towards the start
+// (step -1) or the end of the text; -1 when there is none.
+int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step) {
+    const uint16_t par_char = rec->globals->special_chars.par_char;
+    int64_t index = 0;
+    PgEngineFindBlock(rec, offset < rec->text_size ? offset : rec->text_size, &index, false,
+                      false);
+    PgEngineUnlockMemory(rec->text_blocks);
+    const int64_t blocks = PgEngineGetMemorySize(rec->text_blocks);
+    for (; index >= 0 && index < blocks; index += step) {
+        text_block block;
+        {
+            PgEngineLocked<text_block> list(rec->text_blocks);
+            if (rec->hooks.load_block_text)
+                rec->hooks.load_block_text(rec, &list[index]);
+            block = list[index];
+        }
+        if (!block.text)
+            continue;
+        std::vector<int64_t> hits;
+        {
+            PgEngineLocked<uint16_t> text(block.text);
+            const int64_t length = text.Count();
+            if (step < 0) {
+                for (int64_t i = std::min(offset - block.begin, length) - 1; i >= 0; --i)
+                    if (text[i] == par_char)
+                        hits.push_back(block.begin + i);
+            } else {
+                for (int64_t i = std::max<int64_t>(offset - block.begin, 0); i < length; ++i)
+                    if (text[i] == par_char)
+                        hits.push_back(block.begin + i);
+            }
+        }
+        for (int64_t hit : hits)
+            if (EndsParagraph(rec, hit))
+                return hit;
+    }
+    return -1;
+}
+
+void AddToRuns(point_start* runs, int64_t count, int64_t dh) {
+    for (int64_t i = 0; i < count; ++i) {
+        runs[i].bounds.left += dh;
+        runs[i].bounds.right += dh;
+    }
+}
+
+uint16_t ExtraWord(int64_t amount) {
+    if (amount > 0)
+        return uint16_t(std::min<int64_t>(amount, 0x1FFF));
+    return uint16_t(0x4000 | std::min<int64_t>(-amount, 0x1FFF));
+}
+
+void Justify(point_start* runs, int64_t count, int64_t free) {
+    if (count == 1) {
+        runs[0].extra = ExtraWord(free);
+        runs[0].bounds.right += free;
+        return;
+    }
+    int64_t first = 0;
+    for (int64_t i = 0; i < count; ++i)
+        if (runs[i].flags & kPgRunEndsAtTab)
+            first = i + 1;
+    if (first >= count)
+        return;
+    const int64_t total = runs[count - 1].bounds.right - runs[first].bounds.left;
+    if (total <= 0)
+        return;
+    int64_t given = 0;
+    int64_t carried = 0;
+    for (int64_t i = first; i < count; ++i) {
+        point_start& run = runs[i];
+        const int64_t width = run.bounds.right - run.bounds.left;
+        run.bounds.left += given;
+        run.bounds.right += given;
+        const int64_t share =
+            PgEngineFixedMul(free * kPgFixedOne, PgEngineFixedRatio(width, total)) + carried;
+        if (i > first && (run.flags & kPgRunEndsAtMark) && (runs[i - 1].flags & kPgRunEndsAtMark)) {
+            run.extra = 0;
+            carried = share;
+            continue;
+        }
+        const int64_t whole = share >> 16;
+        carried = share - whole * kPgFixedOne;
+        run.extra = ExtraWord(whole);
+        given += whole;
+        if (run.flags & kPgRunEndsLine)
+            run.bounds.right += whole;
+    }
+}
+
+// Whether the paragraph at the offset has a named format whose definition also asks for
+// space before only then.
+bool NamedSpaceBefore(rozav_rec* rec, int64_t offset) {
+    const par_info* format = PgEngineParInfoAt(rec, offset);
+    const int64_t id = format->style_sheet_id;
+    PgEngineUnlockMemory(rec->par_table);
+    if (id == 0)
+        return false;
+    PgEngineLocked<par_info> pars(rec->par_table);
+    for (int64_t i = 0; i < pars.Count(); ++i)
+        if (pars[i].style_sheet_id == (id < 0 ? -id : id))
+            return (pars[i].par_flags & kPgParNamedSpaceBefore) != 0;
+    return false;
+}
+
+uint64_t ClassesOf(rozav_rec* rec, style_walk* walk, const select_pair* block, const uint16_t* text,
+                   int64_t index, uint64_t mask) {
+    PgEngineWalkTo(walk, block->begin + index);
+    const pg_char_info_proc char_info = walk->cur_style->procs.char_info;
+    return char_info ? char_info(rec, walk, text, block->begin, block->begin,
+                                 block->end - block->begin, index, mask)
+                     : 0;
+}
+
+uint64_t StyleClassBits(style_walk* walk, const select_pair* block, int64_t index) {
+    PgEngineWalkTo(walk, block->begin + index);
+    return walk->cur_style->class_bits;
+}
+
+} // namespace
+
+void PgEngineInstallDefaultHooks(engine_globals* globals) {
+    pg_style_hooks& style = globals->default_style.procs;
+    style.merge = MergeNothing;
+    style.insert_proc = PgEngineDefaultInsertProc;
+    style.bytes_to_unicode = PgEngineBytesToUnicode;
+    style.unicode_to_bytes = PgEngineUnicodeToBytes;
+
+    pg_record_hooks& hooks = globals->record_hooks;
+    hooks.line_adjust_hook = PgEngineDefaultLineAdjust;
+    hooks.line_value_hook = SixthArgument;
+    hooks.line_break_hook = PgEngineDefaultLineBreak;
+    hooks.load_block_text = PgEngineDefaultLoadBlockText;
+    hooks.block_split_point = PgEngineDefaultSplitPoint;
+    hooks.post_scroll_hook = Nothing;
+    hooks.hook_18 = Nothing;
+    hooks.hook_20 = Nothing;
+    hooks.wait_hook = Nothing;
+    hooks.hook_22 = Nothing;
+    hooks.par_boundary_hook = PgEngineDefaultParBoundary;
+    hooks.shape_draw_hook = PgEngineRegionRefresh;
+    hooks.keep_together_hook = PgEngineDefaultKeepTogether;
+    hooks.hook_31 = SixthArgument;
+}
+
+void PgEngineGetParagraphRange(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end) {
+    select_pair paragraph{offset, offset};
+    if (rec->hooks.par_boundary_hook)
+        rec->hooks.par_boundary_hook(rec, &paragraph);
+    if (start)
+        *start = paragraph.begin;
+    if (end)
+        *end = paragraph.end;
+}
+
+void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* start,
+                               int64_t* end) {
+    PgEngineRecordLock rec(record);
+    PgEngineGetParagraphRange(rec.Get(), offset, start, end);
+}
+
+bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range) {
+    if (!range) {
+        t_select caret{};
+        PgEngineGetRecord(rec->select_list, 0, &caret);
+        if (caret.offset <= 0)
+            return true;
+        const int64_t before = std::min(caret.offset, rec->text_size) - 1;
+        return before >= 0 && FindParagraphEnd(rec, before + 1, -1) == before;
+    }
+    const int64_t offset = range->begin;
+    if (offset < 0) {
+        *range = {0, 0};
+        return false;
+    }
+    const int64_t at = std::min(offset, rec->text_size);
+    const int64_t before = FindParagraphEnd(rec, at, -1);
+    const int64_t after = FindParagraphEnd(rec, at, 1);
+    range->begin = before < 0 ? 0 : before + 1;
+    range->end = after < 0 ? rec->text_size : after + 1;
+    return true;
+}
+
+void PgEngineDefaultLineAdjust(rozav_rec* rec, const line_info* line, point_start* first_run,
+                               int64_t run_count, line_totals* totals, par_info* format) {
+    if (run_count <= 0)
+        return;
+    point_start* last_run = first_run + run_count - 1;
+    int64_t before = 0;
+    if (first_run->flags & kPgRunFirstParLine) {
+        if (!(format->par_flags & kPgParNamedSpaceBefore))
+            before = line->begin == 0 ? 0 : format->space_before;
+        else if (NamedSpaceBefore(rec, line->end > 0 ? line->end - 1 : 0))
+            before = format->space_before;
+    }
+    const int64_t after = (last_run->flags & kPgRunLastParLine) ? format->space_after : 0;
+    if (format->spacing != 0 &&
+        (!PgEngineGetSpacingSwitch() || !(first_run->flags & kPgRunFirstParLine))) {
+        const int64_t spaced = PgEngineFixedMul(totals->height, format->spacing);
+        before += spaced - totals->height;
+    }
+    const int64_t total = before + after;
+    if (total != 0) {
+        for (int64_t i = 0; i < run_count; ++i) {
+            first_run[i].bounds.bottom += total;
+            first_run[i].baseline = int16_t(first_run[i].baseline + after);
+        }
+        totals->height += total;
+    }
+    int64_t free = line->right_edge - last_run->bounds.right;
+    switch (format->justification) {
+    case kPgJustifyCentre:
+        AddToRuns(first_run, run_count, std::max<int64_t>(free, 0) / 2);
+        break;
+    case kPgJustifyRight:
+        AddToRuns(first_run, run_count, std::max<int64_t>(free, 0));
+        break;
+    case kPgJustifyFull:
+        if (line->end < rec->text_size && free != 0 && !(last_run->flags & kPgRunEndsInBreak))
+            Justify(first_run, run_count, free);
+        break;
+    default:
+        break;
+    }
+}
+
+int64_t PgEngineDefaultLineBreak(rozav_rec* rec, const select_pair* block_range, style_walk* walk,
+                                 const uint16_t* text, int64_t line_start, int64_t* break_index,
+                                 const float* positions, int64_t* width, int64_t force) {
+    const int64_t a = *break_index;
+    const int64_t length = block_range->end - block_range->begin;
+    const bool break_after_allowed = !(rec->attributes & kPgAttrNoBreakAfter);
+    const auto classes = [&](int64_t i, uint64_t mask) {
+        return ClassesOf(rec, walk, block_range, text, i, mask);
+    };
+    const auto skip_continuation = [&](int64_t i) {
+        while (i < length && classes(i, kPgCharContinuation))
+            ++i;
+        return i;
+    };
+    const uint64_t last_bits = a > line_start ? StyleClassBits(walk, block_range, a - 1) : 0;
+    int64_t result = -1;
+    bool ended_after = false;
+    for (int64_t i = a - 1; i >= line_start; --i) {
+        const uint64_t bits = StyleClassBits(walk, block_range, i);
+        if (bits & kPgClassLineBreakSkips)
+            continue;
+        if (bits & kPgClassBreakAtRunEdges) {
+            PgEngineWalkTo(walk, block_range->begin + i);
+            if (walk->style_run->offset == block_range->begin + i)
+                break;
+            if (!(last_bits & kPgClassBreakAtRunEdges)) {
+                result = i + 1;
+                break;
+            }
+            continue;
+        }
+        const uint64_t c = classes(i, 0x3301B);
+        if (c & kPgCharContinuation)
+            continue;
+        const bool candidate =
+            (c & kPgCharWordBreak) || ((c & kPgCharBreakAfter) && break_after_allowed);
+        if (!candidate)
+            continue;
+        int64_t split = i;
+        if (c & kPgCharBlank) {
+            split = i + 1;
+            while (split < length && classes(split, kPgCharBlank))
+                ++split;
+        } else if ((c & (kPgCharBreakAfter | kPgCharBreakAfterThis)) &&
+                   !(c & (kPgCharNoLineEnd | kPgCharNoLineStart))) {
+            split = i + 1;
+            ended_after = (c & kPgCharBreakAfter) != 0;
+        }
+        result = skip_continuation(split);
+        break;
+    }
+    if (result < 0) {
+        if (force || a > line_start)
+            result = a;
+        else
+            result = skip_continuation(line_start + 1);
+    }
+    while (result > line_start) {
+        if (classes(result - 1, kPgCharNoLineEnd) && result - 1 > line_start) {
+            --result;
+            continue;
+        }
+        if (result < length && classes(result, kPgCharNoLineStart) && result - 1 > line_start) {
+            --result;
+            continue;
+        }
+        break;
+    }
+    *break_index = result;
+    if (width && ended_after && result > 0 && positions)
+        *width = int64_t(positions[result] - positions[result - 1]);
+    return ended_after ? 1 : 0;
+}
+
+void PgEngineDefaultKeepTogether(rozav_rec* rec, text_block* block, const line_change*, int64_t,
+                                 int64_t) {
+    if (block->flags & kPgBlockSkipped)
+        return;
+    struct Line {
+        int64_t offset;
+        int64_t rect;
+        bool starts_paragraph;
+        bool keep;
+        int64_t bottom;
+    };
+    std::vector<Line> lines;
+    {
+        PgEngineLocked<point_start> runs(block->lines);
+        for (int64_t i = 0; i < runs.Count() && runs[i].flags != kPgRunTerminator; ++i) {
+            if (!(runs[i].flags & kPgRunStartsLine))
+                continue;
+            const int64_t offset = block->begin + runs[i].offset;
+            const par_info* format = PgEngineParInfoAt(rec, offset);
+            const bool keep = (format->par_flags & kPgParKeepTogether) != 0;
+            PgEngineUnlockMemory(rec->par_table);
+            lines.push_back({offset, runs[i].page_rect_index,
+                             (runs[i].flags & kPgRunFirstParLine) != 0, keep,
+                             runs[i].bounds.bottom});
+        }
+    }
+    if (!(rec->page_settings.page_flags & kPgPageRepeatVertical)) {
+        if ((rec->state_flags & kPgStateOverflow) &&
+            (rec->page_settings.page_flags & kPgPageFlagsExact) && rec->text_size > 0) {
+            rectangle bounds;
+            PgEngineGetShapeBounds(rec->page_area, &bounds);
+            rec->overflow_size = 0;
+            for (const Line& line : lines) {
+                if (line.bottom > bounds.bottom) {
+                    rec->overflow_size =
+                        line.offset == rec->text_size ? -1 : rec->text_size - line.offset;
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    // The paragraph that breaks a rule starts again after a break before its first line.
+    const auto break_before = [&](int64_t offset) {
+        rec->break_before = offset;
+        block->flags |= kPgBlockNeedsLayout;
+        if (rec->hooks.build_line_hook)
+            rec->hooks.build_line_hook(rec, block, nullptr, 0);
+        rec->break_before = 0;
+    };
+    const int64_t before_min = rec->page_settings.min_lines_before_break;
+    const int64_t after_min = rec->page_settings.min_lines_after_break;
+    for (size_t first = 0; first < lines.size();) {
+        size_t last = first + 1;
+        while (last < lines.size() && !lines[last].starts_paragraph)
+            ++last;
+        for (size_t i = first + 1; i < last; ++i) {
+            if (lines[i].rect == lines[i - 1].rect)
+                continue;
+            const int64_t kept_before = int64_t(i - first);
+            const int64_t moved_after = int64_t(last - i);
+            if (lines[first].keep || (after_min && moved_after < after_min) ||
+                (before_min && kept_before < before_min)) {
+                break_before(lines[first].offset);
+                return;
+            }
+        }
+        first = last;
+    }
+}
+
+int64_t PgEngineDefaultInsertProc(rozav_rec* rec, style_info* style, int64_t) {
+    if ((rec->attributes & kPgAttrHideHidden) && style->styles[kPgStyleHidden]) {
+        style->styles[kPgStyleHidden] = 0;
+        return 1;
+    }
+    if ((rec->attributes & kPgAttrHideHiddenSecond) && style->styles[kPgStyleHiddenSecond]) {
+        style->styles[kPgStyleHiddenSecond] = 0;
+        return 1;
+    }
+    return 0;
+}
+
+void PgEngineRegionRefresh(rozav_rec* rec, int64_t, const rectangle* rect, int64_t draw_mode,
+                           int64_t, int64_t phase, int64_t*) {
+    if (phase != 2 || !rect || PgEngineIsEmptyRect(rect))
+        return;
+    if (!(rec->attributes & 0x100000) || rec->globals->direct_draw != 0) {
+        PgEngineEraseRect(rec, rect, draw_mode);
+        return;
+    }
+    rectangle area = *rect;
+    const scale_factor scale{rec->scale_origin, rec->scale};
+    PgEngineScaleRect(&scale, nullptr, &area);
+    rectangle visible;
+    PgEngineGetShapeBounds(rec->visible_area, &visible);
+    if (!PgEngineSectRect(&area, &visible, &area))
+        return;
+    PgEngineDrawRegionBegin(rec, &area, draw_mode);
+    while (!PgEngineDrawRegionNext(rec, &area, draw_mode))
+        ;
+}
+
+void PgEngineBytesToBlockText(rozav_rec* rec, text_block* block, mem_reference bytes) {
+    const int64_t count = PgEngineGetMemorySize(bytes);
+    mem_reference units = PgEngineAllocMemoryWithId(rec->globals->mem_globals, sizeof(uint16_t),
+                                                    count, 32, rec->record_id);
+    int64_t produced = 0;
+    {
+        PgEngineLocked<uint8_t> from(bytes);
+        PgEngineLocked<uint16_t> to(units);
+        uint16_t mark = 0;
+        if (count >= 2)
+            std::memcpy(&mark, from.Get(), sizeof mark);
+        if (count % 2 == 0 && (mark == 0xFEFF || mark == 0xFFFE)) {
+            std::memcpy(to.Get(), from.Get(), size_t(count));
+            produced = PgEngineNormaliseUnicode(to.Get(), count / 2, false);
+        } else {
+            // Run by run: each style converts its own bytes with its own font.
+            PgEngineLocked<run_record> runs(rec->style_runs);
+            PgEngineLocked<style_info> styles(rec->style_table);
+            PgEngineLocked<font_record> fonts(rec->font_table);
+            for (int64_t i = 0; i + 1 < runs.Count(); ++i) {
+                const int64_t begin = std::max(runs[i].offset, block->begin) - block->begin;
+                const int64_t end =
+                    std::min(std::min(runs[i + 1].offset, block->end) - block->begin, count);
+                if (begin >= end)
+                    continue;
+                style_info& style = styles[runs[i].index];
+                font_record& font = fonts[style.font_index < 0 ? 0 : style.font_index];
+                const pg_bytes_to_unicode_proc convert =
+                    style.procs.bytes_to_unicode ? style.procs.bytes_to_unicode
+                                                 : PgEngineBytesToUnicode;
+                produced += convert(from.Get() + begin, to.Get() + produced, &font, end - begin,
+                                    rec, &style);
+            }
+        }
+    }
+    PgEngineSetMemorySize(units, produced);
+    PgEngineDisposeIfAny(block->text);
+    block->text = units;
+}
+
+int64_t PgEngineBlockTextToBytes(rozav_rec* rec, text_block* block) {
+    if (!block->text)
+        return 0;
+    PgEngineLocked<uint16_t> text(block->text);
+    auto* bytes = reinterpret_cast<uint8_t*>(text.Get());
+    PgEngineLocked<run_record> runs(rec->style_runs);
+    PgEngineLocked<style_info> styles(rec->style_table);
+    PgEngineLocked<font_record> fonts(rec->font_table);
+    int64_t written = 0;
+    for (int64_t i = 0; i + 1 < runs.Count(); ++i) {
+        const int64_t begin = std::max(runs[i].offset, block->begin) - block->begin;
+        const int64_t end = std::min(std::min(runs[i + 1].offset, block->end) - block->begin,
+                                     text.Count());
+        if (begin >= end)
+            continue;
+        style_info& style = styles[runs[i].index];
+        font_record& font = fonts[style.font_index < 0 ? 0 : style.font_index];
+        const pg_unicode_to_bytes_proc convert =
+            style.procs.unicode_to_bytes ? style.procs.unicode_to_bytes : PgEngineUnicodeToBytes;
+        // Each byte lands at or before the unit it comes from, so the conversion can run
+        // in place.
+        written += convert(text.Get() + begin, bytes + written, &font, end - begin, rec, &style);
+    }
+    return written;
+}
+
+bool PgEngineGetSpacingSwitch() {
+    return false;
+}

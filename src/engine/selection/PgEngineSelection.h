@@ -1,0 +1,77 @@
+// Selections: the pair list of a record turned into offset ranges and set from them, set
+// and extended by offsets and units, word, control and line bounds, and movement of the
+// caret by a unit.
+#pragma once
+
+#include "engine/record/PgEngineRecord.h"
+#include "engine/selection/PgEngineSelect.h"
+
+#include <cstdint>
+
+// Selection modifiers.
+constexpr int64_t kPgSelectExtend = 0x0001;
+constexpr int64_t kPgSelectWords = 0x0002;
+constexpr int64_t kPgSelectParagraphs = 0x0004;
+constexpr int64_t kPgSelectLines = 0x0008;
+constexpr int64_t kPgSelectAddRange = 0x0020;
+constexpr int64_t kPgSelectStyleRuns = 0x0040;
+constexpr int64_t kPgSelectControlBounds = 0x0080;
+constexpr int64_t kPgSelectKeepAnchor = 0x4000;
+
+// Unit movement verbs; 0x8000 extends the selection instead of moving the caret.
+constexpr int64_t kPgMoveTextStart = 0;
+constexpr int64_t kPgMoveTextEnd = 1;
+constexpr int64_t kPgMoveLineStart = 2;
+constexpr int64_t kPgMoveLineEnd = 3;
+constexpr int64_t kPgMoveNextWord = 4;
+constexpr int64_t kPgMovePreviousWord = 5;
+constexpr int64_t kPgMoveExtend = 0x8000;
+
+// -1 is the caret's offset; other values are clamped to the text.
+int64_t PgEngineClampOffset(const rozav_rec* rec, int64_t offset);
+
+// A new list of ranges (select_pair records) that never overlap, or null when there is
+// only a caret and neither a range nor the paragraphs flag is given; the caller disposes it.
+[[nodiscard]] mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* range,
+                                                       bool paragraphs, bool trim);
+[[nodiscard]] mem_reference PgEngineSelectionRanges(mem_reference record, bool paragraphs);
+// Marks every selection record for locating again.
+void PgEngineMarkSelection(rozav_rec* rec);
+void PgEngineSetSelectionRanges(mem_reference record, mem_reference ranges, int64_t base,
+                                bool draw);
+// The highlight shape of the ranges (or of the selection), in window terms.
+bool PgEngineSelectionShape(mem_reference record, const select_pair* range, mem_reference ranges,
+                            mem_reference shape);
+// The highlight shape of pairs of selection records.
+void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs,
+                         mem_reference shape);
+
+void PgEngineGetWordBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end,
+                           bool trim, bool left);
+void PgEngineGetWordBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end,
+                           bool trim, bool left);
+void PgEngineGetControlBounds(mem_reference record, int64_t offset, int64_t* start,
+                              int64_t* end, bool trim);
+void PgEngineGetControlBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end,
+                              bool trim);
+void PgEngineGetLineBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end);
+void PgEngineGetLineBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end);
+void PgEngineMoveByUnit(mem_reference record, int64_t verb, int64_t draw_mode);
+
+// Sets one range, or the caret when start and end meet (without kPgSelectAddRange).
+void PgEngineSetSelection(mem_reference record, int64_t start, int64_t end, int64_t modifiers,
+                          bool draw);
+// Moves one end of the selection by a signed amount.
+void PgEngineExtendSelection(mem_reference record, int64_t amount, int64_t modifiers, bool draw);
+void PgEngineGetSelection(mem_reference record, int64_t* first, int64_t* last, bool* beyond_end,
+                          bool* pending);
+int64_t PgEngineGetSelectCount(mem_reference record);
+void PgEngineSetCaretAfterEdit(rozav_rec* rec, int64_t offset);
+// Moves the record's offset to a valid caret position; true when it moved.
+bool PgEngineSnapSelectPoint(rozav_rec* rec, t_select* point);
+// Drops the first range whose two ends meet: 1 when no range is left, 2 otherwise, 0 when
+// none was found.
+int64_t PgEngineDropEmptyPair(rozav_rec* rec, int64_t* index);
+// The unit around an offset for one unit modifier, or the offset itself.
+void PgEngineGetUnitBounds(rozav_rec* rec, int64_t modifiers, int64_t offset, int64_t* start,
+                           int64_t* end);

@@ -1,0 +1,128 @@
+#include "engine/styles/PgEngineStyleMasks.h"
+
+#include <cstring>
+
+namespace {
+
+// A stretch of a record compared in words of one width.
+struct Stretch {
+    size_t offset;
+    size_t end;
+    size_t word;
+};
+
+void CompareStretch(const uint8_t* a, const uint8_t* b, uint8_t* mask, const Stretch& stretch,
+                    bool set_mode) {
+    for (size_t at = stretch.offset; at + stretch.word <= stretch.end; at += stretch.word) {
+        const bool equal = std::memcmp(a + at, b + at, stretch.word) == 0;
+        if (set_mode && equal)
+            std::memset(mask + at, 0xFF, stretch.word);
+        else if (!set_mode && !equal)
+            std::memset(mask + at, 0, stretch.word);
+    }
+}
+
+bool SameName(const uint16_t* a, const uint16_t* b, bool zero_a, bool zero_b) {
+    const auto length = [](const uint16_t* name, bool zero) {
+        if (!zero)
+            return int64_t(name[0] < kPgFontNameUnits ? name[0] : kPgFontNameUnits - 1);
+        int64_t n = 0;
+        while (n < kPgFontNameUnits && name[n])
+            ++n;
+        return n;
+    };
+    const int64_t n = length(a, zero_a);
+    return n == length(b, zero_b) &&
+           std::memcmp(a + (zero_a ? 0 : 1), b + (zero_b ? 0 : 1), size_t(n) * 2) == 0;
+}
+
+} // namespace
+
+void PgEngineCompareUnderMask(const void* a, const void* b, void* mask, int64_t kind,
+                              bool set_mode) {
+    const auto* first = static_cast<const uint8_t*>(a);
+    const auto* second = static_cast<const uint8_t*>(b);
+    auto* out = static_cast<uint8_t*>(mask);
+    if (kind == kPgMaskStyle) {
+        const Stretch stretches[] = {{0, offsetof(style_info, class_bits), 2},
+                                     {offsetof(style_info, class_bits), kPgStyleCompareBytes, 8}};
+        for (const Stretch& stretch : stretches)
+            CompareStretch(first, second, out, stretch, set_mode);
+    } else if (kind == kPgMaskParagraph) {
+        const Stretch stretches[] = {{0, offsetof(par_info, tabs), 2},
+                                     {offsetof(par_info, tabs), kPgParCompareBytes, 8}};
+        for (const Stretch& stretch : stretches)
+            CompareStretch(first, second, out, stretch, set_mode);
+    } else if (kind > 0) {
+        const auto* fa = static_cast<const font_record*>(a);
+        const auto* fb = static_cast<const font_record*>(b);
+        auto* fm = static_cast<font_record*>(mask);
+        const bool names_equal =
+            SameName(fa->name, fb->name, fa->font_words[0] & kPgFontNameZeroTerminated,
+                     fb->font_words[0] & kPgFontNameZeroTerminated);
+        const bool alt_equal =
+            SameName(fa->alt_name, fb->alt_name, fa->font_words[0] & kPgFontAltNameZeroTerminated,
+                     fb->font_words[0] & kPgFontAltNameZeroTerminated);
+        if (set_mode ? names_equal : !names_equal)
+            std::memset(fm->name, set_mode ? 0xFF : 0, sizeof fm->name);
+        if (set_mode ? alt_equal : !alt_equal)
+            std::memset(fm->alt_name, set_mode ? 0xFF : 0, sizeof fm->alt_name);
+        const Stretch stretches[] = {{offsetof(font_record, font_words), offsetof(font_record, reserved), 2},
+                                     {offsetof(font_record, platform), sizeof(font_record), 8}};
+        for (const Stretch& stretch : stretches)
+            CompareStretch(first, second, out, stretch, set_mode);
+    } else {
+        const size_t bytes = size_t(-kind) / 8 * 8;
+        CompareStretch(first, second, out, {0, bytes, 8}, set_mode);
+    }
+}
+
+bool PgEngineCopyUnderMask(void* destination, const void* source, const void* mask,
+                           int64_t length) {
+    auto* to = static_cast<uint8_t*>(destination);
+    const auto* from = static_cast<const uint8_t*>(source);
+    const auto* selected = static_cast<const uint8_t*>(mask);
+    bool changed = false;
+    for (int64_t at = 0; at + 2 <= length; at += 2) {
+        uint16_t word, value, bits;
+        std::memcpy(&word, to + at, 2);
+        std::memcpy(&value, from + at, 2);
+        std::memcpy(&bits, selected + at, 2);
+        const uint16_t merged = uint16_t((word & ~bits) | (value & bits));
+        if (merged != word) {
+            std::memcpy(to + at, &merged, 2);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool PgEngineMatchUnderMask(const void* record, const void* pattern, const void* mask,
+                            const void* and_mask, int64_t length) {
+    const auto* words = static_cast<const uint8_t*>(record);
+    for (int64_t at = 0; at + 2 <= length; at += 2) {
+        uint16_t word;
+        std::memcpy(&word, words + at, 2);
+        if (mask) {
+            uint16_t bits;
+            std::memcpy(&bits, static_cast<const uint8_t*>(mask) + at, 2);
+            if (!bits)
+                continue;
+        }
+        if (and_mask) {
+            uint16_t bits;
+            std::memcpy(&bits, static_cast<const uint8_t*>(and_mask) + at, 2);
+            word &= bits;
+        }
+        if (!pattern) {
+            if (word)
+                return true;
+            continue;
+        }
+        uint16_t expected;
+        std::memcpy(&expected, static_cast<const uint8_t*>(pattern) + at, 2);
+        if (word != expected)
+            return false;
+    }
+    return pattern != nullptr;
+}
