@@ -44,7 +44,11 @@ void PgEngineCompareUnderMask(const void* a, const void* b, void* mask, int64_t 
     const auto* second = static_cast<const uint8_t*>(b);
     auto* out = static_cast<uint8_t*>(mask);
     if (kind == kPgMaskStyle) {
-        const Stretch stretches[] = {{0, offsetof(style_info, class_bits), 2},
+        // A colour is one value: a style that changed only its red keeps the whole colour
+        // it was given, rather than taking the green and blue of a changed definition.
+        const Stretch stretches[] = {{0, offsetof(style_info, fg_color), 2},
+                                     {offsetof(style_info, fg_color), offsetof(style_info, reserved), 8},
+                                     {offsetof(style_info, reserved), offsetof(style_info, class_bits), 2},
                                      {offsetof(style_info, class_bits), kPgStyleCompareBytes, 8}};
         for (const Stretch& stretch : stretches)
             CompareStretch(first, second, out, stretch, set_mode);

@@ -1,0 +1,247 @@
+#include "engine/styles/PgEngineStyleTable.h"
+
+#include "EngineTestRecord.h"
+#include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineNamedStyles.h"
+#include "engine/styles/PgEngineStyleMasks.h"
+#include "engine/styles/PgEngineStyleScaling.h"
+#include "engine/styles/PgEngineStyleSelection.h"
+
+#include <cstring>
+
+namespace {
+
+using PgEngineStyleTableTest = EngineTestRecord;
+
+style_info FullMask() {
+    style_info mask;
+    PgEngineFillStyle(&mask, 0xFF);
+    return mask;
+}
+
+style_info DefaultStyle(mem_reference record) {
+    style_info style;
+    PgEngineRecordLock rec(record);
+    PgEngineGetRecord(rec->style_table, 0, &style);
+    return style;
+}
+
+} // namespace
+
+TEST_F(PgEngineStyleTableTest, FindOrAddReturnsAnEqualRecord) {
+    style_info same = DefaultStyle(mRecord);
+    same.used_ctr = 99;
+    same.maintenance = 0x1000;
+    EXPECT_EQ(AddStyle(same), 0);
+    EXPECT_EQ(UseCounts().size(), 1u);
+
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    EXPECT_EQ(red, 1);
+    EXPECT_EQ(AddStyle(ColouredStyle(0xFFFF)), 1);
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{2, 0}));
+}
+
+TEST_F(PgEngineStyleTableTest, SmallCapsMakeACompanionOfTheSmallerSize) {
+    style_info style = DefaultStyle(mRecord);
+    style.styles[kPgStyleSmallCaps] = -1;
+    const int64_t index = AddStyle(style);
+    Locked([&](rozav_rec* rec) {
+        PgEngineLocked<style_info> styles(rec->style_table);
+        const style_info& base = styles[index];
+        EXPECT_NE(base.small_caps_index, 0);
+        const style_info& companion = styles[base.small_caps_index];
+        EXPECT_EQ(companion.point, 9 << 16);
+        EXPECT_EQ(companion.styles[kPgStyleSmallCaps], 0);
+        return 0;
+    });
+    // Uses of the base style are mirrored on its companion.
+    Locked([&](rozav_rec* rec) {
+        PgEngineRetainStyle(rec, index);
+        PgEngineLocked<style_info> styles(rec->style_table);
+        EXPECT_EQ(styles[index].used_ctr, 1);
+        EXPECT_EQ(styles[styles[index].small_caps_index].used_ctr, 1);
+        return 0;
+    });
+}
+
+TEST_F(PgEngineStyleTableTest, FontsAreFoundByName) {
+    font_record font{};
+    font.name[0] = 4;
+    font.name[1] = 'M';
+    font.name[2] = 'o';
+    font.name[3] = 'n';
+    font.name[4] = 'o';
+    font_record zero_terminated{};
+    const char16_t name[] = u"Mono";
+    std::memcpy(zero_terminated.name, name, sizeof name);
+    zero_terminated.font_words[0] = kPgFontNameZeroTerminated;
+    Locked([&](rozav_rec* rec) {
+        const int64_t index = PgEngineFindOrAddFont(rec, &font);
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(PgEngineFindOrAddFont(rec, &zero_terminated), 1);
+        font_record nameless{};
+        EXPECT_EQ(PgEngineFindOrAddFont(rec, &nameless), -1);
+        return 0;
+    });
+}
+
+TEST_F(PgEngineStyleTableTest, MasksCompareCopyAndMatchWordByWord) {
+    style_info a = DefaultStyle(mRecord);
+    style_info b = a;
+    b.fg_color.red = 0x1234;
+    b.point = 0x100000;
+    style_info mask = FullMask();
+    PgEngineCompareUnderMask(&a, &b, &mask, kPgMaskStyle, false);
+    // A colour is compared as one value.
+    EXPECT_EQ(mask.fg_color.red, 0);
+    EXPECT_EQ(mask.fg_color.green, 0);
+    EXPECT_EQ(mask.bk_color.red, 0xFFFF);
+    EXPECT_EQ(mask.point, 0);
+    EXPECT_EQ(mask.char_width, -1);
+
+    style_info only_colour;
+    PgEngineFillStyle(&only_colour, 0);
+    std::memset(&only_colour.fg_color, 0xFF, sizeof only_colour.fg_color);
+    style_info target = a;
+    EXPECT_TRUE(PgEngineCopyUnderMask(&target, &b, &only_colour, kPgStyleCompareBytes));
+    EXPECT_EQ(target.fg_color.red, 0x1234);
+    EXPECT_EQ(target.point, a.point);
+    EXPECT_FALSE(PgEngineCopyUnderMask(&target, &b, &only_colour, kPgStyleCompareBytes));
+    EXPECT_TRUE(PgEngineMatchUnderMask(&target, &b, &only_colour, nullptr, kPgStyleCompareBytes));
+    EXPECT_FALSE(PgEngineMatchUnderMask(&a, &b, &only_colour, nullptr, kPgStyleCompareBytes));
+}
+
+TEST_F(PgEngineStyleTableTest, GettingTheStyleOfTwoRunsThatDifferInColour) {
+    Insert(0, "abcdef");
+    const style_info red = ColouredStyle(0xFFFF);
+    style_info colour_mask;
+    PgEngineFillStyle(&colour_mask, 0);
+    std::memset(&colour_mask.fg_color, 0xFF, sizeof colour_mask.fg_color);
+    const select_pair second_half{3, 6};
+    PgEngineSetStyleInfo(mRecord, &second_half, &red, &colour_mask, 0);
+    EXPECT_EQ(Runs(), (std::vector<std::pair<int64_t, int>>{{0, 0}, {3, 1}, {8, 1}}));
+
+    PgEngineSetSelection(mRecord, 1, 5, 0, false);
+    style_info style;
+    style_info mask;
+    EXPECT_EQ(PgEngineGetSelectionStyle(mRecord, nullptr, false, &style, &mask), 1);
+    EXPECT_EQ(mask.fg_color.red, 0);
+    EXPECT_EQ(mask.fg_color.green, 0);
+    EXPECT_EQ(mask.bk_color.green, uint16_t(0xFFFF));
+    EXPECT_EQ(mask.point, -1);
+    EXPECT_EQ(mask.font_index, -1);
+    EXPECT_EQ(style.fg_color.red, 0);
+}
+
+TEST_F(PgEngineStyleTableTest, SettingAStyleAtTheCaretOfAnEmptyTextRestylesItsLine) {
+    style_info big = DefaultStyle(mRecord);
+    big.point = 24 << 16;
+    style_info mask;
+    PgEngineFillStyle(&mask, 0);
+    mask.point = -1;
+    PgEngineSetStyleInfo(mRecord, nullptr, &big, &mask, 0);
+    // The old style, now used by nothing, is dropped; the one run is in the new style.
+    EXPECT_EQ(Runs(), (std::vector<std::pair<int64_t, int>>{{0, 0}, {2, 0}}));
+    EXPECT_EQ(UseCounts(), std::vector<int64_t>{2});
+    EXPECT_EQ(DefaultStyle(mRecord).point, 24 << 16);
+    Locked([](rozav_rec* rec) {
+        EXPECT_EQ(rec->insert_style, 0);
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        EXPECT_EQ(blocks[0].flags & kPgBlockNeedsLayout, kPgBlockNeedsLayout);
+        return 0;
+    });
+}
+
+TEST_F(PgEngineStyleTableTest, ADerivedStyleKeepsItsOwnColourAndFollowsTheNamedSize) {
+    style_info definition = DefaultStyle(mRecord);
+    definition.point = 12 << 16;
+    const int64_t id = PgEngineAddNamedStyle(mRecord, &definition, nullptr);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(PgEngineCountNamedStyles(mRecord), 1);
+    Insert(0, "named text");
+    PgEngineApplyNamedStyle(mRecord, nullptr, id, 0);
+    PgEngineSetSelection(mRecord, 0, 10, 0, false);
+    PgEngineApplyNamedStyle(mRecord, nullptr, id, 0);
+
+    // A local colour on the first half.
+    style_info colour_mask;
+    PgEngineFillStyle(&colour_mask, 0);
+    std::memset(&colour_mask.fg_color, 0xFF, sizeof colour_mask.fg_color);
+    const style_info red = ColouredStyle(0xFFFF);
+    const select_pair first_half{0, 5};
+    PgEngineSetStyleInfo(mRecord, &first_half, &red, &colour_mask, 0);
+
+    style_info changed = definition;
+    changed.point = 20 << 16;
+    changed.fg_color.blue = 0x8000;
+    PgEngineChangeNamedStyle(mRecord, id, &changed, nullptr, 0);
+
+    style_info style;
+    style_info mask;
+    const select_pair at_start{0, 1};
+    PgEngineGetSelectionStyle(mRecord, &at_start, false, &style, &mask);
+    EXPECT_EQ(style.point, 20 << 16);
+    EXPECT_EQ(style.fg_color.red, 0xFFFF);
+    EXPECT_EQ(style.fg_color.blue, 0);
+    EXPECT_EQ(style.style_sheet_id, -id);
+    const select_pair at_end{8, 9};
+    PgEngineGetSelectionStyle(mRecord, &at_end, false, &style, &mask);
+    EXPECT_EQ(style.point, 20 << 16);
+    EXPECT_EQ(style.fg_color.blue, 0x8000);
+    int64_t uniform_id = 0;
+    EXPECT_TRUE(PgEngineGetSelectionStyleId(mRecord, nullptr, &uniform_id));
+    EXPECT_EQ(uniform_id, id);
+}
+
+TEST_F(PgEngineStyleTableTest, NamedEntriesKeepAtMost63Units) {
+    std::u16string name(70, u'n');
+    name.push_back(0);
+    const int64_t number = PgEngineSetNamedEntry(
+        mRecord, reinterpret_cast<const uint16_t*>(name.data()), 0, 0);
+    EXPECT_EQ(number, 1);
+    named_style entry;
+    ASSERT_TRUE(PgEngineGetNamedEntry(mRecord, 1, &entry));
+    int length = 0;
+    while (entry.name[length])
+        ++length;
+    EXPECT_EQ(length, 63);
+    EXPECT_EQ(PgEngineCountNamedEntries(mRecord), 1);
+    EXPECT_EQ(PgEngineFindNamedEntry(mRecord, entry.name), 1);
+    EXPECT_TRUE(PgEngineDeleteNamedEntry(mRecord, 1));
+    EXPECT_FALSE(PgEngineDeleteNamedEntry(mRecord, 1));
+}
+
+TEST_F(PgEngineStyleTableTest, TheOverlayOfANamedStyleIsDrawn) {
+    style_info definition = DefaultStyle(mRecord);
+    definition.point = 30 << 16;
+    std::memset(definition.styles, 0, sizeof definition.styles);
+    definition.styles[3] = -1;
+    const int64_t id = PgEngineAddNamedStyle(mRecord, &definition, nullptr);
+    style_info plain = DefaultStyle(mRecord);
+    plain.styles[3] = 1;
+    plain.styles[kPgStyleOverlay] = int16_t(id);
+    style_info drawn;
+    Locked([&](rozav_rec* rec) {
+        PgEngineApplyOverlay(rec, &plain, &drawn, nullptr, 0);
+        return 0;
+    });
+    EXPECT_EQ(drawn.point, 30 << 16);
+    EXPECT_EQ(drawn.styles[3], int16_t(~1));
+    EXPECT_EQ(drawn.styles[kPgStyleOverlay], 0);
+}
+
+TEST_F(PgEngineStyleTableTest, ScalingParagraphFormatsAboutTheHorizontalOrigin) {
+    par_info format{};
+    format.left_indent = 100;
+    format.space_before = 10;
+    format.tab_count = 1;
+    format.tabs[0].position = 50;
+    Locked([&](rozav_rec* rec) {
+        rec->scale_origin = {0, 20};
+        PgEngineScaleParInfo(rec, &format, 2, 1);
+        return 0;
+    });
+    EXPECT_EQ(format.left_indent, 180);
+    EXPECT_EQ(format.tabs[0].position, 80);
+    EXPECT_EQ(format.space_before, 20);
+}
