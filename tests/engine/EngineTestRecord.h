@@ -68,6 +68,12 @@ protected:
         PgEngineShutdownMemory(&mMemory);
     }
 
+    // Starts again with a new, empty record.
+    void NewRecord() {
+        PgEngineDisposeRecord(mRecord);
+        mRecord = PgEngineNewDefaultRecord(&mGlobals);
+    }
+
     // Runs a piece of test code with the record locked.
     template <typename Work> auto Locked(Work&& work) {
         PgEngineRecordLock rec(mRecord);

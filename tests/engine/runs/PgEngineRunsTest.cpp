@@ -1,0 +1,187 @@
+#include "engine/runs/PgEngineRuns.h"
+
+#include "EngineTestRecord.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/selection/PgEngineSelection.h"
+
+#include <vector>
+
+namespace {
+
+using RunList = std::vector<std::pair<int64_t, int>>;
+
+class PgEngineRunsTest : public EngineTestRecord {
+protected:
+    // Gives [from, to) the style index, merges, and answers the runs.
+    RunList Apply(int64_t from, int64_t to, uint16_t index) {
+        return Locked([&](rozav_rec* rec) {
+            PgEngineSetRunIndex(rec, false, index, from, to);
+            PgEngineMergeRuns(rec, true, false);
+            return 0;
+        }),
+               Runs();
+    }
+};
+
+} // namespace
+
+TEST_F(PgEngineRunsTest, ReplacingRunsOverARangeAndMergingAfterwards) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int64_t, int64_t>> ranges; // applied with style 1, then 0
+        RunList expected;
+        std::vector<int64_t> uses;
+    };
+    // Text of 20 characters; style 1 is red, style 2 is blue.
+    const Case cases[] = {
+        {"middle of one run", {{5, 10}}, {{0, 0}, {5, 1}, {10, 0}, {22, 0}}, {3, 1, 0}},
+        {"from the start", {{0, 10}}, {{0, 1}, {10, 0}, {22, 0}}, {2, 1, 0}},
+        {"to the end", {{15, 20}}, {{0, 0}, {15, 1}, {22, 1}}, {1, 2, 0}},
+        {"two ranges touching", {{5, 10}, {10, 12}}, {{0, 0}, {5, 1}, {12, 0}, {22, 0}}, {3, 1, 0}},
+        {"the whole text", {{0, 20}}, {{0, 1}, {22, 1}}, {0, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRecord();
+        Locked([](rozav_rec* rec) {
+            rec->state_flags |= kPgStateKeepUnusedStyles;
+            return 0;
+        });
+        Insert(0, std::string(20, 'x'));
+        AddStyle(ColouredStyle(0xFFFF));
+        AddStyle(ColouredStyle(0x7777));
+        for (const auto& range : c.ranges)
+            Apply(range.first, range.second, 1);
+        EXPECT_EQ(Runs(), c.expected);
+        EXPECT_EQ(UseCounts(), c.uses);
+    }
+}
+
+TEST_F(PgEngineRunsTest, RestoringTheOldStyleMergesTheRunsAndDropsTheUnusedStyle) {
+    Insert(0, std::string(20, 'x'));
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    Apply(5, 10, uint16_t(red));
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{3, 1}));
+    EXPECT_EQ(Apply(5, 10, 0), (RunList{{0, 0}, {22, 0}}));
+    EXPECT_EQ(UseCounts(), std::vector<int64_t>{2});
+
+    // Unless it is the insertion style.
+    const int64_t again = AddStyle(ColouredStyle(0xFFFF));
+    Locked([&](rozav_rec* rec) {
+        rec->insert_style = uint16_t(again);
+        return 0;
+    });
+    Apply(5, 10, uint16_t(again));
+    Apply(5, 10, 0);
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{2, 0}));
+}
+
+TEST_F(PgEngineRunsTest, ARunLeftAtTheTextEndIsDropped) {
+    Insert(0, std::string(10, 'x'));
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    Apply(6, 10, uint16_t(red));
+    Delete(6, 10);
+    Locked([](rozav_rec* rec) {
+        PgEngineMergeRuns(rec, true, true);
+        return 0;
+    });
+    EXPECT_EQ(Runs(), (RunList{{0, 0}, {8, 0}}));
+    // The red style is used by nothing, but typing at the deletion point continues in it.
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{2, 0}));
+}
+
+TEST_F(PgEngineRunsTest, TheWalkerMovesAlongTheRunsAndStopsAtTheEnds) {
+    Insert(0, std::string(10, 'x'));
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    Apply(4, 6, uint16_t(red));
+    Locked([&](rozav_rec* rec) {
+        PgEngineScopedWalk walk(rec, 0, true);
+        EXPECT_EQ(walk->cur_style->fg_color.red, 0);
+        EXPECT_EQ(walk->font_index, 0);
+        EXPECT_EQ(PgEngineWalkNextStyle(walk.Get()), 1);
+        EXPECT_EQ(walk->offset, 4);
+        EXPECT_EQ(walk->cur_style->fg_color.red, 0xFFFF);
+        EXPECT_FALSE(PgEngineWalkStyles(walk.Get(), 1));
+        EXPECT_TRUE(PgEngineWalkStyles(walk.Get(), 1));
+        EXPECT_EQ(walk->cur_style->fg_color.red, 0);
+        EXPECT_EQ(PgEngineWalkNextStyle(walk.Get()), 0);
+        EXPECT_EQ(PgEngineWalkPreviousStyle(walk.Get()), 1);
+        EXPECT_EQ(walk->offset, 5);
+        PgEngineWalkStyles(walk.Get(), -100);
+        EXPECT_EQ(walk->offset, 0);
+        EXPECT_EQ(PgEngineWalkPreviousStyle(walk.Get()), 0);
+        // Past the end the walk stays on the last real run.
+        PgEngineWalkStyles(walk.Get(), 1000);
+        EXPECT_EQ(walk->style_run->offset, 6);
+        EXPECT_NE(walk->cur_par, nullptr);
+        return 0;
+    });
+    Locked([](rozav_rec* rec) {
+        EXPECT_EQ(PgEngineGetLockCount(rec->style_table), 0);
+        EXPECT_EQ(PgEngineGetLockCount(rec->par_runs), 0);
+        return 0;
+    });
+}
+
+TEST_F(PgEngineRunsTest, ASourceLinkOverlaysItsStyleOverATargetLink) {
+    Insert(0, std::string(10, 'x'));
+    Locked([](rozav_rec* rec) {
+        PgEngineSetMemorySize(rec->link_sources, 2);
+        PgEngineSetMemorySize(rec->link_targets, 2);
+        PgEngineLocked<link_record> sources(rec->link_sources);
+        PgEngineLocked<link_record> targets(rec->link_targets);
+        sources[0] = {2, 5, 7, {}};
+        sources[1] = {12, 12, 0, {}};
+        targets[0] = {0, 8, 9, {}};
+        targets[1] = {12, 12, 0, {}};
+        return 0;
+    });
+    Locked([](rozav_rec* rec) {
+        PgEngineScopedWalk walk(rec, 0, false);
+        EXPECT_EQ(walk->overlay_style_id, 9);
+        PgEngineWalkTo(walk.Get(), 3);
+        EXPECT_EQ(walk->overlay_style_id, 7);
+        PgEngineWalkTo(walk.Get(), 6);
+        EXPECT_EQ(walk->overlay_style_id, 9);
+        PgEngineWalkTo(walk.Get(), 9);
+        EXPECT_EQ(walk->overlay_style_id, 0);
+        return 0;
+    });
+}
+
+TEST_F(PgEngineRunsTest, TypingAtAParagraphStartTakesTheStyleOfItsFirstCharacter) {
+    Insert(0, "one\rtwo");
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    Apply(4, 7, uint16_t(red));
+    PgEngineSetSelection(mRecord, 4, 4, 0, false);
+    Locked([&](rozav_rec* rec) {
+        EXPECT_EQ(rec->insert_style, red);
+        return 0;
+    });
+    PgEngineSetSelection(mRecord, 3, 3, 0, false);
+    Locked([](rozav_rec* rec) {
+        EXPECT_EQ(rec->insert_style, 0);
+        return 0;
+    });
+    // Typing there extends the style of the character before the caret.
+    PgEngineSetSelection(mRecord, 7, 7, 0, false);
+    Insert(7, "!");
+    EXPECT_EQ(Runs(), (RunList{{0, 0}, {4, 1}, {10, 1}}));
+}
+
+TEST_F(PgEngineRunsTest, TextTypedAfterHiddenTextIsVisible) {
+    style_info hidden = ColouredStyle(0);
+    hidden.styles[kPgStyleHidden] = 1;
+    Insert(0, "abc");
+    const int64_t index = AddStyle(hidden);
+    Apply(0, 3, uint16_t(index));
+    PgEngineSetAttributes(mRecord, kPgAttrHideHidden);
+    PgEngineSetSelection(mRecord, 3, 3, 0, false);
+    Locked([&](rozav_rec* rec) {
+        style_info insert;
+        PgEngineGetRecord(rec->style_table, rec->insert_style, &insert);
+        EXPECT_EQ(insert.styles[kPgStyleHidden], 0);
+        return 0;
+    });
+}
