@@ -94,6 +94,20 @@ void DropCollidingRuns(rozav_rec* rec, mem_reference list, bool paragraphs, int6
     }
 }
 
+// A run at the point that repeats the record of the run before it says nothing.
+void DropRepeatedRunAt(rozav_rec* rec, mem_reference list, bool paragraphs, int64_t point) {
+    int64_t at = 0;
+    run_record* run = PgEngineFindRun(list, point, &at);
+    const bool repeated = at > 0 && run->offset == point && run[-1].index == run->index &&
+                          at + 1 < PgEngineGetMemorySize(list);
+    const uint16_t index = run->index;
+    PgEngineUnlockMemory(list);
+    if (!repeated)
+        return;
+    PgEngineDeleteMemory(list, at, 1);
+    PgEngineMoveRunReference(rec, paragraphs, index, kPgNoIndex);
+}
+
 // The style that followed the deletion goes on at its start.
 void ResumeStyleAt(rozav_rec* rec, int64_t start, uint16_t style) {
     int64_t at = 0;
@@ -349,6 +363,8 @@ int64_t PgEngineDeleteInBlock(rozav_rec* rec, int64_t start, int64_t* end, int64
     DropCollidingRuns(rec, rec->par_runs, true, start);
     ResumeStyleAt(rec, start, resumed_style);
     RecheckParagraphRun(rec, start);
+    DropRepeatedRunAt(rec, rec->style_runs, false, start);
+    DropRepeatedRunAt(rec, rec->par_runs, true, start);
     if (start == rec->text_size)
         UpdateEndsWithPar(rec);
 

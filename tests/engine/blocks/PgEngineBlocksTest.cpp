@@ -1,0 +1,220 @@
+#include "engine/blocks/PgEngineBlocks.h"
+
+#include "EngineTestRecord.h"
+#include "engine/selection/PgEngineSelection.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using BlockList = std::vector<std::pair<int64_t, int64_t>>;
+
+class PgEngineBlocksTest : public EngineTestRecord {
+protected:
+    // The split offset the default hook finds for one block of the text.
+    int64_t SplitOf(const std::u16string& text) {
+        Locked([](rozav_rec* rec) {
+            rec->state_flags |= kPgStateKeepBlocks;
+            return 0;
+        });
+        Insert(0, text);
+        return Locked([](rozav_rec* rec) {
+            PgEngineLocked<text_block> blocks(rec->text_blocks);
+            return PgEngineDefaultSplitPoint(rec, &blocks[0]);
+        });
+    }
+
+    void ExpectContiguous() {
+        const BlockList blocks = Blocks();
+        int64_t begin = 0;
+        for (const auto& [first, last] : blocks) {
+            EXPECT_EQ(first, begin);
+            EXPECT_GE(last, first);
+            begin = last;
+        }
+        EXPECT_EQ(begin, int64_t(Text().size()));
+    }
+};
+
+} // namespace
+
+TEST_F(PgEngineBlocksTest, ALongInsertionEndsInBlocksWithinTheLimit) {
+    Insert(0, std::string(30000, 'x'));
+    const BlockList blocks = Blocks();
+    EXPECT_GT(blocks.size(), 2u);
+    for (const auto& [begin, end] : blocks)
+        EXPECT_LE(end - begin, 10240);
+    ExpectContiguous();
+    Locked([](rozav_rec* rec) {
+        EXPECT_EQ(rec->text_size, 30000);
+        EXPECT_EQ(rec->insert_count, 0);
+        return 0;
+    });
+}
+
+TEST_F(PgEngineBlocksTest, TheSplitPointPrefersParagraphEndsThenWordBreaks) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<size_t, char16_t>> marks;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"a paragraph end at 4000", {{4000, u'\r'}}, 4001},
+        {"a paragraph end before the window", {{3000, u'\r'}}, 3001},
+        {"a paragraph end outside both windows", {{2000, u'\r'}, {5000, u' '}}, 5001},
+        {"a space at 5000", {{5000, u' '}}, 5001},
+        {"nothing to break at", {}, 5120},
+        {"a paragraph end and its combining mark", {{4000, u'\r'}, {4001, u'\x0301'}}, 4002},
+        {"half way inside a surrogate pair", {{5119, u'\xD83D'}, {5120, u'\xDE00'}}, 5121},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRecord();
+        std::u16string text(10241, u'x');
+        for (const auto& [at, unit] : c.marks)
+            text[at] = unit;
+        EXPECT_EQ(SplitOf(text), c.expected);
+    }
+}
+
+TEST_F(PgEngineBlocksTest, NormalisingSplitsAfterTheBreakAndNeverInsideACharacter) {
+    std::u16string text(10241, u'x');
+    text[5119] = u'\xD83D';
+    text[5120] = u'\xDE00';
+    Locked([](rozav_rec* rec) {
+        rec->state_flags |= kPgStateKeepBlocks;
+        return 0;
+    });
+    Insert(0, text);
+    EXPECT_EQ(Blocks().size(), 1u);
+    Locked([](rozav_rec* rec) { return PgEngineNormaliseBlocks(rec); });
+    EXPECT_EQ(Blocks(), (BlockList{{0, 5121}, {5121, 10241}}));
+    EXPECT_EQ(Text(), text);
+}
+
+TEST_F(PgEngineBlocksTest, DeletingAcrossThreeBlocksMergesThem) {
+    std::string text;
+    for (int i = 0; i < 3; ++i)
+        text += std::string(8000, char('a' + i)) + "\r";
+    Insert(0, text);
+    const BlockList before = Blocks();
+    ASSERT_EQ(before.size(), 3u);
+    // From inside the first block to inside the last.
+    Delete(4000, 20000);
+    EXPECT_EQ(Blocks().size(), 1u);
+    ExpectContiguous();
+    const std::u16string left = Text();
+    EXPECT_EQ(left.size(), text.size() - 16000);
+    EXPECT_EQ(left.substr(3998, 4), u"aacc");
+}
+
+TEST_F(PgEngineBlocksTest, DeletingTheEndOfABlockMergesItWithTheNext) {
+    std::string text(10241, 'x');
+    text[4000] = '\r';
+    Insert(0, text);
+    ASSERT_EQ(Blocks(), (BlockList{{0, 4001}, {4001, 10241}}));
+    Delete(3000, 4001);
+    EXPECT_EQ(Blocks(), (BlockList{{0, 9240}}));
+}
+
+TEST_F(PgEngineBlocksTest, DeletingAllTextLeavesOneEmptyBlock) {
+    Insert(0, std::string(25000, 'x'));
+    Delete(0, 25000);
+    EXPECT_EQ(Blocks(), (BlockList{{0, 0}}));
+    EXPECT_TRUE(Text().empty());
+}
+
+TEST_F(PgEngineBlocksTest, TheTextEndMapsToTheLastBlock) {
+    Insert(0, std::string(15000, 'x'));
+    Locked([](rozav_rec* rec) {
+        int64_t index = -1;
+        PgEngineFindBlock(rec, rec->text_size, &index, false, false);
+        PgEngineUnlockMemory(rec->text_blocks);
+        EXPECT_EQ(index, PgEngineGetMemorySize(rec->text_blocks) - 1);
+        PgEngineFindBlock(rec, 0, &index, false, false);
+        PgEngineUnlockMemory(rec->text_blocks);
+        EXPECT_EQ(index, 0);
+        return 0;
+    });
+}
+
+TEST_F(PgEngineBlocksTest, EveryOffsetListMovesWithAnEdit) {
+    Insert(0, "0123456789");
+    const uint16_t red = uint16_t(AddStyle(ColouredStyle(0xFFFF)));
+    Locked([&](rozav_rec* rec) {
+        PgEngineSetRunIndex(rec, false, red, 6, 8);
+        PgEngineMergeRuns(rec, true, false);
+        PgEngineSetMemorySize(rec->exclusion_anchors, 1);
+        PgEngineLocked<exclusion_anchor> anchors(rec->exclusion_anchors);
+        anchors[0] = {7, 1, {}};
+        return 0;
+    });
+    PgEngineSetSelection(mRecord, 5, 9, 0, false);
+    Insert(2, "ab");
+    EXPECT_EQ(Runs(), (std::vector<std::pair<int64_t, int>>{{0, 0}, {8, 1}, {10, 0}, {14, 0}}));
+    int64_t first = 0;
+    int64_t last = 0;
+    PgEngineGetSelection(mRecord, &first, &last, nullptr, nullptr);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(last, 11);
+
+    // A deletion pulls what it covers back to its start.
+    Delete(6, 10);
+    EXPECT_EQ(Text(), u"01ab2389");
+    EXPECT_EQ(Runs(), (std::vector<std::pair<int64_t, int>>{{0, 0}, {10, 0}}));
+    PgEngineGetSelection(mRecord, &first, &last, nullptr, nullptr);
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(last, 7);
+    Locked([](rozav_rec* rec) {
+        EXPECT_EQ(PgEngineGetMemorySize(rec->exclusion_anchors), 0);
+        return 0;
+    });
+}
+
+TEST_F(PgEngineBlocksTest, DeletingARunWholeKeepsTheStyleAfterIt) {
+    Insert(0, "aaaaabbbcc");
+    const uint16_t b = uint16_t(AddStyle(ColouredStyle(0x1111)));
+    const uint16_t c = uint16_t(AddStyle(ColouredStyle(0x2222)));
+    Locked([&](rozav_rec* rec) {
+        PgEngineSetRunIndex(rec, false, b, 5, 8);
+        PgEngineSetRunIndex(rec, false, c, 8, 10);
+        PgEngineMergeRuns(rec, true, false);
+        return 0;
+    });
+    Delete(5, 8);
+    EXPECT_EQ(Runs(), (std::vector<std::pair<int64_t, int>>{{0, 0}, {5, 2}, {9, 2}}));
+    // Deleting into the middle of a run resumes that run's style at the deletion point.
+    NewRecord();
+    Insert(0, "aaaaabbbbb");
+    const uint16_t again = uint16_t(AddStyle(ColouredStyle(0x1111)));
+    Locked([&](rozav_rec* rec) {
+        PgEngineSetRunIndex(rec, false, again, 5, 10);
+        PgEngineMergeRuns(rec, true, false);
+        return 0;
+    });
+    Delete(3, 7);
+    EXPECT_EQ(Runs(), (std::vector<std::pair<int64_t, int>>{{0, 0}, {3, 1}, {8, 1}}));
+}
+
+TEST_F(PgEngineBlocksTest, JoiningParagraphsKeepsTheFirstOnesFormat) {
+    Insert(0, "one\rtwo\r");
+    par_info other{};
+    Locked([&](rozav_rec* rec) {
+        PgEngineGetRecord(rec->par_table, 0, &other);
+        other.left_indent = 36;
+        const uint16_t index =
+            uint16_t(PgEngineFindOrAddParInfo(rec, nullptr, kPgReasonFormatChange, &other));
+        PgEngineSetRunIndex(rec, true, index, 4, 8);
+        PgEngineMergeRuns(rec, false, true);
+        return 0;
+    });
+    EXPECT_EQ(Runs(true), (std::vector<std::pair<int64_t, int>>{{0, 0}, {4, 1}, {10, 1}}));
+    // Deleting the first paragraph end joins the two into the first one's format.
+    Delete(3, 4);
+    EXPECT_EQ(Text(), u"onetwo\r");
+    const auto runs = Runs(true);
+    EXPECT_EQ(runs.front(), (std::pair<int64_t, int>{0, 0}));
+    for (size_t i = 1; i + 1 < runs.size(); ++i)
+        EXPECT_NE(runs[i].first, 3);
+}
