@@ -1,0 +1,101 @@
+// The engine's data core on a script-sized text: 250,000 units (about 120 pages) held in
+// blocks, with one-unit insertions at random offsets, block look-ups by offset, and a style
+// replaced over random ranges, as typing and formatting do.
+#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordLife.h"
+#include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/styles/PgEngineStyleTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int64_t kScriptUnits = 250000;
+constexpr int kOperations = 10000;
+
+// A started engine with one record holding a script's worth of text.
+class ScriptRecord {
+public:
+    ScriptRecord() {
+        PgEngineInitMemory(&mMemory, 0);
+        PgEngineInitGlobals(&mGlobals, &mMemory);
+        mRecord = PgEngineNewDefaultRecord(&mGlobals);
+        // Paragraphs of about a line each, inserted a page at a time.
+        std::u16string page;
+        while (page.size() < 2000)
+            page += u"INT. KITCHEN - NIGHT. She pours the coffee and waits.\r";
+        PgEngineRecordLock rec(mRecord);
+        while (rec->text_size < kScriptUnits) {
+            const int64_t count = std::min<int64_t>(int64_t(page.size()), kScriptUnits - rec->text_size);
+            PgEngineInsertInBlock(rec.Get(), reinterpret_cast<const uint16_t*>(page.data()), count,
+                                  rec->text_size, nullptr, 2);
+        }
+    }
+    ~ScriptRecord() {
+        PgEngineDisposeRecord(mRecord);
+        PgEngineDisposeGlobals(&mGlobals);
+        PgEngineShutdownMemory(&mMemory);
+    }
+
+    mem_reference Record() const { return mRecord; }
+
+private:
+    mem_globals mMemory;
+    engine_globals mGlobals;
+    mem_reference mRecord;
+};
+
+void BM_InsertOneUnitAtRandomOffsets(benchmark::State& state) {
+    ScriptRecord script;
+    std::mt19937 random(11);
+    PgEngineRecordLock rec(script.Record());
+    const uint16_t unit = 'x';
+    for (auto _ : state) {
+        const int64_t offset = std::uniform_int_distribution<int64_t>(0, rec->text_size)(random);
+        benchmark::DoNotOptimize(PgEngineInsertInBlock(rec.Get(), &unit, 1, offset, nullptr, 2));
+    }
+    state.counters["blocks"] = double(PgEngineGetMemorySize(rec->text_blocks));
+}
+BENCHMARK(BM_InsertOneUnitAtRandomOffsets)->Iterations(kOperations)->Unit(benchmark::kMicrosecond);
+
+void BM_FindBlockByOffset(benchmark::State& state) {
+    ScriptRecord script;
+    std::mt19937 random(13);
+    PgEngineRecordLock rec(script.Record());
+    for (auto _ : state) {
+        const int64_t offset = std::uniform_int_distribution<int64_t>(0, rec->text_size)(random);
+        int64_t index = 0;
+        benchmark::DoNotOptimize(PgEngineFindBlock(rec.Get(), offset, &index, false, false));
+        PgEngineUnlockMemory(rec->text_blocks);
+    }
+}
+BENCHMARK(BM_FindBlockByOffset)->Iterations(kOperations)->Unit(benchmark::kMicrosecond);
+
+void BM_ReplaceStyleOverRandomRanges(benchmark::State& state) {
+    ScriptRecord script;
+    std::mt19937 random(17);
+    style_info style;
+    {
+        PgEngineRecordLock rec(script.Record());
+        PgEngineGetRecord(rec->style_table, 0, &style);
+    }
+    style_info mask;
+    PgEngineFillStyle(&mask, 0);
+    std::memset(&mask.fg_color, 0xFF, sizeof mask.fg_color);
+    uint16_t red = 0;
+    for (auto _ : state) {
+        const int64_t start = std::uniform_int_distribution<int64_t>(0, kScriptUnits - 200)(random);
+        const int64_t length = std::uniform_int_distribution<int64_t>(1, 200)(random);
+        const select_pair range{start, start + length};
+        style.fg_color.red = red += 0x1111;
+        PgEngineSetStyleInfo(script.Record(), &range, &style, &mask, 0);
+    }
+}
+BENCHMARK(BM_ReplaceStyleOverRandomRanges)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
