@@ -72,6 +72,16 @@ bool FindTouchingPair(const std::vector<rectangle>& rects, size_t* first, size_t
     return false;
 }
 
+// The 1-based number of the first rectangle that meets the given one by the test.
+int64_t FirstMeeting(mem_reference shape, const rectangle* rect, rectangle* out,
+                     bool (*meets)(const rectangle*, const rectangle*, rectangle*)) {
+    PgEngineLocked<rectangle> records(shape);
+    for (int64_t i = 1; i < records.Count(); ++i)
+        if (meets(&records[i], rect, out))
+            return i;
+    return 0;
+}
+
 } // namespace
 
 mem_reference PgEngineNewShape(mem_globals* globals, const rectangle* rect) {
@@ -284,19 +294,11 @@ void PgEngineScaleShapeAtPort(const rozav_rec* rec, mem_reference shape, int64_t
 }
 
 int64_t PgEngineFindSectRect(mem_reference shape, const rectangle* rect, rectangle* out) {
-    PgEngineLocked<rectangle> records(shape);
-    for (int64_t i = 1; i < records.Count(); ++i)
-        if (PgEngineSectRect(&records[i], rect, out))
-            return i;
-    return 0;
+    return FirstMeeting(shape, rect, out, PgEngineSectRect);
 }
 
 int64_t PgEngineFindTouchingRect(mem_reference shape, const rectangle* rect, rectangle* out) {
-    PgEngineLocked<rectangle> records(shape);
-    for (int64_t i = 1; i < records.Count(); ++i)
-        if (PgEngineSectRectEdge(&records[i], rect, out))
-            return i;
-    return 0;
+    return FirstMeeting(shape, rect, out, PgEngineSectRectEdge);
 }
 
 bool PgEngineRectSectsShape(mem_reference shape, const rectangle* rect, const co_ordinate* offset,

@@ -47,6 +47,10 @@ void PgEngineSetFailureInfo(mem_globals* globals, int64_t error, mem_reference r
         globals->failure_info = info;
 }
 
+mem_reference PgEngineFailedRef(const mem_globals* globals) {
+    return globals->failed_ref;
+}
+
 int64_t PgEngineMapFileError(int64_t status) {
     switch (status) {
     case kPgNoError:

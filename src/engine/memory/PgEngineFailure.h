@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 struct mem_block;
 struct mem_globals;
@@ -65,6 +66,8 @@ void PgEngineRaiseUnexpected(mem_globals* globals, int64_t tolerated, int64_t er
 // Records a failure without raising; the reference and the detail word are kept only
 // when none is recorded yet.
 void PgEngineSetFailureInfo(mem_globals* globals, int64_t error, mem_reference ref, int64_t info);
+// The reference the last raise named.
+mem_reference PgEngineFailedRef(const mem_globals* globals);
 // Maps a file-system status onto the engine's file errors.
 int64_t PgEngineMapFileError(int64_t status);
 
@@ -110,18 +113,9 @@ auto PgEngineGuard(mem_globals* globals, Body&& body, Recovery&& recovery) -> de
 // the failure named.
 template <typename Body, typename Cleanup>
 auto PgEngineGuardRaise(mem_globals* globals, Body&& body, Cleanup&& cleanup) -> decltype(body()) {
-    PgEngineFrameScope scope(globals);
-    try {
-        if constexpr (std::is_void_v<decltype(body())>) {
-            body();
-            scope.Pop();
-        } else {
-            auto result = body();
-            scope.Pop();
-            return result;
-        }
-    } catch (const PgEngineFailure& failure) {
-        cleanup(failure.GetError());
-        PgEngineRaise(globals, failure.GetError(), failure.GetFailedRef());
-    }
+    return PgEngineGuard(globals, std::forward<Body>(body),
+                         [&](int64_t error) -> decltype(body()) {
+                             cleanup(error);
+                             PgEngineRaise(globals, error, PgEngineFailedRef(globals));
+                         });
 }

@@ -25,6 +25,17 @@ int64_t SeekFile(std::FILE* file, int64_t position) {
     return kPgNoError;
 }
 
+// Where a transfer of length bytes lands: the buffer itself, or (verb 1) the reference
+// the buffer names, resized to the length and locked until the transfer is done.
+void* TransferTarget(void* buffer, int64_t verb, int64_t length, mem_reference* locked) {
+    *locked = nullptr;
+    if (verb != kPgDataCopyToReference)
+        return buffer;
+    *locked = static_cast<mem_reference>(buffer);
+    PgEngineSetMemorySize(*locked, length);
+    return PgEngineLockMemory(*locked);
+}
+
 } // namespace
 
 void PgEngineInitHandlers(engine_globals* globals) {
@@ -70,13 +81,8 @@ int64_t PgEngineMemoryReadProc(void* buffer, int64_t verb, int64_t* position, in
     case kPgDataCopyToReference: {
         if (!Within(size, *position, *length))
             return kPgEndOfFile;
-        void* to = buffer;
         mem_reference destination = nullptr;
-        if (verb == kPgDataCopyToReference) {
-            destination = static_cast<mem_reference>(buffer);
-            PgEngineSetMemorySize(destination, *length);
-            to = PgEngineLockMemory(destination);
-        }
+        void* to = TransferTarget(buffer, verb, *length, &destination);
         const auto* from = static_cast<const uint8_t*>(PgEngineLockMemory(source));
         std::memcpy(to, from + *position, size_t(*length));
         PgEngineUnlockMemory(source);
@@ -134,13 +140,8 @@ int64_t PgEngineFileReadProc(void* buffer, int64_t verb, int64_t* position, int6
         return kPgNoError;
     if (*length < 0)
         return kPgIOError;
-    void* to = buffer;
     mem_reference destination = nullptr;
-    if (verb == kPgDataCopyToReference) {
-        destination = static_cast<mem_reference>(buffer);
-        PgEngineSetMemorySize(destination, *length);
-        to = PgEngineLockMemory(destination);
-    }
+    void* to = TransferTarget(buffer, verb, *length, &destination);
     const size_t read = std::fread(to, 1, size_t(*length), file);
     if (destination)
         PgEngineUnlockMemory(destination);

@@ -121,6 +121,19 @@ template <> bool UniformId<par_info>(rozav_rec* rec, const select_pair* range, i
     return mask.style_sheet_id == -1;
 }
 
+// Sets a definition over the selection with every field selected, while the record says
+// that a named style is being applied (so that local overrides survive).
+template <typename Record, typename Setter>
+void ApplyDefinition(mem_reference record, const select_pair* range, Record definition,
+                     Setter set, int64_t draw_mode) {
+    definition.maintenance = 0;
+    Record mask;
+    std::memset(static_cast<void*>(&mask), 0xFF, sizeof mask);
+    PgEngineRecordLock(record)->state_flags |= kPgStateApplyingNamedStyle;
+    set(record, range, &definition, &mask, draw_mode);
+    PgEngineRecordLock(record)->state_flags &= ~uint64_t(kPgStateApplyingNamedStyle);
+}
+
 } // namespace
 
 int64_t PgEngineAddNamedStyle(mem_reference record, const style_info* style, font_record* font) {
@@ -285,27 +298,15 @@ void PgEngineChangeNamedParInfo(mem_reference record, int64_t id, const par_info
 void PgEngineApplyNamedStyle(mem_reference record, const select_pair* range, int64_t id,
                              int64_t draw_mode) {
     style_info definition;
-    if (!PgEngineGetNamedStyle(record, id, &definition))
-        return;
-    definition.maintenance = 0;
-    style_info mask;
-    PgEngineFillStyle(&mask, 0xFF);
-    PgEngineRecordLock(record)->state_flags |= kPgStateApplyingNamedStyle;
-    PgEngineSetStyleInfo(record, range, &definition, &mask, draw_mode);
-    PgEngineRecordLock(record)->state_flags &= ~uint64_t(kPgStateApplyingNamedStyle);
+    if (PgEngineGetNamedStyle(record, id, &definition))
+        ApplyDefinition(record, range, definition, PgEngineSetStyleInfo, draw_mode);
 }
 
 void PgEngineApplyNamedParInfo(mem_reference record, const select_pair* range, int64_t id,
                                int64_t draw_mode) {
     par_info definition;
-    if (!PgEngineGetNamedParInfo(record, id, &definition))
-        return;
-    definition.maintenance = 0;
-    par_info mask;
-    PgEngineFillParInfo(&mask, 0xFF);
-    PgEngineRecordLock(record)->state_flags |= kPgStateApplyingNamedStyle;
-    PgEngineSetParInfo(record, range, &definition, &mask, draw_mode);
-    PgEngineRecordLock(record)->state_flags &= ~uint64_t(kPgStateApplyingNamedStyle);
+    if (PgEngineGetNamedParInfo(record, id, &definition))
+        ApplyDefinition(record, range, definition, PgEngineSetParInfo, draw_mode);
 }
 
 bool PgEngineNamedStyleRange(rozav_rec* rec, bool paragraphs, int64_t id, select_pair* range) {

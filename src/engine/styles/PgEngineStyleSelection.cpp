@@ -54,6 +54,27 @@ std::vector<uint16_t> IndexesIn(mem_reference list, int64_t start, int64_t end) 
     return indexes;
 }
 
+// The format of every run of the ranges: without compare, each range's first record with
+// the mask cleared where a later run of that range differs; with compare, the mask set
+// where some run equals the given record.
+template <typename Record>
+void Gather(const std::vector<select_pair>& ranges, mem_reference runs, mem_reference table,
+            bool compare, Record* record, Record* mask, int64_t kind) {
+    for (const select_pair& r : ranges) {
+        const std::vector<uint16_t> indexes = IndexesIn(runs, r.begin, r.end);
+        for (size_t i = 0; i < indexes.size(); ++i) {
+            Record run_record;
+            PgEngineGetRecord(table, indexes[i], &run_record);
+            if (compare)
+                PgEngineCompareUnderMask(record, &run_record, mask, kind, true);
+            else if (i == 0)
+                *record = run_record;
+            else
+                PgEngineCompareUnderMask(record, &run_record, mask, kind, false);
+        }
+    }
+}
+
 // The words of a record in which a derived record still equals its named definition.
 template <typename Record>
 void NarrowToDefinition(const Record& record, const Record* definition, Record* mask,
@@ -242,19 +263,7 @@ int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range
     }
     const std::vector<select_pair> ranges = TakeRanges(list);
     PgEngineDisposeMemory(list);
-    for (const select_pair& r : ranges) {
-        const std::vector<uint16_t> indexes = IndexesIn(rec->style_runs, r.begin, r.end);
-        for (size_t i = 0; i < indexes.size(); ++i) {
-            style_info run_style;
-            PgEngineGetRecord(rec->style_table, indexes[i], &run_style);
-            if (compare)
-                PgEngineCompareUnderMask(style, &run_style, mask, kPgMaskStyle, true);
-            else if (i == 0)
-                *style = run_style;
-            else
-                PgEngineCompareUnderMask(style, &run_style, mask, kPgMaskStyle, false);
-        }
-    }
+    Gather(ranges, rec->style_runs, rec->style_table, compare, style, mask, kPgMaskStyle);
     return ranges.front().begin;
 }
 
@@ -349,19 +358,7 @@ int64_t PgEngineGetParInfo(mem_reference record, const select_pair* range, bool 
     PgEngineFillParInfo(mask, compare ? 0 : 0xFF);
     const std::vector<select_pair> ranges = TakeRanges(list);
     PgEngineDisposeIfAny(list);
-    for (const select_pair& r : ranges) {
-        const std::vector<uint16_t> indexes = IndexesIn(rec->par_runs, r.begin, r.end);
-        for (size_t i = 0; i < indexes.size(); ++i) {
-            par_info run_format;
-            PgEngineGetRecord(rec->par_table, indexes[i], &run_format);
-            if (compare)
-                PgEngineCompareUnderMask(format, &run_format, mask, kPgMaskParagraph, true);
-            else if (i == 0)
-                *format = run_format;
-            else
-                PgEngineCompareUnderMask(format, &run_format, mask, kPgMaskParagraph, false);
-        }
-    }
+    Gather(ranges, rec->par_runs, rec->par_table, compare, format, mask, kPgMaskParagraph);
     return ranges.empty() ? CaretOffset(rec.Get()) : ranges.front().begin;
 }
 
