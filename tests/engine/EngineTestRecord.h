@@ -7,7 +7,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"
-#include "engine/runs/PgEngineRuns.h"
+#include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
-#include "engine/layout/PgEngineLayoutCalls.h"
+#include "engine/hooks/PgEngineLayoutCalls.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/runs/PgEngineRuns.h"
+#include "engine/styles/PgEngineRuns.h"
 #include "engine/selection/PgEngineSelection.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 
 #include "engine/hooks/PgEngineCharClasses.h"
-#include "engine/layout/PgEngineLayoutCalls.h"
+#include "engine/hooks/PgEngineLayoutCalls.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelect.h"

@@ -4,7 +4,7 @@
 
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
-#include "engine/pages/PgEnginePointStart.h"
+#include "engine/blocks/PgEnginePointStart.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 
 PgEngineCharClassReader::PgEngineCharClassReader(rozav_rec* rec, int64_t block_index)
     : mRec(rec) {

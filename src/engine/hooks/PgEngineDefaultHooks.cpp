@@ -1,13 +1,13 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/display/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineFixed.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/runs/PgEngineRuns.h"
-#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/styles/PgEngineRuns.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/selection/PgEngineSelect.h"
 #include "engine/utility/PgEngineUtility.h"
 

@@ -1,13 +1,13 @@
 #include "engine/record/PgEngineRecordAccess.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/display/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/layout/PgEngineLayoutCalls.h"
+#include "engine/hooks/PgEngineLayoutCalls.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
-#include "engine/runs/PgEngineRuns.h"
+#include "engine/styles/PgEngineRuns.h"
 #include "engine/selection/PgEngineSelection.h"
 
 namespace {

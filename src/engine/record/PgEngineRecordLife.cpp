@@ -6,7 +6,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/runs/PgEngineRunTypes.h"
+#include "engine/styles/PgEngineRunTypes.h"
 #include "engine/selection/PgEngineSelect.h"
 
 namespace {

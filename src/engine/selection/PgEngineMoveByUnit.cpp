@@ -3,7 +3,7 @@
 #include "engine/selection/PgEngineSelection.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/display/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
 

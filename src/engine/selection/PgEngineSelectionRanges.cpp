@@ -2,12 +2,12 @@
 // ranges; with the highlight shape of ranges.
 #include "engine/selection/PgEngineSelection.h"
 
-#include "engine/display/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/pages/PgEnginePages.h"
+#include "engine/blocks/PgEnginePages.h"
 #include "engine/record/PgEngineGlobals.h"
 
 #include <algorithm>

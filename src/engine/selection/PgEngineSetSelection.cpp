@@ -2,12 +2,12 @@
 // caret positions, and dropping ranges whose ends meet.
 #include "engine/selection/PgEngineSelection.h"
 
-#include "engine/display/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/runs/PgEngineRuns.h"
-#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/styles/PgEngineRuns.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/runs/PgEngineRuns.h"
+#include "engine/styles/PgEngineRuns.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/display/PgEngineDisplay.h"
-#include "engine/layout/PgEngineLayoutCalls.h"
+#include "engine/hooks/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineLayoutCalls.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
-#include "engine/runs/PgEngineRuns.h"
+#include "engine/styles/PgEngineRuns.h"
 
 #include <cstdint>
 

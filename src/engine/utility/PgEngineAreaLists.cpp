@@ -2,7 +2,7 @@
 
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/pages/PgEnginePages.h"
+#include "engine/blocks/PgEnginePages.h"
 #include "engine/utility/PgEnginePlatformServices.h"
 
 namespace {

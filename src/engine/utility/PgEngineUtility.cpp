@@ -1,9 +1,9 @@
 #include "engine/utility/PgEngineUtility.h"
 
-#include "engine/display/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/utility/PgEnginePlatformServices.h"
 
 #include <cctype>

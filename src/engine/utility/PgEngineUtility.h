@@ -5,7 +5,7 @@
 
 #include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/runs/PgEngineRunTypes.h"
+#include "engine/styles/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineStyles.h"
 
 #include <cstdint>

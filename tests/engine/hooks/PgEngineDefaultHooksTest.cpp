@@ -1,7 +1,7 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
 #include "EngineTestRecord.h"
-#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/selection/PgEngineSelection.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
-#include "engine/runs/PgEngineRunTypes.h"
+#include "engine/styles/PgEngineRunTypes.h"
 
 #include <cstdint>
 

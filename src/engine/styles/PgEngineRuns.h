@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
-#include "engine/runs/PgEngineRunTypes.h"
+#include "engine/styles/PgEngineRunTypes.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "engine/display/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineDisplay.h"
 
 #include "engine/selection/PgEngineSelect.h"
 

@@ -3,7 +3,7 @@
 // area, the text ranges inside a shape, and the mirroring of right-to-left lines.
 #pragma once
 
-#include "engine/pages/PgEnginePointStart.h"
+#include "engine/blocks/PgEnginePointStart.h"
 #include "engine/record/PgEngineRecord.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/pages/PgEnginePages.h"
+#include "engine/blocks/PgEnginePages.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/geometry/PgEngineShape.h"

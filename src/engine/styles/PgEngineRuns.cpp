@@ -1,4 +1,4 @@
-#include "engine/runs/PgEngineRuns.h"
+#include "engine/styles/PgEngineRuns.h"
 
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"

@@ -6,7 +6,7 @@
 
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/runs/PgEngineRunTypes.h"
+#include "engine/styles/PgEngineRunTypes.h"
 
 #include <cstdint>
 

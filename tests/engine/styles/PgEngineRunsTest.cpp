@@ -1,8 +1,8 @@
-#include "engine/runs/PgEngineRuns.h"
+#include "engine/styles/PgEngineRuns.h"
 
 #include "EngineTestRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/selection/PgEngineSelection.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
-#include "engine/pages/PgEngineAreas.h"
+#include "engine/blocks/PgEngineAreas.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/layout/PgEngineLayoutCalls.h"
+#include "engine/hooks/PgEngineLayoutCalls.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/pages/PgEnginePages.h"
+#include "engine/blocks/PgEnginePages.h"
 #include "engine/styles/PgEngineStyleScaling.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "engine/runs/PgEngineStyleWalk.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/runs/PgEngineRuns.h"
+#include "engine/styles/PgEngineRuns.h"
 
 #include <cstring>
 

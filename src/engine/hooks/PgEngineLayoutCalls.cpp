@@ -1,4 +1,4 @@
-#include "engine/layout/PgEngineLayoutCalls.h"
+#include "engine/hooks/PgEngineLayoutCalls.h"
 
 #include "engine/record/PgEngineGlobals.h"
 
