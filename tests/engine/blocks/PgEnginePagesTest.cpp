@@ -1,5 +1,7 @@
 #include "engine/blocks/PgEnginePages.h"
 
+#include "engine/blocks/PgEngineAreas.h"
+
 #include "EngineTestRecord.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -170,4 +172,59 @@ TEST_F(PgEnginePagesTest, TheSystemDirectionIsCheckedOnce) {
         EXPECT_EQ(PgEngineCheckSystemDirection(rec), 0);
         return 0;
     });
+}
+
+TEST_F(PgEnginePagesTest, ASinglePageAreaGrowsWithTheText) {
+    SetPageArea({{0, 0, 100, 50}}, 0, 0);
+    Locked([](rozav_rec* rec) {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        blocks[0].bounds = {0, 0, 400, 50};
+        return 0;
+    });
+    Locked([](rozav_rec* rec) {
+        PgEngineUpdateDocBounds(rec, false);
+        rectangle bounds;
+        PgEngineGetShapeBounds(rec->page_area, &bounds);
+        EXPECT_EQ(rec->document_extent.bottom, 400);
+        EXPECT_EQ(bounds.bottom, 400);
+        return 0;
+    });
+}
+
+TEST_F(PgEnginePagesTest, AChangeOfResolutionRescalesTheAreasAndFormats) {
+    SetPageArea({{0, 0, 72, 144}}, 0, 0);
+    Locked([](rozav_rec* rec) {
+        {
+            PgEngineLocked<style_info> styles(rec->style_table);
+            styles[0].top_extra = 3;
+            PgEngineLocked<par_info> pars(rec->par_table);
+            pars[0].left_indent = 36;
+        }
+        PgEngineChangeResolution(rec, 72, 144, true);
+        rectangle bounds;
+        PgEngineGetShapeBounds(rec->page_area, &bounds);
+        EXPECT_EQ(bounds, (rectangle{0, 0, 144, 288}));
+        EXPECT_EQ(rec->document_extent, bounds);
+        PgEngineLocked<style_info> styles(rec->style_table);
+        EXPECT_EQ(styles[0].top_extra, 6);
+        PgEngineLocked<par_info> pars(rec->par_table);
+        EXPECT_EQ(pars[0].left_indent, 72);
+        return 0;
+    });
+}
+
+TEST_F(PgEnginePagesTest, TheAreaHookHearsEachPageRectangleInTurn) {
+    SetPageArea({{0, 0, 100, 50}}, kPgPageRepeatVertical, 10);
+    static std::vector<std::pair<int64_t, int64_t>> heard;
+    heard.clear();
+    Locked([](rozav_rec* rec) {
+        rec->hooks.shape_draw_hook = [](rozav_rec*, int64_t number, const rectangle* rect, int64_t,
+                                        int64_t, int64_t phase, int64_t*) {
+            heard.emplace_back(phase, number * 1000 + rect->top);
+        };
+        PgEngineDrawAreaRange(rec, 0, 1, 0, 0);
+        return 0;
+    });
+    EXPECT_EQ(heard, (std::vector<std::pair<int64_t, int64_t>>{
+                         {0, 1000}, {2, 1000}, {2, 2110}, {1, 2110}}));
 }

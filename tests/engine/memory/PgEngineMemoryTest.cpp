@@ -322,3 +322,17 @@ TEST_F(PgEngineMemoryTest, PurgedReferencesComeBackFromTheScratchFile) {
         PgEngineDisposeMemory(ref);
     std::fclose(scratch);
 }
+
+// An access to the records of a reference that nobody locked is caught in the Debug build.
+TEST_F(PgEngineMemoryTest, ReachingAnUnlockedReferenceIsAnAssertion) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "locks are checked in the Debug build";
+#else
+    mem_reference ref = Numbers({1, 2});
+    EXPECT_THROW(PgEngineGetRecordPtr(ref, 1, false), QSAssert);
+    EXPECT_THROW(PgEngineRecords<int32_t>(ref), QSAssert);
+    EXPECT_NO_THROW(PgEngineGetRecordPtr(ref, 1, true));
+    PgEngineUnlockMemory(ref);
+    PgEngineDisposeMemory(ref);
+#endif
+}

@@ -246,3 +246,41 @@ TEST_F(PgEngineRecordTest, TheDefaultTextColourIsTheGlobals) {
     const color_value other_alpha{0, 0, 0, 0};
     EXPECT_TRUE(PgEngineIsDefaultTextColor(&mGlobals, &other_alpha));
 }
+
+TEST_F(PgEngineRecordTest, TheGlobalsHearOfEveryRecordMadeAndDisposed) {
+    static std::vector<std::pair<mem_reference, int64_t>> heard;
+    heard.clear();
+    mGlobals.record_notify = [](mem_reference record, int64_t verb) {
+        heard.emplace_back(record, verb);
+    };
+    mem_reference record = PgEngineNewDefaultRecord(&mGlobals);
+    PgEngineDisposeRecord(record);
+    EXPECT_EQ(heard, (std::vector<std::pair<mem_reference, int64_t>>{{record, 1}, {record, 2}}));
+}
+
+TEST_F(PgEngineRecordTest, OffsettingThePageAreaMovesTheTextWithIt) {
+    const rectangle page{0, 0, 100, 100};
+    mem_reference area = PgEngineNewShape(&mMemory, &page);
+    PgEngineSetAreas(mRecord, nullptr, area, nullptr);
+    PgEngineDisposeShape(area);
+    Locked([](rozav_rec* rec) {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        blocks[0].bounds = {0, 0, 12, 50};
+        blocks[0].flags = kPgBlockLinesKept;
+        PgEngineLocked<point_start> lines(blocks[0].lines);
+        lines[0].bounds = {0, 0, 12, 50};
+        return 0;
+    });
+    PgEngineOffsetAreas(mRecord, 10, 5, true, false, false);
+    Locked([](rozav_rec* rec) {
+        rectangle bounds;
+        PgEngineGetShapeBounds(rec->page_area, &bounds);
+        EXPECT_EQ(bounds, (rectangle{10, 5, 110, 105}));
+        EXPECT_EQ(rec->document_extent.bottom, 110);
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        EXPECT_EQ(blocks[0].bounds, (rectangle{10, 5, 22, 55}));
+        PgEngineLocked<point_start> lines(blocks[0].lines);
+        EXPECT_EQ(lines[0].bounds, (rectangle{10, 5, 22, 55}));
+        return 0;
+    });
+}
