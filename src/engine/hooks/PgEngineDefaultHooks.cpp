@@ -38,12 +38,12 @@ bool EndsParagraph(rozav_rec* rec, int64_t offset) {
 }
 
 // Finds a paragraph character that ends a paragraph, from the offset towards the start
-// (step -1) or the end of the text; -1 when there is none.
+// (step -1, from the character before the offset) or the end of the text; -1 when there
+// is none.
 int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step) {
     const uint16_t par_char = rec->globals->special_chars.par_char;
     int64_t index = 0;
-    PgEngineFindBlock(rec, offset < rec->text_size ? offset : rec->text_size, &index, false,
-                      false);
+    PgEngineFindBlock(rec, std::min(offset, rec->text_size), &index, false, false);
     PgEngineUnlockMemory(rec->text_blocks);
     const int64_t blocks = PgEngineGetMemorySize(rec->text_blocks);
     for (; index >= 0 && index < blocks; index += step) {
@@ -56,25 +56,35 @@ int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step) {
         }
         if (!block.text)
             continue;
-        std::vector<int64_t> hits;
-        {
-            PgEngineLocked<uint16_t> text(block.text);
-            const int64_t length = text.Count();
-            if (step < 0) {
-                for (int64_t i = std::min(offset - block.begin, length) - 1; i >= 0; --i)
-                    if (text[i] == par_char)
-                        hits.push_back(block.begin + i);
-            } else {
-                for (int64_t i = std::max<int64_t>(offset - block.begin, 0); i < length; ++i)
-                    if (text[i] == par_char)
-                        hits.push_back(block.begin + i);
-            }
+        PgEngineLocked<uint16_t> text(block.text);
+        const int64_t length = text.Count();
+        if (step < 0) {
+            for (int64_t i = std::min(offset - block.begin, length) - 1; i >= 0; --i)
+                if (text[i] == par_char && EndsParagraph(rec, block.begin + i))
+                    return block.begin + i;
+        } else {
+            for (int64_t i = std::max<int64_t>(offset - block.begin, 0); i < length; ++i)
+                if (text[i] == par_char && EndsParagraph(rec, block.begin + i))
+                    return block.begin + i;
         }
-        for (int64_t hit : hits)
-            if (EndsParagraph(rec, hit))
-                return hit;
     }
     return -1;
+}
+
+// Whether the character at the offset is a paragraph character that ends its paragraph.
+bool IsParagraphEnd(rozav_rec* rec, int64_t offset) {
+    if (offset < 0 || offset >= rec->text_size)
+        return false;
+    int64_t index = 0;
+    const text_block* block = PgEngineFindBlock(rec, offset, &index, false, true);
+    const mem_reference text = block->text;
+    const int64_t begin = block->begin;
+    PgEngineUnlockMemory(rec->text_blocks);
+    if (!text)
+        return false;
+    uint16_t unit = 0;
+    PgEngineGetRecord(text, offset - begin, &unit);
+    return unit == rec->globals->special_chars.par_char && EndsParagraph(rec, offset);
 }
 
 void AddToRuns(point_start* runs, int64_t count, int64_t dh) {
@@ -205,8 +215,7 @@ bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range) {
         PgEngineGetRecord(rec->select_list, 0, &caret);
         if (caret.offset <= 0)
             return true;
-        const int64_t before = std::min(caret.offset, rec->text_size) - 1;
-        return before >= 0 && FindParagraphEnd(rec, before + 1, -1) == before;
+        return IsParagraphEnd(rec, std::min(caret.offset, rec->text_size) - 1);
     }
     const int64_t offset = range->begin;
     if (offset < 0) {
