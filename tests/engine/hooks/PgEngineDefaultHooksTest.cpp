@@ -197,3 +197,29 @@ TEST_F(PgEngineDefaultHooksTest, TheInsertionProcedureShowsHiddenText) {
         return 0;
     });
 }
+
+TEST_F(PgEngineDefaultHooksTest, BlockTextTravelsAsBytesAndBack) {
+    Insert(0, "caf\xE9");
+    Locked([&](rozav_rec* rec) {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        EXPECT_EQ(PgEngineBlockTextToBytes(rec, &blocks[0]), 4);
+        const uint8_t bytes[] = {'c', 'a', 'f', 0xE9};
+        mem_reference loaded = PgEngineMemoryFromBytes(rec->globals->mem_globals, bytes, 1, 4);
+        PgEngineBytesToBlockText(rec, &blocks[0], loaded);
+        PgEngineDisposeMemory(loaded);
+        // Text that carries a byte-order mark is kept as 16-bit text.
+        const uint16_t marked[] = {0xFFFE, 'o', 'k'};
+        loaded = PgEngineMemoryFromBytes(rec->globals->mem_globals, marked, 1, sizeof marked);
+        text_block copy = blocks[0];
+        copy.text = nullptr;
+        PgEngineBytesToBlockText(rec, &copy, loaded);
+        PgEngineDisposeMemory(loaded);
+        PgEngineLocked<uint16_t> units(copy.text);
+        EXPECT_EQ(units.Count(), 2);
+        EXPECT_EQ(units[1], 'k');
+        units.Release();
+        PgEngineDisposeMemory(copy.text);
+        return 0;
+    });
+    EXPECT_EQ(Text(), u"caf\u00E9");
+}

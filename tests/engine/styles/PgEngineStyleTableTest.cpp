@@ -245,3 +245,78 @@ TEST_F(PgEngineStyleTableTest, ScalingParagraphFormatsAboutTheHorizontalOrigin) 
     EXPECT_EQ(format.tabs[0].position, 80);
     EXPECT_EQ(format.space_before, 20);
 }
+
+TEST_F(PgEngineStyleTableTest, ParagraphFormatsAreSetOnWholeParagraphs) {
+    Insert(0, "one\rtwo\rthree");
+    par_info indented{};
+    par_info mask;
+    PgEngineFillParInfo(&mask, 0);
+    indented.left_indent = 36;
+    mask.left_indent = -1;
+    const select_pair inside_two{5, 6};
+    PgEngineSetParInfo(mRecord, &inside_two, &indented, &mask, 0);
+    EXPECT_EQ(Runs(true), (std::vector<std::pair<int64_t, int>>{{0, 0}, {4, 1}, {8, 0}, {15, 0}}));
+    par_info format;
+    par_info uniform;
+    const select_pair across{2, 10};
+    PgEngineGetParInfo(mRecord, &across, false, &format, &uniform);
+    EXPECT_EQ(uniform.left_indent, 0);
+    EXPECT_EQ(uniform.right_indent, -1);
+    PgEngineGetParInfo(mRecord, &inside_two, false, &format, &uniform);
+    EXPECT_EQ(format.left_indent, 36);
+    EXPECT_EQ(uniform.left_indent, -1);
+}
+
+TEST_F(PgEngineStyleTableTest, StyleRunsAreFoundAndGivenHooksByPattern) {
+    Insert(0, "plain red plain");
+    style_info colour_mask;
+    PgEngineFillStyle(&colour_mask, 0);
+    std::memset(&colour_mask.fg_color, 0xFF, sizeof colour_mask.fg_color);
+    const style_info red = ColouredStyle(0xFFFF);
+    const select_pair word{6, 9};
+    PgEngineSetStyleInfo(mRecord, &word, &red, &colour_mask, 0);
+
+    int64_t offset = 0;
+    int64_t end = 0;
+    EXPECT_TRUE(PgEngineFindStyleRun(mRecord, &offset, &end, &red, &colour_mask, nullptr));
+    EXPECT_EQ(offset, 6);
+    EXPECT_EQ(end, 9);
+    offset = 9;
+    EXPECT_FALSE(PgEngineFindStyleRun(mRecord, &offset, &end, &red, &colour_mask, nullptr));
+
+    pg_style_hooks hooks = red.procs;
+    hooks.merge = [](rozav_rec*, style_info*, style_info*) -> int64_t { return 5; };
+    PgEngineSetMatchingHooks(mRecord, &hooks, &red, &colour_mask, nullptr, 42, 7, true, 0);
+    Locked([](rozav_rec* rec) {
+        PgEngineLocked<style_info> styles(rec->style_table);
+        EXPECT_EQ(styles[1].user_id, 42);
+        EXPECT_EQ(styles[1].procs.merge(nullptr, nullptr, nullptr), 5);
+        EXPECT_EQ(styles[0].user_id, 0);
+        return 0;
+    });
+
+    PgEngineSetStyleClassBits(mRecord, &word, ~uint64_t(0), kPgClassNoHighlight, 0);
+    EXPECT_EQ(PgEngineGetClassBitsAt(mRecord, 7, nullptr) & kPgClassNoHighlight, kPgClassNoHighlight);
+    EXPECT_EQ(PgEngineGetClassBitsAt(mRecord, 2, nullptr) & kPgClassNoHighlight, 0u);
+}
+
+TEST_F(PgEngineStyleTableTest, NamedEntriesPairAStyleWithAFormat) {
+    Insert(0, "one\rtwo");
+    style_info style = DefaultStyle(mRecord);
+    style.point = 18 << 16;
+    par_info format{};
+    format.space_before = 12;
+    const char16_t name[] = u"Heading";
+    const int64_t number = PgEngineAddNamedEntry(mRecord, reinterpret_cast<const uint16_t*>(name),
+                                                 &style, nullptr, &format);
+    EXPECT_EQ(number, 1);
+    const select_pair first{0, 3};
+    PgEngineApplyNamedEntry(mRecord, &first, number, 0);
+    PgEngineSetSelection(mRecord, 1, 2, 0, false);
+    EXPECT_EQ(PgEngineFindNamedEntry(mRecord, nullptr), 1);
+    uint16_t found[64];
+    EXPECT_TRUE(PgEngineSelectionEntryName(mRecord, found));
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(found)), u"Heading");
+    PgEngineSetSelection(mRecord, 5, 6, 0, false);
+    EXPECT_FALSE(PgEngineSelectionEntryName(mRecord, found));
+}
