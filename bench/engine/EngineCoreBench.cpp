@@ -31,7 +31,8 @@ public:
             page += u"INT. KITCHEN - NIGHT. She pours the coffee and waits.\r";
         PgEngineRecordLock rec(mRecord);
         while (rec->text_size < kScriptUnits) {
-            const int64_t count = std::min<int64_t>(int64_t(page.size()), kScriptUnits - rec->text_size);
+            const int64_t count =
+                std::min<int64_t>(int64_t(page.size()), kScriptUnits - rec->text_size);
             PgEngineInsertInBlock(rec.Get(), reinterpret_cast<const uint16_t*>(page.data()), count,
                                   rec->text_size, nullptr, 2);
         }

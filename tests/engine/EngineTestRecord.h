@@ -18,8 +18,8 @@
 
 // Classes close to the platform's: blanks, control characters, paragraph and line ends,
 // tabs, word breaks, and units that continue a character (low surrogates, combining marks).
-inline uint64_t TestCharInfo(rozav_rec*, style_walk*, const uint16_t* text, int64_t,
-                             int64_t, int64_t length, int64_t index, uint64_t mask) {
+inline uint64_t TestCharInfo(rozav_rec*, style_walk*, const uint16_t* text, int64_t, int64_t,
+                             int64_t length, int64_t index, uint64_t mask) {
     if (index < 0 || index >= length)
         return 0;
     const uint16_t unit = text[index];

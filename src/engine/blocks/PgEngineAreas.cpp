@@ -1,10 +1,10 @@
 #include "engine/blocks/PgEngineAreas.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/blocks/PgEnginePages.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineLayoutCalls.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/blocks/PgEnginePages.h"
 #include "engine/styles/PgEngineStyleScaling.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@ namespace {
 
 constexpr uint64_t kPgAttrExclusionInBounds = 0x100;
 
-void CallAreaHook(rozav_rec* rec, int64_t number, int64_t phase, int64_t value_a,
-                  int64_t value_b, int64_t* state) {
+void CallAreaHook(rozav_rec* rec, int64_t number, int64_t phase, int64_t value_a, int64_t value_b,
+                  int64_t* state) {
     if (!rec->hooks.shape_draw_hook)
         return;
     co_ordinate offset;
@@ -57,7 +57,8 @@ void PgEngineUpdateDocBounds(rozav_rec* rec, bool lay_out_last) {
         if (changed)
             PgEngineRecomputeShapeBounds(rec->page_area);
     }
-    if ((rec->attributes & kPgAttrExclusionInBounds) && !PgEngineIsShapeEmpty(rec->exclusion_area)) {
+    if ((rec->attributes & kPgAttrExclusionInBounds) &&
+        !PgEngineIsShapeEmpty(rec->exclusion_area)) {
         rectangle exclusion;
         PgEngineGetShapeBounds(rec->exclusion_area, &exclusion);
         PgEngineUnionRect(&rec->document_extent, &exclusion, &rec->document_extent);

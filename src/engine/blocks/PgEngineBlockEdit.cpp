@@ -7,8 +7,8 @@
 #include "engine/hooks/PgEngineLayoutCalls.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/styles/PgEngineRuns.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineRuns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -269,12 +269,14 @@ int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_
             if (!blocks[index].text)
                 blocks[index].text = PgEngineAllocMemoryWithId(
                     rec->globals->mem_globals, sizeof(uint16_t), 0, kTextGrowth, rec->record_id);
-            void* at = PgEngineInsertMemory(blocks[index].text, offset - blocks[index].begin, count);
+            void* at =
+                PgEngineInsertMemory(blocks[index].text, offset - blocks[index].begin, count);
             std::memcpy(at, characters, size_t(count) * sizeof(uint16_t));
             PgEngineUnlockMemory(blocks[index].text);
         }
         rec->text_size += count;
-        const bool par_runs_move = offset == old_size && !(rec->attributes & kPgAttrKeepTrailingPar);
+        const bool par_runs_move =
+            offset == old_size && !(rec->attributes & kPgAttrKeepTrailingPar);
         PgEngineShiftOffsets(rec, index, offset, count, true, par_runs_move, 0);
         if (offset == caret && rec->insert_style != kPgNoIndex) {
             int64_t run_index = 0;
@@ -300,8 +302,7 @@ int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_
     }
     if (offset + count == rec->text_size)
         UpdateEndsWithPar(rec);
-    if (rec->insert_count >= kPgNormaliseAfterInserted &&
-        !(rec->state_flags & kPgStateKeepBlocks))
+    if (rec->insert_count >= kPgNormaliseAfterInserted && !(rec->state_flags & kPgStateKeepBlocks))
         PgEngineNormaliseBlocks(rec);
     return result;
 }

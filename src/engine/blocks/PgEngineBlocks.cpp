@@ -18,8 +18,7 @@ constexpr int64_t kLineGrowth = 64;
 // The split offset after the first character of the wanted class in a search window: the
 // break character, and the units that continue it, stay in the first block. 0 when the
 // window holds no such character, or the character's units run to the block's end.
-int64_t BreakIn(PgEngineCharClassReader& reader, int64_t from, int64_t positions,
-                uint64_t wanted) {
+int64_t BreakIn(PgEngineCharClassReader& reader, int64_t from, int64_t positions, uint64_t wanted) {
     const int64_t n = reader.Length();
     const int64_t end = from + positions < n ? from + positions : n;
     for (int64_t i = from; i < end; ++i) {
@@ -71,11 +70,11 @@ void PgEngineInitBlock(rozav_rec* rec, int64_t begin, mem_reference text, text_b
         block->text = text;
         block->end += PgEngineGetMemorySize(text);
     } else if (!no_text) {
-        block->text = PgEngineAllocMemoryWithId(memory, sizeof(uint16_t), 0, kTextGrowth,
-                                                rec->record_id);
+        block->text =
+            PgEngineAllocMemoryWithId(memory, sizeof(uint16_t), 0, kTextGrowth, rec->record_id);
     }
-    block->lines = PgEngineAllocClearMemoryWithId(memory, sizeof(point_start), 2, kLineGrowth,
-                                                  rec->record_id);
+    block->lines =
+        PgEngineAllocClearMemoryWithId(memory, sizeof(point_start), 2, kLineGrowth, rec->record_id);
     PgEngineLocked<point_start> lines(block->lines);
     lines[0].flags = kPgRunEndsLine | kPgRunStartsLine;
     lines[1].flags = kPgRunTerminator;

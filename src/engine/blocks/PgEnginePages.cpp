@@ -398,14 +398,14 @@ void PgEngineTextRangesInShape(rozav_rec* rec, mem_reference shape, mem_referenc
             --overlap.bottom;
             const int64_t start_fallback = block.begin + lines[i].offset;
             const int64_t end_fallback = block.begin + lines[i + 1].offset;
-            const int64_t start = overlap.left == lines[i].bounds.left
-                                      ? start_fallback
-                                      : OffsetAtPoint(rec, {overlap.top, overlap.left},
-                                                      start_fallback);
-            const int64_t end = overlap.right == lines[i].bounds.right
-                                    ? end_fallback
-                                    : OffsetAtPoint(rec, {overlap.bottom, overlap.right},
-                                                    end_fallback);
+            const int64_t start =
+                overlap.left == lines[i].bounds.left
+                    ? start_fallback
+                    : OffsetAtPoint(rec, {overlap.top, overlap.left}, start_fallback);
+            const int64_t end =
+                overlap.right == lines[i].bounds.right
+                    ? end_fallback
+                    : OffsetAtPoint(rec, {overlap.bottom, overlap.right}, end_fallback);
             if (start >= end)
                 continue;
             if (!found.empty() && found.back().end == start)

@@ -48,8 +48,7 @@ bool PgEngineFitLineInArea(mem_reference page_area, rectangle* line, int64_t min
                            int64_t* index, const co_ordinate* page_offset);
 // The blocked spans of a line; the list gets them followed by an end marker.
 int64_t PgEngineGetExclusionSpans(rozav_rec* rec, rectangle* line, int64_t min_width,
-                                  int64_t* lowest_bottom, int64_t line_offset,
-                                  mem_reference spans);
+                                  int64_t* lowest_bottom, int64_t line_offset, mem_reference spans);
 // The text ranges (select_pair records) whose lines lie in the shape.
 void PgEngineTextRangesInShape(rozav_rec* rec, mem_reference shape, mem_reference ranges);
 // The union of the rectangles of one line's records.

@@ -20,9 +20,9 @@ constexpr uint16_t kPgRunEndsInBreak = 0x600C;
 constexpr uint16_t kPgRunTerminator = 0xFFFF;
 
 struct point_start {
-    uint16_t offset;   // from the block's begin offset
-    uint16_t extra;    // extra width: 13 bits, bit 14 negative; 0 when bit 13 or 15 is set
-    int16_t baseline;  // from the run's bottom up to its baseline
+    uint16_t offset;  // from the block's begin offset
+    uint16_t extra;   // extra width: 13 bits, bit 14 negative; 0 when bit 13 or 15 is set
+    int16_t baseline; // from the run's bottom up to its baseline
     uint16_t flags;
     int64_t page_rect_index;
     rectangle bounds;

@@ -2,9 +2,9 @@
 // out. Consecutive blocks cover the text without gaps; one exists even for empty text.
 #pragma once
 
+#include "engine/blocks/PgEnginePointStart.h"
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
-#include "engine/blocks/PgEnginePointStart.h"
 
 #include <cstdint>
 

@@ -161,10 +161,10 @@ void PgEngineUnionRectIntoShape(mem_reference shape, const rectangle* rect) {
         return;
     PgEngineWithShapeLists(shape, [&] {
         PgEngineShapeRects list = PgEngineShapeRects::Load(shape);
-        const bool meets = !PgEngineIsEmptyRect(&list.bounds) &&
-                           std::any_of(list.rects.begin(), list.rects.end(), [&](const rectangle& r) {
-                               return PgEngineRectsTouch(r, *rect);
-                           });
+        const bool meets =
+            !PgEngineIsEmptyRect(&list.bounds) &&
+            std::any_of(list.rects.begin(), list.rects.end(),
+                        [&](const rectangle& r) { return PgEngineRectsTouch(r, *rect); });
         if (!meets) {
             list.Add(*rect);
             list.Normalise();
@@ -289,7 +289,8 @@ void PgEngineScaleShape(mem_reference shape, const scale_factor* scale) {
 
 void PgEngineScaleShapeAtPort(const rozav_rec* rec, mem_reference shape, int64_t numerator,
                               int64_t denominator) {
-    const scale_factor scale{rec->port.origin, ((numerator & 0xFFFF) << 16) | (denominator & 0xFFFF)};
+    const scale_factor scale{rec->port.origin,
+                             ((numerator & 0xFFFF) << 16) | (denominator & 0xFFFF)};
     PgEngineScaleShape(shape, &scale);
 }
 

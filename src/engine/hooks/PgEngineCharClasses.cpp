@@ -4,8 +4,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
-PgEngineCharClassReader::PgEngineCharClassReader(rozav_rec* rec, int64_t block_index)
-    : mRec(rec) {
+PgEngineCharClassReader::PgEngineCharClassReader(rozav_rec* rec, int64_t block_index) : mRec(rec) {
     text_block block;
     {
         PgEngineLocked<text_block> blocks(rec->text_blocks);

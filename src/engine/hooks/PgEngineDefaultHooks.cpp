@@ -1,14 +1,14 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineFixed.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/selection/PgEngineSelect.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleWalk.h"
-#include "engine/selection/PgEngineSelect.h"
 #include "engine/utility/PgEngineUtility.h"
 
 #include <algorithm>
@@ -203,8 +203,7 @@ void PgEngineGetParagraphRange(rozav_rec* rec, int64_t offset, int64_t* start, i
         *end = paragraph.end;
 }
 
-void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* start,
-                               int64_t* end) {
+void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* start, int64_t* end) {
     PgEngineRecordLock rec(record);
     PgEngineGetParagraphRange(rec.Get(), offset, start, end);
 }
@@ -477,9 +476,9 @@ void PgEngineBytesToBlockText(rozav_rec* rec, text_block* block, mem_reference b
                     continue;
                 style_info& style = styles[runs[i].index];
                 font_record& font = fonts[style.font_index < 0 ? 0 : style.font_index];
-                const pg_bytes_to_unicode_proc convert =
-                    style.procs.bytes_to_unicode ? style.procs.bytes_to_unicode
-                                                 : PgEngineBytesToUnicode;
+                const pg_bytes_to_unicode_proc convert = style.procs.bytes_to_unicode
+                                                             ? style.procs.bytes_to_unicode
+                                                             : PgEngineBytesToUnicode;
                 produced += convert(from.Get() + begin, to.Get() + produced, &font, end - begin,
                                     rec, &style);
             }
@@ -501,8 +500,8 @@ int64_t PgEngineBlockTextToBytes(rozav_rec* rec, text_block* block) {
     int64_t written = 0;
     for (int64_t i = 0; i + 1 < runs.Count(); ++i) {
         const int64_t begin = std::max(runs[i].offset, block->begin) - block->begin;
-        const int64_t end = std::min(std::min(runs[i + 1].offset, block->end) - block->begin,
-                                     text.Count());
+        const int64_t end =
+            std::min(std::min(runs[i + 1].offset, block->end) - block->begin, text.Count());
         if (begin >= end)
             continue;
         style_info& style = styles[runs[i].index];

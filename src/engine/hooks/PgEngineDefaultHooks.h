@@ -16,8 +16,7 @@ void PgEngineInstallDefaultHooks(engine_globals* globals);
 
 // The paragraph that holds the offset, through the record's paragraph boundary hook.
 void PgEngineGetParagraphRange(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end);
-void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* start,
-                               int64_t* end);
+void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* start, int64_t* end);
 
 bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range);
 void PgEngineDefaultLineAdjust(rozav_rec* rec, const line_info* line, point_start* first_run,

@@ -2,11 +2,11 @@
 
 #include "engine/selection/PgEngineSelect.h"
 
-void PgEngineDisplayAll(mem_reference, pg_port*, mem_reference, mem_reference,
-                        const co_ordinate*, int64_t) {}
+void PgEngineDisplayAll(mem_reference, pg_port*, mem_reference, mem_reference, const co_ordinate*,
+                        int64_t) {}
 
-void PgEngineDisplayRange(mem_reference, int64_t, int64_t, pg_port*, mem_reference,
-                          mem_reference, const co_ordinate*, int64_t) {}
+void PgEngineDisplayRange(mem_reference, int64_t, int64_t, pg_port*, mem_reference, mem_reference,
+                          const co_ordinate*, int64_t) {}
 
 void PgEngineHideSelection(rozav_rec*, bool) {}
 

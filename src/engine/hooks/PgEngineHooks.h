@@ -47,14 +47,14 @@ using pg_text_proc = void (*)(rozav_rec* rec, style_info* style, int64_t kind, i
 using pg_insert_proc = int64_t (*)(rozav_rec* rec, style_info* style, int64_t offset);
 using pg_track_proc = int64_t (*)(rozav_rec* rec, style_info* style, int64_t verb, int64_t offset,
                                   const co_ordinate* point);
-using pg_activate_proc = void (*)(rozav_rec* rec, style_info* style, int64_t start,
-                                  int64_t length, int64_t highlight_state, int64_t caret_state);
+using pg_activate_proc = void (*)(rozav_rec* rec, style_info* style, int64_t start, int64_t length,
+                                  int64_t highlight_state, int64_t caret_state);
 using pg_bytes_to_unicode_proc = int64_t (*)(const uint8_t* bytes, uint16_t* units,
-                                             font_record* font, int64_t byte_count,
-                                             rozav_rec* rec, style_info* style);
+                                             font_record* font, int64_t byte_count, rozav_rec* rec,
+                                             style_info* style);
 using pg_unicode_to_bytes_proc = int64_t (*)(const uint16_t* units, uint8_t* bytes,
-                                             font_record* font, int64_t unit_count,
-                                             rozav_rec* rec, style_info* style);
+                                             font_record* font, int64_t unit_count, rozav_rec* rec,
+                                             style_info* style);
 
 struct pg_style_hooks {
     pg_style_init_proc init;
@@ -80,10 +80,9 @@ static_assert(sizeof(pg_style_hooks) == 17 * sizeof(void*));
 // Paragraph hooks. Slots 0, 1 and 3 draw a line: its extras, its text in place of the
 // engine's own drawing, and what the display adds while the line is drawn.
 using pg_par_line_proc = void (*)(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t length,
-                                  text_block* block, point_start* first_run,
-                                  point_start* last_run, point_start* previous_line,
-                                  point_start* line_start, const co_ordinate* point,
-                                  const rectangle* rect, int64_t flag);
+                                  text_block* block, point_start* first_run, point_start* last_run,
+                                  point_start* previous_line, point_start* line_start,
+                                  const co_ordinate* point, const rectangle* rect, int64_t flag);
 // The position at which the text after a tab starts.
 using pg_tab_proc = int64_t (*)(rozav_rec* rec, style_walk* walk, int64_t tab_position,
                                 int64_t offset_after, int64_t line_left, int64_t chars_left,
@@ -94,8 +93,8 @@ using pg_par_removed_proc = void (*)(rozav_rec* rec, int64_t reason, par_info* t
                                      par_info* format);
 using pg_par_set_proc = void (*)(rozav_rec* rec, par_info* old_format, par_info* new_format,
                                  int64_t count, int64_t changed);
-using pg_par_named_change_proc = void (*)(rozav_rec* rec, par_info* definition,
-                                          par_info* derived, par_info* mask);
+using pg_par_named_change_proc = void (*)(rozav_rec* rec, par_info* definition, par_info* derived,
+                                          par_info* mask);
 
 struct pg_par_hooks {
     pg_par_line_proc line_glitter;
@@ -111,9 +110,9 @@ static_assert(sizeof(pg_par_hooks) == 8 * sizeof(void*));
 
 // What the line builder hands the line hooks about the line it has just built.
 struct line_info {
-    int64_t begin;       // document offset of the line's first character
-    int64_t end;         // document offset after its last character
-    int64_t right_edge;  // the right edge available to the line
+    int64_t begin;      // document offset of the line's first character
+    int64_t end;        // document offset after its last character
+    int64_t right_edge; // the right edge available to the line
 };
 
 // The measured line, grown by the line-adjustment hook.
@@ -138,17 +137,17 @@ struct select_pair {
 
 // Record hooks. The generic form stands in the slots whose callers live outside the
 // engine core; "returns its sixth argument" defaults answer `a5`.
-using pg_generic_hook = int64_t (*)(rozav_rec* rec, int64_t a1, int64_t a2, int64_t a3,
-                                    int64_t a4, int64_t a5);
+using pg_generic_hook = int64_t (*)(rozav_rec* rec, int64_t a1, int64_t a2, int64_t a3, int64_t a4,
+                                    int64_t a5);
 using pg_build_line_proc = void (*)(rozav_rec* rec, text_block* block, line_change* change,
                                     int64_t flag);
 using pg_line_adjust_proc = void (*)(rozav_rec* rec, const line_info* line, point_start* first_run,
                                      int64_t run_count, line_totals* totals, par_info* format);
 // Answers 1 when the line ends on a break-after character.
 using pg_line_break_proc = int64_t (*)(rozav_rec* rec, const select_pair* block_range,
-                                       style_walk* walk, const uint16_t* text,
-                                       int64_t line_start, int64_t* break_index,
-                                       const float* positions, int64_t* width, int64_t force);
+                                       style_walk* walk, const uint16_t* text, int64_t line_start,
+                                       int64_t* break_index, const float* positions, int64_t* width,
+                                       int64_t force);
 using pg_hilite_region_proc = void (*)(rozav_rec* rec, t_select* selections, int64_t pair_count,
                                        mem_block* shape);
 using pg_draw_hilite_proc = void (*)(rozav_rec* rec, mem_block* shape);
@@ -170,8 +169,7 @@ using pg_shape_draw_proc = void (*)(rozav_rec* rec, int64_t rect_number, const r
 using pg_smart_quote_proc = int64_t (*)(rozav_rec* rec, int64_t offset, uint16_t* character);
 using pg_keep_together_proc = void (*)(rozav_rec* rec, text_block* block, const line_change* line,
                                        int64_t from, int64_t to);
-using pg_text_change_proc = void (*)(rozav_rec* rec, int64_t offset, int64_t delta,
-                                     int64_t value);
+using pg_text_change_proc = void (*)(rozav_rec* rec, int64_t offset, int64_t delta, int64_t value);
 using pg_drag_select_proc = void (*)(rozav_rec* rec, const co_ordinate* point, int64_t verb,
                                      int64_t modifiers);
 using pg_port_proc = void (*)(rozav_rec* rec, int64_t verb, void* port, int64_t extra);
@@ -184,42 +182,42 @@ using pg_select_change_proc = void (*)(rozav_rec* rec, int64_t modifiers, int64_
                                        int64_t end);
 
 struct pg_record_hooks {
-    pg_generic_hook line_init_hook;              // 0
-    pg_build_line_proc build_line_hook;          // 1
-    pg_line_adjust_proc line_adjust_hook;        // 2
-    pg_generic_hook line_measure_hook;           // 3
-    pg_generic_hook line_value_hook;             // 4
-    pg_line_break_proc line_break_hook;          // 5
-    pg_hilite_region_proc hilite_region_hook;    // 6
-    pg_draw_hilite_proc draw_hilite_hook;        // 7
-    pg_block_proc load_block_text;               // 8
-    pg_split_point_proc block_split_point;       // 9
-    pg_cursor_proc cursor_hook;                  // 10
-    pg_blink_proc blink_hook;                    // 11
+    pg_generic_hook line_init_hook;               // 0
+    pg_build_line_proc build_line_hook;           // 1
+    pg_line_adjust_proc line_adjust_hook;         // 2
+    pg_generic_hook line_measure_hook;            // 3
+    pg_generic_hook line_value_hook;              // 4
+    pg_line_break_proc line_break_hook;           // 5
+    pg_hilite_region_proc hilite_region_hook;     // 6
+    pg_draw_hilite_proc draw_hilite_hook;         // 7
+    pg_block_proc load_block_text;                // 8
+    pg_split_point_proc block_split_point;        // 9
+    pg_cursor_proc cursor_hook;                   // 10
+    pg_blink_proc blink_hook;                     // 11
     pg_point_to_select_proc point_to_select_hook; // 12
-    pg_font_proc font_hook;                      // 13
-    pg_generic_hook hook_14;                     // 14
-    pg_scroll_proc auto_scroll_hook;             // 15
-    pg_scroll_proc scroll_notify_hook;           // 16
-    pg_generic_hook post_scroll_hook;            // 17
-    pg_generic_hook hook_18;                     // 18
-    pg_generic_hook hook_19;                     // 19
-    pg_generic_hook hook_20;                     // 20
-    pg_generic_hook wait_hook;                   // 21
-    pg_generic_hook hook_22;                     // 22
-    pg_par_boundary_proc par_boundary_hook;      // 23
-    pg_shape_draw_proc shape_draw_hook;          // 24
-    pg_smart_quote_proc smart_quote_hook;        // 25
-    pg_keep_together_proc keep_together_hook;    // 26
-    pg_text_change_proc text_change_hook;        // 27
-    pg_drag_select_proc drag_select_hook;        // 28
-    pg_port_proc port_hook;                      // 29
-    pg_page_inset_proc page_inset_hook;          // 30
-    pg_generic_hook hook_31;                     // 31
-    pg_generic_hook hook_32;                     // 32
-    pg_key_insert_proc key_insert_hook;          // 33
-    pg_select_change_proc select_change_hook;    // 34
-    pg_generic_hook hook_35;                     // 35
+    pg_font_proc font_hook;                       // 13
+    pg_generic_hook hook_14;                      // 14
+    pg_scroll_proc auto_scroll_hook;              // 15
+    pg_scroll_proc scroll_notify_hook;            // 16
+    pg_generic_hook post_scroll_hook;             // 17
+    pg_generic_hook hook_18;                      // 18
+    pg_generic_hook hook_19;                      // 19
+    pg_generic_hook hook_20;                      // 20
+    pg_generic_hook wait_hook;                    // 21
+    pg_generic_hook hook_22;                      // 22
+    pg_par_boundary_proc par_boundary_hook;       // 23
+    pg_shape_draw_proc shape_draw_hook;           // 24
+    pg_smart_quote_proc smart_quote_hook;         // 25
+    pg_keep_together_proc keep_together_hook;     // 26
+    pg_text_change_proc text_change_hook;         // 27
+    pg_drag_select_proc drag_select_hook;         // 28
+    pg_port_proc port_hook;                       // 29
+    pg_page_inset_proc page_inset_hook;           // 30
+    pg_generic_hook hook_31;                      // 31
+    pg_generic_hook hook_32;                      // 32
+    pg_key_insert_proc key_insert_hook;           // 33
+    pg_select_change_proc select_change_hook;     // 34
+    pg_generic_hook hook_35;                      // 35
 };
 static_assert(sizeof(pg_record_hooks) == 36 * sizeof(void*));
 

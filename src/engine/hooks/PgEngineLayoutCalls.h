@@ -17,10 +17,8 @@ void PgEngineDiscardRecordSlots(rozav_rec* rec);
 void PgEngineDiscardBlockSlots(rozav_rec* rec, const text_block* block);
 // After count characters were inserted at (or deleted from) a block index. A cached block
 // cannot be patched without measuring, so its slots are let go.
-void PgEngineInsertPositions(rozav_rec* rec, const text_block* block, int64_t index,
-                             int64_t count);
-void PgEngineDeletePositions(rozav_rec* rec, const text_block* block, int64_t index,
-                             int64_t count);
+void PgEngineInsertPositions(rozav_rec* rec, const text_block* block, int64_t index, int64_t count);
+void PgEngineDeletePositions(rozav_rec* rec, const text_block* block, int64_t index, int64_t count);
 // Marks the block's lines for rebuilding after an edit of delta characters at a document
 // offset; answers the offset from which lines must be rebuilt.
 int64_t PgEngineInvalidateEditedLines(rozav_rec* rec, text_block* block, int64_t offset,

@@ -113,9 +113,8 @@ auto PgEngineGuard(mem_globals* globals, Body&& body, Recovery&& recovery) -> de
 // the failure named.
 template <typename Body, typename Cleanup>
 auto PgEngineGuardRaise(mem_globals* globals, Body&& body, Cleanup&& cleanup) -> decltype(body()) {
-    return PgEngineGuard(globals, std::forward<Body>(body),
-                         [&](int64_t error) -> decltype(body()) {
-                             cleanup(error);
-                             PgEngineRaise(globals, error, PgEngineFailedRef(globals));
-                         });
+    return PgEngineGuard(globals, std::forward<Body>(body), [&](int64_t error) -> decltype(body()) {
+        cleanup(error);
+        PgEngineRaise(globals, error, PgEngineFailedRef(globals));
+    });
 }

@@ -43,7 +43,9 @@ public:
 #endif
         return Get()[index];
     }
-    int64_t Count() const { return PgEngineHeader(mRef)->rec_count; }
+    int64_t Count() const {
+        return PgEngineHeader(mRef)->rec_count;
+    }
 
 private:
     mem_reference mRef;

@@ -127,9 +127,8 @@ void PgEngineGiveUpReserve(mem_globals* globals, int64_t wanted, mem_reference s
 
 void PgEngineKeepUnderCeiling(mem_globals* globals, mem_reference spare) {
     if (globals->bytes_in_use > globals->max_bytes)
-        PgEngineFreeMemory(globals, globals->bytes_in_use - globals->max_bytes +
-                                        globals->purge_amount,
-                           spare);
+        PgEngineFreeMemory(
+            globals, globals->bytes_in_use - globals->max_bytes + globals->purge_amount, spare);
 }
 
 void PgEngineInitMemory(mem_globals* globals, int64_t max_bytes) {
@@ -208,8 +207,8 @@ mem_reference PgEngineAllocMemory(mem_globals* globals, int64_t rec_size, int64_
     return ref;
 }
 
-mem_reference PgEngineAllocMemoryWithId(mem_globals* globals, int64_t rec_size,
-                                        int64_t rec_count, int64_t growth_recs, int64_t id) {
+mem_reference PgEngineAllocMemoryWithId(mem_globals* globals, int64_t rec_size, int64_t rec_count,
+                                        int64_t growth_recs, int64_t id) {
     mem_reference ref = PgEngineAllocMemory(globals, rec_size, rec_count, growth_recs, false);
     PgEngineHeader(ref)->mem_id = id;
     return ref;

@@ -46,8 +46,7 @@ constexpr int64_t kPgPurgeRelease = 3;
 
 using pg_purge_proc = int64_t (*)(mem_reference ref, mem_globals* globals, int64_t verb);
 // Frees what it can for the bytes wanted, sparing one reference; answers the bytes freed.
-using pg_free_memory_hook = int64_t (*)(mem_globals* globals, mem_reference spare,
-                                        int64_t wanted);
+using pg_free_memory_hook = int64_t (*)(mem_globals* globals, mem_reference spare, int64_t wanted);
 
 // The memory manager's globals; the failure-frame chain lives here too.
 struct mem_globals {
@@ -91,14 +90,13 @@ int64_t PgEngineFreeMemory(mem_globals* globals, int64_t wanted, mem_reference s
 
 // Allocation and disposal.
 [[nodiscard]] mem_reference PgEngineAllocMemory(mem_globals* globals, int64_t rec_size,
-                                                int64_t rec_count, int64_t growth_recs,
-                                                bool zero);
+                                                int64_t rec_count, int64_t growth_recs, bool zero);
 [[nodiscard]] mem_reference PgEngineAllocMemoryWithId(mem_globals* globals, int64_t rec_size,
                                                       int64_t rec_count, int64_t growth_recs,
                                                       int64_t id);
-[[nodiscard]] mem_reference PgEngineAllocClearMemoryWithId(mem_globals* globals,
-                                                           int64_t rec_size, int64_t rec_count,
-                                                           int64_t growth_recs, int64_t id);
+[[nodiscard]] mem_reference PgEngineAllocClearMemoryWithId(mem_globals* globals, int64_t rec_size,
+                                                           int64_t rec_count, int64_t growth_recs,
+                                                           int64_t id);
 [[nodiscard]] mem_reference PgEngineMemoryFromBytes(mem_globals* globals, const void* source,
                                                     int64_t rec_size, int64_t rec_count);
 [[nodiscard]] mem_reference PgEngineDuplicateMemory(mem_reference ref);

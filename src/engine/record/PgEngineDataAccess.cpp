@@ -42,11 +42,10 @@ void PgEngineInitHandlers(engine_globals* globals) {
     if (globals->handlers)
         PgEngineSetMemorySize(globals->handlers, 0);
     else
-        globals->handlers = PgEngineAllocMemory(globals->mem_globals, sizeof(data_handler), 0, 23,
-                                                true);
+        globals->handlers =
+            PgEngineAllocMemory(globals->mem_globals, sizeof(data_handler), 0, 23, true);
     const auto add = [&](int64_t key) {
-        auto* entry =
-            static_cast<data_handler*>(PgEngineAppendMemory(globals->handlers, 1, true));
+        auto* entry = static_cast<data_handler*>(PgEngineAppendMemory(globals->handlers, 1, true));
         PgEngineInitHandler(entry, key);
         PgEngineUnlockMemory(globals->handlers);
     };
@@ -108,8 +107,8 @@ int64_t PgEngineMemoryWriteProc(void* buffer, int64_t verb, int64_t* position, i
     const int64_t at = *position < size ? (*position < 0 ? 0 : *position) : size;
     if (at + *length > size)
         PgEngineSetMemorySize(destination, at + *length);
-    mem_reference from_ref = verb == kPgDataCopyToReference ? static_cast<mem_reference>(buffer)
-                                                            : nullptr;
+    mem_reference from_ref =
+        verb == kPgDataCopyToReference ? static_cast<mem_reference>(buffer) : nullptr;
     const void* from = from_ref ? PgEngineLockMemory(from_ref) : buffer;
     auto* to = static_cast<uint8_t*>(PgEngineLockMemory(destination));
     std::memcpy(to + at, from, size_t(*length));
@@ -162,8 +161,8 @@ int64_t PgEngineFileWriteProc(void* buffer, int64_t verb, int64_t* position, int
         return kPgNoError;
     if (*length < 0)
         return kPgIOError;
-    mem_reference from_ref = verb == kPgDataCopyToReference ? static_cast<mem_reference>(buffer)
-                                                            : nullptr;
+    mem_reference from_ref =
+        verb == kPgDataCopyToReference ? static_cast<mem_reference>(buffer) : nullptr;
     const void* from = from_ref ? PgEngineLockMemory(from_ref) : buffer;
     const size_t written = std::fwrite(from, 1, size_t(*length), file);
     if (from_ref)

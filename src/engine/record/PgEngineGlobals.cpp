@@ -41,8 +41,8 @@ void InitSpecialChars(pg_special_chars* chars) {
     chars->null_char = 0x0000;
     chars->hyphen = Entry('-');
     chars->decimal = Entry('.');
-    const pg_char_entry further[7] = {Entry(0x0088), Entry(0x009B), Entry(0x2022), Entry(0x0092),
-                                      Entry(0x00AD, 0x00AD), Entry(0x0011),
+    const pg_char_entry further[7] = {Entry(0x0088),        Entry(0x009B),         Entry(0x2022),
+                                      Entry(0x0092),        Entry(0x00AD, 0x00AD), Entry(0x0011),
                                       Entry(0x00C9, 0x00C9)};
     std::memcpy(chars->further, further, sizeof further);
     chars->apostrophe = Entry(0x0027);

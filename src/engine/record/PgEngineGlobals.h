@@ -63,10 +63,8 @@ constexpr int kPgMeasureSlots = 3;
 // to a memory reference or a file. 0 or an error value.
 using pg_data_proc = int64_t (*)(void* buffer, int64_t verb, int64_t* position, int64_t* length,
                                  mem_reference source);
-using pg_unpack_proc = int64_t (*)(rozav_rec* rec, int64_t key, mem_reference data,
-                                   int64_t count);
-using pg_pack_proc = int64_t (*)(rozav_rec* rec, int64_t key, mem_reference data,
-                                 int64_t* count);
+using pg_unpack_proc = int64_t (*)(rozav_rec* rec, int64_t key, mem_reference data, int64_t count);
+using pg_pack_proc = int64_t (*)(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count);
 
 // Data access verbs.
 constexpr int64_t kPgDataCopyToBuffer = 0;

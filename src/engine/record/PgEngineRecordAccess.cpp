@@ -1,14 +1,14 @@
 #include "engine/record/PgEngineRecordAccess.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineLayoutCalls.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
-#include "engine/styles/PgEngineRuns.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineRuns.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/styles/PgEngineRunTypes.h"
 #include "engine/selection/PgEngineSelect.h"
+#include "engine/styles/PgEngineRunTypes.h"
 
 namespace {
 
@@ -126,8 +126,7 @@ void DisposeRecordOf(mem_reference record, bool linked) {
 } // namespace
 
 mem_reference PgEngineNewRecord(engine_globals* globals, intptr_t port, mem_reference visible,
-                                mem_reference page, mem_reference exclusion,
-                                uint64_t attributes) {
+                                mem_reference page, mem_reference exclusion, uint64_t attributes) {
     mem_globals* memory = globals->mem_globals;
     mem_reference record = nullptr;
     bool port_made = false;
@@ -168,8 +167,8 @@ mem_reference PgEngineNewRecord(engine_globals* globals, intptr_t port, mem_refe
             BuildReferences(globals, rec, visible, page, exclusion);
             InstallDefaults(globals, rec);
             PgEngineResetBounds(rec);
-            for (mem_reference ref : {rec->visible_area, rec->select_list, rec->highlight,
-                                      rec->text_blocks, record})
+            for (mem_reference ref :
+                 {rec->visible_area, rec->select_list, rec->highlight, rec->text_blocks, record})
                 PgEngineSetPurgeInfo(ref, kPgNeverPurge, false);
             PgEngineSetPurgeInfo(rec->style_runs, 160, false);
             PgEngineSetPurgeInfo(rec->par_runs, 160, false);
@@ -199,9 +198,9 @@ mem_reference PgEngineNewDefaultRecord(engine_globals* globals) {
     return PgEngineNewRecord(globals, kPgDefaultPort, nullptr, nullptr, nullptr, 0);
 }
 
-mem_reference PgEngineNewLinkedRecord(mem_reference source, bool port_given,
-                                      mem_reference visible, mem_reference page,
-                                      mem_reference exclusion, uint64_t attributes) {
+mem_reference PgEngineNewLinkedRecord(mem_reference source, bool port_given, mem_reference visible,
+                                      mem_reference page, mem_reference exclusion,
+                                      uint64_t attributes) {
     engine_globals* globals = PgEngineGetRecordGlobals(source);
     mem_reference record =
         PgEngineNewRecord(globals, kPgDefaultPort, visible, page, exclusion, attributes);
@@ -232,8 +231,8 @@ void PgEngineShareRecord(mem_reference record, mem_reference source, uint64_t fl
     rec->linked_from = source;
     const uint64_t shared_before = rec->share_flags;
     rec->share_flags = flags | kPgShareStyles;
-    for (mem_reference* own : {&rec->style_table, &rec->par_table, &rec->font_table,
-                               &rec->named_styles}) {
+    for (mem_reference* own :
+         {&rec->style_table, &rec->par_table, &rec->font_table, &rec->named_styles}) {
         PgEngineDisposeMemory(*own);
     }
     rec->style_table = from->style_table;

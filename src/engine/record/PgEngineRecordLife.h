@@ -22,8 +22,7 @@ constexpr intptr_t kPgNewPort = 0;
 // its port and areas where none are given.
 [[nodiscard]] mem_reference PgEngineNewLinkedRecord(mem_reference source, bool port_given,
                                                     mem_reference visible, mem_reference page,
-                                                    mem_reference exclusion,
-                                                    uint64_t attributes);
+                                                    mem_reference exclusion, uint64_t attributes);
 // Flags: bit 1 share the port, bits 2-4 the visible, page and exclusion areas.
 void PgEngineShareRecord(mem_reference record, mem_reference source, uint64_t flags);
 // A record with copies of the areas, attributes, page settings and state flags. Raises

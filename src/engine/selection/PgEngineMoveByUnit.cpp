@@ -3,8 +3,8 @@
 #include "engine/selection/PgEngineSelection.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineCharClasses.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 
 #include <algorithm>
@@ -95,7 +95,8 @@ int64_t LineTarget(rozav_rec* rec, t_select point, bool to_end, bool extending) 
             while (last + 1 < lines.Count() && lines[last].flags != kPgRunTerminator &&
                    !(lines[last].flags & kPgRunEndsLine))
                 ++last;
-            const int64_t next = last + 1 < lines.Count() ? lines[last + 1].offset : lines[last].offset;
+            const int64_t next =
+                last + 1 < lines.Count() ? lines[last + 1].offset : lines[last].offset;
             target = begin + next;
             if ((lines[last].flags & kPgRunEndsInBreak) && target > 0)
                 --target;
@@ -145,7 +146,8 @@ void PgEngineMoveByUnit(mem_reference record, int64_t verb, int64_t draw_mode) {
         case kPgMoveLineStart:
         case kPgMoveLineEnd: {
             t_select point{};
-            const int64_t which = extending && (verb & 0x0FFF) == kPgMoveLineEnd && pairs > 0 ? 1 : 0;
+            const int64_t which =
+                extending && (verb & 0x0FFF) == kPgMoveLineEnd && pairs > 0 ? 1 : 0;
             PgEngineGetRecord(rec->select_list, which, &point);
             caret = point.offset;
             target = LineTarget(rec.Get(), point, (verb & 0x0FFF) == kPgMoveLineEnd, extending);

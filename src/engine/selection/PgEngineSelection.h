@@ -43,15 +43,14 @@ void PgEngineSetSelectionRanges(mem_reference record, mem_reference ranges, int6
 bool PgEngineSelectionShape(mem_reference record, const select_pair* range, mem_reference ranges,
                             mem_reference shape);
 // The highlight shape of pairs of selection records.
-void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs,
-                         mem_reference shape);
+void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs, mem_reference shape);
 
 void PgEngineGetWordBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end,
                            bool trim, bool left);
-void PgEngineGetWordBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end,
-                           bool trim, bool left);
-void PgEngineGetControlBounds(mem_reference record, int64_t offset, int64_t* start,
-                              int64_t* end, bool trim);
+void PgEngineGetWordBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end, bool trim,
+                           bool left);
+void PgEngineGetControlBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end,
+                              bool trim);
 void PgEngineGetControlBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end,
                               bool trim);
 void PgEngineGetLineBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end);

@@ -2,12 +2,12 @@
 // ranges; with the highlight shape of ranges.
 #include "engine/selection/PgEngineSelection.h"
 
-#include "engine/hooks/PgEngineDisplay.h"
+#include "engine/blocks/PgEnginePages.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/blocks/PgEnginePages.h"
 #include "engine/record/PgEngineGlobals.h"
 
 #include <algorithm>
@@ -17,8 +17,7 @@ namespace {
 
 // Trailing blanks that are not control characters.
 int64_t TrimmedEnd(rozav_rec* rec, int64_t start, int64_t end) {
-    while (end > start &&
-           (PgEngineCharClassesAt(rec, end - 1, 0x3041) & 0x3041) == kPgCharBlank)
+    while (end > start && (PgEngineCharClassesAt(rec, end - 1, 0x3041) & 0x3041) == kPgCharBlank)
         --end;
     return end;
 }
@@ -37,8 +36,8 @@ std::vector<select_pair> PairRanges(rozav_rec* rec, bool trim) {
     PgEngineLocked<t_select> selection(rec->select_list);
     if (selection[0].flags & kPgSelectShape) {
         mem_reference shape = PgEngineNewShape(rec->globals->mem_globals, nullptr);
-        mem_reference found = PgEngineAllocMemory(rec->globals->mem_globals, sizeof(select_pair),
-                                                  0, 4, false);
+        mem_reference found =
+            PgEngineAllocMemory(rec->globals->mem_globals, sizeof(select_pair), 0, 4, false);
         if (rec->hooks.hilite_region_hook)
             rec->hooks.hilite_region_hook(rec, selection.Get(), rec->select_count, shape);
         PgEngineTextRangesInShape(rec, shape, found);
@@ -65,8 +64,8 @@ std::vector<select_pair> PairRanges(rozav_rec* rec, bool trim) {
 
 } // namespace
 
-mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* range,
-                                         bool paragraphs, bool trim) {
+mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* range, bool paragraphs,
+                                         bool trim) {
     const bool given = range && range->begin != range->end;
     if (rec->select_count == 0 && !paragraphs && !given)
         return nullptr;
@@ -147,8 +146,7 @@ void PgEngineSetSelectionRanges(mem_reference record, mem_reference ranges, int6
     }
 }
 
-void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs,
-                         mem_reference shape) {
+void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs, mem_reference shape) {
     PgEngineSetShapeRect(shape, nullptr);
     if (pairs == 0 || !rec->hooks.hilite_region_hook)
         return;
@@ -164,10 +162,10 @@ void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs,
             const int64_t begin = runs[i].offset;
             const int64_t end = std::min(runs[i + 1].offset, rec->text_size);
             for (int64_t pair = 0; pair < pairs; ++pair) {
-                const int64_t low = std::min(selections[pair * 2].offset,
-                                             selections[pair * 2 + 1].offset);
-                const int64_t high = std::max(selections[pair * 2].offset,
-                                              selections[pair * 2 + 1].offset);
+                const int64_t low =
+                    std::min(selections[pair * 2].offset, selections[pair * 2 + 1].offset);
+                const int64_t high =
+                    std::max(selections[pair * 2].offset, selections[pair * 2 + 1].offset);
                 if (begin <= high && low <= end) {
                     t_select from{};
                     t_select to{};

@@ -2,13 +2,13 @@
 // caret positions, and dropping ranges whose ends meet.
 #include "engine/selection/PgEngineSelection.h"
 
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineRuns.h"
-#include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/styles/PgEngineStyleTable.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 
 #include <algorithm>
 
@@ -239,8 +239,8 @@ bool PgEngineSnapSelectPoint(rozav_rec* rec, t_select* point) {
             const int64_t group = style.char_bytes + 1;
             const int64_t inside = (offset - run_start) % group;
             if (inside != 0) {
-                offset = inside * 2 <= group || backward ? offset - inside
-                                                         : offset + (group - inside);
+                offset =
+                    inside * 2 <= group || backward ? offset - inside : offset + (group - inside);
                 continue;
             }
         }

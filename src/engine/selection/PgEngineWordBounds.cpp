@@ -11,8 +11,8 @@
 namespace {
 
 // Bounds of the run of characters around the offset that holds none of the classes.
-void UnitBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end, bool trim,
-                bool left, uint64_t classes) {
+void UnitBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end, bool trim, bool left,
+                uint64_t classes) {
     const int64_t length = rec->text_size;
     if (length == 0) {
         *start = *end = 0;
@@ -45,8 +45,8 @@ void UnitBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end, bo
 
 } // namespace
 
-void PgEngineGetWordBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end,
-                           bool trim, bool left) {
+void PgEngineGetWordBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end, bool trim,
+                           bool left) {
     if (rec->text_size > 0 && offset >= 0 && offset < rec->text_size) {
         const style_info* style = PgEngineStyleAt(rec, offset);
         const int64_t group = style->char_bytes + 1;
@@ -75,8 +75,8 @@ void PgEngineGetControlBounds(rozav_rec* rec, int64_t offset, int64_t* start, in
     UnitBounds(rec, offset, start, end, trim, false, kPgCharControl);
 }
 
-void PgEngineGetControlBounds(mem_reference record, int64_t offset, int64_t* start,
-                              int64_t* end, bool trim) {
+void PgEngineGetControlBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end,
+                              bool trim) {
     PgEngineRecordLock rec(record);
     PgEngineGetControlBounds(rec.Get(), offset, start, end, trim);
 }

@@ -92,8 +92,8 @@ void RedrawUsers(rozav_rec* rec, bool paragraphs, int64_t id, int64_t draw_mode)
         return;
     PgEngineInvalidateRange(rec, range.begin, range.end);
     if (draw_mode != 0)
-        PgEngineDisplayRange(rec->self, range.begin, range.end, nullptr, nullptr, nullptr,
-                             nullptr, draw_mode == 1 ? 5 : draw_mode);
+        PgEngineDisplayRange(rec->self, range.begin, range.end, nullptr, nullptr, nullptr, nullptr,
+                             draw_mode == 1 ? 5 : draw_mode);
 }
 
 void InitWithFont(rozav_rec* rec, style_info* style, int64_t font_index) {
@@ -124,8 +124,8 @@ template <> bool UniformId<par_info>(rozav_rec* rec, const select_pair* range, i
 // Sets a definition over the selection with every field selected, while the record says
 // that a named style is being applied (so that local overrides survive).
 template <typename Record, typename Setter>
-void ApplyDefinition(mem_reference record, const select_pair* range, Record definition,
-                     Setter set, int64_t draw_mode) {
+void ApplyDefinition(mem_reference record, const select_pair* range, Record definition, Setter set,
+                     int64_t draw_mode) {
     definition.maintenance = 0;
     Record mask;
     std::memset(static_cast<void*>(&mask), 0xFF, sizeof mask);
@@ -239,8 +239,8 @@ void PgEngineChangeNamedStyle(mem_reference record, int64_t id, const style_info
         if (derived.styles[kPgStyleSmallCaps]) {
             // The companion is built afresh for the changed style; the derived style's
             // uses move from the old companion to the new one.
-            const int64_t fresh = PgEngineFindOrAddSmallCaps(rec.Get(), nullptr,
-                                                             kPgReasonFormatChange, &derived);
+            const int64_t fresh =
+                PgEngineFindOrAddSmallCaps(rec.Get(), nullptr, kPgReasonFormatChange, &derived);
             PgEngineLocked<style_info> styles(rec->style_table);
             const int64_t uses = styles[i].used_ctr;
             if (derived.small_caps_index >= 0 && derived.small_caps_index < styles.Count())

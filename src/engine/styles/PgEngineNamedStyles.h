@@ -8,8 +8,7 @@
 #include <cstdint>
 
 // Definitions. Each answers 0 (or false) for an id that does not exist.
-int64_t PgEngineAddNamedStyle(mem_reference record, const style_info* style,
-                              font_record* font);
+int64_t PgEngineAddNamedStyle(mem_reference record, const style_info* style, font_record* font);
 int64_t PgEngineAddNamedParInfo(mem_reference record, const par_info* format);
 void PgEngineRemoveNamedStyle(mem_reference record, int64_t id);
 void PgEngineRemoveNamedParInfo(mem_reference record, int64_t id);

@@ -447,9 +447,10 @@ void PgEngineCallStyleRuns(rozav_rec* rec, int64_t start, int64_t length, int64_
 void PgEngineSetRunIndex(rozav_rec* rec, bool paragraphs, uint16_t index, int64_t from,
                          int64_t to) {
     pg_change_state state{rec, paragraphs, 0, &index};
-    PgEngineChangeRuns(paragraphs ? rec->par_runs : rec->style_runs, &state,
-                       [](pg_change_state* s, const run_record*) {
-                           return *static_cast<const uint16_t*>(s->context);
-                       },
-                       from, to);
+    PgEngineChangeRuns(
+        paragraphs ? rec->par_runs : rec->style_runs, &state,
+        [](pg_change_state* s, const run_record*) {
+            return *static_cast<const uint16_t*>(s->context);
+        },
+        from, to);
 }

@@ -49,8 +49,7 @@ void PgEngineMergeRuns(rozav_rec* rec, bool styles, bool paragraphs);
 // With a caret, the insertion style becomes the style typed text takes at it.
 void PgEngineUpdateInsertStyle(rozav_rec* rec);
 // The insertion style becomes the given style (or the current one) with the given font.
-void PgEngineSetInsertStyle(mem_reference record, const style_info* style,
-                            font_record* font);
+void PgEngineSetInsertStyle(mem_reference record, const style_info* style, font_record* font);
 
 // Tells the style runs of [start, start + length) of a change: verb 2 calls the activation
 // procedure of styles with class bit 0x800; other verbs call the text procedures of
@@ -58,5 +57,4 @@ void PgEngineSetInsertStyle(mem_reference record, const style_info* style,
 void PgEngineCallStyleRuns(rozav_rec* rec, int64_t start, int64_t length, int64_t verb,
                            int64_t highlight_state, int64_t caret_state);
 // Gives every run of [from, to) the one record index.
-void PgEngineSetRunIndex(rozav_rec* rec, bool paragraphs, uint16_t index, int64_t from,
-                         int64_t to);
+void PgEngineSetRunIndex(rozav_rec* rec, bool paragraphs, uint16_t index, int64_t from, int64_t to);

@@ -46,10 +46,11 @@ void PgEngineCompareUnderMask(const void* a, const void* b, void* mask, int64_t 
     if (kind == kPgMaskStyle) {
         // A colour is one value: a style that changed only its red keeps the whole colour
         // it was given, rather than taking the green and blue of a changed definition.
-        const Stretch stretches[] = {{0, offsetof(style_info, fg_color), 2},
-                                     {offsetof(style_info, fg_color), offsetof(style_info, reserved), 8},
-                                     {offsetof(style_info, reserved), offsetof(style_info, class_bits), 2},
-                                     {offsetof(style_info, class_bits), kPgStyleCompareBytes, 8}};
+        const Stretch stretches[] = {
+            {0, offsetof(style_info, fg_color), 2},
+            {offsetof(style_info, fg_color), offsetof(style_info, reserved), 8},
+            {offsetof(style_info, reserved), offsetof(style_info, class_bits), 2},
+            {offsetof(style_info, class_bits), kPgStyleCompareBytes, 8}};
         for (const Stretch& stretch : stretches)
             CompareStretch(first, second, out, stretch, set_mode);
     } else if (kind == kPgMaskParagraph) {
@@ -71,8 +72,9 @@ void PgEngineCompareUnderMask(const void* a, const void* b, void* mask, int64_t 
             std::memset(fm->name, set_mode ? 0xFF : 0, sizeof fm->name);
         if (set_mode ? alt_equal : !alt_equal)
             std::memset(fm->alt_name, set_mode ? 0xFF : 0, sizeof fm->alt_name);
-        const Stretch stretches[] = {{offsetof(font_record, font_words), offsetof(font_record, reserved), 2},
-                                     {offsetof(font_record, platform), sizeof(font_record), 8}};
+        const Stretch stretches[] = {
+            {offsetof(font_record, font_words), offsetof(font_record, reserved), 2},
+            {offsetof(font_record, platform), sizeof(font_record), 8}};
         for (const Stretch& stretch : stretches)
             CompareStretch(first, second, out, stretch, set_mode);
     } else {

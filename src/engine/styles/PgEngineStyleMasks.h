@@ -16,8 +16,7 @@ constexpr int64_t kPgMaskFont = 2;
 void PgEngineCompareUnderMask(const void* a, const void* b, void* mask, int64_t kind,
                               bool set_mode);
 // Copies the selected 16-bit words; true when any of them changed.
-bool PgEngineCopyUnderMask(void* destination, const void* source, const void* mask,
-                           int64_t length);
+bool PgEngineCopyUnderMask(void* destination, const void* source, const void* mask, int64_t length);
 // True when every selected word, and-ed with the and-mask, equals the pattern's; without
 // a pattern, true as soon as a selected word is not zero.
 bool PgEngineMatchUnderMask(const void* record, const void* pattern, const void* mask,

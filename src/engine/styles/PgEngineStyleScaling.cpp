@@ -11,8 +11,8 @@ void Scale(int64_t numerator, int64_t denominator, int64_t origin, int64_t* valu
     // Rounded to nearest, away from the origin on halves.
     const __int128 distance = __int128(*value - origin) * numerator;
     const __int128 half = denominator / 2;
-    const __int128 scaled = distance >= 0 ? (distance + half) / denominator
-                                          : (distance - half) / denominator;
+    const __int128 scaled =
+        distance >= 0 ? (distance + half) / denominator : (distance - half) / denominator;
     *value = origin + int64_t(scaled);
 }
 
@@ -35,8 +35,8 @@ void PgEngineApplyOverlay(rozav_rec* rec, const style_info* style, style_info* o
             for (int i = 0; i < kPgStyleEntryCount; ++i) {
                 if (i == kPgStyleOverlay || !definition.styles[i])
                     continue;
-                copy.styles[i] = definition.styles[i] == -1 ? int16_t(~copy.styles[i])
-                                                            : definition.styles[i];
+                copy.styles[i] =
+                    definition.styles[i] == -1 ? int16_t(~copy.styles[i]) : definition.styles[i];
             }
             for (int64_t style_info::*field :
                  {&style_info::point, &style_info::char_width, &style_info::top_extra,
@@ -82,6 +82,6 @@ void PgEngineScaleParInfo(const rozav_rec* rec, par_info* format, int64_t numera
 void PgEngineScaleStyle(const rozav_rec*, style_info* style, int64_t numerator,
                         int64_t denominator) {
     for (int64_t style_info::*field : {&style_info::top_extra, &style_info::bot_extra,
-                                      &style_info::left_overhang, &style_info::right_overhang})
+                                       &style_info::left_overhang, &style_info::right_overhang})
         Scale(numerator, denominator, 0, &(style->*field));
 }

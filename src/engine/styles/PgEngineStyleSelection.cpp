@@ -233,8 +233,8 @@ int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
         int64_t line_start = changed.begin;
         int64_t line_end = changed.begin;
         PgEngineGetLineBounds(rec, changed.begin, &line_start, &line_end);
-        PgEngineDisplayRange(rec->self, line_start, changed.end, nullptr, nullptr, nullptr,
-                             nullptr, draw_mode == 1 ? 5 : draw_mode);
+        PgEngineDisplayRange(rec->self, line_start, changed.end, nullptr, nullptr, nullptr, nullptr,
+                             draw_mode == 1 ? 5 : draw_mode);
     }
     return state->changed;
 }
@@ -246,8 +246,8 @@ int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range
     PgEngineFillStyle(mask, compare ? 0 : 0xFF);
     if (!list) {
         style_info source;
-        const int64_t at = range ? std::clamp<int64_t>(range->begin, 0, rec->text_size)
-                                 : CaretOffset(rec.Get());
+        const int64_t at =
+            range ? std::clamp<int64_t>(range->begin, 0, rec->text_size) : CaretOffset(rec.Get());
         if (range) {
             const style_info* found = PgEngineStyleAt(rec.Get(), at);
             source = *found;
@@ -285,8 +285,8 @@ void PgEngineSetStyleInfo(mem_reference record, const select_pair* range, const 
     });
 }
 
-void PgEngineSetStyleClassBits(mem_reference record, const select_pair* range,
-                               uint64_t and_mask, uint64_t or_mask, int64_t draw_mode) {
+void PgEngineSetStyleClassBits(mem_reference record, const select_pair* range, uint64_t and_mask,
+                               uint64_t or_mask, int64_t draw_mode) {
     PgEngineRecordLock rec(record);
     ClassChange change{and_mask, or_mask};
     pg_change_state state{rec.Get(), false, 0, &change};

@@ -15,8 +15,8 @@ int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range
 // Sets the selected words of the style over the selection (the font index word excepted).
 void PgEngineSetStyleInfo(mem_reference record, const select_pair* range, const style_info* style,
                           const style_info* mask, int64_t draw_mode);
-void PgEngineSetStyleClassBits(mem_reference record, const select_pair* range,
-                               uint64_t and_mask, uint64_t or_mask, int64_t draw_mode);
+void PgEngineSetStyleClassBits(mem_reference record, const select_pair* range, uint64_t and_mask,
+                               uint64_t or_mask, int64_t draw_mode);
 // From the offset on, the first run of matching style: the offset becomes its start and
 // the end runs over the matching runs after it.
 bool PgEngineFindStyleRun(mem_reference record, int64_t* offset, int64_t* end,

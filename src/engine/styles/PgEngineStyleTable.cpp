@@ -129,10 +129,9 @@ int64_t PgEngineFindOrAddStyle(rozav_rec* rec, rozav_rec* source, int64_t reason
     *added = candidate;
     const int64_t index = PgEngineGetMemorySize(rec->style_table) - 1;
     if (added->procs.duplicate)
-        added->procs.duplicate(source, rec, reason,
-                               static_cast<style_info*>(PgEngineGetRecordPtr(rec->style_table, 0,
-                                                                             false)),
-                               added);
+        added->procs.duplicate(
+            source, rec, reason,
+            static_cast<style_info*>(PgEngineGetRecordPtr(rec->style_table, 0, false)), added);
     SettleAppended(*added, definition);
     PgEngineUnlockMemory(rec->style_table);
     return index;

@@ -82,8 +82,7 @@ bool StepLinks(link_record** link, link_record* first, link_record* last, int64_
 
 } // namespace
 
-void PgEnginePrepareStyleWalk(rozav_rec* rec, int64_t offset, style_walk* walk,
-                              bool paragraphs) {
+void PgEnginePrepareStyleWalk(rozav_rec* rec, int64_t offset, style_walk* walk, bool paragraphs) {
     if (!walk) {
         PgEngineUnlockMemory(rec->style_table);
         PgEngineUnlockMemory(rec->font_table);
@@ -131,10 +130,10 @@ bool PgEngineWalkStyles(style_walk* walk, int64_t delta) {
     walk->offset = offset;
     bool changed = StepRuns(&walk->style_run, &walk->next_style_run, walk->first_style_run,
                             walk->last_style_run, offset);
-    changed |= StepLinks(&walk->source_link, walk->first_source_link, walk->last_source_link,
-                         offset);
-    changed |= StepLinks(&walk->target_link, walk->first_target_link, walk->last_target_link,
-                         offset);
+    changed |=
+        StepLinks(&walk->source_link, walk->first_source_link, walk->last_source_link, offset);
+    changed |=
+        StepLinks(&walk->target_link, walk->first_target_link, walk->last_target_link, offset);
     if (walk->par_base && StepRuns(&walk->par_run, &walk->next_par_run, walk->first_par_run,
                                    walk->last_par_run, offset))
         changed = true;

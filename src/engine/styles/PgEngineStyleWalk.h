@@ -9,8 +9,7 @@
 
 // With a walk, locks what walking needs and places the walk at the offset; with a null
 // walk, unlocks what a preparation with the same paragraphs flag locked.
-void PgEnginePrepareStyleWalk(rozav_rec* rec, int64_t offset, style_walk* walk,
-                              bool paragraphs);
+void PgEnginePrepareStyleWalk(rozav_rec* rec, int64_t offset, style_walk* walk, bool paragraphs);
 // Moves by a signed delta (clamped at 0); true when a run or hyperlink changed.
 bool PgEngineWalkStyles(style_walk* walk, int64_t delta);
 bool PgEngineWalkTo(style_walk* walk, int64_t offset);

@@ -1,8 +1,8 @@
 #include "engine/utility/PgEngineAreaLists.h"
 
+#include "engine/blocks/PgEnginePages.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/blocks/PgEnginePages.h"
 #include "engine/utility/PgEnginePlatformServices.h"
 
 namespace {
@@ -101,7 +101,8 @@ bool PgEngineExclusionRects(rozav_rec* rec, const scale_factor* scale, QSRectArr
     PgEngineGetShapeBounds(rec->visible_area, &visible);
     const co_ordinate offset = DrawingOffset(rec);
     PgEngineOffsetRect(&exclusion, offset.h, offset.v);
-    if (!PgEngineIsShapeEmpty(rec->exclusion_area) && PgEngineSectRect(&exclusion, &visible, nullptr))
+    if (!PgEngineIsShapeEmpty(rec->exclusion_area) &&
+        PgEngineSectRect(&exclusion, &visible, nullptr))
         AppendShape(rec->exclusion_area, offset, nullptr, scale, out);
     return out.size() == before;
 }
@@ -119,7 +120,8 @@ bool PgEngineAreasChanged(rozav_rec* rec, bool update) {
         changed = !(now.visible_bounds == last.visible_bounds);
     else
         changed = !(now.visible_bounds == last.visible_bounds) ||
-                  !(now.page_bounds == last.page_bounds) || !(now.port_origin == last.port_origin) ||
+                  !(now.page_bounds == last.page_bounds) ||
+                  !(now.port_origin == last.port_origin) ||
                   !(now.draw_scroll == last.draw_scroll) || now.scale != last.scale;
     changed = changed || rec->port.port_changes != 0;
     if (update) {

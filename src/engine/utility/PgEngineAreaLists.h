@@ -19,5 +19,4 @@ bool PgEngineExclusionRects(rozav_rec* rec, const scale_factor* scale, QSRectArr
 // update the snapshot is taken anew.
 bool PgEngineAreasChanged(rozav_rec* rec, bool update);
 // A page's rectangle, widened by the page hook's insets.
-void PgEnginePageRect(rozav_rec* rec, int64_t page, const co_ordinate* page_offset,
-                      rectangle* out);
+void PgEnginePageRect(rozav_rec* rec, int64_t page, const co_ordinate* page_offset, rectangle* out);

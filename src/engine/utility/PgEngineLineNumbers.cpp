@@ -53,8 +53,8 @@ void PgEngineLineRange(mem_reference record, int64_t line, int64_t* start, int64
         if (line - 1 >= block.first_line + block.line_count && b + 1 < blocks.Count())
             continue;
         const std::vector<int64_t> starts = LineStarts(block);
-        const int64_t within = std::min<int64_t>(line - 1 - block.first_line,
-                                                 int64_t(starts.size()) - 1);
+        const int64_t within =
+            std::min<int64_t>(line - 1 - block.first_line, int64_t(starts.size()) - 1);
         if (within < 0)
             return;
         *start = block.begin + starts[size_t(within)];

@@ -118,8 +118,8 @@ int64_t PgEngineDrawPointSize(const rozav_rec*, const style_info* style) {
     return points;
 }
 
-mem_reference PgEngineCaseTransform(rozav_rec* rec, const style_info* style,
-                                    const uint16_t* units, int64_t count) {
+mem_reference PgEngineCaseTransform(rozav_rec* rec, const style_info* style, const uint16_t* units,
+                                    int64_t count) {
     if (style->class_bits & kPgClassNoCaseTransform)
         return nullptr;
     if (!style->styles[kPgStyleAllCaps] && !style->styles[kPgStyleLowerCase] &&
@@ -131,13 +131,13 @@ mem_reference PgEngineCaseTransform(rozav_rec* rec, const style_info* style,
     return rec->word_list_b;
 }
 
-int64_t PgEngineSameInfoRun(rozav_rec* rec, style_walk* walk, const uint16_t* units,
-                            int64_t count, uint64_t* first_info) {
+int64_t PgEngineSameInfoRun(rozav_rec* rec, style_walk* walk, const uint16_t* units, int64_t count,
+                            uint64_t* first_info) {
     const pg_char_info_proc char_info = walk->cur_style->procs.char_info;
     const auto info = [&](int64_t i) {
-        return char_info ? char_info(rec, walk, units, walk->offset, walk->offset, count, i,
-                                     0x100000)
-                         : uint64_t(0);
+        return char_info
+                   ? char_info(rec, walk, units, walk->offset, walk->offset, count, i, 0x100000)
+                   : uint64_t(0);
     };
     if (count <= 0)
         return 0;

@@ -47,11 +47,11 @@ int64_t PgEngineFontTraitCode(const style_info* style);
 int64_t PgEngineDrawPointSize(const rozav_rec* rec, const style_info* style);
 // The record's `word_list_b` holding the units in the style's case, or null when the
 // style transforms no case.
-mem_reference PgEngineCaseTransform(rozav_rec* rec, const style_info* style,
-                                    const uint16_t* units, int64_t count);
+mem_reference PgEngineCaseTransform(rozav_rec* rec, const style_info* style, const uint16_t* units,
+                                    int64_t count);
 // Leading units whose character information (mask 0x100000) equals the first unit's.
-int64_t PgEngineSameInfoRun(rozav_rec* rec, style_walk* walk, const uint16_t* units,
-                            int64_t count, uint64_t* first_info);
+int64_t PgEngineSameInfoRun(rozav_rec* rec, style_walk* walk, const uint16_t* units, int64_t count,
+                            uint64_t* first_info);
 int64_t PgEngineCountChar(const text_block* block, uint16_t unit);
 // Draws the decoration under the word spans of a run.
 void PgEngineDrawWordDecoration(rozav_rec* rec, style_walk* walk, int64_t flags,

@@ -51,7 +51,8 @@ TEST_F(PgEnginePagesTest, APointInTheGapBetweenPagesBelongsToTheUpperPage) {
             int64_t v;
             int64_t page;
             bool between;
-        } cases[] = {{10, 0, false}, {105, 0, true}, {119, 0, true}, {120, 1, false}, {235, 1, true}, {250, 2, false}};
+        } cases[] = {{10, 0, false},  {105, 0, true}, {119, 0, true},
+                     {120, 1, false}, {235, 1, true}, {250, 2, false}};
         for (const auto& c : cases) {
             co_ordinate offset;
             int64_t v_step = 0;
@@ -92,7 +93,8 @@ TEST_F(PgEnginePagesTest, ATallLineRunsOnIntoARectangleThatStartsWhereTheLastEnd
         const struct {
             rectangle second;
             bool fits;
-        } cases[] = {{{50, 0, 100, 100}, true}, {{51, 0, 100, 100}, false}, {{50, 90, 100, 100}, false}};
+        } cases[] = {
+            {{50, 0, 100, 100}, true}, {{51, 0, 100, 100}, false}, {{50, 90, 100, 100}, false}};
         for (const auto& c : cases) {
             mem_reference area = PgEngineNewShape(&mMemory, nullptr);
             const rectangle first{0, 0, 50, 100};
@@ -149,7 +151,8 @@ TEST_F(PgEnginePagesTest, RightToLeftLinesAreMirroredInTheirRectangle) {
     EXPECT_EQ(line[0].bounds.left, 150);
     EXPECT_EQ(line[0].bounds.right, 200);
 
-    std::vector<point_start> runs{Segment(0, 10, kPgRunRightToLeft), Segment(10, 30, kPgRunRightToLeft),
+    std::vector<point_start> runs{Segment(0, 10, kPgRunRightToLeft),
+                                  Segment(10, 30, kPgRunRightToLeft),
                                   Segment(30, 40, kPgRunEndsLine)};
     PgEngineReorderRightToLeftRuns(runs.data(), 3);
     EXPECT_EQ(runs[1].bounds.left, 0);

@@ -41,9 +41,11 @@ TEST(PgEngineGeometry, IntersectionsAndContainment) {
     const struct {
         co_ordinate point;
         bool inside;
-    } points[] = {{{0, 0}, true}, {{9, 9}, true}, {{10, 5}, false}, {{5, 10}, false}, {{-1, 5}, false}};
+    } points[] = {
+        {{0, 0}, true}, {{9, 9}, true}, {{10, 5}, false}, {{5, 10}, false}, {{-1, 5}, false}};
     for (const auto& p : points)
-        EXPECT_EQ(PgEngineRectContainsPoint(&p.point, &a), p.inside) << p.point.v << "," << p.point.h;
+        EXPECT_EQ(PgEngineRectContainsPoint(&p.point, &a), p.inside)
+            << p.point.v << "," << p.point.h;
     const co_ordinate inset{1, 1};
     const co_ordinate edge{0, 5};
     EXPECT_FALSE(PgEngineRectContainsPointScaled(&edge, &a, &inset, nullptr));

@@ -166,7 +166,8 @@ TEST_F(PgEngineShapeTest, IntersectionsOffsetsAndClassification) {
     EXPECT_EQ(Bounds(a), (rectangle{2, 1, 32, 11}));
     EXPECT_EQ(PgEngineClassifyShape(a), kPgShapeSeveral);
     mem_reference columns = Shape({{0, 0, 100, 50}, {0, 60, 100, 200}});
-    EXPECT_EQ(PgEngineClassifyShape(columns), kPgShapeSeveral | kPgShapeWidthsDiffer | kPgShapeSideBySide);
+    EXPECT_EQ(PgEngineClassifyShape(columns),
+              kPgShapeSeveral | kPgShapeWidthsDiffer | kPgShapeSideBySide);
     EXPECT_EQ(PgEngineClassifyShape(b), 0);
     for (mem_reference shape : {a, b, out, columns})
         PgEngineDisposeShape(shape);

@@ -1,8 +1,8 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
 #include "EngineTestRecord.h"
-#include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 
 #include <vector>
 
@@ -153,16 +153,16 @@ TEST_F(PgEngineDefaultHooksTest, SpacingAndParagraphSpaceGrowTheLine) {
 TEST_F(PgEngineDefaultHooksTest, LinesBreakAfterBlanksOrAtTheFirstCharacterThatDoesNotFit) {
     struct Case {
         const char* text;
-        int64_t fits;  // the first index that no longer fits
+        int64_t fits; // the first index that no longer fits
         int64_t force;
         int64_t expected;
     };
     const Case cases[] = {
-        {"hello world again", 8, 0, 6},     // after the blank
-        {"hello   world", 10, 0, 8},        // trailing blanks stay on the line
-        {"unbreakable", 5, 0, 5},           // one long word breaks where it stops fitting
-        {"unbreakable", 0, 0, 1},           // not even one character fits: take one
-        {"well-known", 7, 0, 5},            // after a hyphen
+        {"hello world again", 8, 0, 6}, // after the blank
+        {"hello   world", 10, 0, 8},    // trailing blanks stay on the line
+        {"unbreakable", 5, 0, 5},       // one long word breaks where it stops fitting
+        {"unbreakable", 0, 0, 1},       // not even one character fits: take one
+        {"well-known", 7, 0, 5},        // after a hyphen
         {"a\xF0", 0, 0, 1},
     };
     for (const Case& c : cases) {

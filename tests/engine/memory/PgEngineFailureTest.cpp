@@ -23,10 +23,7 @@ TEST_F(PgEngineFailureTest, ARaiseRunsOnlyTheInnermostRecovery) {
         &mGlobals,
         [&]() -> int64_t {
             const int64_t inner = PgEngineGuard(
-                &mGlobals,
-                [&]() -> int64_t {
-                    PgEngineRaise(&mGlobals, -39, nullptr);
-                },
+                &mGlobals, [&]() -> int64_t { PgEngineRaise(&mGlobals, -39, nullptr); },
                 [&](int64_t error) {
                     trace.push_back("inner " + std::to_string(error));
                     return int64_t(-1);
@@ -117,10 +114,10 @@ TEST_F(PgEngineFailureTest, PushingClearsTheErrorButKeepsTheFailedReference) {
 }
 
 TEST_F(PgEngineFailureTest, AForeignExceptionStillUnlinksItsFrame) {
-    EXPECT_THROW(PgEngineGuard(
-                     &mGlobals, [&] { throw std::runtime_error("not an engine failure"); },
-                     [](int64_t) {}),
-                 std::runtime_error);
+    EXPECT_THROW(
+        PgEngineGuard(
+            &mGlobals, [&] { throw std::runtime_error("not an engine failure"); }, [](int64_t) {}),
+        std::runtime_error);
     EXPECT_EQ(mGlobals.top_frame, nullptr);
 }
 

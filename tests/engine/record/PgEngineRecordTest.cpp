@@ -107,8 +107,7 @@ TEST_F(PgEngineRecordTest, AttributesScalingAndActivation) {
 }
 
 TEST_F(PgEngineRecordTest, ALinkedRecordSharesTheStyleTablesAndAreas) {
-    mem_reference linked =
-        PgEngineNewLinkedRecord(mRecord, false, nullptr, nullptr, nullptr, 0);
+    mem_reference linked = PgEngineNewLinkedRecord(mRecord, false, nullptr, nullptr, nullptr, 0);
     {
         PgEngineRecordLock source(mRecord);
         PgEngineRecordLock rec(linked);
@@ -171,7 +170,9 @@ TEST_F(PgEngineRecordTest, ARecordThatCannotBeMadeLeavesNothingBehind) {
                 return nullptr;
             return zero ? calloc(1, bytes ? bytes : 1) : malloc(bytes ? bytes : 1);
         }
-        void* Resize(void* block, size_t bytes) override { return realloc(block, bytes ? bytes : 1); }
+        void* Resize(void* block, size_t bytes) override {
+            return realloc(block, bytes ? bytes : 1);
+        }
         void Free(void* block) override { free(block); }
     };
     for (int allowed : {0, 3, 9}) {
@@ -197,8 +198,8 @@ TEST_F(PgEngineRecordTest, TheHandlerTableHasTheStandardKeys) {
             EXPECT_EQ(handlers[i].read_proc, PgEngineFileReadProc);
         }
     }
-    EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                      17, 18, 19, 21, 22, 23, 25, 26, 296, 297}));
+    EXPECT_EQ(keys, (std::vector<int>{0,  1,  2,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,
+                                      14, 15, 16, 17, 18, 19, 21, 22, 23, 25, 26, 296, 297}));
     PgEngineInitHandlers(&mGlobals);
     EXPECT_EQ(PgEngineGetMemorySize(mGlobals.handlers), 26);
 }

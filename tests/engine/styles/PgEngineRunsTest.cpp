@@ -2,8 +2,8 @@
 
 #include "EngineTestRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineStyleWalk.h"
 
 #include <vector>
 
@@ -16,10 +16,10 @@ protected:
     // Gives [from, to) the style index, merges, and answers the runs.
     RunList Apply(int64_t from, int64_t to, uint16_t index) {
         return Locked([&](rozav_rec* rec) {
-            PgEngineSetRunIndex(rec, false, index, from, to);
-            PgEngineMergeRuns(rec, true, false);
-            return 0;
-        }),
+                   PgEngineSetRunIndex(rec, false, index, from, to);
+                   PgEngineMergeRuns(rec, true, false);
+                   return 0;
+               }),
                Runs();
     }
 };

@@ -196,8 +196,8 @@ TEST_F(PgEngineStyleTableTest, ADerivedStyleKeepsItsOwnColourAndFollowsTheNamedS
 TEST_F(PgEngineStyleTableTest, NamedEntriesKeepAtMost63Units) {
     std::u16string name(70, u'n');
     name.push_back(0);
-    const int64_t number = PgEngineSetNamedEntry(
-        mRecord, reinterpret_cast<const uint16_t*>(name.data()), 0, 0);
+    const int64_t number =
+        PgEngineSetNamedEntry(mRecord, reinterpret_cast<const uint16_t*>(name.data()), 0, 0);
     EXPECT_EQ(number, 1);
     named_style entry;
     ASSERT_TRUE(PgEngineGetNamedEntry(mRecord, 1, &entry));
@@ -296,7 +296,8 @@ TEST_F(PgEngineStyleTableTest, StyleRunsAreFoundAndGivenHooksByPattern) {
     });
 
     PgEngineSetStyleClassBits(mRecord, &word, ~uint64_t(0), kPgClassNoHighlight, 0);
-    EXPECT_EQ(PgEngineGetClassBitsAt(mRecord, 7, nullptr) & kPgClassNoHighlight, kPgClassNoHighlight);
+    EXPECT_EQ(PgEngineGetClassBitsAt(mRecord, 7, nullptr) & kPgClassNoHighlight,
+              kPgClassNoHighlight);
     EXPECT_EQ(PgEngineGetClassBitsAt(mRecord, 2, nullptr) & kPgClassNoHighlight, 0u);
 }
 

@@ -196,7 +196,8 @@ TEST_F(PgEngineUtilityTest, RtfIsRecognisedByItsFirstFiveBytes) {
         int64_t expected;
     } cases[] = {{"{\\rtf1\\ansi", 0}, {"{\\RTF1", kPgBadSignature}, {"{\\r", kPgBadSignature}};
     for (const auto& c : cases) {
-        mem_reference source = PgEngineMemoryFromBytes(&mMemory, c.text, 1, int64_t(std::strlen(c.text)));
+        mem_reference source =
+            PgEngineMemoryFromBytes(&mMemory, c.text, 1, int64_t(std::strlen(c.text)));
         EXPECT_EQ(PgEngineIsRtf(source, PgEngineMemoryReadProc, 0), c.expected) << c.text;
         PgEngineDisposeMemory(source);
     }
