@@ -1,7 +1,7 @@
 // A block allocator for tests that hands out heap blocks until it is told to refuse.
 #pragma once
 
-#include "engine/memory/PgEngineBlocks.h"
+#include "engine/memory/PgEngineMemoryBlocks.h"
 
 #include <cstdlib>
 

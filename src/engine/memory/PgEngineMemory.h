@@ -3,8 +3,8 @@
 // identifier so that all arrays of one document record can be released at once.
 #pragma once
 
-#include "engine/memory/PgEngineBlocks.h"
 #include "engine/memory/PgEngineFailure.h"
+#include "engine/memory/PgEngineMemoryBlocks.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/memory/PgEngineBlocks.h"
+#include "engine/memory/PgEngineMemoryBlocks.h"
 
 #include <cstdlib>
 #include <new>
