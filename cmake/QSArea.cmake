@@ -61,7 +61,7 @@ function(qs_add_test_binary target prefix)
   if(ARG_QT_MAIN)
     set(main qs_qt_test_main)
   else()
-    set(main GTest::gtest_main)
+    set(main qs_test_main)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${main})
   gtest_discover_tests(${target} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60
@@ -71,7 +71,7 @@ endfunction()
 # qs_add_test_area(<area> [QT_MAIN] [LIBS <targets>...] [QT_LIBS <targets>...])
 # LIBS defaults to qs_<area>. The tests of tests/<area>/ build as
 # qs_<area>_tests, named "<area>."; with QT_MAIN they run under the Qt test
-# main (one QGuiApplication on the offscreen platform) instead of GoogleTest's.
+# main (one QGuiApplication on the offscreen platform) instead of the plain one.
 # Mirroring src/, the tests of tests/<area>/qt/ stay out of that binary and
 # build as qs_<area>_qt_tests over QT_LIBS (default qs_<area>_qt), named
 # "<area>_qt.", always under the Qt test main. A folder without test sources

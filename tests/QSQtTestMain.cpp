@@ -2,6 +2,8 @@
 // unless the caller chose another, with the user's folders replaced by a fresh temporary folder
 // so that no test reads or writes the real preferences or application data. Test discovery runs
 // the binary at build time, outside the Makefile that sets the platform, so it is set here too.
+#include "core/base/QSMainThread.h"
+
 #include <QGuiApplication>
 #include <QtGlobal>
 
@@ -54,6 +56,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // The thread that runs the tests is the main thread, as the one that starts the program is.
+    QSRecordMainThread();
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -42,8 +42,8 @@ public:
 };
 
 void InstallTimers() {
-    if (QSAbstractSingleton<QSPeriodicActionFactory>::Instance() == nullptr)
-        QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::make_unique<IdleTimers>());
+    if (!QSAbstractSingleton<QSPeriodicActionFactory>::IsInstalled())
+        QSAbstractSingleton<QSPeriodicActionFactory>::Install(std::make_unique<IdleTimers>());
 }
 
 // Events of a plain queue pile up: the heap keeps filing logarithmic.

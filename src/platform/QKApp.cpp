@@ -3,7 +3,6 @@
 #include "core/events/QSPeriodicAction.h"
 
 QKApp::QKApp() : mIdleTimer(kIdleIntervalMs, false, [this] { OnIdleTimer(); }) {
-    SetInstance(this);
     // No key is held down until a script view sees one go down.
     QSPeriodicAction::SetActionsEnabled(true);
 }

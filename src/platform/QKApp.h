@@ -1,5 +1,5 @@
-// The platform's base of the application object: it designates itself as the one application,
-// turns periodic actions on and runs the idle timer on the Qt main loop.
+// The platform's base of the application object: it turns periodic actions on and runs the idle
+// timer on the Qt main loop.
 #pragma once
 
 #include "core/base/QSApp.h"
@@ -10,9 +10,9 @@
 class QSDocument;
 class QSFileSpec;
 
-// Made once, on the main thread, after the Qt application and the platform services; the
-// application subclass answers the remaining questions of QSApp. Destroying it ends the
-// designation.
+// Made once, on the main thread, after the Qt application and the platform services, and
+// installed in QSAbstractSingleton<QSApp>, which owns it; removing it from there ends its time as
+// the application. The application subclass answers the remaining questions of QSApp.
 class QKApp : public QSApp {
 public:
     // Every half second the idle timer gives the core an idle pass when the user is idle.

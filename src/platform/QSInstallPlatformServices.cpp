@@ -24,7 +24,7 @@ namespace {
 bool gInstalled = false;
 
 template <typename Service> void Install(std::unique_ptr<Service> service) {
-    QSAbstractSingleton<Service>::Instance(std::move(service));
+    QSAbstractSingleton<Service>::Install(std::move(service));
 }
 } // namespace
 

@@ -25,5 +25,5 @@ public:
 } // namespace
 
 void QSInstallTextServices() {
-    QSAbstractSingleton<QSStoredSettings>::Instance(std::make_unique<FontMappingSettings>());
+    QSAbstractSingleton<QSStoredSettings>::Install(std::make_unique<FontMappingSettings>());
 }

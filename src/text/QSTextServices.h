@@ -4,4 +4,5 @@
 #pragma once
 
 // Installs the font mapping as the settings the application loads and saves with its services.
+// Like every install, it throws when the settings are installed already.
 void QSInstallTextServices();

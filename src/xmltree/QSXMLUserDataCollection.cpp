@@ -61,7 +61,7 @@ void QSXMLUserDataCollection::Read(QSIStream& stream) {
     stream.ReadInt32(count);
     stream.CheckCount(count, 4);
     mItems.reserve(mItems.size() + static_cast<size_t>(count));
-    QSXMLFactory& factory = QSInstalledService<QSXMLFactory>("XML factory");
+    QSXMLFactory& factory = QSAbstractSingleton<QSXMLFactory>::The();
     for (int32_t i = 0; i < count; ++i) {
         QSMemObject text(0, 256);
         ReadItemText(stream, text);

@@ -2,7 +2,7 @@
 // one map of typed values, installed for the lifetime of the object.
 #pragma once
 
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSFileSpec.h"
 #include "core/prefs/QSColor.h"
@@ -103,13 +103,9 @@ private:
 // Installs in-memory preferences for its lifetime.
 class FakePreferences {
 public:
-    FakePreferences() {
-        QSAbstractSingleton<QSPreferencesFactory>::Instance(
-            std::make_unique<FakePreferencesFactory>(mValues));
-    }
-    ~FakePreferences() { QSAbstractSingleton<QSPreferencesFactory>::Instance(nullptr, true); }
-    FakePreferences(const FakePreferences&) = delete;
-    FakePreferences& operator=(const FakePreferences&) = delete;
-
+    // Before the factory, which refers to it.
     FakePreferenceValues mValues;
+
+private:
+    ScopedFake<QSPreferencesFactory, FakePreferencesFactory> mFactory{mValues};
 };

@@ -1,7 +1,7 @@
 // A preferences data store in memory for tests, installed for the lifetime of the object.
 #pragma once
 
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 #include "core/prefs/QSPrefsDataStore.h"
 
 #include <map>
@@ -28,16 +28,11 @@ private:
 
 class FakePrefsDataStore {
 public:
-    FakePrefsDataStore() {
-        QSAbstractSingleton<QSPrefsDataStore>::Instance(
-            std::make_unique<FakePrefsDataStoreImp>(mRecords));
-    }
-    ~FakePrefsDataStore() { QSAbstractSingleton<QSPrefsDataStore>::Instance(nullptr, true); }
-    FakePrefsDataStore(const FakePrefsDataStore&) = delete;
-    FakePrefsDataStore& operator=(const FakePrefsDataStore&) = delete;
+    QSPrefsDataStore& Store() { return *mStore; }
 
-    QSPrefsDataStore& Store() { return *QSAbstractSingleton<QSPrefsDataStore>::Instance(); }
-
-    // The stored bytes of each key, frame included.
+    // The stored bytes of each key, frame included; before the store, which refers to it.
     std::map<std::string, std::string> mRecords;
+
+private:
+    ScopedFake<QSPrefsDataStore, FakePrefsDataStoreImp> mStore{mRecords};
 };

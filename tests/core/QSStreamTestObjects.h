@@ -1,6 +1,7 @@
 // Stream objects and an application object for the stream tests.
 #pragma once
 
+#include "ScopedFake.h"
 #include "core/base/QSApp.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
@@ -23,13 +24,15 @@ public:
     std::string mBytes;
 };
 
-// The application object as far as data streams ask it: their two signatures.
+// The application object as far as data streams ask it: their two signatures. Tests install it
+// with ScopedSignatureApp.
 class QSSignatureApp : public QSApp {
 public:
-    QSSignatureApp() { SetInstance(this); }
     std::string GetDefaultFontName() override { return "FreeMono"; }
     std::string GetVersionText() override { return "12.0"; }
     uint32_t GetDocumentSignature() override { return 0xC7C7C7C7; }
     uint32_t GetTemplateSignature() override { return 0xC7999999; }
     bool OpenFile(const QSFileSpec&) override { return false; }
 };
+
+using ScopedSignatureApp = ScopedFake<QSApp, QSSignatureApp>;

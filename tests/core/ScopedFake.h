@@ -1,4 +1,5 @@
-// Installs a fake into a service's holder for the length of a scope, then empties the holder.
+// Scoped installs into the service holders: every test that installs a service does it through
+// these, so that nothing it installs outlives it, even when it throws.
 #pragma once
 
 #include "core/base/QSAbstractSingleton.h"
@@ -6,16 +7,38 @@
 #include <memory>
 #include <utility>
 
-template <typename Service, typename Fake> class ScopedFake {
+// Empties a service's holder for the length of a scope, then puts back what it had: the
+// instance installed before, or else the service's default, made afresh on next use (nothing
+// for a service without one). Inside the scope the test may install, use and reset the service
+// as it likes.
+template <typename Service> class ScopedService {
+public:
+    ScopedService() {
+        if (Holder::IsInstalled())
+            mPrevious = Holder::Remove();
+        Holder::Reset();
+    }
+    ~ScopedService() {
+        Holder::Reset();
+        if (mPrevious)
+            Holder::Install(std::move(mPrevious));
+    }
+    ScopedService(const ScopedService&) = delete;
+    ScopedService& operator=(const ScopedService&) = delete;
+
+private:
+    using Holder = QSAbstractSingleton<Service>;
+    std::unique_ptr<Service> mPrevious;
+};
+
+// Installs a fake into a service's holder for the length of a scope.
+template <typename Service, typename Fake> class ScopedFake : private ScopedService<Service> {
 public:
     template <typename... Args> explicit ScopedFake(Args&&... args) {
         auto fake = std::make_unique<Fake>(std::forward<Args>(args)...);
         mFake = fake.get();
-        QSAbstractSingleton<Service>::Instance(std::move(fake));
+        QSAbstractSingleton<Service>::Install(std::move(fake));
     }
-    ~ScopedFake() { QSAbstractSingleton<Service>::Instance(nullptr, true); }
-    ScopedFake(const ScopedFake&) = delete;
-    ScopedFake& operator=(const ScopedFake&) = delete;
 
     Fake* operator->() const { return mFake; }
     Fake& operator*() const { return *mFake; }

@@ -2,25 +2,18 @@
 // scope, whatever an earlier test of the process built the process's manager from.
 #pragma once
 
+#include "ScopedFake.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSFileSpec.h"
 #include "core/strings/QSStringResourceMgr.h"
 
 #include <filesystem>
 
-class ScopedStringTables {
+class ScopedStringTables : public ScopedFake<QSStringResourceMgr, QSStringResourceMgr> {
 public:
-    explicit ScopedStringTables(const QSDirectory& resources) : mTables(resources) {
-        QSStringResourceMgr::ReplaceInstance(&mTables);
-    }
+    explicit ScopedStringTables(const QSDirectory& resources) : ScopedFake(resources) {}
     // The tables the program ships.
     ScopedStringTables()
         : ScopedStringTables(QSDirectory(
               QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "resources" / "Resources"))) {}
-    ~ScopedStringTables() { QSStringResourceMgr::ReplaceInstance(nullptr); }
-    ScopedStringTables(const ScopedStringTables&) = delete;
-    ScopedStringTables& operator=(const ScopedStringTables&) = delete;
-
-private:
-    QSStringResourceMgr mTables;
 };

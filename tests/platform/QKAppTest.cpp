@@ -1,6 +1,7 @@
 #include "platform/QKApp.h"
 
 #include "../core/FakeClock.h"
+#include "../core/ScopedFake.h"
 #include "SpinEventLoop.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSPeriodicAction.h"
@@ -25,15 +26,15 @@ public:
 };
 } // namespace
 
-TEST(QKAppTest, TheApplicationDesignatesItselfForItsLifetime) {
+TEST(QKAppTest, TheInstalledApplicationIsTheOneUntilItIsRemoved) {
     EXPECT_EQ(QSApp::Instance(), nullptr);
     QSPeriodicAction::SetActionsEnabled(false);
     {
-        TestApp app;
-        EXPECT_EQ(QSApp::Instance(), &app);
+        const ScopedFake<QSApp, TestApp> app;
+        EXPECT_EQ(QSApp::Instance(), &*app);
         // No key is held down when the application starts.
         EXPECT_TRUE(QSPeriodicAction::AreActionsEnabled());
-        EXPECT_EQ(app.GetFrontDocument(), nullptr);
+        EXPECT_EQ(app->GetFrontDocument(), nullptr);
     }
     EXPECT_EQ(QSApp::Instance(), nullptr);
 }

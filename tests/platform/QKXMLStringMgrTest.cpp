@@ -1,8 +1,7 @@
 #include "platform/QKXMLStringMgr.h"
 
 #include "../core/QSTestFolders.h"
-#include "core/base/QSAbstractSingleton.h"
-#include "core/files/QSDirectoryFactory.h"
+#include "../core/ScopedFake.h"
 #include "core/strings/QSString.h"
 #include "core/strings/QSStringResource.h"
 #include "platform/QKStringResourceFactory.h"
@@ -18,17 +17,11 @@ QSDirectory KeyTables() {
     return QSDirectory(QSFileSpec(std::filesystem::path(QS_TEST_DATA_DIR) / "key-tables"));
 }
 
-// Installs the manager of the test tables for a scope, then one over the shipped tables again,
-// as the start-up did.
-class ScopedKeyTables {
+// Installs the manager of the test tables for a scope; the one that start-up installed comes back
+// afterwards.
+class ScopedKeyTables : public ScopedFake<QSXMLStringMgr, QKXMLStringMgr> {
 public:
-    ScopedKeyTables() { QSXMLStringMgr::Instance(std::make_unique<QKXMLStringMgr>(KeyTables())); }
-    ~ScopedKeyTables() {
-        QSXMLStringMgr::Instance(std::make_unique<QKXMLStringMgr>(
-            QSAbstractSingleton<QSDirectoryFactory>::Instance()->GetResourcesDirectory()));
-    }
-    ScopedKeyTables(const ScopedKeyTables&) = delete;
-    ScopedKeyTables& operator=(const ScopedKeyTables&) = delete;
+    ScopedKeyTables() : ScopedFake(KeyTables()) {}
 };
 } // namespace
 

@@ -1,14 +1,16 @@
-// Installs the text layer's services for the length of a scope, then empties their holders.
+// Installs the text layer's services for the length of a scope, then puts back what their
+// holders had.
 #pragma once
 
-#include "core/base/QSAbstractSingleton.h"
+#include "../core/ScopedFake.h"
 #include "core/prefs/QSStoredSettings.h"
 #include "text/QSTextServices.h"
 
 class ScopedTextServices {
 public:
     ScopedTextServices() { QSInstallTextServices(); }
-    ~ScopedTextServices() { QSAbstractSingleton<QSStoredSettings>::Instance(nullptr, true); }
-    ScopedTextServices(const ScopedTextServices&) = delete;
-    ScopedTextServices& operator=(const ScopedTextServices&) = delete;
+
+private:
+    // Emptied before the install and restored after the scope.
+    ScopedService<QSStoredSettings> mSettings;
 };

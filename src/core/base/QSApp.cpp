@@ -10,22 +10,8 @@
 #include "core/prefs/QSColor.h"
 #include "core/prefs/QSStoredSettings.h"
 
-namespace {
-// Main thread only.
-QSApp* gApp = nullptr;
-} // namespace
-
-QSApp::~QSApp() {
-    if (gApp == this)
-        gApp = nullptr;
-}
-
 QSApp* QSApp::Instance() {
-    return gApp;
-}
-
-void QSApp::SetInstance(QSApp* app) {
-    gApp = app;
+    return QSAbstractSingleton<QSApp>::Instance();
 }
 
 bool QSApp::ProcessIdleTime() {

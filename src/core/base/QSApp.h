@@ -1,4 +1,5 @@
 // The abstract base of the one application object, reached from everywhere on the main thread.
+// The application shell installs it in QSAbstractSingleton<QSApp>, which owns it.
 #pragma once
 
 #include <cstdint>
@@ -20,13 +21,10 @@ public:
     QSApp() = default;
     QSApp(const QSApp&) = delete;
     QSApp& operator=(const QSApp&) = delete;
-    // Clears the designation when this is the designated application.
-    virtual ~QSApp();
+    virtual ~QSApp() = default;
 
-    // The designated application; null before one is designated and after it is destroyed.
+    // The installed application; null before it is installed and after it is removed.
     static QSApp* Instance();
-    // The application subclass designates itself in its constructor.
-    static void SetInstance(QSApp* app);
 
     // The subclass calls Start from here, then does its own start-up.
     virtual void Initialize() {}

@@ -9,7 +9,7 @@ namespace {
 constexpr float kPointsPerInch = 72.0f;
 
 const QSGraphicsFactory& Factory() {
-    return QSInstalledService<QSGraphicsFactory>("graphics factory");
+    return QSAbstractSingleton<QSGraphicsFactory>::The();
 }
 } // namespace
 

@@ -14,7 +14,7 @@ namespace {
 std::atomic<std::thread::id> gMainThread{};
 
 QSMainThreadDispatcher& Dispatcher() {
-    return QSInstalledService<QSMainThreadDispatcher>("main-thread dispatcher");
+    return QSAbstractSingleton<QSMainThreadDispatcher>::The();
 }
 } // namespace
 
@@ -24,6 +24,12 @@ void QSRecordMainThread() {
 
 bool QSIsMainThread() {
     return gMainThread.load() == std::this_thread::get_id();
+}
+
+void QSAssertMainThread(int line, const char* file) {
+    const std::thread::id mainThread = gMainThread.load();
+    if (mainThread != std::thread::id() && mainThread != std::this_thread::get_id())
+        throw QSAssert(line, file);
 }
 
 void QSRunOnMainThreadAsync(std::function<void()> work) {

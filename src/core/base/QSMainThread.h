@@ -11,7 +11,7 @@ void QSRecordMainThread();
 bool QSIsMainThread();
 
 // Queues the work on the main thread and returns at once. The work must not be empty
-// (std::bad_function_call).
+// (std::bad_function_call). This is how other threads reach the core, which takes no locks.
 void QSRunOnMainThreadAsync(std::function<void()> work);
 
 // Runs the work on the main thread and returns after it has run: at once on the caller's
@@ -19,3 +19,17 @@ void QSRunOnMainThreadAsync(std::function<void()> work);
 // caller until then. An exception thrown by the work reaches the caller either way. The work
 // must not wait for the calling thread.
 void QSRunOnMainThreadSync(std::function<void()> work);
+
+// Throws a QSAssert naming the source line when a main thread has been recorded and the caller
+// is another thread. Before start-up records one, every thread passes: a program that starts
+// no thread (a fuzzer, a tool) need not record it.
+void QSAssertMainThread(int line, const char* file);
+
+// The core takes no locks: its holders, its notification centre and its delayed events belong
+// to the main thread. Debug builds check that at their entry points, so that a call from
+// another thread fails where it is made instead of racing.
+#ifdef NDEBUG
+#define QS_ASSERT_MAIN_THREAD() ((void)0)
+#else
+#define QS_ASSERT_MAIN_THREAD() QSAssertMainThread(__LINE__, __FILE__)
+#endif

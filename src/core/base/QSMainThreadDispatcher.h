@@ -1,6 +1,8 @@
 // The main loop's work queue, through which other threads hand work to the main thread.
 #pragma once
 
+#include "core/base/QSAbstractSingleton.h"
+
 #include <functional>
 
 // The platform layer backs it with its event loop; tests back it with a queue they drain.
@@ -13,3 +15,6 @@ public:
     // still be destroyed, so that a thread waiting for it learns that it never ran.
     virtual void Post(std::function<void()> work) = 0;
 };
+
+// Every thread posts through it; it is installed at start-up, before any other thread exists.
+template <> inline constexpr bool kQSServiceReachableFromAnyThread<QSMainThreadDispatcher> = true;

@@ -11,7 +11,7 @@
 #include <cstring>
 
 QSFileStream::QSFileStream(const QSFile& file, int mode) : mMode(mode) {
-    mImp = QSInstalledService<QSStreamFactory>("stream factory").CreateFileStreamImp(file);
+    mImp = QSAbstractSingleton<QSStreamFactory>::The().CreateFileStreamImp(file);
     mOpenError = mImp->Open(mode);
     if (mOpenError != 0)
         return;

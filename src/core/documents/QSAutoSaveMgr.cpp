@@ -202,9 +202,9 @@ bool QSAutoSaveMgr::AskBeforeSaving(const std::string& title, const std::string&
     const int answer = dialog.RunModal();
     if (dialog.GetTurnOffAutosave()) {
         const QSDialogType standard(std::make_unique<QSDialogTypeImp>(kStandardAlert));
-        QSInstalledService<QSDialogFactory>("dialog factory")
-            .Alert(QSStringResource(kTurnedOffAlert).GetString(), std::string(), 0, standard,
-                   nullptr, std::string(), std::string());
+        QSAbstractSingleton<QSDialogFactory>::The().Alert(
+            QSStringResource(kTurnedOffAlert).GetString(), std::string(), 0, standard, nullptr,
+            std::string(), std::string());
     }
     mAskBefore = !dialog.GetDontAskAgain();
     mEnabled = !dialog.GetTurnOffAutosave();

@@ -41,7 +41,7 @@ QSPrintAreaImp::~QSPrintAreaImp() {
 }
 
 QSPrintAreaInfo::QSPrintAreaInfo()
-    : mImp(QSInstalledService<QSPrintFactory>("print factory").CreatePrintAreaImp()) {
+    : mImp(QSAbstractSingleton<QSPrintFactory>::The().CreatePrintAreaImp()) {
     if (!mImp)
         throw QSException("The print factory made no print area", 0);
 }

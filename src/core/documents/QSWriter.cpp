@@ -11,14 +11,8 @@
 
 namespace {
 
-std::unique_ptr<QSWriter>& CurrentWriter() {
-    static std::unique_ptr<QSWriter> sCurrent;
-    return sCurrent;
-}
-
 QSWriter MakeWriterFromPreferences() {
-    std::string name =
-        QSInstalledService<QSPreferencesFactory>("preferences factory").GetUserFullName();
+    std::string name = QSAbstractSingleton<QSPreferencesFactory>::The().GetUserFullName();
     QSColor color = QSWriter::GetDefaultColor();
     std::string id;
     QSPreference preference;
@@ -34,21 +28,19 @@ QSWriter MakeWriterFromPreferences() {
 
 } // namespace
 
+std::unique_ptr<QSWriter> QSSingletonCreator<QSWriter>::Create() {
+    return std::make_unique<QSWriter>(MakeWriterFromPreferences());
+}
+
 QSWriter& QSWriter::GetCurrentWriter() {
-    std::unique_ptr<QSWriter>& current = CurrentWriter();
-    if (!current)
-        current = std::make_unique<QSWriter>(MakeWriterFromPreferences());
-    return *current;
+    return QSAbstractSingleton<QSWriter>::The();
 }
 
 void QSWriter::ResetCurrentWriter(const QSWriter& writer) {
-    QSWriterResetMessage message(GetCurrentWriter(), writer);
-    *CurrentWriter() = writer;
+    QSWriter& current = GetCurrentWriter();
+    QSWriterResetMessage message(current, writer);
+    current = writer;
     QSNotificationCenter::Instance().DispatchNotification(QSNotification(&message, nullptr));
-}
-
-void QSWriter::ForgetCurrentWriter() {
-    CurrentWriter().reset();
 }
 
 QSColor QSWriter::GetDefaultColor() {

@@ -1,6 +1,7 @@
 // A writer who works on a document: a name, a colour and an identifier that never changes.
 #pragma once
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSMessage.h"
 #include "core/prefs/QSColor.h"
 
@@ -22,15 +23,13 @@ public:
     // Writers are the same when their identifiers are; names and colours may differ.
     bool operator==(const QSWriter& other) const { return mID == other.mID; }
 
-    // The local user, made on first use from the preferences "Writer Name", "Writer Color" and
-    // "Writer ID"; a new identifier is stored the first time.
+    // The local user, held by QSAbstractSingleton<QSWriter>: made on first use from the
+    // preferences "Writer Name", "Writer Color" and "Writer ID"; a new identifier is stored the
+    // first time.
     static QSWriter& GetCurrentWriter();
     // Replaces the local user and posts a QSWriterResetMessage, so that documents renumber their
     // entry of the old writer to the new one.
     static void ResetCurrentWriter(const QSWriter& writer);
-    // Drops the local user, so that the next GetCurrentWriter makes it again from the
-    // preferences; for tests, which change the preferences from one test to the next.
-    static void ForgetCurrentWriter();
 
     // The colour of a writer who has not chosen one.
     static QSColor GetDefaultColor();
@@ -40,6 +39,9 @@ private:
     QSColor mColor;
     std::string mID;
 };
+
+// The default current writer is the one the preferences describe.
+template <> struct QSSingletonCreator<QSWriter> { static std::unique_ptr<QSWriter> Create(); };
 
 inline constexpr const char* kQSWriterResetNotification = "QSWriter-currentWriterReset";
 

@@ -1,5 +1,7 @@
 #include "core/events/QSDelayedEventQueueMgr.h"
 
+#include "core/base/QSMainThread.h"
+#include "core/base/QSScopedAction.h"
 #include "core/events/QSClock.h"
 
 #include <algorithm>
@@ -21,10 +23,15 @@ QSDelayedEventQueueMgr::~QSDelayedEventQueueMgr() {
     mTimer.reset();
 }
 
+void QSDelayedEventQueueMgr::AssertNotProcessing() const {
+    QS_ASSERT_MAIN_THREAD();
+    QS_ASSERT(!mProcessing);
+}
+
 void QSDelayedEventQueueMgr::AddEvent(std::unique_ptr<QSDelayedEvent>& event) {
+    AssertNotProcessing();
     if (!event)
         return;
-    std::lock_guard lock(mMutex);
     const uint64_t now = QSClock();
     if (mNextDue != QSDelayedEventQueue::kNone && now > mNextDue)
         mNextDue = ProcessAll(now);
@@ -43,7 +50,7 @@ void QSDelayedEventQueueMgr::AddEvent(std::unique_ptr<QSDelayedEvent>& event) {
 }
 
 void QSDelayedEventQueueMgr::RemoveQueue(const std::string& name) {
-    std::lock_guard lock(mMutex);
+    AssertNotProcessing();
     const uint64_t now = QSClock();
     const auto found = mQueues.find(name);
     if (found == mQueues.end())
@@ -53,16 +60,14 @@ void QSDelayedEventQueueMgr::RemoveQueue(const std::string& name) {
 }
 
 void QSDelayedEventQueueMgr::Perform() {
-    std::lock_guard lock(mMutex);
+    AssertNotProcessing();
     const uint64_t now = QSClock();
-    try {
-        ResetTimer(ProcessAll(now), now);
-    } catch (...) {
-        // This turn's one-shot timer is spent: without a new one the events still pending
-        // would wait for the next AddEvent.
-        ResetTimer(NextDue(), now);
-        throw;
-    }
+    // This turn's one-shot timer is spent: if an event throws, the events still pending would
+    // wait for the next AddEvent without a new one.
+    QSScopedAction rearmAfterFailure([this, now] { ResetTimer(NextDue(), now); });
+    const uint64_t nextDue = ProcessAll(now);
+    rearmAfterFailure.Cancel();
+    ResetTimer(nextDue, now);
 }
 
 uint64_t QSDelayedEventQueueMgr::NextDue() const {
@@ -73,6 +78,8 @@ uint64_t QSDelayedEventQueueMgr::NextDue() const {
 }
 
 uint64_t QSDelayedEventQueueMgr::ProcessAll(uint64_t now) {
+    mProcessing = true;
+    const QSScopedAction done([this] { mProcessing = false; });
     uint64_t next = QSDelayedEventQueue::kNone;
     for (const auto& [name, queue] : mQueues)
         next = std::min(next, queue->Process(now));
@@ -87,8 +94,7 @@ void QSDelayedEventQueueMgr::ResetTimer(uint64_t nextDue, uint64_t now) {
     }
     // An event due exactly now fires only at the next processing, so it still needs a turn.
     const int32_t delay = nextDue > now ? MillisecondsUntil(nextDue, now) : 1;
-    QSPeriodicActionFactory& timers =
-        QSInstalledService<QSPeriodicActionFactory>("periodic-action factory");
+    QSPeriodicActionFactory& timers = QSAbstractSingleton<QSPeriodicActionFactory>::The();
     mTimer = timers.CreateOneShotAction(*this, delay);
     mNextDue = nextDue;
 }

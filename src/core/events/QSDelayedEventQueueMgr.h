@@ -9,13 +9,12 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
-// Callable from any thread: every operation holds the manager's mutex for its whole run, and
-// events fire under it, on the thread that triggered the processing. The mutex is not
-// recursive, so Fire must not call back into the manager. The timer comes from the installed
-// periodic-action factory, which may therefore be asked from any thread.
+// Main thread only, like the rest of the core: events are filed, fired and discarded there, and
+// the timer comes from the installed periodic-action factory. Another thread files an event by
+// handing the AddEvent to QSRunOnMainThreadAsync. Fire must not call back into the manager
+// while it processes (a QSAssert), since the queues are being walked.
 class QSDelayedEventQueueMgr : public QSAbstractSingleton<QSDelayedEventQueueMgr>,
                                public QSPeriodicAction {
 public:
@@ -40,8 +39,11 @@ private:
     uint64_t NextDue() const;
     void ResetTimer(uint64_t nextDue, uint64_t now);
 
+    // Checks that nothing calls back into the manager while its queues are walked.
+    void AssertNotProcessing() const;
+
     uint64_t mNextDue = QSDelayedEventQueue::kNone;
-    std::mutex mMutex;
+    bool mProcessing = false;
     std::map<std::string, std::unique_ptr<QSDelayedEventQueue>> mQueues;
     std::unique_ptr<QSPeriodicActionInvoker> mTimer;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 const QSPlatformInput& Input() {
-    return QSInstalledService<QSPlatformInput>("platform input service");
+    return QSAbstractSingleton<QSPlatformInput>::The();
 }
 
 uint32_t ModifierFlagOfKey(int32_t platformKeyCode) {

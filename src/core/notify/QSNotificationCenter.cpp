@@ -1,6 +1,7 @@
 #include "core/notify/QSNotificationCenter.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSMainThread.h"
 #include "core/base/QSScopedAction.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
@@ -20,13 +21,6 @@ constexpr std::int32_t kFlushIntervalMs = 1000;
 // One flag for every centre, so that two flushes never overlap.
 std::atomic_flag gFlushingIdleNotifications = ATOMIC_FLAG_INIT;
 
-std::atomic<bool> gInstanceDestroyed{false};
-
-struct InstanceHolder {
-    QSNotificationCenter mCenter;
-    ~InstanceHolder() { gInstanceDestroyed = true; }
-};
-
 std::weak_ptr<const void> WatchSubject(QSSubject* subject) {
     return subject ? subject->WatchLifetime() : std::weak_ptr<const void>();
 }
@@ -45,12 +39,11 @@ bool QSIdleNotificationKey::operator<(const QSIdleNotificationKey& other) const 
 }
 
 QSNotificationCenter& QSNotificationCenter::Instance() {
-    static InstanceHolder holder;
-    return holder.mCenter;
+    return QSAbstractSingleton<QSNotificationCenter>::The();
 }
 
 QSNotificationCenter* QSNotificationCenter::InstanceUnlessDestroyed() {
-    return gInstanceDestroyed ? nullptr : &Instance();
+    return QSAbstractSingleton<QSNotificationCenter>::Instance();
 }
 
 QSNotificationCenter::QSNotificationCenter() {
@@ -72,6 +65,7 @@ void QSNotificationCenter::AddObserver(QSObserver* observer, const std::string& 
 
 void QSNotificationCenter::AddObserver(QSObserver* observer, const std::string& name,
                                        QSSubject* subject, QSNotificationCallback callback) {
+    QS_ASSERT_MAIN_THREAD();
     if (!observer)
         return;
     if (mDispatchDepth > 0) {
@@ -90,6 +84,7 @@ void QSNotificationCenter::RemoveObserver(QSObserver* observer, const std::strin
 
 void QSNotificationCenter::RemoveObserver(QSObserver* observer, const std::string& name,
                                           QSSubject* subject) {
+    QS_ASSERT_MAIN_THREAD();
     if (mDispatchDepth > 0) {
         mPendingOperations.push_back({QSPendingNotificationOperation::kRemoveObserver,
                                       subject,
@@ -111,6 +106,7 @@ void QSNotificationCenter::PostNotification(const std::string& name, QSSubject* 
 
 void QSNotificationCenter::PostNotification(const std::string& name, const std::string& param,
                                             QSSubject* subject) {
+    QS_ASSERT_MAIN_THREAD();
     if (mFilters.back().Blocks(name))
         return;
     QSGenericMessage message(name, param);
@@ -118,6 +114,7 @@ void QSNotificationCenter::PostNotification(const std::string& name, const std::
 }
 
 void QSNotificationCenter::DispatchNotification(const QSNotification& notification) {
+    QS_ASSERT_MAIN_THREAD();
     // The platform sees every dispatch, whatever the filters say.
     QSPostPlatformNotification(notification);
     const std::string name = notification.GetName();
@@ -148,6 +145,7 @@ void QSNotificationCenter::Notify(const std::string& name, const QSNotification&
 }
 
 void QSNotificationCenter::EndDispatch() {
+    QS_ASSERT_MAIN_THREAD();
     if (mDispatchDepth > 0)
         --mDispatchDepth;
     if (mDispatchDepth == 0)
@@ -195,6 +193,7 @@ void QSNotificationCenter::ApplyPendingOperations() {
 }
 
 void QSNotificationCenter::QueueNotification(const std::string& name, QSSubject* subject) {
+    QS_ASSERT_MAIN_THREAD();
     mPendingOperations.push_back({QSPendingNotificationOperation::kPost,
                                   subject,
                                   name,
@@ -205,6 +204,7 @@ void QSNotificationCenter::QueueNotification(const std::string& name, QSSubject*
 }
 
 void QSNotificationCenter::PostIdleNotification(const std::string& name, QSSubject* subject) {
+    QS_ASSERT_MAIN_THREAD();
     // A centre made before the platform installed its timers gets one as soon as it needs it.
     if (!mFlushAction)
         StartFlushTimer();
@@ -213,6 +213,7 @@ void QSNotificationCenter::PostIdleNotification(const std::string& name, QSSubje
 }
 
 bool QSNotificationCenter::RemoveIdleNotification(const std::string& name, QSSubject* subject) {
+    QS_ASSERT_MAIN_THREAD();
     return mIdleNotifications.erase({name, subject}) != 0;
 }
 
@@ -227,6 +228,7 @@ QSScopedAction QSNotificationCenter::PostScopedIdleNotification(const std::strin
 }
 
 void QSNotificationCenter::FlushIdleNotifications() {
+    QS_ASSERT_MAIN_THREAD();
     if (gFlushingIdleNotifications.test_and_set())
         return;
     FlushFlagGuard clearFlag;
@@ -247,10 +249,12 @@ void QSNotificationCenter::FlushIdleNotifications() {
 }
 
 void QSNotificationCenter::PushNameFilter(bool allowList, std::set<std::string> names) {
+    QS_ASSERT_MAIN_THREAD();
     mFilters.push_back({allowList, std::move(names)});
 }
 
 void QSNotificationCenter::PopNameFilter() {
+    QS_ASSERT_MAIN_THREAD();
     if (mFilters.size() > 1)
         mFilters.pop_back();
 }

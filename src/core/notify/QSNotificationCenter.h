@@ -47,12 +47,15 @@ struct QSPendingNotificationOperation {
 };
 
 // Idle notifications are flushed every second by the centre's own platform timer (when a
-// periodic-action factory is installed).
+// periodic-action factory is installed). Every centre belongs to the main thread and takes no
+// lock; observers run on it. Other threads post through QSRunOnMainThreadAsync.
 class QSNotificationCenter : public QSPeriodicAction {
 public:
-    // The process-wide centre, made on first use and destroyed at exit.
+    // The process-wide centre, held by QSAbstractSingleton<QSNotificationCenter>: made on first
+    // use and destroyed at exit.
     static QSNotificationCenter& Instance();
-    // The process-wide centre, or null once exit has destroyed it (for destructors that run late).
+    // The process-wide centre, or null once exit or Remove has taken it down (for destructors
+    // that run late).
     static QSNotificationCenter* InstanceUnlessDestroyed();
 
     QSNotificationCenter();

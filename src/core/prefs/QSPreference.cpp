@@ -4,7 +4,7 @@
 #include "core/prefs/QSPreferencesFactory.h"
 
 QSPreference::QSPreference()
-    : mImp(QSInstalledService<QSPreferencesFactory>("preferences factory").CreatePreferenceImp()) {
+    : mImp(QSAbstractSingleton<QSPreferencesFactory>::The().CreatePreferenceImp()) {
     if (!mImp)
         throw QSException("The preferences factory made no preferences", 0);
 }

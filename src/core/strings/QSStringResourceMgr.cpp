@@ -9,13 +9,9 @@
 #include "core/files/QSFileKind.h"
 #include "core/textstreams/QSITextStream.h"
 
-#include <atomic>
 #include <utility>
 
 namespace {
-
-// Set only by tests, before their look-ups start.
-std::atomic<QSStringResourceMgr*> gReplacement{nullptr};
 
 void StripByteOrderMark(std::string& line) {
     if (line.starts_with("\xEF\xBB\xBF"))
@@ -24,15 +20,12 @@ void StripByteOrderMark(std::string& line) {
 
 } // namespace
 
-QSStringResourceMgr& QSStringResourceMgr::Instance() {
-    if (QSStringResourceMgr* replacement = gReplacement.load(std::memory_order_acquire))
-        return *replacement;
-    static QSStringResourceMgr sManager(GetBundleResources());
-    return sManager;
+std::unique_ptr<QSStringResourceMgr> QSSingletonCreator<QSStringResourceMgr>::Create() {
+    return std::make_unique<QSStringResourceMgr>(QSStringResourceMgr::GetBundleResources());
 }
 
-void QSStringResourceMgr::ReplaceInstance(QSStringResourceMgr* replacement) {
-    gReplacement.store(replacement, std::memory_order_release);
+QSStringResourceMgr& QSStringResourceMgr::Instance() {
+    return QSAbstractSingleton<QSStringResourceMgr>::The();
 }
 
 QSDirectory QSStringResourceMgr::GetBundleResources() {

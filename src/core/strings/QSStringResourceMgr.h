@@ -1,11 +1,9 @@
 // Loads the string tables once and answers the text of a string-table identifier.
 #pragma once
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/strings/QSStringResList.h"
 #include "core/strings/QSStringResourceID.h"
-
-class QSDirectory;
-class QSFile;
 
 #include <boost/core/noncopyable.hpp>
 
@@ -13,20 +11,20 @@ class QSFile;
 #include <string>
 #include <vector>
 
+class QSDirectory;
+class QSFile;
+
 class QSStringResourceMgr : boost::noncopyable {
 public:
-    // A manager without tables; Instance builds the one that holds the bundle's tables.
+    // A manager without tables; the holder's default is the one that holds the bundle's tables.
     QSStringResourceMgr() = default;
     // Loads every table file of the folder, in the order the folder lists them.
     explicit QSStringResourceMgr(const QSDirectory& resources) { LoadTables(resources); }
     virtual ~QSStringResourceMgr() = default;
 
-    // The process's manager, built on first use from the bundle's resources; later look-ups
-    // take no lock.
+    // The process's manager, held by QSAbstractSingleton<QSStringResourceMgr>: built on first
+    // use from the bundle's resources, on the main thread.
     static QSStringResourceMgr& Instance();
-    // Answers the replacement in place of the process's manager until called with null, so
-    // that a test can give the look-ups tables of its own; the caller keeps it alive.
-    static void ReplaceInstance(QSStringResourceMgr* replacement);
     // The "Resources" folder of the bundle's data folder, or no folder without a directory
     // factory or a data folder.
     static QSDirectory GetBundleResources();
@@ -53,4 +51,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<QSStringResList>> mLists;
+};
+
+// The default manager loads the bundle's tables.
+template <> struct QSSingletonCreator<QSStringResourceMgr> {
+    static std::unique_ptr<QSStringResourceMgr> Create();
 };

@@ -46,8 +46,8 @@ bool QSValidateBackupsCount(int value, int minimum, int maximum) {
                                 QSStringUtils::FromInt(minimum) + " and " +
                                 QSStringUtils::FromInt(maximum) + ".";
     const QSDialogType standardKind(std::make_unique<QSDialogTypeImp>(0));
-    QSInstalledService<QSDialogFactory>("dialog factory")
-        .Alert(message, std::string(), 0, standardKind, nullptr, std::string(), std::string());
+    QSAbstractSingleton<QSDialogFactory>::The().Alert(message, std::string(), 0, standardKind,
+                                                      nullptr, std::string(), std::string());
     return false;
 }
 

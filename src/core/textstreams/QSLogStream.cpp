@@ -21,7 +21,7 @@ bool IsLoggingOn() {
 }
 
 QSDirectory GetLogsFolder() {
-    QSDirectory folder = QSInstalledService<QSDirectoryFactory>("directory factory")
+    QSDirectory folder = QSAbstractSingleton<QSDirectoryFactory>::The()
                              .GetApplicationDataDirectory()
                              .GetSubdirectory("Logs");
     folder.Create();

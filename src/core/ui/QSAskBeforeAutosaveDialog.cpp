@@ -8,8 +8,8 @@ namespace {
 
 std::unique_ptr<QSAskBeforeAutosaveDlgImp>
 MakeImp(const std::string& title, const std::string& message, const std::string& saveButtonTitle) {
-    auto imp = QSInstalledService<QSDialogFactory>("dialog factory")
-                   .CreateAskBeforeAutosaveDialog(title, message, saveButtonTitle);
+    auto imp = QSAbstractSingleton<QSDialogFactory>::The().CreateAskBeforeAutosaveDialog(
+        title, message, saveButtonTitle);
     if (!imp)
         throw QSException("The dialog factory made no auto-save question", 0);
     return imp;

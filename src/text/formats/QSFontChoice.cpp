@@ -4,6 +4,6 @@
 #include "core/ui/QSCommonDialogFactory.h"
 
 QSFontChoice QSFontChoice::ShowFontDialog() {
-    QSInstalledService<QSCommonDialogFactory>("common dialog factory").ShowFontDialog();
+    QSAbstractSingleton<QSCommonDialogFactory>::The().ShowFontDialog();
     return QSFontChoice();
 }

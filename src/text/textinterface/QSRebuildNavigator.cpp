@@ -29,8 +29,8 @@ const char* const QSRebuildNavigator::kNotificationNames[20] = {
 };
 
 QSRebuildNavigator::QSRebuildNavigator() {
-    mTimer = QSInstalledService<QSPeriodicActionFactory>("periodic-action factory")
-                 .CreatePeriodicAction(*this, kTurnsPerSecond);
+    mTimer = QSAbstractSingleton<QSPeriodicActionFactory>::The().CreatePeriodicAction(
+        *this, kTurnsPerSecond);
     QSNotificationCenter& center = QSNotificationCenter::Instance();
     for (const char* name : kNotificationNames)
         center.AddObserver(this, name, nullptr);

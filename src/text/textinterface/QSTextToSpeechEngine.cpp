@@ -3,13 +3,21 @@
 #include "core/base/QSAbstractSingleton.h"
 
 namespace {
-QSTextToSpeechEngine* sCurrentEngine = nullptr;
 bool sSpeechAvailable = false;
 } // namespace
 
-QSTextToSpeechEngine::QSTextToSpeechEngine() {
-    if (sCurrentEngine != nullptr)
+QSTextToSpeechEngine& QSTextToSpeechEngine::Create() {
+    using Holder = QSAbstractSingleton<QSTextToSpeechEngine>;
+    if (Holder::Instance() != nullptr)
         throw QSException("More than one text-to-speech object cannot be created.", 0);
+    // The constructor is private, so that no engine exists outside the holder.
+    std::unique_ptr<QSTextToSpeechEngine> engine(new QSTextToSpeechEngine());
+    QSTextToSpeechEngine& made = *engine;
+    Holder::Install(std::move(engine));
+    return made;
+}
+
+QSTextToSpeechEngine::QSTextToSpeechEngine() {
     sSpeechAvailable = true;
     try {
         // Without an installed platform factory there is no speech at all.
@@ -24,17 +32,12 @@ QSTextToSpeechEngine::QSTextToSpeechEngine() {
         sSpeechAvailable = false;
         throw;
     }
-    sCurrentEngine = this;
-}
-
-QSTextToSpeechEngine::~QSTextToSpeechEngine() {
-    mImp.reset();
-    sCurrentEngine = nullptr;
 }
 
 QSTextToSpeechEngine& QSTextToSpeechEngine::Instance() {
-    QS_ASSERT(sCurrentEngine != nullptr);
-    return *sCurrentEngine;
+    QSTextToSpeechEngine* engine = QSAbstractSingleton<QSTextToSpeechEngine>::Instance();
+    QS_ASSERT(engine != nullptr);
+    return *engine;
 }
 
 bool QSTextToSpeechEngine::IsSpeechEnabled() {

@@ -26,20 +26,26 @@ public:
     [[nodiscard]] virtual std::unique_ptr<QSTextToSpeechEngineImp> CreateEngineImp() = 0;
 };
 
+// At most one engine exists: Create installs it in QSAbstractSingleton<QSTextToSpeechEngine>,
+// and the holder's Reset destroys it, after which another may be created.
 class QSTextToSpeechEngine {
 public:
-    // Throws a QSException when an engine already exists, and passes on the
-    // QSTextToSpeechException of a platform that cannot speak.
-    QSTextToSpeechEngine();
-    virtual ~QSTextToSpeechEngine();
+    // Makes the engine and installs it. Throws a QSException when an engine already exists, and
+    // passes on the QSTextToSpeechException of a platform that cannot speak; either way nothing
+    // is installed.
+    static QSTextToSpeechEngine& Create();
+    virtual ~QSTextToSpeechEngine() = default;
 
     QSTextToSpeechEngine(const QSTextToSpeechEngine&) = delete;
     QSTextToSpeechEngine& operator=(const QSTextToSpeechEngine&) = delete;
 
     // The engine that exists; an assertion failure when there is none.
     static QSTextToSpeechEngine& Instance();
+    // True from the first engine made onwards, false after a platform that could not speak.
     static bool IsSpeechEnabled();
 
 private:
+    QSTextToSpeechEngine();
+
     std::unique_ptr<QSTextToSpeechEngineImp> mImp;
 };

@@ -1,11 +1,19 @@
 #include "core/base/QSAbstractSingleton.h"
 
+#include "FakeMainThreadDispatcher.h"
+#include "ScopedFake.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
+#include <stdexcept>
 
 namespace {
-struct Counted {
+// Each test uses service types of its own and empties their holders for its length, so that
+// the tests hold in any order.
+template <int Kind> struct Counted {
     static inline int sAlive = 0;
     explicit Counted(int id = 0) : mId(id) { ++sAlive; }
     ~Counted() { --sAlive; }
@@ -17,7 +25,9 @@ struct AbstractService {
     virtual int Answer() const = 0;
 };
 struct ServiceImpl : AbstractService {
-    int Answer() const override { return 42; }
+    explicit ServiceImpl(int answer = 42) : mAnswer(answer) {}
+    int Answer() const override { return mAnswer; }
+    int mAnswer;
 };
 
 struct CustomMade {
@@ -27,7 +37,7 @@ struct CustomMade {
 
 // A service that asks for itself while it is being deleted must not bring itself back.
 struct SelfQuerying {
-    static inline bool sSawNullWhileDying = false;
+    static inline int sSawNullWhileDying = 0;
     ~SelfQuerying();
 };
 } // namespace
@@ -37,53 +47,145 @@ template <> struct QSSingletonCreator<CustomMade> {
 };
 
 SelfQuerying::~SelfQuerying() {
-    sSawNullWhileDying = QSAbstractSingleton<SelfQuerying>::Instance() == nullptr;
+    if (QSAbstractSingleton<SelfQuerying>::Instance() == nullptr)
+        ++sSawNullWhileDying;
 }
 
-TEST(QSAbstractSingletonTest, DefaultCreatorMakesOneInstanceOnFirstUse) {
-    Counted* first = QSAbstractSingleton<Counted>::Instance();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(QSAbstractSingleton<Counted>::Instance(), first);
-    EXPECT_EQ(Counted::sAlive, 1);
-}
+TEST(QSAbstractSingletonTest, DefaultIsMadeOnceOnFirstUse) {
+    using Service = Counted<1>;
+    const ScopedService<Service> scope;
+    Service& first = QSAbstractSingleton<Service>::The();
+    EXPECT_EQ(QSAbstractSingleton<Service>::Instance(), &first);
+    EXPECT_EQ(Service::sAlive, 1);
+    EXPECT_FALSE(QSAbstractSingleton<Service>::IsInstalled());
 
-TEST(QSAbstractSingletonTest, DestroyedStaysEmptyUntilReplaced) {
-    QSAbstractSingleton<Counted>::Instance();
-    EXPECT_EQ(QSAbstractSingleton<Counted>::Instance(nullptr, true), nullptr);
-    EXPECT_EQ(Counted::sAlive, 0);
-    EXPECT_EQ(QSAbstractSingleton<Counted>::Instance(), nullptr);
-    EXPECT_EQ(Counted::sAlive, 0);
-
-    auto replacement = std::make_unique<Counted>(5);
-    Counted* installed = replacement.get();
-    EXPECT_EQ(QSAbstractSingleton<Counted>::Instance(std::move(replacement)), installed);
-    EXPECT_EQ(QSAbstractSingleton<Counted>::Instance(), installed);
-    EXPECT_EQ(QSAbstractSingleton<Counted>::Instance()->mId, 5);
-}
-
-TEST(QSAbstractSingletonTest, ReplacementDeletesThePreviousInstance) {
-    QSAbstractSingleton<Counted>::Instance(std::make_unique<Counted>(1));
-    QSAbstractSingleton<Counted>::Instance(std::make_unique<Counted>(2));
-    EXPECT_EQ(Counted::sAlive, 1);
-    EXPECT_EQ(QSAbstractSingleton<Counted>::Instance()->mId, 2);
-}
-
-TEST(QSAbstractSingletonTest, AbstractServiceStaysEmptyUntilInstalled) {
-    EXPECT_EQ(QSAbstractSingleton<AbstractService>::Instance(), nullptr);
-    EXPECT_THROW(QSInstalledService<AbstractService>("test service"), QSException);
-    QSAbstractSingleton<AbstractService>::Instance(std::make_unique<ServiceImpl>());
-    EXPECT_EQ(QSInstalledService<AbstractService>("test service").Answer(), 42);
-    // Emptied again, so that a later run of the test in this process finds it empty too.
-    QSAbstractSingleton<AbstractService>::Instance(nullptr, true);
-}
-
-TEST(QSAbstractSingletonTest, SpecialisedCreatorMakesTheDefault) {
+    const ScopedService<CustomMade> custom;
     ASSERT_NE(QSAbstractSingleton<CustomMade>::Instance(), nullptr);
-    EXPECT_EQ(QSAbstractSingleton<CustomMade>::Instance()->mValue, 7);
+    EXPECT_EQ(QSAbstractSingleton<CustomMade>::The().mValue, 7) << "a specialised creator";
 }
 
-TEST(QSAbstractSingletonTest, DestructorThatAsksForItsServiceSeesItGone) {
-    QSAbstractSingleton<SelfQuerying>::Instance();
-    QSAbstractSingleton<SelfQuerying>::Instance(nullptr, true);
-    EXPECT_TRUE(SelfQuerying::sSawNullWhileDying);
+TEST(QSAbstractSingletonTest, ASecondInstallIsRefusedUntilTheFirstIsRemoved) {
+    using Holder = QSAbstractSingleton<AbstractService>;
+    const ScopedService<AbstractService> scope;
+    Holder::Install(std::make_unique<ServiceImpl>(1));
+    try {
+        Holder::Install(std::make_unique<ServiceImpl>(2));
+        FAIL() << "the second install replaced the first";
+    } catch (const QSException& e) {
+        EXPECT_THAT(e.GetMessage(), testing::HasSubstr("AbstractService"));
+        EXPECT_THAT(e.GetMessage(), testing::HasSubstr("installed already"));
+    }
+    EXPECT_EQ(Holder::The().Answer(), 1);
+
+    const std::unique_ptr<AbstractService> removed = Holder::Remove();
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->Answer(), 1);
+    Holder::Install(std::make_unique<ServiceImpl>(2));
+    EXPECT_EQ(Holder::The().Answer(), 2);
+
+    EXPECT_THROW(Holder::Install(nullptr), QSException);
+    EXPECT_EQ(Holder::The().Answer(), 2);
 }
+
+TEST(QSAbstractSingletonTest, AnInstallReplacesADefaultMadeOnFirstUse) {
+    using Service = Counted<2>;
+    const ScopedService<Service> scope;
+    QSAbstractSingleton<Service>::The();
+    QSAbstractSingleton<Service>::Install(std::make_unique<Service>(5));
+    EXPECT_EQ(Service::sAlive, 1);
+    EXPECT_EQ(QSAbstractSingleton<Service>::The().mId, 5);
+    EXPECT_TRUE(QSAbstractSingleton<Service>::IsInstalled());
+}
+
+TEST(QSAbstractSingletonTest, AfterARemoveNothingIsMadeUntilResetBringsBackTheDefault) {
+    using Service = Counted<3>;
+    using Holder = QSAbstractSingleton<Service>;
+    const ScopedService<Service> scope;
+    Holder::Install(std::make_unique<Service>(5));
+    EXPECT_EQ(Holder::Remove()->mId, 5);
+    EXPECT_EQ(Holder::Instance(), nullptr);
+    EXPECT_EQ(Holder::Instance(), nullptr);
+    EXPECT_THROW(Holder::The(), QSException);
+    EXPECT_EQ(Service::sAlive, 0);
+
+    Holder::Reset();
+    ASSERT_NE(Holder::Instance(), nullptr);
+    EXPECT_EQ(Holder::The().mId, 0) << "the default";
+    EXPECT_EQ(Service::sAlive, 1);
+
+    // A reset deletes whatever is there, installed or default.
+    Holder::Reset();
+    EXPECT_EQ(Service::sAlive, 0);
+}
+
+TEST(QSAbstractSingletonTest, AServiceWithoutADefaultIsNamedWhenItIsMissing) {
+    const ScopedService<AbstractService> scope;
+    EXPECT_EQ(QSAbstractSingleton<AbstractService>::Instance(), nullptr);
+    try {
+        QSAbstractSingleton<AbstractService>::The();
+        FAIL() << "no service, and no failure";
+    } catch (const QSException& e) {
+        EXPECT_THAT(e.GetMessage(), testing::MatchesRegex("No .*AbstractService is installed"));
+    }
+    QSAbstractSingleton<AbstractService>::Reset();
+    EXPECT_EQ(QSAbstractSingleton<AbstractService>::Instance(), nullptr);
+}
+
+TEST(QSAbstractSingletonTest, ADestructorThatAsksForItsServiceSeesItGone) {
+    const ScopedService<SelfQuerying> scope;
+    SelfQuerying::sSawNullWhileDying = 0;
+    QSAbstractSingleton<SelfQuerying>::The();
+    QSAbstractSingleton<SelfQuerying>::Reset();
+    EXPECT_EQ(SelfQuerying::sSawNullWhileDying, 1);
+
+    QSAbstractSingleton<SelfQuerying>::The();
+    QSAbstractSingleton<SelfQuerying>::Install(std::make_unique<SelfQuerying>());
+    EXPECT_EQ(SelfQuerying::sSawNullWhileDying, 2) << "the default giving way to an install";
+}
+
+TEST(QSAbstractSingletonTest, AScopedFakePutsBackWhatTheHolderHadEvenWhenTheTestThrows) {
+    using Service = Counted<4>;
+    using Holder = QSAbstractSingleton<Service>;
+    const ScopedService<Service> scope;
+
+    // Over the default: the default comes back afterwards.
+    try {
+        const ScopedFake<Service, Service> fake(9);
+        EXPECT_EQ(Holder::The().mId, 9);
+        throw std::runtime_error("the test failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(Holder::IsInstalled());
+    EXPECT_EQ(Holder::The().mId, 0);
+
+    // Over an installed instance, and nested: each scope puts back the one before it.
+    Holder::Install(std::make_unique<Service>(1));
+    {
+        const ScopedFake<Service, Service> outer(2);
+        {
+            const ScopedFake<Service, Service> inner(3);
+            EXPECT_EQ(Holder::The().mId, 3);
+        }
+        EXPECT_EQ(Holder::The().mId, 2);
+    }
+    EXPECT_TRUE(Holder::IsInstalled());
+    EXPECT_EQ(Holder::The().mId, 1);
+    EXPECT_EQ(Service::sAlive, 1);
+}
+
+#ifndef NDEBUG
+TEST(QSAbstractSingletonTest, OnlyTheMainThreadReachesTheHoldersExceptTheDispatchers) {
+    using Service = Counted<5>;
+    const ScopedService<Service> scope;
+    const ScopedMainLoop loop;
+    auto fromWorker = std::async(std::launch::async, [] {
+        EXPECT_THROW(QSAbstractSingleton<Service>::Instance(), QSAssert);
+        EXPECT_THROW(QSAbstractSingleton<Service>::Install(std::make_unique<Service>()), QSAssert);
+        EXPECT_THROW(QSAbstractSingleton<Service>::Reset(), QSAssert);
+        // The main loop's queue is how other threads reach the main thread at all.
+        EXPECT_NE(QSAbstractSingleton<QSMainThreadDispatcher>::Instance(), nullptr);
+    });
+    fromWorker.get();
+    EXPECT_EQ(Service::sAlive, 0) << "nothing was made on the worker";
+}
+#endif

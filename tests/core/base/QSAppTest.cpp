@@ -139,17 +139,12 @@ TEST(QSAppTest, IdleTimerRunsAPassOnlyOnceTheUserIsIdle) {
     EXPECT_EQ(idle.mRuns, 1);
 }
 
-TEST(QSAppTest, OnlyTheDesignatedApplicationClearsTheDesignation) {
-    TestApp designated;
-    QSApp::SetInstance(&designated);
+TEST(QSAppTest, TheInstalledApplicationStaysTheOneUntilItIsRemoved) {
+    EXPECT_EQ(QSApp::Instance(), nullptr);
     {
-        TestApp other;
-        EXPECT_EQ(QSApp::Instance(), &designated);
-    }
-    EXPECT_EQ(QSApp::Instance(), &designated);
-    {
-        TestApp replacement;
-        QSApp::SetInstance(&replacement);
+        ScopedFake<QSApp, TestApp> installed;
+        { TestApp other; }
+        EXPECT_EQ(QSApp::Instance(), &*installed);
     }
     EXPECT_EQ(QSApp::Instance(), nullptr);
 }

@@ -1,10 +1,11 @@
 #include "core/base/QSGraphics.h"
 
 #include "ScopedFake.h"
-#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSGraphicsFactory.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 class FakeGraphicsFactory : public QSGraphicsFactory {
@@ -20,10 +21,10 @@ public:
 class GraphicsTest : public ::testing::Test {
 protected:
     void Install(float device, float screen) {
-        QSAbstractSingleton<QSGraphicsFactory>::Instance(
-            std::make_unique<FakeGraphicsFactory>(device, screen));
+        mFactory.reset();
+        mFactory.emplace(device, screen);
     }
-    void TearDown() override { QSAbstractSingleton<QSGraphicsFactory>::Instance(nullptr, true); }
+    std::optional<ScopedFake<QSGraphicsFactory, FakeGraphicsFactory>> mFactory;
 };
 } // namespace
 

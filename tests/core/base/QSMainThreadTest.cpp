@@ -78,7 +78,7 @@ TEST_F(MainThreadTest, EmptyWorkIsRefused) {
 }
 
 TEST_F(MainThreadTest, WithoutADispatcherDispatchFailsClearly) {
-    QSAbstractSingleton<QSMainThreadDispatcher>::Instance(nullptr, true);
+    QSAbstractSingleton<QSMainThreadDispatcher>::Reset();
     EXPECT_THROW(QSRunOnMainThreadAsync([] {}), QSException);
     auto outcome = std::async(std::launch::async, [] { QSRunOnMainThreadSync([] {}); });
     EXPECT_THROW(outcome.get(), QSException);

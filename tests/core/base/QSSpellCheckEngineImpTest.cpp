@@ -56,7 +56,7 @@ TEST_F(IgnoreInAllCasesTest, SucceedsWhenAnyFormIsAcceptedButAlwaysAsksForAll) {
 }
 
 TEST_F(IgnoreInAllCasesTest, WithoutAnEngineNothingIsIgnored) {
-    QSAbstractSingleton<QSSpellCheckEngineImp>::Instance(nullptr, true);
+    QSAbstractSingleton<QSSpellCheckEngineImp>::Reset();
     std::string word = "paris";
     EXPECT_FALSE(QSSpellCheckEngineImp::IgnoreInAllCases(word, 1));
     EXPECT_EQ(word, "paris");

@@ -1,5 +1,6 @@
 #include "core/base/QSXMLStringMgr.h"
 
+#include "ScopedFake.h"
 #include "core/strings/QSString.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,7 @@ TEST(QSXMLStringMgrTest, StringsComeFromTheInstalledManagerByKey) {
     EXPECT_EQ(QSXMLStringMgr::Instance(), nullptr);
     EXPECT_TRUE(QSString::FromXMLStringKey("1042").IsEmpty());
 
-    QSXMLStringMgr::Instance(std::make_unique<FakeXMLStringMgr>());
+    const ScopedFake<QSXMLStringMgr, FakeXMLStringMgr> manager;
     EXPECT_EQ(QSString::FromXMLStringKey("1042"), QSString("Scene Heading"));
     EXPECT_TRUE(QSString::FromXMLStringKey("9999").IsEmpty());
-    QSXMLStringMgr::Instance(nullptr, true);
 }

@@ -3,10 +3,10 @@
 #include "QSStreamBytes.h"
 #include "QSStreamTestObjects.h"
 #include "QSTestFolders.h"
+#include "ScopedFake.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSFileStreamIMP.h"
 #include "core/bytestreams/QSFileStreamImp.h"
-#include "core/bytestreams/QSPosixStreamFactory.h"
 #include "core/bytestreams/QSStreamFactory.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
@@ -83,14 +83,8 @@ private:
 
 class QSFileStreamTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QSAbstractSingleton<QSStreamFactory>::Instance(std::make_unique<FakeStreamFactory>(&mFake));
-    }
-    void TearDown() override {
-        QSAbstractSingleton<QSStreamFactory>::Instance(std::make_unique<QSPosixStreamFactory>());
-    }
-
     FakeFile mFake;
+    ScopedFake<QSStreamFactory, FakeStreamFactory> mFactory{&mFake};
     QSFile mFile{QSFileSpec("/nowhere/file.bin")};
 };
 } // namespace

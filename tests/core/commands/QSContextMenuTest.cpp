@@ -1,8 +1,10 @@
 #include "core/commands/QSContextMenu.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -82,8 +84,8 @@ TEST(QSContextMenu, ValidItems) {
 TEST(QSContextMenu, PopupAnswersACopyOfTheChosenItemOrAnInvalidOne) {
     int32_t pick = -3;
     int32_t lastMenuId = -1;
-    QSAbstractSingleton<QSContextMenuFactory>::Instance(
-        std::make_unique<FakeMenuFactory>(pick, lastMenuId));
+    std::optional<ScopedFake<QSContextMenuFactory, FakeMenuFactory>> factory(std::in_place, pick,
+                                                                             lastMenuId);
     QSContextMenuItems items = BuildMenuItems({"Scene", "Beat"});
     items[0]->mSubItems = BuildMenuItems({"Sub"});
     items[0]->mSubItems[0]->mCommandId = 77;
@@ -102,7 +104,7 @@ TEST(QSContextMenu, PopupAnswersACopyOfTheChosenItemOrAnInvalidOne) {
 
     pick = 1234; // dismissed
     EXPECT_FALSE(menu.PopupItems(items, {0, 0}, false).IsValid());
-    QSAbstractSingleton<QSContextMenuFactory>::Instance(nullptr, true);
+    factory.reset();
 
     QSContextMenu withoutPlatform;
     EXPECT_FALSE(withoutPlatform.PopupItems(items, {0, 0}, false).IsValid());

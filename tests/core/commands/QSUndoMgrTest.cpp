@@ -1,6 +1,5 @@
 #include "core/commands/QSUndoMgr.h"
 
-#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSUndoMgrDelegate.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -12,6 +11,7 @@
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 
+#include "ScopedFake.h"
 #include "ScopedStringTables.h"
 
 #include <gtest/gtest.h>
@@ -370,10 +370,11 @@ TEST_F(QSUndoMgrTest, ObjectsComeFromTheCallerTheNameOrTheModel) {
 
 TEST_F(QSUndoMgrTest, NullObjectAndEveryUndoIsReported) {
     std::vector<std::string> events;
-    QSAbstractSingleton<QSAnalyticsTracker>::Instance(std::make_unique<FakeTracker>(events));
-    mManager.Undo();
-    mManager.Redo();
-    QSAbstractSingleton<QSAnalyticsTracker>::Instance(nullptr, true);
+    {
+        const ScopedFake<QSAnalyticsTracker, FakeTracker> tracker(events);
+        mManager.Undo();
+        mManager.Redo();
+    }
     EXPECT_EQ(events, (std::vector<std::string>{"Undo||", "Redo||"}));
 
     QSNullUndoObject null;

@@ -137,7 +137,6 @@ private:
 
 class TestApp : public QSApp {
 public:
-    TestApp() { SetInstance(this); }
     std::string GetDefaultFontName() override { return "FreeMono"; }
     std::string GetVersionText() override { return "12.0"; }
     uint32_t GetDocumentSignature() override { return 0xC7C7C7C7; }
@@ -318,18 +317,18 @@ TEST_F(QSAutoSaveMgrTest, NothingRunsWhileTheApplicationLaunchesOrIsBusy) {
     WriteSettings(kNoAsking);
     OpenDocument edited("Edited", mLog);
     edited.mModified = true;
-    TestApp app;
+    ScopedFake<QSApp, TestApp> app;
     QSAutoSaveMgr manager;
 
     Tick(manager, 400);
     EXPECT_TRUE(mLog.empty()) << "launching: not even the seconds are counted";
 
-    app.SetLaunching(false);
-    app.mModal = true;
+    app->SetLaunching(false);
+    app->mModal = true;
     Tick(manager, 183);
     EXPECT_TRUE(mLog.empty()) << "a modal window is open";
 
-    app.mModal = false;
+    app->mModal = false;
     manager.SetBlocked(true);
     Tick(manager, 3);
     EXPECT_TRUE(mLog.empty()) << "an auto-save is under way";
@@ -340,9 +339,9 @@ TEST_F(QSAutoSaveMgrTest, NothingRunsWhileTheApplicationLaunchesOrIsBusy) {
 }
 
 TEST_F(QSAutoSaveMgrTest, TheApplicationOwnsTheManagerWhileItsServicesRun) {
-    TestApp app;
-    app.Start();
-    QSAutoSaveMgr* manager = app.GetAutoSaveMgr();
+    ScopedFake<QSApp, TestApp> app;
+    app->Start();
+    QSAutoSaveMgr* manager = app->GetAutoSaveMgr();
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(mTimers->Alive().size(), 1u);
     EXPECT_EQ(mTimers->Alive()[0]->mInterval, 1.0);
@@ -356,8 +355,8 @@ TEST_F(QSAutoSaveMgrTest, TheApplicationOwnsTheManagerWhileItsServicesRun) {
     EXPECT_FALSE(manager->IsBlocked());
 
     manager->SetIntervalMinutes(5);
-    app.Stop();
-    EXPECT_EQ(app.GetAutoSaveMgr(), nullptr);
+    app->Stop();
+    EXPECT_EQ(app->GetAutoSaveMgr(), nullptr);
     EXPECT_TRUE(mTimers->Alive().empty());
     EXPECT_EQ(mPrefs.mRecords[QSAutoSaveMgr::kSettingsKey],
               std::string("\0\0\0\x08\0\x01\0\0\0\x05\0\x01", 12));

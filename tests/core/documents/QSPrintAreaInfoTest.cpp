@@ -1,5 +1,6 @@
 #include "core/documents/QSPrintAreaInfo.h"
 
+#include "ScopedFake.h"
 #include "core/documents/QSPrintFactory.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +51,8 @@ private:
 
 class QSPrintAreaInfoTest : public testing::Test {
 protected:
-    void SetUp() override {
-        QSAbstractSingleton<QSPrintFactory>::Instance(
-            std::make_unique<FakePrintFactory>(mSettings));
-    }
-    void TearDown() override { QSAbstractSingleton<QSPrintFactory>::Instance(nullptr, true); }
-
     FakePrintSettings mSettings;
+    ScopedFake<QSPrintFactory, FakePrintFactory> mFactory{mSettings};
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/prefs/QSPreference.h"
 
 #include "FakePreferences.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,7 @@ private:
 
 class QSWriterManagerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        mPreferences.mValues[QSPreferenceKeys::kWriterName] = std::string("Me");
-        mPreferences.mValues[QSPreferenceKeys::kWriterID] = std::string("id-me");
-        // The current writer lives for the process; an earlier test may have replaced it.
-        QSWriter::ResetCurrentWriter(QSWriter("Me", QSWriter::GetDefaultColor(), "id-me"));
-    }
-
-    FakePreferences mPreferences;
+    ScopedFake<QSWriter, QSWriter> mCurrentWriter{"Me", QSWriter::GetDefaultColor(), "id-me"};
     const QSWriter mAnna{"Anna", QSColor(0xFFFF, 0, 0), "id-anna"};
     const QSWriter mBen{"Ben", QSColor(0, 0xFFFF, 0), "id-ben"};
 };
@@ -117,13 +111,12 @@ TEST_F(QSWriterManagerTest, ReplaceWithCurrentWriterOfZeroUsesTheCurrentNumber) 
     EXPECT_EQ(manager.GetWriter(1).GetName(), "Anna");
 }
 
-// The current writer is made once per process, on first use: each test gets a first use of its
-// own and leaves no writer made from its preferences behind.
+// The current writer is made on first use: each test empties its holder, so that it gets a first
+// use of its own and leaves no writer made from its preferences behind.
 namespace {
 class QSWriterTest : public testing::Test {
 protected:
-    void SetUp() override { QSWriter::ForgetCurrentWriter(); }
-    void TearDown() override { QSWriter::ForgetCurrentWriter(); }
+    ScopedService<QSWriter> mFirstUse;
 };
 } // namespace
 

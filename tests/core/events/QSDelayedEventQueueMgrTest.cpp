@@ -1,13 +1,13 @@
 #include "core/events/QSDelayedEventQueueMgr.h"
 
 #include "FakeClock.h"
+#include "FakeMainThreadDispatcher.h"
 #include "FakePeriodicActionFactory.h"
 #include "ScopedFake.h"
+#include "core/base/QSMainThread.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -161,56 +161,82 @@ TEST_F(DelayedEventTest, RemovingQueuesResetsTheTimerOnlyWhenOneWasRemoved) {
     EXPECT_EQ(mLog, std::vector<std::string>{"other"});
 }
 
-TEST_F(DelayedEventTest, EventsAddedFromOtherThreadsFireOnTheThreadThatProcesses) {
-    // Each thread files its own burst into one replacing queue and one plain queue.
-    std::atomic<int> firedOnWorkers = 0;
-    class CountedEvent : public QSDelayedEvent {
+TEST_F(DelayedEventTest, AnEventFromAWorkerThreadIsFiledAndFiredOnTheMainThread) {
+    class ThreadRecordingEvent : public QSDelayedEvent {
     public:
-        CountedEvent(std::string name, double delayMs, std::atomic<int>& count, bool replace)
-            : QSDelayedEvent(std::move(name), delayMs), mCount(count), mReplace(replace) {}
-        void Fire() override { ++mCount; }
-        std::unique_ptr<QSDelayedEventQueue> CreateQueue() const override {
-            if (mReplace)
-                return std::make_unique<QSDelayedOneAndReplaceEventQueue>();
-            return std::make_unique<QSDelayedEventQueue>();
+        ThreadRecordingEvent(std::vector<std::thread::id>& firedOn)
+            : QSDelayedEvent("Ruler Event", 10), mFiredOn(firedOn) {}
+        void Fire() override { mFiredOn.push_back(std::this_thread::get_id()); }
+
+    private:
+        std::vector<std::thread::id>& mFiredOn;
+    };
+
+    const ScopedMainLoop loop;
+    std::vector<std::thread::id> firedOn;
+    std::thread worker([&] {
+        QSRunOnMainThreadAsync([&] {
+            std::unique_ptr<QSDelayedEvent> event = std::make_unique<ThreadRecordingEvent>(firedOn);
+            mMgr->AddEvent(event);
+        });
+    });
+    worker.join();
+    EXPECT_EQ(TimerDelay(), -1) << "nothing is filed until the main thread runs the post";
+
+    EXPECT_EQ(loop->Drain(), 1);
+    EXPECT_EQ(TimerDelay(), 10);
+    mClock.Advance(20000);
+    mTimers->FireAll();
+    EXPECT_EQ(firedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+}
+
+#ifndef NDEBUG
+TEST_F(DelayedEventTest, AWorkerThreadCannotReachTheManagerDirectly) {
+    const ScopedMainLoop loop;
+    std::thread worker([&] {
+        std::unique_ptr<QSDelayedEvent> event = Event(10, QueueKind::kAll, "from a worker");
+        EXPECT_THROW(mMgr->AddEvent(event), QSAssert);
+        EXPECT_NE(event, nullptr) << "the event stays with the worker";
+        EXPECT_THROW(mMgr->RemoveQueue("Ruler Event"), QSAssert);
+        EXPECT_THROW(mMgr->Perform(), QSAssert);
+    });
+    worker.join();
+    EXPECT_TRUE(mTimers->mTimers.empty());
+}
+#endif
+
+TEST_F(DelayedEventTest, AnEventThatCallsBackWhileTheQueuesAreWalkedIsRefused) {
+    class RemovingEvent : public QSDelayedEvent {
+    public:
+        RemovingEvent(QSDelayedEventQueueMgr& mgr, bool& refused)
+            : QSDelayedEvent("Ruler Event", 10), mMgr(mgr), mRefused(refused) {}
+        void Fire() override {
+            try {
+                mMgr.RemoveQueue("Ruler Event");
+            } catch (const QSAssert&) {
+                mRefused = true;
+            }
         }
 
     private:
-        std::atomic<int>& mCount;
-        bool mReplace;
+        QSDelayedEventQueueMgr& mMgr;
+        bool& mRefused;
     };
-
-    std::atomic<int> fired = 0;
-    std::vector<std::thread> workers;
-    for (int t = 0; t < 4; ++t) {
-        workers.emplace_back([&] {
-            for (int i = 0; i < 25; ++i) {
-                std::unique_ptr<QSDelayedEvent> coalesced =
-                    std::make_unique<CountedEvent>("Coalesced", 10, fired, true);
-                mMgr->AddEvent(coalesced);
-                std::unique_ptr<QSDelayedEvent> each =
-                    std::make_unique<CountedEvent>("Each", 10, fired, false);
-                mMgr->AddEvent(each);
-            }
-        });
-    }
-    for (std::thread& worker : workers)
-        worker.join();
-    EXPECT_EQ(fired, 0);
-
-    // Past the due tick, one more event added from a worker triggers the processing there.
+    bool refused = false;
+    Add(std::make_unique<RemovingEvent>(*mMgr, refused));
+    Add(Event(10, QueueKind::kAll, "after it"));
     mClock.Advance(20000);
-    std::thread late([&] {
-        std::unique_ptr<QSDelayedEvent> probe =
-            std::make_unique<CountedEvent>("Probe", 0, firedOnWorkers, false);
-        mMgr->AddEvent(probe);
-    });
-    late.join();
-    EXPECT_EQ(fired, 1 + 100); // the replacing queue fired once, the plain one every time
-    EXPECT_EQ(firedOnWorkers, 1);
+    mMgr->Perform(); // ASan proves the queue being walked was not destroyed under it
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(mLog, std::vector<std::string>{"after it"});
+
+    // Outside the walk the manager takes calls again.
+    Add(Event(10, QueueKind::kAll, "later"));
+    EXPECT_EQ(TimerDelay(), 10);
 }
 
 TEST_F(DelayedEventTest, DefaultManagerComesFromItsHolder) {
+    const ScopedService<QSDelayedEventQueueMgr> firstUse;
     QSDelayedEventQueueMgr* shared = QSDelayedEventQueueMgr::Instance();
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(QSDelayedEventQueueMgr::Instance(), shared);

@@ -1,6 +1,6 @@
 #include "core/lists/QSAttributeValue.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 #include "core/lists/QSAttributeTextFactory.h"
 #include "core/lists/QSAttributeValueChangeNotificationHandler.h"
 #include "core/notify/QSNotification.h"
@@ -61,15 +61,12 @@ TEST(QSAttributeValue, NewValues) {
 
 TEST(QSAttributeValue, TextValuesStartWithANewTextFromTheEngine) {
     EXPECT_FALSE(QSAttributeValue<std::shared_ptr<QSRozavText>>().GetValue());
-    auto owned = std::make_unique<FakeTextFactory>();
-    FakeTextFactory* factory = owned.get();
-    QSAbstractSingleton<QSAttributeTextFactory>::Instance(std::move(owned));
+    const ScopedFake<QSAttributeTextFactory, FakeTextFactory> factory;
     QSAttributeValue<std::shared_ptr<QSRozavText>> first, second;
     EXPECT_TRUE(first.GetValue());
     EXPECT_NE(first.GetValue(), second.GetValue());
     EXPECT_TRUE(QSAttributeValue<std::shared_ptr<QSSPScrapText>>().GetValue());
     EXPECT_EQ(factory->mMade, 3);
-    QSAbstractSingleton<QSAttributeTextFactory>::Instance(nullptr, true);
 }
 
 TEST(QSAttributeValue, EverySetIsReportedOnceEvenWhenUnchanged) {

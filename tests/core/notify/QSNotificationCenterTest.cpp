@@ -1,6 +1,6 @@
 #include "core/notify/QSNotificationCenter.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 #include "core/events/QSPeriodicActionFactory.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
@@ -478,10 +478,10 @@ private:
 
 TEST(QSNotificationCenterTimer, EachCentreFlushesFromItsOwnSecondTimer) {
     TimerLog timer;
-    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::make_unique<FakeTimers>(timer));
     std::vector<Call> log;
     LogObserver o(log);
     {
+        const ScopedFake<QSPeriodicActionFactory, FakeTimers> timers(timer);
         QSNotificationCenter center;
         EXPECT_EQ(timer.action, &center);
         EXPECT_EQ(timer.milliseconds, 1000);
@@ -496,11 +496,10 @@ TEST(QSNotificationCenterTimer, EachCentreFlushesFromItsOwnSecondTimer) {
     EXPECT_TRUE(timer.stopped);
 
     // A centre made before the timers were installed gets its timer with its first idle post.
-    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
+    const ScopedService<QSPeriodicActionFactory> noTimersYet;
     QSNotificationCenter early;
-    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::make_unique<FakeTimers>(timer));
+    const ScopedFake<QSPeriodicActionFactory, FakeTimers> timers(timer);
     timer.action = nullptr;
     early.PostIdleNotification("Script Changed", nullptr);
     EXPECT_EQ(timer.action, &early);
-    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
 }

@@ -1,6 +1,6 @@
 #include "core/notify/QSPlatformNotificationCenter.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -46,15 +46,8 @@ public:
 
 class QSPlatformNotificationCenterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QSAbstractSingleton<QSPlatformNotificationCenter>::Instance(
-            std::make_unique<FakePlatformCenter>(mLog));
-    }
-    void TearDown() override {
-        QSAbstractSingleton<QSPlatformNotificationCenter>::Instance(nullptr, true);
-    }
-
     std::vector<Mirrored> mLog;
+    ScopedFake<QSPlatformNotificationCenter, FakePlatformCenter> mPlatform{mLog};
     QSNotificationCenter mCenter;
 };
 

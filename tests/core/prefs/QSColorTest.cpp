@@ -1,6 +1,5 @@
 #include "core/prefs/QSColor.h"
 
-#include "core/base/QSAbstractSingleton.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/prefs/QSPlatformColors.h"
 #include "core/prefs/QSThemes.h"
@@ -8,6 +7,7 @@
 #include "core/streams/QSOStream.h"
 
 #include "QSStreamBytes.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
 
@@ -243,14 +243,13 @@ TEST(QSColor, PredefinedColors) {
 }
 
 TEST(QSColor, SelectionColorIsReadFromThePlatformOnEveryCall) {
-    auto owned = std::make_unique<FakePlatformColors>();
-    FakePlatformColors* platform = owned.get();
-    platform->mSelection = QSColor(1, 2, 3);
-    QSAbstractSingleton<QSPlatformColors>::Instance(std::move(owned));
-    EXPECT_EQ(QSColor::SelectionColor(), QSColor(1, 2, 3));
-    platform->mSelection = QSColor(4, 5, 6);
-    EXPECT_EQ(QSColor::SelectionColor(), QSColor(4, 5, 6));
-    QSAbstractSingleton<QSPlatformColors>::Instance(nullptr, true);
+    {
+        const ScopedFake<QSPlatformColors, FakePlatformColors> platform;
+        platform->mSelection = QSColor(1, 2, 3);
+        EXPECT_EQ(QSColor::SelectionColor(), QSColor(1, 2, 3));
+        platform->mSelection = QSColor(4, 5, 6);
+        EXPECT_EQ(QSColor::SelectionColor(), QSColor(4, 5, 6));
+    }
     // Without a platform the last value read stays.
     EXPECT_EQ(QSColor::SelectionColor(), QSColor(4, 5, 6));
     QSColor::ResetPredefinedColors();

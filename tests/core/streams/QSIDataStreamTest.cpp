@@ -26,7 +26,7 @@ protected:
         out.WriteObject(QSBytesObject("bb", kTypeB));
     }
 
-    QSSignatureApp mApp;
+    ScopedSignatureApp mApp;
     QSMemObject mMemory{0, 256};
 };
 } // namespace

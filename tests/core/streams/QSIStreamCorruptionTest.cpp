@@ -224,7 +224,7 @@ TEST(QSIStreamCorruptionTest, TruncationInsideAConsistentFrameIsCorrupted) {
 }
 
 TEST(QSIStreamCorruptionTest, SeededMutationsOfRecordsNeverEscapeTheFamily) {
-    QSSignatureApp app;
+    ScopedSignatureApp app;
     const std::string framed = FramedSample();
     const std::string dataStream = DataStreamSample();
     std::mt19937 random(20261226);
@@ -250,7 +250,7 @@ TEST(QSIStreamCorruptionTest, SeededMutationsOfRecordsNeverEscapeTheFamily) {
 }
 
 TEST(QSIStreamCorruptionTest, MutatedDataStreamsReadFromFilesStayInsideTheFile) {
-    QSSignatureApp app;
+    ScopedSignatureApp app;
     QSTemporaryFolder folder;
     const std::string dataStream = DataStreamSample();
     std::mt19937 random(7);

@@ -1,15 +1,13 @@
 #include "core/strings/QSStringResourceMgr.h"
 
-#include "core/base/QSAbstractSingleton.h"
 #include "core/bytestreams/QSPosixFileStreamImp.h"
-#include "core/bytestreams/QSPosixStreamFactory.h"
+#include "core/bytestreams/QSStreamFactory.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/files/QSFile.h"
 #include "core/strings/QSString.h"
 
 #include "QSTestFolders.h"
 #include "ScopedFake.h"
-#include "ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 
@@ -129,30 +127,31 @@ TEST(QSStringResourceMgrTest, AFileShorterThanItsSizeEndsItsTable) {
     };
     QSTemporaryFolder folder;
     folder.WriteFile("Core.txt", "##Core\nFirst\n");
-    QSAbstractSingleton<QSStreamFactory>::Instance(std::make_unique<ShrunkFiles>());
     QSStringResourceMgr mgr;
-    mgr.LoadTable(QSFile(folder.Spec("Core.txt")));
-    QSAbstractSingleton<QSStreamFactory>::Instance(std::make_unique<QSPosixStreamFactory>());
+    {
+        const ScopedFake<QSStreamFactory, ShrunkFiles> shrunk;
+        mgr.LoadTable(QSFile(folder.Spec("Core.txt")));
+    }
     EXPECT_EQ(mgr.FindString({"Core", 0}), "First");
 }
 
-// The process's manager is built once, by the first look-up of the process, from the bundle's
-// resources; these tests build one from the same folder and let it answer the process's
-// look-ups.
+// The process's manager is built by the first look-up from the bundle's resources; each test
+// empties its holder, so that its first look-up builds the manager afresh.
 TEST(QSStringResourceMgrTest, TheProcessManagerReadsTheBundlesResourcesFolder) {
     QSTemporaryFolder root;
     const ScopedFake<QSDirectoryFactory, QSFakeDirectoryFactory> directories(root.Path());
     const auto resources = root.Path() / "bundle" / "Data" / "Resources";
     std::filesystem::create_directories(resources);
     std::ofstream(resources / "Core.txt") << "##Core\nUndo\n";
-    const ScopedStringTables tables(QSStringResourceMgr::GetBundleResources());
+    const ScopedService<QSStringResourceMgr> firstUse;
 
     EXPECT_EQ(QSString(QSStringResourceID("Core", 0)).CStr(), std::string("Undo"));
     EXPECT_EQ(QSStringResourceMgr::GetString({"Core", 1}), "");
 }
 
 TEST(QSStringResourceMgrTest, WithoutADirectoryFactoryEveryLookUpIsEmpty) {
-    const ScopedStringTables tables(QSStringResourceMgr::GetBundleResources());
+    const ScopedService<QSDirectoryFactory> noDirectories;
+    const ScopedService<QSStringResourceMgr> firstUse;
 
     EXPECT_TRUE(QSString(QSStringResourceID("Core", 0)).IsEmpty());
     EXPECT_EQ(QSStringResourceMgr::GetText({"Core", 0}), "");

@@ -1,5 +1,7 @@
 #include "core/strings/QSStringResource.h"
 
+#include "ScopedFake.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +22,7 @@ public:
 } // namespace
 
 TEST(QSStringResourceTest, TextComesFromTheInstalledFactory) {
-    QSStringResourceFactory::Instance(std::make_unique<NumberedTextFactory>());
+    const ScopedFake<QSStringResourceFactory, NumberedTextFactory> factory;
     const QSStringResource resource(65022);
     const QSStringResource copy = resource;
 
@@ -30,7 +32,6 @@ TEST(QSStringResourceTest, TextComesFromTheInstalledFactory) {
     EXPECT_TRUE(std::string("text 65022") == resource);
     EXPECT_TRUE(resource != std::string("text 65023"));
     EXPECT_TRUE(std::string("text 6502") != resource);
-    QSStringResourceFactory::Instance(nullptr, true);
 }
 
 TEST(QSStringResourceTest, WithoutAFactoryTheTextIsEmpty) {

@@ -1,6 +1,5 @@
 #include "core/textstreams/QSLogStream.h"
 
-#include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/prefs/QSPreference.h"
 
@@ -21,12 +20,6 @@ namespace {
 
 class QSLogStreamTest : public testing::Test {
 protected:
-    void SetUp() override {
-        QSAbstractSingleton<QSDirectoryFactory>::Instance(
-            std::make_unique<QSFakeDirectoryFactory>(mRoot.Path()));
-    }
-    void TearDown() override { QSAbstractSingleton<QSDirectoryFactory>::Instance(nullptr, true); }
-
     std::filesystem::path LogsFolder() const { return mRoot.Path() / "user" / "Logs"; }
     std::vector<std::filesystem::path> LogFiles() const {
         std::vector<std::filesystem::path> files;
@@ -37,6 +30,7 @@ protected:
     }
 
     QSTemporaryFolder mRoot;
+    ScopedFake<QSDirectoryFactory, QSFakeDirectoryFactory> mDirectories{mRoot.Path()};
     FakePreferences mPreferences;
 };
 

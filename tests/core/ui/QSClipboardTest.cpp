@@ -1,6 +1,6 @@
 #include "core/ui/QSClipboard.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
@@ -54,14 +54,7 @@ std::string Bytes(const QSMemObject& data) {
 
 class QSClipboardTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto clipboard = std::make_unique<InMemoryClipboard>();
-        mClipboard = clipboard.get();
-        QSAbstractSingleton<QSClipboardImp>::Instance(std::move(clipboard));
-    }
-    void TearDown() override { QSAbstractSingleton<QSClipboardImp>::Instance(nullptr, true); }
-
-    InMemoryClipboard* mClipboard = nullptr;
+    ScopedFake<QSClipboardImp, InMemoryClipboard> mClipboard;
 };
 
 } // namespace
@@ -131,7 +124,7 @@ TEST_F(QSClipboardTest, BoardValuesOutsideTheTwoBoardsAddressNothing) {
 }
 
 TEST_F(QSClipboardTest, WithoutAnInstalledClipboardNothingFails) {
-    QSAbstractSingleton<QSClipboardImp>::Instance(nullptr, true);
+    QSAbstractSingleton<QSClipboardImp>::Reset();
     QSClipboard::PutText("lost", kQSGeneralClipboard);
     EXPECT_FALSE(QSClipboard::HasData(kQSPlainTextClipboardType, kQSGeneralClipboard));
     EXPECT_EQ(QSClipboard::GetData(kQSPlainTextClipboardType, kQSGeneralClipboard), nullptr);

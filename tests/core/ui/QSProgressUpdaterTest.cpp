@@ -55,7 +55,7 @@ TEST_F(QSProgressUpdaterTest, HolderOpensACancellableDisplayAndClosesIt) {
 }
 
 TEST(QSProgressUpdater, WithoutADialogFactoryNothingIsShown) {
-    QSAbstractSingleton<QSDialogFactory>::Instance(nullptr, true);
+    const ScopedService<QSDialogFactory> noDialogs;
     QSProgressUpdater updater;
     updater.Begin("x", true, 10, false);
     updater.Update(5);

@@ -1,6 +1,6 @@
 #include "core/ui/QSWaitCursor.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,13 @@ private:
 
 TEST(QSWaitCursor, CallsTheHookWhenMadeAndWhenItEnds) {
     std::vector<int32_t> calls;
-    QSAbstractSingleton<QSWaitCursorImp>::Instance(std::make_unique<RecordingHook>(calls));
     {
-        QSWaitCursor cursor;
-        EXPECT_EQ(calls, std::vector<int32_t>{0});
+        const ScopedFake<QSWaitCursorImp, RecordingHook> hook(calls);
+        {
+            QSWaitCursor cursor;
+            EXPECT_EQ(calls, std::vector<int32_t>{0});
+        }
+        EXPECT_EQ(calls, (std::vector<int32_t>{0, 0}));
     }
-    EXPECT_EQ(calls, (std::vector<int32_t>{0, 0}));
-    QSAbstractSingleton<QSWaitCursorImp>::Instance(nullptr, true);
     QSWaitCursor withoutHook;
 }

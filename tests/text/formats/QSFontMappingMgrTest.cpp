@@ -171,12 +171,12 @@ TEST(QSFontMappingMgr, TheApplicationLoadsAtStartAndSavesAtStop) {
     FakePrefsDataStore store;
     store.mRecords["FmaP"] = QSBytesFromHex("00 00 00 08 00 00 00 04 00 00 00 00");
     QSFontMappingMgr& manager = *QSAbstractSingleton<QSFontMappingMgr>::Instance();
-    QSSignatureApp app;
-    app.Start();
+    ScopedSignatureApp app;
+    app->Start();
     EXPECT_TRUE(manager.GetSubstitutions().empty());
     manager.ResetToDefaults();
     store.mRecords.clear();
-    app.Stop();
+    app->Stop();
     const QSFontTable noFonts(std::vector<std::string>{});
     QSFontMappingMgr saved(noFonts);
     saved.Clear(false);
@@ -187,13 +187,13 @@ TEST(QSFontMappingMgr, TheApplicationLoadsAtStartAndSavesAtStop) {
 TEST(QSFontMappingMgr, AutoSaveStopsEvenWhenItCannotBeSaved) {
     const ScopedTextServices services;
     std::optional<ScopedFake<QSPrefsDataStore, UnwritableStore>> store(std::in_place);
-    QSSignatureApp app;
-    app.Start();
-    ASSERT_NE(app.GetAutoSaveMgr(), nullptr);
-    EXPECT_THROW(app.Stop(), QSDiskFullException);
-    EXPECT_EQ(app.GetAutoSaveMgr(), nullptr);
+    ScopedSignatureApp app;
+    app->Start();
+    ASSERT_NE(app->GetAutoSaveMgr(), nullptr);
+    EXPECT_THROW(app->Stop(), QSDiskFullException);
+    EXPECT_EQ(app->GetAutoSaveMgr(), nullptr);
 
     store.reset();
-    app.Stop();
-    EXPECT_FALSE(app.IsRunning());
+    app->Stop();
+    EXPECT_FALSE(app->IsRunning());
 }

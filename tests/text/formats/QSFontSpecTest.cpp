@@ -18,7 +18,7 @@ QSFontSpec Courier(int size, int style) {
 TEST(QSFontSpec, DefaultNameComesFromTheApplication) {
     EXPECT_EQ(QSFontSpec::GetDefaultFontName(), "");
     EXPECT_EQ(QSFontSpec().GetName(), "");
-    QSSignatureApp app;
+    ScopedSignatureApp app;
     EXPECT_EQ(QSFontSpec::GetDefaultFontName(), "FreeMono");
     const QSFontSpec spec;
     EXPECT_EQ(spec.GetName(), "FreeMono");

@@ -1,9 +1,11 @@
 #include "text/formats/QSFontTable.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "../core/ScopedFake.h"
 #include "text/formats/QSFontFamilyProvider.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -25,9 +27,9 @@ public:
 
 TEST(QSFontTable, FillsFromTheInstalledPlatformFamilies) {
     EXPECT_EQ(QSFontTable().GetCount(), 0) << "no platform installed: an empty table";
-    QSAbstractSingleton<QSFontFamilyProvider>::Instance(std::make_unique<FixedFamilies>());
+    std::optional<ScopedFake<QSFontFamilyProvider, FixedFamilies>> platform(std::in_place);
     const QSFontTable table;
-    QSAbstractSingleton<QSFontFamilyProvider>::Instance(nullptr, true);
+    platform.reset();
     const std::vector<std::string> expected = {"Courier Quillstone", "FreeMono", "FreeSerif"};
     EXPECT_EQ(FamilyNames(table), expected);
     EXPECT_TRUE(table.Contains("CourierQuillstone"));

@@ -1,7 +1,7 @@
 #include "text/textinterface/QSRebuildNavigator.h"
 
 #include "../core/FakePeriodicActionFactory.h"
-#include "core/base/QSAbstractSingleton.h"
+#include "../core/ScopedFake.h"
 #include "core/events/QSEvent.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSSubject.h"
@@ -29,15 +29,9 @@ protected:
         // Input that is no key press: the key of an earlier test would make the user typing,
         // and the navigator skips its turns while the user types.
         const QSEvent notTyping;
-        auto factory = std::make_unique<FakePeriodicActionFactory>();
-        mTimers = factory.get();
-        QSAbstractSingleton<QSPeriodicActionFactory>::Instance(std::move(factory));
-    }
-    void TearDown() override {
-        QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
     }
 
-    FakePeriodicActionFactory* mTimers = nullptr;
+    ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> mTimers;
 };
 
 } // namespace
@@ -94,7 +88,7 @@ TEST_F(QSRebuildNavigatorTest, NoRegistrationsOutliveIt) {
 }
 
 TEST_F(QSRebuildNavigatorTest, WithoutATimerFactoryItFailsClearly) {
-    QSAbstractSingleton<QSPeriodicActionFactory>::Instance(nullptr, true);
+    QSAbstractSingleton<QSPeriodicActionFactory>::Reset();
     int turns = 0;
     EXPECT_THROW(CountingNavigator navigator(turns), QSException);
 }

@@ -1,8 +1,10 @@
 #include "text/textinterface/QSTextToSpeechEngine.h"
 
-#include "core/base/QSAbstractSingleton.h"
+#include "../core/ScopedFake.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -32,13 +34,15 @@ private:
 class QSTextToSpeechEngineTest : public ::testing::Test {
 protected:
     void Install(bool fails) {
-        QSAbstractSingleton<QSTextToSpeechEngineImpFactory>::Instance(
-            std::make_unique<FakeSpeechFactory>(fails, mAlive));
+        mFactory.reset();
+        mFactory.emplace(fails, mAlive);
     }
-    void TearDown() override {
-        QSAbstractSingleton<QSTextToSpeechEngineImpFactory>::Instance(nullptr, true);
-    }
+    using Holder = QSAbstractSingleton<QSTextToSpeechEngine>;
+
     int mAlive = 0;
+    std::optional<ScopedFake<QSTextToSpeechEngineImpFactory, FakeSpeechFactory>> mFactory;
+    // Whatever engine a test makes goes with it.
+    ScopedService<QSTextToSpeechEngine> mEngine;
 };
 
 } // namespace
@@ -47,12 +51,12 @@ TEST_F(QSTextToSpeechEngineTest, CreateDestroyAndCreateAgain) {
     Install(false);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        {
-            QSTextToSpeechEngine engine;
-            EXPECT_EQ(&QSTextToSpeechEngine::Instance(), &engine);
-            EXPECT_TRUE(QSTextToSpeechEngine::IsSpeechEnabled());
-            EXPECT_EQ(mAlive, 1);
-        }
+        QSTextToSpeechEngine& engine = QSTextToSpeechEngine::Create();
+        EXPECT_EQ(&QSTextToSpeechEngine::Instance(), &engine);
+        EXPECT_TRUE(QSTextToSpeechEngine::IsSpeechEnabled());
+        EXPECT_EQ(mAlive, 1);
+
+        Holder::Reset();
         EXPECT_EQ(mAlive, 0);
         EXPECT_THROW(QSTextToSpeechEngine::Instance(), QSAssert);
         // Destroying the engine does not take speech away.
@@ -62,9 +66,9 @@ TEST_F(QSTextToSpeechEngineTest, CreateDestroyAndCreateAgain) {
 
 TEST_F(QSTextToSpeechEngineTest, SecondEngineFailsAndLeavesTheFirst) {
     Install(false);
-    QSTextToSpeechEngine first;
+    QSTextToSpeechEngine& first = QSTextToSpeechEngine::Create();
     try {
-        QSTextToSpeechEngine second;
+        QSTextToSpeechEngine::Create();
         FAIL() << "a second engine was made";
     } catch (const QSException& e) {
         EXPECT_EQ(e.GetMessage(), "More than one text-to-speech object cannot be created.");
@@ -75,15 +79,15 @@ TEST_F(QSTextToSpeechEngineTest, SecondEngineFailsAndLeavesTheFirst) {
 
 TEST_F(QSTextToSpeechEngineTest, FailingPlatformLeavesNoEngineAndNoSpeech) {
     Install(true);
-    EXPECT_THROW(QSTextToSpeechEngine(), QSTextToSpeechException);
+    EXPECT_THROW(QSTextToSpeechEngine::Create(), QSTextToSpeechException);
     EXPECT_FALSE(QSTextToSpeechEngine::IsSpeechEnabled());
     EXPECT_THROW(QSTextToSpeechEngine::Instance(), QSAssert);
 
     // A platform layer that installed nothing cannot speak either.
-    QSAbstractSingleton<QSTextToSpeechEngineImpFactory>::Instance(nullptr, true);
-    EXPECT_THROW(QSTextToSpeechEngine(), QSTextToSpeechException);
+    mFactory.reset();
+    EXPECT_THROW(QSTextToSpeechEngine::Create(), QSTextToSpeechException);
 
     Install(false);
-    QSTextToSpeechEngine engine;
+    QSTextToSpeechEngine::Create();
     EXPECT_TRUE(QSTextToSpeechEngine::IsSpeechEnabled());
 }
