@@ -15,9 +15,10 @@
 #include <unordered_map>
 #include <utility>
 
-bool QSColor::sLegacyColorConversion = false;
-
 namespace {
+
+// Main thread only, like the document reader that sets it.
+bool gLegacyColorConversion = false;
 
 struct NamedColor {
     const char* name;
@@ -275,13 +276,20 @@ QSColor QSColor::FromRGB8(int32_t red, int32_t green, int32_t blue) {
 }
 
 QSColor QSColor::FromDocumentColor(const QSColor& color) {
-    if (sLegacyColorConversion) {
+    if (gLegacyColorConversion) {
         const auto& table = LegacyTable();
         const auto found = table.find(color);
         if (found != table.end())
             return found->second;
     }
     return QSColor(color.mRed, color.mGreen, color.mBlue);
+}
+
+StLegacyColorConversion::StLegacyColorConversion(bool legacy)
+    : mPrevious(std::exchange(gLegacyColorConversion, legacy)) {}
+
+StLegacyColorConversion::~StLegacyColorConversion() {
+    gLegacyColorConversion = mPrevious;
 }
 
 std::size_t QSColor::Hash::operator()(const QSColor& color) const {

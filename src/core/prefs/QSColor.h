@@ -62,6 +62,8 @@ public:
     QSColor Modulate(const QSColor& other) const;
     QSColor Scale(double factor) const;
     static QSColor FromRGB8(int32_t red, int32_t green, int32_t blue);
+    // The colour as a document stores it: day components only; inside a
+    // StLegacyColorConversion, a colour of the old palette becomes its current counterpart.
     static QSColor FromDocumentColor(const QSColor& color);
 
     struct Hash {
@@ -81,9 +83,6 @@ public:
     // The platform's background colour of selected text, read anew on every call.
     static QSColor SelectionColor();
     static void ResetPredefinedColors();
-
-    // Set by the document reader while it reads a document of a format version below 5.
-    static bool sLegacyColorConversion;
 
     static const QSColor kNone;
     static const QSColor kInvalid;
@@ -140,6 +139,20 @@ inline constexpr QSColor QSColor::kGray{49344, 49344, 49344};
 // Black text turns white at night.
 inline constexpr QSColor QSColor::kBlack = QSColor::WithNight(0, 0, 0, 65535, 65535, 65535);
 inline constexpr QSColor QSColor::kWhite{65535, 65535, 65535};
+
+// Turns the legacy conversion of FromDocumentColor on (or off) for the length of a scope: the
+// document reader holds one while it reads a document of a format version below 5. The end of
+// the scope puts back the setting it found, also when the read fails.
+class StLegacyColorConversion {
+public:
+    explicit StLegacyColorConversion(bool legacy = true);
+    ~StLegacyColorConversion();
+    StLegacyColorConversion(const StLegacyColorConversion&) = delete;
+    StLegacyColorConversion& operator=(const StLegacyColorConversion&) = delete;
+
+private:
+    bool mPrevious;
+};
 
 template <> struct std::hash<QSColor> {
     std::size_t operator()(const QSColor& color) const { return QSColor::Hash()(color); }

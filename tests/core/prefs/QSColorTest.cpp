@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <unordered_set>
 
 namespace {
@@ -210,12 +211,31 @@ TEST(QSColor, DocumentColorsConvertOnlyWhileReadingOldDocuments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QSColor::sLegacyColorConversion = false;
         EXPECT_EQ(QSColor::FromDocumentColor(c.old), c.old);
-        QSColor::sLegacyColorConversion = true;
+        const StLegacyColorConversion legacy;
         EXPECT_EQ(QSColor::FromDocumentColor(c.old), c.converted);
     }
-    QSColor::sLegacyColorConversion = false;
+}
+
+TEST(QSColor, TheEndOfALegacyScopePutsBackTheConversionItFound) {
+    const QSColor old(65535, 0, 0);
+    {
+        const StLegacyColorConversion outer;
+        {
+            const StLegacyColorConversion current(false);
+            EXPECT_EQ(QSColor::FromDocumentColor(old), old);
+        }
+        EXPECT_EQ(QSColor::FromDocumentColor(old), QSColor::kRed);
+    }
+    EXPECT_EQ(QSColor::FromDocumentColor(old), old);
+
+    // A read that fails ends its scope all the same.
+    try {
+        const StLegacyColorConversion legacy;
+        throw std::runtime_error("damaged document");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(QSColor::FromDocumentColor(old), old);
 }
 
 TEST(QSColor, DocumentColorsDropOpacityAndNightComponents) {
