@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -503,3 +504,24 @@ TEST(QSNotificationCenterTimer, EachCentreFlushesFromItsOwnSecondTimer) {
     early.PostIdleNotification("Script Changed", nullptr);
     EXPECT_EQ(timer.action, &early);
 }
+
+#ifndef NDEBUG
+TEST(QSNotificationCenterThreads, AnotherThreadCannotPostOrRegisterDirectly) {
+    std::vector<Call> log;
+    LogObserver o(log);
+    QSNotificationCenter center;
+    center.AddObserver(&o, "Script Changed", nullptr);
+    std::thread worker([&] {
+        EXPECT_THROW(center.PostNotification("Script Changed", nullptr), QSAssert);
+        EXPECT_THROW(center.AddObserver(&o, "Theme changed", nullptr), QSAssert);
+        EXPECT_THROW(center.RemoveObserver(&o, ""), QSAssert);
+        EXPECT_THROW(center.PostIdleNotification("Script Changed", nullptr), QSAssert);
+    });
+    worker.join();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(center.HasIdleNotifications());
+    center.PostNotification("Script Changed", nullptr);
+    EXPECT_EQ(log.size(), 1u);
+    center.RemoveObserver(&o, "");
+}
+#endif

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
 
 std::vector<std::string> FamilyNames(const QSFontTable& table) {
@@ -27,9 +25,11 @@ public:
 
 TEST(QSFontTable, FillsFromTheInstalledPlatformFamilies) {
     EXPECT_EQ(QSFontTable().GetCount(), 0) << "no platform installed: an empty table";
-    std::optional<ScopedFake<QSFontFamilyProvider, FixedFamilies>> platform(std::in_place);
-    const QSFontTable table;
-    platform.reset();
+    // The table keeps what it read once the platform is gone.
+    const QSFontTable table = [] {
+        const ScopedFake<QSFontFamilyProvider, FixedFamilies> platform;
+        return QSFontTable();
+    }();
     const std::vector<std::string> expected = {"Courier Quillstone", "FreeMono", "FreeSerif"};
     EXPECT_EQ(FamilyNames(table), expected);
     EXPECT_TRUE(table.Contains("CourierQuillstone"));
