@@ -5,6 +5,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/streams/QSStreamObject.h"
+#include "core/strings/QSDefaultFontNames.h"
 #include "text/formats/QSFontMapObject.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class QSFontTable;
 class QSFontMappingMgr : public QSStreamObject {
 public:
     // The font every lookup falls back to.
-    static constexpr const char* kScriptFontName = "Courier Quillstone";
+    static constexpr const char* kScriptFontName = QSDefaultFontNames::kScriptFont;
     static constexpr const char* kPreferenceKey = "FmaP";
 
     // The built-in substitutions, looked up in the installed font table.
