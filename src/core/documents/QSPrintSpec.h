@@ -1,23 +1,46 @@
-// The print settings of a document, over the printing layer's implementation.
+// The print settings of a document: printer, paper and the pages to print, over the platform's
+// implementation.
 #pragma once
 
 #include <memory>
+#include <string>
 
-// The printing subsystem derives its print settings from it.
+// The platform's print settings derive from it; the page-range text is kept here.
 class QSPrintSpecImp {
 public:
     virtual ~QSPrintSpecImp() = default;
+
+    // The pages to print as the print dialog wrote them; empty means all pages.
+    virtual std::string GetPageRange() const { return mPageRange; }
+    virtual void SetLandscape() {}
+    // A custom paper of that size in inches, in whole points, keeping the orientation.
+    virtual void SetPaperSize(double widthInches, double heightInches);
+
+    void SetPageRange(const std::string& pageRange) { mPageRange = pageRange; }
+
+private:
+    std::string mPageRange;
 };
 
 // The print settings of a document that has none.
 class QSNullPrintSpecImp : public QSPrintSpecImp {};
 
+// Copies share the implementation, so a page range set through one is seen through all.
 class QSPrintSpec {
 public:
-    // Takes the newly made implementation.
-    explicit QSPrintSpec(std::unique_ptr<QSPrintSpecImp> imp) : mImp(std::move(imp)) {}
+    // The empty specification, which prints nothing.
+    QSPrintSpec() = default;
+    // Shares the implementation; a newly made one is taken over.
+    explicit QSPrintSpec(std::shared_ptr<QSPrintSpecImp> imp) : mImp(std::move(imp)) {}
 
     QSPrintSpecImp* GetImp() const { return mImp.get(); }
+    bool IsEmpty() const { return mImp == nullptr; }
+
+    // An empty specification answers all pages and ignores the changes.
+    std::string GetPageRange() const { return mImp ? mImp->GetPageRange() : std::string(); }
+    void SetPageRange(const std::string& pageRange);
+    void SetLandscape();
+    void SetPaperSize(double widthInches, double heightInches);
 
 private:
     std::shared_ptr<QSPrintSpecImp> mImp;

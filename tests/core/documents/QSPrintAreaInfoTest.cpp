@@ -2,6 +2,8 @@
 
 #include "ScopedFake.h"
 #include "core/documents/QSPrintFactory.h"
+#include "core/documents/QSPrintSessionImp.h"
+#include "core/documents/QSPrintSpec.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,12 @@ public:
 
     std::unique_ptr<QSPrintAreaImp> CreatePrintAreaImp() override {
         return std::make_unique<FakePrintArea>(mSettings);
+    }
+    std::shared_ptr<QSPrintSpecImp> CreatePrintSpec() override {
+        return std::make_shared<QSNullPrintSpecImp>();
+    }
+    std::unique_ptr<QSPrintSessionImp> CreatePrintSession(const QSPrintSpec&) override {
+        return nullptr;
     }
 
 private:

@@ -1,0 +1,18 @@
+#include "core/documents/QSPrintSpec.h"
+
+void QSPrintSpecImp::SetPaperSize(double, double) {}
+
+void QSPrintSpec::SetPageRange(const std::string& pageRange) {
+    if (mImp)
+        mImp->SetPageRange(pageRange);
+}
+
+void QSPrintSpec::SetLandscape() {
+    if (mImp)
+        mImp->SetLandscape();
+}
+
+void QSPrintSpec::SetPaperSize(double widthInches, double heightInches) {
+    if (mImp)
+        mImp->SetPaperSize(widthInches, heightInches);
+}
