@@ -4,6 +4,7 @@
 
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSAskBeforeAutosaveDialog.h"
+#include "core/ui/QSChooseDirectoryDialog.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSProgressDialog.h"
 #include "core/ui/QSProgressUpdater.h"
@@ -50,6 +51,28 @@ private:
     std::vector<std::string>& mLog;
 };
 
+// A folder chooser that logs its run and answers the folder the factory was told to choose,
+// or a cancel when there is none.
+class RecordingDirectoryChooser : public QSChooseDirectoryDialogImp {
+public:
+    RecordingDirectoryChooser(const QSDirectory& initial, const QSDirectory& choice,
+                              std::vector<std::string>& log)
+        : mDirectory(initial), mChoice(choice), mLog(log) {}
+    int Run() override {
+        mLog.push_back("choose folder");
+        if (mChoice.GetSpec().GetPath().empty())
+            return 1;
+        mDirectory = mChoice;
+        return 0;
+    }
+    QSDirectory GetDirectory() const override { return mDirectory; }
+
+private:
+    QSDirectory mDirectory;
+    QSDirectory mChoice;
+    std::vector<std::string>& mLog;
+};
+
 class RecordingDialogFactory : public QSDialogFactory {
 public:
     explicit RecordingDialogFactory(std::vector<std::string>& log) : mLog(log) {}
@@ -80,6 +103,14 @@ public:
         mLog.push_back("open " + title + "/" + caption);
         return std::make_unique<RecordingProgressDialog>(mLog);
     }
+    std::unique_ptr<QSChooseDirectoryDialogImp>
+    CreateChooseDirectoryDialog(const QSDirectory& initial, const std::string& title) override {
+        mLog.push_back("folder chooser '" + title + "' in " + initial.GetSpec().GetPath());
+        return std::make_unique<RecordingDirectoryChooser>(initial, mChoice, mLog);
+    }
+
+    // The folder the writer picks in the choosers made from now on; none cancels.
+    QSDirectory mChoice;
 
 private:
     std::vector<std::string>& mLog;

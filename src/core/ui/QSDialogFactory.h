@@ -7,6 +7,8 @@
 #include <string>
 
 class QSAskBeforeAutosaveDlgImp;
+class QSChooseDirectoryDialogImp;
+class QSDirectory;
 class QSDialogType;
 class QSProgressDialog;
 class QSProgressUpdaterImp;
@@ -37,4 +39,7 @@ public:
     virtual std::unique_ptr<QSProgressDialog>
     CreateCancellableProgressDialog(const std::string& caption, const std::string& title,
                                     std::function<void()> cancelAction) = 0;
+    // The folder chooser, titled, starting in the initial folder.
+    virtual std::unique_ptr<QSChooseDirectoryDialogImp>
+    CreateChooseDirectoryDialog(const QSDirectory& initialDirectory, const std::string& title) = 0;
 };
