@@ -1,0 +1,70 @@
+#include "text/qt/QKFontFace.h"
+
+#include "text/qt/QKFontResolver.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace {
+// A page draws in a handful of sizes; beyond this the cache starts again.
+constexpr size_t kMostSizes = 32;
+
+QString FaceKey(const QFont& font) {
+    return font.family() + '|' + QString::number(font.weight()) + '|' +
+           (font.italic() ? QLatin1Char('i') : QLatin1Char('r'));
+}
+} // namespace
+
+const QKFontFace& QKFontFace::Get(const QFont& font) {
+    static QHash<QString, std::shared_ptr<QKFontFace>> sFaces;
+    const QString key = FaceKey(font);
+    auto found = sFaces.find(key);
+    if (found == sFaces.end())
+        found = sFaces.insert(key, std::make_shared<QKFontFace>(font));
+    return **found;
+}
+
+const QKFontFace& QKFontFace::ForSpec(const QSFontSpec& spec) {
+    return Get(QKFontResolver::ResolveSpec(spec));
+}
+
+QKFontFace::QKFontFace(const QFont& font) : mFont(font), mDesign(QRawFont::fromFont(font)) {
+    if (mDesign.isValid() && mDesign.unitsPerEm() > 0) {
+        mUnitsPerEm = mDesign.unitsPerEm();
+        mDesign.setPixelSize(mUnitsPerEm);
+    }
+}
+
+QList<quint32> QKFontFace::GetGlyphs(const QString& text) const {
+    return mDesign.glyphIndexesForString(text);
+}
+
+std::vector<double> QKFontFace::GetAdvances(const QList<quint32>& glyphs, double size) const {
+    const QList<QPointF> design =
+        mDesign.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    std::vector<double> advances;
+    advances.reserve(design.size());
+    for (const QPointF& advance : design)
+        advances.push_back(Scaled(advance.x(), size));
+    return advances;
+}
+
+double QKFontFace::MeasureWidth(const QString& text, double size) const {
+    double width = 0;
+    for (const double advance : GetAdvances(GetGlyphs(text), size))
+        width += advance;
+    return width;
+}
+
+QRawFont QKFontFace::GetRawFont(double size) const {
+    const auto found = mSized.find(size);
+    if (found != mSized.end())
+        return found->second;
+    if (mSized.size() >= kMostSizes)
+        mSized.clear();
+    QRawFont sized = QRawFont::fromFont(mFont);
+    sized.setPixelSize(size);
+    mSized.emplace(size, sized);
+    return sized;
+}

@@ -1,0 +1,17 @@
+// Colours and paragraph alignments crossing between the core and Qt.
+#pragma once
+
+#include "core/prefs/QSColor.h"
+
+#include <QColor>
+#include <Qt>
+
+// The components on Qt's scale, opaque: the colour's own opacity is not carried over.
+QColor QKToQColor(const QSColor& color);
+// Each component rounded to the core's 0 to 65535 scale, opaque; an invalid colour gives the
+// core's invalid colour.
+QSColor QKFromQColor(const QColor& color);
+
+// A paragraph spec's alignment: 1 centre, 2 right, 3 justified, anything else left.
+Qt::Alignment QKToQtAlignment(int alignment);
+int QKFromQtAlignment(Qt::Alignment alignment);

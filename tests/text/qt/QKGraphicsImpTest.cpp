@@ -1,0 +1,258 @@
+#include "text/qt/QKGraphicsImp.h"
+
+#include "text/formats/QSFontSpec.h"
+#include "text/graphics/QSGraphics.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+using Rect = QSGenericRect<int>;
+using Point = QSGenericPoint<int>;
+
+QSFontSpec Font(const std::string& name, int size, uint64_t style = 0) {
+    QSFontSpec spec;
+    spec.SetName(name);
+    spec.SetSize(size);
+    spec.SetStyle(style);
+    return spec;
+}
+
+// A drawing object over a fresh bitmap, beside a reference bitmap that a plain QPainter draws
+// what the operation should come to.
+class DrawingTest : public testing::Test {
+protected:
+    std::unique_ptr<QKGraphicsImp> MakeOffscreen(int width, int height, int perMille = 1000) {
+        auto graphics = std::make_unique<QKGraphicsImp>();
+        EXPECT_TRUE(graphics->CreateOffscreenContext({0, 0, width, height}));
+        graphics->SetScale(perMille);
+        return graphics;
+    }
+
+    static QImage Reference(const QImage& like, const std::function<void(QPainter&)>& draw) {
+        QImage reference(like.size(), like.format());
+        reference.setDevicePixelRatio(like.devicePixelRatio());
+        reference.fill(Qt::transparent);
+        QPainter painter(&reference);
+        draw(painter);
+        return reference;
+    }
+
+    static QPen Pen(double width = 1) {
+        QPen pen(Qt::black, width);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        return pen;
+    }
+
+    // The rows of the bitmap that hold any ink.
+    static std::pair<int, int> InkedRows(const QImage& image) {
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return {first, last};
+    }
+
+    const QSPen mSolid{QSColor(0, 0, 0), QSPen::kSolid};
+    const QSPen mDashed{QSColor(0, 0, 0), QSPen::kDashed};
+};
+} // namespace
+
+// At 125 % the end 3 becomes 3.75 and is rounded to 4; the dashes are 2 and 6 points, zoomed.
+TEST_F(DrawingTest, LinesAreZoomedRoundedAndDashedAtTheZoom) {
+    auto graphics = MakeOffscreen(40, 6, 1250);
+    graphics->SetAntialias(true);
+    graphics->DrawLine({1, 1}, {3, 1}, mSolid);
+    graphics->DrawLine({0, 3}, {24, 3}, mDashed);
+    const QImage expected = Reference(*graphics->GetImage(), [](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Pen());
+        painter.drawLine(QPointF(1, 1), QPointF(4, 1));
+        QPen dashed = Pen();
+        dashed.setDashPattern({2.5, 7.5});
+        painter.setPen(dashed);
+        painter.drawLine(QPointF(0, 4), QPointF(30, 4));
+    });
+    EXPECT_TRUE(*graphics->GetImage() == expected);
+}
+
+TEST_F(DrawingTest, RectanglesDashThreeOnThreeOffAtAnyZoom) {
+    auto graphics = MakeOffscreen(60, 60, 2000);
+    graphics->DrawRect({2, 2, 20, 20}, mDashed, kHollowBrush);
+    const QImage expected = Reference(*graphics->GetImage(), [](QPainter& painter) {
+        QPen dashed = Pen();
+        dashed.setDashPattern({3, 3});
+        painter.setPen(dashed);
+        painter.drawRect(QRectF(4, 4, 40, 40));
+    });
+    EXPECT_TRUE(*graphics->GetImage() == expected);
+}
+
+TEST_F(DrawingTest, SegmentsAreSeparateLinesNotOneClosedPath) {
+    auto graphics = MakeOffscreen(40, 20);
+    graphics->DrawSegments({{{0, 5}, {10, 5}}, {{20, 5}, {30, 15}}}, mSolid);
+    const QImage expected = Reference(*graphics->GetImage(), [](QPainter& painter) {
+        painter.setPen(Pen());
+        painter.drawLine(QPointF(0, 5), QPointF(10, 5));
+        painter.drawLine(QPointF(20, 5), QPointF(30, 15));
+    });
+    EXPECT_TRUE(*graphics->GetImage() == expected);
+}
+
+TEST_F(DrawingTest, AFocusFrameOutlinesAndFillsNothing) {
+    auto graphics = MakeOffscreen(30, 30);
+    QSGraphics(std::shared_ptr<QSGraphicsImp>(graphics.get(), [](QSGraphicsImp*) {
+    })).DrawFocusFrame({5, 5, 20, 20}, false);
+    const QImage& image = *graphics->GetImage();
+    EXPECT_EQ(qAlpha(image.pixel(15, 15)), 0);
+    EXPECT_EQ(image.pixelColor(5, 15), QColor(0x66, 0x66, 0x66));
+}
+
+TEST_F(DrawingTest, AGradientHasItsSecondColourAtTheStartAndStopsAtTheEnd) {
+    auto graphics = MakeOffscreen(100, 10);
+    graphics->FillGradient({0, 0, 100, 10}, {10, 0}, {60, 0}, QSColor(65535, 0, 0),
+                           QSColor(0, 0, 65535));
+    const QImage& image = *graphics->GetImage();
+    EXPECT_EQ(image.pixelColor(2, 5), QColor(0, 0, 255)) << "extended before the start";
+    EXPECT_LT(image.pixelColor(10, 5).red(), 5) << "the start";
+    EXPECT_GT(image.pixelColor(58, 5).red(), 240);
+    EXPECT_EQ(qAlpha(image.pixel(80, 5)), 0) << "nothing beyond the end";
+}
+
+// Filled once at the zoom: at 200 % the rectangle (10, 10, 100, 20) fills from x = 20, where a
+// second scaling would start at 40.
+TEST_F(DrawingTest, RotatedTextFillsItsBackgroundScaledOnce) {
+    auto graphics = MakeOffscreen(300, 100, 2000);
+    QSFontSpec font = Font("Courier Quillstone", 12);
+    font.SetBackgroundColor(QSColor(0, 65535, 0));
+    graphics->DrawRotatedText("WATERMARK", {10, 10, 100, 20}, 0, font, 0);
+    EXPECT_EQ(graphics->GetImage()->pixelColor(25, 22), QColor(0, 255, 0));
+}
+
+// The top of a short rectangle moves up by a quarter of its height, so a 12-high rectangle
+// draws as the 15-high one above it; bit 31 of the style keeps the rectangle as given.
+TEST_F(DrawingTest, ShortTextRectanglesGrowUpwardsUnlessTheFontSaysNot) {
+    const auto draw = [this](const Rect& rect, uint64_t style) {
+        auto graphics = MakeOffscreen(100, 40);
+        graphics->DrawTextInRect("Title", rect, 0, Font("Courier Quillstone", 12, style), false);
+        return graphics->GetImage()->copy();
+    };
+    const QImage grown = draw({0, 12, 100, 12}, 0);
+    EXPECT_NE(InkedRows(grown).first, -1);
+    EXPECT_TRUE(grown == draw({0, 9, 100, 15}, QSFontSpec::kInterfaceFont));
+    EXPECT_FALSE(grown == draw({0, 12, 100, 12}, QSFontSpec::kInterfaceFont));
+}
+
+// "M" at 167 points is 0.6 em, 100.2 points wide.
+TEST_F(DrawingTest, TheScriptFontsWidthsRoundToTheNearestPointOthersUp) {
+    auto graphics = MakeOffscreen(10, 10);
+    EXPECT_EQ(graphics->GetTextExtent("M", Font("Courier Quillstone", 167)).width, 100);
+    EXPECT_EQ(graphics->GetTextExtent("M", Font("FreeMono", 167)).width, 101);
+    EXPECT_EQ(graphics->GetTextExtent("MM", Font("Courier Quillstone", 12)),
+              QSGenericDimension<int>(14, 12));
+    // Measured at the zoom.
+    graphics->SetScale(2000);
+    EXPECT_EQ(graphics->GetTextExtent("MM", Font("Courier Quillstone", 12)).width, 29);
+}
+
+TEST_F(DrawingTest, TextInARectangleWrapsAtBlanksAndStopsAtItsHeight) {
+    auto graphics = MakeOffscreen(10, 10);
+    const QSFontSpec font = Font("Courier Quillstone", 12);
+    // Six characters of 7.2 points fit 45 points.
+    EXPECT_EQ(graphics->GetTextExtentInRect("abc def ghi", font, {0, 0, 45, 100}),
+              QSGenericDimension<int>(22, 36));
+    EXPECT_EQ(graphics->GetTextExtentInRect("abc def ghi", font, {0, 0, 45, 20}).height, 20);
+    EXPECT_EQ(graphics->GetTextExtentInRect("abcdefghijkl", font, {0, 0, 45, 100}),
+              QSGenericDimension<int>(43, 24));
+}
+
+TEST_F(DrawingTest, ShortenedTextKeepsItsFirstCharacterAndEndsInAnEllipsis) {
+    QKGraphicsImp graphics;
+    const QSFontSpec font = Font("Courier Quillstone", 12);
+    struct Case {
+        const char* text;
+        int width;
+        const char* shortened;
+    } cases[] = {
+        {"Interior", 100, "Interior"},
+        {"Interior", 36, "Inte…"},
+        {"Interior", 3, "I…"},
+        {"I", 3, "I"},
+        {"Interior", 1, ""},
+        {"", 100, ""},
+        {"😀😀😀", 10, "😀…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + std::string(" to ") + std::to_string(c.width));
+        EXPECT_EQ(graphics.TruncateText(c.text, c.width, font, false), c.shortened);
+    }
+}
+
+TEST_F(DrawingTest, WithoutAPainterNothingIsDrawnOrMeasured) {
+    QKGraphicsImp graphics;
+    graphics.DrawLine({0, 0}, {5, 5}, mSolid);
+    graphics.DrawTextInRect("text", {0, 0, 50, 20}, 0, Font("Courier Quillstone", 12), true);
+    EXPECT_EQ(graphics.GetTextExtent("text", Font("Courier Quillstone", 12)),
+              QSGenericDimension<int>());
+    graphics.SetOrigin({3, 4});
+    EXPECT_EQ(graphics.GetOrigin(), Point(3, 4));
+}
+
+TEST_F(DrawingTest, OffscreenContextsNeedASize) {
+    QKGraphicsImp graphics;
+    EXPECT_FALSE(graphics.CreateOffscreenContext({0, 0, 0, 10}));
+    EXPECT_FALSE(graphics.CreateOffscreenContext({0, 0, 10, -1}));
+    EXPECT_FALSE(graphics.CreateOffscreenContext({0, 0, 1 << 20, 1 << 20}));
+    EXPECT_EQ(graphics.GetImage(), nullptr);
+}
+
+TEST_F(DrawingTest, OriginsMoveThePainterUnlessLocked) {
+    auto imp = MakeOffscreen(40, 40);
+    QKGraphicsImp* raw = imp.get();
+    QSGraphics graphics{std::shared_ptr<QSGraphicsImp>(std::move(imp))};
+    graphics.SetOrigin({10, 10});
+    graphics.FillRect({0, 0, 1, 1}, QSColor(0, 0, 0));
+    EXPECT_EQ(qAlpha(raw->GetImage()->pixel(10, 10)), 255);
+
+    QKGraphicsImp::SetOriginLocked(graphics, {20, 20});
+    graphics.SetOrigin({0, 0});
+    EXPECT_EQ(graphics.GetOrigin(), Point(20, 20));
+    QKGraphicsImp::UnlockOrigin();
+    graphics.SetOrigin({0, 0});
+    EXPECT_EQ(graphics.GetOrigin(), Point(0, 0));
+}
+
+TEST_F(DrawingTest, ClipBoundsAreInDocumentUnits) {
+    auto graphics = MakeOffscreen(40, 30, 2000);
+    EXPECT_EQ(graphics->GetClipBounds(), Rect(0, 0, 20, 15));
+    graphics->GetContext()->setClipRect(QRectF(10, 10, 20, 10));
+    EXPECT_EQ(graphics->GetClipBounds(), Rect(5, 5, 10, 5));
+}
+
+TEST_F(DrawingTest, ScaleAndBoundsAreKeptAsGiven) {
+    QKGraphicsImp graphics;
+    graphics.SetScale(1250);
+    int perMille = 0;
+    double exact = 0;
+    graphics.GetScale(perMille, exact);
+    EXPECT_EQ(perMille, 1250);
+    EXPECT_DOUBLE_EQ(exact, 1250.0);
+    graphics.SetBounds({1, 2, 3, 4});
+    EXPECT_EQ(graphics.GetBounds(), Rect(1, 2, 3, 4));
+    // An unbalanced restore is ignored.
+    graphics.RestoreState();
+    graphics.SaveState();
+    graphics.RestoreState();
+}
