@@ -55,8 +55,11 @@ function(qs_add_test_binary target prefix)
   cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  # Files that tests leave for a reader to inspect go to test-out in the build folder.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-out)
   target_compile_definitions(${target} PRIVATE
     QS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    QS_TEST_OUT_DIR="${PROJECT_BINARY_DIR}/test-out"
     QS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(ARG_QT_MAIN)
     set(main qs_qt_test_main)

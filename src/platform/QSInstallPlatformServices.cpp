@@ -15,9 +15,18 @@
 #include "platform/QKPrefsDataStore.h"
 #include "platform/QKStringResourceFactory.h"
 #include "platform/QKXMLStringMgr.h"
+#include "platform/graphics/QKGraphicsFactory.h"
+#include "platform/graphics/QKGraphicsImpFactory.h"
+#include "platform/graphics/QKOffscreenGraphicsFactory.h"
+#include "platform/printing/QKPDFFactory.h"
+#include "platform/printing/QKPrintFactory.h"
 #include "text/QSTextServices.h"
+#include "text/qt/QKFontFamilyProvider.h"
+#include "text/qt/QKFontResolver.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 
 namespace {
 // Main thread only, like the installation itself.
@@ -26,13 +35,22 @@ bool gInstalled = false;
 template <typename Service> void Install(std::unique_ptr<Service> service) {
     QSAbstractSingleton<Service>::Install(std::move(service));
 }
+
+// The fonts that ship with the program, in share/quillstone/fonts beside its own folder.
+std::string ApplicationFontsFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quillstone/fonts")
+        .toStdString();
+}
 } // namespace
 
 void QSInstallPlatformServices() {
-    if (QCoreApplication::instance() == nullptr)
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         throw QSException("The platform services need the Qt application, made first", 0);
     if (gInstalled)
         throw QSException("The platform services are installed already", 0);
+    // A missing script font stops the start before anything is installed.
+    QKFontResolver::RegisterApplicationFonts(ApplicationFontsFolder());
+    QKFontResolver::CheckScriptFont();
     gInstalled = true;
     QSRecordMainThread();
 
@@ -40,6 +58,7 @@ void QSInstallPlatformServices() {
     // notification centre starts its flush timer as soon as it exists.
     auto directories = std::make_unique<QKDirectoryFactory>();
     Install<QSXMLStringMgr>(std::make_unique<QKXMLStringMgr>(directories->GetResourcesDirectory()));
+    Install<QSGraphicsFactory>(std::make_unique<QKGraphicsFactory>());
     auto preferences =
         std::make_shared<QSPreferencesFile>(QKPreferencesFactory::GetPreferencesFileSpec());
     Install<QSPrefsDataStore>(std::make_unique<QKPrefsDataStore>(preferences));
@@ -51,6 +70,12 @@ void QSInstallPlatformServices() {
     Install<QSDirectoryFactory>(std::move(directories));
     Install<QSPreferencesFactory>(std::make_unique<QKPreferencesFactory>(preferences));
     Install<QSStringResourceFactory>(std::make_unique<QKStringResourceFactory>());
+    Install<QSGraphicsImpFactory>(std::make_unique<QKGraphicsImpFactory>());
+    Install<QSOffscreenGraphicsFactory>(std::make_unique<QKOffscreenGraphicsFactory>());
+    Install<QSPrintFactory>(std::make_unique<QKPrintFactory>());
+    Install<QSPDFFactory>(std::make_unique<QKPDFFactory>());
+    // Before the font table first asks for the families.
+    Install<QSFontFamilyProvider>(std::make_unique<QKFontFamilyProvider>());
     QSInstallTextServices();
 
     if (!preferences->GetSetAsidePath().empty())

@@ -2,11 +2,14 @@
 #pragma once
 
 // The first call of main once the Qt application exists, before any other code of the program
-// runs (a static initialiser could be dropped by the linker from a static library). Records the
-// calling thread as the main thread, then installs the key-text manager, the preferences store,
-// the periodic-action timers and the notification centre, in that order, and then the main
-// loop's queue, the main-thread notifiers, the folders, the preferences and the numbered texts,
-// and last the text layer's services.
-// Raises QSException without the Qt application, and on a second call, which installs nothing:
-// every service is installed once for the life of the process.
+// runs (a static initialiser could be dropped by the linker from a static library). Registers
+// the fonts that ship with the program and checks that the script font's face, FreeMono, is
+// installed. Records the calling thread as the main thread, then installs the key-text manager,
+// the graphics factory, the preferences store, the periodic-action timers and the notification
+// centre, in that order, and then the main loop's queue, the main-thread notifiers, the folders,
+// the preferences, the numbered texts, the drawing objects, printing and PDF output, the
+// clipboard, input and colours, the font families, and last the text layer's services.
+// Raises QSException without the Qt GUI application, without FreeMono (naming the package that
+// brings it), and on a second call, which installs nothing: every service is installed once for
+// the life of the process.
 void QSInstallPlatformServices();

@@ -20,6 +20,12 @@
 #include "platform/QKPrefsDataStore.h"
 #include "platform/QKStringResourceFactory.h"
 #include "platform/QKXMLStringMgr.h"
+#include "platform/graphics/QKGraphicsFactory.h"
+#include "platform/graphics/QKGraphicsImpFactory.h"
+#include "platform/graphics/QKOffscreenGraphicsFactory.h"
+#include "platform/printing/QKPDFFactory.h"
+#include "platform/printing/QKPrintFactory.h"
+#include "text/qt/QKFontFamilyProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +47,17 @@ struct Installed {
         dynamic_cast<QKPreferencesFactory*>(QSAbstractSingleton<QSPreferencesFactory>::Instance());
     void* mNumberedTexts =
         dynamic_cast<QKStringResourceFactory*>(QSStringResourceFactory::Instance());
+    void* mGraphics =
+        dynamic_cast<QKGraphicsFactory*>(QSAbstractSingleton<QSGraphicsFactory>::Instance());
+    void* mDrawing =
+        dynamic_cast<QKGraphicsImpFactory*>(QSAbstractSingleton<QSGraphicsImpFactory>::Instance());
+    void* mOffscreen = dynamic_cast<QKOffscreenGraphicsFactory*>(
+        QSAbstractSingleton<QSOffscreenGraphicsFactory>::Instance());
+    void* mPrinting =
+        dynamic_cast<QKPrintFactory*>(QSAbstractSingleton<QSPrintFactory>::Instance());
+    void* mPDF = dynamic_cast<QKPDFFactory*>(QSAbstractSingleton<QSPDFFactory>::Instance());
+    void* mFamilies =
+        dynamic_cast<QKFontFamilyProvider*>(QSAbstractSingleton<QSFontFamilyProvider>::Instance());
     // The text layer's own, installed last.
     void* mTextSettings = QSAbstractSingleton<QSStoredSettings>::Instance();
 
@@ -53,7 +70,8 @@ TEST(QSInstallPlatformServicesTest, EveryHolderAnswersThePlatformsObject) {
     for (void* service :
          {installed.mStrings, installed.mDataStore, installed.mTimers, installed.mDispatcher,
           installed.mNotifiers, installed.mFolders, installed.mPreferences,
-          installed.mNumberedTexts, installed.mTextSettings})
+          installed.mNumberedTexts, installed.mGraphics, installed.mDrawing, installed.mOffscreen,
+          installed.mPrinting, installed.mPDF, installed.mFamilies, installed.mTextSettings})
         EXPECT_NE(service, nullptr);
     EXPECT_TRUE(QSIsMainThread());
 }

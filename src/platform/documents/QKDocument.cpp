@@ -1,0 +1,54 @@
+#include "platform/documents/QKDocument.h"
+
+#include "core/files/QSAtomicFileWriter.h"
+#include "core/ui/QSWindow.h"
+#include "platform/printing/QKPrintFactory.h"
+#include "platform/printing/QKPrintSpec.h"
+
+QKDocument::QKDocument()
+    : mWindow(std::make_unique<QSNullWindow>()), mPrintSpec(std::make_shared<LPrintSpec>()) {
+    mPrintSpec->mPaper = QKPrintFactory::CreateDocumentPaper();
+}
+
+QKDocument::~QKDocument() = default;
+
+std::string QKDocument::GetTitle() const {
+    return mWindow->GetTitle();
+}
+
+void QKDocument::SetTitle(const std::string& title) {
+    mWindow->SetTitle(title);
+}
+
+bool QKDocument::Save() {
+    if (!HasFile())
+        return false;
+    WriteViaTemporaryFile(mFileSpec);
+    SetModified(false);
+    return true;
+}
+
+QSWindowState QKDocument::GetWindowState() const {
+    return QSWindowState(kQSWindowNormal, {}, false);
+}
+
+void QKDocument::RestoreWindowState(QSWindowState& state) {
+    mWindow->RestoreState(state);
+}
+
+void QKDocument::SaveTo(QSFileSpec& spec) {
+    WriteViaTemporaryFile(spec);
+    mFileSpec = spec;
+    SetModified(false);
+}
+
+QSPrintSpec QKDocument::GetPrintSpec() const {
+    return QSPrintSpec(std::make_shared<QKPrintSpec>(mPrintSpec));
+}
+
+void QKDocument::WriteViaTemporaryFile(const QSFileSpec& target) {
+    const std::string data = GetNativeData();
+    QSAtomicFileWriter writer(target);
+    writer.Write(data.data(), data.size());
+    writer.Commit();
+}

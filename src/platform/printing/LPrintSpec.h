@@ -1,0 +1,48 @@
+// The platform's print record of a document, or of the process-wide default: the paper with its
+// margins, the orientation and, once a print dialog has chosen them, the print settings. No
+// printer is reached yet, so the record holds what page setup and PDF output need.
+#pragma once
+
+#include "core/geometry/QSGenericRect.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+struct LPrintSpec {
+    // In points, for the portrait sheet.
+    struct Paper {
+        double mWidth = 0;
+        double mHeight = 0;
+        double mTop = 0;
+        double mLeft = 0;
+        double mBottom = 0;
+        double mRight = 0;
+    };
+
+    // The pages chosen and the range the document allows.
+    struct PrintSettings {
+        uint32_t mFirstPage = 1;
+        uint32_t mLastPage = 1;
+        uint32_t mCopies = 1;
+        uint32_t mMinPage = 1;
+        uint32_t mMaxPage = 1;
+    };
+
+    std::optional<Paper> mPaper;
+    bool mLandscape = false;
+    std::optional<PrintSettings> mPrintSettings;
+
+    // The process-wide record of the default print settings; it has no paper until the print
+    // factory gives it the document paper.
+    static const std::shared_ptr<LPrintSpec>& GetDefault();
+
+    // The sheet as printed, (0, 0, width, height), width and height exchanged in landscape;
+    // zero without a paper. Rounded to whole points.
+    QSGenericRect<int> GetPaperRect() const;
+    // The area inside the margins, relative to the sheet.
+    QSGenericRect<int> GetPrintableRect() const;
+    // The margins of the sheet as printed.
+    int GetTopMargin() const;
+    int GetBottomMargin() const;
+};
