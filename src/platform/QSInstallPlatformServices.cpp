@@ -15,6 +15,9 @@
 #include "platform/QKPrefsDataStore.h"
 #include "platform/QKStringResourceFactory.h"
 #include "platform/QKXMLStringMgr.h"
+#include "platform/desktop/QKClipboard.h"
+#include "platform/desktop/QKPlatformColors.h"
+#include "platform/desktop/QKPlatformInput.h"
 #include "platform/graphics/QKGraphicsFactory.h"
 #include "platform/graphics/QKGraphicsImpFactory.h"
 #include "platform/graphics/QKOffscreenGraphicsFactory.h"
@@ -74,6 +77,9 @@ void QSInstallPlatformServices() {
     Install<QSOffscreenGraphicsFactory>(std::make_unique<QKOffscreenGraphicsFactory>());
     Install<QSPrintFactory>(std::make_unique<QKPrintFactory>());
     Install<QSPDFFactory>(std::make_unique<QKPDFFactory>());
+    Install<QSClipboardImp>(std::make_unique<QKClipboard>());
+    Install<QSPlatformInput>(std::make_unique<QKPlatformInput>());
+    Install<QSPlatformColors>(std::make_unique<QKPlatformColors>());
     // Before the font table first asks for the families.
     Install<QSFontFamilyProvider>(std::make_unique<QKFontFamilyProvider>());
     QSInstallTextServices();

@@ -20,6 +20,9 @@
 #include "platform/QKPrefsDataStore.h"
 #include "platform/QKStringResourceFactory.h"
 #include "platform/QKXMLStringMgr.h"
+#include "platform/desktop/QKClipboard.h"
+#include "platform/desktop/QKPlatformColors.h"
+#include "platform/desktop/QKPlatformInput.h"
 #include "platform/graphics/QKGraphicsFactory.h"
 #include "platform/graphics/QKGraphicsImpFactory.h"
 #include "platform/graphics/QKOffscreenGraphicsFactory.h"
@@ -56,6 +59,10 @@ struct Installed {
     void* mPrinting =
         dynamic_cast<QKPrintFactory*>(QSAbstractSingleton<QSPrintFactory>::Instance());
     void* mPDF = dynamic_cast<QKPDFFactory*>(QSAbstractSingleton<QSPDFFactory>::Instance());
+    void* mClipboard = dynamic_cast<QKClipboard*>(QSAbstractSingleton<QSClipboardImp>::Instance());
+    void* mInput = dynamic_cast<QKPlatformInput*>(QSAbstractSingleton<QSPlatformInput>::Instance());
+    void* mColors =
+        dynamic_cast<QKPlatformColors*>(QSAbstractSingleton<QSPlatformColors>::Instance());
     void* mFamilies =
         dynamic_cast<QKFontFamilyProvider*>(QSAbstractSingleton<QSFontFamilyProvider>::Instance());
     // The text layer's own, installed last.
@@ -71,7 +78,8 @@ TEST(QSInstallPlatformServicesTest, EveryHolderAnswersThePlatformsObject) {
          {installed.mStrings, installed.mDataStore, installed.mTimers, installed.mDispatcher,
           installed.mNotifiers, installed.mFolders, installed.mPreferences,
           installed.mNumberedTexts, installed.mGraphics, installed.mDrawing, installed.mOffscreen,
-          installed.mPrinting, installed.mPDF, installed.mFamilies, installed.mTextSettings})
+          installed.mPrinting, installed.mPDF, installed.mClipboard, installed.mInput,
+          installed.mColors, installed.mFamilies, installed.mTextSettings})
         EXPECT_NE(service, nullptr);
     EXPECT_TRUE(QSIsMainThread());
 }
