@@ -53,6 +53,13 @@ void SetDashes(QPainter& painter, double on, double off) {
     painter.setPen(pen);
 }
 
+// Fills keep the colour's own opacity; strokes are opaque.
+QColor FillColor(const QSColor& color) {
+    QColor fill = QKToQColor(color);
+    fill.setAlphaF(static_cast<float>(std::clamp(color.GetAlpha(), 0.0, 1.0)));
+    return fill;
+}
+
 int RoundedWidth(double width, const QSFontSpec& font) {
     if (font.GetName() == QSFontMappingMgr::kScriptFontName)
         return QSRoundToInt(width);
@@ -157,13 +164,10 @@ void QKGraphicsImp::ApplyPen(const QSPen& pen) const {
 }
 
 void QKGraphicsImp::ApplyBrush(const QSBrush& brush) const {
-    if (brush.IsHollow()) {
+    if (brush.IsHollow())
         mPainter->setBrush(Qt::NoBrush);
-        return;
-    }
-    QColor color = QKToQColor(brush.GetColor());
-    color.setAlphaF(static_cast<float>(std::clamp(brush.GetColor().GetAlpha(), 0.0, 1.0)));
-    mPainter->setBrush(color);
+    else
+        mPainter->setBrush(FillColor(brush.GetColor()));
 }
 
 void QKGraphicsImp::DrawLine(const QSGenericPoint<int>& from, const QSGenericPoint<int>& to,
@@ -186,19 +190,22 @@ void QKGraphicsImp::DrawSegments(const QSSegmentList& segments, const QSPen& pen
 
 void QKGraphicsImp::DrawEllipse(const QSGenericRect<int>& rect, const QSPen& pen,
                                 const QSBrush& brush) {
+    QPainterPath ellipse;
+    ellipse.addEllipse(ToQRect(QSScaleRect(rect, mScale)));
+    FillAndStroke(ellipse, pen, brush, Qt::FlatCap);
+}
+
+void QKGraphicsImp::FillAndStroke(const QPainterPath& shape, const QSPen& pen, const QSBrush& brush,
+                                  Qt::PenCapStyle cap) {
     if (mPainter == nullptr)
         return;
-    const QRectF scaled = ToQRect(QSScaleRect(rect, mScale));
     const DrawingScope scope(*this);
-    if (!brush.IsHollow()) {
-        const DrawingScope fill(*this);
-        mPainter->setPen(Qt::NoPen);
-        ApplyBrush(brush);
-        mPainter->drawEllipse(scaled);
-    }
+    if (!brush.IsHollow())
+        mPainter->fillPath(shape, FillColor(brush.GetColor()));
     ApplyPen(pen);
-    mPainter->setBrush(Qt::NoBrush);
-    mPainter->drawEllipse(scaled);
+    QPen stroke = mPainter->pen();
+    stroke.setCapStyle(cap);
+    mPainter->strokePath(shape, stroke);
 }
 
 void QKGraphicsImp::DrawImage(int, const QSGenericRect<int>&) {}
@@ -234,7 +241,7 @@ void QKGraphicsImp::DrawRect(const QSGenericRect<int>& rect, const QSPen& pen,
     const DrawingScope scope(*this);
     mPainter->setRenderHint(QPainter::Antialiasing, false);
     if (!brush.IsHollow())
-        mPainter->fillRect(scaled, QKToQColor(brush.GetColor()));
+        mPainter->fillRect(scaled, FillColor(brush.GetColor()));
     ApplyPen(pen);
     if (pen.GetStyle() == QSPen::kDashed)
         SetDashes(*mPainter, 3.0, 3.0);
@@ -276,32 +283,19 @@ void QKGraphicsImp::FillGradient(const QSGenericRect<int>& rect, const QSGeneric
     mPainter->fillPath(area, gradient);
 }
 
+// The corner size and the pen's style are not used.
 void QKGraphicsImp::DrawRoundRect(const QSGenericRect<int>& rect, const QSGenericPoint<int>&,
                                   const QSPen& pen, const QSBrush& brush) {
-    if (mPainter == nullptr)
-        return;
-    const QRectF scaled = ToQRect(QSScaleRect(rect, mScale));
-    const DrawingScope scope(*this);
-    if (!brush.IsHollow()) {
-        const DrawingScope fill(*this);
-        ApplyBrush(brush);
-        mPainter->fillRect(scaled, mPainter->brush());
-    }
-    ApplyPen(pen);
-    QPen rounded = mPainter->pen();
-    rounded.setCapStyle(Qt::RoundCap);
-    mPainter->setPen(rounded);
-    mPainter->setBrush(Qt::NoBrush);
-    mPainter->drawRect(scaled);
+    QPainterPath box;
+    box.addRect(ToQRect(QSScaleRect(rect, mScale)));
+    FillAndStroke(box, pen, brush, Qt::RoundCap);
 }
 
 void QKGraphicsImp::FillRect(const QSGenericRect<int>& rect, const QSColor& color) {
     if (mPainter == nullptr)
         return;
-    QColor fill = QKToQColor(color);
-    fill.setAlphaF(static_cast<float>(std::clamp(color.GetAlpha(), 0.0, 1.0)));
     const DrawingScope scope(*this);
-    mPainter->fillRect(ToQRect(QSScaleRect(rect, mScale)), fill);
+    mPainter->fillRect(ToQRect(QSScaleRect(rect, mScale)), FillColor(color));
 }
 
 void QKGraphicsImp::DrawInsetFrame(const QSGenericRect<int>& rect) {

@@ -7,10 +7,12 @@
 
 #include <QImage>
 #include <QRectF>
+#include <Qt>
 
 #include <memory>
 
 class QPainter;
+class QPainterPath;
 class QSGraphics;
 
 // Coordinates arrive in document units; the implementation multiplies them by the zoom factor
@@ -123,6 +125,9 @@ public:
 private:
     class DrawingScope;
 
+    // Fills the shape with the brush unless it is hollow, then strokes it with the pen.
+    void FillAndStroke(const QPainterPath& shape, const QSPen& pen, const QSBrush& brush,
+                       Qt::PenCapStyle cap);
     void ApplyPen(const QSPen& pen) const;
     void ApplyBrush(const QSBrush& brush) const;
     int ScaledValue(int value) const;

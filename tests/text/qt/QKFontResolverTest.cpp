@@ -6,19 +6,11 @@
 #include "text/qt/QKFontFamilyProvider.h"
 #include "text/qt/QKGraphicsImp.h"
 
+#include "FontSpecs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-namespace {
-QSFontSpec Font(const std::string& name, int size, uint64_t style = 0) {
-    QSFontSpec spec;
-    spec.SetName(name);
-    spec.SetSize(size);
-    spec.SetStyle(style);
-    return spec;
-}
-} // namespace
 
 TEST(FontResolution, DocumentFamiliesDrawWithTheirFaces) {
     struct Case {
@@ -34,12 +26,14 @@ TEST(FontResolution, DocumentFamiliesDrawWithTheirFaces) {
         {"Sans Mono CJK Quillstone", "FreeMono"},
         {"DejaVu Sans", "DejaVu Sans"},
         {"FreeSerif", "FreeSerif"},
-        // Not installed: the font mapping falls back to the script font.
+        // Not installed, or no name: the font mapping falls back to the script font.
         {"No Such Family", "FreeMono"},
+        {"", "FreeMono"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
-        EXPECT_EQ(QKFontFace::ForSpec(Font(c.family, 12)).GetFamilyName().toStdString(), c.face);
+        EXPECT_EQ(QKFontFace::ForSpec(MakeFontSpec(c.family, 12)).GetFamilyName().toStdString(),
+                  c.face);
     }
 }
 
@@ -55,7 +49,8 @@ TEST(FontResolution, BoldAndItalicDrawWithFreeMonosOwnFaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);
-        const QKFontFace& face = QKFontFace::ForSpec(Font("Courier Quillstone", 12, c.style));
+        const QKFontFace& face =
+            QKFontFace::ForSpec(MakeFontSpec("Courier Quillstone", 12, c.style));
         EXPECT_EQ(face.GetFamilyName().toStdString(), "FreeMono");
         EXPECT_EQ(face.GetStyleName().toStdString(), c.face);
     }
@@ -63,7 +58,7 @@ TEST(FontResolution, BoldAndItalicDrawWithFreeMonosOwnFaces) {
 
 TEST(FontResolution, TheScriptFontMakesTwelvePointLinesAtTwelvePoints) {
     QKGraphicsImp graphics;
-    const QSFontMetrics metrics = graphics.GetFontMetrics(Font("Courier Quillstone", 12));
+    const QSFontMetrics metrics = graphics.GetFontMetrics(MakeFontSpec("Courier Quillstone", 12));
     EXPECT_EQ(metrics.GetAscent(), 10);
     EXPECT_EQ(metrics.GetDescent(), 2);
     EXPECT_EQ(metrics.GetLeading(), 0);
@@ -72,7 +67,7 @@ TEST(FontResolution, TheScriptFontMakesTwelvePointLinesAtTwelvePoints) {
 
 // Qt's advances at the size asked are rounded to 1/64 pixel (7.1875 for FreeMono at 12).
 TEST(FontResolution, RunsMeasureWithUnroundedDesignAdvances) {
-    const QKFontFace& face = QKFontFace::ForSpec(Font("Courier Quillstone", 12));
+    const QKFontFace& face = QKFontFace::ForSpec(MakeFontSpec("Courier Quillstone", 12));
     EXPECT_NEAR(face.MeasureWidth(QString(60, QChar(0x4D)), 12), 432.0, 1e-9);
     EXPECT_DOUBLE_EQ(face.MeasureWidth(QString(), 12), 0.0);
 }

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include "FontSpecs.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,14 +15,6 @@
 namespace {
 using Rect = QSGenericRect<int>;
 using Point = QSGenericPoint<int>;
-
-QSFontSpec Font(const std::string& name, int size, uint64_t style = 0) {
-    QSFontSpec spec;
-    spec.SetName(name);
-    spec.SetSize(size);
-    spec.SetStyle(style);
-    return spec;
-}
 
 // A drawing object over a fresh bitmap, beside a reference bitmap that a plain QPainter draws
 // what the operation should come to.
@@ -135,7 +129,7 @@ TEST_F(DrawingTest, AGradientHasItsSecondColourAtTheStartAndStopsAtTheEnd) {
 // second scaling would start at 40.
 TEST_F(DrawingTest, RotatedTextFillsItsBackgroundScaledOnce) {
     auto graphics = MakeOffscreen(300, 100, 2000);
-    QSFontSpec font = Font("Courier Quillstone", 12);
+    QSFontSpec font = MakeFontSpec("Courier Quillstone", 12);
     font.SetBackgroundColor(QSColor(0, 65535, 0));
     graphics->DrawRotatedText("WATERMARK", {10, 10, 100, 20}, 0, font, 0);
     EXPECT_EQ(graphics->GetImage()->pixelColor(25, 22), QColor(0, 255, 0));
@@ -146,7 +140,8 @@ TEST_F(DrawingTest, RotatedTextFillsItsBackgroundScaledOnce) {
 TEST_F(DrawingTest, ShortTextRectanglesGrowUpwardsUnlessTheFontSaysNot) {
     const auto draw = [this](const Rect& rect, uint64_t style) {
         auto graphics = MakeOffscreen(100, 40);
-        graphics->DrawTextInRect("Title", rect, 0, Font("Courier Quillstone", 12, style), false);
+        graphics->DrawTextInRect("Title", rect, 0, MakeFontSpec("Courier Quillstone", 12, style),
+                                 false);
         return graphics->GetImage()->copy();
     };
     const QImage grown = draw({0, 12, 100, 12}, 0);
@@ -158,18 +153,42 @@ TEST_F(DrawingTest, ShortTextRectanglesGrowUpwardsUnlessTheFontSaysNot) {
 // "M" at 167 points is 0.6 em, 100.2 points wide.
 TEST_F(DrawingTest, TheScriptFontsWidthsRoundToTheNearestPointOthersUp) {
     auto graphics = MakeOffscreen(10, 10);
-    EXPECT_EQ(graphics->GetTextExtent("M", Font("Courier Quillstone", 167)).width, 100);
-    EXPECT_EQ(graphics->GetTextExtent("M", Font("FreeMono", 167)).width, 101);
-    EXPECT_EQ(graphics->GetTextExtent("MM", Font("Courier Quillstone", 12)),
+    EXPECT_EQ(graphics->GetTextExtent("M", MakeFontSpec("Courier Quillstone", 167)).width, 100);
+    EXPECT_EQ(graphics->GetTextExtent("M", MakeFontSpec("FreeMono", 167)).width, 101);
+    EXPECT_EQ(graphics->GetTextExtent("MM", MakeFontSpec("Courier Quillstone", 12)),
               QSGenericDimension<int>(14, 12));
     // Measured at the zoom.
     graphics->SetScale(2000);
-    EXPECT_EQ(graphics->GetTextExtent("MM", Font("Courier Quillstone", 12)).width, 29);
+    EXPECT_EQ(graphics->GetTextExtent("MM", MakeFontSpec("Courier Quillstone", 12)).width, 29);
+}
+
+TEST_F(DrawingTest, MalformedTextMeasuresWithReplacementCharacters) {
+    auto graphics = MakeOffscreen(10, 10);
+    // Each bad byte is one replacement character, as wide as any other in FreeMono.
+    EXPECT_EQ(graphics
+                  ->GetTextExtent("a\xC3\xFF"
+                                  "b",
+                                  MakeFontSpec("Courier Quillstone", 10))
+                  .width,
+              24);
+    graphics->DrawTextAt("\xF0\x9F", {0, 0}, MakeFontSpec("Courier Quillstone", 10), false);
+}
+
+TEST_F(DrawingTest, FilledShapesTakeTheBrushInsideAndThePenAround) {
+    auto graphics = MakeOffscreen(40, 40);
+    const QSBrush green(QSColor(0, 65535, 0), 0);
+    graphics->DrawEllipse({0, 0, 40, 40}, mSolid, green);
+    graphics->DrawRoundRect({10, 10, 4, 4}, {2, 2}, mSolid, kHollowBrush);
+    const QImage& image = *graphics->GetImage();
+    EXPECT_EQ(image.pixelColor(20, 30), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(12, 12), QColor(0, 255, 0)) << "a hollow brush fills nothing";
+    EXPECT_EQ(image.pixelColor(10, 12), QColor(0, 0, 0));
+    EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0) << "outside the ellipse";
 }
 
 TEST_F(DrawingTest, TextInARectangleWrapsAtBlanksAndStopsAtItsHeight) {
     auto graphics = MakeOffscreen(10, 10);
-    const QSFontSpec font = Font("Courier Quillstone", 12);
+    const QSFontSpec font = MakeFontSpec("Courier Quillstone", 12);
     // Six characters of 7.2 points fit 45 points.
     EXPECT_EQ(graphics->GetTextExtentInRect("abc def ghi", font, {0, 0, 45, 100}),
               QSGenericDimension<int>(22, 36));
@@ -180,7 +199,7 @@ TEST_F(DrawingTest, TextInARectangleWrapsAtBlanksAndStopsAtItsHeight) {
 
 TEST_F(DrawingTest, ShortenedTextKeepsItsFirstCharacterAndEndsInAnEllipsis) {
     QKGraphicsImp graphics;
-    const QSFontSpec font = Font("Courier Quillstone", 12);
+    const QSFontSpec font = MakeFontSpec("Courier Quillstone", 12);
     struct Case {
         const char* text;
         int width;
@@ -203,8 +222,9 @@ TEST_F(DrawingTest, ShortenedTextKeepsItsFirstCharacterAndEndsInAnEllipsis) {
 TEST_F(DrawingTest, WithoutAPainterNothingIsDrawnOrMeasured) {
     QKGraphicsImp graphics;
     graphics.DrawLine({0, 0}, {5, 5}, mSolid);
-    graphics.DrawTextInRect("text", {0, 0, 50, 20}, 0, Font("Courier Quillstone", 12), true);
-    EXPECT_EQ(graphics.GetTextExtent("text", Font("Courier Quillstone", 12)),
+    graphics.DrawTextInRect("text", {0, 0, 50, 20}, 0, MakeFontSpec("Courier Quillstone", 12),
+                            true);
+    EXPECT_EQ(graphics.GetTextExtent("text", MakeFontSpec("Courier Quillstone", 12)),
               QSGenericDimension<int>());
     graphics.SetOrigin({3, 4});
     EXPECT_EQ(graphics.GetOrigin(), Point(3, 4));
