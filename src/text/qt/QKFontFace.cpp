@@ -2,6 +2,7 @@
 
 #include "text/qt/QKFontResolver.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <memory>
@@ -10,6 +11,20 @@ namespace {
 // A page draws in a handful of sizes; beyond this the cache starts again.
 constexpr size_t kMostSizes = 32;
 
+using FaceCache = QHash<QString, std::shared_ptr<QKFontFace>>;
+
+// Raw fonts belong to Qt's font database, so the cache empties with the Qt application rather
+// than after it.
+FaceCache& Faces() {
+    static FaceCache sFaces;
+    static const bool sEmptiedAtExit = [] {
+        qAddPostRoutine([] { Faces().clear(); });
+        return true;
+    }();
+    (void)sEmptiedAtExit;
+    return sFaces;
+}
+
 QString FaceKey(const QFont& font) {
     return font.family() + '|' + QString::number(font.weight()) + '|' +
            (font.italic() ? QLatin1Char('i') : QLatin1Char('r'));
@@ -17,11 +32,11 @@ QString FaceKey(const QFont& font) {
 } // namespace
 
 const QKFontFace& QKFontFace::Get(const QFont& font) {
-    static QHash<QString, std::shared_ptr<QKFontFace>> sFaces;
+    FaceCache& faces = Faces();
     const QString key = FaceKey(font);
-    auto found = sFaces.find(key);
-    if (found == sFaces.end())
-        found = sFaces.insert(key, std::make_shared<QKFontFace>(font));
+    auto found = faces.find(key);
+    if (found == faces.end())
+        found = faces.insert(key, std::make_shared<QKFontFace>(font));
     return **found;
 }
 
