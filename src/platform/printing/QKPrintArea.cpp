@@ -1,6 +1,6 @@
 #include "platform/printing/QKPrintArea.h"
 
-#include "platform/documents/QKDocument.h"
+#include "platform/QKDocument.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "platform/printing/QKPrintToPDFContext.h"

@@ -1,4 +1,4 @@
-#include "platform/documents/QKDocument.h"
+#include "platform/QKDocument.h"
 
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/ui/QSWindow.h"

@@ -1,6 +1,6 @@
-#include "platform/documents/QKDocument.h"
+#include "platform/QKDocument.h"
 
-#include "../../core/QSTestFolders.h"
+#include "../core/QSTestFolders.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
 #include "platform/printing/QKPrintSpec.h"
