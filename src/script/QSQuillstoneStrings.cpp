@@ -1,0 +1,23 @@
+#include "script/QSQuillstoneStrings.h"
+
+#include "script/QSUnnamedStringsImpl.h"
+
+namespace {
+constexpr const char* kTable = "Quillstone";
+} // namespace
+
+// Each identifier takes the next index of the table, so all of them are made here, in the order
+// of the table file's entries, and in this one unit, so that no order of initialisation between
+// units can change their numbers.
+namespace {
+const QSUnnamedStrings kEntries0To11(kTable, 12);
+} // namespace
+
+namespace QSQuillstoneStrings {
+const QSStringResourceID kLockedPageDeletion(kTable);        // 12
+const QSStringResourceID kFirstPageCannotBeUnlocked(kTable); // 13
+} // namespace QSQuillstoneStrings
+
+namespace {
+const QSUnnamedStrings kEntries14To567(kTable, QSQuillstoneStrings::kCount - 14);
+} // namespace
