@@ -9,6 +9,7 @@
 
 #include <list>
 #include <string>
+#include <utility>
 
 template <typename T> class QSStreamObjectList : public QSStreamObject {
 public:
@@ -21,7 +22,8 @@ public:
             QSStreamValue<T>::Write(stream, "ListItem_" + std::to_string(++n), value);
     }
 
-    // Replaces the list's contents.
+    // Replaces the list's contents. Elements are moved in, since a kind's copy may leave out
+    // fields that its stream form keeps.
     void Read(QSIStream& stream) override {
         int32_t count = 0;
         stream.ReadKeyedInt("Size", count);
@@ -30,7 +32,7 @@ public:
         for (int32_t n = 1; n <= count; ++n) {
             T element{};
             QSStreamValue<T>::Read(stream, "ListItem_" + std::to_string(n), element);
-            mValues->push_back(element);
+            mValues->push_back(std::move(element));
         }
     }
 

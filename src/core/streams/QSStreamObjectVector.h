@@ -8,6 +8,7 @@
 #include "core/streams/QSStreamValue.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 template <typename T> class QSStreamObjectVector : public QSStreamObject {
@@ -31,7 +32,7 @@ public:
         for (int32_t n = 1; n <= count; ++n) {
             T element{};
             QSStreamValue<T>::Read(stream, "Object_" + std::to_string(n), element);
-            mValues->push_back(element);
+            mValues->push_back(std::move(element));
         }
     }
 
