@@ -24,7 +24,7 @@ bool MatchesShortcut(const std::string& shortcut, const QSKeyEvent& event) {
     if (hasPart("Ctrl") && event.IsMacControlDown())
         return hasPart(keyName);
     if (hasPart("Shift") && event.IsShiftDown())
-        return shortcut == "Shift+" + keyName;
+        return shortcut == std::string("Shift+").append(keyName);
     return !event.IsShiftDown() && !event.IsMacControlDown() && shortcut == keyName;
 }
 

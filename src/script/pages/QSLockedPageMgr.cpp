@@ -34,7 +34,7 @@ std::string GetPageLetters(int64_t ordinal) {
         ordinal = 0;
     if (ordinal < 26)
         return std::string(1, static_cast<char>('A' + ordinal));
-    return "Z" + std::to_string(ordinal - 25);
+    return std::string("Z").append(std::to_string(ordinal - 25));
 }
 
 // "12" and "13" give "12-13"; "12-13" and "14" give "12-14".
@@ -238,7 +238,7 @@ std::string QSLockedPageMgr::GetPageLabel(const QSPositionSpec& position, bool l
         if (runPage != 0 || found == 0) {
             std::string label = GetRunLabel(found, first);
             if (next - found > 1)
-                label += "-" + GetRunLabel(next - 1, first);
+                label.append("-").append(GetRunLabel(next - 1, first));
             return label;
         }
         return QSStringUtils::FromInt(first) + "-" + QSStringUtils::FromInt(first - 1 + next);
