@@ -7,8 +7,10 @@
 #include <cctype>
 
 QSUUID QSUUIDTools::Generate() {
-    // One generator per thread: seeding is costly and the generator is not thread-safe.
-    thread_local boost::uuids::random_generator generator;
+    // One generator per thread, seeded once from the system's random source: the plain
+    // generator asks the system for every identifier (a system call per paragraph-run copy),
+    // and a generator is not thread-safe.
+    thread_local boost::uuids::random_generator_mt19937 generator;
     return generator();
 }
 
