@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GENERATOR := -G Ninja
 
-.PHONY: test demo bench deps clean
+.PHONY: test demo bench deps clean fuzz fuzz-seeds
 
 deps:
 	tools/install-deps
@@ -26,6 +26,26 @@ bench: deps
 	@for b in build/bench/bench/*; do \
 		if [ -x "$$b" ] && [ -f "$$b" ]; then echo "== $$b"; "$$b" || exit 1; fi; \
 	done
+
+# libFuzzer targets built with clang in their own folder, each run for FUZZ_SECONDS on a copy of
+# its seed corpus (build/fuzz/corpus), so that what fuzzing adds stays out of the source tree.
+FUZZ_SECONDS ?= 60
+FUZZ_CLANG := 19
+
+# Debug keeps the assertions; -O1 keeps the fuzzers fast.
+fuzz: deps
+	tools/install-deps fuzz
+	cmake -S . -B build/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+		-DQS_FUZZ=ON -DQS_BUILD_TESTS=OFF \
+		-DCMAKE_C_COMPILER=clang-$(FUZZ_CLANG) -DCMAKE_CXX_COMPILER=clang++-$(FUZZ_CLANG)
+	cmake --build build/fuzz -j $(JOBS)
+	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+
+# Writes the seed corpus of every fuzz target into fuzz/corpus with the program's own writers.
+fuzz-seeds: deps
+	cmake -S . -B build/debug $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON
+	cmake --build build/debug -j $(JOBS) --target qs_fuzz_seeds
+	build/debug/fuzz/qs_fuzz_seeds fuzz/corpus
 
 clean:
 	rm -rf build

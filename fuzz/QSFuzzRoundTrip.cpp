@@ -1,0 +1,111 @@
+#include "QSFuzzRoundTrip.h"
+
+#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamObject.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Enough bytes around the first difference to place it in a hex dump of the input.
+constexpr size_t kShownBytes = 16;
+
+std::string Hex(const std::string& bytes, size_t from) {
+    std::string hex;
+    char digits[4];
+    for (size_t i = from; i < bytes.size() && i < from + kShownBytes; ++i) {
+        std::snprintf(digits, sizeof digits, "%02X ", static_cast<unsigned char>(bytes[i]));
+        hex += digits;
+    }
+    return hex.empty() ? "(end)" : hex;
+}
+
+std::string Difference(const std::string& expected, const std::string& actual) {
+    const auto [expectedAt, actualAt] =
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    const auto offset = static_cast<size_t>(expectedAt - expected.begin());
+    return "first difference at byte " + std::to_string(offset) + " of " +
+           std::to_string(expected.size()) + " and " + std::to_string(actual.size()) + ": " +
+           Hex(expected, offset) + "against " + Hex(actual, offset);
+}
+
+} // namespace
+
+QSFuzzMismatch::QSFuzzMismatch(const std::string& target, const std::string& what)
+    : std::logic_error(target + ": " + what) {}
+
+QSFuzzMismatch::QSFuzzMismatch(const std::string& target, const std::string& what,
+                               const std::string& expected, const std::string& actual)
+    : std::logic_error(target + ": " + what + "; " + Difference(expected, actual)) {}
+
+void QSFuzzRequire(bool condition, const std::string& target, const std::string& what) {
+    if (!condition)
+        throw QSFuzzMismatch(target, what);
+}
+
+int QSFuzzCheckRoundTrip(const char* target, const uint8_t* data, size_t size,
+                         const QSFuzzPass& pass) {
+    std::string written;
+    try {
+        written = pass(std::string(reinterpret_cast<const char*>(data), size));
+    } catch (const QSException&) {
+        return 0;
+    }
+    std::string again;
+    try {
+        again = pass(written);
+    } catch (const QSException& error) {
+        throw QSFuzzMismatch(target, std::string("what was read writes bytes that do not read: ") +
+                                         error.what());
+    }
+    if (again != written)
+        throw QSFuzzMismatch(target, "what was read back writes other bytes", written, again);
+    return 0;
+}
+
+int QSFuzzRun(const uint8_t* data, size_t size,
+              const std::function<void(const std::string&)>& run) {
+    try {
+        run(std::string(reinterpret_cast<const char*>(data), size));
+    } catch (const QSException&) {
+    }
+    return 0;
+}
+
+void QSFuzzByteIMP::Seek(int position) {
+    mPosition = std::clamp(position, 0, Size());
+}
+
+int QSFuzzByteIMP::Read(void* destination, int count) {
+    const int available = std::min(count, Size() - mPosition);
+    if (available <= 0)
+        return 0;
+    std::copy_n(mBytes.data() + mPosition, available, static_cast<char*>(destination));
+    mPosition += available;
+    return available;
+}
+
+void QSFuzzByteIMP::SetSize(int) {
+    throw std::logic_error("a reader resized its input");
+}
+
+void QSFuzzByteIMP::Write(const void*, int) {
+    throw std::logic_error("a reader wrote to its input");
+}
+
+void QSFuzzFill(QSMemObject& memory, const std::string& bytes) {
+    memory.SetLength(0);
+    memory.Write(bytes.data(), static_cast<int>(bytes.size()));
+    memory.SetPosition(0);
+}
+
+std::string QSFuzzWriteFramed(const QSStreamObject& object) {
+    QSMemObject memory(0, 256);
+    QSOStream(&memory).WriteObject(object);
+    return QSFuzzBytesOf(memory);
+}
+
+std::string QSFuzzBytesOf(const QSMemObject& memory) {
+    return std::string(memory.GetData(), static_cast<size_t>(memory.GetLength()));
+}

@@ -1,0 +1,33 @@
+#include "QSFuzzTargets.h"
+
+#include <algorithm>
+
+const std::vector<QSFuzzTarget>& QSFuzzTargets() {
+    static const std::vector<QSFuzzTarget> targets = {
+        {"DataStream", QSFuzzDataStream, QSFuzzDataStreamSeeds},
+        {"StreamValues", QSFuzzStreamValues, QSFuzzStreamValuesSeeds},
+        {"TextStream", QSFuzzTextStream, QSFuzzTextStreamSeeds},
+        {"StructuredStream", QSFuzzStructuredStream, QSFuzzStructuredStreamSeeds},
+        {"StreamObjects", QSFuzzStreamObjects, QSFuzzStreamObjectsSeeds},
+        {"AttributedString", QSFuzzAttributedString, QSFuzzAttributedStringSeeds},
+        {"FontSpec", QSFuzzFontSpec, QSFuzzFontSpecSeeds},
+        {"FontDesc", QSFuzzFontDesc, QSFuzzFontDescSeeds},
+        {"ParagraphSpec", QSFuzzParagraphSpec, QSFuzzParagraphSpecSeeds},
+        {"ParagraphDesc", QSFuzzParagraphDesc, QSFuzzParagraphDescSeeds},
+        {"Color", QSFuzzColor, QSFuzzColorSeeds},
+        {"AutoSaveRecord", QSFuzzAutoSaveRecord, QSFuzzAutoSaveRecordSeeds},
+        {"FontMapping", QSFuzzFontMapping, QSFuzzFontMappingSeeds},
+        {"StringTable", QSFuzzStringTable, QSFuzzStringTableSeeds},
+        {"CodePages", QSFuzzCodePages, QSFuzzCodePagesSeeds},
+        {"ValueText", QSFuzzValueText, QSFuzzValueTextSeeds},
+    };
+    return targets;
+}
+
+const QSFuzzTarget* QSFindFuzzTarget(const std::string& name) {
+    const std::vector<QSFuzzTarget>& targets = QSFuzzTargets();
+    const auto found =
+        std::find_if(targets.begin(), targets.end(),
+                     [&name](const QSFuzzTarget& target) { return target.mName == name; });
+    return found == targets.end() ? nullptr : &*found;
+}

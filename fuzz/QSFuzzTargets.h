@@ -1,0 +1,64 @@
+// The fuzz targets: each feeds outside bytes to one reader of the program and checks that what it
+// read writes the same bytes back where the format round-trips. libFuzzer drives them in the fuzz
+// build, and the replay test drives them over the checked-in corpus in every build.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Every entry answers 0. Input that the reader rejects with a QSException is expected and ends the
+// run quietly; anything else escapes to the caller as a finding: a QSFuzzMismatch for a round trip
+// that changed the bytes, or whatever the reader threw.
+int QSFuzzDataStream(const uint8_t* data, size_t size);
+int QSFuzzStreamValues(const uint8_t* data, size_t size);
+int QSFuzzTextStream(const uint8_t* data, size_t size);
+int QSFuzzStructuredStream(const uint8_t* data, size_t size);
+int QSFuzzStreamObjects(const uint8_t* data, size_t size);
+int QSFuzzAttributedString(const uint8_t* data, size_t size);
+int QSFuzzFontSpec(const uint8_t* data, size_t size);
+int QSFuzzFontDesc(const uint8_t* data, size_t size);
+int QSFuzzParagraphSpec(const uint8_t* data, size_t size);
+int QSFuzzParagraphDesc(const uint8_t* data, size_t size);
+int QSFuzzColor(const uint8_t* data, size_t size);
+int QSFuzzAutoSaveRecord(const uint8_t* data, size_t size);
+int QSFuzzFontMapping(const uint8_t* data, size_t size);
+int QSFuzzStringTable(const uint8_t* data, size_t size);
+int QSFuzzCodePages(const uint8_t* data, size_t size);
+int QSFuzzValueText(const uint8_t* data, size_t size);
+
+// One file of a target's seed corpus, made with the program's own writers.
+struct QSFuzzSeed {
+    std::string mName;
+    std::string mBytes;
+};
+
+// The seeds of each target, in the order of the entries above.
+std::vector<QSFuzzSeed> QSFuzzDataStreamSeeds();
+std::vector<QSFuzzSeed> QSFuzzStreamValuesSeeds();
+std::vector<QSFuzzSeed> QSFuzzTextStreamSeeds();
+std::vector<QSFuzzSeed> QSFuzzStructuredStreamSeeds();
+std::vector<QSFuzzSeed> QSFuzzStreamObjectsSeeds();
+std::vector<QSFuzzSeed> QSFuzzAttributedStringSeeds();
+std::vector<QSFuzzSeed> QSFuzzFontSpecSeeds();
+std::vector<QSFuzzSeed> QSFuzzFontDescSeeds();
+std::vector<QSFuzzSeed> QSFuzzParagraphSpecSeeds();
+std::vector<QSFuzzSeed> QSFuzzParagraphDescSeeds();
+std::vector<QSFuzzSeed> QSFuzzColorSeeds();
+std::vector<QSFuzzSeed> QSFuzzAutoSaveRecordSeeds();
+std::vector<QSFuzzSeed> QSFuzzFontMappingSeeds();
+std::vector<QSFuzzSeed> QSFuzzStringTableSeeds();
+std::vector<QSFuzzSeed> QSFuzzCodePagesSeeds();
+std::vector<QSFuzzSeed> QSFuzzValueTextSeeds();
+
+struct QSFuzzTarget {
+    // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
+    const char* mName;
+    int (*mEntry)(const uint8_t* data, size_t size);
+    std::vector<QSFuzzSeed> (*mSeeds)();
+};
+
+const std::vector<QSFuzzTarget>& QSFuzzTargets();
+// Null when no target has that name.
+const QSFuzzTarget* QSFindFuzzTarget(const std::string& name);

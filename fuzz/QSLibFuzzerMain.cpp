@@ -1,0 +1,20 @@
+// The libFuzzer entry of one fuzz target; the build compiles it once per target, naming the
+// target in QS_FUZZ_TARGET.
+
+#include "QSFuzzTargets.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const QSFuzzTarget* const target = [] {
+        const QSFuzzTarget* found = QSFindFuzzTarget(QS_FUZZ_TARGET);
+        if (found == nullptr) {
+            std::fprintf(stderr, "no fuzz target is named %s\n", QS_FUZZ_TARGET);
+            std::abort();
+        }
+        return found;
+    }();
+    // A finding escapes as an exception, which ends the run with its message as a crash.
+    return target->mEntry(data, size);
+}

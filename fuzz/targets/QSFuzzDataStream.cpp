@@ -1,0 +1,155 @@
+// The container of older script and template files: a signature at the start or behind a 128-byte
+// prefix, then records of a link, a type code and a framed object. The records read in order must
+// write a container whose chain of links finds each typed record again.
+
+#include "QSFuzzEnvironment.h"
+#include "QSFuzzRoundTrip.h"
+#include "QSFuzzTargets.h"
+
+#include "core/streams/QSIDataStream.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSODataStream.h"
+#include "core/streams/QSStreamObject.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTarget = "DataStream";
+
+// A record's object as the bytes its frame holds.
+class RecordBytes : public QSStreamObject {
+public:
+    explicit RecordBytes(int32_t type = kNoStreamType, std::string bytes = {})
+        : QSStreamObject(type), mBytes(std::move(bytes)) {}
+    void Read(QSIStream& stream) override {
+        mBytes.assign(static_cast<size_t>(stream.GetReadEnd() - stream.Tell()), '\0');
+        stream.ReadBytes(mBytes.data(), static_cast<int>(mBytes.size()));
+    }
+    void Write(QSOStream& stream) const override {
+        stream.WriteBytes(mBytes.data(), static_cast<int>(mBytes.size()));
+    }
+    std::string mBytes;
+};
+
+// Reads the records in order, each with the type code stored before its frame.
+std::vector<RecordBytes> ReadRecords(QSIDataStream& stream) {
+    std::vector<RecordBytes> records;
+    while (stream.CanRead()) {
+        const int start = stream.Tell();
+        int32_t link = -1;
+        int32_t type = QSStreamObject::kNoStreamType;
+        stream.ReadInt32(link).ReadInt32(type);
+        stream.Seek(start);
+        RecordBytes record(type);
+        stream.ReadObject(record);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// The first record of each type, found through the chain of links.
+std::string FindTypedRecords(QSIDataStream& stream, const std::vector<RecordBytes>& records) {
+    std::set<int32_t> types;
+    for (const RecordBytes& record : records) {
+        if (record.GetStreamType() != QSStreamObject::kNoStreamType)
+            types.insert(record.GetStreamType());
+    }
+    std::string found;
+    for (const int32_t type : types) {
+        RecordBytes record(type);
+        if (stream.FindObject(record, type))
+            found += QSFuzzWriteFramed(record);
+    }
+    return found;
+}
+
+std::string WriteRecords(const std::vector<RecordBytes>& records, bool asTemplate) {
+    QSMemObject memory(0, 256);
+    QSODataStream output(&memory);
+    if (asTemplate)
+        output.ResetForTemplate();
+    for (const RecordBytes& record : records)
+        output.WriteObject(record);
+    return QSFuzzBytesOf(memory);
+}
+
+// The records of a container, written again as a container of the same kind; empty for bytes that
+// are no container.
+std::string RewriteContainer(QSIDataStream& stream) {
+    const bool asTemplate = stream.IsTemplateStream();
+    if (!stream.LocateHeader())
+        return {};
+    return WriteRecords(ReadRecords(stream), asTemplate);
+}
+
+// The first record of each type that the links lead to, for each type that a record has.
+std::string FindLinkedRecords(QSIDataStream& stream) {
+    if (!stream.LocateHeader())
+        return {};
+    const std::vector<RecordBytes> records = ReadRecords(stream);
+    return FindTypedRecords(stream, records);
+}
+
+// In a container the writer made, the links lead to the first record of each type.
+void CheckLinks(const std::string& container) {
+    QSMemObject memory(0, 256);
+    QSFuzzFill(memory, container);
+    QSIDataStream stream(&memory);
+    QSFuzzRequire(stream.LocateHeader(), kTarget, "the written container has no header");
+    const std::vector<RecordBytes> records = ReadRecords(stream);
+    std::string firsts;
+    std::set<int32_t> seen;
+    std::vector<const RecordBytes*> byType;
+    for (const RecordBytes& record : records) {
+        if (record.GetStreamType() != QSStreamObject::kNoStreamType &&
+            seen.insert(record.GetStreamType()).second)
+            byType.push_back(&record);
+    }
+    std::sort(byType.begin(), byType.end(), [](const RecordBytes* a, const RecordBytes* b) {
+        return a->GetStreamType() < b->GetStreamType();
+    });
+    for (const RecordBytes* record : byType)
+        firsts += QSFuzzWriteFramed(*record);
+    const std::string linked = FindTypedRecords(stream, records);
+    if (linked != firsts)
+        throw QSFuzzMismatch(kTarget, "the links of a written container lead elsewhere", firsts,
+                             linked);
+}
+
+} // namespace
+
+int QSFuzzDataStream(const uint8_t* data, size_t size) {
+    QSFuzzEnvironment::Ensure();
+    return QSFuzzCheckRoundTrip(kTarget, data, size, [](const std::string& input) {
+        const std::string container =
+            QSFuzzReadBothWays<QSIDataStream>(kTarget, input, RewriteContainer);
+        if (container.empty())
+            return container;
+        CheckLinks(container);
+        // The links of the input may be forged, so what they lead to is only read both ways.
+        try {
+            QSFuzzReadBothWays<QSIDataStream>(kTarget, input, FindLinkedRecords);
+        } catch (const QSException&) {
+        }
+        return container;
+    });
+}
+
+std::vector<QSFuzzSeed> QSFuzzDataStreamSeeds() {
+    QSFuzzEnvironment::Ensure();
+    const std::vector<RecordBytes> records = {
+        RecordBytes(0x41414141, "aaaaa"), RecordBytes(QSStreamObject::kNoStreamType, "uuu"),
+        RecordBytes(0x42424242, "bb"), RecordBytes(0x41414141, "second a")};
+    const std::string document = WriteRecords(records, false);
+    return {
+        {"empty-document", WriteRecords({}, false)},
+        {"empty-template", WriteRecords({}, true)},
+        {"typed-and-untyped-records", document},
+        {"template-records", WriteRecords(records, true)},
+        // Older files carry a 128-byte prefix before the signature.
+        {"behind-prefix", std::string(128, '\0') + document},
+    };
+}
