@@ -13,6 +13,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -23,6 +24,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 
 int QSRoundToInt(double value) {
     if (std::isnan(value))
@@ -194,9 +197,29 @@ std::string FormatDateTime(const boost::posix_time::ptime& time, bool convertFro
     }
 }
 
+namespace {
+
+// Boost's parser of delimited dates converts the year and the day with a multiplication that
+// overflows a signed int when they hold bytes below '0' or above 0x7F, so only text of digits,
+// letters (month names) and the delimiters of the form reaches it.
+bool MayBeDelimitedTime(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               std::string_view(" ,-./:").find(c) != std::string_view::npos;
+    });
+}
+
+boost::posix_time::ptime ParseDelimitedTime(const std::string& text) {
+    if (!MayBeDelimitedTime(text))
+        throw std::invalid_argument("no delimited time");
+    return boost::posix_time::time_from_string(text);
+}
+
+} // namespace
+
 std::string FormatDateTime(const std::string& time, bool convertFromUTC) {
     try {
-        return FormatDateTime(boost::posix_time::time_from_string(time), convertFromUTC);
+        return FormatDateTime(ParseDelimitedTime(time), convertFromUTC);
     } catch (const std::exception&) {
         return std::string();
     }
@@ -223,7 +246,7 @@ bool IsIsoTime(const std::string& text) {
 int GetDaysSince(const std::string& time) {
     boost::posix_time::ptime then(boost::posix_time::not_a_date_time);
     try {
-        then = boost::posix_time::time_from_string(time);
+        then = ParseDelimitedTime(time);
     } catch (const std::exception&) {
         then = ParseTime(time);
     }

@@ -142,6 +142,23 @@ TEST(QSStringUtilsNumbers, DateTimeText) {
     EXPECT_FALSE(QSStringUtils::FormatDateTime(evening, true).empty());
 }
 
+// Boost's parser of delimited dates multiplies in a signed type that overflows when a year or day
+// holds bytes other than digits and letters; a fuzzer found it with the year "\xFF""00000".
+TEST(QSStringUtilsNumbers, DelimitedTimesWithStrayBytesAreNoTimes) {
+    const char* const damaged[] = {"\xFF"
+                                   "00000",
+                                   "0\x01"
+                                   "0000000000-01-01 00:00:00",
+                                   "2021-07-0!00000 09:05:00"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(QSStringUtils::FormatDateTime(text, false), "");
+        EXPECT_EQ(QSStringUtils::GetDaysSince(text), 0);
+    }
+    // Month names are letters, which the parser reads safely.
+    EXPECT_EQ(QSStringUtils::FormatDateTime("2021-Jul-04 09:05:00", false), "07/04/21, 9:05 AM");
+}
+
 TEST(QSStringUtilsNumbers, IsoTimes) {
     EXPECT_EQ(QSStringUtils::ParseTime("20210704T210500"), time_from_string("2021-07-04 21:05:00"));
     EXPECT_EQ(QSStringUtils::ParseTime("20210704T210500.25"),
