@@ -3,15 +3,10 @@
 // and a preferences store in memory.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 
 namespace QSFuzzEnvironment {
-
-// The signatures that the application object gives the data streams.
-constexpr uint32_t kDocumentSignature = 0xC7C7C7C7;
-constexpr uint32_t kTemplateSignature = 0xC7999999;
 
 // Installs the services on the first call; every target calls it before it reads.
 void Ensure();

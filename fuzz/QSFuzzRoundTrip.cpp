@@ -1,10 +1,13 @@
 #include "QSFuzzRoundTrip.h"
 
+#include "core/files/QSFileSpec.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -64,6 +67,25 @@ int QSFuzzCheckRoundTrip(const char* target, const uint8_t* data, size_t size,
     return 0;
 }
 
+std::string QSFuzzAgree(const char* target, const std::vector<QSFuzzReading>& readings,
+                        const std::exception_ptr& firstFailure) {
+    const QSFuzzReading& first = readings.front();
+    for (const QSFuzzReading& other : readings) {
+        if (other.mResult.has_value() != first.mResult.has_value()) {
+            const QSFuzzReading& rejecting = other.mResult ? first : other;
+            throw QSFuzzMismatch(target,
+                                 std::string("only ") + rejecting.mWay + " rejects the input");
+        }
+        if (other.mResult && *other.mResult != *first.mResult)
+            throw QSFuzzMismatch(
+                target, std::string(first.mWay) + " and " + other.mWay + " read differently",
+                *first.mResult, *other.mResult);
+    }
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
+    return *first.mResult;
+}
+
 int QSFuzzRun(const uint8_t* data, size_t size,
               const std::function<void(const std::string&)>& run) {
     try {
@@ -92,6 +114,27 @@ void QSFuzzByteIMP::SetSize(int) {
 
 void QSFuzzByteIMP::Write(const void*, int) {
     throw std::logic_error("a reader wrote to its input");
+}
+
+QSFuzzTemporaryFile::QSFuzzTemporaryFile(const std::string& name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qs-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a folder for " + name);
+    mFolder = pattern;
+    mPath = mFolder / name;
+}
+
+QSFuzzTemporaryFile::~QSFuzzTemporaryFile() {
+    std::error_code error;
+    std::filesystem::remove_all(mFolder, error);
+}
+
+QSFile QSFuzzTemporaryFile::Write(const std::string& bytes) const {
+    std::ofstream file(mPath, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + mPath.string());
+    return QSFile(QSFileSpec(mPath));
 }
 
 void QSFuzzFill(QSMemObject& memory, const std::string& bytes) {

@@ -1,20 +1,25 @@
-// What every fuzz target checks of a reader: that it reads the same through memory and through a
-// plain byte interface (the way a file is read), and that what it read writes bytes that read back
-// and write themselves again unchanged.
+// What every fuzz target checks of a reader: that it reads the same through memory, through a
+// plain byte interface and through a file, and that what it read writes bytes that read back and
+// write themselves again unchanged.
 #pragma once
 
 #include "core/base/QSException.h"
-#include "core/streams/QSIStream.h"
+#include "core/bytestreams/QSFileStream.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/bytestreams/QSStreamIMP.h"
+#include "core/files/QSFile.h"
+#include "core/streams/QSIStream.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QSStreamObject;
 
@@ -62,53 +67,86 @@ private:
     int mPosition = 0;
 };
 
+// One file in a folder of this process, rewritten for every input that a reader takes from a
+// file, and removed at exit.
+class QSFuzzTemporaryFile {
+public:
+    explicit QSFuzzTemporaryFile(const std::string& name);
+    ~QSFuzzTemporaryFile();
+    QSFuzzTemporaryFile(const QSFuzzTemporaryFile&) = delete;
+    QSFuzzTemporaryFile& operator=(const QSFuzzTemporaryFile&) = delete;
+
+    // The file, holding the bytes.
+    QSFile Write(const std::string& bytes) const;
+
+private:
+    std::filesystem::path mFolder;
+    std::filesystem::path mPath;
+};
+
 // A memory object holding the bytes, positioned at 0.
 void QSFuzzFill(QSMemObject& memory, const std::string& bytes);
 // The bytes the object's Write produces inside its frame, as a data stream stores an object.
 std::string QSFuzzWriteFramed(const QSStreamObject& object);
 std::string QSFuzzBytesOf(const QSMemObject& memory);
 
-// Runs `read` over a stream of the bytes made on a memory object and over one made on a
-// QSFuzzByteIMP. The two must agree: the same result, or both reject the bytes, in which case the
-// memory stream's QSException is thrown on.
+// What one way of reading made of the bytes; none when the reader rejected them.
+struct QSFuzzReading {
+    const char* mWay;
+    std::optional<std::string> mResult;
+};
+
+// Throws QSFuzzMismatch unless every way read the same as the first, or rejected the bytes as
+// the first did; then throws the first way's rejection on, or answers its result.
+std::string QSFuzzAgree(const char* target, const std::vector<QSFuzzReading>& readings,
+                        const std::exception_ptr& firstFailure);
+
+// Runs `read` over a stream of the bytes made on a memory object, over one made on a
+// QSFuzzByteIMP and, given a file, over one made on a file stream of the bytes written there.
+// The ways must agree: the same result, or all reject the bytes, in which case the memory
+// stream's QSException is thrown on.
 template <typename Stream>
-std::string QSFuzzReadBothWays(const char* target, const std::string& bytes,
-                               const std::function<std::string(Stream&)>& read) {
-    std::string fromMemory;
+std::string QSFuzzReadEveryWay(const char* target, const std::string& bytes,
+                               const std::function<std::string(Stream&)>& read,
+                               const QSFuzzTemporaryFile* file = nullptr) {
+    std::vector<QSFuzzReading> readings;
     std::exception_ptr memoryFailure;
-    try {
+    const auto attempt = [&readings, &memoryFailure](const char* way, const auto& readWay) {
+        try {
+            readings.push_back({way, readWay()});
+        } catch (const QSException&) {
+            readings.push_back({way, std::nullopt});
+            if (readings.size() == 1)
+                memoryFailure = std::current_exception();
+        }
+    };
+    attempt("the memory stream", [&] {
         QSMemObject memory(0, 256);
         QSFuzzFill(memory, bytes);
         Stream stream(&memory);
-        fromMemory = read(stream);
-    } catch (const QSException&) {
-        memoryFailure = std::current_exception();
-    }
-    std::string fromBytes;
-    bool bytesFailed = false;
-    try {
+        return read(stream);
+    });
+    attempt("the byte interface", [&] {
         QSFuzzByteIMP imp(bytes);
         Stream stream(&imp);
-        fromBytes = read(stream);
-    } catch (const QSException&) {
-        bytesFailed = true;
+        return read(stream);
+    });
+    if (file != nullptr) {
+        attempt("the file stream", [&] {
+            QSFileStream fileStream(file->Write(bytes), QSFileStream::kReadMode);
+            Stream stream(&fileStream);
+            return read(stream);
+        });
     }
-    QSFuzzRequire(bytesFailed == (memoryFailure != nullptr), target,
-                  bytesFailed ? "only the byte interface rejects the input"
-                              : "only the memory stream rejects the input");
-    if (memoryFailure)
-        std::rethrow_exception(memoryFailure);
-    if (fromMemory != fromBytes)
-        throw QSFuzzMismatch(target, "the two streams read differently", fromMemory, fromBytes);
-    return fromMemory;
+    return QSFuzzAgree(target, readings, memoryFailure);
 }
 
 // The round trip of one stream object read from its frame: a fresh object from `make` reads the
-// input both ways and is written framed.
+// input every way and is written framed.
 template <typename Make>
 int QSFuzzFramedObject(const char* target, const uint8_t* data, size_t size, Make make) {
     return QSFuzzCheckRoundTrip(target, data, size, [target, &make](const std::string& input) {
-        return QSFuzzReadBothWays<QSIStream>(target, input, [&make](QSIStream& stream) {
+        return QSFuzzReadEveryWay<QSIStream>(target, input, [&make](QSIStream& stream) {
             auto object = make();
             stream.ReadObject(*object);
             return QSFuzzWriteFramed(*object);

@@ -1,5 +1,5 @@
 // Colours as the streams store them (three keyed components) and as the preferences and the theme
-// settings store them (a name or "#RRRRGGGGBBBB"). The input is read both ways; the texts a colour
+// settings store them (a name or "#RRRRGGGGBBBB"). The input is read every way; the texts a colour
 // gives must name that colour again.
 
 #include "QSFuzzTargets.h"
@@ -7,9 +7,9 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 
+#include "core/bytestreams/QSMemObject.h"
 #include "core/prefs/QSColor.h"
 #include "core/streams/QSIStream.h"
-#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 
 namespace {
@@ -38,7 +38,7 @@ int QSFuzzColor(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
     return QSFuzzCheckRoundTrip(kTarget, data, size, [](const std::string& input) {
         CheckTexts(input);
-        return QSFuzzReadBothWays<QSIStream>(kTarget, input, [](QSIStream& stream) {
+        return QSFuzzReadEveryWay<QSIStream>(kTarget, input, [](QSIStream& stream) {
             QSColor color;
             color.ReadFromStream(stream);
             return WriteColor(color);

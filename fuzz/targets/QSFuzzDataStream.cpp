@@ -1,13 +1,15 @@
 // The container of older script and template files: a signature at the start or behind a 128-byte
-// prefix, then records of a link, a type code and a framed object. The records read in order must
-// write a container whose chain of links finds each typed record again.
+// prefix, then records of a link, a type code and a framed object, read from memory and from a
+// file. The records read in order must write a container whose chain of links finds each typed
+// record again.
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 #include "QSFuzzTargets.h"
+#include "QSStreamTestObjects.h"
 
-#include "core/streams/QSIDataStream.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIDataStream.h"
 #include "core/streams/QSODataStream.h"
 #include "core/streams/QSStreamObject.h"
 
@@ -19,31 +21,16 @@ namespace {
 
 constexpr const char* kTarget = "DataStream";
 
-// A record's object as the bytes its frame holds.
-class RecordBytes : public QSStreamObject {
-public:
-    explicit RecordBytes(int32_t type = kNoStreamType, std::string bytes = {})
-        : QSStreamObject(type), mBytes(std::move(bytes)) {}
-    void Read(QSIStream& stream) override {
-        mBytes.assign(static_cast<size_t>(stream.GetReadEnd() - stream.Tell()), '\0');
-        stream.ReadBytes(mBytes.data(), static_cast<int>(mBytes.size()));
-    }
-    void Write(QSOStream& stream) const override {
-        stream.WriteBytes(mBytes.data(), static_cast<int>(mBytes.size()));
-    }
-    std::string mBytes;
-};
-
 // Reads the records in order, each with the type code stored before its frame.
-std::vector<RecordBytes> ReadRecords(QSIDataStream& stream) {
-    std::vector<RecordBytes> records;
+std::vector<QSBytesObject> ReadRecords(QSIDataStream& stream) {
+    std::vector<QSBytesObject> records;
     while (stream.CanRead()) {
         const int start = stream.Tell();
         int32_t link = -1;
         int32_t type = QSStreamObject::kNoStreamType;
         stream.ReadInt32(link).ReadInt32(type);
         stream.Seek(start);
-        RecordBytes record(type);
+        QSBytesObject record("", type);
         stream.ReadObject(record);
         records.push_back(std::move(record));
     }
@@ -51,27 +38,27 @@ std::vector<RecordBytes> ReadRecords(QSIDataStream& stream) {
 }
 
 // The first record of each type, found through the chain of links.
-std::string FindTypedRecords(QSIDataStream& stream, const std::vector<RecordBytes>& records) {
+std::string FindTypedRecords(QSIDataStream& stream, const std::vector<QSBytesObject>& records) {
     std::set<int32_t> types;
-    for (const RecordBytes& record : records) {
+    for (const QSBytesObject& record : records) {
         if (record.GetStreamType() != QSStreamObject::kNoStreamType)
             types.insert(record.GetStreamType());
     }
     std::string found;
     for (const int32_t type : types) {
-        RecordBytes record(type);
+        QSBytesObject record("", type);
         if (stream.FindObject(record, type))
             found += QSFuzzWriteFramed(record);
     }
     return found;
 }
 
-std::string WriteRecords(const std::vector<RecordBytes>& records, bool asTemplate) {
+std::string WriteRecords(const std::vector<QSBytesObject>& records, bool asTemplate) {
     QSMemObject memory(0, 256);
     QSODataStream output(&memory);
     if (asTemplate)
         output.ResetForTemplate();
-    for (const RecordBytes& record : records)
+    for (const QSBytesObject& record : records)
         output.WriteObject(record);
     return QSFuzzBytesOf(memory);
 }
@@ -89,7 +76,7 @@ std::string RewriteContainer(QSIDataStream& stream) {
 std::string FindLinkedRecords(QSIDataStream& stream) {
     if (!stream.LocateHeader())
         return {};
-    const std::vector<RecordBytes> records = ReadRecords(stream);
+    const std::vector<QSBytesObject> records = ReadRecords(stream);
     return FindTypedRecords(stream, records);
 }
 
@@ -99,19 +86,19 @@ void CheckLinks(const std::string& container) {
     QSFuzzFill(memory, container);
     QSIDataStream stream(&memory);
     QSFuzzRequire(stream.LocateHeader(), kTarget, "the written container has no header");
-    const std::vector<RecordBytes> records = ReadRecords(stream);
+    const std::vector<QSBytesObject> records = ReadRecords(stream);
     std::string firsts;
     std::set<int32_t> seen;
-    std::vector<const RecordBytes*> byType;
-    for (const RecordBytes& record : records) {
+    std::vector<const QSBytesObject*> byType;
+    for (const QSBytesObject& record : records) {
         if (record.GetStreamType() != QSStreamObject::kNoStreamType &&
             seen.insert(record.GetStreamType()).second)
             byType.push_back(&record);
     }
-    std::sort(byType.begin(), byType.end(), [](const RecordBytes* a, const RecordBytes* b) {
+    std::sort(byType.begin(), byType.end(), [](const QSBytesObject* a, const QSBytesObject* b) {
         return a->GetStreamType() < b->GetStreamType();
     });
-    for (const RecordBytes* record : byType)
+    for (const QSBytesObject* record : byType)
         firsts += QSFuzzWriteFramed(*record);
     const std::string linked = FindTypedRecords(stream, records);
     if (linked != firsts)
@@ -123,15 +110,17 @@ void CheckLinks(const std::string& container) {
 
 int QSFuzzDataStream(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
+    // Older script files are read from disk, through the file stream's window.
+    static const QSFuzzTemporaryFile file("Script.qsr");
     return QSFuzzCheckRoundTrip(kTarget, data, size, [](const std::string& input) {
         const std::string container =
-            QSFuzzReadBothWays<QSIDataStream>(kTarget, input, RewriteContainer);
+            QSFuzzReadEveryWay<QSIDataStream>(kTarget, input, RewriteContainer, &file);
         if (container.empty())
             return container;
         CheckLinks(container);
-        // The links of the input may be forged, so what they lead to is only read both ways.
+        // The links of the input may be forged, so what they lead to is only read every way.
         try {
-            QSFuzzReadBothWays<QSIDataStream>(kTarget, input, FindLinkedRecords);
+            QSFuzzReadEveryWay<QSIDataStream>(kTarget, input, FindLinkedRecords, &file);
         } catch (const QSException&) {
         }
         return container;
@@ -140,9 +129,9 @@ int QSFuzzDataStream(const uint8_t* data, size_t size) {
 
 std::vector<QSFuzzSeed> QSFuzzDataStreamSeeds() {
     QSFuzzEnvironment::Ensure();
-    const std::vector<RecordBytes> records = {
-        RecordBytes(0x41414141, "aaaaa"), RecordBytes(QSStreamObject::kNoStreamType, "uuu"),
-        RecordBytes(0x42424242, "bb"), RecordBytes(0x41414141, "second a")};
+    const std::vector<QSBytesObject> records = {
+        QSBytesObject("aaaaa", 0x41414141), QSBytesObject("uuu"), QSBytesObject("bb", 0x42424242),
+        QSBytesObject("second a", 0x41414141)};
     const std::string document = WriteRecords(records, false);
     return {
         {"empty-document", WriteRecords({}, false)},

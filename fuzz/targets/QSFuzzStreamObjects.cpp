@@ -87,7 +87,7 @@ int QSFuzzStreamObjects(const uint8_t* data, size_t size) {
             return input;
         const auto kind = static_cast<Kind>(static_cast<uint8_t>(input[0]) % kCount);
         return std::string(1, static_cast<char>(kind)) +
-               QSFuzzReadBothWays<QSIStream>(kTarget, input.substr(1), [kind](QSIStream& stream) {
+               QSFuzzReadEveryWay<QSIStream>(kTarget, input.substr(1), [kind](QSIStream& stream) {
                    const std::unique_ptr<QSStreamObject> object = Make(kind);
                    stream.ReadObject(*object);
                    return QSFuzzWriteFramed(*object);

@@ -9,8 +9,8 @@
 #include "QSFuzzRoundTrip.h"
 
 #include "core/base/QSUUID.h"
-#include "core/streams/QSIStream.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 
 #include <map>
@@ -269,7 +269,7 @@ int QSFuzzStreamValues(const uint8_t* data, size_t size) {
             return std::string();
         Header header{static_cast<uint8_t>(input[0]),
                       input.substr(2, static_cast<uint8_t>(input[1]))};
-        const std::string values = QSFuzzReadBothWays<QSIStream>(
+        const std::string values = QSFuzzReadEveryWay<QSIStream>(
             kTarget, input.substr(2 + header.mKinds.size()),
             [&header](QSIStream& stream) { return CopyValues(header, stream); });
         // What the writers wrote is a current file.

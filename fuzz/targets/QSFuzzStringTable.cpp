@@ -8,46 +8,13 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 
-#include "core/files/QSFile.h"
-#include "core/files/QSFileSpec.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/textstreams/QSOTextStream.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "core/textstreams/QSOTextStream.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <unistd.h>
 
 namespace {
-
-// One file in a folder of this process, rewritten for every input and removed at exit.
-class TableFile {
-public:
-    TableFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qs-fuzz-table-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a folder for the string table");
-        mFolder = pattern;
-    }
-    ~TableFile() {
-        std::error_code error;
-        std::filesystem::remove_all(mFolder, error);
-    }
-    TableFile(const TableFile&) = delete;
-    TableFile& operator=(const TableFile&) = delete;
-
-    QSFile Write(const std::string& bytes) const {
-        const std::filesystem::path path = mFolder / "Table.txt";
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        return QSFile(QSFileSpec(path));
-    }
-
-private:
-    std::filesystem::path mFolder;
-};
 
 // The table's name and the number of lines, read apart from the loader: the look-ups ask at every
 // index the table may hold. A file holds one table, named by its last "##" line.
@@ -86,7 +53,7 @@ std::string WriteTable(const std::vector<std::string>& lines, bool lineFeeds) {
 
 int QSFuzzStringTable(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
-    static const TableFile file;
+    static const QSFuzzTemporaryFile file("Table.txt");
     return QSFuzzRun(data, size, [](const std::string& input) {
         QSStringResourceMgr manager;
         manager.LoadTable(file.Write(input));

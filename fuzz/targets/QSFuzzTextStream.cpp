@@ -6,8 +6,8 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 
-#include "core/textstreams/QSITextStream.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/textstreams/QSITextStream.h"
 #include "core/textstreams/QSOTextStream.h"
 
 #include <vector>
@@ -67,11 +67,11 @@ int QSFuzzTextStream(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
     return QSFuzzCheckRoundTrip(kTarget, data, size, [](const std::string& input) {
         for (const bool words : {false, true}) {
-            QSFuzzReadBothWays<QSITextStream>(kTarget, input, [words](QSITextStream& stream) {
+            QSFuzzReadEveryWay<QSITextStream>(kTarget, input, [words](QSITextStream& stream) {
                 return ReadTokens(stream, words);
             });
         }
-        return QSFuzzReadBothWays<QSITextStream>(kTarget, input, RewriteLines);
+        return QSFuzzReadEveryWay<QSITextStream>(kTarget, input, RewriteLines);
     });
 }
 
