@@ -47,17 +47,26 @@ void QSFuzzRequire(bool condition, const std::string& target, const std::string&
         throw QSFuzzMismatch(target, what);
 }
 
+void QSFuzzAssertionFailed(const std::string& target, const QSAssert& failure) {
+    throw QSFuzzMismatch(target, std::string("an assertion failed at ") + failure.GetFile() + ":" +
+                                     std::to_string(failure.GetLine()));
+}
+
 int QSFuzzCheckRoundTrip(const char* target, const uint8_t* data, size_t size,
                          const QSFuzzPass& pass) {
     std::string written;
     try {
         written = pass(std::string(reinterpret_cast<const char*>(data), size));
+    } catch (const QSAssert& failure) {
+        QSFuzzAssertionFailed(target, failure);
     } catch (const QSException&) {
         return 0;
     }
     std::string again;
     try {
         again = pass(written);
+    } catch (const QSAssert& failure) {
+        QSFuzzAssertionFailed(target, failure);
     } catch (const QSException& error) {
         throw QSFuzzMismatch(target, std::string("what was read writes bytes that do not read: ") +
                                          error.what());
@@ -86,10 +95,12 @@ std::string QSFuzzAgree(const char* target, const std::vector<QSFuzzReading>& re
     return *first.mResult;
 }
 
-int QSFuzzRun(const uint8_t* data, size_t size,
+int QSFuzzRun(const char* target, const uint8_t* data, size_t size,
               const std::function<void(const std::string&)>& run) {
     try {
         run(std::string(reinterpret_cast<const char*>(data), size));
+    } catch (const QSAssert& failure) {
+        QSFuzzAssertionFailed(target, failure);
     } catch (const QSException&) {
     }
     return 0;

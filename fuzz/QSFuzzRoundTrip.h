@@ -34,6 +34,9 @@ public:
 
 // Throws QSFuzzMismatch unless the condition holds.
 void QSFuzzRequire(bool condition, const std::string& target, const std::string& what);
+// An assertion that fails while a reader reads is the reader's fault, whatever the input: throws
+// it on as a finding.
+[[noreturn]] void QSFuzzAssertionFailed(const std::string& target, const QSAssert& failure);
 
 // The program's reading and writing of one format: answers what the writers make of what the
 // reader read from the input, or throws QSException for input the reader rejects.
@@ -46,7 +49,8 @@ int QSFuzzCheckRoundTrip(const char* target, const uint8_t* data, size_t size,
 
 // For readers of formats that the program never writes: runs the reader, and rejected input ends
 // the run quietly.
-int QSFuzzRun(const uint8_t* data, size_t size, const std::function<void(const std::string&)>& run);
+int QSFuzzRun(const char* target, const uint8_t* data, size_t size,
+              const std::function<void(const std::string&)>& run);
 
 // Read-only bytes behind the byte-stream interface, and not a memory object: a stream over them
 // takes the checked path that a file takes.
@@ -111,9 +115,11 @@ std::string QSFuzzReadEveryWay(const char* target, const std::string& bytes,
                                const QSFuzzTemporaryFile* file = nullptr) {
     std::vector<QSFuzzReading> readings;
     std::exception_ptr memoryFailure;
-    const auto attempt = [&readings, &memoryFailure](const char* way, const auto& readWay) {
+    const auto attempt = [target, &readings, &memoryFailure](const char* way, const auto& readWay) {
         try {
             readings.push_back({way, readWay()});
+        } catch (const QSAssert& failure) {
+            QSFuzzAssertionFailed(target, failure);
         } catch (const QSException&) {
             readings.push_back({way, std::nullopt});
             if (readings.size() == 1)

@@ -10,7 +10,7 @@
 
 // Every entry answers 0. Input that the reader rejects with a QSException is expected and ends the
 // run quietly; anything else escapes to the caller as a finding: a QSFuzzMismatch for a round trip
-// that changed the bytes, or whatever the reader threw.
+// that changed the bytes or a failed assertion, or whatever else the reader threw.
 int QSFuzzDataStream(const uint8_t* data, size_t size);
 int QSFuzzStreamValues(const uint8_t* data, size_t size);
 int QSFuzzTextStream(const uint8_t* data, size_t size);

@@ -54,7 +54,7 @@ std::string WriteTable(const std::vector<std::string>& lines, bool lineFeeds) {
 int QSFuzzStringTable(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
     static const QSFuzzTemporaryFile file("Table.txt");
-    return QSFuzzRun(data, size, [](const std::string& input) {
+    return QSFuzzRun("StringTable", data, size, [](const std::string& input) {
         QSStringResourceMgr manager;
         manager.LoadTable(file.Write(input));
         LookUpEverything(manager, input);

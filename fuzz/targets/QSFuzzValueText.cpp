@@ -74,7 +74,7 @@ void CheckNumbers(const std::string& text) {
 
 int QSFuzzValueText(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
-    return QSFuzzRun(data, size, [](const std::string& text) {
+    return QSFuzzRun(kTarget, data, size, [](const std::string& text) {
         CheckNumbers(text);
         CheckMeasurement(text);
         CheckTime(text);
