@@ -199,14 +199,19 @@ std::string FormatDateTime(const boost::posix_time::ptime& time, bool convertFro
 
 namespace {
 
-// Boost's parser of delimited dates converts the year and the day with a multiplication that
-// overflows a signed int when they hold bytes below '0' or above 0x7F, so only text of digits,
-// letters (month names) and the delimiters of the form reaches it.
+// Boost's parser of delimited times converts each field with a multiplication that overflows a
+// signed int on a byte below '0' or above '~', so such bytes may stand only as the delimiters that
+// split the fields: ",-./" in the date, and ",-." in the time of day after the first space.
 bool MayBeDelimitedTime(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-               std::string_view(" ,-./:").find(c) != std::string_view::npos;
-    });
+    const auto onlyFields = [](std::string_view part, std::string_view delimiters) {
+        return std::all_of(part.begin(), part.end(), [delimiters](char c) {
+            return (c >= '0' && c <= '~') || delimiters.find(c) != std::string_view::npos;
+        });
+    };
+    const std::string_view whole(text);
+    const size_t space = whole.find(' ');
+    return onlyFields(whole.substr(0, space), ",-./") &&
+           (space == std::string_view::npos || onlyFields(whole.substr(space + 1), ",-."));
 }
 
 boost::posix_time::ptime ParseDelimitedTime(const std::string& text) {

@@ -142,21 +142,24 @@ TEST(QSStringUtilsNumbers, DateTimeText) {
     EXPECT_FALSE(QSStringUtils::FormatDateTime(evening, true).empty());
 }
 
-// Boost's parser of delimited dates multiplies in a signed type that overflows when a year or day
-// holds bytes other than digits and letters; a fuzzer found it with the year "\xFF""00000".
+// Boost's parser of delimited times multiplies in a signed type that overflows when a field holds
+// a byte below '0' that does not delimit it; a fuzzer found it with the year "\xFF""00000" and
+// with a space inside the minutes.
 TEST(QSStringUtilsNumbers, DelimitedTimesWithStrayBytesAreNoTimes) {
     const char* const damaged[] = {"\xFF"
                                    "00000",
                                    "0\x01"
                                    "0000000000-01-01 00:00:00",
-                                   "2021-07-0!00000 09:05:00"};
+                                   "2021-07-0!00000 09:05:00", "2193-4-5 2. 30074",
+                                   "2021-07-04 09:05:195 30074"};
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
         EXPECT_EQ(QSStringUtils::FormatDateTime(text, false), "");
         EXPECT_EQ(QSStringUtils::GetDaysSince(text), 0);
     }
-    // Month names are letters, which the parser reads safely.
+    // Month names are letters, which the parser reads safely, and the date takes "/" and ".".
     EXPECT_EQ(QSStringUtils::FormatDateTime("2021-Jul-04 09:05:00", false), "07/04/21, 9:05 AM");
+    EXPECT_EQ(QSStringUtils::FormatDateTime("2021/07.04 09:05:00.5", false), "07/04/21, 9:05 AM");
 }
 
 TEST(QSStringUtilsNumbers, IsoTimes) {
