@@ -1,5 +1,5 @@
-// Numbers, lengths, times and identifiers as users type them and as files and settings store
-// them as text. Where the program writes the value as text again, that text must read as the
+// Numbers, lengths, times, identifiers and versions as users type them and as files and settings
+// store them as text. Where the program writes the value as text again, that text must read as the
 // same value and write the same text.
 
 #include "QSFuzzTargets.h"
@@ -10,6 +10,9 @@
 #include "core/base/QSUUID.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "core/strings/QSTextEditUtils.h"
+
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,15 @@ void CheckNumbers(const std::string& text) {
     QSStringUtils::ToRoundedFloat(text, 2);
 }
 
+// Version texts, one a line, as the templates and the update settings name them.
+void CheckVersions(const std::string& text) {
+    const std::vector<std::string> versions = QSStringUtils::Split(text, {"\n"});
+    for (const std::string& version : versions)
+        QSFuzzRequire(!QSStringUtils::VersionLess(version, version), kTarget,
+                      "a version comes before itself: " + version);
+    QSStringUtils::GetLatestVersionBelow(versions, "12.0");
+}
+
 } // namespace
 
 int QSFuzzValueText(const uint8_t* data, size_t size) {
@@ -79,6 +91,7 @@ int QSFuzzValueText(const uint8_t* data, size_t size) {
         CheckMeasurement(text);
         CheckTime(text);
         CheckIdentifier(text);
+        CheckVersions(text);
     });
 }
 
@@ -91,5 +104,6 @@ std::vector<QSFuzzSeed> QSFuzzValueTextSeeds() {
         {"number", QSStringUtils::FromInt(-2147483647)},
         {"iso-time", QSStringUtils::ToIsoString(QSStringUtils::ParseTime("20240229T235959"))},
         {"identifier", QSUUIDTools::ToString(QSUUIDTools::Nil())},
+        {"versions", "12.0\n1.10\n1.9.2\n"},
     };
 }
