@@ -1,13 +1,10 @@
 #include "QSFuzzRoundTrip.h"
 
-#include "core/files/QSFileSpec.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -104,48 +101,6 @@ int QSFuzzRun(const char* target, const uint8_t* data, size_t size,
     } catch (const QSException&) {
     }
     return 0;
-}
-
-void QSFuzzByteIMP::Seek(int position) {
-    mPosition = std::clamp(position, 0, Size());
-}
-
-int QSFuzzByteIMP::Read(void* destination, int count) {
-    const int available = std::min(count, Size() - mPosition);
-    if (available <= 0)
-        return 0;
-    std::copy_n(mBytes.data() + mPosition, available, static_cast<char*>(destination));
-    mPosition += available;
-    return available;
-}
-
-void QSFuzzByteIMP::SetSize(int) {
-    throw std::logic_error("a reader resized its input");
-}
-
-void QSFuzzByteIMP::Write(const void*, int) {
-    throw std::logic_error("a reader wrote to its input");
-}
-
-QSFuzzTemporaryFile::QSFuzzTemporaryFile(const std::string& name) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qs-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a folder for " + name);
-    mFolder = pattern;
-    mPath = mFolder / name;
-}
-
-QSFuzzTemporaryFile::~QSFuzzTemporaryFile() {
-    std::error_code error;
-    std::filesystem::remove_all(mFolder, error);
-}
-
-QSFile QSFuzzTemporaryFile::Write(const std::string& bytes) const {
-    std::ofstream file(mPath, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush())
-        throw std::runtime_error("cannot write " + mPath.string());
-    return QSFile(QSFileSpec(mPath));
 }
 
 void QSFuzzFill(QSMemObject& memory, const std::string& bytes) {

@@ -3,17 +3,17 @@
 // write themselves again unchanged.
 #pragma once
 
+#include "QSFuzzByteIMP.h"
+#include "QSFuzzTemporaryFile.h"
+
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSFileStream.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/bytestreams/QSStreamIMP.h"
-#include "core/files/QSFile.h"
 #include "core/streams/QSIStream.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,42 +51,6 @@ int QSFuzzCheckRoundTrip(const char* target, const uint8_t* data, size_t size,
 // the run quietly.
 int QSFuzzRun(const char* target, const uint8_t* data, size_t size,
               const std::function<void(const std::string&)>& run);
-
-// Read-only bytes behind the byte-stream interface, and not a memory object: a stream over them
-// takes the checked path that a file takes.
-class QSFuzzByteIMP final : public QSStreamIMP {
-public:
-    explicit QSFuzzByteIMP(const std::string& bytes) : mBytes(bytes) {}
-
-    int Tell() const override { return mPosition; }
-    void Seek(int position) override;
-    int Size() const override { return static_cast<int>(mBytes.size()); }
-    int Read(void* destination, int count) override;
-    // A reader never writes to its input; one that does is a finding.
-    void SetSize(int size) override;
-    void Write(const void* source, int count) override;
-
-private:
-    const std::string& mBytes;
-    int mPosition = 0;
-};
-
-// One file in a folder of this process, rewritten for every input that a reader takes from a
-// file, and removed at exit.
-class QSFuzzTemporaryFile {
-public:
-    explicit QSFuzzTemporaryFile(const std::string& name);
-    ~QSFuzzTemporaryFile();
-    QSFuzzTemporaryFile(const QSFuzzTemporaryFile&) = delete;
-    QSFuzzTemporaryFile& operator=(const QSFuzzTemporaryFile&) = delete;
-
-    // The file, holding the bytes.
-    QSFile Write(const std::string& bytes) const;
-
-private:
-    std::filesystem::path mFolder;
-    std::filesystem::path mPath;
-};
 
 // A memory object holding the bytes, positioned at 0.
 void QSFuzzFill(QSMemObject& memory, const std::string& bytes);
