@@ -13,7 +13,9 @@
 
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 

@@ -3,9 +3,10 @@
 // file. The records read in order must write a container whose chain of links finds each typed
 // record again.
 
+#include "QSFuzzTargets.h"
+
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
-#include "QSFuzzTargets.h"
 #include "QSStreamTestObjects.h"
 
 #include "core/bytestreams/QSMemObject.h"
@@ -13,7 +14,7 @@
 #include "core/streams/QSODataStream.h"
 #include "core/streams/QSStreamObject.h"
 
-#include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -87,18 +88,13 @@ void CheckLinks(const std::string& container) {
     QSIDataStream stream(&memory);
     QSFuzzRequire(stream.LocateHeader(), kTarget, "the written container has no header");
     const std::vector<QSBytesObject> records = ReadRecords(stream);
-    std::string firsts;
-    std::set<int32_t> seen;
-    std::vector<const QSBytesObject*> byType;
+    std::map<int32_t, const QSBytesObject*> firstOfType;
     for (const QSBytesObject& record : records) {
-        if (record.GetStreamType() != QSStreamObject::kNoStreamType &&
-            seen.insert(record.GetStreamType()).second)
-            byType.push_back(&record);
+        if (record.GetStreamType() != QSStreamObject::kNoStreamType)
+            firstOfType.try_emplace(record.GetStreamType(), &record);
     }
-    std::sort(byType.begin(), byType.end(), [](const QSBytesObject* a, const QSBytesObject* b) {
-        return a->GetStreamType() < b->GetStreamType();
-    });
-    for (const QSBytesObject* record : byType)
+    std::string firsts;
+    for (const auto& [type, record] : firstOfType)
         firsts += QSFuzzWriteFramed(*record);
     const std::string linked = FindTypedRecords(stream, records);
     if (linked != firsts)
