@@ -91,80 +91,74 @@ void WriteIdentifiers(QSOStream& output, const std::vector<std::optional<std::st
         output << ids.front();
 }
 
+// A value that starts as its type's default, read with the reader and written with the writer.
+template <typename Value, typename Read, typename Write>
+void Copy(QSIStream& input, QSOStream& output, Read read, Write write) {
+    Value value{};
+    (input.*read)(value);
+    (output.*write)(value);
+}
+
 void CopyValue(Kind kind, QSIStream& input, QSOStream& output) {
     switch (kind) {
-    case kInt8: {
-        int8_t value = 0;
-        input.ReadInt8(value);
-        output.WriteInt8(value);
+    case kInt8:
+        Copy<int8_t>(input, output, &QSIStream::ReadInt8, &QSOStream::WriteInt8);
         break;
-    }
-    case kInt16: {
-        int16_t value = 0;
-        input.ReadInt16(value);
-        output.WriteInt16(value);
+    case kInt16:
+        Copy<int16_t>(input, output, &QSIStream::ReadInt16, &QSOStream::WriteInt16);
         break;
-    }
-    case kInt32: {
-        int32_t value = 0;
-        input.ReadInt32(value);
-        output.WriteInt32(value);
+    case kInt32:
+        Copy<int32_t>(input, output, &QSIStream::ReadInt32, &QSOStream::WriteInt32);
         break;
-    }
-    case kLong: {
-        long value = 0;
-        input.ReadLong(value);
-        output.WriteLong(value);
+    case kLong:
+        Copy<long>(input, output, &QSIStream::ReadLong, &QSOStream::WriteLong);
         break;
-    }
-    case kDouble: {
-        double value = 0;
-        input.ReadDouble(value);
-        output.WriteDouble(value);
+    case kDouble:
+        Copy<double>(input, output, &QSIStream::ReadDouble, &QSOStream::WriteDouble);
         break;
-    }
-    case kBool: {
-        bool value = false;
-        input.ReadBool(value);
-        output.WriteBool(value);
+    case kBool:
+        Copy<bool>(input, output, &QSIStream::ReadBool, &QSOStream::WriteBool);
         break;
-    }
-    case kUInt64: {
-        uint64_t value = 0;
-        input.ReadUInt64(value);
-        output.WriteUInt64(value);
+    case kUInt64:
+        Copy<uint64_t>(input, output, &QSIStream::ReadUInt64, &QSOStream::WriteUInt64);
         break;
-    }
-    case kString: {
-        std::string value;
-        input.ReadString(value);
-        output.WriteString(value);
+    case kString:
+        Copy<std::string>(input, output, &QSIStream::ReadString, &QSOStream::WriteString);
         break;
-    }
-    case kU16String: {
-        std::u16string value;
-        input.ReadU16String(value);
-        output.WriteU16String(value);
+    case kU16String:
+        Copy<std::u16string>(input, output, &QSIStream::ReadU16String, &QSOStream::WriteU16String);
         break;
-    }
-    case kQSString: {
-        QSString value;
-        input.ReadQSString(value);
-        output.WriteQSString(value);
+    case kQSString:
+        Copy<QSString>(input, output, &QSIStream::ReadQSString, &QSOStream::WriteQSString);
         break;
-    }
-    case kQSStringVector: {
-        std::vector<QSString> values;
-        input.ReadQSStringVector(values);
-        output.WriteQSStringVector(values);
+    case kQSStringVector:
+        Copy<std::vector<QSString>>(input, output, &QSIStream::ReadQSStringVector,
+                                    &QSOStream::WriteQSStringVector);
         break;
-    }
-    case kStringVector: {
-        std::vector<std::string> values;
-        input.ReadStringVector(values);
-        output.WriteStringVector(values);
+    case kStringVector:
+        Copy<std::vector<std::string>>(input, output, &QSIStream::ReadStringVector,
+                                       &QSOStream::WriteStringVector);
         break;
-    }
+    case kMemObjectMap:
+        Copy<std::map<std::string, std::unique_ptr<QSMemObject>>>(
+            input, output, &QSIStream::ReadMemObjectMap, &QSOStream::WriteMemObjectMap);
+        break;
+    case kOffset:
+        Copy<QSGenericOffset<int>>(input, output, &QSIStream::ReadOffset, &QSOStream::WriteOffset);
+        break;
+    case kPoint:
+        Copy<QSGenericPoint<int>>(input, output, &QSIStream::ReadPoint, &QSOStream::WritePoint);
+        break;
+    case kRect:
+        Copy<QSGenericRect<int>>(input, output, &QSIStream::ReadRect, &QSOStream::WriteRect);
+        break;
+    case kDimension:
+        Copy<QSGenericDimension<int>>(input, output, &QSIStream::ReadDimension,
+                                      &QSOStream::WriteDimension);
+        break;
+    case kRange:
+        Copy<QSGenericRange<int>>(input, output, &QSIStream::ReadRange, &QSOStream::WriteRange);
+        break;
     case kUUID:
     case kUUIDList: {
         const bool list = kind == kUUIDList;
@@ -186,42 +180,6 @@ void CopyValue(Kind kind, QSIStream& input, QSOStream& output) {
         QSMemObject value(0, 256);
         input >> value;
         output << value;
-        break;
-    }
-    case kMemObjectMap: {
-        std::map<std::string, std::unique_ptr<QSMemObject>> values;
-        input.ReadMemObjectMap(values);
-        output.WriteMemObjectMap(values);
-        break;
-    }
-    case kOffset: {
-        QSGenericOffset<int> value{};
-        input.ReadOffset(value);
-        output.WriteOffset(value);
-        break;
-    }
-    case kPoint: {
-        QSGenericPoint<int> value{};
-        input.ReadPoint(value);
-        output.WritePoint(value);
-        break;
-    }
-    case kRect: {
-        QSGenericRect<int> value{};
-        input.ReadRect(value);
-        output.WriteRect(value);
-        break;
-    }
-    case kDimension: {
-        QSGenericDimension<int> value{};
-        input.ReadDimension(value);
-        output.WriteDimension(value);
-        break;
-    }
-    case kRange: {
-        QSGenericRange<int> value(0, 0);
-        input.ReadRange(value);
-        output.WriteRange(value);
         break;
     }
     case kBlock: {
