@@ -38,7 +38,7 @@ fuzz: deps
 	cmake -S . -B build/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 		-DQS_FUZZ=ON -DQS_BUILD_TESTS=OFF \
 		-DCMAKE_C_COMPILER=clang-$(FUZZ_CLANG) -DCMAKE_CXX_COMPILER=clang++-$(FUZZ_CLANG)
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target qs_fuzzers
 	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 # Writes the seed corpus of every fuzz target into fuzz/corpus with the program's own writers.
