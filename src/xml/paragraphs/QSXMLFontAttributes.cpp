@@ -1,0 +1,170 @@
+#include "xml/paragraphs/QSXMLFontAttributes.h"
+
+#include "core/base/QSUUID.h"
+#include "core/documents/QSWriterManager.h"
+#include "core/strings/QSStringUtilsNumbers.h"
+#include "script/document/QSWriterMarkups.h"
+#include "text/formats/QSFontDesc.h"
+#include "xml/base/QSXMLNewNode.h"
+#include "xml/base/QSXMLReadNode.h"
+#include "xml/base/QSXMLUtils.h"
+#include "xml/paragraphs/QSXMLChangeTracking.h"
+#include "xmltree/QSXML.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The number at the start of a non-empty attribute; none for an absent or empty one.
+bool ReadNumber(const QSXML& xml, const char* name, int& number) {
+    const std::string text = xml.GetAttribute(name);
+    if (text.empty())
+        return false;
+    number = QSStringUtils::ToInt(text);
+    return true;
+}
+
+// A valid writer number, or 0.
+int TrackedAdditionNumber(const QSFontDesc& desc) {
+    return desc.HasTrackedAdditionNumber() ? desc.GetTrackedAdditionNumber() : 0;
+}
+
+int TrackedDeletionNumber(const QSFontDesc& desc) {
+    return desc.HasTrackedDeletionNumber() ? desc.GetTrackedDeletionNumber() : 0;
+}
+
+} // namespace
+
+void QSXMLFontAttributes::ReadAttributes(QSFontDesc& desc) const {
+    const std::string font = mXML.GetAttribute("Font");
+    if (!font.empty())
+        desc.SetName(font);
+    int number = 0;
+    if (ReadNumber(mXML, "Size", number) && number > 0)
+        desc.SetSize(number);
+    if (mXML.HasAttribute("Style")) {
+        const std::string style = mXML.GetAttribute("Style");
+        const uint32_t bits = QSXMLUtils::StyleFromText(style);
+        if (style.empty() || bits != 0) {
+            desc.SetStyle(bits);
+            desc.SetValidStyleMask(QSFontSpec::kAllStyles);
+        }
+    }
+    const std::string color = mXML.GetAttribute("Color");
+    if (QSXMLUtils::IsColorText(color))
+        desc.SetTextColor(QSXMLUtils::ColorFromText(color));
+    const std::string background = mXML.GetAttribute("Background");
+    if (QSXMLUtils::IsColorText(background))
+        desc.SetBackgroundColor(QSXMLUtils::ColorFromText(background));
+    if (ReadNumber(mXML, "RevisionID", number) && number >= 0)
+        desc.SetCustomStyle(number);
+    // Any text counts here, so one that is no number sets -1.
+    if (ReadNumber(mXML, "AdornmentStyle", number))
+        desc.SetAdornmentStyle(number);
+    if (ReadNumber(mXML, "TagNumber", number) && number > 0)
+        desc.SetTagNumber(number);
+}
+
+void QSXMLFontAttributes::WriteAttributes(const QSFontDesc& desc) const {
+    if (desc.IsFontValid())
+        mXML.SetAttribute("Font", desc.GetName());
+    if (desc.IsSizeValid())
+        mXML.SetAttribute("Size", static_cast<int>(desc.GetSize()));
+    if (desc.GetValidStyleMask() != 0)
+        mXML.SetAttribute("Style", QSXMLUtils::StyleToText(desc.GetStyle()));
+    if (desc.IsTextColorValid())
+        mXML.SetAttribute("Color", QSXMLUtils::ColorToText(desc.GetTextColor()));
+    if (desc.IsBackgroundColorValid())
+        mXML.SetAttribute("Background", QSXMLUtils::ColorToText(desc.GetBackgroundColor()));
+    if (desc.IsCustomStyleValid())
+        mXML.SetAttribute("RevisionID", static_cast<int>(desc.GetCustomStyle()));
+    if (desc.IsAdornmentStyleValid())
+        mXML.SetAttribute("AdornmentStyle", static_cast<int>(desc.GetAdornmentStyle()));
+    if (desc.HasTagNumber())
+        mXML.SetAttribute("TagNumber", static_cast<int>(desc.GetTagNumber()));
+}
+
+void QSXMLFontAttributes::ReadTrackedChanges(QSFontDesc& desc,
+                                             const QSXMLChangeTracking* tracking) const {
+    if (tracking == nullptr)
+        return;
+    for (const char* attribute : {"AdditionMarkupID", "DeletionMarkupID"}) {
+        const std::string text = mXML.GetAttribute(attribute);
+        QSUUID id;
+        if (text.empty() || !QSUUIDTools::FromString(text, id))
+            continue;
+        const QSWriterMarkups::Entry* entry = tracking->mMarkups.Find(id);
+        if (entry == nullptr)
+            continue;
+        const int writer = tracking->mWriters.FindWriterIndex(entry->mWriterID);
+        if (writer == -1)
+            continue;
+        int time = 0;
+        if (entry->mType == QSWriterMarkups::kTextAdded) {
+            desc.SetTrackedAdditionNumber(writer);
+            if (ReadNumber(mXML, "AdditionMarkupTimestamp", time))
+                desc.SetTrackedAdditionTimestamp(time);
+        } else if (entry->mType == QSWriterMarkups::kTextDeleted) {
+            desc.SetTrackedDeletionNumber(writer);
+            if (ReadNumber(mXML, "DeletionMarkupTimestamp", time))
+                desc.SetTrackedDeletionTimestamp(time);
+        }
+    }
+}
+
+void QSXMLFontAttributes::WriteTrackedChanges(const QSFontDesc& desc,
+                                              QSXMLChangeTracking* tracking) const {
+    if (tracking == nullptr)
+        return;
+    const int added = TrackedAdditionNumber(desc);
+    const int deleted = TrackedDeletionNumber(desc);
+    const int highest = std::max(added, deleted);
+    if (highest <= 0 || static_cast<uint32_t>(highest) > tracking->mWriters.GetWriterCount())
+        return;
+    // A negative number names no writer: its mark would name nobody.
+    if (added > 0)
+        mXML.SetAttribute(
+            "AdditionMarkupID",
+            tracking->mMarkups.AddMarkup(QSWriterMarkups::kTextAdded, added, tracking->mWriters));
+    if (deleted > 0)
+        mXML.SetAttribute("DeletionMarkupID",
+                          tracking->mMarkups.AddMarkup(QSWriterMarkups::kTextDeleted, deleted,
+                                                       tracking->mWriters));
+    if (desc.HasTrackedAdditionTimestamp())
+        mXML.SetAttribute("AdditionMarkupTimestamp",
+                          static_cast<int>(desc.GetTrackedAdditionTimestamp()));
+    if (desc.HasTrackedDeletionTimestamp())
+        mXML.SetAttribute("DeletionMarkupTimestamp",
+                          static_cast<int>(desc.GetTrackedDeletionTimestamp()));
+}
+
+void QSXMLFontAttributes::ReadFontSpec(QSXML& xml, QSFontDesc& desc) {
+    const QSXMLReadNode fontSpec(xml, "FontSpec");
+    if (fontSpec.IsValid())
+        QSXMLFontAttributes(xml).ReadAttributes(desc);
+}
+
+void QSXMLFontAttributes::WriteFontSpec(QSXML& xml, const QSFontDesc& desc) {
+    const QSXMLNewNode fontSpec(xml, "FontSpec");
+    QSXMLFontAttributes(xml).WriteAttributes(desc);
+}
+
+void QSXMLFontAttributes::ApplyFontDesc(QSFontSpec& font, const QSFontDesc& desc) {
+    if (desc.IsFontValid())
+        font.SetName(desc.GetName());
+    if (desc.IsSizeValid())
+        font.SetSize(desc.GetSize());
+    if (desc.GetValidStyleMask() != 0)
+        font.SetStyle(desc.GetStyle() & desc.GetValidStyleMask());
+    if (desc.IsTextColorValid())
+        font.SetTextColor(desc.GetTextColor());
+    if (desc.IsBackgroundColorValid())
+        font.SetBackgroundColor(desc.GetBackgroundColor());
+    if (desc.IsCustomStyleValid())
+        font.SetCustomStyle(desc.GetCustomStyle());
+    if (desc.IsAdornmentStyleValid())
+        font.SetAdornmentStyle(desc.GetAdornmentStyle());
+    if (desc.IsTagNumberValid())
+        font.SetTagNumber(desc.GetTagNumber());
+}

@@ -1,0 +1,46 @@
+// The attributes of a character format as the document format stores them: the font of a
+// "Text" run and its tracked changes, or a whole font as a "FontSpec" element.
+#pragma once
+
+class QSFontDesc;
+class QSFontSpec;
+class QSXML;
+struct QSXMLChangeTracking;
+
+// Works on the tree's current element. Reading sets only the fields whose attribute is there and
+// well formed, so the description carries exactly what the file gave; writing writes only the
+// valid fields.
+class QSXMLFontAttributes {
+public:
+    // The tree must outlive the object.
+    explicit QSXMLFontAttributes(QSXML& xml) : mXML(xml) {}
+
+    // "Font", "Size", "Style", "Color", "Background", "RevisionID", "AdornmentStyle" and
+    // "TagNumber", in that order. A "Style" that is there replaces every style bit, so its
+    // empty text makes the run plain; one that names no known style sets nothing.
+    void ReadAttributes(QSFontDesc& desc) const;
+    // The tag number only when it is not 0; the style, when any style bit is valid, as every
+    // bit of the font.
+    void WriteAttributes(const QSFontDesc& desc) const;
+
+    // "AdditionMarkupID" and "DeletionMarkupID" name entries of the writer markups; the kind of
+    // the entry decides whether the run counts as inserted or deleted by the writer it names,
+    // whichever attribute named it. Marks of writers the list does not hold are dropped.
+    // Without change tracking nothing is read.
+    void ReadTrackedChanges(QSFontDesc& desc, const QSXMLChangeTracking* tracking) const;
+    // Adds one markup entry for each mark it writes. A mark whose writer number is not in the
+    // writer list, and every mark without change tracking, is left out.
+    void WriteTrackedChanges(const QSFontDesc& desc, QSXMLChangeTracking* tracking) const;
+
+    // Reads the font attributes of the current element's first "FontSpec" child, when it has
+    // one; the cursor ends where it began.
+    static void ReadFontSpec(QSXML& xml, QSFontDesc& desc);
+    // Appends a "FontSpec" child with the font attributes.
+    static void WriteFontSpec(QSXML& xml, const QSFontDesc& desc);
+    // Sets each valid field but the tracked changes on the font. When any style bit is valid
+    // the font's style becomes the valid bits of the description, the others off.
+    static void ApplyFontDesc(QSFontSpec& font, const QSFontDesc& desc);
+
+private:
+    QSXML& mXML;
+};
