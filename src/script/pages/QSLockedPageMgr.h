@@ -23,6 +23,7 @@ public:
     // The text whose pages are locked; not owned. Without one the manager answers as unlocked
     // and changes nothing.
     void SetText(QSLockedPageText* text) { mText = text; }
+    QSLockedPageText* GetText() const { return mText; }
 
     bool ArePagesLocked() const { return !mPageRuns.empty(); }
     // Whether some page is an A-page.
