@@ -4,6 +4,7 @@
 
 #include "xml/base/QSXMLCollectionReader.h"
 
+#include <cstdint>
 #include <string>
 
 class QSElement;

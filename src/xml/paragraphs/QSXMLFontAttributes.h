@@ -28,8 +28,8 @@ public:
     // whichever attribute named it. Marks of writers the list does not hold are dropped.
     // Without change tracking nothing is read.
     void ReadTrackedChanges(QSFontDesc& desc, const QSXMLChangeTracking* tracking) const;
-    // Adds one markup entry for each mark it writes. A mark whose writer number is not in the
-    // writer list, and every mark without change tracking, is left out.
+    // Adds one markup entry for each mark it writes. Nothing is written without change tracking,
+    // nor when a writer number lies beyond the writer list.
     void WriteTrackedChanges(const QSFontDesc& desc, QSXMLChangeTracking* tracking) const;
 
     // Reads the font attributes of the current element's first "FontSpec" child, when it has

@@ -1,13 +1,12 @@
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 
+#include "../TrackedWriters.h"
 #include "../xmltree/XMLTestTrees.h"
-#include "core/documents/QSWriterManager.h"
-#include "script/document/QSWriterMarkups.h"
 #include "text/formats/QSFontDesc.h"
-#include "xml/paragraphs/QSXMLChangeTracking.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,18 +26,6 @@ std::string Written(const QSFontDesc& desc) {
     QSXMLFontAttributes(*xml).WriteAttributes(desc);
     return WrittenElements(*xml);
 }
-
-// A script document's writers and markups: Ann is writer 1, Ben writer 2.
-struct TrackedDocument {
-    TrackedDocument() {
-        writers.AddWriter(QSWriter("Ann", QSColor(65535, 0, 0), "ann-id"));
-        writers.AddWriter(QSWriter("Ben", QSColor(0, 0, 65535), "ben-id"));
-    }
-
-    QSWriterManager writers;
-    QSWriterMarkups markups;
-    QSXMLChangeTracking tracking{markups, writers};
-};
 
 const char* const kMarkID = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
 
@@ -219,7 +206,7 @@ TEST(QSXMLFontAttributesTest, ApplyingSetsTheValidFieldsButNotTheTrackedChanges)
 }
 
 TEST(QSXMLFontAttributesTest, TrackedChangesNameTheirWritersThroughFreshMarkups) {
-    TrackedDocument document;
+    TrackedWriters document;
     QSFontDesc desc;
     desc.SetTrackedAdditionNumber(2);
     desc.SetTrackedAdditionTimestamp(1000);
@@ -259,7 +246,7 @@ TEST(QSXMLFontAttributesTest, TrackedChangesNameTheirWritersThroughFreshMarkups)
 }
 
 TEST(QSXMLFontAttributesTest, EachWrittenMarkGetsItsOwnIdentifier) {
-    TrackedDocument document;
+    TrackedWriters document;
     const QSFontDesc desc = QSFontDesc::MakeTrackedAdditionNumber(1);
     std::set<std::string> ids;
     for (int run = 0; run < 2; ++run) {
@@ -275,7 +262,7 @@ TEST(QSXMLFontAttributesTest, EachWrittenMarkGetsItsOwnIdentifier) {
 }
 
 TEST(QSXMLFontAttributesTest, MarksOfWritersOutsideTheListAreNotWritten) {
-    TrackedDocument document;
+    TrackedWriters document;
     QSFontDesc beyond = QSFontDesc::MakeTrackedAdditionNumber(1);
     beyond.SetTrackedDeletionNumber(3);
     beyond.SetTrackedAdditionTimestamp(5);
@@ -329,7 +316,7 @@ TEST(QSXMLFontAttributesTest, TheKindOfTheMarkupDecidesWhatAMarkMeans) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TrackedDocument document;
+        TrackedWriters document;
         document.markups.SetMarkup(QSUUIDTools::FromString(kMarkID), c.type, c.writerID);
         char element[200];
         std::snprintf(element, sizeof element, c.element, kMarkID);

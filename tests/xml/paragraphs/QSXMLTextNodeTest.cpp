@@ -1,11 +1,9 @@
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 
+#include "../TrackedWriters.h"
 #include "../xmltree/XMLTestTrees.h"
-#include "core/documents/QSWriterManager.h"
-#include "script/document/QSWriterMarkups.h"
 #include "xml/base/QSNullXMLNodeReader.h"
 #include "xml/base/QSXMLNodeReaderFactory.h"
-#include "xml/paragraphs/QSXMLChangeTracking.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"
 #include "xml/paragraphs/QSXMLSPTextNodeWriter.h"
@@ -108,14 +106,6 @@ QSFontSpec Bold(QSFontSpec font) {
     return font;
 }
 
-struct TrackedDocument {
-    TrackedDocument() { writers.AddWriter(QSWriter("Ann", QSColor(), "ann-id")); }
-
-    QSWriterManager writers;
-    QSWriterMarkups markups;
-    QSXMLChangeTracking tracking{markups, writers};
-};
-
 } // namespace
 
 TEST(QSXMLTextNodeTest, ARunWithoutAttributesStartsFromItsElementsFont) {
@@ -167,7 +157,7 @@ TEST(QSXMLTextNodeTest, AnEmptyRunInsertsNothingButSetsTheFontTypingTakes) {
 }
 
 TEST(QSXMLTextNodeTest, AScriptRunInItsElementsExactFontIsWrittenWithoutAttributes) {
-    TrackedDocument document;
+    TrackedWriters document;
     FakeRunText text(ElementFont());
     text.mTracking = &document.tracking;
     text.Append("Plain", ElementFont());
@@ -195,7 +185,7 @@ TEST(QSXMLTextNodeTest, AScriptRunInItsElementsExactFontIsWrittenWithoutAttribut
 }
 
 TEST(QSXMLTextNodeTest, AnEmptyRunCarriesNoTrackedChange) {
-    TrackedDocument document;
+    TrackedWriters document;
     QSFontSpec inserted = ElementFont();
     inserted.SetTrackedAdditionNumber(1);
     FakeRunText text(ElementFont());
@@ -213,7 +203,7 @@ TEST(QSXMLTextNodeTest, AnEmptyRunCarriesNoTrackedChange) {
 }
 
 TEST(QSXMLTextNodeTest, RunsWrittenAndReadBackKeepTheirCharactersFontsAndWriters) {
-    TrackedDocument document;
+    TrackedWriters document;
     QSFontSpec inserted = Bold(ElementFont());
     inserted.SetTrackedAdditionNumber(1);
     inserted.SetTrackedAdditionTimestamp(1700000000);
