@@ -175,11 +175,11 @@ TEST(QSXMLElementNodeTest, WhatTheFileLeavesOutStaysAsItWas) {
         {"a level without a number",
          "<ElementSettings Type=\"Action\"><Behavior WinShortcut=\"Alt+2\"/>"
          "<Outline Level=\"first\" CanHide=\"yes\"/></ElementSettings>",
-         [](QSElement& action) { action.GetParagraphSpec().SetOutlineLevel(-1); }},
-        {"can hide",
-         "<ElementSettings Type=\"Action\"><Behavior WinShortcut=\"Alt+2\"/>"
-         "<Outline CanHide=\"Yes\"/></ElementSettings>",
-         [](QSElement& action) { action.GetParagraphSpec().SetCanHide(true); }},
+         // Only the exact "Yes" can hide.
+         [](QSElement& action) {
+             action.GetParagraphSpec().SetOutlineLevel(-1);
+             action.GetParagraphSpec().SetCanHide(false);
+         }},
         {"malformed paragraph attributes",
          "<ElementSettings Type=\"Action\"><Behavior WinShortcut=\"Alt+2\"/><ParagraphSpec "
          "Alignment=\"Middle\" Spacing=\"double\" SpaceBefore=\"-12\" LeftIndent=\"2 feet\"/>"
@@ -191,9 +191,10 @@ TEST(QSXMLElementNodeTest, WhatTheFileLeavesOutStaysAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QSElementList list = DefaultElements();
-        // A second shortcut of its own shows when it is replaced by a copy of the first.
+        // A second shortcut of its own shows when it is replaced by a copy of the first, and a
+        // hiding flag that is on shows when a file turns it off.
         list.ElementAt(2).SetWinShortcut("Alt+2");
-        list.ElementAt(2).GetParagraphSpec().SetCanHide(false);
+        list.ElementAt(2).GetParagraphSpec().SetCanHide(true);
         QSElementList expected = list;
         c.expectedChange(expected.ElementAt(2));
         std::unique_ptr<QSXML> xml =
