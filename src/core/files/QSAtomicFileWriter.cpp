@@ -49,17 +49,6 @@ std::string FolderOf(const QSFileSpec& spec) {
     return folder.empty() ? std::string(".") : folder;
 }
 
-// Saving through a symbolic link replaces the file it points to, as the user expects,
-// rather than the link itself.
-QSFileSpec FollowLinks(const QSFileSpec& target) {
-    std::error_code error;
-    const std::filesystem::path path(target.GetPath());
-    if (!std::filesystem::is_symlink(path, error))
-        return target;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-    return error ? target : QSFileSpec(resolved);
-}
-
 // True while the path still names the open file and not one put there since.
 bool PathNamesFile(const std::string& path, int fd) {
     struct stat opened;
@@ -117,7 +106,17 @@ void SyncFolder(const std::string& folder) {
 }
 } // namespace
 
-QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target) : mTarget(FollowLinks(target)) {
+QSFileSpec QSAtomicFileWriter::GetReplacedFile(const QSFileSpec& target) {
+    std::error_code error;
+    const std::filesystem::path path(target.GetPath());
+    if (!std::filesystem::is_symlink(path, error))
+        return target;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? target : QSFileSpec(resolved);
+}
+
+QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target)
+    : mTarget(GetReplacedFile(target)) {
     const std::string folder = FolderOf(mTarget);
     const std::string prefix = TemporaryPrefix(mTarget);
     for (int attempt = 0; attempt < 100 && mFd < 0; ++attempt) {

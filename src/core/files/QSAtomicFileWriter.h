@@ -19,6 +19,10 @@ public:
     // Throws the temporary file away when Commit never succeeded.
     ~QSAtomicFileWriter();
 
+    // The file that a writer of the target replaces: the target, or the file its symbolic link
+    // points to, since saving through a link replaces what it points to, as the user expects.
+    static QSFileSpec GetReplacedFile(const QSFileSpec& target);
+
     QSAtomicFileWriter(const QSAtomicFileWriter&) = delete;
     QSAtomicFileWriter& operator=(const QSAtomicFileWriter&) = delete;
 

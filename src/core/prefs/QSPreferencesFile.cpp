@@ -273,6 +273,8 @@ std::string TimeStamp() {
 }
 } // namespace
 
+QSPreferencesFile::QSPreferencesFile() : mInMemory(true) {}
+
 QSPreferencesFile::QSPreferencesFile(QSFileSpec file) : mFile(std::move(file)) {
     Load();
 }
@@ -342,6 +344,8 @@ void QSPreferencesFile::SetAside() {
 }
 
 void QSPreferencesFile::Save() const {
+    if (mInMemory)
+        return;
     mFile.GetDirectory().Create();
     const std::string text = Format(mValues);
     QSAtomicFileWriter writer(mFile);

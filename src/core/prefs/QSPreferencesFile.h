@@ -25,6 +25,9 @@ using QSPreferenceValue = std::variant<bool, QSPreferenceData, std::string, QSSt
 // The file is rewritten whole through an atomic writer after each change. Main thread only.
 class QSPreferencesFile {
 public:
+    // Values kept in memory alone: nothing is read, and changes are written nowhere. A run that
+    // must leave the user's settings alone (the command-line conversion) keeps its own here.
+    QSPreferencesFile();
     // Reads the file; a missing file holds no values. A damaged or unreadable file is set
     // aside under a name of its own beside it, so that nothing in it is lost, and no values
     // are used. A folder in the file's place is left alone; every change then raises.
@@ -39,6 +42,7 @@ public:
     void Set(const std::string& key, QSPreferenceValue value);
     void Remove(const std::string& key);
 
+    // The empty spec when the values are kept in memory alone.
     const QSFileSpec& GetFile() const { return mFile; }
     // Where a damaged file was set aside by the constructor; empty when none was.
     const std::string& GetSetAsidePath() const { return mSetAsidePath; }
@@ -49,6 +53,7 @@ private:
     void Save() const;
 
     QSFileSpec mFile;
+    bool mInMemory = false;
     std::map<std::string, QSPreferenceValue> mValues;
     std::string mSetAsidePath;
 };

@@ -75,6 +75,22 @@ TEST_F(QSPreferencesFileTest, AMissingFileHoldsNoValues) {
     EXPECT_TRUE(Entries().empty());
 }
 
+TEST_F(QSPreferencesFileTest, ValuesKeptInMemoryAreWrittenNowhere) {
+    // A file without a path would be written relative to the working folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(mFolder.Path());
+    QSPreferencesFile memory;
+    memory.Set("Workspace", true);
+    memory.Set("AppP", QSPreferenceData{"bytes"});
+    memory.Set("Workspace", std::string("now a text"));
+    memory.Remove("AppP");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(*memory.Find("Workspace"), QSPreferenceValue(std::string("now a text")));
+    EXPECT_EQ(memory.Find("AppP"), nullptr);
+    EXPECT_TRUE(memory.GetFile().GetPath().empty());
+    EXPECT_TRUE(Entries().empty());
+}
+
 TEST_F(QSPreferencesFileTest, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
     struct Case {
         const char* name;

@@ -1,0 +1,7 @@
+#include "core/prefs/QSAppPrefs.h"
+
+#include "core/base/QSAbstractSingleton.h"
+
+QSAppPrefs& QSAppPrefs::Instance() {
+    return QSAbstractSingleton<QSAppPrefs>::The();
+}
