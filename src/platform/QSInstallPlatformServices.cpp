@@ -46,7 +46,7 @@ std::string ApplicationFontsFolder() {
 }
 } // namespace
 
-void QSInstallPlatformServices() {
+void QSInstallPlatformServices(QSPreferencesStorage storage) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         throw QSException("The platform services need the Qt application, made first", 0);
     if (gInstalled)
@@ -63,7 +63,9 @@ void QSInstallPlatformServices() {
     Install<QSXMLStringMgr>(std::make_unique<QKXMLStringMgr>(directories->GetResourcesDirectory()));
     Install<QSGraphicsFactory>(std::make_unique<QKGraphicsFactory>());
     auto preferences =
-        std::make_shared<QSPreferencesFile>(QKPreferencesFactory::GetPreferencesFileSpec());
+        storage == QSPreferencesStorage::kMemoryOnly
+            ? std::make_shared<QSPreferencesFile>()
+            : std::make_shared<QSPreferencesFile>(QKPreferencesFactory::GetPreferencesFileSpec());
     Install<QSPrefsDataStore>(std::make_unique<QKPrefsDataStore>(preferences));
     Install<QSPeriodicActionFactory>(std::make_unique<QKPeriodicActionFactory>());
     QSNotificationCenter::Instance();

@@ -12,4 +12,8 @@
 // Raises QSException without the Qt GUI application, without FreeMono (naming the package that
 // brings it), and on a second call, which installs nothing: every service is installed once for
 // the life of the process.
-void QSInstallPlatformServices();
+//
+// The preferences are the user's file, or memory alone for a run that reads and writes none of
+// the user's settings (the command-line conversion).
+enum class QSPreferencesStorage { kUserFile, kMemoryOnly };
+void QSInstallPlatformServices(QSPreferencesStorage storage = QSPreferencesStorage::kUserFile);

@@ -6,8 +6,12 @@
 #include <QByteArray>
 
 #include <ctime>
+#include <optional>
 
-// SOURCE_DATE_EPOCH as seconds since 1970 when it holds a valid count, else the clock.
+// SOURCE_DATE_EPOCH as seconds since 1970 when it holds a valid count; nothing otherwise.
+std::optional<std::time_t> QKSourceDateEpoch();
+
+// SOURCE_DATE_EPOCH when it holds a valid count, else the clock.
 std::time_t QKPDFCreationTime();
 
 // Replaces the date of the document's information dictionary; a PDF without one is left as it

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -237,4 +238,29 @@ TEST(PDFCreationDate, IsReplacedInPlaceInItsOwnForm) {
         QKStampPDFCreationDate(pdf, time);
         EXPECT_EQ(pdf.toStdString(), c.stamped);
     }
+}
+
+TEST(PDFCreationDate, TheSourceDateIsAWholeCountOfSecondsOrNothing) {
+    const struct Case {
+        const char* value; // null: unset
+        std::optional<std::time_t> expected;
+    } cases[] = {
+        {nullptr, std::nullopt},
+        {"", std::nullopt},
+        {"0", 0},
+        {"1700000000", 1700000000},
+        {"-1", std::nullopt},
+        {"12 o'clock", std::nullopt},
+        {"soon", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        if (c.value)
+            ASSERT_EQ(::setenv("SOURCE_DATE_EPOCH", c.value, 1), 0);
+        else
+            ::unsetenv("SOURCE_DATE_EPOCH");
+        EXPECT_EQ(QKSourceDateEpoch(), c.expected);
+    }
+    ::unsetenv("SOURCE_DATE_EPOCH");
 }
