@@ -1,0 +1,80 @@
+#include "app/QSCommandLine.h"
+
+namespace {
+constexpr const char* kSourceOption = "--qsx-src";
+constexpr const char* kDestinationOption = "--pdf-dest";
+constexpr const char* kTitlePageOption = "--pdf-include-title-page";
+constexpr const char* kHelpOption = "--help";
+} // namespace
+
+QSCommandLine::QSCommandLine(const std::vector<std::string>& arguments) {
+    Read(arguments);
+}
+
+std::string QSCommandLine::GetHelpText() {
+    return std::string(kUsage) +
+           "\n"
+           "Converts the script FILE (.qsx, or a .qsxt template) to a PDF file at PATH, with no\n"
+           "window. PATH is replaced only once the PDF is complete.\n"
+           "  --qsx-src FILE             the script to convert\n"
+           "  --pdf-dest PATH            the PDF file to write\n"
+           "  --pdf-include-title-page   print the script's title page before its first page\n"
+           "  --help                     show this help\n"
+           "Exit status: 0 when the PDF is complete, 1 when the conversion failed, 2 when the\n"
+           "arguments are wrong. SOURCE_DATE_EPOCH (seconds since 1970) fixes the dates written.\n";
+}
+
+void QSCommandLine::Read(const std::vector<std::string>& arguments) {
+    bool sourceGiven = false;
+    bool destinationGiven = false;
+    bool titlePageGiven = false;
+    bool helpAsked = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto takeValue = [&](bool& given, std::string& value) {
+            if (given)
+                Fail("option " + argument + " is given more than once");
+            if (i + 1 == arguments.size() || arguments[i + 1].empty())
+                Fail("option " + argument + " needs a value");
+            given = true;
+            if (i + 1 < arguments.size())
+                value = arguments[++i];
+        };
+        if (argument == kHelpOption) {
+            helpAsked = true;
+        } else if (argument == kSourceOption) {
+            takeValue(sourceGiven, mRequest.mSource);
+        } else if (argument == kDestinationOption) {
+            takeValue(destinationGiven, mRequest.mDestination);
+        } else if (argument == kTitlePageOption) {
+            if (titlePageGiven)
+                Fail("option " + argument + " is given more than once");
+            titlePageGiven = true;
+            mRequest.mIncludeTitlePage = true;
+        } else if (argument.starts_with("-")) {
+            Fail("unknown option '" + argument + "'");
+        } else {
+            Fail("unexpected argument '" + argument + "'");
+        }
+    }
+    // Help wins over any mistake beside it; a value that reads "--help" is only a value.
+    if (helpAsked) {
+        mAction = Action::kHelp;
+        mError.clear();
+        return;
+    }
+    if (arguments.empty())
+        Fail("no arguments given");
+    if (!sourceGiven)
+        Fail(std::string("missing option ") + kSourceOption);
+    if (!destinationGiven)
+        Fail(std::string("missing option ") + kDestinationOption);
+}
+
+void QSCommandLine::Fail(std::string error) {
+    // The first mistake is the one reported.
+    if (mAction == Action::kUsageError)
+        return;
+    mAction = Action::kUsageError;
+    mError = std::move(error);
+}

@@ -1,0 +1,55 @@
+#include "app/QSHeadlessDialogFactory.h"
+
+#include "app/QSMessageLine.h"
+#include "core/base/QSDialogType.h"
+#include "core/ui/QSAskBeforeAutosaveDialog.h"
+#include "core/ui/QSChooseDirectoryDialog.h"
+#include "core/ui/QSProgressDialog.h"
+#include "core/ui/QSProgressUpdater.h"
+
+QSHeadlessDialogFactory::QSHeadlessDialogFactory(std::ostream& output) : mOutput(output) {}
+
+int QSHeadlessDialogFactory::Alert(const std::string& message, const std::string& informativeText,
+                                   int32_t /*code*/, const QSDialogType& kind, QSWindow* /*owner*/,
+                                   const std::string& /*firstButton*/,
+                                   const std::string& /*secondButton*/) {
+    QSWriteMessageLine(mOutput,
+                       informativeText.empty() ? message : message + " " + informativeText);
+    switch (kind.GetType()) {
+    case 0:
+        return kOnlyButton;
+    case 1:
+        return kSecondOfTwo;
+    default:
+        return kSecondOfChoice;
+    }
+}
+
+std::unique_ptr<QSAskBeforeAutosaveDlgImp>
+QSHeadlessDialogFactory::CreateAskBeforeAutosaveDialog(const std::string& /*title*/,
+                                                       const std::string& /*message*/,
+                                                       const std::string& /*saveButtonTitle*/) {
+    return nullptr;
+}
+
+std::unique_ptr<QSProgressUpdaterImp> QSHeadlessDialogFactory::CreateProgressUpdater() {
+    return nullptr;
+}
+
+std::unique_ptr<QSProgressDialog>
+QSHeadlessDialogFactory::CreateProgressDialog(QSWindow* /*owner*/, bool /*flag1*/, bool /*flag2*/) {
+    return nullptr;
+}
+
+std::unique_ptr<QSProgressDialog>
+QSHeadlessDialogFactory::CreateCancellableProgressDialog(const std::string& /*caption*/,
+                                                         const std::string& /*title*/,
+                                                         std::function<void()> /*cancelAction*/) {
+    return nullptr;
+}
+
+std::unique_ptr<QSChooseDirectoryDialogImp>
+QSHeadlessDialogFactory::CreateChooseDirectoryDialog(const QSDirectory& /*initialDirectory*/,
+                                                     const std::string& /*title*/) {
+    return nullptr;
+}

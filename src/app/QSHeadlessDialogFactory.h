@@ -1,0 +1,40 @@
+// The dialogs of a run without windows, where nobody is there to answer them.
+#pragma once
+
+#include "core/ui/QSDialogFactory.h"
+
+#include <ostream>
+
+// An alert becomes one line on the output (standard error) and takes the answer that changes
+// nothing: its only button, or else its second one (Cancel, No, Ignore). Progress is not shown
+// and there is no auto-save question or folder chooser to show: those makers answer null, which
+// their callers take as nothing shown, or a cancel.
+class QSHeadlessDialogFactory : public QSDialogFactory {
+public:
+    // The answers of the alert kinds: 0 has one button, 1 two; 2 and 3 answer their first
+    // button with 2 and their second with 3.
+    static constexpr int kOnlyButton = 0;
+    static constexpr int kSecondOfTwo = 1;
+    static constexpr int kSecondOfChoice = 3;
+
+    explicit QSHeadlessDialogFactory(std::ostream& output);
+
+    int Alert(const std::string& message, const std::string& informativeText, int32_t code,
+              const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
+              const std::string& secondButton) override;
+    std::unique_ptr<QSAskBeforeAutosaveDlgImp>
+    CreateAskBeforeAutosaveDialog(const std::string& title, const std::string& message,
+                                  const std::string& saveButtonTitle) override;
+    std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override;
+    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow* owner, bool flag1,
+                                                           bool flag2) override;
+    std::unique_ptr<QSProgressDialog>
+    CreateCancellableProgressDialog(const std::string& caption, const std::string& title,
+                                    std::function<void()> cancelAction) override;
+    std::unique_ptr<QSChooseDirectoryDialogImp>
+    CreateChooseDirectoryDialog(const QSDirectory& initialDirectory,
+                                const std::string& title) override;
+
+private:
+    std::ostream& mOutput;
+};

@@ -1,0 +1,68 @@
+#include "app/QKHeadlessStart.h"
+
+#include "app/QSHeadlessApp.h"
+#include "app/QSHeadlessCommonDialogFactory.h"
+#include "app/QSHeadlessDialogFactory.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/events/QSClock.h"
+#include "core/prefs/QSPreference.h"
+#include "core/strings/QSStringResource.h"
+#include "text/formats/QSFontMappingMgr.h"
+#include "text/formats/QSFontSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+constexpr const char* kSourceDate = "1700000000";
+
+// Starts the program headless once, before the first test, as its main does once the Qt
+// application exists; the test main has made that application and pointed the user's folders
+// at a temporary folder. The source date is set while it starts.
+class HeadlessEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ::setenv("SOURCE_DATE_EPOCH", kSourceDate, 1);
+        QKStartHeadless();
+        ::unsetenv("SOURCE_DATE_EPOCH");
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
+} // namespace
+
+TEST(QKHeadlessStartTest, TheHeadlessApplicationAndDialogsAreInstalled) {
+    auto* app = dynamic_cast<QSHeadlessApp*>(QSApp::Instance());
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(app->IsLaunching());
+    EXPECT_FALSE(app->IsRunning());
+    EXPECT_EQ(app->GetDefaultFontName(), QSFontMappingMgr::kScriptFontName);
+    EXPECT_EQ(QSFontSpec::GetDefaultFontName(), QSFontMappingMgr::kScriptFontName);
+    EXPECT_NE(
+        dynamic_cast<QSHeadlessDialogFactory*>(QSAbstractSingleton<QSDialogFactory>::Instance()),
+        nullptr);
+    EXPECT_NE(dynamic_cast<QSHeadlessCommonDialogFactory*>(
+                  QSAbstractSingleton<QSCommonDialogFactory>::Instance()),
+              nullptr);
+    // The name of the PDF format, which its save operation needs.
+    EXPECT_NE(QSStringResource(227).GetString(), "");
+}
+
+TEST(QKHeadlessStartTest, PreferencesAreKeptInMemoryAlone) {
+    QSPreference preferences;
+    preferences.SetBool("Workspace", true);
+    bool workspace = false;
+    preferences.GetBool("Workspace", workspace);
+    EXPECT_TRUE(workspace);
+    EXPECT_TRUE(std::filesystem::is_empty(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()));
+}
+
+TEST(QKHeadlessStartTest, TheWallClockStandsAtTheSourceDate) {
+    EXPECT_EQ(QSWallClock(), std::strtod(kSourceDate, nullptr));
+}

@@ -1,0 +1,48 @@
+#include "app/QSHeadlessDialogFactory.h"
+
+#include "core/base/QSDialogType.h"
+#include "core/files/QSDirectory.h"
+#include "core/ui/QSChooseDirectoryDialog.h"
+#include "core/ui/QSProgressDialog.h"
+#include "core/ui/QSProgressUpdater.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+TEST(QSHeadlessDialogFactoryTest, AnAlertIsOneLineAndTakesTheAnswerThatChangesNothing) {
+    const struct Case {
+        int kind;
+        const char* message;
+        const char* informative;
+        int answer;
+        const char* line;
+    } cases[] = {
+        {0, "The file is locked.", "", 0, "quillstone: The file is locked.\n"},
+        // The margin check's Fix and Ignore: Ignore.
+        {1, "The Header or Footer margins are set outside the printable area.", "", 1,
+         "quillstone: The Header or Footer margins are set outside the printable area.\n"},
+        {2, "Save the changes?", "They are lost otherwise.", 3,
+         "quillstone: Save the changes? They are lost otherwise.\n"},
+        {3, "Replace the\nscript?", "", 3, "quillstone: Replace the script?\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::ostringstream output;
+        QSHeadlessDialogFactory factory(output);
+        const QSDialogType kind(std::make_unique<QSDialogTypeImp>(c.kind));
+        EXPECT_EQ(factory.Alert(c.message, c.informative, 0, kind, nullptr, "Fix", "Ignore"),
+                  c.answer);
+        EXPECT_EQ(output.str(), c.line);
+    }
+}
+
+TEST(QSHeadlessDialogFactoryTest, NoProgressOrChooserIsShown) {
+    std::ostringstream output;
+    QSHeadlessDialogFactory factory(output);
+    EXPECT_EQ(factory.CreateProgressUpdater(), nullptr);
+    EXPECT_EQ(factory.CreateProgressDialog(nullptr, true, true), nullptr);
+    EXPECT_EQ(factory.CreateCancellableProgressDialog("Printing", "Script", nullptr), nullptr);
+    EXPECT_EQ(factory.CreateChooseDirectoryDialog(QSDirectory(), "Choose"), nullptr);
+    EXPECT_EQ(output.str(), "");
+}

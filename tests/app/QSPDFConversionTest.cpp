@@ -1,0 +1,15 @@
+#include "app/QSPDFConversion.h"
+
+#include "core/base/QSApp.h"
+#include "core/base/QSException.h"
+
+#include <gtest/gtest.h>
+
+TEST(QSPDFConversionTest, TheLaunchEndsWithTheConversionHoweverItEnds) {
+    QSApp* app = QSApp::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->IsLaunching());
+    const QSConversionRequest request{"script.qsx", "script.pdf", false};
+    EXPECT_THROW(QSConvertScriptToPDF(request), QSFileException);
+    EXPECT_FALSE(app->IsLaunching());
+}

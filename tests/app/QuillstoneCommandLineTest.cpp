@@ -1,0 +1,226 @@
+// The built program on the command line: usage errors, help, and every failure that needs no
+// document, each with its status, its one line and nothing written anywhere.
+#include "../core/QSTestFolders.h"
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kUsage =
+    "usage: quillstone --qsx-src FILE --pdf-dest PATH [--pdf-include-title-page]";
+
+// A work folder that the program runs in, with a script that passes every check and a PDF
+// from an earlier run, and the user's folders, which must stay empty.
+class QuillstoneCommandLineTest : public ::testing::Test {
+protected:
+    QuillstoneCommandLineTest() {
+        // Open to the unprivileged user who stands in for an ordinary one under root.
+        fs::permissions(mRoot.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+        for (const fs::path& folder : {Work(), User(), Cache()})
+            fs::create_directories(folder);
+        Write("script.qsx", "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Script\"/>\n");
+        Write("kept.pdf", "%PDF-1.4 an earlier conversion\n");
+        fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "not-xml.txt", Work() / "not-xml.txt");
+    }
+
+    fs::path Work() const { return mRoot.Path() / "work"; }
+    fs::path User() const { return mRoot.Path() / "user"; }
+    fs::path Cache() const { return mRoot.Path() / "cache"; }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Work() / name, std::ios::binary) << bytes;
+    }
+
+    ProgramResult Run(const std::vector<std::string>& arguments, bool unprivileged = false,
+                      const std::vector<std::string>& extraEnvironment = {}) const {
+        return RunProgram(arguments, Work(), ProgramEnvironment(User(), Cache(), extraEnvironment),
+                          unprivileged);
+    }
+
+    // Status 1, one line on standard error and nothing else: no output, no file changed,
+    // added or left behind, and nothing in the user's folders.
+    void ExpectFailure(const std::vector<std::string>& arguments, const std::string& line,
+                       bool unprivileged = false) const {
+        const auto before = FolderContents(Work());
+        const ProgramResult result = Run(arguments, unprivileged);
+        EXPECT_EQ(result.mStatus, 1);
+        EXPECT_EQ(result.mErrors, "quillstone: " + line + "\n");
+        EXPECT_EQ(result.mOutput, "");
+        EXPECT_EQ(FolderContents(Work()), before);
+        EXPECT_TRUE(fs::is_empty(User()));
+    }
+
+    QSTemporaryFolder mRoot;
+};
+} // namespace
+
+TEST_F(QuillstoneCommandLineTest, AUsageErrorSaysWhatWasWrongThenTheUsage) {
+    const struct Case {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{}, "no arguments given"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-h"}, "unknown option '-h'"},
+        {{"--qsx-src", "script.qsx"}, "missing option --pdf-dest"},
+        {{"--pdf-dest", "out.pdf", "--pdf-include-title-page"}, "missing option --qsx-src"},
+        {{"--pdf-dest", "out.pdf", "--qsx-src"}, "option --qsx-src needs a value"},
+        {{"--qsx-src", "", "--pdf-dest", "out.pdf"}, "option --qsx-src needs a value"},
+        {{"--qsx-src", "script.qsx", "--pdf-dest"}, "option --pdf-dest needs a value"},
+        {{"--qsx-src", "script.qsx", "--pdf-dest", "a.pdf", "--qsx-src", "script.qsx"},
+         "option --qsx-src is given more than once"},
+        {{"--pdf-dest", "a.pdf", "--qsx-src", "script.qsx", "--pdf-dest", "b.pdf"},
+         "option --pdf-dest is given more than once"},
+        {{"--pdf-include-title-page", "--qsx-src", "script.qsx", "--pdf-dest", "a.pdf",
+          "--pdf-include-title-page"},
+         "option --pdf-include-title-page is given more than once"},
+        {{"script.qsx", "--qsx-src", "script.qsx", "--pdf-dest", "out.pdf"},
+         "unexpected argument 'script.qsx'"},
+        // A value is the next argument, whatever it looks like.
+        {{"--qsx-src", "--pdf-dest", "out.pdf"}, "unexpected argument 'out.pdf'"},
+        // The first mistake is the one reported.
+        {{"--bogus", "stray"}, "unknown option '--bogus'"},
+        // A line break in an argument does not break the message's line.
+        {{"--bo\ngus\x1b[2J"}, "unknown option '--bo gus?[2J'"},
+    };
+    const auto before = FolderContents(Work());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const ProgramResult result = Run(c.arguments);
+        EXPECT_EQ(result.mStatus, 2);
+        EXPECT_EQ(result.mErrors, "quillstone: " + std::string(c.error) + "\n" + kUsage + "\n");
+        EXPECT_EQ(result.mOutput, "");
+    }
+    EXPECT_EQ(FolderContents(Work()), before);
+    EXPECT_TRUE(fs::is_empty(User()));
+}
+
+TEST_F(QuillstoneCommandLineTest, HelpGoesToStandardOutputWhateverElseIsWrong) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"},
+          {"--bogus", "--help", "stray"},
+          {"--qsx-src", "script.qsx", "--pdf-dest", "out.pdf", "--help"}}) {
+        SCOPED_TRACE(arguments.size());
+        const ProgramResult result = Run(arguments);
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_EQ(result.mOutput.substr(0, result.mOutput.find('\n')), kUsage);
+        EXPECT_NE(result.mOutput.find("--pdf-include-title-page"), std::string::npos);
+        EXPECT_EQ(result.mErrors, "");
+    }
+    EXPECT_FALSE(fs::exists(Work() / "out.pdf"));
+}
+
+TEST_F(QuillstoneCommandLineTest, ASourceThisBuildCannotConvertNamesTheFileAndTheCause) {
+    fs::create_directory(Work() / "folder.qsx");
+    ASSERT_EQ(::mkfifo((Work() / "pipe.qsx").c_str(), 0644), 0);
+    Write("script", "no extension");
+    Write("qsx", "a name, not an extension");
+    const struct Case {
+        const char* source;
+        const char* cause;
+    } cases[] = {
+        {"missing.qsx", "No such file or directory"},
+        {"folder.qsx", "Is a directory"},
+        // Opening a pipe to read it would wait for a writer that never comes.
+        {"pipe.qsx", "not a regular file"},
+        {"not-xml.txt", "this build converts only .qsx scripts and .qsxt templates"},
+        {"script", "this build converts only .qsx scripts and .qsxt templates"},
+        {"qsx", "this build converts only .qsx scripts and .qsxt templates"},
+        {"not-xml.txt/script.qsx", "Not a directory"},
+        // The value of --qsx-src is the argument after it.
+        {"--help", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        ExpectFailure({"--qsx-src", c.source, "--pdf-dest", "kept.pdf"},
+                      "cannot convert '" + std::string(c.source) + "': " + c.cause);
+    }
+}
+
+TEST_F(QuillstoneCommandLineTest, ADestinationThatCannotBeWrittenNamesThePathAndTheCause) {
+    fs::create_directory(Work() / "folder.pdf");
+    ASSERT_EQ(::mkfifo((Work() / "pipe.pdf").c_str(), 0644), 0);
+    fs::create_symlink("script.qsx", Work() / "link.pdf");
+    const struct Case {
+        const char* destination;
+        const char* cause;
+    } cases[] = {
+        {"missing/out.pdf", "No such file or directory"},
+        {"not-xml.txt/out.pdf", "Not a directory"},
+        {"folder.pdf", "Is a directory"},
+        {"pipe.pdf", "not a regular file"},
+        {"script.qsx", "it is the script being converted"},
+        {"./script.qsx", "it is the script being converted"},
+        {"link.pdf", "it is the script being converted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        ExpectFailure({"--pdf-dest", c.destination, "--qsx-src", "script.qsx"},
+                      "cannot write '" + std::string(c.destination) + "': " + c.cause);
+    }
+}
+
+TEST_F(QuillstoneCommandLineTest, PermissionsRefusedToTheUserAreReportedAsTheSystemSaysThem) {
+    Write("locked.qsx", "<Quillstone/>");
+    fs::permissions(Work() / "locked.qsx", fs::perms::none);
+    fs::create_directory(Work() / "read-only");
+    Write("read-only/old.pdf", "%PDF-1.4 kept where it is");
+    // Writing through a link writes in the folder of the file it points to.
+    fs::create_symlink("read-only/old.pdf", Work() / "link.pdf");
+    fs::permissions(Work() / "read-only", fs::perms::owner_read | fs::perms::owner_exec |
+                                              fs::perms::group_read | fs::perms::group_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+    const ProgramResult probe = Run({"--help"}, true);
+    if (probe.mErrors == kNotStarted)
+        GTEST_SKIP() << "the program's folder is out of an unprivileged user's reach";
+
+    ExpectFailure({"--qsx-src", "locked.qsx", "--pdf-dest", "out.pdf"},
+                  "cannot convert 'locked.qsx': Permission denied", true);
+    ExpectFailure({"--qsx-src", "script.qsx", "--pdf-dest", "read-only/out.pdf"},
+                  "cannot write 'read-only/out.pdf': Permission denied", true);
+    ExpectFailure({"--qsx-src", "script.qsx", "--pdf-dest", "link.pdf"},
+                  "cannot write 'link.pdf': Permission denied", true);
+    // So that the folder can be removed by a user who is not root.
+    fs::permissions(Work() / "read-only", fs::perms::owner_all);
+}
+
+TEST_F(QuillstoneCommandLineTest, AScriptThatPassesEveryCheckStopsWhereTheScriptWouldBeRead) {
+    // Options in any order, and a platform the program must not use: it needs no display.
+    const struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+    } cases[] = {
+        {{"--qsx-src", "script.qsx", "--pdf-dest", "kept.pdf"}, {}},
+        {{"--pdf-include-title-page", "--pdf-dest", "kept.pdf", "--qsx-src", "script.qsx"},
+         {"QT_QPA_PLATFORM=xcb", "DISPLAY=:99"}},
+        // Qt's warning about the missing runtime folder is not the program's to print.
+        {{"--pdf-dest", "new.pdf", "--qsx-src", "script.qsx", "--pdf-include-title-page"},
+         {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-99", "SOURCE_DATE_EPOCH=0",
+          "XDG_RUNTIME_DIR"}},
+    };
+    const auto before = FolderContents(Work());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const ProgramResult result = Run(c.arguments, false, c.environment);
+        EXPECT_EQ(result.mStatus, 1);
+        EXPECT_EQ(result.mErrors, "quillstone: cannot convert 'script.qsx': reading scripts is not "
+                                  "part of this build yet\n");
+        EXPECT_EQ(result.mOutput, "");
+        EXPECT_EQ(FolderContents(Work()), before);
+        EXPECT_TRUE(fs::is_empty(User()));
+    }
+}
+
+TEST(QuillstoneProgramTest, TheProgramsDataLiesBesideIt) {
+    const fs::path data =
+        fs::path(QS_PROGRAM).parent_path() / ".." / "share" / "quillstone" / "Data";
+    EXPECT_EQ(FolderContents(data), FolderContents(fs::path(QS_SOURCE_DIR) / "resources"));
+}
