@@ -8,17 +8,29 @@
 #include "text/graphics/QSPaintSurfaceImp.h"
 #include "text/regions/QSRegion.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+// Built by appending, which GCC 12 does not mistake for an overlapping copy as it does
+// `"(" + std::to_string(...)` in a Release build.
+inline std::string ToText(std::initializer_list<int> values) {
+    std::string text = "(";
+    for (int value : values) {
+        if (text.size() > 1)
+            text += ',';
+        text += std::to_string(value);
+    }
+    return text += ')';
+}
+
 inline std::string ToText(const QSGenericRect<int>& r) {
-    return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) +
-           "," + std::to_string(r.height) + ")";
+    return ToText({r.x, r.y, r.width, r.height});
 }
 
 inline std::string ToText(const QSGenericPoint<int>& p) {
-    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    return ToText({p.x, p.y});
 }
 
 inline std::string ToText(const QSColor& c) {

@@ -40,9 +40,16 @@ protected:
     // Each run's label, level and ordinal.
     std::string Runs() const {
         std::string runs;
-        for (const QSPageRun& run : mManager.GetPageRuns())
-            runs += (runs.empty() ? "" : " ") + run.mLabel + "(" + std::to_string(run.mLevel) +
-                    "," + std::to_string(run.mOrdinal) + ")";
+        for (const QSPageRun& run : mManager.GetPageRuns()) {
+            if (!runs.empty())
+                runs += ' ';
+            runs += run.mLabel;
+            runs += '(';
+            runs += std::to_string(run.mLevel);
+            runs += ',';
+            runs += std::to_string(run.mOrdinal);
+            runs += ')';
+        }
         return runs;
     }
 
