@@ -4,7 +4,8 @@
 
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
-#include "engine/hooks/PgEngineLayoutCalls.h"
+#include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"

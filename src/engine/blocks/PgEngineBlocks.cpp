@@ -1,7 +1,8 @@
 #include "engine/blocks/PgEngineBlocks.h"
 
 #include "engine/hooks/PgEngineCharClasses.h"
-#include "engine/hooks/PgEngineLayoutCalls.h"
+#include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelect.h"

@@ -1,9 +1,15 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/device/PgEngineStyleProcs.h"
 #include "engine/geometry/PgEngineFixed.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/hooks/PgEngineClassifyChar.h"
 #include "engine/hooks/PgEngineDisplay.h"
+#include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineLineFlow.h"
+#include "engine/layout/PgEngineMeasureLine.h"
+#include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelect.h"
@@ -25,8 +31,18 @@ int64_t Nothing(rozav_rec*, int64_t, int64_t, int64_t, int64_t, int64_t) {
     return 0;
 }
 
-int64_t SixthArgument(rozav_rec*, int64_t, int64_t, int64_t, int64_t, int64_t sixth) {
-    return sixth;
+int64_t AnswerOne(rozav_rec*, int64_t, int64_t, int64_t, int64_t, int64_t) {
+    return 1;
+}
+
+int64_t WholeLength(rozav_rec*, line_build_state*, const uint16_t*, point_start*, int64_t,
+                    int64_t length) {
+    return length;
+}
+
+uint64_t ClassesUnchanged(rozav_rec*, uint16_t, int64_t, style_info*, font_record*,
+                          uint64_t class_bits) {
+    return class_bits;
 }
 
 // A paragraph character ends its paragraph unless its style says otherwise.
@@ -149,7 +165,7 @@ bool NamedSpaceBefore(rozav_rec* rec, int64_t offset) {
     PgEngineLocked<par_info> pars(rec->par_table);
     for (int64_t i = 0; i < pars.Count(); ++i)
         if (pars[i].style_sheet_id == (id < 0 ? -id : id))
-            return (pars[i].par_flags & kPgParNamedSpaceBefore) != 0;
+            return (pars[i].par_flags & kPgParNewArea) != 0;
     return false;
 }
 
@@ -171,26 +187,36 @@ uint64_t StyleClassBits(style_walk* walk, const select_pair* block, int64_t inde
 
 void PgEngineInstallDefaultHooks(engine_globals* globals) {
     pg_style_hooks& style = globals->default_style.procs;
+    style.init = PgEngineStyleMetrics;
+    style.install = PgEngineStyleSetFont;
+    style.measure = PgEngineStyleMeasure;
+    style.char_info = PgEngineClassifyChar;
+    style.draw = PgEngineStyleDraw;
     style.merge = MergeNothing;
     style.insert_proc = PgEngineDefaultInsertProc;
     style.bytes_to_unicode = PgEngineBytesToUnicode;
     style.unicode_to_bytes = PgEngineUnicodeToBytes;
 
+    globals->default_par.procs.tab_proc = PgEngineDefaultTabHook;
+
     pg_record_hooks& hooks = globals->record_hooks;
-    hooks.line_adjust_hook = PgEngineDefaultLineAdjust;
-    hooks.line_value_hook = SixthArgument;
+    hooks.build_line_hook = PgEngineBuildLine;
+    hooks.line_adjust_hook = PgEngineFinishLine;
+    hooks.line_measure_hook = PgEngineMeasureLine;
+    hooks.line_value_hook = WholeLength;
+    hooks.accept_line_hook = PgEngineFitLine;
+    hooks.class_override_hook = ClassesUnchanged;
+    hooks.font_hook = PgEngineInitFontRecord;
     hooks.line_break_hook = PgEngineDefaultLineBreak;
     hooks.load_block_text = PgEngineDefaultLoadBlockText;
     hooks.block_split_point = PgEngineDefaultSplitPoint;
     hooks.post_scroll_hook = Nothing;
-    hooks.hook_18 = Nothing;
-    hooks.hook_20 = Nothing;
     hooks.wait_hook = Nothing;
     hooks.hook_22 = Nothing;
+    hooks.hook_35 = AnswerOne;
     hooks.par_boundary_hook = PgEngineDefaultParBoundary;
     hooks.shape_draw_hook = PgEngineRegionRefresh;
     hooks.keep_together_hook = PgEngineDefaultKeepTogether;
-    hooks.hook_31 = SixthArgument;
 }
 
 void PgEngineGetParagraphRange(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end) {
@@ -236,7 +262,7 @@ void PgEngineDefaultLineAdjust(rozav_rec* rec, const line_info* line, point_star
     point_start* last_run = first_run + run_count - 1;
     int64_t before = 0;
     if (first_run->flags & kPgRunFirstParLine) {
-        if (!(format->par_flags & kPgParNamedSpaceBefore))
+        if (!(format->par_flags & kPgParNewArea))
             before = line->begin == 0 ? 0 : format->space_before;
         else if (NamedSpaceBefore(rec, line->end > 0 ? line->end - 1 : 0))
             before = format->space_before;
@@ -347,7 +373,7 @@ int64_t PgEngineDefaultLineBreak(rozav_rec* rec, const select_pair* block_range,
 }
 
 void PgEngineDefaultKeepTogether(rozav_rec* rec, text_block* block, const line_change*, int64_t,
-                                 int64_t) {
+                                 int64_t, int64_t) {
     if (block->flags & kPgBlockSkipped)
         return;
     struct Line {
@@ -398,11 +424,24 @@ void PgEngineDefaultKeepTogether(rozav_rec* rec, text_block* block, const line_c
     };
     const int64_t before_min = rec->page_settings.min_lines_before_break;
     const int64_t after_min = rec->page_settings.min_lines_after_break;
+    // The rectangle of the line before the block's first, to tell whether that line starts
+    // its rectangle.
+    int64_t rect_before = -1;
+    {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        const int64_t index = block - blocks.Get();
+        if (index > 0 && index < blocks.Count())
+            rect_before = blocks[index - 1].end_record.page_rect_index;
+    }
     for (size_t first = 0; first < lines.size();) {
         size_t last = first + 1;
         while (last < lines.size() && !lines[last].starts_paragraph)
             ++last;
-        for (size_t i = first + 1; i < last; ++i) {
+        // A paragraph that already starts its rectangle would gain nothing by moving on:
+        // it stays, and no layout goes round for ever trying.
+        const bool at_top =
+            first == 0 ? lines[0].rect != rect_before : lines[first].rect != lines[first - 1].rect;
+        for (size_t i = first + 1; i < last && !at_top; ++i) {
             if (lines[i].rect == lines[i - 1].rect)
                 continue;
             const int64_t kept_before = int64_t(i - first);

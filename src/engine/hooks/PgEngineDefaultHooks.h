@@ -25,7 +25,7 @@ int64_t PgEngineDefaultLineBreak(rozav_rec* rec, const select_pair* block_range,
                                  const uint16_t* text, int64_t line_start, int64_t* break_index,
                                  const float* positions, int64_t* width, int64_t force);
 void PgEngineDefaultKeepTogether(rozav_rec* rec, text_block* block, const line_change* line,
-                                 int64_t from, int64_t to);
+                                 int64_t from, int64_t to, int64_t kind);
 int64_t PgEngineDefaultInsertProc(rozav_rec* rec, style_info* style, int64_t offset);
 // The region-refresh procedure in the shape drawing slot.
 void PgEngineRegionRefresh(rozav_rec* rec, int64_t rect_number, const rectangle* rect,

@@ -8,7 +8,9 @@
 #include <cstdint>
 
 struct engine_globals;
+struct line_build_state;
 struct mem_block;
+struct pg_port;
 struct font_record;
 struct par_info;
 struct point_start;
@@ -122,12 +124,20 @@ struct line_totals {
 
 // What laying out a block changed: the first and last document offsets of the changed
 // lines, 0x0002 in flags when the change stayed inside one line, and the line's extent.
+// The line counts tell how many lines and line records changed; -1 in `to_end` when the
+// change runs to the end of the text.
 struct line_change {
     int64_t first_offset;
     int64_t last_offset;
     int64_t flags;
     rectangle extent;
+    uint16_t changed_lines;
+    uint16_t changed_records;
+    int32_t to_end;
 };
+
+// `flags` of a line change.
+constexpr int64_t kPgChangeInOneLine = 0x0002;
 
 // A document offset pair, as paragraph and word bounds answer it.
 struct select_pair {
@@ -141,6 +151,24 @@ using pg_generic_hook = int64_t (*)(rozav_rec* rec, int64_t a1, int64_t a2, int6
                                     int64_t a5);
 using pg_build_line_proc = void (*)(rozav_rec* rec, text_block* block, line_change* change,
                                     int64_t flag);
+// Told of the line builder's phases: 0 when a block's state is ready, 1 before each line, 2
+// after the last line.
+using pg_begin_line_proc = void (*)(rozav_rec* rec, line_build_state* state, int64_t phase);
+// Finishes a measured line: its records, its rectangle (grown when the line grows) and the
+// paragraph format of its text.
+using pg_finish_line_proc = void (*)(rozav_rec* rec, line_build_state* state, point_start* first,
+                                     int64_t count, rectangle* line, par_info* format);
+using pg_measure_line_proc = void (*)(rozav_rec* rec, line_build_state* state);
+// The length of a segment that the line may take, at most the length given.
+using pg_run_length_proc = int64_t (*)(rozav_rec* rec, line_build_state* state,
+                                       const uint16_t* text, point_start* record, int64_t start,
+                                       int64_t length);
+// Non-zero when the measured line may stay where it is.
+using pg_accept_line_proc = int64_t (*)(rozav_rec* rec, line_build_state* state);
+// The class bits of a character after the program had its say.
+using pg_class_override_proc = uint64_t (*)(rozav_rec* rec, uint16_t character, int64_t units,
+                                            style_info* style, font_record* font,
+                                            uint64_t class_bits);
 using pg_line_adjust_proc = void (*)(rozav_rec* rec, const line_info* line, point_start* first_run,
                                      int64_t run_count, line_totals* totals, par_info* format);
 // Answers 1 when the line ends on a break-after character.
@@ -166,9 +194,13 @@ using pg_par_boundary_proc = bool (*)(rozav_rec* rec, select_pair* range);
 using pg_shape_draw_proc = void (*)(rozav_rec* rec, int64_t rect_number, const rectangle* rect,
                                     int64_t value_a, int64_t value_b, int64_t phase,
                                     int64_t* state);
-using pg_smart_quote_proc = int64_t (*)(rozav_rec* rec, int64_t offset, uint16_t* character);
+// The one character that typing a straight quote at the offset inserts; answers the count.
+using pg_smart_quote_proc = int64_t (*)(rozav_rec* rec, int64_t offset, uint64_t class_bits,
+                                        uint16_t* character, int64_t* count);
+// After a block is laid out, with how: 0 lines moved only, 1 empty or hidden block, 3 beyond
+// the page area, 4 lines reused in part, 5 all lines measured.
 using pg_keep_together_proc = void (*)(rozav_rec* rec, text_block* block, const line_change* line,
-                                       int64_t from, int64_t to);
+                                       int64_t from, int64_t to, int64_t kind);
 using pg_text_change_proc = void (*)(rozav_rec* rec, int64_t offset, int64_t delta, int64_t value);
 using pg_drag_select_proc = void (*)(rozav_rec* rec, const co_ordinate* point, int64_t verb,
                                      int64_t modifiers);
@@ -176,17 +208,27 @@ using pg_port_proc = void (*)(rozav_rec* rec, int64_t verb, void* port, int64_t 
 // The insets of a page: only the top and bottom are used.
 using pg_page_inset_proc = void (*)(rozav_rec* rec, int64_t page, rectangle* insets,
                                     co_ordinate* offset);
+// Draws the frame of one page (page -1 is the last one drawn), or of all when they do not
+// repeat; the offset moves the rectangles to the page.
+using pg_page_frame_proc = void (*)(rozav_rec* rec, const rectangle* rects, int64_t count,
+                                    int64_t page, const co_ordinate* offset, int64_t draw_mode);
+// Draws over a page after its text.
+using pg_page_overlay_proc = void (*)(rozav_rec* rec, const rectangle* rects, int64_t page,
+                                      const co_ordinate* offset);
+// Called before (phase 0) and after (phase 1) an offscreen display.
+using pg_background_proc = void (*)(rozav_rec* rec, int64_t phase, pg_port* port,
+                                    const rectangle* update, int64_t offset);
 using pg_key_insert_proc = int64_t (*)(rozav_rec* rec, const uint16_t* keys, int64_t count,
                                        int64_t draw_mode);
 using pg_select_change_proc = void (*)(rozav_rec* rec, int64_t modifiers, int64_t start,
                                        int64_t end);
 
 struct pg_record_hooks {
-    pg_generic_hook line_init_hook;               // 0
+    pg_begin_line_proc line_init_hook;            // 0
     pg_build_line_proc build_line_hook;           // 1
-    pg_line_adjust_proc line_adjust_hook;         // 2
-    pg_generic_hook line_measure_hook;            // 3
-    pg_generic_hook line_value_hook;              // 4
+    pg_finish_line_proc line_adjust_hook;         // 2
+    pg_measure_line_proc line_measure_hook;       // 3
+    pg_run_length_proc line_value_hook;           // 4
     pg_line_break_proc line_break_hook;           // 5
     pg_hilite_region_proc hilite_region_hook;     // 6
     pg_draw_hilite_proc draw_hilite_hook;         // 7
@@ -196,13 +238,13 @@ struct pg_record_hooks {
     pg_blink_proc blink_hook;                     // 11
     pg_point_to_select_proc point_to_select_hook; // 12
     pg_font_proc font_hook;                       // 13
-    pg_generic_hook hook_14;                      // 14
+    pg_draw_proc invisibles_hook;                 // 14
     pg_scroll_proc auto_scroll_hook;              // 15
     pg_scroll_proc scroll_notify_hook;            // 16
     pg_generic_hook post_scroll_hook;             // 17
-    pg_generic_hook hook_18;                      // 18
-    pg_generic_hook hook_19;                      // 19
-    pg_generic_hook hook_20;                      // 20
+    pg_page_frame_proc page_frame_hook;           // 18
+    pg_page_overlay_proc page_overlay_hook;       // 19
+    pg_background_proc background_hook;           // 20
     pg_generic_hook wait_hook;                    // 21
     pg_generic_hook hook_22;                      // 22
     pg_par_boundary_proc par_boundary_hook;       // 23
@@ -213,8 +255,8 @@ struct pg_record_hooks {
     pg_drag_select_proc drag_select_hook;         // 28
     pg_port_proc port_hook;                       // 29
     pg_page_inset_proc page_inset_hook;           // 30
-    pg_generic_hook hook_31;                      // 31
-    pg_generic_hook hook_32;                      // 32
+    pg_class_override_proc class_override_hook;   // 31
+    pg_accept_line_proc accept_line_hook;         // 32
     pg_key_insert_proc key_insert_hook;           // 33
     pg_select_change_proc select_change_hook;     // 34
     pg_generic_hook hook_35;                      // 35
@@ -228,11 +270,28 @@ constexpr uint64_t kPgCharWordDelimiter = 0x0004;
 constexpr uint64_t kPgCharBreakAfter = 0x0008;
 constexpr uint64_t kPgCharBreakAfterThis = 0x0010;
 constexpr uint64_t kPgCharControl = 0x0040;
+constexpr uint64_t kPgCharPrintable = 0x0020;
+constexpr uint64_t kPgCharDelete = 0x0080;
 constexpr uint64_t kPgCharParEnd = 0x0100;
 constexpr uint64_t kPgCharSoftLineEnd = 0x0200;
 constexpr uint64_t kPgCharTab = 0x0400;
 constexpr uint64_t kPgCharFirstUnit = 0x0800;
+constexpr uint64_t kPgCharLastUnit = 0x1000;
+constexpr uint64_t kPgCharInnerUnit = 0x2000;
 constexpr uint64_t kPgCharContinuation = 0x3000;
+constexpr uint64_t kPgCharContainerBreak = 0x4000;
+constexpr uint64_t kPgCharPageBreak = 0x8000;
+// Characters that end a line: paragraph and line breaks, container and page breaks.
+constexpr uint64_t kPgCharLineEnding = 0xC300;
 constexpr uint64_t kPgCharNoLineEnd = 0x10000;
 constexpr uint64_t kPgCharNoLineStart = 0x20000;
 constexpr uint64_t kPgCharDecimal = 0x80000;
+constexpr uint64_t kPgCharUpperCase = 0x00100000;
+constexpr uint64_t kPgCharPlain = 0x00200000;
+constexpr uint64_t kPgCharByCategory = 0x01000000;
+constexpr uint64_t kPgCharMultiUnit = 0x02000000;
+constexpr uint64_t kPgCharStraightQuote = 0x04000000;
+constexpr uint64_t kPgCharSingleQuote = 0x08000000;
+constexpr uint64_t kPgCharOpeningQuote = 0x10000000;
+constexpr uint64_t kPgCharClosingQuote = 0x20000000;
+constexpr uint64_t kPgCharQuotes = 0x3C000000;

@@ -15,19 +15,28 @@ struct engine_globals;
 // `attributes` of a record.
 constexpr uint64_t kPgAttrNoWrap = 0x1;
 constexpr uint64_t kPgAttrSoftBreakNoStop = 0x2;
+constexpr uint64_t kPgAttrNoLeading = 0x4;
+constexpr uint64_t kPgAttrHideCaret = 0x8;
 constexpr uint64_t kPgAttrIgnoreScroll = 0x10;
 constexpr uint64_t kPgAttrLineCounting = 0x20;
 constexpr uint64_t kPgAttrHideHidden = 0x40;
+constexpr uint64_t kPgAttrShowInvisibles = 0x80;
 constexpr uint64_t kPgAttrNeedsRedraw = 0x400;
+constexpr uint64_t kPgAttrSmartQuotes = 0x800;
 constexpr uint64_t kPgAttrKeepTrailingBlanks = 0x1000;
 constexpr uint64_t kPgAttrNoBreakAfter = 0x2000;
 constexpr uint64_t kPgAttrHighlightInactive = 0x10000;
 constexpr uint64_t kPgAttrCaretInactive = 0x20000;
 constexpr uint64_t kPgAttrCaretShown = 0x40000;
+constexpr uint64_t kPgAttrScaledDrawing = 0x80000;
+constexpr uint64_t kPgAttrEraseEmpty = 0x100000;
+// Drawing for print: no highlight, no invisibles, no backgrounds.
+constexpr uint64_t kPgAttrDrawFrozen = 0x200000;
 constexpr uint64_t kPgAttrBorrowedPort = 0x800000;
 constexpr uint64_t kPgAttrKeepTrailingPar = 0x1000000;
 constexpr uint64_t kPgAttrPageSettingsChanged = 0x2000000;
 constexpr uint64_t kPgAttrHideHiddenSecond = 0x4000000;
+constexpr uint64_t kPgAttrFixedTabs = 0x10000000;
 constexpr uint64_t kPgAttrLazyLayout = 0x40000000;
 constexpr uint64_t kPgAttrChanged = 0x80000000;
 
@@ -37,6 +46,11 @@ constexpr uint64_t kPgStateKeepUnusedStyles = 0x1000;
 constexpr uint64_t kPgStateKeepBlocks = 0x1000;
 constexpr uint64_t kPgStateOverflow = 0x2000;
 constexpr uint64_t kPgStateCreated = 0x8000;
+// Keys may not edit the text: set while the mouse is down, and by the text itself.
+constexpr uint64_t kPgStateNoKeys = 0x40000;
+constexpr uint64_t kPgStateNoHorizontalScroll = 0x80000;
+constexpr uint64_t kPgStateNoVerticalScroll = 0x100000;
+constexpr uint64_t kPgStatePageFramesDue = 0x400000;
 constexpr uint64_t kPgStateExtending = 0x2000000;
 constexpr uint64_t kPgStateNoTargetLinkStyles = 0x1000000;
 constexpr uint64_t kPgStateActive = 0x80000000;

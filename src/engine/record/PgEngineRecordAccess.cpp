@@ -3,7 +3,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineDisplay.h"
-#include "engine/hooks/PgEngineLayoutCalls.h"
+#include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"

@@ -2,7 +2,7 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/hooks/PgEngineDisplay.h"
-#include "engine/hooks/PgEngineLayoutCalls.h"
+#include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
@@ -29,15 +29,6 @@ struct ClassChange {
     uint64_t and_mask;
     uint64_t or_mask;
 };
-
-std::vector<select_pair> TakeRanges(mem_reference list) {
-    std::vector<select_pair> ranges;
-    if (!list)
-        return ranges;
-    PgEngineLocked<select_pair> pairs(list);
-    ranges.assign(pairs.Get(), pairs.Get() + pairs.Count());
-    return ranges;
-}
 
 // The run records of [start, end): the run at start and every run that starts before end.
 std::vector<uint16_t> IndexesIn(mem_reference list, int64_t start, int64_t end) {
@@ -202,7 +193,7 @@ void ApplyOverSelection(rozav_rec* rec, const select_pair* range, pg_change_stat
             caret_change();
         return;
     }
-    for (const select_pair& r : TakeRanges(list))
+    for (const select_pair& r : PgEngineTakeRanges(list))
         PgEngineChangeRuns(state->paragraphs ? rec->par_runs : rec->style_runs, state, proc,
                            r.begin, r.end);
     PgEngineFinishFormatChange(rec, state, list, true, draw_mode);
@@ -210,10 +201,19 @@ void ApplyOverSelection(rozav_rec* rec, const select_pair* range, pg_change_stat
 
 } // namespace
 
+std::vector<select_pair> PgEngineTakeRanges(mem_reference list) {
+    std::vector<select_pair> ranges;
+    if (!list)
+        return ranges;
+    PgEngineLocked<select_pair> pairs(list);
+    ranges.assign(pairs.Get(), pairs.Get() + pairs.Count());
+    return ranges;
+}
+
 int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
                                    mem_reference ranges, bool recompute, int64_t draw_mode) {
     select_pair changed{rec->text_size, 0};
-    for (const select_pair& r : TakeRanges(ranges)) {
+    for (const select_pair& r : PgEngineTakeRanges(ranges)) {
         changed.begin = std::min(changed.begin, r.begin);
         changed.end = std::max(changed.end, r.end);
     }
@@ -261,7 +261,7 @@ int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range
             *style = source;
         return at;
     }
-    const std::vector<select_pair> ranges = TakeRanges(list);
+    const std::vector<select_pair> ranges = PgEngineTakeRanges(list);
     PgEngineDisposeMemory(list);
     Gather(ranges, rec->style_runs, rec->style_table, compare, style, mask, kPgMaskStyle);
     return ranges.front().begin;
@@ -356,7 +356,7 @@ int64_t PgEngineGetParInfo(mem_reference record, const select_pair* range, bool 
     PgEngineRecordLock rec(record);
     mem_reference list = PgEngineGetSelectionRanges(rec.Get(), range, true, false);
     PgEngineFillParInfo(mask, compare ? 0 : 0xFF);
-    const std::vector<select_pair> ranges = TakeRanges(list);
+    const std::vector<select_pair> ranges = PgEngineTakeRanges(list);
     PgEngineDisposeIfAny(list);
     Gather(ranges, rec->par_runs, rec->par_table, compare, format, mask, kPgMaskParagraph);
     return ranges.empty() ? CaretOffset(rec.Get()) : ranges.front().begin;

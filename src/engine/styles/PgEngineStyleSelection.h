@@ -6,6 +6,10 @@
 #include "engine/styles/PgEngineRuns.h"
 
 #include <cstdint>
+#include <vector>
+
+// The ranges of a range list, copied out (none for a null list).
+std::vector<select_pair> PgEngineTakeRanges(mem_reference list);
 
 // The style of the selection and a mask of the words that are the same over all of it;
 // with compare, the mask marks the words in which some run equals the given style.

@@ -21,7 +21,18 @@ struct style_append_t {
 
 // Meanings of `styles` entries that the engine core relies on.
 constexpr int kPgStyleEntryCount = 34;
+constexpr int kPgStyleBold = 0;
+constexpr int kPgStyleItalic = 1;
+constexpr int kPgStyleUnderline = 2;
+constexpr int kPgStyleDoubleUnderline = 7;
+constexpr int kPgStyleWordUnderline = 8;
+constexpr int kPgStyleDottedUnderline = 9;
 constexpr int kPgStyleHidden = 10;
+constexpr int kPgStyleStrikeout = 11;
+// Points (or, with `shift_verb` set, percent of the style's height) by which the text is
+// raised or lowered.
+constexpr int kPgStyleSuperscript = 12;
+constexpr int kPgStyleSubscript = 13;
 constexpr int kPgStyleAllCaps = 15;
 constexpr int kPgStyleLowerCase = 16;
 constexpr int kPgStyleSmallCaps = 17;
@@ -37,6 +48,12 @@ constexpr uint64_t kPgClassTextProcs = 0x0200;
 constexpr uint64_t kPgClassActivation = 0x0800;
 constexpr uint64_t kPgClassSyntheticFace = 0x1000;
 constexpr uint64_t kPgClassNoCaseTransform = 0x2000;
+// Text that is not characters (an embedded object) or not measured as such.
+constexpr uint64_t kPgClassNotText = 0x0120;
+// Copied into the flags of the line records of the style's text.
+constexpr uint64_t kPgClassLineFlag = 0x0020;
+constexpr uint64_t kPgClassRightToLeft = 0x4000;
+constexpr uint64_t kPgClassHasScript = 0x0400;
 
 struct style_info {
     int16_t font_index;
@@ -109,7 +126,8 @@ constexpr int16_t kPgJustifyRight = 2;
 constexpr int16_t kPgJustifyFull = 3;
 
 constexpr uint16_t kPgParKeepTogether = 0x0001;
-constexpr uint16_t kPgParNamedSpaceBefore = 0x0004;
+// The paragraph starts in a new page-area rectangle, keeping its space before there.
+constexpr uint16_t kPgParNewArea = 0x0004;
 
 struct par_info {
     int16_t justification;
@@ -127,17 +145,23 @@ struct par_info {
     int64_t right_indent;
     int64_t first_indent;
     int64_t spacing; // 16.16 multiple of the line height; 0 for single
-    // Kept, compared and scaled with the indents.
+    // Extra leading, fixed line height and minimum line height (kPgPar... below).
     int64_t spacing_values[3];
     int64_t space_before;
     int64_t space_after;
-    // Kept and compared; the first two are scaled with the format.
+    // Kept and compared; the first two (the left and right additions to the indents) are
+    // scaled with the format.
     int64_t par_values[16];
     pg_par_hooks procs;
     int64_t maintenance;
     int64_t used_ctr;
 };
 constexpr int64_t kPgParCompareBytes = 1336;
+constexpr int kPgParExtraLeading = 0;
+constexpr int kPgParFixedHeight = 1;
+constexpr int kPgParMinimumHeight = 2;
+constexpr int kPgParLeftAddition = 0;
+constexpr int kPgParRightAddition = 1;
 static_assert(offsetof(par_info, maintenance) == kPgParCompareBytes);
 
 constexpr int kPgFontNameUnits = 65;
@@ -145,6 +169,14 @@ constexpr int kPgFontNameUnits = 65;
 // `font_words[0]` of a font record.
 constexpr uint16_t kPgFontNameZeroTerminated = 0x0001;
 constexpr uint16_t kPgFontAltNameZeroTerminated = 0x0040;
+constexpr uint16_t kPgFontNoSubstitution = 0x0004;
+constexpr uint16_t kPgFontUseAltName = 0x0020;
+// What the other `font_words` hold: the font's value (3 unless substituted), its script
+// code (0 for none), its character set and the kind of its family.
+constexpr int kPgFontValueWord = 1;
+constexpr int kPgFontScriptWord = 2;
+constexpr int kPgFontCharSetWord = 3;
+constexpr int kPgFontKindWord = 4;
 
 struct font_record {
     // Length-prefixed (unit 0 holds at most 62), or zero-terminated when flagged.

@@ -1,7 +1,7 @@
 #include "engine/utility/PgEngineLineNumbers.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/hooks/PgEngineLayoutCalls.h"
+#include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"
 
 #include <vector>

@@ -144,10 +144,12 @@ TEST_F(PgEngineStyleTableTest, SettingAStyleAtTheCaretOfAnEmptyTextRestylesItsLi
     EXPECT_EQ(Runs(), (std::vector<std::pair<int64_t, int>>{{0, 0}, {2, 0}}));
     EXPECT_EQ(UseCounts(), std::vector<int64_t>{2});
     EXPECT_EQ(DefaultStyle(mRecord).point, 24 << 16);
+    // Its empty line was laid out again in the new style.
     Locked([](rozav_rec* rec) {
         EXPECT_EQ(rec->insert_style, 0);
         PgEngineLocked<text_block> blocks(rec->text_blocks);
-        EXPECT_EQ(blocks[0].flags & kPgBlockNeedsLayout, kPgBlockNeedsLayout);
+        EXPECT_EQ(blocks[0].flags & kPgBlockNeedsLayout, 0);
+        EXPECT_TRUE(blocks[0].flags & kPgBlockLinesKept);
         return 0;
     });
 }

@@ -145,6 +145,11 @@ TEST_F(PgEngineUtilityTest, RectanglesAndRegions) {
 }
 
 TEST_F(PgEngineUtilityTest, LineNumbersNeedLineCounting) {
+    Locked([](rozav_rec* rec) {
+        const rectangle page{0, 0, 500, 500};
+        PgEngineSetShapeRect(rec->page_area, &page);
+        return 0;
+    });
     Insert(0, "one line");
     EXPECT_EQ(PgEngineLineOfOffset(mRecord, 3, false), 0);
     EXPECT_EQ(PgEngineLineCount(mRecord), 0);

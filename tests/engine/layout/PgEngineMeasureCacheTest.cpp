@@ -1,0 +1,75 @@
+#include "engine/layout/PgEngineMeasureCache.h"
+
+#include "LayoutTestRecord.h"
+
+#include <vector>
+
+class PgEngineMeasureCacheTest : public LayoutTestRecord {
+protected:
+    // The positions of the first block, through the cache.
+    std::vector<float> Positions() {
+        return Locked([](rozav_rec* rec) {
+            PgEngineLocked<text_block> blocks(rec->text_blocks);
+            mem_reference positions = nullptr;
+            mem_reference types = nullptr;
+            const float* at = PgEngineBlockPositions(rec, &blocks[0], &positions, &types);
+            std::vector<float> copy(at, at + PgEngineGetMemorySize(positions));
+            PgEngineReleaseMeasureSlot(rec, positions, types);
+            return copy;
+        });
+    }
+    void InsertAt(int64_t offset, const std::u16string& text) {
+        Locked([&](rozav_rec* rec) {
+            PgEngineInsertInBlock(rec, reinterpret_cast<const uint16_t*>(text.data()),
+                                  int64_t(text.size()), offset, nullptr, 2);
+            return 0;
+        });
+    }
+};
+
+TEST_F(PgEngineMeasureCacheTest, ABlockMeasuredTwiceComesFromTheCache) {
+    Insert(0, "hello world");
+    const std::vector<float> first = Positions();
+    const int calls = mDevice.mMeasureCalls;
+    EXPECT_EQ(Positions(), first);
+    EXPECT_EQ(mDevice.mMeasureCalls, calls);
+    EXPECT_EQ(first.size(), 12u);
+    EXPECT_EQ(first.back(), 66.0f);
+}
+
+TEST_F(PgEngineMeasureCacheTest, TypingAndDeletingPatchTheCachedPositions) {
+    Insert(0, "hello world");
+    const std::vector<float> before = Positions();
+    InsertAt(5, u"abc");
+    const std::vector<float> typed = Positions();
+    ASSERT_EQ(typed.size(), before.size() + 3);
+    for (size_t i = 0; i <= 5; ++i)
+        EXPECT_EQ(typed[i], before[i]);
+    for (size_t i = 6; i < before.size(); ++i)
+        EXPECT_EQ(typed[i + 3], before[i] + 18) << i;
+    // What the patch gives is what measuring the block afresh gives.
+    Locked([](rozav_rec* rec) {
+        PgEngineDiscardRecordSlots(rec);
+        return 0;
+    });
+    EXPECT_EQ(Positions(), typed);
+
+    Delete(5, 8);
+    EXPECT_EQ(Positions(), before);
+}
+
+TEST_F(PgEngineMeasureCacheTest, HiddenTextHasNoWidth) {
+    Insert(0, "abcdef");
+    Locked([](rozav_rec* rec) {
+        rec->attributes |= kPgAttrHideHidden;
+        style_info hidden;
+        PgEngineGetRecord(rec->style_table, 0, &hidden);
+        hidden.styles[kPgStyleHidden] = 1;
+        const int64_t index = PgEngineFindOrAddStyle(rec, nullptr, kPgReasonFormatChange, &hidden);
+        PgEngineSetRunIndex(rec, false, uint16_t(index), 2, 4);
+        PgEngineInvalidateRange(rec, 0, 6);
+        return 0;
+    });
+    const std::vector<float> positions = Positions();
+    EXPECT_EQ(positions, (std::vector<float>{0, 6, 12, 12, 12, 18, 24}));
+}
