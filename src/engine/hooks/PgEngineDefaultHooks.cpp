@@ -1,11 +1,15 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/device/PgEngineInvisibles.h"
 #include "engine/device/PgEngineStyleProcs.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineScroll.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/editing/PgEngineInsertText.h"
 #include "engine/geometry/PgEngineFixed.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineClassifyChar.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineLineFlow.h"
 #include "engine/layout/PgEngineMeasureLine.h"
@@ -15,6 +19,7 @@
 #include "engine/selection/PgEngineSelect.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleWalk.h"
+#include "engine/tracking/PgEngineTracking.h"
 #include "engine/utility/PgEngineUtility.h"
 
 #include <algorithm>
@@ -38,6 +43,10 @@ int64_t AnswerOne(rozav_rec*, int64_t, int64_t, int64_t, int64_t, int64_t) {
 int64_t WholeLength(rozav_rec*, line_build_state*, const uint16_t*, point_start*, int64_t,
                     int64_t length) {
     return length;
+}
+
+int64_t KeysGoInAtOnce(rozav_rec*, const uint16_t*, int64_t, int64_t) {
+    return 0;
 }
 
 uint64_t ClassesUnchanged(rozav_rec*, uint16_t, int64_t, style_info*, font_record*,
@@ -207,10 +216,19 @@ void PgEngineInstallDefaultHooks(engine_globals* globals) {
     hooks.accept_line_hook = PgEngineFitLine;
     hooks.class_override_hook = ClassesUnchanged;
     hooks.font_hook = PgEngineInitFontRecord;
+    hooks.hilite_region_hook = PgEngineDefaultHiliteRegion;
+    hooks.draw_hilite_hook = PgEngineDefaultDrawHilite;
+    hooks.cursor_hook = PgEngineDefaultCursorHook;
+    hooks.blink_hook = PgEngineDefaultBlinkHook;
+    hooks.point_to_select_hook = PgEngineDefaultPointToSelect;
+    hooks.invisibles_hook = PgEngineDrawInvisibles;
+    hooks.auto_scroll_hook = PgEngineDefaultAutoScroll;
+    hooks.smart_quote_hook = PgEngineDefaultSmartQuote;
+    hooks.port_hook = PgEngineDefaultPortHook;
+    hooks.key_insert_hook = KeysGoInAtOnce;
     hooks.line_break_hook = PgEngineDefaultLineBreak;
     hooks.load_block_text = PgEngineDefaultLoadBlockText;
     hooks.block_split_point = PgEngineDefaultSplitPoint;
-    hooks.post_scroll_hook = Nothing;
     hooks.wait_hook = Nothing;
     hooks.hook_22 = Nothing;
     hooks.hook_35 = AnswerOne;

@@ -187,7 +187,15 @@ using pg_blink_proc = void (*)(rozav_rec* rec, int64_t verb, int64_t pending_key
 using pg_point_to_select_proc = void (*)(rozav_rec* rec, const co_ordinate* point, int64_t mode,
                                          t_select* selection);
 using pg_font_proc = void (*)(rozav_rec* rec, font_record* font);
+// Scrolls by a verb on each axis while the mouse drags outside the visible area; the point
+// moves with the text when the drawing does not follow the scroll position.
+using pg_auto_scroll_proc = void (*)(rozav_rec* rec, int64_t h_verb, int64_t v_verb,
+                                     co_ordinate* point, int64_t draw_mode);
+// Told of the pixels scrolled on one axis: the amount before the pixels move, 0 after.
 using pg_scroll_proc = void (*)(rozav_rec* rec, int64_t verb, int64_t h, int64_t v);
+// Told of the shape that scrolling redraws, before (phase 0) and after (phase 1).
+using pg_post_scroll_proc = void (*)(rozav_rec* rec, mem_block* shape, const co_ordinate* scroll,
+                                     int64_t phase);
 // With a range, fills it with the paragraph that holds its begin offset; without one,
 // answers whether the caret stands at a paragraph start.
 using pg_par_boundary_proc = bool (*)(rozav_rec* rec, select_pair* range);
@@ -239,9 +247,9 @@ struct pg_record_hooks {
     pg_point_to_select_proc point_to_select_hook; // 12
     pg_font_proc font_hook;                       // 13
     pg_draw_proc invisibles_hook;                 // 14
-    pg_scroll_proc auto_scroll_hook;              // 15
+    pg_auto_scroll_proc auto_scroll_hook;         // 15
     pg_scroll_proc scroll_notify_hook;            // 16
-    pg_generic_hook post_scroll_hook;             // 17
+    pg_post_scroll_proc post_scroll_hook;         // 17
     pg_page_frame_proc page_frame_hook;           // 18
     pg_page_overlay_proc page_overlay_hook;       // 19
     pg_background_proc background_hook;           // 20

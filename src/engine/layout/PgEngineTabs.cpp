@@ -1,8 +1,9 @@
 #include "engine/layout/PgEngineTabs.h"
 
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineCharClasses.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"

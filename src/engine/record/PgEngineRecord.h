@@ -161,7 +161,8 @@ struct rozav_rec {
     int64_t port_resolution;
     int64_t scale_as_set;
     int16_t scroll_units[4];
-    int16_t scroll_values[4];
+    // The scroll-bar values last reported: 16 bits cannot hold the positions of a long text.
+    int64_t scroll_values[4];
     uint16_t insert_style;
     uint16_t select_count;
     uint16_t key_buffer_mode;
@@ -233,6 +234,8 @@ struct rozav_rec {
     co_ordinate erased_bottom;
     pg_area_snapshot area_snapshot;
     scale_factor saved_scale;
+    // When the caret last blinked, in sixtieths of a second.
+    int64_t last_blink;
 };
 
 // Record access for a scope: the record reference locked, and its record at hand.

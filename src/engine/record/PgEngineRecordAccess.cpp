@@ -1,8 +1,9 @@
 #include "engine/record/PgEngineRecordAccess.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"

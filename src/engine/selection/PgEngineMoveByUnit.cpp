@@ -3,8 +3,9 @@
 #include "engine/selection/PgEngineSelection.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/hooks/PgEngineCharClasses.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 
 #include <algorithm>
@@ -72,8 +73,10 @@ int64_t LineRunOf(rozav_rec* rec, const t_select& point, int64_t* block_begin,
 }
 
 // The line start or end from a selection record, stepping to the neighbouring line when
-// an extension would not move.
-int64_t LineTarget(rozav_rec* rec, t_select point, bool to_end, bool extending) {
+// an extension would not move. A line end that is also the next line's start gets the flag
+// that draws the caret at the end of its line.
+int64_t LineTarget(rozav_rec* rec, t_select point, bool to_end, bool extending, bool* at_line_end) {
+    *at_line_end = false;
     const int64_t from = point.offset;
     for (int guard = 0; guard < 2; ++guard) {
         int64_t begin = 0;
@@ -98,8 +101,12 @@ int64_t LineTarget(rozav_rec* rec, t_select point, bool to_end, bool extending) 
             const int64_t next =
                 last + 1 < lines.Count() ? lines[last + 1].offset : lines[last].offset;
             target = begin + next;
-            if ((lines[last].flags & kPgRunEndsInBreak) && target > 0)
+            // A line that ends in a break or a blank takes the caret before it.
+            if (target > 0 && ((lines[last].flags & kPgRunEndsInBreak) ||
+                               PgEngineCharClassesAt(rec, target - 1, kPgCharBlank)))
                 --target;
+            else if (target < rec->text_size)
+                *at_line_end = true;
             if (extending && target <= from && target < rec->text_size && guard == 0) {
                 point.offset = target + 1;
                 continue;
@@ -120,6 +127,7 @@ void PgEngineMoveByUnit(mem_reference record, int64_t verb, int64_t draw_mode) {
     int64_t pairs = 0;
     int64_t target = 0;
     bool caret_shown = false;
+    bool at_line_end = false;
     {
         PgEngineRecordLock rec(record);
         t_select first{};
@@ -150,7 +158,8 @@ void PgEngineMoveByUnit(mem_reference record, int64_t verb, int64_t draw_mode) {
                 extending && (verb & 0x0FFF) == kPgMoveLineEnd && pairs > 0 ? 1 : 0;
             PgEngineGetRecord(rec->select_list, which, &point);
             caret = point.offset;
-            target = LineTarget(rec.Get(), point, (verb & 0x0FFF) == kPgMoveLineEnd, extending);
+            target = LineTarget(rec.Get(), point, (verb & 0x0FFF) == kPgMoveLineEnd, extending,
+                                &at_line_end);
             break;
         }
         default:
@@ -168,6 +177,11 @@ void PgEngineMoveByUnit(mem_reference record, int64_t verb, int64_t draw_mode) {
                                     drawing);
     } else {
         PgEngineSetSelection(record, target, target, 0, false);
+        if (at_line_end) {
+            PgEngineRecordLock rec(record);
+            PgEngineLocked<t_select> selection(rec->select_list);
+            selection[0].flags |= kPgSelectAtLineEnd;
+        }
         if (drawing)
             PgEngineDrawCaret(record, 3);
     }

@@ -3,10 +3,11 @@
 #include "engine/selection/PgEngineSelection.h"
 
 #include "engine/blocks/PgEnginePages.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 

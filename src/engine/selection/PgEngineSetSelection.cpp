@@ -2,9 +2,10 @@
 // caret positions, and dropping ranges whose ends meet.
 #include "engine/selection/PgEngineSelection.h"
 
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleTable.h"

@@ -1,7 +1,8 @@
 #include "engine/styles/PgEngineNamedStyles.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/hooks/PgEngineDisplay.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineStyleMasks.h"

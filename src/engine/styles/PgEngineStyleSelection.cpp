@@ -1,7 +1,8 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/hooks/PgEngineDisplay.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
@@ -267,11 +268,14 @@ int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range
     return ranges.front().begin;
 }
 
-void PgEngineSetStyleInfo(mem_reference record, const select_pair* range, const style_info* style,
-                          const style_info* mask, int64_t draw_mode) {
+namespace {
+
+void SetStyleUnderMask(mem_reference record, const select_pair* range, const style_info* style,
+                       const style_info* mask, int64_t draw_mode, bool with_font) {
     PgEngineRecordLock rec(record);
     StyleChange change{style, *mask};
-    change.mask.font_index = 0;
+    if (!with_font)
+        change.mask.font_index = 0;
     pg_change_state state{rec.Get(), false, 0, &change};
     ApplyOverSelection(rec.Get(), range, &state, ChangeStyle, draw_mode, [&] {
         style_info insert;
@@ -283,6 +287,19 @@ void PgEngineSetStyleInfo(mem_reference record, const select_pair* range, const 
             uint16_t(PgEngineFindOrAddStyle(rec.Get(), nullptr, kPgReasonFormatChange, &insert));
         RestyleEmptyText(rec.Get(), draw_mode);
     });
+}
+
+} // namespace
+
+void PgEngineSetStyleInfo(mem_reference record, const select_pair* range, const style_info* style,
+                          const style_info* mask, int64_t draw_mode) {
+    SetStyleUnderMask(record, range, style, mask, draw_mode, false);
+}
+
+void PgEngineSetStyleInfoWithFont(mem_reference record, const select_pair* range,
+                                  const style_info* style, const style_info* mask,
+                                  int64_t draw_mode) {
+    SetStyleUnderMask(record, range, style, mask, draw_mode, true);
 }
 
 void PgEngineSetStyleClassBits(mem_reference record, const select_pair* range, uint64_t and_mask,

@@ -19,6 +19,10 @@ int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range
 // Sets the selected words of the style over the selection (the font index word excepted).
 void PgEngineSetStyleInfo(mem_reference record, const select_pair* range, const style_info* style,
                           const style_info* mask, int64_t draw_mode);
+// As PgEngineSetStyleInfo, with the font index among the words the mask may select.
+void PgEngineSetStyleInfoWithFont(mem_reference record, const select_pair* range,
+                                  const style_info* style, const style_info* mask,
+                                  int64_t draw_mode);
 void PgEngineSetStyleClassBits(mem_reference record, const select_pair* range, uint64_t and_mask,
                                uint64_t or_mask, int64_t draw_mode);
 // From the offset on, the first run of matching style: the offset becomes its start and

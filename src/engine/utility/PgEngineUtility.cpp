@@ -1,6 +1,7 @@
 #include "engine/utility/PgEngineUtility.h"
 
-#include "engine/hooks/PgEngineDisplay.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineStyleWalk.h"

@@ -1,0 +1,375 @@
+#include "engine/display/PgEngineDisplay.h"
+
+#include "engine/blocks/PgEngineAreas.h"
+#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/blocks/PgEnginePages.h"
+#include "engine/device/PgEngineDevice.h"
+#include "engine/device/PgEngineStyleProcs.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineStyleWalk.h"
+#include "engine/tracking/PgEngineTracking.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Modes that draw over what is there instead of erasing each line first.
+bool Erases(int64_t mode) {
+    return mode == 1 || mode == 2 || mode == 5 || mode == 8;
+}
+
+// The mode the style hooks draw a line in.
+int64_t LineMode(int64_t mode) {
+    switch (mode) {
+    case 1:
+    case 5:
+    case 8:
+        return 2;
+    case 9:
+        return 3;
+    case 10:
+        return 4;
+    default:
+        return mode;
+    }
+}
+
+bool Offscreen(int64_t mode) {
+    return mode >= 8 && mode <= 10;
+}
+
+rectangle AreaToUpdate(rozav_rec* rec, mem_reference shape) {
+    rectangle area;
+    PgEngineGetShapeBounds(shape ? shape : rec->visible_area, &area);
+    return area;
+}
+
+struct Line {
+    int64_t first;
+    int64_t count;
+    rectangle bounds;
+};
+
+std::vector<Line> LinesOf(const point_start* records, int64_t count) {
+    std::vector<Line> lines;
+    for (int64_t i = 0; i < count; ++i) {
+        if (lines.empty() || (records[i].flags & kPgRunStartsLine)) {
+            lines.push_back({i, 1, records[i].bounds});
+            continue;
+        }
+        ++lines.back().count;
+        PgEngineUnionRect(&lines.back().bounds, &records[i].bounds, &lines.back().bounds);
+    }
+    return lines;
+}
+
+// Draws the records of one line.
+void DrawLine(rozav_rec* rec, const text_block& block, const point_start* records,
+              int64_t record_count, const Line& line, const uint16_t* text, style_walk* walk,
+              int64_t mode) {
+    for (int64_t r = line.first; r < line.first + line.count; ++r) {
+        const point_start& run = records[r];
+        const int64_t next = r + 1 < record_count ? records[r + 1].offset : block.end - block.begin;
+        const int64_t length = std::max<int64_t>(0, next - run.offset);
+        const int64_t offset = block.begin + run.offset;
+        PgEngineWalkTo(walk, offset);
+        PgEngineInstallRun(rec, walk);
+        const co_ordinate position =
+            PgEngineDocumentPointToPort(rec, {run.bounds.bottom - run.baseline, run.bounds.left});
+        const int64_t shown =
+            PgEngineVisibleRunLength(rec, &run, walk, text + run.offset, offset, length);
+        const pg_draw_proc draw = walk->cur_style->procs.draw;
+        if (shown > 0 && draw && !(run.flags & 0x0002))
+            draw(rec, walk, text + run.offset, offset, shown, &run, &position, LineMode(mode));
+        if ((rec->attributes & kPgAttrShowInvisibles) && !(rec->attributes & kPgAttrDrawFrozen) &&
+            rec->hooks.invisibles_hook)
+            rec->hooks.invisibles_hook(rec, walk, text + run.offset, offset, length, &run,
+                                       &position, mode);
+    }
+}
+
+} // namespace
+
+rectangle PgEngineDocumentToPort(const rozav_rec* rec, const rectangle& rect) {
+    rectangle out = rect;
+    PgEngineOffsetRect(&out, rec->port.origin.h - rec->draw_scroll.h,
+                       rec->port.origin.v - rec->draw_scroll.v);
+    const scale_factor scale{rec->scale_origin, rec->scale};
+    PgEngineScaleRect(&scale, nullptr, &out);
+    return out;
+}
+
+co_ordinate PgEngineDocumentPointToPort(const rozav_rec* rec, const co_ordinate& point) {
+    co_ordinate out{point.v + rec->port.origin.v - rec->draw_scroll.v,
+                    point.h + rec->port.origin.h - rec->draw_scroll.h};
+    const scale_factor scale{rec->scale_origin, rec->scale};
+    PgEngineScalePoint(&scale, nullptr, &out);
+    return out;
+}
+
+int64_t PgEngineVisibleRunLength(rozav_rec* rec, const point_start*, style_walk* walk,
+                                 const uint16_t* text, int64_t, int64_t length) {
+    if (length <= 0 || walk->cur_style->char_bytes != 0)
+        return length;
+    const pg_char_info_proc char_info = walk->cur_style->procs.char_info;
+    if (char_info &&
+        char_info(rec, walk, text, -1, -1, length, length - 1, kPgCharControl) & kPgCharControl)
+        return length - 1;
+    return length;
+}
+
+void PgEngineBlockLineExtent(const text_block* block, int64_t relative, int64_t* top,
+                             int64_t* bottom) {
+    PgEngineLocked<point_start> records(block->lines);
+    int64_t count = 0;
+    while (count < records.Count() && records[count].flags != kPgRunTerminator)
+        ++count;
+    for (const Line& line : LinesOf(records.Get(), count)) {
+        const int64_t end = line.first + line.count < count
+                                ? records[line.first + line.count].offset
+                                : block->end - block->begin;
+        if (relative < end || line.first + line.count >= count) {
+            *top = line.bounds.top;
+            *bottom = line.bounds.bottom;
+            return;
+        }
+    }
+    *top = *bottom = block->bounds.top;
+}
+
+pg_port* PgEngineBeginDrawing(rozav_rec* rec, pg_port* port, mem_reference shape) {
+    pg_port* used = port ? port : &rec->port;
+    if (rec->hooks.port_hook)
+        rec->hooks.port_hook(rec, 0, used, 0);
+    if (PgEngineDevice* device = PgEngineDeviceOf(used)) {
+        std::vector<pg_device_rect> clip;
+        if (shape) {
+            PgEngineLocked<rectangle> rects(shape);
+            for (int64_t i = 1; i < rects.Count(); ++i)
+                clip.push_back(PgEngineDeviceRect(rects[i]));
+        }
+        device->SetClip(clip.data(), int64_t(clip.size()));
+    }
+    return used;
+}
+
+void PgEngineEndDrawing(rozav_rec* rec) {
+    if (rec->hooks.port_hook)
+        rec->hooks.port_hook(rec, 1, &rec->port, 0);
+}
+
+int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
+                        mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,
+                        bool caret) {
+    if (!(rec->state_flags & kPgStateActive))
+        return 0;
+    if (draw_mode == 0)
+        return rec->text_size;
+    const pg_port saved_port = rec->port;
+    const co_ordinate saved_scroll = rec->draw_scroll;
+    if (port)
+        rec->port = *port;
+    if (scroll) {
+        rec->draw_scroll.v -= scroll->v;
+        rec->draw_scroll.h -= scroll->h;
+    }
+    from = std::clamp<int64_t>(from, 0, rec->text_size);
+    to = to < 0 ? rec->text_size : std::min(to, rec->text_size);
+    if (rec->state_flags & kPgStateOverflow)
+        PgEngineLayoutFrom(rec, from);
+    const rectangle update = AreaToUpdate(rec, shape);
+    PgEngineBeginDrawing(rec, nullptr, shape ? shape : rec->visible_area);
+    if (Offscreen(draw_mode) && rec->hooks.background_hook)
+        rec->hooks.background_hook(rec, 0, &rec->port, &update, from);
+    bool caret_was_shown = false;
+    if ((draw_mode == 1 || draw_mode == 2 || draw_mode == 5) && rec->select_count == 0 &&
+        !(rec->attributes & kPgAttrDrawFrozen) && (rec->attributes & kPgAttrCaretShown)) {
+        PgEngineDrawCaretWith(rec, 4);
+        caret_was_shown = true;
+    }
+
+    int64_t result = rec->text_size;
+    int64_t first_block = 0;
+    PgEngineFindBlock(rec, from, &first_block, true, false);
+    PgEngineUnlockMemory(rec->text_blocks);
+    const int64_t block_count = PgEngineGetMemorySize(rec->text_blocks);
+    if (rec->text_size == 0 && Erases(draw_mode) &&
+        (draw_mode < 3 || (rec->attributes & kPgAttrEraseEmpty))) {
+        rectangle area = update;
+        PgEngineEraseRect(rec, &area, draw_mode);
+    }
+    int64_t area_number = -1;
+    bool done = false;
+    int64_t lowest = update.top;
+    for (int64_t b = first_block; b < block_count && !done; ++b) {
+        text_block block;
+        {
+            PgEngineLocked<text_block> blocks(rec->text_blocks);
+            PgEngineLayOutBlock(rec, &blocks[b], nullptr, 0);
+            block = blocks[b];
+        }
+        if (block.flags & kPgBlockStopsDrawing)
+            break;
+        if (block.flags & kPgBlockSkipped)
+            continue;
+        const rectangle block_rect = PgEngineDocumentToPort(rec, block.bounds);
+        if (block_rect.top >= update.bottom && block.begin > from) {
+            result = block.begin;
+            break;
+        }
+        if (!PgEngineSectRectEdge(&block_rect, &update, nullptr) && block_rect.bottom <= update.top)
+            continue;
+        if (rec->hooks.load_block_text) {
+            PgEngineLocked<text_block> blocks(rec->text_blocks);
+            rec->hooks.load_block_text(rec, &blocks[b]);
+            block = blocks[b];
+        }
+        PgEngineLocked<uint16_t> text(block.text);
+        PgEngineLocked<point_start> records(block.lines);
+        int64_t count = 0;
+        while (count < records.Count() && records[count].flags != kPgRunTerminator)
+            ++count;
+        PgEngineScopedWalk walk(rec, block.begin, true);
+        for (const Line& line : LinesOf(records.Get(), count)) {
+            const int64_t line_begin = block.begin + records[line.first].offset;
+            const int64_t line_end = line.first + line.count < count
+                                         ? block.begin + records[line.first + line.count].offset
+                                         : block.end;
+            if (line_end <= from && line_end < rec->text_size)
+                continue;
+            const rectangle port_line = PgEngineDocumentToPort(rec, line.bounds);
+            if (port_line.top >= update.bottom && line_begin > from) {
+                result = line_begin;
+                done = true;
+                break;
+            }
+            const int64_t number = records[line.first].page_rect_index;
+            if (number != area_number) {
+                PgEngineDrawAreaRect(rec, number, area_number < 0 ? 0 : 3, 0, 0);
+                area_number = number;
+            }
+            if (port_line.bottom > update.top && port_line.top < update.bottom) {
+                if (Erases(draw_mode)) {
+                    rectangle page_rect;
+                    PgEngineGetPageRect(rec, rec->page_area, number, &page_rect);
+                    rectangle erase{line.bounds.top, std::min(page_rect.left, line.bounds.left),
+                                    line.bounds.bottom,
+                                    std::max(page_rect.right, line.bounds.right)};
+                    erase = PgEngineDocumentToPort(rec, erase);
+                    PgEngineEraseRect(rec, &erase, draw_mode);
+                }
+                DrawLine(rec, block, records.Get(), count, line, block.text ? text.Get() : nullptr,
+                         walk.Get(), draw_mode);
+                if (const pg_par_line_proc glitter = walk->cur_par->procs.line_glitter) {
+                    const co_ordinate point{port_line.bottom, port_line.left};
+                    glitter(rec, walk.Get(), line_begin, line_end - line_begin,
+                            &const_cast<text_block&>(block), &records[line.first],
+                            &records[line.first + line.count - 1], nullptr, &records[line.first],
+                            &point, &port_line, draw_mode);
+                }
+                lowest = std::max(lowest, port_line.bottom);
+            }
+            if (line_end > to || (line_end == to && to < rec->text_size)) {
+                result = line_end;
+                done = true;
+                break;
+            }
+        }
+        if (block.end >= to && block.end >= rec->text_size)
+            break;
+    }
+    if (area_number >= 0)
+        PgEngineDrawAreaRect(rec, area_number, 1, 0, 0);
+    if (Erases(draw_mode) && !done && lowest < update.bottom && rec->text_size > 0) {
+        rectangle below{lowest, update.left, update.bottom, update.right};
+        PgEngineEraseRect(rec, &below, draw_mode);
+    }
+    if (caret || caret_was_shown) {
+        if (rec->select_count == 0 && (caret_was_shown || caret))
+            PgEngineDrawCaretWith(rec, caret_was_shown ? 3 : 8);
+        else if (rec->select_count > 0 && caret)
+            PgEngineShowSelection(rec, 7);
+    }
+    if (Offscreen(draw_mode) && rec->hooks.background_hook)
+        rec->hooks.background_hook(rec, 1, &rec->port, &update, from);
+    PgEngineEndDrawing(rec);
+    rec->port = saved_port;
+    rec->draw_scroll = saved_scroll;
+    return result;
+}
+
+int64_t PgEngineUpdateDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
+                              mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,
+                              bool caret) {
+    const int64_t reached = PgEngineDisplay(rec, port, from, to, shape, scroll, draw_mode, caret);
+    if (rec->state_flags & kPgStatePageFramesDue)
+        PgEngineDrawPages(rec, port, scroll, shape, draw_mode, nullptr);
+    return reached;
+}
+
+void PgEngineDisplayWith(mem_reference record, int64_t from, int64_t to, pg_port* port,
+                         mem_reference visible, mem_reference page, const co_ordinate* scroll,
+                         int64_t draw_mode) {
+    PgEngineRecordLock rec(record);
+    if (!(rec->state_flags & kPgStateActive) || draw_mode == 0)
+        return;
+    const pg_port saved_port = rec->port;
+    const mem_reference saved_visible = rec->visible_area;
+    const mem_reference saved_page = rec->page_area;
+    if (port)
+        rec->port = *port;
+    if (visible)
+        rec->visible_area = visible;
+    if (page) {
+        rec->page_area = page;
+        PgEngineInvalidateRange(rec.Get(), 0, rec->text_size);
+    }
+    if (rec->hooks.page_overlay_hook && (port || visible || page)) {
+        rectangle bounds;
+        PgEngineGetShapeBounds(rec->page_area, &bounds);
+        const co_ordinate none{};
+        rec->hooks.page_overlay_hook(rec.Get(), &bounds, -2, &none);
+    }
+    PgEngineDisplay(rec.Get(), nullptr, from, to, nullptr, scroll, draw_mode, true);
+    PgEngineDrawPages(rec.Get(), nullptr, scroll, nullptr, draw_mode, nullptr);
+    rec->port = saved_port;
+    rec->visible_area = saved_visible;
+    if (page) {
+        rec->page_area = saved_page;
+        PgEngineInvalidateRange(rec.Get(), 0, rec->text_size);
+    }
+}
+
+void PgEngineDisplayAll(mem_reference record, pg_port* port, mem_reference visible,
+                        mem_reference page, const co_ordinate* scroll, int64_t draw_mode) {
+    PgEngineDisplayWith(record, 0, -1, port, visible, page, scroll, draw_mode);
+}
+
+void PgEngineDisplayRange(mem_reference record, int64_t from, int64_t to, pg_port* port,
+                          mem_reference visible, mem_reference page, const co_ordinate* scroll,
+                          int64_t draw_mode) {
+    PgEngineDisplayWith(record, from, to, port, visible, page, scroll, draw_mode);
+}
+
+void PgEngineDisplayBetweenPoints(mem_reference record, const co_ordinate* first,
+                                  const co_ordinate* second, pg_port* port, int64_t draw_mode) {
+    int64_t from = PgEnginePointToOffset(record, first, nullptr);
+    int64_t to = PgEnginePointToOffset(record, second, nullptr);
+    PgEngineSortPair(&from, &to);
+    {
+        PgEngineRecordLock rec(record);
+        int64_t start = from;
+        int64_t end = to;
+        PgEngineGetLineBounds(rec.Get(), from, &start, &end);
+        from = start;
+        PgEngineGetLineBounds(rec.Get(), to, &start, &end);
+        to = end;
+    }
+    PgEngineDisplayWith(record, from, to, port, nullptr, nullptr, nullptr, draw_mode);
+}

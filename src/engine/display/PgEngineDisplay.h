@@ -1,0 +1,82 @@
+// Drawing engine text: the lines of a range that meet an area, by draw mode, through the style
+// and paragraph hooks between the port hook's prepare and release calls; the entry points that
+// edits call; page frames; one page drawn for print; and the platform steps beneath.
+#pragma once
+
+#include "engine/geometry/PgEngineGeometry.h"
+#include "engine/record/PgEngineRecord.h"
+#include "engine/styles/PgEngineRunTypes.h"
+
+#include <cstdint>
+
+// Draws the lines from `from` to `to` (-1: the end) that meet the shape (null: the visible
+// area), through the port when given; answers the offset after the last line drawn, the text
+// size when it ran to the end, or 0 when the record is not in a drawing pass.
+int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
+                        mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,
+                        bool caret);
+// Display, then the page frames when they are due.
+int64_t PgEngineUpdateDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
+                              mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,
+                              bool caret);
+// Redraws a range with the caret and the page frames; the temporaries stand in for the
+// record's own port, visible area and page area for the call.
+void PgEngineDisplayWith(mem_reference record, int64_t from, int64_t to, pg_port* port,
+                         mem_reference visible, mem_reference page, const co_ordinate* scroll,
+                         int64_t draw_mode);
+void PgEngineDisplayAll(mem_reference record, pg_port* port, mem_reference visible,
+                        mem_reference page, const co_ordinate* scroll, int64_t draw_mode);
+void PgEngineDisplayRange(mem_reference record, int64_t from, int64_t to, pg_port* port,
+                          mem_reference visible, mem_reference page, const co_ordinate* scroll,
+                          int64_t draw_mode);
+// The lines between the offsets under two window points.
+void PgEngineDisplayBetweenPoints(mem_reference record, const co_ordinate* first,
+                                  const co_ordinate* second, pg_port* port, int64_t draw_mode);
+
+// Prepares the port (the record's when null) through the port hook and limits drawing to
+// the shape; answers the port used. End releases it.
+pg_port* PgEngineBeginDrawing(rozav_rec* rec, pg_port* port, mem_reference shape);
+void PgEngineEndDrawing(rozav_rec* rec);
+
+// A document rectangle or point in the port's coordinates: moved by the port's origin less
+// the drawing scroll, and scaled.
+rectangle PgEngineDocumentToPort(const rozav_rec* rec, const rectangle& rect);
+co_ordinate PgEngineDocumentPointToPort(const rozav_rec* rec, const co_ordinate& point);
+// The characters of a record to draw: a last control character is left out.
+int64_t PgEngineVisibleRunLength(rozav_rec* rec, const point_start* run, style_walk* walk,
+                                 const uint16_t* text, int64_t offset, int64_t length);
+// The top and bottom of the line that holds a block offset, over all its records.
+void PgEngineBlockLineExtent(const text_block* block, int64_t relative, int64_t* top,
+                             int64_t* bottom);
+
+// Frames of the pages that meet the shape, through the hook (the record's when null); draw
+// mode -32 erases the pages instead.
+void PgEngineDrawPages(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,
+                       mem_reference shape, int64_t draw_mode, pg_page_frame_proc hook);
+void PgEngineDrawPageFrames(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,
+                            mem_reference shape, int64_t draw_mode);
+// 1 when pages do not repeat, else the pages the text reaches.
+int64_t PgEngineCountPages(rozav_rec* rec);
+
+// One page for print: the text from the offset, its line at the offset at the top of the
+// page rectangle; answers where the page stopped, 0 at the end of the text.
+int64_t PgEngineDrawPage(mem_reference record, pg_port* port, int64_t offset, const rectangle* page,
+                         int64_t draw_mode);
+// The top of the line that holds the offset within the page that holds it.
+int64_t PgEngineLineTopInPage(mem_reference record, int64_t offset);
+
+// Draws the text into another target: its port and scale stand in for the record's, the
+// visible area becomes the target's rectangle at the position.
+void PgEngineDrawToTarget(mem_reference record, pg_port* target, const co_ordinate* position,
+                          mem_reference clip, int64_t draw_mode);
+
+// The platform steps under display: a rectangle filled with the record's background, the
+// steps of redrawing one rectangle of a region, the decoration under a word span, the
+// default port hook (0 prepares, 1 releases) and the mode typed characters are drawn in.
+void PgEngineEraseRect(rozav_rec* rec, const rectangle* rect, int64_t draw_mode);
+void PgEngineDrawRegionBegin(rozav_rec* rec, const rectangle* rect, int64_t draw_mode);
+bool PgEngineDrawRegionNext(rozav_rec* rec, const rectangle* rect, int64_t draw_mode);
+void PgEngineDrawDecoration(rozav_rec* rec, const co_ordinate* position, int64_t width,
+                            style_walk* walk, int64_t flags);
+void PgEngineDefaultPortHook(rozav_rec* rec, int64_t verb, void* port, int64_t extra);
+int64_t PgEngineChooseTypingDrawMode();

@@ -1,0 +1,138 @@
+#include "engine/display/PgEngineDisplay.h"
+
+#include "LayoutTestRecord.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/selection/PgEngineSelection.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int64_t> gBackground;
+
+void RecordBackground(rozav_rec*, int64_t phase, pg_port*, const rectangle*, int64_t) {
+    gBackground.push_back(phase);
+}
+
+} // namespace
+
+class PgEngineDisplayTest : public LayoutTestRecord {
+protected:
+    PgEngineDisplayTest() {
+        SetPage({0, 0, 100000, 60});
+        PgEngineSetActive(mRecord);
+    }
+    int64_t Display(int64_t mode) {
+        return Locked([&](rozav_rec* rec) {
+            return PgEngineDisplay(rec, nullptr, 0, -1, nullptr, nullptr, mode, false);
+        });
+    }
+};
+
+TEST_F(PgEngineDisplayTest, TextLandsWhereItWasMeasured) {
+    Insert(0, "ab\rcd");
+    Display(5);
+    ASSERT_EQ(mDevice.mRuns.size(), 2u);
+    // Each line's baseline: its bottom less its descent; the paragraph end is not drawn.
+    EXPECT_EQ(mDevice.mRuns[0].text, u"ab");
+    EXPECT_EQ(mDevice.mRuns[0].h, 0);
+    EXPECT_EQ(mDevice.mRuns[0].v, 9);
+    EXPECT_EQ(mDevice.mRuns[0].positions, (std::vector<float>{0, 6, 12}));
+    EXPECT_EQ(mDevice.mRuns[1].text, u"cd");
+    EXPECT_EQ(mDevice.mRuns[1].v, 21);
+}
+
+TEST_F(PgEngineDisplayTest, TheScrollPositionAndThePortOriginMoveTheText) {
+    Insert(0, "ab\rcd");
+    Locked([](rozav_rec* rec) {
+        rec->draw_scroll = {12, 0};
+        rec->port.origin = {100, 50};
+        return 0;
+    });
+    Display(5);
+    ASSERT_FALSE(mDevice.mRuns.empty());
+    EXPECT_EQ(mDevice.mRuns.back().text, u"cd");
+    EXPECT_EQ(mDevice.mRuns.back().h, 50);
+    EXPECT_EQ(mDevice.mRuns.back().v, 109);
+}
+
+TEST_F(PgEngineDisplayTest, AnInactiveRecordDrawsNothing) {
+    Insert(0, "text");
+    PgEngineSetInactive(mRecord);
+    EXPECT_EQ(Display(5), 0);
+    EXPECT_TRUE(mDevice.mRuns.empty());
+}
+
+TEST_F(PgEngineDisplayTest, OffscreenModesDrawBetweenTheBackgroundHooksWithoutErasing) {
+    Insert(0, "text");
+    gBackground.clear();
+    Locked([](rozav_rec* rec) {
+        rec->hooks.background_hook = RecordBackground;
+        return 0;
+    });
+    Display(9);
+    EXPECT_EQ(gBackground, (std::vector<int64_t>{0, 1}));
+    EXPECT_EQ(mDevice.mRuns.size(), 1u);
+    EXPECT_TRUE(mDevice.mFills.empty());
+    Display(5);
+    EXPECT_FALSE(mDevice.mFills.empty());
+}
+
+TEST_F(PgEngineDisplayTest, TheCursorHookKeepsTheShownFlagInStep) {
+    struct Step {
+        int64_t verb;
+        bool shown;
+        int drawn;
+    };
+    // Drawing twice takes the caret off again, so the drawings must follow the shown flag.
+    const Step steps[] = {{kPgCursorShow, true, 1},
+                          {kPgCursorShow, true, 0},
+                          {kPgCursorToggle, false, 1},
+                          {kPgCursorHideIfShown, false, 0},
+                          {kPgCursorShowAfterEdit, true, 1},
+                          {kPgCursorIdle, true, 0},
+                          {kPgCursorHide, false, 1},
+                          {kPgCursorHide, false, 0},
+                          {kPgCursorShowOnActivation, true, 1},
+                          {kPgCursorHideForRange, false, 1}};
+    Insert(0, "text");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.verb);
+        mDevice.ClearDrawing();
+        PgEngineDrawCaret(mRecord, step.verb);
+        EXPECT_EQ(PgEngineIsCaretShown(mRecord), step.shown);
+        EXPECT_EQ(int(mDevice.mInverted.size()), step.drawn);
+    }
+}
+
+TEST_F(PgEngineDisplayTest, TheCaretSpansItsStyleAtTheCharacterBefore) {
+    Insert(0, "ab\rcd");
+    PgEngineSetSelection(mRecord, 4, 4, 0, false);
+    PgEngineDrawCaret(mRecord, kPgCursorShow);
+    ASSERT_EQ(mDevice.mInverted.size(), 1u);
+    const pg_device_rect caret = mDevice.mInverted[0];
+    EXPECT_EQ(caret.left, 6);
+    EXPECT_EQ(caret.right, 7);
+    EXPECT_EQ(caret.top, 12);
+    EXPECT_EQ(caret.bottom, 24);
+}
+
+TEST_F(PgEngineDisplayTest, AHighlightIsDrawnOverEachLineOfARange) {
+    Insert(0, "aaaa bbbb cccc dddd");
+    PgEngineSetSelection(mRecord, 2, 12, 0, true);
+    ASSERT_EQ(mDevice.mHighlights.size(), 2u);
+    EXPECT_EQ(mDevice.mHighlights[0].left, 12);
+    EXPECT_EQ(mDevice.mHighlights[0].right, 60);
+    EXPECT_EQ(mDevice.mHighlights[1].left, 0);
+    EXPECT_EQ(mDevice.mHighlights[1].right, 12);
+    EXPECT_FALSE(mDevice.mExclusion);
+
+    // On a dark background the highlight is blended by exclusion.
+    Locked([](rozav_rec* rec) {
+        rec->bk_color = {0x1000, 0x1000, 0x1000, 0};
+        return 0;
+    });
+    PgEngineSetSelection(mRecord, 0, 3, 0, true);
+    EXPECT_TRUE(mDevice.mExclusion);
+}

@@ -1,0 +1,85 @@
+#include "engine/tracking/PgEngineTracking.h"
+
+#include "LayoutTestRecord.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/selection/PgEngineSelection.h"
+
+class PgEngineTrackingTest : public LayoutTestRecord {
+protected:
+    PgEngineTrackingTest() {
+        SetPage({0, 0, 100000, 60});
+        PgEngineSetActive(mRecord);
+    }
+    select_pair Selection() {
+        select_pair range{};
+        PgEngineGetSelection(mRecord, &range.begin, &range.end, nullptr, nullptr);
+        return range;
+    }
+};
+
+TEST_F(PgEngineTrackingTest, PointsFindTheNearestCharacterBoundary) {
+    struct Case {
+        const char* name;
+        co_ordinate point;
+        int64_t offset;
+    };
+    // "aaaa bbbb " on the first line, "cc\r" on the second, "dd" on the last.
+    Insert(0, "aaaa bbbb cc\rdd");
+    const Case cases[] = {
+        {"the left half of a character", {5, 2}, 0},
+        {"the right half of a character", {5, 4}, 1},
+        {"past the end of a wrapped line", {5, 59}, 10},
+        {"right of a paragraph end: before it", {17, 50}, 12},
+        {"above the text", {-20, 30}, 0},
+        {"below the text", {500, 3}, 15},
+        {"left of the text", {30, -10}, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PgEnginePointToOffset(mRecord, &c.point, nullptr), c.offset);
+    }
+}
+
+TEST_F(PgEngineTrackingTest, ADragSelectsAndAReleaseWithoutMovingLeavesACaret) {
+    Insert(0, "aaaa bbbb cc\rdd");
+    const co_ordinate down{5, 7};
+    const co_ordinate moved{17, 8};
+    PgEngineTrackClick(mRecord, &down, kPgMouseDown, 0, 0, false);
+    PgEngineTrackClick(mRecord, &moved, kPgMouseMoved, 0, 0, false);
+    PgEngineTrackClick(mRecord, &moved, kPgMouseUp, 0, 0, false);
+    EXPECT_EQ(PgEngineGetSelectCount(mRecord), 1);
+    EXPECT_EQ(Selection().begin, 1);
+    EXPECT_EQ(Selection().end, 11);
+
+    PgEngineTrackClick(mRecord, &down, kPgMouseDown, 0, 0, false);
+    PgEngineTrackClick(mRecord, &down, kPgMouseUp, 0, 0, false);
+    EXPECT_EQ(PgEngineGetSelectCount(mRecord), 0);
+    EXPECT_EQ(Selection().begin, 1);
+    // Keys wait while the mouse is down, and no longer.
+    EXPECT_FALSE(PgEngineGetStateFlags(mRecord) & kPgStateNoKeys);
+}
+
+TEST_F(PgEngineTrackingTest, AWordClickSelectsTheWord) {
+    Insert(0, "aaaa bbbb cc");
+    const co_ordinate point{5, 40};
+    PgEngineTrackClick(mRecord, &point, kPgMouseDown, kPgSelectWords, 0, false);
+    PgEngineTrackClick(mRecord, &point, kPgMouseUp, kPgSelectWords, 0, false);
+    EXPECT_EQ(Selection().begin, 5);
+    EXPECT_EQ(Selection().end, 10);
+}
+
+TEST_F(PgEngineTrackingTest, TheRectangleOfARangeCoversItsLines) {
+    Insert(0, "aaaa bbbb cc\rdd");
+    rectangle rect;
+    const select_pair one_line{1, 3};
+    PgEngineTextRect(mRecord, &one_line, false, false, &rect);
+    EXPECT_EQ(rect, (rectangle{0, 6, 12, 18}));
+    const select_pair two_lines{2, 12};
+    PgEngineTextRect(mRecord, &two_lines, false, false, &rect);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.bottom, 24);
+    EXPECT_EQ(rect.left, 0);
+    // The end of the text has no width.
+    PgEngineCharRect(mRecord, 15, false, false, &rect);
+    EXPECT_EQ(rect.left, rect.right);
+}
