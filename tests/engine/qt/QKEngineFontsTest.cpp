@@ -1,0 +1,103 @@
+#include "engine/qt/QKEngineFonts.h"
+
+#include "QtEngineRecord.h"
+
+#include <QRawFont>
+
+class QKEngineFontsTest : public QtEngineRecord {};
+
+TEST_F(QKEngineFontsTest, TheScriptFontMakesTwelvePointLines) {
+    const style_info style = Style();
+    EXPECT_EQ(style.ascent, 10);
+    EXPECT_EQ(style.descent, 2);
+    EXPECT_EQ(style.leading, 0);
+}
+
+TEST_F(QKEngineFontsTest, FamiliesAreKindedByTheNameTheDocumentGives) {
+    struct Case {
+        const char* family;
+        int kind;
+    };
+    const Case cases[] = {
+        {"Courier Quillstone", 0x86},
+        {"Sans Devanagari Quillstone", 0x88},
+        {"Sans Mono CJK Quillstone", 0x81},
+        {"Arial", 2},
+        {"FreeMono", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        const std::u16string name(c.family, c.family + std::char_traits<char>::length(c.family));
+        pg_font_request font;
+        font.name = reinterpret_cast<const uint16_t*>(name.data());
+        font.name_length = int64_t(name.size());
+        EXPECT_EQ(QKEngineFontEntryFor(font).mKind, c.kind);
+    }
+    EXPECT_TRUE(QKEngineShapesItself(QStringLiteral("Sans Devanagari Quillstone")));
+    EXPECT_TRUE(QKEngineShapesItself(QStringLiteral("Noto Sans Tamil")));
+    EXPECT_FALSE(QKEngineShapesItself(QStringLiteral("Courier Quillstone")));
+}
+
+// Stored pagination relies on this pitch: 7 points for 12-point text, not FreeMono's 7.2.
+TEST_F(QKEngineFontsTest, CourierFamiliesAdvanceByWholePoints) {
+    struct Case {
+        double size;
+        double advance;
+    };
+    const Case cases[] = {{12, 7}, {10, 6}, {24, 14}, {9, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        pg_font_request font;
+        font.size = c.size;
+        const QKEngineFontEntry& entry = QKEngineFontEntryFor(font);
+        EXPECT_EQ(QKEngineCourierAdvance(entry), c.advance);
+        const uint16_t units[3] = {'a', 0xE9, '\t'};
+        float positions[4];
+        QKEngineMeasureRun(entry, units, 3, positions);
+        EXPECT_EQ(positions[3], float(3 * c.advance));
+    }
+}
+
+TEST_F(QKEngineFontsTest, SixtyOneCharactersFitASixInchLine) {
+    SetPage({0, 0, 100000, 432}, false);
+    Insert(std::string(62, 'x'));
+    const std::vector<point_start> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].offset, 61);
+    EXPECT_EQ(lines[0].bounds.right, 427);
+}
+
+TEST_F(QKEngineFontsTest, APageOfNineInchesHoldsFiftyFourLines) {
+    SetPage({0, 0, 648, 432}, true);
+    std::string text;
+    for (int i = 0; i < 55; ++i)
+        text += "line\r";
+    Insert(text);
+    const std::vector<point_start> lines = Lines();
+    ASSERT_GE(lines.size(), 55u);
+    EXPECT_EQ(lines[53].page_rect_index, 0);
+    EXPECT_EQ(lines[53].bounds.bottom, 648);
+    EXPECT_EQ(lines[54].page_rect_index, 1);
+    EXPECT_EQ(lines[54].bounds.top, 648);
+}
+
+TEST_F(QKEngineFontsTest, BoldAndItalicDrawWithTheirOwnFaces) {
+    struct Case {
+        bool bold;
+        bool italic;
+        const char* style;
+    };
+    const Case cases[] = {{false, false, "Regular"},
+                          {true, false, "Bold"},
+                          {false, true, "Oblique"},
+                          {true, true, "Bold Oblique"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        pg_font_request font;
+        font.bold = c.bold;
+        font.italic = c.italic;
+        const QRawFont raw = QKEngineFontEntryFor(font).mFace->GetRawFont(12);
+        EXPECT_EQ(raw.familyName().toStdString(), "FreeMono");
+        EXPECT_EQ(raw.styleName().toStdString(), c.style);
+    }
+}

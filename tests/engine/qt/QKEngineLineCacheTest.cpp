@@ -1,0 +1,75 @@
+#include "engine/qt/QKEngineLineCache.h"
+
+#include "../../core/FakePeriodicActionFactory.h"
+#include "../../core/ScopedFake.h"
+#include "QtEngineRecord.h"
+#include "core/events/QSClock.h"
+#include "engine/qt/QKEngineFonts.h"
+
+namespace {
+
+uint64_t gNow = 0;
+
+uint64_t FakeClock() {
+    return gNow;
+}
+
+constexpr uint64_t kSecond = 1000000;
+
+} // namespace
+
+class QKEngineLineCacheTest : public ::testing::Test {
+protected:
+    QKEngineLineCacheTest() {
+        gNow = 1000 * kSecond;
+        QSSetClockSource(FakeClock);
+        QKEngineLineCache::The().Clear();
+        mPurge.Start();
+    }
+    ~QKEngineLineCacheTest() override {
+        mPurge.Stop();
+        QSSetClockSource(nullptr);
+    }
+
+    void Measure(const std::u16string& text) {
+        const std::u16string family = u"Arial";
+        pg_font_request font;
+        font.name = reinterpret_cast<const uint16_t*>(family.data());
+        font.name_length = int64_t(family.size());
+        std::vector<float> positions(text.size() + 1);
+        QKEngineMeasureRun(QKEngineFontEntryFor(font),
+                           reinterpret_cast<const uint16_t*>(text.data()), int64_t(text.size()),
+                           positions.data());
+    }
+
+    ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> mTimers;
+    QKEngineLineCachePurge mPurge;
+};
+
+TEST_F(QKEngineLineCacheTest, ARunMeasuredTwiceIsShapedOnce) {
+    const int64_t shaped = QKEngineLineCache::The().GetShapedCount();
+    Measure(u"hello");
+    Measure(u"hello");
+    EXPECT_EQ(QKEngineLineCache::The().GetShapedCount(), shaped + 1);
+    Measure(u"world");
+    EXPECT_EQ(QKEngineLineCache::The().GetShapedCount(), shaped + 2);
+}
+
+TEST_F(QKEngineLineCacheTest, ThePurgeDropsLinesUnusedForHalfAnHourOnATimerTurn) {
+    ASSERT_EQ(mTimers->Alive().size(), 1u);
+    EXPECT_EQ(mTimers->Alive()[0]->mInterval, QKEngineLineCachePurge::kPeriodMs);
+    Measure(u"old");
+    gNow += 1000 * kSecond;
+    Measure(u"recent");
+    // Lookups came less than three seconds ago: the purge waits.
+    gNow += 2 * kSecond;
+    mTimers->FireAll();
+    EXPECT_EQ(QKEngineLineCache::The().GetSize(), 2u);
+    // "old" now went unused exactly 1800 seconds: it stays.
+    gNow += 798 * kSecond;
+    mTimers->FireAll();
+    EXPECT_EQ(QKEngineLineCache::The().GetSize(), 2u);
+    gNow += 1;
+    mTimers->FireAll();
+    EXPECT_EQ(QKEngineLineCache::The().GetSize(), 1u);
+}
