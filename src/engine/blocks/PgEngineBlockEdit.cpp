@@ -24,9 +24,22 @@ int64_t Shifted(int64_t value, int64_t point, int64_t delta) {
     return delta < 0 && moved < point ? point : moved;
 }
 
-void ShiftRuns(mem_reference list, int64_t point, int64_t delta, bool move_at) {
+// The index of the first run after the last one that starts before the point: runs before
+// it lie wholly before the edit, so the scans of an edit start there.
+int64_t FirstRunFrom(mem_reference list, int64_t point) {
+    int64_t at = 0;
+    PgEngineFindRun(list, point, &at);
+    PgEngineUnlockMemory(list);
     PgEngineLocked<run_record> runs(list);
-    for (int64_t i = 1; i < runs.Count(); ++i) {
+    while (at > 0 && runs[at].offset >= point)
+        --at;
+    return at;
+}
+
+void ShiftRuns(mem_reference list, int64_t point, int64_t delta, bool move_at) {
+    const int64_t from = std::max<int64_t>(1, FirstRunFrom(list, point));
+    PgEngineLocked<run_record> runs(list);
+    for (int64_t i = from; i < runs.Count(); ++i) {
         run_record& run = runs[i];
         if (run.offset > point || (run.offset == point && move_at))
             run.offset = std::max<int64_t>(0, Shifted(run.offset, point, delta));
@@ -75,8 +88,9 @@ void DropCollidingRuns(rozav_rec* rec, mem_reference list, bool paragraphs, int6
         int64_t earlier = -1;
         uint16_t index = kPgNoIndex;
         {
+            const int64_t from = FirstRunFrom(list, point);
             PgEngineLocked<run_record> runs(list);
-            for (int64_t i = 0; i + 2 < runs.Count(); ++i) {
+            for (int64_t i = from; i + 2 < runs.Count() && runs[i].offset <= point; ++i) {
                 if (runs[i].offset == point && runs[i + 1].offset == point) {
                     earlier = i;
                     index = runs[i].index;
@@ -152,19 +166,35 @@ void RecheckParagraphRun(rozav_rec* rec, int64_t start) {
     PgEngineMoveRunReference(rec, true, index, kPgNoIndex);
 }
 
+// The last run that starts before end, or 0; runs after it lie beyond the edit.
+int64_t LastRunBefore(mem_reference list, int64_t end) {
+    int64_t at = 0;
+    PgEngineFindRun(list, std::max<int64_t>(0, end - 1), &at);
+    PgEngineUnlockMemory(list);
+    return at;
+}
+
 void RemoveRunsInside(rozav_rec* rec, int64_t start, int64_t end, bool whole_paragraphs) {
-    for (int64_t i = int64_t(PgEngineGetMemorySize(rec->style_runs)) - 2; i >= 1; --i) {
+    const int64_t last_style =
+        std::min(LastRunBefore(rec->style_runs, end), PgEngineGetMemorySize(rec->style_runs) - 2);
+    for (int64_t i = last_style; i >= 1; --i) {
         run_record run;
         PgEngineGetRecord(rec->style_runs, i, &run);
-        if (run.offset > start && run.offset < end) {
+        if (run.offset <= start)
+            break;
+        if (run.offset < end) {
             PgEngineDeleteMemory(rec->style_runs, i, 1);
             PgEngineMoveRunReference(rec, false, run.index, kPgNoIndex);
         }
     }
-    for (int64_t i = int64_t(PgEngineGetMemorySize(rec->par_runs)) - 2; i >= 1; --i) {
+    const int64_t last_par =
+        std::min(LastRunBefore(rec->par_runs, end), PgEngineGetMemorySize(rec->par_runs) - 2);
+    for (int64_t i = last_par; i >= 1; --i) {
         run_record run;
         PgEngineGetRecord(rec->par_runs, i, &run);
-        if (run.offset <= start || run.offset >= end)
+        if (run.offset <= start)
+            break;
+        if (run.offset >= end)
             continue;
         int64_t paragraph_end = run.offset;
         PgEngineGetParagraphRange(rec, run.offset, nullptr, &paragraph_end);

@@ -1,0 +1,175 @@
+// Laying out a script: a text of screenplay paragraphs in 12-point "Courier Quillstone" on
+// pages of 6 by 9 inches, laid out from scratch, and laid out again after one keystroke in
+// the middle of page 60 (or of the middle page of shorter scripts), at 30, 120 and 480 pages.
+#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineMeasureCache.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/qt/QKEngineStartup.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordLife.h"
+#include "engine/styles/PgEngineFontCalls.h"
+#include "engine/styles/PgEngineRuns.h"
+#include "engine/styles/PgEngineStyleTable.h"
+#include "text/formats/QSFontMappingMgr.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kUnitsPerPage = 2100;
+constexpr int64_t kTypedPage = 60;
+
+struct Element {
+    const char16_t* text;
+    int64_t left;
+    int64_t right;
+};
+
+// Scene heading, action, character, parenthetical and dialogue, with their indents in points.
+const Element kElements[] = {
+    {u"INT. KITCHEN - NIGHT", 0, 0},
+    {u"Rain against the window. MARGARET, sixties, stands at the stove and stirs a pot that "
+     u"has long since stopped needing it. The clock on the wall reads a quarter past two.",
+     0, 0},
+    {u"MARGARET", 158, 0},
+    {u"(without turning)", 108, 144},
+    {u"You're late. The soup has been ready since midnight, and so have I.", 72, 108},
+};
+
+class Script {
+public:
+    explicit Script(int64_t pages) {
+        PgEngineInitMemory(&mMemory, 0);
+        PgEngineInitGlobals(&mGlobals, &mMemory);
+        QKEngineStartup(&mGlobals);
+        mRecord = PgEngineNewDefaultRecord(&mGlobals);
+        const std::string family = QSFontMappingMgr::kScriptFontName;
+        std::vector<uint16_t> name{uint16_t(family.size())};
+        name.insert(name.end(), family.begin(), family.end());
+        PgEngineSetFontByName(mRecord, name.data(), nullptr, 0);
+        PgEngineRecordLock rec(mRecord);
+        const rectangle page{0, 0, 648, 432};
+        PgEngineSetShapeRect(rec->page_area, &page);
+        PgEngineSetShapeRect(rec->visible_area, &page);
+        rec->page_settings.page_flags |= kPgPageRepeatVertical;
+        rec->page_settings.page_gap_v = 144;
+
+        std::vector<uint16_t> formats;
+        for (const Element& element : kElements) {
+            par_info format;
+            PgEngineGetRecord(rec->par_table, 0, &format);
+            format.left_indent = element.left;
+            format.right_indent = element.right;
+            formats.push_back(uint16_t(
+                PgEngineFindOrAddParInfo(rec.Get(), nullptr, kPgReasonFormatChange, &format)));
+        }
+        std::vector<std::pair<int64_t, uint16_t>> paragraphs;
+        for (size_t i = 0; rec->text_size < pages * kUnitsPerPage; ++i) {
+            const Element& element = kElements[i % std::size(kElements)];
+            std::u16string paragraph = element.text;
+            paragraph += u'\r';
+            paragraphs.emplace_back(rec->text_size, formats[i % formats.size()]);
+            PgEngineInsertInBlock(rec.Get(), reinterpret_cast<const uint16_t*>(paragraph.data()),
+                                  int64_t(paragraph.size()), rec->text_size, nullptr, 2);
+        }
+        for (size_t i = 0; i < paragraphs.size(); ++i) {
+            const int64_t end =
+                i + 1 < paragraphs.size() ? paragraphs[i + 1].first : rec->text_size;
+            PgEngineSetRunIndex(rec.Get(), true, paragraphs[i].second, paragraphs[i].first, end);
+        }
+        PgEngineMergeRuns(rec.Get(), false, true);
+        PgEngineNormaliseBlocks(rec.Get());
+    }
+    ~Script() {
+        PgEngineDisposeRecord(mRecord);
+        QKEngineShutdown(&mGlobals);
+        PgEngineDisposeGlobals(&mGlobals);
+        PgEngineShutdownMemory(&mMemory);
+    }
+
+    // Every block measured and laid out afresh.
+    void LayOutFromScratch() {
+        PgEngineRecordLock rec(mRecord);
+        PgEngineDiscardRecordSlots(rec.Get());
+        PgEngineInvalidateRange(rec.Get(), 0, rec->text_size);
+        PgEngineLayoutFrom(rec.Get(), rec->text_size);
+    }
+    int64_t Pages() { return PgEnginePageCount(mRecord, nullptr); }
+    // The middle of a page: the start of the line that holds the point halfway down it.
+    int64_t MiddleOf(int64_t page) {
+        const co_ordinate point{page * (648 + 144) + 324, 100};
+        return PgEnginePointToOffset(mRecord, &point, nullptr);
+    }
+    // One keystroke: a character typed, or taken away again, and its block laid out.
+    void Type(int64_t offset, bool remove) {
+        PgEngineRecordLock rec(mRecord);
+        if (remove) {
+            int64_t end = offset + 1;
+            PgEngineDeleteInBlock(rec.Get(), offset, &end, 1, nullptr);
+            int64_t index = 0;
+            text_block* block = PgEngineFindBlock(rec.Get(), offset, &index, false, false);
+            PgEngineLayOutBlock(rec.Get(), block, nullptr, 0);
+            PgEngineUnlockMemory(rec->text_blocks);
+            return;
+        }
+        const uint16_t typed = 'x';
+        line_change change{};
+        PgEngineInsertInBlock(rec.Get(), &typed, 1, offset, &change, 0);
+    }
+
+private:
+    mem_globals mMemory;
+    engine_globals mGlobals;
+    mem_reference mRecord;
+};
+
+void BM_LayOutAScriptFromScratch(benchmark::State& state) {
+    Script script(state.range(0));
+    for (auto _ : state)
+        script.LayOutFromScratch();
+    state.counters["pages"] = double(script.Pages());
+    state.SetLabel("per full layout");
+}
+
+void BM_LayOutAgainAfterAKeystroke(benchmark::State& state) {
+    Script script(state.range(0));
+    script.LayOutFromScratch();
+    const int64_t page = std::min<int64_t>(kTypedPage, script.Pages() / 2);
+    const int64_t offset = script.MiddleOf(page);
+    bool remove = false;
+    for (auto _ : state) {
+        script.Type(offset, remove);
+        remove = !remove;
+    }
+    state.counters["pages"] = double(script.Pages());
+    state.counters["page typed on"] = double(page);
+    state.SetLabel("per keystroke");
+}
+
+BENCHMARK(BM_LayOutAScriptFromScratch)->Arg(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutAgainAfterAKeystroke)
+    ->Arg(30)
+    ->Arg(120)
+    ->Arg(480)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "engine/display/PgEngineSelectionDisplay.h"
+
+#include "LayoutTestRecord.h"
+#include "core/events/QSClock.h"
+#include "engine/editing/PgEngineInsertText.h"
+#include "engine/selection/PgEngineSelection.h"
+
+#include <vector>
+
+namespace {
+
+uint64_t gNow = 0;
+
+uint64_t FakeClock() {
+    return gNow;
+}
+
+constexpr uint64_t kTick = 1000000 / 60;
+std::vector<int64_t> gBlinks;
+
+void RecordBlink(rozav_rec*, int64_t verb, int64_t) {
+    gBlinks.push_back(verb);
+}
+
+} // namespace
+
+class PgEngineSelectionDisplayTest : public LayoutTestRecord {
+protected:
+    PgEngineSelectionDisplayTest() {
+        gNow = 1000 * kTick;
+        QSSetClockSource(FakeClock);
+        gBlinks.clear();
+        Locked([](rozav_rec* rec) {
+            rec->hooks.blink_hook = RecordBlink;
+            return 0;
+        });
+        Insert(0, "text");
+        PgEngineSetActive(mRecord);
+    }
+    ~PgEngineSelectionDisplayTest() override { QSSetClockSource(nullptr); }
+};
+
+TEST_F(PgEngineSelectionDisplayTest, TheCaretBlinksAtMostOncePerThirtyFourTicks) {
+    PgEngineIdle(mRecord);
+    gNow += 10 * kTick;
+    PgEngineIdle(mRecord);
+    gNow += 23 * kTick;
+    PgEngineIdle(mRecord);
+    gNow += 1 * kTick;
+    PgEngineIdle(mRecord);
+    EXPECT_EQ(gBlinks, (std::vector<int64_t>{1, 2, 2, 1}));
+    // Each blink toggled the caret.
+    EXPECT_FALSE(PgEngineIsCaretShown(mRecord));
+}
+
+TEST_F(PgEngineSelectionDisplayTest, IdleInsertsTheKeysThatWaited) {
+    Locked([](rozav_rec* rec) {
+        rec->hooks.key_insert_hook = [](rozav_rec*, const uint16_t*, int64_t, int64_t) {
+            return int64_t(1);
+        };
+        return 0;
+    });
+    PgEngineSetSelection(mRecord, 4, 4, 0, false);
+    const uint16_t key = '!';
+    PgEngineInsertText(mRecord, &key, 1, -1, 0, 0, 1);
+    EXPECT_EQ(Text(), u"text");
+    EXPECT_TRUE(PgEngineIdle(mRecord));
+    EXPECT_EQ(Text(), u"text!");
+}
+
+TEST_F(PgEngineSelectionDisplayTest, ActivationShowsTheCaretAndDeactivationTakesItDown) {
+    PgEngineSetActiveStates(mRecord, 2, 2, true);
+    EXPECT_FALSE(PgEngineIsCaretShown(mRecord));
+    int64_t highlight = 0;
+    int64_t caret = 0;
+    PgEngineGetActiveStates(mRecord, &highlight, &caret);
+    EXPECT_EQ(highlight, 2);
+    EXPECT_EQ(caret, 2);
+    // An inactive caret is never drawn.
+    PgEngineDrawCaret(mRecord, kPgCursorShow);
+    EXPECT_FALSE(PgEngineIsCaretShown(mRecord));
+    PgEngineSetActiveStates(mRecord, 1, 1, true);
+    EXPECT_TRUE(PgEngineIsCaretShown(mRecord));
+    PgEngineSetActiveStates(mRecord, 2, 0, true);
+    EXPECT_FALSE(PgEngineIsCaretShown(mRecord));
+}
