@@ -171,14 +171,7 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
         return 0;
     if (draw_mode == 0)
         return rec->text_size;
-    const pg_port saved_port = rec->port;
-    const co_ordinate saved_scroll = rec->draw_scroll;
-    if (port)
-        rec->port = *port;
-    if (scroll) {
-        rec->draw_scroll.v -= scroll->v;
-        rec->draw_scroll.h -= scroll->h;
-    }
+    const PgEngineDrawTarget target(rec, port, scroll);
     from = std::clamp<int64_t>(from, 0, rec->text_size);
     to = to < 0 ? rec->text_size : std::min(to, rec->text_size);
     if (rec->state_flags & kPgStateOverflow)
@@ -299,8 +292,6 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
     if (Offscreen(draw_mode) && rec->hooks.background_hook)
         rec->hooks.background_hook(rec, 1, &rec->port, &update, from);
     PgEngineEndDrawing(rec);
-    rec->port = saved_port;
-    rec->draw_scroll = saved_scroll;
     return result;
 }
 
@@ -319,11 +310,9 @@ void PgEngineDisplayWith(mem_reference record, int64_t from, int64_t to, pg_port
     PgEngineRecordLock rec(record);
     if (!(rec->state_flags & kPgStateActive) || draw_mode == 0)
         return;
-    const pg_port saved_port = rec->port;
+    const PgEngineDrawTarget target(rec.Get(), port, nullptr);
     const mem_reference saved_visible = rec->visible_area;
     const mem_reference saved_page = rec->page_area;
-    if (port)
-        rec->port = *port;
     if (visible)
         rec->visible_area = visible;
     if (page) {
@@ -338,7 +327,6 @@ void PgEngineDisplayWith(mem_reference record, int64_t from, int64_t to, pg_port
     }
     PgEngineDisplay(rec.Get(), nullptr, from, to, nullptr, scroll, draw_mode, true);
     PgEngineDrawPages(rec.Get(), nullptr, scroll, nullptr, draw_mode, nullptr);
-    rec->port = saved_port;
     rec->visible_area = saved_visible;
     if (page) {
         rec->page_area = saved_page;

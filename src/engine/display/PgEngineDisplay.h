@@ -9,6 +9,33 @@
 
 #include <cstdint>
 
+// A record's port and drawing scroll for a scope: the port (when given) stands in for the
+// record's own and the scroll (when given) moves the text further, and both are put back as
+// they were when the scope ends, however the drawing within it ends.
+class PgEngineDrawTarget {
+public:
+    PgEngineDrawTarget(rozav_rec* rec, const pg_port* port, const co_ordinate* scroll)
+        : mRec(rec), mPort(rec->port), mScroll(rec->draw_scroll) {
+        if (port)
+            rec->port = *port;
+        if (scroll) {
+            rec->draw_scroll.v -= scroll->v;
+            rec->draw_scroll.h -= scroll->h;
+        }
+    }
+    ~PgEngineDrawTarget() {
+        mRec->port = mPort;
+        mRec->draw_scroll = mScroll;
+    }
+    PgEngineDrawTarget(const PgEngineDrawTarget&) = delete;
+    PgEngineDrawTarget& operator=(const PgEngineDrawTarget&) = delete;
+
+private:
+    rozav_rec* mRec;
+    pg_port mPort;
+    co_ordinate mScroll;
+};
+
 // Draws the lines from `from` to `to` (-1: the end) that meet the shape (null: the visible
 // area), through the port when given; answers the offset after the last line drawn, the text
 // size when it ran to the end, or 0 when the record is not in a drawing pass.

@@ -54,14 +54,7 @@ void PgEngineDrawPages(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,
                        mem_reference shape, int64_t draw_mode, pg_page_frame_proc hook) {
     if (!(rec->state_flags & kPgStateActive) || draw_mode == 0)
         return;
-    const pg_port saved_port = rec->port;
-    const co_ordinate saved_scroll = rec->draw_scroll;
-    if (port)
-        rec->port = *port;
-    if (scroll) {
-        rec->draw_scroll.v -= scroll->v;
-        rec->draw_scroll.h -= scroll->h;
-    }
+    const PgEngineDrawTarget target(rec, port, scroll);
     const int64_t pages = PgEngineCountPages(rec);
     rec->pages_drawn = uint16_t(std::clamp<int64_t>(pages, 0, 0xFFFF));
     const pg_page_frame_proc frame = hook ? hook : rec->hooks.page_frame_hook;
@@ -105,8 +98,6 @@ void PgEngineDrawPages(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,
         }
     }
     rec->state_flags &= ~kPgStatePageFramesDue;
-    rec->port = saved_port;
-    rec->draw_scroll = saved_scroll;
 }
 
 void PgEngineDrawPageFrames(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,
@@ -116,10 +107,7 @@ void PgEngineDrawPageFrames(rozav_rec* rec, pg_port* port, const co_ordinate* sc
 
 int64_t PgEngineLineTopInPage(mem_reference record, int64_t offset) {
     PgEngineRecordLock rec(record);
-    t_select point{};
-    point.offset = std::clamp<int64_t>(offset, 0, rec->text_size);
-    point.flags = kPgSelectRecompute;
-    PgEngineLocateSelectPoint(rec.Get(), &point);
+    const t_select point = PgEngineLocateOffset(rec.Get(), offset);
     const pg_run_place place = PgEngineRunOf(rec.Get(), &point);
     int64_t top = place.run.bounds.top;
     if (place.run.offset == 0 && place.block_index > 0) {
@@ -143,10 +131,7 @@ int64_t PgEngineDrawPage(mem_reference record, pg_port* port, int64_t offset, co
     {
         PgEngineRecordLock rec(record);
         offset = std::clamp<int64_t>(offset, 0, rec->text_size);
-        t_select point{};
-        point.offset = offset;
-        point.flags = kPgSelectRecompute;
-        PgEngineLocateSelectPoint(rec.Get(), &point);
+        const t_select point = PgEngineLocateOffset(rec.Get(), offset);
         const pg_run_place place = PgEngineRunOf(rec.Get(), &point);
         line_doc_top = place.run.bounds.top;
         int64_t start = 0;
@@ -157,10 +142,7 @@ int64_t PgEngineDrawPage(mem_reference record, pg_port* port, int64_t offset, co
     PgEngineRecordLock rec(record);
     const bool was_active = (rec->state_flags & kPgStateActive) != 0;
     rec->state_flags |= kPgStateActive;
-    pg_port* used = port ? port : &rec->port;
-    const pg_port saved_port = rec->port;
-    const co_ordinate saved_scroll = rec->draw_scroll;
-    rec->port = *used;
+    const PgEngineDrawTarget target(rec.Get(), port, nullptr);
     rectangle area;
     PgEngineGetShapeBounds(rec->page_area, &area);
     // The line at the offset lands at the page rectangle's top, the area's left edge at its
@@ -178,8 +160,6 @@ int64_t PgEngineDrawPage(mem_reference record, pg_port* port, int64_t offset, co
     }
     rec->attributes &= ~kPgAttrDrawFrozen;
     PgEngineDisposeShape(shape);
-    rec->port = saved_port;
-    rec->draw_scroll = saved_scroll;
     if (!was_active)
         rec->state_flags &= ~kPgStateActive;
     // A page always moves past at least one line, so that a print loop that runs until the
@@ -192,12 +172,10 @@ int64_t PgEngineDrawPage(mem_reference record, pg_port* port, int64_t offset, co
 void PgEngineDrawToTarget(mem_reference record, pg_port* target, const co_ordinate* position,
                           mem_reference clip, int64_t draw_mode) {
     PgEngineRecordLock rec(record);
-    const pg_port saved_port = rec->port;
-    const co_ordinate saved_scroll = rec->draw_scroll;
+    const PgEngineDrawTarget saved_target(rec.Get(), target, nullptr);
     const uint64_t saved_attributes = rec->attributes;
     const uint64_t saved_state = rec->state_flags;
     mem_reference saved_visible = rec->visible_area;
-    rec->port = *target;
     rec->state_flags |= kPgStateActive;
     rec->attributes |= kPgAttrDrawFrozen;
     rectangle visible;
@@ -211,8 +189,6 @@ void PgEngineDrawToTarget(mem_reference record, pg_port* target, const co_ordina
     PgEngineDisplay(rec.Get(), nullptr, 0, -1, clip, nullptr, draw_mode, false);
     rec->visible_area = saved_visible;
     PgEngineDisposeShape(shown);
-    rec->port = saved_port;
-    rec->draw_scroll = saved_scroll;
     rec->attributes = saved_attributes;
     rec->state_flags = saved_state;
 }

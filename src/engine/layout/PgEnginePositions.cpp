@@ -65,10 +65,7 @@ int64_t PgEngineCaretPosition(rozav_rec* rec, const text_block* block, const t_s
 int16_t PgEngineCharRect(mem_reference record, int64_t offset, bool scrolled, bool scaled,
                          rectangle* out) {
     PgEngineRecordLock rec(record);
-    t_select point{};
-    point.offset = std::clamp<int64_t>(offset, 0, rec->text_size);
-    point.flags = kPgSelectRecompute;
-    PgEngineLocateSelectPoint(rec.Get(), &point);
+    const t_select point = PgEngineLocateOffset(rec.Get(), offset);
     const pg_run_place place = PgEngineRunOf(rec.Get(), &point);
     out->top = place.run.bounds.top;
     out->bottom = place.run.bounds.bottom;

@@ -128,6 +128,14 @@ void PgEngineLocateIfMarked(rozav_rec* rec, t_select* point) {
         PgEngineLocateSelectPoint(rec, point);
 }
 
+t_select PgEngineLocateOffset(rozav_rec* rec, int64_t offset) {
+    t_select point{};
+    point.offset = std::clamp<int64_t>(offset, 0, rec->text_size);
+    point.flags = kPgSelectRecompute;
+    PgEngineLocateSelectPoint(rec, &point);
+    return point;
+}
+
 bool PgEngineCaretRect(mem_reference record, int64_t offset, rectangle* out) {
     PgEngineRecordLock rec(record);
     t_select point{};
@@ -136,9 +144,7 @@ bool PgEngineCaretRect(mem_reference record, int64_t offset, rectangle* out) {
         PgEngineLocateIfMarked(rec.Get(), &selection[0]);
         point = selection[0];
     } else {
-        point.offset = std::clamp<int64_t>(offset, 0, rec->text_size);
-        point.flags = kPgSelectRecompute;
-        PgEngineLocateSelectPoint(rec.Get(), &point);
+        point = PgEngineLocateOffset(rec.Get(), offset);
     }
     const pg_run_place place = PgEngineRunOf(rec.Get(), &point);
     out->left = place.run.bounds.left + point.caret_h;

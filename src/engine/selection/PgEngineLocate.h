@@ -16,6 +16,8 @@
 void PgEngineLocateSelectPoint(rozav_rec* rec, t_select* point);
 // Locates the point when it is marked for locating.
 void PgEngineLocateIfMarked(rozav_rec* rec, t_select* point);
+// A point at the offset, kept within the text, located.
+t_select PgEngineLocateOffset(rozav_rec* rec, int64_t offset);
 
 // A located line record with where it lies in the text.
 struct pg_run_place {

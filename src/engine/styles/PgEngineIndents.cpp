@@ -50,10 +50,7 @@ void PgEngineSetIndents(mem_reference record, const select_pair* range, const pg
 void PgEnginePageRectAt(rozav_rec* rec, int64_t offset, int64_t shift, rectangle* out) {
     int64_t number = 0;
     if (shift != -1) {
-        t_select point{};
-        point.offset = std::clamp<int64_t>(offset, 0, rec->text_size);
-        point.flags = kPgSelectRecompute;
-        PgEngineLocateSelectPoint(rec, &point);
+        const t_select point = PgEngineLocateOffset(rec, offset);
         number = PgEngineRunOf(rec, &point).run.page_rect_index;
     }
     co_ordinate page_offset;

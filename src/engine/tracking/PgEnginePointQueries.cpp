@@ -72,13 +72,8 @@ int16_t PgEngineTextRect(mem_reference record, const select_pair* range, bool wi
     if (rec->hooks.port_hook)
         rec->hooks.port_hook(rec.Get(), 0, &rec->port, 0);
     *out = rectangle{};
-    t_select start{};
-    t_select end{};
-    start.offset = std::clamp<int64_t>(std::min(range->begin, range->end), 0, rec->text_size);
-    end.offset = std::clamp<int64_t>(std::max(range->begin, range->end), 0, rec->text_size);
-    start.flags = end.flags = kPgSelectRecompute;
-    PgEngineLocateSelectPoint(rec.Get(), &start);
-    PgEngineLocateSelectPoint(rec.Get(), &end);
+    const t_select start = PgEngineLocateOffset(rec.Get(), std::min(range->begin, range->end));
+    t_select end = PgEngineLocateOffset(rec.Get(), std::max(range->begin, range->end));
     const pg_run_place first = PgEngineRunOf(rec.Get(), &start);
     pg_run_place last = PgEngineRunOf(rec.Get(), &end);
     const rectangle first_line = LineRect(rec.Get(), first);
