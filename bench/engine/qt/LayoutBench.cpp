@@ -1,12 +1,15 @@
 // Laying out a script: a text of screenplay paragraphs in 12-point "Courier Quillstone" on
 // pages of 6 by 9 inches, laid out from scratch, and laid out again after one keystroke in
-// the middle of page 60 (or of the middle page of shorter scripts), at 30, 120 and 480 pages.
+// the middle of page 60 (or of the middle page of shorter scripts), at 30, 120 and 480 pages;
+// and page 60 drawn into an image as printing draws it.
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/qt/QKEngineDevice.h"
 #include "engine/qt/QKEngineStartup.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"
@@ -16,6 +19,8 @@
 #include "text/formats/QSFontMappingMgr.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -125,6 +130,18 @@ public:
         PgEngineInsertInBlock(rec.Get(), &typed, 1, offset, &change, 0);
     }
 
+    // The page that starts at the offset drawn onto a painter; answers where the next starts.
+    int64_t DrawPage(QKEngineDevice* device, int64_t offset) {
+        pg_port port;
+        {
+            PgEngineRecordLock rec(mRecord);
+            port = rec->port;
+        }
+        port.context = device;
+        const rectangle page{0, 0, 648, 432};
+        return PgEngineDrawPage(mRecord, &port, offset, &page, 1);
+    }
+
 private:
     mem_globals mMemory;
     engine_globals mGlobals;
@@ -154,6 +171,19 @@ void BM_LayOutAgainAfterAKeystroke(benchmark::State& state) {
     state.SetLabel("per keystroke");
 }
 
+void BM_DrawAPage(benchmark::State& state) {
+    Script script(120);
+    script.LayOutFromScratch();
+    const int64_t offset = script.MiddleOf(kTypedPage);
+    QImage image(432, 648, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QKEngineDevice device(&painter);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(script.DrawPage(&device, offset));
+    state.SetLabel("per page drawn");
+}
+
 BENCHMARK(BM_LayOutAScriptFromScratch)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutAgainAfterAKeystroke)
     ->Arg(30)
@@ -162,6 +192,7 @@ BENCHMARK(BM_LayOutAgainAfterAKeystroke)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawAPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
