@@ -71,8 +71,8 @@ QSStringUtils::UTF16String ToUnits(const icu::UnicodeString& text) {
 
 // Encodes UTF-16 units as UTF-8 with ICU's macros, an unpaired surrogate becoming U+FFFD as
 // in ICU's own conversion. One pass measures, so the result is allocated once at its size.
-template <typename Emit>
-void ForEachCodePoint(const unsigned short* units, size_t count, Emit emit) {
+template <typename Unit, typename Emit>
+void ForEachCodePoint(const Unit* units, size_t count, Emit emit) {
     for (size_t i = 0; i < count;) {
         UChar32 c = units[i++];
         if (U16_IS_SURROGATE(c)) {
@@ -85,7 +85,7 @@ void ForEachCodePoint(const unsigned short* units, size_t count, Emit emit) {
     }
 }
 
-std::string EncodeUTF8(const unsigned short* units, size_t count) {
+template <typename Unit> std::string EncodeUTF8(const Unit* units, size_t count) {
     size_t length = 0;
     ForEachCodePoint(units, count, [&length](UChar32 c) { length += U8_LENGTH(c); });
     std::string result(length, '\0');
@@ -96,6 +96,35 @@ std::string EncodeUTF8(const unsigned short* units, size_t count) {
         else
             U8_APPEND_UNSAFE(result.data(), out, c);
     });
+    return result;
+}
+
+// Decoded straight into the result with ICU's UTF-8 macro, which replaces each maximal
+// ill-formed subpart by one U+FFFD exactly as ICU's converters do; going through a
+// UnicodeString would cost a second large allocation and a copy. UTF-16 never needs more
+// units than the UTF-8 has bytes, replacement characters included.
+template <typename Unit> std::basic_string<Unit> DecodeUTF8(const std::string& text) {
+    const int32_t length = CheckedLength(text.size());
+    const char* bytes = text.data();
+    std::basic_string<Unit> result(text.size(), 0);
+    size_t out = 0;
+    for (int32_t i = 0; i < length;) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            result[out++] = static_cast<unsigned char>(bytes[i++]);
+            continue;
+        }
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) {
+            result[out++] = 0xFFFD;
+        } else if (c <= 0xFFFF) {
+            result[out++] = static_cast<Unit>(c);
+        } else {
+            result[out++] = U16_LEAD(c);
+            result[out++] = U16_TRAIL(c);
+        }
+    }
+    result.resize(out);
     return result;
 }
 
@@ -212,38 +241,21 @@ bool IsSingleCharacter(const std::string& text) {
 }
 
 UTF16String ToUTF16(const std::string& text) {
-    // Decoded straight into the result with ICU's UTF-8 macro, which replaces each maximal
-    // ill-formed subpart by one U+FFFD exactly as ICU's converters do; going through a
-    // UnicodeString would cost a second large allocation and a copy. UTF-16 never needs more
-    // units than the UTF-8 has bytes, replacement characters included.
-    const int32_t length = CheckedLength(text.size());
-    const char* bytes = text.data();
-    UTF16String result(text.size(), 0);
-    size_t out = 0;
-    for (int32_t i = 0; i < length;) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            result[out++] = static_cast<unsigned char>(bytes[i++]);
-            continue;
-        }
-        UChar32 c;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) {
-            result[out++] = 0xFFFD;
-        } else if (c <= 0xFFFF) {
-            result[out++] = static_cast<unsigned short>(c);
-        } else {
-            result[out++] = U16_LEAD(c);
-            result[out++] = U16_TRAIL(c);
-        }
-    }
-    result.resize(out);
-    return result;
+    return DecodeUTF8<unsigned short>(text);
+}
+
+std::u16string ToU16String(const std::string& text) {
+    return DecodeUTF8<char16_t>(text);
 }
 
 std::string FromUTF16(const unsigned short* units, int count) {
     if (!units || count <= 0)
         return {};
     return EncodeUTF8(units, static_cast<size_t>(count));
+}
+
+std::string FromU16String(const std::u16string& text) {
+    return EncodeUTF8(text.data(), text.size());
 }
 
 std::string FromUTF16(const unsigned short* nulTerminated) {

@@ -19,9 +19,13 @@ unsigned short GetCharAt(const std::string& text, int index);
 // True when the text holds exactly one code point.
 bool IsSingleCharacter(const std::string& text);
 UTF16String ToUTF16(const std::string& text);
+// The same, in the form the text interface and the streams use.
+std::u16string ToU16String(const std::string& text);
 // A null pointer or a negative count gives the empty string.
 std::string FromUTF16(const unsigned short* units, int count);
 std::string FromUTF16(const unsigned short* nulTerminated);
+// Every unit, a zero unit included; an unpaired surrogate becomes U+FFFD.
+std::string FromU16String(const std::u16string& text);
 
 // Full case mapping: a character may change length ("ß" upper-cases to "SS"). The language
 // and country name an ICU locale ("en", "US"); the forms without them use ICU's default locale.

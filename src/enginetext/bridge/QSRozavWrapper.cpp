@@ -1,0 +1,289 @@
+#include "enginetext/bridge/QSRozavWrapper.h"
+
+#include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "engine/blocks/PgEngineTextBlock.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/hooks/PgEngineLayoutCalls.h"
+#include "engine/memory/PgEngineFailure.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "engine/record/PgEngineRecordLife.h"
+#include "engine/selection/PgEngineSelection.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/bridge/QSRozavTextAccess.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int kPunctuationClass = 1;
+constexpr int kWhitespaceClass = 2;
+constexpr int kSpaceClass = 4;
+
+int32_t Narrow(int64_t offset) {
+    return static_cast<int32_t>(std::clamp<int64_t>(offset, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// Both the highlight and the caret of a record that no pane shows yet are inactive.
+void MakeInactive(mem_reference record) {
+    PgEngineSetAttributes(record, PgEngineGetAttributes(record) | kPgAttrHighlightInactive |
+                                      kPgAttrCaretInactive);
+}
+
+mem_reference NewRecord() {
+    engine_globals& globals = QKRozavDependancyMgr::Globals();
+    mem_reference record =
+        PgEngineNewRecord(&globals, kPgDefaultPort, nullptr, nullptr, nullptr, 0);
+    if (!record)
+        throw PgEngineFailure(globals.mem_globals->last_error, nullptr);
+    return record;
+}
+
+// The page of a line record: its page-area rectangle counted across the repeats of the page
+// area, divided by the rectangles of one repeat. A page area that does not repeat is one page.
+int64_t PageOfLine(const rozav_rec* rec, const point_start& line) {
+    if (!(rec->page_settings.page_flags & (kPgPageRepeatVertical | kPgPageRepeatHorizontal)))
+        return 0;
+    const int64_t perRepeat = PgEngineGetMemorySize(rec->page_area) - 1;
+    return perRepeat > 0 ? line.page_rect_index / perRepeat : 0;
+}
+
+// The blocks of a record laid out on demand, one at a time, as page lookups need them.
+class PagedBlocks {
+public:
+    explicit PagedBlocks(rozav_rec* rec) : mRec(rec), mBlocks(rec->text_blocks) {}
+
+    int64_t Count() const { return mBlocks.Count(); }
+    const text_block& LaidOut(int64_t index) {
+        PgEngineLayOutBlock(mRec, &mBlocks[index], nullptr, 0);
+        return mBlocks[index];
+    }
+    // The page of the block's last line.
+    int64_t HighestPage(const text_block& block) {
+        PgEngineLocked<point_start> lines(block.lines);
+        int64_t page = 0;
+        for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i)
+            page = std::max(page, PageOfLine(mRec, lines[i]));
+        return page;
+    }
+    // The offset of the first line of the page, or of the block's last line.
+    int64_t StartOfPage(const text_block& block, int64_t page) {
+        PgEngineLocked<point_start> lines(block.lines);
+        int64_t offset = 0;
+        for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i) {
+            offset = lines[i].offset;
+            if (PageOfLine(mRec, lines[i]) == page)
+                break;
+        }
+        return block.begin + offset;
+    }
+    int64_t LineCount(const text_block& block) {
+        PgEngineLocked<point_start> lines(block.lines);
+        int64_t count = 0;
+        while (count < lines.Count() && lines[count].flags != kPgRunTerminator)
+            ++count;
+        return count;
+    }
+    // The first block from `from` whose lines reach the page, or -1.
+    int64_t FindBlockReaching(int64_t from, int64_t page) {
+        for (int64_t i = from; i < Count(); ++i)
+            if (HighestPage(LaidOut(i)) >= page)
+                return i;
+        return -1;
+    }
+
+private:
+    rozav_rec* mRec;
+    PgEngineLocked<text_block> mBlocks;
+};
+
+} // namespace
+
+QSRozavWrapper::QSRozavWrapper() : mRozavRef(NewRecord()) {
+    MakeInactive(mRozavRef);
+    AttachToRozavRef();
+}
+
+QSRozavWrapper::QSRozavWrapper(mem_reference source) : mRozavRef(PgEngineDuplicateRecord(source)) {
+    MakeInactive(mRozavRef);
+    AttachToRozavRef();
+}
+
+QSRozavWrapper::QSRozavWrapper(mem_reference record, bool borrowed)
+    : mRozavRef(record), mBorrowed(borrowed ? 1 : 0) {
+    if (!mRozavRef)
+        throw QSException("An engine text needs an engine record", 0);
+    AttachToRozavRef();
+}
+
+QSRozavWrapper::~QSRozavWrapper() {
+    if (!mBorrowed)
+        PgEngineDisposeRecord(mRozavRef);
+}
+
+QSGenericRange<int> QSRozavWrapper::GetParagraphRange(int offset) {
+    int64_t start = 0;
+    int64_t end = 0;
+    PgEngineGetParagraphRange(mRozavRef, offset, &start, &end);
+    return {Narrow(start), Narrow(end)};
+}
+
+QSGenericRange<int> QSRozavWrapper::GetWordRange(int offset) {
+    int64_t start = 0;
+    int64_t end = 0;
+    PgEngineGetWordBounds(mRozavRef, offset, &start, &end, false, false);
+    return {Narrow(start), Narrow(end)};
+}
+
+QSGenericRange<int> QSRozavWrapper::GetLineRange(int offset) {
+    int64_t start = 0;
+    int64_t end = 0;
+    PgEngineGetLineBounds(mRozavRef, offset, &start, &end);
+    return {Narrow(start), Narrow(end)};
+}
+
+// Pages are numbered from 0, as the engine numbers them; a page past the last one runs from
+// the text's last line to its end.
+QSGenericRange<int> QSRozavWrapper::GetPageRange(int page) {
+    PgEngineRecordLock rec(GetEffectiveRozavRef());
+    const int64_t length = rec->text_size;
+    PagedBlocks blocks(rec.Get());
+    int64_t chosen = blocks.FindBlockReaching(0, page);
+    const bool found = chosen >= 0;
+    if (!found)
+        chosen = blocks.Count() - 1;
+    const int64_t start = blocks.StartOfPage(blocks.LaidOut(chosen), page);
+    if (!found)
+        return {Narrow(start), Narrow(length)};
+    const int64_t next = blocks.FindBlockReaching(chosen, page + 1);
+    if (next < 0)
+        return {Narrow(start), Narrow(length)};
+    const text_block& block = blocks.LaidOut(next);
+    const int64_t end =
+        blocks.LineCount(block) == 1 ? block.end : blocks.StartOfPage(block, page + 1);
+    return {Narrow(start), Narrow(end)};
+}
+
+QSGenericRange<int> QSRozavWrapper::GetSelection() {
+    int64_t first = 0;
+    int64_t last = 0;
+    bool beyondEnd = false;
+    bool pending = false;
+    PgEngineGetSelection(mRozavRef, &first, &last, &beyondEnd, &pending);
+    return {Narrow(first), Narrow(last), beyondEnd};
+}
+
+QSGenericRange<int> QSRozavWrapper::GetDocumentRange() {
+    return {0, GetTextLength()};
+}
+
+int QSRozavWrapper::GetPosition(const QSPositionSpec& position) {
+    return position.Resolve(*this);
+}
+
+int QSRozavWrapper::GetOffsetAtPoint(const QSGenericPoint<int>&) {
+    // PENDING-LAYOUT: the engine's hit test comes with the line layout.
+    throw QSException("Hit testing is not available yet", 0);
+}
+
+int QSRozavWrapper::GetAnchor() {
+    PgEngineRecordLock rec(mRozavRef);
+    return Narrow(rec->anchor_offset);
+}
+
+QSGenericRange<int> QSRozavWrapper::GetVisibleRange() {
+    rectangle bounds;
+    {
+        PgEngineRecordLock rec(mRozavRef);
+        PgEngineGetShapeBounds(rec->visible_area, &bounds);
+    }
+    return QSRectangleRangeSpec(FromRozavRect(bounds)).GetRange(*this);
+}
+
+std::uint16_t QSRozavWrapper::GetCharacterAt(int offset) {
+    return GetRozavCharAt(mRozavRef, offset);
+}
+
+mem_reference QSRozavWrapper::GetEffectiveRozavRef() {
+    return mRozavRef;
+}
+
+mem_reference QSRozavWrapper::GetEffectiveRozavRef() const {
+    return mRozavRef;
+}
+
+void QSRozavWrapper::Read(QSIStream&) {
+    throw QSException("Packed engine data is not supported yet", 0);
+}
+
+void QSRozavWrapper::Write(QSOStream&) const {
+    throw QSException("Packed engine data is not supported yet", 0);
+}
+
+void QSRozavWrapper::Assign(const QSRozavWrapper& other) {
+    if (&other == this)
+        return;
+    QSMemObject memory(1024, 1024);
+    QSOStream output(&memory);
+    output.WriteObject(static_cast<const QSStreamObject&>(other));
+    memory.SetPosition(0);
+    QSIStream input(&memory);
+    input.ReadObject(static_cast<QSStreamObject&>(*this));
+}
+
+void QSRozavWrapper::DidRead() {
+    AttachToRozavRef();
+    if (!mBorrowed)
+        MakeInactive(mRozavRef);
+}
+
+int32_t QSRozavWrapper::GetTextLength() const {
+    return Narrow(PgEngineGetTextLength(mRozavRef));
+}
+
+std::pair<int64_t, int64_t> QSRozavWrapper::GetRozavRange(const QSRangeSpec& range) {
+    const QSGenericRange<int> resolved = GetRange(range);
+    return {resolved.start, resolved.end};
+}
+
+void QSRozavWrapper::AttachToRozavRef() {
+    if (mBorrowed)
+        return;
+    PgEngineRecordLock rec(mRozavRef);
+    rec->user_refcon = reinterpret_cast<intptr_t>(this);
+}
+
+QSRozavWrapper* QSRozavWrapper::GetOwner(mem_reference record) {
+    if (!record)
+        return nullptr;
+    PgEngineRecordLock rec(record);
+    return reinterpret_cast<QSRozavWrapper*>(rec->user_refcon);
+}
+
+bool IsCharClassAt(QSRozavWrapper& text, int offset, int mask) {
+    if (offset < 0 || offset >= text.GetTextLength())
+        return false;
+    const UChar32 unit = text.GetCharacterAt(offset);
+    return ((mask & kPunctuationClass) && u_ispunct(unit)) ||
+           ((mask & kSpaceClass) && u_isspace(unit)) ||
+           ((mask & kWhitespaceClass) && u_isWhitespace(unit));
+}
+
+bool IsPunctOrSpaceAt(QSRozavWrapper& text, int offset) {
+    return IsCharClassAt(text, offset, kPunctuationClass | kWhitespaceClass | kSpaceClass);
+}
+
+bool IsSpaceAt(QSRozavWrapper& text, int offset) {
+    return IsCharClassAt(text, offset, kWhitespaceClass | kSpaceClass);
+}

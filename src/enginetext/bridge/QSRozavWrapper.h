@@ -1,0 +1,84 @@
+// The base of every text that lives in the layout engine: it owns or borrows one engine
+// record, resolves range specifications against it and streams it.
+#pragma once
+
+#include "core/streams/QSStreamObject.h"
+#include "engine/memory/PgEngineMemory.h"
+#include "text/ranges/QSRangeSpecAccessor.h"
+
+#include <cstdint>
+#include <utility>
+
+class QSIStream;
+class QSOStream;
+class QSRangeSpec;
+
+class QSRozavWrapper : public QSRangeSpecAccessor, public QSStreamObject {
+public:
+    // A new, empty record of its own, inactive.
+    QSRozavWrapper();
+    // A record of its own holding a full copy of the source record, inactive.
+    explicit QSRozavWrapper(mem_reference source);
+    // The record as it is; a borrowed record is neither claimed nor disposed.
+    QSRozavWrapper(mem_reference record, bool borrowed);
+    QSRozavWrapper(const QSRozavWrapper&) = delete;
+    QSRozavWrapper& operator=(const QSRozavWrapper&) = delete;
+    // Disposes a record of its own.
+    ~QSRozavWrapper() override;
+
+    QSGenericRange<int> GetParagraphRange(int offset) override;
+    QSGenericRange<int> GetWordRange(int offset) override;
+    QSGenericRange<int> GetLineRange(int offset) override;
+    QSGenericRange<int> GetPageRange(int page) override;
+    // From the lowest to the highest selection point; the flag is the highest point's mark
+    // of a caret placed past the end of its line.
+    QSGenericRange<int> GetSelection() override;
+    QSGenericRange<int> GetDocumentRange() override;
+    int GetPosition(const QSPositionSpec& position) override;
+    int GetOffsetAtPoint(const QSGenericPoint<int>& point) override;
+    int GetAnchor() override;
+    QSGenericRange<int> GetVisibleRange() override;
+    std::uint16_t GetCharacterAt(int offset) override;
+    // The record that layout queries read: this text's own here.
+    virtual mem_reference GetEffectiveRozavRef();
+    virtual mem_reference GetEffectiveRozavRef() const;
+
+    // The stored form: the engine's packed document data, then the text's own data.
+    void Read(QSIStream& stream) override;
+    void Write(QSOStream& stream) const override;
+    // Copies the other text in by writing it to memory and reading it back, so that derived
+    // texts copy their own data too. Nothing happens for the text itself.
+    virtual void Assign(const QSRozavWrapper& other);
+    virtual void WillWrite(QSOStream&) const {}
+    virtual void DidWrite() const {}
+    virtual void WillRead(QSIStream&) {}
+    // Claims the record again, since reading may have replaced its contents, and makes a
+    // record of its own inactive.
+    virtual void DidRead();
+    virtual void ReadTextData(QSIStream&) {}
+    virtual void WriteTextData(QSOStream&) const {}
+    virtual bool IsRozavRefBorrowed() const { return mBorrowed != 0; }
+
+    mem_reference GetRozavRef() const { return mRozavRef; }
+    // The end offset of the whole text.
+    int32_t GetTextLength() const;
+    // The range spec resolved against this text, as the engine's 64-bit pair.
+    std::pair<int64_t, int64_t> GetRozavRange(const QSRangeSpec& range);
+    // Writes this wrapper into the record as its owner, unless the record is borrowed.
+    void AttachToRozavRef();
+
+    // The wrapper that owns the record; null for a borrowed record or one without owner.
+    static QSRozavWrapper* GetOwner(mem_reference record);
+
+private:
+    mem_reference mRozavRef = nullptr;
+    int32_t mBorrowed = 0;
+};
+
+// Character classes of the unit at an offset: bit 1 punctuation, bit 2 white space, bit 4
+// space. False outside the text.
+bool IsCharClassAt(QSRozavWrapper& text, int offset, int mask);
+// Punctuation, white space or space.
+bool IsPunctOrSpaceAt(QSRozavWrapper& text, int offset);
+// White space or space.
+bool IsSpaceAt(QSRozavWrapper& text, int offset);
