@@ -2,13 +2,23 @@
 // the spelling engine keeps the document's ignored words.
 #pragma once
 
+#include "core/streams/QSStreamObject.h"
 #include "text/regions/QSRangeRegion.h"
 
 #include <cstdint>
 #include <set>
 #include <string>
 
-struct QSSpellCheckDocData {
+struct QSSpellCheckDocData : public QSStreamObject {
+    // The ignored ranges, then the ignored words; the tag belongs to the running engine and
+    // is not stored.
+    void Read(QSIStream& stream) override;
+    void Write(QSOStream& stream) const override;
+
+    // Keeps the ignored ranges on their text after `delta` units were inserted (delta > 0)
+    // or removed (delta < 0) at the offset; a range that loses all its text is dropped.
+    void AdjustForEdit(int32_t offset, int32_t delta);
+
     QSRangeRegion mIgnoredRanges;
     std::set<std::string> mIgnoredWords;
     int32_t mSpellTag = 0;
