@@ -29,6 +29,13 @@ public:
     const std::u16string& Text() const { return mText; }
 
     void Select(int start, int end, bool flag = false) { mSelection = {start, end, flag}; }
+    // Replaces [start, end), clamped to the text, and leaves a caret after the new text.
+    void Replace(int start, int end, const std::u16string& text) {
+        const int from = Clamp(start);
+        const int to = std::clamp(end, from, Length());
+        mText.replace(from, to - from, text);
+        mSelection = {from + int(text.size()), from + int(text.size())};
+    }
     void SetAnchor(int anchor) { mAnchor = anchor; }
     void SetPageStarts(std::vector<int> starts) { mPageStarts = std::move(starts); }
     void SetVisibleRect(const QSGenericRect<int>& rect) { mVisibleRect = rect; }

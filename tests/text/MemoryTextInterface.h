@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MemoryText.h"
+#include "text/formats/QSStyleSheetID.h"
 #include "text/textinterface/QSTextInterface.h"
 
 namespace qs::test {
@@ -34,18 +35,60 @@ public:
         return offset == Length() ? u' ' : GetCharacterAt(offset);
     }
 
+    // ASCII in, as GetText reads it out.
+    void InsertText(const std::string& text, const QSRangeSpec& range, bool, bool) override {
+        const QSGenericRange<int> r = ResolveRange(range);
+        Replace(r.start, r.end, std::u16string(text.begin(), text.end()));
+    }
+    int DeleteText(const QSRangeSpec& range, int) override {
+        const QSGenericRange<int> r = ResolveRange(range);
+        const int before = Length();
+        Replace(r.start, r.end, {});
+        return before - Length();
+    }
+    QSGenericRange<int> ReplaceRangeWithText(const std::string& bytes,
+                                             const QSRangeSpec& range) override {
+        const QSGenericRange<int> r = ResolveRange(range);
+        Replace(r.start, r.end, std::u16string(bytes.begin(), bytes.end()));
+        return {r.start, r.start + int(bytes.size())};
+    }
+
     QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override { return GetRange(range); }
+    int ResolvePosition(const QSPositionSpec& position) override { return GetPosition(position); }
+    void SetSelectionRange(const QSRangeSpec& range, bool) override {
+        const QSGenericRange<int> r = ResolveRange(range);
+        Select(r.start, r.end);
+    }
+
     // The memory text keeps no formats.
     QSFontDesc GetFontSpec(const QSRangeSpec&) override { return {}; }
-    void ApplyFontSpec(const QSFontDesc&, const QSRangeSpec&, bool) override {}
+    bool ApplyFontSpec(const QSFontDesc&, const QSRangeSpec&, bool) override { return false; }
     void SetParagraphSpec(const QSParagraphDesc&, const QSRangeSpec&) override {}
+    QSStyleSheetID GetStyleSheetId(const QSRangeSpec&) override { return {}; }
+    void GetStyleSheetForFontSpec(const QSFontSpec&, QSParagraphSpec&, bool) override {}
+    void ApplyStyleSheetToParagraphs(const QSStyleSheetID&, const QSRangeSpec&, bool) override {}
     bool IsReadOnly() override { return false; }
-    int GetScaling() override { return mScaling; }
+    bool IsKeyInputBlocked() override { return false; }
 
-    void SetScaling(int perMille) { mScaling = perMille; }
+    // Nor is it drawn.
+    void SuspendDrawing() override { ++mSuspensions; }
+    void ResumeDrawing(bool) override { mSuspensions -= mSuspensions > 0 ? 1 : 0; }
+    bool IsDrawingSuspended() override { return mSuspensions > 0; }
+    QSDrawPrepMgr* GetDrawPrepMgr() override { return nullptr; }
+    void SetDrawPrepMgr(QSDrawPrepMgr*) override {}
+    void SetMouseListener(QSRozavMouseListener*) override {}
+    int GetScaling() override { return mScaling; }
+    void SetScaling(int perMille) override { mScaling = perMille; }
+    bool AreSmartQuotesOn() override { return false; }
+    void SetSmartQuotes(bool) override {}
+    int ClearExtraList() override { return 0; }
+    void CopyAcceptedDropTypesFrom(const std::vector<std::string>&) override {}
+    void SetLineBreakVisible(bool) override {}
+    bool IsImageEmbedVisible() override { return true; }
 
 private:
     int mScaling = 1000;
+    int mSuspensions = 0;
 };
 
 using MemoryTextInterface = MemoryTextOf<QSTextInterface>;

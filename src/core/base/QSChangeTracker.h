@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class QSWriterManager;
+
 // A document's own suspension logic drives these fields: while suspensions are open the state
 // reads 2, and the saved state comes back when the last one closes.
 class QSChangeTracker {
@@ -12,6 +14,8 @@ public:
 
     // 2 while tracking is suspended.
     virtual uint8_t GetTrackingState() const { return mState; }
+    // Whose indices mark tracked text; none for a tracker without writers.
+    virtual QSWriterManager* GetWriterManager() { return nullptr; }
 
 protected:
     uint8_t mState = 0;

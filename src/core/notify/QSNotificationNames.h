@@ -8,6 +8,7 @@ inline constexpr const char* kSelectionChanged = "Selection Changed";
 inline constexpr const char* kUpdateVisibleRect = "Update Visible Rect";
 inline constexpr const char* kScrollPositionChanged = "Scroll Position Changed";
 inline constexpr const char* kAppearanceChanged = "Appearance Changed";
+inline constexpr const char* kFontChanged = "Font Changed";
 inline constexpr const char* kParagraphStyleChanged = "Paragraph Style Changed";
 inline constexpr const char* kParagraphStyleIdChanged = "Paragraph StyleId Changed";
 inline constexpr const char* kParagraphRunsChanged = "Paragraph Runs Changed";

@@ -1,5 +1,9 @@
 #include "text/textinterface/QSTextInterface.h"
 
+QSGenericRange<int> QSTextInterface::PasteText(QSTextInterface&, const QSRangeSpec&, bool, int) {
+    return {};
+}
+
 QSGenericRect<int> QSTextInterface::GetLineRect(bool, bool, const QSPositionSpec&) {
     return {};
 }
