@@ -1,8 +1,12 @@
 #include "enginetext/bridge/QSRozavConversions.h"
 
 #include "core/events/QSMouseEvent.h"
+#include "core/strings/QSStringUtils.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecordAccess.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -101,6 +105,32 @@ int32_t RozavScaleToPerMille(int64_t scale) {
     if (scale == 0)
         return 1000;
     return static_cast<int32_t>(Numerator(scale) * 1000 / Denominator(scale));
+}
+
+std::string FontNameOf(const font_record& font) {
+    constexpr int kCapacity = kPgFontNameUnits - 1;
+    const uint16_t* units = font.name;
+    int length = 0;
+    if (font.font_words[0] & kPgFontNameZeroTerminated) {
+        while (length < kPgFontNameUnits && units[length] != 0)
+            ++length;
+    } else {
+        length = std::min<int>(units[0], kCapacity);
+        ++units;
+    }
+    return QSStringUtils::FromU16String(std::u16string(units, units + length));
+}
+
+void SetFontNameOf(font_record& font, const std::string& name) {
+    // The engine's bound on a length-prefixed name.
+    constexpr size_t kCapacity = 62;
+    std::u16string units = QSStringUtils::ToU16String(name);
+    if (units.size() > kCapacity)
+        units.resize(kCapacity);
+    std::fill(std::begin(font.name), std::end(font.name), uint16_t(0));
+    font.name[0] = static_cast<uint16_t>(units.size());
+    std::copy(units.begin(), units.end(), font.name + 1);
+    font.font_words[0] &= ~kPgFontNameZeroTerminated;
 }
 
 int64_t ToRozavModifiers(const QSMouseEvent& event) {

@@ -11,8 +11,10 @@
 #include "text/regions/QSShape.h"
 
 #include <cstdint>
+#include <string>
 
 class QSMouseEvent;
+struct font_record;
 
 // The engine keeps the vertical coordinate first.
 co_ordinate ToRozavPoint(const QSGenericPoint<int>& point);
@@ -39,6 +41,11 @@ int32_t ScaleRozavValue(mem_reference record, int32_t value);
 // unscaled and a denominator of 0 counts as 1.
 double RozavScaleToDouble(int64_t scale);
 int32_t RozavScaleToPerMille(int64_t scale);
+
+// The name of an engine font record, length-prefixed or zero-terminated, as UTF-8.
+std::string FontNameOf(const font_record& font);
+// Length-prefixed, cut to the engine's 62 units.
+void SetFontNameOf(font_record& font, const std::string& name);
 
 // The engine's click modifiers: 0x200 with Command, 1 with Shift, 2 for a double click and 4
 // for three or more clicks.

@@ -1,0 +1,258 @@
+#include "enginetext/styles/QSEmbedWalker.h"
+
+#include "core/strings/QSString.h"
+#include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/utility/PgEngineUtility.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/bridge/QSRozavPendingEngine.h"
+#include "enginetext/text/QSRozavText.h"
+
+#include <cstring>
+
+namespace {
+
+// Entries of `styles`, by 0-based index.
+constexpr int kCustomStyleEntry = 28;
+constexpr int kAdornmentStyleEntry = 29;
+constexpr int kTagEntry = 30;
+constexpr int kTrackedAdditionEntry = 31;
+constexpr int kTrackedDeletionEntry = 32;
+// Two entries that the style-bit setter never changes, and three whose "on" is a value of
+// the engine's own.
+constexpr int kKeptEntries[] = {20, 21};
+constexpr int kLevelEntries[] = {12, 13};
+constexpr int kRaisedEntry = 17;
+constexpr int16_t kLevelValue = 3;
+constexpr int16_t kRaisedValue = 75;
+constexpr uint64_t kStyleBits = 0x0FFFFFFF;
+constexpr size_t kMaxFontNameBytes = 255;
+
+style_info Zeroed() {
+    style_info record;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    return record;
+}
+
+bool ColorUniform(const color_value& mask) {
+    return mask.red == 0xFFFF && mask.green == 0xFFFF && mask.blue == 0xFFFF;
+}
+
+void MaskAll(color_value& mask) {
+    mask = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+}
+
+} // namespace
+
+void QSEmbedWalker::GetCachedStyle(const QSRangeSpec& range, style_info& style, style_info& mask) {
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
+    if (pair != mCachedRange) {
+        const QSGenericRange<int> selection = mText.GetSelection();
+        const bool isSelection = pair.first == selection.start && pair.second == selection.end;
+        const select_pair asked{pair.first, pair.second};
+        PgEngineGetSelectionStyle(mText.GetRozavRef(), isSelection ? nullptr : &asked, false,
+                                  &mCachedStyle, &mCachedMask);
+        ++mStyleQueries;
+        mCachedRange = pair;
+    }
+    style = mCachedStyle;
+    mask = mCachedMask;
+}
+
+std::string QSEmbedWalker::GetFontName(const QSRangeSpec& range, bool& uniform) {
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
+    const select_pair asked{pair.first, pair.second};
+    font_record font;
+    uniform = QSPendingGetRangeFont(mText.GetRozavRef(), &asked, &font);
+    return FontNameOf(font);
+}
+
+int32_t QSEmbedWalker::GetPointSize(const QSRangeSpec& range, bool& uniform) {
+    style_info style, mask;
+    GetCachedStyle(range, style, mask);
+    uniform = mask.point != 0;
+    return static_cast<int32_t>(style.point >> 16);
+}
+
+uint64_t QSEmbedWalker::GetStyleBits(const QSRangeSpec& range) {
+    style_info style, mask;
+    GetCachedStyle(range, style, mask);
+    const uint64_t bits = PgEngineStyleEntriesToBits(&style) & kStyleBits;
+    const uint64_t same = PgEngineStyleEntriesToBits(&mask) & kStyleBits;
+    return bits | (same << 32);
+}
+
+QSColor QSEmbedWalker::GetTextColor(const QSRangeSpec& range, bool& uniform) {
+    style_info style, mask;
+    GetCachedStyle(range, style, mask);
+    uniform = ColorUniform(mask.fg_color);
+    return FromRozavColor(style.fg_color);
+}
+
+QSColor QSEmbedWalker::GetBackgroundColor(const QSRangeSpec& range, bool& uniform) {
+    style_info style, mask;
+    GetCachedStyle(range, style, mask);
+    uniform = ColorUniform(mask.bk_color);
+    return FromRozavColor(style.bk_color);
+}
+
+int16_t QSEmbedWalker::GetEntry(const QSRangeSpec& range, int entry, bool& uniform) {
+    style_info style, mask;
+    GetCachedStyle(range, style, mask);
+    uniform = mask.styles[entry] != 0;
+    return style.styles[entry];
+}
+
+int16_t QSEmbedWalker::GetCustomStyle(const QSRangeSpec& range, bool& uniform) {
+    return GetEntry(range, kCustomStyleEntry, uniform);
+}
+
+int16_t QSEmbedWalker::GetAdornmentStyle(const QSRangeSpec& range, bool& uniform) {
+    return GetEntry(range, kAdornmentStyleEntry, uniform);
+}
+
+int16_t QSEmbedWalker::GetTagNumber(const QSRangeSpec& range, bool& uniform) {
+    return GetEntry(range, kTagEntry, uniform);
+}
+
+int16_t QSEmbedWalker::GetTrackedAdditionNumber(const QSRangeSpec& range, bool& uniform) {
+    return GetEntry(range, kTrackedAdditionEntry, uniform);
+}
+
+int16_t QSEmbedWalker::GetTrackedDeletionNumber(const QSRangeSpec& range, bool& uniform) {
+    return GetEntry(range, kTrackedDeletionEntry, uniform);
+}
+
+int64_t QSEmbedWalker::GetTrackedAdditionTimestamp(const QSRangeSpec& range, bool& uniform) {
+    style_info style, mask;
+    GetCachedStyle(range, style, mask);
+    uniform = mask.tracked_addition_timestamp != 0;
+    return style.tracked_addition_timestamp;
+}
+
+int64_t QSEmbedWalker::GetTrackedDeletionTimestamp(const QSRangeSpec& range, bool& uniform) {
+    style_info style, mask;
+    GetCachedStyle(range, style, mask);
+    uniform = mask.tracked_deletion_timestamp != 0;
+    return style.tracked_deletion_timestamp;
+}
+
+void QSEmbedWalker::Apply(const style_info& style, const style_info& mask, int16_t drawMode,
+                          const QSRangeSpec& range) {
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
+    const select_pair asked{pair.first, pair.second};
+    PgEngineSetStyleInfo(mText.GetRozavRef(), &asked, &style, &mask, drawMode);
+    Forget();
+}
+
+void QSEmbedWalker::SetFontName(const std::string& name, int16_t drawMode,
+                                const QSRangeSpec& range) {
+    font_record font;
+    std::memset(static_cast<void*>(&font), 0, sizeof font);
+    SetFontNameOf(font, name.substr(0, kMaxFontNameBytes));
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
+    const select_pair asked{pair.first, pair.second};
+    QSPendingSetFontByName(mText.GetRozavRef(), font, &asked, drawMode);
+    Forget();
+}
+
+void QSEmbedWalker::SetPointSize(int32_t size, int16_t drawMode, const QSRangeSpec& range) {
+    style_info style = Zeroed();
+    style_info mask = Zeroed();
+    style.point = int64_t(int16_t(size)) << 16;
+    mask.point = -1;
+    Apply(style, mask, drawMode, range);
+}
+
+void QSEmbedWalker::SetStyleBits(uint64_t bits, uint64_t validBits, int16_t drawMode,
+                                 const QSRangeSpec& range) {
+    Forget();
+    style_info style = Zeroed();
+    PgEngineBitsToStyleEntries(bits & kStyleBits, &style);
+    style_info mask = Zeroed();
+    PgEngineBitsToStyleEntries(validBits & kStyleBits, &mask);
+    for (int entry : kKeptEntries)
+        mask.styles[entry] = 0;
+    for (int entry : kLevelEntries)
+        if (style.styles[entry])
+            style.styles[entry] = kLevelValue;
+    if (style.styles[kRaisedEntry])
+        style.styles[kRaisedEntry] = kRaisedValue;
+    Apply(style, mask, drawMode, range);
+}
+
+void QSEmbedWalker::SetTextColor(const QSColor& color, int16_t drawMode, const QSRangeSpec& range) {
+    style_info style = Zeroed();
+    style_info mask = Zeroed();
+    style.fg_color = ToRozavColor(color);
+    MaskAll(mask.fg_color);
+    Apply(style, mask, drawMode, range);
+}
+
+void QSEmbedWalker::SetBackgroundColor(const QSColor& color, int16_t drawMode,
+                                       const QSRangeSpec& range) {
+    style_info style = Zeroed();
+    style_info mask = Zeroed();
+    style.bk_color = ToRozavColor(color);
+    MaskAll(mask.bk_color);
+    Apply(style, mask, drawMode, range);
+}
+
+void QSEmbedWalker::SetEntryIfNeeded(int entry, int16_t value, bool valid, int16_t drawMode,
+                                     const QSRangeSpec& range) {
+    bool uniform = false;
+    const int16_t current = GetEntry(range, entry, uniform);
+    if (valid && (!uniform || current != value))
+        SetEntry(entry, value, drawMode, range);
+    Forget();
+}
+
+void QSEmbedWalker::SetEntry(int entry, int16_t value, int16_t drawMode, const QSRangeSpec& range) {
+    style_info style = Zeroed();
+    style_info mask = Zeroed();
+    style.styles[entry] = value;
+    mask.styles[entry] = -1;
+    Apply(style, mask, drawMode, range);
+}
+
+void QSEmbedWalker::SetCustomStyle(int16_t value, bool valid, int16_t drawMode,
+                                   const QSRangeSpec& range) {
+    SetEntryIfNeeded(kCustomStyleEntry, value, valid, drawMode, range);
+}
+
+void QSEmbedWalker::SetAdornmentStyle(int16_t value, bool valid, int16_t drawMode,
+                                      const QSRangeSpec& range) {
+    SetEntryIfNeeded(kAdornmentStyleEntry, value, valid, drawMode, range);
+}
+
+void QSEmbedWalker::SetTagNumber(int16_t value, bool valid, int16_t drawMode,
+                                 const QSRangeSpec& range) {
+    SetEntryIfNeeded(kTagEntry, value, valid, drawMode, range);
+}
+
+void QSEmbedWalker::SetTrackedAdditionNumber(int16_t value, int16_t drawMode,
+                                             const QSRangeSpec& range) {
+    SetEntry(kTrackedAdditionEntry, value, drawMode, range);
+}
+
+void QSEmbedWalker::SetTrackedDeletionNumber(int16_t value, int16_t drawMode,
+                                             const QSRangeSpec& range) {
+    SetEntry(kTrackedDeletionEntry, value, drawMode, range);
+}
+
+void QSEmbedWalker::SetTrackedAdditionTimestamp(int64_t value, int16_t drawMode,
+                                                const QSRangeSpec& range) {
+    style_info style = Zeroed();
+    style_info mask = Zeroed();
+    style.tracked_addition_timestamp = value;
+    mask.tracked_addition_timestamp = -1;
+    Apply(style, mask, drawMode, range);
+}
+
+void QSEmbedWalker::SetTrackedDeletionTimestamp(int64_t value, int16_t drawMode,
+                                                const QSRangeSpec& range) {
+    style_info style = Zeroed();
+    style_info mask = Zeroed();
+    style.tracked_deletion_timestamp = value;
+    mask.tracked_deletion_timestamp = -1;
+    Apply(style, mask, drawMode, range);
+}

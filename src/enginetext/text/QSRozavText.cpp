@@ -1,0 +1,244 @@
+#include "enginetext/text/QSRozavText.h"
+
+#include "core/base/QSChangeTracker.h"
+#include "core/events/QSClock.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "core/ui/QSClipboardImp.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/hooks/PgEngineDisplay.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/text/QSRozavTextScroller.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/graphics/QSDrawPrepMgr.h"
+#include "text/graphics/QSGraphics.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/QSTextEvent.h"
+#include "text/textinterface/QSTextEventTarget.h"
+
+const QSFourCharCode kQSRozavScrapClipboardType(std::string("com.quillstone.scrap.rozav"));
+
+namespace {
+
+// Trailing blanks kept in lines, line counting and the engine's paragraph-end handling, on
+// every record a text makes or takes over.
+constexpr uint64_t kDefaultAttributes = 0x1120;
+// Set while the text draws itself.
+constexpr uint64_t kDrawingItselfAttribute = 0x2000000;
+constexpr int64_t kCaretShow = 3;
+constexpr int64_t kCaretHide = 4;
+constexpr int64_t kDisplayMode = 5;
+// The undo manager's code for an object attached to the text.
+constexpr int kAssociatedObjectCode = 1104;
+
+} // namespace
+
+QSRozavText::QSRozavText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget,
+                         QSChangeTracker* changeTracker, bool observeScrolling)
+    : mUndoMgr(undoMgr), mChangeTracker(changeTracker), mEventTarget(eventTarget),
+      mUUID(QSUUIDTools::Generate()) {
+    Init(observeScrolling);
+}
+
+QSRozavText::QSRozavText(mem_reference record, bool borrowed, QSUndoMgr* undoMgr,
+                         QSTextEventTarget* eventTarget, QSChangeTracker* changeTracker,
+                         bool observeScrolling)
+    : QSRozavWrapper(record, borrowed), mUndoMgr(undoMgr), mChangeTracker(changeTracker),
+      mEventTarget(eventTarget), mUUID(QSUUIDTools::Generate()) {
+    Init(observeScrolling);
+}
+
+QSRozavText::QSRozavText(const QSRozavText& other, bool observeScrolling)
+    : QSRozavText(nullptr, nullptr, nullptr, observeScrolling) {
+    Assign(other);
+}
+
+QSRozavText::~QSRozavText() {
+    // The scroller stops observing while the text it observes is still whole.
+    mScroller.reset();
+}
+
+void QSRozavText::Init(bool observeScrolling) {
+    mDrawPrepMgr = nullptr;
+    mMouseListener = nullptr;
+    mSuspendCount = 0;
+    mKeyInputBlocked = false;
+    mScroller = std::make_unique<QSRozavTextScroller>(*this, observeScrolling);
+    mAcceptedDropTypes = {kQSRozavScrapClipboardType.ToString(),
+                          kQSFileListClipboardType.ToString(), kQSRichTextClipboardType.ToString(),
+                          kQSPlainTextClipboardType.ToString()};
+    mInitialised = false;
+    mPendingReasons = 0;
+    mPendingSurface.reset();
+    if (!IsRozavRefBorrowed()) {
+        SetDefaultAttributes();
+        SetPageAreaBounds({0, 0, 100, 100});
+        const std::string fontName = QSFontSpec::GetDefaultFontName();
+        if (GetTextLength() == 0 && !fontName.empty()) {
+            // Quietly: nothing has happened to the text yet that anybody should hear of.
+            const QSNotificationFilterScope quiet;
+            SuspendDrawing();
+            ApplyFontSpec(QSFontDesc::MakeFontName(fontName), qs::textinterface::range::DOCUMENT,
+                          false);
+            ResumeDrawing(false);
+        }
+    }
+    mCreationClock = QSClock();
+    SetInitialised(true);
+}
+
+void QSRozavText::SetDefaultAttributes() {
+    PgEngineSetAttributes(GetRozavRef(), PgEngineGetAttributes(GetRozavRef()) | kDefaultAttributes);
+}
+
+void QSRozavText::SetInitialised(bool initialised) {
+    mInitialised = initialised;
+    mPendingReasons = 0;
+    mPendingSurface.reset();
+}
+
+mem_reference QSRozavText::GetEffectiveRozavRef() {
+    return mLinkedText ? mLinkedText->GetRozavRef() : GetRozavRef();
+}
+
+mem_reference QSRozavText::GetEffectiveRozavRef() const {
+    return mLinkedText ? mLinkedText->GetRozavRef() : GetRozavRef();
+}
+
+void QSRozavText::StopInvalidation() const {
+    mInvalidationEnabled = false;
+    mPendingReasons = 0;
+    mPendingSurface.reset();
+}
+
+void QSRozavText::RestartInvalidation() const {
+    mInvalidationEnabled = true;
+    mPendingReasons = 0;
+    mPendingSurface.reset();
+}
+
+void QSRozavText::WillWrite(QSOStream& stream) const {
+    StopInvalidation();
+    QSRozavWrapper::WillWrite(stream);
+}
+
+void QSRozavText::DidWrite() const {
+    QSRozavWrapper::DidWrite();
+    RestartInvalidation();
+}
+
+void QSRozavText::WillRead(QSIStream& stream) {
+    StopInvalidation();
+    QSRozavWrapper::WillRead(stream);
+    // Reading replaces the content.
+    RemoveText(qs::textinterface::range::DOCUMENT);
+}
+
+void QSRozavText::DidRead() {
+    QSRozavWrapper::DidRead();
+    RestartInvalidation();
+}
+
+void QSRozavText::ReadTextData(QSIStream& stream) {
+    stream.ReadObject(mTextData);
+    SetDefaultAttributes();
+}
+
+void QSRozavText::WriteTextData(QSOStream& stream) const {
+    stream.WriteObject(mTextData);
+}
+
+std::unique_ptr<QSUndoObject> QSRozavText::MakeUndo(std::int32_t) {
+    return nullptr;
+}
+
+void QSRozavText::SetAssociatedObject(std::weak_ptr<void> object) {
+    mAssociatedObject = std::move(object);
+    if (const std::shared_ptr<void> alive = mAssociatedObject.lock())
+        NotifyDocModified(kAssociatedObjectCode, reinterpret_cast<intptr_t>(alive.get()));
+}
+
+bool QSRozavText::IsTracking() const {
+    return mChangeTracker && mChangeTracker->GetTrackingState() == 1;
+}
+
+void QSRozavText::PostNotification(const char* name) {
+    QSNotificationCenter::Instance().PostNotification(name, AsSubject());
+}
+
+QSGenericRange<int> QSRozavText::ResolveRange(const QSRangeSpec& range) {
+    return GetRange(range);
+}
+
+int QSRozavText::ResolvePosition(const QSPositionSpec& position) {
+    return GetPosition(position);
+}
+
+void QSRozavText::ResumeDrawing(bool redraw) {
+    if (mSuspendCount > 0)
+        --mSuspendCount;
+    if (redraw && mSuspendCount == 0 && mDrawPrepMgr && PgEngineIsActive(GetRozavRef()))
+        Draw();
+}
+
+void QSRozavText::PrepareDrawing() {
+    if (mDrawPrepMgr && !IsDrawingSuspended())
+        mDrawPrepMgr->PrepareDraw();
+}
+
+void QSRozavText::Invalidate(int reasons, bool immediate) {
+    if (!mInitialised || !mEventTarget || !mInvalidationEnabled)
+        return;
+    // Reasons gathered for another surface go to the pane before this one's are collected.
+    if (mPendingSurface && !(*mPendingSurface == mPaintSurface) && reasons != kScrollReason &&
+        mPendingReasons != 0)
+        SendPendingReasons();
+    mPendingSurface = std::make_unique<QSPaintSurface>(mPaintSurface);
+    mPendingReasons |= reasons;
+    if (immediate)
+        SendPendingReasons();
+}
+
+void QSRozavText::SendPendingReasons() {
+    const int reasons = mPendingReasons;
+    mPendingReasons = 0;
+    mEventTarget->HandleTextEvent(QSTextEvent(reasons));
+}
+
+void QSRozavText::Draw() {
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    QSGraphics graphics = MakeGraphics();
+    DrawInGraphics(graphics);
+}
+
+void QSRozavText::DrawInGraphics(QSGraphics&) {
+    mem_reference record = GetRozavRef();
+    if (!PgEngineIsActive(record))
+        return;
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    PgEngineDrawCaret(record, kCaretHide);
+    const uint64_t attributes = PgEngineGetAttributes(record);
+    const int64_t caretAfter = (attributes & kPgAttrCaretShown) ? kCaretShow : kCaretHide;
+    PgEngineSetAttributes(record, attributes | kDrawingItselfAttribute);
+    PgEngineDisplayAll(record, nullptr, nullptr, nullptr, nullptr, kDisplayMode);
+    DidDraw();
+    const uint64_t after = PgEngineGetAttributes(record);
+    PgEngineSetAttributes(record, (after & ~kDrawingItselfAttribute) |
+                                      (attributes & kDrawingItselfAttribute));
+    PgEngineDrawCaret(record, caretAfter);
+}
+
+void QSRozavText::SetPageAreaBounds(const QSGenericRect<int>& bounds) {
+    mem_reference record = GetRozavRef();
+    rectangle current;
+    PgEngineGetShapeBounds(PgEngineRecordLock(record)->page_area, &current);
+    const rectangle wanted = ToRozavRect(bounds);
+    if (current == wanted)
+        return;
+    mem_reference shape = PgEngineNewShape(PgEngineGetRecordGlobals(record)->mem_globals, &wanted);
+    PgEngineSetAreas(record, nullptr, shape, nullptr);
+    PgEngineDisposeShape(shape);
+}

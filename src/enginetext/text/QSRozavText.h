@@ -1,0 +1,348 @@
+// The one object through which the rest of the program reads, edits, styles and scrolls the
+// text of one engine record. Every text of the program is one, or derives from one.
+#pragma once
+
+#include "core/base/QSFourCharCode.h"
+#include "core/base/QSUUID.h"
+#include "core/commands/QSUndoable.h"
+#include "core/prefs/QSColor.h"
+#include "enginetext/bridge/QSRozavWrapper.h"
+#include "enginetext/text/QSLockable.h"
+#include "enginetext/text/QSRozavData.h"
+#include "enginetext/text/QSScrollable.h"
+#include "text/formats/QSAttributedString.h"
+#include "text/graphics/QSGraphics.h"
+#include "text/graphics/QSPaintSurface.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/textinterface/QSStyledText.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QSChangeTracker;
+class QSRozavText;
+class QSRozavTextScroller;
+class QSTextEventTarget;
+class QSUndoMgr;
+struct style_info;
+
+// The clipboard type of engine-text scraps.
+extern const QSFourCharCode kQSRozavScrapClipboardType;
+
+// Lets an owner see, and change, every range before the text deletes it.
+struct QSDeleteRangeAdjuster {
+    std::function<void(QSRozavText& text, QSGenericRange<int>& range)> mHandler;
+};
+
+enum class QSDirection : int { kBackward = 0, kForward = 1 };
+// Answered by range visitors: continue, or stop the visit.
+enum QSVisitorStatus : int { kVisitContinue = 0, kVisitStop = 1 };
+
+class QSRozavText : public QSRozavWrapper,
+                    public QSScrollable,
+                    public QSStyledText,
+                    public QSUndoable,
+                    public std::enable_shared_from_this<QSRozavText>,
+                    public QSLockable {
+public:
+    // The invalidation reasons a text collects for its pane.
+    static constexpr int kTextChangedReason = 1;
+    static constexpr int kSelectionReason = 2;
+    static constexpr int kAppearanceReason = 4;
+    // Never sends the reasons pending for another surface.
+    static constexpr int kScrollReason = 8;
+    // Added to kTextChangedReason when the change touched the selection.
+    static constexpr int kSelectionTouchedReason = 64;
+
+    // Engine draw modes: draw now, and draw nothing.
+    static constexpr int64_t kDrawNow = 1;
+    static constexpr int64_t kNoDraw = 0;
+
+    // A new, empty text in the application's default font. The flag makes the scroller
+    // observe the text's scroll limits.
+    QSRozavText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget, QSChangeTracker* changeTracker,
+                bool observeScrolling);
+    // Over an existing record: borrowed, or taken over and disposed with the text.
+    QSRozavText(mem_reference record, bool borrowed, QSUndoMgr* undoMgr,
+                QSTextEventTarget* eventTarget, QSChangeTracker* changeTracker,
+                bool observeScrolling);
+    // A new record into which the other text is copied; no undo manager, event target or
+    // change tracker.
+    QSRozavText(const QSRozavText& other, bool observeScrolling);
+    ~QSRozavText() override;
+
+    // --- The text as a range accessor and a stream object.
+    mem_reference GetEffectiveRozavRef() override;
+    mem_reference GetEffectiveRozavRef() const override;
+    void WillWrite(QSOStream& stream) const override;
+    void DidWrite() const override;
+    void WillRead(QSIStream& stream) override;
+    void DidRead() override;
+    void ReadTextData(QSIStream& stream) override;
+    void WriteTextData(QSOStream& stream) const override;
+    const std::shared_ptr<QSRozavText>& GetLinkedText() const { return mLinkedText; }
+    virtual void ClearLinkedText() { mLinkedText.reset(); }
+
+    // --- Panes, undo and identity.
+    QSDrawPrepMgr* GetDrawPrepMgr() override { return mDrawPrepMgr; }
+    void SetDrawPrepMgr(QSDrawPrepMgr* manager) override { mDrawPrepMgr = manager; }
+    QSUndoMgr* GetUndoMgr() override { return mUndoMgr; }
+    // Engine-text undo objects come with the editing of engine texts; until then a text makes
+    // none, and its undo manager records no step for it.
+    std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t actionId) override;
+    QSChangeTracker* GetChangeTracker() const { return mChangeTracker; }
+    const QSUUID& GetUUID() const { return mUUID; }
+    void SetMouseListener(QSRozavMouseListener* listener) override { mMouseListener = listener; }
+    QSRozavMouseListener* GetMouseListener() const { return mMouseListener; }
+    // The creation clock, in ticks of the core's clock.
+    uint64_t GetCreationClock() const { return mCreationClock; }
+    // Until set, invalidation requests are dropped; setting clears what is pending.
+    void SetInitialised(bool initialised);
+    void SetDeleteRangeAdjuster(std::weak_ptr<QSDeleteRangeAdjuster> adjuster) {
+        mDeleteRangeAdjuster = std::move(adjuster);
+    }
+    // Reports a living object to the undo manager's recording.
+    void SetAssociatedObject(std::weak_ptr<void> object);
+    bool IsReadOnly() override { return mReadOnly; }
+    void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
+
+    // --- Reading (content access).
+    int GetTextLength() override;
+    std::u16string GetText16(const QSRangeSpec& range, int options) override;
+    std::string GetText(const QSRangeSpec& range, int options) override;
+    std::uint16_t GetCharAtPosition(const QSPositionSpec& position) override;
+    // The unit before the offset, placeholders left out; 0 at the start.
+    std::uint16_t GetCharBefore(int offset);
+    // One run per style run of the range, offsets relative to the range's start; the background
+    // colour left out when asked.
+    QSAttributedString GetAttributedString(const QSRangeSpec& range, bool applyCase,
+                                           bool leaveOutBackground);
+    // The whole text without its embedded objects, runs moved to match.
+    void GetWholeAttributedString(QSAttributedString& out);
+    QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override;
+    int ResolvePosition(const QSPositionSpec& position) override;
+
+    // --- Inserting and editing.
+    void InsertText(const std::string& text, const QSRangeSpec& range, bool keepFont,
+                    bool extend) override;
+    virtual void InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
+                              bool extend);
+    // Fast insertion while a document is read: no undo notices, formats or selection change.
+    void InsertRawText(const std::string& text, const QSPositionSpec& position);
+    // With replace, the text first takes the range's place; each run's format is then applied.
+    void InsertAttributedString(const QSAttributedString& string, const QSRangeSpec& range,
+                                bool replace);
+    void SetAttributedString(const QSAttributedString& string);
+    // Curly quotes in the range become straight ones.
+    void StraightenQuotes(const QSRangeSpec& range);
+    // Types the text at the selection, as keys are typed.
+    virtual void TypeText(const std::string& text);
+    int DeleteText(const QSRangeSpec& range, int writerIndex) override;
+    // A plain engine deletion, on the linked text first; no notices.
+    virtual void RemoveText(const QSRangeSpec& range);
+    QSGenericRange<int> ReplaceRangeWithText(const std::string& bytes,
+                                             const QSRangeSpec& range) override;
+    // With runs, the string is made of the text and the runs; without, through the
+    // character-set detector. Answers the inserted length.
+    int ReplaceRangeWithAttributedText(const std::string& text, const QSAttributeRuns* runs,
+                                       const QSRangeSpec& range);
+    void ApplyStyleSheetToParagraphs(const QSStyleSheetID& id, const QSRangeSpec& range,
+                                     bool keepLineBreaks) override;
+    // Turns the soft line around the position (the selection for -1) into a paragraph.
+    void SplitAtLineBreaks(int position);
+    // The range's character and paragraph formats become the engine's defaults.
+    void ResetStyles(const QSRangeSpec& range);
+    // After every change of the characters: the spelling data follows the change, and the
+    // change is reported to whoever keeps data by offset.
+    virtual void InsertDelete(int position, int delta, mem_reference record);
+    // The distance of the position from the start of its paragraph.
+    int GetParagraphOffset(const QSPositionSpec& position);
+    QSSpellCheckDocData& GetSpellCheckDocData() { return mTextData.mSpellCheckData; }
+
+    // --- The selection.
+    // Sets the selection, extending it from one end when it grew there, and posts "Selection
+    // Changed" unless the range is the selection already.
+    void SetSelection(const QSRangeSpec& range, bool redraw);
+    void SetSelectionRange(const QSRangeSpec& range, bool redraw) override;
+    void ExtendSelection(int amount, int modifiers, bool redraw) override;
+    // A caret inside the text is set again without redrawing.
+    void ReapplyCaret();
+
+    // --- Formats.
+    QSFontDesc GetFontSpec(const QSRangeSpec& range) override;
+    bool ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) override;
+    // ApplyFontSpec inside a drawing scope, invalidating what changed.
+    virtual void SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify);
+    // The default font of the paragraph type at the range; the engine text has no paragraph
+    // types and answers false.
+    virtual bool ApplyDefaultFontSpec(const QSRangeSpec&, bool) { return false; }
+    QSParagraphDesc GetParagraphSpec(const QSRangeSpec& range) override;
+    void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) override;
+    QSStyleSheetID GetStyleSheetId(const QSRangeSpec& range) override;
+    void GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
+                                  bool redefine) override;
+    virtual void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);
+
+    // --- Style runs and ranges of a kind.
+    [[nodiscard]] std::unique_ptr<QSStyleWalker>
+    NewParStyleWalker(const QSRangeSpec& range, bool includeParagraphStyles) override;
+    using RangeMaker = std::function<QSGenericRange<int>(const QSPositionSpec&)>;
+    using RangeVisitor = std::function<QSVisitorStatus(const QSGenericRange<int>&)>;
+    // Visits, in the direction, every range that the maker builds inside the range, the
+    // partial first and last ranges whole.
+    void VisitRanges(QSDirection direction, QSGenericRange<int> range, const RangeMaker& maker,
+                     const RangeVisitor& visitor);
+    template <typename Spec>
+    void VisitRangesInRange(QSDirection direction, const QSGenericRange<int>& range,
+                            const RangeVisitor& visitor) {
+        VisitRanges(
+            direction, range,
+            [this](const QSPositionSpec& at) { return ResolveRange(Spec(QSRangeSpec(at))); },
+            visitor);
+    }
+
+    // --- Drawing: suspension and invalidation.
+    void SuspendDrawing() override { ++mSuspendCount; }
+    void ResumeDrawing(bool redraw) override;
+    bool IsDrawingSuspended() override { return mSuspendCount > 0; }
+    // The mode, or no drawing while drawing is suspended.
+    int64_t EffectiveDrawMode(int64_t mode) const { return mSuspendCount > 0 ? kNoDraw : mode; }
+    // Makes the pane's graphics ready, unless there is no pane or drawing is suspended.
+    void PrepareDrawing();
+    // Collects the reasons for the event target; sends them when the surface changed or at
+    // once when asked. Texts that nobody shows invalidate nothing.
+    virtual void Invalidate(int reasons, bool immediate);
+    QSPaintSurface GetPaintSurface() const { return mPaintSurface; }
+    // The graphics of the engine's drawing device for this text.
+    [[nodiscard]] virtual QSGraphics MakeGraphics();
+    // Inside a drawing scope, draws the text through its own graphics.
+    virtual void Draw();
+    // Only while a drawing pass of the record is open.
+    virtual void DrawInGraphics(QSGraphics& graphics);
+    // Called at the end of every drawing of the text.
+    virtual void DidDraw() {}
+    // The engine page area becomes the rectangle.
+    void SetPageAreaBounds(const QSGenericRect<int>& bounds);
+
+    // --- Colours, themes and switches.
+    virtual QSColor GetBackgroundColor();
+    QSColor GetBackgroundColorOf(QSRozavText& other) { return other.GetBackgroundColor(); }
+    virtual void SetBackgroundColor(const QSColor& color);
+    virtual QSColor GetForegroundColor() { return mTextData.mTextColor; }
+    QSColor GetForegroundColorOf(QSRozavText& other) { return other.GetForegroundColor(); }
+    // The engine learns it at the next ApplyThemeColors.
+    virtual void SetForegroundColor(const QSColor& color) { mTextData.mTextColor = color; }
+    virtual void SetInvisiblesColor(const QSColor& color) { mTextData.mInvisiblesColor = color; }
+    QSColor GetInvisiblesColor() const { return mTextData.mInvisiblesColor; }
+    // Pushes the background and text colours into the engine.
+    void ApplyThemeColors();
+    // Makes the named theme current, applies its colours and answers the theme it replaced.
+    std::string ApplyTheme(const std::string& themeName);
+    bool AreSmartQuotesOn() override;
+    void SetSmartQuotes(bool on) override;
+    void SetLineBreakVisible(bool visible) override;
+    void SetSampleTextMode(bool on);
+    bool AreInvisiblesShown() override;
+    void SetShowInvisibles(bool show) override;
+    int GetScaling() override;
+    void SetScaling(int perMille) override;
+    virtual void SetEffectiveScaling(int perMille) { SetScaling(perMille); }
+    bool IsKeyInputBlocked() override { return mKeyInputBlocked; }
+    void SetKeyInputBlocked(bool blocked) { mKeyInputBlocked = blocked; }
+    // The one-line answers that derived texts refine.
+    virtual bool EnablesTextCommand() { return true; }
+    bool IsImageEmbedVisible() override { return true; }
+    virtual bool IsPointInDrawnControl(const QSGenericPoint<int>&) { return false; }
+    virtual int GetPageBreakHeightAt(int) { return 0; }
+    virtual std::string GetWatermarkText() { return {}; }
+    virtual void SetWatermarkText(const std::string&, bool) {}
+    int ClearExtraList() override { return 0; }
+    const std::vector<std::string>& GetAcceptedDropTypes() const { return mAcceptedDropTypes; }
+    void CopyAcceptedDropTypesFrom(const std::vector<std::string>& types) override {
+        mAcceptedDropTypes = types;
+    }
+    void CopyAcceptedDropTypesFrom(const QSRozavText& other) {
+        mAcceptedDropTypes = other.mAcceptedDropTypes;
+    }
+
+    // --- Scrolling, through the text's scroller.
+    void ScrollToSelection() override;
+    void SetVisibleAreaAndScroll(const QSGenericRect<int>& rect) override;
+    void ScrollCaretIntoView() override;
+    bool IsScrollEnabled() override;
+    void SetScrollEnabled(bool enabled) override;
+    bool IsAutoScrollEnabled() override;
+    void SetAutoScrollEnabled(bool enabled) override;
+    void ScrollToRange(int mode, const QSRangeSpec& range) override;
+    void ScrollByUnits(int horizontal, int vertical) override;
+    void ScrollBy(int horizontal, int vertical) override;
+    void ScrollRangeIntoView(const QSGenericRect<int>& rect, const QSRangeSpec& range) override;
+    QSGenericPoint<int> GetScrollPosition() override;
+    void ScrollTo(const QSGenericPoint<int>& position) override;
+    void SetScrollPosition(const QSGenericPoint<int>& position) override;
+    QSGenericPoint<int> GetMaxScrollPosition() override;
+    int GetScrollUnitH() override;
+    int GetScrollUnitV() override;
+    // The paged text scrolls towards a point; the engine text does not.
+    virtual void ScrollTowardsPoint(const QSGenericPoint<int>&) {}
+    // Tells the scroller that the text changed, so that it checks its scroll limits.
+    void UpdateScroller();
+    QSGenericRect<int> GetVisibleBounds() override;
+    QSRozavTextScroller& GetScroller() { return *mScroller; }
+
+    // The text as the subject of its notifications: its text interface.
+    QSSubject* AsSubject() { return static_cast<QSTextInterface*>(this); }
+    // Posts a notification with this text's interface as the object.
+    void PostNotification(const char* name);
+
+protected:
+    // The paged text keeps its paginated copy here.
+    void SetLinkedText(std::shared_ptr<QSRozavText> text) { mLinkedText = std::move(text); }
+    // Reports a change to the undo manager's recording.
+    void NotifyDocModified(int code, int64_t value = 0) {
+        SetUndoValue(code, static_cast<std::intptr_t>(value));
+    }
+    bool IsTracking() const;
+    // The engine's draw mode for the next call: draw now, or nothing while suspended.
+    int64_t RedrawMode() const { return EffectiveDrawMode(kDrawNow); }
+
+private:
+    void Init(bool observeScrolling);
+    // The default attributes and the paragraph-break setting of every owned record.
+    void SetDefaultAttributes();
+    void SetParagraphBreakDefault();
+    void SendPendingReasons();
+    void StopInvalidation() const;
+    void RestartInvalidation() const;
+    // The area width that right indents are measured from: the page area's bounds.
+    int GetAreaWidth();
+    // The part of GetText16 that reads the style runs.
+    void TransformText(std::u16string& text, int start, int end, int options);
+
+    QSUndoMgr* mUndoMgr = nullptr;
+    QSDrawPrepMgr* mDrawPrepMgr = nullptr;
+    QSChangeTracker* mChangeTracker = nullptr;
+    std::shared_ptr<QSRozavText> mLinkedText;
+    QSPaintSurface mPaintSurface;
+    std::unique_ptr<QSRozavTextScroller> mScroller;
+    QSTextEventTarget* mEventTarget = nullptr;
+    QSRozavData mTextData;
+    int mSuspendCount = 0;
+    // Writing stops the batched invalidation, though it changes nothing else of the text.
+    mutable int mPendingReasons = 0;
+    // The surface the pending reasons belong to; compared, never drawn into.
+    mutable std::unique_ptr<QSPaintSurface> mPendingSurface;
+    mutable bool mInvalidationEnabled = true;
+    uint64_t mCreationClock = 0;
+    bool mInitialised = false;
+    bool mKeyInputBlocked = false;
+    bool mReadOnly = false;
+    QSRozavMouseListener* mMouseListener = nullptr;
+    QSUUID mUUID;
+    std::vector<std::string> mAcceptedDropTypes;
+    std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;
+    std::weak_ptr<void> mAssociatedObject;
+};

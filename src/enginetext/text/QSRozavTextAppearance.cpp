@@ -1,0 +1,102 @@
+#include "enginetext/text/QSRozavText.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSThemes.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/graphics/QSRozavFactory.h"
+#include "enginetext/graphics/QSRozavGraphics.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/graphics/QSGraphicsImp.h"
+
+namespace {
+
+constexpr uint64_t kSampleTextAttribute = 0x8;
+constexpr uint64_t kInvisiblesAttribute = 0x80;
+constexpr uint64_t kSmartQuotesAttribute = 0x800;
+constexpr uint64_t kLineBreaksHiddenAttribute = 0x4000000;
+constexpr int kPerMilleDenominator = 1000;
+
+bool HasAttribute(mem_reference record, uint64_t bit) {
+    return (PgEngineGetAttributes(record) & bit) != 0;
+}
+
+void SetAttribute(mem_reference record, uint64_t bit, bool on) {
+    const uint64_t attributes = PgEngineGetAttributes(record);
+    PgEngineSetAttributes(record, on ? attributes | bit : attributes & ~bit);
+}
+
+} // namespace
+
+QSColor QSRozavText::GetBackgroundColor() {
+    return FromRozavColor(PgEngineRecordLock(GetRozavRef())->bk_color);
+}
+
+void QSRozavText::SetBackgroundColor(const QSColor& color) {
+    PgEngineRecordLock(GetRozavRef())->bk_color = ToRozavColor(color);
+}
+
+void QSRozavText::ApplyThemeColors() {
+    const QSColor background = GetBackgroundColor();
+    PgEngineRecordLock(GetRozavRef())->bk_color = ToRozavColor(background);
+    mTextData.mTextColor = GetForegroundColor();
+    const color_value text = ToRozavColor(mTextData.mTextColor);
+    PgEngineSetDefaultTextColor(GetRozavRef(), &text);
+}
+
+std::string QSRozavText::ApplyTheme(const std::string& themeName) {
+    QSThemes& themes = QSThemes::Instance();
+    const std::string previous = themes.GetCurrentThemeName();
+    themes.SetCurrentTheme(themeName);
+    ApplyThemeColors();
+    return previous;
+}
+
+bool QSRozavText::AreSmartQuotesOn() {
+    return HasAttribute(GetRozavRef(), kSmartQuotesAttribute);
+}
+
+void QSRozavText::SetSmartQuotes(bool on) {
+    SetAttribute(GetRozavRef(), kSmartQuotesAttribute, on);
+}
+
+void QSRozavText::SetLineBreakVisible(bool visible) {
+    SetAttribute(GetRozavRef(), kLineBreaksHiddenAttribute, !visible);
+}
+
+void QSRozavText::SetSampleTextMode(bool on) {
+    SetAttribute(GetRozavRef(), kSampleTextAttribute, on);
+}
+
+bool QSRozavText::AreInvisiblesShown() {
+    return HasAttribute(GetRozavRef(), kInvisiblesAttribute);
+}
+
+void QSRozavText::SetShowInvisibles(bool show) {
+    SetAttribute(GetRozavRef(), kInvisiblesAttribute, show);
+    Invalidate(kAppearanceReason, false);
+}
+
+int QSRozavText::GetScaling() {
+    scale_factor scale;
+    PgEngineGetScaling(GetRozavRef(), &scale);
+    return RozavScaleToPerMille(scale.scale);
+}
+
+void QSRozavText::SetScaling(int perMille) {
+    {
+        const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+        const scale_factor scale{{0, 0}, (int64_t(perMille) << 16) | kPerMilleDenominator};
+        PgEngineSetScaling(GetRozavRef(), &scale, kNoDraw);
+    }
+    PostNotification(QSNotificationNames::kAppearanceChanged);
+    Invalidate(kAppearanceReason, false);
+}
+
+QSGraphics QSRozavText::MakeGraphics() {
+    return QSRozavGraphics(std::shared_ptr<QSGraphicsImp>(
+        QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(GetRozavRef())));
+}

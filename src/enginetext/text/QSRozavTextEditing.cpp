@@ -1,0 +1,201 @@
+#include "enginetext/text/QSRozavText.h"
+
+#include "core/base/QSException.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSCharsetDetector.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "engine/styles/PgEngineStyleSelection.h"
+#include "enginetext/bridge/QSRozavPendingEngine.h"
+#include "enginetext/bridge/QSUTF16Text.h"
+#include "text/formats/QSAttributedString.h"
+#include "text/formats/QSCharsetAttributedString.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <cstring>
+
+namespace {
+
+// Undo codes: typed text, formatting reset, and the three notices of a deletion.
+constexpr int kTypedTextCode = 1;
+constexpr int kFormatChangedCode = 3;
+constexpr int kDeletionEndCode = 4;
+constexpr int kDeletionStartCode = 5;
+constexpr int kDeletionStopCode = 6;
+// The undo action of typing.
+constexpr int kTypingAction = 1;
+
+bool Overlap(const QSGenericRange<int>& a, const QSGenericRange<int>& b) {
+    return a.start < b.end && b.start < a.end;
+}
+
+template <typename T> T AllOnes() {
+    T mask;
+    std::memset(static_cast<void*>(&mask), 0xFF, sizeof mask);
+    return mask;
+}
+
+} // namespace
+
+void QSRozavText::TypeText(const std::string& text) {
+    if (mLinkedText)
+        mLinkedText->TypeText(text);
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    const QSUndoRecordingScope recording(*this, kTypingAction);
+    const std::u16string units16 = ToU16String(text);
+    NotifyDocModified(kTypedTextCode, reinterpret_cast<intptr_t>(&units16));
+    const std::basic_string<uint16_t> units(units16.begin(), units16.end());
+    if (QSPendingInsertText(GetRozavRef(), units.data(), static_cast<int64_t>(units.size()), -1,
+                            RedrawMode()) == 1) {
+        Invalidate(kTextChangedReason | kSelectionTouchedReason, false);
+        PostNotification(QSNotificationNames::kTextChanged);
+    }
+}
+
+int QSRozavText::DeleteText(const QSRangeSpec& range, int) {
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    const QSGenericRange<int> selection = GetSelection();
+    QSGenericRange<int> deleted = ResolveRange(range);
+    const std::shared_ptr<QSDeleteRangeAdjuster> adjuster = mDeleteRangeAdjuster.lock();
+    if (adjuster && adjuster->mHandler) {
+        adjuster->mHandler(*this, deleted);
+    } else {
+        if (deleted.IsEmpty())
+            return 0;
+        // A range that reaches a paragraph's end from inside the paragraph keeps the
+        // paragraph mark, unless that paragraph ends the text.
+        const QSGenericRange<int> paragraph = GetParagraphRange(deleted.end - 1);
+        if (paragraph.end == deleted.end && deleted.end != GetTextLength() &&
+            deleted.GetLength() > 1 && deleted.start != paragraph.start)
+            --deleted.end;
+    }
+    if (IsTracking())
+        throw QSException("Tracked deletion is not available yet", 0);
+    int count = 0;
+    if (!deleted.IsEmpty()) {
+        NotifyDocModified(kDeletionStartCode, deleted.start);
+        NotifyDocModified(kDeletionStopCode, deleted.end);
+        NotifyDocModified(kDeletionEndCode);
+        RemoveText(QSRangeSpec(deleted));
+        count = deleted.GetLength();
+    }
+    const bool touchedSelection = Overlap(selection, deleted);
+    if (touchedSelection)
+        PostNotification(QSNotificationNames::kSelectionChanged);
+    PostNotification(QSNotificationNames::kTextChanged);
+    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+    if (GetSelection().start == deleted.start)
+        ReapplyCaret();
+    Invalidate(touchedSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
+               false);
+    return count;
+}
+
+void QSRozavText::RemoveText(const QSRangeSpec& range) {
+    if (mLinkedText)
+        mLinkedText->RemoveText(range);
+    const QSGenericRange<int> resolved = ResolveRange(range);
+    QSPendingDeleteRange(GetRozavRef(), resolved.start, resolved.end, RedrawMode());
+}
+
+QSGenericRange<int> QSRozavText::ReplaceRangeWithText(const std::string& bytes,
+                                                      const QSRangeSpec& range) {
+    const int start = ResolveRange(range).start;
+    const QSCharsetDetector detector(bytes, QSCharsetDetector::kNoLatin);
+    const QSAttributedString string = QSMakeAttributedString(detector.GetResult());
+    InsertAttributedString(string, range, true);
+    PostNotification(QSNotificationNames::kTextChanged);
+    PostNotification(QSNotificationNames::kSelectionChanged);
+    ScrollToSelection();
+    PostNotification(QSNotificationNames::kScrollPositionChanged);
+    return {start, start + string.GetLength()};
+}
+
+int QSRozavText::ReplaceRangeWithAttributedText(const std::string& text,
+                                                const QSAttributeRuns* runs,
+                                                const QSRangeSpec& range) {
+    QSAttributedString string;
+    if (runs) {
+        string = QSAttributedString(text, *runs);
+    } else {
+        const QSCharsetDetector detector(text, QSCharsetDetector::kNoLatin);
+        string = QSMakeAttributedString(detector.GetResult());
+    }
+    InsertAttributedString(string, range, true);
+    return string.GetLength();
+}
+
+void QSRozavText::ApplyStyleSheetToParagraphs(const QSStyleSheetID& id, const QSRangeSpec& range,
+                                              bool keepLineBreaks) {
+    if (mLinkedText)
+        mLinkedText->ApplyStyleSheetToParagraphs(id, range, keepLineBreaks);
+    const QSGenericRange<int> resolved = ResolveRange(range);
+    // From the first paragraph's start to the last one's text, without its return.
+    const int first = GetParagraphRange(resolved.start).start;
+    const int lastAt = resolved.IsEmpty() ? resolved.start : resolved.end - 1;
+    const QSGenericRange<int> last = ResolveRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(lastAt)));
+    QSGenericRange<int> work(first, std::max(first, last.end));
+    if (!keepLineBreaks)
+        SplitAtLineBreaks(work.start);
+    const bool wasEmpty = work.IsEmpty();
+    const bool endsText = work.end == GetTextLength();
+    if (!endsText)
+        ++work.end;
+    if (wasEmpty)
+        ResetStyles(QSRangeSpec(work));
+    ApplyStyleSheet(id, QSRangeSpec(work));
+    if (!work.IsEmpty() || !endsText)
+        ReapplyCaret();
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kFontChanged, nullptr);
+}
+
+void QSRozavText::SplitAtLineBreaks(int position) {
+    PrepareDrawing();
+    const QSGenericRange<int> selection = GetSelection();
+    int at = (position == -1 || position == selection.start) ? selection.end : position;
+    const QSGenericRange<int> paragraph =
+        ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(at)));
+    if (at == selection.end && !selection.IsEmpty())
+        --at;
+    const uint16_t softBreak =
+        PgEngineGetRecordGlobals(GetRozavRef())->special_chars.soft_line_char;
+    for (int offset = at - 1; offset >= paragraph.start; --offset) {
+        if (GetCharacterAt(offset) == softBreak) {
+            InsertText("\r", QSRangeSpec(offset, offset + 1), false, false);
+            break;
+        }
+    }
+    for (int offset = at; offset < paragraph.end; ++offset) {
+        if (GetCharacterAt(offset) == softBreak) {
+            InsertText("\r", QSRangeSpec(offset, offset + 1), false, false);
+            break;
+        }
+    }
+    SetSelectionRange(QSRangeSpec(selection), false);
+}
+
+void QSRozavText::ResetStyles(const QSRangeSpec& range) {
+    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    const select_pair asked{pair.first, pair.second};
+    const engine_globals& globals = *PgEngineGetRecordGlobals(GetRozavRef());
+    const int64_t mode = RedrawMode();
+    NotifyDocModified(kFormatChangedCode);
+    const style_info styleMask = AllOnes<style_info>();
+    PgEngineSetStyleInfo(GetRozavRef(), &asked, &globals.default_style, &styleMask, mode);
+    NotifyDocModified(kFormatChangedCode);
+    const par_info formatMask = AllOnes<par_info>();
+    PgEngineSetParInfo(GetRozavRef(), &asked, &globals.default_par, &formatMask, mode);
+}
+
+void QSRozavText::InsertDelete(int position, int delta, mem_reference) {
+    mTextData.mSpellCheckData.AdjustForEdit(position, delta);
+}
+
+int QSRozavText::GetParagraphOffset(const QSPositionSpec& position) {
+    const int offset = ResolvePosition(position);
+    return offset - GetParagraphRange(offset).start;
+}

@@ -1,0 +1,416 @@
+#include "enginetext/text/QSRozavText.h"
+
+#include "core/base/QSChangeTracker.h"
+#include "core/notify/QSNotificationNames.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "engine/styles/PgEngineNamedStyles.h"
+#include "engine/styles/PgEngineRuns.h"
+#include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/utility/PgEngineUtility.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/styles/QSEmbedWalker.h"
+#include "enginetext/styles/QSRozavStyleWalker.h"
+#include "text/formats/QSFontMappingMgr.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/graphics/QSGraphics.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Change codes of the undo manager's recording: formatting changed, and the two ends of a
+// range whose font changes while changes are tracked.
+constexpr int kFormatChangedCode = 3;
+constexpr int kTrackedFontStartCode = 12;
+constexpr int kTrackedFontEndCode = 13;
+// The paragraph flag of a paragraph that starts a new page.
+constexpr uint16_t kNewPageFlag = 0x0004;
+// The flag of a font record whose name was given explicitly.
+constexpr uint16_t kFontNameGiven = 0x0004;
+constexpr int kCustomStyleEntry = 28;
+constexpr int kUnscaled = 1000;
+
+// Where the paragraph attributes that the engine keeps without naming live in its format.
+int64_t& Leading(par_info& format) {
+    return format.spacing_values[0];
+}
+int16_t& OutlineLevel(par_info& format) {
+    return format.par_words[0];
+}
+int16_t& CanHide(par_info& format) {
+    return format.par_words[1];
+}
+
+template <typename T> T Zeroed() {
+    T record;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    return record;
+}
+
+std::string MappedFontName(const std::string& name) {
+    return QSAbstractSingleton<QSFontMappingMgr>::The().GetMappedFontName(name);
+}
+
+bool SameStyleSheet(const QSStyleSheetID& a, const QSStyleSheetID& b) {
+    return a.GetStyleID() == b.GetStyleID() && a.HasSameParagraphStyle(b);
+}
+
+} // namespace
+
+int QSRozavText::GetAreaWidth() {
+    rectangle bounds;
+    PgEngineGetShapeBounds(PgEngineRecordLock(GetRozavRef())->page_area, &bounds);
+    return FromRozavRect(bounds).width;
+}
+
+QSFontDesc QSRozavText::GetFontSpec(const QSRangeSpec& range) {
+    QSEmbedWalker walker(*this);
+    bool name = false, size = false, text = false, background = false, custom = false;
+    bool adornment = false, tag = false, added = false, deleted = false, addedTime = false,
+         deletedTime = false;
+    const std::string fontName = walker.GetFontName(range, name);
+    const int32_t pointSize = walker.GetPointSize(range, size);
+    const uint64_t styles = walker.GetStyleBits(range);
+    const QSColor textColor = walker.GetTextColor(range, text);
+    const QSColor backgroundColor = walker.GetBackgroundColor(range, background);
+    const QSFontSpec spec(
+        fontName, pointSize, static_cast<int>(styles & 0x0FFFFFFF), textColor, backgroundColor,
+        walker.GetCustomStyle(range, custom), walker.GetAdornmentStyle(range, adornment),
+        walker.GetTagNumber(range, tag), walker.GetTrackedAdditionNumber(range, added),
+        walker.GetTrackedDeletionNumber(range, deleted),
+        static_cast<int>(walker.GetTrackedAdditionTimestamp(range, addedTime)),
+        static_cast<int>(walker.GetTrackedDeletionTimestamp(range, deletedTime)));
+    QSFontDesc desc(spec);
+    desc.SetFontValid(name);
+    desc.SetSizeValid(size);
+    desc.SetValidStyleMask(styles >> 32);
+    desc.SetTextColorValid(text);
+    desc.SetBackgroundColorValid(background);
+    desc.SetCustomStyleValid(custom);
+    desc.SetAdornmentStyleValid(adornment);
+    desc.SetTagNumberValid(tag);
+    desc.SetTrackedAdditionNumberValid(added);
+    desc.SetTrackedDeletionNumberValid(deleted);
+    desc.SetTrackedAdditionTimestampValid(addedTime);
+    desc.SetTrackedDeletionTimestampValid(deletedTime);
+    return desc;
+}
+
+bool QSRozavText::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
+    if (mLinkedText)
+        mLinkedText->ApplyFontSpec(desc, range, notify);
+    const QSGenericRange<int> resolved = ResolveRange(range);
+    const QSRangeSpec fixed(resolved);
+    if (notify) {
+        if (IsTracking()) {
+            NotifyDocModified(kTrackedFontStartCode, resolved.start);
+            NotifyDocModified(kTrackedFontEndCode, resolved.end);
+        }
+        NotifyDocModified(kFormatChangedCode);
+    }
+    const QSFontDesc current = GetFontSpec(fixed);
+    bool severalRuns = false;
+    {
+        QSRozavStyleWalker walker(*this, fixed, true);
+        const QSRozavStyleRun first = walker.NextRun();
+        severalRuns = first.IsValid() && resolved.end != first.GetRunEnd();
+    }
+    const int16_t mode = static_cast<int16_t>(RedrawMode());
+    QSEmbedWalker walker(*this);
+    bool applied = false;
+    if (desc.IsFontValid()) {
+        const std::string mapped = MappedFontName(desc.GetName());
+        if (severalRuns || mapped != current.GetName()) {
+            walker.SetFontName(mapped, mode, fixed);
+            applied = true;
+        }
+    }
+    if (desc.IsSizeValid()) {
+        const int32_t size = std::abs(desc.GetSize());
+        if (severalRuns || size != current.GetSize()) {
+            walker.SetPointSize(size, mode, fixed);
+            applied = true;
+        }
+    }
+    if (const uint64_t valid = desc.GetValidStyleMask() & QSFontSpec::kAllStyles; valid != 0) {
+        if (severalRuns || (current.GetStyle() & valid) != (desc.GetStyle() & valid)) {
+            walker.SetStyleBits(desc.GetStyle(), valid, mode, fixed);
+            applied = true;
+        }
+    }
+    if (desc.IsTextColorValid() && (severalRuns || desc.GetTextColor() != current.GetTextColor())) {
+        walker.SetTextColor(desc.GetTextColor(), mode, fixed);
+        applied = true;
+    }
+    if (desc.IsBackgroundColorValid() &&
+        (severalRuns || desc.GetBackgroundColor() != current.GetBackgroundColor())) {
+        walker.SetBackgroundColor(desc.GetBackgroundColor(), mode, fixed);
+        applied = true;
+    }
+    if (desc.IsCustomStyleValid() &&
+        (severalRuns || desc.GetCustomStyle() != current.GetCustomStyle())) {
+        walker.SetCustomStyle(static_cast<int16_t>(desc.GetCustomStyle()), true, mode, fixed);
+        applied = true;
+    }
+    if (desc.IsAdornmentStyleValid()) {
+        walker.SetAdornmentStyle(static_cast<int16_t>(desc.GetAdornmentStyle()), true, mode, fixed);
+        applied = true;
+    }
+    if (desc.IsTagNumberValid()) {
+        walker.SetTagNumber(static_cast<int16_t>(desc.GetTagNumber()), true, mode, fixed);
+        applied = true;
+    }
+    if (desc.IsTrackedAdditionNumberValid()) {
+        walker.SetTrackedAdditionNumber(static_cast<int16_t>(desc.GetTrackedAdditionNumber()), mode,
+                                        fixed);
+        applied = true;
+    }
+    if (desc.IsTrackedDeletionNumberValid()) {
+        walker.SetTrackedDeletionNumber(static_cast<int16_t>(desc.GetTrackedDeletionNumber()), mode,
+                                        fixed);
+        applied = true;
+    }
+    if (desc.IsTrackedAdditionTimestampValid()) {
+        walker.SetTrackedAdditionTimestamp(desc.GetTrackedAdditionTimestamp(), mode, fixed);
+        applied = true;
+    }
+    if (desc.IsTrackedDeletionTimestampValid()) {
+        walker.SetTrackedDeletionTimestamp(desc.GetTrackedDeletionTimestamp(), mode, fixed);
+        applied = true;
+    }
+    if (applied) {
+        PostNotification(QSNotificationNames::kFontChanged);
+        PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+        if (notify)
+            PostNotification(QSNotificationNames::kTextChanged);
+    }
+    return applied;
+}
+
+void QSRozavText::SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    const QSGenericRange<int> resolved = ResolveRange(range);
+    const QSGenericRange<int> selection = GetSelection();
+    if (!ApplyFontSpec(desc, range, notify))
+        return;
+    const bool isSelection = resolved.start == selection.start && resolved.end == selection.end;
+    Invalidate(isSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
+               false);
+}
+
+QSParagraphDesc QSRozavText::GetParagraphSpec(const QSRangeSpec& range) {
+    QSParagraphDesc desc;
+    desc.SetStyleSheetID(GetStyleSheetId(range));
+    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    const select_pair asked{pair.first, pair.second};
+    par_info format = Zeroed<par_info>();
+    par_info mask = Zeroed<par_info>();
+    PgEngineGetParInfo(GetRozavRef(), &asked, false, &format, &mask);
+    desc.SetFirstIndent(static_cast<int32_t>(format.first_indent));
+    desc.SetFirstIndentValid(mask.first_indent != 0);
+    desc.SetLeftIndent(static_cast<int32_t>(format.left_indent));
+    desc.SetLeftIndentValid(mask.left_indent != 0);
+    desc.SetRightIndent(GetAreaWidth() - static_cast<int32_t>(format.right_indent));
+    desc.SetRightIndentValid(mask.right_indent != 0);
+    desc.SetSpaceBefore(static_cast<int32_t>(format.space_before));
+    desc.SetSpaceBeforeValid(mask.space_before != 0);
+    desc.SetLeading(static_cast<int32_t>(Leading(format)));
+    desc.SetLeadingValid(Leading(mask) != 0);
+    desc.SetSpacing(static_cast<int32_t>(format.spacing));
+    desc.SetSpacingValid(mask.spacing != 0);
+    desc.SetNewPage((format.par_flags & kNewPageFlag) != 0);
+    desc.SetPageBreakValid((mask.par_flags & kNewPageFlag) != 0);
+    desc.SetAlignment(format.justification);
+    desc.SetAlignmentValid(mask.justification != 0);
+    desc.SetOutlineLevel(OutlineLevel(format));
+    desc.SetOutlineLevelValid(OutlineLevel(mask) != 0);
+    desc.SetCanHide(CanHide(format) != 0);
+    desc.SetCanHideValid(CanHide(mask) != 0);
+    return desc;
+}
+
+void QSRozavText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) {
+    if (mLinkedText)
+        mLinkedText->SetParagraphSpec(desc, range);
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    const select_pair asked{pair.first, pair.second};
+    const QSParagraphDesc current = GetParagraphSpec(range);
+    const int64_t mode = RedrawMode();
+
+    if (desc.IsStyleSheetIDValid() &&
+        !SameStyleSheet(desc.GetStyleSheetID(), current.GetStyleSheetID()))
+        ApplyStyleSheet(desc.GetStyleSheetID(), range);
+
+    const bool first = desc.IsFirstIndentValid() && !desc.HasSameFirstIndent(current);
+    const bool left = desc.IsLeftIndentValid() && !desc.HasSameLeftIndent(current);
+    const bool right = desc.IsRightIndentValid() && !desc.HasSameRightIndent(current);
+    if (first || left || right) {
+        NotifyDocModified(kFormatChangedCode);
+        par_info format = Zeroed<par_info>();
+        par_info mask = Zeroed<par_info>();
+        if (desc.IsFirstIndentValid()) {
+            format.first_indent = desc.GetFirstIndent();
+            mask.first_indent = -1;
+        }
+        if (desc.IsLeftIndentValid()) {
+            format.left_indent = desc.GetLeftIndent();
+            mask.left_indent = -1;
+        }
+        if (desc.IsRightIndentValid()) {
+            format.right_indent = GetAreaWidth() - desc.GetRightIndent();
+            mask.right_indent = -1;
+        }
+        PgEngineSetParInfo(GetRozavRef(), &asked, &format, &mask, mode);
+    }
+
+    const bool changes = (desc.IsSpaceBeforeValid() && !desc.HasSameSpaceBefore(current)) ||
+                         (desc.IsLeadingValid() && !desc.HasSameLeading(current)) ||
+                         (desc.IsSpacingValid() && !desc.HasSameSpacing(current)) ||
+                         (desc.IsAlignmentValid() && !desc.HasSameAlignment(current)) ||
+                         (desc.IsPageBreakValid() && !desc.HasSameNewPage(current));
+    if (changes) {
+        NotifyDocModified(kFormatChangedCode);
+        par_info format = Zeroed<par_info>();
+        par_info mask = Zeroed<par_info>();
+        if (desc.IsSpaceBeforeValid()) {
+            format.space_before = desc.GetSpaceBefore();
+            mask.space_before = -1;
+        }
+        if (desc.IsLeadingValid()) {
+            Leading(format) = desc.GetLeading();
+            Leading(mask) = -1;
+        }
+        if (desc.IsSpacingValid()) {
+            format.spacing = desc.GetSpacing();
+            mask.spacing = -1;
+        }
+        if (desc.IsPageBreakValid()) {
+            format.par_flags = desc.GetNewPage() ? kNewPageFlag : 0;
+            mask.par_flags = kNewPageFlag;
+        }
+        if (desc.IsAlignmentValid()) {
+            format.justification = static_cast<int16_t>(desc.GetAlignment());
+            mask.justification = -1;
+        }
+        if (desc.IsOutlineLevelValid()) {
+            OutlineLevel(format) = static_cast<int16_t>(desc.GetOutlineLevel());
+            OutlineLevel(mask) = -1;
+        }
+        if (desc.IsCanHideValid()) {
+            CanHide(format) = desc.GetCanHide() ? 1 : 0;
+            CanHide(mask) = -1;
+        }
+        PgEngineSetParInfo(GetRozavRef(), &asked, &format, &mask, mode);
+    }
+    Invalidate(kTextChangedReason | kSelectionTouchedReason, false);
+    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+}
+
+QSStyleSheetID QSRozavText::GetStyleSheetId(const QSRangeSpec& range) {
+    const QSGenericRange<int> resolved = ResolveRange(range);
+    const QSGenericRange<int> selection = GetSelection();
+    PgEngineRecordLock rec(GetRozavRef());
+    const int64_t start = std::clamp<int64_t>(resolved.start, 0, rec->text_size);
+    const int64_t end = std::clamp<int64_t>(resolved.end, start, rec->text_size);
+    int64_t styleId = -1;
+    if (resolved.IsCaret() && selection.IsCaret() && resolved.start == selection.start) {
+        style_info insert;
+        PgEngineGetRecord(rec->style_table, rec->insert_style, &insert);
+        styleId = insert.style_sheet_id;
+    } else {
+        styleId = PgEngineStyleAt(rec.Get(), start)->style_sheet_id;
+        PgEngineUnlockMemory(rec->style_table);
+    }
+    const int64_t parId = PgEngineParInfoAt(rec.Get(), start)->style_sheet_id;
+    PgEngineUnlockMemory(rec->par_table);
+
+    // One style when every style run of the range uses the same record.
+    int64_t first = 0;
+    PgEngineStyleRunAt(rec.Get(), start, &first);
+    PgEngineUnlockMemory(rec->style_runs);
+    bool single = true;
+    {
+        PgEngineLocked<run_record> runs(rec->style_runs);
+        const uint16_t index = runs[first].index;
+        for (int64_t i = first + 1; i < runs.Count() && runs[i].offset < end; ++i)
+            single = single && runs[i].index == index;
+    }
+    return QSStyleSheetID(static_cast<int>(std::llabs(styleId)),
+                          static_cast<int>(std::llabs(parId)), single);
+}
+
+void QSRozavText::GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
+                                           bool redefine) {
+    if (mLinkedText)
+        mLinkedText->GetStyleSheetForFontSpec(font, paragraph, redefine);
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    QSGraphics graphics = MakeGraphics();
+    const int savedScale = graphics.GetScale();
+    graphics.SetScale(kUnscaled);
+    const int lineHeight = graphics.GetFontMetrics(font).GetHeight();
+    mem_reference record = GetRozavRef();
+    const engine_globals& globals = *PgEngineGetRecordGlobals(record);
+
+    font_record fontRecord = globals.default_font;
+    SetFontNameOf(fontRecord, MappedFontName(font.GetName()));
+    fontRecord.font_words[0] |= kFontNameGiven;
+
+    style_info style = globals.default_style;
+    style.point = int64_t(font.GetSize()) << 16;
+    const int16_t custom = style.styles[kCustomStyleEntry];
+    // The 32-bit style widened with its sign, so that the last entries follow bit 31.
+    PgEngineBitsToStyleEntries(uint64_t(int64_t(int32_t(font.GetStyle()))), &style);
+    style.styles[kCustomStyleEntry] = custom;
+    style.fg_color = ToRozavColor(font.GetTextColor());
+    style.bk_color = ToRozavColor(font.GetBackgroundColor());
+
+    par_info format = globals.default_par;
+    format.justification = static_cast<int16_t>(paragraph.GetAlignment());
+    format.spacing = paragraph.GetSpacing();
+    format.left_indent = paragraph.GetLeftIndent();
+    format.right_indent = GetAreaWidth() - paragraph.GetRightIndent();
+    format.first_indent = paragraph.GetFirstIndent();
+    Leading(format) = paragraph.GetLeading();
+    format.space_before = int64_t(paragraph.GetSpaceBefore()) * lineHeight;
+    format.par_flags = static_cast<uint16_t>((format.par_flags & ~kNewPageFlag) |
+                                             (paragraph.GetNewPage() ? kNewPageFlag : 0));
+
+    const QSStyleSheetID id = paragraph.GetStyleSheetID();
+    if (id.IsEmpty()) {
+        const int64_t styleId = PgEngineAddNamedStyle(record, &style, &fontRecord);
+        const int64_t parId = PgEngineAddNamedParInfo(record, &format);
+        paragraph.SetStyleSheetID(
+            QSStyleSheetID(static_cast<int>(styleId), static_cast<int>(parId), true));
+    } else {
+        if (redefine) {
+            PgEngineChangeNamedStyle(record, id.GetStyleID(), &style, &fontRecord, kNoDraw);
+            style_info defined;
+            if (PgEngineGetNamedStyle(record, id.GetStyleID(), &defined) &&
+                defined.ascent + defined.descent > 0)
+                format.space_before =
+                    int64_t(paragraph.GetSpaceBefore()) * (defined.ascent + defined.descent);
+        }
+        PgEngineChangeNamedParInfo(record, std::abs(id.GetParagraphStyleID()), &format,
+                                   RedrawMode());
+    }
+    graphics.SetScale(savedScale);
+    PostNotification(QSNotificationNames::kParagraphStyleChanged);
+    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+}
+
+void QSRozavText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
+    PrepareDrawing();
+    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    const select_pair asked{pair.first, pair.second};
+    const int64_t mode = RedrawMode();
+    NotifyDocModified(kFormatChangedCode);
+    PgEngineApplyNamedStyle(GetRozavRef(), &asked, std::abs(id.GetStyleID()), mode);
+    NotifyDocModified(kFormatChangedCode);
+    PgEngineApplyNamedParInfo(GetRozavRef(), &asked, std::abs(id.GetParagraphStyleID()), mode);
+    PostNotification(QSNotificationNames::kParagraphStyleIdChanged);
+}

@@ -1,0 +1,232 @@
+#include "enginetext/text/QSRozavTextScroller.h"
+
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/record/PgEngineRecord.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/bridge/QSRozavPendingEngine.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+
+#include <algorithm>
+
+namespace {
+
+// The drawing mode that places without drawing.
+constexpr int64_t kPlaceMode = 5;
+
+// Unit codes 1-6 as the engine's scroll verbs: a unit back or on, a page back or on, the
+// start, the end.
+int64_t VerbOfUnitCode(int code) {
+    static constexpr int64_t kVerbs[] = {-1, 1, -2, 2, 3, 4};
+    return code >= 1 && code <= 6 ? kVerbs[code - 1] : 0;
+}
+
+// The least move of a span [low, high) into [targetLow, targetHigh).
+int LeastMove(int low, int high, int targetLow, int targetHigh) {
+    if (low < targetLow)
+        return targetLow - low;
+    if (high > targetHigh)
+        return targetHigh - high;
+    return 0;
+}
+
+} // namespace
+
+QSRozavTextScroller::QSRozavTextScroller(QSRozavText& text, bool observe)
+    : mText(text), mObserving(observe) {
+    if (mObserving)
+        QSNotificationCenter::Instance().AddObserver(
+            this, QSNotificationNames::kCheckMaxScrollChanged, mText.AsSubject());
+}
+
+QSRozavTextScroller::~QSRozavTextScroller() {
+    if (!mObserving)
+        return;
+    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+        center->RemoveObserver(this, std::string());
+}
+
+void QSRozavTextScroller::ScrollToSelection() {
+    mPending = false;
+    QSPendingScrollToOffset(mText.GetRozavRef(), mText.GetSelection().start, 0, 0, false,
+                            mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+}
+
+void QSRozavTextScroller::ScrollCaretIntoView() {
+    if (!mAutoScrollEnabled)
+        return;
+    const int caret = mText.ResolvePosition(qs::textinterface::range::CARET);
+    const QSGenericPoint<int> before = GetScrollPosition();
+    bool scrolled = false;
+    {
+        StSuspendTextDrawing suspension(mText, false);
+        scrolled = QSPendingScrollToOffset(mText.GetRozavRef(), caret, 0, 1, false,
+                                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+    }
+    if (!scrolled)
+        return;
+    mText.ScrollTowardsPoint(before);
+    mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
+}
+
+QSGenericRect<int> QSRozavTextScroller::GetViewArea() {
+    const QSGenericRect<int> surface = mText.GetPaintSurface().GetBounds();
+    if (!surface.IsEmpty())
+        return ScaleRozavRect(mText.GetRozavRef(), surface);
+    // Not shown: the engine's own visible area stands in for the view.
+    rectangle visible;
+    PgEngineGetShapeBounds(PgEngineRecordLock(mText.GetRozavRef())->visible_area, &visible);
+    return FromRozavRect(visible);
+}
+
+int QSRozavTextScroller::PlacementStep(int mode, const QSGenericRect<int>& view,
+                                       const QSGenericRect<int>& range, int* horizontal) {
+    const int inset = view.height / 8;
+    QSGenericRect<int> target(view.x, view.y + inset, view.width, view.height - 2 * inset);
+    if (range.x <= view.x || range.GetRight() >= view.GetRight())
+        target = QSGenericRect<int>(target.x + view.width / 4, target.y,
+                                    target.width - 2 * (view.width / 4), target.height);
+    *horizontal = 0;
+    switch (mode) {
+    case 1:
+        return target.y + target.height / 3 - range.y;
+    case 4:
+        return target.y - range.y;
+    case 3:
+        *horizontal = LeastMove(range.x, range.GetRight(), target.x, target.GetRight());
+        return LeastMove(range.y, range.GetBottom(), target.y, target.GetBottom());
+    default:
+        return view.y - range.y;
+    }
+}
+
+void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
+    const int64_t drawMode = mText.EffectiveDrawMode(kPlaceMode);
+    {
+        const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(),
+                                    mText.EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
+        const QSGenericRange<int> resolved = mText.ResolveRange(range);
+        const QSGenericRect<int> view = GetViewArea();
+        if (mode == 2) {
+            QSPendingScrollToOffset(mText.GetRozavRef(), resolved.start, view.width / 3,
+                                    view.height / 3, false, drawMode);
+        } else {
+            const QSGenericRect<int> character =
+                mText.GetCharRectAt(QSPositionSpec(resolved.start));
+            if (mode != 0 && mode != 1 && mode != 4 &&
+                QSGenericRect<int>::Contains(view, character))
+                return;
+            int horizontal = 0;
+            const int vertical = PlacementStep(mode, view, character, &horizontal);
+            QSPendingScrollByPixels(mText.GetRozavRef(), horizontal, vertical, drawMode);
+        }
+    }
+    mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
+}
+
+void QSRozavTextScroller::ScrollByUnits(int horizontal, int vertical) {
+    QSPendingScrollByVerbs(mText.GetRozavRef(), VerbOfUnitCode(horizontal),
+                           VerbOfUnitCode(vertical),
+                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+}
+
+void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
+    {
+        StSuspendTextDrawing suspension(mText, true);
+        QSPendingScrollByPixels(mText.GetRozavRef(), horizontal, vertical,
+                                mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+    }
+    mText.Invalidate(QSRozavText::kScrollReason, false);
+}
+
+void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
+                                              const QSRangeSpec& range) {
+    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(),
+                                mText.EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
+    const QSPaintSurface surface = mText.GetPaintSurface();
+    const auto toPane = [&surface](const QSGenericRect<int>& r) {
+        const QSGenericPoint<int> topLeft = surface.ViewToWindow({r.x, r.y});
+        const QSGenericPoint<int> bottomRight = surface.ViewToWindow({r.GetRight(), r.GetBottom()});
+        return QSGenericRect<int>(topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                                  bottomRight.y - topLeft.y);
+    };
+    const QSGenericRect<int> view = toPane(surface.GetBounds());
+    const QSGenericRange<int> resolved = mText.ResolveRange(range);
+    const int above = std::max(rect.y - view.y, 0);
+    const int below = std::max(view.GetBottom() - rect.GetBottom(), 0);
+    const QSGenericRect<int> line =
+        toPane(mText.GetLineRect(true, true, QSPositionSpec(resolved.start)));
+
+    if (QSGenericRect<int>::Contains(view, line) && !QSGenericRect<int>::Intersects(line, rect))
+        return;
+    int step = 0;
+    if (above > below) {
+        if (!(view.y < line.y && line.y < rect.y - above / 6))
+            step = above / 3 + view.y - line.y;
+    } else if (!(rect.GetBottom() < line.y && line.y < view.GetBottom() - below / 6)) {
+        step = below / 3 + rect.GetBottom() - line.y;
+    }
+    if (step != 0) {
+        const QSGenericRect<int> engineStep =
+            UnscaleRozavRect(mText.GetRozavRef(), QSGenericRect<int>(0, 0, 0, step));
+        QSPendingScrollByPixels(mText.GetRozavRef(), 0, engineStep.height,
+                                mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+    }
+    mText.Invalidate(QSRozavText::kScrollReason, false);
+}
+
+QSGenericPoint<int> QSRozavTextScroller::GetScrollPosition() {
+    co_ordinate position;
+    QSPendingGetScrollPosition(mText.GetRozavRef(), &position);
+    return FromRozavPoint(position);
+}
+
+void QSRozavTextScroller::ScrollTo(const QSGenericPoint<int>& position) {
+    {
+        StSuspendTextDrawing suspension(mText, true);
+        SetScrollPosition(position);
+        mText.Invalidate(QSRozavText::kScrollReason, false);
+    }
+    mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
+}
+
+void QSRozavTextScroller::SetScrollPosition(const QSGenericPoint<int>& position) {
+    const QSGenericPoint<int> current = GetScrollPosition();
+    QSPendingScrollByPixels(mText.GetRozavRef(), current.x - position.x, current.y - position.y,
+                            mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+}
+
+QSGenericPoint<int> QSRozavTextScroller::GetMaxScrollPosition() {
+    int64_t h = 0;
+    int64_t v = 0;
+    QSPendingGetMaxScroll(mText.GetRozavRef(), &h, &v);
+    return {static_cast<int>(h), static_cast<int>(v)};
+}
+
+int QSRozavTextScroller::GetScrollUnitH() {
+    int16_t unit = 0;
+    QSPendingGetScrollParams(mText.GetRozavRef(), nullptr, nullptr, &unit, nullptr);
+    return unit;
+}
+
+int QSRozavTextScroller::GetScrollUnitV() {
+    int16_t unit = 0;
+    QSPendingGetScrollParams(mText.GetRozavRef(), nullptr, &unit, nullptr, nullptr);
+    return unit;
+}
+
+void QSRozavTextScroller::Notify(const QSNotification& notification) {
+    if (notification.GetName() == QSNotificationNames::kCheckMaxScrollChanged)
+        CheckScrollLimits();
+}
+
+void QSRozavTextScroller::CheckScrollLimits() {
+    if (QSPendingClampScrollPosition(mText.GetRozavRef(),
+                                     mText.EffectiveDrawMode(QSRozavText::kDrawNow)))
+        mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
+}

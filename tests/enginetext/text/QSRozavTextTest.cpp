@@ -1,0 +1,224 @@
+#include "enginetext/text/QSRozavText.h"
+
+#include "EngineTextFixture.h"
+#include "core/base/QSException.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSThemes.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "engine/record/PgEngineRecordLife.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/QSTextEvent.h"
+#include "text/textinterface/QSTextEventTarget.h"
+
+#include <gtest/gtest.h>
+
+using namespace qs::test;
+namespace names = QSNotificationNames;
+
+namespace {
+
+class CollectingTarget : public QSTextEventTarget {
+public:
+    void HandleTextEvent(const QSTextEvent& event) override {
+        mReasons.push_back(event.GetReasons());
+    }
+    std::vector<int> mReasons;
+};
+
+// A text whose drawing only counts, and which can be given a linked copy.
+class CountingText : public QSRozavText {
+public:
+    using QSRozavText::QSRozavText;
+    using QSRozavText::SetLinkedText;
+    void Draw() override { ++mDraws; }
+    int mDraws = 0;
+};
+
+} // namespace
+
+using QSRozavTextTest = EngineTextTest;
+
+TEST_F(QSRozavTextTest, ANewTextIsEmptyQuietAndItsOwn) {
+    NotificationRecorder recorder({names::kTextChanged, names::kFontChanged,
+                                   names::kSelectionChanged, names::kCheckMaxScrollChanged});
+    const std::shared_ptr<QSRozavText> text = NewText();
+    const std::shared_ptr<QSRozavText> other = NewText();
+    EXPECT_TRUE(recorder.mSeen.empty());
+    EXPECT_EQ(text->GetTextLength(), 0);
+    EXPECT_EQ(text->GetEffectiveRozavRef(), text->GetRozavRef());
+    EXPECT_NE(text->GetUUID(), other->GetUUID());
+    EXPECT_EQ(QSRozavWrapper::GetOwner(text->GetRozavRef()), text.get());
+    // The drop types a text accepts, in their order.
+    EXPECT_EQ(text->GetAcceptedDropTypes(),
+              (std::vector<std::string>{"com.quillstone.scrap.rozav", "text/uri-list", "public.rtf",
+                                        "public.utf8-plain-text"}));
+    // Trailing blanks, line counting and the paragraph-end handling on every owned record.
+    EXPECT_EQ(PgEngineGetAttributes(text->GetRozavRef()) & 0x1120, 0x1120u);
+}
+
+TEST_F(QSRozavTextTest, ABorrowedRecordKeepsItsSettings) {
+    mem_reference record = PgEngineNewRecord(&QKRozavDependancyMgr::Globals(), kPgDefaultPort,
+                                             nullptr, nullptr, nullptr, 0);
+    const uint64_t attributes = PgEngineGetAttributes(record);
+    {
+        QSRozavText text(record, true, nullptr, nullptr, nullptr, false);
+        EXPECT_EQ(PgEngineGetAttributes(record), attributes);
+        EXPECT_EQ(QSRozavWrapper::GetOwner(record), nullptr);
+    }
+    EXPECT_EQ(PgEngineGetAttributes(record), attributes);
+    PgEngineDisposeRecord(record);
+}
+
+TEST_F(QSRozavTextTest, CopyingWaitsForThePackedEngineData) {
+    const std::shared_ptr<QSRozavText> source = NewText();
+    EXPECT_THROW(QSRozavText(*source, true), QSException);
+}
+
+TEST_F(QSRozavTextTest, TheLinkedTextAnswersLayoutUntilItIsCleared) {
+    CountingText text(nullptr, nullptr, nullptr, true);
+    const std::shared_ptr<QSRozavText> copy = NewText();
+    text.SetLinkedText(copy);
+    EXPECT_EQ(text.GetEffectiveRozavRef(), copy->GetRozavRef());
+
+    text.InsertText("INT. HOUSE", qs::textinterface::range::DOCUMENT, false, false);
+    EXPECT_EQ(copy->GetText(qs::textinterface::range::DOCUMENT, 0), "INT. HOUSE");
+
+    text.ClearLinkedText();
+    EXPECT_EQ(text.GetEffectiveRozavRef(), text.GetRozavRef());
+    text.InsertText(" - DAY", QSRangeSpec(text.GetTextLength()), false, false);
+    EXPECT_EQ(text.GetText(qs::textinterface::range::DOCUMENT, 0), "INT. HOUSE - DAY");
+    EXPECT_EQ(copy->GetText(qs::textinterface::range::DOCUMENT, 0), "INT. HOUSE");
+}
+
+TEST_F(QSRozavTextTest, OnlyTheLastResumeInADrawingPassDraws) {
+    CountingText text(nullptr, nullptr, nullptr, true);
+    CountingDrawPrepMgr pane;
+    text.SetDrawPrepMgr(&pane);
+    const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
+
+    text.SuspendDrawing();
+    text.SuspendDrawing();
+    text.ResumeDrawing(true);
+    EXPECT_TRUE(text.IsDrawingSuspended());
+    EXPECT_EQ(text.mDraws, 0);
+    text.ResumeDrawing(true);
+    EXPECT_FALSE(text.IsDrawingSuspended());
+    EXPECT_EQ(text.mDraws, 1);
+
+    // At 0 the counter stays at 0, and a resume without redraw draws nothing.
+    text.ResumeDrawing(false);
+    EXPECT_FALSE(text.IsDrawingSuspended());
+    EXPECT_EQ(text.mDraws, 1);
+    EXPECT_EQ(text.EffectiveDrawMode(5), 5);
+    text.SuspendDrawing();
+    EXPECT_EQ(text.EffectiveDrawMode(5), 0);
+}
+
+TEST_F(QSRozavTextTest, NoDrawingWithoutADrawingPassOrAPane) {
+    CountingText text(nullptr, nullptr, nullptr, true);
+    text.SuspendDrawing();
+    text.ResumeDrawing(true);
+    CountingDrawPrepMgr pane;
+    text.SetDrawPrepMgr(&pane);
+    text.SuspendDrawing();
+    text.ResumeDrawing(true);
+    EXPECT_EQ(text.mDraws, 0);
+}
+
+TEST_F(QSRozavTextTest, InvalidationGoesToTheEventTarget) {
+    // A text that nobody shows keeps nothing pending.
+    const std::shared_ptr<QSRozavText> hidden = NewText();
+    hidden->Invalidate(QSRozavText::kTextChangedReason, true);
+
+    CollectingTarget target;
+    QSRozavText text(nullptr, &target, nullptr, true);
+    text.Invalidate(QSRozavText::kTextChangedReason, false);
+    text.Invalidate(QSRozavText::kAppearanceReason, false);
+    EXPECT_TRUE(target.mReasons.empty());
+    text.Invalidate(QSRozavText::kSelectionReason, true);
+    EXPECT_EQ(target.mReasons, std::vector<int>{7});
+
+    text.Invalidate(QSRozavText::kTextChangedReason, false);
+    text.SetInitialised(false);
+    text.Invalidate(QSRozavText::kScrollReason, true);
+    text.SetInitialised(true);
+    text.Invalidate(QSRozavText::kScrollReason, true);
+    EXPECT_EQ(target.mReasons, (std::vector<int>{7, 8}));
+}
+
+TEST_F(QSRozavTextTest, ANotificationCarriesTheTextInterface) {
+    const std::shared_ptr<QSRozavText> text = NewText();
+    NotificationRecorder recorder({names::kTextChanged, names::kAppearanceChanged});
+    text->SetScaling(1250);
+    text->InsertText("abc", qs::textinterface::range::DOCUMENT, false, false);
+    text->DeleteText(QSRangeSpec(0, 1), 0);
+    ASSERT_EQ(recorder.mSeen,
+              (std::vector<std::string>{names::kAppearanceChanged, names::kTextChanged}));
+    const QSTextInterface* interface = text.get();
+    for (QSSubject* subject : recorder.mSubjects)
+        EXPECT_EQ(subject, static_cast<const QSSubject*>(interface));
+    EXPECT_EQ(text->GetScaling(), 1250);
+}
+
+TEST_F(QSRozavTextTest, EditsRecordNoUndoStepUntilEngineTextUndoExists) {
+    QSUndoMgr undo;
+    QSRozavText text(&undo, nullptr, nullptr, true);
+    EXPECT_EQ(text.MakeUndo(1), nullptr);
+    text.TypeText("typed");
+    text.DeleteText(QSRangeSpec(0, 2), 0);
+    EXPECT_EQ(text.GetText(qs::textinterface::range::DOCUMENT, 0), "ped");
+    EXPECT_FALSE(undo.CanUndo());
+    EXPECT_FALSE(undo.IsRecording());
+}
+
+TEST_F(QSRozavTextTest, ColoursReachTheEngineWithTheThemeColours) {
+    const std::shared_ptr<QSRozavText> text = NewText();
+    const color_value before = PgEngineGetDefaultTextColor(text->GetRozavRef());
+    text->SetForegroundColor(QSColor(0x1111, 0x2222, 0x3333));
+    EXPECT_EQ(text->GetForegroundColor(), QSColor(0x1111, 0x2222, 0x3333));
+    EXPECT_EQ(PgEngineGetDefaultTextColor(text->GetRozavRef()).red, before.red);
+
+    text->SetBackgroundColor(QSColor(0x4444, 0x5555, 0x6666));
+    EXPECT_EQ(text->GetBackgroundColor(), QSColor(0x4444, 0x5555, 0x6666));
+    const std::string theme = QSThemes::Instance().GetCurrentThemeName();
+    EXPECT_EQ(text->ApplyTheme(theme), theme);
+    EXPECT_EQ(QSThemes::Instance().GetCurrentThemeName(), theme);
+    EXPECT_EQ(PgEngineGetDefaultTextColor(text->GetRozavRef()).red, 0x1111);
+    const color_value restore = before;
+    PgEngineSetDefaultTextColor(text->GetRozavRef(), &restore);
+
+    EXPECT_EQ(text->GetInvisiblesColor(), QSColor(0x8888, 0x8888, 0x8888));
+}
+
+TEST_F(QSRozavTextTest, SwitchesAreBitsOfTheEngineAttributes) {
+    const std::shared_ptr<QSRozavText> text = NewText();
+    mem_reference record = text->GetRozavRef();
+    const uint64_t others = PgEngineGetAttributes(record);
+    text->SetLineBreakVisible(false);
+    EXPECT_EQ(PgEngineGetAttributes(record), others | 0x4000000);
+    text->SetLineBreakVisible(true);
+    EXPECT_EQ(PgEngineGetAttributes(record), others);
+
+    EXPECT_FALSE(text->AreSmartQuotesOn());
+    text->SetSmartQuotes(true);
+    EXPECT_TRUE(text->AreSmartQuotesOn());
+    EXPECT_EQ(PgEngineGetAttributes(record), others | 0x800);
+    text->SetSmartQuotes(false);
+
+    text->SetShowInvisibles(true);
+    EXPECT_TRUE(text->AreInvisiblesShown());
+    text->SetSampleTextMode(true);
+    EXPECT_EQ(PgEngineGetAttributes(record), others | 0x80 | 0x8);
+}
+
+TEST_F(QSRozavTextTest, TheGraphicsComeFromTheEngineGraphicsFactory) {
+    const std::shared_ptr<QSRozavText> text = NewText();
+    mLog.clear();
+    QSGraphics graphics = text->MakeGraphics();
+    EXPECT_EQ(mLog, std::vector<std::string>{"rozav graphics"});
+    EXPECT_NE(dynamic_cast<QSRozavGraphicsImp*>(graphics.GetImp()), nullptr);
+}
