@@ -101,6 +101,10 @@ void QSPendingSetFontByName(mem_reference record, const font_record& font, const
         return;
     }
     const int64_t index = PgEngineFindOrAddFont(rec.Get(), &named);
+    if (index < 0) {
+        PgEngineDisposeIfAny(list);
+        return;
+    }
     pg_change_state state{rec.Get(), false, 0, reinterpret_cast<void*>(intptr_t(index))};
     {
         PgEngineLocked<select_pair> ranges(list);

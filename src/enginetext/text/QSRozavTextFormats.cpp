@@ -113,11 +113,12 @@ bool QSRozavText::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range
         NotifyDocModified(kFormatChangedCode);
     }
     const QSFontDesc current = GetFontSpec(fixed);
+    // A range that ends inside its first run lies in one run: only what differs is written.
     bool severalRuns = false;
     {
         QSRozavStyleWalker walker(*this, fixed, true);
         const QSRozavStyleRun first = walker.NextRun();
-        severalRuns = first.IsValid() && resolved.end != first.GetRunEnd();
+        severalRuns = first.IsValid() && resolved.end > first.GetRunEnd();
     }
     const int16_t mode = static_cast<int16_t>(RedrawMode());
     QSEmbedWalker walker(*this);

@@ -96,7 +96,9 @@ void QSRozavText::VisitRanges(QSDirection direction, QSGenericRange<int> range,
         if (atEnd.start == position && atEnd.end == extended.end)
             visitor(atEnd);
     } else if (direction == QSDirection::kBackward) {
-        int position = extended.end;
+        // From the range holding the last unit: the range made at the end itself would be the
+        // one that follows.
+        int position = extended.end - 1;
         while (position > extended.start) {
             const QSGenericRange<int> made = maker(QSPositionSpec(position));
             if (visitor(made) == kVisitStop)

@@ -1,0 +1,194 @@
+#include "enginetext/text/QSRozavText.h"
+
+#include "EngineTextFixture.h"
+#include "core/notify/QSNotificationNames.h"
+#include "engine/styles/PgEngineNamedStyles.h"
+#include "engine/styles/PgEngineRuns.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qs::test;
+namespace range = qs::textinterface::range;
+namespace names = QSNotificationNames;
+
+// A heading in 12-point plain text, then action with a bold, 14-point middle: two styles.
+class QSRozavTextFormatsTest : public EngineTextTest {
+protected:
+    void SetUp() override {
+        mText = NewText();
+        mText->SetPageAreaBounds({0, 0, 612, 792});
+        mText->InsertText("INT. HOUSE\rBob enters.\rBOB\rHi.", range::DOCUMENT, false, false);
+        QSFontDesc bold = QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold));
+        bold.SetSize(14);
+        mText->ApplyFontSpec(bold, QSRangeSpec(15, 21), false);
+    }
+    std::shared_ptr<QSRozavText> mText;
+};
+
+TEST_F(QSRozavTextFormatsTest, ReadingMarksOnlyWhatIsUniform) {
+    const QSFontDesc plain = mText->GetFontSpec(QSRangeSpec(0, 10));
+    EXPECT_TRUE(plain.IsSizeValid());
+    EXPECT_EQ(plain.GetSize(), 12);
+    EXPECT_EQ(plain.GetValidStyleMask(), QSFontSpec::kAllStyles);
+    EXPECT_EQ(plain.GetStyle(), 0u);
+
+    const QSFontDesc mixed = mText->GetFontSpec(QSRangeSpec(11, 21));
+    EXPECT_FALSE(mixed.IsSizeValid());
+    EXPECT_FALSE(mixed.GetValidStyleMask() & QSFontSpec::kBold);
+    EXPECT_TRUE(mixed.GetValidStyleMask() & QSFontSpec::kItalic);
+    EXPECT_TRUE(mixed.IsFontValid());
+    EXPECT_TRUE(mixed.IsTextColorValid());
+}
+
+TEST_F(QSRozavTextFormatsTest, ApplyingChangesOnlyTheValidAttributes) {
+    struct Case {
+        const char* name;
+        std::function<QSFontDesc()> make;
+        std::function<void(const QSFontDesc&)> check;
+    };
+    const Case cases[] = {
+        {"size", [] { return QSFontDesc::MakeSize(-18); },
+         [](const QSFontDesc& d) {
+             EXPECT_TRUE(d.IsSizeValid());
+             EXPECT_EQ(d.GetSize(), 18);
+             EXPECT_FALSE(d.GetValidStyleMask() & QSFontSpec::kBold);
+         }},
+        {"italic on, bold kept", [] { return QSFontDesc::MakeAddStyle(int(QSFontSpec::kItalic)); },
+         [](const QSFontDesc& d) {
+             EXPECT_TRUE(d.GetStyle() & QSFontSpec::kItalic);
+             EXPECT_TRUE(d.GetValidStyleMask() & QSFontSpec::kItalic);
+             EXPECT_FALSE(d.GetValidStyleMask() & QSFontSpec::kBold);
+             EXPECT_FALSE(d.IsSizeValid());
+         }},
+        {"exact style", [] { return QSFontDesc::MakeExactStyle(int(QSFontSpec::kUnderline)); },
+         [](const QSFontDesc& d) {
+             EXPECT_EQ(d.GetStyle(), QSFontSpec::kUnderline);
+             EXPECT_EQ(d.GetValidStyleMask(), QSFontSpec::kAllStyles);
+         }},
+        {"text colour", [] { return QSFontDesc::MakeTextColor(QSColor(0xFFFF, 0, 0)); },
+         [](const QSFontDesc& d) {
+             EXPECT_TRUE(d.IsTextColorValid());
+             EXPECT_EQ(d.GetTextColor(), QSColor(0xFFFF, 0, 0));
+         }},
+        {"revision and tag",
+         [] {
+             QSFontDesc d = QSFontDesc::MakeCustomStyle(3);
+             d.SetTagNumber(7);
+             return d;
+         },
+         [](const QSFontDesc& d) {
+             EXPECT_EQ(d.GetCustomStyle(), 3);
+             EXPECT_EQ(d.GetTagNumber(), 7);
+             EXPECT_TRUE(d.IsCustomStyleValid() && d.IsTagNumberValid());
+         }},
+        {"font name", [] { return QSFontDesc::MakeFontName("Courier Quillstone"); },
+         [](const QSFontDesc& d) {
+             EXPECT_TRUE(d.IsFontValid());
+             EXPECT_EQ(d.GetName(), "Courier Quillstone");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const QSFontDesc heading = mText->GetFontSpec(QSRangeSpec(0, 10));
+        EXPECT_TRUE(mText->ApplyFontSpec(c.make(), QSRangeSpec(11, 21), false));
+        c.check(mText->GetFontSpec(QSRangeSpec(11, 21)));
+        // Outside the range nothing changed.
+        EXPECT_EQ(mText->GetFontSpec(QSRangeSpec(0, 10)), heading);
+    }
+}
+
+TEST_F(QSRozavTextFormatsTest, AnApplicationThatChangesNothingPostsNothing) {
+    NotificationRecorder recorder({names::kFontChanged, names::kTextChanged});
+    EXPECT_FALSE(mText->ApplyFontSpec(QSFontDesc(), QSRangeSpec(0, 10), true));
+    // Inside one run, an equal value is not written again.
+    EXPECT_FALSE(mText->ApplyFontSpec(QSFontDesc::MakeSize(12), QSRangeSpec(2, 5), true));
+    EXPECT_TRUE(recorder.mSeen.empty());
+    EXPECT_TRUE(mText->ApplyFontSpec(QSFontDesc::MakeSize(13), QSRangeSpec(2, 5), true));
+    EXPECT_EQ(recorder.mSeen, (std::vector<std::string>{names::kFontChanged, names::kTextChanged}));
+}
+
+TEST_F(QSRozavTextFormatsTest, ParagraphFormatsReadBackWithTheirFlags) {
+    struct Case {
+        const char* name;
+        QSParagraphDesc desc;
+        std::function<void(const QSParagraphDesc&)> check;
+    };
+    const Case cases[] = {
+        {"indents, the right one from the left edge", QSParagraphDesc::MakeIndents(18, 108, 540),
+         [](const QSParagraphDesc& d) {
+             EXPECT_EQ(d.GetFirstIndent(), 18);
+             EXPECT_EQ(d.GetLeftIndent(), 108);
+             EXPECT_EQ(d.GetRightIndent(), 540);
+             EXPECT_TRUE(d.IsRightIndentValid());
+         }},
+        {"spacing and alignment",
+         [] {
+             QSParagraphDesc d = QSParagraphDesc::MakeSpacing(QSParagraphSpec::kDoubleSpacing);
+             d.SetAlignment(QSParagraphSpec::kAlignCenter);
+             return d;
+         }(),
+         [](const QSParagraphDesc& d) {
+             EXPECT_EQ(d.GetSpacing(), QSParagraphSpec::kDoubleSpacing);
+             EXPECT_EQ(d.GetAlignment(), QSParagraphSpec::kAlignCenter);
+             EXPECT_TRUE(d.IsSpacingValid() && d.IsAlignmentValid());
+         }},
+        {"space before and a new page",
+         [] {
+             QSParagraphDesc d = QSParagraphDesc::MakeSpaceBefore(24);
+             d.SetNewPage(true);
+             return d;
+         }(),
+         [](const QSParagraphDesc& d) {
+             EXPECT_EQ(d.GetSpaceBefore(), 24);
+             EXPECT_TRUE(d.GetNewPage());
+             EXPECT_TRUE(d.IsPageBreakValid());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // The heading and the action.
+        mText->SetParagraphSpec(c.desc, QSRangeSpec(0, 15));
+        c.check(mText->GetParagraphSpec(QSRangeSpec(0, 15)));
+        // The format of the heading alone differs from the last paragraph's.
+        const QSParagraphDesc both = mText->GetParagraphSpec(QSRangeSpec(5, 28));
+        EXPECT_FALSE(both.IsLeftIndentValid() && both.IsSpacingValid() &&
+                     both.IsSpaceBeforeValid());
+    }
+}
+
+TEST_F(QSRozavTextFormatsTest, StyleSheetsAreDefinedOnceAndRedefinedInPlace) {
+    const QSFontSpec font("Courier Quillstone", 12, int(QSFontSpec::kBold), QSColor::Black(),
+                          QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
+    QSParagraphSpec paragraph(QSStyleSheetID(), 0, 108, 540, 1, 0, 0, false, 0);
+    NotificationRecorder recorder({names::kParagraphStyleChanged, names::kParagraphStyleIdChanged});
+    mText->GetStyleSheetForFontSpec(font, paragraph, false);
+    const QSStyleSheetID id = paragraph.GetStyleSheetID();
+    EXPECT_FALSE(id.IsEmpty());
+    EXPECT_TRUE(id.IsConsistent());
+    const int64_t styles = PgEngineCountNamedStyles(mText->GetRozavRef());
+    par_info defined;
+    ASSERT_TRUE(PgEngineGetNamedParInfo(mText->GetRozavRef(), id.GetParagraphStyleID(), &defined));
+    // One line of space before, in the font's line height.
+    EXPECT_EQ(defined.space_before, 12);
+
+    mText->GetStyleSheetForFontSpec(font, paragraph, true);
+    EXPECT_EQ(paragraph.GetStyleSheetID().GetStyleID(), id.GetStyleID());
+    EXPECT_EQ(PgEngineCountNamedStyles(mText->GetRozavRef()), styles);
+
+    mText->ApplyStyleSheet(id, QSRangeSpec(23, 27));
+    const QSStyleSheetID applied = mText->GetStyleSheetId(QSRangeSpec(23, 26));
+    EXPECT_EQ(applied.GetStyleID(), id.GetStyleID());
+    EXPECT_EQ(applied.GetParagraphStyleID(), id.GetParagraphStyleID());
+    EXPECT_TRUE(applied.IsConsistent());
+    EXPECT_FALSE(mText->GetStyleSheetId(QSRangeSpec(20, 26)).IsConsistent());
+    EXPECT_TRUE(mText->GetFontSpec(QSRangeSpec(23, 26)).GetStyle() & QSFontSpec::kBold);
+    EXPECT_EQ(mText->GetParagraphSpec(QSRangeSpec(24)).GetLeftIndent(), 108);
+    EXPECT_EQ(recorder.mSeen, (std::vector<std::string>{names::kParagraphStyleChanged,
+                                                        names::kParagraphStyleChanged,
+                                                        names::kParagraphStyleIdChanged}));
+}

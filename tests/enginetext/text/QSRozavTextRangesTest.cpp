@@ -1,0 +1,141 @@
+#include "enginetext/text/QSRozavText.h"
+
+#include "EngineTextFixture.h"
+#include "core/notify/QSNotificationNames.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+using namespace qs::test;
+using Range = QSGenericRange<int>;
+namespace range = qs::textinterface::range;
+
+class QSRozavTextRangesTest : public EngineTextTest {
+protected:
+    void SetUp() override {
+        mText = NewText();
+        // Paragraphs start at 0, 17, 38 and 42.
+        mText->InsertText("INT. HOUSE - DAY\rBob enters. He sits.\rBOB\rHi there.", range::DOCUMENT,
+                          false, false);
+    }
+    std::shared_ptr<QSRozavText> mText;
+};
+
+TEST_F(QSRozavTextRangesTest, SpecificationsResolveAgainstTheText) {
+    mText->SetSelection(QSRangeSpec(20, 30), false);
+    struct Case {
+        const char* name;
+        std::unique_ptr<QSRangeSpec> spec;
+        Range expected;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"selection", range::SELECTION.Clone(), {20, 30}});
+    cases.push_back({"document", range::DOCUMENT.Clone(), {0, 51}});
+    cases.push_back({"paragraph of the selection", range::PARAGRAPH.Clone(), {17, 38}});
+    cases.push_back({"its text", range::PARAGRAPH_TEXT.Clone(), {17, 37}});
+    cases.push_back({"the last paragraph has no return",
+                     std::make_unique<QSParagraphRangeSpec>(QSParagraphRangeSpec::kParagraphText,
+                                                            QSRangeSpec(45)),
+                     {42, 51}});
+    cases.push_back({"the sentence at an offset",
+                     std::make_unique<QSSentenceRangeSpec>(QSRangeSpec(32)),
+                     {29, 37}});
+    cases.push_back({"the end of the paragraph after the selection",
+                     std::make_unique<QSRangeSpecStartOrEnd>(1, range::PARAGRAPH),
+                     {38, 38}});
+    cases.push_back({"the start of a fixed range",
+                     std::make_unique<QSRangeSpecStartOrEnd>(0, QSRangeSpec(5, 9)),
+                     {5, 5}});
+    cases.push_back({"a page past the last", std::make_unique<QSPageRangeSpec>(3), {0, 51}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Range r = mText->ResolveRange(*c.spec);
+        EXPECT_EQ(r.start, c.expected.start);
+        EXPECT_EQ(r.end, c.expected.end);
+    }
+    EXPECT_EQ(mText->ResolvePosition(range::END_OF_SELECTION), 30);
+}
+
+TEST_F(QSRozavTextRangesTest, TheAnchorStaysWhereTheSelectionGrewFrom) {
+    mText->SetSelection(QSRangeSpec(20), false);
+    mText->SetSelection(QSRangeSpec(20, 25), false);
+    EXPECT_EQ(mText->GetSelection(), Range(20, 25));
+    EXPECT_EQ(mText->ResolvePosition(range::ANCHOR), 20);
+    EXPECT_EQ(mText->ResolvePosition(range::CARET), 25);
+    // Grown at its start, it keeps its end.
+    mText->SetSelection(QSRangeSpec(18, 25), false);
+    EXPECT_EQ(mText->GetSelection(), Range(18, 25));
+}
+
+TEST_F(QSRozavTextRangesTest, SettingTheSelectionTellsOfEveryMove) {
+    NotificationRecorder recorder({QSNotificationNames::kSelectionChanged});
+    mText->SetSelection(QSRangeSpec(3, 6), false);
+    mText->SetSelection(QSRangeSpec(3, 6), false);
+    EXPECT_EQ(recorder.mSeen.size(), 1u);
+    // A caret set where it is still counts as a move.
+    mText->SetSelection(QSRangeSpec(4), false);
+    mText->SetSelection(QSRangeSpec(4), false);
+    EXPECT_EQ(recorder.mSeen.size(), 3u);
+    mText->ReapplyCaret();
+    EXPECT_EQ(recorder.mSeen.size(), 4u);
+    EXPECT_EQ(mText->GetSelection(), Range(4, 4));
+}
+
+TEST_F(QSRozavTextRangesTest, ParagraphsAreVisitedWholeInEitherDirection) {
+    struct Case {
+        const char* name;
+        QSDirection direction;
+        Range range;
+        std::vector<Range> expected;
+    };
+    const Case cases[] = {
+        {"partial first and last", QSDirection::kForward, {20, 40}, {{17, 38}, {38, 42}}},
+        {"backward", QSDirection::kBackward, {20, 40}, {{38, 42}, {17, 38}}},
+        {"the whole text", QSDirection::kForward, {0, 51}, {{0, 17}, {17, 38}, {38, 42}, {42, 51}}},
+        {"backward to the start", QSDirection::kBackward, {0, 20}, {{17, 38}, {0, 17}}},
+        {"an empty range", QSDirection::kForward, {39, 39}, {{38, 42}}},
+        {"clamped", QSDirection::kForward, {45, 900}, {{42, 51}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Range> visited;
+        mText->VisitRangesInRange<QSParagraphRangeSpec>(c.direction, c.range, [&](const Range& r) {
+            visited.emplace_back(r.start, r.end);
+            return kVisitContinue;
+        });
+        EXPECT_EQ(visited, c.expected);
+    }
+}
+
+TEST_F(QSRozavTextRangesTest, VisitsStopWhenTheVisitorSaysSo) {
+    for (QSDirection direction : {QSDirection::kForward, QSDirection::kBackward}) {
+        int calls = 0;
+        mText->VisitRangesInRange<QSParagraphRangeSpec>(direction, {0, 51}, [&](const Range&) {
+            ++calls;
+            return kVisitStop;
+        });
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(QSRozavTextRangesTest, AnEmptyTextAndAFinalReturnHaveAnEmptyParagraph) {
+    const std::shared_ptr<QSRozavText> empty = NewText();
+    int visits = 0;
+    empty->VisitRangesInRange<QSParagraphRangeSpec>(QSDirection::kForward, {0, 0},
+                                                    [&](const Range& r) {
+                                                        EXPECT_EQ(r, Range(0, 0));
+                                                        ++visits;
+                                                        return kVisitContinue;
+                                                    });
+    EXPECT_EQ(visits, 1);
+
+    const std::shared_ptr<QSRozavText> ended = NewText();
+    ended->InsertText("A\r", range::DOCUMENT, false, false);
+    std::vector<Range> paragraphs;
+    ended->VisitRangesInRange<QSParagraphRangeSpec>(QSDirection::kForward, {0, 2},
+                                                    [&](const Range& r) {
+                                                        paragraphs.emplace_back(r.start, r.end);
+                                                        return kVisitContinue;
+                                                    });
+    EXPECT_EQ(paragraphs, (std::vector<Range>{{0, 2}, {2, 2}}));
+}
