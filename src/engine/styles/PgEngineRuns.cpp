@@ -381,7 +381,8 @@ void PgEngineUpdateInsertStyle(rozav_rec* rec) {
     int64_t offset = caret;
     if (offset > 0 && !(rec->hooks.par_boundary_hook && rec->hooks.par_boundary_hook(rec, nullptr)))
         --offset;
-    rec->insert_style = uint16_t(RunIndexAt(rec->style_runs, offset));
+    rec->insert_style = PgEngineFindRun(rec->style_runs, offset, nullptr)->index;
+    PgEngineUnlockMemory(rec->style_runs);
     style_info copy;
     PgEngineGetRecord(rec->style_table, rec->insert_style, &copy);
     if (!copy.procs.insert_proc || !copy.procs.insert_proc(rec, &copy, caret))

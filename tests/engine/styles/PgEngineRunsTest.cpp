@@ -185,3 +185,16 @@ TEST_F(PgEngineRunsTest, TextTypedAfterHiddenTextIsVisible) {
         return 0;
     });
 }
+
+TEST_F(PgEngineRunsTest, TheInsertionStyleIsTheRunsStyleNotItsPlaceInTheList) {
+    Insert(0, "abcdef");
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    Apply(1, 2, uint16_t(red));
+    ASSERT_EQ(Runs(), (RunList{{0, 0}, {1, 1}, {2, 0}, {8, 0}}));
+    // The run before the caret is the third in the list, and it has style 0.
+    PgEngineSetSelection(mRecord, 4, 4, 0, false);
+    Locked([](rozav_rec* rec) {
+        EXPECT_EQ(rec->insert_style, 0);
+        return 0;
+    });
+}
