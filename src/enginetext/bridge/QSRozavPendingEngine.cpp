@@ -27,6 +27,7 @@ int64_t QSPendingInsertText(mem_reference record, const uint16_t* units, int64_t
     }
     {
         PgEngineRecordLock rec(record);
+        PgEngineUpdateInsertStyle(rec.Get());
         PgEngineInsertInBlock(rec.Get(), units, count, offset, nullptr, 2);
     }
     PgEngineSetSelection(record, offset + count, offset + count, 0, false);
@@ -46,6 +47,7 @@ void QSPendingDeleteRange(mem_reference record, int64_t start, int64_t end, int6
                 break;
             remaining -= stop - start;
         }
+        PgEngineMergeRuns(rec.Get(), true, true);
     }
     PgEngineSetSelection(record, start, start, 0, false);
 }

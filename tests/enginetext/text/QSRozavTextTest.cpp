@@ -10,11 +10,14 @@
 #include "engine/record/PgEngineRecordLife.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "enginetext/text/QSLockGuard.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/QSTextEventTarget.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 using namespace qs::test;
 namespace names = QSNotificationNames;
@@ -221,4 +224,26 @@ TEST_F(QSRozavTextTest, TheGraphicsComeFromTheEngineGraphicsFactory) {
     QSGraphics graphics = text->MakeGraphics();
     EXPECT_EQ(mLog, std::vector<std::string>{"rozav graphics"});
     EXPECT_NE(dynamic_cast<QSRozavGraphicsImp*>(graphics.GetImp()), nullptr);
+}
+
+TEST_F(QSRozavTextTest, AReaderOnAnotherThreadGetsNothingWhileTheTextIsLocked) {
+    const std::shared_ptr<QSRozavText> text = NewText();
+    text->InsertText("INT. HOUSE - DAY", qs::textinterface::range::DOCUMENT, false, false);
+    // The way a scene heading is read: six tries of 10 ms, then an empty heading.
+    const auto readHeading = [&text] {
+        return std::async(std::launch::async,
+                          [&text] {
+                              const QSLockGuard guard(*text, 10, 5);
+                              return guard.IsLocked()
+                                         ? text->GetText(qs::textinterface::range::DOCUMENT, 0)
+                                         : std::string();
+                          })
+            .get();
+    };
+    {
+        const QSLockGuard rebuilding(*text, 100, -1);
+        ASSERT_TRUE(rebuilding.IsLocked());
+        EXPECT_EQ(readHeading(), "");
+    }
+    EXPECT_EQ(readHeading(), "INT. HOUSE - DAY");
 }
