@@ -1,0 +1,34 @@
+#include "enginetext/bridge/QSRozavEmbedData.h"
+
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamObject.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
+
+namespace {
+
+constexpr int kGrowth = 256;
+
+} // namespace
+
+mem_reference NewRozavMemoryFromObject(const QSStreamObject& object) {
+    QSMemObject memory(0, kGrowth);
+    QSOStream output(&memory);
+    output.WriteObject(object);
+    return PgEngineMemoryFromBytes(QKRozavDependancyMgr::Globals().mem_globals, memory.GetData(), 1,
+                                   memory.GetLength());
+}
+
+void ReadEmbedData(QSStreamObject& object, mem_reference data) {
+    QSMemObject memory(0, kGrowth);
+    {
+        PgEngineLocked<char> bytes(data);
+        memory.Write(bytes.Get(), static_cast<int>(bytes.Count()));
+    }
+    memory.SetPosition(0);
+    QSIStream input(&memory);
+    input.SetVersion(object.GetStreamVersion());
+    input.ReadObject(object);
+}
