@@ -5,18 +5,13 @@
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/bridge/QSRozavPendingEngine.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "enginetext/text/QSRozavText.h"
 
 #include <cstring>
 
 namespace {
 
-// Entries of `styles`, by 0-based index.
-constexpr int kCustomStyleEntry = 28;
-constexpr int kAdornmentStyleEntry = 29;
-constexpr int kTagEntry = 30;
-constexpr int kTrackedAdditionEntry = 31;
-constexpr int kTrackedDeletionEntry = 32;
 // Two entries that the style-bit setter never changes, and three whose "on" is a value of
 // the engine's own.
 constexpr int kKeptEntries[] = {20, 21};
@@ -103,23 +98,23 @@ int16_t QSEmbedWalker::GetEntry(const QSRangeSpec& range, int entry, bool& unifo
 }
 
 int16_t QSEmbedWalker::GetCustomStyle(const QSRangeSpec& range, bool& uniform) {
-    return GetEntry(range, kCustomStyleEntry, uniform);
+    return GetEntry(range, QSStyleEntries::kCustomStyle, uniform);
 }
 
 int16_t QSEmbedWalker::GetAdornmentStyle(const QSRangeSpec& range, bool& uniform) {
-    return GetEntry(range, kAdornmentStyleEntry, uniform);
+    return GetEntry(range, QSStyleEntries::kAdornmentStyle, uniform);
 }
 
 int16_t QSEmbedWalker::GetTagNumber(const QSRangeSpec& range, bool& uniform) {
-    return GetEntry(range, kTagEntry, uniform);
+    return GetEntry(range, QSStyleEntries::kTag, uniform);
 }
 
 int16_t QSEmbedWalker::GetTrackedAdditionNumber(const QSRangeSpec& range, bool& uniform) {
-    return GetEntry(range, kTrackedAdditionEntry, uniform);
+    return GetEntry(range, QSStyleEntries::kTrackedAddition, uniform);
 }
 
 int16_t QSEmbedWalker::GetTrackedDeletionNumber(const QSRangeSpec& range, bool& uniform) {
-    return GetEntry(range, kTrackedDeletionEntry, uniform);
+    return GetEntry(range, QSStyleEntries::kTrackedDeletion, uniform);
 }
 
 int64_t QSEmbedWalker::GetTrackedAdditionTimestamp(const QSRangeSpec& range, bool& uniform) {
@@ -216,43 +211,44 @@ void QSEmbedWalker::SetEntry(int entry, int16_t value, int16_t drawMode, const Q
 
 void QSEmbedWalker::SetCustomStyle(int16_t value, bool valid, int16_t drawMode,
                                    const QSRangeSpec& range) {
-    SetEntryIfNeeded(kCustomStyleEntry, value, valid, drawMode, range);
+    SetEntryIfNeeded(QSStyleEntries::kCustomStyle, value, valid, drawMode, range);
 }
 
 void QSEmbedWalker::SetAdornmentStyle(int16_t value, bool valid, int16_t drawMode,
                                       const QSRangeSpec& range) {
-    SetEntryIfNeeded(kAdornmentStyleEntry, value, valid, drawMode, range);
+    SetEntryIfNeeded(QSStyleEntries::kAdornmentStyle, value, valid, drawMode, range);
 }
 
 void QSEmbedWalker::SetTagNumber(int16_t value, bool valid, int16_t drawMode,
                                  const QSRangeSpec& range) {
-    SetEntryIfNeeded(kTagEntry, value, valid, drawMode, range);
+    SetEntryIfNeeded(QSStyleEntries::kTag, value, valid, drawMode, range);
 }
 
 void QSEmbedWalker::SetTrackedAdditionNumber(int16_t value, int16_t drawMode,
                                              const QSRangeSpec& range) {
-    SetEntry(kTrackedAdditionEntry, value, drawMode, range);
+    SetEntry(QSStyleEntries::kTrackedAddition, value, drawMode, range);
 }
 
 void QSEmbedWalker::SetTrackedDeletionNumber(int16_t value, int16_t drawMode,
                                              const QSRangeSpec& range) {
-    SetEntry(kTrackedDeletionEntry, value, drawMode, range);
+    SetEntry(QSStyleEntries::kTrackedDeletion, value, drawMode, range);
+}
+
+void QSEmbedWalker::SetTimestamp(int64_t style_info::*field, int64_t value, int16_t drawMode,
+                                 const QSRangeSpec& range) {
+    style_info style = Zeroed();
+    style_info mask = Zeroed();
+    style.*field = value;
+    mask.*field = -1;
+    Apply(style, mask, drawMode, range);
 }
 
 void QSEmbedWalker::SetTrackedAdditionTimestamp(int64_t value, int16_t drawMode,
                                                 const QSRangeSpec& range) {
-    style_info style = Zeroed();
-    style_info mask = Zeroed();
-    style.tracked_addition_timestamp = value;
-    mask.tracked_addition_timestamp = -1;
-    Apply(style, mask, drawMode, range);
+    SetTimestamp(&style_info::tracked_addition_timestamp, value, drawMode, range);
 }
 
 void QSEmbedWalker::SetTrackedDeletionTimestamp(int64_t value, int16_t drawMode,
                                                 const QSRangeSpec& range) {
-    style_info style = Zeroed();
-    style_info mask = Zeroed();
-    style.tracked_deletion_timestamp = value;
-    mask.tracked_deletion_timestamp = -1;
-    Apply(style, mask, drawMode, range);
+    SetTimestamp(&style_info::tracked_deletion_timestamp, value, drawMode, range);
 }

@@ -4,6 +4,7 @@
 #include "engine/styles/PgEngineRunTypes.h"
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "text/textinterface/QSEmbeddedRef.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@
 
 namespace {
 
-// Entries of a style's `styles`, by their 0-based index.
-constexpr int kCustomStyleEntry = 28;
-constexpr int kAdornmentStyleEntry = 29;
-constexpr int kTagEntry = 30;
-constexpr int kTrackedAdditionEntry = 31;
-constexpr int kTrackedDeletionEntry = 32;
 constexpr int kEmbedImageKind = 5;
 constexpr uint64_t kStyleBits = 0x0FFFFFFF;
 // The engine keeps single spacing as 0; a format made elsewhere may say 1.0 instead.
@@ -87,23 +82,23 @@ QSColor QSRozavStyleRun::GetBackgroundColor() const {
 }
 
 int16_t QSRozavStyleRun::GetCustomStyle() const {
-    return mWalk->cur_style->styles[kCustomStyleEntry];
+    return mWalk->cur_style->styles[QSStyleEntries::kCustomStyle];
 }
 
 int16_t QSRozavStyleRun::GetAdornmentStyle() const {
-    return mWalk->cur_style->styles[kAdornmentStyleEntry];
+    return mWalk->cur_style->styles[QSStyleEntries::kAdornmentStyle];
 }
 
 int16_t QSRozavStyleRun::GetTagNum() const {
-    return mWalk->cur_style->styles[kTagEntry];
+    return mWalk->cur_style->styles[QSStyleEntries::kTag];
 }
 
 int16_t QSRozavStyleRun::GetTextAddedMark() const {
-    return mWalk->cur_style->styles[kTrackedAdditionEntry];
+    return mWalk->cur_style->styles[QSStyleEntries::kTrackedAddition];
 }
 
 int16_t QSRozavStyleRun::GetTextDeletedMark() const {
-    return mWalk->cur_style->styles[kTrackedDeletionEntry];
+    return mWalk->cur_style->styles[QSStyleEntries::kTrackedDeletion];
 }
 
 int64_t QSRozavStyleRun::GetTextAddedTime() const {
@@ -148,15 +143,15 @@ int QSRozavStyleRun::GetLineSpacing() const {
 }
 
 void QSRozavStyleRun::SetTagNum(int16_t tag) {
-    mWalk->cur_style->styles[kTagEntry] = tag;
+    mWalk->cur_style->styles[QSStyleEntries::kTag] = tag;
 }
 
 void QSRozavStyleRun::SetTextAddedMark(int16_t mark) {
-    mWalk->cur_style->styles[kTrackedAdditionEntry] = mark;
+    mWalk->cur_style->styles[QSStyleEntries::kTrackedAddition] = mark;
 }
 
 void QSRozavStyleRun::SetTextDeletedMark(int16_t mark) {
-    mWalk->cur_style->styles[kTrackedDeletionEntry] = mark;
+    mWalk->cur_style->styles[QSStyleEntries::kTrackedDeletion] = mark;
 }
 
 void QSRozavStyleRun::SetTextAddedTimeNow() {

@@ -13,6 +13,7 @@
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSEmbedWalker.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSGraphics.h"
@@ -31,7 +32,6 @@ constexpr int kTrackedFontEndCode = 13;
 constexpr uint16_t kNewPageFlag = 0x0004;
 // The flag of a font record whose name was given explicitly.
 constexpr uint16_t kFontNameGiven = 0x0004;
-constexpr int kCustomStyleEntry = 28;
 constexpr int kUnscaled = 1000;
 
 // Where the paragraph attributes that the engine keeps without naming live in its format.
@@ -363,10 +363,10 @@ void QSRozavText::GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSp
 
     style_info style = globals.default_style;
     style.point = int64_t(font.GetSize()) << 16;
-    const int16_t custom = style.styles[kCustomStyleEntry];
+    const int16_t custom = style.styles[QSStyleEntries::kCustomStyle];
     // The 32-bit style widened with its sign, so that the last entries follow bit 31.
     PgEngineBitsToStyleEntries(uint64_t(int64_t(int32_t(font.GetStyle()))), &style);
-    style.styles[kCustomStyleEntry] = custom;
+    style.styles[QSStyleEntries::kCustomStyle] = custom;
     style.fg_color = ToRozavColor(font.GetTextColor());
     style.bk_color = ToRozavColor(font.GetBackgroundColor());
 

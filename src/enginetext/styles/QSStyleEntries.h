@@ -1,0 +1,13 @@
+// Where a style record keeps the values that are not style bits: the entries of its `styles`,
+// by their 0-based index, that the engine texts read and write.
+#pragma once
+
+namespace QSStyleEntries {
+
+inline constexpr int kCustomStyle = 28;
+inline constexpr int kAdornmentStyle = 29;
+inline constexpr int kTag = 30;
+inline constexpr int kTrackedAddition = 31;
+inline constexpr int kTrackedDeletion = 32;
+
+} // namespace QSStyleEntries
