@@ -67,6 +67,9 @@ public:
     QSStyleSheetID GetStyleSheetId(const QSRangeSpec&) override { return {}; }
     void GetStyleSheetForFontSpec(const QSFontSpec&, QSParagraphSpec&, bool) override {}
     void ApplyStyleSheetToParagraphs(const QSStyleSheetID&, const QSRangeSpec&, bool) override {}
+    // Both from the installed graphics maker.
+    QSGraphics MakeGraphics() override { return QSGraphics(); }
+    QSPaintSurface GetPaintSurface() override { return QSPaintSurface(); }
     bool IsReadOnly() override { return false; }
     bool IsKeyInputBlocked() override { return false; }
 

@@ -215,9 +215,9 @@ public:
     // Collects the reasons for the event target; sends them when the surface changed or at
     // once when asked. Texts that nobody shows invalidate nothing.
     virtual void Invalidate(int reasons, bool immediate);
-    QSPaintSurface GetPaintSurface() const { return mPaintSurface; }
+    QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
     // The graphics of the engine's drawing device for this text.
-    [[nodiscard]] virtual QSGraphics MakeGraphics();
+    [[nodiscard]] QSGraphics MakeGraphics() override;
     // Inside a drawing scope, draws the text through its own graphics.
     virtual void Draw();
     // Only while a drawing pass of the record is open.

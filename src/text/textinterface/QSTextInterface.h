@@ -8,6 +8,8 @@
 #include "core/notify/QSSubject.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
+#include "text/graphics/QSGraphics.h"
+#include "text/graphics/QSPaintSurface.h"
 
 #include <cstdint>
 #include <map>
@@ -77,6 +79,8 @@ public:
     // Gives the whole paragraphs that the range touches the style sheet.
     virtual void ApplyStyleSheetToParagraphs(const QSStyleSheetID& id, const QSRangeSpec& range,
                                              bool keepLineBreaks) = 0;
+    // A drawing context in which the text measures and draws.
+    [[nodiscard]] virtual QSGraphics MakeGraphics() = 0;
 
     // Resolves the range spec with the text itself as the accessor.
     virtual QSGenericRange<int> ResolveRange(const QSRangeSpec& range) = 0;
@@ -98,6 +102,10 @@ public:
     virtual QSGenericRect<int> GetCharRectAt(const QSPositionSpec& position);
     virtual QSGenericRect<int> GetCharRect(bool first, bool second, const QSPositionSpec& position);
 
+    // The place the text is shown in; attached to no view while it is not shown.
+    virtual QSPaintSurface GetPaintSurface() = 0;
+    // Texts that are never shown keep no surface.
+    virtual void SetPaintSurface(const QSPaintSurface&, bool) {}
     // Suspensions nest; only the resume that ends the last one may redraw.
     virtual void SuspendDrawing() = 0;
     virtual void ResumeDrawing(bool redraw) = 0;
