@@ -19,6 +19,8 @@
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/QSTextEventTarget.h"
 
+#include <algorithm>
+
 const QSFourCharCode kQSRozavScrapClipboardType(std::string("com.quillstone.scrap.rozav"));
 
 namespace {
@@ -171,6 +173,13 @@ void QSRozavText::PostNotification(const char* name) {
 
 QSGenericRange<int> QSRozavText::ResolveRange(const QSRangeSpec& range) {
     return GetRange(range);
+}
+
+QSGenericRange<int> QSRozavText::ResolveInText(const QSRangeSpec& range) {
+    const QSGenericRange<int> resolved = ResolveRange(range);
+    const int length = GetTextLength();
+    const int start = std::clamp(resolved.start, 0, length);
+    return {start, std::clamp(resolved.end, start, length), resolved.flag};
 }
 
 int QSRozavText::ResolvePosition(const QSPositionSpec& position) {

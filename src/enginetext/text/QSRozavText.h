@@ -306,6 +306,8 @@ protected:
         SetUndoValue(code, static_cast<std::intptr_t>(value));
     }
     bool IsTracking() const;
+    // The range resolved and clamped into the text, so that edits outside it change nothing.
+    QSGenericRange<int> ResolveInText(const QSRangeSpec& range);
     // The engine's draw mode for the next call: draw now, or nothing while suspended.
     int64_t RedrawMode() const { return EffectiveDrawMode(kDrawNow); }
 

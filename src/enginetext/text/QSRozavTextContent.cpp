@@ -77,10 +77,9 @@ int QSRozavText::GetTextLength() {
 }
 
 std::u16string QSRozavText::GetText16(const QSRangeSpec& range, int options) {
-    const QSGenericRange<int> resolved = ResolveRange(range);
-    const int length = GetTextLength();
-    const int start = std::clamp(resolved.start, 0, length);
-    const int end = std::clamp(resolved.end, start, length);
+    const QSGenericRange<int> resolved = ResolveInText(range);
+    const int start = resolved.start;
+    const int end = resolved.end;
     std::u16string text;
     CopyRozavText(GetRozavRef(), start, end, text);
     if (!text.empty() &&
@@ -243,7 +242,7 @@ void QSRozavText::InsertText16(const std::u16string& text, const QSRangeSpec& ra
     const QSDrawPrepGuard scope(mDrawPrepMgr, redraw);
     StSuspendTextDrawing suspension(*this, redraw);
 
-    const QSGenericRange<int> resolved = ResolveRange(range);
+    const QSGenericRange<int> resolved = ResolveInText(range);
     const QSGenericRange<int> selection = GetSelection();
     const bool isSelection = resolved.start == selection.start && resolved.end == selection.end;
     QSFontDesc keptFont;

@@ -58,10 +58,11 @@ void QSRozavText::TypeText(const std::string& text) {
 int QSRozavText::DeleteText(const QSRangeSpec& range, int) {
     const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
     const QSGenericRange<int> selection = GetSelection();
-    QSGenericRange<int> deleted = ResolveRange(range);
+    QSGenericRange<int> deleted = ResolveInText(range);
     const std::shared_ptr<QSDeleteRangeAdjuster> adjuster = mDeleteRangeAdjuster.lock();
     if (adjuster && adjuster->mHandler) {
         adjuster->mHandler(*this, deleted);
+        deleted = ResolveInText(QSRangeSpec(deleted));
     } else {
         if (deleted.IsEmpty())
             return 0;
