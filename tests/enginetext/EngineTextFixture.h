@@ -4,10 +4,13 @@
 #pragma once
 
 #include "../core/ScopedFake.h"
+#include "../engine/FakeDevice.h"
 #include "../text/RecordingGraphicsImp.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphicsImp.h"
 #include "enginetext/text/QSRozavText.h"
@@ -87,6 +90,22 @@ public:
     void FinishDraw() override { ++mFinished; }
     int mPrepared = 0;
     int mFinished = 0;
+};
+
+// Lays the engine's texts out on the fixed-width device for the length of a scope: 12-point
+// text is 6 units a character and 12 a line.
+class ScopedFixedWidthLayout {
+public:
+    ScopedFixedWidthLayout() : mSaved(QKRozavDependancyMgr::Globals().default_port) {
+        QKRozavDependancyMgr::Globals().default_port.context = &mDevice;
+    }
+    ~ScopedFixedWidthLayout() { QKRozavDependancyMgr::Globals().default_port = mSaved; }
+    ScopedFixedWidthLayout(const ScopedFixedWidthLayout&) = delete;
+    ScopedFixedWidthLayout& operator=(const ScopedFixedWidthLayout&) = delete;
+
+private:
+    FakeDevice mDevice;
+    pg_port mSaved;
 };
 
 class EngineTextTest : public ::testing::Test {

@@ -5,9 +5,11 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "engine/blocks/PgEngineTextBlock.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
-#include "engine/hooks/PgEngineLayoutCalls.h"
+#include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineFailure.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -36,9 +38,10 @@ int32_t Narrow(int64_t offset) {
 }
 
 // Both the highlight and the caret of a record that no pane shows yet are inactive.
-void MakeInactive(mem_reference record) {
-    PgEngineSetAttributes(record, PgEngineGetAttributes(record) | kPgAttrHighlightInactive |
-                                      kPgAttrCaretInactive);
+constexpr int64_t kInactive = 2;
+
+void MakeInactive(mem_reference record, bool redraw) {
+    PgEngineSetActiveStates(record, kInactive, kInactive, redraw);
 }
 
 mem_reference NewRecord() {
@@ -55,7 +58,7 @@ mem_reference NewRecord() {
 int64_t PageOfLine(const rozav_rec* rec, const point_start& line) {
     if (!(rec->page_settings.page_flags & (kPgPageRepeatVertical | kPgPageRepeatHorizontal)))
         return 0;
-    const int64_t perRepeat = PgEngineGetMemorySize(rec->page_area) - 1;
+    const int64_t perRepeat = PgEngineCountShapeRects(rec->page_area);
     return perRepeat > 0 ? line.page_rect_index / perRepeat : 0;
 }
 
@@ -111,12 +114,12 @@ private:
 } // namespace
 
 QSRozavWrapper::QSRozavWrapper() : mRozavRef(NewRecord()) {
-    MakeInactive(mRozavRef);
+    MakeInactive(mRozavRef, false);
     AttachToRozavRef();
 }
 
 QSRozavWrapper::QSRozavWrapper(mem_reference source) : mRozavRef(PgEngineDuplicateRecord(source)) {
-    MakeInactive(mRozavRef);
+    MakeInactive(mRozavRef, true);
     AttachToRozavRef();
 }
 
@@ -192,9 +195,9 @@ int QSRozavWrapper::GetPosition(const QSPositionSpec& position) {
     return position.Resolve(*this);
 }
 
-int QSRozavWrapper::GetOffsetAtPoint(const QSGenericPoint<int>&) {
-    // PENDING-LAYOUT: the engine's hit test comes with the line layout.
-    throw QSException("Hit testing is not available yet", 0);
+int QSRozavWrapper::GetOffsetAtPoint(const QSGenericPoint<int>& point) {
+    const co_ordinate at = ToRozavPoint(point);
+    return Narrow(PgEnginePointToOffset(mRozavRef, &at, nullptr));
 }
 
 int QSRozavWrapper::GetAnchor() {
@@ -245,7 +248,7 @@ void QSRozavWrapper::Assign(const QSRozavWrapper& other) {
 void QSRozavWrapper::DidRead() {
     AttachToRozavRef();
     if (!mBorrowed)
-        MakeInactive(mRozavRef);
+        MakeInactive(mRozavRef, true);
 }
 
 int32_t QSRozavWrapper::GetTextLength() const {

@@ -1,10 +1,10 @@
 #include "enginetext/styles/QSEmbedWalker.h"
 
 #include "core/strings/QSString.h"
+#include "engine/styles/PgEngineFontCalls.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
-#include "enginetext/bridge/QSRozavPendingEngine.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "enginetext/text/QSRozavText.h"
 
@@ -57,7 +57,9 @@ std::string QSEmbedWalker::GetFontName(const QSRangeSpec& range, bool& uniform) 
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
     font_record font;
-    uniform = QSPendingGetRangeFont(mText.GetRozavRef(), &asked, &font);
+    font_record mask;
+    PgEngineGetSelectionFont(mText.GetRozavRef(), &asked, false, &font, &mask);
+    uniform = mask.name[0] != 0;
     return FontNameOf(font);
 }
 
@@ -146,7 +148,7 @@ void QSEmbedWalker::SetFontName(const std::string& name, int16_t drawMode,
     SetFontNameOf(font, name.substr(0, kMaxFontNameBytes));
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
-    QSPendingSetFontByName(mText.GetRozavRef(), font, &asked, drawMode);
+    PgEngineSetFontByName(mText.GetRozavRef(), font.name, &asked, drawMode);
     Forget();
 }
 

@@ -6,8 +6,9 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/ui/QSClipboardImp.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/hooks/PgEngineDisplay.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -218,6 +219,9 @@ void QSRozavText::SendPendingReasons() {
 }
 
 void QSRozavText::Draw() {
+    // Outside a drawing pass nothing would be drawn: no graphics are made for it.
+    if (!PgEngineIsActive(GetRozavRef()))
+        return;
     const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
     QSGraphics graphics = MakeGraphics();
     DrawInGraphics(graphics);

@@ -288,6 +288,8 @@ public:
     int GetScrollUnitV() override;
     // The paged text scrolls towards a point; the engine text does not.
     virtual void ScrollTowardsPoint(const QSGenericPoint<int>&) {}
+    // Lays the text out up to the offset, the linked text first.
+    void LayOutTo(int offset);
     // Tells the scroller that the text changed, so that it checks its scroll limits.
     void UpdateScroller();
     QSGenericRect<int> GetVisibleBounds() override;

@@ -4,7 +4,7 @@
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSClock.h"
 #include "core/strings/QSStringUtils.h"
-#include "enginetext/bridge/QSRozavPendingEngine.h"
+#include "engine/editing/PgEngineInsertText.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
 #include "enginetext/bridge/QSUTF16Text.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
@@ -266,7 +266,8 @@ void QSRozavText::InsertText16(const std::u16string& text, const QSRangeSpec& ra
     if (GetSelection().start != resolved.start)
         SetSelectionRange(QSRangeSpec(resolved.start), false);
     const std::basic_string<uint16_t> units(text.begin(), text.end());
-    QSPendingInsertText(GetRozavRef(), units.data(), length, insertAt, RedrawMode());
+    PgEngineInsertText(GetRozavRef(), units.data(), length, insertAt, kPgInsertData, 0,
+                       RedrawMode());
     Invalidate(isSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
                false);
 
@@ -295,8 +296,8 @@ void QSRozavText::InsertRawText(const std::string& text, const QSPositionSpec& p
     const StSuspendTextDrawing suspension(*this, redraw);
     const std::u16string units16 = ToU16String(text);
     const std::basic_string<uint16_t> units(units16.begin(), units16.end());
-    QSPendingInsertText(GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
-                        ResolvePosition(position), RedrawMode());
+    PgEngineInsertText(GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
+                       ResolvePosition(position), kPgInsertData, 0, RedrawMode());
 }
 
 void QSRozavText::StraightenQuotes(const QSRangeSpec& range) {

@@ -5,10 +5,10 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSCharsetDetector.h"
+#include "engine/editing/PgEngineInsertText.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineStyleSelection.h"
-#include "enginetext/bridge/QSRozavPendingEngine.h"
 #include "enginetext/bridge/QSUTF16Text.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSCharsetAttributedString.h"
@@ -48,8 +48,8 @@ void QSRozavText::TypeText(const std::string& text) {
     const std::u16string units16 = ToU16String(text);
     NotifyDocModified(kTypedTextCode, reinterpret_cast<intptr_t>(&units16));
     const std::basic_string<uint16_t> units(units16.begin(), units16.end());
-    if (QSPendingInsertText(GetRozavRef(), units.data(), static_cast<int64_t>(units.size()), -1,
-                            RedrawMode()) == 1) {
+    if (PgEngineInsertText(GetRozavRef(), units.data(), static_cast<int64_t>(units.size()), -1,
+                           kPgInsertData, 0, RedrawMode()) == 1) {
         Invalidate(kTextChangedReason | kSelectionTouchedReason, false);
         PostNotification(QSNotificationNames::kTextChanged);
     }
@@ -99,7 +99,8 @@ void QSRozavText::RemoveText(const QSRangeSpec& range) {
     if (mLinkedText)
         mLinkedText->RemoveText(range);
     const QSGenericRange<int> resolved = ResolveRange(range);
-    QSPendingDeleteRange(GetRozavRef(), resolved.start, resolved.end, RedrawMode());
+    const select_pair removed{resolved.start, resolved.end};
+    PgEngineDeleteRange(GetRozavRef(), &removed, RedrawMode());
 }
 
 QSGenericRange<int> QSRozavText::ReplaceRangeWithText(const std::string& bytes,

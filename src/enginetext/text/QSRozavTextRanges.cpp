@@ -1,7 +1,7 @@
 #include "enginetext/text/QSRozavText.h"
 
 #include "core/notify/QSNotificationNames.h"
-#include "engine/hooks/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "text/graphics/QSDrawPrepGuard.h"

@@ -3,10 +3,10 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "engine/display/PgEngineScroll.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineRecord.h"
 #include "enginetext/bridge/QSRozavConversions.h"
-#include "enginetext/bridge/QSRozavPendingEngine.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -53,8 +53,8 @@ QSRozavTextScroller::~QSRozavTextScroller() {
 
 void QSRozavTextScroller::ScrollToSelection() {
     mPending = false;
-    QSPendingScrollToOffset(mText.GetRozavRef(), mText.GetSelection().start, 0, 0, false,
-                            mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+    PgEngineScrollToOffset(mText.GetRozavRef(), mText.GetSelection().start, 0, 0, false,
+                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
 }
 
 void QSRozavTextScroller::ScrollCaretIntoView() {
@@ -65,13 +65,14 @@ void QSRozavTextScroller::ScrollCaretIntoView() {
     bool scrolled = false;
     {
         StSuspendTextDrawing suspension(mText, false);
-        scrolled = QSPendingScrollToOffset(mText.GetRozavRef(), caret, 0, 1, false,
-                                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+        scrolled = PgEngineScrollToOffset(mText.GetRozavRef(), caret, 0, 1, false,
+                                          mText.EffectiveDrawMode(QSRozavText::kDrawNow));
     }
     if (!scrolled)
         return;
     mText.ScrollTowardsPoint(before);
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
+    mText.Draw();
 }
 
 QSGenericRect<int> QSRozavTextScroller::GetViewArea() {
@@ -112,9 +113,10 @@ void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
                                     mText.EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
         const QSGenericRange<int> resolved = mText.ResolveRange(range);
         const QSGenericRect<int> view = GetViewArea();
+        mText.LayOutTo(resolved.start);
         if (mode == 2) {
-            QSPendingScrollToOffset(mText.GetRozavRef(), resolved.start, view.width / 3,
-                                    view.height / 3, false, drawMode);
+            PgEngineScrollToOffset(mText.GetRozavRef(), resolved.start, view.width / 3,
+                                   view.height / 3, false, drawMode);
         } else {
             const QSGenericRect<int> character =
                 mText.GetCharRectAt(QSPositionSpec(resolved.start));
@@ -123,23 +125,22 @@ void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
                 return;
             int horizontal = 0;
             const int vertical = PlacementStep(mode, view, character, &horizontal);
-            QSPendingScrollByPixels(mText.GetRozavRef(), horizontal, vertical, drawMode);
+            PgEngineScrollByPixels(mText.GetRozavRef(), horizontal, vertical, drawMode);
         }
     }
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
 }
 
 void QSRozavTextScroller::ScrollByUnits(int horizontal, int vertical) {
-    QSPendingScrollByVerbs(mText.GetRozavRef(), VerbOfUnitCode(horizontal),
-                           VerbOfUnitCode(vertical),
-                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+    PgEngineScrollByVerbs(mText.GetRozavRef(), VerbOfUnitCode(horizontal), VerbOfUnitCode(vertical),
+                          mText.EffectiveDrawMode(QSRozavText::kDrawNow));
 }
 
 void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
     {
         StSuspendTextDrawing suspension(mText, true);
-        QSPendingScrollByPixels(mText.GetRozavRef(), horizontal, vertical,
-                                mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+        PgEngineScrollByPixels(mText.GetRozavRef(), horizontal, vertical,
+                               mText.EffectiveDrawMode(QSRozavText::kDrawNow));
     }
     mText.Invalidate(QSRozavText::kScrollReason, false);
 }
@@ -157,6 +158,7 @@ void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
     };
     const QSGenericRect<int> view = toPane(surface.GetBounds());
     const QSGenericRange<int> resolved = mText.ResolveRange(range);
+    mText.LayOutTo(resolved.end);
     const int above = std::max(rect.y - view.y, 0);
     const int below = std::max(view.GetBottom() - rect.GetBottom(), 0);
     const QSGenericRect<int> line =
@@ -174,15 +176,15 @@ void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
     if (step != 0) {
         const QSGenericRect<int> engineStep =
             UnscaleRozavRect(mText.GetRozavRef(), QSGenericRect<int>(0, 0, 0, step));
-        QSPendingScrollByPixels(mText.GetRozavRef(), 0, engineStep.height,
-                                mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+        PgEngineScrollByPixels(mText.GetRozavRef(), 0, engineStep.height,
+                               mText.EffectiveDrawMode(QSRozavText::kDrawNow));
     }
     mText.Invalidate(QSRozavText::kScrollReason, false);
 }
 
 QSGenericPoint<int> QSRozavTextScroller::GetScrollPosition() {
     co_ordinate position;
-    QSPendingGetScrollPosition(mText.GetRozavRef(), &position);
+    PgEngineGetScrollPosition(mText.GetRozavRef(), &position);
     return FromRozavPoint(position);
 }
 
@@ -197,26 +199,26 @@ void QSRozavTextScroller::ScrollTo(const QSGenericPoint<int>& position) {
 
 void QSRozavTextScroller::SetScrollPosition(const QSGenericPoint<int>& position) {
     const QSGenericPoint<int> current = GetScrollPosition();
-    QSPendingScrollByPixels(mText.GetRozavRef(), current.x - position.x, current.y - position.y,
-                            mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+    PgEngineScrollByPixels(mText.GetRozavRef(), current.x - position.x, current.y - position.y,
+                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
 }
 
 QSGenericPoint<int> QSRozavTextScroller::GetMaxScrollPosition() {
     int64_t h = 0;
     int64_t v = 0;
-    QSPendingGetMaxScroll(mText.GetRozavRef(), &h, &v);
+    PgEngineGetMaxScroll(mText.GetRozavRef(), &h, &v);
     return {static_cast<int>(h), static_cast<int>(v)};
 }
 
 int QSRozavTextScroller::GetScrollUnitH() {
     int16_t unit = 0;
-    QSPendingGetScrollParams(mText.GetRozavRef(), nullptr, nullptr, &unit, nullptr);
+    PgEngineGetScrollParams(mText.GetRozavRef(), nullptr, nullptr, &unit, nullptr);
     return unit;
 }
 
 int QSRozavTextScroller::GetScrollUnitV() {
     int16_t unit = 0;
-    QSPendingGetScrollParams(mText.GetRozavRef(), nullptr, &unit, nullptr, nullptr);
+    PgEngineGetScrollParams(mText.GetRozavRef(), nullptr, &unit, nullptr, nullptr);
     return unit;
 }
 
@@ -226,7 +228,7 @@ void QSRozavTextScroller::Notify(const QSNotification& notification) {
 }
 
 void QSRozavTextScroller::CheckScrollLimits() {
-    if (QSPendingClampScrollPosition(mText.GetRozavRef(),
-                                     mText.EffectiveDrawMode(QSRozavText::kDrawNow)))
+    if (PgEngineClampScrollPosition(mText.GetRozavRef(),
+                                    mText.EffectiveDrawMode(QSRozavText::kDrawNow)))
         mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
 }

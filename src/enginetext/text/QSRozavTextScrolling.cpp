@@ -2,6 +2,7 @@
 
 #include "core/notify/QSNotificationNames.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -86,6 +87,12 @@ int QSRozavText::GetScrollUnitH() {
 
 int QSRozavText::GetScrollUnitV() {
     return mScroller->GetScrollUnitV();
+}
+
+void QSRozavText::LayOutTo(int offset) {
+    if (mLinkedText)
+        mLinkedText->LayOutTo(offset);
+    PgEngineLayoutFrom(GetRozavRef(), offset, false);
 }
 
 void QSRozavText::UpdateScroller() {

@@ -1,9 +1,12 @@
 #include "enginetext/bridge/QSRozavWrapper.h"
 
+#include "../engine/FakeDevice.h"
 #include "RozavTestText.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
@@ -89,7 +92,8 @@ TEST(QSRozavWrapper, ResolvesRangesAgainstTheRecord) {
         {"a paragraph with its return", second, {4, 8}},
         {"the last paragraph", lastWithoutReturn, {8, 11}},
         {"the one page", firstPage, {0, 11}},
-        {"a page past the last", beyond, {0, 11}},
+        // From the start of the text's last line.
+        {"a page past the last", beyond, {text.GetLineRange(11).start, 11}},
         {"fixed", QSRangeSpec(2, 9), {2, 9}},
     };
     for (const Case& c : cases) {
@@ -132,4 +136,33 @@ TEST(QSRozavWrapper, StreamingRefusesUntilThePackedFormExists) {
     EXPECT_NO_THROW(text.Assign(text));
     QSRozavWrapper other;
     EXPECT_THROW(text.Assign(other), QSException);
+}
+
+// Twelve-point lines of the fixed-width device, three to a page.
+TEST(QSRozavWrapper, PagesRunFromTheirFirstLineToTheNextPagesFirst) {
+    FakeDevice device;
+    engine_globals& globals = QKRozavDependancyMgr::Globals();
+    const pg_port port = globals.default_port;
+    globals.default_port.context = &device;
+    {
+        QSRozavWrapper text;
+        const rectangle page{0, 0, 36, 400};
+        {
+            PgEngineRecordLock rec(text.GetRozavRef());
+            PgEngineSetShapeRect(rec->page_area, &page);
+            rec->page_settings.page_flags |= kPgPageRepeatVertical;
+        }
+        // Lines start at 0, 7, 14, ...: seven units each.
+        std::u16string lines;
+        for (int i = 0; i < 8; ++i)
+            lines += u"line " + std::u16string(1, char16_t(u'0' + i)) + u"\r";
+        InsertRaw(text.GetRozavRef(), 0, lines);
+        const int length = text.GetTextLength();
+        EXPECT_EQ(text.GetPageRange(0), Range(0, 21));
+        EXPECT_EQ(text.GetPageRange(1), Range(21, 42));
+        EXPECT_EQ(text.GetPageRange(2), Range(42, length));
+        EXPECT_EQ(text.GetPageRange(9).end, length);
+        EXPECT_EQ(text.GetLineRange(9), Range(7, 14));
+    }
+    globals.default_port = port;
 }

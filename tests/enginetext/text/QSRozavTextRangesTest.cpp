@@ -46,7 +46,9 @@ TEST_F(QSRozavTextRangesTest, SpecificationsResolveAgainstTheText) {
     cases.push_back({"the start of a fixed range",
                      std::make_unique<QSRangeSpecStartOrEnd>(0, QSRangeSpec(5, 9)),
                      {5, 5}});
-    cases.push_back({"a page past the last", std::make_unique<QSPageRangeSpec>(3), {0, 51}});
+    cases.push_back({"a page past the last: from the start of the last line",
+                     std::make_unique<QSPageRangeSpec>(3),
+                     {mText->GetLineRange(51).start, 51}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Range r = mText->ResolveRange(*c.spec);

@@ -2,6 +2,7 @@
 
 #include "EngineTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
+#include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -10,43 +11,90 @@
 using namespace qs::test;
 namespace names = QSNotificationNames;
 
-using QSRozavTextScrollerTest = EngineTextTest;
+// Forty lines of 12 points seen through a view of ten.
+class QSRozavTextScrollerTest : public EngineTextTest {
+protected:
+    void SetUp() override {
+        mText = NewText();
+        const rectangle page{0, 0, 10000, 400};
+        const rectangle visible{0, 0, 120, 400};
+        PgEngineSetAreaRects(mText->GetRozavRef(), &page, &visible);
+        std::string lines;
+        for (int i = 0; i < 40; ++i)
+            lines += "line" + std::to_string(i % 10) + "\r";
+        mText->InsertText(lines, qs::textinterface::range::DOCUMENT, false, false);
+        mText->LayOutTo(mText->GetTextLength());
+        mText->SetSelectionRange(QSRangeSpec(0), false);
+        mText->ScrollTo({0, 0});
+    }
+
+    ScopedFixedWidthLayout mLayout;
+    std::shared_ptr<QSRozavText> mText;
+};
 
 TEST_F(QSRozavTextScrollerTest, TheSwitchesLeaveTheEnginesAttributesAlone) {
-    const std::shared_ptr<QSRozavText> text = NewText();
-    const uint64_t attributes = PgEngineGetAttributes(text->GetRozavRef());
-    EXPECT_TRUE(text->IsScrollEnabled());
-    EXPECT_TRUE(text->IsAutoScrollEnabled());
-    text->SetScrollEnabled(false);
-    text->SetAutoScrollEnabled(false);
-    EXPECT_FALSE(text->IsScrollEnabled());
-    EXPECT_FALSE(text->IsAutoScrollEnabled());
-    EXPECT_EQ(PgEngineGetAttributes(text->GetRozavRef()), attributes);
+    const uint64_t attributes = PgEngineGetAttributes(mText->GetRozavRef());
+    EXPECT_TRUE(mText->IsScrollEnabled());
+    EXPECT_TRUE(mText->IsAutoScrollEnabled());
+    mText->SetScrollEnabled(false);
+    mText->SetAutoScrollEnabled(false);
+    EXPECT_FALSE(mText->IsScrollEnabled());
+    EXPECT_FALSE(mText->IsAutoScrollEnabled());
+    EXPECT_EQ(PgEngineGetAttributes(mText->GetRozavRef()), attributes);
 }
 
-TEST_F(QSRozavTextScrollerTest, WithoutAutomaticScrollingTheCaretNeverScrolls) {
-    const std::shared_ptr<QSRozavText> text = NewText();
-    text->InsertText("a\rb\rc", qs::textinterface::range::DOCUMENT, false, false);
-    text->SetAutoScrollEnabled(false);
+TEST_F(QSRozavTextScrollerTest, TheCaretScrollsIntoViewOnlyWithAutomaticScrolling) {
+    mText->SetSelectionRange(QSRangeSpec(30 * 6), false);
     NotificationRecorder recorder({names::kScrollPositionChanged});
-    text->ScrollCaretIntoView();
+    mText->SetAutoScrollEnabled(false);
+    mText->ScrollCaretIntoView();
     EXPECT_TRUE(recorder.mSeen.empty());
+    EXPECT_EQ(mText->GetScrollPosition().y, 0);
+
+    mText->SetAutoScrollEnabled(true);
+    mText->ScrollCaretIntoView();
+    EXPECT_EQ(recorder.mSeen.size(), 1u);
+    EXPECT_GT(mText->GetScrollPosition().y, 0);
 }
 
 TEST_F(QSRozavTextScrollerTest, ScrollingByUnitsTellsOnceAndMovesTheSurfaceOrigin) {
-    const std::shared_ptr<QSRozavText> text = NewText();
     NotificationRecorder recorder({names::kScrollPositionChanged});
-    text->ScrollByUnits(7, 2);
+    mText->ScrollByUnits(0, 1);
     EXPECT_EQ(recorder.mSeen.size(), 1u);
-    EXPECT_EQ(text->GetPaintSurface().GetScrollPosition(), text->GetScrollPosition());
-    recorder.mSeen.clear();
-    text->SetScrollPosition(text->GetScrollPosition());
+    const QSGenericPoint<int> moved = mText->GetScrollPosition();
+    EXPECT_GT(moved.y, 0);
+    EXPECT_EQ(mText->GetPaintSurface().GetScrollPosition(), moved);
+    // A code outside 1 to 6 scrolls nothing in its direction.
+    mText->ScrollByUnits(7, 7);
+    EXPECT_EQ(mText->GetScrollPosition(), moved);
+}
+
+TEST_F(QSRozavTextScrollerTest, SettingThePositionTellsNobody) {
+    NotificationRecorder recorder({names::kScrollPositionChanged});
+    mText->SetScrollPosition({0, 60});
+    EXPECT_EQ(mText->GetScrollPosition(), QSGenericPoint<int>(0, 60));
     EXPECT_TRUE(recorder.mSeen.empty());
+    EXPECT_EQ(mText->GetPaintSurface().GetScrollPosition(), QSGenericPoint<int>(0, 0));
+    mText->ScrollTo({0, 24});
+    EXPECT_EQ(mText->GetScrollPosition(), QSGenericPoint<int>(0, 24));
+    EXPECT_EQ(recorder.mSeen.size(), 1u);
+    // The document is 41 lines high, the last one empty after the final return, and ten are
+    // seen.
+    EXPECT_EQ(mText->GetMaxScrollPosition().y, 41 * 12 - 120);
+}
+
+TEST_F(QSRozavTextScrollerTest, ARangeScrollsIntoViewWithAThirdOfTheViewAround) {
+    NotificationRecorder recorder({names::kScrollPositionChanged});
+    mText->ScrollToRange(2, QSRangeSpec(25 * 6, 25 * 6 + 4));
+    EXPECT_EQ(recorder.mSeen.size(), 1u);
+    const int top = mText->GetScrollPosition().y;
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, 25 * 12);
+    EXPECT_GE(top + 120, 26 * 12);
 }
 
 TEST_F(QSRozavTextScrollerTest, OnlyAnObservingScrollerListensToTheText) {
-    const std::shared_ptr<QSRozavText> text = NewText();
-    EXPECT_TRUE(text->GetScroller().IsObserving());
+    EXPECT_TRUE(mText->GetScroller().IsObserving());
     QSRozavText quiet(nullptr, nullptr, nullptr, false);
     EXPECT_FALSE(quiet.GetScroller().IsObserving());
 }
