@@ -14,12 +14,13 @@ class QKRozavDependancyMgr {
 public:
     QKRozavDependancyMgr() = default;
     // Every engine record made over the globals must be gone by now.
-    ~QKRozavDependancyMgr();
+    virtual ~QKRozavDependancyMgr();
     QKRozavDependancyMgr(const QKRozavDependancyMgr&) = delete;
     QKRozavDependancyMgr& operator=(const QKRozavDependancyMgr&) = delete;
 
-    // Starts the engine once; later calls do nothing.
-    void Initialize();
+    // Starts the engine once; later calls do nothing. A platform's manager starts its own side
+    // of the engine after this.
+    virtual void Initialize();
     bool IsInitialized() const { return mInitialized; }
 
     // Null until Initialize.

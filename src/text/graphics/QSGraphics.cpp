@@ -310,6 +310,10 @@ void QSGraphics::SetEngineDrawing(bool drawing) {
     gEngineDrawing = drawing;
 }
 
+bool QSGraphics::IsEngineDrawing() {
+    return gEngineDrawing;
+}
+
 QSGenericRect<int> QSGraphics::GetDesktopBounds(bool excludeMenuBar) {
     return Factory().GetDesktopBounds(excludeMenuBar);
 }

@@ -108,6 +108,7 @@ public:
 
     // Set by the engine's graphics port for the length of one engine drawing.
     static void SetEngineDrawing(bool drawing);
+    static bool IsEngineDrawing();
 
     // The screens, from the installed graphics factory.
     static QSGenericRect<int> GetDesktopBounds(bool excludeMenuBar);

@@ -1,0 +1,118 @@
+#include "enginetext/qt/QKRozavGraphics.h"
+
+#include "../../core/ScopedFake.h"
+#include "../../text/RecordingGraphicsImp.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "engine/qt/QKEngineDevice.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "enginetext/graphics/QSRozavFactory.h"
+#include "enginetext/graphics/QSRozavGraphics.h"
+#include "enginetext/qt/QKRozavServices.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/qt/QKFontFamilyProvider.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// The engine texts start on Qt once for the binary, as the program starts them, and stop after
+// the last test, while the application still runs.
+class RozavServicesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        QSAbstractSingleton<QSFontFamilyProvider>::Install(
+            std::make_unique<QKFontFamilyProvider>());
+        QKInstallRozavServices();
+    }
+    void TearDown() override {
+        QSAbstractSingleton<QSRozavFactory>::Reset();
+        QSAbstractSingleton<QKRozavDependancyMgr>::Reset();
+        QSAbstractSingleton<QSFontFamilyProvider>::Reset();
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new RozavServicesEnvironment);
+
+class QKRozavGraphicsTest : public ::testing::Test {
+protected:
+    QKRozavGraphicsTest() : mImage(200, 60, QImage::Format_ARGB32_Premultiplied) {
+        mImage.fill(Qt::white);
+        mPainter.begin(&mImage);
+        mDevice.SetPainter(&mPainter);
+        mText.SetPageAreaBounds({0, 0, 200, 60});
+        PgEngineRecordLock rec(mText.GetRozavRef());
+        rec->port.context = &mDevice;
+    }
+    ~QKRozavGraphicsTest() override { mPainter.end(); }
+
+    QSRozavGraphics NewGraphics() {
+        return QSRozavGraphics(
+            QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(mText.GetRozavRef()));
+    }
+    // The columns of the image that hold dark pixels.
+    std::vector<int> DarkColumns() {
+        std::vector<int> columns;
+        for (int x = 0; x < mImage.width(); ++x) {
+            for (int y = 0; y < mImage.height(); ++y) {
+                if (qGray(mImage.pixel(x, y)) < 128) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    }
+
+    // The pane's own drawing, which these tests leave alone.
+    std::vector<std::string> mPaneLog;
+    ScopedFake<QSGraphicsImpFactory, RecordingGraphicsMaker> mPaneGraphics{mPaneLog};
+    QImage mImage;
+    QPainter mPainter;
+    QKEngineDevice mDevice;
+    QSRozavText mText{nullptr, nullptr, nullptr, true};
+};
+
+} // namespace
+
+TEST_F(QKRozavGraphicsTest, TheGraphicsOfARecordDrawOnItsPainterAtItsScale) {
+    mText.SetScaling(1500);
+    QSRozavGraphics graphics = NewGraphics();
+    ASSERT_NE(dynamic_cast<QKRozavGraphics*>(graphics.GetImp()), nullptr);
+    EXPECT_EQ(graphics.GetScale(), 1500);
+    EXPECT_EQ(graphics.GetBounds(), (QSGenericRect<int>{0, 0, 200, 60}));
+}
+
+TEST_F(QKRozavGraphicsTest, DrawingATextDrawsItsRecordWithinTheRectangleAndKeepsThePainter) {
+    // Ten 7-point cells, of which the rectangle shows the first three.
+    mText.InsertText("IIIIIIIIII", qs::textinterface::range::DOCUMENT, false, false);
+    QSRozavGraphics graphics = NewGraphics();
+    const QTransform transform = mPainter.transform();
+    {
+        const auto pass = QSRozavDrawingGuard::Make(mText.GetRozavRef());
+        graphics.DrawRozavText(mText, {0, 0, 21, 60});
+    }
+    const std::vector<int> dark = DarkColumns();
+    ASSERT_FALSE(dark.empty());
+    EXPECT_LT(dark.back(), 21);
+    EXPECT_EQ(mPainter.transform(), transform);
+    EXPECT_FALSE(mPainter.hasClipping());
+    EXPECT_FALSE(QSGraphics::IsEngineDrawing());
+}
+
+TEST_F(QKRozavGraphicsTest, ARecordWithoutAPainterGivesGraphicsThatDrawNothing) {
+    mText.InsertText("III", qs::textinterface::range::DOCUMENT, false, false);
+    mDevice.SetPainter(nullptr);
+    QSRozavGraphics graphics = NewGraphics();
+    {
+        const auto pass = QSRozavDrawingGuard::Make(mText.GetRozavRef());
+        graphics.DrawRozavText(mText, {0, 0, 200, 60});
+    }
+    EXPECT_TRUE(DarkColumns().empty());
+}
