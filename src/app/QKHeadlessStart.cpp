@@ -8,6 +8,8 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/events/QSClock.h"
+#include "enginetext/QSEngineTextServices.h"
+#include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "platform/printing/QKPDFCreationDate.h"
 
@@ -43,6 +45,8 @@ void Install() {
         QSSetWallClockSource(&SourceDate);
     }
     QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
+    QKInstallRozavServices();
+    QSInstallEngineTextServices();
     QSAbstractSingleton<QSDialogFactory>::Install(
         std::make_unique<QSHeadlessDialogFactory>(std::cerr));
     QSAbstractSingleton<QSCommonDialogFactory>::Install(

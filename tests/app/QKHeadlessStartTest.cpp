@@ -7,6 +7,11 @@
 #include "core/events/QSClock.h"
 #include "core/prefs/QSPreference.h"
 #include "core/strings/QSStringResource.h"
+#include "engine/device/PgEngineDevice.h"
+#include "engine/qt/QKEngineDevice.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/qt/QKRozavFactory.h"
+#include "enginetext/text/QSRozavAttributeTextFactory.h"
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/formats/QSFontSpec.h"
 
@@ -65,4 +70,14 @@ TEST(QKHeadlessStartTest, PreferencesAreKeptInMemoryAlone) {
 
 TEST(QKHeadlessStartTest, TheWallClockStandsAtTheSourceDate) {
     EXPECT_EQ(QSWallClock(), std::strtod(kSourceDate, nullptr));
+}
+
+TEST(QKHeadlessStartTest, EngineTextsMeasureThroughTheProgramsFonts) {
+    EXPECT_NE(dynamic_cast<QKRozavFactory*>(QSAbstractSingleton<QSRozavFactory>::Instance()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<QSRozavAttributeTextFactory*>(
+                  QSAbstractSingleton<QSAttributeTextFactory>::Instance()),
+              nullptr);
+    const pg_port port = QKRozavDependancyMgr::Globals().default_port;
+    EXPECT_NE(dynamic_cast<QKEngineDevice*>(PgEngineDeviceOf(&port)), nullptr);
 }
