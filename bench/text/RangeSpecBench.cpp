@@ -1,11 +1,11 @@
 // Resolving text-unit ranges around positions of a long script: every command,
 // finder and navigator asks for the word, sentence or paragraph around the selection.
+#include "ReadOnlyText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/QSParagraphIterator.h"
-#include "text/textinterface/QSTextInterface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 // A script held in memory with its paragraph starts indexed, the way an engine text
 // finds paragraphs without scanning.
-class ScriptText : public QSRangeSpecAccessor, public QSTextInterface {
+class ScriptText : public QSRangeSpecAccessor, public qs::bench::ReadOnlyText {
 public:
     explicit ScriptText(std::u16string text) : mText(std::move(text)) {
         mStarts.push_back(0);
@@ -66,10 +66,6 @@ public:
         return offset == Length() ? u' ' : GetCharacterAt(offset);
     }
     QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override { return GetRange(range); }
-    bool IsReadOnly() override { return false; }
-    QSFontDesc GetFontSpec(const QSRangeSpec&) override { return {}; }
-    void ApplyFontSpec(const QSFontDesc&, const QSRangeSpec&, bool) override {}
-    void SetParagraphSpec(const QSParagraphDesc&, const QSRangeSpec&) override {}
 
 private:
     std::u16string mText;

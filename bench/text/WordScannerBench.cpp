@@ -1,8 +1,8 @@
 // Reading every word of a long script, as the spelling checker does on a full pass.
+#include "ReadOnlyText.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/spelling/QSWordScanner.h"
-#include "text/textinterface/QSTextInterface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,7 @@
 namespace {
 
 // A plain text that answers only what the scanner asks.
-class FlatText : public QSTextInterface {
+class FlatText : public qs::bench::ReadOnlyText {
 public:
     explicit FlatText(std::u16string text) : mText(std::move(text)) {}
 
@@ -28,10 +28,6 @@ public:
     QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override {
         return range.GetRange(mNoAccessor);
     }
-    bool IsReadOnly() override { return false; }
-    QSFontDesc GetFontSpec(const QSRangeSpec&) override { return {}; }
-    void ApplyFontSpec(const QSFontDesc&, const QSRangeSpec&, bool) override {}
-    void SetParagraphSpec(const QSParagraphDesc&, const QSRangeSpec&) override {}
 
 private:
     // Fixed ranges resolve without asking the accessor.
