@@ -77,6 +77,13 @@ public:
 // QSDiskFullException when the disk or the user's quota is full, QSFileException otherwise.
 [[noreturn]] void QSThrowFileError(std::string_view action, const std::string& path, int error);
 
+// A file that is none of the program's documents: a reader that meets one says so in the message.
+class QSNotAQuillstoneFileException : public QSFileException {
+public:
+    explicit QSNotAQuillstoneFileException(std::string message)
+        : QSFileException(std::move(message)) {}
+};
+
 class QSFileVersionException : public QSFileException {
 public:
     QSFileVersionException() : QSFileException("File version error", 0) {}

@@ -4,6 +4,8 @@
 #include "core/documents/QSDocumentDelegate.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/files/QSFileSpec.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 
 #include <algorithm>
 
@@ -51,4 +53,11 @@ std::string QSDocument::GetDisplayName() const {
 
 bool QSDocument::CanClose() const {
     return mDelegate == nullptr || mDelegate->CanClose();
+}
+
+void QSDocument::SetModified(bool modified) {
+    QSNotificationCenter::Instance().PostNotification(
+        QSNotificationNames::kActiveDocumentMarkedDirty, nullptr);
+    if (mPlatformDocument != nullptr)
+        mPlatformDocument->SetModified(modified);
 }

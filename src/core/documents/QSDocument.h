@@ -46,6 +46,17 @@ public:
     bool CanClose() const;
     void SetDelegate(QSDocumentDelegate* delegate) { mDelegate = delegate; }
 
+    // Marks the document edited or not: tells whoever observes the active document, then the
+    // platform side.
+    virtual void SetModified(bool modified);
+
+    // Set while the document is saved as a template; written into the file.
+    bool IsTemplate() const { return mTemplate; }
+    void SetTemplate(bool isTemplate) { mTemplate = isTemplate; }
+    // Whether the file the document was read from was a template.
+    bool IsFromTemplate() const { return mFromTemplate; }
+    void SetFromTemplate(bool fromTemplate) { mFromTemplate = fromTemplate; }
+
     void SetClosing(bool closing) { mClosing = closing; }
     bool IsClosing() const { return mClosing; }
 
@@ -61,4 +72,6 @@ private:
     QSDocumentDelegate* mDelegate = nullptr;
     bool mReadOnly = false;
     bool mClosing = false;
+    bool mTemplate = false;
+    bool mFromTemplate = false;
 };

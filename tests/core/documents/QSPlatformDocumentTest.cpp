@@ -7,7 +7,11 @@
 #include "core/documents/QSDocClosePreventer.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSDocumentDelegate.h"
+#include "core/documents/QSFlagPlatformDocument.h"
 #include "core/documents/QSNullPlatformDocument.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSObserver.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,12 @@ public:
     QSFileSpec mFile;
     int mSaves = 0;
     int mSaveAsPanels = 0;
+};
+
+class CountingObserver : public QSObserver {
+public:
+    void Notify(const QSNotification&) override { ++mCount; }
+    int mCount = 0;
 };
 
 class Refusing : public QSDocumentDelegate {
@@ -161,4 +171,19 @@ TEST(QSDocument, EveryLivingDocumentIsListedInOrder) {
     EXPECT_EQ(QSDocument::GetDocuments().back(), second.get());
     first.reset();
     EXPECT_EQ(QSDocument::GetDocuments().size(), before + 1);
+}
+
+TEST(QSDocument, MarkingEditedTellsObserversAndThePlatformSide) {
+    CountingObserver observer;
+    QSNotificationCenter::Instance().AddObserver(
+        &observer, QSNotificationNames::kActiveDocumentMarkedDirty, nullptr);
+    QSFlagPlatformDocument platform(new QSDocument(&platform));
+    QSDocument& document = *platform.GetDocument();
+
+    document.SetModified(true);
+    EXPECT_TRUE(document.IsModified());
+    document.SetModified(false);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(observer.mCount, 2);
+    QSNotificationCenter::Instance().RemoveObserver(&observer, "");
 }
