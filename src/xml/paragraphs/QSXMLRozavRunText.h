@@ -1,0 +1,27 @@
+// An engine text as the "Text" run reader and writers see it.
+#pragma once
+
+#include "xml/paragraphs/QSXMLRunText.h"
+
+class QSRozavText;
+
+// Runs are read into a plain engine text without undo, and its tracked changes are not
+// kept: only the texts of a script document keep them.
+class QSXMLRozavRunText : public QSXMLRunText {
+public:
+    // The text must outlive this object.
+    explicit QSXMLRozavRunText(QSRozavText& text) : mText(text) {}
+
+    int GetTextLength() override;
+    void InsertText(const std::string& characters, int offset) override;
+    std::string GetText(const QSGenericRange<int>& range) override;
+    QSFontDesc GetFontSpec(const QSGenericRange<int>& range) override;
+    void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override;
+    void ApplyElementFont(const QSGenericRange<int>&) override {}
+    QSXMLChangeTracking* GetChangeTracking() override { return nullptr; }
+
+    QSRozavText& GetRozavText() const { return mText; }
+
+private:
+    QSRozavText& mText;
+};

@@ -1,0 +1,69 @@
+#include "xml/paragraphs/QSXMLText.h"
+
+#include "core/strings/QSStringUtilsNumbers.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+#include "xml/base/QSNullXMLNodeReader.h"
+#include "xml/base/QSXMLNewNode.h"
+#include "xml/base/QSXMLReadNode.h"
+#include "xml/paragraphs/QSXMLTextNodeReader.h"
+#include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
+#include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
+#include "xmltree/QSXML.h"
+
+QSXMLText::QSXMLText(QSXML& xml, QSRozavText& text, const QSElementList* elementList)
+    : mXML(xml), mRunText(text), mElementList(elementList) {}
+
+void QSXMLText::Read(const std::string& elementName) {
+    const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
+    const QSXMLReadNode node(mXML, elementName);
+    if (node.IsValid())
+        ReadCurrent();
+}
+
+void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& values) {
+    const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
+    const QSXMLReadNode node(mXML, elementName);
+    for (auto& [name, value] : values)
+        value = QSStringUtils::ToInt(node.GetAttribute(name));
+    ReadCurrent();
+}
+
+void QSXMLText::ReadCurrent() {
+    CreateReader()->ReadNode();
+}
+
+void QSXMLText::Save(const std::string& elementName, const QSXMLAttributeValues& values) {
+    QSXMLNewNode node(mXML, elementName);
+    for (const auto& [name, value] : values)
+        node.SetIntAttribute(name, value);
+    SaveParagraphs();
+}
+
+void QSXMLText::SaveParagraphs() {
+    QSRozavText& text = mRunText.GetRozavText();
+    const QSGenericRange<int> whole = text.ResolveRange(QSDocumentRangeSpec());
+    text.VisitRangesInRange<QSParagraphRangeSpec>(
+        QSDirection::kForward, whole, [&](const QSGenericRange<int>& paragraph) {
+            const QSGenericRange<int> withoutBreak = text.ResolveRange(QSParagraphRangeSpec(
+                QSParagraphRangeSpec::kParagraphText, QSRangeSpec(paragraph.start)));
+            CreateWriter(withoutBreak)->Write();
+            return kVisitContinue;
+        });
+}
+
+std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
+    const std::string name = mXML.GetName();
+    // A note met in a plain text's paragraph list is one more paragraph of it.
+    if (name == "Paragraph" || name == "ScriptNote")
+        return std::make_unique<QSXMLTextParagraphNodeReader>(*this, mXML, mElementList, mRunText);
+    if (name == "Text")
+        return std::make_unique<QSXMLTextNodeReader>(*this, mXML, mRunText);
+    return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
+}
+
+std::unique_ptr<QSXMLNodeWriter> QSXMLText::CreateWriter(const QSGenericRange<int>& paragraph) {
+    return std::make_unique<QSXMLTextParagraphNodeWriter>(mRunText, paragraph, mXML, mElementList);
+}

@@ -1,0 +1,45 @@
+#include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
+
+#include "enginetext/text/QSRozavText.h"
+#include "script/elements/QSElementList.h"
+#include "xml/paragraphs/QSXMLParagraphAttributes.h"
+#include "xml/paragraphs/QSXMLRozavRunText.h"
+#include "xmltree/QSXML.h"
+
+void QSXMLTextParagraphNodeReader::ReadAttributes() {
+    QSXMLParagraphAttributes(GetXML()).Read(mParagraphDesc);
+    if (mElementList == nullptr)
+        return;
+    const std::string type = GetXML().GetAttribute("Type");
+    if (type.empty())
+        return;
+    if (const QSElement* element = mElementList->FindElementByName(type))
+        mStyleSheetID = element->GetParagraphSpec().GetStyleSheetID();
+}
+
+void QSXMLTextParagraphNodeReader::ReadNode() {
+    QSXMLNodeReader::ReadNode();
+    QSRozavText& text = mText.GetRozavText();
+    text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(mStart, text.GetTextLength()));
+}
+
+void QSXMLTextParagraphNodeReader::Apply() {
+    BeginParagraph();
+    mStart = mText.GetTextLength();
+    ApplyParagraphFormat();
+}
+
+void QSXMLTextParagraphNodeReader::BeginParagraph() {
+    // An empty first paragraph leaves the text empty, so the paragraph after it must still
+    // start a paragraph of its own.
+    if (mText.GetTextLength() == 0 && !GetXML().HasPreviousSibling("Paragraph"))
+        return;
+    mText.InsertText("\r", mText.GetTextLength());
+}
+
+void QSXMLTextParagraphNodeReader::ApplyParagraphFormat() {
+    if (!mStyleSheetID.IsEmpty())
+        mParagraphDesc.SetStyleSheetID(mStyleSheetID);
+    QSRozavText& text = mText.GetRozavText();
+    text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(text.GetTextLength()));
+}

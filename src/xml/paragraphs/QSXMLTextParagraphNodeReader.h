@@ -1,0 +1,49 @@
+// The reader of a "Paragraph" of a plain text (a text document's content, a title page, a note):
+// the paragraph is appended to the end of the text, its break first, then its format, and then
+// the runs its children bring.
+#pragma once
+
+#include "text/formats/QSParagraphDesc.h"
+#include "text/formats/QSStyleSheetID.h"
+#include "xml/base/QSXMLNodeReader.h"
+
+class QSElementList;
+class QSXMLRozavRunText;
+
+// A plain text keeps no paragraph runs, so a paragraph's script data and user data have nowhere
+// to go and are passed over.
+class QSXMLTextParagraphNodeReader : public QSXMLNodeReader {
+public:
+    // All must outlive the reader; the element list may be null.
+    QSXMLTextParagraphNodeReader(QSXMLNodeReaderFactory& factory, QSXML& xml,
+                                 const QSElementList* elementList, QSXMLRozavRunText& text)
+        : QSXMLNodeReader(factory, xml), mElementList(elementList), mText(text) {}
+
+    // The runs of the children inherit the format of the paragraph before them, so the
+    // paragraph's own format is applied again over the whole paragraph once they are read.
+    void ReadNode() override;
+
+protected:
+    void ReadElement() override {}
+    // The format attributes, and with an element list the style sheet of the element "Type"
+    // names.
+    void ReadAttributes() override;
+    void Apply() override;
+    // The break that ends the previous paragraph, unless this is the first paragraph of an
+    // empty text.
+    virtual void BeginParagraph();
+    // Only the fields the file gave change; a style sheet is applied first.
+    virtual void ApplyParagraphFormat();
+
+    QSXMLRozavRunText& GetText() const { return mText; }
+    const QSElementList* GetElementList() const { return mElementList; }
+    QSParagraphDesc& GetParagraphDesc() { return mParagraphDesc; }
+
+private:
+    const QSElementList* mElementList;
+    QSXMLRozavRunText& mText;
+    QSParagraphDesc mParagraphDesc;
+    QSStyleSheetID mStyleSheetID;
+    // Where the paragraph begins, after its break.
+    int mStart = 0;
+};
