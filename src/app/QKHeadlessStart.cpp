@@ -12,6 +12,7 @@
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "platform/printing/QKPDFCreationDate.h"
+#include "xml/documents/QSXMLDocumentFormat.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -47,6 +48,7 @@ void Install() {
     QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallRozavServices();
     QSInstallEngineTextServices();
+    QSInstallXMLDocumentFormat();
     QSAbstractSingleton<QSDialogFactory>::Install(
         std::make_unique<QSHeadlessDialogFactory>(std::cerr));
     QSAbstractSingleton<QSCommonDialogFactory>::Install(

@@ -61,6 +61,11 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
         return std::make_unique<QSXMLTextParagraphNodeReader>(*this, mXML, mElementList, mRunText);
     if (name == "Text")
         return std::make_unique<QSXMLTextNodeReader>(*this, mXML, mRunText);
+    // Tab stops, pictures, dynamic labels and paragraph user data have no reader yet; they are
+    // noted, so that a document read with them is not saved without them.
+    if (name == "Tabstops" || name == "Picture" || name == "DynamicLabel" ||
+        name == "UserParagraphData")
+        mUnreadContent.insert(name);
     return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
 }
 

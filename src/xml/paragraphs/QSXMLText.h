@@ -7,6 +7,7 @@
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     [[nodiscard]] virtual std::unique_ptr<QSXMLNodeWriter>
     CreateWriter(const QSGenericRange<int>& paragraph);
 
+    // The names of the elements met while reading that this program cannot keep yet.
+    const std::set<std::string>& GetUnreadContent() const { return mUnreadContent; }
+
 protected:
     QSXML& GetXML() const { return mXML; }
     QSXMLRozavRunText& GetRunText() { return mRunText; }
@@ -54,4 +58,5 @@ private:
     QSXML& mXML;
     QSXMLRozavRunText mRunText;
     const QSElementList* mElementList;
+    std::set<std::string> mUnreadContent;
 };

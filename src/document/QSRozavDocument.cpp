@@ -1,0 +1,43 @@
+#include "document/QSRozavDocument.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/files/QSFile.h"
+#include "document/QSDocumentFormat.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+
+QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument)
+    : QSDocument(platformDocument),
+      mText(std::make_shared<QSRozavText>(this, nullptr, this, true)) {}
+
+QSRozavDocument::~QSRozavDocument() = default;
+
+void QSRozavDocument::SaveToFile(const QSFile& file) {
+    if (!mUnreadContent.empty()) {
+        std::string names;
+        for (const std::string& name : mUnreadContent)
+            names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        throw QSException("cannot save '" + file.GetSpec().GetPath() +
+                              "': it was read with content this version cannot keep (" + names +
+                              "), which saving would lose",
+                          0);
+    }
+    QSAbstractSingleton<QSDocumentFormat>::The().Save(*this, file);
+}
+
+void QSRozavDocument::ReadXMLFile(const QSFile& file) {
+    try {
+        QSAbstractSingleton<QSDocumentFormat>::The().Read(*this, file);
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+void QSRozavDocument::Clear() {
+    mText->RemoveText(QSDocumentRangeSpec());
+    mUserData.Clear();
+    mKeptSections.Clear();
+    mUnreadContent.clear();
+}

@@ -1,0 +1,45 @@
+// A document whose content is one engine text: the rich-text document, and the base of the
+// script document. It keeps the user data and the sections of its file that nothing reads yet.
+#pragma once
+
+#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSDocument.h"
+#include "xmltree/QSXMLUserDataCollection.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+class QSFile;
+class QSRozavText;
+
+class QSRozavDocument : public QSDocument, public QSChangeTracker {
+public:
+    // The platform document is not owned; it owns this document.
+    explicit QSRozavDocument(QSPlatformDocument* platformDocument);
+    ~QSRozavDocument() override;
+
+    const std::shared_ptr<QSRozavText>& GetRozavText() const { return mText; }
+    QSXMLUserDataCollection& GetUserData() { return mUserData; }
+    // The sections of the file this program does not read yet, each as the file held it, so
+    // that saving writes them back unchanged.
+    QSXMLUserDataCollection& GetKeptSections() { return mKeptSections; }
+
+    // Content met while reading that could not be kept, by the name of its element. Saving
+    // such a document would lose it, so saving is refused.
+    void AddUnreadContent(const std::string& elementName) { mUnreadContent.insert(elementName); }
+    const std::set<std::string>& GetUnreadContent() const { return mUnreadContent; }
+
+    // Through the installed document format. Reading is meant for a new document; a failure
+    // leaves it empty.
+    void SaveToFile(const QSFile& file);
+    void ReadXMLFile(const QSFile& file);
+
+private:
+    void Clear();
+
+    std::shared_ptr<QSRozavText> mText;
+    QSXMLUserDataCollection mUserData;
+    QSXMLUserDataCollection mKeptSections;
+    std::set<std::string> mUnreadContent;
+};

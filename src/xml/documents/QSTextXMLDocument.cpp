@@ -1,0 +1,109 @@
+#include "xml/documents/QSTextXMLDocument.h"
+
+#include "core/base/QSException.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "document/QSRozavDocument.h"
+#include "xml/base/QSXMLReadNode.h"
+#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLText.h"
+#include "xmltree/QSXML.h"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int kElementNode = 1;
+constexpr const char* kContent = "Content";
+constexpr const char* kUserDocumentData = "UserDocumentData";
+
+// The sections after "Content", in the order they are written; none of them has a reader in
+// this program yet except the user data.
+constexpr std::array<const char*, 10> kSections = {
+    "Watermarking", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout",
+    "WindowState",  "TextState",       kUserDocumentData,       "Writers",
+    "WriterMarkup", "Images"};
+
+bool IsKnown(const std::string& name) {
+    return name == kContent || std::find_if(kSections.begin(), kSections.end(), [&](auto known) {
+                                   return name == known;
+                               }) != kSections.end();
+}
+
+// Writes the kept copies whose element the predicate accepts, in the order they were read.
+template <typename Accept>
+void WriteKept(QSXML& xml, const QSXMLUserDataCollection& kept, const Accept& accept) {
+    for (auto copy = kept.Begin(); copy != kept.End(); ++copy)
+        if (*copy != nullptr && accept(QSXMLUserDataNodeWriter::GetItemName(**copy)))
+            QSXMLUserDataNodeWriter::WriteItem(xml, **copy);
+}
+
+} // namespace
+
+QSTextXMLDocument::QSTextXMLDocument(QSRozavDocument* document) : QSXMLDocument(document) {}
+
+QSRozavDocument& QSTextXMLDocument::GetRozavDocument() const {
+    auto* document = dynamic_cast<QSRozavDocument*>(GetDocument());
+    if (document == nullptr)
+        throw QSException("a text XML document needs a document that holds a text", 0);
+    return *document;
+}
+
+std::unique_ptr<QSXMLText> QSTextXMLDocument::NewXMLText() {
+    return std::make_unique<QSXMLText>(GetXML(), *GetRozavDocument().GetRozavText(), nullptr);
+}
+
+void QSTextXMLDocument::SaveDocument() {
+    QSNotificationCenter& centre = QSNotificationCenter::Instance();
+    centre.PostNotification(QSNotificationNames::kDocumentIsBeingSaved, nullptr);
+    centre.PostNotification(QSNotificationNames::kDocumentWillSave, nullptr);
+    WriteParts(*NewXMLText());
+}
+
+void QSTextXMLDocument::ReadDocument() {
+    ReadParts(*NewXMLText());
+}
+
+void QSTextXMLDocument::ReadContent() {
+    NewXMLText()->Read(kContent);
+}
+
+void QSTextXMLDocument::WriteParts(QSXMLText& text) {
+    QSRozavDocument& document = GetRozavDocument();
+    QSXML& xml = GetXML();
+    const QSXMLUserDataCollection& kept = document.GetKeptSections();
+    text.Save(kContent, {});
+    for (const std::string section : kSections) {
+        if (section == kUserDocumentData)
+            QSXMLUserDataNodeWriter::Write(xml, document.GetUserData());
+        else
+            WriteKept(xml, kept, [&](const std::string& name) { return name == section; });
+    }
+    WriteKept(xml, kept, [](const std::string& name) { return !IsKnown(name); });
+}
+
+void QSTextXMLDocument::ReadParts(QSXMLText& text) {
+    QSRozavDocument& document = GetRozavDocument();
+    QSXML& xml = GetXML();
+    text.Read(kContent);
+    QSXMLNode* root = xml.GetCurrentNode();
+    if (xml.MoveToFirstChild()) {
+        do {
+            if (xml.GetNodeType() != kElementNode || xml.GetName() == kContent)
+                continue;
+            QSXMLUserDataCollection& into = xml.GetName() == kUserDocumentData
+                                                ? document.GetUserData()
+                                                : document.GetKeptSections();
+            QSXMLUserDataNodeReader(text, xml, into, xml.GetName()).ReadNode();
+        } while (xml.MoveToNextSibling());
+    }
+    xml.SetCurrentNode(root);
+    for (const std::string& name : text.GetUnreadContent()) {
+        std::cerr << "Quillstone: this version does not read \"" << name
+                  << "\" elements yet; the document cannot be saved, so that they are not lost.\n";
+        document.AddUnreadContent(name);
+    }
+}

@@ -1,0 +1,35 @@
+// The XML document of a document that holds an engine text: the "Content" element with the
+// paragraphs of its text, and the sections of a rich-text document in their fixed order.
+#pragma once
+
+#include "xml/documents/QSXMLDocument.h"
+
+#include <memory>
+
+class QSRozavDocument;
+class QSXMLText;
+
+// Sections whose reader this program does not have yet are kept as the file held them and
+// written back at their place, and so are elements of the root that no version knows, after
+// the known sections: reading and saving a file loses nothing of it.
+class QSTextXMLDocument : public QSXMLDocument {
+public:
+    explicit QSTextXMLDocument(std::shared_ptr<QSXML> xml) : QSXMLDocument(std::move(xml)) {}
+    explicit QSTextXMLDocument(QSRozavDocument* document);
+
+    std::string GetDocumentType() const override { return "Text"; }
+    // Tells observers that the document is about to be saved, then writes its sections.
+    void SaveDocument() override;
+    void ReadDocument() override;
+    // Only the paragraphs, appended to the document's text.
+    virtual void ReadContent();
+
+    QSXML* GetRootNode() const { return &GetXML(); }
+
+protected:
+    [[nodiscard]] virtual std::unique_ptr<QSXMLText> NewXMLText();
+    virtual void WriteParts(QSXMLText& text);
+    virtual void ReadParts(QSXMLText& text);
+    // The document being read or written; a QSRozavDocument.
+    QSRozavDocument& GetRozavDocument() const;
+};

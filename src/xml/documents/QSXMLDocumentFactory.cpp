@@ -1,0 +1,166 @@
+#include "xml/documents/QSXMLDocumentFactory.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/bytestreams/QSFileStream.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/files/QSFile.h"
+#include "document/QSRozavDocument.h"
+#include "xml/base/QSXMLUtils.h"
+#include "xml/documents/QSTextXMLDocument.h"
+#include "xmltree/QSXML.h"
+#include "xmltree/QSXMLFactory.h"
+
+#include <cstring>
+
+namespace {
+
+void Refuse(std::string* why, const std::string& reason) {
+    if (why != nullptr)
+        *why = reason;
+}
+
+// Whether the type names a kind of document this program reads.
+bool IsKnownType(const std::string& type) {
+    return type == "Script" || type == "Text";
+}
+
+// The reason a parsed tree is no document of the program; empty when it is one.
+std::string CheckRoot(QSXML& xml) {
+    if (xml.GetName() != "Quillstone")
+        return "its root element is \"" + xml.GetName() + "\", not \"Quillstone\"";
+    const std::string type = xml.GetAttribute("DocumentType");
+    if (!IsKnownType(type))
+        return "its document type \"" + type + "\" is neither \"Script\" nor \"Text\"";
+    if (!QSXMLDocument::IsValidVersion(xml.GetIntAttribute("Version")))
+        return "its \"Version\" \"" + xml.GetAttribute("Version") +
+               "\" is not a number of 1 or more";
+    return std::string();
+}
+
+} // namespace
+
+QSXMLDocumentFactory& QSXMLDocumentFactory::Instance() {
+    return QSAbstractSingleton<QSXMLDocumentFactory>::The();
+}
+
+std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateForDocument(QSDocument* document) {
+    if (auto* rozav = dynamic_cast<QSRozavDocument*>(document))
+        return std::make_unique<QSTextXMLDocument>(rozav);
+    return nullptr;
+}
+
+std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromFile(const QSFile& file,
+                                                                    std::string* why) {
+    try {
+        if (!file.IsFile()) {
+            Refuse(why, file.Exists() ? "it is not a regular file" : "it does not exist");
+            return nullptr;
+        }
+        QSFileStream stream(file, QSFileStream::kReadMode);
+        if (stream.GetOpenError() != 0) {
+            Refuse(why, std::strerror(stream.GetOpenError()));
+            return nullptr;
+        }
+        std::string bytes(static_cast<size_t>(stream.Size()), '\0');
+        if (stream.Read(bytes.data(), stream.Size()) != stream.Size()) {
+            Refuse(why, "it changed while it was read");
+            return nullptr;
+        }
+        return CreateFromBytes(bytes, why);
+    } catch (const std::exception& error) {
+        Refuse(why, error.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromText(const std::string& bytes,
+                                                                    std::string* why) {
+    if (bytes.empty()) {
+        Refuse(why, "it is empty");
+        return nullptr;
+    }
+    try {
+        return CreateFromBytes(bytes, why);
+    } catch (const std::exception& error) {
+        Refuse(why, error.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromBytes(const std::string& bytes,
+                                                                     std::string* why) {
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        Refuse(why, "it is too large");
+        return nullptr;
+    }
+    QSMemObject memory(0, 256);
+    memory.Write(bytes.data(), static_cast<int>(bytes.size()));
+    std::shared_ptr<QSXML> xml = QSXMLFactory::Instance()->Create();
+    if (!xml->Parse(memory)) {
+        const QSXMLParseError& error = xml->GetParseError();
+        Refuse(why, "it is not XML: " + error.message + " (line " + std::to_string(error.line) +
+                        ", column " + std::to_string(error.column) + ")");
+        return nullptr;
+    }
+    const std::string wrong = CheckRoot(*xml);
+    if (!wrong.empty()) {
+        Refuse(why, wrong);
+        return nullptr;
+    }
+    return CreateFromXML(std::move(xml), why);
+}
+
+std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromXML(std::shared_ptr<QSXML> xml,
+                                                                   std::string* why) {
+    if (xml == nullptr) {
+        Refuse(why, "there is no XML tree");
+        return nullptr;
+    }
+    std::unique_ptr<QSXMLDocument> document;
+    try {
+        const std::string type = xml->GetAttribute("DocumentType");
+        if (type == "Text") {
+            document = std::make_unique<QSTextXMLDocument>(xml);
+        } else if (type == "Script") {
+            Refuse(why, "script documents cannot be opened by this build yet");
+            return nullptr;
+        } else {
+            Refuse(why, "its document type \"" + type + "\" is neither \"Script\" nor \"Text\"");
+            return nullptr;
+        }
+        document->SetTemplate(QSXMLUtils::BoolFromText(xml->GetAttribute("Template"), false));
+    } catch (const std::exception& error) {
+        Refuse(why, error.what());
+        return nullptr;
+    }
+    return document;
+}
+
+bool QSXMLDocumentFactory::IsDocumentFile(const QSFile& file) {
+    return CreateFromFile(file) != nullptr;
+}
+
+bool QSXMLDocumentFactory::IsTemplateFile(const QSFile& file) {
+    const std::unique_ptr<QSXMLDocument> document = CreateFromFile(file);
+    return document != nullptr && document->IsTemplate();
+}
+
+bool QSXMLDocumentFactory::IsScriptFile(const QSFile& file) {
+    const std::unique_ptr<QSXMLDocument> document = CreateFromFile(file);
+    return document != nullptr && document->GetDocumentType() == "Script";
+}
+
+bool QSXMLDocumentFactory::IsScriptText(const std::string& bytes) {
+    const std::unique_ptr<QSXMLDocument> document = CreateFromText(bytes);
+    return document != nullptr && document->GetDocumentType() == "Script";
+}
+
+bool QSXMLDocumentFactory::IsTextFile(const QSFile& file) {
+    const std::unique_ptr<QSXMLDocument> document = CreateFromFile(file);
+    return document != nullptr && document->GetDocumentType() == "Text";
+}
+
+bool QSXMLDocumentFactory::IsTextText(const std::string& bytes) {
+    const std::unique_ptr<QSXMLDocument> document = CreateFromText(bytes);
+    return document != nullptr && document->GetDocumentType() == "Text";
+}

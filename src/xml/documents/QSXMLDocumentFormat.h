@@ -1,0 +1,15 @@
+// The document format that stores documents as XML files, installed for the documents to reach.
+#pragma once
+
+#include "document/QSDocumentFormat.h"
+
+class QSXMLDocumentFormat : public QSDocumentFormat {
+public:
+    void Save(QSRozavDocument& document, const QSFile& file) override;
+    // A file that is no document of the program raises QSNotAQuillstoneFileException with the
+    // reason; one whose content cannot be read raises "Corrupted file" with the file's name.
+    void Read(QSRozavDocument& document, const QSFile& file) override;
+};
+
+// Installs the format in QSAbstractSingleton<QSDocumentFormat>, once at start-up.
+void QSInstallXMLDocumentFormat();

@@ -1,0 +1,161 @@
+#include "xml/documents/QSTextXMLDocument.h"
+
+#include "../../xmltree/XMLTestTrees.h"
+#include "XMLDocumentFixture.h"
+#include "core/base/QSException.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "xmltree/QSXMLUserDataCollection.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace qs::test;
+namespace range = qs::textinterface::range;
+
+namespace {
+
+class QSTextXMLDocumentTest : public XMLDocumentTest {
+protected:
+    // The bytes a document read from the file saves.
+    std::string ReadAndSaved(const QSFile& file, const std::string& savedName) {
+        TextDocument document;
+        document.Get().ReadXMLFile(file);
+        document.Get().SaveToFile(File(savedName));
+        return mFolder.ReadFile(savedName);
+    }
+};
+
+const std::string kKeeps = "text-with-sections-this-build-keeps.qsxt";
+
+} // namespace
+
+TEST_F(QSTextXMLDocumentTest, ReadingAndSavingKeepsTheTextAndEverySection) {
+    TextDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(kKeeps))));
+    QSRozavText& text = *document.Get().GetRozavText();
+    EXPECT_EQ(text.GetText(range::DOCUMENT, 0), "NOTES\rFirst line in red");
+    EXPECT_TRUE(document.Get().IsFromTemplate());
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 5)).GetSize(), 14);
+    EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(0)).GetAlignment(), 1);
+    EXPECT_EQ(document.Get().GetUserData().GetSize(), 2);
+
+    document.Get().SetModified(true);
+    document.Get().SaveToFile(File("saved.qsxt"));
+    EXPECT_FALSE(document.Get().IsModified());
+    const std::string saved = mFolder.ReadFile("saved.qsxt");
+    const std::string layout = WithoutLayout(saved);
+    // The known sections in their order, the user data in theirs, and the unknown element
+    // after them all.
+    size_t at = 0;
+    for (const char* part : {"<Content>", "<Watermarking Text=\"DRAFT\"", "<PageLayout",
+                             "<UserDocumentData Kind=\"first\"><Item Offset=\"3\">kept</Item>",
+                             "<UserDocumentData Kind=\"second\"", "<Writers><Writer Name=\"Ann\"",
+                             "<FromALaterVersion Flag=\"Yes\"><Inner>text</Inner>"}) {
+        SCOPED_TRACE(part);
+        const size_t found = layout.find(part, at);
+        ASSERT_NE(found, std::string::npos) << layout;
+        at = found;
+    }
+    EXPECT_NE(ParsedTree(saved), nullptr);
+    // A template's mark is the document's own template flag, which is clear.
+    EXPECT_NE(saved.find("Template=\"No\""), std::string::npos);
+
+    // Saved again, the file does not change.
+    EXPECT_EQ(ReadAndSaved(File("saved.qsxt"), "again.qsxt"), saved);
+}
+
+TEST_F(QSTextXMLDocumentTest, TheOrderOfTheRootsChildrenDoesNotMatter) {
+    EXPECT_EQ(ReadAndSaved(QSFile(QSFileSpec(FixturePath("text-with-reversed-sections.qsxt"))),
+                           "reversed.qsxt"),
+              ReadAndSaved(QSFile(QSFileSpec(FixturePath(kKeeps))), "kept.qsxt"));
+}
+
+TEST_F(QSTextXMLDocumentTest, ARootWithoutChildrenReadsAsAnEmptyDocument) {
+    mFolder.WriteFile("empty.qsxt", "<Quillstone DocumentType=\"Text\" Version=\"5\"/>");
+    TextDocument document;
+    document.Get().ReadXMLFile(File("empty.qsxt"));
+    EXPECT_EQ(document.Get().GetRozavText()->GetTextLength(), 0);
+    EXPECT_TRUE(mAlerts.empty());
+}
+
+TEST_F(QSTextXMLDocumentTest, ANewerVersionWarnsAndReadsOn) {
+    mFolder.WriteFile("newer.qsxt",
+                      "<Quillstone DocumentType=\"Text\" Version=\"7\"><Content>"
+                      "<Paragraph><Text>Hi</Text></Paragraph></Content></Quillstone>");
+    TextDocument document;
+    document.Get().ReadXMLFile(File("newer.qsxt"));
+    ASSERT_EQ(mAlerts.size(), 1u);
+    EXPECT_NE(mAlerts[0].find("newer version"), std::string::npos) << mAlerts[0];
+    EXPECT_EQ(document.Get().GetRozavText()->GetText(range::DOCUMENT, 0), "Hi");
+}
+
+TEST_F(QSTextXMLDocumentTest, ContentThisBuildCannotKeepStopsTheSave) {
+    mFolder.WriteFile("old.qsxt", "old bytes");
+    TextDocument document;
+    document.Get().ReadXMLFile(
+        QSFile(QSFileSpec(FixturePath("picture-this-build-cannot-keep.qsxt"))));
+    EXPECT_EQ(document.Get().GetRozavText()->GetText(range::DOCUMENT, 0), "Before the picture");
+    document.Get().SetModified(true);
+    try {
+        document.Get().SaveToFile(File("old.qsxt"));
+        FAIL() << "saved";
+    } catch (const QSException& refusal) {
+        EXPECT_NE(refusal.GetMessage().find("\"Picture\""), std::string::npos)
+            << refusal.GetMessage();
+    }
+    EXPECT_EQ(mFolder.ReadFile("old.qsxt"), "old bytes");
+    EXPECT_TRUE(document.Get().IsModified());
+}
+
+TEST_F(QSTextXMLDocumentTest, AFailedSaveLeavesTheFileAndTheModifiedMark) {
+    TextDocument document;
+    document.Get().GetRozavText()->InsertText("New", range::DOCUMENT, false, false);
+    document.Get().SetModified(true);
+    EXPECT_THROW(document.Get().SaveToFile(File("no-such-folder/saved.qsxt")), QSException);
+    EXPECT_TRUE(document.Get().IsModified());
+}
+
+TEST_F(QSTextXMLDocumentTest, BadFilesEndInAClearErrorAndAnEmptyDocument) {
+    for (const char* name : {"truncated-inside-a-run.qsxt", "doctype-with-external-entity.qsxt",
+                             "internal-entity-bomb.qsxt", "bytes-that-are-not-utf8.qsxt"}) {
+        SCOPED_TRACE(name);
+        TextDocument document;
+        try {
+            document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(name))));
+            FAIL() << "read";
+        } catch (const QSNotAQuillstoneFileException& refusal) {
+            EXPECT_NE(refusal.GetMessage().find(name), std::string::npos) << refusal.GetMessage();
+        }
+        EXPECT_EQ(document.Get().GetRozavText()->GetTextLength(), 0);
+    }
+}
+
+TEST_F(QSTextXMLDocumentTest, MutatedFilesAreReadOrRefusedNeverACrash) {
+    const std::string valid = Fixture(kKeeps);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::string bytes = valid;
+        for (int change = 0; change < 4; ++change) {
+            const size_t at = random() % bytes.size();
+            switch (random() % 3) {
+            case 0:
+                bytes[at] = static_cast<char>(random() % 256);
+                break;
+            case 1:
+                bytes.erase(at, random() % 16);
+                break;
+            default:
+                bytes.insert(at, bytes.substr(random() % bytes.size(), random() % 32));
+            }
+        }
+        mFolder.WriteFile("mutated.qsxt", bytes);
+        TextDocument document;
+        try {
+            document.Get().ReadXMLFile(File("mutated.qsxt"));
+        } catch (const QSException& failure) {
+            EXPECT_FALSE(failure.GetMessage().empty());
+        }
+    }
+}

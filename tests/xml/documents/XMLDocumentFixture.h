@@ -1,0 +1,49 @@
+// What the XML document tests run on: engine texts, the XML document format installed for the
+// documents, recorded alerts, and a temporary folder for the files they save and open.
+#pragma once
+
+#include "../../core/QSTestFolders.h"
+#include "../../core/RecordingDialogFactory.h"
+#include "../../enginetext/EngineTextFixture.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "core/files/QSFile.h"
+#include "document/QSRTDocument.h"
+#include "xml/documents/QSXMLDocumentFormat.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qs::test {
+
+// A rich-text document with a platform side that keeps its edited state.
+struct TextDocument {
+    TextDocument() : mPlatform(new QSRTDocument(&mPlatform)) {
+        Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
+    }
+    QSRTDocument& Get() { return static_cast<QSRTDocument&>(*mPlatform.GetDocument()); }
+
+    QSFlagPlatformDocument mPlatform;
+};
+
+class XMLDocumentTest : public EngineTextTest {
+protected:
+    static std::string Fixture(const std::string& name) {
+        std::ifstream in(std::filesystem::path(QS_TEST_DATA_DIR) / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::filesystem::path FixturePath(const std::string& name) {
+        return std::filesystem::path(QS_TEST_DATA_DIR) / name;
+    }
+    QSFile File(const std::string& name) const { return QSFile(mFolder.Spec(name)); }
+
+    std::vector<std::string> mAlerts;
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mAlerts};
+    ScopedFake<QSDocumentFormat, QSXMLDocumentFormat> mFormat;
+    QSTemporaryFolder mFolder;
+};
+
+} // namespace qs::test
