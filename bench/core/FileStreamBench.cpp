@@ -4,6 +4,7 @@
 #include "core/bytestreams/QSFileStream.h"
 #include "core/files/QSFile.h"
 
+#include "BenchFolder.h"
 #include "MixedValues.h"
 
 #include <benchmark/benchmark.h>
@@ -17,31 +18,6 @@
 
 namespace {
 constexpr int kTotalBytes = 32 * 1024 * 1024;
-
-// A fresh folder for one benchmark, removed afterwards.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qs-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            mPath = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code error;
-        if (!mPath.empty())
-            std::filesystem::remove_all(mPath, error);
-    }
-    // False, with the benchmark marked failed, when the folder could not be made.
-    bool IsReady(benchmark::State& state) const {
-        if (mPath.empty())
-            state.SkipWithError("no temporary folder");
-        return !mPath.empty();
-    }
-    std::filesystem::path File(const char* name) const { return mPath / name; }
-
-private:
-    std::filesystem::path mPath;
-};
 
 void ReportRate(benchmark::State& state, int64_t bytes) {
     state.SetBytesProcessed(bytes);

@@ -1,7 +1,7 @@
 // An engine text the size of a 120-page script, built paragraph by paragraph with a style
 // sheet each, the way a script is opened; then its whole text read, and one walk over its
 // style runs.
-#include "core/base/QSAbstractSingleton.h"
+#include "HeadlessGraphics.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -9,9 +9,6 @@
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/text/QSRozavText.h"
-#include "text/graphics/QSGraphicsImp.h"
-#include "text/graphics/QSGraphicsImpFactory.h"
-#include "text/graphics/QSPaintSurfaceImp.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <benchmark/benchmark.h>
@@ -25,40 +22,6 @@ namespace {
 
 // About 120 pages of screenplay text.
 constexpr int kScriptUnits = 250000;
-
-// Texts that are never shown: a surface attached to nothing, and no drawing.
-class DetachedSurface : public QSPaintSurfaceImp {
-public:
-    QSGenericPoint<int> ViewToScreen(const QSGenericPoint<int>& point) const override {
-        return point;
-    }
-    QSGenericPoint<int> ScreenToView(const QSGenericPoint<int>& point) const override {
-        return point;
-    }
-    QSGenericPoint<int> ViewToWindow(const QSGenericPoint<int>& point) const override {
-        return point;
-    }
-    QSGenericPoint<int> WindowToView(const QSGenericPoint<int>& point) const override {
-        return point;
-    }
-    QSGenericRect<int> GetWindowFrame() const override { return {}; }
-};
-
-class HeadlessGraphics : public QSGraphicsImpFactory {
-public:
-    std::unique_ptr<QSGraphicsImp> CreateGraphicsImp() override { return nullptr; }
-    std::unique_ptr<QSPaintSurfaceImp> CreatePaintSurfaceImp() override {
-        return std::make_unique<DetachedSurface>();
-    }
-};
-
-void InstallServices() {
-    static const bool installed = [] {
-        QSAbstractSingleton<QSGraphicsImpFactory>::Install(std::make_unique<HeadlessGraphics>());
-        return true;
-    }();
-    (void)installed;
-}
 
 struct Element {
     std::u16string text;
@@ -83,7 +46,7 @@ struct Script {
 };
 
 Script BuildScript() {
-    InstallServices();
+    QSInstallHeadlessGraphics();
     Script script{std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true)};
     QSRozavText& text = *script.text;
     // The element styles, defined as a document's reader finds them.

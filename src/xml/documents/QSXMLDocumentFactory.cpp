@@ -51,6 +51,7 @@ std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateForDocument(QSDocumen
 
 std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromFile(const QSFile& file,
                                                                     std::string* why) {
+    std::string bytes;
     try {
         if (!file.IsFile()) {
             Refuse(why, file.Exists() ? "it is not a regular file" : "it does not exist");
@@ -61,16 +62,16 @@ std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromFile(const QSFile
             Refuse(why, std::strerror(stream.GetOpenError()));
             return nullptr;
         }
-        std::string bytes(static_cast<size_t>(stream.Size()), '\0');
+        bytes.resize(static_cast<size_t>(stream.Size()));
         if (stream.Read(bytes.data(), stream.Size()) != stream.Size()) {
             Refuse(why, "it changed while it was read");
             return nullptr;
         }
-        return CreateFromBytes(bytes, why);
     } catch (const std::exception& error) {
         Refuse(why, error.what());
         return nullptr;
     }
+    return CreateFromBytes(bytes, why);
 }
 
 std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromText(const std::string& bytes,
@@ -79,16 +80,21 @@ std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromText(const std::s
         Refuse(why, "it is empty");
         return nullptr;
     }
+    return CreateFromBytes(bytes, why);
+}
+
+std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromBytes(const std::string& bytes,
+                                                                     std::string* why) {
     try {
-        return CreateFromBytes(bytes, why);
+        return ParseAndCheck(bytes, why);
     } catch (const std::exception& error) {
         Refuse(why, error.what());
         return nullptr;
     }
 }
 
-std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromBytes(const std::string& bytes,
-                                                                     std::string* why) {
+std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::ParseAndCheck(const std::string& bytes,
+                                                                   std::string* why) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         Refuse(why, "it is too large");
         return nullptr;

@@ -39,5 +39,7 @@ public:
     bool IsTextText(const std::string& bytes);
 
 private:
+    // Never throws: a failure is a refusal with its reason.
     std::unique_ptr<QSXMLDocument> CreateFromBytes(const std::string& bytes, std::string* why);
+    std::unique_ptr<QSXMLDocument> ParseAndCheck(const std::string& bytes, std::string* why);
 };

@@ -19,14 +19,15 @@ void QSXMLTextParagraphNodeReader::ReadAttributes() {
 
 void QSXMLTextParagraphNodeReader::ReadNode() {
     QSXMLNodeReader::ReadNode();
-    QSRozavText& text = mText.GetRozavText();
-    text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(mStart, text.GetTextLength()));
+    ApplyParagraphFormat();
 }
 
 void QSXMLTextParagraphNodeReader::Apply() {
     BeginParagraph();
     mStart = mText.GetTextLength();
-    ApplyParagraphFormat();
+    // The element's style comes first, so that the runs start from its font.
+    if (!mStyleSheetID.IsEmpty())
+        mText.GetRozavText().ApplyStyleSheet(mStyleSheetID, QSRangeSpec(mStart));
 }
 
 void QSXMLTextParagraphNodeReader::BeginParagraph() {
@@ -38,8 +39,6 @@ void QSXMLTextParagraphNodeReader::BeginParagraph() {
 }
 
 void QSXMLTextParagraphNodeReader::ApplyParagraphFormat() {
-    if (!mStyleSheetID.IsEmpty())
-        mParagraphDesc.SetStyleSheetID(mStyleSheetID);
     QSRozavText& text = mText.GetRozavText();
-    text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(text.GetTextLength()));
+    text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(mStart, text.GetTextLength()));
 }

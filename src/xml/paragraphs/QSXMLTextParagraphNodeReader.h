@@ -19,8 +19,8 @@ public:
                                  const QSElementList* elementList, QSXMLRozavRunText& text)
         : QSXMLNodeReader(factory, xml), mElementList(elementList), mText(text) {}
 
-    // The runs of the children inherit the format of the paragraph before them, so the
-    // paragraph's own format is applied again over the whole paragraph once they are read.
+    // The runs of the children take the format of the paragraph before them, so the
+    // paragraph's own format is applied over the whole paragraph once they are read.
     void ReadNode() override;
 
 protected:
@@ -28,11 +28,12 @@ protected:
     // The format attributes, and with an element list the style sheet of the element "Type"
     // names.
     void ReadAttributes() override;
+    // The break, then the style sheet of the paragraph's element.
     void Apply() override;
     // The break that ends the previous paragraph, unless this is the first paragraph of an
     // empty text.
     virtual void BeginParagraph();
-    // Only the fields the file gave change; a style sheet is applied first.
+    // Only the fields the file gave change.
     virtual void ApplyParagraphFormat();
 
     QSXMLRozavRunText& GetText() const { return mText; }
