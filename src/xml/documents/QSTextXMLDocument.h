@@ -21,10 +21,10 @@ public:
     // Tells observers that the document is about to be saved, then writes its sections.
     void SaveDocument() override;
     void ReadDocument() override;
+    // The document that ReadContent reads into, for a file added to an open document.
+    using QSXMLDocument::SetDocument;
     // Only the paragraphs, appended to the document's text.
     virtual void ReadContent();
-
-    QSXML* GetRootNode() const { return &GetXML(); }
 
 protected:
     [[nodiscard]] virtual std::unique_ptr<QSXMLText> NewXMLText();

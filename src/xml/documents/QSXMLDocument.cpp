@@ -8,7 +8,6 @@
 #include "core/prefs/QSColor.h"
 #include "core/streams/QSOStream.h"
 #include "core/ui/QSDialogFactory.h"
-#include "core/ui/QSProgressDialog.h"
 #include "xml/base/QSXMLUtils.h"
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLFactory.h"
@@ -103,12 +102,4 @@ void QSXMLDocument::SaveToFile(const QSFile& file) {
     stream.Commit();
     if (mDocument != nullptr)
         mDocument->SetModified(false);
-}
-
-std::shared_ptr<QSProgressInterface> QSXMLDocument::StartOpeningProgress(const std::string& name) {
-    std::shared_ptr<QSProgressInterface> progress =
-        QSAbstractSingleton<QSDialogFactory>::The().CreateProgressDialog(nullptr, false, false);
-    QSProgressInterface::StartProgress(*progress, "Opening " + name,
-                                       QSGenericRange<int>(0, mXML->CountElements()));
-    return progress;
 }

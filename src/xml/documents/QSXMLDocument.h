@@ -7,7 +7,6 @@
 
 class QSDocument;
 class QSFile;
-class QSProgressInterface;
 class QSXML;
 
 // Lives for one save or one opening. The subclasses write and read what lies below the root.
@@ -53,8 +52,6 @@ public:
     void SaveToFile(const QSFile& file);
     // The whole document as the text of a file; the document's modified state stays.
     std::string SaveToString();
-    // A progress display over the tree's elements, captioned with the name, and started.
-    std::shared_ptr<QSProgressInterface> StartOpeningProgress(const std::string& name);
 
 protected:
     void SetDocument(QSDocument* document) { mDocument = document; }

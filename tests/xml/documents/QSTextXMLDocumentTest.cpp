@@ -41,8 +41,11 @@ TEST_F(QSTextXMLDocumentTest, ReadingAndSavingKeepsTheTextAndEverySection) {
     EXPECT_EQ(document.Get().GetUserData().GetSize(), 2);
 
     document.Get().SetModified(true);
+    NotificationRecorder saving({"document will save", "document is being saved"});
     document.Get().SaveToFile(File("saved.qsxt"));
     EXPECT_FALSE(document.Get().IsModified());
+    EXPECT_EQ(saving.mSeen,
+              (std::vector<std::string>{"document is being saved", "document will save"}));
     const std::string saved = mFolder.ReadFile("saved.qsxt");
     const std::string layout = WithoutLayout(saved);
     // The known sections in their order, the user data in theirs, and the unknown element
@@ -69,6 +72,18 @@ TEST_F(QSTextXMLDocumentTest, TheOrderOfTheRootsChildrenDoesNotMatter) {
     EXPECT_EQ(ReadAndSaved(QSFile(QSFileSpec(FixturePath("text-with-reversed-sections.qsxt"))),
                            "reversed.qsxt"),
               ReadAndSaved(QSFile(QSFileSpec(FixturePath(kKeeps))), "kept.qsxt"));
+}
+
+TEST_F(QSTextXMLDocumentTest, ReadingTheContentAloneAppendsOnlyTheParagraphs) {
+    TextDocument combined;
+    combined.Get().GetRozavText()->InsertText("Open", range::DOCUMENT, false, false);
+    QSTextXMLDocument content(ParsedTree(Fixture(kKeeps)));
+    content.SetDocument(&combined.Get());
+    content.ReadContent();
+    EXPECT_EQ(combined.Get().GetRozavText()->GetText(range::DOCUMENT, 0),
+              "Open\rNOTES\rFirst line in red");
+    EXPECT_EQ(combined.Get().GetUserData().GetSize(), 0);
+    EXPECT_EQ(combined.Get().GetKeptSections().GetSize(), 0);
 }
 
 TEST_F(QSTextXMLDocumentTest, ARootWithoutChildrenReadsAsAnEmptyDocument) {
