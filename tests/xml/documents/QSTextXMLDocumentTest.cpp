@@ -174,3 +174,17 @@ TEST_F(QSTextXMLDocumentTest, MutatedFilesAreReadOrRefusedNeverACrash) {
         }
     }
 }
+
+TEST_F(QSTextXMLDocumentTest, ValuesAtTheEdgesOfTheirRangesAreReadWithoutHarm) {
+    mFolder.WriteFile(
+        "edges.qsxt",
+        "<Quillstone DocumentType=\"Text\" Version=\"5\"><Content>"
+        "<Paragraph LeftIndent=\"99999999in\" RightIndent=\"-5in\" FirstIndent=\"1e308\" "
+        "SpaceBefore=\"2147483647\"><Text Size=\"2147483647\" TagNumber=\"99999999999\" "
+        "RevisionID=\"-7\" AdornmentStyle=\"x\">Big</Text></Paragraph>"
+        "<Paragraph><Paragraph><Text>Nested</Text></Paragraph></Paragraph></Content></Quillstone>");
+    TextDocument document;
+    document.Get().ReadXMLFile(File("edges.qsxt"));
+    EXPECT_EQ(document.Get().GetRozavText()->GetText(range::DOCUMENT, 0), "Big\r\rNested");
+    document.Get().SaveToFile(File("saved.qsxt"));
+}
