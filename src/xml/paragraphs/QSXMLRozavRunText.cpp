@@ -20,5 +20,7 @@ QSFontDesc QSXMLRozavRunText::GetFontSpec(const QSGenericRange<int>& range) {
 }
 
 void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) {
-    mText.ApplyFontSpec(desc, QSRangeSpec(range), false);
+    // Most runs of a script carry no attribute; the engine would still walk its style runs.
+    if (desc.IsAnyValid())
+        mText.ApplyFontSpec(desc, QSRangeSpec(range), false);
 }
