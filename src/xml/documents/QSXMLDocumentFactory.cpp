@@ -37,6 +37,10 @@ std::string CheckRoot(QSXML& xml) {
     return std::string();
 }
 
+bool HasType(const std::shared_ptr<QSXML>& xml, const char* type) {
+    return xml != nullptr && xml->GetAttribute("DocumentType") == type;
+}
+
 } // namespace
 
 QSXMLDocumentFactory& QSXMLDocumentFactory::Instance() {
@@ -51,6 +55,17 @@ std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateForDocument(QSDocumen
 
 std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromFile(const QSFile& file,
                                                                     std::string* why) {
+    std::shared_ptr<QSXML> xml = ReadChecked(file, why);
+    return xml != nullptr ? CreateFromXML(std::move(xml), why) : nullptr;
+}
+
+std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromText(const std::string& bytes,
+                                                                    std::string* why) {
+    std::shared_ptr<QSXML> xml = ParseChecked(bytes, why);
+    return xml != nullptr ? CreateFromXML(std::move(xml), why) : nullptr;
+}
+
+std::shared_ptr<QSXML> QSXMLDocumentFactory::ReadChecked(const QSFile& file, std::string* why) {
     std::string bytes;
     try {
         if (!file.IsFile()) {
@@ -71,49 +86,39 @@ std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromFile(const QSFile
         Refuse(why, error.what());
         return nullptr;
     }
-    return CreateFromBytes(bytes, why);
+    return ParseChecked(bytes, why);
 }
 
-std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromText(const std::string& bytes,
-                                                                    std::string* why) {
+std::shared_ptr<QSXML> QSXMLDocumentFactory::ParseChecked(const std::string& bytes,
+                                                          std::string* why) {
     if (bytes.empty()) {
         Refuse(why, "it is empty");
         return nullptr;
     }
-    return CreateFromBytes(bytes, why);
-}
-
-std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromBytes(const std::string& bytes,
-                                                                     std::string* why) {
-    try {
-        return ParseAndCheck(bytes, why);
-    } catch (const std::exception& error) {
-        Refuse(why, error.what());
-        return nullptr;
-    }
-}
-
-std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::ParseAndCheck(const std::string& bytes,
-                                                                   std::string* why) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         Refuse(why, "it is too large");
         return nullptr;
     }
-    QSMemObject memory(0, 256);
-    memory.Write(bytes.data(), static_cast<int>(bytes.size()));
-    std::shared_ptr<QSXML> xml = QSXMLFactory::Instance()->Create();
-    if (!xml->Parse(memory)) {
-        const QSXMLParseError& error = xml->GetParseError();
-        Refuse(why, "it is not XML: " + error.message + " (line " + std::to_string(error.line) +
-                        ", column " + std::to_string(error.column) + ")");
+    try {
+        QSMemObject memory(0, 256);
+        memory.Write(bytes.data(), static_cast<int>(bytes.size()));
+        std::shared_ptr<QSXML> xml = QSXMLFactory::Instance()->Create();
+        if (!xml->Parse(memory)) {
+            const QSXMLParseError& error = xml->GetParseError();
+            Refuse(why, "it is not XML: " + error.message + " (line " + std::to_string(error.line) +
+                            ", column " + std::to_string(error.column) + ")");
+            return nullptr;
+        }
+        const std::string wrong = CheckRoot(*xml);
+        if (!wrong.empty()) {
+            Refuse(why, wrong);
+            return nullptr;
+        }
+        return xml;
+    } catch (const std::exception& error) {
+        Refuse(why, error.what());
         return nullptr;
     }
-    const std::string wrong = CheckRoot(*xml);
-    if (!wrong.empty()) {
-        Refuse(why, wrong);
-        return nullptr;
-    }
-    return CreateFromXML(std::move(xml), why);
 }
 
 std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromXML(std::shared_ptr<QSXML> xml,
@@ -143,30 +148,26 @@ std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromXML(std::shared_p
 }
 
 bool QSXMLDocumentFactory::IsDocumentFile(const QSFile& file) {
-    return CreateFromFile(file) != nullptr;
+    return ReadChecked(file, nullptr) != nullptr;
 }
 
 bool QSXMLDocumentFactory::IsTemplateFile(const QSFile& file) {
-    const std::unique_ptr<QSXMLDocument> document = CreateFromFile(file);
-    return document != nullptr && document->IsTemplate();
+    const std::shared_ptr<QSXML> xml = ReadChecked(file, nullptr);
+    return xml != nullptr && QSXMLUtils::BoolFromText(xml->GetAttribute("Template"), false);
 }
 
 bool QSXMLDocumentFactory::IsScriptFile(const QSFile& file) {
-    const std::unique_ptr<QSXMLDocument> document = CreateFromFile(file);
-    return document != nullptr && document->GetDocumentType() == "Script";
+    return HasType(ReadChecked(file, nullptr), "Script");
 }
 
 bool QSXMLDocumentFactory::IsScriptText(const std::string& bytes) {
-    const std::unique_ptr<QSXMLDocument> document = CreateFromText(bytes);
-    return document != nullptr && document->GetDocumentType() == "Script";
+    return HasType(ParseChecked(bytes, nullptr), "Script");
 }
 
 bool QSXMLDocumentFactory::IsTextFile(const QSFile& file) {
-    const std::unique_ptr<QSXMLDocument> document = CreateFromFile(file);
-    return document != nullptr && document->GetDocumentType() == "Text";
+    return HasType(ReadChecked(file, nullptr), "Text");
 }
 
 bool QSXMLDocumentFactory::IsTextText(const std::string& bytes) {
-    const std::unique_ptr<QSXMLDocument> document = CreateFromText(bytes);
-    return document != nullptr && document->GetDocumentType() == "Text";
+    return HasType(ParseChecked(bytes, nullptr), "Text");
 }

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] virtual std::unique_ptr<QSXMLDocument> CreateFromText(const std::string& bytes,
                                                                         std::string* why = nullptr);
 
+    // These look at the root alone, so a script is a script file even where this build cannot
+    // open scripts yet.
     bool IsDocumentFile(const QSFile& file);
     bool IsTemplateFile(const QSFile& file);
     bool IsScriptFile(const QSFile& file);
@@ -39,7 +41,8 @@ public:
     bool IsTextText(const std::string& bytes);
 
 private:
-    // Never throws: a failure is a refusal with its reason.
-    std::unique_ptr<QSXMLDocument> CreateFromBytes(const std::string& bytes, std::string* why);
-    std::unique_ptr<QSXMLDocument> ParseAndCheck(const std::string& bytes, std::string* why);
+    // The parsed tree when its root passes the checks; none, with the reason, otherwise. They
+    // never throw.
+    std::shared_ptr<QSXML> ReadChecked(const QSFile& file, std::string* why);
+    std::shared_ptr<QSXML> ParseChecked(const std::string& bytes, std::string* why);
 };

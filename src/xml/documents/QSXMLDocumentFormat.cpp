@@ -21,10 +21,14 @@ void QSXMLDocumentFormat::Save(QSRozavDocument& document, const QSFile& file) {
 void QSXMLDocumentFormat::Read(QSRozavDocument& document, const QSFile& file) {
     const std::string path = file.GetSpec().GetPath();
     std::string why;
-    const std::unique_ptr<QSXMLDocument> xml =
-        QSXMLDocumentFactory::Instance().CreateFromFile(file, &why);
-    if (xml == nullptr)
+    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::Instance();
+    const std::unique_ptr<QSXMLDocument> xml = factory.CreateFromFile(file, &why);
+    if (xml == nullptr) {
+        // A script is one of the program's documents even where it cannot be opened yet.
+        if (factory.IsScriptFile(file))
+            throw QSException("cannot open '" + path + "': " + why, 0);
         throw QSNotAQuillstoneFileException("cannot open '" + path + "': " + why);
+    }
     try {
         xml->ReadChecked(&document);
     } catch (const std::exception& failure) {

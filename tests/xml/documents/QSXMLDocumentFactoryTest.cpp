@@ -91,6 +91,10 @@ TEST_F(QSXMLDocumentFactoryTest, FilesThatAreNoDocumentAreRefusedWithTheirReason
     }
     EXPECT_TRUE(factory.IsTextFile(File("root.qsxt")));
     EXPECT_FALSE(factory.IsScriptFile(File("root.qsxt")));
+    mFolder.WriteFile("script.qsx", Root("DocumentType=\"Script\" Template=\"Yes\" Version=\"5\""));
+    EXPECT_TRUE(factory.IsScriptFile(File("script.qsx")));
+    EXPECT_TRUE(factory.IsTemplateFile(File("script.qsx")));
+    EXPECT_FALSE(factory.IsTextFile(File("script.qsx")));
 }
 
 TEST_F(QSXMLDocumentFactoryTest, TheRootIsWrittenFromTheDocument) {
