@@ -16,6 +16,13 @@
 class QSMouseEvent;
 struct font_record;
 
+// A 64-bit engine value cut to the 32-bit range, at its nearest end.
+inline int32_t QSClampToInt(int64_t value) {
+    return static_cast<int32_t>(value < INT32_MIN   ? INT32_MIN
+                                : value > INT32_MAX ? INT32_MAX
+                                                    : value);
+}
+
 // The engine keeps the vertical coordinate first.
 co_ordinate ToRozavPoint(const QSGenericPoint<int>& point);
 // 64-bit engine values are cut to 32 bits on the way back.

@@ -33,8 +33,7 @@ constexpr int kWhitespaceClass = 2;
 constexpr int kSpaceClass = 4;
 
 int32_t Narrow(int64_t offset) {
-    return static_cast<int32_t>(std::clamp<int64_t>(offset, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return QSClampToInt(offset);
 }
 
 // Both the highlight and the caret of a record that no pane shows yet are inactive.
@@ -98,6 +97,31 @@ public:
             ++count;
         return count;
     }
+    // The block that holds the offset: the first whose end lies beyond it, or the last.
+    int64_t BlockOf(int64_t offset) const {
+        int64_t low = 0;
+        int64_t high = Count() - 1;
+        while (low < high) {
+            const int64_t middle = (low + high) / 2;
+            if (mBlocks[middle].end > offset)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    }
+    // The page of the last line that starts at or before the offset; 0 before any line.
+    int64_t PageAt(const text_block& block, int64_t offset) {
+        PgEngineLocked<point_start> lines(block.lines);
+        int64_t page = 0;
+        for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i) {
+            if (block.begin + lines[i].offset > offset)
+                break;
+            page = PageOfLine(mRec, lines[i]);
+        }
+        return page;
+    }
+    const text_block& At(int64_t index) const { return mBlocks[index]; }
     // The first block from `from` whose lines reach the page, or -1.
     int64_t FindBlockReaching(int64_t from, int64_t page) {
         for (int64_t i = from; i < Count(); ++i)
@@ -176,6 +200,31 @@ QSGenericRange<int> QSRozavWrapper::GetPageRange(int page) {
     const int64_t end =
         blocks.LineCount(block) == 1 ? block.end : blocks.StartOfPage(block, page + 1);
     return {Narrow(start), Narrow(end)};
+}
+
+int QSRozavWrapper::GetPageOfOffset(int offset, bool layOut) {
+    PgEngineRecordLock rec(GetEffectiveRozavRef());
+    PagedBlocks blocks(rec.Get());
+    const int64_t index = blocks.BlockOf(std::clamp<int64_t>(offset, 0, rec->text_size));
+    const text_block& block = layOut ? blocks.LaidOut(index) : blocks.At(index);
+    return Narrow(blocks.PageAt(block, offset));
+}
+
+int QSRozavWrapper::GetLaidOutPageCount(bool layOut) {
+    PgEngineRecordLock rec(GetEffectiveRozavRef());
+    PagedBlocks blocks(rec.Get());
+    const int64_t last = blocks.Count() - 1;
+    if (layOut)
+        for (int64_t i = 0; i < last; ++i)
+            blocks.LaidOut(i);
+    const text_block& block = layOut ? blocks.LaidOut(last) : blocks.At(last);
+    return Narrow(blocks.HighestPage(block) + 1);
+}
+
+bool QSRozavWrapper::IsPageLaidOut(int page) {
+    PgEngineRecordLock rec(GetEffectiveRozavRef());
+    PagedBlocks blocks(rec.Get());
+    return blocks.FindBlockReaching(0, page) >= 0;
 }
 
 QSGenericRange<int> QSRozavWrapper::GetSelection() {
@@ -272,6 +321,10 @@ QSRozavWrapper* QSRozavWrapper::GetOwner(mem_reference record) {
         return nullptr;
     PgEngineRecordLock rec(record);
     return reinterpret_cast<QSRozavWrapper*>(rec->user_refcon);
+}
+
+QSRozavWrapper* QSRozavWrapper::GetOwner(const rozav_rec* record) {
+    return record ? reinterpret_cast<QSRozavWrapper*>(record->user_refcon) : nullptr;
 }
 
 bool IsCharClassAt(QSRozavWrapper& text, int offset, int mask) {

@@ -4,6 +4,7 @@
 
 #include "core/streams/QSStreamObject.h"
 #include "engine/memory/PgEngineMemory.h"
+#include "engine/record/PgEngineRecord.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 
 #include <cstdint>
@@ -30,6 +31,13 @@ public:
     QSGenericRange<int> GetWordRange(int offset) override;
     QSGenericRange<int> GetLineRange(int offset) override;
     QSGenericRange<int> GetPageRange(int page) override;
+    // Pages are counted from 0, in the record that layout queries read. The page of the line
+    // that holds the offset, its block laid out first when asked.
+    int GetPageOfOffset(int offset, bool layOut);
+    // The last block's last page + 1, every block laid out first when asked.
+    int GetLaidOutPageCount(bool layOut);
+    // Lays blocks out in order until one reaches the page.
+    bool IsPageLaidOut(int page);
     // From the lowest to the highest selection point; the flag is the highest point's mark
     // of a caret placed past the end of its line.
     QSGenericRange<int> GetSelection() override;
@@ -69,6 +77,8 @@ public:
 
     // The wrapper that owns the record; null for a borrowed record or one without owner.
     static QSRozavWrapper* GetOwner(mem_reference record);
+    // The same for a record the engine holds locked, as its procedures receive it.
+    static QSRozavWrapper* GetOwner(const rozav_rec* record);
 
 private:
     mem_reference mRozavRef = nullptr;

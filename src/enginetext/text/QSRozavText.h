@@ -227,6 +227,21 @@ public:
     // The engine page area becomes the rectangle.
     void SetPageAreaBounds(const QSGenericRect<int>& bounds);
 
+    // --- Pages, counted from 0; the texts of page numbers count from 1.
+    // The page of the line that holds the position, laid out first when asked.
+    virtual int GetPageAt(const QSPositionSpec& position, bool layOut);
+    // An empty text has one page. With paginate, the text is laid out to its end first.
+    int GetPageCount(bool paginate);
+    bool IsPageLaidOut(int page) { return QSRozavWrapper::IsPageLaidOut(page); }
+    virtual std::string FormatPageNumber(int page);
+    virtual std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position);
+    // The index of the page the text names; -2 for a text without a number.
+    virtual int ParsePageNumber(const std::string& text);
+    QSGenericRect<int> GetPageAreaBounds();
+    int RecalcAllPages() override;
+    // The paged text draws its own pages; the engine text leaves them to the engine.
+    virtual bool DrawPage(QSGraphics&, int, const QSGenericRect<int>&, bool) { return false; }
+
     // --- Colours, themes and switches.
     virtual QSColor GetBackgroundColor();
     QSColor GetBackgroundColorOf(QSRozavText& other) { return other.GetBackgroundColor(); }

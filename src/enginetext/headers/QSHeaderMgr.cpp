@@ -1,0 +1,175 @@
+#include "enginetext/headers/QSHeaderMgr.h"
+
+#include "core/notify/QSNotificationCenter.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <algorithm>
+
+namespace {
+
+// Headers are measured in a page area this tall, so that no line of them is ever cut off.
+constexpr int kMeasuringHeight = 1 << 20;
+
+} // namespace
+
+QSHeaderMgr::QSHeaderMgr() = default;
+
+QSHeaderMgr::~QSHeaderMgr() = default;
+
+void QSHeaderMgr::CopyFrom(const QSHeaderMgr* other) {
+    if (other == this)
+        return;
+    mHeaderHeight = {};
+    mFooterHeight = {};
+    if (!other) {
+        mDrawHeader = mDrawFooter = true;
+        mHeaderOnFirstPage = false;
+        mFooterOnFirstPage = true;
+        mFirstPage = 0;
+        mHeaderText.reset();
+        mFooterText.reset();
+        return;
+    }
+    mDrawHeader = other->mDrawHeader;
+    mDrawFooter = other->mDrawFooter;
+    mHeaderOnFirstPage = other->mHeaderOnFirstPage;
+    mFooterOnFirstPage = other->mFooterOnFirstPage;
+    mFirstPage = other->mFirstPage;
+    mHeaderText = other->mHeaderText ? CopyText(other->mHeaderText.get(), {}) : nullptr;
+    mFooterText = other->mFooterText ? CopyText(other->mFooterText.get(), {}) : nullptr;
+}
+
+void QSHeaderMgr::SetFirstPage(int page) {
+    mFirstPage = std::max(page, 0);
+}
+
+QSRozavText& QSHeaderMgr::GetOrMakeHeaderText() {
+    if (!mHeaderText)
+        mHeaderText = MakeText();
+    return *mHeaderText;
+}
+
+QSRozavText& QSHeaderMgr::GetOrMakeFooterText() {
+    if (!mFooterText)
+        mFooterText = MakeText();
+    return *mFooterText;
+}
+
+std::unique_ptr<QSRozavText> QSHeaderMgr::NewHeaderText(const QSGenericRect<int>& rect) const {
+    return CopyText(mHeaderText.get(), rect);
+}
+
+std::unique_ptr<QSRozavText> QSHeaderMgr::NewFooterText(const QSGenericRect<int>& rect) const {
+    return CopyText(mFooterText.get(), rect);
+}
+
+int QSHeaderMgr::GetHeaderHeight(const QSGenericRect<int>& pageArea) {
+    return MeasureHeight(mHeaderText.get(), mHeaderHeight, pageArea);
+}
+
+int QSHeaderMgr::GetFooterHeight(const QSGenericRect<int>& pageArea) {
+    return MeasureHeight(mFooterText.get(), mFooterHeight, pageArea);
+}
+
+void QSHeaderMgr::SetBackgroundColor(const QSColor& color) {
+    mBackgroundColor = color;
+    for (QSRozavText* text : {mHeaderText.get(), mFooterText.get()})
+        if (text)
+            text->SetBackgroundColor(color);
+}
+
+void QSHeaderMgr::SetForegroundColor(const QSColor& color) {
+    mForegroundColor = color;
+    for (QSRozavText* text : {mHeaderText.get(), mFooterText.get()})
+        if (text)
+            text->SetForegroundColor(color);
+}
+
+std::unique_ptr<QSRozavText> QSHeaderMgr::MakeText() const {
+    auto text = std::make_unique<QSRozavText>(nullptr, nullptr, nullptr, false);
+    ApplyColors(*text);
+    return text;
+}
+
+std::unique_ptr<QSRozavText> QSHeaderMgr::CopyText(QSRozavText* text,
+                                                   const QSGenericRect<int>& rect) const {
+    // The characters go over with their formats, run by run, and quietly: nobody shows the copy.
+    std::unique_ptr<QSRozavText> copy = MakeText();
+    if (text && text->GetTextLength() > 0) {
+        const QSNotificationFilterScope quiet;
+        copy->SetAttributedString(
+            text->GetAttributedString(qs::textinterface::range::DOCUMENT, false, false));
+    }
+    ApplyColors(*copy);
+    if (!rect.IsEmpty())
+        copy->SetPageAreaBounds(rect);
+    return copy;
+}
+
+void QSHeaderMgr::ApplyColors(QSRozavText& text) const {
+    if (mBackgroundColor)
+        text.SetBackgroundColor(*mBackgroundColor);
+    if (mForegroundColor)
+        text.SetForegroundColor(*mForegroundColor);
+}
+
+int QSHeaderMgr::MeasureHeight(QSRozavText* text, HeightCache& cache,
+                               const QSGenericRect<int>& pageArea) {
+    if (!text || text->GetTextLength() == 0)
+        return 0;
+    const int64_t changes = PgEngineGetChangeCount(text->GetRozavRef());
+    if (cache.mText == text && cache.mChangeCount == changes && cache.mArea == pageArea)
+        return cache.mHeight;
+    text->SetPageAreaBounds({pageArea.x, 0, std::max(pageArea.width, 1), kMeasuringHeight});
+    rectangle bounds{};
+    PgEngineDocumentBounds(text->GetRozavRef(), &bounds, true);
+    const int64_t height = std::max<int64_t>(0, bounds.bottom - bounds.top);
+    // Setting the measuring area counts as a change; what follows it is the text's own.
+    cache = {pageArea, PgEngineGetChangeCount(text->GetRozavRef()), text, static_cast<int>(height)};
+    return cache.mHeight;
+}
+
+// Flags first, then the first page, then each text as a framed object behind a presence flag.
+void QSHeaderMgr::Read(QSIStream& stream) {
+    bool drawHeader = true, drawFooter = true, headerFirst = false, footerFirst = true;
+    int32_t firstPage = 0;
+    stream.ReadBool(drawHeader).ReadBool(drawFooter).ReadBool(headerFirst).ReadBool(footerFirst);
+    stream.ReadInt32(firstPage);
+    const auto readText = [&] {
+        bool present = false;
+        stream.ReadBool(present);
+        if (!present)
+            return std::unique_ptr<QSRozavText>();
+        std::unique_ptr<QSRozavText> text = MakeText();
+        stream.ReadObject(*text);
+        return text;
+    };
+    std::unique_ptr<QSRozavText> header = readText();
+    std::unique_ptr<QSRozavText> footer = readText();
+    // Only a whole stream replaces what the manager had.
+    mDrawHeader = drawHeader;
+    mDrawFooter = drawFooter;
+    mHeaderOnFirstPage = headerFirst;
+    mFooterOnFirstPage = footerFirst;
+    SetFirstPage(firstPage);
+    mHeaderText = std::move(header);
+    mFooterText = std::move(footer);
+    mHeaderHeight = {};
+    mFooterHeight = {};
+}
+
+void QSHeaderMgr::Write(QSOStream& stream) const {
+    stream.WriteBool(mDrawHeader).WriteBool(mDrawFooter);
+    stream.WriteBool(mHeaderOnFirstPage).WriteBool(mFooterOnFirstPage);
+    stream.WriteInt32(mFirstPage);
+    for (const QSRozavText* text : {mHeaderText.get(), mFooterText.get()}) {
+        stream.WriteBool(text != nullptr);
+        if (text)
+            stream.WriteObject(*text);
+    }
+}

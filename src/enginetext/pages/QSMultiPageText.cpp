@@ -1,0 +1,326 @@
+#include "enginetext/pages/QSMultiPageText.h"
+
+#include "core/documents/QSPrintAreaInfo.h"
+#include "core/documents/QSPrintFactory.h"
+#include "core/notify/QSEditMessages.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSPreference.h"
+#include "core/prefs/QSPreferencesFactory.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "core/strings/QSStringUtilsNumbers.h"
+#include "core/textstreams/QSLogStream.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "enginetext/pages/QSRozavTextPaginated.h"
+#include "enginetext/pages/QSWatermark.h"
+#include "enginetext/procs/QSMultiPageProcs.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPointsPerInch = 72;
+// The pagination bits of the engine's page settings: pages repeat down, laid out exactly.
+constexpr uint64_t kPaginationBits = 0x5;
+constexpr uint64_t kDefaultPagesBit = 0x40;
+
+int InchesToPoints(double inches) {
+    return static_cast<int>(std::lround(inches * kPointsPerInch));
+}
+
+bool ReadDrawEndOfPageLine() {
+    bool draw = false;
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance())
+        QSPreference().GetBool("DrawEndOfPageLine", draw);
+    return draw;
+}
+
+std::string FormatDecimal(int page) {
+    return std::to_string(page);
+}
+
+} // namespace
+
+QSMultiPageText::QSMultiPageText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget,
+                                 const QSPaperEntry* paper)
+    : QSRozavText(undoMgr, eventTarget, nullptr, true), mFormatter(FormatDecimal),
+      mParser(&QSStringUtils::ToInt) {
+    const QSPaperEntry& first = QSGetPaperList().front();
+    mPaperName = first.mName;
+    mPaperWidth = first.mWidth;
+    mPaperHeight = first.mHeight;
+    UpdatePageLayout(true);
+    InstallPageProcedures();
+    ApplyPaperEntry(paper ? *paper : QSDefaultPaper());
+    mWatermark = std::make_unique<QSWatermark>();
+    mDrawEndOfPageLine = ReadDrawEndOfPageLine();
+}
+
+QSMultiPageText::~QSMultiPageText() = default;
+
+void QSMultiPageText::InstallPageProcedures() {
+    pg_record_hooks hooks{};
+    PgEngineGetHooks(GetRozavRef(), &hooks);
+    QSInstallMultiPageProcs(hooks);
+    PgEngineSetHooks(GetRozavRef(), &hooks, true);
+}
+
+void QSMultiPageText::ReadTextData(QSIStream& stream) {
+    QSRozavText::ReadTextData(stream);
+    stream.ReadObject(mPageData);
+}
+
+void QSMultiPageText::WriteTextData(QSOStream& stream) const {
+    QSRozavText::WriteTextData(stream);
+    stream.WriteObject(mPageData);
+}
+
+QSMultiPageText* QSMultiPageText::GetLinkedPagedText() const {
+    return dynamic_cast<QSMultiPageText*>(GetLinkedText().get());
+}
+
+QSMultiPageText* QSMultiPageText::GetLinkedPaginatedText() const {
+    return dynamic_cast<QSRozavTextPaginated*>(GetLinkedText().get());
+}
+
+void QSMultiPageText::CreateLinkedText() {
+    auto linked = std::shared_ptr<QSRozavText>(new QSRozavTextPaginated(GetUndoMgr(), nullptr),
+                                               std::default_delete<QSRozavTextPaginated>());
+    SetLinkedText(std::move(linked));
+    GetLinkedText()->SetPageAreaBounds(PaperRect());
+}
+
+// Copying the whole text into the paginated copy takes the engine text's scrap, which is not
+// there yet; SetSpeedView does not use a copy that would answer for an empty text.
+void QSMultiPageText::UpdateLinkedText() {}
+
+void QSMultiPageText::SetBackgroundColor(const QSColor& color) {
+    GetHeaderMgr().SetBackgroundColor(color);
+    QSRozavText::SetBackgroundColor(color);
+}
+
+void QSMultiPageText::SetForegroundColor(const QSColor& color) {
+    QSRozavText::SetForegroundColor(color);
+    GetHeaderMgr().SetForegroundColor(color);
+}
+
+QSColor QSMultiPageText::GetPageSurroundColor() {
+    return QSColor(0xECEC, 0xECEC, 0xECEC);
+}
+
+QSColor QSMultiPageText::GetPageEdgeColor() {
+    return QSColor(0xC6C6, 0xC6C6, 0xC6C6);
+}
+
+QSColor QSMultiPageText::GetPageColor(int) {
+    return GetBackgroundColor();
+}
+
+QSColor QSMultiPageText::GetAlternatePageColor(int) {
+    return QSColor(0xECEC, 0xECEC, 0xECEC);
+}
+
+int QSMultiPageText::ParsePageNumber(const std::string& text) {
+    return QSClampToInt(int64_t{mParser(text)} - GetHeaderMgr().GetFirstPage() - 1);
+}
+
+std::string QSMultiPageText::FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) {
+    return FormatPageNumber(text.GetPageAt(position, true));
+}
+
+std::string QSMultiPageText::FormatPageNumber(int page) {
+    return mFormatter(QSClampToInt(int64_t{page} + GetHeaderMgr().GetFirstPage() + 1));
+}
+
+void QSMultiPageText::SetPageNumberFormatter(PageNumberFormatter formatter,
+                                             PageNumberParser parser) {
+    mFormatter = formatter ? std::move(formatter) : FormatDecimal;
+    mParser = parser ? std::move(parser) : &QSStringUtils::ToInt;
+}
+
+std::string QSMultiPageText::GetWatermarkText() {
+    return mWatermark->GetText().GetText(qs::textinterface::range::DOCUMENT, 0);
+}
+
+void QSMultiPageText::SetWatermarkText(const std::string& text, bool notify) {
+    mWatermark->GetText().ReplaceRangeWithText(text, qs::textinterface::range::DOCUMENT);
+    if (!notify)
+        return;
+    const QSWatermarkChangedMessage message(text);
+    QSNotificationCenter::Instance().DispatchNotification(QSNotification(&message, AsSubject()));
+}
+
+QSGenericRect<int> QSMultiPageText::CachePageAreaOrigin() {
+    const QSGenericRect<int> bounds = GetPageAreaBounds();
+    mPageAreaOrigin = {bounds.x, bounds.y};
+    return bounds;
+}
+
+void QSMultiPageText::SetView(int32_t mode) {
+    ClearLinkedText();
+    mPageData.mViewMode = mode;
+    ApplyPaper({mPageAreaOrigin.x, mPageAreaOrigin.y, InchesToPoints(mPaperWidth),
+                InchesToPoints(mPaperHeight)});
+    UpdatePageLayout(true);
+}
+
+void QSMultiPageText::SetPageView() {
+    SetView(QSMultiPageData::kPageView);
+}
+
+void QSMultiPageText::SetNormalView() {
+    SetView(QSMultiPageData::kNormalView);
+}
+
+void QSMultiPageText::SetSpeedView() {
+    if (IsSpeedView())
+        return;
+    // Speed view answers page questions from a paginated copy of the text, which can only be
+    // made once the text can be copied through its scrap.
+    QSLog("Speed view needs a paginated copy of the text; the view stays as it is");
+}
+
+void QSMultiPageText::UpdatePageLayout(bool paginate) {
+    if (QSMultiPageText* linked = GetLinkedPaginatedText()) {
+        linked->UpdatePageLayout(paginate);
+        linked->SetPageAreaBounds(PaperRect());
+        paginate = false;
+    }
+    page_settings settings{};
+    PgEngineGetPageSettings(GetRozavRef(), &settings);
+    settings.page_flags &= ~(kPaginationBits | kDefaultPagesBit);
+    if (paginate)
+        settings.page_flags |= kPaginationBits;
+    PgEngineSetPageSettings(GetRozavRef(), &settings, true, RedrawMode());
+    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+}
+
+bool QSMultiPageText::IsPaginated() {
+    if (QSMultiPageText* linked = GetLinkedPaginatedText())
+        return linked->IsPaginated();
+    page_settings settings{};
+    PgEngineGetPageSettings(GetRozavRef(), &settings);
+    return (settings.page_flags & kPaginationBits) == kPaginationBits;
+}
+
+std::unique_ptr<QSHeaderDisplayObject> QSMultiPageText::NewHeaderDisplayObject(int kind) {
+    return std::make_unique<QSHeaderDisplayObject>(kind, *this);
+}
+
+void QSMultiPageText::GetHeaderFooterHeights(int& header, int& footer) {
+    header = footer = 0;
+    if (IsSpeedView())
+        return;
+    QSHeaderMgr& manager = GetHeaderMgr();
+    const QSGenericRect<int> area = GetLayoutPageAreaBounds();
+    if (manager.GetDrawHeader())
+        header = manager.GetHeaderHeight(area);
+    if (manager.GetDrawFooter())
+        footer = manager.GetFooterHeight(area);
+}
+
+int QSMultiPageText::GetTextTop() {
+    int header = 0, footer = 0;
+    GetHeaderFooterHeights(header, footer);
+    return std::max(GetTopMargin(), GetHeaderMargin() + header);
+}
+
+int QSMultiPageText::GetTextBottom() {
+    int header = 0, footer = 0;
+    GetHeaderFooterHeights(header, footer);
+    return std::max(GetBottomMargin(), GetFooterMargin() + footer);
+}
+
+int QSMultiPageText::GetMargin(MarginField field, int (QSMultiPageText::*getter)()) {
+    if (QSMultiPageText* linked = GetLinkedPagedText())
+        return (linked->*getter)();
+    return IsSpeedView() ? 0 : mPageData.*field;
+}
+
+void QSMultiPageText::SetMargin(MarginField field, void (QSMultiPageText::*setter)(int),
+                                int points) {
+    if (QSMultiPageText* linked = GetLinkedPagedText())
+        (linked->*setter)(points);
+    mPageData.*field = points;
+}
+
+int QSMultiPageText::GetTopMargin() {
+    return GetMargin(&QSMultiPageData::mTopMargin, &QSMultiPageText::GetTopMargin);
+}
+
+int QSMultiPageText::GetBottomMargin() {
+    return GetMargin(&QSMultiPageData::mBottomMargin, &QSMultiPageText::GetBottomMargin);
+}
+
+int QSMultiPageText::GetHeaderMargin() {
+    return GetMargin(&QSMultiPageData::mHeaderMargin, &QSMultiPageText::GetHeaderMargin);
+}
+
+int QSMultiPageText::GetFooterMargin() {
+    return GetMargin(&QSMultiPageData::mFooterMargin, &QSMultiPageText::GetFooterMargin);
+}
+
+void QSMultiPageText::SetTopMargin(int points) {
+    SetMargin(&QSMultiPageData::mTopMargin, &QSMultiPageText::SetTopMargin, points);
+}
+
+void QSMultiPageText::SetBottomMargin(int points) {
+    SetMargin(&QSMultiPageData::mBottomMargin, &QSMultiPageText::SetBottomMargin, points);
+}
+
+void QSMultiPageText::SetHeaderMargin(int points) {
+    SetMargin(&QSMultiPageData::mHeaderMargin, &QSMultiPageText::SetHeaderMargin, points);
+}
+
+void QSMultiPageText::SetFooterMargin(int points) {
+    SetMargin(&QSMultiPageData::mFooterMargin, &QSMultiPageText::SetFooterMargin, points);
+}
+
+void QSMultiPageText::SetPaperSize(double width, double height) {
+    if (QSMultiPageText* linked = GetLinkedPaginatedText()) {
+        linked->SetPaperSize(width, height);
+        return;
+    }
+    ApplyPaperEntry(QSFindPaperBySize(width, height));
+}
+
+void QSMultiPageText::SetPaperName(const std::string& name) {
+    if (QSMultiPageText* linked = GetLinkedPaginatedText()) {
+        linked->SetPaperName(name);
+        return;
+    }
+    ApplyPaperEntry(QSFindPaperByName(name));
+}
+
+void QSMultiPageText::ApplyPaperEntry(const QSPaperEntry& paper) {
+    mPaperName = paper.mName;
+    mPaperWidth = paper.mWidth;
+    mPaperHeight = paper.mHeight;
+    ApplyPaper(PaperRect());
+}
+
+QSGenericRect<int> QSMultiPageText::GetLayoutPageAreaBounds() {
+    if (QSMultiPageText* linked = GetLinkedPaginatedText())
+        return linked->GetPageAreaBounds();
+    return GetPageAreaBounds();
+}
+
+QSGenericRect<int> QSMultiPageText::PaperRect() {
+    if (IsSpeedView())
+        return GetPageAreaBounds();
+    return {mPageAreaOrigin.x, mPageAreaOrigin.y, InchesToPoints(mPaperWidth),
+            InchesToPoints(mPaperHeight)};
+}
+
+void QSMultiPageText::ApplyPaper(const QSGenericRect<int>& rect) {
+    if (QSAbstractSingleton<QSPrintFactory>::Instance())
+        QSPrintAreaInfo().SetPageRect(rect);
+    UpdatePageLayout(true);
+    SetPageAreaBounds(rect);
+    PageSetupChanged();
+}

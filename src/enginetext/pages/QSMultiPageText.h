@@ -1,0 +1,134 @@
+// The engine text laid out on pages of paper: page data with margins and the header manager,
+// the paper, page numbers, the watermark and the three views (page, normal and speed view).
+#pragma once
+
+#include "core/geometry/QSGenericPoint.h"
+#include "enginetext/pages/QSMultiPageData.h"
+#include "enginetext/pages/QSPaper.h"
+#include "enginetext/text/QSRozavText.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QSHeaderDisplayObject;
+class QSWatermark;
+
+class QSMultiPageText : public QSRozavText {
+public:
+    using PageNumberFormatter = std::function<std::string(int)>;
+    using PageNumberParser = std::function<int(const std::string&)>;
+
+    // Without a paper entry, the paper of the default printer.
+    QSMultiPageText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget,
+                    const QSPaperEntry* paper = nullptr);
+    ~QSMultiPageText() override;
+
+    // --- Stored form: the engine text's, then the page data.
+    void ReadTextData(QSIStream& stream) override;
+    void WriteTextData(QSOStream& stream) const override;
+
+    // --- The hidden paginated copy that answers page questions in speed view.
+    virtual void CreateLinkedText();
+    virtual void UpdateLinkedText();
+
+    // --- Colours: the header manager's follow the text's.
+    void SetBackgroundColor(const QSColor& color) override;
+    void SetForegroundColor(const QSColor& color) override;
+    virtual QSColor GetPageSurroundColor();
+    virtual QSColor GetPageEdgeColor();
+    virtual QSColor GetPageColor(int page);
+    virtual QSColor GetAlternatePageColor(int page);
+
+    // --- Page numbers as the user sees them: the page index plus the first page plus 1.
+    int ParsePageNumber(const std::string& text) override;
+    std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override;
+    std::string FormatPageNumber(int page) override;
+    void SetPageNumberFormatter(PageNumberFormatter formatter, PageNumberParser parser);
+
+    // --- The watermark.
+    std::string GetWatermarkText() override;
+    void SetWatermarkText(const std::string& text, bool notify) override;
+    QSWatermark& GetWatermark() const { return *mWatermark; }
+
+    // --- Outputs: a plain paged text is never printed or exported as such.
+    virtual bool IsPDFOutput() { return false; }
+    virtual bool IsPrintOutput() { return false; }
+    virtual bool UsesPageColorsInOutput() { return false; }
+    virtual bool IsPrintOptionSet() { return false; }
+
+    // --- Views.
+    // Keeps the origin of the engine page area and answers the page-area bounds.
+    virtual QSGenericRect<int> CachePageAreaOrigin();
+    virtual void SetPageView();
+    bool IsPageView() const { return mPageData.mViewMode == QSMultiPageData::kPageView; }
+    virtual void SetSpeedView();
+    bool IsSpeedView() const { return mPageData.mViewMode == QSMultiPageData::kSpeedView; }
+    virtual void SetNormalView();
+    bool IsNormalView() const { return mPageData.mViewMode == QSMultiPageData::kNormalView; }
+    // Turns the engine's pagination on or off and lays the text out again.
+    virtual void UpdatePageLayout(bool paginate);
+    // Called after the paper or the view changed.
+    virtual void PageSetupChanged() {}
+    // Whether the engine lays the text out in pages: the paginated copy's answer in speed view.
+    bool IsPaginated();
+
+    // --- Headers and footers.
+    QSHeaderMgr& GetHeaderMgr() { return mPageData.mHeaderMgr; }
+    // A new display object for the header field kind over this text; the caller owns it.
+    [[nodiscard]] virtual std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind);
+    // The distance from the paper's top (bottom) edge to the text, leaving the header (footer)
+    // the room it takes.
+    virtual int GetTextTop();
+    virtual int GetTextBottom();
+    // 0 in speed view or for a part that is not drawn.
+    void GetHeaderFooterHeights(int& header, int& footer);
+
+    // --- Margins in points: a linked paged text answers for them; in speed view they are 0.
+    int GetTopMargin();
+    int GetBottomMargin();
+    int GetHeaderMargin();
+    int GetFooterMargin();
+    void SetTopMargin(int points);
+    void SetBottomMargin(int points);
+    void SetHeaderMargin(int points);
+    void SetFooterMargin(int points);
+    int GetRawTopMargin() const { return mPageData.mTopMargin; }
+    int GetRawBottomMargin() const { return mPageData.mBottomMargin; }
+    int GetRawHeaderMargin() const { return mPageData.mHeaderMargin; }
+    int GetRawFooterMargin() const { return mPageData.mFooterMargin; }
+
+    // --- Paper, in inches.
+    const std::string& GetPaperName() const { return mPaperName; }
+    double GetPaperWidth() const { return mPaperWidth; }
+    double GetPaperHeight() const { return mPaperHeight; }
+    // An entry of exactly that size (name), or the default printer's paper.
+    void SetPaperSize(double width, double height);
+    void SetPaperName(const std::string& name);
+    // The page-area bounds of the paginated copy, else of this text.
+    QSGenericRect<int> GetLayoutPageAreaBounds();
+
+private:
+    // The linked text when it is a paged text (any, or the paginated copy only).
+    QSMultiPageText* GetLinkedPagedText() const;
+    QSMultiPageText* GetLinkedPaginatedText() const;
+    void InstallPageProcedures();
+    void ApplyPaperEntry(const QSPaperEntry& paper);
+    // The cached origin with the paper's size in points; the engine page area in speed view.
+    QSGenericRect<int> PaperRect();
+    void ApplyPaper(const QSGenericRect<int>& rect);
+    void SetView(int32_t mode);
+    using MarginField = int32_t QSMultiPageData::*;
+    int GetMargin(MarginField field, int (QSMultiPageText::*getter)());
+    void SetMargin(MarginField field, void (QSMultiPageText::*setter)(int), int points);
+
+    QSMultiPageData mPageData;
+    QSGenericPoint<int> mPageAreaOrigin;
+    PageNumberFormatter mFormatter;
+    PageNumberParser mParser;
+    std::string mPaperName;
+    double mPaperWidth = 0;
+    double mPaperHeight = 0;
+    std::unique_ptr<QSWatermark> mWatermark;
+    bool mDrawEndOfPageLine = false;
+};

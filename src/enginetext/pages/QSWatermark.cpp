@@ -1,0 +1,8 @@
+#include "enginetext/pages/QSWatermark.h"
+
+#include "enginetext/text/QSRozavText.h"
+
+QSWatermark::QSWatermark()
+    : mText(std::make_unique<QSRozavText>(nullptr, nullptr, nullptr, false)) {}
+
+QSWatermark::~QSWatermark() = default;

@@ -1,0 +1,11 @@
+// The engine procedures that a paged text puts into its record's procedure table: they find the
+// text through the record's owner and leave records of any other owner to the engine.
+#pragma once
+
+#include "engine/hooks/PgEngineHooks.h"
+
+// Page insets: the text starts below the header's room and ends above the footer's.
+void QSMultiPageMarginsProc(rozav_rec* rec, int64_t page, rectangle* insets, co_ordinate* offset);
+
+// Puts the paged text's procedures into the table.
+void QSInstallMultiPageProcs(pg_record_hooks& hooks);

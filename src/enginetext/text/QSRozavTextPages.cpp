@@ -1,0 +1,51 @@
+// The pages of an engine text: the page of a position, the page count, page numbers and the
+// recomputation of the whole layout.
+#include "enginetext/text/QSRozavText.h"
+
+#include "core/strings/QSStringUtilsNumbers.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+
+namespace {
+
+// Makes the engine recompute every line, not only those marked as changed.
+constexpr uint64_t kRecomputeAllAttribute = 0x20;
+
+} // namespace
+
+int QSRozavText::GetPageAt(const QSPositionSpec& position, bool layOut) {
+    return GetPageOfOffset(ResolvePosition(position), layOut);
+}
+
+int QSRozavText::GetPageCount(bool paginate) {
+    return GetLaidOutPageCount(paginate);
+}
+
+std::string QSRozavText::FormatPageNumber(int page) {
+    return std::to_string(page + 1);
+}
+
+std::string QSRozavText::FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) {
+    return FormatPageNumber(text.GetPageAt(position, true));
+}
+
+int QSRozavText::ParsePageNumber(const std::string& text) {
+    return QSClampToInt(int64_t{QSStringUtils::ToInt(text)} - 1);
+}
+
+QSGenericRect<int> QSRozavText::GetPageAreaBounds() {
+    rectangle page{};
+    PgEngineGetAreaBounds(GetRozavRef(), &page, nullptr);
+    return FromRozavRect(page);
+}
+
+int QSRozavText::RecalcAllPages() {
+    mem_reference record = GetEffectiveRozavRef();
+    const uint64_t attributes = PgEngineGetAttributes(record);
+    PgEngineSetAttributes(record, attributes | kRecomputeAllAttribute);
+    PgEngineInvalidateAll(record, false, true);
+    const auto pages = static_cast<int>(PgEnginePageCount(record, nullptr));
+    PgEngineSetAttributes(record, attributes);
+    return pages;
+}
