@@ -1,0 +1,79 @@
+#include "enginetext/pages/QSMultiPageText.h"
+
+#include "../EngineTextFixture.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+using namespace qs::test;
+
+namespace {
+
+class QSMultiPagePagesTest : public EngineTextTest {
+protected:
+    // N one-line paragraphs of "line" (five units each, the return included).
+    std::shared_ptr<QSMultiPageText> TextOfLines(int lines) {
+        auto text = std::make_shared<QSMultiPageText>(nullptr, nullptr);
+        std::string content;
+        for (int i = 0; i < lines; ++i)
+            content += i + 1 < lines ? "line\r" : "line";
+        text->InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
+        return text;
+    }
+
+    ScopedFixedWidthLayout mLayout;
+};
+
+constexpr int kUnitsPerLine = 5;
+
+} // namespace
+
+TEST_F(QSMultiPagePagesTest, TwelvePointLinesFillFiftyFourToAUSLetterPage) {
+    for (int lines : {1, 53, 54, 55, 108, 109, 200}) {
+        SCOPED_TRACE(lines);
+        const auto text = TextOfLines(lines);
+        EXPECT_EQ(text->GetPageCount(true), (lines + 53) / 54);
+        EXPECT_EQ(text->RecalcAllPages(), (lines + 53) / 54);
+    }
+}
+
+TEST_F(QSMultiPagePagesTest, AnEmptyTextHasOnePage) {
+    const auto text = std::make_shared<QSMultiPageText>(nullptr, nullptr);
+    EXPECT_EQ(text->GetPageCount(true), 1);
+    EXPECT_EQ(text->GetPageAt(QSPositionSpec(0), true), 0);
+    EXPECT_TRUE(text->IsPageLaidOut(0));
+    EXPECT_FALSE(text->IsPageLaidOut(1));
+}
+
+TEST_F(QSMultiPagePagesTest, ThePageOfAnOffsetChangesAtThePageBoundary) {
+    const auto text = TextOfLines(120);
+    struct Case {
+        int line;
+        int page;
+    };
+    for (const Case c :
+         {Case{0, 0}, Case{53, 0}, Case{54, 1}, Case{107, 1}, Case{108, 2}, Case{119, 2}}) {
+        SCOPED_TRACE(c.line);
+        const int start = c.line * kUnitsPerLine;
+        EXPECT_EQ(text->GetPageAt(QSPositionSpec(start), true), c.page);
+        EXPECT_EQ(text->GetPageAt(QSPositionSpec(start + kUnitsPerLine - 1), true), c.page);
+    }
+    EXPECT_EQ(text->GetPageRange(1).start, 54 * kUnitsPerLine);
+    EXPECT_EQ(text->FormatPageNumberAt(*text, QSPositionSpec(60 * kUnitsPerLine)), "2");
+    EXPECT_TRUE(text->IsPageLaidOut(2));
+    EXPECT_FALSE(text->IsPageLaidOut(3));
+}
+
+TEST_F(QSMultiPagePagesTest, ATallerTopMarginMovesLinesToTheNextPage) {
+    const auto text = TextOfLines(54);
+    EXPECT_EQ(text->GetPageCount(true), 1);
+    text->SetTopMargin(84);
+    EXPECT_EQ(text->RecalcAllPages(), 2);
+    EXPECT_EQ(text->GetPageAt(QSPositionSpec(53 * kUnitsPerLine), true), 1);
+}
+
+TEST_F(QSMultiPagePagesTest, OffsetsOutsideTheTextAnswerItsFirstOrLastPage) {
+    const auto text = TextOfLines(60);
+    EXPECT_EQ(text->GetPageAt(QSPositionSpec(-5), true), 0);
+    EXPECT_EQ(text->GetPageAt(QSPositionSpec(1 << 30), true), 1);
+}
