@@ -58,12 +58,16 @@ std::u16string ToUTF16(std::string_view text) {
 
 std::u16string ToCleanUTF16(std::string_view text) {
     std::u16string result;
-    result.reserve(text.size());
-    DecodeUTF8(text, false, [&result](UChar32 c) {
-        if (IsAllowed(static_cast<char32_t>(c)))
-            AppendUTF16(result, c);
-    });
+    AppendCleanUTF16(text, result);
     return result;
+}
+
+void AppendCleanUTF16(std::string_view text, std::u16string& out) {
+    out.reserve(out.size() + text.size());
+    DecodeUTF8(text, false, [&out](UChar32 c) {
+        if (IsAllowed(static_cast<char32_t>(c)))
+            AppendUTF16(out, c);
+    });
 }
 
 std::string Clean(std::string_view text) {

@@ -21,6 +21,8 @@ std::u16string ToUTF16(std::string_view text);
 // Decodes UTF-8 and drops what XML 1.0 forbids: control characters, U+FFFE, U+FFFF and
 // surrogates that stand alone. Characters above U+FFFF are kept as surrogate pairs.
 std::u16string ToCleanUTF16(std::string_view text);
+// The same, appended to a buffer that the caller reuses.
+void AppendCleanUTF16(std::string_view text, std::u16string& out);
 // The cleaned text as UTF-8 again.
 std::string Clean(std::string_view text);
 

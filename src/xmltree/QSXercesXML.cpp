@@ -23,6 +23,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <istream>
 #include <iterator>
 #include <new>
@@ -194,7 +195,7 @@ void QSXercesXML::Append(QSOStream& stream) {
 void QSXercesXML::AddElement(const std::string& name) {
     if (!mCurrent)
         throw QSException("Cannot add the element " + name + ": the XML tree is empty", 0);
-    const std::u16string elementName = ToUTF16(name);
+    const std::u16string& elementName = Name(name);
     mCurrent = CallXerces("Cannot add the element:", [&] {
         return mCurrent->appendChild(mDocument->createElement(elementName.c_str()));
     });
@@ -209,21 +210,46 @@ void QSXercesXML::AddText(const std::string& text) {
 }
 
 void QSXercesXML::SetAttribute(const std::string& name, const std::string& value) {
-    DOMElement* element = AsElement(mCurrent);
-    if (!element)
-        return;
-    const std::u16string attributeName = ToUTF16(name);
-    const std::u16string clean = QSXMLCharacters::ToCleanUTF16(value);
-    CallXerces("Cannot set the attribute:",
-               [&] { element->setAttribute(attributeName.c_str(), clean.c_str()); });
+    mValue.clear();
+    QSXMLCharacters::AppendCleanUTF16(value, mValue);
+    SetAttributeValue(name, mValue.c_str());
 }
 
 void QSXercesXML::SetAttribute(const std::string& name, int value) {
-    SetAttribute(name, std::to_string(value));
+    SetNumberAttribute(name, value);
 }
 
 void QSXercesXML::SetAttribute(const std::string& name, long value) {
-    SetAttribute(name, std::to_string(value));
+    SetNumberAttribute(name, value);
+}
+
+template <typename Number>
+void QSXercesXML::SetNumberAttribute(const std::string& name, Number value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    mValue.assign(static_cast<const char*>(digits), end);
+    SetAttributeValue(name, mValue.c_str());
+}
+
+void QSXercesXML::SetAttributeValue(const std::string& name, const char16_t* value) {
+    DOMElement* element = AsElement(mCurrent);
+    if (!element)
+        return;
+    const std::u16string& attributeName = Name(name);
+    CallXerces("Cannot set the attribute:",
+               [&] { element->setAttribute(attributeName.c_str(), value); });
+}
+
+const std::u16string& QSXercesXML::Name(const std::string& name) const {
+    // Names come from the program's writers, but a tree can be given any: past this many the
+    // cache stops growing and new names are transcoded each time, into a reused buffer.
+    constexpr size_t kMaxCachedNames = 512;
+    if (const auto found = mNames.find(name); found != mNames.end())
+        return found->second;
+    if (mNames.size() < kMaxCachedNames)
+        return mNames.emplace(name, ToUTF16(name)).first->second;
+    mUncachedName = ToUTF16(name);
+    return mUncachedName;
 }
 
 void QSXercesXML::MoveToParent() {
@@ -340,7 +366,7 @@ bool QSXercesXML::MoveToNextSibling() {
 
 bool QSXercesXML::HasAttribute(const std::string& name) const {
     const DOMElement* element = AsElement(mCurrent);
-    return element && element->hasAttribute(ToUTF16(name).c_str());
+    return element && element->hasAttribute(Name(name).c_str());
 }
 
 bool QSXercesXML::HasPreviousSiblingOfType(int nodeType) const {
@@ -377,7 +403,7 @@ std::string QSXercesXML::GetNodeAttribute(QSXMLNode* node, const std::string& na
     const DOMElement* element = AsElement(ToDOM(node));
     if (!element)
         return {};
-    const XMLCh* value = element->getAttribute(ToUTF16(name).c_str());
+    const XMLCh* value = element->getAttribute(Name(name).c_str());
     return narrow ? QSXMLCharacters::ToNarrow(value) : ToUTF8(value);
 }
 

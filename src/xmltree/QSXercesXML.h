@@ -9,6 +9,8 @@
 #include <xercesc/framework/XMLFormatter.hpp>
 
 #include <cstddef>
+#include <string>
+#include <unordered_map>
 
 class QSXercesXML final : public QSXML {
 public:
@@ -71,6 +73,12 @@ public:
 
 private:
     bool ParseBytes(const char* bytes, size_t length);
+    // The name in the XML library's UTF-16; a writer uses a handful of names thousands of
+    // times, so each is transcoded once.
+    const std::u16string& Name(const std::string& name) const;
+    void SetAttributeValue(const std::string& name, const char16_t* value);
+    // Writes the number without going through a narrow string: its digits need no cleaning.
+    template <typename Number> void SetNumberAttribute(const std::string& name, Number value);
     // Makes the node current; false, with the cursor unchanged, for none.
     bool MoveTo(xercesc::DOMNode* node);
     // Writes the whole tree, pretty-printed, with UTF-8 or the encoding the tree was read in.
@@ -80,4 +88,8 @@ private:
     QSXercesDocument mDocument;
     xercesc::DOMNode* mCurrent = nullptr;
     QSXMLParseError mParseError;
+    mutable std::unordered_map<std::string, std::u16string> mNames;
+    mutable std::u16string mUncachedName;
+    // The value being written, kept to save an allocation per attribute.
+    std::u16string mValue;
 };

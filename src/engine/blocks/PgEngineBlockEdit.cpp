@@ -315,7 +315,7 @@ int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_
             PgEngineUnlockMemory(rec->style_runs);
             if (style != rec->insert_style) {
                 PgEngineSetRunIndex(rec, false, rec->insert_style, offset, offset + count);
-                PgEngineMergeRuns(rec, true, false);
+                PgEngineMergeRunsAround(rec, true, false, offset, offset + count);
             }
         }
         PgEngineLocked<text_block> blocks(rec->text_blocks);

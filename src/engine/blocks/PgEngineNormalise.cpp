@@ -92,12 +92,28 @@ int64_t SplitPoint(rozav_rec* rec, int64_t i) {
     return split ? split(rec, block) : 0;
 }
 
+// The first block that is empty, marked to join the next or longer than the limit. The blocks
+// before it stay as they are, so one look along the list spares them the walk below, which
+// typing into a long text would otherwise make once every few hundred characters.
+int64_t FirstBlockToNormalise(rozav_rec* rec, int64_t limit) {
+    PgEngineLocked<text_block> blocks(rec->text_blocks);
+    const int64_t count = blocks.Count();
+    for (int64_t i = 0; i < count; ++i) {
+        const text_block& block = blocks[i];
+        const bool merge_next = (block.flags & kPgBlockMergeNext) && count > 1;
+        if (Length(block) == 0 || merge_next || Length(block) > limit)
+            return i;
+    }
+    return count;
+}
+
 } // namespace
 
 bool PgEngineNormaliseBlocks(rozav_rec* rec) {
     const int64_t limit = rec->globals->max_block_chars;
     bool changed = false;
-    for (int64_t i = 0; i < PgEngineGetMemorySize(rec->text_blocks);) {
+    for (int64_t i = FirstBlockToNormalise(rec, limit);
+         i < PgEngineGetMemorySize(rec->text_blocks);) {
         const int64_t count = PgEngineGetMemorySize(rec->text_blocks);
         text_block block;
         {

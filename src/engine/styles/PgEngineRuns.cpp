@@ -5,7 +5,10 @@
 #include "engine/selection/PgEngineSelect.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -53,18 +56,39 @@ void RetainRecord(rozav_rec* rec, bool paragraphs, uint16_t index) {
     }
 }
 
-// The first redundant run: one that does not start after its predecessor, starts past the
-// text's end, or repeats its predecessor's record; with empty text, any run between the
-// first and the sentinel. -1 when there is none.
-int64_t FindRedundantRun(const PgEngineLocked<run_record>& runs, int64_t text_size) {
-    const int64_t count = runs.Count();
-    if (text_size == 0)
-        return count >= 3 ? 1 : -1;
-    for (int64_t i = 1; i <= count - 2; ++i)
-        if (runs[i].offset <= runs[i - 1].offset || runs[i].offset >= text_size + 2 ||
-            runs[i].index == runs[i - 1].index)
-            return i;
-    return -1;
+// A run is redundant when it does not start after the run kept before it, starts past the
+// text's end, or repeats that run's record.
+bool IsRedundantRun(const run_record& run, const run_record& kept, int64_t text_size) {
+    return run.offset <= kept.offset || run.offset >= text_size + 2 || run.index == kept.index;
+}
+
+// Drops the redundant runs from position first on, comparing each run with the last one
+// kept, as far as runs start at or before last_offset and then while the run before was
+// dropped: past that point every run still follows the neighbour it was clean against.
+// The sentinel is never dropped. Kept runs are moved down in place and the gap closed once,
+// so a pass costs one move of the list's tail, not one per dropped run.
+void DropRedundantRuns(rozav_rec* rec, mem_reference list, bool paragraphs, int64_t first,
+                       int64_t last_offset) {
+    std::vector<uint16_t> dropped;
+    int64_t kept = first;
+    int64_t read = first;
+    {
+        PgEngineLocked<run_record> runs(list);
+        const int64_t sentinel = runs.Count() - 1;
+        bool dropped_previous = false;
+        for (; read < sentinel && (runs[read].offset <= last_offset || dropped_previous); ++read) {
+            dropped_previous = IsRedundantRun(runs[read], runs[kept - 1], rec->text_size);
+            if (dropped_previous)
+                dropped.push_back(runs[read].index);
+            else
+                runs[kept++] = runs[read];
+        }
+    }
+    if (dropped.empty())
+        return;
+    PgEngineDeleteMemory(list, kept, read - kept);
+    for (uint16_t index : dropped)
+        ReleaseRecord(rec, paragraphs, index);
 }
 
 void DeleteRun(rozav_rec* rec, mem_reference list, bool paragraphs, int64_t position) {
@@ -77,16 +101,25 @@ void DeleteRun(rozav_rec* rec, mem_reference list, bool paragraphs, int64_t posi
     ReleaseRecord(rec, paragraphs, index);
 }
 
-void CleanList(rozav_rec* rec, mem_reference list, bool paragraphs) {
-    for (;;) {
-        int64_t redundant;
+// Merges the runs of [from, to] and the runs past the text's end; the rest of a clean list
+// cannot have become redundant, so an edit costs the runs it touched, not the whole list.
+void CleanList(rozav_rec* rec, mem_reference list, bool paragraphs, int64_t from, int64_t to) {
+    if (rec->text_size == 0) {
+        // An empty text keeps only its first run and the sentinel.
+        while (PgEngineGetMemorySize(list) >= 3)
+            DeleteRun(rec, list, paragraphs, 1);
+    } else {
+        int64_t first = 0;
+        PgEngineFindRun(list, from, &first);
+        PgEngineUnlockMemory(list);
+        DropRedundantRuns(rec, list, paragraphs, std::max<int64_t>(first, 1), to);
+        int64_t tail = PgEngineGetMemorySize(list) - 1;
         {
             PgEngineLocked<run_record> runs(list);
-            redundant = FindRedundantRun(runs, rec->text_size);
+            while (tail > 1 && runs[tail - 1].offset >= rec->text_size + 2)
+                --tail;
         }
-        if (redundant < 0)
-            break;
-        DeleteRun(rec, list, paragraphs, redundant);
+        DropRedundantRuns(rec, list, paragraphs, tail, INT64_MAX);
     }
     if (!paragraphs) {
         while (PgEngineGetMemorySize(list) > 2) {
@@ -343,14 +376,19 @@ void PgEngineMoveRunReference(rozav_rec* rec, bool paragraphs, uint16_t old_inde
 }
 
 void PgEngineMergeRuns(rozav_rec* rec, bool styles, bool paragraphs) {
+    PgEngineMergeRunsAround(rec, styles, paragraphs, 0, INT64_MAX);
+}
+
+void PgEngineMergeRunsAround(rozav_rec* rec, bool styles, bool paragraphs, int64_t from,
+                             int64_t to) {
     const bool keep_unused = (rec->state_flags & kPgStateKeepUnusedStyles) != 0;
     if (styles) {
-        CleanList(rec, rec->style_runs, false);
+        CleanList(rec, rec->style_runs, false, from, to);
         if (!keep_unused)
             DropUnusedStyles(rec);
     }
     if (paragraphs) {
-        CleanList(rec, rec->par_runs, true);
+        CleanList(rec, rec->par_runs, true, from, to);
         const int64_t count = PgEngineGetMemorySize(rec->par_runs);
         if (count > 2 && rec->text_size > 0 && !(rec->attributes & kPgAttrKeepTrailingPar)) {
             bool trailing;
@@ -360,7 +398,7 @@ void PgEngineMergeRuns(rozav_rec* rec, bool styles, bool paragraphs) {
             }
             if (trailing) {
                 DeleteRun(rec, rec->par_runs, true, count - 2);
-                CleanList(rec, rec->par_runs, true);
+                CleanList(rec, rec->par_runs, true, rec->text_size, rec->text_size);
             }
         }
         if (!keep_unused)

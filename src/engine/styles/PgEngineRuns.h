@@ -45,6 +45,10 @@ void PgEngineMoveRunReference(rozav_rec* rec, bool paragraphs, uint16_t old_inde
                               uint16_t new_index);
 // Drops redundant runs and (unless the record keeps them) unused records.
 void PgEngineMergeRuns(rozav_rec* rec, bool styles, bool paragraphs);
+// The same after an edit that changed runs only within [from, to]: the runs elsewhere were
+// clean before it, so only those around the edit and past the text's end are looked at.
+void PgEngineMergeRunsAround(rozav_rec* rec, bool styles, bool paragraphs, int64_t from,
+                             int64_t to);
 
 // With a caret, the insertion style becomes the style typed text takes at it.
 void PgEngineUpdateInsertStyle(rozav_rec* rec);

@@ -221,7 +221,8 @@ int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
     PgEngineDisposeIfAny(ranges);
     if (changed.end < changed.begin)
         changed = {0, 0};
-    PgEngineMergeRuns(rec, !state->paragraphs, state->paragraphs);
+    PgEngineMergeRunsAround(rec, !state->paragraphs, state->paragraphs, changed.begin,
+                            changed.end);
     if (state->changed == 0 && !(rec->attributes & kPgAttrNeedsRedraw))
         return 0;
     if (recompute)

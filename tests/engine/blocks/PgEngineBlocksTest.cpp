@@ -218,3 +218,38 @@ TEST_F(PgEngineBlocksTest, JoiningParagraphsKeepsTheFirstOnesFormat) {
     for (size_t i = 1; i + 1 < runs.size(); ++i)
         EXPECT_NE(runs[i].first, 3);
 }
+
+TEST_F(PgEngineBlocksTest, NormalisingLeavesTheBlocksBeforeTheFirstChangeAlone) {
+    std::string text;
+    for (int i = 0; i < 3; ++i)
+        text += std::string(6000, char('a' + i)) + "\r";
+    Insert(0, text);
+    const BlockList before = Blocks();
+    ASSERT_EQ(before.size(), 3u);
+    Locked([](rozav_rec* rec) {
+        rec->state_flags |= kPgStateKeepBlocks;
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        for (int64_t i = 0; i < blocks.Count(); ++i)
+            blocks[i].flags = 0;
+        return 0;
+    });
+    // The last block grows past the limit and is split; the ones before it are not touched.
+    Insert(before[2].first + 10, std::string(5000, 'y') + "\r");
+    Locked([](rozav_rec* rec) {
+        rec->state_flags &= ~kPgStateKeepBlocks;
+        return PgEngineNormaliseBlocks(rec);
+    });
+    const BlockList after = Blocks();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], (std::pair<int64_t, int64_t>{before[2].first, before[2].first + 5011}));
+    ExpectContiguous();
+    Locked([](rozav_rec* rec) {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        EXPECT_EQ(blocks[0].flags & kPgBlockMoved, 0);
+        EXPECT_EQ(blocks[1].flags & kPgBlockMoved, 0);
+        EXPECT_NE(blocks[3].flags & kPgBlockMoved, 0);
+        return 0;
+    });
+}

@@ -5,6 +5,7 @@
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -197,4 +198,69 @@ TEST_F(PgEngineRunsTest, TheInsertionStyleIsTheRunsStyleNotItsPlaceInTheList) {
         EXPECT_EQ(rec->insert_style, 0);
         return 0;
     });
+}
+
+TEST_F(PgEngineRunsTest, MergingAroundAnEditLeavesWhatAWholeMergeLeaves) {
+    struct Edit {
+        int64_t from;
+        int64_t to;
+        uint16_t style;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+    };
+    // Text of 40 characters with runs 0 | 5 red | 10 blue | 15 red | 20 green | 30 plain.
+    const std::vector<Edit> start = {{5, 10, 1}, {10, 15, 2}, {15, 20, 1}, {20, 30, 3}};
+    const Case cases[] = {
+        {"at the start, joining the run after", {{0, 5, 1}}},
+        {"at the end, joining the run before", {{30, 40, 3}}},
+        {"across several runs", {{7, 25, 2}}},
+        {"equal neighbours on both sides", {{10, 15, 1}}},
+        {"restoring the first run's style", {{5, 10, 0}}},
+        {"the whole text", {{0, 40, 2}}},
+        {"an empty range at the end", {{40, 40, 2}}},
+        {"a style left unused and dropped", {{20, 30, 0}, {10, 15, 0}}},
+        {"one run split and joined again", {{12, 13, 3}, {12, 13, 2}}},
+        {"edits following each other", {{0, 3, 3}, {3, 6, 3}, {6, 40, 3}}},
+    };
+    const auto play = [&](const std::vector<Edit>& edits, bool around) {
+        for (const Edit& edit : edits)
+            Locked([&](rozav_rec* rec) {
+                PgEngineSetRunIndex(rec, false, edit.style, edit.from, edit.to);
+                PgEngineSetRunIndex(rec, true, edit.style % 2, edit.from, edit.to);
+                if (around)
+                    PgEngineMergeRunsAround(rec, true, true, edit.from, edit.to);
+                else
+                    PgEngineMergeRuns(rec, true, true);
+                return 0;
+            });
+    };
+    const auto result = [&](const std::vector<Edit>& edits, bool around) {
+        NewRecord();
+        Insert(0, std::string(40, 'x'));
+        Locked([](rozav_rec* rec) {
+            par_info indented;
+            PgEngineGetRecord(rec->par_table, 0, &indented);
+            indented.left_indent = 36;
+            PgEngineFindOrAddParInfo(rec, nullptr, kPgReasonFormatChange, &indented);
+            return 0;
+        });
+        for (uint16_t red : {0xFFFF, 0x7777, 0x3333})
+            AddStyle(ColouredStyle(red));
+        play(start, false);
+        play(edits, around);
+        const std::vector<int64_t> formatUses = Locked([](rozav_rec* rec) {
+            std::vector<int64_t> uses;
+            PgEngineLocked<par_info> formats(rec->par_table);
+            for (int64_t i = 0; i < formats.Count(); ++i)
+                uses.push_back(formats[i].used_ctr);
+            return uses;
+        });
+        return std::make_tuple(Runs(), Runs(true), UseCounts(), formatUses);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(result(c.edits, true), result(c.edits, false));
+    }
 }

@@ -68,6 +68,14 @@ TEST_F(QSTextXMLDocumentTest, ReadingAndSavingKeepsTheTextAndEverySection) {
     EXPECT_EQ(ReadAndSaved(File("saved.qsxt"), "again.qsxt"), saved);
 }
 
+TEST_F(QSTextXMLDocumentTest, SavingWritesTheSameBytesAsBefore) {
+    // Every run and paragraph attribute, with characters that must be escaped, outside the
+    // first plane and at the end of a line, saved as the program has always saved them.
+    const std::string saved = ReadAndSaved(
+        QSFile(QSFileSpec(FixturePath("text-with-every-run-attribute.qsxt"))), "saved.qsxt");
+    EXPECT_EQ(saved, Fixture("text-with-every-run-attribute-saved.qsxt"));
+}
+
 TEST_F(QSTextXMLDocumentTest, TheOrderOfTheRootsChildrenDoesNotMatter) {
     EXPECT_EQ(ReadAndSaved(QSFile(QSFileSpec(FixturePath("text-with-reversed-sections.qsxt"))),
                            "reversed.qsxt"),
