@@ -12,6 +12,7 @@
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSScrollable.h"
 #include "text/formats/QSAttributedString.h"
+#include "text/formats/QSTabstop.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -188,6 +189,31 @@ public:
     void GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
                                   bool redefine) override;
     virtual void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);
+
+    // --- Paragraph spacing, tab stops and paragraphs by style.
+    // The paragraph's space before in lines of its style; 0 where the lines have no height.
+    int GetSpaceBeforeInLines(const QSRangeSpec& range);
+    // On the selection; the position only decides the height of a line.
+    void SetSpaceBeforeInLines(int lines, const QSPositionSpec& position);
+    std::vector<QSTabstop> GetTabStops(const QSRangeSpec& range);
+    // A stop of kind 0 removes the stop at its position.
+    void SetTabStop(const QSTabstop& tab, const QSRangeSpec& range);
+    // In inches.
+    double GetDefaultTabSpacing(const QSRangeSpec& range);
+    // The offset of the return that ends the nearest paragraph of the style before the
+    // position; -1 when there is none.
+    int FindParagraphEndBefore(const QSStyleSheetID& id, const QSPositionSpec& position);
+    // The start of the first paragraph of the wanted style at or after the position (after its
+    // paragraph with skipCurrent); -1 when there is none. Passing a paragraph style run of the
+    // second style on the way sets secondFound.
+    int FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
+                             const QSStyleSheetID& second, bool* secondFound,
+                             const QSPositionSpec& position);
+    // The first paragraph of the style from the position: its text without the return or
+    // embedded objects goes into text, and the answer is its end, where a next search goes
+    // on; -1, with text left as it was, when there is none.
+    int FindParagraphWithStyle(const QSStyleSheetID& id, std::string& text,
+                               const QSPositionSpec& position);
 
     // --- Style runs and ranges of a kind.
     [[nodiscard]] std::unique_ptr<QSStyleWalker>
@@ -384,6 +410,8 @@ private:
     void RestartInvalidation() const;
     // The area width that right indents are measured from: the page area's bounds.
     int GetAreaWidth();
+    // The height of a line of the paragraph at the position.
+    int GetLineHeightAt(int offset);
     // Accepting or rejecting the tracked changes of the range.
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.
