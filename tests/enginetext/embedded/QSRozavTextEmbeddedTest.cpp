@@ -134,6 +134,9 @@ TEST_F(QSRozavTextEmbeddedTest, AnObjectMidParagraphIsTwoUnitsMeasuredAndDrawnTh
     EXPECT_GE(Heard("measure 3"), 1);
     DrawText();
     EXPECT_EQ(Heard("draw 3 30 wide"), 1);
+    // "one" takes 18 points, the object the next 30.
+    EXPECT_EQ(mText->GetEmbeddedRefAtPoint({30, 5}).GetKind(), QSEmbeddedRef::kDualDialogue);
+    EXPECT_TRUE(mText->GetEmbeddedRefAtPoint({60, 5}).IsEmpty());
 }
 
 TEST_F(QSRozavTextEmbeddedTest, ObjectsAreFoundAndVisitedInEitherDirection) {
