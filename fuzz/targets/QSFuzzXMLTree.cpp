@@ -7,6 +7,7 @@
 #include "QSFuzzTargets.h"
 
 #include "QSFuzzRoundTrip.h"
+#include "XMLTextShapes.h"
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
@@ -19,16 +20,6 @@
 namespace {
 
 constexpr const char* kTarget = "XMLTree";
-
-// Elements nested the given number of levels deep.
-std::string Nested(int depth) {
-    std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += "<a>";
-    for (int i = 0; i < depth; ++i)
-        text += "</a>";
-    return text;
-}
 
 // Visits the node and everything below it as readers do: names, attributes and texts, then the
 // children through the cursor, coming back up to where the visit began.
@@ -84,23 +75,6 @@ std::string Read(const std::string& input) {
     return written;
 }
 
-// The text without line breaks and the indentation after them.
-std::string WithoutLayout(const std::string& text) {
-    std::string result;
-    bool atLineStart = false;
-    for (char c : text) {
-        if (c == '\n' || c == '\r') {
-            atLineStart = true;
-            continue;
-        }
-        if (atLineStart && c == ' ')
-            continue;
-        atLineStart = false;
-        result += c;
-    }
-    return result;
-}
-
 } // namespace
 
 int QSFuzzXMLTree(const uint8_t* data, size_t size) {
@@ -110,8 +84,8 @@ int QSFuzzXMLTree(const uint8_t* data, size_t size) {
         try {
             again = Read(written);
         } catch (const QSException& error) {
-            throw QSFuzzMismatch(kTarget, std::string("a written tree does not parse: ") +
-                                              error.what());
+            throw QSFuzzMismatch(kTarget,
+                                 std::string("a written tree does not parse: ") + error.what());
         }
         if (WithoutLayout(again) != WithoutLayout(written))
             throw QSFuzzMismatch(kTarget, "a written tree reads back as another", written, again);
@@ -145,6 +119,6 @@ std::vector<QSFuzzSeed> QSFuzzXMLTreeSeeds() {
         {"mismatched-tags", "<a><b></a>"},
         {"two-roots", "<a/><b/>"},
         {"truncated", "<Quillstone><Paragraph Type=\"Act"},
-        {"nesting-too-deep", Nested(QSXercesXML::kMaxDepth + 1)},
+        {"nesting-too-deep", NestedElements(QSXercesXML::kMaxDepth + 1)},
     };
 }
