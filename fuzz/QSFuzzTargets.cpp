@@ -20,6 +20,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"StringTable", QSFuzzStringTable, QSFuzzStringTableSeeds},
         {"CodePages", QSFuzzCodePages, QSFuzzCodePagesSeeds},
         {"ValueText", QSFuzzValueText, QSFuzzValueTextSeeds},
+        {"XMLTree", QSFuzzXMLTree, QSFuzzXMLTreeSeeds},
     };
     return targets;
 }

@@ -1,6 +1,7 @@
 // An engine text the size of a 120-page script, built paragraph by paragraph with a style
-// sheet each, the way a script is opened; then its whole text read, and one walk over its
-// style runs.
+// sheet each, the way a script is opened; then its whole text read, one walk over its style
+// runs, the paragraph finders that the script's processors run after edits, and a visit of
+// the objects embedded in it.
 #include "HeadlessGraphics.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -43,15 +44,17 @@ const std::array<Element, 4> kElements = {{
 struct Script {
     std::shared_ptr<QSRozavText> text;
     int paragraphs = 0;
+    std::array<QSStyleSheetID, kElements.size()> sheets;
 };
 
 Script BuildScript() {
     QSInstallHeadlessGraphics();
-    Script script{std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true)};
+    Script script;
+    script.text = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
     QSRozavText& text = *script.text;
     // The element styles, defined as a document's reader finds them.
     const engine_globals& globals = *PgEngineGetRecordGlobals(text.GetRozavRef());
-    std::array<QSStyleSheetID, kElements.size()> sheets;
+    std::array<QSStyleSheetID, kElements.size()>& sheets = script.sheets;
     for (size_t i = 0; i < kElements.size(); ++i) {
         style_info style = globals.default_style;
         PgEngineBitsToStyleEntries(kElements[i].style, &style);
@@ -110,5 +113,67 @@ void BM_StyleWalkOverTheWholeText(benchmark::State& state) {
     state.counters["runs"] = runs;
 }
 BENCHMARK(BM_StyleWalkOverTheWholeText)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadEveryParagraphOfAStyle(benchmark::State& state) {
+    const Script script = BuildScript();
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        std::string cue;
+        for (int at = 0; (at = script.text->FindParagraphWithStyle(script.sheets[2], cue,
+                                                                   QSPositionSpec(at))) != -1;)
+            ++found;
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["paragraphs"] = found;
+}
+BENCHMARK(BM_ReadEveryParagraphOfAStyle)->Unit(benchmark::kMillisecond);
+
+// From the start of every 50th paragraph, the next scene heading and the paragraph end of the
+// last cue before it, as the scene and CONT'D processors ask.
+void BM_FindParagraphsAroundPositions(benchmark::State& state) {
+    const Script script = BuildScript();
+    const int length = script.text->GetTextLength();
+    int queries = 0;
+    for (auto _ : state) {
+        queries = 0;
+        for (int at = 0; at < length; at += length / 200) {
+            bool cueFound = false;
+            benchmark::DoNotOptimize(script.text->FindParagraphOfStyle(
+                script.sheets[0], true, script.sheets[2], &cueFound, QSPositionSpec(at)));
+            benchmark::DoNotOptimize(
+                script.text->FindParagraphEndBefore(script.sheets[2], QSPositionSpec(at)));
+            queries += 2;
+        }
+    }
+    state.counters["per query"] =
+        benchmark::Counter(double(queries), benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FindParagraphsAroundPositions)->Unit(benchmark::kMicrosecond);
+
+// A dual dialogue in every tenth paragraph; every object visited and read once.
+void BM_VisitEmbeddedObjects(benchmark::State& state) {
+    const Script script = BuildScript();
+    QSRozavText& text = *script.text;
+    QSEmbeddedRef object(QSEmbeddedRef::kDualDialogue);
+    object.SetSize({432, 48});
+    text.SuspendDrawing();
+    int inserted = 0;
+    for (int at = 0; at < text.GetTextLength(); at += 10 * 120) {
+        text.InsertEmbeddedRefAt(object, QSPositionSpec(text.GetParagraphRange(at).start), false);
+        ++inserted;
+    }
+    text.ResumeDrawing(false);
+    for (auto _ : state) {
+        int kinds = 0;
+        text.VisitEmbeddedRefs(
+            QSDirection::kForward, {0, text.GetTextLength()},
+            [&kinds](const QSRozavEmbeddedRef& found, int) { kinds += found.GetKind(); });
+        benchmark::DoNotOptimize(kinds);
+    }
+    state.counters["objects"] = inserted;
+}
+BENCHMARK(BM_VisitEmbeddedObjects)->Unit(benchmark::kMillisecond);
 
 } // namespace

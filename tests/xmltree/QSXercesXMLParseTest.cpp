@@ -8,19 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::string Nested(int depth) {
-    std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += "<a>";
-    for (int i = 0; i < depth; ++i)
-        text += "</a>";
-    return text;
-}
-
-} // namespace
-
 TEST(QSXercesXMLParseTest, AParsedTreeReplacesTheOldOneWithTheCursorOnItsRoot) {
     std::unique_ptr<QSXML> xml = ParsedTree("<First/>");
     std::istringstream second("<Quillstone DocumentType=\"Script\"><Paragraph/></Quillstone>");
@@ -52,7 +39,7 @@ TEST(QSXercesXMLParseTest, RefusedInputsKeepTheEarlierTreeAndSayWhy) {
         {"two roots", "<a/><b/>"},
         {"only a declaration", "<?xml version=\"1.0\"?>"},
         {"nothing", ""},
-        {"nesting too deep", Nested(QSXercesXML::kMaxDepth + 1)},
+        {"nesting too deep", NestedElements(QSXercesXML::kMaxDepth + 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +67,7 @@ TEST(QSXercesXMLParseTest, TheFirstErrorIsKeptWithItsPlace) {
 }
 
 TEST(QSXercesXMLParseTest, DocumentsAsDeepAsAllowedParse) {
-    std::unique_ptr<QSXML> xml = ParsedTree(Nested(QSXercesXML::kMaxDepth));
+    std::unique_ptr<QSXML> xml = ParsedTree(NestedElements(QSXercesXML::kMaxDepth));
     EXPECT_EQ(xml->CountElements(), QSXercesXML::kMaxDepth);
     EXPECT_EQ(xml->Clone()->CountElements(), QSXercesXML::kMaxDepth + 1);
 }

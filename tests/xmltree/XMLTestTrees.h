@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../core/QSStreamBytes.h"
+#include "XMLTextShapes.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 #include "xmltree/QSXML.h"
@@ -39,23 +40,6 @@ inline std::string WrittenText(QSXML& xml) {
         xml.Write(stream);
     }
     return std::string(memory.GetData(), static_cast<size_t>(memory.GetLength()));
-}
-
-// The text with the line breaks and indentation of pretty-printing taken out.
-inline std::string WithoutLayout(std::string_view text) {
-    std::string result;
-    bool atLineStart = false;
-    for (char c : text) {
-        if (c == '\n' || c == '\r') {
-            atLineStart = true;
-            continue;
-        }
-        if (atLineStart && c == ' ')
-            continue;
-        atLineStart = false;
-        result += c;
-    }
-    return result;
 }
 
 // The written elements, without the XML declaration and the layout.

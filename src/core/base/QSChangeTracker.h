@@ -14,6 +14,8 @@ public:
 
     // 2 while tracking is suspended.
     virtual uint8_t GetTrackingState() const { return mState; }
+    // 0 off, 1 tracking, 2 suspended.
+    virtual void SetTrackingState(uint8_t state) { mState = state; }
     // Whose indices mark tracked text; none for a tracker without writers.
     virtual QSWriterManager* GetWriterManager() { return nullptr; }
 

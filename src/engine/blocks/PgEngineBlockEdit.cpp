@@ -370,7 +370,9 @@ int64_t PgEngineDeleteInBlock(rozav_rec* rec, int64_t start, int64_t* end, int64
     PgEngineGetRunIndexes(rec, *end, &resumed_style, nullptr, true);
     uint16_t start_style = 0;
     PgEngineGetRunIndexes(rec, start, &start_style, nullptr, false);
-    rec->insert_style = start_style;
+    // Typing where the text went takes its style, as the style's insertion procedure allows:
+    // an object's style gives plain text, so the object is not typed again.
+    PgEngineTakeInsertStyle(rec, start_style, start);
     PgEngineMarkSelection(rec);
     RemoveRunsInside(rec, start, *end, whole_paragraphs);
 

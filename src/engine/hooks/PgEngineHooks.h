@@ -47,8 +47,9 @@ using pg_text_proc = void (*)(rozav_rec* rec, style_info* style, int64_t kind, i
                               int64_t length);
 // Non-zero when it changed the copy of the style it was given.
 using pg_insert_proc = int64_t (*)(rozav_rec* rec, style_info* style, int64_t offset);
-using pg_track_proc = int64_t (*)(rozav_rec* rec, style_info* style, int64_t verb, int64_t offset,
-                                  const co_ordinate* point);
+// A mouse event at the selection point under the window point; non-zero when the style took it.
+using pg_track_proc = int64_t (*)(rozav_rec* rec, style_info* style, int64_t verb, t_select* point,
+                                  const co_ordinate* window_point, int64_t modifiers);
 using pg_activate_proc = void (*)(rozav_rec* rec, style_info* style, int64_t start, int64_t length,
                                   int64_t highlight_state, int64_t caret_state);
 using pg_bytes_to_unicode_proc = int64_t (*)(const uint8_t* bytes, uint16_t* units,

@@ -61,7 +61,7 @@ void PgEngineInitHandlers(engine_globals* globals) {
 void PgEngineInitHandler(data_handler* entry, int64_t key) {
     *entry = data_handler{};
     entry->key = int16_t(key);
-    entry->handler_flags = 3;
+    entry->handler_flags = kPgStandardReader | kPgStandardWriter;
     entry->read_proc = PgEngineFileReadProc;
     entry->write_proc = PgEngineFileWriteProc;
 }

@@ -63,8 +63,13 @@ constexpr int kPgMeasureSlots = 3;
 // to a memory reference or a file. 0 or an error value.
 using pg_data_proc = int64_t (*)(void* buffer, int64_t verb, int64_t* position, int64_t* length,
                                  mem_reference source);
-using pg_unpack_proc = int64_t (*)(rozav_rec* rec, int64_t key, mem_reference data, int64_t count);
-using pg_pack_proc = int64_t (*)(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count);
+// The unpacker and packer of one key: the record, the key, the block's bytes, its count (or the
+// value a filter passes), the position the block came from, and a word of the caller's. An
+// unpacker answers 1 when it applied the block, 0 when it refused it.
+using pg_unpack_proc = int64_t (*)(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count,
+                                   int64_t position, int64_t* extra);
+using pg_pack_proc = int64_t (*)(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count,
+                                 int64_t position, int64_t* extra);
 
 // Data access verbs.
 constexpr int64_t kPgDataCopyToBuffer = 0;
@@ -75,6 +80,8 @@ constexpr int64_t kPgDataSetSize = 4;
 constexpr int64_t kPgDataSource = 5;
 
 // One entry of the packed-data handler table.
+constexpr int16_t kPgStandardWriter = 0x0001;
+constexpr int16_t kPgStandardReader = 0x0002;
 struct data_handler {
     int16_t key;
     int16_t handler_flags;

@@ -419,10 +419,15 @@ void PgEngineUpdateInsertStyle(rozav_rec* rec) {
     int64_t offset = caret;
     if (offset > 0 && !(rec->hooks.par_boundary_hook && rec->hooks.par_boundary_hook(rec, nullptr)))
         --offset;
-    rec->insert_style = PgEngineFindRun(rec->style_runs, offset, nullptr)->index;
+    const uint16_t index = PgEngineFindRun(rec->style_runs, offset, nullptr)->index;
     PgEngineUnlockMemory(rec->style_runs);
+    PgEngineTakeInsertStyle(rec, index, caret);
+}
+
+void PgEngineTakeInsertStyle(rozav_rec* rec, uint16_t index, int64_t caret) {
+    rec->insert_style = index;
     style_info copy;
-    PgEngineGetRecord(rec->style_table, rec->insert_style, &copy);
+    PgEngineGetRecord(rec->style_table, index, &copy);
     if (!copy.procs.insert_proc || !copy.procs.insert_proc(rec, &copy, caret))
         return;
     if (copy.procs.init) {

@@ -52,6 +52,9 @@ void PgEngineMergeRunsAround(rozav_rec* rec, bool styles, bool paragraphs, int64
 
 // With a caret, the insertion style becomes the style typed text takes at it.
 void PgEngineUpdateInsertStyle(rozav_rec* rec);
+// The insertion style becomes the style of the table index as its insertion procedure leaves
+// it for typing at the caret.
+void PgEngineTakeInsertStyle(rozav_rec* rec, uint16_t index, int64_t caret);
 // The insertion style becomes the given style (or the current one) with the given font.
 void PgEngineSetInsertStyle(mem_reference record, const style_info* style, font_record* font);
 

@@ -94,8 +94,8 @@ select_pair UnitAround(rozav_rec* rec, int64_t modifiers, int64_t offset) {
 
 } // namespace
 
-int64_t PgEngineTrackControl(rozav_rec* rec, t_select* point, int64_t, int64_t modifiers,
-                             int64_t verb) {
+int64_t PgEngineTrackControl(rozav_rec* rec, t_select* point, const co_ordinate* window_point,
+                             int64_t, int64_t modifiers, int64_t verb) {
     if (verb == kPgMouseDown && !(modifiers & kPgSelectExtend)) {
         PgEngineHideSelection(rec, true);
         PgEngineSetCaretAfterEdit(rec, point->offset);
@@ -108,7 +108,7 @@ int64_t PgEngineTrackControl(rozav_rec* rec, t_select* point, int64_t, int64_t m
     }
     if (!style.procs.track_ctl)
         return 0;
-    return style.procs.track_ctl(rec, &style, verb, point->offset, &point->end_point);
+    return style.procs.track_ctl(rec, &style, verb, point, window_point, modifiers);
 }
 
 void PgEngineClickPastParagraphEnd(rozav_rec* rec, t_select* point, int64_t v, int64_t h) {
@@ -261,7 +261,7 @@ int64_t PgEngineTrackClick(mem_reference record, const co_ordinate* window_point
     int64_t result = 0;
     if (verb == kPgMouseUp) {
         if (control)
-            result = PgEngineTrackControl(rec.Get(), &last, caller_data, modifiers, verb);
+            result = PgEngineTrackControl(rec.Get(), &last, &point, caller_data, modifiers, verb);
         int64_t dropped = 0;
         while (PgEngineDropEmptyPair(rec.Get(), &dropped) != 0) {
         }
@@ -298,7 +298,7 @@ int64_t PgEngineTrackClick(mem_reference record, const co_ordinate* window_point
             PgEngineAnchorMarginRect(rec.Get(), rec->anchor_offset, &rec->anchor_margin_rect);
         }
         if (control)
-            result = PgEngineTrackControl(rec.Get(), &found, caller_data, modifiers, verb);
+            result = PgEngineTrackControl(rec.Get(), &found, &point, caller_data, modifiers, verb);
         if (result == 0) {
             const bool extend = verb == kPgMouseMoved || (modifiers & kPgSelectExtend);
             if (extend && rec->pending_caret >= 0) {

@@ -54,7 +54,7 @@ void PgEngineClickPastParagraphEnd(rozav_rec* rec, t_select* point, int64_t v, i
 void PgEngineAnchorMarginRect(rozav_rec* rec, int64_t offset, rectangle* out);
 // Makes the selection follow the tracked point: a new selection, or the last range extended.
 void PgEngineTrackSelection(rozav_rec* rec, t_select* point, int64_t modifiers, bool extend);
-// Passes a mouse event to the track-control hook of the style at the point; non-zero when the
-// style took it.
-int64_t PgEngineTrackControl(rozav_rec* rec, t_select* point, int64_t caller_data,
-                             int64_t modifiers, int64_t verb);
+// Passes a mouse event at a window point to the track-control hook of the style at the
+// selection point; non-zero when the style took it.
+int64_t PgEngineTrackControl(rozav_rec* rec, t_select* point, const co_ordinate* window_point,
+                             int64_t caller_data, int64_t modifiers, int64_t verb);

@@ -1,18 +1,17 @@
 #include "enginetext/styles/QSRozavStyleRun.h"
 
 #include "core/events/QSClock.h"
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/styles/PgEngineRunTypes.h"
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSStyleEntries.h"
-#include "text/textinterface/QSEmbeddedRef.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kEmbedImageKind = 5;
 constexpr uint64_t kStyleBits = 0x0FFFFFFF;
 // The engine keeps single spacing as 0; a format made elsewhere may say 1.0 instead.
 constexpr int64_t kSingleSpacing = 0x10000;
@@ -52,13 +51,23 @@ int QSRozavStyleRun::GetRunLength() const {
     return GetRunEnd() - GetRunStart();
 }
 
+const QSEmbeddedRef* QSRozavStyleRun::GetEmbedRef() const {
+    const mem_reference embed = mWalk ? PgEngineEmbedOf(mWalk->cur_style) : nullptr;
+    if (!embed)
+        return nullptr;
+    // The walk moves on beneath the handle; the object is read again when its record changed.
+    if (!mEmbedRef || mEmbedRef->GetEmbedRecord() != embed)
+        mEmbedRef.emplace(embed);
+    return &*mEmbedRef;
+}
+
 const style_info* QSRozavStyleRun::GetStyleInfo() const {
     return mWalk ? mWalk->cur_style : nullptr;
 }
 
 bool QSRozavStyleRun::IsImage() const {
     const QSEmbeddedRef* embed = GetEmbedRef();
-    return embed && embed->GetKind() == kEmbedImageKind;
+    return embed && embed->GetKind() == QSEmbeddedRef::kEmbeddedData;
 }
 
 std::string QSRozavStyleRun::GetFontName() const {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "core/prefs/QSColor.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/textinterface/QSStyleRun.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct style_info;
@@ -34,8 +36,8 @@ public:
 
     // Null for an empty handle.
     const style_info* GetStyleInfo() const;
-    // Engine texts hold no embedded objects yet: every run is plain text.
-    const QSEmbeddedRef* GetEmbedRef() const override { return nullptr; }
+    // The object the run stands for, null for text; valid as long as the handle.
+    const QSEmbeddedRef* GetEmbedRef() const override;
     bool IsImage() const;
 
     std::string GetFontName() const;
@@ -72,4 +74,5 @@ public:
 
 private:
     style_walk* mWalk = nullptr;
+    mutable std::optional<QSRozavEmbeddedRef> mEmbedRef;
 };

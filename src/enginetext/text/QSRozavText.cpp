@@ -12,6 +12,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/embedded/QSEmbeddedQSTextMsgHandler.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSDrawPrepMgr.h"
@@ -90,6 +91,7 @@ void QSRozavText::Init(bool observeScrolling) {
         }
     }
     mCreationClock = QSClock();
+    mEmbeddedMsgHandler = std::make_unique<QSEmbeddedQSTextMsgHandler>();
     SetInitialised(true);
 }
 

@@ -7,10 +7,12 @@
 #include "core/commands/QSUndoable.h"
 #include "core/prefs/QSColor.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSScrollable.h"
 #include "text/formats/QSAttributedString.h"
+#include "text/formats/QSTabstop.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -23,6 +25,8 @@
 #include <vector>
 
 class QSChangeTracker;
+class QSEmbeddedRefMsgHandler;
+class QSKeyEvent;
 class QSRozavText;
 class QSRozavTextScroller;
 class QSTextEventTarget;
@@ -186,6 +190,31 @@ public:
                                   bool redefine) override;
     virtual void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);
 
+    // --- Paragraph spacing, tab stops and paragraphs by style.
+    // The paragraph's space before in lines of its style; 0 where the lines have no height.
+    int GetSpaceBeforeInLines(const QSRangeSpec& range);
+    // On the selection; the position only decides the height of a line.
+    void SetSpaceBeforeInLines(int lines, const QSPositionSpec& position);
+    std::vector<QSTabstop> GetTabStops(const QSRangeSpec& range);
+    // A stop of kind 0 removes the stop at its position.
+    void SetTabStop(const QSTabstop& tab, const QSRangeSpec& range);
+    // In inches.
+    double GetDefaultTabSpacing(const QSRangeSpec& range);
+    // The offset of the return that ends the nearest paragraph of the style before the
+    // position; -1 when there is none.
+    int FindParagraphEndBefore(const QSStyleSheetID& id, const QSPositionSpec& position);
+    // The start of the first paragraph of the wanted style at or after the position (after its
+    // paragraph with skipCurrent); -1 when there is none. Passing a paragraph style run of the
+    // second style on the way sets secondFound.
+    int FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
+                             const QSStyleSheetID& second, bool* secondFound,
+                             const QSPositionSpec& position);
+    // The first paragraph of the style from the position: its text without the return or
+    // embedded objects goes into text, and the answer is its end, where a next search goes
+    // on; -1, with text left as it was, when there is none.
+    int FindParagraphWithStyle(const QSStyleSheetID& id, std::string& text,
+                               const QSPositionSpec& position);
+
     // --- Style runs and ranges of a kind.
     [[nodiscard]] std::unique_ptr<QSStyleWalker>
     NewParStyleWalker(const QSRangeSpec& range, bool includeParagraphStyles) override;
@@ -203,6 +232,60 @@ public:
             [this](const QSPositionSpec& at) { return ResolveRange(Spec(QSRangeSpec(at))); },
             visitor);
     }
+
+    // --- Embedded objects: each is one character of two units, "[" and "]".
+    // None at the end of the text.
+    mem_reference GetEmbedRecordAt(int offset);
+    QSRozavEmbeddedRef GetEmbeddedRefAt(int offset);
+    QSRozavEmbeddedRef GetEmbeddedRefAtPoint(const QSGenericPoint<int>& point);
+    // The next object of the kind (QSEmbeddedRef::kAnyKind for any) from the offset, forward
+    // from it or backward before it; the offset becomes its first unit, or -1 with an empty
+    // reference.
+    QSRozavEmbeddedRef FindEmbeddedRef(QSDirection direction, int& offset, int kind);
+    // The same from the index, which becomes the text's length or 0 when none is found.
+    QSRozavEmbeddedRef FindEmbeddedRefOfType(int& index, int kind, QSDirection direction);
+    mem_reference InsertEmbeddedRefAtSelection(const QSEmbeddedRef& object);
+    mem_reference InsertEmbeddedRef(const QSEmbeddedRef& object, const QSPositionSpec& position);
+    mem_reference InsertEmbeddedRefAt(const QSEmbeddedRef& object, const QSPositionSpec& position,
+                                      bool undo);
+    // Replaces the selection, when it is a range, by the object at the position; answers the
+    // engine record that holds it in the text.
+    virtual mem_reference InsertEmbeddedObject(const QSEmbeddedRef& object,
+                                               const QSPositionSpec& position, bool undo,
+                                               bool redraw);
+    // Answers true to stop the visit.
+    using EmbeddedRefVisitor = std::function<bool(const QSRozavEmbeddedRef&, int offset)>;
+    // Visits the objects of the range in the direction.
+    virtual void
+    VisitEmbeddedRefs(QSDirection direction, const QSGenericRange<int>& range,
+                      const std::function<void(const QSRozavEmbeddedRef&, int)>& visitor);
+    // Answers whether the visitor stopped the visit.
+    virtual bool VisitEmbeddedRefsWhile(QSDirection direction, const QSGenericRange<int>& range,
+                                        const EmbeddedRefVisitor& visitor);
+    // Null until the text is constructed.
+    QSEmbeddedRefMsgHandler* GetEmbeddedMsgHandler() { return mEmbeddedMsgHandler.get(); }
+    // The caller gets the text's previous handler back.
+    std::unique_ptr<QSEmbeddedRefMsgHandler>
+    SwapEmbeddedRefMsgHandler(std::unique_ptr<QSEmbeddedRefMsgHandler> handler);
+
+    // --- Tracked changes: marks of the writer who added or deleted a run of text.
+    bool IsTrackingChanges() const { return IsTracking(); }
+    // Whether the key deletes a unit outright rather than marking it deleted.
+    bool DeleteKeyWillDeleteCharacter(const QSKeyEvent& event);
+    // Marks the range deleted by the writer; the writer's own additions go at once. Answers
+    // the units removed.
+    virtual int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
+                                bool caretAtStart);
+    virtual void DidTrackDelete(const QSGenericRange<int>&, int, const std::string&) {}
+    // Both answer the range as it is afterwards.
+    virtual QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range);
+    virtual QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range);
+    // State 0 ends tracking after accepting or rejecting every change, 1 starts it, 2 suspends.
+    virtual void SetTrackChanges(uint8_t state, bool accept);
+    bool HasTrackedChanges();
+    // The run of like-marked text around the range's start, and its latest time stamp written
+    // into the marks; (2147483647, 0) for untracked text.
+    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
 
     // --- Drawing: suspension and invalidation.
     void SuspendDrawing() override { ++mSuspendCount; }
@@ -323,6 +406,10 @@ protected:
         SetUndoValue(code, static_cast<std::intptr_t>(value));
     }
     bool IsTracking() const;
+    // The range grown so that it cuts no embedded object in two.
+    QSGenericRange<int> WithWholeObjects(const QSGenericRange<int>& range);
+    // RemoveText with the undo notices of a deletion.
+    void RemoveTextWithNotices(const QSGenericRange<int>& range);
     // The range resolved and clamped into the text, so that edits outside it change nothing.
     QSGenericRange<int> ResolveInText(const QSRangeSpec& range);
     // The engine's draw mode for the next call: draw now, or nothing while suspended.
@@ -338,6 +425,10 @@ private:
     void RestartInvalidation() const;
     // The area width that right indents are measured from: the page area's bounds.
     int GetAreaWidth();
+    // The height of a line of the paragraph at the position.
+    int GetLineHeightAt(int offset);
+    // Accepting or rejecting the tracked changes of the range.
+    QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
 
@@ -364,4 +455,5 @@ private:
     std::vector<std::string> mAcceptedDropTypes;
     std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;
     std::weak_ptr<void> mAssociatedObject;
+    std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
 };

@@ -26,8 +26,6 @@ constexpr uint64_t kLowerCaseBit = 0x10000;
 constexpr int kInsertionOffsetCode = 8;
 constexpr int kInsertionLengthCode = 9;
 constexpr int kInsertionEndCode = 7;
-constexpr int kImageKind = 5;
-constexpr int kOmittedSceneKind = 4;
 
 // Set while a text passes an insertion on to its linked copy, which then only inserts.
 bool sLinkedInsertion = false;
@@ -101,9 +99,9 @@ void QSRozavText::TransformText(std::u16string& text, int start, int end, int op
                     const int kind = embed->GetKind();
                     if (kind == QSEmbeddedRef::kDualDialogue)
                         names.push_back(u"dd");
-                    else if (kind == kOmittedSceneKind)
+                    else if (kind == QSEmbeddedRef::kOmittedScene)
                         names.push_back(u"omitted");
-                    else if (kind == kImageKind && IsImageEmbedVisible())
+                    else if (kind == QSEmbeddedRef::kEmbeddedData && IsImageEmbedVisible())
                         names.push_back(u"image");
                     else
                         names.emplace_back();

@@ -1,7 +1,8 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "core/base/QSException.h"
+#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSCharsetDetector.h"
@@ -55,7 +56,7 @@ void QSRozavText::TypeText(const std::string& text) {
     }
 }
 
-int QSRozavText::DeleteText(const QSRangeSpec& range, int) {
+int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
     const QSGenericRange<int> selection = GetSelection();
     QSGenericRange<int> deleted = ResolveInText(range);
@@ -73,14 +74,17 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int) {
             deleted.GetLength() > 1 && deleted.start != paragraph.start)
             --deleted.end;
     }
-    if (IsTracking())
-        throw QSException("Tracked deletion is not available yet", 0);
+    // An embedded object goes whole or not at all.
+    deleted = WithWholeObjects(deleted);
     int count = 0;
-    if (!deleted.IsEmpty()) {
-        NotifyDocModified(kDeletionStartCode, deleted.start);
-        NotifyDocModified(kDeletionStopCode, deleted.end);
-        NotifyDocModified(kDeletionEndCode);
-        RemoveText(QSRangeSpec(deleted));
+    if (IsTracking()) {
+        // Under tracking the text stays, marked deleted by the writer.
+        QSWriterManager* writers = mChangeTracker->GetWriterManager();
+        if (writerIndex < 1)
+            writerIndex = writers ? writers->GetCurrentWriterIndex() : -1;
+        count = TrackDeleteText(deleted, writerIndex, true);
+    } else if (!deleted.IsEmpty()) {
+        RemoveTextWithNotices(deleted);
         count = deleted.GetLength();
     }
     const bool touchedSelection = Overlap(selection, deleted);
@@ -95,10 +99,17 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int) {
     return count;
 }
 
+void QSRozavText::RemoveTextWithNotices(const QSGenericRange<int>& range) {
+    NotifyDocModified(kDeletionStartCode, range.start);
+    NotifyDocModified(kDeletionStopCode, range.end);
+    NotifyDocModified(kDeletionEndCode);
+    RemoveText(QSRangeSpec(range));
+}
+
 void QSRozavText::RemoveText(const QSRangeSpec& range) {
     if (mLinkedText)
         mLinkedText->RemoveText(range);
-    const QSGenericRange<int> resolved = ResolveRange(range);
+    const QSGenericRange<int> resolved = WithWholeObjects(ResolveRange(range));
     const select_pair removed{resolved.start, resolved.end};
     PgEngineDeleteRange(GetRozavRef(), &removed, RedrawMode());
 }

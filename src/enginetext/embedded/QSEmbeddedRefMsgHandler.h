@@ -1,0 +1,37 @@
+// The base of the handlers through which a text answers the engine's messages about the
+// objects embedded in it: measuring and drawing go to the handler, which knows the kinds of
+// object its text holds; clicks and the life of an object's data keep the engine's own answers.
+#pragma once
+
+#include "core/geometry/QSGenericRect.h"
+#include "engine/embed/PgEngineEmbed.h"
+
+#include <cstdint>
+
+class QSRozavEmbeddedRef;
+class QSRozavText;
+
+// One message of the engine's embedded-object callback, as the callback received it.
+struct QSEmbedMessage {
+    pg_embed_rec* mObject;
+    int64_t mType;
+    int64_t mMessage;
+    int64_t mValue;
+    void* mFirst;
+    void* mSecond;
+};
+
+class QSEmbeddedRefMsgHandler {
+public:
+    virtual ~QSEmbeddedRefMsgHandler() = default;
+
+    // Answers the message as the engine's callback does.
+    int64_t HandleMessage(QSRozavText& text, rozav_rec* rec, const QSEmbedMessage& message);
+
+protected:
+    // The engine is measuring the object's character.
+    virtual void Measure(QSRozavText& text, const QSRozavEmbeddedRef& object) = 0;
+    // Draws the object into its frame, in the coordinates of the text's drawing port.
+    virtual void Draw(QSRozavText& text, const QSRozavEmbeddedRef& object,
+                      const QSGenericRect<int>& frame) = 0;
+};
