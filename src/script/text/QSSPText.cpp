@@ -1,5 +1,7 @@
 #include "script/text/QSSPText.h"
 
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
@@ -67,6 +69,16 @@ QSElement QSSPText::GetElementInRange(const QSRangeSpec& range) {
 int32_t QSSPText::GetElementTypeInRange(const QSRangeSpec& range) {
     const QSElement* element = FindElementInRange(range);
     return element ? element->GetType() : QSElement::kInvalid;
+}
+
+void QSSPText::WriteTextData(QSOStream& stream) const {
+    QSRozavText::WriteTextData(stream);
+    stream.WriteObject(mTextData);
+}
+
+void QSSPText::ReadTextData(QSIStream& stream) {
+    QSRozavText::ReadTextData(stream);
+    stream.ReadObject(mTextData);
 }
 
 void QSSPText::InsertDelete(int position, int delta, mem_reference record) {

@@ -93,6 +93,10 @@ public:
     // The font of the element at the range's start over the range; false when it has none.
     bool ApplyDefaultFontSpec(const QSRangeSpec& range, bool notify) override;
 
+    // The engine text's data, then the script text's data as one object.
+    void WriteTextData(QSOStream& stream) const override;
+    void ReadTextData(QSIStream& stream) override;
+
     // After every change of the characters: the paragraph runs and the locked pages follow.
     void InsertDelete(int position, int delta, mem_reference record) override;
 

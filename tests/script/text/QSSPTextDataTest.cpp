@@ -1,4 +1,5 @@
 #include "script/text/QSSPTextData.h"
+#include "../ScriptTextFixture.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
@@ -51,6 +52,14 @@ TEST(QSSPTextDataTest, ReadingRefusesTheFirstUnbuiltSlotAndChangesNothing) {
     EXPECT_THAT(RefusalOf([&] { data.Read(input); }), HasSubstr("slot 4"));
     ASSERT_EQ(data.GetParagraphDataMgr().GetRuns().size(), 1u);
     EXPECT_EQ(data.GetParagraphDataMgr().GetRuns()[0].GetLabel(), "kept");
+}
+
+class SPTextDataStreamTest : public qs::test::ScriptTextTest {};
+
+TEST_F(SPTextDataStreamTest, AScriptTextsDataRefusesToBeWrittenWithTheEngineTexts) {
+    QSMemObject memory(0, 256);
+    QSOStream stream(&memory);
+    EXPECT_THAT(RefusalOf([&] { mText->WriteTextData(stream); }), HasSubstr("slot 4"));
 }
 
 TEST(QSSPTextDataTest, SlotsAreNamedInStreamOrder) {
