@@ -159,7 +159,11 @@ private:
             run.TextChanged(length, position);
         } else {
             // Every run ends at or before the insertion: only the last paragraph can have grown.
-            T& run = mRuns.back();
+            auto placed = std::find_if(mRuns.rbegin(), mRuns.rend(),
+                                       [](const T& run) { return run.GetRange().IsValid(); });
+            if (placed == mRuns.rend())
+                return;
+            T& run = *placed;
             const int textLength = GetText() ? GetText()->GetTextLength() : 0;
             if (position + length == textLength)
                 RefreshRunRange(run, true, length, position);
@@ -169,6 +173,8 @@ private:
         }
         for (std::size_t n = first + 1; n < mRuns.size(); ++n) {
             const QSGenericRange<int> range = mRuns[n].GetRange();
+            if (!range.IsValid())
+                continue;
             mRuns[n].SetRange(
                 QSGenericRange<int>(range.start + length, range.end + length, range.flag));
         }
@@ -178,13 +184,16 @@ private:
         const QSGenericRange<int> deleted(position, position + length);
         const int oldLength = (GetText() ? GetText()->GetTextLength() : 0) + length;
         RemoveRunsIf([&](T& run) {
-            if (!run.IsRemovedByDeletion(oldLength, deleted))
+            if (!run.GetRange().IsValid() || !run.IsRemovedByDeletion(oldLength, deleted))
                 return false;
             run.TextDeleted(deleted);
             return true;
         });
         for (T& run : mRuns) {
             const QSGenericRange<int> range = run.GetRange();
+            // A run its caller has not placed yet stays where it is.
+            if (!range.IsValid())
+                continue;
             if (range.start > deleted.end && range.end > range.start) {
                 // A paragraph wholly after the deletion keeps its bounds, moved back.
                 run.SetRange(QSGenericRange<int>(range.start - length, range.end - length));

@@ -121,6 +121,16 @@ TEST_F(SPParagraphDataMgrTest, RunsFollowEachEdit) {
     }
 }
 
+TEST_F(SPParagraphDataMgrTest, ARunNotPlacedYetIsLeftAloneByEdits) {
+    mManager.InsertRunAt(QSPositionSpec(30))->SetLabel("unplaced");
+    Insert("xx", 15);
+    Insert("yy", mText->GetTextLength());
+    Delete(0, 11);
+    ASSERT_EQ(mManager.GetRuns().size(), 3u);
+    EXPECT_EQ(mManager.GetRuns()[2].GetLabel(), "unplaced");
+    EXPECT_FALSE(mManager.GetRuns()[2].GetRange().IsValid());
+}
+
 TEST_F(SPParagraphDataMgrTest, LooksUpRunsByPositionIndexAndRange) {
     EXPECT_EQ(mManager.FindRunAt(QSPositionSpec(5))->GetRange(), (QSGenericRange<int>{0, 11}));
     EXPECT_EQ(mManager.FindRunAt(QSPositionSpec(23)), nullptr);
