@@ -81,6 +81,22 @@ TEST_F(SPTextCommandsTest, AGrantingDelegateRunsEachEditOnceWithItsArguments) {
     EXPECT_EQ(granting.GetCurrentToken(), nullptr);
 }
 
+TEST_F(SPTextCommandsTest, AnElementChangeCarriesTheElementTheRangeAndTheFlag) {
+    RecordingDelegate granting(true);
+    mText->SetCommandDelegate(&granting);
+    const QSElement& action = *mScript->GetElementList().GetAction();
+    ASSERT_TRUE(mText->ApplyElement(&action, QSRangeSpec(mStarts[2] + 1, mStarts[2] + 2), true));
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[2], mStarts[2])),
+              QSElement::kAction);
+
+    ASSERT_FALSE(granting.mWire.empty());
+    QSMemObject memory(0, 256);
+    QSOStream stream(&memory);
+    stream.WriteString("ApplyElement").WriteObject(action);
+    stream.WriteInt32(mStarts[2] + 1).WriteInt32(mStarts[2] + 2).WriteBool(true);
+    EXPECT_EQ(granting.mWire[0], QSHex(memory));
+}
+
 TEST_F(SPTextCommandsTest, WithoutADelegateEveryEditRuns) {
     mText->SetCommandDelegate(nullptr);
     mText->TypeText("x");

@@ -62,6 +62,13 @@ TEST_F(SPTextDataStreamTest, AScriptTextsDataRefusesToBeWrittenWithTheEngineText
     EXPECT_THAT(RefusalOf([&] { mText->WriteTextData(stream); }), HasSubstr("slot 4"));
 }
 
+TEST(QSSPTextDataTest, DialogueAndActionBreakAtSentencesUnlessTurnedOff) {
+    QSSPTextData data;
+    EXPECT_TRUE(data.GetBreakDialogueAndActionAtSentences());
+    data.SetBreakDialogueAndActionAtSentences(false);
+    EXPECT_FALSE(data.GetBreakDialogueAndActionAtSentences());
+}
+
 TEST(QSSPTextDataTest, SlotsAreNamedInStreamOrder) {
     EXPECT_STREQ(QSSPTextData::GetSlotName(1), "paragraph data");
     EXPECT_STREQ(QSSPTextData::GetSlotName(17), "MORE and CONT'D settings");
