@@ -1,6 +1,7 @@
 // One argument of a command token, written in the wire form of its type.
 #pragma once
 
+#include "core/prefs/QSColor.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 
@@ -42,6 +43,8 @@ template <typename V> void QSWriteTokenValue(QSOStream& stream, const V& value) 
         stream.WritePoint(value);
     else if constexpr (std::is_same_v<V, std::vector<QSUUID>>)
         stream.WriteUUIDList(value);
+    else if constexpr (std::is_same_v<V, QSColor>)
+        stream.WriteInt32(value.GetRed()).WriteInt32(value.GetGreen()).WriteInt32(value.GetBlue());
     else if constexpr (std::is_base_of_v<QSStreamObject, V>)
         stream.WriteObject(value); // framed by its length
     else

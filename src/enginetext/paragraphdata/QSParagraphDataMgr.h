@@ -1,0 +1,230 @@
+// The paragraph data manager over a vector of runs of one kind, held by value in the order of
+// their paragraphs. After every edit of its text, UpdateArray moves the runs that follow the
+// edit, re-attaches each touched run to the paragraph that now holds its data, drops the runs
+// whose paragraphs went and merges runs that end up on one paragraph.
+#pragma once
+
+#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+#include "xmltree/QSAbstractParagraphRun.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+template <typename T> class QSParagraphDataMgr : public QSAbstractParagraphDataMgr {
+    static_assert(std::is_base_of_v<QSAbstractParagraphRun, T>);
+
+public:
+    // The vector grows by this many runs at a time, and gives memory back only when more than
+    // this many slots are spare.
+    static constexpr std::size_t kCapacityStep = 256;
+
+    using RunVisitor = std::function<QSVisitorStatus(T& run)>;
+
+    void UpdateArray(int change, const QSPositionSpec& position) override {
+        if (change > 0)
+            UpdateForInsertion(Resolve(position), change);
+        else if (change < 0)
+            UpdateForDeletion(Resolve(position), -change);
+    }
+
+    int GetRunIndexAt(const QSPositionSpec& position, bool after) override {
+        if (mRuns.empty())
+            return -1;
+        const int offset = Resolve(position);
+        if (after)
+            return static_cast<int>(FirstEndingAfter(offset));
+        int index = -1;
+        for (std::size_t n = 0; n < mRuns.size() && mRuns[n].GetRange().start <= offset; ++n)
+            index = static_cast<int>(n);
+        return index;
+    }
+
+    void InsertRunCopy(const QSAbstractParagraphRun& source, int offset) override {
+        T* run = InsertRunAt(QSPositionSpec(offset));
+        static_cast<QSAbstractParagraphRun&>(*run) = source;
+        if (QSRozavText* text = GetText()) {
+            const QSGenericRange<int> paragraph = text->GetParagraphRange(offset);
+            run->SetRange(QSGenericRange<int>(paragraph.start, paragraph.end));
+        }
+    }
+
+    T* InsertRunAt(const QSPositionSpec& position) override {
+        const std::size_t index = FirstEndingAfter(Resolve(position));
+        if (mRuns.size() == mRuns.capacity()) {
+            RunsChanged();
+            mRuns.reserve(mRuns.capacity() + kCapacityStep);
+        }
+        return &*mRuns.emplace(mRuns.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
+    T* FindRunAt(const QSPositionSpec& position) override {
+        if (mRuns.empty())
+            return nullptr;
+        const int offset = Resolve(position);
+        T& last = mRuns.back();
+        if (IsEmptyRun(last) && last.GetRange().start == offset)
+            return &last;
+        for (T& run : mRuns) {
+            const QSGenericRange<int>& range = run.GetRange();
+            if (range.start <= offset && offset < range.end)
+                return &run;
+            if (IsEmptyRun(run) && range.start == offset)
+                return &run;
+        }
+        return nullptr;
+    }
+
+    std::vector<QSAbstractParagraphRun*> GetRunsInRange(const QSGenericRange<int>& range) override {
+        std::vector<QSAbstractParagraphRun*> found;
+        const int last = range.start < range.end ? range.end - 1 : range.end;
+        for (T& run : mRuns) {
+            const QSGenericRange<int>& own = run.GetRange();
+            const bool emptyAtEnd = IsEmptyRun(run) && own.start == range.end;
+            if ((own.end >= range.start && own.start <= last) || emptyAtEnd)
+                found.push_back(&run);
+        }
+        return found;
+    }
+
+    T* GetRunAt(int index) override {
+        if (index < 0 || static_cast<std::size_t>(index) >= mRuns.size())
+            return nullptr;
+        return &mRuns[static_cast<std::size_t>(index)];
+    }
+
+    // Every run for the document range, else the runs of the resolved range, in order, until
+    // the visitor answers kVisitStop.
+    void VisitParagraphRuns(const QSRangeSpec& range, const RunVisitor& visitor) {
+        if (dynamic_cast<const QSDocumentRangeSpec*>(&range) != nullptr || !GetText()) {
+            for (T& run : mRuns)
+                if (visitor(run) == kVisitStop)
+                    return;
+            return;
+        }
+        for (QSAbstractParagraphRun* run : GetRunsInRange(GetText()->ResolveRange(range)))
+            if (visitor(static_cast<T&>(*run)) == kVisitStop)
+                return;
+    }
+
+    const std::vector<T>& GetRuns() const { return mRuns; }
+    // Replaces every run, as reading a stored vector does.
+    void SetRuns(std::vector<T> runs) {
+        mRuns = std::move(runs);
+        if (mRuns.capacity() < kCapacityStep)
+            mRuns.reserve(kCapacityStep);
+    }
+    // Drops the runs the predicate names; answers whether any went.
+    template <typename Predicate> bool RemoveRunsIf(Predicate predicate) {
+        const auto end = std::remove_if(mRuns.begin(), mRuns.end(), predicate);
+        if (end == mRuns.end())
+            return false;
+        mRuns.erase(end, mRuns.end());
+        RunsChanged();
+        return true;
+    }
+
+protected:
+    std::vector<T>& MutableRuns() { return mRuns; }
+
+private:
+    static bool IsEmptyRun(const T& run) { return run.GetRange().IsEmpty(); }
+
+    // The index of the first run whose end lies after the offset; the count when none does.
+    std::size_t FirstEndingAfter(int offset) const {
+        for (std::size_t n = 0; n < mRuns.size(); ++n)
+            if (mRuns[n].GetRange().end > offset)
+                return n;
+        return mRuns.size();
+    }
+
+    void UpdateForInsertion(int position, int length) {
+        if (mRuns.empty())
+            return;
+        std::size_t first = mRuns.size();
+        for (std::size_t n = 0; n < mRuns.size(); ++n)
+            if (mRuns[n].AcceptsInsertionAt(position)) {
+                first = n;
+                break;
+            }
+        if (first < mRuns.size()) {
+            T& run = mRuns[first];
+            RefreshRunRange(run, true, length, run.GetRange().start);
+            run.TextChanged(length, position);
+        } else {
+            // Every run ends at or before the insertion: only the last paragraph can have grown.
+            auto placed = std::find_if(mRuns.rbegin(), mRuns.rend(),
+                                       [](const T& run) { return run.GetRange().IsValid(); });
+            if (placed == mRuns.rend())
+                return;
+            T& run = *placed;
+            const int textLength = GetText() ? GetText()->GetTextLength() : 0;
+            if (position + length == textLength)
+                RefreshRunRange(run, true, length, position);
+            else
+                RefreshRunRange(run, true, 0, run.GetRange().start);
+            run.TextChanged(length, position);
+        }
+        for (std::size_t n = first + 1; n < mRuns.size(); ++n) {
+            const QSGenericRange<int> range = mRuns[n].GetRange();
+            if (!range.IsValid())
+                continue;
+            mRuns[n].SetRange(
+                QSGenericRange<int>(range.start + length, range.end + length, range.flag));
+        }
+    }
+
+    void UpdateForDeletion(int position, int length) {
+        const QSGenericRange<int> deleted(position, position + length);
+        const int oldLength = (GetText() ? GetText()->GetTextLength() : 0) + length;
+        RemoveRunsIf([&](T& run) {
+            if (!run.GetRange().IsValid() || !run.IsRemovedByDeletion(oldLength, deleted))
+                return false;
+            run.TextDeleted(deleted);
+            return true;
+        });
+        for (T& run : mRuns) {
+            const QSGenericRange<int> range = run.GetRange();
+            // A run its caller has not placed yet stays where it is.
+            if (!range.IsValid())
+                continue;
+            if (range.start > deleted.end && range.end > range.start) {
+                // A paragraph wholly after the deletion keeps its bounds, moved back.
+                run.SetRange(QSGenericRange<int>(range.start - length, range.end - length));
+                run.SetKeepOnDelete(false);
+            } else if (range.end >= deleted.start || range.end <= range.start) {
+                const int mapped =
+                    QSAbstractParagraphRun::AdjustPositionForDeletion(range.start, deleted);
+                RefreshRunRange(run, false, 0, mapped);
+            } else {
+                // A paragraph wholly before the deletion is untouched.
+                run.SetKeepOnDelete(false);
+            }
+            run.TextChanged(-length, position);
+        }
+        MergeRunsOfOneParagraph();
+        if (mRuns.capacity() - mRuns.size() > kCapacityStep)
+            mRuns.shrink_to_fit();
+    }
+
+    // Runs left with equal ranges are reduced to the first of them.
+    void MergeRunsOfOneParagraph() {
+        if (mRuns.size() < 2)
+            return;
+        const auto end = std::unique(mRuns.begin(), mRuns.end(), [](const T& kept, const T& later) {
+            return kept.HasSameRange(later);
+        });
+        if (end == mRuns.end())
+            return;
+        mRuns.erase(end, mRuns.end());
+        RunsChanged();
+    }
+
+    std::vector<T> mRuns;
+};

@@ -1,0 +1,77 @@
+// The script of a script document: its element list, the script text it owns, and the
+// element look-ups and changes that the text and the document ask of it.
+#pragma once
+
+#include "core/commands/QSUndoObject.h"
+#include "script/document/QSWriterMarkups.h"
+#include "script/elements/QSElementList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QSPositionSpec;
+class QSRangeSpec;
+class QSSPText;
+
+class QSScript {
+public:
+    // What FindSpeaker answers: the cue's start (-1 when none), its name and what the walk
+    // passed on the way back.
+    struct Speaker {
+        int mStart = -1;
+        std::string mName;
+        bool mActionPassed = false;
+        bool mSceneHeadingPassed = false;
+    };
+
+    // An empty element list and an empty script text.
+    QSScript();
+    ~QSScript();
+    QSScript(const QSScript&) = delete;
+    QSScript& operator=(const QSScript&) = delete;
+
+    const std::shared_ptr<QSSPText>& GetSPText() const { return mText; }
+    QSElementList& GetElementList() { return mElementList; }
+
+    // The element of the list whose paragraph style is at the range's start; null for none.
+    const QSElement* GetElementInRange(const QSRangeSpec& range);
+    int32_t GetElementTypeInRange(const QSRangeSpec& range);
+
+    // Gives every paragraph of the range the element's style sheet, font and paragraph format.
+    void ApplyElement(const QSElement& element, const QSRangeSpec& range, bool keepLineBreaks);
+    // The list's element of the type; nothing when the list has none.
+    void ApplyElementOfType(int32_t type, const QSRangeSpec& range);
+    // Defines a style sheet for the element in the text, stores its id in the element and
+    // appends the element to the list.
+    void RegisterElementStyle(const QSElement& element);
+    // Defines the style sheets of every element again, in list order.
+    void RedefineElementStyles(bool redefine);
+
+    // From the paragraph at the position back to the nearest Character paragraph, noting the
+    // scene headings and action passed; the walk ends after the paragraph at offset 0 or 1.
+    Speaker FindSpeaker(const QSPositionSpec& position, bool removeParenthetical);
+    Speaker FindPreviousCharacterName(const QSPositionSpec& position, bool removeParenthetical) {
+        return FindSpeaker(position, removeParenthetical);
+    }
+
+    // The script's own undo objects come with its editing; other kinds are the script text's.
+    // A plain undo object only when there is no text.
+    std::unique_ptr<QSUndoObject> MakeUndo(int32_t kind);
+
+    QSWriterMarkups& GetWriterMarkups() { return mWriterMarkups; }
+    // The length the writer aims at, in pages; 0 for none.
+    int GetTargetScriptLength() const { return mTargetScriptLength; }
+    void SetTargetScriptLength(int pages) { mTargetScriptLength = pages; }
+    // Set once the document has read the script.
+    bool IsLoaded() const { return mLoaded; }
+    void SetLoaded(bool loaded) { mLoaded = loaded; }
+
+private:
+    QSElementList mElementList;
+    QSWriterMarkups mWriterMarkups;
+    int mTargetScriptLength = 0;
+    bool mLoaded = false;
+    // Made last: its constructor reads the element list.
+    std::shared_ptr<QSSPText> mText;
+};

@@ -1,0 +1,17 @@
+// The manager of a script text's paragraph runs, stored with the document as one framed vector
+// of runs in their keyed form.
+#pragma once
+
+#include "core/streams/QSStreamObject.h"
+#include "enginetext/paragraphdata/QSParagraphDataMgr.h"
+#include "script/runs/QSSPParagraphRun.h"
+
+class QSSPParagraphDataMgr : public QSParagraphDataMgr<QSSPParagraphRun>, public QSStreamObject {
+public:
+    // Replaces the runs only once the whole vector was read: a damaged stream throws and leaves
+    // the runs as they were.
+    void Read(QSIStream& stream) override;
+    // Runs that hold nothing are dropped from the manager first, so that what is stored and
+    // what is kept agree.
+    void Write(QSOStream& stream) const override;
+};

@@ -1,0 +1,148 @@
+// The script text: the paged engine text of one script, whose paragraphs are the script's
+// elements. Every edit it is given first becomes a named command token that its command
+// delegate may grant or refuse; it keeps its paragraph runs and locked pages in step with every
+// change of its characters, and walks its paragraphs by element.
+#pragma once
+
+#include "core/commands/QSObjectDelegateToken.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPTextData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QSElement;
+class QSElementList;
+class QSScript;
+
+class QSSPText : public QSRozavText {
+public:
+    // Called with a paragraph (or stretch), its element's type id and the element. The range's
+    // flag marks the paragraph that ends the text.
+    using ElementVisitor = std::function<QSVisitorStatus(const QSGenericRange<int>& range,
+                                                         int32_t type, const QSElement& element)>;
+
+    // The command names of the edits the script text routes.
+    static constexpr const char* kSetTextCommand = "SetText";
+    static constexpr const char* kTypeTextCommand = "TypeText";
+    static constexpr const char* kDeleteTextCommand = "DeleteText";
+    static constexpr const char* kSmartQuotesCommand = "SmartQuotes";
+    static constexpr const char* kShowInvisiblesCommand = "ShowInvisibles";
+    static constexpr const char* kBackgroundColorCommand = "BackgroundColor";
+    static constexpr const char* kForegroundColorCommand = "ForegroundColor";
+    static constexpr const char* kInvisiblesColorCommand = "InvisiblesColor";
+    static constexpr const char* kFontDescCommand = "FontDesc";
+    static constexpr const char* kParagraphDescCommand = "ParagraphDesc";
+    static constexpr const char* kSetStyleSheetIDCommand = "SetStyleSheetID";
+    static constexpr const char* kApplyElementCommand = "ApplyElement";
+
+    // The text of the script, which outlives it; the flag makes the scroller observe the
+    // text's scroll limits.
+    QSSPText(QSScript* script, bool observeScrolling);
+    ~QSSPText() override;
+    QSSPText(const QSSPText&) = delete;
+    QSSPText& operator=(const QSSPText&) = delete;
+
+    QSScript* GetScript() const { return mScript; }
+    // The script's element list; null without a script.
+    QSElementList* GetElementList() const;
+    QSSPTextData& GetTextData() { return mTextData; }
+    QSSPParagraphDataMgr& GetParagraphDataMgr() { return mTextData.GetParagraphDataMgr(); }
+    // A linked script text uses the manager of the text it copies.
+    QSLockedPageMgr& GetLockedPageMgr();
+    bool IsScriptText() const override { return true; }
+
+    // The delegate every command token asks: the text's own until a session installs another,
+    // which the text neither owns nor tells when it is replaced.
+    QSSPTextCommandDelegate* GetCommandDelegate() const { return mCommandDelegate; }
+    void SetCommandDelegate(QSSPTextCommandDelegate* delegate) { mCommandDelegate = delegate; }
+
+    bool GetBreakDialogueAndActionAtSentences() const {
+        return mTextData.GetBreakDialogueAndActionAtSentences();
+    }
+    void SetBreakDialogueAndActionAtSentences(bool breaks) {
+        mTextData.SetBreakDialogueAndActionAtSentences(breaks);
+    }
+
+    // The element whose paragraph style is at the range's start; null when there is none.
+    const QSElement* FindElementInRange(const QSRangeSpec& range);
+    // A copy of it, or of the process-wide default element.
+    QSElement GetElementInRange(const QSRangeSpec& range);
+    // 0 when there is none.
+    int32_t GetElementTypeInRange(const QSRangeSpec& range);
+
+    // --- Edits routed as commands: each runs only when its token is granted.
+    void InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
+                      bool extend) override;
+    void TypeText(const std::string& text) override;
+    // 0 when refused.
+    int DeleteText(const QSRangeSpec& range, int writerIndex) override;
+    void SetSmartQuotes(bool on) override;
+    void SetShowInvisibles(bool show) override;
+    // The colour is the document's own, kept in "File-Mode"; the text takes the colour of the
+    // theme shown.
+    void SetBackgroundColor(const QSColor& color) override;
+    void SetForegroundColor(const QSColor& color) override;
+    void SetInvisiblesColor(const QSColor& color) override;
+    void SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) override;
+    void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) override;
+    void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) override;
+    // The font of the element at the range's start over the range; false when it has none.
+    bool ApplyDefaultFontSpec(const QSRangeSpec& range, bool notify) override;
+
+    // The engine text's data, then the script text's data as one object.
+    void WriteTextData(QSOStream& stream) const override;
+    void ReadTextData(QSIStream& stream) override;
+
+    // After every change of the characters: the paragraph runs and the locked pages follow.
+    void InsertDelete(int position, int delta, mem_reference record) override;
+
+    // --- Elements.
+    // The "ApplyElement" command: the script gives the paragraphs of the range the element.
+    // Nothing happens for a null element; false when nothing was done.
+    bool ApplyElement(const QSElement* element, const QSRangeSpec& range, bool keepLineBreaks);
+    // ApplyElement, unless the paragraph at the range's start has alternates: dialogue with
+    // alternates cannot be reformatted.
+    bool ChangeElement(const QSElement* element, const QSRangeSpec& range, bool keepLineBreaks);
+    // The script's element of the type.
+    void ApplyElementType(int32_t type, const QSRangeSpec& range);
+    // The new list becomes the script's: paragraphs of elements it lacks move to the current
+    // list's default element, and its new elements get style sheets of their own.
+    void ReplaceElements(QSElementList& elements, bool redefine);
+    void MoveParagraphsToElement(const QSElement& from, const QSElement& to);
+
+    // --- Walks over the paragraphs by element; paragraphs whose style names no element are
+    // skipped.
+    // Whole paragraphs, in the direction.
+    virtual void VisitElements(QSDirection direction, const QSGenericRange<int>& range,
+                               const ElementVisitor& visitor);
+    // Forward only: backward raises std::domain_error.
+    virtual void VisitElementParagraphs(QSDirection direction, const QSGenericRange<int>& range,
+                                        const ElementVisitor& visitor);
+    // Each stretch that a paragraph of the element opens, up to the paragraph that closes it
+    // by its outline level; always forward.
+    virtual void VisitElementRanges(QSDirection direction, const QSElement& element,
+                                    const QSGenericRange<int>& range,
+                                    const ElementVisitor& visitor);
+
+private:
+    // Builds the command's token, runs the edit when it is granted and answers whether it ran.
+    template <typename... Params, typename Edit, typename... Args>
+    bool RunCommand(const char* name, const Edit& edit, Args&&... args) {
+        QSObjectDelegateToken<QSSPText, Params...> token(this, name, true,
+                                                         std::forward<Args>(args)...);
+        if (!token.TryAcquire())
+            return false;
+        edit();
+        return true;
+    }
+    const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
+
+    QSScript* mScript; // not owned; owns the text
+    QSSPTextData mTextData;
+    std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
+    QSSPTextCommandDelegate* mCommandDelegate; // not owned
+};

@@ -1,0 +1,105 @@
+// The edits of the script text that run as commands: each resolves its range first, so that
+// the token carries the offsets the edit will use, and runs the engine text's edit only when
+// the token is granted.
+#include "script/text/QSSPText.h"
+
+#include "core/prefs/QSThemes.h"
+#include "script/elements/QSElement.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/formats/QSParagraphDesc.h"
+
+#include <cmath>
+
+namespace {
+
+// The shade of the page colour behind state boxes.
+QSColor StateBoxShade(const QSColor& color) {
+    auto shade = [](int value) { return static_cast<int>(std::lround(value * 0.975)); };
+    QSColor shaded = color;
+    shaded.SetRed(shade(color.GetRed()));
+    shaded.SetGreen(shade(color.GetGreen()));
+    shaded.SetBlue(shade(color.GetBlue()));
+    shaded.SetAlpha(1.0);
+    return shaded;
+}
+
+} // namespace
+
+void QSSPText::InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
+                            bool extend) {
+    RunCommand<const std::u16string&, QSGenericRange<int>&&, const bool&>(
+        kSetTextCommand, [&] { QSRozavText::InsertText16(text, range, keepFont, extend); }, text,
+        ResolveRange(range), keepFont);
+}
+
+void QSSPText::TypeText(const std::string& text) {
+    RunCommand<const std::string&>(
+        kTypeTextCommand, [&] { QSRozavText::TypeText(text); }, text);
+}
+
+int QSSPText::DeleteText(const QSRangeSpec& range, int writerIndex) {
+    int deleted = 0;
+    RunCommand<QSGenericRange<int>>(
+        kDeleteTextCommand, [&] { deleted = QSRozavText::DeleteText(range, writerIndex); },
+        ResolveRange(range));
+    return deleted;
+}
+
+void QSSPText::SetSmartQuotes(bool on) {
+    RunCommand<const bool&>(
+        kSmartQuotesCommand, [&] { QSRozavText::SetSmartQuotes(on); }, on);
+}
+
+void QSSPText::SetShowInvisibles(bool show) {
+    RunCommand<const bool&>(
+        kShowInvisiblesCommand, [&] { QSRozavText::SetShowInvisibles(show); }, show);
+}
+
+void QSSPText::SetBackgroundColor(const QSColor& color) {
+    QSThemes& themes = QSThemes::Instance();
+    themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kPageColor, color);
+    themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kStateBoxBgColor,
+                         StateBoxShade(color));
+    const QSColor shown = themes.GetColor(nullptr, QSThemes::kPageColor);
+    RunCommand<const QSColor&>(
+        kBackgroundColorCommand, [&] { QSRozavText::SetBackgroundColor(shown); }, shown);
+}
+
+void QSSPText::SetForegroundColor(const QSColor& color) {
+    QSThemes& themes = QSThemes::Instance();
+    themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kTextColor, color);
+    const QSColor shown = themes.GetColor(nullptr, QSThemes::kTextColor);
+    RunCommand<const QSColor&>(
+        kForegroundColorCommand, [&] { QSRozavText::SetForegroundColor(shown); }, shown);
+}
+
+void QSSPText::SetInvisiblesColor(const QSColor& color) {
+    RunCommand<const QSColor&>(
+        kInvisiblesColorCommand, [&] { QSRozavText::SetInvisiblesColor(color); }, color);
+}
+
+void QSSPText::SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
+    RunCommand<const QSFontDesc&, QSGenericRange<int>&&, const bool&>(
+        kFontDescCommand, [&] { QSRozavText::SetFontSpec(desc, range, notify); }, desc,
+        ResolveRange(range), notify);
+}
+
+void QSSPText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) {
+    RunCommand<const QSParagraphDesc&, QSGenericRange<int>&&>(
+        kParagraphDescCommand, [&] { QSRozavText::SetParagraphSpec(desc, range); }, desc,
+        ResolveRange(range));
+}
+
+void QSSPText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
+    RunCommand<const QSStyleSheetID&, QSGenericRange<int>&&>(
+        kSetStyleSheetIDCommand, [&] { QSRozavText::ApplyStyleSheet(id, range); }, id,
+        ResolveRange(range));
+}
+
+bool QSSPText::ApplyDefaultFontSpec(const QSRangeSpec& range, bool notify) {
+    const int start = ResolveRange(range).start;
+    const QSElement* element = FindElementInRange(QSRangeSpec(start, start));
+    if (!element)
+        return false;
+    return ApplyFontSpec(QSFontDesc(element->GetFontSpec()), range, notify);
+}

@@ -1,0 +1,66 @@
+// The script-level data that travels with a script text in its data stream (older documents,
+// the clipboard): paragraph runs, the element list, name lists, locked pages and the script's
+// settings, in a fixed order of 27 slots. The slots whose objects are not built yet refuse to
+// be written or read, so that no stream is made that a later build would misread.
+#pragma once
+
+#include "core/streams/QSNameObject.h"
+#include "core/streams/QSStreamObject.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "text/regions/QSSet.h"
+
+#include <string>
+#include <vector>
+
+class QSElementList;
+
+class QSSPTextData : public QSStreamObject {
+public:
+    // The number of slots of the stream.
+    static constexpr int kSlotCount = 27;
+
+    QSSPTextData() = default;
+    QSSPTextData(const QSSPTextData&) = delete;
+    QSSPTextData& operator=(const QSSPTextData&) = delete;
+
+    // Writes nothing into the stream unless every slot could be written.
+    void Write(QSOStream& stream) const override;
+    // Changes nothing unless every slot was read.
+    void Read(QSIStream& stream) override;
+
+    // The name of a slot, counted from 1, as its refusal names it.
+    static const char* GetSlotName(int slot);
+
+    // The script's element list, which the data streams in its second slot; not owned.
+    void SetElementList(QSElementList* elements) { mElementList = elements; }
+    QSElementList* GetElementList() const { return mElementList; }
+
+    QSSPParagraphDataMgr& GetParagraphDataMgr() { return mParagraphDataMgr; }
+    const QSSPParagraphDataMgr& GetParagraphDataMgr() const { return mParagraphDataMgr; }
+    QSLockedPageMgr& GetLockedPageMgr() { return mLockedPageMgr; }
+    QSSet& GetMembers() { return mMembers; }
+    // Read from the page layout in documents, so not part of the data stream.
+    bool GetBreakDialogueAndActionAtSentences() const { return mBreakAtSentences; }
+    void SetBreakDialogueAndActionAtSentences(bool breaks) { mBreakAtSentences = breaks; }
+    const std::string& GetCastListTitle() const { return mCastListTitle; }
+    void SetCastListTitle(const std::string& title) { mCastListTitle = title; }
+
+private:
+    // Throws the named QSException of a slot whose object is not built yet.
+    [[noreturn]] static void RefuseSlot(int slot);
+    void WriteSlots(QSOStream& stream) const;
+
+    QSSet mMembers;
+    QSLockedPageMgr mLockedPageMgr;
+    QSSPParagraphDataMgr mParagraphDataMgr;
+    // The five name lists that follow the characters, in member order.
+    std::vector<QSNameObject> mNameLists[5];
+    std::string mSeparatorSetting = ". ";
+    std::string mDashSetting = " - ";
+    bool mFlags[3] = {false, true, false};
+    bool mCastListFlags[2] = {true, true};
+    std::string mCastListTitle = "Cast List";
+    bool mBreakAtSentences = true;
+    QSElementList* mElementList = nullptr;
+};
