@@ -1,0 +1,137 @@
+#include "printing/QSWatermark.h"
+
+#include "../text/RecordingGraphicsImp.h"
+#include "text/graphics/QSPrintContext.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+// A monospaced face: each byte is 0.6 of the size wide, and a line is the size high.
+class WatermarkGraphicsImp : public RecordingGraphicsImp {
+public:
+    explicit WatermarkGraphicsImp(std::vector<std::string>& log) : RecordingGraphicsImp(log) {}
+
+    QSGenericDimension<int> GetTextExtent(const std::string& text,
+                                          const QSFontSpec& font) override {
+        mMeasuredSizes.push_back(font.GetSize());
+        return {static_cast<int>(text.size() * font.GetSize() * 0.6), font.GetSize()};
+    }
+    void DrawRotatedText(const std::string& text, const QSGenericRect<int>& rect, int alignment,
+                         const QSFontSpec& font, int angle) override {
+        mDrawn.push_back({text, rect, alignment, font, angle});
+    }
+
+    struct Drawn {
+        std::string mText;
+        QSGenericRect<int> mRect;
+        int mAlignment;
+        QSFontSpec mFont;
+        int mAngle;
+    };
+    std::vector<int> mMeasuredSizes;
+    std::vector<Drawn> mDrawn;
+};
+
+// A page whose printable area is the given rectangle, drawn through one graphics.
+class PageContextImp : public QSPrintContextImp {
+public:
+    PageContextImp(const QSGenericRect<int>& printable, std::shared_ptr<WatermarkGraphicsImp> imp)
+        : mPrintable(printable), mImp(std::move(imp)) {}
+
+    bool BeginDocument(const std::string&) override { return true; }
+    bool EndDocument() override { return true; }
+    void BeginPage() override {}
+    void EndPage() override {}
+    QSGraphics GetGraphics() override { return QSGraphics(mImp); }
+    QSGenericRect<int> GetPrintableRect() override { return mPrintable; }
+    QSGenericRect<int> GetPageRect() override { return mPrintable; }
+    QSGenericPoint<int> GetPageOffset() override { return {}; }
+    void SetPaperSize(const QSGenericRect<int>&) override {}
+    bool IsPrintingToFile() override { return true; }
+
+private:
+    QSGenericRect<int> mPrintable;
+    std::shared_ptr<WatermarkGraphicsImp> mImp;
+};
+
+struct Page {
+    std::vector<std::string> mLog;
+    std::shared_ptr<WatermarkGraphicsImp> mImp = std::make_shared<WatermarkGraphicsImp>(mLog);
+
+    void Draw(const std::string& text, const QSGenericRect<int>& printable) {
+        QSPrintContext context(std::make_unique<PageContextImp>(printable, mImp));
+        QSDrawWatermark(context, text);
+    }
+};
+
+const QSGenericRect<int> kLetter{0, 0, 612, 792};
+
+TEST(QSWatermarkTest, AShortTextIsDrawnAtFullSizeAlongTheLetterPagesDiagonal) {
+    Page page;
+    page.Draw("A", kLetter);
+
+    ASSERT_EQ(page.mImp->mDrawn.size(), 1u);
+    const WatermarkGraphicsImp::Drawn& drawn = page.mImp->mDrawn[0];
+    EXPECT_EQ(drawn.mText, "A");
+    // atan(792 / 612) is 52.3 degrees.
+    EXPECT_EQ(drawn.mAngle, 52);
+    EXPECT_EQ(drawn.mAlignment, 0);
+    EXPECT_EQ(drawn.mFont.GetSize(), 288);
+    EXPECT_EQ(drawn.mFont.GetName(), "Arial");
+    EXPECT_EQ(drawn.mFont.GetStyle(), QSFontSpec::kBold);
+    EXPECT_EQ(drawn.mFont.GetTextColor(), QSColor(61000, 61000, 61000));
+    // 172 by 288 points turned about the centre (306, 396): its own centre lies at
+    // (306 - 113, 396 - 88), the half height's turn taken off the page's centre.
+    EXPECT_EQ(drawn.mRect, QSGenericRect<int>(141, 240, 104, 136));
+    EXPECT_EQ(page.mImp->mMeasuredSizes, std::vector<int>{288});
+}
+
+TEST(QSWatermarkTest, ALongTextShrinksOnePointAtATimeToTwentyAndIsDrawnThere) {
+    Page page;
+    page.Draw(std::string(200, 'W'), kLetter);
+
+    const std::vector<int>& sizes = page.mImp->mMeasuredSizes;
+    ASSERT_EQ(sizes.size(), 269u);
+    for (size_t i = 0; i < sizes.size(); ++i)
+        ASSERT_EQ(sizes[i], 288 - static_cast<int>(i));
+    ASSERT_EQ(page.mImp->mDrawn.size(), 1u);
+    EXPECT_EQ(page.mImp->mDrawn[0].mFont.GetSize(), 20);
+}
+
+TEST(QSWatermarkTest, ATextThatFitsPartWayDownStopsShrinkingThere) {
+    Page page;
+    page.Draw("DRAFT COPY", kLetter);
+
+    ASSERT_EQ(page.mImp->mDrawn.size(), 1u);
+    const int size = page.mImp->mDrawn[0].mFont.GetSize();
+    EXPECT_LT(size, 288);
+    EXPECT_GT(size, 20);
+    const QSGenericRect<int>& rect = page.mImp->mDrawn[0].mRect;
+    EXPECT_GE(rect.y, 0);
+    EXPECT_LE(rect.y + rect.height, 792);
+}
+
+TEST(QSWatermarkTest, NothingIsDrawnWithoutATextOrAPrintableArea) {
+    struct Case {
+        const char* name;
+        std::string text;
+        QSGenericRect<int> printable;
+    };
+    const Case cases[] = {
+        {"empty text", "", kLetter},
+        {"no width", "DRAFT", {0, 0, 0, 792}},
+        {"no area at all", "DRAFT", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Page page;
+        page.Draw(c.text, c.printable);
+        EXPECT_TRUE(page.mImp->mDrawn.empty());
+        EXPECT_TRUE(page.mImp->mMeasuredSizes.empty());
+    }
+}
+} // namespace
