@@ -1,0 +1,12 @@
+// The identifiers of the string table "Printing", the texts of printing and PDF export.
+#pragma once
+
+#include "core/strings/QSStringResourceID.h"
+
+namespace QSPrintingStrings {
+// Followed by the refused character of a page range and "'".
+extern const QSStringResourceID kInvalidPageRangeCharacter;
+// Before and after a page label, in double quotes, that names no page of the text.
+extern const QSStringResourceID kPageNotFoundStart;
+extern const QSStringResourceID kPageNotFoundEnd;
+} // namespace QSPrintingStrings
