@@ -1,11 +1,13 @@
-#include "printing/QSWatermark.h"
+#include "printing/QSDrawWatermark.h"
 
+#include "enginetext/pages/QSMultiPageText.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPrintContext.h"
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 constexpr int kLargestSize = 288;
@@ -40,7 +42,8 @@ Placement Place(const QSGenericDimension<int>& extent, double angle, int cx, int
 }
 } // namespace
 
-void QSDrawWatermark(QSPrintContext& context, const std::string& watermarkText) {
+void QSDrawWatermark(QSMultiPageText& text, QSPrintContext& context) {
+    const std::string watermarkText = text.GetWatermarkText();
     if (watermarkText.empty())
         return;
     QSGraphics graphics = context.GetGraphics();

@@ -1,6 +1,7 @@
-#include "printing/QSWatermark.h"
+#include "printing/QSDrawWatermark.h"
 
-#include "../text/RecordingGraphicsImp.h"
+#include "../enginetext/EngineTextFixture.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "text/graphics/QSPrintContext.h"
 
 #include <gtest/gtest.h>
@@ -58,24 +59,27 @@ private:
     std::shared_ptr<WatermarkGraphicsImp> mImp;
 };
 
-struct Page {
-    std::vector<std::string> mLog;
-    std::shared_ptr<WatermarkGraphicsImp> mImp = std::make_shared<WatermarkGraphicsImp>(mLog);
-
-    void Draw(const std::string& text, const QSGenericRect<int>& printable) {
+// A paged text whose watermark is drawn on a page of the given printable area.
+class QSDrawWatermarkTest : public qs::test::EngineTextTest {
+protected:
+    void Draw(const std::string& watermark, const QSGenericRect<int>& printable) {
+        QSMultiPageText text(nullptr, nullptr);
+        text.SetWatermarkText(watermark, false);
         QSPrintContext context(std::make_unique<PageContextImp>(printable, mImp));
-        QSDrawWatermark(context, text);
+        QSDrawWatermark(text, context);
     }
+
+    std::vector<std::string> mPageLog;
+    std::shared_ptr<WatermarkGraphicsImp> mImp = std::make_shared<WatermarkGraphicsImp>(mPageLog);
 };
 
 const QSGenericRect<int> kLetter{0, 0, 612, 792};
 
-TEST(QSWatermarkTest, AShortTextIsDrawnAtFullSizeAlongTheLetterPagesDiagonal) {
-    Page page;
-    page.Draw("A", kLetter);
+TEST_F(QSDrawWatermarkTest, AShortTextIsDrawnAtFullSizeAlongTheLetterPagesDiagonal) {
+    Draw("A", kLetter);
 
-    ASSERT_EQ(page.mImp->mDrawn.size(), 1u);
-    const WatermarkGraphicsImp::Drawn& drawn = page.mImp->mDrawn[0];
+    ASSERT_EQ(mImp->mDrawn.size(), 1u);
+    const WatermarkGraphicsImp::Drawn& drawn = mImp->mDrawn[0];
     EXPECT_EQ(drawn.mText, "A");
     // atan(792 / 612) is 52.3 degrees.
     EXPECT_EQ(drawn.mAngle, 52);
@@ -87,35 +91,33 @@ TEST(QSWatermarkTest, AShortTextIsDrawnAtFullSizeAlongTheLetterPagesDiagonal) {
     // 172 by 288 points turned about the centre (306, 396): its own centre lies at
     // (306 - 113, 396 - 88), the half height's turn taken off the page's centre.
     EXPECT_EQ(drawn.mRect, QSGenericRect<int>(141, 240, 104, 136));
-    EXPECT_EQ(page.mImp->mMeasuredSizes, std::vector<int>{288});
+    EXPECT_EQ(mImp->mMeasuredSizes, std::vector<int>{288});
 }
 
-TEST(QSWatermarkTest, ALongTextShrinksOnePointAtATimeToTwentyAndIsDrawnThere) {
-    Page page;
-    page.Draw(std::string(200, 'W'), kLetter);
+TEST_F(QSDrawWatermarkTest, ALongTextShrinksOnePointAtATimeToTwentyAndIsDrawnThere) {
+    Draw(std::string(200, 'W'), kLetter);
 
-    const std::vector<int>& sizes = page.mImp->mMeasuredSizes;
+    const std::vector<int>& sizes = mImp->mMeasuredSizes;
     ASSERT_EQ(sizes.size(), 269u);
     for (size_t i = 0; i < sizes.size(); ++i)
         ASSERT_EQ(sizes[i], 288 - static_cast<int>(i));
-    ASSERT_EQ(page.mImp->mDrawn.size(), 1u);
-    EXPECT_EQ(page.mImp->mDrawn[0].mFont.GetSize(), 20);
+    ASSERT_EQ(mImp->mDrawn.size(), 1u);
+    EXPECT_EQ(mImp->mDrawn[0].mFont.GetSize(), 20);
 }
 
-TEST(QSWatermarkTest, ATextThatFitsPartWayDownStopsShrinkingThere) {
-    Page page;
-    page.Draw("DRAFT COPY", kLetter);
+TEST_F(QSDrawWatermarkTest, ATextThatFitsPartWayDownStopsShrinkingThere) {
+    Draw("DRAFT COPY", kLetter);
 
-    ASSERT_EQ(page.mImp->mDrawn.size(), 1u);
-    const int size = page.mImp->mDrawn[0].mFont.GetSize();
+    ASSERT_EQ(mImp->mDrawn.size(), 1u);
+    const int size = mImp->mDrawn[0].mFont.GetSize();
     EXPECT_LT(size, 288);
     EXPECT_GT(size, 20);
-    const QSGenericRect<int>& rect = page.mImp->mDrawn[0].mRect;
+    const QSGenericRect<int>& rect = mImp->mDrawn[0].mRect;
     EXPECT_GE(rect.y, 0);
     EXPECT_LE(rect.y + rect.height, 792);
 }
 
-TEST(QSWatermarkTest, NothingIsDrawnWithoutATextOrAPrintableArea) {
+TEST_F(QSDrawWatermarkTest, NothingIsDrawnWithoutATextOrAPrintableArea) {
     struct Case {
         const char* name;
         std::string text;
@@ -128,10 +130,9 @@ TEST(QSWatermarkTest, NothingIsDrawnWithoutATextOrAPrintableArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Page page;
-        page.Draw(c.text, c.printable);
-        EXPECT_TRUE(page.mImp->mDrawn.empty());
-        EXPECT_TRUE(page.mImp->mMeasuredSizes.empty());
+        Draw(c.text, c.printable);
+        EXPECT_TRUE(mImp->mDrawn.empty());
+        EXPECT_TRUE(mImp->mMeasuredSizes.empty());
     }
 }
 } // namespace
