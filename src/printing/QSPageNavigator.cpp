@@ -1,7 +1,7 @@
 #include "printing/QSPageNavigator.h"
 
 #include "core/strings/QSStringResourceMgr.h"
-#include "printing/QSPageLabels.h"
+#include "enginetext/text/QSRozavText.h"
 #include "printing/QSPrintingStrings.h"
 
 #include <algorithm>
@@ -34,9 +34,10 @@ std::string_view FirstCharacter(std::string_view text) {
 } // namespace
 
 QSPageNavigator::QSPageNavigator(int count, bool reverse, const std::string& rangeText,
-                                 QSPageLabels& text)
+                                 QSRozavText& text)
     : mFlags(static_cast<size_t>(std::max(count, 0)), kSelected), mReverse(reverse) {
-    Parse(rangeText, text);
+    if (!rangeText.empty())
+        Parse(rangeText, text, text.GetPageCount(true));
     Start();
 }
 
@@ -106,10 +107,7 @@ void QSPageNavigator::SetRange(int first, int last, int32_t flag) {
         mFlags[static_cast<size_t>(index)] = flag;
 }
 
-void QSPageNavigator::Parse(std::string_view range, QSPageLabels& text) {
-    if (range.empty())
-        return;
-    const int textPages = text.GetPageCount();
+void QSPageNavigator::Parse(std::string_view range, QSRozavText& text, int textPages) {
     if (textPages > 0)
         DeselectRange(0, textPages - 1);
 
@@ -129,7 +127,7 @@ void QSPageNavigator::Parse(std::string_view range, QSPageLabels& text) {
             mode = Mode::kToLastPage;
         } else if (IsDigit(c)) {
             int page = 0;
-            if (!ReadPage(range, text, page))
+            if (!ReadPage(range, text, textPages, page))
                 return;
             if (afterDash) {
                 SelectRange(last, page);
@@ -160,12 +158,15 @@ void QSPageNavigator::Parse(std::string_view range, QSPageLabels& text) {
         SelectRange(last, textPages - 1);
 }
 
-bool QSPageNavigator::ReadPage(std::string_view& range, QSPageLabels& text, int& page) {
+bool QSPageNavigator::ReadPage(std::string_view& range, QSRozavText& text, int textPages,
+                               int& page) {
     const auto end = std::find_if_not(range.begin(), range.end(), IsLabelCharacter);
     const std::string label(range.begin(), end);
     range.remove_prefix(label.size());
+    // The text turns any number into a page index, so a label beyond its pages (or before the
+    // first) names no page either.
     page = text.ParsePageNumber(label);
-    if (page != -1)
+    if (page >= 0 && page < textPages)
         return true;
     mError = QSStringResourceMgr::GetString(QSPrintingStrings::kPageNotFoundStart) + "\"" + label +
              "\"" + QSStringResourceMgr::GetString(QSPrintingStrings::kPageNotFoundEnd);

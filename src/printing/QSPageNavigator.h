@@ -7,17 +7,18 @@
 #include <string_view>
 #include <vector>
 
-class QSPageLabels;
+class QSRozavText;
 
 class QSPageNavigator {
 public:
     // One flag per page of the count. An empty range text chooses every page; otherwise the
-    // text's pages are left out and the range's items chosen: a label chooses its page, two
+    // text's pages are left out and the range's items chosen, each label read as the text reads
+    // its page numbers ("12", "12A" for a locked page): a label chooses its page, two
     // labels joined by "-" every page between them in either order, a leading "-" from the first
     // page and a trailing "-" to the last; commas and blanks separate items. A range that cannot
     // be read keeps the pages chosen before the fault, and GetError says what was wrong. The
     // walk then starts on the first chosen page (the last one when reversed).
-    QSPageNavigator(int count, bool reverse, const std::string& rangeText, QSPageLabels& text);
+    QSPageNavigator(int count, bool reverse, const std::string& rangeText, QSRozavText& text);
     virtual ~QSPageNavigator() = default;
 
     // Goes to the first chosen page, or the last one when reversed; to none when none is chosen.
@@ -48,10 +49,10 @@ private:
 
     int GetCount() const { return static_cast<int>(mFlags.size()); }
     void SetRange(int first, int last, int32_t flag);
-    void Parse(std::string_view range, QSPageLabels& text);
-    // Takes the label at the start of the range; false, with the error set, when the text has
-    // no page of that label.
-    bool ReadPage(std::string_view& range, QSPageLabels& text, int& page);
+    void Parse(std::string_view range, QSRozavText& text, int textPages);
+    // Takes the label at the start of the range; false, with the error set, when none of the
+    // text's pages has that label.
+    bool ReadPage(std::string_view& range, QSRozavText& text, int textPages, int& page);
 
     std::vector<int32_t> mFlags;
     int mCurrent = 0;

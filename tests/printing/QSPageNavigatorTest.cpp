@@ -1,36 +1,53 @@
 #include "printing/QSPageNavigator.h"
 
 #include "../core/ScopedStringTables.h"
+#include "../enginetext/EngineTextFixture.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "printing/QSPageLabels.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSPrintingStrings.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-// A text whose pages carry the given labels, in order.
-class LabelledPages : public QSPageLabels {
-public:
-    explicit LabelledPages(std::vector<std::string> labels) : mLabels(std::move(labels)) {}
-
-    int GetPageCount() override { return static_cast<int>(mLabels.size()); }
-    int ParsePageNumber(const std::string& label) override {
-        const auto found = std::find(mLabels.begin(), mLabels.end(), label);
-        return found == mLabels.end() ? -1 : static_cast<int>(found - mLabels.begin());
+// Paged texts whose pages carry the given labels, in order, as a script with locked pages
+// numbers them.
+class QSPageNavigatorTest : public qs::test::EngineTextTest {
+protected:
+    // Twelve-point lines fill 54 to a page.
+    std::unique_ptr<QSMultiPageText> TextOfPages(std::vector<std::string> labels) {
+        auto text = std::make_unique<QSMultiPageText>(nullptr, nullptr);
+        std::string content;
+        for (size_t line = 0; line < labels.size() * 54; ++line)
+            content += line == 0 ? "line" : "\rline";
+        if (!labels.empty())
+            text->InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
+        const auto formatter = [labels](int number) {
+            return number >= 1 && number <= static_cast<int>(labels.size())
+                       ? labels[static_cast<size_t>(number - 1)]
+                       : std::string();
+        };
+        // The number of the page with the label; -1 for none.
+        const auto parser = [labels](const std::string& label) {
+            const auto found = std::find(labels.begin(), labels.end(), label);
+            return found == labels.end() ? -1 : static_cast<int>(found - labels.begin()) + 1;
+        };
+        text->SetPageNumberFormatter(formatter, parser);
+        return text;
     }
 
-private:
-    std::vector<std::string> mLabels;
-};
+    // Pages "1" to "7", with a locked page "3A" after "3".
+    std::unique_ptr<QSMultiPageText> LockedScript() {
+        return TextOfPages({"1", "2", "3", "3A", "4", "5", "6", "7"});
+    }
 
-// Pages "1" to "8", with a locked page "3A" after "3".
-LabelledPages LockedScript() {
-    return LabelledPages({"1", "2", "3", "3A", "4", "5", "6", "7"});
-}
+    qs::test::ScopedFixedWidthLayout mLayout;
+};
 
 // The pages a walk visits, in its order.
 std::vector<int> Walk(QSPageNavigator& navigator) {
@@ -40,7 +57,7 @@ std::vector<int> Walk(QSPageNavigator& navigator) {
     return pages;
 }
 
-TEST(QSPageNavigatorTest, RangesChooseThePagesTheirLabelsName) {
+TEST_F(QSPageNavigatorTest, RangesChooseThePagesTheirLabelsName) {
     struct Case {
         const char* range;
         std::vector<int> pages;
@@ -60,26 +77,27 @@ TEST(QSPageNavigatorTest, RangesChooseThePagesTheirLabelsName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.range);
-        LabelledPages text = LockedScript();
-        QSPageNavigator navigator(text.GetPageCount(), false, c.range, text);
+        const auto text = LockedScript();
+        QSPageNavigator navigator(8, false, c.range, *text);
         EXPECT_EQ(Walk(navigator), c.pages);
         EXPECT_EQ(navigator.CountSelected(), static_cast<int>(c.pages.size()));
         EXPECT_EQ(navigator.GetError(), "");
     }
 }
 
-TEST(QSPageNavigatorTest, AReversedWalkVisitsTheChosenPagesBackwards) {
-    LabelledPages text = LockedScript();
-    QSPageNavigator every(text.GetPageCount(), true, "", text);
+TEST_F(QSPageNavigatorTest, AReversedWalkVisitsTheChosenPagesBackwards) {
+    const auto text = LockedScript();
+    ASSERT_EQ(text->GetPageCount(true), 8);
+    QSPageNavigator every(8, true, "", *text);
     EXPECT_EQ(Walk(every), (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
 
-    QSPageNavigator some(text.GetPageCount(), true, "1, 4-5", text);
+    QSPageNavigator some(8, true, "1, 4-5", *text);
     EXPECT_EQ(Walk(some), (std::vector<int>{5, 4, 0}));
     some.Start();
     EXPECT_EQ(some.GetCurrentPage(), 5);
 }
 
-TEST(QSPageNavigatorTest, AnUnreadableRangeKeepsWhatWasChosenAndSaysWhy) {
+TEST_F(QSPageNavigatorTest, AnUnreadableRangeKeepsWhatWasChosenAndSaysWhy) {
     ScopedStringTables tables;
     const std::string invalid =
         QSStringResourceMgr::GetString(QSPrintingStrings::kInvalidPageRangeCharacter);
@@ -105,27 +123,47 @@ TEST(QSPageNavigatorTest, AnUnreadableRangeKeepsWhatWasChosenAndSaysWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.range);
-        LabelledPages text = LockedScript();
-        QSPageNavigator navigator(text.GetPageCount(), false, c.range, text);
+        const auto text = LockedScript();
+        QSPageNavigator navigator(8, false, c.range, *text);
         EXPECT_EQ(navigator.GetError(), c.error);
         EXPECT_EQ(Walk(navigator), c.pages);
     }
 }
 
-TEST(QSPageNavigatorTest, ATextWithoutPagesHasNothingToWalk) {
-    LabelledPages text({});
+TEST_F(QSPageNavigatorTest, ANumberBeyondTheTextsPagesNamesNoPage) {
+    ScopedStringTables tables;
+    // Numbered 1 to 3 as a paged text numbers its pages by default.
+    auto text = std::make_unique<QSMultiPageText>(nullptr, nullptr);
+    std::string content = "line";
+    for (int line = 1; line < 3 * 54; ++line)
+        content += "\rline";
+    text->InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
+    ASSERT_EQ(text->GetPageCount(true), 3);
+    for (const char* label : {"4", "0"}) {
+        SCOPED_TRACE(label);
+        QSPageNavigator navigator(3, false, std::string("2, ") + label, *text);
+        EXPECT_EQ(navigator.GetError(),
+                  QSStringResourceMgr::GetString(QSPrintingStrings::kPageNotFoundStart) + "\"" +
+                      label + "\"" +
+                      QSStringResourceMgr::GetString(QSPrintingStrings::kPageNotFoundEnd));
+        EXPECT_EQ(Walk(navigator), std::vector<int>{1});
+    }
+}
+
+TEST_F(QSPageNavigatorTest, ATextWithoutPagesHasNothingToWalk) {
+    const auto text = TextOfPages({});
     for (bool reverse : {false, true}) {
-        QSPageNavigator navigator(0, reverse, "", text);
+        QSPageNavigator navigator(0, reverse, "", *text);
         EXPECT_FALSE(navigator.HasPage());
         EXPECT_EQ(navigator.CountSelected(), 0);
-        QSPageNavigator trailing(0, reverse, "1-", text);
+        QSPageNavigator trailing(0, reverse, "1-", *text);
         EXPECT_FALSE(trailing.HasPage());
     }
 }
 
-TEST(QSPageNavigatorTest, ChoicesOutsideThePagesAreIgnored) {
-    LabelledPages text({"1", "2", "3"});
-    QSPageNavigator navigator(3, false, "2", text);
+TEST_F(QSPageNavigatorTest, ChoicesOutsideThePagesAreIgnored) {
+    const auto text = TextOfPages({"1", "2", "3"});
+    QSPageNavigator navigator(3, false, "2", *text);
     navigator.Select(7);
     navigator.Select(-1);
     navigator.SelectRange(-4, 0);
@@ -137,9 +175,9 @@ TEST(QSPageNavigatorTest, ChoicesOutsideThePagesAreIgnored) {
     EXPECT_EQ(Walk(navigator), std::vector<int>{0});
 }
 
-TEST(QSPageNavigatorTest, GoToSkipsPagesLeftOutOnlyWhenAsked) {
-    LabelledPages text = LockedScript();
-    QSPageNavigator navigator(text.GetPageCount(), false, "1, 5-6", text);
+TEST_F(QSPageNavigatorTest, GoToSkipsPagesLeftOutOnlyWhenAsked) {
+    const auto text = LockedScript();
+    QSPageNavigator navigator(8, false, "1, 5-6", *text);
     navigator.GoTo(2, false);
     EXPECT_EQ(navigator.GetCurrentPage(), 2);
     navigator.GoTo(2, true);
