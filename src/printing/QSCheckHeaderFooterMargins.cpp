@@ -4,7 +4,7 @@
 #include "core/base/QSDialogType.h"
 #include "core/documents/QSPrintAreaInfo.h"
 #include "core/ui/QSDialogFactory.h"
-#include "printing/QSHeaderFooterMargins.h"
+#include "enginetext/pages/QSMultiPageText.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ constexpr const char* kOutsideMessage =
     "appropriate margins.";
 } // namespace
 
-void QSCheckHeaderFooterMargins(QSHeaderFooterMargins& text, QSPrintContext& context) {
+void QSCheckHeaderFooterMargins(QSMultiPageText& text, QSPrintContext& context) {
     QSPrintAreaInfo area;
     // The printable page lies within the paper, both from the paper's top-left corner.
     const QSGenericRect<int> page = area.GetContextPageRect(context);

@@ -2,11 +2,12 @@
 
 #include "../core/RecordingDialogFactory.h"
 #include "../core/ScopedFake.h"
+#include "../enginetext/EngineTextFixture.h"
 #include "core/documents/QSPrintAreaImp.h"
 #include "core/documents/QSPrintFactory.h"
 #include "core/documents/QSPrintSessionImp.h"
 #include "core/documents/QSPrintSpec.h"
-#include "printing/QSHeaderFooterMargins.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "text/graphics/QSNullPrintContextImp.h"
 #include "text/graphics/QSPrintContext.h"
 
@@ -63,20 +64,12 @@ public:
     int mAnswer = 0;
 };
 
-struct Margins : QSHeaderFooterMargins {
-    Margins(int header, int footer) : mHeader(header), mFooter(footer) {}
-    int GetHeaderMargin() override { return mHeader; }
-    int GetFooterMargin() override { return mFooter; }
-    void SetHeaderMargin(int margin) override { mHeader = margin; }
-    void SetFooterMargin(int margin) override { mFooter = margin; }
-    int mHeader;
-    int mFooter;
-};
+class QSCheckHeaderFooterMarginsTest : public qs::test::EngineTextTest {};
 
 constexpr int kFix = 0;
 constexpr int kIgnore = 1;
 
-TEST(QSCheckHeaderFooterMarginsTest, MarginsOutsideThePrintableAreaAreFixedOnlyWhenAsked) {
+TEST_F(QSCheckHeaderFooterMarginsTest, MarginsOutsideThePrintableAreaAreFixedOnlyWhenAsked) {
     struct Case {
         const char* name;
         int header;
@@ -98,14 +91,16 @@ TEST(QSCheckHeaderFooterMarginsTest, MarginsOutsideThePrintableAreaAreFixedOnlyW
         SCOPED_TRACE(c.name);
         std::vector<std::string> log;
         ScopedFake<QSDialogFactory, AnsweringDialogFactory> dialogs(log);
+        QSMultiPageText text(nullptr, nullptr);
+        text.SetHeaderMargin(c.header);
+        text.SetFooterMargin(c.footer);
         dialogs->mAnswer = c.answer;
         QSPrintContext context(std::make_unique<QSNullPrintContextImp>());
-        Margins margins(c.header, c.footer);
 
-        QSCheckHeaderFooterMargins(margins, context);
+        QSCheckHeaderFooterMargins(text, context);
 
-        EXPECT_EQ(margins.mHeader, c.fixedHeader);
-        EXPECT_EQ(margins.mFooter, c.fixedFooter);
+        EXPECT_EQ(text.GetHeaderMargin(), c.fixedHeader);
+        EXPECT_EQ(text.GetFooterMargin(), c.fixedFooter);
         if (c.alerted) {
             EXPECT_EQ(log, std::vector<std::string>{
                                "alert The Header or Footer margins are set outside the printable "
