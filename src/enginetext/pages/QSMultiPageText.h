@@ -83,6 +83,9 @@ public:
     virtual int GetTextBottom();
     // 0 in speed view or for a part that is not drawn.
     void GetHeaderFooterHeights(int& header, int& footer);
+    // The room a dual dialogue open for editing at the offset takes below its line; a plain
+    // paged text has none.
+    virtual int GetDualDialogueEditSpace(int) { return 0; }
 
     // --- Margins in points: a linked paged text answers for them; in speed view they are 0.
     int GetTopMargin();

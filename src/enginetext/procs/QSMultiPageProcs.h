@@ -7,5 +7,10 @@
 // Page insets: the text starts below the header's room and ends above the footer's.
 void QSMultiPageMarginsProc(rozav_rec* rec, int64_t page, rectangle* insets, co_ordinate* offset);
 
+// Progress of long engine work: when an operation of kind 4 (laying the whole text out) is done,
+// the text processors of the text are told that the whole text changed.
+int64_t QSMultiPageProgressProc(rozav_rec* rec, int64_t verb, int64_t done, int64_t total, int64_t,
+                                int64_t);
+
 // Puts the paged text's procedures into the table.
 void QSInstallMultiPageProcs(pg_record_hooks& hooks);

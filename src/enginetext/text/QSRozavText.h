@@ -335,6 +335,9 @@ public:
     virtual void SetForegroundColor(const QSColor& color) { mTextData.mTextColor = color; }
     virtual void SetInvisiblesColor(const QSColor& color) { mTextData.mInvisiblesColor = color; }
     QSColor GetInvisiblesColor() const { return mTextData.mInvisiblesColor; }
+    // The document leading, as QSRozavData codes it.
+    int GetLineHeightAdjustment() const { return mTextData.mLineHeightAdjustment; }
+    void SetLineHeightAdjustment(int code) { mTextData.mLineHeightAdjustment = code; }
     // Pushes the background and text colours into the engine.
     void ApplyThemeColors();
     // Makes the named theme current, applies its colours and answers the theme it replaced.
@@ -419,6 +422,7 @@ private:
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
     void SetDefaultAttributes();
+    void InstallTextProcedures();
     void SetParagraphBreakDefault();
     void SendPendingReasons();
     void StopInvalidation() const;
