@@ -321,6 +321,8 @@ public:
     // The index of the page the text names; -2 for a text without a number.
     virtual int ParsePageNumber(const std::string& text);
     QSGenericRect<int> GetPageAreaBounds();
+    // The engine's visible area becomes the rectangle.
+    void SetVisibleArea(const QSGenericRect<int>& rect);
     int RecalcAllPages() override;
     // The paged text draws its own pages; the engine text leaves them to the engine.
     virtual bool DrawPage(QSGraphics&, int, const QSGenericRect<int>&, bool) { return false; }
