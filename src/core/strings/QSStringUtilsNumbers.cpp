@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
+#include "core/events/QSClock.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSNumberScanImpl.h"
 #include "core/ui/QSDialogFactory.h"
@@ -114,7 +115,9 @@ std::string GetCurrentDateString() {
     if (!formatter)
         return std::string();
     icu::UnicodeString date;
-    formatter->format(icu::Calendar::getNow(), date);
+    // The wall clock, so that a test or a reproducible output can fix the date.
+    constexpr double kMillisecondsPerSecond = 1000;
+    formatter->format(QSWallClock() * kMillisecondsPerSecond, date);
     std::string text;
     date.toUTF8String(text);
     return text;

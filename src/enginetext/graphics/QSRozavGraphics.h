@@ -12,6 +12,8 @@ class QSRozavText;
 class QSRozavGraphics : public QSGraphics {
 public:
     explicit QSRozavGraphics(std::shared_ptr<QSGraphicsImp> imp) : QSGraphics(std::move(imp)) {}
+    // Over the same implementation as the graphics.
+    explicit QSRozavGraphics(const QSGraphics& graphics) : QSGraphics(graphics) {}
 
     // The engine draws the text's record through this graphics for the length of the call;
     // an implementation that cannot draw engine records draws nothing.

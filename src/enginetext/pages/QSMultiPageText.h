@@ -73,6 +73,23 @@ public:
     // Whether the engine lays the text out in pages: the paginated copy's answer in speed view.
     bool IsPaginated();
 
+    // --- Drawing pages, the engine's procedures calling. Answers false when the text is not
+    // paginated, for the engine to draw the page.
+    bool DrawPage(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,
+                  bool lastPage) override;
+    // The header and footer of the page, where the graphics' clip meets them.
+    virtual void DrawHeaderFooterAreas(QSGraphics& graphics, int page,
+                                       const QSGenericRect<int>& rect);
+    // Into its rectangle, for the zero-based page, when the page shows it.
+    virtual void DrawHeader(QSGraphics& graphics, const QSGenericRect<int>& rect, int page);
+    void DrawFooter(QSGraphics& graphics, const QSGenericRect<int>& rect, int page);
+    // The page rectangle moved down by the header margin, with the height.
+    QSGenericRect<int> GetHeaderRect(const QSGenericRect<int>& page, int height);
+    // Ending the footer margin above the page's bottom.
+    QSGenericRect<int> GetFooterRect(const QSGenericRect<int>& page, int height);
+    bool IsHeaderShown();
+    bool IsFooterShown();
+
     // --- Headers and footers.
     QSHeaderMgr& GetHeaderMgr() { return mPageData.mHeaderMgr; }
     // A new display object for the header field kind over this text; the caller owns it.
@@ -83,6 +100,9 @@ public:
     virtual int GetTextBottom();
     // 0 in speed view or for a part that is not drawn.
     void GetHeaderFooterHeights(int& header, int& footer);
+    // The room a dual dialogue open for editing at the offset takes below its line; a plain
+    // paged text has none.
+    virtual int GetDualDialogueEditSpace(int) { return 0; }
 
     // --- Margins in points: a linked paged text answers for them; in speed view they are 0.
     int GetTopMargin();
@@ -109,6 +129,14 @@ public:
     QSGenericRect<int> GetLayoutPageAreaBounds();
 
 private:
+    void DrawPageFrame(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,
+                       bool lastPage);
+    void PaintMarginBands(QSGraphics& graphics, const QSGenericRect<int>& rect,
+                          const QSColor& color);
+    void DrawHeaderText(QSGraphics& graphics, const QSGenericRect<int>& rect, int page,
+                        std::unique_ptr<QSRozavText> copy);
+    // Fills the copy's fields for the page and gives it the page's colours.
+    void PrepareHeaderText(QSRozavText& copy, int page);
     // The linked text when it is a paged text (any, or the paginated copy only).
     QSMultiPageText* GetLinkedPagedText() const;
     QSMultiPageText* GetLinkedPaginatedText() const;

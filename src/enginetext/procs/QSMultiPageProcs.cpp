@@ -1,11 +1,46 @@
 #include "enginetext/procs/QSMultiPageProcs.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "engine/geometry/PgEngineGeometry.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/graphics/QSRozavFactory.h"
+#include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "enginetext/procs/QSTextProcessorNotifier.h"
 
 namespace {
 
 QSMultiPageText* PagedOwner(const rozav_rec* rec) {
     return dynamic_cast<QSMultiPageText*>(QSRozavWrapper::GetOwner(rec));
+}
+
+constexpr int64_t kWholeLayoutVerb = 4;
+constexpr int64_t kLastPage = -1;
+
+// The page's rectangle moved to the page and scaled as the record shows it.
+QSGenericRect<int> PageRect(rozav_rec* rec, const rectangle* rects, const co_ordinate* offset) {
+    rectangle page = rects[0];
+    if (offset)
+        PgEngineOffsetRect(&page, offset->h, offset->v);
+    PgEngineScaleRect(&rec->port.scale, nullptr, &page);
+    return FromRozavRect(page);
+}
+
+QSRozavGraphics RecordGraphics(const QSMultiPageText& text) {
+    return QSRozavGraphics(std::shared_ptr<QSGraphicsImp>(
+        QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(text.GetRozavRef())));
+}
+
+// The operation in progress; one engine operation reports progress at a time, on the main
+// thread.
+struct Progress {
+    int64_t mTotal = 0;
+    bool mRunning = false;
+};
+
+Progress& CurrentProgress() {
+    static Progress sProgress;
+    return sProgress;
 }
 
 } // namespace
@@ -18,6 +53,47 @@ void QSMultiPageMarginsProc(rozav_rec* rec, int64_t, rectangle* insets, co_ordin
     insets->bottom = text->GetTextBottom();
 }
 
+int64_t QSMultiPageProgressProc(rozav_rec* rec, int64_t verb, int64_t done, int64_t total, int64_t,
+                                int64_t) {
+    Progress& progress = CurrentProgress();
+    if (!progress.mRunning && done == 0) {
+        progress.mRunning = verb == 1 || verb == 2;
+        progress.mTotal = progress.mRunning ? total : 0;
+    }
+    if (done == total && progress.mRunning && total == progress.mTotal)
+        progress = {};
+    if (done != total || verb != kWholeLayoutVerb)
+        return 0;
+    auto* text = dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(rec));
+    QSTextProcessorNotifier* notifier = QSAbstractSingleton<QSTextProcessorNotifier>::Instance();
+    if (text && notifier)
+        notifier->NotifyWholeTextChanged(text);
+    return 0;
+}
+
+void QSMultiPageDrawPageProc(rozav_rec* rec, const rectangle* rects, int64_t, int64_t page,
+                             const co_ordinate* offset, int64_t) {
+    QSMultiPageText* text = PagedOwner(rec);
+    if (!text || !rects)
+        return;
+    QSRozavGraphics graphics = RecordGraphics(*text);
+    const bool last = page == kLastPage;
+    text->DrawPage(graphics, last ? text->GetPageCount(false) - 1 : QSClampToInt(page),
+                   PageRect(rec, rects, offset), last);
+}
+
+void QSMultiPageDecorationsProc(rozav_rec* rec, const rectangle* rects, int64_t page,
+                                const co_ordinate* offset) {
+    QSMultiPageText* text = PagedOwner(rec);
+    if (!text || !rects || page < 0)
+        return;
+    QSRozavGraphics graphics = RecordGraphics(*text);
+    text->DrawHeaderFooterAreas(graphics, QSClampToInt(page), PageRect(rec, rects, offset));
+}
+
 void QSInstallMultiPageProcs(pg_record_hooks& hooks) {
+    hooks.page_frame_hook = QSMultiPageDrawPageProc;
+    hooks.page_overlay_hook = QSMultiPageDecorationsProc;
     hooks.page_inset_hook = QSMultiPageMarginsProc;
+    hooks.wait_hook = QSMultiPageProgressProc;
 }

@@ -7,5 +7,18 @@
 // Page insets: the text starts below the header's room and ends above the footer's.
 void QSMultiPageMarginsProc(rozav_rec* rec, int64_t page, rectangle* insets, co_ordinate* offset);
 
+// Progress of long engine work: when an operation of kind 4 (laying the whole text out) is done,
+// the text processors of the text are told that the whole text changed.
+int64_t QSMultiPageProgressProc(rozav_rec* rec, int64_t verb, int64_t done, int64_t total, int64_t,
+                                int64_t);
+
+// A page of a paged text: its frame, bands, header and footer, drawn by the text; page -1 is
+// the last page.
+void QSMultiPageDrawPageProc(rozav_rec* rec, const rectangle* rects, int64_t count, int64_t page,
+                             const co_ordinate* offset, int64_t drawMode);
+// Over a page after its text: the header and footer areas.
+void QSMultiPageDecorationsProc(rozav_rec* rec, const rectangle* rects, int64_t page,
+                                const co_ordinate* offset);
+
 // Puts the paged text's procedures into the table.
 void QSInstallMultiPageProcs(pg_record_hooks& hooks);

@@ -13,6 +13,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSEmbeddedQSTextMsgHandler.h"
+#include "enginetext/procs/QSRozavTextProcs.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSDrawPrepMgr.h"
@@ -79,6 +80,7 @@ void QSRozavText::Init(bool observeScrolling) {
     mPendingSurface.reset();
     if (!IsRozavRefBorrowed()) {
         SetDefaultAttributes();
+        InstallTextProcedures();
         SetPageAreaBounds({0, 0, 100, 100});
         const std::string fontName = QSFontSpec::GetDefaultFontName();
         if (GetTextLength() == 0 && !fontName.empty()) {
@@ -97,6 +99,13 @@ void QSRozavText::Init(bool observeScrolling) {
 
 void QSRozavText::SetDefaultAttributes() {
     PgEngineSetAttributes(GetRozavRef(), PgEngineGetAttributes(GetRozavRef()) | kDefaultAttributes);
+}
+
+void QSRozavText::InstallTextProcedures() {
+    pg_record_hooks hooks{};
+    PgEngineGetHooks(GetRozavRef(), &hooks);
+    QSInstallRozavTextProcs(hooks);
+    PgEngineSetHooks(GetRozavRef(), &hooks, false);
 }
 
 void QSRozavText::SetInitialised(bool initialised) {

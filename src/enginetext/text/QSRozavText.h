@@ -321,6 +321,8 @@ public:
     // The index of the page the text names; -2 for a text without a number.
     virtual int ParsePageNumber(const std::string& text);
     QSGenericRect<int> GetPageAreaBounds();
+    // The engine's visible area becomes the rectangle.
+    void SetVisibleArea(const QSGenericRect<int>& rect);
     int RecalcAllPages() override;
     // The paged text draws its own pages; the engine text leaves them to the engine.
     virtual bool DrawPage(QSGraphics&, int, const QSGenericRect<int>&, bool) { return false; }
@@ -335,6 +337,9 @@ public:
     virtual void SetForegroundColor(const QSColor& color) { mTextData.mTextColor = color; }
     virtual void SetInvisiblesColor(const QSColor& color) { mTextData.mInvisiblesColor = color; }
     QSColor GetInvisiblesColor() const { return mTextData.mInvisiblesColor; }
+    // The document leading, as QSRozavData codes it.
+    int GetLineHeightAdjustment() const { return mTextData.mLineHeightAdjustment; }
+    void SetLineHeightAdjustment(int code) { mTextData.mLineHeightAdjustment = code; }
     // Pushes the background and text colours into the engine.
     void ApplyThemeColors();
     // Makes the named theme current, applies its colours and answers the theme it replaced.
@@ -419,6 +424,7 @@ private:
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
     void SetDefaultAttributes();
+    void InstallTextProcedures();
     void SetParagraphBreakDefault();
     void SendPendingReasons();
     void StopInvalidation() const;

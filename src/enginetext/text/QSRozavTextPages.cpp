@@ -40,6 +40,11 @@ QSGenericRect<int> QSRozavText::GetPageAreaBounds() {
     return FromRozavRect(page);
 }
 
+void QSRozavText::SetVisibleArea(const QSGenericRect<int>& rect) {
+    const rectangle visible = ToRozavRect(rect);
+    PgEngineSetAreaRects(GetRozavRef(), nullptr, &visible);
+}
+
 int QSRozavText::RecalcAllPages() {
     mem_reference record = GetEffectiveRozavRef();
     const uint64_t attributes = PgEngineGetAttributes(record);

@@ -1,0 +1,189 @@
+// The drawing side of the paged text: the frame around each page and the area between pages,
+// the bands above and below a page's text, and each page's header and footer.
+#include "enginetext/pages/QSMultiPageText.h"
+
+#include "core/notify/QSNotificationCenter.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "enginetext/graphics/QSRozavGraphics.h"
+#include "text/graphics/QSBrush.h"
+#include "text/graphics/QSPen.h"
+
+#include <cmath>
+
+namespace {
+
+using Rect = QSGenericRect<int>;
+
+// Each edge multiplied and rounded to the nearest integer, halves upwards.
+Rect ScaleRect(const Rect& rect, double factor) {
+    const auto scale = [factor](int value) {
+        return static_cast<int>(std::floor(value * factor + 0.5));
+    };
+    const int left = scale(rect.x), top = scale(rect.y);
+    const int right = scale(rect.x + rect.width), bottom = scale(rect.y + rect.height);
+    return {std::min(left, right), std::min(top, bottom), std::abs(right - left),
+            std::abs(bottom - top)};
+}
+
+Rect Grow(const Rect& rect, int by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+void Frame(QSGraphics& graphics, const Rect& rect, const QSColor& color) {
+    graphics.DrawRect(rect, QSPen(color, QSPen::kSolid), QSBrush(true, 0));
+}
+
+// Draws at 100 % for the length of a scope, the graphics' own scale kept for the geometry.
+class UnscaledDrawing {
+public:
+    explicit UnscaledDrawing(QSGraphics& graphics)
+        : mGraphics(graphics), mScale(graphics.GetScale()) {
+        mGraphics.SetScale(1000);
+    }
+    ~UnscaledDrawing() { mGraphics.SetScale(mScale); }
+    UnscaledDrawing(const UnscaledDrawing&) = delete;
+    UnscaledDrawing& operator=(const UnscaledDrawing&) = delete;
+    double Factor() const { return mScale / 1000.0; }
+
+private:
+    QSGraphics& mGraphics;
+    int mScale;
+};
+
+} // namespace
+
+bool QSMultiPageText::DrawPage(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,
+                               bool lastPage) {
+    if (!IsPaginated())
+        return false;
+    if (!IsPrintOutput()) {
+        DrawPageFrame(graphics, page, rect, lastPage);
+        PaintMarginBands(graphics, rect, GetBackgroundColor());
+    }
+    DrawHeaderFooterAreas(graphics, page, rect);
+    return true;
+}
+
+void QSMultiPageText::DrawPageFrame(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,
+                                    bool lastPage) {
+    const UnscaledDrawing unscaled(graphics);
+    const double factor = unscaled.Factor();
+    const Rect pageRect = ScaleRect(rect, factor);
+    const Rect view = GetPaintSurface().GetBounds();
+    page_settings settings{};
+    PgEngineGetPageSettings(GetRozavRef(), &settings);
+    const int gap = static_cast<int>(factor * static_cast<double>(settings.page_gap_v));
+    if (!IsPageView()) {
+        const Rect below =
+            ScaleRect({0, rect.y + rect.height, 0, static_cast<int>(settings.page_gap_v)}, factor);
+        graphics.FillRect({view.x, pageRect.y + pageRect.height, view.width, below.height},
+                          GetBackgroundColor());
+        if (!IsSpeedView())
+            graphics.DrawLine({pageRect.x, pageRect.y + pageRect.height},
+                              {pageRect.x + pageRect.width - 1, pageRect.y + pageRect.height},
+                              QSPen(GetForegroundColor(), QSPen::kSolid));
+        return;
+    }
+    QSColor pageColor = GetPageColor(page);
+    if (pageColor == GetBackgroundColor())
+        pageColor = GetAlternatePageColor(page);
+    Rect band{view.x, pageRect.y - gap + 1, view.width, pageRect.height + 2 * gap - 2};
+    if (lastPage)
+        band.height = view.y + view.height - band.y;
+    if (page == 0) {
+        band.height += band.y - view.y;
+        band.y = view.y;
+    }
+    Rect shadow{pageRect.x - 2 * gap - 1, pageRect.y, pageRect.width + 4 * gap, pageRect.height};
+    shadow = Grow(Rect::Intersection(shadow, view), 1);
+    const Rect edge = Grow(pageRect, 1);
+    const QSColor surround = GetPageSurroundColor();
+    graphics.FillRect(band, surround);
+    if (IsPDFOutput()) {
+        const bool pageColors = UsesPageColorsInOutput();
+        graphics.FillRect(shadow, pageColors ? pageColor : surround);
+        Frame(graphics, edge, pageColors ? GetPageEdgeColor() : surround);
+        return;
+    }
+    graphics.FillRect(shadow, pageColor);
+    Frame(graphics, edge, GetPageEdgeColor());
+    if (pageColor != surround)
+        Frame(graphics, shadow, GetPageEdgeColor());
+}
+
+void QSMultiPageText::PaintMarginBands(QSGraphics& graphics, const QSGenericRect<int>& rect,
+                                       const QSColor& color) {
+    const UnscaledDrawing unscaled(graphics);
+    const double factor = unscaled.Factor();
+    const Rect pageRect = ScaleRect(rect, factor);
+    const int top = static_cast<int>(GetTextTop() * factor);
+    graphics.FillRect({pageRect.x, pageRect.y - 1, pageRect.width, top + 2}, color);
+    const int y = static_cast<int>(pageRect.y + pageRect.height - GetTextBottom() * factor);
+    graphics.FillRect({pageRect.x, y, pageRect.width, pageRect.y + pageRect.height - y}, color);
+}
+
+QSGenericRect<int> QSMultiPageText::GetHeaderRect(const QSGenericRect<int>& page, int height) {
+    return {page.x, page.y + GetHeaderMargin(), page.width, height};
+}
+
+QSGenericRect<int> QSMultiPageText::GetFooterRect(const QSGenericRect<int>& page, int height) {
+    return {page.x, page.y + page.height - height - GetFooterMargin(), page.width, height};
+}
+
+bool QSMultiPageText::IsHeaderShown() {
+    return !IsSpeedView() && GetHeaderMgr().GetDrawHeader();
+}
+
+bool QSMultiPageText::IsFooterShown() {
+    return !IsSpeedView() && GetHeaderMgr().GetDrawFooter();
+}
+
+void QSMultiPageText::DrawHeaderFooterAreas(QSGraphics& graphics, int page,
+                                            const QSGenericRect<int>& rect) {
+    if (IsSpeedView())
+        return;
+    int header = 0, footer = 0;
+    GetHeaderFooterHeights(header, footer);
+    const Rect clip = graphics.GetClipBounds();
+    const Rect headerRect = GetHeaderRect(rect, header);
+    const Rect footerRect = GetFooterRect(rect, footer);
+    if (header > 0 && Rect::Intersects(clip, headerRect))
+        DrawHeader(graphics, headerRect, page);
+    if (footer > 0 && Rect::Intersects(clip, footerRect))
+        DrawFooter(graphics, footerRect, page);
+}
+
+void QSMultiPageText::DrawHeader(QSGraphics& graphics, const QSGenericRect<int>& rect, int page) {
+    const QSHeaderMgr& manager = GetHeaderMgr();
+    if (!manager.GetDrawHeader() || (page == 0 && !manager.GetHeaderOnFirstPage()))
+        return;
+    DrawHeaderText(graphics, rect, page, manager.NewHeaderText(rect));
+}
+
+void QSMultiPageText::DrawFooter(QSGraphics& graphics, const QSGenericRect<int>& rect, int page) {
+    const QSHeaderMgr& manager = GetHeaderMgr();
+    if (!manager.GetDrawFooter() || (page == 0 && !manager.GetDrawFooterOnFirstPage()))
+        return;
+    DrawHeaderText(graphics, rect, page, manager.NewFooterText(rect));
+}
+
+void QSMultiPageText::DrawHeaderText(QSGraphics& graphics, const QSGenericRect<int>& rect, int page,
+                                     std::unique_ptr<QSRozavText> copy) {
+    if (!PgEngineIsActive(GetRozavRef()) || IsSpeedView() || !IsPageLaidOut(page))
+        return;
+    copy->SetScaling(graphics.GetScale());
+    copy->SetVisibleArea({-2000, -2000, 4000, 4000});
+    PrepareHeaderText(*copy, page);
+    QSRozavGraphics bridge(graphics);
+    const std::unique_ptr<QSRozavDrawingGuard> pass =
+        QSRozavDrawingGuard::Make(copy->GetRozavRef());
+    bridge.DrawRozavText(*copy, rect);
+}
+
+void QSMultiPageText::PrepareHeaderText(QSRozavText& copy, int) {
+    const QSNotificationFilterScope quiet;
+    const bool output = IsPDFOutput() || IsPrintOutput();
+    copy.SetBackgroundColor(output ? GetPageColor(0) : GetBackgroundColor());
+    copy.SetForegroundColor(GetForegroundColor());
+}

@@ -1,0 +1,20 @@
+// The engine procedures that every engine text puts into its record's procedure table: line
+// heights that follow the document leading, and change notices to the text and its text
+// processors. Each finds its text through the record's owner and leaves a record of no owner,
+// or of another, to the engine.
+#pragma once
+
+#include "engine/hooks/PgEngineHooks.h"
+
+// Finishes a line as the engine does, then makes it taller or shorter by the paragraph's
+// negative extra leading, the document leading and, for a paged text, the space its pages ask.
+void QSLineHeightProc(rozav_rec* rec, line_build_state* state, point_start* first, int64_t count,
+                      rectangle* line, par_info* format);
+// The same, adding the space of a dual dialogue open for editing.
+void QSLineHeightWithDualDialogueProc(rozav_rec* rec, line_build_state* state, point_start* first,
+                                      int64_t count, rectangle* line, par_info* format);
+// After each insertion or deletion: the text's InsertDelete, then its text processors.
+void QSTextChangedProc(rozav_rec* rec, int64_t offset, int64_t delta, int64_t kind);
+
+// Puts the engine text's procedures into the table.
+void QSInstallRozavTextProcs(pg_record_hooks& hooks);
