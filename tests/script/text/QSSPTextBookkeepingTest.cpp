@@ -6,17 +6,13 @@ namespace {
 
 using namespace qs::test;
 
-// The engine reports every change of the characters to the text; here the test does.
+// The engine reports every change of the characters to the text, which keeps its records in step.
 class SPTextBookkeepingTest : public ScriptTextTest {
 protected:
     void Insert(const std::string& text, int at) {
         mText->QSRozavText::InsertText(text, QSRangeSpec(at, at), false, false);
-        mText->InsertDelete(at, static_cast<int>(text.size()), mText->GetRozavRef());
     }
-    void Delete(int start, int end) {
-        mText->QSRozavText::RemoveText(QSRangeSpec(start, end));
-        mText->InsertDelete(start, start - end, mText->GetRozavRef());
-    }
+    void Delete(int start, int end) { mText->QSRozavText::RemoveText(QSRangeSpec(start, end)); }
 };
 
 TEST_F(SPTextBookkeepingTest, ParagraphRunsFollowEachChangeOfTheCharacters) {
