@@ -8,6 +8,18 @@ bool Overlap(const QSGenericRange<int>& r, const QSGenericRange<int>& q) {
     return r.start < q.end && r.end > q.start;
 }
 
+// Where a bound ends up after the edit.
+int Adjusted(int bound, int offset, int delta, bool isStart) {
+    if (delta >= 0) {
+        const bool moves = isStart ? bound >= offset : bound > offset;
+        return moves ? bound + delta : bound;
+    }
+    const int removedEnd = offset - delta;
+    if (bound >= removedEnd)
+        return bound + delta;
+    return bound > offset ? offset : bound;
+}
+
 } // namespace
 
 void QSRangeRegion::Normalize() {
@@ -39,4 +51,31 @@ QSRangeRegion QSRangeRegion::Intersection(const QSGenericRange<int>& range) cons
         if (Overlap(r, range))
             parts.emplace_back(std::max(r.start, range.start), std::min(r.end, range.end));
     return QSRangeRegion(std::move(parts));
+}
+
+void QSRangeRegion::Subtract(const QSGenericRange<int>& range) {
+    if (range.IsEmpty())
+        return;
+    std::vector<QSGenericRange<int>> kept;
+    kept.reserve(mRanges.size() + 1);
+    for (const QSGenericRange<int>& r : mRanges) {
+        if (!Overlap(r, range)) {
+            kept.push_back(r);
+            continue;
+        }
+        if (r.start < range.start)
+            kept.emplace_back(r.start, range.start, r.flag);
+        if (r.end > range.end)
+            kept.emplace_back(range.end, r.end, r.flag);
+    }
+    mRanges = std::move(kept);
+}
+
+void QSRangeRegion::AdjustForEdit(int offset, int delta) {
+    if (delta == 0 || mRanges.empty())
+        return;
+    for (QSGenericRange<int>& r : mRanges)
+        r = QSGenericRange<int>(Adjusted(r.start, offset, delta, true),
+                                Adjusted(r.end, offset, delta, false), r.flag);
+    Normalize();
 }

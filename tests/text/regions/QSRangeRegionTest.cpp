@@ -113,3 +113,47 @@ TEST(QSRangeRegion, DamagedStreamsAreCorruptFiles) {
         EXPECT_EQ(region.GetRanges(), Ranges({{1, 2}})) << "a failed read keeps what was there";
     }
 }
+
+TEST(QSRangeRegion, SubtractCutsSplitsAndDropsRanges) {
+    struct Case {
+        Range taken;
+        Ranges left;
+    };
+    const Case cases[] = {
+        {{5, 10}, {{1, 2}, {3, 5}, {10, 12}, {20, 25}}}, // splits (3, 12)
+        {{0, 4}, {{4, 12}, {20, 25}}},                   // drops (1, 2), cuts (3, 12)
+        {{11, 22}, {{1, 2}, {3, 11}, {22, 25}}},         // cuts two ranges
+        {{2, 3}, {{1, 2}, {3, 12}, {20, 25}}},           // touching takes nothing
+        {{0, 30}, {}},
+        {{6, 6}, {{1, 2}, {3, 12}, {20, 25}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.taken.start << ".." << c.taken.end);
+        QSRangeRegion region = ThreeRanges();
+        region.Subtract(c.taken);
+        EXPECT_EQ(region.GetRanges(), c.left);
+    }
+}
+
+TEST(QSRangeRegion, RangesFollowInsertionsAndDeletions) {
+    struct Case {
+        int offset;
+        int delta;
+        Ranges after;
+    };
+    const Case cases[] = {
+        {5, 4, {{1, 2}, {3, 16}, {24, 29}}},   // inside: grows, later ranges move
+        {3, 4, {{1, 2}, {7, 16}, {24, 29}}},   // at a start: pushed
+        {12, 4, {{1, 2}, {3, 12}, {24, 29}}},  // at an end: left
+        {13, -5, {{1, 2}, {3, 12}, {15, 20}}}, // before a range: it moves back
+        {10, -12, {{1, 2}, {3, 13}}},          // across two ends: they close up
+        {19, -7, {{1, 2}, {3, 12}}},           // over a whole range: it goes
+        {0, 0, {{1, 2}, {3, 12}, {20, 25}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset << " " << c.delta);
+        QSRangeRegion region = ThreeRanges();
+        region.AdjustForEdit(c.offset, c.delta);
+        EXPECT_EQ(region.GetRanges(), c.after);
+    }
+}
