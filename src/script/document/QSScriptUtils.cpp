@@ -5,6 +5,8 @@
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSFontMappingMgr.h"
 
+#include <algorithm>
+
 namespace {
 
 // One element of a new script: the usual screenplay layout on US Letter in 12-point script
@@ -74,4 +76,19 @@ void QSScriptUtils::MakeDefaultElements(QSElementList& list) {
     for (const DefaultElement& values : kDefaultElements)
         elements.push_back(MakeElement(values));
     list.RebuildLookups();
+}
+
+std::string QSScriptUtils::FormatEighths(int height, int usablePageHeight) {
+    if (height <= 0)
+        return "0";
+    // Real pages are hundreds of points high; a smaller one still counts in whole points.
+    const int eighth = std::max(usablePageHeight / 8, 1);
+    const int eighths = height / eighth + (height % eighth != 0 ? 1 : 0);
+    const int pages = eighths / 8;
+    const int rest = eighths % 8;
+    if (pages == 0)
+        return std::to_string(rest) + "/8";
+    if (rest != 0)
+        return std::to_string(pages) + " " + std::to_string(rest) + "/8";
+    return std::to_string(pages);
 }

@@ -1,6 +1,8 @@
 // Helpers of the script that need nothing but its parts.
 #pragma once
 
+#include <string>
+
 class QSElementList;
 
 namespace QSScriptUtils {
@@ -9,5 +11,9 @@ namespace QSScriptUtils {
 // Heading, Action, Character, Parenthetical, Dialogue, Transition, Shot, Cast List, New Act, End
 // of Act, Outline Body, Outline 1 to 4, and rebuilds its look-ups.
 void MakeDefaultElements(QSElementList& list);
+
+// A height in pages and eighths of the usable page height, eighths rounded up: "3/8", "1 4/8",
+// "2", and "0" for no height.
+std::string FormatEighths(int height, int usablePageHeight);
 
 } // namespace QSScriptUtils

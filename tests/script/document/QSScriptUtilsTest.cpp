@@ -68,3 +68,20 @@ TEST(QSScriptUtilsTest, TheDefaultElementsFollowTheUsualScreenplayLayout) {
     EXPECT_EQ(list.FindElementByName("Scene Heading")->GetShortcut(), "Ctrl+1");
     EXPECT_EQ(list.FindElementByName("Scene Heading")->GetWinShortcut(), "Ctrl+1");
 }
+
+TEST(QSScriptUtilsTest, HeightsReadAsPagesAndEighthsRoundedUp) {
+    struct Case {
+        int height;
+        int pageHeight;
+        const char* text;
+    };
+    const Case cases[] =
+        {
+            {648, 648, "1"},     {972, 648, "1 4/8"}, {12, 648, "1/8"}, {0, 648, "0"},
+            {650, 650, "1 1/8"}, {81, 648, "1/8"},    {82, 648, "2/8"}, {1296, 648, "2"},
+            {5, 4, "5/8"}, // an eighth of under a point counts as one point
+        };
+    for (const Case& c : cases)
+        EXPECT_EQ(QSScriptUtils::FormatEighths(c.height, c.pageHeight), c.text)
+            << c.height << " of " << c.pageHeight;
+}
