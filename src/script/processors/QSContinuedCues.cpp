@@ -1,0 +1,36 @@
+#include "script/processors/QSContinuedCues.h"
+
+#include "core/strings/QSStringUtils.h"
+#include "core/strings/QSTextEditUtils.h"
+
+#include <algorithm>
+
+bool QSSpeakerSet::Contains(const std::string& name) const {
+    return std::any_of(mNames.begin(), mNames.end(), [&name](const std::string& speaker) {
+        return QSStringUtils::EqualsNoCase(speaker, name);
+    });
+}
+
+bool QSContinuedCues::CheckSpeaker(const std::string& cueText, const QSSpeakerSet& speakers,
+                                   QSSpeakerSet& newSpeakers) {
+    if (cueText.empty())
+        return false;
+    if (QSStringUtils::EqualsNoCase(QSStringUtils::GetParenthetical(cueText), "(v.o.)"))
+        return false;
+    const std::string name = QSStringUtils::RemoveParenthetical(cueText);
+    newSpeakers.Add(name);
+    return speakers.Contains(name);
+}
+
+QSGenericRange<int> QSContinuedCues::FindTypedContinued(const std::string& cueText,
+                                                        const std::string& continuedText) {
+    const std::string straight = " " + continuedText;
+    std::string curly = straight;
+    QSStringUtils::SmartenQuotes(curly);
+    for (const std::string& form : {curly, straight}) {
+        const int found = QSStringUtils::FindCollated(cueText, form);
+        if (found >= 0)
+            return {found, found + QSStringUtils::GetLength(form)};
+    }
+    return {};
+}
