@@ -1,5 +1,7 @@
 #include "script/processors/QSTextProcessor.h"
 
+#include "../../core/FakePeriodicActionFactory.h"
+#include "../../core/ScopedFake.h"
 #include "../../text/MemoryTextInterface.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,14 @@ protected:
         mProcessed.push_back(range);
         if (mWork)
             mWork(range, requeue);
+    }
+};
+
+// Works on its own timer, twice a second, as the script's processors do.
+class TimedProcessor : public RecordingProcessor {
+public:
+    explicit TimedProcessor(QSTextInterface* text) : RecordingProcessor(text) {
+        StartPeriodicAction(2.0);
     }
 };
 
@@ -241,4 +251,26 @@ TEST(QSTextProcessor, TheRegistryKeepsProcessorsInOrderForAsLongAsTheyLive) {
     EXPECT_EQ(QSTextProcessor::GetRegistry().back(), first.get());
     first.reset();
     EXPECT_EQ(QSTextProcessor::GetRegistry().size(), before);
+}
+
+TEST(QSTextProcessor, ItsTimerRunsAPassEachTurnForAsLongAsItLives) {
+    ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
+    ShownText text(std::string(100, 'x'));
+    text.mVisible = {0, 100};
+    {
+        TimedProcessor processor(&text);
+        ASSERT_EQ(timers->Alive().size(), 1u);
+        EXPECT_EQ(timers->Alive()[0]->mInterval, 2.0);
+        processor.AddRange({10, 20}, true);
+        timers->FireAll();
+        EXPECT_EQ(processor.mProcessed, (Ranges{{10, 20}}));
+    }
+    EXPECT_TRUE(timers->Alive().empty());
+
+    // Without the platform's timers only the owner runs a pass.
+    ScopedService<QSPeriodicActionFactory> noTimers;
+    TimedProcessor untimed(&text);
+    untimed.AddRange({10, 20}, true);
+    untimed.Perform();
+    EXPECT_EQ(untimed.mProcessed, (Ranges{{10, 20}}));
 }
