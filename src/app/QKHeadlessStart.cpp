@@ -12,6 +12,7 @@
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "platform/printing/QKPDFCreationDate.h"
+#include "script/QSScriptServices.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
 #include <QString>
@@ -48,6 +49,7 @@ void Install() {
     QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallRozavServices();
     QSInstallEngineTextServices();
+    QSInstallScriptServices();
     QSInstallXMLDocumentFormat();
     QSAbstractSingleton<QSDialogFactory>::Install(
         std::make_unique<QSHeadlessDialogFactory>(std::cerr));
