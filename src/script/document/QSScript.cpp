@@ -82,3 +82,21 @@ std::unique_ptr<QSUndoObject> QSScript::MakeUndo(int32_t kind) {
         return std::make_unique<QSUndoObject>();
     return mText->MakeUndo(kind);
 }
+
+void QSScript::SetMoreContinued(const QSMoreContinued& settings) {
+    if (mMoreContinued.mAutomaticCharacterContinueds &&
+        (!settings.mAutomaticCharacterContinueds ||
+         settings.GetDialogueContinuedText() != mMoreContinued.GetDialogueContinuedText()))
+        ClearContinueds();
+    mMoreContinued = settings;
+}
+
+void QSScript::ClearContinueds() {
+    QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+    for (int index = 0; QSSPParagraphRun* run = runs.GetRunAt(index); ++index) {
+        const int start = run->GetRange().start;
+        if (run->IsAutoContinued() &&
+            mText->GetElementTypeInRange(QSRangeSpec(start, start)) == QSElement::kCharacter)
+            run->SetAutoContinued(false);
+    }
+}

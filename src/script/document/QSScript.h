@@ -5,6 +5,7 @@
 #include "core/commands/QSUndoObject.h"
 #include "script/document/QSWriterMarkups.h"
 #include "script/elements/QSElementList.h"
+#include "script/morecontinued/QSMoreContinued.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,12 +64,24 @@ public:
     // The length the writer aims at, in pages; 0 for none.
     int GetTargetScriptLength() const { return mTargetScriptLength; }
     void SetTargetScriptLength(int pages) { mTargetScriptLength = pages; }
+    // How the script marks its page breaks.
+    const QSMoreContinued& GetMoreContinued() const { return mMoreContinued; }
+    QSMoreContinued& GetMoreContinued() { return mMoreContinued; }
+    // Replaces every field. When automatic continueds were on and the new settings turn them
+    // off or change the CONT'D text, the cues' automatic marks are cleared first, so that none
+    // shows a text the settings no longer hold.
+    void SetMoreContinued(const QSMoreContinued& settings);
+
     // Set once the document has read the script.
     bool IsLoaded() const { return mLoaded; }
     void SetLoaded(bool loaded) { mLoaded = loaded; }
 
 private:
+    // Clears the automatic CONT'D mark of every cue.
+    void ClearContinueds();
+
     QSElementList mElementList;
+    QSMoreContinued mMoreContinued;
     QSWriterMarkups mWriterMarkups;
     int mTargetScriptLength = 0;
     bool mLoaded = false;

@@ -4,6 +4,7 @@
 #include "core/streams/QSOStream.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -38,6 +39,30 @@ QSSPText::~QSSPText() = default;
 
 QSElementList* QSSPText::GetElementList() const {
     return mScript ? &mScript->GetElementList() : nullptr;
+}
+
+const QSMoreContinued& QSSPText::GetMoreContinued() const {
+    static const QSMoreContinued sNewScriptSettings;
+    return mScript ? mScript->GetMoreContinued() : sNewScriptSettings;
+}
+
+void QSSPText::SetMoreContinued(const QSMoreContinued& settings) {
+    if (!mScript)
+        return;
+    QSMoreContinued& own = mScript->GetMoreContinued();
+    for (int index = 0; index < QSMoreContinued::kBreakCount; ++index)
+        own.SetBreakEnabled(index, settings.GetBreakEnabled(index));
+    own.mAutomaticCharacterContinueds = settings.mAutomaticCharacterContinueds;
+    own.SetContinuedNumber(settings.GetContinuedNumber());
+    for (int index = 0; index < QSMoreContinued::kBreakCount; ++index)
+        own.SetBreakText(index, settings.GetBreakText(index));
+    const QSFontSpec& font = settings.GetFontSpec();
+    QSFontSpec& ownFont = own.GetFontSpec();
+    ownFont.SetBackgroundColor(font.GetBackgroundColor());
+    ownFont.SetTextColor(font.GetTextColor());
+    ownFont.SetName(font.GetName());
+    ownFont.SetSize(font.GetSize());
+    ownFont.SetStyle(font.GetStyle());
 }
 
 QSLockedPageMgr& QSSPText::GetLockedPageMgr() {

@@ -16,6 +16,7 @@
 
 class QSElement;
 class QSElementList;
+class QSMoreContinued;
 class QSScript;
 
 class QSSPText : public QSRozavText {
@@ -59,6 +60,14 @@ public:
     // which the text neither owns nor tells when it is replaced.
     QSSPTextCommandDelegate* GetCommandDelegate() const { return mCommandDelegate; }
     void SetCommandDelegate(QSSPTextCommandDelegate* delegate) { mCommandDelegate = delegate; }
+
+    // The script's MORE and CONT'D settings; a text without a script answers the settings of a
+    // new script.
+    const QSMoreContinued& GetMoreContinued() const;
+    // Copies the break flags and texts, both switches, and the mark font's colours, name, size
+    // and style into the script's settings, as a document's settings are read; nothing without a
+    // script.
+    void SetMoreContinued(const QSMoreContinued& settings);
 
     bool GetBreakDialogueAndActionAtSentences() const {
         return mTextData.GetBreakDialogueAndActionAtSentences();
