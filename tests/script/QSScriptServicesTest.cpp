@@ -2,6 +2,7 @@
 
 #include "../core/ScopedFake.h"
 #include "../text/MemoryTextInterface.h"
+#include "ScriptTextFixture.h"
 #include "enginetext/procs/QSTextProcessorNotifier.h"
 #include "script/processors/QSTextProcessor.h"
 
@@ -42,4 +43,19 @@ TEST(QSScriptServices, TheEngineTextsEditsReachTheProcessorsOfTheirText) {
               (std::vector<QSGenericRange<int>>{{0, 82}}));
     EXPECT_TRUE(bystander.GetPriorityRanges().IsEmpty());
     EXPECT_TRUE(bystander.GetBackgroundRanges().IsEmpty());
+}
+
+namespace {
+using ScriptTextProcessorsTest = qs::test::ScriptTextTest;
+} // namespace
+
+TEST_F(ScriptTextProcessorsTest, TypingInAScriptTextQueuesItsParagraphForTheProcessors) {
+    const ScopedService<QSTextProcessorNotifier> holder;
+    QSInstallScriptServices();
+    CollectingProcessor processor(mText);
+    // "Bob cooks." is paragraph 1; typing after "Bob" queues two units on each side.
+    const int at = mStarts[1] + 3;
+    mText->InsertText("by", QSRangeSpec(at, at), false, false);
+    EXPECT_EQ(processor.GetPriorityRanges().GetRanges(),
+              (std::vector<QSGenericRange<int>>{{at - 2, at + 4}}));
 }
