@@ -16,7 +16,8 @@ struct DefaultElement {
     double leftInches;
     double rightInches;
     int alignment;
-    int spaceBeforePoints;
+    // In lines of the paragraph's own font, as paragraph formats count space before.
+    int spaceBeforeLines;
     bool capitals;
     const char* shortcut;
     const char* returnKey;
@@ -25,7 +26,7 @@ struct DefaultElement {
 constexpr int kLeft = QSParagraphSpec::kAlignLeft;
 constexpr int kCenter = QSParagraphSpec::kAlignCenter;
 constexpr int kRight = QSParagraphSpec::kAlignRight;
-constexpr int kLine = 12;
+constexpr int kLine = 1;
 
 constexpr DefaultElement kDefaultElements[] = {
     {"General", 1.5, 7.5, kLeft, 0, false, "Ctrl+0", "General"},
@@ -58,7 +59,7 @@ QSElement MakeElement(const DefaultElement& values) {
     QSParagraphSpec& paragraph = element.GetParagraphSpec();
     paragraph.SetLeftIndent(QSInchesToPoints(values.leftInches));
     paragraph.SetRightIndent(QSInchesToPoints(values.rightInches));
-    paragraph.SetSpaceBefore(values.spaceBeforePoints);
+    paragraph.SetSpaceBefore(values.spaceBeforeLines);
     paragraph.SetAlignment(values.alignment);
     element.SetShortcut(values.shortcut);
     element.SetWinShortcut(values.shortcut);

@@ -42,16 +42,16 @@ TEST(QSScriptUtilsTest, TheDefaultElementsFollowTheUsualScreenplayLayout) {
         int left;
         int right;
         int alignment;
-        int spaceBefore;
+        int spaceBefore; // in lines
         bool capitals;
         const char* returnKey;
     } cases[] = {
-        {"Scene Heading", 108, 540, QSParagraphSpec::kAlignLeft, 12, true, "Action"},
-        {"Action", 108, 540, QSParagraphSpec::kAlignLeft, 12, false, "Action"},
-        {"Character", 266, 540, QSParagraphSpec::kAlignLeft, 12, true, "Dialogue"},
+        {"Scene Heading", 108, 540, QSParagraphSpec::kAlignLeft, 1, true, "Action"},
+        {"Action", 108, 540, QSParagraphSpec::kAlignLeft, 1, false, "Action"},
+        {"Character", 266, 540, QSParagraphSpec::kAlignLeft, 1, true, "Dialogue"},
         {"Parenthetical", 223, 389, QSParagraphSpec::kAlignLeft, 0, false, "Dialogue"},
         {"Dialogue", 180, 432, QSParagraphSpec::kAlignLeft, 0, false, "Action"},
-        {"Transition", 396, 540, QSParagraphSpec::kAlignRight, 12, true, "Scene Heading"},
+        {"Transition", 396, 540, QSParagraphSpec::kAlignRight, 1, true, "Scene Heading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
