@@ -47,8 +47,8 @@ std::string FormatDecimal(int page) {
 } // namespace
 
 QSMultiPageText::QSMultiPageText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget,
-                                 const QSPaperEntry* paper)
-    : QSRozavText(undoMgr, eventTarget, nullptr, true), mFormatter(FormatDecimal),
+                                 const QSPaperEntry* paper, bool observeScrolling)
+    : QSRozavText(undoMgr, eventTarget, nullptr, observeScrolling), mFormatter(FormatDecimal),
       mParser(&QSStringUtils::ToInt) {
     const QSPaperEntry& first = QSGetPaperList().front();
     mPaperName = first.mName;

@@ -19,9 +19,10 @@ public:
     using PageNumberFormatter = std::function<std::string(int)>;
     using PageNumberParser = std::function<int(const std::string&)>;
 
-    // Without a paper entry, the paper of the default printer.
+    // Without a paper entry, the paper of the default printer. The flag makes the scroller
+    // observe the text's scroll limits.
     QSMultiPageText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget,
-                    const QSPaperEntry* paper = nullptr);
+                    const QSPaperEntry* paper = nullptr, bool observeScrolling = true);
     ~QSMultiPageText() override;
 
     // --- Stored form: the engine text's, then the page data.

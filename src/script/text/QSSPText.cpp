@@ -2,12 +2,18 @@
 
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/strings/QSStringUtils.h"
+#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/record/PgEngineRecord.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -26,16 +32,20 @@ std::vector<std::string> ScriptDropTypes(const std::vector<std::string>& engineT
 } // namespace
 
 QSSPText::QSSPText(QSScript* script, bool observeScrolling)
-    : QSRozavText(nullptr, nullptr, nullptr, observeScrolling), mScript(script),
+    : QSMultiPageText(nullptr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
       mCommandDelegate(mDefaultCommandDelegate.get()) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.GetParagraphDataMgr().SetText(this);
+    mTextData.GetLockedPageMgr().SetText(this);
     SetScaling(1000);
 }
 
-QSSPText::~QSSPText() = default;
+QSSPText::~QSSPText() {
+    // A linked text shares the manager's pages, never its text.
+    mTextData.GetLockedPageMgr().SetText(nullptr);
+}
 
 QSElementList* QSSPText::GetElementList() const {
     return mScript ? &mScript->GetElementList() : nullptr;
@@ -97,12 +107,12 @@ int32_t QSSPText::GetElementTypeInRange(const QSRangeSpec& range) {
 }
 
 void QSSPText::WriteTextData(QSOStream& stream) const {
-    QSRozavText::WriteTextData(stream);
+    QSMultiPageText::WriteTextData(stream);
     stream.WriteObject(mTextData);
 }
 
 void QSSPText::ReadTextData(QSIStream& stream) {
-    QSRozavText::ReadTextData(stream);
+    QSMultiPageText::ReadTextData(stream);
     stream.ReadObject(mTextData);
 }
 
@@ -111,5 +121,88 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
         mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));
         mTextData.GetLockedPageMgr().TextChanged(delta, position);
     }
-    QSRozavText::InsertDelete(position, delta, record);
+    QSMultiPageText::InsertDelete(position, delta, record);
+}
+
+void QSSPText::SetBreakDialogueAndActionAtSentences(bool breaks) {
+    if (breaks == GetBreakDialogueAndActionAtSentences())
+        return;
+    mTextData.SetBreakDialogueAndActionAtSentences(breaks);
+    RecomputeRange(qs::textinterface::range::DOCUMENT);
+}
+
+void QSSPText::RecomputeRange(const QSRangeSpec& range) {
+    const QSGenericRange<int> resolved = ResolveInText(range);
+    {
+        PgEngineRecordLock rec(GetRozavRef());
+        PgEngineInvalidateRange(rec.Get(), resolved.start, resolved.end);
+    }
+    UpdateScroller();
+}
+
+void QSSPText::CreateLinkedText() {
+    auto linked = std::make_shared<QSSPText>(mScript, false);
+    SetLinkedText(linked);
+    linked->SetPageAreaBounds(GetPageAreaBounds());
+    linked->CachePageAreaOrigin();
+    linked->SetHeaderMargin(GetRawHeaderMargin());
+    linked->SetFooterMargin(GetRawFooterMargin());
+    linked->SetTopMargin(GetRawTopMargin());
+    linked->SetBottomMargin(GetRawBottomMargin());
+    // The linked text must know the elements by the style sheets this text gave them.
+    if (QSElementList* elements = GetElementList())
+        for (QSElement element : elements->GetElements())
+            linked->GetStyleSheetForFontSpec(element.GetFontSpec(), element.GetParagraphSpec(),
+                                             true);
+}
+
+// Copying the characters waits for the engine's packed write and read, as the paged text's
+// copy does; the locked pages and the header and footer follow already.
+void QSSPText::UpdateLinkedText() {
+    const std::shared_ptr<QSSPText> linked = std::dynamic_pointer_cast<QSSPText>(GetLinkedText());
+    if (!linked)
+        return;
+    linked->mTextData.GetLockedPageMgr().SetPageRuns(mTextData.GetLockedPageMgr().GetPageRuns());
+    linked->GetHeaderMgr().CopyFrom(&GetHeaderMgr());
+    linked->SetPageAreaBounds(linked->GetPageAreaBounds());
+}
+
+void QSSPText::ClearLinkedText() {
+    const std::shared_ptr<QSSPText> linked = std::dynamic_pointer_cast<QSSPText>(GetLinkedText());
+    if (linked)
+        mTextData.GetLockedPageMgr().SetPageRuns(
+            linked->mTextData.GetLockedPageMgr().GetPageRuns());
+    QSMultiPageText::ClearLinkedText();
+}
+
+int QSSPText::ParsePageNumber(const std::string& text) {
+    QSLockedPageMgr& pages = GetLockedPageMgr();
+    if (pages.ArePagesLocked()) {
+        const QSPositionSpec start(pages.FindPageByLabel(text));
+        if (!QSStringUtils::EqualsNoCase(pages.GetPageLabel(start, true), text))
+            return GetPageCount(true);
+        return GetPageAt(start, true);
+    }
+    int number = 0;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%d%n", &number, &used) != 1)
+        return -2;
+    if (text.find_first_not_of(" \t", static_cast<size_t>(used)) != std::string::npos)
+        return -1;
+    const int page = std::max(0, number - GetFirstPageNumber());
+    return page < GetPageCount(true) ? page : -1;
+}
+
+std::string QSSPText::FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) {
+    QSLockedPageMgr& pages = GetLockedPageMgr();
+    if (!pages.ArePagesLocked())
+        return QSMultiPageText::FormatPageNumberAt(text, position);
+    return pages.GetPageLabel(position, true);
+}
+
+std::string QSSPText::FormatPageNumber(int page) {
+    QSLockedPageMgr& pages = GetLockedPageMgr();
+    if (!pages.ArePagesLocked())
+        return QSMultiPageText::FormatPageNumber(page);
+    return pages.GetPageLabel(QSPositionSpec(GetPageRange(page).start), true);
 }

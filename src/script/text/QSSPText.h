@@ -1,25 +1,29 @@
 // The script text: the paged engine text of one script, whose paragraphs are the script's
 // elements. Every edit it is given first becomes a named command token that its command
 // delegate may grant or refuse; it keeps its paragraph runs and locked pages in step with every
-// change of its characters, and walks its paragraphs by element.
+// change of its characters, walks its paragraphs by element, and numbers its pages by their
+// locked labels once pages are locked.
 #pragma once
 
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSSPTextCommandDelegate.h"
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "script/pages/QSLockedPageText.h"
 #include "script/text/QSSPTextData.h"
+#include "text/ranges/QSPositionSpec.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QSElement;
 class QSElementList;
 class QSMoreContinued;
 class QSScript;
 
-class QSSPText : public QSRozavText {
+class QSSPText : public QSMultiPageText, public QSLockedPageText {
 public:
     // Called with a paragraph (or stretch), its element's type id and the element. The range's
     // flag marks the paragraph that ends the text.
@@ -72,9 +76,48 @@ public:
     bool GetBreakDialogueAndActionAtSentences() const {
         return mTextData.GetBreakDialogueAndActionAtSentences();
     }
-    void SetBreakDialogueAndActionAtSentences(bool breaks) {
-        mTextData.SetBreakDialogueAndActionAtSentences(breaks);
+    // A change lays the whole text out again, since page ends move with it.
+    void SetBreakDialogueAndActionAtSentences(bool breaks);
+
+    // --- The linked text is a script text of the same script; it keeps the locked pages while
+    // it is linked, and gives them back when the link is cleared.
+    void CreateLinkedText() override;
+    void UpdateLinkedText() override;
+    void ClearLinkedText() override;
+
+    // --- Page numbers: the locked labels (12A, 12-13) while pages are locked, else the paged
+    // text's numbers.
+    // The index of the page the text names: the label's page, or the page count for a label
+    // the manager does not know; unlocked, -1 for a number followed by a word or past the last
+    // page.
+    int ParsePageNumber(const std::string& text) override;
+    std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override;
+    std::string FormatPageNumber(int page) override;
+
+    // --- Outputs: the print and PDF drivers set the flags while they lay the script out.
+    void SetOutputFlags(bool pdf, bool print) {
+        mPDFOutput = pdf;
+        mPrintOutput = print;
     }
+    bool IsPDFOutput() override { return mPDFOutput; }
+    bool IsPrintOutput() override { return mPrintOutput; }
+
+    // --- What the locked-page manager asks of its text.
+    using QSMultiPageText::GetPageAt;
+    using QSMultiPageText::GetPageCount;
+    QSRangeSpecAccessor& GetRangeAccessor() override { return *this; }
+    int GetPageCount() override { return GetPageCount(true); }
+    int GetPageAt(int offset, bool layOut) override {
+        return GetPageAt(QSPositionSpec(offset), layOut);
+    }
+    int GetFirstPageNumber() override { return GetHeaderMgr().GetFirstPage() + 1; }
+    // Dual dialogues are not edited in place yet: there is none to close.
+    void CloseDualDialoguesInEdit() override {}
+    void RecomputeRange(const QSRangeSpec& range) override;
+    // The script keeps no revisions yet: no text carries one.
+    int GetHighestRevisionInRange(const QSGenericRange<int>&) override { return -1; }
+    int GetRevisionIDAt(int) override { return -1; }
+    int GetRevisionIndex(int) override { return -1; }
 
     // The element whose paragraph style is at the range's start; null when there is none.
     const QSElement* FindElementInRange(const QSRangeSpec& range);
@@ -154,4 +197,6 @@ private:
     QSSPTextData mTextData;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
+    bool mPDFOutput = false;
+    bool mPrintOutput = false;
 };

@@ -28,31 +28,31 @@ QSColor StateBoxShade(const QSColor& color) {
 void QSSPText::InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
                             bool extend) {
     RunCommand<const std::u16string&, QSGenericRange<int>&&, const bool&>(
-        kSetTextCommand, [&] { QSRozavText::InsertText16(text, range, keepFont, extend); }, text,
+        kSetTextCommand, [&] { QSMultiPageText::InsertText16(text, range, keepFont, extend); }, text,
         ResolveRange(range), keepFont);
 }
 
 void QSSPText::TypeText(const std::string& text) {
     RunCommand<const std::string&>(
-        kTypeTextCommand, [&] { QSRozavText::TypeText(text); }, text);
+        kTypeTextCommand, [&] { QSMultiPageText::TypeText(text); }, text);
 }
 
 int QSSPText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     int deleted = 0;
     RunCommand<QSGenericRange<int>>(
-        kDeleteTextCommand, [&] { deleted = QSRozavText::DeleteText(range, writerIndex); },
+        kDeleteTextCommand, [&] { deleted = QSMultiPageText::DeleteText(range, writerIndex); },
         ResolveRange(range));
     return deleted;
 }
 
 void QSSPText::SetSmartQuotes(bool on) {
     RunCommand<const bool&>(
-        kSmartQuotesCommand, [&] { QSRozavText::SetSmartQuotes(on); }, on);
+        kSmartQuotesCommand, [&] { QSMultiPageText::SetSmartQuotes(on); }, on);
 }
 
 void QSSPText::SetShowInvisibles(bool show) {
     RunCommand<const bool&>(
-        kShowInvisiblesCommand, [&] { QSRozavText::SetShowInvisibles(show); }, show);
+        kShowInvisiblesCommand, [&] { QSMultiPageText::SetShowInvisibles(show); }, show);
 }
 
 void QSSPText::SetBackgroundColor(const QSColor& color) {
@@ -62,7 +62,7 @@ void QSSPText::SetBackgroundColor(const QSColor& color) {
                          StateBoxShade(color));
     const QSColor shown = themes.GetColor(nullptr, QSThemes::kPageColor);
     RunCommand<const QSColor&>(
-        kBackgroundColorCommand, [&] { QSRozavText::SetBackgroundColor(shown); }, shown);
+        kBackgroundColorCommand, [&] { QSMultiPageText::SetBackgroundColor(shown); }, shown);
 }
 
 void QSSPText::SetForegroundColor(const QSColor& color) {
@@ -70,29 +70,29 @@ void QSSPText::SetForegroundColor(const QSColor& color) {
     themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kTextColor, color);
     const QSColor shown = themes.GetColor(nullptr, QSThemes::kTextColor);
     RunCommand<const QSColor&>(
-        kForegroundColorCommand, [&] { QSRozavText::SetForegroundColor(shown); }, shown);
+        kForegroundColorCommand, [&] { QSMultiPageText::SetForegroundColor(shown); }, shown);
 }
 
 void QSSPText::SetInvisiblesColor(const QSColor& color) {
     RunCommand<const QSColor&>(
-        kInvisiblesColorCommand, [&] { QSRozavText::SetInvisiblesColor(color); }, color);
+        kInvisiblesColorCommand, [&] { QSMultiPageText::SetInvisiblesColor(color); }, color);
 }
 
 void QSSPText::SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
     RunCommand<const QSFontDesc&, QSGenericRange<int>&&, const bool&>(
-        kFontDescCommand, [&] { QSRozavText::SetFontSpec(desc, range, notify); }, desc,
+        kFontDescCommand, [&] { QSMultiPageText::SetFontSpec(desc, range, notify); }, desc,
         ResolveRange(range), notify);
 }
 
 void QSSPText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) {
     RunCommand<const QSParagraphDesc&, QSGenericRange<int>&&>(
-        kParagraphDescCommand, [&] { QSRozavText::SetParagraphSpec(desc, range); }, desc,
+        kParagraphDescCommand, [&] { QSMultiPageText::SetParagraphSpec(desc, range); }, desc,
         ResolveRange(range));
 }
 
 void QSSPText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
     RunCommand<const QSStyleSheetID&, QSGenericRange<int>&&>(
-        kSetStyleSheetIDCommand, [&] { QSRozavText::ApplyStyleSheet(id, range); }, id,
+        kSetStyleSheetIDCommand, [&] { QSMultiPageText::ApplyStyleSheet(id, range); }, id,
         ResolveRange(range));
 }
 
