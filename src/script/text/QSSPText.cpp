@@ -5,6 +5,8 @@
 #include "core/strings/QSStringUtils.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineRecord.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "script/hooks/QSSPTextHooks.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
@@ -39,7 +41,15 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling)
     mTextData.SetElementList(GetElementList());
     mTextData.GetParagraphDataMgr().SetText(this);
     mTextData.GetLockedPageMgr().SetText(this);
+    InstallScriptHooks();
     SetScaling(1000);
+}
+
+void QSSPText::InstallScriptHooks() {
+    pg_record_hooks hooks{};
+    PgEngineGetHooks(GetRozavRef(), &hooks);
+    QSInstallScriptTextHooks(hooks);
+    PgEngineSetHooks(GetRozavRef(), &hooks, true);
 }
 
 QSSPText::~QSSPText() {

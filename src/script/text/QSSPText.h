@@ -94,6 +94,11 @@ public:
     std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override;
     std::string FormatPageNumber(int page) override;
 
+    // --- Kept for the script's engine hooks: while they lay a block out again, the offsets at
+    // which lines must end; null otherwise.
+    std::vector<int>* GetHookPointer() const { return mHookBreaks; }
+    void SetHookPointer(std::vector<int>* breaks) { mHookBreaks = breaks; }
+
     // --- Outputs: the print and PDF drivers set the flags while they lay the script out.
     void SetOutputFlags(bool pdf, bool print) {
         mPDFOutput = pdf;
@@ -192,11 +197,13 @@ private:
         return true;
     }
     const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
+    void InstallScriptHooks();
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
+    std::vector<int>* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
 };

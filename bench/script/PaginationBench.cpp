@@ -1,0 +1,52 @@
+// The script's pagination over a synthetic script: the whole script paginated from scratch,
+// and the repagination that one character typed in the middle of the script costs, at 30, 120
+// and 480 pages.
+#include "SyntheticScript.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// About 3,000 paragraphs of the cycle fill 120 pages.
+constexpr int kParagraphsPerPage = 25;
+
+void BM_FullPagination(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script =
+        qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
+    QSSPText& text = *script->GetSPText();
+    int pages = 0;
+    for (auto _ : state) {
+        text.RecomputeRange(qs::textinterface::range::DOCUMENT);
+        pages = text.GetPageCount(true);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_FullPagination)->Arg(120)->Unit(benchmark::kMillisecond);
+
+void BM_RepaginationAfterOneKeystroke(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script =
+        qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
+    QSSPText& text = *script->GetSPText();
+    const int pages = text.GetPageCount(true);
+    const QSGenericRange<int> middle = text.GetPageRange(pages / 2);
+    const int at = (middle.start + middle.end) / 2;
+    for (auto _ : state) {
+        text.QSRozavText::InsertText16(u"x", QSRangeSpec(at, at), false, false);
+        benchmark::DoNotOptimize(text.GetPageCount(true));
+        state.PauseTiming();
+        text.QSRozavText::RemoveText(QSRangeSpec(at, at + 1));
+        text.GetPageCount(true);
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_RepaginationAfterOneKeystroke)
+    ->Arg(30)
+    ->Arg(120)
+    ->Arg(480)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,372 @@
+#include "script/hooks/QSScriptPagination.h"
+
+#include "engine/blocks/PgEnginePointStart.h"
+#include "engine/blocks/PgEngineTextBlock.h"
+#include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineRecord.h"
+#include "engine/styles/PgEngineRuns.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "script/text/QSSPText.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Each layout the step asks for shortens one page and never empties it, so layouts always
+// end; the bound only guards against a text whose layout moves lines back by itself.
+constexpr int kMaxNestedLayouts = 256;
+
+struct Row {
+    int32_t mType;
+    QSPaginationRule mRule;
+};
+
+// keep with next, not first, may split, in speech, at sentence ends, lines on each side
+const Row kRows[] = {
+    {QSElement::kSceneHeading, {true, false, false, false, false, 0}},
+    {QSElement::kShot, {true, false, false, false, false, 0}},
+    {QSElement::kAct, {true, false, false, false, false, 0}},
+    {QSElement::kNewAct, {true, false, false, false, false, 0}},
+    {QSElement::kCharacter, {true, false, false, false, false, 0}},
+    {QSElement::kParenthetical, {true, false, false, true, false, 0}},
+    {QSElement::kDialogue, {false, false, true, true, true, 2}},
+    {QSElement::kAction, {false, false, true, false, true, 2}},
+    {QSElement::kGeneral, {false, false, true, false, true, 2}},
+    {QSElement::kUserDefined, {false, false, true, false, true, 2}},
+    {QSElement::kTransition, {false, true, false, false, false, 0}},
+    // A paragraph of no element breaks where its lines fall.
+    {QSElement::kInvalid, {false, false, true, false, false, 1}},
+};
+
+// Cast lists, ends of acts and the outline keep their lines together.
+constexpr QSPaginationRule kKeepLinesTogether{};
+
+bool IsSpeechBody(int32_t type) {
+    return QSGetPaginationRule(type).mInSpeech;
+}
+
+class PageEndFinder {
+public:
+    PageEndFinder(const std::vector<QSPaginationLine>& lines, const std::vector<int>& sentences,
+                  bool atSentences)
+        : mLines(lines), mSentences(sentences), mAtSentences(atSentences) {}
+
+    QSPageEnd Find(int first) const {
+        const QSPaginationLine& top = mLines[static_cast<size_t>(first)];
+        if (top.mLocked || (top.mStartsParagraph && top.mNewPage))
+            return {first, -1};
+        int pageFirst = first - 1;
+        while (pageFirst > 0 && Line(pageFirst - 1).mPage == Line(first - 1).mPage)
+            --pageFirst;
+        // Relaxed in turn: the sentence ends, then the lines kept on each side.
+        for (int level = 0; level < 3; ++level) {
+            const QSPageEnd end = Try(first, pageFirst, level);
+            if (end.mLine > pageFirst || (end.mSentenceStart >= 0 && end.mLine - 1 >= pageFirst))
+                return end;
+        }
+        return {first, -1};
+    }
+
+private:
+    const QSPaginationLine& Line(int i) const { return mLines[static_cast<size_t>(i)]; }
+    int Count() const { return static_cast<int>(mLines.size()); }
+
+    int ParagraphFirst(int i) const {
+        while (i > 0 && Line(i - 1).mParagraph == Line(i).mParagraph)
+            --i;
+        return i;
+    }
+    int ParagraphEnd(int i) const {
+        const int paragraph = Line(i).mParagraph;
+        while (i < Count() && Line(i).mParagraph == paragraph)
+            ++i;
+        return i;
+    }
+
+    // The lines [first, end) that a split may share out, and where the paragraphs go that
+    // move whole: the cue's first line for a speech.
+    struct Span {
+        int mFirst;
+        int mEnd;
+        int mMoveTo;
+    };
+    Span SpanAt(int i) const {
+        if (!IsSpeechBody(Line(i).mType)) {
+            const int first = ParagraphFirst(i);
+            return {first, ParagraphEnd(i), first};
+        }
+        int first = ParagraphFirst(i);
+        while (first > 0 && IsSpeechBody(Line(first - 1).mType))
+            first = ParagraphFirst(first - 1);
+        int end = ParagraphEnd(i);
+        while (end < Count() && IsSpeechBody(Line(end).mType))
+            end = ParagraphEnd(end);
+        const bool cued = first > 0 && Line(first - 1).mType == QSElement::kCharacter;
+        return {first, end, cued ? ParagraphFirst(first - 1) : first};
+    }
+
+    // The latest split at or before line `at` that leaves `min` lines of the span on each
+    // side, at a sentence start when asked; mLine -1 when there is none.
+    QSPageEnd Split(const Span& span, int at, int min, bool sentences) const {
+        for (int c = at; c - span.mFirst >= min && c > span.mFirst; --c) {
+            const bool enough = span.mEnd - c >= min;
+            if (!sentences) {
+                if (enough)
+                    return {c, -1};
+                continue;
+            }
+            const int lineStart = Line(c).mOffset;
+            if (enough && (Line(c).mStartsParagraph || IsSentenceStart(lineStart)))
+                return {c, -1};
+            // A sentence that starts inside the line before: that line ends there.
+            if (span.mEnd - (c - 1) < min)
+                continue;
+            const auto after = std::lower_bound(mSentences.begin(), mSentences.end(), lineStart);
+            if (after != mSentences.begin() && *(after - 1) > Line(c - 1).mOffset)
+                return {c, *(after - 1)};
+        }
+        return {-1, -1};
+    }
+
+    bool IsSentenceStart(int offset) const {
+        return std::binary_search(mSentences.begin(), mSentences.end(), offset);
+    }
+
+    QSPageEnd Try(int first, int pageFirst, int level) const {
+        int cur = first;
+        // Each turn moves the end earlier, so the loop ends before the page's first line.
+        while (cur > pageFirst) {
+            const QSPaginationLine& at = Line(cur);
+            const QSPaginationLine& before = Line(cur - 1);
+            const QSPaginationRule& above = QSGetPaginationRule(before.mType);
+            const QSPaginationRule& below = QSGetPaginationRule(at.mType);
+            const int min = level < 2 ? above.mMinLines : std::min(above.mMinLines, 1);
+            if (at.mStartsParagraph) {
+                if (above.mKeepWithNext) {
+                    cur = ParagraphFirst(cur - 1);
+                    continue;
+                }
+                if (below.mNotFirst) {
+                    const int paragraph = ParagraphFirst(cur - 1);
+                    const bool splits = above.mMaySplit && cur - min - paragraph >= min;
+                    cur = splits ? cur - std::max(min, 1) : paragraph;
+                    continue;
+                }
+                if (!(above.mInSpeech && below.mInSpeech))
+                    return {cur, -1};
+            } else if (!above.mMaySplit) {
+                cur = ParagraphFirst(cur - 1);
+                continue;
+            }
+            const Span span = SpanAt(cur - 1);
+            const bool sentences = level == 0 && mAtSentences && above.mAtSentenceEnds;
+            const QSPageEnd split = Split(span, cur, min, sentences);
+            if (split.mLine < 0) {
+                cur = span.mMoveTo;
+                continue;
+            }
+            if (split.mSentenceStart >= 0 || split.mLine == cur ||
+                !Line(split.mLine).mStartsParagraph)
+                return split;
+            // A break between paragraphs of the speech: the one above may keep with it.
+            cur = split.mLine;
+        }
+        return {-1, -1};
+    }
+
+    const std::vector<QSPaginationLine>& mLines;
+    const std::vector<int>& mSentences;
+    bool mAtSentences;
+};
+
+// Sentence starts inside the paragraphs of the block's text: the first letter after a full
+// stop, question or exclamation mark, closing quotes and brackets, and a space.
+std::vector<int> FindSentenceStarts(const text_block* block) {
+    std::vector<int> starts;
+    PgEngineLocked<uint16_t> text(block->text);
+    if (!block->text)
+        return starts;
+    const int64_t count = text.Count();
+    const auto closing = [](uint16_t c) {
+        return c == '"' || c == '\'' || c == ')' || c == ']' || c == 0x201D || c == 0x2019;
+    };
+    for (int64_t i = 0; i < count; ++i) {
+        const uint16_t c = text[i];
+        if (c != '.' && c != '?' && c != '!')
+            continue;
+        int64_t j = i + 1;
+        while (j < count && closing(text[j]))
+            ++j;
+        if (j >= count || text[j] != ' ')
+            continue;
+        while (j < count && text[j] == ' ')
+            ++j;
+        if (j < count && text[j] != '\r')
+            starts.push_back(static_cast<int>(block->begin + j));
+        i = j - 1;
+    }
+    return starts;
+}
+
+struct ParagraphFacts {
+    int32_t mType = 0;
+    bool mNewPage = false;
+};
+
+ParagraphFacts FactsAt(QSSPText& text, rozav_rec* rec, int64_t offset) {
+    const par_info* format = PgEngineParInfoAt(rec, offset);
+    const int64_t styleSheet = format->style_sheet_id;
+    const bool newPage = (format->par_flags & kPgParNewArea) != 0;
+    PgEngineUnlockMemory(rec->par_table);
+    ParagraphFacts facts;
+    facts.mNewPage = newPage;
+    if (const QSElementList* elements = text.GetElementList()) {
+        const auto& byStyle = elements->GetStyleSheetMap();
+        const auto found = byStyle.find(static_cast<int32_t>(std::llabs(styleSheet)));
+        if (found != byStyle.end())
+            facts.mType = found->second->GetPaginateAsType();
+    }
+    return facts;
+}
+
+void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
+                  std::vector<QSPaginationLine>& lines) {
+    if (block->flags & kPgBlockSkipped)
+        return;
+    const QSLockedPageMgr& locked = text.GetLockedPageMgr();
+    ParagraphFacts facts;
+    int paragraph = -1;
+    PgEngineLocked<point_start> runs(block->lines);
+    for (int64_t i = 0; i < runs.Count() && runs[i].flags != kPgRunTerminator; ++i) {
+        if (!(runs[i].flags & kPgRunStartsLine))
+            continue;
+        const int offset = static_cast<int>(block->begin + runs[i].offset);
+        const bool starts = (runs[i].flags & kPgRunFirstParLine) != 0;
+        if (starts || paragraph < 0) {
+            int64_t start = offset;
+            int64_t end = offset;
+            PgEngineGetParagraphRange(rec, offset, &start, &end);
+            paragraph = static_cast<int>(start);
+            facts = FactsAt(text, rec, offset);
+        }
+        lines.push_back({offset, runs[i].page_rect_index, paragraph, facts.mType, starts,
+                         facts.mNewPage, locked.IsLockedPageStart(QSPositionSpec(offset))});
+    }
+}
+
+int& NestedLayouts() {
+    static int sDepth = 0;
+    return sDepth;
+}
+
+uint64_t& LayoutPasses() {
+    static uint64_t sPasses = 0;
+    return sPasses;
+}
+
+void LayOutAgain(rozav_rec* rec, text_block* block) {
+    block->flags |= kPgBlockNeedsLayout;
+    if (rec->hooks.build_line_hook)
+        rec->hooks.build_line_hook(rec, block, nullptr, 0);
+}
+
+// Breaks the page before the offset, a line end first when it lies inside a line, and lays
+// out again from the block that holds it.
+void BreakBefore(QSSPText& text, rozav_rec* rec, text_block* block, text_block* previous,
+                 int offset, bool insideLine) {
+    std::vector<int> breaks;
+    std::vector<int>* outer = text.GetHookPointer();
+    if (outer)
+        breaks = *outer;
+    if (insideLine)
+        breaks.push_back(offset);
+    text.SetHookPointer(&breaks);
+    ++NestedLayouts();
+    rec->break_before = offset;
+    const bool reachesBack = previous && offset < block->begin;
+    LayOutAgain(rec, reachesBack ? previous : block);
+    rec->break_before = 0;
+    if (reachesBack)
+        LayOutAgain(rec, block);
+    --NestedLayouts();
+    text.SetHookPointer(outer);
+}
+
+} // namespace
+
+const QSPaginationRule& QSGetPaginationRule(int32_t paginateAsType) {
+    for (const Row& row : kRows)
+        if (row.mType == paginateAsType)
+            return row.mRule;
+    return kKeepLinesTogether;
+}
+
+QSPageEnd QSFindPageEnd(const std::vector<QSPaginationLine>& lines, int first,
+                        const std::vector<int>& sentenceStarts, bool atSentences) {
+    if (first <= 0 || first >= static_cast<int>(lines.size()))
+        return {first, -1};
+    return PageEndFinder(lines, sentenceStarts, atSentences).Find(first);
+}
+
+void QSPaginateBlock(QSSPText& text, rozav_rec* rec, text_block* block) {
+    const uint64_t pass = ++LayoutPasses();
+    PgEngineDefaultKeepTogether(rec, block, nullptr, block->begin, block->end, 5);
+    // The default laid the block out again, and that layout ran this step already.
+    if (pass != LayoutPasses())
+        return;
+    if (!(rec->page_settings.page_flags & kPgPageRepeatVertical) ||
+        (block->flags & kPgBlockSkipped) || NestedLayouts() >= kMaxNestedLayouts)
+        return;
+
+    text_block* previous = nullptr;
+    {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        const int64_t index = block - blocks.Get();
+        if (index > 0 && index < blocks.Count())
+            previous = &blocks[index - 1];
+    }
+    std::vector<QSPaginationLine> lines;
+    if (previous)
+        CollectLines(text, rec, previous, lines);
+    const int firstOwn = static_cast<int>(lines.size());
+    CollectLines(text, rec, block, lines);
+    const auto lineAt = [&](int offset) {
+        for (int i = firstOwn; i < static_cast<int>(lines.size()); ++i)
+            if (lines[static_cast<size_t>(i)].mOffset == offset)
+                return i;
+        return -1;
+    };
+
+    // Locked pages begin where they were locked, before any rule is asked.
+    const QSLockedPageMgr& locked = text.GetLockedPageMgr();
+    const QSGenericRange<int> range{static_cast<int>(block->begin), static_cast<int>(block->end)};
+    for (int at = locked.GetNextLockedBreak(range.start - 1, range), last = range.start - 1;
+         at > last; last = at, at = locked.GetNextLockedBreak(at, range)) {
+        const int i = lineAt(at);
+        if (i > 0 && lines[static_cast<size_t>(i - 1)].mPage == lines[static_cast<size_t>(i)].mPage) {
+            BreakBefore(text, rec, block, previous, at, false);
+            return;
+        }
+    }
+
+    const std::vector<int> sentences = FindSentenceStarts(block);
+    const bool atSentences = text.GetBreakDialogueAndActionAtSentences();
+    for (int i = std::max(firstOwn, 1); i < static_cast<int>(lines.size()); ++i) {
+        if (lines[static_cast<size_t>(i)].mPage == lines[static_cast<size_t>(i - 1)].mPage)
+            continue;
+        const QSPageEnd end = QSFindPageEnd(lines, i, sentences, atSentences);
+        if (end.mSentenceStart >= 0) {
+            BreakBefore(text, rec, block, previous, end.mSentenceStart, true);
+            return;
+        }
+        if (end.mLine >= 0 && end.mLine != i) {
+            BreakBefore(text, rec, block, previous, lines[static_cast<size_t>(end.mLine)].mOffset,
+                        false);
+            return;
+        }
+    }
+}

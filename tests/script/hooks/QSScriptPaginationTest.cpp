@@ -1,0 +1,166 @@
+#include "script/hooks/QSScriptPagination.h"
+
+#include "../ScriptTextFixture.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace qs::test;
+
+namespace {
+
+// Scripts that put a case at the foot of page 1: fillers of action push it down line by line,
+// so that every way the case can meet the page end is tried.
+class QSScriptPaginationTest : public ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mText->SetPaperName("US Letter");
+    }
+
+    // Replaces the text with `fillers` one-line paragraphs of action, then the case.
+    void Build(int fillers, const std::vector<Paragraph>& tail) {
+        mText->DeleteText(qs::textinterface::range::DOCUMENT, 0);
+        mStarts.clear();
+        std::vector<Paragraph> all(static_cast<size_t>(fillers),
+                                   Paragraph{QSElement::kAction, "Filler."});
+        all.insert(all.end(), tail.begin(), tail.end());
+        int at = 0;
+        for (size_t n = 0; n < all.size(); ++n) {
+            const std::string line = all[n].text + (n + 1 < all.size() ? "\r" : "");
+            mText->InsertText(line, QSRangeSpec(at, at), false, false);
+            mStarts.push_back(at);
+            at += static_cast<int>(line.size());
+        }
+        for (size_t n = 0; n < all.size(); ++n)
+            mScript->ApplyElementOfType(all[n].type, QSRangeSpec(mStarts[n], mStarts[n]));
+        mFillers = fillers;
+    }
+
+    int PageOf(int offset) { return mText->GetPageAt(QSPositionSpec(offset), true); }
+    // The offset of the tail's paragraph n, and of the end of its text.
+    int Start(int n) { return mStarts[static_cast<size_t>(mFillers + n)]; }
+    int Page2Start() { return mText->GetPageRange(1).start; }
+
+    static std::string Words(int sentences) {
+        std::string text;
+        for (int i = 0; i < sentences; ++i)
+            text += (i ? " " : "") + std::string("Words run on here.");
+        return text;
+    }
+
+    ScopedFixedWidthLayout mLayout;
+    int mFillers = 0;
+};
+
+constexpr int kFillerRange = 40;
+
+} // namespace
+
+TEST(QSPaginationRuleTest, TheTableGivesEachKindItsRule) {
+    EXPECT_TRUE(QSGetPaginationRule(QSElement::kSceneHeading).mKeepWithNext);
+    EXPECT_TRUE(QSGetPaginationRule(QSElement::kShot).mKeepWithNext);
+    EXPECT_TRUE(QSGetPaginationRule(QSElement::kCharacter).mKeepWithNext);
+    EXPECT_TRUE(QSGetPaginationRule(QSElement::kParenthetical).mKeepWithNext);
+    EXPECT_TRUE(QSGetPaginationRule(QSElement::kTransition).mNotFirst);
+    EXPECT_EQ(QSGetPaginationRule(QSElement::kDialogue).mMinLines, 2);
+    EXPECT_TRUE(QSGetPaginationRule(QSElement::kAction).mAtSentenceEnds);
+    EXPECT_FALSE(QSGetPaginationRule(QSElement::kCastList).mMaySplit);
+    EXPECT_FALSE(QSGetPaginationRule(QSElement::kOutlineBody).mMaySplit);
+}
+
+TEST_F(QSScriptPaginationTest, ASceneHeadingNeverEndsAPage) {
+    for (const bool sentences : {true, false}) {
+        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        for (int fillers = 20; fillers < 20 + kFillerRange; ++fillers) {
+            SCOPED_TRACE(fillers);
+            Build(fillers, {{QSElement::kSceneHeading, "INT. HALL - DAY"},
+                            {QSElement::kAction, Words(12)}});
+            EXPECT_EQ(PageOf(Start(0)), PageOf(Start(1)));
+        }
+    }
+}
+
+TEST_F(QSScriptPaginationTest, ACueStaysWithTwoLinesOfItsSpeechOrMovesWithIt) {
+    for (const bool sentences : {true, false}) {
+        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        for (int fillers = 20; fillers < 20 + kFillerRange; ++fillers) {
+            SCOPED_TRACE(fillers);
+            Build(fillers, {{QSElement::kCharacter, "BOB"},
+                            {QSElement::kParenthetical, "(softly)"},
+                            {QSElement::kDialogue, Words(8)},
+                            {QSElement::kAction, "Done."}});
+            const int cuePage = PageOf(Start(0));
+            EXPECT_EQ(cuePage, PageOf(Start(1)));
+            // A parenthetical never ends a page: its dialogue starts on the same page.
+            EXPECT_EQ(PageOf(Start(1)), PageOf(Start(2)));
+            if (PageOf(Start(3) - 1) != cuePage) {
+                // A split speech starts the next page inside the dialogue, after a sentence
+                // when asked.
+                const int start = mText->GetPageRange(cuePage + 1).start;
+                EXPECT_GT(start, Start(2));
+                if (sentences)
+                    EXPECT_EQ(mText->GetText(QSRangeSpec(start - 2, start), 0), ". ");
+            }
+        }
+    }
+}
+
+TEST_F(QSScriptPaginationTest, ATransitionNeverStartsAPage) {
+    for (const bool sentences : {true, false}) {
+        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        for (int fillers = 20; fillers < 20 + kFillerRange; ++fillers) {
+            SCOPED_TRACE(fillers);
+            Build(fillers, {{QSElement::kAction, Words(6)}, {QSElement::kTransition, "CUT TO:"}});
+            EXPECT_EQ(PageOf(Start(1) - 1), PageOf(Start(1)));
+        }
+    }
+}
+
+TEST_F(QSScriptPaginationTest, ActionSplitsAfterASentenceOnlyWhenTheSwitchIsOn) {
+    for (const bool sentences : {true, false}) {
+        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        for (int fillers = 30; fillers < 30 + kFillerRange; ++fillers) {
+            SCOPED_TRACE(fillers);
+            Build(fillers, {{QSElement::kAction, Words(30)}});
+            const int start = mText->GetPageRange(PageOf(Start(0)) + 1).start;
+            if (PageOf(mText->GetTextLength()) == PageOf(Start(0)))
+                continue; // the action moved whole
+            if (sentences)
+                EXPECT_EQ(mText->GetText(QSRangeSpec(start - 2, start), 0), ". ");
+            // At least two lines of it stay on page 1.
+            EXPECT_GE(start - Start(0), 2 * 40);
+        }
+    }
+}
+
+TEST_F(QSScriptPaginationTest, PaginationEndsForCasesNoRuleCanMeet) {
+    // A speech longer than a page, a script ending in a cue, a page of headings.
+    Build(0, {{QSElement::kCharacter, "BOB"}, {QSElement::kDialogue, Words(300)}});
+    EXPECT_GT(mText->GetPageCount(true), 2);
+    Build(60, {{QSElement::kCharacter, "BOB"}});
+    EXPECT_EQ(PageOf(Start(0)), mText->GetPageCount(true) - 1);
+    std::vector<Paragraph> headings(80, Paragraph{QSElement::kSceneHeading, "INT. HALL"});
+    Build(0, headings);
+    EXPECT_GE(mText->GetPageCount(true), 2);
+}
+
+TEST_F(QSScriptPaginationTest, ALockedPageBeginsWhereItWasLockedAboveEveryRule) {
+    Build(60, {});
+    // Page 2 was locked at the tenth filler, and a heading that would end page 1 does not
+    // move it.
+    mScript->ApplyElementOfType(QSElement::kSceneHeading, QSRangeSpec(mStarts[9], mStarts[9]));
+    QSLockedPageMgr& pages = mText->GetLockedPageMgr();
+    pages.SetPageRuns({QSPageRun(0, 1, 0, "1"), QSPageRun(mStarts[10], 2, 0, "2")});
+    mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
+    EXPECT_EQ(Page2Start(), mStarts[10]);
+    EXPECT_EQ(mText->FormatPageNumber(1), "2");
+    // Offsets beyond the text break nothing.
+    pages.SetPageRuns({QSPageRun(0, 1, 0, "1"), QSPageRun(1 << 20, 2, 0, "2")});
+    mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
+    EXPECT_GT(Page2Start(), mStarts[20]);
+}
