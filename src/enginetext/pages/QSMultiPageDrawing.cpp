@@ -182,6 +182,9 @@ void QSMultiPageText::DrawHeaderText(QSGraphics& graphics, const QSGenericRect<i
     copy->SetScaling(graphics.GetScale());
     copy->SetVisibleArea({-2000, -2000, 4000, 4000});
     PrepareHeaderText(*copy, source, page);
+    // The copy draws on the device this text draws on.
+    PgEngineRecordLock(copy->GetRozavRef())->port.context =
+        PgEngineRecordLock(GetRozavRef())->port.context;
     QSRozavGraphics bridge(graphics);
     const std::unique_ptr<QSRozavDrawingGuard> pass =
         QSRozavDrawingGuard::Make(copy->GetRozavRef());
