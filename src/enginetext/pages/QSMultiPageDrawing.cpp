@@ -3,9 +3,13 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
 #include "core/notify/QSNotificationCenter.h"
+#include "core/strings/QSStringUtils.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "text/graphics/QSBrush.h"
 #include "text/graphics/QSPen.h"
 
@@ -14,6 +18,9 @@
 namespace {
 
 using Rect = QSGenericRect<int>;
+
+// A label stands in the text as one character of two units.
+constexpr int kFieldUnits = 2;
 
 // Each edge multiplied and rounded to the nearest integer, halves upwards.
 Rect ScaleRect(const Rect& rect, double factor) {
@@ -158,31 +165,53 @@ void QSMultiPageText::DrawHeader(QSGraphics& graphics, const QSGenericRect<int>&
     const QSHeaderMgr& manager = GetHeaderMgr();
     if (!manager.GetDrawHeader() || (page == 0 && !manager.GetHeaderOnFirstPage()))
         return;
-    DrawHeaderText(graphics, rect, page, manager.NewHeaderText(rect));
+    DrawHeaderText(graphics, rect, page, manager.GetHeaderText(), manager.NewHeaderText(rect));
 }
 
 void QSMultiPageText::DrawFooter(QSGraphics& graphics, const QSGenericRect<int>& rect, int page) {
     const QSHeaderMgr& manager = GetHeaderMgr();
     if (!manager.GetDrawFooter() || (page == 0 && !manager.GetDrawFooterOnFirstPage()))
         return;
-    DrawHeaderText(graphics, rect, page, manager.NewFooterText(rect));
+    DrawHeaderText(graphics, rect, page, manager.GetFooterText(), manager.NewFooterText(rect));
 }
 
 void QSMultiPageText::DrawHeaderText(QSGraphics& graphics, const QSGenericRect<int>& rect, int page,
-                                     std::unique_ptr<QSRozavText> copy) {
+                                     QSRozavText* source, std::unique_ptr<QSRozavText> copy) {
     if (!PgEngineIsActive(GetRozavRef()) || IsSpeedView() || !IsPageLaidOut(page))
         return;
     copy->SetScaling(graphics.GetScale());
     copy->SetVisibleArea({-2000, -2000, 4000, 4000});
-    PrepareHeaderText(*copy, page);
+    PrepareHeaderText(*copy, source, page);
+    // The copy draws on the device this text draws on.
+    PgEngineRecordLock(copy->GetRozavRef())->port.context =
+        PgEngineRecordLock(GetRozavRef())->port.context;
     QSRozavGraphics bridge(graphics);
     const std::unique_ptr<QSRozavDrawingGuard> pass =
         QSRozavDrawingGuard::Make(copy->GetRozavRef());
     bridge.DrawRozavText(*copy, rect);
 }
 
-void QSMultiPageText::PrepareHeaderText(QSRozavText& copy, int) {
+// The copy holds the source's characters with each embedded object as its two plain units, so
+// the labels are found in the source and their values put in place of those units.
+void QSMultiPageText::PrepareHeaderText(QSRozavText& copy, QSRozavText* source, int page) {
     const QSNotificationFilterScope quiet;
+    copy.SuspendDrawing();
+    int offset = 0;
+    int shift = 0;
+    while (source && offset >= 0 && offset < source->GetTextLength()) {
+        const QSRozavEmbeddedRef field = source->FindEmbeddedRef(
+            QSDirection::kForward, offset, QSEmbeddedHeaderObject::kHeaderFieldKind);
+        if (offset < 0 || field.IsEmpty())
+            break;
+        const std::unique_ptr<QSHeaderDisplayObject> label =
+            NewHeaderDisplayObject(QSEmbeddedHeaderObject::ReadFieldType(field.GetEmbedRecord()));
+        const std::string text = label->GetLabelText(page);
+        const int at = offset + shift;
+        copy.InsertText(text, QSRangeSpec(at, at + kFieldUnits), true, false);
+        shift += static_cast<int>(QSStringUtils::ToU16String(text).size()) - kFieldUnits;
+        offset += kFieldUnits;
+    }
+    copy.ResumeDrawing(false);
     const bool output = IsPDFOutput() || IsPrintOutput();
     copy.SetBackgroundColor(output ? GetPageColor(0) : GetBackgroundColor());
     copy.SetForegroundColor(GetForegroundColor());

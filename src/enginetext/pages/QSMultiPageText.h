@@ -135,9 +135,10 @@ private:
     void PaintMarginBands(QSGraphics& graphics, const QSGenericRect<int>& rect,
                           const QSColor& color);
     void DrawHeaderText(QSGraphics& graphics, const QSGenericRect<int>& rect, int page,
-                        std::unique_ptr<QSRozavText> copy);
-    // Fills the copy's fields for the page and gives it the page's colours.
-    void PrepareHeaderText(QSRozavText& copy, int page);
+                        QSRozavText* source, std::unique_ptr<QSRozavText> copy);
+    // Fills the copy's labels, found in the header (footer) it was made from, with their text
+    // for the page, and gives it the page's colours.
+    void PrepareHeaderText(QSRozavText& copy, QSRozavText* source, int page);
     // The linked text when it is a paged text (any, or the paginated copy only).
     QSMultiPageText* GetLinkedPagedText() const;
     QSMultiPageText* GetLinkedPaginatedText() const;

@@ -262,6 +262,19 @@ void QSRozavText::SetPageAreaBounds(const QSGenericRect<int>& bounds) {
     const rectangle wanted = ToRozavRect(bounds);
     if (current == wanted)
         return;
+    if (wanted.right - wanted.left == current.right - current.left &&
+        wanted.bottom - wanted.top == current.bottom - current.top) {
+        // A move keeps the layout: both areas go along, and the caret is set again so that it
+        // follows them.
+        PgEngineOffsetAreas(record, wanted.top - current.top, wanted.left - current.left, true,
+                            true, false);
+        const QSGenericRange<int> selection = GetSelection();
+        SuspendDrawing();
+        SetSelectionRange(QSRangeSpec(selection.start), false);
+        ResumeDrawing(false);
+        SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
+        return;
+    }
     mem_reference shape = PgEngineNewShape(PgEngineGetRecordGlobals(record)->mem_globals, &wanted);
     PgEngineSetAreas(record, nullptr, shape, nullptr);
     PgEngineDisposeShape(shape);

@@ -16,6 +16,7 @@
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/regions/QSSentence.h"
 #include "text/textinterface/QSStyledText.h"
 
 #include <cstdint>
@@ -324,6 +325,13 @@ public:
     // The engine's visible area becomes the rectangle.
     void SetVisibleArea(const QSGenericRect<int>& rect);
     int RecalcAllPages() override;
+    // Sentences end at ".", "!" or "?" (an ellipsis of three periods or more ends none), or at
+    // a break. The start is after that end and the blanks that follow it.
+    int FindSentenceStart(int position);
+    // After the sentence's end and the blanks and end characters that follow it.
+    int FindSentenceEnd(int position);
+    // The sentence's text, read with the GetText options, and its start.
+    QSSentence GetSentence(const QSPositionSpec& position, int options);
     // The paged text draws its own pages; the engine text leaves them to the engine.
     virtual bool DrawPage(QSGraphics&, int, const QSGenericRect<int>&, bool) { return false; }
 

@@ -1,6 +1,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
 #include "../EngineTextFixture.h"
+#include "core/notify/QSNotificationNames.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +77,18 @@ TEST_F(QSMultiPagePagesTest, OffsetsOutsideTheTextAnswerItsFirstOrLastPage) {
     const auto text = TextOfLines(60);
     EXPECT_EQ(text->GetPageAt(QSPositionSpec(-5), true), 0);
     EXPECT_EQ(text->GetPageAt(QSPositionSpec(1 << 30), true), 1);
+}
+
+TEST_F(QSMultiPagePagesTest, MovingThePageAreaKeepsTheLayoutAndTheSelection) {
+    const auto text = TextOfLines(60);
+    text->SetSelectionRange(QSRangeSpec(7, 12), false);
+    NotificationRecorder recorder({QSNotificationNames::kSelectionChanged});
+    text->SetPageAreaBounds({0, 0, 612, 792});
+    EXPECT_TRUE(recorder.mSeen.empty());
+
+    text->SetPageAreaBounds({30, 40, 612, 792});
+    EXPECT_EQ(text->GetPageAreaBounds(), QSGenericRect<int>(30, 40, 612, 792));
+    EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(7, 12));
+    EXPECT_EQ(text->GetPageCount(true), 2);
+    EXPECT_EQ(text->GetPageAt(QSPositionSpec(54 * kUnitsPerLine), true), 1);
 }

@@ -141,3 +141,32 @@ TEST_F(QSRozavTextRangesTest, AnEmptyTextAndAFinalReturnHaveAnEmptyParagraph) {
                                                     });
     EXPECT_EQ(paragraphs, (std::vector<Range>{{0, 2}, {2, 2}}));
 }
+
+TEST_F(QSRozavTextRangesTest, SentencesEndAtTheirMarksButNotAtAnEllipsis) {
+    const std::shared_ptr<QSRozavText> text = NewText();
+    EXPECT_EQ(text->FindSentenceStart(0), 0);
+    // "Wait... no. Go!\rNow"
+    text->InsertText("Wait... no. Go!\rNow", qs::textinterface::range::DOCUMENT, false, false);
+    struct Case {
+        int position;
+        int start;
+        int end;
+    };
+    const Case cases[] = {
+        {2, 0, 12},   // inside the first sentence: the ellipsis does not end it
+        {8, 0, 12},   // after the ellipsis
+        {10, 0, 12},  // on its period
+        {11, 0, 12},  // on the space after it
+        {13, 12, 16}, // "Go!" and the return after it
+        {17, 16, 19}, // the paragraph after
+        {19, 16, 19}, // the end of the text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(text->FindSentenceStart(c.position), c.start);
+        EXPECT_EQ(text->FindSentenceEnd(text->FindSentenceStart(c.position)), c.end);
+    }
+    const QSSentence sentence = text->GetSentence(QSPositionSpec(13), 0);
+    EXPECT_EQ(sentence.GetText(), "Go!\r");
+    EXPECT_EQ(sentence.GetRange().start, 12);
+}

@@ -1,0 +1,30 @@
+// A dynamic label of a header or footer: an embedded object that stands for a value computed
+// per page (QSHeaderDisplayObject's label kinds), shown as its text when the page is drawn.
+#pragma once
+
+#include "engine/memory/PgEngineMemory.h"
+#include "text/textinterface/QSEmbeddedRef.h"
+
+#include <cstdint>
+
+class QSEmbeddedHeaderObject : public QSEmbeddedRef {
+public:
+    static constexpr int kHeaderFieldKind = 2;
+
+    explicit QSEmbeddedHeaderObject(int32_t fieldType = 0)
+        : QSEmbeddedRef(kHeaderFieldKind), mFieldType(fieldType) {}
+
+    // The label's kind, as QSHeaderDisplayObject names them.
+    int32_t GetFieldType() const { return mFieldType; }
+
+    // The object's part, then the field type.
+    void Read(QSIStream& stream) override;
+    void Write(QSOStream& stream) const override;
+
+    // The field type of the label an engine embed record holds; 0 for a record that holds no
+    // label, or whose data does not read as one.
+    static int32_t ReadFieldType(mem_reference embed);
+
+private:
+    int32_t mFieldType;
+};

@@ -1,0 +1,99 @@
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
+
+#include "../EngineTextFixture.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+using namespace qs::test;
+
+namespace {
+
+// Notes the text of every engine text drawn, as its header copies are drawn.
+class TextLoggingGraphics : public RecordingRozavGraphics {
+public:
+    explicit TextLoggingGraphics(std::vector<std::string>& log)
+        : RecordingRozavGraphics(log), mLog(log) {}
+    void DrawRozavRef(mem_reference record, const QSGenericRect<int>&) override {
+        auto* text = dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(record));
+        mLog.push_back(text ? text->GetText(qs::textinterface::range::DOCUMENT, 0) : "?");
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class TextLoggingFactory : public QSRozavFactory {
+public:
+    explicit TextLoggingFactory(std::vector<std::string>& log) : mLog(log) {}
+    std::unique_ptr<QSGraphicsImp> NewRozavGraphics(mem_reference) override {
+        return std::make_unique<TextLoggingGraphics>(mLog);
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class QSHeaderLabelsTest : public EngineTextTest {
+protected:
+    QSHeaderLabelsTest() {
+        std::string lines;
+        for (int i = 0; i < 200; ++i)
+            lines += "line\r";
+        mText.InsertText(lines, qs::textinterface::range::DOCUMENT, false, false);
+        mText.GetHeaderMgr().SetHeaderOnFirstPage(true);
+    }
+
+    // The header "Page <label>." with a label of the kind.
+    void SetHeaderWithLabel(int kind) {
+        QSRozavText& header = mText.GetHeaderMgr().GetOrMakeHeaderText();
+        header.InsertText("Page .", qs::textinterface::range::DOCUMENT, false, false);
+        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(kind), QSPositionSpec(5));
+    }
+
+    std::vector<std::string> DrawnHeaders(int page) {
+        QSGraphics graphics = mText.MakeGraphics();
+        graphics.SetBounds({0, 0, 612, 2400});
+        mDrawn.clear();
+        const auto pass = QSRozavDrawingGuard::Make(mText.GetRozavRef());
+        mText.DrawHeaderFooterAreas(graphics, page, {0, 0, 612, 792});
+        return mDrawn;
+    }
+
+    std::vector<std::string> mDrawn;
+    ScopedFake<QSRozavFactory, TextLoggingFactory> mDrawing{mDrawn};
+    ScopedFixedWidthLayout mLayout;
+    QSMultiPageText mText{nullptr, nullptr};
+};
+
+} // namespace
+
+TEST_F(QSHeaderLabelsTest, APageNumberLabelShowsTheNumberOfEachPage) {
+    SetHeaderWithLabel(QSHeaderDisplayObject::kPageNumberLabel);
+    EXPECT_EQ(DrawnHeaders(0), std::vector<std::string>{"Page 1."});
+    EXPECT_EQ(DrawnHeaders(2), std::vector<std::string>{"Page 3."});
+    mText.GetHeaderMgr().SetFirstPage(4);
+    EXPECT_EQ(DrawnHeaders(0), std::vector<std::string>{"Page 5."});
+    // The header itself keeps its label for the next page.
+    EXPECT_EQ(mText.GetHeaderMgr().GetHeaderText()->GetTextLength(), 8);
+}
+
+TEST_F(QSHeaderLabelsTest, ALabelWithoutAValueShowsNothing) {
+    SetHeaderWithLabel(QSHeaderDisplayObject::kSceneNumberLabel);
+    EXPECT_EQ(DrawnHeaders(1), std::vector<std::string>{"Page ."});
+}
+
+TEST_F(QSHeaderLabelsTest, TheFieldTypeIsReadFromTheObjectsRecord) {
+    QSRozavText& header = mText.GetHeaderMgr().GetOrMakeHeaderText();
+    header.InsertText("x", qs::textinterface::range::DOCUMENT, false, false);
+    const mem_reference label =
+        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(7), QSPositionSpec(0));
+    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(label), 7);
+    const mem_reference other =
+        header.InsertEmbeddedRef(QSEmbeddedRef(QSEmbeddedRef::kDualDialogue), QSPositionSpec(0));
+    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(other), 0);
+    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(nullptr), 0);
+}

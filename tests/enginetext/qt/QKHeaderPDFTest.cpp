@@ -1,0 +1,87 @@
+#include "enginetext/pages/QSMultiPageText.h"
+
+#include "../../core/ScopedFake.h"
+#include "../../platform/PDFReader.h"
+#include "../../text/RecordingGraphicsImp.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "engine/qt/QKEngineDevice.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "enginetext/graphics/QSRozavFactory.h"
+#include "enginetext/graphics/QSRozavGraphics.h"
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int kPages = 3;
+
+class QKHeaderPDFTest : public ::testing::Test {
+protected:
+    QKHeaderPDFTest() {
+        std::string lines;
+        for (int i = 0; i < 200; ++i)
+            lines += "line\r";
+        mText.InsertText(lines, qs::textinterface::range::DOCUMENT, false, false);
+        QSRozavText& header = mText.GetHeaderMgr().GetOrMakeHeaderText();
+        header.InsertText("Page .", qs::textinterface::range::DOCUMENT, false, false);
+        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
+                                 QSPositionSpec(5));
+        mText.GetHeaderMgr().SetHeaderOnFirstPage(true);
+        mText.GetHeaderMgr().SetDrawFooter(false);
+    }
+
+    // Draws the headers of the first pages, one PDF page each, as the printed pages show them.
+    std::string WriteHeaders() {
+        std::filesystem::create_directories(QS_TEST_OUT_DIR);
+        const std::string path = std::string(QS_TEST_OUT_DIR) + "/headers.pdf";
+        QPdfWriter writer(QString::fromStdString(path));
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setResolution(72);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        QKEngineDevice device;
+        device.SetPainter(&painter);
+        PgEngineRecordLock(mText.GetRozavRef())->port.context = &device;
+        QSRozavGraphics graphics(
+            QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(mText.GetRozavRef()));
+        for (int page = 0; page < kPages; ++page) {
+            if (page > 0)
+                writer.newPage();
+            const auto pass = QSRozavDrawingGuard::Make(mText.GetRozavRef());
+            mText.DrawHeaderFooterAreas(graphics, page, {0, 0, 612, 792});
+        }
+        painter.end();
+        PgEngineRecordLock(mText.GetRozavRef())->port.context = nullptr;
+        return path;
+    }
+
+    std::vector<std::string> mLog;
+    ScopedFake<QSGraphicsImpFactory, RecordingGraphicsMaker> mGraphics{mLog};
+    QSMultiPageText mText{nullptr, nullptr};
+};
+
+} // namespace
+
+TEST_F(QKHeaderPDFTest, EachPrintedPageShowsItsNumberInTheHeaderBand) {
+    const PDFContents pdf = ReadPDF(WriteHeaders());
+    ASSERT_TRUE(pdf.mLoaded);
+    ASSERT_EQ(pdf.mPageSizes.size(), static_cast<size_t>(kPages));
+    for (int page = 0; page < kPages; ++page) {
+        SCOPED_TRACE(page);
+        std::vector<std::string> header;
+        for (const PDFWord& word : pdf.mWords)
+            if (word.mPage == page && word.mTop >= 36 && word.mBottom <= 72)
+                header.push_back(word.mText);
+        EXPECT_EQ(header, (std::vector<std::string>{"Page", std::to_string(page + 1) + "."}));
+    }
+}
