@@ -113,7 +113,7 @@ TEST(QSXMLElementNodeTest, AnElementIsWrittenWithItsFontFormatBehaviourAndOutlin
                   QSFontMappingMgr::kScriptFontName +
                   "\" RevisionID=\"0\" Size=\"12\" Style=\"AllCaps\"/>"
                   "<ParagraphSpec Alignment=\"Left\" FirstIndent=\"0.00\" Leading=\"Regular\" "
-                  "LeftIndent=\"1.50\" RightIndent=\"7.50\" SpaceBefore=\"144\" Spacing=\"1\" "
+                  "LeftIndent=\"1.50\" RightIndent=\"7.50\" SpaceBefore=\"12\" Spacing=\"1\" "
                   "StartsNewPage=\"No\"/>"
                   "<Behavior PaginateAs=\"Scene Heading\" ReturnKey=\"Action\" "
                   "Shortcut=\"Ctrl+1\" WinShortcut=\"Ctrl+1\"/>"
