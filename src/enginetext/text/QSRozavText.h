@@ -194,6 +194,8 @@ public:
     // --- Paragraph spacing, tab stops and paragraphs by style.
     // The paragraph's space before in lines of its style; 0 where the lines have no height.
     int GetSpaceBeforeInLines(const QSRangeSpec& range);
+    // The height of a line of the paragraph at the position.
+    int GetLineHeightAt(int offset);
     // On the selection; the position only decides the height of a line.
     void SetSpaceBeforeInLines(int lines, const QSPositionSpec& position);
     std::vector<QSTabstop> GetTabStops(const QSRangeSpec& range);
@@ -439,8 +441,6 @@ private:
     void RestartInvalidation() const;
     // The area width that right indents are measured from: the page area's bounds.
     int GetAreaWidth();
-    // The height of a line of the paragraph at the position.
-    int GetLineHeightAt(int offset);
     // Accepting or rejecting the tracked changes of the range.
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.

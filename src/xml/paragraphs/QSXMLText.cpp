@@ -19,8 +19,10 @@ QSXMLText::QSXMLText(QSXML& xml, QSRozavText& text, const QSElementList* element
 void QSXMLText::Read(const std::string& elementName) {
     const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
     const QSXMLReadNode node(mXML, elementName);
-    if (node.IsValid())
+    if (node.IsValid()) {
         ReadCurrent();
+        FinishReading();
+    }
 }
 
 void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& values) {
@@ -29,6 +31,7 @@ void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& value
     for (auto& [name, value] : values)
         value = QSStringUtils::ToInt(node.GetAttribute(name));
     ReadCurrent();
+    FinishReading();
 }
 
 void QSXMLText::ReadCurrent() {

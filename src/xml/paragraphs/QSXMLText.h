@@ -49,7 +49,10 @@ public:
     const std::set<std::string>& GetUnreadContent() const { return mUnreadContent; }
 
 protected:
+    // Called once the paragraphs of a Read are in the text.
+    virtual void FinishReading() {}
     QSXML& GetXML() const { return mXML; }
+    void AddUnreadContent(const std::string& elementName) { mUnreadContent.insert(elementName); }
     QSXMLRozavRunText& GetRunText() { return mRunText; }
 
 private:

@@ -1,0 +1,81 @@
+#include "xml/script/QSXMLSPParagraphNodeReader.h"
+
+#include "script/elements/QSElementList.h"
+#include "script/text/QSSPText.h"
+#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/script/QSXMLSPRunText.h"
+#include "xmltree/QSXML.h"
+
+namespace {
+constexpr const char* kUserParagraphData = "UserParagraphData";
+}
+
+QSXMLSPParagraphNodeReader::QSXMLSPParagraphNodeReader(QSXMLNodeReaderFactory& factory, QSXML& xml,
+                                                       QSXMLSPRunText& text)
+    : QSXMLTextParagraphNodeReader(factory, xml, nullptr, text.GetRozavRunText()),
+      mFactory(factory), mSPText(text) {
+    const QSElementList* elements = text.GetSPText().GetElementList();
+    mDefaultElement = elements != nullptr ? elements->GetAction() : nullptr;
+}
+
+void QSXMLSPParagraphNodeReader::ReadNode() {
+    QSXMLTextParagraphNodeReader::ReadNode();
+    ReadParagraphData();
+}
+
+void QSXMLSPParagraphNodeReader::ReadAttributes() {
+    QSXML& xml = GetXML();
+    const QSElementList* elements = mSPText.GetSPText().GetElementList();
+    const std::string type = xml.GetAttribute("Type");
+    mElement = elements != nullptr && !type.empty() ? elements->FindElementByName(type) : nullptr;
+    if (mElement == nullptr)
+        mElement = mDefaultElement;
+    mNumber = xml.GetAttribute("Number");
+    mBookmark = xml.GetAttribute("Bookmark");
+    mLabel = xml.GetAttribute("Label");
+    QSXMLTextParagraphNodeReader::ReadAttributes();
+}
+
+void QSXMLSPParagraphNodeReader::Apply() {
+    QSXMLTextParagraphNodeReader::Apply();
+    // The paragraph before now has its break.
+    mSPText.StylePendingParagraph();
+    mStart = mSPText.GetTextLength();
+    mSPText.SetParagraphElement(mElement);
+    mSPText.SetPendingParagraph({mStart, mElement, GetParagraphDesc()});
+}
+
+void QSXMLSPParagraphNodeReader::ApplyParagraphFormat() {
+    mSPText.SetParagraphElement(nullptr);
+}
+
+void QSXMLSPParagraphNodeReader::ReadParagraphData() {
+    if (!mNumber.empty() || !mBookmark.empty() || !mLabel.empty()) {
+        QSSPParagraphRun* run = GetOrCreateParagraphRun();
+        if (!mNumber.empty())
+            run->SetNumber(mNumber);
+        if (!mBookmark.empty())
+            run->SetBookmark(mBookmark);
+        if (!mLabel.empty())
+            run->SetLabel(mLabel);
+    }
+    QSXML& xml = GetXML();
+    if (!xml.MoveToChild(kUserParagraphData))
+        return;
+    do {
+        QSXMLUserDataNodeReader(mFactory, xml, *GetOrCreateParagraphRun()->GetUserData(),
+                                kUserParagraphData)
+            .ReadNode();
+    } while (xml.MoveToNextSibling(kUserParagraphData));
+    xml.MoveToParent();
+}
+
+QSSPParagraphRun* QSXMLSPParagraphNodeReader::GetOrCreateParagraphRun() {
+    QSSPText& text = mSPText.GetSPText();
+    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    if (QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(mStart)))
+        return run;
+    QSSPParagraphRun* run = runs.InsertRunAt(QSPositionSpec(mStart));
+    run->SetRange(text.GetParagraphRange(mStart));
+    return run;
+}

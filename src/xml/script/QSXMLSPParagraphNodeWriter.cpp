@@ -1,0 +1,73 @@
+#include "xml/script/QSXMLSPParagraphNodeWriter.h"
+
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "text/textinterface/QSStyleRun.h"
+#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLParagraphAttributes.h"
+#include "xml/paragraphs/QSXMLSPTextNodeWriter.h"
+#include "xml/script/QSXMLSPRunText.h"
+#include "xmltree/QSXML.h"
+#include "xmltree/QSXMLUserDataCollection.h"
+
+namespace {
+
+// Whether the paragraph's format differs from its element's in a field it holds. The text
+// measures right indents from the width of its page area, which the element's format does not
+// know, so the right indent alone does not make a paragraph differ; it is written with the rest.
+bool DiffersFrom(const QSParagraphDesc& format, const QSParagraphDesc& element) {
+    return (format.IsAlignmentValid() && !format.HasSameAlignment(element)) ||
+           (format.IsSpacingValid() && !format.HasSameSpacing(element)) ||
+           (format.IsSpaceBeforeValid() && !format.HasSameSpaceBefore(element)) ||
+           (format.IsLeadingValid() && !format.HasSameLeading(element)) ||
+           (format.IsLeftIndentValid() && !format.HasSameLeftIndent(element)) ||
+           (format.IsFirstIndentValid() && !format.HasSameFirstIndent(element)) ||
+           (format.IsPageBreakValid() && !format.HasSameNewPage(element));
+}
+
+} // namespace
+
+QSXMLSPParagraphNodeWriter::QSXMLSPParagraphNodeWriter(QSXMLSPRunText& text,
+                                                       const QSGenericRange<int>& range,
+                                                       QSXML& xml)
+    : QSXMLTextParagraphNodeWriter(text.GetRozavRunText(), range, xml, nullptr), mSPText(text) {}
+
+void QSXMLSPParagraphNodeWriter::WriteAttributes() {
+    QSSPText& text = mSPText.GetSPText();
+    const int start = GetRange().start;
+    const QSElement element = text.GetElementInRange(QSRangeSpec(start, start));
+    QSParagraphDesc format = GetParagraphSpec();
+    if (format.IsSpaceBeforeValid())
+        format.SetSpaceBefore(text.GetSpaceBeforeInLines(QSRangeSpec(start, start)));
+    QSXML& xml = GetXML();
+    if (DiffersFrom(format, QSParagraphDesc(element.GetParagraphSpec())))
+        QSXMLParagraphAttributes(xml).Write(format);
+    if (const QSSPParagraphRun* run = GetParagraphRun()) {
+        const auto write = [&xml](const char* name, const std::string& value) {
+            if (!value.empty())
+                xml.SetAttribute(name, value);
+        };
+        write("Number", run->GetNumber());
+        write("Bookmark", run->GetBookmark());
+        write("Label", run->GetLabel());
+    }
+    xml.SetAttribute("Type", element.GetName());
+}
+
+void QSXMLSPParagraphNodeWriter::WriteContent() {
+    QSXMLTextParagraphNodeWriter::WriteContent();
+    const QSSPParagraphRun* run = GetParagraphRun();
+    if (run == nullptr)
+        return;
+    if (const QSXMLUserDataCollection* userData = run->GetUserData())
+        QSXMLUserDataNodeWriter::Write(GetXML(), *userData);
+}
+
+std::unique_ptr<QSXMLNodeWriter>
+QSXMLSPParagraphNodeWriter::CreateTextWriter(const QSStyleRun& run) {
+    return std::make_unique<QSXMLSPTextNodeWriter>(mSPText, ClipToParagraph(run), GetXML());
+}
+
+QSSPParagraphRun* QSXMLSPParagraphNodeWriter::GetParagraphRun() {
+    return mSPText.GetSPText().GetParagraphDataMgr().FindRunAt(QSPositionSpec(GetRange().start));
+}

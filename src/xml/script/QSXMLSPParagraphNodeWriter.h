@@ -1,0 +1,31 @@
+// The writer of one paragraph of a script text as a "Paragraph" element: its format where it
+// differs from its element's, its number, bookmark and label, and "Type" last; then its runs
+// and its user data.
+#pragma once
+
+#include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
+
+class QSElement;
+class QSSPParagraphRun;
+class QSXMLSPRunText;
+
+class QSXMLSPParagraphNodeWriter : public QSXMLTextParagraphNodeWriter {
+public:
+    // Opens the "Paragraph" element. The range is the paragraph without its break. The text
+    // must outlive the writer.
+    QSXMLSPParagraphNodeWriter(QSXMLSPRunText& text, const QSGenericRange<int>& range, QSXML& xml);
+
+protected:
+    // A paragraph in its element's exact format has no format attribute; a differing one has
+    // all of them, its space before counted in lines of its style.
+    void WriteAttributes() override;
+    void WriteContent() override;
+    // A run in its element's exact font has no attribute.
+    std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run) override;
+
+private:
+    // Null when the paragraph has none.
+    QSSPParagraphRun* GetParagraphRun();
+
+    QSXMLSPRunText& mSPText;
+};

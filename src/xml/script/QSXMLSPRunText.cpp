@@ -1,0 +1,88 @@
+#include "xml/script/QSXMLSPRunText.h"
+
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "text/textinterface/QSStyleRun.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The fields a paragraph's attributes carry, where they are valid in the source.
+void Overlay(const QSParagraphDesc& source, QSParagraphDesc& target) {
+    if (source.IsAlignmentValid())
+        target.SetAlignment(source.GetAlignment());
+    if (source.IsSpacingValid())
+        target.SetSpacing(source.GetSpacing());
+    if (source.IsSpaceBeforeValid())
+        target.SetSpaceBefore(source.GetSpaceBefore());
+    if (source.IsLeadingValid())
+        target.SetLeading(source.GetLeading());
+    if (source.IsLeftIndentValid())
+        target.SetLeftIndent(source.GetLeftIndent());
+    if (source.IsRightIndentValid())
+        target.SetRightIndent(source.GetRightIndent());
+    if (source.IsFirstIndentValid())
+        target.SetFirstIndent(source.GetFirstIndent());
+    if (source.IsPageBreakValid())
+        target.SetNewPage(source.GetNewPage());
+}
+
+} // namespace
+
+QSXMLSPRunText::QSXMLSPRunText(QSSPText& text, QSXMLChangeTracking* tracking)
+    : mText(text), mRunText(text), mTracking(tracking) {}
+
+void QSXMLSPRunText::ApplyElementFont(const QSGenericRange<int>& range) {
+    if (mParagraphElement != nullptr)
+        mRunText.ApplyFontSpec(QSFontDesc(mParagraphElement->GetFontSpec()), range);
+    else
+        mText.ApplyDefaultFontSpec(QSRangeSpec(range), false);
+}
+
+void QSXMLSPRunText::StylePendingParagraph() {
+    if (!mPending)
+        return;
+    const PendingParagraph pending = std::move(*mPending);
+    mPending.reset();
+    const QSGenericRange<int> paragraph(pending.mStart, mText.GetTextLength());
+    if (pending.mElement != nullptr && !paragraph.IsEmpty())
+        ApplyElementStyle(paragraph, *pending.mElement);
+    // A new paragraph inherits the format of the one before it, so the element's whole format
+    // comes first, then what the file gave.
+    QSParagraphDesc format;
+    if (pending.mElement != nullptr) {
+        format = QSParagraphDesc(pending.mElement->GetParagraphSpec());
+        format.SetStyleSheetIDValid(false);
+    }
+    Overlay(pending.mFormat, format);
+    if (format.IsSpaceBeforeValid())
+        format.SetSpaceBefore(format.GetSpaceBefore() * mText.GetLineHeightAt(pending.mStart));
+    mText.SetParagraphSpec(format, QSRangeSpec(paragraph));
+}
+
+void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
+                                       const QSElement& element) {
+    std::vector<std::pair<QSGenericRange<int>, QSFontDesc>> runs;
+    {
+        // The walk holds the text's styles until it ends.
+        std::unique_ptr<QSStyleWalker> walker =
+            mText.NewParStyleWalker(QSRangeSpec(paragraph), true);
+        while (std::unique_ptr<QSStyleRun> run = walker->Next()) {
+            const QSGenericRange<int> range(std::max(run->GetRange().start, paragraph.start),
+                                            std::min(run->GetRange().end, paragraph.end));
+            if (!range.IsEmpty())
+                runs.emplace_back(range, mText.GetFontSpec(QSRangeSpec(range)));
+        }
+    }
+    mText.ApplyStyleSheet(element.GetParagraphSpec().GetStyleSheetID(), QSRangeSpec(paragraph));
+    for (const auto& [range, desc] : runs)
+        mText.ApplyFontSpec(desc, QSRangeSpec(range), false);
+}
+
+QSFontSpec QSXMLSPRunText::GetElementFont(int offset) {
+    return mText.GetElementInRange(QSRangeSpec(offset, offset)).GetFontSpec();
+}

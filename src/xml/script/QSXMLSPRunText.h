@@ -1,0 +1,69 @@
+// A script text as the "Text" run reader and writers see it: runs start from the font of their
+// paragraph's element, and the runs of a script document keep their tracked changes.
+#pragma once
+
+#include "xml/paragraphs/QSXMLRozavRunText.h"
+#include "xml/paragraphs/QSXMLScriptRunText.h"
+
+#include "text/formats/QSParagraphDesc.h"
+
+#include <optional>
+
+class QSElement;
+class QSSPText;
+
+class QSXMLSPRunText : public QSXMLScriptRunText {
+public:
+    // The text and the change tracking (which may be null) must outlive this object.
+    QSXMLSPRunText(QSSPText& text, QSXMLChangeTracking* tracking);
+
+    int GetTextLength() override { return mRunText.GetTextLength(); }
+    void InsertText(const std::string& characters, int offset) override {
+        mRunText.InsertText(characters, offset);
+    }
+    std::string GetText(const QSGenericRange<int>& range) override {
+        return mRunText.GetText(range);
+    }
+    QSFontDesc GetFontSpec(const QSGenericRange<int>& range) override {
+        return mRunText.GetFontSpec(range);
+    }
+    void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override {
+        mRunText.ApplyFontSpec(desc, range);
+    }
+    // The whole font of the element of the paragraph being read, or else of the element whose
+    // paragraph holds the range's start.
+    void ApplyElementFont(const QSGenericRange<int>& range) override;
+    QSXMLChangeTracking* GetChangeTracking() override { return mTracking; }
+    QSFontSpec GetElementFont(int offset) override;
+
+    QSSPText& GetSPText() const { return mText; }
+    // The same text as a plain run text, for the readers and writers that plain texts share.
+    QSXMLRozavRunText& GetRozavRunText() { return mRunText; }
+
+    // The element of the paragraph that the readers are filling; null between paragraphs.
+    void SetParagraphElement(const QSElement* element) { mParagraphElement = element; }
+
+    // A paragraph read takes the style of its element once the next paragraph has begun, so
+    // that its break is styled with it: the text cannot style the empty paragraph at its end,
+    // and a break styled apart from its paragraph would be a run of its own. Its format, read
+    // with its space before in lines, is applied over the element's style.
+    struct PendingParagraph {
+        int mStart;
+        const QSElement* mElement;
+        QSParagraphDesc mFormat;
+    };
+    void SetPendingParagraph(PendingParagraph pending) { mPending = std::move(pending); }
+    // Styles the pending paragraph up to the end of the text.
+    void StylePendingParagraph();
+
+private:
+    QSSPText& mText;
+    QSXMLRozavRunText mRunText;
+    // The element's style sheet over the range; the runs, which already started from the
+    // element's font, keep their own formats.
+    void ApplyElementStyle(const QSGenericRange<int>& range, const QSElement& element);
+
+    QSXMLChangeTracking* mTracking;
+    const QSElement* mParagraphElement = nullptr;
+    std::optional<PendingParagraph> mPending;
+};

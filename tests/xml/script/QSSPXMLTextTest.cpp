@@ -1,0 +1,180 @@
+#include "xml/script/QSSPXMLText.h"
+
+#include "../../script/ScriptTextFixture.h"
+#include "../../xmltree/XMLTestTrees.h"
+#include "../TrackedWriters.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+#include "xmltree/QSXML.h"
+#include "xmltree/QSXMLUserDataCollection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace qs::test;
+namespace range = qs::textinterface::range;
+
+namespace {
+
+class QSSPXMLTextTest : public ScriptTextTest {
+protected:
+    // The script's paragraphs written into a "Content" element of a fresh tree.
+    std::unique_ptr<QSXML> Saved(QSSPText& text, QSXMLChangeTracking* tracking = nullptr) {
+        std::unique_ptr<QSXML> xml = NewTree();
+        xml->CreateDocument("Quillstone");
+        QSSPXMLText(*xml, text, tracking).Save("Content", {});
+        return xml;
+    }
+
+    // A fresh script with the default elements, holding the "Content" of the tree's root.
+    std::unique_ptr<QSScript> Read(QSXML& xml, QSXMLChangeTracking* tracking = nullptr,
+                                   std::set<std::string>* unread = nullptr) {
+        auto script = std::make_unique<QSScript>();
+        QSScriptUtils::MakeDefaultElements(script->GetElementList());
+        script->RedefineElementStyles(true);
+        QSSPXMLText reader(xml, *script->GetSPText(), tracking);
+        reader.Read("Content");
+        if (unread != nullptr)
+            *unread = reader.GetUnreadContent();
+        return script;
+    }
+
+    std::unique_ptr<QSScript> ReadContent(const std::string& paragraphs,
+                                          std::set<std::string>* unread = nullptr) {
+        const std::unique_ptr<QSXML> xml =
+            ParsedTree("<Quillstone><Content>" + paragraphs + "</Content></Quillstone>");
+        return Read(*xml, nullptr, unread);
+    }
+
+    static std::string Characters(QSSPText& text) { return text.GetText(range::DOCUMENT, 0); }
+
+    // The element type of every paragraph, in order.
+    static std::vector<int32_t> Types(QSSPText& text) {
+        std::vector<int32_t> types;
+        text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+                           [&](const QSGenericRange<int>&, int32_t type, const QSElement&) {
+                               types.push_back(type);
+                               return kVisitContinue;
+                           });
+        return types;
+    }
+
+    QSSPParagraphRun& RunAt(int offset) {
+        QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+        QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(offset));
+        if (run == nullptr)
+            run = runs.InsertRunAt(QSPositionSpec(offset));
+        run->SetRange(mText->GetParagraphRange(offset));
+        return *run;
+    }
+};
+
+} // namespace
+
+TEST_F(QSSPXMLTextTest, ARoundTripKeepsElementsRunsParagraphDataAndSpacing) {
+    // An emoji in the dialogue, a bold word, a scene number, bookmark and label, user data and
+    // a space before of two lines that its element does not have.
+    mText->InsertText(" \xF0\x9F\x8D\xB3", QSRangeSpec(mStarts[5] - 1, mStarts[5] - 1), false,
+                      false);
+    mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold)),
+                         QSRangeSpec(mStarts[1], mStarts[1] + 3), false);
+    QSSPParagraphRun& scene = RunAt(mStarts[0]);
+    scene.SetNumber("12A");
+    scene.SetBookmark("Start");
+    scene.SetLabel("Kitchen");
+    const std::unique_ptr<QSXML> stored =
+        ParsedTree("<P><UserParagraphData Key=\"k\">v</UserParagraphData></P>");
+    ASSERT_TRUE(stored->MoveToChild("UserParagraphData"));
+    scene.GetUserData()->Add(stored->Clone());
+    const int lineHeight = mText->GetLineHeightAt(mStarts[2]);
+    ASSERT_GT(lineHeight, 0);
+    QSParagraphDesc spaced;
+    spaced.SetSpaceBefore(2 * lineHeight);
+    mText->SetParagraphSpec(spaced, QSRangeSpec(mStarts[2], mStarts[2]));
+
+    const std::unique_ptr<QSXML> xml = Saved(*mText);
+    const std::string written = WrittenElements(*xml);
+    EXPECT_NE(written.find("SpaceBefore=\"2\""), std::string::npos) << written;
+    const std::unique_ptr<QSScript> read = Read(*xml);
+    QSSPText& text = *read->GetSPText();
+
+    EXPECT_EQ(Characters(text), Characters(*mText));
+    EXPECT_EQ(Types(text), TenTypes());
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(mStarts[1], mStarts[1] + 3)).GetStyle() &
+                  QSFontSpec::kBold,
+              uint64_t(QSFontSpec::kBold));
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(mStarts[1] + 4, mStarts[1] + 5)), 
+              mText->GetFontSpec(QSRangeSpec(mStarts[1] + 4, mStarts[1] + 5)));
+    EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(mStarts[2], mStarts[2])).GetSpaceBefore(),
+              2 * lineHeight);
+    const QSSPParagraphRun* readScene =
+        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(mStarts[0]));
+    ASSERT_NE(readScene, nullptr);
+    EXPECT_EQ(readScene->GetNumber(), "12A");
+    EXPECT_EQ(readScene->GetBookmark(), "Start");
+    EXPECT_EQ(readScene->GetLabel(), "Kitchen");
+    EXPECT_FALSE(readScene->GetUserData()->IsEmpty());
+    // Saving what was read writes the same elements again.
+    EXPECT_EQ(WrittenElements(*Saved(text)), written);
+}
+
+TEST_F(QSSPXMLTextTest, AParagraphInItsElementsFormatCarriesOnlyItsType) {
+    const std::string written = WrittenElements(*Saved(*mText));
+    EXPECT_NE(written.find("<Paragraph Type=\"Scene Heading\"><Text>INT. KITCHEN - DAY</Text>"
+                           "</Paragraph>"),
+              std::string::npos)
+        << written;
+}
+
+TEST_F(QSSPXMLTextTest, ATypeThatNamesNoElementGivesAction) {
+    const std::unique_ptr<QSScript> read =
+        ReadContent("<Paragraph Type=\"Dialog\"><Text>Hello.</Text></Paragraph>"
+                    "<Paragraph><Text>Bye.</Text></Paragraph>");
+    EXPECT_EQ(Types(*read->GetSPText()),
+              (std::vector<int32_t>{QSElement::kAction, QSElement::kAction}));
+}
+
+TEST_F(QSSPXMLTextTest, DualDialogueIsReadAsParagraphsAfterItsHolderAndTheRestIsSkipped) {
+    std::set<std::string> unread;
+    const std::unique_ptr<QSScript> read = ReadContent(
+        "<Paragraph Type=\"Action\"><Text>Both talk.</Text></Paragraph>"
+        "<Paragraph Type=\"Character\"><DualDialogue>"
+        "<Paragraph Type=\"Character\"><Text>ANN</Text></Paragraph>"
+        "<Paragraph><Text>Left.</Text></Paragraph>"
+        "<Paragraph Type=\"Character\"><Text>BEN</Text></Paragraph>"
+        "<Paragraph><Text>Right.</Text></Paragraph>"
+        "</DualDialogue></Paragraph>"
+        "<Paragraph Type=\"Action\"><Text>After.</Text><OmittedScene><Paragraph><Text>Gone"
+        "</Text></Paragraph></OmittedScene><ScriptNote><Paragraph><Text>Note</Text>"
+        "</Paragraph></ScriptNote></Paragraph>",
+        &unread);
+    QSSPText& text = *read->GetSPText();
+    EXPECT_EQ(Characters(text), "Both talk.\r\rANN\rLeft.\rBEN\rRight.\rAfter.");
+    EXPECT_EQ(Types(text), (std::vector<int32_t>{QSElement::kAction, QSElement::kCharacter,
+                                                 QSElement::kCharacter, QSElement::kDialogue,
+                                                 QSElement::kCharacter, QSElement::kDialogue,
+                                                 QSElement::kAction}));
+    EXPECT_EQ(unread, (std::set<std::string>{"DualDialogue", "OmittedScene", "ScriptNote"}));
+}
+
+TEST_F(QSSPXMLTextTest, TrackedInsertionsKeepTheirWriterThroughTheMarkups) {
+    TrackedWriters saving;
+    QSFontDesc byBen;
+    byBen.SetTrackedAdditionNumber(2);
+    mText->ApplyFontSpec(byBen, QSRangeSpec(mStarts[1], mStarts[1] + 3), false);
+    const std::unique_ptr<QSXML> xml = Saved(*mText, &saving.tracking);
+    EXPECT_NE(WrittenElements(*xml).find("AdditionMarkupID"), std::string::npos);
+
+    TrackedWriters reading;
+    reading.markups = saving.markups;
+    const std::unique_ptr<QSScript> read = Read(*xml, &reading.tracking);
+    const QSFontDesc desc =
+        read->GetSPText()->GetFontSpec(QSRangeSpec(mStarts[1], mStarts[1] + 3));
+    ASSERT_TRUE(desc.HasTrackedAdditionNumber());
+    EXPECT_EQ(desc.GetTrackedAdditionNumber(), 2);
+}
