@@ -11,6 +11,10 @@ QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument)
     : QSDocument(platformDocument),
       mText(std::make_shared<QSRozavText>(this, nullptr, this, true)) {}
 
+QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument,
+                                 std::shared_ptr<QSRozavText> text)
+    : QSDocument(platformDocument), mText(std::move(text)) {}
+
 QSRozavDocument::~QSRozavDocument() = default;
 
 void QSRozavDocument::SaveToFile(const QSFile& file) {

@@ -35,6 +35,10 @@ public:
     void SaveToFile(const QSFile& file);
     void ReadXMLFile(const QSFile& file);
 
+protected:
+    // A document over a text of a kind of its own, such as a script text.
+    QSRozavDocument(QSPlatformDocument* platformDocument, std::shared_ptr<QSRozavText> text);
+
 private:
     void Clear();
 

@@ -72,27 +72,39 @@ void QSTextXMLDocument::ReadContent() {
 }
 
 void QSTextXMLDocument::WriteParts(QSXMLText& text) {
-    QSRozavDocument& document = GetRozavDocument();
-    QSXML& xml = GetXML();
-    const QSXMLUserDataCollection& kept = document.GetKeptSections();
     text.Save(kContent, {});
     for (const std::string section : kSections) {
         if (section == kUserDocumentData)
-            QSXMLUserDataNodeWriter::Write(xml, document.GetUserData());
+            QSXMLUserDataNodeWriter::Write(GetXML(), GetRozavDocument().GetUserData());
         else
-            WriteKept(xml, kept, [&](const std::string& name) { return name == section; });
+            WriteKeptSection(section);
     }
-    WriteKept(xml, kept, [](const std::string& name) { return !IsKnown(name); });
+    WriteUnknownSections([](const std::string& name) { return IsKnown(name); });
 }
 
 void QSTextXMLDocument::ReadParts(QSXMLText& text) {
+    text.Read(kContent);
+    KeepSections(text, [](const std::string& name) { return name == kContent; });
+    ReportUnreadContent(text);
+}
+
+void QSTextXMLDocument::WriteKeptSection(const std::string& name) {
+    WriteKept(GetXML(), GetRozavDocument().GetKeptSections(),
+              [&](const std::string& kept) { return kept == name; });
+}
+
+void QSTextXMLDocument::WriteUnknownSections(const SectionTest& isKnown) {
+    WriteKept(GetXML(), GetRozavDocument().GetKeptSections(),
+              [&](const std::string& kept) { return !isKnown(kept); });
+}
+
+void QSTextXMLDocument::KeepSections(QSXMLText& text, const SectionTest& isRead) {
     QSRozavDocument& document = GetRozavDocument();
     QSXML& xml = GetXML();
-    text.Read(kContent);
     QSXMLNode* root = xml.GetCurrentNode();
     if (xml.MoveToFirstChild()) {
         do {
-            if (xml.GetNodeType() != kElementNode || xml.GetName() == kContent)
+            if (xml.GetNodeType() != kElementNode || isRead(xml.GetName()))
                 continue;
             QSXMLUserDataCollection& into = xml.GetName() == kUserDocumentData
                                                 ? document.GetUserData()
@@ -101,9 +113,12 @@ void QSTextXMLDocument::ReadParts(QSXMLText& text) {
         } while (xml.MoveToNextSibling());
     }
     xml.SetCurrentNode(root);
+}
+
+void QSTextXMLDocument::ReportUnreadContent(const QSXMLText& text) {
     for (const std::string& name : text.GetUnreadContent()) {
         std::cerr << "Quillstone: this version does not read \"" << name
                   << "\" elements yet; the document cannot be saved, so that they are not lost.\n";
-        document.AddUnreadContent(name);
+        GetRozavDocument().AddUnreadContent(name);
     }
 }

@@ -4,7 +4,9 @@
 
 #include "xml/documents/QSXMLDocument.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class QSRozavDocument;
 class QSXMLText;
@@ -32,4 +34,17 @@ protected:
     virtual void ReadParts(QSXMLText& text);
     // The document being read or written; a QSRozavDocument.
     QSRozavDocument& GetRozavDocument() const;
+
+    // Whether a section of that name is the document's own.
+    using SectionTest = std::function<bool(const std::string&)>;
+    // The kept copies of the sections of the name, into the root, in the order they were read.
+    void WriteKeptSection(const std::string& name);
+    // The kept copies of every element of the root that no version writes.
+    void WriteUnknownSections(const SectionTest& isKnown);
+    // Every element of the root that the document does not read is kept as the file held it,
+    // "UserDocumentData" in the document's user data; the cursor stays on the root.
+    void KeepSections(QSXMLText& text, const SectionTest& isRead);
+    // One line on standard error per kind of content that the text met and cannot keep; the
+    // document notes each, so that it refuses to be saved without them.
+    void ReportUnreadContent(const QSXMLText& text);
 };

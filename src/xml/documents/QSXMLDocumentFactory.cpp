@@ -5,7 +5,9 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/files/QSFile.h"
 #include "document/QSRozavDocument.h"
+#include "document/QSSPDocument.h"
 #include "xml/base/QSXMLUtils.h"
+#include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSTextXMLDocument.h"
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLFactory.h"
@@ -48,6 +50,8 @@ QSXMLDocumentFactory& QSXMLDocumentFactory::Instance() {
 }
 
 std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateForDocument(QSDocument* document) {
+    if (auto* script = dynamic_cast<QSSPDocument*>(document))
+        return std::make_unique<QSSPXMLDocument>(script);
     if (auto* rozav = dynamic_cast<QSRozavDocument*>(document))
         return std::make_unique<QSTextXMLDocument>(rozav);
     return nullptr;
@@ -133,8 +137,7 @@ std::unique_ptr<QSXMLDocument> QSXMLDocumentFactory::CreateFromXML(std::shared_p
         if (type == "Text") {
             document = std::make_unique<QSTextXMLDocument>(xml);
         } else if (type == "Script") {
-            Refuse(why, "script documents cannot be opened by this build yet");
-            return nullptr;
+            document = std::make_unique<QSSPXMLDocument>(xml);
         } else {
             Refuse(why, "its document type \"" + type + "\" is neither \"Script\" nor \"Text\"");
             return nullptr;

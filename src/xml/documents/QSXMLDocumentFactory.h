@@ -31,8 +31,7 @@ public:
     [[nodiscard]] virtual std::unique_ptr<QSXMLDocument> CreateFromText(const std::string& bytes,
                                                                         std::string* why = nullptr);
 
-    // These look at the root alone, so a script is a script file even where this build cannot
-    // open scripts yet.
+    // These look at the root alone.
     bool IsDocumentFile(const QSFile& file);
     bool IsTemplateFile(const QSFile& file);
     bool IsScriptFile(const QSFile& file);

@@ -23,12 +23,8 @@ void QSXMLDocumentFormat::Read(QSRozavDocument& document, const QSFile& file) {
     std::string why;
     QSXMLDocumentFactory& factory = QSXMLDocumentFactory::Instance();
     const std::unique_ptr<QSXMLDocument> xml = factory.CreateFromFile(file, &why);
-    if (xml == nullptr) {
-        // A script is one of the program's documents even where it cannot be opened yet.
-        if (factory.IsScriptFile(file))
-            throw QSException("cannot open '" + path + "': " + why, 0);
+    if (xml == nullptr)
         throw QSNotAQuillstoneFileException("cannot open '" + path + "': " + why);
-    }
     try {
         xml->ReadChecked(&document);
     } catch (const std::exception& failure) {

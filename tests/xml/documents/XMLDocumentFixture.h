@@ -8,6 +8,8 @@
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "document/QSRTDocument.h"
+#include "document/QSSPDocument.h"
+#include "script/text/QSSPText.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
 #include <filesystem>
@@ -25,6 +27,16 @@ struct TextDocument {
         Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
     }
     QSRTDocument& Get() { return static_cast<QSRTDocument&>(*mPlatform.GetDocument()); }
+
+    QSFlagPlatformDocument mPlatform;
+};
+
+// A script document with a platform side that keeps its edited state.
+struct ScriptDocument {
+    ScriptDocument() : mPlatform(new QSSPDocument(&mPlatform)) {
+        Get().GetSPText()->SetPageAreaBounds({0, 0, 612, 792});
+    }
+    QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
 
     QSFlagPlatformDocument mPlatform;
 };

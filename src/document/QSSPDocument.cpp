@@ -1,0 +1,37 @@
+#include "document/QSSPDocument.h"
+
+#include "enginetext/pages/QSMultiPageText.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/text/QSSPText.h"
+
+namespace {
+
+std::unique_ptr<QSScript> NewScript() {
+    auto script = std::make_unique<QSScript>();
+    QSScriptUtils::MakeDefaultElements(script->GetElementList());
+    script->RedefineElementStyles(true);
+    return script;
+}
+
+} // namespace
+
+QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument)
+    : QSSPDocument(platformDocument, NewScript()) {}
+
+// The script is made first, since the base class holds its text.
+QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script)
+    : QSRozavDocument(platformDocument, script->GetSPText()), mScript(std::move(script)),
+      mTitlePage(std::make_unique<QSMultiPageText>(this, nullptr)) {
+    mWriters.SetChangeTracker(this);
+}
+
+QSSPDocument::~QSSPDocument() = default;
+
+QSSPText* QSSPDocument::GetSPText() const {
+    return mScript->GetSPText().get();
+}
+
+void QSSPDocument::ReplaceElements(QSElementList& elements) {
+    mScript->GetSPText()->ReplaceElements(elements, true);
+}

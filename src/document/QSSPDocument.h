@@ -1,0 +1,37 @@
+// The script document: a script with its script text, the text of its title page and the
+// writers whose changes its texts mark. Changes are not tracked yet.
+#pragma once
+
+#include "core/documents/QSWriterManager.h"
+#include "document/QSRozavDocument.h"
+
+#include <memory>
+
+class QSElementList;
+class QSMultiPageText;
+class QSScript;
+class QSSPText;
+
+class QSSPDocument : public QSRozavDocument {
+public:
+    // A new script with the elements of a new script. The platform document is not owned; it
+    // owns this document.
+    explicit QSSPDocument(QSPlatformDocument* platformDocument);
+    ~QSSPDocument() override;
+
+    QSScript& GetScript() const { return *mScript; }
+    virtual QSSPText* GetSPText() const;
+    QSMultiPageText& GetTitlePageText() const { return *mTitlePage; }
+    // The script text's element types become the list's: paragraphs of removed elements move to
+    // the default element, new elements get style sheets of their own.
+    void ReplaceElements(QSElementList& elements);
+
+    QSWriterManager* GetWriterManager() override { return &mWriters; }
+
+private:
+    QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script);
+
+    std::unique_ptr<QSScript> mScript;
+    std::unique_ptr<QSMultiPageText> mTitlePage;
+    QSWriterManager mWriters;
+};

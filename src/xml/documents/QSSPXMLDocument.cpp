@@ -1,0 +1,185 @@
+#include "xml/documents/QSSPXMLDocument.h"
+
+#include "core/base/QSException.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSProgressMessages.h"
+#include "document/QSSPDocument.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+#include "xml/base/QSXMLReadNode.h"
+#include "xml/nodes/QSXMLElementNodeReader.h"
+#include "xml/nodes/QSXMLElementNodeWriter.h"
+#include "xml/nodes/QSXMLLockedPagesNode.h"
+#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLChangeTracking.h"
+#include "xml/script/QSSPXMLText.h"
+#include "xmltree/QSXML.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kContent = "Content";
+constexpr const char* kUserDocumentData = "UserDocumentData";
+constexpr const char* kElementSettings = "ElementSettings";
+constexpr const char* kLockedPages = "LockedPages";
+constexpr const char* kWriterMarkup = "WriterMarkup";
+
+// The sections of a script file in the order they are written.
+constexpr std::array<std::string_view, 35> kSections = {
+    kContent,
+    "Watermarking",
+    "HeaderAndFooter",
+    "SpellCheckIgnoreLists",
+    "PageLayout",
+    "WindowState",
+    "TextState",
+    kUserDocumentData,
+    kElementSettings,
+    "TitlePage",
+    "RavuzAraz",
+    "MoresAndContinueds",
+    kLockedPages,
+    "Revisions",
+    "DeletedText",
+    "SplitState",
+    "Macros",
+    "Actors",
+    "Cast",
+    "SceneNumberOptions",
+    "CastList",
+    "CharacterHighlighting",
+    "SceneNavigatorPreferences",
+    "TagsNavigatorPreferences",
+    "AltCollection",
+    "TargetScriptLength",
+    "ListItems",
+    "DisplayBoards",
+    "Writers",
+    kWriterMarkup,
+    "TagData",
+    "Characters",
+    "ScriptNotes",
+    "Images",
+    "Outlines",
+};
+
+bool IsWritten(const std::string& name) {
+    return std::find(kSections.begin(), kSections.end(), name) != kSections.end();
+}
+
+// The sections this program reads itself; the rest are kept.
+bool IsRead(const std::string& name) {
+    return name == kContent || name == kElementSettings || name == kLockedPages;
+}
+
+// Lets only the progress of reading through while it lives, also when reading fails.
+class StProgressOnly {
+public:
+    StProgressOnly() {
+        QSNotificationCenter::Instance().PushNameFilter(
+            true, {QSProgressMessages::kStartProgress, QSProgressMessages::kIncrementProgress,
+                   QSProgressMessages::kStopProgress});
+    }
+    ~StProgressOnly() { QSNotificationCenter::Instance().PopNameFilter(); }
+    StProgressOnly(const StProgressOnly&) = delete;
+    StProgressOnly& operator=(const StProgressOnly&) = delete;
+};
+
+} // namespace
+
+QSSPXMLDocument::QSSPXMLDocument(QSSPDocument* document) : QSTextXMLDocument(document) {}
+
+QSSPXMLDocument::~QSSPXMLDocument() = default;
+
+QSSPDocument& QSSPXMLDocument::GetSPDocument() const {
+    auto* document = dynamic_cast<QSSPDocument*>(GetDocument());
+    if (document == nullptr)
+        throw QSException("a script XML document needs a script document", 0);
+    return *document;
+}
+
+std::unique_ptr<QSXMLText> QSSPXMLDocument::NewXMLText() {
+    QSSPDocument& document = GetSPDocument();
+    QSScript& script = document.GetScript();
+    mTracking = std::make_unique<QSXMLChangeTracking>(
+        QSXMLChangeTracking{script.GetWriterMarkups(), *document.GetWriterManager()});
+    return std::make_unique<QSSPXMLText>(GetXML(), *document.GetSPText(), mTracking.get());
+}
+
+void QSSPXMLDocument::WriteParts(QSXMLText& text) {
+    QSSPDocument& document = GetSPDocument();
+    QSXML& xml = GetXML();
+    for (const std::string_view view : kSections) {
+        const std::string section(view);
+        if (section == kContent) {
+            // The runs add a fresh markup for every mark they write.
+            document.GetScript().GetWriterMarkups().Clear();
+            text.Save(kContent, {});
+        } else if (section == kUserDocumentData) {
+            QSXMLUserDataNodeWriter::Write(xml, document.GetUserData());
+        } else if (section == kElementSettings) {
+            QSXMLElementNodeWriter(document.GetScript().GetElementList(), xml).Write();
+        } else if (section == kLockedPages) {
+            QSXMLLockedPagesNode(xml, document.GetSPText()->GetLockedPageMgr()).Write();
+        } else {
+            WriteKeptSection(section);
+        }
+    }
+    WriteUnknownSections(IsWritten);
+}
+
+void QSSPXMLDocument::ReadParts(QSXMLText& text) {
+    QSSPDocument& document = GetSPDocument();
+    ReadElementSettings();
+    CheckWriterMarkups();
+    ReadContent(text);
+    KeepSections(text, IsRead);
+    ReadTitlePage();
+    ReadLockedPages();
+    ReportUnreadContent(text);
+    QSScript& script = document.GetScript();
+    script.SetLoaded(true);
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kScriptLoaded, nullptr);
+}
+
+void QSSPXMLDocument::ReadElementSettings() {
+    QSSPDocument& document = GetSPDocument();
+    QSElementList elements = document.GetScript().GetElementList();
+    if (QSXMLElementNodeReader(elements, GetXML()).ReadCollection(kElementSettings))
+        document.ReplaceElements(elements);
+}
+
+void QSSPXMLDocument::ReadContent(QSXMLText& text) {
+    const StProgressOnly progressOnly;
+    text.Read(kContent);
+}
+
+void QSSPXMLDocument::ReadTitlePage() {
+    QSSPDocument& document = GetSPDocument();
+    QSMultiPageText& titlePage = document.GetTitlePageText();
+    QSSPText& script = *document.GetSPText();
+    titlePage.RemoveText(QSDocumentRangeSpec());
+    titlePage.SetBackgroundColor(script.GetBackgroundColor());
+    titlePage.SetForegroundColor(script.GetForegroundColor());
+    titlePage.ApplyThemeColors();
+}
+
+void QSSPXMLDocument::ReadLockedPages() {
+    QSSPText& text = *GetSPDocument().GetSPText();
+    QSXMLLockedPagesNode(GetXML(), text.GetLockedPageMgr()).Read(text.GetTextLength());
+}
+
+void QSSPXMLDocument::CheckWriterMarkups() {
+    // The writers of a file have no reader yet, so the marks its runs make cannot be kept.
+    const QSXMLReadNode markups(GetXML(), kWriterMarkup);
+    if (markups.IsValid() && GetXML().MoveToChild("Markup")) {
+        GetXML().MoveToParent();
+        GetRozavDocument().AddUnreadContent(kWriterMarkup);
+    }
+}

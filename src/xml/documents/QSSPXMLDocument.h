@@ -1,0 +1,43 @@
+// The XML document of a script document: the paragraphs of its script text and the sections of
+// a script file, written in their fixed order and each read by its name.
+#pragma once
+
+#include "xml/documents/QSTextXMLDocument.h"
+#include "xml/paragraphs/QSXMLChangeTracking.h"
+
+#include <memory>
+
+class QSSPDocument;
+
+// Sections without a reader in this program yet are kept as the file held them and written back
+// at their place; so are elements of the root that no version knows, after the known sections.
+// A script whose writer markups name writers cannot keep its tracked changes yet, and one whose
+// paragraphs hold content without a reader is read with stand-ins: both refuse to be saved.
+class QSSPXMLDocument : public QSTextXMLDocument {
+public:
+    explicit QSSPXMLDocument(std::shared_ptr<QSXML> xml) : QSTextXMLDocument(std::move(xml)) {}
+    explicit QSSPXMLDocument(QSSPDocument* document);
+    ~QSSPXMLDocument() override;
+
+    std::string GetDocumentType() const override { return "Script"; }
+
+protected:
+    [[nodiscard]] std::unique_ptr<QSXMLText> NewXMLText() override;
+    void WriteParts(QSXMLText& text) override;
+    // Once the sections are read the script counts as loaded, and observers hear of it.
+    void ReadParts(QSXMLText& text) override;
+
+private:
+    QSSPDocument& GetSPDocument() const;
+    void ReadElementSettings();
+    // Only the progress of reading reaches observers meanwhile.
+    void ReadContent(QSXMLText& text);
+    // The title page is emptied before its section and takes the script text's colours after.
+    void ReadTitlePage();
+    void ReadLockedPages();
+    // Notes the writer markups as content that cannot be kept when they name any writer.
+    void CheckWriterMarkups();
+
+    // The script's writer markups and the document's writers, for the runs of its text.
+    std::unique_ptr<QSXMLChangeTracking> mTracking;
+};

@@ -1,0 +1,204 @@
+#include "xml/documents/QSSPXMLDocument.h"
+
+#include "../../xmltree/XMLTestTrees.h"
+#include "XMLDocumentFixture.h"
+#include "core/base/QSException.h"
+#include "core/notify/QSNotificationNames.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+#include "xmltree/QSXMLUserDataCollection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace qs::test;
+namespace range = qs::textinterface::range;
+
+namespace {
+
+struct Line {
+    int32_t type;
+    std::string text;
+};
+
+class QSSPXMLDocumentTest : public XMLDocumentTest {
+protected:
+    // Appends the paragraphs, each with its element.
+    static void Fill(QSSPDocument& document, const std::vector<Line>& lines) {
+        QSSPText& text = *document.GetSPText();
+        for (const Line& line : lines) {
+            const int start = text.GetTextLength() == 0 ? 0 : text.GetTextLength() + 1;
+            const std::string characters = (start == 0 ? "" : "\r") + line.text;
+            text.InsertText(characters, QSRangeSpec(text.GetTextLength(), text.GetTextLength()),
+                            false, false);
+            document.GetScript().ApplyElementOfType(line.type, QSRangeSpec(start, start));
+        }
+    }
+
+    static std::vector<Line> Lines(QSSPDocument& document) {
+        QSSPText& text = *document.GetSPText();
+        std::vector<Line> lines;
+        text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+                           [&](const QSGenericRange<int>& paragraph, int32_t type,
+                               const QSElement&) {
+                               std::string characters =
+                                   text.GetText(QSRangeSpec(paragraph), 0);
+                               if (!characters.empty() && characters.back() == '\r')
+                                   characters.pop_back();
+                               lines.push_back({type, characters});
+                               return kVisitContinue;
+                           });
+        return lines;
+    }
+
+    std::string ReadAndSaved(const QSFile& file, const std::string& savedName) {
+        ScriptDocument document;
+        document.Get().ReadXMLFile(file);
+        document.Get().SaveToFile(File(savedName));
+        return mFolder.ReadFile(savedName);
+    }
+};
+
+bool operator==(const Line& a, const Line& b) {
+    return a.type == b.type && a.text == b.text;
+}
+
+const std::vector<Line> kScene = {
+    {QSElement::kSceneHeading, "INT. KITCHEN - NIGHT"},
+    {QSElement::kAction, "Bob stirs a pot \xF0\x9F\x8D\xB2."},
+    {QSElement::kCharacter, "BOB"},
+    {QSElement::kParenthetical, "(tasting)"},
+    {QSElement::kDialogue, "Needs salt."},
+    {QSElement::kTransition, "CUT TO:"},
+};
+
+} // namespace
+
+TEST_F(QSSPXMLDocumentTest, AScriptIsSavedAndReadBackAndSavesTheSameBytes) {
+    ScriptDocument written;
+    Fill(written.Get(), kScene);
+    written.Get().SetModified(true);
+    written.Get().SaveToFile(File("first.qsx"));
+    EXPECT_FALSE(written.Get().IsModified());
+    const std::string first = mFolder.ReadFile("first.qsx");
+    EXPECT_NE(first.find("<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\">"),
+              std::string::npos);
+    // What was saved parses again with the hardened settings.
+    EXPECT_NE(ParsedTree(first), nullptr);
+
+    ScriptDocument read;
+    NotificationRecorder loaded({QSNotificationNames::kScriptLoaded});
+    read.Get().ReadXMLFile(File("first.qsx"));
+    EXPECT_EQ(Lines(read.Get()), kScene);
+    EXPECT_TRUE(read.Get().GetScript().IsLoaded());
+    EXPECT_EQ(loaded.mSeen, std::vector<std::string>{QSNotificationNames::kScriptLoaded});
+    read.Get().SaveToFile(File("second.qsx"));
+    EXPECT_EQ(ReadAndSaved(File("second.qsx"), "third.qsx"), mFolder.ReadFile("second.qsx"));
+}
+
+TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
+    const QSFile source(QSFileSpec(FixturePath("script-with-sections-this-build-keeps.qsx")));
+    ScriptDocument document;
+    document.Get().ReadXMLFile(source);
+    EXPECT_EQ(Lines(document.Get()), (std::vector<Line>{{QSElement::kSceneHeading, "INT. ROOM - DAY"},
+                                                         {QSElement::kAction, "Ann waits."},
+                                                         {QSElement::kCharacter, "ANN"},
+                                                         {QSElement::kDialogue, "Well?"}}));
+    const QSSPParagraphRun* scene =
+        document.Get().GetSPText()->GetParagraphDataMgr().FindRunAt(QSPositionSpec(0));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->GetNumber(), "1");
+
+    document.Get().SaveToFile(File("saved.qsx"));
+    const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsx"));
+    size_t at = 0;
+    for (const char* part :
+         {"<Content>", "<PageLayout BackgroundColor=", "<UserDocumentData Kind=\"first\">",
+          "<ElementSettings", "<TitlePage><Content><Paragraph><Text>A TITLE", "<LockedPages",
+          "<Writers><Writer ", "<WriterMarkup State=\"Off\"", "<TagData>",
+          "<FromALaterVersion Flag=\"Yes\"><Inner>text</Inner>"}) {
+        SCOPED_TRACE(part);
+        const size_t found = saved.find(part, at);
+        ASSERT_NE(found, std::string::npos) << saved;
+        at = found;
+    }
+    // Read again and saved, the file keeps its bytes.
+    EXPECT_EQ(ReadAndSaved(File("saved.qsx"), "again.qsx"), mFolder.ReadFile("saved.qsx"));
+}
+
+TEST_F(QSSPXMLDocumentTest, TheOrderOfTheRootsChildrenDoesNotMatter) {
+    EXPECT_EQ(ReadAndSaved(QSFile(QSFileSpec(FixturePath("script-with-reversed-sections.qsx"))),
+                           "from-reversed.qsx"),
+              ReadAndSaved(QSFile(QSFileSpec(
+                               FixturePath("script-with-sections-this-build-keeps.qsx"))),
+                           "from-fixture.qsx"));
+}
+
+TEST_F(QSSPXMLDocumentTest, ARootWithoutChildrenReadsAnEmptyLoadedScript) {
+    mFolder.WriteFile("empty.qsx",
+                      "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"/>");
+    ScriptDocument document;
+    document.Get().ReadXMLFile(File("empty.qsx"));
+    EXPECT_EQ(document.Get().GetSPText()->GetTextLength(), 0);
+    EXPECT_TRUE(document.Get().GetScript().IsLoaded());
+}
+
+TEST_F(QSSPXMLDocumentTest, ContentThisBuildCannotKeepIsReadButRefusesToBeSaved) {
+    struct Case {
+        const char* fixture;
+        std::vector<Line> lines;
+        const char* named;
+    } cases[] = {
+        {"script-with-a-dual-dialogue.qsx",
+         {{QSElement::kAction, "They both speak."},
+          {QSElement::kCharacter, ""},
+          {QSElement::kCharacter, "ANN"},
+          {QSElement::kDialogue, "Left."},
+          {QSElement::kCharacter, "BEN"},
+          {QSElement::kDialogue, "Right."}},
+         "\"DualDialogue\""},
+        {"script-with-tracked-changes-of-writers.qsx",
+         {{QSElement::kAction, "Added."}},
+         "\"WriterMarkup\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ScriptDocument document;
+        document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(c.fixture))));
+        std::vector<Line> lines = Lines(document.Get());
+        // The paragraph that held the dual dialogue stays, empty, before the nested ones.
+        EXPECT_EQ(lines, c.lines);
+        mFolder.WriteFile("old.qsx", "old bytes");
+        document.Get().SetModified(true);
+        try {
+            document.Get().SaveToFile(File("old.qsx"));
+            ADD_FAILURE() << "saved";
+        } catch (const QSException& refusal) {
+            EXPECT_NE(std::string(refusal.what()).find(c.named), std::string::npos)
+                << refusal.what();
+        }
+        EXPECT_EQ(mFolder.ReadFile("old.qsx"), "old bytes");
+        EXPECT_TRUE(document.Get().IsModified());
+    }
+}
+
+TEST_F(QSSPXMLDocumentTest, TheSampleScriptReadsAndSavesItsOwnBytes) {
+    const std::filesystem::path sample = std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx";
+    ScriptDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(sample)));
+    const std::vector<Line> lines = Lines(document.Get());
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0], (Line{QSElement::kSceneHeading, "INT. LIGHTHOUSE KITCHEN - NIGHT"}));
+    EXPECT_EQ(lines[3], (Line{QSElement::kParenthetical, "(without turning)"}));
+    EXPECT_EQ(lines[8], (Line{QSElement::kTransition, "CUT TO:"}));
+    EXPECT_TRUE(document.Get().GetUnreadContent().empty());
+    document.Get().SaveToFile(File("sample.qsx"));
+    std::ifstream in(sample, std::ios::binary);
+    EXPECT_EQ(mFolder.ReadFile("sample.qsx"), std::string(std::istreambuf_iterator<char>(in), {}));
+}
