@@ -37,7 +37,7 @@ void QSXMLSPParagraphNodeWriter::WriteAttributes() {
     const int start = GetRange().start;
     const QSElement element = text.GetElementInRange(QSRangeSpec(start, start));
     QSParagraphDesc format = GetParagraphSpec();
-    if (format.IsSpaceBeforeValid())
+    if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
         format.SetSpaceBefore(text.GetSpaceBeforeInLines(QSRangeSpec(start, start)));
     QSXML& xml = GetXML();
     if (DiffersFrom(format, QSParagraphDesc(element.GetParagraphSpec())))

@@ -59,7 +59,8 @@ void QSXMLSPRunText::StylePendingParagraph() {
         format.SetStyleSheetIDValid(false);
     }
     Overlay(pending.mFormat, format);
-    if (format.IsSpaceBeforeValid())
+    // No space needs no line height, which may have to be measured.
+    if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
         format.SetSpaceBefore(format.GetSpaceBefore() * mText.GetLineHeightAt(pending.mStart));
     mText.SetParagraphSpec(format, QSRangeSpec(paragraph));
 }
