@@ -4,6 +4,7 @@
 #include "XMLDocumentFixture.h"
 #include "core/base/QSException.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSProgressMessages.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
@@ -201,4 +202,19 @@ TEST_F(QSSPXMLDocumentTest, TheSampleScriptReadsAndSavesItsOwnBytes) {
     document.Get().SaveToFile(File("sample.qsx"));
     std::ifstream in(sample, std::ios::binary);
     EXPECT_EQ(mFolder.ReadFile("sample.qsx"), std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+TEST_F(QSSPXMLDocumentTest, WhileTheParagraphsAreReadOnlyProgressReachesObservers) {
+    std::string file = "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>";
+    for (int n = 0; n < 30; ++n)
+        file += "<Paragraph Type=\"Action\"><Text>Line.</Text></Paragraph>";
+    mFolder.WriteFile("long.qsx", file + "</Content></Quillstone>");
+    NotificationRecorder seen({QSNotificationNames::kParagraphStyleIdChanged,
+                               QSProgressMessages::kIncrementProgress});
+    ScriptDocument document;
+    document.Get().ReadXMLFile(File("long.qsx"));
+    EXPECT_EQ(document.Get().GetSPText()->GetTextLength(), 30 * 6 - 1);
+    ASSERT_FALSE(seen.mSeen.empty());
+    for (const std::string& name : seen.mSeen)
+        EXPECT_EQ(name, QSProgressMessages::kIncrementProgress);
 }
