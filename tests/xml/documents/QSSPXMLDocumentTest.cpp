@@ -218,3 +218,20 @@ TEST_F(QSSPXMLDocumentTest, WhileTheParagraphsAreReadOnlyProgressReachesObserver
     for (const std::string& name : seen.mSeen)
         EXPECT_EQ(name, QSProgressMessages::kIncrementProgress);
 }
+
+TEST_F(QSSPXMLDocumentTest, MutatedScriptsAreReadOrRefusedNeverACrash) {
+    std::ifstream in(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx",
+                     std::ios::binary);
+    const std::string valid{std::istreambuf_iterator<char>(in), {}};
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        mFolder.WriteFile("mutated.qsx", Mutated(valid, seed));
+        ScriptDocument document;
+        try {
+            document.Get().ReadXMLFile(File("mutated.qsx"));
+            document.Get().SaveToFile(File("saved.qsx"));
+        } catch (const QSException& failure) {
+            EXPECT_FALSE(failure.GetMessage().empty());
+        }
+    }
+}

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 using namespace qs::test;
 namespace range = qs::textinterface::range;
@@ -158,22 +157,7 @@ TEST_F(QSTextXMLDocumentTest, MutatedFilesAreReadOrRefusedNeverACrash) {
     const std::string valid = Fixture(kKeeps);
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        std::string bytes = valid;
-        for (int change = 0; change < 4; ++change) {
-            const size_t at = random() % bytes.size();
-            switch (random() % 3) {
-            case 0:
-                bytes[at] = static_cast<char>(random() % 256);
-                break;
-            case 1:
-                bytes.erase(at, random() % 16);
-                break;
-            default:
-                bytes.insert(at, bytes.substr(random() % bytes.size(), random() % 32));
-            }
-        }
-        mFolder.WriteFile("mutated.qsxt", bytes);
+        mFolder.WriteFile("mutated.qsxt", Mutated(valid, seed));
         TextDocument document;
         try {
             document.Get().ReadXMLFile(File("mutated.qsxt"));

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,26 @@ protected:
         return std::filesystem::path(QS_TEST_DATA_DIR) / name;
     }
     QSFile File(const std::string& name) const { return QSFile(mFolder.Spec(name)); }
+    // Four changes of the bytes, the same for the same seed: a byte replaced, a stretch
+    // dropped, or a stretch of the file copied in.
+    static std::string Mutated(const std::string& valid, unsigned seed) {
+        std::mt19937 random(seed);
+        std::string bytes = valid;
+        for (int change = 0; change < 4; ++change) {
+            const size_t at = random() % bytes.size();
+            switch (random() % 3) {
+            case 0:
+                bytes[at] = static_cast<char>(random() % 256);
+                break;
+            case 1:
+                bytes.erase(at, random() % 16);
+                break;
+            default:
+                bytes.insert(at, bytes.substr(random() % bytes.size(), random() % 32));
+            }
+        }
+        return bytes;
+    }
 
     std::vector<std::string> mAlerts;
     ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mAlerts};
