@@ -7,12 +7,14 @@
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
+#include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
 #include "xml/nodes/QSXMLLockedPagesNode.h"
+#include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLChangeTracking.h"
 #include "xml/script/QSSPXMLText.h"
@@ -28,6 +30,7 @@ constexpr const char* kContent = "Content";
 constexpr const char* kUserDocumentData = "UserDocumentData";
 constexpr const char* kElementSettings = "ElementSettings";
 constexpr const char* kLockedPages = "LockedPages";
+constexpr const char* kMoresAndContinueds = "MoresAndContinueds";
 constexpr const char* kWriterMarkup = "WriterMarkup";
 
 // The sections of a script file in the order they are written.
@@ -43,7 +46,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kElementSettings,
     "TitlePage",
     "RavuzAraz",
-    "MoresAndContinueds",
+    kMoresAndContinueds,
     kLockedPages,
     "Revisions",
     "DeletedText",
@@ -75,7 +78,8 @@ bool IsWritten(const std::string& name) {
 
 // The sections this program reads itself; the rest are kept.
 bool IsRead(const std::string& name) {
-    return name == kContent || name == kElementSettings || name == kLockedPages;
+    return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
+           name == kLockedPages;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -125,6 +129,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLUserDataNodeWriter::Write(xml, document.GetUserData());
         } else if (section == kElementSettings) {
             QSXMLElementNodeWriter(document.GetScript().GetElementList(), xml).Write();
+        } else if (section == kMoresAndContinueds) {
+            QSXMLMoresAndContinuedsNode(xml).Write(document.GetSPText()->GetMoreContinued());
         } else if (section == kLockedPages) {
             QSXMLLockedPagesNode(xml, document.GetSPText()->GetLockedPageMgr()).Write();
         } else {
@@ -141,6 +147,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadContent(text);
     KeepSections(text, IsRead);
     ReadTitlePage();
+    document.GetSPText()->SetMoreContinued(QSXMLMoresAndContinuedsNode(GetXML()).Read());
     ReadLockedPages();
     ReportUnreadContent(text);
     QSScript& script = document.GetScript();

@@ -121,7 +121,7 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
     size_t at = 0;
     for (const char* part :
          {"<Content>", "<PageLayout BackgroundColor=", "<UserDocumentData Kind=\"first\">",
-          "<ElementSettings", "<TitlePage><Content><Paragraph><Text>A TITLE", "<LockedPages",
+          "<ElementSettings", "<TitlePage><Content><Paragraph><Text>A TITLE", "<MoresAndContinueds", "<LockedPages",
           "<Writers><Writer ", "<WriterMarkup State=\"Off\"", "<TagData>",
           "<FromALaterVersion Flag=\"Yes\"><Inner>text</Inner>"}) {
         SCOPED_TRACE(part);
