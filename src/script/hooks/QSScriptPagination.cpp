@@ -19,6 +19,7 @@ namespace {
 // Each layout the step asks for shortens one page and never empties it, so layouts always
 // end; the bound only guards against a text whose layout moves lines back by itself.
 constexpr int kMaxNestedLayouts = 256;
+constexpr int64_t kEllipsisPeriods = 3;
 
 struct Row {
     int32_t mType;
@@ -184,7 +185,10 @@ private:
 };
 
 // Sentence starts inside the paragraphs of the block's text: the first letter after a full
-// stop, question or exclamation mark, closing quotes and brackets, and a space.
+// stop, question or exclamation mark, closing quotes and brackets, and a space. Three periods
+// or more are an ellipsis and end no sentence, as the engine text's sentences have it; the
+// block's own characters are scanned because the text's sentence look-up reads the whole
+// document at each call.
 std::vector<int> FindSentenceStarts(const text_block* block) {
     std::vector<int> starts;
     PgEngineLocked<uint16_t> text(block->text);
@@ -199,6 +203,14 @@ std::vector<int> FindSentenceStarts(const text_block* block) {
         if (c != '.' && c != '?' && c != '!')
             continue;
         int64_t j = i + 1;
+        if (c == '.') {
+            while (j < count && text[j] == '.')
+                ++j;
+            if (j - i >= kEllipsisPeriods) {
+                i = j - 1;
+                continue;
+            }
+        }
         while (j < count && closing(text[j]))
             ++j;
         if (j >= count || text[j] != ' ')

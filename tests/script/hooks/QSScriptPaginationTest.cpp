@@ -138,6 +138,21 @@ TEST_F(QSScriptPaginationTest, ActionSplitsAfterASentenceOnlyWhenTheSwitchIsOn) 
     }
 }
 
+TEST_F(QSScriptPaginationTest, AnEllipsisEndsNoSentenceThatAPageMayEndAfter) {
+    std::string trailing;
+    for (int i = 0; i < 30; ++i)
+        trailing += "Words run on and on here... ";
+    for (int fillers = 30; fillers < 30 + kFillerRange; fillers += 3) {
+        SCOPED_TRACE(fillers);
+        Build(fillers, {{QSElement::kAction, "It starts. " + trailing + "It ends."}});
+        // With no sentence end inside, the action moves whole or splits after "It starts.".
+        const int start = mText->GetPageRange(PageOf(Start(0)) + 1).start;
+        if (PageOf(mText->GetTextLength()) != PageOf(Start(0)))
+            EXPECT_EQ(mText->GetText(QSRangeSpec(start - 2, start), 0), ". ");
+        EXPECT_NE(mText->GetText(QSRangeSpec(start - 4, start), 0), "... ");
+    }
+}
+
 TEST_F(QSScriptPaginationTest, PaginationEndsForCasesNoRuleCanMeet) {
     // A speech longer than a page, a script ending in a cue, a page of headings.
     Build(0, {{QSElement::kCharacter, "BOB"}, {QSElement::kDialogue, Words(300)}});
