@@ -12,6 +12,7 @@
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "platform/printing/QKPDFCreationDate.h"
+#include "printing/qt/QKRozavPrinter.h"
 #include "script/QSScriptServices.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
@@ -51,6 +52,7 @@ void Install() {
     QSInstallEngineTextServices();
     QSInstallScriptServices();
     QSInstallXMLDocumentFormat();
+    QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSDialogFactory>::Install(
         std::make_unique<QSHeadlessDialogFactory>(std::cerr));
     QSAbstractSingleton<QSCommonDialogFactory>::Install(

@@ -12,4 +12,5 @@ namespace QSPrintingStrings {
 const QSStringResourceID kInvalidPageRangeCharacter(kTable);
 const QSStringResourceID kPageNotFoundStart(kTable);
 const QSStringResourceID kPageNotFoundEnd(kTable);
+const QSStringResourceID kTextPrintName(kTable);
 } // namespace QSPrintingStrings

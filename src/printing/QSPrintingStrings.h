@@ -9,4 +9,6 @@ extern const QSStringResourceID kInvalidPageRangeCharacter;
 // Before and after a page label, in double quotes, that names no page of the text.
 extern const QSStringResourceID kPageNotFoundStart;
 extern const QSStringResourceID kPageNotFoundEnd;
+// The word after the progress caption while a paged text prints.
+extern const QSStringResourceID kTextPrintName;
 } // namespace QSPrintingStrings
