@@ -12,6 +12,7 @@
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "platform/printing/QKPDFCreationDate.h"
+#include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
 #include "script/QSScriptServices.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
@@ -53,6 +54,7 @@ void Install() {
     QSInstallScriptServices();
     QSInstallXMLDocumentFormat();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
+    QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSDialogFactory>::Install(
         std::make_unique<QSHeadlessDialogFactory>(std::cerr));
     QSAbstractSingleton<QSCommonDialogFactory>::Install(

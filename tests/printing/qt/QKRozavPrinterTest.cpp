@@ -4,6 +4,7 @@
 #include "../../core/RecordingDialogFactory.h"
 #include "../../core/ScopedFake.h"
 #include "../../platform/PDFReader.h"
+#include "PrintingFixture.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSDialogFactory.h"
@@ -14,7 +15,6 @@
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
 #include "printing/QSPrintRozavObject.h"
-#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -42,43 +42,11 @@ public:
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new PrintingEnvironment);
 
-// A printer whose chosen page throws, after the pages before it printed as usual.
-class FailingPrinterFactory : public QSRozavPrinterFactory {
-public:
-    class Printer : public QSRozavPrinterImp {
-    public:
-        explicit Printer(bool fail) : mFail(fail) {}
-        int PrintPage(QSMultiPageText& text, QSPrintContext& context, int offset) override {
-            if (mFail)
-                throw std::runtime_error("no ink");
-            return QKRozavPrinter().PrintPage(text, context, offset);
-        }
-
-    private:
-        bool mFail;
-    };
-    explicit FailingPrinterFactory(int failingPage) : mFailingPage(failingPage) {}
-    std::unique_ptr<QSRozavPrinterImp> CreatePrinter() override {
-        return std::make_unique<Printer>(mMade++ == mFailingPage);
-    }
-
-private:
-    int mFailingPage;
-    int mMade = 0;
-};
-
 constexpr QSGenericRect<int> kLetter{0, 0, 612, 792};
 
 class QKRozavPrinterTest : public ::testing::Test {
 protected:
-    QKRozavPrinterTest() {
-        QSPaperEntry letter{"US Letter", 8.5, 11};
-        mText = std::make_shared<QSMultiPageText>(nullptr, nullptr, &letter);
-        std::string content;
-        for (int line = 1; line <= kLines; ++line)
-            content += "Line" + std::to_string(line) + (line < kLines ? "\r" : "");
-        mText->InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
-    }
+    QKRozavPrinterTest() { mText = TextOfLines(kLines); }
 
     QSPrintContext NewContext() {
         auto record = std::make_shared<LPrintSpec>();
