@@ -25,28 +25,45 @@ void ShowPrintingError() {
 } // namespace
 
 void QSPrintObject::Print() {
+    RunPrinting([this] { PrintPagesUntilLast(); });
+}
+
+void QSPrintObject::RunPrinting(const std::function<void()>& printSteps) {
     QSProgressUpdater progress;
     const std::string caption = QSStringResource(kPrintingCaption).GetString() + " " + GetName();
     progress.Begin(caption, false, GetPageCount(), false);
+    mProgress = &progress;
+    mPosition = 0;
     BeginPrint();
     std::exception_ptr failure;
     try {
-        for (int page = 1;; ++page) {
-            mContext.BeginPage();
-            const bool last = PrintPage(page - 1);
-            mContext.EndPage();
-            progress.Update(page);
-            if (last)
-                break;
-        }
+        printSteps();
     } catch (...) {
         failure = std::current_exception();
         ShowPrintingError();
     }
     progress.End();
+    mProgress = nullptr;
     EndPrint();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void QSPrintObject::PrintPagesUntilLast() {
+    for (int index = 0;; ++index) {
+        mContext.BeginPage();
+        const bool last = PrintPage(index);
+        mContext.EndPage();
+        Advance();
+        if (last)
+            break;
+    }
+}
+
+void QSPrintObject::Advance() {
+    ++mPosition;
+    if (mProgress)
+        mProgress->Update(mPosition);
 }
 
 bool QSPrintObject::PrintDocument() {

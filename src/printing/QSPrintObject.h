@@ -5,7 +5,10 @@
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPrintContext.h"
 
+#include <functional>
 #include <string>
+
+class QSProgressUpdater;
 
 class QSPrintObject {
 public:
@@ -39,7 +42,19 @@ public:
     // PrintDocument's answer.
     bool PrintJob() { return PrintDocument(); }
 
+protected:
+    // Runs the printing steps under the progress display, between BeginPrint and EndPrint, with
+    // the failure handling of Print.
+    void RunPrinting(const std::function<void()>& printSteps);
+    // The pages from the first until PrintPage says it printed the last one, each between
+    // BeginPage and EndPage and counted in the progress.
+    void PrintPagesUntilLast();
+    // Moves the progress on by one.
+    void Advance();
+
 private:
     std::string mName;
     QSPrintContext mContext;
+    QSProgressUpdater* mProgress = nullptr;
+    int mPosition = 0;
 };

@@ -13,4 +13,5 @@ const QSStringResourceID kInvalidPageRangeCharacter(kTable);
 const QSStringResourceID kPageNotFoundStart(kTable);
 const QSStringResourceID kPageNotFoundEnd(kTable);
 const QSStringResourceID kTextPrintName(kTable);
+const QSStringResourceID kScriptPrintName(kTable);
 } // namespace QSPrintingStrings

@@ -11,4 +11,6 @@ extern const QSStringResourceID kPageNotFoundStart;
 extern const QSStringResourceID kPageNotFoundEnd;
 // The word after the progress caption while a paged text prints.
 extern const QSStringResourceID kTextPrintName;
+// The word after the progress caption while a script prints.
+extern const QSStringResourceID kScriptPrintName;
 } // namespace QSPrintingStrings
