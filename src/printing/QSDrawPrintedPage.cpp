@@ -1,5 +1,6 @@
 #include "printing/QSDrawPrintedPage.h"
 
+#include "core/geometry/QSScaleRect.h"
 #include "core/prefs/QSThemes.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSDrawWatermark.h"
@@ -9,24 +10,9 @@
 #include "text/graphics/QSPrintContext.h"
 #include "text/ranges/QSPositionSpec.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-
 namespace {
 constexpr double kFillScale = 1.5;
 constexpr QSColor kPaperWhite(65535, 65535, 65535);
-
-// Each edge scaled about the origin and rounded, halves upwards, then made positive.
-QSGenericRect<int> ScaledAboutOrigin(const QSGenericRect<int>& rect, double factor) {
-    const auto scale = [factor](int value) {
-        return static_cast<int>(std::floor(value * factor + 0.5));
-    };
-    const int left = scale(rect.x), top = scale(rect.y);
-    const int right = scale(rect.x + rect.width), bottom = scale(rect.y + rect.height);
-    return {std::min(left, right), std::min(top, bottom), std::abs(right - left),
-            std::abs(bottom - top)};
-}
 
 // Makes the printing theme current for the text for a scope, and the one before it after.
 class PrintingTheme {
@@ -45,7 +31,7 @@ private:
 
 void FillPrintedPage(QSMultiPageText& text, QSPrintContext& context, int offset) {
     QSGraphics graphics = context.GetGraphics();
-    const QSGenericRect<int> fill = ScaledAboutOrigin(context.GetPrintableRect(), kFillScale);
+    const QSGenericRect<int> fill = QSScaleRect(context.GetPrintableRect(), kFillScale);
     QSColor color = kPaperWhite;
     // A script printed to a file shows its page colours: the revision's colour where the page
     // belongs to a coloured revision.

@@ -5,10 +5,10 @@
 #include "core/documents/QSDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "core/strings/QSStringResource.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 #include "text/graphics/QSPDFFactory.h"
 #include "text/graphics/QSPrintContext.h"
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -32,7 +32,7 @@ private:
 };
 
 int WholePoints(double inches) {
-    return static_cast<int>(std::floor(inches * 72 + 0.5));
+    return QSRoundToInt(inches * 72);
 }
 } // namespace
 

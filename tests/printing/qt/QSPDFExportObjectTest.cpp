@@ -130,3 +130,16 @@ TEST(StSuspendPrintSettingsTest, PaperChoicesArePutAsideForTheScopeAndComeBackAf
     EXPECT_EQ(spec.GetPageRange(), "2-3");
     prefs = before;
 }
+
+TEST(QSPDFExportObjectPaperTest, PaperIsInWholePointsWithHalvesRoundedUp) {
+    struct Case {
+        double width;
+        double height;
+        QSGenericRect<int> paper;
+    };
+    for (const Case& c : {Case{8.5, 11, {0, 0, 612, 792}}, Case{8.27, 11.69, {0, 0, 595, 842}},
+                          Case{1.0 / 144, 3.0 / 144, {0, 0, 1, 2}}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(QSPDFExportObject::PaperInPoints(c.width, c.height), c.paper);
+    }
+}
