@@ -4,13 +4,19 @@
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "core/strings/QSStringUtils.h"
+#include "core/strings/QSTextEditUtils.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSDrawPrintedPage.h"
 #include "printing/QSPrintingStrings.h"
 #include "printing/QSRozavPrinterImp.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int kOddPagesOnly = 1;
@@ -21,6 +27,25 @@ void PrintPageOf(QSMultiPageText& text, QSPrintContext& context, int page) {
     const std::unique_ptr<QSRozavPrinterImp> printer =
         QSAbstractSingleton<QSRozavPrinterFactory>::The().CreatePrinter();
     DrawPrintedPage(*printer, text, context, start);
+}
+
+// Whether a cue or a speech on the page belongs to the character, named as the sides name it:
+// letter case, an extension in parentheses and the blanks around the name do not count.
+bool SpeaksOnPage(QSSPText& script, int page, const std::string& character) {
+    QSScript* owner = script.GetScript();
+    if (!owner)
+        return false;
+    bool speaks = false;
+    script.VisitElements(QSDirection::kForward, script.GetPageRange(page),
+                         [&](const QSGenericRange<int>& range, int32_t type, const QSElement&) {
+                             if (type != QSElement::kCharacter && type != QSElement::kDialogue)
+                                 return kVisitContinue;
+                             const std::string name = QSStringUtils::Trim(
+                                 owner->FindSpeaker(QSPositionSpec(range.start), true).mName);
+                             speaks = !name.empty() && QSStringUtils::EqualsNoCase(name, character);
+                             return speaks ? kVisitStop : kVisitContinue;
+                         });
+    return speaks;
 }
 } // namespace
 
@@ -48,6 +73,16 @@ void QSPrintScript::ChoosePages() {
             continue;
         const bool odd = (page + 1) % 2 == 1;
         if ((whichPages == kOddPagesOnly && !odd) || (whichPages == kEvenPagesOnly && odd))
+            mNavigator.Deselect(page);
+    }
+    const std::string sides = QSStringUtils::Trim(QSPrintingPrefs::Instance().GetCharacterSides());
+    auto* script = dynamic_cast<QSSPText*>(&mScriptText);
+    if (!sides.empty() && script) {
+        std::vector<int> silent;
+        for (mNavigator.Start(); mNavigator.HasPage(); mNavigator.Next())
+            if (!SpeaksOnPage(*script, mNavigator.GetCurrentPage(), sides))
+                silent.push_back(mNavigator.GetCurrentPage());
+        for (int page : silent)
             mNavigator.Deselect(page);
     }
     mNavigator.Start();

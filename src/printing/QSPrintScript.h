@@ -1,5 +1,5 @@
 // The print job of a script: the pages the printing preferences choose (backwards, odd or even
-// page numbers, a page range), with the title page first, or last when printing back to front.
+// page numbers, a character's sides, a page range), with the title page first, or last when printing back to front.
 #pragma once
 
 #include "printing/QSPageNavigator.h"

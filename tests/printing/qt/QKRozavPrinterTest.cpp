@@ -15,6 +15,7 @@
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
 #include "printing/QSPrintRozavObject.h"
+#include "script/QSScriptServices.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ public:
         QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
         QKInstallRozavServices();
         QSInstallEngineTextServices();
+        QSInstallScriptServices();
         QSAbstractSingleton<QSRozavPrinterFactory>::Install(
             std::make_unique<QKRozavPrinterFactory>());
     }

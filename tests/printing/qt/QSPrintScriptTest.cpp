@@ -7,6 +7,10 @@
 #include "core/prefs/QSPrintingPrefs.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
 #include "text/graphics/QSPrintContext.h"
 
 #include <gtest/gtest.h>
@@ -53,13 +57,17 @@ protected:
 
     // Prints the five-page script under the choices; answers the job's page count.
     int Print(bool backwards, int whichPages, bool titlePage, const std::string& range) {
+        return PrintText(*mScript, backwards, whichPages, titlePage, range);
+    }
+    int PrintText(QSMultiPageText& script, bool backwards, int whichPages, bool titlePage,
+                  const std::string& range) {
         QSPrintingPrefs::Instance().mPrintBackwards = backwards;
         QSPrintingPrefs::Instance().mWhichPages = whichPages;
         auto record = std::make_shared<LPrintSpec>();
         record->mPaper = QKPrintFactory::CreateDocumentPaper();
         QSPrintContext context(std::make_unique<QKPrintToPDFContext>(record, mFile));
         context.SetPaperSize({0, 0, 612, 792});
-        QSPrintScript job(context, *mScript, "Pilot.qsx", mTitle.get(), range, titlePage);
+        QSPrintScript job(context, script, "Pilot.qsx", mTitle.get(), range, titlePage);
         EXPECT_TRUE(job.PrintScript());
         return job.GetPageCount();
     }
@@ -114,4 +122,62 @@ TEST_F(QSPrintScriptTest, AlternatesAreHiddenOnlyWhileTheScriptPrints) {
     EXPECT_EQ(mLog, std::vector<std::string>{"1"});
     EXPECT_TRUE(QSAppPrefs::Instance().GetShowAlts());
     QSAppPrefs::Instance().SetShowAlts(false);
+}
+
+namespace {
+// A script of four pages: BOB speaks on the first, Mary with an extension and in lower case on
+// the second, MARY is only named in action on the third, and BOB speaks again on the fourth.
+class ScriptOfFourPages {
+public:
+    ScriptOfFourPages() {
+        QSScriptUtils::MakeDefaultElements(mScript.GetElementList());
+        mScript.RedefineElementStyles(true);
+        Speech("BOB", 0);
+        Speech("mary (V.O.)", 1);
+        Add(QSElement::kAction, "MARY waves from the door.");
+        FillTo(3);
+        Speech("BOB", 3);
+    }
+    QSSPText& Text() { return *mScript.GetSPText(); }
+
+private:
+    void Add(int32_t type, const std::string& text) {
+        QSSPText& script = Text();
+        const int at = script.GetTextLength();
+        const std::string line = (at == 0 ? "" : "\r") + text;
+        script.InsertText(line, QSRangeSpec(at, at), false, false);
+        const int start = at == 0 ? 0 : at + 1;
+        mScript.ApplyElementOfType(type, QSRangeSpec(start, start));
+    }
+    // Action until the text reaches the page.
+    void FillTo(int page) {
+        while (Text().GetPageCount(true) <= page)
+            Add(QSElement::kAction, "The kettle hums.");
+    }
+    void Speech(const std::string& cue, int page) {
+        FillTo(page);
+        Add(QSElement::kCharacter, cue);
+        Add(QSElement::kDialogue, "Tea?");
+        // The cue and its speech stay on the page they were meant for.
+        EXPECT_EQ(Text().GetPageAt(QSPositionSpec(Text().GetTextLength()), true), page) << cue;
+    }
+
+    QSScript mScript;
+};
+} // namespace
+
+TEST_F(QSPrintScriptTest, ACharactersSidesArePagesWhereTheCharacterSpeaks) {
+    ScriptOfFourPages script;
+    ASSERT_EQ(script.Text().GetPageCount(true), 4);
+    struct Case {
+        const char* sides;
+        std::vector<std::string> printed;
+    };
+    for (const Case& c : {Case{"MARY", {"2"}}, Case{" Bob ", {"1", "4"}}, Case{"ANNA", {}}}) {
+        SCOPED_TRACE(c.sides);
+        mLog.clear();
+        QSPrintingPrefs::Instance().SetCharacterSides(c.sides);
+        PrintText(script.Text(), false, 0, false, "");
+        EXPECT_EQ(mLog, c.printed);
+    }
 }
