@@ -12,6 +12,8 @@
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "platform/printing/QKPDFCreationDate.h"
+#include "printing/QSPDFSaveAsFormats.h"
+#include "printing/qt/QKRozavPrinter.h"
 #include "script/QSScriptServices.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
@@ -51,6 +53,8 @@ void Install() {
     QSInstallEngineTextServices();
     QSInstallScriptServices();
     QSInstallXMLDocumentFormat();
+    QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
+    QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSDialogFactory>::Install(
         std::make_unique<QSHeadlessDialogFactory>(std::cerr));
     QSAbstractSingleton<QSCommonDialogFactory>::Install(

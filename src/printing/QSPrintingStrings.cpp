@@ -12,4 +12,6 @@ namespace QSPrintingStrings {
 const QSStringResourceID kInvalidPageRangeCharacter(kTable);
 const QSStringResourceID kPageNotFoundStart(kTable);
 const QSStringResourceID kPageNotFoundEnd(kTable);
+const QSStringResourceID kTextPrintName(kTable);
+const QSStringResourceID kScriptPrintName(kTable);
 } // namespace QSPrintingStrings

@@ -9,4 +9,8 @@ extern const QSStringResourceID kInvalidPageRangeCharacter;
 // Before and after a page label, in double quotes, that names no page of the text.
 extern const QSStringResourceID kPageNotFoundStart;
 extern const QSStringResourceID kPageNotFoundEnd;
+// The word after the progress caption while a paged text prints.
+extern const QSStringResourceID kTextPrintName;
+// The word after the progress caption while a script prints.
+extern const QSStringResourceID kScriptPrintName;
 } // namespace QSPrintingStrings

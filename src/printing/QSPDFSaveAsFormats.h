@@ -1,0 +1,11 @@
+// The save-as formats that write PDF files, found by their name for the documents that have
+// them: a rich-text document's PDF.
+#pragma once
+
+#include "document/QSSaveAsFormatProvider.h"
+
+class QSPDFSaveAsFormats : public QSSaveAsFormatProvider {
+public:
+    [[nodiscard]] std::shared_ptr<QSSaveAsFormatImp>
+    GetSaveAsFormat(QSDocument& document, const std::string& formatName) override;
+};

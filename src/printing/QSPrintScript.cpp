@@ -1,0 +1,140 @@
+#include "printing/QSPrintScript.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "core/prefs/QSPrintingPrefs.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "core/strings/QSStringUtils.h"
+#include "core/strings/QSTextEditUtils.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "printing/QSDrawPrintedPage.h"
+#include "printing/QSPrintingStrings.h"
+#include "printing/QSRozavPrinterImp.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int kOddPagesOnly = 1;
+constexpr int kEvenPagesOnly = 2;
+
+void PrintPageOf(QSMultiPageText& text, QSPrintContext& context, int page) {
+    const int start = QSPageRangeSpec(page).GetRange(text).start;
+    const std::unique_ptr<QSRozavPrinterImp> printer =
+        QSAbstractSingleton<QSRozavPrinterFactory>::The().CreatePrinter();
+    DrawPrintedPage(*printer, text, context, start);
+}
+
+// Whether a cue or a speech on the page belongs to the character, named as the sides name it:
+// letter case, an extension in parentheses and the blanks around the name do not count.
+bool SpeaksOnPage(QSSPText& script, int page, const std::string& character) {
+    QSScript* owner = script.GetScript();
+    if (!owner)
+        return false;
+    bool speaks = false;
+    script.VisitElements(QSDirection::kForward, script.GetPageRange(page),
+                         [&](const QSGenericRange<int>& range, int32_t type, const QSElement&) {
+                             if (type != QSElement::kCharacter && type != QSElement::kDialogue)
+                                 return kVisitContinue;
+                             const std::string name = QSStringUtils::Trim(
+                                 owner->FindSpeaker(QSPositionSpec(range.start), true).mName);
+                             speaks = !name.empty() && QSStringUtils::EqualsNoCase(name, character);
+                             return speaks ? kVisitStop : kVisitContinue;
+                         });
+    return speaks;
+}
+} // namespace
+
+QSPrintScript::QSPrintScript(const QSPrintContext& context, QSMultiPageText& scriptText,
+                             const std::string& name, QSMultiPageText* titlePageText,
+                             const std::string& rangeText, bool printTitlePage)
+    : QSPrintObject(context, name), mScriptText(scriptText), mTitlePageText(titlePageText),
+      mNavigator(scriptText.GetPageCount(true), QSPrintingPrefs::Instance().mPrintBackwards,
+                 rangeText, scriptText),
+      mBackwards(QSPrintingPrefs::Instance().mPrintBackwards),
+      mPrintTitlePage(printTitlePage && titlePageText) {}
+
+bool QSPrintScript::PrintScript() {
+    ChoosePages();
+    if (!mNavigator.HasPage())
+        return true;
+    return PrintDocument();
+}
+
+void QSPrintScript::ChoosePages() {
+    const int whichPages = QSPrintingPrefs::Instance().mWhichPages;
+    const int count = mScriptText.GetPageCount(true);
+    for (int page = 0; page < count; ++page) {
+        if (!mNavigator.IsSelected(page))
+            continue;
+        const bool odd = (page + 1) % 2 == 1;
+        if ((whichPages == kOddPagesOnly && !odd) || (whichPages == kEvenPagesOnly && odd))
+            mNavigator.Deselect(page);
+    }
+    const std::string sides = QSStringUtils::Trim(QSPrintingPrefs::Instance().GetCharacterSides());
+    auto* script = dynamic_cast<QSSPText*>(&mScriptText);
+    if (!sides.empty() && script) {
+        std::vector<int> silent;
+        for (mNavigator.Start(); mNavigator.HasPage(); mNavigator.Next())
+            if (!SpeaksOnPage(*script, mNavigator.GetCurrentPage(), sides))
+                silent.push_back(mNavigator.GetCurrentPage());
+        for (int page : silent)
+            mNavigator.Deselect(page);
+    }
+    mNavigator.Start();
+}
+
+void QSPrintScript::Print() {
+    // The title page belongs before the script's first page, so it comes out first when the
+    // pages run front to back and last when they run back to front.
+    RunPrinting([this] {
+        if (mPrintTitlePage && !mBackwards)
+            PrintTitlePage();
+        PrintPagesUntilLast();
+        if (mPrintTitlePage && mBackwards)
+            PrintTitlePage();
+    });
+}
+
+void QSPrintScript::PrintTitlePage() {
+    QSPageNavigator pages(mTitlePageText->GetPageCount(true), false, std::string(),
+                          *mTitlePageText);
+    for (; pages.HasPage(); pages.Next()) {
+        GetContext().BeginPage();
+        PrintPageOf(*mTitlePageText, GetContext(), pages.GetCurrentPage());
+        GetContext().EndPage();
+    }
+    Advance();
+}
+
+void QSPrintScript::BeginPrint() {
+    QSAppPrefs& app = QSAppPrefs::Instance();
+    mSavedShowAlts = app.GetShowAlts();
+    app.SetShowAlts(false);
+    mScriptText.RecalcAllPages();
+}
+
+void QSPrintScript::EndPrint() {
+    QSAppPrefs::Instance().SetShowAlts(mSavedShowAlts);
+    mScriptText.RecalcAllPages();
+}
+
+bool QSPrintScript::PrintPage(int) {
+    if (mNavigator.HasPage()) {
+        PrintPageOf(mScriptText, GetContext(), mNavigator.GetCurrentPage());
+        mNavigator.Next();
+    }
+    return !mNavigator.HasPage();
+}
+
+std::string QSPrintScript::GetName() {
+    return QSStringResourceMgr::GetString(QSPrintingStrings::kScriptPrintName);
+}
+
+int QSPrintScript::GetPageCount() {
+    return mNavigator.CountSelected() + (mPrintTitlePage ? 1 : 0);
+}

@@ -1,0 +1,42 @@
+// The print job of a script: the pages the printing preferences choose (backwards, odd or even
+// page numbers, a character's sides, a page range), with the title page first, or last when printing back to front.
+#pragma once
+
+#include "printing/QSPageNavigator.h"
+#include "printing/QSPrintObject.h"
+
+#include <string>
+
+class QSMultiPageText;
+
+class QSPrintScript : public QSPrintObject {
+public:
+    // The script text is laid out to its end first. A null title page text prints no title
+    // page. Both texts stay the caller's and outlive the job.
+    QSPrintScript(const QSPrintContext& context, QSMultiPageText& scriptText,
+                  const std::string& name, QSMultiPageText* titlePageText,
+                  const std::string& rangeText, bool printTitlePage);
+
+    // Chooses the pages and prints them when at least one is chosen; a range that chooses none
+    // opens no job. False when the job could not be opened or ended.
+    bool PrintScript();
+
+    void Print() override;
+    // Alternates are hidden while the script prints, and the layout follows.
+    void BeginPrint() override;
+    void EndPrint() override;
+    bool PrintPage(int index) override;
+    std::string GetName() override;
+    int GetPageCount() override;
+
+private:
+    void ChoosePages();
+    void PrintTitlePage();
+
+    QSMultiPageText& mScriptText;
+    QSMultiPageText* mTitlePageText;
+    QSPageNavigator mNavigator;
+    bool mBackwards;
+    bool mSavedShowAlts = false;
+    bool mPrintTitlePage;
+};
