@@ -2,6 +2,7 @@
 
 #include "core/prefs/QSColor.h"
 #include "core/strings/QSMeasurement.h"
+#include "core/strings/QSStringUtils.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSFontMappingMgr.h"
 
@@ -92,4 +93,13 @@ std::string QSScriptUtils::FormatEighths(int height, int usablePageHeight) {
     if (rest != 0)
         return std::to_string(pages) + " " + std::to_string(rest) + "/8";
     return std::to_string(pages);
+}
+
+bool QSScriptUtils::IsStandardElementName(const std::string& name) {
+    static const char* const sStandard[] = {"General",   "Scene Heading", "Action",
+                                            "Character", "Parenthetical", "Dialogue",
+                                            "Transition"};
+    return std::any_of(std::begin(sStandard), std::end(sStandard), [&](const char* standard) {
+        return QSStringUtils::EqualsNoCase(name, standard);
+    });
 }

@@ -16,4 +16,7 @@ void MakeDefaultElements(QSElementList& list);
 // "2", and "0" for no height.
 std::string FormatEighths(int height, int usablePageHeight);
 
+// One of the seven elements every script has, "General" to "Transition", in any case.
+bool IsStandardElementName(const std::string& name);
+
 } // namespace QSScriptUtils

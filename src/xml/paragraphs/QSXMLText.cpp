@@ -8,6 +8,8 @@
 #include "xml/base/QSNullXMLNodeReader.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"
+#include "xml/nodes/QSXMLDynamicContentNodeWriter.h"
+#include "xml/nodes/QSXMLDynamicLabelNodeReader.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 #include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
@@ -64,14 +66,17 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
         return std::make_unique<QSXMLTextParagraphNodeReader>(*this, mXML, mElementList, mRunText);
     if (name == "Text")
         return std::make_unique<QSXMLTextNodeReader>(*this, mXML, mRunText);
-    // Tab stops, pictures, dynamic labels and paragraph user data have no reader yet; they are
-    // noted, so that a document read with them is not saved without them.
-    if (name == "Tabstops" || name == "Picture" || name == "DynamicLabel" ||
-        name == "UserParagraphData")
+    if (name == "DynamicLabel")
+        return std::make_unique<QSXMLDynamicLabelNodeReader>(*this, mXML, mRunText.GetRozavText());
+    // Tab stops, pictures and paragraph user data have no reader yet; they are noted, so that
+    // a document read with them is not saved without them.
+    if (name == "Tabstops" || name == "Picture" || name == "UserParagraphData")
         mUnreadContent.insert(name);
     return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
 }
 
 std::unique_ptr<QSXMLNodeWriter> QSXMLText::CreateWriter(const QSGenericRange<int>& paragraph) {
+    if (QSXMLDynamicContentNodeWriter::HoldsDynamicContent(mXML.GetName()))
+        return std::make_unique<QSXMLDynamicContentNodeWriter>(mRunText, paragraph, mXML);
     return std::make_unique<QSXMLTextParagraphNodeWriter>(mRunText, paragraph, mXML, mElementList);
 }
