@@ -310,6 +310,9 @@ public:
     // The engine page area becomes the rectangle.
     void SetPageAreaBounds(const QSGenericRect<int>& bounds);
 
+    // The height of a line of the paragraph at the position.
+    int GetLineHeightAt(int offset);
+
     // --- Pages, counted from 0; the texts of page numbers count from 1.
     // The page of the line that holds the position, laid out first when asked.
     virtual int GetPageAt(const QSPositionSpec& position, bool layOut);
@@ -431,8 +434,6 @@ private:
     void RestartInvalidation() const;
     // The area width that right indents are measured from: the page area's bounds.
     int GetAreaWidth();
-    // The height of a line of the paragraph at the position.
-    int GetLineHeightAt(int offset);
     // Accepting or rejecting the tracked changes of the range.
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.

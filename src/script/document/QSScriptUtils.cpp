@@ -2,6 +2,7 @@
 
 #include "core/prefs/QSColor.h"
 #include "core/strings/QSMeasurement.h"
+#include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSFontMappingMgr.h"
 
@@ -91,4 +92,28 @@ std::string QSScriptUtils::FormatEighths(int height, int usablePageHeight) {
     if (rest != 0)
         return std::to_string(pages) + " " + std::to_string(rest) + "/8";
     return std::to_string(pages);
+}
+
+int QSScriptUtils::GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& range) {
+    const int end = std::min(range.end, text.GetTextLength());
+    int height = 0;
+    for (int at = range.start; at < end;) {
+        const QSGenericRange<int> line = text.GetLineRange(at);
+        height += text.GetLineHeightAt(at);
+        // A line that does not move on (an empty last line) ends the walk.
+        if (line.end <= at)
+            break;
+        at = line.end;
+    }
+    return height;
+}
+
+int QSScriptUtils::GetUsablePageHeight(QSRozavText& text) {
+    const QSGenericRect<int> area = text.GetPageAreaBounds();
+    return area.height;
+}
+
+std::string QSScriptUtils::GetRangeLengthText(QSRozavText& text,
+                                              const QSGenericRange<int>& range) {
+    return FormatEighths(GetRangeHeight(text, range), GetUsablePageHeight(text));
 }

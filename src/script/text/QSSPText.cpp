@@ -110,6 +110,8 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     if (delta != 0) {
         mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));
         mTextData.GetLockedPageMgr().TextChanged(delta, position);
+        if (mScript != nullptr)
+            mScript->SetSceneListNeedsRebuild();
     }
     QSRozavText::InsertDelete(position, delta, record);
 }
