@@ -2,10 +2,13 @@
 
 #include "core/strings/QSTextEditUtils.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <algorithm>
 
 QSScript::QSScript() : mText(std::make_shared<QSSPText>(this, true)) {}
 
@@ -28,6 +31,8 @@ void QSScript::ApplyElement(const QSElement& element, const QSRangeSpec& range,
     mText->QSRozavText::ApplyStyleSheetToParagraphs(element.GetParagraphSpec().GetStyleSheetID(),
                                                     paragraphs, keepLineBreaks);
     mText->QSRozavText::ApplyFontSpec(QSFontDesc(element.GetFontSpec()), paragraphs, true);
+    // A paragraph may have become or stopped being a scene heading.
+    SetSceneListNeedsRebuild();
 }
 
 void QSScript::ApplyElementOfType(int32_t type, const QSRangeSpec& range) {
@@ -99,4 +104,60 @@ void QSScript::ClearContinueds() {
             mText->GetElementTypeInRange(QSRangeSpec(start, start)) == QSElement::kCharacter)
             run->SetAutoContinued(false);
     }
+}
+
+void QSScript::RebuildSceneList() {
+    mSceneListNeedsRebuild = true;
+    UpdateSceneList();
+}
+
+void QSScript::UpdateSceneList() {
+    if (!mSceneListNeedsRebuild)
+        return;
+    mSceneStarts.clear();
+    const int length = mText->GetTextLength();
+    for (int at = 0; at < length;) {
+        if (mText->GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kSceneHeading)
+            mSceneStarts.push_back(at);
+        const int next = mText->GetParagraphRange(at).end;
+        if (next <= at)
+            break;
+        at = next;
+    }
+    mSceneListNeedsRebuild = false;
+}
+
+int QSScript::GetSceneCount() {
+    UpdateSceneList();
+    return static_cast<int>(mSceneStarts.size());
+}
+
+QSScene QSScript::GetScene(int index) {
+    UpdateSceneList();
+    if (index < 0 || index >= static_cast<int>(mSceneStarts.size()))
+        return QSScene();
+    return QSScene(mSceneStarts[static_cast<size_t>(index)], mText.get());
+}
+
+int QSScript::FindSceneIndex(int offset) {
+    UpdateSceneList();
+    const auto after = std::upper_bound(mSceneStarts.begin(), mSceneStarts.end(), offset);
+    return static_cast<int>(after - mSceneStarts.begin()) - 1;
+}
+
+std::vector<QSScene> QSScript::GetScenesFromRange(const QSRangeSpec& range) {
+    std::vector<QSScene> scenes;
+    const QSGenericRange<int> resolved = mText->ResolveRange(range);
+    if (!resolved.IsValid())
+        return scenes;
+    UpdateSceneList();
+    // The scene in progress at the range's start counts, then every heading inside the range.
+    int index = std::max(FindSceneIndex(resolved.start), 0);
+    for (; index < static_cast<int>(mSceneStarts.size()); ++index) {
+        const int start = mSceneStarts[static_cast<size_t>(index)];
+        if (start >= resolved.end && !(start == resolved.start && resolved.start == resolved.end))
+            break;
+        scenes.emplace_back(start, mText.get());
+    }
+    return scenes;
 }

@@ -6,10 +6,12 @@
 #include "script/document/QSWriterMarkups.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/scenes/QSScene.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QSPositionSpec;
 class QSRangeSpec;
@@ -72,6 +74,21 @@ public:
     // shows a text the settings no longer hold.
     void SetMoreContinued(const QSMoreContinued& settings);
 
+    // --- The scene list: the scenes of the text in order, one per scene heading, made again
+    // on the first question after an edit marked it.
+    // Marks the list and makes it again at once.
+    void RebuildSceneList();
+    // The list waits to be made again until it is next asked for.
+    void SetSceneListNeedsRebuild() { mSceneListNeedsRebuild = true; }
+    bool DoesSceneListNeedRebuild() const { return mSceneListNeedsRebuild; }
+    int GetSceneCount();
+    // An invalid scene for an index that names none.
+    QSScene GetScene(int index);
+    // The index of the scene that holds the offset; -1 before the first scene heading.
+    int FindSceneIndex(int offset);
+    // The scenes the range touches, in order.
+    std::vector<QSScene> GetScenesFromRange(const QSRangeSpec& range);
+
     // Set once the document has read the script.
     bool IsLoaded() const { return mLoaded; }
     void SetLoaded(bool loaded) { mLoaded = loaded; }
@@ -79,12 +96,16 @@ public:
 private:
     // Clears the automatic CONT'D mark of every cue.
     void ClearContinueds();
+    void UpdateSceneList();
 
     QSElementList mElementList;
     QSMoreContinued mMoreContinued;
     QSWriterMarkups mWriterMarkups;
     int mTargetScriptLength = 0;
     bool mLoaded = false;
+    // The offsets of the scene headings, in text order.
+    std::vector<int> mSceneStarts;
+    bool mSceneListNeedsRebuild = true;
     // Made last: its constructor reads the element list.
     std::shared_ptr<QSSPText> mText;
 };

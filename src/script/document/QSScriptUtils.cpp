@@ -3,6 +3,7 @@
 #include "core/prefs/QSColor.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSStringUtils.h"
+#include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSFontMappingMgr.h"
 
@@ -102,4 +103,28 @@ bool QSScriptUtils::IsStandardElementName(const std::string& name) {
     return std::any_of(std::begin(sStandard), std::end(sStandard), [&](const char* standard) {
         return QSStringUtils::EqualsNoCase(name, standard);
     });
+}
+
+int QSScriptUtils::GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& range) {
+    const int end = std::min(range.end, text.GetTextLength());
+    int height = 0;
+    for (int at = range.start; at < end;) {
+        const QSGenericRange<int> line = text.GetLineRange(at);
+        height += text.GetLineHeightAt(at);
+        // A line that does not move on (an empty last line) ends the walk.
+        if (line.end <= at)
+            break;
+        at = line.end;
+    }
+    return height;
+}
+
+int QSScriptUtils::GetUsablePageHeight(QSRozavText& text) {
+    const QSGenericRect<int> area = text.GetPageAreaBounds();
+    return area.height;
+}
+
+std::string QSScriptUtils::GetRangeLengthText(QSRozavText& text,
+                                              const QSGenericRange<int>& range) {
+    return FormatEighths(GetRangeHeight(text, range), GetUsablePageHeight(text));
 }

@@ -1,9 +1,12 @@
 // Helpers of the script that need nothing but its parts.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
+
 #include <string>
 
 class QSElementList;
+class QSRozavText;
 
 namespace QSScriptUtils {
 
@@ -18,5 +21,12 @@ std::string FormatEighths(int height, int usablePageHeight);
 
 // One of the seven elements every script has, "General" to "Transition", in any case.
 bool IsStandardElementName(const std::string& name);
+
+// The sum of the heights of the lines of the range, line by line from its start.
+int GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& range);
+// The height of the text area of one page.
+int GetUsablePageHeight(QSRozavText& text);
+// The range's height in pages and eighths of the usable page height, as FormatEighths gives it.
+std::string GetRangeLengthText(QSRozavText& text, const QSGenericRange<int>& range);
 
 } // namespace QSScriptUtils

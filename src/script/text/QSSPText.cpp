@@ -130,6 +130,8 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     if (delta != 0) {
         mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));
         mTextData.GetLockedPageMgr().TextChanged(delta, position);
+        if (mScript != nullptr)
+            mScript->SetSceneListNeedsRebuild();
     }
     QSMultiPageText::InsertDelete(position, delta, record);
 }

@@ -1,0 +1,139 @@
+#include "script/scenes/QSScene.h"
+
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/scenes/QSSceneRangeSpec.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/QSEmbeddedRef.h"
+
+namespace {
+
+// Idle-time readers never wait long behind an edit: six tries of 10 ms.
+constexpr int kLockAttempts = 6;
+constexpr int kLockAttemptMilliseconds = 10;
+
+} // namespace
+
+QSScene::QSScene(int offset, QSTextInterface* text)
+    : mOffset(offset), mText(dynamic_cast<QSSPText*>(text)) {}
+
+QSScript* QSScene::GetScript() const {
+    return mText != nullptr ? mText->GetScript() : nullptr;
+}
+
+bool QSScene::HasHeading() const {
+    return mText != nullptr && mOffset >= 0 && mOffset <= mText->GetTextLength();
+}
+
+QSGenericRange<int> QSScene::ResolveRange(bool stopAtActBreak) const {
+    if (!HasHeading())
+        return QSGenericRange<int>();
+    return mText->ResolveRange(QSSceneRangeSpec(QSRangeSpec(mOffset, mOffset), stopAtActBreak));
+}
+
+QSGenericRange<int> QSScene::GetRange() const {
+    return ResolveRange(false);
+}
+
+QSGenericRange<int> QSScene::GetHeadingRange() const {
+    if (!HasHeading())
+        return QSGenericRange<int>();
+    return mText->ResolveRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(mOffset, mOffset)));
+}
+
+std::string QSScene::GetSceneHeading() const {
+    if (!HasHeading())
+        return {};
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        if (!mText->TryLockFor(kLockAttemptMilliseconds))
+            continue;
+        const QSGenericRange<int> heading = GetHeadingRange();
+        std::string text =
+            mText->GetText(QSRangeSpec(heading.start, heading.end),
+                           QSTextInterface::kApplyCase | QSTextInterface::kRemovePlaceholders);
+        mText->Unlock();
+        return text;
+    }
+    return {};
+}
+
+std::string QSScene::GetNumberedSceneHeading() const {
+    const std::string number = GetSceneNumber();
+    if (number.empty())
+        return GetSceneHeading();
+    return number + "  " + GetSceneHeading();
+}
+
+std::string QSScene::GetSceneNumber() const {
+    if (!HasHeading())
+        return {};
+    const QSSPParagraphRun* run = QSSPParagraph(mOffset, mText).GetParagraphRun();
+    return run != nullptr ? run->GetNumber() : std::string();
+}
+
+bool QSScene::IsOmitted() const {
+    const QSGenericRange<int> range = GetRange();
+    if (!range.IsValid())
+        return false;
+    int at = range.start;
+    const QSRozavEmbeddedRef omitted =
+        mText->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kOmittedScene);
+    return at >= 0 && at < range.end && !omitted.IsEmpty();
+}
+
+std::string QSScene::GetLengthText() const {
+    if (!HasHeading() || IsOmitted())
+        return "0";
+    const QSGenericRange<int> range = ResolveRange(true);
+    if (!range.IsValid())
+        return "0";
+    return QSScriptUtils::GetRangeLengthText(*mText, range);
+}
+
+std::string QSScene::GetPageLabelAt(int offset) const {
+    const int page = mText->GetPageAt(QSPositionSpec(offset), true);
+    const int pageStart = mText->GetPageRange(page).start;
+    std::string label = mText->GetLockedPageMgr().GetPageLabel(QSPositionSpec(pageStart), true);
+    return label.empty() ? mText->FormatPageNumber(page) : label;
+}
+
+std::string QSScene::GetPageNumberText() const {
+    if (!HasHeading())
+        return {};
+    return GetPageLabelAt(mOffset);
+}
+
+std::set<std::string> QSScene::GetPageNumberTexts() const {
+    std::set<std::string> labels;
+    const QSGenericRange<int> range = GetRange();
+    if (!range.IsValid())
+        return labels;
+    for (int at = range.start;;) {
+        labels.insert(GetPageLabelAt(at));
+        const int page = mText->GetPageAt(QSPositionSpec(at), true);
+        const int pageEnd = mText->GetPageRange(page).end;
+        // The last page of the text ends where the walk stands, or still on the same page.
+        if (pageEnd <= at || pageEnd >= range.end ||
+            mText->GetPageAt(QSPositionSpec(pageEnd), true) == page)
+            break;
+        at = pageEnd;
+    }
+    return labels;
+}
+
+std::string QSScene::GetText() const {
+    const QSGenericRange<int> range = GetRange();
+    if (!range.IsValid())
+        return {};
+    return mText->GetText(QSRangeSpec(range.start, range.end), 0);
+}
+
+QSSPParagraphIterator QSScene::begin() const {
+    const QSGenericRange<int> range = GetRange();
+    if (!range.IsValid())
+        return end();
+    return QSSPParagraphIterator(std::make_shared<QSSPParagraph>(range.start, mText), GetScript());
+}
