@@ -313,8 +313,6 @@ public:
     // The engine page area becomes the rectangle.
     void SetPageAreaBounds(const QSGenericRect<int>& bounds);
 
-    // The height of a line of the paragraph at the position.
-    int GetLineHeightAt(int offset);
 
     // --- Pages, counted from 0; the texts of page numbers count from 1.
     // The page of the line that holds the position, laid out first when asked.
