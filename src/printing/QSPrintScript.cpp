@@ -13,6 +13,9 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSFontSpec.h"
+#include "text/formats/QSParagraphSpec.h"
+#include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
 #include <memory>
@@ -21,6 +24,10 @@
 namespace {
 constexpr int kOddPagesOnly = 1;
 constexpr int kEvenPagesOnly = 2;
+constexpr int kSidesNameSize = 12;
+constexpr int kSidesNameBottom = 36;
+constexpr int kSidesNameHeaderGap = 31;
+constexpr int kAlignLeft = 0;
 
 void PrintPageOf(QSMultiPageText& text, QSPrintContext& context, int page) {
     const int start = QSPageRangeSpec(page).GetRange(text).start;
@@ -126,9 +133,33 @@ void QSPrintScript::EndPrint() {
 bool QSPrintScript::PrintPage(int) {
     if (mNavigator.HasPage()) {
         PrintPageOf(mScriptText, GetContext(), mNavigator.GetCurrentPage());
+        const QSPrintingPrefs& prefs = QSPrintingPrefs::Instance();
+        if (prefs.mTopOfPage && !QSStringUtils::Trim(prefs.GetCharacterSides()).empty())
+            DrawSidesName(QSStringUtils::Trim(prefs.GetCharacterSides()));
         mNavigator.Next();
     }
     return !mNavigator.HasPage();
+}
+
+void QSPrintScript::DrawSidesName(const std::string& name) {
+    auto* script = dynamic_cast<QSSPText*>(&mScriptText);
+    const QSElement* heading = script && script->GetScript()
+                                   ? script->GetScript()->GetElementList().GetSceneHeading()
+                                   : nullptr;
+    QSFontSpec font = heading ? heading->GetFontSpec() : QSFontSpec();
+    font.SetStyle(QSFontSpec::kUnderline);
+    font.SetSize(kSidesNameSize);
+    const int indent = heading ? heading->GetParagraphSpec().GetLeftIndent() : 0;
+    const QSGenericRect<int> page = GetContext().GetPageBounds();
+    QSGraphics graphics = GetGraphics();
+    const int nameHeight = graphics.GetTextExtent(name, font).height;
+    // The name's box rises from half an inch above the paper's bottom edge to just above the
+    // header; measured from the top that puts the name a few points above the header margin.
+    const int height =
+        page.height + nameHeight - mScriptText.GetHeaderMargin() - kSidesNameHeaderGap;
+    const QSGenericRect<int> box{indent, page.height - (kSidesNameBottom + height),
+                                 page.width - indent, height};
+    graphics.DrawTextInRect(name, box, kAlignLeft, font, false);
 }
 
 std::string QSPrintScript::GetName() {

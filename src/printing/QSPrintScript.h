@@ -1,5 +1,6 @@
 // The print job of a script: the pages the printing preferences choose (backwards, odd or even
-// page numbers, a character's sides, a page range), with the title page first, or last when printing back to front.
+// page numbers, a character's sides, a page range), with the title page first, or last when
+// printing back to front.
 #pragma once
 
 #include "printing/QSPageNavigator.h"
@@ -32,6 +33,8 @@ public:
 private:
     void ChoosePages();
     void PrintTitlePage();
+    // The character's name at the head of a page of its sides.
+    void DrawSidesName(const std::string& name);
 
     QSMultiPageText& mScriptText;
     QSMultiPageText* mTitlePageText;

@@ -2,6 +2,7 @@
 
 #include "../../core/QSTestFolders.h"
 #include "../../core/ScopedFake.h"
+#include "../../platform/PDFReader.h"
 #include "PrintingFixture.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPrintingPrefs.h"
@@ -180,4 +181,17 @@ TEST_F(QSPrintScriptTest, ACharactersSidesArePagesWhereTheCharacterSpeaks) {
         PrintText(script.Text(), false, 0, false, "");
         EXPECT_EQ(mLog, c.printed);
     }
+}
+
+TEST_F(QSPrintScriptTest, SidesWithTheNameAtTopShowTheNameAboveTheHeader) {
+    ScriptOfFourPages script;
+    QSPrintingPrefs::Instance().SetCharacterSides("MARY");
+    QSPrintingPrefs::Instance().mTopOfPage = true;
+    PrintText(script.Text(), false, 0, false, "");
+    const PDFContents pdf = ReadPDF(mFile.GetPath());
+    ASSERT_EQ(pdf.mPageSizes.size(), 1u);
+    ASSERT_EQ(pdf.mWords.size(), 1u);
+    EXPECT_EQ(pdf.mWords[0].mText, "MARY");
+    EXPECT_GT(pdf.mWords[0].mTop, 0);
+    EXPECT_LT(pdf.mWords[0].mBottom, script.Text().GetHeaderMargin() + 0.5);
 }
