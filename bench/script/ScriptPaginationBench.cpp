@@ -10,12 +10,19 @@
 
 namespace {
 
-// About 3,000 paragraphs of the cycle fill 120 pages.
-constexpr int kParagraphsPerPage = 25;
+// Laid out in 12-point monospace on US Letter, about 38 paragraphs of the cycle fill a page.
+constexpr int kParagraphsPerPage = 38;
+
+std::unique_ptr<QSScript> BuildPagedScript(int pages) {
+    qs::bench::InstallMonospaceLayout();
+    std::unique_ptr<QSScript> script = qs::bench::BuildScript(pages * kParagraphsPerPage);
+    script->GetSPText()->SetPaperName("US Letter");
+    return script;
+}
 
 void BM_FullPagination(benchmark::State& state) {
     const std::unique_ptr<QSScript> script =
-        qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
+        BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
     int pages = 0;
     for (auto _ : state) {
@@ -28,7 +35,7 @@ BENCHMARK(BM_FullPagination)->Arg(120)->Unit(benchmark::kMillisecond);
 
 void BM_RepaginationAfterOneKeystroke(benchmark::State& state) {
     const std::unique_ptr<QSScript> script =
-        qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
+        BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
     const int pages = text.GetPageCount(true);
     const QSGenericRange<int> middle = text.GetPageRange(pages / 2);

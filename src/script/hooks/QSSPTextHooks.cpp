@@ -7,6 +7,8 @@
 #include "script/hooks/QSScriptPagination.h"
 #include "script/text/QSSPText.h"
 
+#include <algorithm>
+
 namespace {
 
 QSSPText* ScriptOwner(const rozav_rec* rec) {
@@ -24,15 +26,30 @@ int& Depth() {
 int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uint16_t*,
                               point_start*, int64_t start, int64_t length) {
     const QSSPText* text = ScriptOwner(rec);
-    const std::vector<int>* breaks = text ? text->GetHookPointer() : nullptr;
+    const QSPendingBreaks* breaks = text ? text->GetHookPointer() : nullptr;
     if (!breaks || !state)
         return length;
     const int64_t from = state->block_begin + start;
-    int64_t taken = length;
-    for (const int at : *breaks)
-        if (at > from && at < from + taken)
-            taken = at - from;
-    return taken;
+    const auto next =
+        std::upper_bound(breaks->mLineEnds.begin(), breaks->mLineEnds.end(), from);
+    if (next != breaks->mLineEnds.end() && *next < from + length)
+        return *next - from;
+    return length;
+}
+
+void QSSPTextLineStartHook(rozav_rec* rec, line_build_state* state, int64_t phase) {
+    const QSSPText* text = phase == 1 && state ? ScriptOwner(rec) : nullptr;
+    const QSPendingBreaks* breaks = text ? text->GetHookPointer() : nullptr;
+    if (!breaks)
+        return;
+    const int64_t from = state->block_begin + state->line_start;
+    const auto next =
+        std::lower_bound(breaks->mPageStarts.begin(), breaks->mPageStarts.end(), from);
+    int64_t pending = next == breaks->mPageStarts.end() ? 0 : *next;
+    // A break the engine's own keep-together set ahead of the line stays, the nearer first.
+    if (rec->break_before >= from)
+        pending = pending ? std::min(pending, rec->break_before) : rec->break_before;
+    rec->break_before = pending;
 }
 
 void QSSPTextBlockLaidOutHook(rozav_rec* rec, text_block* block, const line_change* change,
@@ -50,6 +67,7 @@ void QSSPTextBlockLaidOutHook(rozav_rec* rec, text_block* block, const line_chan
 }
 
 void QSInstallScriptTextHooks(pg_record_hooks& hooks) {
+    hooks.line_init_hook = QSSPTextLineStartHook;
     hooks.line_value_hook = QSSPTextRunLengthHook;
     hooks.keep_together_hook = QSSPTextBlockLaidOutHook;
 }

@@ -259,14 +259,17 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
         const int offset = static_cast<int>(block->begin + runs[i].offset);
         const bool starts = (runs[i].flags & kPgRunFirstParLine) != 0;
         if (starts || paragraph < 0) {
+            // Only a block that begins inside a paragraph asks where the paragraph starts.
             int64_t start = offset;
-            int64_t end = offset;
-            PgEngineGetParagraphRange(rec, offset, &start, &end);
+            if (!starts) {
+                int64_t end = offset;
+                PgEngineGetParagraphRange(rec, offset, &start, &end);
+            }
             paragraph = static_cast<int>(start);
             facts = FactsAt(text, rec, offset);
         }
         lines.push_back({offset, runs[i].page_rect_index, paragraph, facts.mType, starts,
-                         facts.mNewPage, locked.IsLockedPageStart(QSPositionSpec(offset))});
+                         facts.mNewPage, locked.FindPageRun(offset) != nullptr});
     }
 }
 
@@ -290,20 +293,23 @@ void LayOutAgain(rozav_rec* rec, text_block* block) {
 // out again from the block that holds it.
 void BreakBefore(QSSPText& text, rozav_rec* rec, text_block* block, text_block* previous,
                  int offset, bool insideLine) {
-    std::vector<int> breaks;
-    std::vector<int>* outer = text.GetHookPointer();
-    if (outer)
-        breaks = *outer;
+    // The breaks decided before in this layout stay, since the engine keeps one pending page
+    // break at a time and the line-start hook hands it the next.
+    QSPendingBreaks* outer = text.GetHookPointer();
+    QSPendingBreaks breaks = outer ? *outer : QSPendingBreaks{};
+    const auto add = [](std::vector<int>& offsets, int at) {
+        offsets.insert(std::upper_bound(offsets.begin(), offsets.end(), at), at);
+    };
     if (insideLine)
-        breaks.push_back(offset);
+        add(breaks.mLineEnds, offset);
+    add(breaks.mPageStarts, offset);
     text.SetHookPointer(&breaks);
     ++NestedLayouts();
-    rec->break_before = offset;
     const bool reachesBack = previous && offset < block->begin;
     LayOutAgain(rec, reachesBack ? previous : block);
-    rec->break_before = 0;
     if (reachesBack)
         LayOutAgain(rec, block);
+    rec->break_before = 0;
     --NestedLayouts();
     text.SetHookPointer(outer);
 }

@@ -9,6 +9,13 @@ struct rozav_rec;
 struct text_block;
 class QSSPText;
 
+// What the pagination step asks of the lines while it lays a block out again: lines that end
+// at offsets inside them, and pages that begin at line starts. Offsets ascend.
+struct QSPendingBreaks {
+    std::vector<int> mLineEnds;
+    std::vector<int> mPageStarts;
+};
+
 struct QSPaginationRule {
     // Never the last paragraph of a page: it moves on with what follows.
     bool mKeepWithNext = false;

@@ -22,6 +22,7 @@ class QSElement;
 class QSElementList;
 class QSMoreContinued;
 class QSScript;
+struct QSPendingBreaks;
 
 class QSSPText : public QSMultiPageText, public QSLockedPageText {
 public:
@@ -94,10 +95,10 @@ public:
     std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override;
     std::string FormatPageNumber(int page) override;
 
-    // --- Kept for the script's engine hooks: while they lay a block out again, the offsets at
-    // which lines must end; null otherwise.
-    std::vector<int>* GetHookPointer() const { return mHookBreaks; }
-    void SetHookPointer(std::vector<int>* breaks) { mHookBreaks = breaks; }
+    // --- Kept for the script's engine hooks: while they lay a block out again, where lines
+    // must end and pages begin; null otherwise.
+    QSPendingBreaks* GetHookPointer() const { return mHookBreaks; }
+    void SetHookPointer(QSPendingBreaks* breaks) { mHookBreaks = breaks; }
 
     // --- Outputs: the print and PDF drivers set the flags while they lay the script out.
     void SetOutputFlags(bool pdf, bool print) {
@@ -203,7 +204,7 @@ private:
     QSSPTextData mTextData;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
-    std::vector<int>* mHookBreaks = nullptr; // not owned
+    QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
 };

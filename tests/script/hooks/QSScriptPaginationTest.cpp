@@ -110,6 +110,23 @@ TEST_F(QSScriptPaginationTest, ACueStaysWithTwoLinesOfItsSpeechOrMovesWithIt) {
     }
 }
 
+TEST_F(QSScriptPaginationTest, EveryPageOfABlockKeepsItsHeadingWithItsAction) {
+    // Short scenes over several pages of one block: each page end that a heading would take
+    // moves, and none undoes another.
+    std::vector<Paragraph> scenes;
+    for (int n = 0; n < 60; ++n) {
+        scenes.push_back({QSElement::kSceneHeading, "INT. HALL - DAY"});
+        scenes.push_back({QSElement::kAction, "Quiet."});
+    }
+    for (int fillers = 0; fillers < 4; ++fillers) {
+        SCOPED_TRACE(fillers);
+        Build(fillers, scenes);
+        ASSERT_GT(mText->GetPageCount(true), 3);
+        for (size_t n = 0; n < scenes.size(); n += 2)
+            EXPECT_EQ(PageOf(Start(int(n))), PageOf(Start(int(n) + 1))) << "scene " << n / 2;
+    }
+}
+
 TEST_F(QSScriptPaginationTest, ATransitionNeverStartsAPage) {
     for (const bool sentences : {true, false}) {
         mText->SetBreakDialogueAndActionAtSentences(sentences);
