@@ -140,11 +140,12 @@ public:
                                     std::vector<int>& starts) const;
 
 private:
-    // The texts between which a paragraph at the offset is inserted, or nothing when the next
-    // number applies; answers whether the pair was found.
-    bool GetNeighbourNumbers(const QSPositionSpec& lastNumbered, const QSPositionSpec& position,
-                             const QSElement& element, std::string& previous,
-                             std::string& next) const;
+    // The number between two numbered neighbours by the rule, the next number after the last
+    // numbered paragraph, or empty at the text's start.
+    using InsertRule = std::string (*)(const std::string& previous, const std::string& next);
+    std::string GetInsertNumberBetween(const QSPositionSpec& lastNumbered,
+                                       const QSPositionSpec& position, const QSElement& element,
+                                       InsertRule rule) const;
     bool PassesFilter(const QSSPParagraphRun& run, const QSElement* filter) const;
     void PostNumbersChanged();
 

@@ -198,16 +198,19 @@ std::string QSSceneNumberMgr::GetNextNumber(const QSPositionSpec& position,
         GetParData(kNumber, QSPositionSpec(offset - 1), false, &element).mText);
 }
 
-bool QSSceneNumberMgr::GetNeighbourNumbers(const QSPositionSpec& lastNumbered,
-                                           const QSPositionSpec& position,
-                                           const QSElement& element, std::string& previous,
-                                           std::string& next) const {
+std::string QSSceneNumberMgr::GetInsertNumberBetween(const QSPositionSpec& lastNumbered,
+                                                     const QSPositionSpec& position,
+                                                     const QSElement& element,
+                                                     InsertRule rule) const {
+    if (mText == nullptr)
+        return {};
     const int offset = mText->ResolvePosition(position);
+    if (offset <= 0)
+        return {};
     if (mText->ResolvePosition(lastNumbered) <= offset)
-        return false;
-    previous = GetParData(kNumber, QSPositionSpec(offset - 1), false, &element).mText;
-    next = GetParData(kNumber, QSPositionSpec(offset), true, &element).mText;
-    return true;
+        return GetNextNumber(position, element);
+    return rule(GetParData(kNumber, QSPositionSpec(offset - 1), false, &element).mText,
+                GetParData(kNumber, QSPositionSpec(offset), true, &element).mText);
 }
 
 std::string QSSceneNumberMgr::GetInsertNumber(const QSPositionSpec& lastNumbered,
@@ -221,25 +224,15 @@ std::string QSSceneNumberMgr::GetInsertNumber(const QSPositionSpec& lastNumbered
 std::string QSSceneNumberMgr::GetInsertNumberSuffixed(const QSPositionSpec& lastNumbered,
                                                       const QSPositionSpec& position,
                                                       const QSElement& element) const {
-    if (mText == nullptr || mText->ResolvePosition(position) <= 0)
-        return {};
-    std::string previous;
-    std::string next;
-    if (!GetNeighbourNumbers(lastNumbered, position, element, previous, next))
-        return GetNextNumber(position, element);
-    return QSSceneNumberText::GetInsertNumberSuffixed(previous, next);
+    return GetInsertNumberBetween(lastNumbered, position, element,
+                                  QSSceneNumberText::GetInsertNumberSuffixed);
 }
 
 std::string QSSceneNumberMgr::GetInsertNumberPrefixed(const QSPositionSpec& lastNumbered,
                                                       const QSPositionSpec& position,
                                                       const QSElement& element) const {
-    if (mText == nullptr || mText->ResolvePosition(position) <= 0)
-        return {};
-    std::string previous;
-    std::string next;
-    if (!GetNeighbourNumbers(lastNumbered, position, element, previous, next))
-        return GetNextNumber(position, element);
-    return QSSceneNumberText::GetInsertNumberPrefixed(previous, next);
+    return GetInsertNumberBetween(lastNumbered, position, element,
+                                  QSSceneNumberText::GetInsertNumberPrefixed);
 }
 
 void QSSceneNumberMgr::NumberScenes(const QSElement& element, bool keepExisting,
