@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../enginetext/EngineTextFixture.h"
+#include "core/strings/QSStringUtils.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
@@ -39,23 +40,25 @@ protected:
         return paragraphs;
     }
 
-    void SetUp() override {
+    void SetUp() override { Build(TenParagraphs()); }
+
+    // A new script of the paragraphs, the last without a return.
+    void Build(const std::vector<Paragraph>& paragraphs) {
         mScript = std::make_unique<QSScript>();
         QSScriptUtils::MakeDefaultElements(mScript->GetElementList());
         mScript->RedefineElementStyles(true);
         mText = mScript->GetSPText().get();
+        mStarts.clear();
         int at = 0;
-        for (const Paragraph& paragraph : TenParagraphs()) {
-            // The last paragraph ends the text without a return.
-            const bool last = &paragraph == &TenParagraphs().back();
+        for (const Paragraph& paragraph : paragraphs) {
+            const bool last = &paragraph == &paragraphs.back();
             const std::string line = paragraph.text + (last ? "" : "\r");
             mText->InsertText(line, QSRangeSpec(at, at), false, false);
             mStarts.push_back(at);
-            at += static_cast<int>(line.size());
+            at += static_cast<int>(QSStringUtils::ToUTF16(line).size());
         }
-        for (size_t n = 0; n < TenParagraphs().size(); ++n)
-            mScript->ApplyElementOfType(TenParagraphs()[n].type,
-                                        QSRangeSpec(mStarts[n], mStarts[n]));
+        for (size_t n = 0; n < paragraphs.size(); ++n)
+            mScript->ApplyElementOfType(paragraphs[n].type, QSRangeSpec(mStarts[n], mStarts[n]));
     }
 
     // The type of each paragraph's element, in text order.

@@ -75,6 +75,7 @@ inline constexpr const char* kSplitViewPanelDeactivated = "SplitView Panel Deact
 inline constexpr const char* kUpdateSprintTimerStatusBar = "Update Sprint Timer Status Bar Message";
 inline constexpr const char* kBuildSceneListAtIdle = "build scene list at idle";
 inline constexpr const char* kScriptChanged = "Script Changed";
+inline constexpr const char* kSceneNumbersChanged = "Scene Numbers Changed";
 inline constexpr const char* kTargetScriptLengthChanged = "Target Script Length Changed";
 inline constexpr const char* kElementChanged = "Element Changed";
 inline constexpr const char* kScriptDestroyed = "Script Destroyed";

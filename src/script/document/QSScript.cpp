@@ -1,6 +1,7 @@
 #include "script/document/QSScript.h"
 
 #include "core/strings/QSTextEditUtils.h"
+#include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/formats/QSFontDesc.h"
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 
-QSScript::QSScript() : mText(std::make_shared<QSSPText>(this, true)) {}
+QSScript::QSScript()
+    : mText(std::make_shared<QSSPText>(this, true)),
+      mAutoContinueds(std::make_unique<QSAutoContinuedsProcessor>(*this)) {}
 
 QSScript::~QSScript() = default;
 
@@ -92,18 +95,12 @@ void QSScript::SetMoreContinued(const QSMoreContinued& settings) {
     if (mMoreContinued.mAutomaticCharacterContinueds &&
         (!settings.mAutomaticCharacterContinueds ||
          settings.GetDialogueContinuedText() != mMoreContinued.GetDialogueContinuedText()))
-        ClearContinueds();
+        mAutoContinueds->ClearContinueds();
     mMoreContinued = settings;
 }
 
-void QSScript::ClearContinueds() {
-    QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
-    for (int index = 0; QSSPParagraphRun* run = runs.GetRunAt(index); ++index) {
-        const int start = run->GetRange().start;
-        if (run->IsAutoContinued() &&
-            mText->GetElementTypeInRange(QSRangeSpec(start, start)) == QSElement::kCharacter)
-            run->SetAutoContinued(false);
-    }
+void QSScript::RemoveTypedContinueds() {
+    mAutoContinueds->RemoveTypedContinueds();
 }
 
 void QSScript::RebuildSceneList() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QSAutoContinuedsProcessor;
 class QSPositionSpec;
 class QSRangeSpec;
 class QSSPText;
@@ -73,6 +74,11 @@ public:
     // off or change the CONT'D text, the cues' automatic marks are cleared first, so that none
     // shows a text the settings no longer hold.
     void SetMoreContinued(const QSMoreContinued& settings);
+    // Decides the automatic CONT'D marks of the cues.
+    QSAutoContinuedsProcessor& GetAutoContinuedsProcessor() { return *mAutoContinueds; }
+    // Once the script is loaded, with automatic continueds on: the CONT'D marks typed into cues
+    // give way to the automatic ones.
+    void RemoveTypedContinueds();
 
     // --- The scene list: the scenes of the text in order, one per scene heading, made again
     // on the first question after an edit marked it.
@@ -94,8 +100,6 @@ public:
     void SetLoaded(bool loaded) { mLoaded = loaded; }
 
 private:
-    // Clears the automatic CONT'D mark of every cue.
-    void ClearContinueds();
     void UpdateSceneList();
 
     QSElementList mElementList;
@@ -108,4 +112,6 @@ private:
     bool mSceneListNeedsRebuild = true;
     // Made last: its constructor reads the element list.
     std::shared_ptr<QSSPText> mText;
+    // Made after the text, which it processes.
+    std::unique_ptr<QSAutoContinuedsProcessor> mAutoContinueds;
 };

@@ -70,8 +70,8 @@ std::string QSScene::GetNumberedSceneHeading() const {
 std::string QSScene::GetSceneNumber() const {
     if (!HasHeading())
         return {};
-    const QSSPParagraphRun* run = QSSPParagraph(mOffset, mText).GetParagraphRun();
-    return run != nullptr ? run->GetNumber() : std::string();
+    return mText->GetSceneNumberMgr().GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber,
+                                                                QSPositionSpec(mOffset));
 }
 
 bool QSScene::IsOmitted() const {

@@ -8,8 +8,9 @@
 
 #include <utility>
 
-std::unique_ptr<QSSceneNumberMgr> QSSceneNumberMgr::Create(int32_t scheme) {
+std::unique_ptr<QSSceneNumberMgr> QSSceneNumberMgr::Create(int32_t scheme, QSSPText* text) {
     auto manager = std::make_unique<QSSceneNumberMgr>();
+    manager->SetText(text);
     manager->SetNumberScheme(scheme);
     return manager;
 }

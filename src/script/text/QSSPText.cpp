@@ -40,6 +40,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling)
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.GetParagraphDataMgr().SetText(this);
+    mTextData.GetSceneNumberMgr().SetText(this);
     mTextData.GetLockedPageMgr().SetText(this);
     InstallScriptHooks();
     SetScaling(1000);

@@ -57,6 +57,7 @@ public:
     QSElementList* GetElementList() const;
     QSSPTextData& GetTextData() { return mTextData; }
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mTextData.GetParagraphDataMgr(); }
+    QSSceneNumberMgr& GetSceneNumberMgr() { return mTextData.GetSceneNumberMgr(); }
     // A linked script text uses the manager of the text it copies.
     QSLockedPageMgr& GetLockedPageMgr();
     bool IsScriptText() const override { return true; }

@@ -8,8 +8,10 @@
 #include "core/streams/QSStreamObject.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "text/regions/QSSet.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mParagraphDataMgr; }
     const QSSPParagraphDataMgr& GetParagraphDataMgr() const { return mParagraphDataMgr; }
     QSLockedPageMgr& GetLockedPageMgr() { return mLockedPageMgr; }
+    QSSceneNumberMgr& GetSceneNumberMgr() { return *mSceneNumberMgr; }
+    const QSSceneNumberMgr& GetSceneNumberMgr() const { return *mSceneNumberMgr; }
     QSSet& GetMembers() { return mMembers; }
     // Read from the page layout in documents, so not part of the data stream.
     bool GetBreakDialogueAndActionAtSentences() const { return mBreakAtSentences; }
@@ -54,6 +58,8 @@ private:
     QSSet mMembers;
     QSLockedPageMgr mLockedPageMgr;
     QSSPParagraphDataMgr mParagraphDataMgr;
+    std::unique_ptr<QSSceneNumberMgr> mSceneNumberMgr =
+        QSSceneNumberMgr::Create(QSSceneNumberMgr::kSuffixScheme);
     // The five name lists that follow the characters, in member order.
     std::vector<QSNameObject> mNameLists[5];
     std::string mSeparatorSetting = ". ";

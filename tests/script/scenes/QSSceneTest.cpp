@@ -134,5 +134,34 @@ TEST_F(SceneTest, LengthCountsLineHeightsInEighthsOfThePage) {
     EXPECT_EQ(scene.GetLengthText(), "1/8");
 }
 
+class ScenePagesTest : public ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mText->SetPaperName("US Letter");
+    }
+    // Adds one-line action paragraphs at the offset until the text has the number of pages.
+    void GrowToPages(int pages, int at) {
+        while (mText->GetPageCount(true) < pages)
+            mText->InsertText("More action.\r", QSRangeSpec(at, at), false, false);
+    }
+
+    ScopedFixedWidthLayout mLayout;
+};
+
+TEST_F(ScenePagesTest, ASceneOnAnAPageShowsThatPagesLabel) {
+    GrowToPages(2, mStarts[9]);
+    mText->GetLockedPageMgr().LockPages();
+    // The first page grows onto a new page between the two locked ones.
+    GrowToPages(3, mStarts[1]);
+    const int aPage = mText->GetPageRange(1).start;
+    mScript->ApplyElementOfType(QSElement::kSceneHeading, QSRangeSpec(aPage));
+    const QSScene scene = mScript->GetScene(mScript->FindSceneIndex(aPage));
+    ASSERT_EQ(scene.GetParagraphIndex(), aPage);
+    EXPECT_EQ(scene.GetPageNumberText(), "1A");
+    EXPECT_EQ(scene.GetPageNumberTexts(), (std::set<std::string>{"1A", "2"}));
+    EXPECT_EQ(mScript->GetScene(0).GetPageNumberText(), "1");
+}
+
 } // namespace
 } // namespace qs::test

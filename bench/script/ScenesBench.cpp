@@ -1,0 +1,43 @@
+// The whole-script passes over the scenes of a synthetic 120-page script: making the scene list,
+// deciding every cue's automatic CONT'D as printing does first, and renumbering every scene.
+#include "SyntheticScript.h"
+#include "script/processors/QSAutoContinuedsProcessor.h"
+#include "script/scenes/QSSceneNumberMgr.h"
+#include "text/ranges/QSPositionSpec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// About 3,000 paragraphs of the cycle fill 120 pages.
+constexpr int kParagraphs = 3000;
+
+void BM_RebuildSceneList(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);
+    for (auto _ : state)
+        script->RebuildSceneList();
+    state.counters["scenes"] = script->GetSceneCount();
+}
+BENCHMARK(BM_RebuildSceneList)->Unit(benchmark::kMillisecond);
+
+void BM_AutomaticContinuedsOverTheScript(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);
+    script->RebuildSceneList();
+    for (auto _ : state)
+        script->GetAutoContinuedsProcessor().ProcessWholeText();
+}
+BENCHMARK(BM_AutomaticContinuedsOverTheScript)->Unit(benchmark::kMillisecond);
+
+void BM_RenumberScenes(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);
+    QSSPText& text = *script->GetSPText();
+    const QSElement& heading = *script->GetElementList().GetSceneHeading();
+    for (auto _ : state)
+        text.GetSceneNumberMgr().NumberScenes(heading, false, "1", QSPositionSpec(0), false,
+                                              nullptr);
+}
+BENCHMARK(BM_RenumberScenes)->Unit(benchmark::kMillisecond);
+
+} // namespace

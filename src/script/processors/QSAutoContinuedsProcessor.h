@@ -1,0 +1,46 @@
+// Keeps the automatic CONT'D marks of a script's cues up to date: within a scene a cue continues
+// when the nearest cue before it has a speaker of the same name. The answer is stored as the
+// automatic CONT'D flag of the cue's paragraph run, from which the cue's mark is drawn. Passes
+// run at idle time over the visible scenes, or at once over the whole text before printing.
+#pragma once
+
+#include "script/processors/QSTextProcessor.h"
+
+class QSScript;
+class QSStyleSheetID;
+
+class QSAutoContinuedsProcessor : public QSTextProcessor {
+public:
+    // Registered with the text processors of the script's text; the script outlives it.
+    explicit QSAutoContinuedsProcessor(QSScript& script);
+
+    // One pass over the scenes that overlap the range; nothing while automatic continueds are
+    // off or the script has no Character element. The list is not used.
+    void ProcessText(const Range& range, std::vector<Range>& requeue) override;
+    // The pass over the whole text under the script's current setting, as printing needs it.
+    void ProcessWholeText();
+    // Clears the automatic flags of the runs of the range's paragraphs, then queues it.
+    void AddRange(const Range& range, bool priority) override;
+    // Once the script is loaded: follows a change of the setting, decides the visible scenes
+    // and tells the views when a flag changed.
+    void Perform() override;
+
+    // Clears the automatic CONT'D flag of every cue.
+    void ClearContinueds();
+    // Deletes the " (CONT'D)" marks writers typed into cues, curly or straight, so that the
+    // automatic mark takes their place; only once the script is loaded and while automatic
+    // continueds are on.
+    void RemoveTypedContinueds();
+
+    bool HaveContinuedsChanged() const { return mContinuedsChanged; }
+
+private:
+    // Decides the cues of the scene, whose paragraphs of the style are cues.
+    void ProcessScene(const QSGenericRange<int>& scene, const QSStyleSheetID& style);
+    // The start of every Character paragraph of the script, in text order.
+    std::vector<int> CollectCues();
+
+    QSScript& mScript;
+    bool mAutomaticContinueds;
+    bool mContinuedsChanged = false;
+};

@@ -1,0 +1,179 @@
+// Automatic CONT'D marks decided over small scripts: which cues continue the cue before them,
+// the cue that holds the caret, a script without cues, and typed marks that give way to the
+// automatic ones when a script is loaded.
+#include "../ScriptTextFixture.h"
+#include "core/notify/QSNotificationNames.h"
+#include "script/processors/QSAutoContinuedsProcessor.h"
+#include "text/ranges/QSPositionSpec.h"
+
+#include <gtest/gtest.h>
+
+namespace qs::test {
+namespace {
+
+class AutoContinuedsTest : public ScriptTextTest {
+protected:
+    void SetUp() override {}
+
+    // The automatic flag of every cue, in text order.
+    std::vector<bool> CueFlags() {
+        std::vector<bool> flags;
+        for (int at = 0; at < mText->GetTextLength(); at = mText->GetParagraphRange(at).end) {
+            if (mText->GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kCharacter)
+                continue;
+            const QSSPParagraphRun* run =
+                mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+            flags.push_back(run != nullptr && run->IsAutoContinued());
+        }
+        return flags;
+    }
+    QSAutoContinuedsProcessor& Processor() { return mScript->GetAutoContinuedsProcessor(); }
+    void ProcessAwayFromTheCues() {
+        mText->SetSelectionRange(QSRangeSpec(0), false);
+        Processor().ProcessWholeText();
+    }
+    std::string ParagraphText(size_t n) {
+        const int end = n + 1 < mStarts.size() ? mStarts[n + 1] - 1 : mText->GetTextLength();
+        return mText->GetText(QSRangeSpec(mStarts[n], end), 0);
+    }
+
+    static constexpr int32_t kHeading = QSElement::kSceneHeading;
+    static constexpr int32_t kCue = QSElement::kCharacter;
+    static constexpr int32_t kLine = QSElement::kDialogue;
+    static constexpr int32_t kAction = QSElement::kAction;
+};
+
+TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
+    struct Case {
+        const char* what;
+        std::vector<Paragraph> script;
+        std::vector<bool> flags;
+    };
+    const std::vector<Case> cases = {
+        {"action between",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kAction, "He sits."},
+          {kCue, "JOHN"}, {kLine, "Well."}},
+         {false, true}},
+        {"a scene heading between",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."},
+          {kHeading, "EXT. YARD - DAY"}, {kCue, "JOHN"}, {kLine, "Well."}},
+         {false, false}},
+        {"an extension is not part of the name",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN (O.S.)"},
+          {kLine, "Well."}},
+         {false, true}},
+        {"a voice-over has no speaker",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN (V.O.)"},
+          {kLine, "Well."}, {kCue, "JOHN"}, {kLine, "So."}},
+         {false, false, false}},
+        {"names ignore case",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "john"},
+          {kLine, "Well."}},
+         {false, true}},
+        {"another speaker between",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "MARY"},
+          {kLine, "Hey."}, {kCue, "JOHN"}, {kLine, "Well."}},
+         {false, false, false}},
+        {"cues before the first heading belong to no scene",
+         {{kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN"}, {kLine, "Well."}},
+         {false, false}},
+    };
+    for (const Case& c : cases) {
+        Build(c.script);
+        ProcessAwayFromTheCues();
+        EXPECT_EQ(CueFlags(), c.flags) << c.what;
+    }
+}
+
+TEST_F(AutoContinuedsTest, TheCueHoldingTheCaretKeepsItsFlagUntilTheCaretLeaves) {
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN"},
+           {kLine, "Well."}});
+    mText->SetSelectionRange(QSRangeSpec(mStarts[3] + 2), false);
+    Processor().ProcessWholeText();
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false}));
+    ProcessAwayFromTheCues();
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Processor().HaveContinuedsChanged());
+}
+
+TEST_F(AutoContinuedsTest, TurningTheSettingOffClearsEveryFlagAndLaterPassesDoNothing) {
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN"},
+           {kLine, "Well."}});
+    ProcessAwayFromTheCues();
+    ASSERT_EQ(CueFlags(), (std::vector<bool>{false, true}));
+    QSMoreContinued off = mScript->GetMoreContinued();
+    off.mAutomaticCharacterContinueds = false;
+    mScript->SetMoreContinued(off);
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false}));
+    ProcessAwayFromTheCues();
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(AutoContinuedsTest, QueuedTextLosesItsFlagsUntilTheNextPassDecidesThemAgain) {
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN"},
+           {kLine, "Well."}});
+    ProcessAwayFromTheCues();
+    // The run that ends where the range's paragraph starts keeps its flag.
+    Processor().AddRange(QSGenericRange<int>(mStarts[3] + 1, mStarts[3] + 2), true);
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false}));
+    ProcessAwayFromTheCues();
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, true}));
+
+    mText->InsertText("N", QSRangeSpec(mStarts[3] + 4), false, false);
+    ProcessAwayFromTheCues();
+    // JOHNN does not continue JOHN.
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(AutoContinuedsTest, AScriptWithoutACharacterElementGetsNoMarks) {
+    QSScript bare;
+    bare.GetSPText()->InsertText("JOHN\rHi.\rJOHN", QSRangeSpec(0), false, false);
+    bare.GetAutoContinuedsProcessor().ProcessWholeText();
+    EXPECT_EQ(bare.GetSPText()->GetParagraphDataMgr().GetRunAt(0), nullptr);
+}
+
+TEST_F(AutoContinuedsTest, TypedMarksGiveWayToAutomaticOnesWhenTheScriptIsLoaded) {
+    for (const bool automatic : {true, false}) {
+        Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."},
+               {kCue, "JOHN (CONT'D)"}, {kLine, "Well."}, {kCue, "JOHN (CONT\u2019D)"},
+               {kLine, "So."}});
+        QSMoreContinued settings = QSMoreContinued::MakeDocumentDefaults();
+        settings.mAutomaticCharacterContinueds = automatic;
+        mScript->SetMoreContinued(settings);
+        const int end = mText->GetTextLength();
+        mText->SetSelectionRange(QSRangeSpec(end), false);
+        // Nothing happens before the script is loaded.
+        mScript->RemoveTypedContinueds();
+        EXPECT_EQ(mText->GetTextLength(), end);
+
+        mScript->SetLoaded(true);
+        NotificationRecorder recorder({QSNotificationNames::kSelectionChanged,
+                                       QSNotificationNames::kTextChanged,
+                                       QSNotificationNames::kCharacterContinuedChanged});
+        mScript->RemoveTypedContinueds();
+        if (automatic) {
+            EXPECT_EQ(mText->GetText(QSRangeSpec(0, mText->GetTextLength()), 0),
+                      "INT. ROOM - DAY\rJOHN\rHi.\rJOHN\rWell.\rJOHN\rSo.");
+            EXPECT_EQ(mText->GetSelection().start, end - 18);
+            EXPECT_EQ(recorder.mSeen,
+                      (std::vector<std::string>{QSNotificationNames::kSelectionChanged,
+                                                QSNotificationNames::kTextChanged,
+                                                QSNotificationNames::kCharacterContinuedChanged}));
+        } else {
+            EXPECT_EQ(ParagraphText(3), "JOHN (CONT'D)");
+            EXPECT_EQ(ParagraphText(5), "JOHN (CONT\u2019D)");
+            EXPECT_TRUE(recorder.mSeen.empty());
+        }
+    }
+}
+
+TEST_F(AutoContinuedsTest, WithoutACONTDTextNoTypedMarkIsLookedFor) {
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN (CONT'D)"}, {kLine, "Hi there."}});
+    ASSERT_EQ(mScript->GetMoreContinued().GetDialogueContinuedText(), "");
+    mScript->SetLoaded(true);
+    mScript->RemoveTypedContinueds();
+    EXPECT_EQ(ParagraphText(1), "JOHN (CONT'D)");
+}
+
+} // namespace
+} // namespace qs::test
