@@ -108,6 +108,9 @@ public:
     void DrawPageDecorations(QSGraphics& graphics, int page,
                              const QSGenericRect<int>& rect) override;
 
+    // The script's header labels besides the paged text's own; the caller owns it.
+    [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
+
     // --- Kept for the script's engine hooks: while they lay a block out again, the offsets at
     // which lines must end; null otherwise.
     std::vector<int>* GetHookPointer() const { return mHookBreaks; }

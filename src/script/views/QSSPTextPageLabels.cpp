@@ -4,11 +4,11 @@
 // page's text.
 #include "script/text/QSSPText.h"
 
-#include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/views/QSScriptParagraphLookups.h"
 #include "text/graphics/QSGraphics.h"
 
 #include <algorithm>
@@ -58,34 +58,6 @@ std::string ParagraphText(QSSPText& text, const QSGenericRange<int>& paragraph) 
 
 int32_t TypeAt(QSSPText& text, int offset) {
     return text.GetElementTypeInRange(QSRangeSpec(offset, offset));
-}
-
-// The start of the closest paragraph at or before the offset whose element is of the type.
-std::optional<int> FindParagraphBackward(QSSPText& text, int offset, int32_t type) {
-    for (int at = offset; at >= 0;) {
-        const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
-        if (TypeAt(text, paragraph.start) == type)
-            return paragraph.start;
-        if (paragraph.start <= 0)
-            break;
-        at = paragraph.start - 1;
-    }
-    return std::nullopt;
-}
-
-// The cue of the speech that holds the offset: the Character paragraph its parentheticals and
-// dialogue follow; none when something else comes between.
-std::optional<int> FindCueOfSpeech(QSSPText& text, int offset) {
-    for (int at = offset; at >= 0;) {
-        const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
-        const int32_t type = TypeAt(text, paragraph.start);
-        if (type == QSElement::kCharacter)
-            return paragraph.start;
-        if (!IsSpeech(type) || paragraph.start <= 0)
-            break;
-        at = paragraph.start - 1;
-    }
-    return std::nullopt;
 }
 
 bool StartsNewPage(QSSPText& text, int offset) {
@@ -165,7 +137,7 @@ private:
             return;
         const int start = PageStart(mPage);
         const std::optional<int> heading =
-            FindParagraphBackward(mText, start, QSElement::kSceneHeading);
+            QSFindParagraphOfTypeBackward(mText, start, QSElement::kSceneHeading);
         if (!heading || *heading == start || StartsNewPage(mText, start))
             return;
         std::string label = mMarks.GetSceneTopText();
@@ -185,7 +157,7 @@ private:
     }
 
     std::string CueBefore(int offset) {
-        const std::optional<int> cue = FindCueOfSpeech(mText, offset);
+        const std::optional<int> cue = QSFindCueOfSpeech(mText, offset);
         return cue ? ParagraphText(mText, mText.GetParagraphRange(*cue)) : std::string();
     }
 
@@ -256,7 +228,7 @@ private:
             return;
         const int start = PageStart(mPage + 1);
         if (StartsNewPage(mText, start) ||
-            FindParagraphBackward(mText, start, QSElement::kSceneHeading) == start)
+            QSFindParagraphOfTypeBackward(mText, start, QSElement::kSceneHeading) == start)
             return;
         DrawLabel(mMarks.GetSceneBottomText(), rect, QSParagraphSpec::kAlignRight);
     }
