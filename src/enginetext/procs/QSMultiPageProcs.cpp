@@ -88,7 +88,7 @@ void QSMultiPageDecorationsProc(rozav_rec* rec, const rectangle* rects, int64_t 
     if (!text || !rects || page < 0)
         return;
     QSRozavGraphics graphics = RecordGraphics(*text);
-    text->DrawHeaderFooterAreas(graphics, QSClampToInt(page), PageRect(rec, rects, offset));
+    text->DrawPageDecorations(graphics, QSClampToInt(page), PageRect(rec, rects, offset));
 }
 
 void QSInstallMultiPageProcs(pg_record_hooks& hooks) {

@@ -84,6 +84,7 @@ void QSSPText::SetMoreContinued(const QSMoreContinued& settings) {
     ownFont.SetName(font.GetName());
     ownFont.SetSize(font.GetSize());
     ownFont.SetStyle(font.GetStyle());
+    ResetMoreContinuedLineHeight();
 }
 
 QSLockedPageMgr& QSSPText::GetLockedPageMgr() {

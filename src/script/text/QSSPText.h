@@ -10,6 +10,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/pages/QSLockedPageText.h"
 #include "script/text/QSSPTextData.h"
+#include "script/views/QSPageInsets.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <cstdint>
@@ -95,6 +96,22 @@ public:
     int ParsePageNumber(const std::string& text) override;
     std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override;
     std::string FormatPageNumber(int page) override;
+
+    // --- The page's MORE and CONT'D lines: their room above and below the text, and the marks
+    // drawn in it at page breaks inside speeches and scenes.
+    // In speed view, or without a script, the insets are the margins and the header's and
+    // footer's room.
+    QSPageInsets GetPageInsets();
+    int GetTextTop() override;
+    int GetTextBottom() override;
+    // The height of one line in the marks' font, measured once.
+    int GetMoreContinuedLineHeight();
+    void ResetMoreContinuedLineHeight() { mMoreContinuedLineHeight = -1; }
+    void DrawPageDecorations(QSGraphics& graphics, int page,
+                             const QSGenericRect<int>& rect) override;
+
+    // The script's header labels besides the paged text's own; the caller owns it.
+    [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
 
     // --- Kept for the script's engine hooks: while they lay a block out again, where lines
     // must end and pages begin; null otherwise.
@@ -208,4 +225,5 @@ private:
     QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
+    int mMoreContinuedLineHeight = -1;
 };

@@ -1,0 +1,252 @@
+// The marks a script page shows at its breaks: "(MORE)" under a speech that goes on over the
+// page and its cue with "(CONT'D)" above the rest of it, and the marks of a scene that runs on.
+// They are not text: they stand in the lines that the page insets keep free above and below the
+// page's text.
+#include "script/text/QSSPText.h"
+
+#include "core/strings/QSTextEditUtils.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "script/views/QSScriptParagraphLookups.h"
+#include "text/graphics/QSGraphics.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Rect = QSGenericRect<int>;
+
+// The four label bands of one page.
+struct LabelBands {
+    Rect mSceneTop;
+    Rect mDialogueTop;
+    Rect mDialogueBottom;
+    Rect mSceneBottom;
+};
+
+bool IsSpeech(int32_t type) {
+    return type == QSElement::kParenthetical || type == QSElement::kDialogue;
+}
+
+// The band narrowed to the element's indents, which count from the paper's left edge.
+Rect Narrowed(const Rect& band, const QSElement* element) {
+    if (!element)
+        return band;
+    const QSParagraphSpec& spec = element->GetParagraphSpec();
+    return {band.x + spec.GetLeftIndent(), band.y,
+            std::max(0, spec.GetRightIndent() - spec.GetLeftIndent()), band.height};
+}
+
+// Centre, right and full alignment are kept; every other alignment draws from the left.
+int LabelAlignment(const QSElement* element) {
+    const int32_t alignment = element ? element->GetParagraphSpec().GetAlignment() : 0;
+    return alignment >= QSParagraphSpec::kAlignCenter && alignment <= QSParagraphSpec::kAlignFull
+               ? alignment
+               : QSParagraphSpec::kAlignLeft;
+}
+
+// The paragraph's text without its return.
+std::string ParagraphText(QSSPText& text, const QSGenericRange<int>& paragraph) {
+    std::string value = text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
+        value.pop_back();
+    return value;
+}
+
+int32_t TypeAt(QSSPText& text, int offset) {
+    return text.GetElementTypeInRange(QSRangeSpec(offset, offset));
+}
+
+bool StartsNewPage(QSSPText& text, int offset) {
+    const QSElement* element = text.FindElementInRange(QSRangeSpec(offset, offset));
+    return element && element->GetParagraphSpec().GetNewPage();
+}
+
+// The label font: the marks' own, its black text taking the text's colour on screen, all black
+// on paper.
+QSFontSpec LabelFont(QSSPText& text, bool colored) {
+    QSFontSpec font = text.GetMoreContinued().GetFontSpec();
+    if (!colored)
+        font.SetTextColor(QSColor::Black());
+    else if (font.GetTextColor() == QSColor::Black())
+        font.SetTextColor(text.GetForegroundColor());
+    return font;
+}
+
+class PageLabelPainter {
+public:
+    PageLabelPainter(QSSPText& text, QSGraphics& graphics, int page, const Rect& pageRect)
+        : mText(text), mGraphics(graphics), mPage(page),
+          mFont(LabelFont(text, !graphics.IsOutputOnly())),
+          mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
+          mLineHeight(text.GetMoreContinuedLineHeight()) {
+        const QSPageInsets insets = text.GetPageInsets();
+        const int headerMargin = text.GetHeaderMargin();
+        const int footerMargin = text.GetFooterMargin();
+        const int pageBottom = pageRect.y + pageRect.height;
+        mBands.mSceneTop = {pageRect.x, pageRect.y + headerMargin + insets.mHeaderHeight,
+                            pageRect.width, insets.mSceneTopHeight};
+        mBands.mDialogueTop = {pageRect.x, pageRect.y + insets.mTextTop - insets.mDialogueTopHeight,
+                               pageRect.width, insets.mDialogueTopHeight};
+        const int textBottom = HasPage(page) ? pageBottom - insets.mTextBottom
+                                             : pageBottom - footerMargin;
+        mBands.mDialogueBottom = {pageRect.x, textBottom, pageRect.width,
+                                  std::max(0, pageBottom - footerMargin - textBottom)};
+        mBands.mSceneBottom = {pageRect.x,
+                               pageBottom - footerMargin - insets.mFooterHeight -
+                                   insets.mBottomHeight,
+                               pageRect.width, insets.mBottomHeight};
+    }
+
+    void Draw() {
+        const Rect clip = mGraphics.GetClipBounds();
+        const auto meets = [&clip](const Rect& band) { return Rect::Intersects(band, clip); };
+        if (meets(mBands.mSceneTop))
+            DrawSceneTop();
+        if (meets(mBands.mDialogueTop))
+            DrawDialogueTop();
+        if (meets(mBands.mDialogueBottom))
+            DrawDialogueBottom();
+        if (meets(mBands.mSceneBottom))
+            DrawSceneBottom();
+    }
+
+private:
+    bool HasPage(int page) { return page >= 0 && page < mText.GetPageCount(false); }
+    int PageStart(int page) { return mText.GetPageRange(page).start; }
+    const QSElement* Element(int32_t type) const {
+        return mElements ? mElements->GetElementOfType(type) : nullptr;
+    }
+
+    // Erases what stood in the label's place on screen; printed and exported pages start blank.
+    void Erase(const Rect& rect) {
+        if (!mGraphics.IsOutputOnly())
+            mGraphics.FillRect(rect, mText.GetBackgroundColor());
+    }
+
+    void DrawLabel(const std::string& label, const Rect& rect, int alignment) {
+        Erase(rect);
+        mGraphics.DrawTextInRect(label, rect, alignment, mFont, false);
+    }
+
+    void DrawSceneTop() {
+        if (mPage == 0 || !HasPage(mPage) || !mMarks.GetSceneTopEnabled())
+            return;
+        const int start = PageStart(mPage);
+        const std::optional<int> heading =
+            QSFindParagraphOfTypeBackward(mText, start, QSElement::kSceneHeading);
+        if (!heading || *heading == start || StartsNewPage(mText, start))
+            return;
+        std::string label = mMarks.GetSceneTopText();
+        const int continued = mPage - mText.GetPageAt(QSPositionSpec(*heading), false);
+        if (mMarks.GetContinuedNumber() && continued >= 2)
+            label += " (" + std::to_string(continued) + ")";
+        DrawLabel(label, Narrowed(mBands.mSceneTop, Element(QSElement::kSceneHeading)),
+                  QSParagraphSpec::kAlignLeft);
+    }
+
+    // The page's first character and the one before it both lie inside a speech.
+    bool SpeechRunsOnto(int page) {
+        if (!HasPage(page) || page == 0)
+            return false;
+        const int start = PageStart(page);
+        return start > 0 && IsSpeech(TypeAt(mText, start)) && IsSpeech(TypeAt(mText, start - 1));
+    }
+
+    std::string CueBefore(int offset) {
+        const std::optional<int> cue = QSFindCueOfSpeech(mText, offset);
+        return cue ? ParagraphText(mText, mText.GetParagraphRange(*cue)) : std::string();
+    }
+
+    // The lines under the speech's cue and under its text take the cue's indents.
+    Rect DialogueRect(const Rect& band) {
+        Rect rect = Narrowed(band, Element(QSElement::kCharacter));
+        Erase({band.x, rect.y, band.width, band.y + band.height - rect.y});
+        return rect;
+    }
+
+    void DrawDialogueTop() {
+        if (!mMarks.GetDialogueContinuedEnabled() || !SpeechRunsOnto(mPage))
+            return;
+        const std::string label = mMarks.GetBreakTextWithQuotes(QSMoreContinued::kDialogueContinued,
+                                                                mText.AreSmartQuotesOn());
+        if (label.empty())
+            return;
+        const std::string cue = CueBefore(PageStart(mPage) - 1);
+        std::string ending = QSStringUtils::GetParenthetical(cue);
+        std::string straightLabel = label;
+        QSStringUtils::StraightenQuotes(ending);
+        QSStringUtils::StraightenQuotes(straightLabel);
+        const std::string shown = !ending.empty() && QSStringUtils::EqualsNoCase(ending, straightLabel)
+                                      ? cue
+                                      : (cue.empty() ? label : cue + " " + label);
+        const QSElement* character = Element(QSElement::kCharacter);
+        mGraphics.DrawTextInRect(shown, DialogueRect(mBands.mDialogueTop),
+                                 LabelAlignment(character), mFont, false);
+    }
+
+    // A line spacing above single moves the mark down by the extra leading of the spacing, as
+    // the line above it is spaced, but never out of its band.
+    int SpacingShift(int offset, const Rect& band, const Rect& rect) {
+        const QSElement* paragraph = mText.FindElementInRange(QSRangeSpec(offset, offset));
+        const int32_t spacing = paragraph ? paragraph->GetParagraphSpec().GetSpacing() : 0;
+        if (spacing == 0)
+            return 0;
+        const QSElement* element = Element(paragraph->GetType());
+        if (!element)
+            element = Element(QSElement::kAction);
+        if (!element)
+            return 0;
+        const int64_t height = mGraphics.GetFontMetrics(element->GetFontSpec()).GetHeight();
+        const int64_t scaled = (height * 65536 * spacing + 32768) >> 16;
+        const int extra = static_cast<int>((scaled >> 16) - height);
+        return std::clamp(extra, 0, std::max(0, band.y + band.height - rect.y - rect.height));
+    }
+
+    void DrawDialogueBottom() {
+        const std::string label = mMarks.GetDialogueMoreText();
+        if (mPage < 0 || !mMarks.GetDialogueMoreEnabled() || label.empty() ||
+            !SpeechRunsOnto(mPage + 1))
+            return;
+        const int before = PageStart(mPage + 1) - 1;
+        Rect rect = DialogueRect(mBands.mDialogueBottom);
+        rect.height = mLineHeight;
+        rect.y += SpacingShift(before, mBands.mDialogueBottom, rect);
+        mGraphics.DrawTextInRect(label, rect, LabelAlignment(Element(QSElement::kCharacter)),
+                                 mFont, false);
+    }
+
+    void DrawSceneBottom() {
+        const Rect& band = mBands.mSceneBottom;
+        Rect rect = Narrowed({band.x, band.y + band.height - mLineHeight, band.width, mLineHeight},
+                             Element(QSElement::kSceneHeading));
+        rect.width = std::max(0, std::min(rect.x + rect.width, band.x + band.width) - rect.x);
+        if (!HasPage(mPage + 1) || !mMarks.GetSceneBottomEnabled())
+            return;
+        const int start = PageStart(mPage + 1);
+        if (StartsNewPage(mText, start) ||
+            QSFindParagraphOfTypeBackward(mText, start, QSElement::kSceneHeading) == start)
+            return;
+        DrawLabel(mMarks.GetSceneBottomText(), rect, QSParagraphSpec::kAlignRight);
+    }
+
+    QSSPText& mText;
+    QSGraphics& mGraphics;
+    int mPage;
+    QSFontSpec mFont;
+    const QSMoreContinued& mMarks;
+    const QSElementList* mElements;
+    int mLineHeight;
+    LabelBands mBands;
+};
+
+} // namespace
+
+void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGenericRect<int>& rect) {
+    if (!IsSpeedView() && mScript)
+        PageLabelPainter(*this, graphics, page, rect).Draw();
+    QSMultiPageText::DrawPageDecorations(graphics, page, rect);
+}

@@ -1,0 +1,177 @@
+#include "../ScriptTextFixture.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace qs::test;
+
+namespace {
+
+// Scripts whose page 2 begins at a chosen kind of break, drawn into a recording graphics.
+class QSSPTextPageLabelsTest : public ScriptTextTest {
+protected:
+    static constexpr QSGenericRect<int> kPage{0, 0, 612, 792};
+
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mText->SetPaperName("US Letter");
+        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    }
+
+    void Build(const std::vector<Paragraph>& paragraphs) {
+        mText->DeleteText(qs::textinterface::range::DOCUMENT, 0);
+        mStarts.clear();
+        int at = 0;
+        for (size_t n = 0; n < paragraphs.size(); ++n) {
+            const std::string line = paragraphs[n].text + (n + 1 < paragraphs.size() ? "\r" : "");
+            mText->InsertText(line, QSRangeSpec(at, at), false, false);
+            mStarts.push_back(at);
+            at += static_cast<int>(line.size());
+        }
+        for (size_t n = 0; n < paragraphs.size(); ++n)
+            mScript->ApplyElementOfType(paragraphs[n].type, QSRangeSpec(mStarts[n], mStarts[n]));
+        mText->GetPageCount(true);
+    }
+
+    // Fillers of action, then the tail, with as many fillers as put the page break at the
+    // first break inside the tail that `wanted` accepts; false when no count does.
+    template <typename Wanted>
+    bool BuildBreakingAt(const std::vector<Paragraph>& tail, Wanted wanted) {
+        for (int fillers = 10; fillers < 50; ++fillers) {
+            std::vector<Paragraph> all(static_cast<size_t>(fillers),
+                                       Paragraph{QSElement::kAction, "Filler."});
+            all.insert(all.end(), tail.begin(), tail.end());
+            Build(all);
+            if (mText->GetPageCount(true) > 1 && wanted(mText->GetPageRange(1).start))
+                return true;
+        }
+        return false;
+    }
+
+    int32_t TypeAt(int offset) {
+        return mText->GetElementTypeInRange(QSRangeSpec(offset, offset));
+    }
+    bool InSpeech(int offset) {
+        const int32_t type = TypeAt(offset);
+        return type == QSElement::kDialogue || type == QSElement::kParenthetical;
+    }
+
+    // The texts drawn on the page.
+    std::vector<std::string> DrawnTexts(int page) {
+        std::vector<std::string> log;
+        QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
+        graphics.SetBounds({0, 0, 612, 792});
+        mText->DrawPageDecorations(graphics, page, kPage);
+        std::vector<std::string> texts;
+        for (const std::string& line : log)
+            if (line.rfind("text '", 0) == 0)
+                texts.push_back(line.substr(6, line.find("' in") - 6));
+        return texts;
+    }
+
+    static std::string Words(int sentences) {
+        std::string text;
+        for (int i = 0; i < sentences; ++i)
+            text += (i ? " " : "") + std::string("Words run on and on here.");
+        return text;
+    }
+
+    ScopedFixedWidthLayout mLayout;
+};
+
+TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
+    const int line = mText->GetMoreContinuedLineHeight();
+    ASSERT_GT(line, 0);
+    QSPageInsets insets = mText->GetPageInsets();
+    EXPECT_EQ(insets.mDialogueTopHeight, line);
+    EXPECT_EQ(insets.mSceneTopHeight, 0);
+    EXPECT_EQ(insets.mBottomHeight, line);
+    EXPECT_EQ(insets.mTextTop, std::max(mText->GetTopMargin(),
+                                        insets.mHeaderHeight + line + mText->GetHeaderMargin()));
+    EXPECT_EQ(mText->GetTextTop(), insets.mTextTop);
+    EXPECT_EQ(mText->GetTextBottom(), insets.mTextBottom);
+
+    // Both top marks on: the text top makes room for two lines under the header.
+    QSMoreContinued marks = mText->GetMoreContinued();
+    marks.SetSceneTopEnabled(true);
+    mText->SetMoreContinued(marks);
+    mText->GetHeaderMgr().SetDrawHeader(false);
+    mText->SetTopMargin(10);
+    insets = mText->GetPageInsets();
+    EXPECT_EQ(insets.mTextTop, 2 * line + mText->GetHeaderMargin());
+}
+
+TEST_F(QSSPTextPageLabelsTest, ASpeechSplitOverAPageEndsInMoreAndGoesOnUnderItsCue) {
+    const std::vector<Paragraph> tail = {{QSElement::kCharacter, "JOHN"},
+                                         {QSElement::kDialogue, Words(12)}};
+    ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
+        return InSpeech(start) && InSpeech(start - 1);
+    }));
+    EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(MORE)"}));
+    EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"JOHN (CONT'D)"}));
+}
+
+TEST_F(QSSPTextPageLabelsTest, ACueThatAlreadySaysContinuedIsDrawnAlone) {
+    for (const std::string cue : {"JOHN (CONT'D)", "JOHN (cont\u2019d)"}) {
+        SCOPED_TRACE(cue);
+        const std::vector<Paragraph> tail = {{QSElement::kCharacter, cue},
+                                             {QSElement::kDialogue, Words(12)}};
+        ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
+            return InSpeech(start) && InSpeech(start - 1);
+        }));
+        EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{cue}));
+    }
+}
+
+TEST_F(QSSPTextPageLabelsTest, DialogueFollowedOnTheNextPageByActionGetsNoMore) {
+    const std::vector<Paragraph> tail = {{QSElement::kCharacter, "JOHN"},
+                                         {QSElement::kDialogue, "Short."},
+                                         {QSElement::kAction, Words(12)}};
+    ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
+        return TypeAt(start) == QSElement::kAction && TypeAt(start - 1) == QSElement::kDialogue;
+    }));
+    EXPECT_TRUE(DrawnTexts(0).empty());
+    EXPECT_TRUE(DrawnTexts(1).empty());
+}
+
+TEST_F(QSSPTextPageLabelsTest, PageZeroNeverGetsATopLabel) {
+    QSMoreContinued marks = mText->GetMoreContinued();
+    marks.SetSceneTopEnabled(true);
+    marks.SetSceneTopText("CONTINUED:");
+    mText->SetMoreContinued(marks);
+    // The first page begins inside the speech only in name: there is no page before it.
+    Build({{QSElement::kDialogue, "Alone."}, {QSElement::kDialogue, "Again."}});
+    EXPECT_TRUE(DrawnTexts(0).empty());
+}
+
+TEST_F(QSSPTextPageLabelsTest, AContinuedSceneIsNumberedFromItsSecondContinuationPage) {
+    QSMoreContinued marks = mText->GetMoreContinued();
+    marks.SetSceneTopEnabled(true);
+    marks.SetSceneTopText("CONTINUED:");
+    marks.SetSceneBottomEnabled(true);
+    marks.SetSceneBottomText("(CONTINUED)");
+    marks.SetDialogueMoreEnabled(false);
+    marks.SetDialogueContinuedEnabled(false);
+    marks.SetContinuedNumber(true);
+    mText->SetMoreContinued(marks);
+    std::vector<Paragraph> all = {{QSElement::kSceneHeading, "INT. HALL - DAY"}};
+    for (int i = 0; i < 200; ++i)
+        all.push_back({QSElement::kAction, "A line."});
+    Build(all);
+    ASSERT_GE(mText->GetPageCount(true), 4);
+    EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(CONTINUED)"}));
+    EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"CONTINUED:", "(CONTINUED)"}));
+    EXPECT_EQ(DrawnTexts(2), (std::vector<std::string>{"CONTINUED: (2)", "(CONTINUED)"}));
+    EXPECT_EQ(DrawnTexts(3).front(), "CONTINUED: (3)");
+
+    marks.SetContinuedNumber(false);
+    mText->SetMoreContinued(marks);
+    EXPECT_EQ(DrawnTexts(3).front(), "CONTINUED:");
+}
+
+} // namespace
