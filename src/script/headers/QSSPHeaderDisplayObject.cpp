@@ -1,22 +1,21 @@
 #include "script/headers/QSSPHeaderDisplayObject.h"
 
-#include "script/elements/QSElement.h"
-#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
-#include "script/views/QSScriptParagraphLookups.h"
 
 #include <memory>
-#include <optional>
 
 QSSPHeaderDisplayObject::QSSPHeaderDisplayObject(int kind, QSSPText& text)
     : QSHeaderDisplayObject(kind, text), mScriptText(text) {}
 
 std::string QSSPHeaderDisplayObject::GetLabelText(int page) {
+    const QSSceneNumberMgr& scenes = mScriptText.GetSceneNumberMgr();
     switch (GetKind()) {
     case kSceneNumberLabel:
-        return GetSceneNumberAt(mScriptText.GetPageRange(page).start);
+        return scenes.GetSceneNumberOfScene(PageStart(page));
     case kParagraphLabel:
-        return GetParagraphLabelAt(mScriptText.GetPageRange(page).start);
+        return scenes.FindParagraphString(QSSceneNumberMgr::kLabel, PageStart(page), false, nullptr)
+            .mText;
     case kActiveRevisionLabel:
     case kCollatedRevisionsLabel:
         return {};
@@ -25,21 +24,8 @@ std::string QSSPHeaderDisplayObject::GetLabelText(int page) {
     }
 }
 
-std::string QSSPHeaderDisplayObject::GetSceneNumberAt(int offset) {
-    const std::optional<int> heading =
-        QSFindParagraphOfTypeBackward(mScriptText, offset, QSElement::kSceneHeading);
-    if (!heading)
-        return {};
-    const QSSPParagraphRun* run = mScriptText.GetParagraphDataMgr().FindRunAt(QSPositionSpec(*heading));
-    return run ? run->GetNumber() : std::string();
-}
-
-std::string QSSPHeaderDisplayObject::GetParagraphLabelAt(int offset) {
-    QSSPParagraphDataMgr& runs = mScriptText.GetParagraphDataMgr();
-    for (int index = runs.GetRunIndexAt(QSPositionSpec(offset), false); index >= 0; --index)
-        if (const QSSPParagraphRun* run = runs.GetRunAt(index); run && !run->GetLabel().empty())
-            return run->GetLabel();
-    return {};
+QSPositionSpec QSSPHeaderDisplayObject::PageStart(int page) {
+    return QSPositionSpec(mScriptText.GetPageRange(page).start);
 }
 
 std::unique_ptr<QSHeaderDisplayObject> QSSPText::NewHeaderDisplayObject(int kind) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "text/ranges/QSPositionSpec.h"
 
 class QSSPText;
 
@@ -15,11 +16,7 @@ public:
     std::string GetLabelText(int page) override;
 
 private:
-    // Of the scene whose heading is the nearest at or before the offset; empty before the
-    // first heading.
-    std::string GetSceneNumberAt(int offset);
-    // The label of the nearest labelled paragraph at or before the offset.
-    std::string GetParagraphLabelAt(int offset);
+    QSPositionSpec PageStart(int page);
 
     QSSPText& mScriptText;
 };

@@ -8,6 +8,7 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/views/QSScriptParagraphLookups.h"
 #include "text/graphics/QSGraphics.h"
 
@@ -117,6 +118,10 @@ public:
 private:
     bool HasPage(int page) { return page >= 0 && page < mText.GetPageCount(false); }
     int PageStart(int page) { return mText.GetPageRange(page).start; }
+    // The start of the scene heading at or before the offset; -1 before the first.
+    int HeadingStart(int offset) {
+        return mText.GetSceneNumberMgr().GetSceneHeadingStart(QSPositionSpec(offset));
+    }
     const QSElement* Element(int32_t type) const {
         return mElements ? mElements->GetElementOfType(type) : nullptr;
     }
@@ -136,12 +141,11 @@ private:
         if (mPage == 0 || !HasPage(mPage) || !mMarks.GetSceneTopEnabled())
             return;
         const int start = PageStart(mPage);
-        const std::optional<int> heading =
-            QSFindParagraphOfTypeBackward(mText, start, QSElement::kSceneHeading);
-        if (!heading || *heading == start || StartsNewPage(mText, start))
+        const int heading = HeadingStart(start);
+        if (heading < 0 || heading == start || StartsNewPage(mText, start))
             return;
         std::string label = mMarks.GetSceneTopText();
-        const int continued = mPage - mText.GetPageAt(QSPositionSpec(*heading), false);
+        const int continued = mPage - mText.GetPageAt(QSPositionSpec(heading), false);
         if (mMarks.GetContinuedNumber() && continued >= 2)
             label += " (" + std::to_string(continued) + ")";
         DrawLabel(label, Narrowed(mBands.mSceneTop, Element(QSElement::kSceneHeading)),
@@ -228,7 +232,7 @@ private:
             return;
         const int start = PageStart(mPage + 1);
         if (StartsNewPage(mText, start) ||
-            QSFindParagraphOfTypeBackward(mText, start, QSElement::kSceneHeading) == start)
+            HeadingStart(start) == start)
             return;
         DrawLabel(mMarks.GetSceneBottomText(), rect, QSParagraphSpec::kAlignRight);
     }

@@ -28,14 +28,6 @@ std::optional<int> WalkBack(QSSPText& text, int offset, Visitor visit) {
 
 } // namespace
 
-std::optional<int> QSFindParagraphOfTypeBackward(QSSPText& text, int offset, int32_t type) {
-    return WalkBack(text, offset, [type](int start, int32_t found, bool&) -> std::optional<int> {
-        if (found == type)
-            return start;
-        return std::nullopt;
-    });
-}
-
 std::optional<int> QSFindCueOfSpeech(QSSPText& text, int offset) {
     return WalkBack(text, offset, [](int start, int32_t type, bool& stop) -> std::optional<int> {
         if (type == QSElement::kCharacter)

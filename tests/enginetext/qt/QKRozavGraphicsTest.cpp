@@ -1,6 +1,7 @@
 #include "enginetext/qt/QKRozavGraphics.h"
 
 #include "../../core/ScopedFake.h"
+#include "RozavServicesEnvironment.h"
 #include "../../text/RecordingGraphicsImp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/qt/QKEngineDevice.h"
@@ -20,22 +21,6 @@
 #include <QPainter>
 
 namespace {
-
-// The engine texts start on Qt once for the binary, as the program starts them, and stop after
-// the last test, while the application still runs.
-class RozavServicesEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        QSAbstractSingleton<QSFontFamilyProvider>::Install(
-            std::make_unique<QKFontFamilyProvider>());
-        QKInstallRozavServices();
-    }
-    void TearDown() override {
-        QSAbstractSingleton<QSRozavFactory>::Reset();
-        QSAbstractSingleton<QKRozavDependancyMgr>::Reset();
-        QSAbstractSingleton<QSFontFamilyProvider>::Reset();
-    }
-};
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new RozavServicesEnvironment);

@@ -2,7 +2,6 @@
 
 #include "../ScriptTextFixture.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
-#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,6 @@ class QSSPHeaderDisplayObjectTest : public ScriptTextTest {
 protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
-        mText->SetPaperName("US Letter");
         // Each action paragraph takes several lines, so that a few make a page.
         std::string block;
         for (int i = 0; i < 40; ++i)
@@ -34,17 +32,8 @@ protected:
         all.push_back({QSElement::kSceneHeading, "EXT. YARD - NIGHT"});
         for (int i = 0; i < 24; ++i)
             all.push_back({QSElement::kAction, block});
-        mText->DeleteText(qs::textinterface::range::DOCUMENT, 0);
-        mStarts.clear();
-        int at = 0;
-        for (size_t n = 0; n < all.size(); ++n) {
-            const std::string line = all[n].text + (n + 1 < all.size() ? "\r" : "");
-            mText->InsertText(line, QSRangeSpec(at, at), false, false);
-            mStarts.push_back(at);
-            at += static_cast<int>(line.size());
-        }
-        for (size_t n = 0; n < all.size(); ++n)
-            mScript->ApplyElementOfType(all[n].type, QSRangeSpec(mStarts[n], mStarts[n]));
+        Build(all);
+        mText->SetPaperName("US Letter");
         mHall = mStarts[12];
         mYard = mStarts[37];
         RunAt(mHall).SetNumber("12");

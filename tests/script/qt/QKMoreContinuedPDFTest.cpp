@@ -1,4 +1,5 @@
 #include "../../core/ScopedFake.h"
+#include "../../enginetext/qt/RozavServicesEnvironment.h"
 #include "../../enginetext/EngineTextFixture.h"
 #include "../../platform/PDFReader.h"
 #include "../../text/RecordingGraphicsImp.h"
@@ -6,17 +7,14 @@
 #include "core/notify/QSNotificationNames.h"
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
-#include "enginetext/qt/QKRozavServices.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
-#include "text/qt/QKFontFamilyProvider.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -32,22 +30,6 @@
 namespace {
 
 constexpr QSGenericRect<int> kPage{0, 0, 612, 792};
-
-// The engine texts start on Qt once for the binary, as the program starts them, so that the
-// script is laid out with the real faces.
-class RozavServicesEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        QSAbstractSingleton<QSFontFamilyProvider>::Install(
-            std::make_unique<QKFontFamilyProvider>());
-        QKInstallRozavServices();
-    }
-    void TearDown() override {
-        QSAbstractSingleton<QSRozavFactory>::Reset();
-        QSAbstractSingleton<QKRozavDependancyMgr>::Reset();
-        QSAbstractSingleton<QSFontFamilyProvider>::Reset();
-    }
-};
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new RozavServicesEnvironment);

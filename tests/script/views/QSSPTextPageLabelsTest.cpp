@@ -1,6 +1,5 @@
 #include "../ScriptTextFixture.h"
 #include "script/morecontinued/QSMoreContinued.h"
-#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +18,19 @@ protected:
 
     void SetUp() override {
         ScriptTextTest::SetUp();
-        mText->SetPaperName("US Letter");
-        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        ApplySettings();
     }
 
+    // A new script of the paragraphs on US Letter with the marks of mMarks, paginated.
     void Build(const std::vector<Paragraph>& paragraphs) {
-        mText->DeleteText(qs::textinterface::range::DOCUMENT, 0);
-        mStarts.clear();
-        int at = 0;
-        for (size_t n = 0; n < paragraphs.size(); ++n) {
-            const std::string line = paragraphs[n].text + (n + 1 < paragraphs.size() ? "\r" : "");
-            mText->InsertText(line, QSRangeSpec(at, at), false, false);
-            mStarts.push_back(at);
-            at += static_cast<int>(line.size());
-        }
-        for (size_t n = 0; n < paragraphs.size(); ++n)
-            mScript->ApplyElementOfType(paragraphs[n].type, QSRangeSpec(mStarts[n], mStarts[n]));
+        ScriptTextTest::Build(paragraphs);
+        ApplySettings();
         mText->GetPageCount(true);
+    }
+
+    void ApplySettings() {
+        mText->SetPaperName("US Letter");
+        mText->SetMoreContinued(mMarks);
     }
 
     // Fillers of action, then the tail, with as many fillers as put the page break at the
@@ -82,6 +77,7 @@ protected:
     }
 
     ScopedFixedWidthLayout mLayout;
+    QSMoreContinued mMarks = QSMoreContinued::MakeDocumentDefaults();
 };
 
 TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
@@ -140,7 +136,7 @@ TEST_F(QSSPTextPageLabelsTest, DialogueFollowedOnTheNextPageByActionGetsNoMore) 
 }
 
 TEST_F(QSSPTextPageLabelsTest, PageZeroNeverGetsATopLabel) {
-    QSMoreContinued marks = mText->GetMoreContinued();
+    QSMoreContinued& marks = mMarks;
     marks.SetSceneTopEnabled(true);
     marks.SetSceneTopText("CONTINUED:");
     mText->SetMoreContinued(marks);
@@ -150,7 +146,7 @@ TEST_F(QSSPTextPageLabelsTest, PageZeroNeverGetsATopLabel) {
 }
 
 TEST_F(QSSPTextPageLabelsTest, AContinuedSceneIsNumberedFromItsSecondContinuationPage) {
-    QSMoreContinued marks = mText->GetMoreContinued();
+    QSMoreContinued& marks = mMarks;
     marks.SetSceneTopEnabled(true);
     marks.SetSceneTopText("CONTINUED:");
     marks.SetSceneBottomEnabled(true);
