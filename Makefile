@@ -14,11 +14,18 @@ test: deps
 	cd build/debug && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Release build; runs the Release test suite until the command-line conversion exists.
+# Release build, then every example script converted to build/release/demo/<name>.pdf, and the
+# text of each first page as pdftotext lays it out.
 demo: deps
 	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS)
-	cd build/release && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	mkdir -p build/release/demo
+	@for script in examples/*.qsx; do \
+		pdf=build/release/demo/$$(basename "$$script" .qsx).pdf; \
+		build/release/bin/quillstone --qsx-src "$$script" --pdf-dest "$$pdf" || exit 1; \
+		echo "== $$pdf, page 1"; \
+		pdftotext -layout -f 1 -l 1 "$$pdf" - || exit 1; \
+	done
 
 bench: deps
 	cmake -S . -B build/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQS_BUILD_TESTS=OFF -DQS_BUILD_BENCH=ON

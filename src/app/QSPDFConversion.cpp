@@ -1,16 +1,76 @@
 #include "app/QSPDFConversion.h"
 
+#include "app/QSConversionChecks.h"
 #include "core/base/QSApp.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "core/files/QSFile.h"
+#include "core/files/QSFileSpec.h"
+#include "document/QSSPDocument.h"
+#include "printing/QSSPToPDFExportObject.h"
+#include "printing/StSuspendPrintSettings.h"
+#include "xml/documents/QSXMLDocument.h"
+#include "xml/documents/QSXMLDocumentFactory.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+// The platform side of the script while it converts: no window, its file's name as its title,
+// which the PDF and the progress of printing show. It owns a new script document, and marks it
+// closing as it goes.
+class ConvertedScript : public QSFlagPlatformDocument {
+public:
+    explicit ConvertedScript(const std::string& source)
+        : QSFlagPlatformDocument(new QSSPDocument(this)),
+          mTitle(std::filesystem::path(source).filename().string()) {}
+    std::string GetTitle() const override { return mTitle; }
+    QSSPDocument& GetScript() const { return static_cast<QSSPDocument&>(*GetDocument()); }
+
+private:
+    std::string mTitle;
+};
+
+// A file of the program that is not a script, or no file of the program at all, is refused
+// before it is read, with the reason.
+void CheckIsScript(const QSFile& file, const std::string& source) {
+    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::Instance();
+    if (factory.IsScriptFile(file))
+        return;
+    std::string why;
+    if (factory.CreateFromFile(file, &why) != nullptr)
+        why = "it is a text document, not a script";
+    throw QSFileException("cannot convert '" + source + "': " + why);
+}
+
+// Reading failures name the file already; anything else the reader raised is said of it.
+void Read(QSSPDocument& document, const QSFile& file, const std::string& source) {
+    try {
+        document.ReadXMLFile(file);
+    } catch (const QSException&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw QSFileException("cannot convert '" + source + "': " + failure.what());
+    }
+}
+} // namespace
 
 void QSConvertScriptToPDF(const QSConversionRequest& request) {
     const QSScopedAction launchEnds([] {
         if (QSApp* app = QSApp::Instance())
             app->SetLaunching(false);
     });
-    // The script reader and the printing of scripts are not part of this build, so a script
-    // that passes every check stops here.
-    throw QSFileException("cannot convert '" + request.mSource +
-                          "': reading scripts is not part of this build yet");
+    const QSFile source{QSFileSpec(request.mSource)};
+    CheckIsScript(source, request.mSource);
+    const ConvertedScript platform(request.mSource);
+    QSSPDocument& document = platform.GetScript();
+    Read(document, source, request.mSource);
+
+    // The folder may have gone while the script was read.
+    QSCheckConversionDestination(request.mDestination, request.mSource);
+    const QSFileSpec destination(request.mDestination);
+    const StSuspendPrintSettings suspended(platform.GetPrintSpec());
+    QSSPToPDFExportObject(request.mIncludeTitlePage).Save(document, destination, false);
 }

@@ -4,6 +4,7 @@
 #include "core/base/QSException.h"
 #include "core/files/QSFile.h"
 #include "document/QSDocumentFormat.h"
+#include "document/QSSaveAsFormatProvider.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
@@ -44,4 +45,9 @@ void QSRozavDocument::Clear() {
     mUserData.Clear();
     mKeptSections.Clear();
     mUnreadContent.clear();
+}
+
+std::shared_ptr<QSSaveAsFormatImp> QSRozavDocument::GetSaveAsFormat(const std::string& name) {
+    QSSaveAsFormatProvider* provider = QSAbstractSingleton<QSSaveAsFormatProvider>::Instance();
+    return provider ? provider->GetSaveAsFormat(*this, name) : nullptr;
 }

@@ -12,6 +12,7 @@
 
 class QSFile;
 class QSRozavText;
+class QSSaveAsFormatImp;
 
 class QSRozavDocument : public QSDocument, public QSChangeTracker {
 public:
@@ -34,6 +35,10 @@ public:
     // leaves it empty.
     void SaveToFile(const QSFile& file);
     void ReadXMLFile(const QSFile& file);
+
+    // The format the installed provider has under the name for this document; null without a
+    // provider or such a format.
+    [[nodiscard]] std::shared_ptr<QSSaveAsFormatImp> GetSaveAsFormat(const std::string& name);
 
 protected:
     // A document over a text of a kind of its own, such as a script text.

@@ -1,5 +1,5 @@
 // The save-as formats that write PDF files, found by their name for the documents that have
-// them: a rich-text document's PDF.
+// them: a script's PDF and a rich-text document's PDF.
 #pragma once
 
 #include "document/QSSaveAsFormatProvider.h"

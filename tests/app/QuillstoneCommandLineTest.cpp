@@ -1,10 +1,13 @@
 // The built program on the command line: usage errors, help, and every failure that needs no
-// document, each with its status, its one line and nothing written anywhere.
+// document, each with its status, its one line and nothing written anywhere; and the
+// conversion of the sample script, read back from its PDF.
 #include "../core/QSTestFolders.h"
+#include "../platform/PDFReader.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -192,31 +195,64 @@ TEST_F(QuillstoneCommandLineTest, PermissionsRefusedToTheUserAreReportedAsTheSys
     fs::permissions(Work() / "read-only", fs::perms::owner_all);
 }
 
-TEST_F(QuillstoneCommandLineTest, AScriptThatPassesEveryCheckStopsWhereTheScriptWouldBeRead) {
+TEST_F(QuillstoneCommandLineTest, AFileThatIsNoReadableScriptIsRefusedAndTheOldPDFStays) {
+    Write("text.qsx", "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Text\" Version=\"1\"/>\n");
+    Write("cut.qsx", "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Script\" Vers");
+    // A rich-text document, a cut file, and a script without a version.
+    for (const std::string source : {"text.qsx", "cut.qsx", "script.qsx"}) {
+        SCOPED_TRACE(source);
+        const auto before = FolderContents(Work());
+        const ProgramResult result = Run({"--qsx-src", source, "--pdf-dest", "kept.pdf"});
+        EXPECT_EQ(result.mStatus, 1);
+        EXPECT_TRUE(result.mErrors.starts_with("quillstone: cannot convert '" + source + "': "))
+            << result.mErrors;
+        EXPECT_EQ(std::count(result.mErrors.begin(), result.mErrors.end(), '\n'), 1);
+        EXPECT_EQ(result.mOutput, "");
+        EXPECT_EQ(FolderContents(Work()), before);
+    }
+}
+
+TEST_F(QuillstoneCommandLineTest, TheSampleBecomesASearchablePDFWithItsTitlePageWhenAsked) {
+    fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Work() / "sample.qsx");
     // Options in any order, and a platform the program must not use: it needs no display.
     const struct Case {
         std::vector<std::string> arguments;
         std::vector<std::string> environment;
+        size_t titlePages;
     } cases[] = {
-        {{"--qsx-src", "script.qsx", "--pdf-dest", "kept.pdf"}, {}},
-        {{"--pdf-include-title-page", "--pdf-dest", "kept.pdf", "--qsx-src", "script.qsx"},
-         {"QT_QPA_PLATFORM=xcb", "DISPLAY=:99"}},
+        {{"--qsx-src", "sample.qsx", "--pdf-dest", "kept.pdf"}, {}, 0},
+        {{"--pdf-include-title-page", "--pdf-dest", "kept.pdf", "--qsx-src", "sample.qsx"},
+         {"QT_QPA_PLATFORM=xcb", "DISPLAY=:99"},
+         1},
         // Qt's warning about the missing runtime folder is not the program's to print.
-        {{"--pdf-dest", "new.pdf", "--qsx-src", "script.qsx", "--pdf-include-title-page"},
+        {{"--pdf-dest", "new.pdf", "--qsx-src", "sample.qsx"},
          {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-99", "SOURCE_DATE_EPOCH=0",
-          "XDG_RUNTIME_DIR"}},
+          "XDG_RUNTIME_DIR"},
+         0},
     };
-    const auto before = FolderContents(Work());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
         const ProgramResult result = Run(c.arguments, false, c.environment);
-        EXPECT_EQ(result.mStatus, 1);
-        EXPECT_EQ(result.mErrors, "quillstone: cannot convert 'script.qsx': reading scripts is not "
-                                  "part of this build yet\n");
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_EQ(result.mErrors, "");
         EXPECT_EQ(result.mOutput, "");
-        EXPECT_EQ(FolderContents(Work()), before);
+        const fs::path pdf = Work() / *(std::find(c.arguments.begin(), c.arguments.end(),
+                                                  "--pdf-dest") + 1);
+        const PDFContents contents = ReadPDF(pdf.string());
+        ASSERT_TRUE(contents.mLoaded);
+        ASSERT_EQ(contents.mPageSizes.size(), 1 + c.titlePages);
+        EXPECT_EQ(contents.mPageSizes.back(), (std::pair<double, double>{612, 792}));
+        std::string text;
+        for (const PDFWord& word : contents.mWords)
+            if (word.mPage == static_cast<int>(c.titlePages))
+                text += word.mText + " ";
+        for (const char* line : {"INT. LIGHTHOUSE KITCHEN - NIGHT", "MARA", "(without turning)",
+                                 "You're late. The lamp won't light itself.", "TOMAS",
+                                 "EXT. LIGHTHOUSE GALLERY - CONTINUOUS", "CUT TO:"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
         EXPECT_TRUE(fs::is_empty(User()));
     }
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work()), fs::directory_iterator()), 5);
 }
 
 TEST(QuillstoneProgramTest, TheProgramsDataLiesBesideIt) {

@@ -1,0 +1,43 @@
+#include "printing/QSSPToPDFExportObject.h"
+
+#include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
+#include "core/documents/QSPlatformDocument.h"
+#include "core/prefs/QSThemes.h"
+#include "document/QSSPDocument.h"
+#include "printing/QSPrintScript.h"
+#include "script/text/QSSPText.h"
+#include "text/graphics/QSPrintContext.h"
+
+void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& context) const {
+    auto* script = dynamic_cast<QSSPDocument*>(document);
+    QSSPText* text = script ? script->GetSPText() : nullptr;
+    if (!text)
+        throw QSException("The document is not a script to write as a PDF.", 0);
+    QSMultiPageText& titlePage = script->GetTitlePageText();
+
+    // A script shown without page breaks is printed as its pages, and shown as before after.
+    const bool speedView = text->IsSpeedView();
+    if (speedView)
+        text->SetPageView();
+    const QSScopedAction viewBack([text, speedView] {
+        if (speedView)
+            text->SetSpeedView();
+    });
+
+    context.SetPaperSize(PaperInPoints(text->GetPaperWidth(), text->GetPaperHeight()));
+    QSPlatformDocument* platform = script->GetPlatformDocument();
+    const std::string title = platform ? platform->GetTitle() : script->GetDisplayName();
+    const std::string range = platform ? platform->GetPrintSpec().GetPageRange() : std::string();
+    QSPrintScript job(context, *text, title, &titlePage, range, mIncludeTitlePage);
+
+    // The window's theme comes back to both texts, whatever printing does.
+    const std::string theme = text->ApplyTheme(QSThemes::kPrintingMode);
+    titlePage.ApplyTheme(QSThemes::kPrintingMode);
+    const QSScopedAction themeBack([text, &titlePage, theme] {
+        titlePage.ApplyTheme(theme);
+        text->ApplyTheme(theme);
+    });
+    if (!job.PrintScript())
+        throw QSException("The PDF of '" + title + "' could not be made.", 0);
+}
