@@ -13,8 +13,12 @@
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
+#include "xml/nodes/QSXMLHeaderFooterNode.h"
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
+#include "xml/nodes/QSXMLSPPageLayoutNode.h"
+#include "xml/nodes/QSXMLTextStateNode.h"
+#include "xml/nodes/QSXMLTitlePageNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLChangeTracking.h"
 #include "xml/script/QSSPXMLText.h"
@@ -32,19 +36,23 @@ constexpr const char* kElementSettings = "ElementSettings";
 constexpr const char* kLockedPages = "LockedPages";
 constexpr const char* kMoresAndContinueds = "MoresAndContinueds";
 constexpr const char* kWriterMarkup = "WriterMarkup";
+constexpr const char* kHeaderAndFooter = "HeaderAndFooter";
+constexpr const char* kPageLayout = "PageLayout";
+constexpr const char* kTextState = "TextState";
+constexpr const char* kTitlePage = "TitlePage";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
     kContent,
     "Watermarking",
-    "HeaderAndFooter",
+    kHeaderAndFooter,
     "SpellCheckIgnoreLists",
-    "PageLayout",
+    kPageLayout,
     "WindowState",
-    "TextState",
+    kTextState,
     kUserDocumentData,
     kElementSettings,
-    "TitlePage",
+    kTitlePage,
     "RavuzAraz",
     kMoresAndContinueds,
     kLockedPages,
@@ -79,7 +87,8 @@ bool IsWritten(const std::string& name) {
 // The sections this program reads itself; the rest are kept.
 bool IsRead(const std::string& name) {
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
-           name == kLockedPages;
+           name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
+           name == kTextState || name == kTitlePage;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -118,6 +127,7 @@ std::unique_ptr<QSXMLText> QSSPXMLDocument::NewXMLText() {
 
 void QSSPXMLDocument::WriteParts(QSXMLText& text) {
     QSSPDocument& document = GetSPDocument();
+    QSSPText& scriptText = *document.GetSPText();
     QSXML& xml = GetXML();
     for (const std::string_view view : kSections) {
         const std::string section(view);
@@ -125,14 +135,22 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             // The runs add a fresh markup for every mark they write.
             document.GetScript().GetWriterMarkups().Clear();
             text.Save(kContent, {});
+        } else if (section == kHeaderAndFooter) {
+            QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Write();
+        } else if (section == kPageLayout) {
+            QSXMLSPPageLayoutNode(xml, scriptText).WriteElement();
+        } else if (section == kTextState) {
+            QSXMLTextStateNode(xml, scriptText).Write();
+        } else if (section == kTitlePage) {
+            QSXMLTitlePageNode(xml, document.GetTitlePageText()).Write();
         } else if (section == kUserDocumentData) {
             QSXMLUserDataNodeWriter::Write(xml, document.GetUserData());
         } else if (section == kElementSettings) {
             QSXMLElementNodeWriter(document.GetScript().GetElementList(), xml).Write();
         } else if (section == kMoresAndContinueds) {
-            QSXMLMoresAndContinuedsNode(xml).Write(document.GetSPText()->GetMoreContinued());
+            QSXMLMoresAndContinuedsNode(xml).Write(scriptText.GetMoreContinued());
         } else if (section == kLockedPages) {
-            QSXMLLockedPagesNode(xml, document.GetSPText()->GetLockedPageMgr()).Write();
+            QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -142,12 +160,19 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
 
 void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSSPDocument& document = GetSPDocument();
+    QSSPText& scriptText = *document.GetSPText();
+    QSXML& xml = GetXML();
     ReadElementSettings();
+    // The page settings come before the paragraphs, so that they are laid out on their pages.
+    QSXMLSPPageLayoutNode(xml, scriptText).ReadElement();
+    QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();
     CheckWriterMarkups();
     ReadContent(text);
+    // The selection it holds needs the paragraphs.
+    QSXMLTextStateNode(xml, scriptText).Read();
     KeepSections(text, IsRead);
     ReadTitlePage();
-    document.GetSPText()->SetMoreContinued(QSXMLMoresAndContinuedsNode(GetXML()).Read());
+    scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
     ReportUnreadContent(text);
     QSScript& script = document.GetScript();
@@ -172,6 +197,8 @@ void QSSPXMLDocument::ReadTitlePage() {
     QSMultiPageText& titlePage = document.GetTitlePageText();
     QSSPText& script = *document.GetSPText();
     titlePage.RemoveText(QSDocumentRangeSpec());
+    QSXMLTitlePageNode(GetXML(), titlePage).Read();
+    titlePage.SetPaperName(script.GetPaperName());
     titlePage.SetBackgroundColor(script.GetBackgroundColor());
     titlePage.SetForegroundColor(script.GetForegroundColor());
     titlePage.ApplyThemeColors();

@@ -32,7 +32,8 @@ private:
     void ReadElementSettings();
     // Only the progress of reading reaches observers meanwhile.
     void ReadContent(QSXMLText& text);
-    // The title page is emptied before its section and takes the script text's colours after.
+    // The title page is emptied before its section and takes the script text's paper and
+    // colours after, whether or not the file has one.
     void ReadTitlePage();
     void ReadLockedPages();
     // Notes the writer markups as content that cannot be kept when they name any writer.

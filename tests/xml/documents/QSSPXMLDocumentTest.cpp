@@ -5,9 +5,12 @@
 #include "core/base/QSException.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSProgressMessages.h"
+#include "enginetext/headers/QSHeaderMgr.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xmltree/QSXMLUserDataCollection.h"
@@ -121,7 +124,7 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
     size_t at = 0;
     for (const char* part :
          {"<Content>", "<PageLayout BackgroundColor=", "<UserDocumentData Kind=\"first\">",
-          "<ElementSettings", "<TitlePage><Content><Paragraph><Text>A TITLE", "<MoresAndContinueds", "<LockedPages",
+          "<ElementSettings", "<TitlePage><HeaderAndFooter", "A TITLE</Text>", "<MoresAndContinueds", "<LockedPages",
           "<Writers><Writer ", "<WriterMarkup State=\"Off\"", "<TagData>",
           "<FromALaterVersion Flag=\"Yes\"><Inner>text</Inner>"}) {
         SCOPED_TRACE(part);
@@ -148,6 +151,27 @@ TEST_F(QSSPXMLDocumentTest, ARootWithoutChildrenReadsAnEmptyLoadedScript) {
     document.Get().ReadXMLFile(File("empty.qsx"));
     EXPECT_EQ(document.Get().GetSPText()->GetTextLength(), 0);
     EXPECT_TRUE(document.Get().GetScript().IsLoaded());
+}
+
+TEST_F(QSSPXMLDocumentTest, TheFilesPageSettingsReachTheScriptAndItsTitlePage) {
+    mFolder.WriteFile(
+        "pages.qsx",
+        "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\">"
+        "<TitlePage><Content><Paragraph><Text>A TITLE</Text></Paragraph></Content></TitlePage>"
+        "<PageLayout TopMargin=\"90\"><PageSize Width=\"8.26\" Height=\"11.69\"/></PageLayout>"
+        "<HeaderAndFooter HeaderVisible=\"No\"/>"
+        "<Content><Paragraph Type=\"Scene Heading\"><Text>INT. ONE - DAY</Text></Paragraph>"
+        "<Paragraph Type=\"Scene Heading\"><Text>EXT. TWO - NIGHT</Text></Paragraph></Content>"
+        "</Quillstone>");
+    ScriptDocument document;
+    document.Get().ReadXMLFile(File("pages.qsx"));
+    QSSPText& text = *document.Get().GetSPText();
+    EXPECT_EQ(text.GetTopMargin(), 90);
+    EXPECT_FALSE(text.GetHeaderMgr().GetDrawHeader());
+    EXPECT_EQ(text.GetPaperName(), "A4");
+    QSMultiPageText& titlePage = document.Get().GetTitlePageText();
+    EXPECT_EQ(titlePage.GetPaperName(), text.GetPaperName());
+    EXPECT_EQ(titlePage.GetTextLength(), 7);
 }
 
 TEST_F(QSSPXMLDocumentTest, ContentThisBuildCannotKeepIsReadButRefusesToBeSaved) {
