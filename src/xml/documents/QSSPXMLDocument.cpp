@@ -176,8 +176,11 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadLockedPages();
     ReportUnreadContent(text);
     QSScript& script = document.GetScript();
+    script.RebuildSceneList();
     script.SetLoaded(true);
     QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kScriptLoaded, nullptr);
+    // Only a loaded script lets the automatic marks replace the ones typed into its cues.
+    script.RemoveTypedContinueds();
 }
 
 void QSSPXMLDocument::ReadElementSettings() {

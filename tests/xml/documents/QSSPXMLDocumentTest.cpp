@@ -172,6 +172,7 @@ TEST_F(QSSPXMLDocumentTest, TheFilesPageSettingsReachTheScriptAndItsTitlePage) {
     QSMultiPageText& titlePage = document.Get().GetTitlePageText();
     EXPECT_EQ(titlePage.GetPaperName(), text.GetPaperName());
     EXPECT_EQ(titlePage.GetTextLength(), 7);
+    EXPECT_EQ(document.Get().GetScript().GetSceneCount(), 2);
 }
 
 TEST_F(QSSPXMLDocumentTest, ContentThisBuildCannotKeepIsReadButRefusesToBeSaved) {
