@@ -1,14 +1,17 @@
 #include "script/text/QSSPText.h"
 
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtils.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "script/hooks/QSSPTextHooks.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -44,6 +47,34 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling)
     mTextData.GetLockedPageMgr().SetText(this);
     InstallScriptHooks();
     SetScaling(1000);
+    ObserveNotifications();
+}
+
+// The script is no subject of its own, so its changes are heard as the text's; a text without
+// a script hears every subject's.
+void QSSPText::ObserveNotifications() {
+    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    center.AddObserver(this, QSNotificationNames::kSelectionChanged, AsSubject());
+    center.AddObserver(this, QSNotificationNames::kScriptChanged, mScript ? AsSubject() : nullptr);
+    center.AddObserver(this, QSNotificationNames::kThemeChanged, nullptr);
+}
+
+void QSSPText::Notify(const QSNotification& notification) {
+    const std::string name = notification.GetName();
+    if (name == QSNotificationNames::kSelectionChanged)
+        NotifySelectionChanged();
+    else if (name == QSNotificationNames::kScriptChanged)
+        Invalidate(kAppearanceReason, false);
+    else if (name == QSNotificationNames::kThemeChanged)
+        ApplyThemeColors();
+}
+
+void QSSPText::NotifySelectionChanged() {
+    const bool granted = RunCommand<const QSGenericRange<int>&>(
+        kSelectionChangedCommand, [] {}, ResolveRange(qs::textinterface::range::SELECTION));
+    if (granted && mCommandDelegate)
+        mCommandDelegate->SelectionChanged(this);
+    CloseDualDialoguesInEdit();
 }
 
 void QSSPText::InstallScriptHooks() {
@@ -54,6 +85,10 @@ void QSSPText::InstallScriptHooks() {
 }
 
 QSSPText::~QSSPText() {
+    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+        center->RemoveObserver(this, "");
+    if (mCommandDelegate)
+        mCommandDelegate->TextDestroyed(this);
     // A linked text shares the manager's pages, never its text.
     mTextData.GetLockedPageMgr().SetText(nullptr);
 }
@@ -136,6 +171,8 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
             mScript->SetSceneListNeedsRebuild();
     }
     QSMultiPageText::InsertDelete(position, delta, record);
+    if (delta != 0 && mCommandDelegate)
+        mCommandDelegate->TextChanged(this, position, delta);
 }
 
 void QSSPText::SetBreakDialogueAndActionAtSentences(bool breaks) {

@@ -7,6 +7,7 @@
 
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSSPTextCommandDelegate.h"
+#include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/pages/QSLockedPageText.h"
 #include "script/text/QSSPTextData.h"
@@ -25,7 +26,7 @@ class QSMoreContinued;
 class QSScript;
 struct QSPendingBreaks;
 
-class QSSPText : public QSMultiPageText, public QSLockedPageText {
+class QSSPText : public QSMultiPageText, public QSLockedPageText, public QSObserver {
 public:
     // Called with a paragraph (or stretch), its element's type id and the element. The range's
     // flag marks the paragraph that ends the text.
@@ -45,6 +46,7 @@ public:
     static constexpr const char* kParagraphDescCommand = "ParagraphDesc";
     static constexpr const char* kSetStyleSheetIDCommand = "SetStyleSheetID";
     static constexpr const char* kApplyElementCommand = "ApplyElement";
+    static constexpr const char* kSelectionChangedCommand = "SelectionChanged";
 
     // The text of the script, which outlives it; the flag makes the scroller observe the
     // text's scroll limits.
@@ -173,8 +175,14 @@ public:
     void WriteTextData(QSOStream& stream) const override;
     void ReadTextData(QSIStream& stream) override;
 
-    // After every change of the characters: the paragraph runs and the locked pages follow.
+    // After every change of the characters: the paragraph runs, the locked pages and the
+    // command delegate's kept ranges follow.
     void InsertDelete(int position, int delta, mem_reference record) override;
+
+    // --- Notifications: its own selection and script changes, and the theme.
+    void Notify(const QSNotification& notification) override;
+    // The "SelectionChanged" command: when granted, the delegate learns of the new selection.
+    void NotifySelectionChanged();
 
     // --- Elements.
     // The "ApplyElement" command: the script gives the paragraphs of the range the element.
@@ -217,12 +225,13 @@ private:
     }
     const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
     void InstallScriptHooks();
+    void ObserveNotifications();
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
-    QSPendingBreaks* mHookBreaks = nullptr; // not owned
+    QSPendingBreaks* mHookBreaks = nullptr;    // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     int mMoreContinuedLineHeight = -1;

@@ -3,8 +3,17 @@
 #pragma once
 
 #include "core/commands/QSSPTextCommandDelegate.h"
+#include "text/regions/QSRangeRegion.h"
 
 class QSSPTextLocalCommandDelegate : public QSSPTextCommandDelegate {
 public:
     bool AllowTokenRequest(QSSPText*) override { return true; }
+    // The ranges the delegate keeps follow every change of the characters.
+    void TextChanged(QSSPText*, int offset, int delta) override {
+        mKeptRanges.AdjustForEdit(offset, delta);
+    }
+    QSRangeRegion& GetKeptRanges() { return mKeptRanges; }
+
+private:
+    QSRangeRegion mKeptRanges;
 };

@@ -1,4 +1,5 @@
 #include "../ScriptTextFixture.h"
+#include "script/text/QSSPTextLocalCommandDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -31,5 +32,44 @@ TEST_F(SPTextBookkeepingTest, ParagraphRunsFollowEachChangeOfTheCharacters) {
     const int heading = mStarts[8] + 4 - (mStarts[5] - mStarts[2]);
     EXPECT_EQ(runs.GetRuns()[1].GetRange().start, heading);
 }
+
+struct KeptRangesCase {
+    const char* what;
+    std::vector<QSGenericRange<int>> ranges;
+    int insertAt;    // -1: no insertion
+    int deleteStart; // with deleteEnd; equal: no deletion
+    int deleteEnd;
+    std::vector<QSGenericRange<int>> after;
+};
+
+class SPTextKeptRangesTest : public SPTextBookkeepingTest,
+                             public testing::WithParamInterface<KeptRangesCase> {};
+
+// The delegate's kept ranges move with every edit that reaches the text, whatever its source.
+TEST_P(SPTextKeptRangesTest, TheDelegatesKeptRangesFollowEachChangeOfTheCharacters) {
+    const KeptRangesCase& each = GetParam();
+    QSSPTextLocalCommandDelegate delegate;
+    mText->SetCommandDelegate(&delegate);
+    delegate.GetKeptRanges() = QSRangeRegion(each.ranges);
+    if (each.insertAt >= 0)
+        Insert("BIG ", each.insertAt);
+    if (each.deleteStart != each.deleteEnd)
+        Delete(each.deleteStart, each.deleteEnd);
+    EXPECT_EQ(delegate.GetKeptRanges().GetRanges(), each.after) << each.what;
+    mText->SetCommandDelegate(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SPTextKeptRangesTest,
+    testing::Values(
+        KeptRangesCase{"insertion before pushes", {{10, 20}}, 2, 0, 0, {{14, 24}}},
+        KeptRangesCase{"insertion inside grows", {{10, 20}}, 15, 0, 0, {{10, 24}}},
+        KeptRangesCase{"insertion at the start pushes", {{10, 20}}, 10, 0, 0, {{14, 24}}},
+        KeptRangesCase{"insertion at the end leaves", {{10, 20}}, 20, 0, 0, {{10, 20}}},
+        KeptRangesCase{"deletion before pulls", {{10, 20}}, -1, 2, 6, {{6, 16}}},
+        KeptRangesCase{"deletion across the start cuts", {{10, 20}}, -1, 8, 12, {{8, 16}}},
+        KeptRangesCase{
+            "deletion over a range drops it", {{10, 20}, {30, 34}}, -1, 9, 21, {{18, 22}}},
+        KeptRangesCase{"deletion inside shrinks", {{10, 20}}, -1, 12, 15, {{10, 17}}}));
 
 } // namespace

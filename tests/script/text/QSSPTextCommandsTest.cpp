@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ std::string NameHex(const std::string& name) {
 
 class SPTextCommandsTest : public ScriptTextTest {
 protected:
+    // The delegates live on the tests' stacks; the text must not tell a gone one it goes away.
+    void TearDown() override { mText->SetCommandDelegate(nullptr); }
     std::string Whole() { return mText->GetText(range::DOCUMENT, 0); }
 };
 
@@ -71,13 +75,17 @@ TEST_F(SPTextCommandsTest, AGrantingDelegateRunsEachEditOnceWithItsArguments) {
     EXPECT_EQ(Whole().substr(0, 8), "INTabHEN");
 
     ASSERT_GE(granting.mWire.size(), 2u);
-    EXPECT_EQ(granting.mWire[0], NameHex("DeleteText") + " 00 00 00 05 00 00 00 09");
-    // The text in host order, the range and the flag. The edits the insertion makes on its way
-    // are decided while "SetText" stays the delegate's current token.
+    // The commands each edit raises on its way (the selection notice among them) are decided
+    // while the edit's own token stays the delegate's current one.
+    const std::string deleteText = NameHex("DeleteText") + " 00 00 00 05 00 00 00 09";
+    // The text in host order, the range and the flag.
     const std::string setText =
         NameHex("SetText") + " 00 00 00 04 61 00 62 00 00 00 00 03 00 00 00 05 00 01";
-    for (size_t n = 1; n < granting.mWire.size(); ++n)
-        EXPECT_EQ(granting.mWire[n], setText);
+    const auto firstSetText = std::find(granting.mWire.begin(), granting.mWire.end(), setText);
+    ASSERT_NE(firstSetText, granting.mWire.end());
+    EXPECT_EQ(granting.mWire[0], deleteText);
+    for (auto wire = granting.mWire.begin(); wire != granting.mWire.end(); ++wire)
+        EXPECT_EQ(*wire, wire < firstSetText ? deleteText : setText);
     EXPECT_EQ(granting.GetCurrentToken(), nullptr);
 }
 
