@@ -327,7 +327,7 @@ int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_
         PgEngineLocked<text_block> blocks(rec->text_blocks);
         result = PgEngineInvalidateEditedLines(rec, &blocks[index], offset, count);
         if (change) {
-            *change = line_change{result, blocks[index].end, 0, blocks[index].bounds};
+            *change = line_change{result, blocks[index].end, 0, blocks[index].bounds, 0, 0, 0};
             PgEngineLayOutBlock(rec, &blocks[index], change, 0);
         }
     }
@@ -416,7 +416,7 @@ int64_t PgEngineDeleteInBlock(rozav_rec* rec, int64_t start, int64_t* end, int64
     if (display) {
         PgEngineLocked<text_block> blocks(rec->text_blocks);
         *display = {result, blocks[index].end};
-        line_change change{result, blocks[index].end, 0, blocks[index].bounds};
+        line_change change{result, blocks[index].end, 0, blocks[index].bounds, 0, 0, 0};
         PgEngineLayOutBlock(rec, &blocks[index], &change, 0);
         display->begin = change.first_offset;
     }

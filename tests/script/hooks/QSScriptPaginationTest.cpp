@@ -103,8 +103,9 @@ TEST_F(QSScriptPaginationTest, ACueStaysWithTwoLinesOfItsSpeechOrMovesWithIt) {
                 // when asked.
                 const int start = mText->GetPageRange(cuePage + 1).start;
                 EXPECT_GT(start, Start(2));
-                if (sentences)
+                if (sentences) {
                     EXPECT_EQ(mText->GetText(QSRangeSpec(start - 2, start), 0), ". ");
+                }
             }
         }
     }
@@ -147,8 +148,9 @@ TEST_F(QSScriptPaginationTest, ActionSplitsAfterASentenceOnlyWhenTheSwitchIsOn) 
             const int start = mText->GetPageRange(PageOf(Start(0)) + 1).start;
             if (PageOf(mText->GetTextLength()) == PageOf(Start(0)))
                 continue; // the action moved whole
-            if (sentences)
+            if (sentences) {
                 EXPECT_EQ(mText->GetText(QSRangeSpec(start - 2, start), 0), ". ");
+            }
             // At least two lines of it stay on page 1.
             EXPECT_GE(start - Start(0), 2 * 40);
         }
