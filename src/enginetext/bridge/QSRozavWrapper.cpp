@@ -12,6 +12,7 @@
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineFailure.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEnginePacked.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
@@ -27,6 +28,8 @@
 #include <limits>
 
 namespace {
+
+constexpr int64_t kPgEndKey = -2;
 
 constexpr int kPunctuationClass = 1;
 constexpr int kWhitespaceClass = 2;
@@ -275,12 +278,75 @@ mem_reference QSRozavWrapper::GetEffectiveRozavRef() const {
     return mRozavRef;
 }
 
-void QSRozavWrapper::Read(QSIStream&) {
-    throw QSException("Packed engine data is not supported yet", 0);
+void QSRozavWrapper::Read(QSIStream& stream) {
+    WillRead(stream);
+    {
+        const StreamHandle handle(&stream, GetRozavRef());
+        int64_t position = stream.Tell();
+        // A failed read leaves a consistent record, but what follows it in the stream cannot be
+        // found: the stream is refused whole.
+        if (PgEngineReadPackedData(GetRozavRef(), &position, nullptr, 0, StreamReadProc,
+                                   handle.Ref()) != kPgNoError)
+            throw QSException("Corrupted file", 0);
+        stream.Seek(QSClampToInt(position));
+    }
+    ReadTextData(stream);
+    DidRead();
 }
 
-void QSRozavWrapper::Write(QSOStream&) const {
-    throw QSException("Packed engine data is not supported yet", 0);
+void QSRozavWrapper::Write(QSOStream& stream) const {
+    WillWrite(stream);
+    {
+        const StreamHandle handle(&stream, GetRozavRef());
+        int64_t position = 0;
+        int64_t error = PgEngineSaveData(GetRozavRef(), StreamWriteProc, &position, handle.Ref(), 0);
+        if (error == kPgNoError)
+            error = PgEngineSaveSingleKey(GetRozavRef(), kPgEndKey, StreamWriteProc, &position,
+                                          handle.Ref());
+        if (error != kPgNoError)
+            throw QSFileException(int(error));
+    }
+    WriteTextData(stream);
+    DidWrite();
+}
+
+int64_t QSRozavWrapper::StreamWriteProc(void* data, int64_t verb, int64_t* position,
+                                        int64_t* length, mem_reference context) {
+    auto* stream = static_cast<QSOStream*>(StreamHandle::StreamOf(context));
+    if (verb == kPgDataCopyToBuffer) {
+        stream->WriteBytes(data, QSClampToInt(*length));
+    } else if (verb == kPgDataCopyToReference) {
+        PgEngineLocked<uint8_t> bytes(static_cast<mem_reference>(data));
+        stream->WriteBytes(bytes.Get(), QSClampToInt(*length));
+    } else {
+        return kPgNoError;
+    }
+    *position += *length;
+    return kPgNoError;
+}
+
+int64_t QSRozavWrapper::StreamReadProc(void* data, int64_t verb, int64_t* position,
+                                       int64_t* length, mem_reference context) {
+    auto* stream = static_cast<QSIStream*>(StreamHandle::StreamOf(context));
+    if (verb == kPgDataSize) {
+        *static_cast<int64_t*>(data) = stream->GetReadEnd();
+        return kPgNoError;
+    }
+    if (verb != kPgDataCopyToBuffer && verb != kPgDataCopyToReference)
+        return kPgNoError;
+    if (*position != stream->Tell())
+        stream->Seek(QSClampToInt(*position));
+    const int count = QSClampToInt(*length);
+    if (verb == kPgDataCopyToBuffer) {
+        stream->ReadBytes(data, count);
+    } else {
+        auto* bytes = static_cast<mem_reference>(data);
+        PgEngineSetMemorySize(bytes, count);
+        PgEngineLocked<uint8_t> into(bytes);
+        stream->ReadBytes(into.Get(), count);
+    }
+    *position += *length;
+    return kPgNoError;
 }
 
 void QSRozavWrapper::Assign(const QSRozavWrapper& other) {
@@ -342,4 +408,19 @@ bool IsPunctOrSpaceAt(QSRozavWrapper& text, int offset) {
 
 bool IsSpaceAt(QSRozavWrapper& text, int offset) {
     return IsCharClassAt(text, offset, kWhitespaceClass | kSpaceClass);
+}
+
+QSRozavWrapper::StreamHandle::StreamHandle(void* stream, mem_reference record)
+    : mRef(PgEngineAllocMemory(PgEngineGetMemoryGlobals(record), sizeof(void*), 1, 0, true)) {
+    PgEngineLocked<void*> slot(mRef);
+    *slot = stream;
+}
+
+QSRozavWrapper::StreamHandle::~StreamHandle() {
+    PgEngineDisposeMemory(mRef);
+}
+
+void* QSRozavWrapper::StreamHandle::StreamOf(mem_reference ref) {
+    PgEngineLocked<void*> slot(ref);
+    return *slot;
 }

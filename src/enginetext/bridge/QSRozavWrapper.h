@@ -81,6 +81,27 @@ public:
     static QSRozavWrapper* GetOwner(const rozav_rec* record);
 
 private:
+    // The stream that the engine's data procedures read and write, held in a reference of one
+    // pointer for as long as a read or write lasts.
+    class StreamHandle {
+    public:
+        StreamHandle(void* stream, mem_reference record);
+        ~StreamHandle();
+        StreamHandle(const StreamHandle&) = delete;
+        StreamHandle& operator=(const StreamHandle&) = delete;
+        mem_reference Ref() const { return mRef; }
+        static void* StreamOf(mem_reference ref);
+
+    private:
+        mem_reference mRef;
+    };
+    // The engine's data procedures over the streams: they move the stream to the position
+    // asked and read or write the bytes, which the stream checks against its end.
+    static int64_t StreamWriteProc(void* data, int64_t verb, int64_t* position, int64_t* length,
+                                   mem_reference context);
+    static int64_t StreamReadProc(void* data, int64_t verb, int64_t* position, int64_t* length,
+                                  mem_reference context);
+
     mem_reference mRozavRef = nullptr;
     int32_t mBorrowed = 0;
 };

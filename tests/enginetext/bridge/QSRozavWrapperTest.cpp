@@ -4,6 +4,7 @@
 #include "RozavTestText.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineGlobals.h"
@@ -126,16 +127,50 @@ TEST(QSRozavWrapper, ClassifiesTheUnitAtAnOffset) {
     }
 }
 
-TEST(QSRozavWrapper, StreamingRefusesUntilThePackedFormExists) {
+TEST(QSRozavWrapper, StreamsItsRecordAndRefusesDamagedData) {
     QSRozavWrapper text;
+    InsertRaw(text.GetRozavRef(), 0, u"INT. HOUSE\rBob enters.");
     QSMemObject memory(64, 64);
-    QSOStream output(&memory);
-    EXPECT_THROW(output.WriteObject(static_cast<const QSStreamObject&>(text)), QSException);
-
-    // A text assigned to itself is left alone and writes nothing.
+    {
+        QSOStream output(&memory);
+        output.WriteObject(static_cast<const QSStreamObject&>(text));
+        output.WriteInt32(77);
+    }
+    // A text assigned to itself is left alone.
     EXPECT_NO_THROW(text.Assign(text));
-    QSRozavWrapper other;
-    EXPECT_THROW(text.Assign(other), QSException);
+    QSRozavWrapper copy;
+    copy.Assign(text);
+    EXPECT_EQ(copy.GetTextLength(), text.GetTextLength());
+    EXPECT_EQ(copy.GetCharacterAt(11), u'B');
+
+    // What follows the text in the stream is found after it.
+    memory.SetPosition(0);
+    {
+        QSIStream input(&memory);
+        QSRozavWrapper read;
+        input.ReadObject(static_cast<QSStreamObject&>(read));
+        int32_t after = 0;
+        input.ReadInt32(after);
+        EXPECT_EQ(after, 77);
+        EXPECT_EQ(read.GetTextLength(), 22);
+    }
+
+    // A damaged block is "Corrupted file", and the text stays usable.
+    std::string bytes(memory.GetData(), size_t(memory.GetLength()));
+    bytes[bytes.find("0001", 30)] = 'x';
+    QSMemObject damaged(64, 64);
+    damaged.Write(bytes.data(), int(bytes.size()));
+    damaged.SetPosition(0);
+    QSIStream input(&damaged);
+    QSRozavWrapper refused;
+    try {
+        input.ReadObject(static_cast<QSStreamObject&>(refused));
+        ADD_FAILURE() << "damaged data was read";
+    } catch (const QSException& failure) {
+        EXPECT_STREQ(failure.what(), "Corrupted file");
+    }
+    InsertRaw(refused.GetRozavRef(), 0, u"ok");
+    EXPECT_EQ(refused.GetCharacterAt(0), u'o');
 }
 
 // Twelve-point lines of the fixed-width device, three to a page.

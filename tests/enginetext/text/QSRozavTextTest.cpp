@@ -76,9 +76,13 @@ TEST_F(QSRozavTextTest, ABorrowedRecordKeepsItsSettings) {
     PgEngineDisposeRecord(record);
 }
 
-TEST_F(QSRozavTextTest, CopyingWaitsForThePackedEngineData) {
+TEST_F(QSRozavTextTest, ACopyHoldsTheSameText) {
     const std::shared_ptr<QSRozavText> source = NewText();
-    EXPECT_THROW(QSRozavText(*source, true), QSException);
+    source->InsertText("INT. HOUSE\rBob enters.", qs::textinterface::range::DOCUMENT, false,
+                       false);
+    QSRozavText copy(*source, true);
+    EXPECT_EQ(copy.GetText(qs::textinterface::range::DOCUMENT, 0),
+              source->GetText(qs::textinterface::range::DOCUMENT, 0));
 }
 
 TEST_F(QSRozavTextTest, TheLinkedTextAnswersLayoutUntilItIsCleared) {

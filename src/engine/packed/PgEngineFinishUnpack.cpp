@@ -1,0 +1,238 @@
+// The end of every packed read, finished or failed: the record is made current and, whatever
+// the data said, keeps the engine's invariants. Blocks cover the text without gaps and hold
+// exactly their text, runs are ordered within the text and name records of their tables,
+// selections, links and ranges lie inside the text, and no style names an object that the
+// read did not attach.
+#include "engine/packed/PgEngineReadPackedImpl.h"
+
+#include "engine/blocks/PgEngineAreas.h"
+#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEnginePackedFields.h"
+#include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/selection/PgEngineSelect.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kThisPlatform = 0x10000001;
+// Whether a font was substituted is decided again on this machine.
+constexpr uint16_t kFontFlagsCleared = 0x0020;
+constexpr uint16_t kFontForeign = 0x0100;
+
+void AppendEmptyBlock(rozav_rec* rec, int64_t begin) {
+    auto* block = static_cast<text_block*>(PgEngineAppendMemory(rec->text_blocks, 1, true));
+    PgEngineInitBlock(rec, begin, nullptr, block, false);
+    PgEngineUnlockMemory(rec->text_blocks);
+}
+
+// Keeps the blocks up to the first that does not follow on from the one before or whose text
+// is not its length, and answers whether one is longer than blocks may be.
+bool CheckBlocks(rozav_rec* rec) {
+    int64_t keep = 0;
+    int64_t expected = 0;
+    bool oversize = false;
+    {
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        for (; keep < blocks.Count(); ++keep) {
+            text_block& block = blocks[keep];
+            const int64_t length = block.text ? PgEngineGetMemorySize(block.text) : -1;
+            if (block.begin != expected || block.end - block.begin != length || !block.lines)
+                break;
+            block.flags |= kPgBlockLinesInvalid;
+            oversize = oversize || length > rec->globals->max_block_chars;
+            expected = block.end;
+        }
+        for (int64_t i = keep; i < blocks.Count(); ++i)
+            PgEngineDisposeBlock(&blocks[i]);
+    }
+    PgEngineSetMemorySize(rec->text_blocks, keep);
+    if (keep == 0)
+        AppendEmptyBlock(rec, 0);
+    rec->block_cursor = rec->text_blocks;
+    rec->text_size = expected;
+    return oversize;
+}
+
+// A run list starts at 0, rises, stays inside the text and ends with the run at the text's
+// length + 2; its indices name records of the table.
+void CheckRuns(rozav_rec* rec, mem_reference runs, mem_reference table) {
+    const int64_t records = PgEngineGetMemorySize(table);
+    const int64_t end = rec->text_size + 2;
+    int64_t keep = 0;
+    {
+        PgEngineLocked<run_record> list(runs);
+        int64_t previous = 0;
+        for (; keep + 1 < list.Count(); ++keep) {
+            run_record& run = list[keep];
+            if (keep == 0)
+                run.offset = 0;
+            if (run.offset < previous || run.offset >= end)
+                break;
+            previous = run.offset;
+        }
+    }
+    const int64_t had = PgEngineGetMemorySize(runs);
+    PgEngineSetMemorySize(runs, std::max<int64_t>(keep, 1) + 1);
+    PgEngineLocked<run_record> list(runs);
+    for (int64_t i = had; i < list.Count(); ++i)
+        list[i] = run_record{};
+    list[0].offset = 0;
+    list[list.Count() - 1].offset = end;
+    for (int64_t i = 0; i < list.Count(); ++i)
+        if (list[i].index >= records)
+            list[i].index = 0;
+}
+
+// A record that runs name is in use, whatever its count says.
+template <typename T> void CheckUseCounts(mem_reference runs, mem_reference table) {
+    PgEngineLocked<T> records(table);
+    std::vector<int64_t> uses(size_t(records.Count()), 0);
+    {
+        PgEngineLocked<run_record> list(runs);
+        for (int64_t i = 0; i + 1 < list.Count(); ++i)
+            ++uses[list[i].index];
+    }
+    for (int64_t i = 0; i < records.Count(); ++i)
+        if (records[i].used_ctr < uses[size_t(i)])
+            records[i].used_ctr = uses[size_t(i)];
+}
+
+// Tables are never empty: a table the data emptied gets the globals' default record.
+void CheckTables(rozav_rec* rec) {
+    engine_globals* globals = rec->globals;
+    if (PgEngineGetMemorySize(rec->font_table) == 0) {
+        *static_cast<font_record*>(PgEngineAppendMemory(rec->font_table, 1, false)) =
+            globals->default_font;
+        PgEngineUnlockMemory(rec->font_table);
+    }
+    if (PgEngineGetMemorySize(rec->style_table) == 0) {
+        *static_cast<style_info*>(PgEngineAppendMemory(rec->style_table, 1, false)) =
+            globals->default_style;
+        PgEngineUnlockMemory(rec->style_table);
+    }
+    if (PgEngineGetMemorySize(rec->par_table) == 0) {
+        *static_cast<par_info*>(PgEngineAppendMemory(rec->par_table, 1, false)) =
+            globals->default_par;
+        PgEngineUnlockMemory(rec->par_table);
+    }
+    if (rec->insert_style >= PgEngineGetMemorySize(rec->style_table))
+        rec->insert_style = 0;
+}
+
+int64_t Clamp(int64_t value, int64_t size) {
+    return std::clamp<int64_t>(value, 0, size);
+}
+
+void CheckSelection(rozav_rec* rec) {
+    const int64_t count = PgEngineGetMemorySize(rec->select_list);
+    if (count < 2)
+        PgEngineSetMemorySize(rec->select_list, 2);
+    const int64_t pairs = (PgEngineGetMemorySize(rec->select_list) - 2) / 2;
+    if (rec->select_count > pairs)
+        rec->select_count = uint16_t(pairs);
+    PgEngineLocked<t_select> selection(rec->select_list);
+    for (int64_t i = 0; i < selection.Count(); ++i) {
+        t_select& select = selection[i];
+        if (i >= count)
+            select = t_select{};
+        select.offset = Clamp(select.offset, rec->text_size);
+        select.word_begin = Clamp(select.word_begin, rec->text_size);
+        select.word_end = Clamp(select.word_end, rec->text_size);
+        select.flags |= kPgSelectRecompute;
+    }
+}
+
+void CheckRanges(rozav_rec* rec) {
+    const int64_t size = rec->text_size;
+    for (mem_reference links : {rec->link_sources, rec->link_targets}) {
+        if (PgEngineGetMemorySize(links) == 0)
+            PgEngineSetMemorySize(links, 1);
+        PgEngineLocked<link_record> list(links);
+        for (int64_t i = 0; i + 1 < list.Count(); ++i) {
+            list[i].begin = Clamp(list[i].begin, size);
+            list[i].end = std::clamp<int64_t>(list[i].end, list[i].begin, size);
+        }
+        list[list.Count() - 1].begin = list[list.Count() - 1].end = size + 2;
+    }
+    if (rec->copied_ranges) {
+        PgEngineLocked<select_pair> pairs(rec->copied_ranges);
+        for (int64_t i = 0; i < pairs.Count(); ++i) {
+            pairs[i].begin = Clamp(pairs[i].begin, size);
+            pairs[i].end = std::clamp<int64_t>(pairs[i].end, pairs[i].begin, size);
+        }
+    }
+    PgEngineLocked<exclusion_anchor> anchors(rec->exclusion_anchors);
+    for (int64_t i = 0; i < anchors.Count(); ++i)
+        anchors[i].offset = Clamp(anchors[i].offset, size);
+}
+
+// Fonts and styles made ready for measuring; an object that no block of this read attached
+// is dropped from its style, which is text again.
+void FinishFormats(rozav_rec* rec) {
+    PgEngineLocked<font_record> fonts(rec->font_table);
+    PgEngineLocked<style_info> styles(rec->style_table);
+    for (int64_t i = 0; i < styles.Count(); ++i) {
+        style_info& style = styles[i];
+        if (!(style.class_bits & kPgClassReattached)) {
+            style.embed_object = 0;
+            style.embed_entry = 0;
+            style.char_bytes = 0;
+        }
+        style.class_bits &= ~kPgClassReattached;
+        if (style.font_index < 0)
+            style.font_index = 0;
+        if (style.font_index >= fonts.Count())
+            style.font_index = int16_t(fonts.Count() - 1);
+    }
+    if (rec->no_style_init)
+        return;
+    for (int64_t i = 0; i < fonts.Count(); ++i) {
+        font_record& font = fonts[i];
+        font.font_words[0] &= uint16_t(~kFontFlagsCleared);
+        if ((font.platform[0] & 0x0FFFFF00) != 0) {
+            font.platform[6] = font.platform[1];
+            font.font_words[0] |= kFontForeign;
+        }
+        if (rec->hooks.font_hook)
+            rec->hooks.font_hook(rec, &font);
+    }
+    for (int64_t i = 0; i < styles.Count(); ++i) {
+        style_info& style = styles[i];
+        style.machine_var = style.machine_var2 = 0;
+        // Completing a style from its font must not change the font as it was read.
+        font_record font = fonts[style.font_index];
+        if (style.procs.init)
+            style.procs.init(rec, &style, &font);
+    }
+}
+
+} // namespace
+
+void PgEngineFinishUnpack(rozav_rec* rec) {
+    rec->cached_caret_point = {};
+    if (CheckBlocks(rec))
+        PgEngineNormaliseBlocks(rec);
+    CheckTables(rec);
+    CheckRuns(rec, rec->style_runs, rec->style_table);
+    CheckRuns(rec, rec->par_runs, rec->par_table);
+    CheckUseCounts<style_info>(rec->style_runs, rec->style_table);
+    CheckUseCounts<par_info>(rec->par_runs, rec->par_table);
+    CheckSelection(rec);
+    CheckRanges(rec);
+    const int64_t port_resolution = rec->port.resolution;
+    if (rec->port_resolution == 0)
+        rec->port_resolution = port_resolution;
+    if (port_resolution && (rec->port_resolution >> 16) != (port_resolution >> 16))
+        PgEngineChangeResolution(rec, rec->port_resolution, port_resolution, false);
+    rec->port_resolution = port_resolution ? port_resolution : rec->port_resolution;
+    FinishFormats(rec);
+    rec->version = kPgPackedVersion;
+    rec->state_flags |= kPgStateCreated;
+    if (!rec->no_style_init)
+        rec->text_code = kThisPlatform;
+    rec->attributes &= ~kPgAttrReading;
+    rec->port.port_changes |= kPgPortPageArea | kPgPortVisibleArea | kPgPortExclusionArea;
+}

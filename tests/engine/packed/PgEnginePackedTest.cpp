@@ -1,0 +1,289 @@
+#include "EngineTestRecord.h"
+
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEnginePackWriter.h"
+#include "engine/packed/PgEnginePacked.h"
+#include "engine/packed/PgEngineValueReader.h"
+#include "engine/selection/PgEngineSelect.h"
+#include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/styles/PgEngineStyleTable.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::string;
+
+struct Item {
+    int kind;
+    int64_t value;
+};
+
+Bytes Pack(const std::vector<Item>& items, mem_globals* memory) {
+    pg_pack_state state;
+    for (const Item& item : items)
+        PgEnginePackValue(&state, item.kind, item.value);
+    mem_reference out = PgEngineAllocMemory(memory, 1, 0, 0, false);
+    PgEngineFinishPack(&state, out);
+    Bytes bytes;
+    {
+        PgEngineLocked<char> data(out);
+        bytes.assign(data.Get(), size_t(data.Count()));
+    }
+    PgEngineDisposeMemory(out);
+    return bytes;
+}
+
+mem_reference RefOf(mem_globals* memory, const Bytes& bytes) {
+    mem_reference ref = PgEngineAllocMemory(memory, 1, int64_t(bytes.size()), 0, false);
+    PgEngineLocked<char> data(ref);
+    std::copy(bytes.begin(), bytes.end(), data.Get());
+    return ref;
+}
+
+class PgEnginePackedTest : public EngineTestRecord {
+protected:
+    Bytes Save(mem_reference record) {
+        mem_reference out = PgEngineAllocMemory(&mMemory, 1, 0, 0, false);
+        int64_t position = 0;
+        EXPECT_EQ(PgEngineSaveData(record, nullptr, &position, out, 0), 0);
+        EXPECT_EQ(PgEngineSaveSingleKey(record, -2, nullptr, &position, out), 0);
+        Bytes bytes;
+        {
+            PgEngineLocked<char> data(out);
+            bytes.assign(data.Get(), size_t(data.Count()));
+        }
+        PgEngineDisposeMemory(out);
+        return bytes;
+    }
+
+    int64_t Load(mem_reference record, const Bytes& bytes) {
+        mem_reference source = RefOf(&mMemory, bytes);
+        int64_t position = 0;
+        const int64_t result =
+            PgEngineReadPackedData(record, &position, nullptr, 0, nullptr, source);
+        PgEngineDisposeMemory(source);
+        return result;
+    }
+
+    // The record's blocks cover its text without gaps, each holding its own length, and its
+    // runs rise inside the text and name records of their tables.
+    void ExpectConsistent(mem_reference record) {
+        PgEngineRecordLock rec(record);
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        ASSERT_GT(blocks.Count(), 0);
+        int64_t expected = 0;
+        for (int64_t i = 0; i < blocks.Count(); ++i) {
+            EXPECT_EQ(blocks[i].begin, expected);
+            EXPECT_EQ(blocks[i].end - blocks[i].begin, PgEngineGetMemorySize(blocks[i].text));
+            EXPECT_LE(blocks[i].end - blocks[i].begin, mGlobals.max_block_chars);
+            expected = blocks[i].end;
+        }
+        EXPECT_EQ(rec->text_size, expected);
+        for (auto [runs, table] : {std::pair{rec->style_runs, rec->style_table},
+                                   std::pair{rec->par_runs, rec->par_table}}) {
+            PgEngineLocked<run_record> list(runs);
+            ASSERT_GE(list.Count(), 2);
+            EXPECT_EQ(list[0].offset, 0);
+            EXPECT_EQ(list[list.Count() - 1].offset, expected + 2);
+            for (int64_t i = 0; i < list.Count(); ++i) {
+                EXPECT_LT(list[i].index, PgEngineGetMemorySize(table));
+                if (i > 0) {
+                    EXPECT_GE(list[i].offset, list[i - 1].offset);
+                }
+            }
+        }
+    }
+
+    // Text of three blocks with a surrogate pair, two styles and two paragraph formats, tabs,
+    // a selection and page values.
+    void FillRecord() {
+        std::u16string text;
+        for (int i = 0; i < 2500; ++i)
+            text += u"Scene line " + std::u16string(1, char16_t('A' + i % 26)) + u"\r";
+        text.insert(100, u"\U0001F3AC");
+        Insert(0, text);
+        Locked([](rozav_rec* rec) { return PgEngineNormaliseBlocks(rec); });
+        style_info bold = ColouredStyle(0x8000);
+        bold.styles[kPgStyleBold] = 1;
+        style_info mask;
+        PgEngineFillStyle(&mask, 0);
+        mask.fg_color = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+        mask.styles[kPgStyleBold] = -1;
+        const select_pair range{20, 4000};
+        PgEngineSetStyleInfo(mRecord, &range, &bold, &mask, 0);
+        par_info format{};
+        format.left_indent = 144;
+        format.tab_count = kPgMaxTabs;
+        for (int t = 0; t < kPgMaxTabs; ++t)
+            format.tabs[t] = {1, 0, 36 * (t + 1), t};
+        par_info par_mask;
+        PgEngineFillParInfo(&par_mask, 0);
+        par_mask.left_indent = -1;
+        std::fill(std::begin(par_mask.tabs), std::end(par_mask.tabs),
+                  tab_record{-1, -1, -1, -1});
+        par_mask.tab_count = 0xFFFF;
+        const select_pair pars{12000, 13000};
+        PgEngineSetParInfo(mRecord, &pars, &format, &par_mask, 0);
+        PgEngineSetSelection(mRecord, 30, 40, 0, false);
+        Locked([](rozav_rec* rec) {
+            PgEngineSetMemorySize(rec->page_values, 3);
+            PgEngineLocked<int64_t> values(rec->page_values);
+            values[0] = -7;
+            values[1] = int64_t(1) << 40;
+            values[2] = 0;
+            return 0;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(PgEnginePackedTest, ValuesPackToTheirBytesAndReadBack) {
+    const struct {
+        const char* name;
+        std::vector<Item> items;
+        Bytes bytes;
+    } cases[] = {
+        {"short, repeat, negative long", {{1, 31}, {1, 31}, {2, -5}},
+         Bytes("\x01" "1F" "\x81" "\x02" "-5" "\x03")},
+        {"zero", {{2, 0}}, Bytes("\x02" "0" "\x03")},
+        {"minus one", {{2, -1}}, Bytes("\x02" "-1" "\x03")},
+        {"0x10000", {{2, 0x10000}}, Bytes("\x02" "10000" "\x03")},
+        {"the same value twice", {{2, 9}, {2, 9}}, Bytes("\x02" "9" "\x82" "\x03")},
+        {"five equal longs", {{2, 7}, {2, 7}, {2, 7}, {2, 7}, {2, 7}},
+         Bytes("\x02" "7" "\xC2\x04" "\x03")},
+        {"a short is 16 bits", {{1, 0x12345}}, Bytes("\x01" "2345" "\x03")},
+        {"beyond 32 bits", {{2, int64_t(1) << 40}}, Bytes("\x02" "10000000000" "\x03")},
+        {"a 16-bit value after a long of that value", {{2, 3}, {1, 3}},
+         Bytes("\x02" "3" "\x01" "3" "\x03")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes bytes = Pack(c.items, &mMemory);
+        EXPECT_EQ(bytes, c.bytes);
+        mem_reference ref = RefOf(&mMemory, bytes);
+        {
+            PgEngineLocked<uint8_t> locked(ref);
+            pg_value_stream stream;
+            PgEngineInitValueStream(&stream, ref, 0);
+            for (const Item& item : c.items) {
+                const int64_t expected = item.kind == 1 ? int16_t(item.value) : item.value;
+                EXPECT_EQ(PgEngineUnpackValue(&stream), expected);
+            }
+            EXPECT_FALSE(PgEngineNextIsValue(&stream));
+        }
+        PgEngineDisposeMemory(ref);
+    }
+}
+
+TEST_F(PgEnginePackedTest, ARunCountGivesThePreviousValueThatManyTimes) {
+    mem_reference ref = RefOf(&mMemory, Bytes("\x01" "7" "\xC1\x04" "\x01" "8" "\x03"));
+    {
+        PgEngineLocked<uint8_t> locked(ref);
+        pg_value_stream stream;
+        PgEngineInitValueStream(&stream, ref, 0);
+        std::vector<int64_t> values;
+        while (PgEngineNextIsValue(&stream))
+            values.push_back(PgEngineUnpackValue(&stream));
+        EXPECT_EQ(values, (std::vector<int64_t>{7, 7, 7, 7, 7, 8}));
+    }
+    PgEngineDisposeMemory(ref);
+}
+
+TEST_F(PgEnginePackedTest, ARecordWithEveryKeyReadsBackAndWritesTheSameBytes) {
+    FillRecord();
+    const Bytes first = Save(mRecord);
+    ASSERT_EQ(first.substr(0, 26), Bytes("FFFF0000000600030001\x01" "77AA\x03"));
+    EXPECT_EQ(first.substr(first.size() - 26, 4), "FFFE");
+
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(copy, first), 0);
+    ExpectConsistent(copy);
+    // Compared as a flag, not with EXPECT_EQ, which would print two long binary texts.
+    EXPECT_TRUE(Save(copy) == first);
+
+    const std::u16string text = Text();
+    const auto blocks = Blocks();
+    ASSERT_GE(blocks.size(), 3u);
+    std::swap(copy, mRecord);
+    EXPECT_EQ(Text(), text);
+    EXPECT_EQ(Blocks(), blocks);
+    const auto runs = Runs();
+    const auto pars = Runs(true);
+    std::swap(copy, mRecord);
+    EXPECT_EQ(Runs(), runs);
+    EXPECT_EQ(Runs(true), pars);
+    {
+        PgEngineRecordLock rec(copy);
+        EXPECT_EQ(rec->select_count, 1);
+        PgEngineLocked<par_info> formats(rec->par_table);
+        EXPECT_EQ(formats[formats.Count() - 1].tab_count, kPgMaxTabs);
+        EXPECT_EQ(formats[formats.Count() - 1].tabs[31].position, 36 * 32);
+        PgEngineLocked<int64_t> values(rec->page_values);
+        EXPECT_EQ(values[1], int64_t(1) << 40);
+    }
+    PgEngineDisposeRecord(copy);
+}
+
+TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
+    FillRecord();
+    const Bytes good = Save(mRecord);
+    const Bytes signature("FFFF0000000600030001\x01" "77AA\x03", 26);
+    const auto block = [](const char* key, const Bytes& data, const char* count) {
+        char header[21];
+        std::snprintf(header, sizeof header, "%s%08X%s", key, unsigned(data.size()), count);
+        return Bytes(header, 20) + data;
+    };
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"first key 5", block("0005", Bytes("\x02" "0\x01" "0\x03"), "00000001")},
+        {"signature 77AB", Bytes("FFFF0000000600030001\x01" "77AB\x03", 26)},
+        {"a length past the end", signature + "00010000FFFF00000001" + Bytes(10, '\x02')},
+        {"count FFFFFFFF in 10 bytes",
+         signature + block("0004", Bytes("\x02" "0\x01" "0\x82\x81\x82\x81\x03", 10), "FFFFFFFF")},
+        {"a negative page-value count",
+         signature + block("0010", Bytes("\x02" "5\x03"), "0000FFFF")},
+        {"20 digits", signature + block("0010", Bytes("\x02" "12345678901234567890\x03"),
+                                        "00000001")},
+        {"odd-length text", good.substr(0, good.find("0002")) +
+                                block("0002", Bytes("\x00" "3,abc\x03", 7), "00000000")},
+        {"a header that is not hexadecimal", signature + "00xz0000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mem_reference record = PgEngineNewDefaultRecord(&mGlobals);
+        EXPECT_EQ(Load(record, c.bytes), 769);
+        ExpectConsistent(record);
+        // Still a text that takes edits.
+        std::swap(record, mRecord);
+        Insert(0, "ok");
+        EXPECT_EQ(Text().substr(0, 2), u"ok");
+        std::swap(record, mRecord);
+        PgEngineDisposeRecord(record);
+    }
+}
+
+TEST_F(PgEnginePackedTest, UnknownKeysAreSkippedAndIsPackedDataKnowsTheSignature) {
+    Insert(0, "Hello");
+    Bytes bytes = Save(mRecord);
+    const Bytes unknown = Bytes("0063000000030000000") + "0" + Bytes("\x02" "1\x03");
+    bytes.insert(26, unknown);
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    EXPECT_EQ(Load(copy, bytes), 0);
+    std::swap(copy, mRecord);
+    EXPECT_EQ(Text(), u"Hello");
+    std::swap(copy, mRecord);
+    PgEngineDisposeRecord(copy);
+
+    mem_reference source = RefOf(&mMemory, bytes);
+    EXPECT_EQ(PgEngineIsPackedData(source, nullptr, 0), 0);
+    PgEngineDisposeMemory(source);
+    source = RefOf(&mMemory, bytes.substr(26));
+    EXPECT_EQ(PgEngineIsPackedData(source, nullptr, 0), 769);
+    PgEngineDisposeMemory(source);
+}
