@@ -25,9 +25,12 @@
 #include <string>
 #include <vector>
 
+class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
+class QSRozavScrapBase;
+class QSRozavScrapText;
 class QSRozavText;
 class QSRozavTextScroller;
 class QSTextEventTarget;
@@ -163,9 +166,45 @@ public:
     // After every change of the characters: the spelling data follows the change, and the
     // change is reported to whoever keeps data by offset.
     virtual void InsertDelete(int position, int delta, mem_reference record);
+    // A manager that keeps data per paragraph of this text (a scrap's runs) and hears of every
+    // change of its characters; the text shares it.
+    void SetParagraphDataMgr(std::shared_ptr<QSAbstractParagraphDataMgr> manager) {
+        mParagraphDataMgr = std::move(manager);
+    }
     // The distance of the position from the start of its paragraph.
     int GetParagraphOffset(const QSPositionSpec& position);
     QSSpellCheckDocData& GetSpellCheckDocData() { return mTextData.mSpellCheckData; }
+
+    // --- Copy and paste through scraps: the clipboard form of a range of text.
+    // A new scrap of the range whose source identity is this text's.
+    [[nodiscard]] std::unique_ptr<QSRozavScrapText> MakeScrap(const QSRangeSpec& range,
+                                                              bool restyle);
+    // An empty scrap of the kind this text pastes; the source, when given, tells its kind.
+    [[nodiscard]] virtual std::unique_ptr<QSRozavScrapText> NewScrap(const QSRozavScrapBase* source);
+    // The scrap's text becomes a copy of the range, and its state the range's.
+    virtual void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                     bool restyle);
+    // A new text holding the range with its styles and objects; an empty text for an empty
+    // range. With restyle, the copy's adornment style is cleared.
+    [[nodiscard]] std::unique_ptr<QSRozavText> CopyRangeToNewText(const QSRangeSpec& range,
+                                                                  bool restyle);
+    // Inserts the source's text over the range, marked as the writer's addition when asked
+    // while changes are tracked; answers the pasted range. The pass-through flag is for the
+    // texts that refine the paste.
+    QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool track,
+                                  int writerIndex) override;
+    virtual QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range,
+                                          bool passThrough, bool track, int writerIndex);
+    QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                       bool flag);
+    // Pastes the scrap over the range with smart spacing and paragraph-aware returns.
+    virtual QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                           bool pasteFlag, bool postPasteFlag);
+    // Smart spacing around the scrap's text before it is pasted at the offset; answers the
+    // offset to paste at.
+    virtual int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
+    // The pasted paragraphs take the formats their style sheets name in this text.
+    virtual void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
 
     // --- The selection.
     // Sets the selection, extending it from one end when it grew there, and posts "Selection
@@ -471,4 +510,5 @@ private:
     std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;
     std::weak_ptr<void> mAssociatedObject;
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
+    std::shared_ptr<QSAbstractParagraphDataMgr> mParagraphDataMgr;
 };

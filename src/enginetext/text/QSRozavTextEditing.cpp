@@ -10,6 +10,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/bridge/QSUTF16Text.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSCharsetAttributedString.h"
@@ -206,6 +207,8 @@ void QSRozavText::ResetStyles(const QSRangeSpec& range) {
 
 void QSRozavText::InsertDelete(int position, int delta, mem_reference) {
     mTextData.mSpellCheckData.AdjustForEdit(position, delta);
+    if (mParagraphDataMgr && delta != 0)
+        mParagraphDataMgr->UpdateArray(delta, QSPositionSpec(position));
 }
 
 int QSRozavText::GetParagraphOffset(const QSPositionSpec& position) {

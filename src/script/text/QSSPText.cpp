@@ -13,6 +13,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/scrap/QSSPTextPasteState.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"

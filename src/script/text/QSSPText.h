@@ -24,7 +24,9 @@ class QSElement;
 class QSElementList;
 class QSMoreContinued;
 class QSScript;
+class QSSPScrapText;
 struct QSPendingBreaks;
+struct QSSPTextPasteState;
 
 class QSSPText : public QSMultiPageText, public QSLockedPageText, public QSObserver {
 public:
@@ -212,6 +214,29 @@ public:
                                     const QSGenericRange<int>& range,
                                     const ElementVisitor& visitor);
 
+    // --- Copy and paste: script scraps carry the elements, runs and speaker of what was copied,
+    // and a paste gives the pasted paragraphs their elements.
+    static constexpr const char* kScrapPasteCommand = "ScrapPaste";
+    static constexpr const char* kPasteTextCommand = "PasteText";
+    // A script scrap, of the source's kind when one is given.
+    [[nodiscard]] std::unique_ptr<QSRozavScrapText>
+    NewScrap(const QSRozavScrapBase* source) override;
+    // Only a script scrap can take a range of script text.
+    void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                             bool restyle) override;
+    // The "ScrapPaste" command.
+    QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                   bool pasteFlag, bool postPasteFlag) override;
+    // The "PasteText" command; with strip, the source's trailing white space stays behind.
+    using QSMultiPageText::PasteText;
+    QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool strip,
+                                  bool mark, int writerIndex) override;
+    int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) override;
+    void PostPaste(QSRozavScrapText& scrap, int offset, bool flag) override;
+    // Maps the scrap's paragraph styles onto this script's elements by name, ignoring case;
+    // an element the script lacks is added to it.
+    void BuildElementMap(QSSPScrapText& scrap);
+
 private:
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -235,4 +260,5 @@ private:
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     int mMoreContinuedLineHeight = -1;
+    std::unique_ptr<QSSPTextPasteState> mPasteState;
 };

@@ -1,0 +1,72 @@
+#include "enginetext/scrap/QSRozavScrapText.h"
+
+#include "core/base/QSException.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "enginetext/bridge/QSRozavTextAccess.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+namespace {
+
+bool IsTrailingBlank(uint16_t unit) {
+    return unit == '\t' || unit == '\r' || unit == ' ';
+}
+
+} // namespace
+
+QSRozavScrapText::QSRozavScrapText() = default;
+
+QSRozavScrapText::~QSRozavScrapText() = default;
+
+bool QSRozavScrapText::IsPartialParagraph() const {
+    if (mSourceKind == kItemTextSource || mSourceKind == kForeignSource)
+        return mState.mPartOfText;
+    if (mState.mWholeSentence)
+        return false;
+    if (mState.mStartsAtParagraphStart)
+        return !mState.mEndsAtParagraphEnd;
+    return true;
+}
+
+void QSRozavScrapText::TrimTrailingWhitespace() {
+    // Only the blanks at the end go: putting the trimmed characters back as plain text would
+    // lose the styles and embedded objects of everything before them.
+    if (mText) {
+        const mem_reference record = mText->GetRozavRef();
+        const int length = mText->QSRozavWrapper::GetTextLength();
+        int end = length;
+        while (end > 0 && IsTrailingBlank(GetRozavCharAt(record, end - 1)))
+            --end;
+        if (end < length)
+            mText->RemoveText(QSRangeSpec(end, length));
+    }
+    mState.mEndsWithReturn = false;
+}
+
+int QSRozavScrapText::PrepareInsertionPoint(QSRozavText& target, int offset) {
+    const QSGenericRange<int> paragraph = target.GetRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset)));
+    if (!mState.mEndsWithReturn)
+        target.InsertText("\r", QSRangeSpec(offset), true, false);
+    if (offset != paragraph.end && offset != paragraph.start)
+        target.InsertText("\r", QSRangeSpec(offset), true, false);
+    return offset != paragraph.start ? offset + 1 : offset;
+}
+
+void QSRozavScrapText::Read(QSIStream& stream) {
+    mText = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+    QSRozavScrapBase::Read(stream);
+    stream.ReadObject(*mText);
+    stream.ReadObject(mState);
+    if (stream.CanRead())
+        stream.ReadInt32(mSourceKind);
+}
+
+void QSRozavScrapText::Write(QSOStream& stream) const {
+    QS_ASSERT(mText != nullptr);
+    QSRozavScrapBase::Write(stream);
+    stream.WriteObject(*mText);
+    stream.WriteObject(mState);
+    stream.WriteInt32(mSourceKind);
+}

@@ -1,0 +1,211 @@
+// Copy and paste of the engine text through scraps: copying a range into a scrap, and pasting
+// texts and scraps back with smart spacing and paragraph-aware returns.
+#include "enginetext/text/QSRozavText.h"
+
+#include "core/base/QSChangeTracker.h"
+#include "core/base/QSException.h"
+#include "core/events/QSClock.h"
+#include "core/documents/QSWriterManager.h"
+#include "core/notify/QSNotificationNames.h"
+#include "engine/copy/PgEngineCopy.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineNamedStyles.h"
+#include "enginetext/bridge/QSRozavTextAccess.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+constexpr uint16_t kReturn = 13;
+
+// A list of one range, for the engine's copy; disposed with the scope.
+class OneRange {
+public:
+    OneRange(mem_reference record, int start, int end)
+        : mList(PgEngineAllocMemory(PgEngineGetMemoryGlobals(record), sizeof(select_pair), 1, 0,
+                                    false)) {
+        PgEngineLocked<select_pair> pairs(mList);
+        pairs[0] = {start, end};
+    }
+    ~OneRange() { PgEngineDisposeMemory(mList); }
+    OneRange(const OneRange&) = delete;
+    OneRange& operator=(const OneRange&) = delete;
+    mem_reference Get() const { return mList; }
+
+private:
+    mem_reference mList;
+};
+
+} // namespace
+
+std::unique_ptr<QSRozavScrapText> QSRozavText::MakeScrap(const QSRangeSpec& range, bool restyle) {
+    std::unique_ptr<QSRozavScrapText> scrap = NewScrap(nullptr);
+    PrepareTextForScrap(*scrap, range, restyle);
+    scrap->SetUUID(GetUUID());
+    return scrap;
+}
+
+std::unique_ptr<QSRozavScrapText> QSRozavText::NewScrap(const QSRozavScrapBase*) {
+    return std::make_unique<QSRozavScrapText>();
+}
+
+void QSRozavText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                      bool restyle) {
+    const QSDrawPrepGuard scope(mDrawPrepMgr, false);
+    scrap.SetText(CopyRangeToNewText(range, restyle));
+    scrap.SetSmartCopyPasteState(QSSmartCopyPasteState(*this, range));
+}
+
+std::unique_ptr<QSRozavText> QSRozavText::CopyRangeToNewText(const QSRangeSpec& range,
+                                                             bool restyle) {
+    const QSGenericRange<int> resolved = ResolveInText(range);
+    std::unique_ptr<QSRozavText> copy;
+    // The copy takes no change tracker: a scrap may outlive the document whose tracker it is,
+    // and the copied marks are in its styles already.
+    if (resolved.IsEmpty()) {
+        copy = std::make_unique<QSRozavText>(nullptr, nullptr, nullptr, true);
+    } else {
+        const OneRange ranges(GetRozavRef(), resolved.start, resolved.end);
+        mem_reference record = PgEngineCopyRanges(GetRozavRef(), nullptr, ranges.Get());
+        if (!record)
+            throw QSException("The text could not be copied", 0);
+        copy = std::make_unique<QSRozavText>(record, false, nullptr, nullptr, nullptr, true);
+    }
+    if (restyle)
+        copy->SetFontSpec(QSFontDesc::MakeAdornmentStyle(0), range::DOCUMENT, false);
+    copy->ReapplyCaret();
+    copy->SetLineHeightAdjustment(GetLineHeightAdjustment());
+    return copy;
+}
+
+QSGenericRange<int> QSRozavText::PasteText(QSTextInterface& source, const QSRangeSpec& range,
+                                           bool track, int writerIndex) {
+    return PasteText(source, range, false, track, writerIndex);
+}
+
+QSGenericRange<int> QSRozavText::PasteText(QSTextInterface& source, const QSRangeSpec& range,
+                                           bool, bool track, int writerIndex) {
+    auto* text = dynamic_cast<QSRozavText*>(&source);
+    if (!text)
+        return {};
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    SuspendDrawing();
+    const QSGenericRange<int> resolved = ResolveInText(range);
+    const QSGenericRange<int> selection = GetSelection();
+    const bool wasSelection = resolved.start == selection.start && resolved.end == selection.end;
+    int offset = resolved.start;
+    if (!resolved.IsEmpty())
+        offset = resolved.end - DeleteText(QSRangeSpec(resolved), writerIndex);
+    PgEngineSetSelection(GetRozavRef(), offset, offset, 0, false);
+    const int length = text->QSRozavWrapper::GetTextLength();
+    if (mLinkedText)
+        PgEnginePaste(mLinkedText->GetRozavRef(), text->GetRozavRef(), offset, false, 0, false);
+    PgEnginePaste(GetRozavRef(), text->GetRozavRef(), offset, false, 0, false);
+    if (track && IsTracking()) {
+        int writer = writerIndex;
+        if (writer == 0 && mChangeTracker->GetWriterManager())
+            writer = mChangeTracker->GetWriterManager()->GetCurrentWriterIndex();
+        QSFontDesc marks;
+        marks.SetTrackedAdditionNumber(writer);
+        marks.SetTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock()));
+        marks.SetTrackedDeletionNumber(0);
+        marks.SetTrackedDeletionTimestamp(0);
+        SetFontSpec(marks, QSRangeSpec(offset, offset + length), false);
+    }
+    PostNotification(QSNotificationNames::kSelectionChanged);
+    PostNotification(QSNotificationNames::kTextChanged);
+    Invalidate(wasSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
+               false);
+    ResumeDrawing(true);
+    return {offset, offset + length};
+}
+
+QSGenericRange<int> QSRozavText::PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                                bool flag) {
+    if (!scrap.GetText())
+        return ResolveInText(range);
+    return PasteText(*scrap.GetText(), range, !flag, true, 0);
+}
+
+QSGenericRange<int> QSRozavText::ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                            bool pasteFlag, bool postPasteFlag) {
+    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    SuspendDrawing();
+    const bool tracking = IsTracking();
+    QSGenericRange<int> resolved = ResolveInText(range);
+    const QSGenericRange<int> paragraph = GetParagraphRange(resolved.end > 0 ? resolved.end - 1 : 0);
+    QSRozavText* text = scrap.GetText();
+    if (scrap.GetSmartCopyPasteState().mParagraphAwarePaste && text &&
+        resolved.end == paragraph.end && resolved.end - resolved.start > 1 &&
+        resolved.end < QSRozavWrapper::GetTextLength()) {
+        const int length = text->QSRozavWrapper::GetTextLength();
+        // The replaced paragraph's mark stays unless the scrap brings one of its own.
+        if (length > 0 && GetRozavCharAt(text->GetRozavRef(), length - 1) != kReturn) {
+            if (tracking)
+                InsertText("\r", QSRangeSpec(resolved.end), true, false);
+            else
+                --resolved.end;
+        }
+    }
+    int deleted = 0;
+    if (!resolved.IsEmpty())
+        deleted = DeleteText(QSRangeSpec(resolved), 0);
+    int offset = !resolved.IsEmpty() && tracking ? resolved.end - deleted : resolved.start;
+    offset = PrePaste(scrap, offset, resolved.end);
+    const QSGenericRange<int> pasted = PasteScrapText(scrap, QSRangeSpec(offset), pasteFlag);
+    PostPaste(scrap, offset, postPasteFlag);
+    ScrollToRange(2, range::SELECTION);
+    ResumeDrawing(true);
+    return pasted;
+}
+
+int QSRozavText::PrePaste(QSRozavScrapText& scrap, int offset, int) {
+    QSRozavText* text = scrap.GetText();
+    if (!text || text->QSRozavWrapper::GetTextLength() == 0)
+        return offset;
+    const QSSmartCopyPasteState state = scrap.GetSmartCopyPasteState();
+    if (state.mSeparatorBefore && offset > 0 && !IsPunctOrSpaceAt(*text, 0) &&
+        !IsPunctOrSpaceAt(*this, offset - 1) &&
+        !GetFontSpec(QSRangeSpec(offset - 1, offset)).HasTrackedDeletionNumber()) {
+        text->InsertText(" ", QSRangeSpec(0), true, false);
+        scrap.SetLeadingSpaceAdded(true);
+    }
+    const int length = text->QSRozavWrapper::GetTextLength();
+    if (state.mSeparatorAfter && offset < QSRozavWrapper::GetTextLength() &&
+        !IsPunctOrSpaceAt(*text, length - 1) && !IsPunctOrSpaceAt(*this, offset))
+        text->InsertText(" ", QSRangeSpec(length), true, false);
+    return offset;
+}
+
+void QSRozavText::PostPaste(QSRozavScrapText& scrap, int offset, bool) {
+    QSRozavText* text = scrap.GetText();
+    if (!text)
+        return;
+    const int length = text->QSRozavWrapper::GetTextLength();
+    for (int at = 0; at < length;) {
+        const QSGenericRange<int> paragraph = text->GetParagraphRange(at);
+        const QSGenericRange<int> target(offset + paragraph.start, offset + paragraph.end);
+        if (target.start >= offset && target.end <= offset + length + 1) {
+            const QSStyleSheetID id = text->GetStyleSheetId(QSRangeSpec(paragraph.start));
+            const select_pair pair{target.start, target.end};
+            style_info style;
+            if (PgEngineGetNamedStyle(GetRozavRef(), std::abs(id.GetParagraphStyleID()), &style))
+                PgEngineApplyNamedStyle(GetRozavRef(), &pair, std::abs(id.GetParagraphStyleID()),
+                                        RedrawMode());
+            par_info format;
+            if (PgEngineGetNamedParInfo(GetRozavRef(), std::abs(id.GetParagraphStyleID()),
+                                        &format))
+                PgEngineApplyNamedParInfo(GetRozavRef(), &pair,
+                                          std::abs(id.GetParagraphStyleID()), RedrawMode());
+        }
+        if (paragraph.end <= at)
+            break;
+        at = paragraph.end;
+    }
+}

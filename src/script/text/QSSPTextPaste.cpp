@@ -1,0 +1,357 @@
+// Copy and paste of script text: scraps that carry the script's elements and paragraph runs,
+// and pastes that give every pasted paragraph its element, mapped by name when the scrap comes
+// from another script.
+#include "script/text/QSSPText.h"
+
+#include "core/base/QSChangeTracker.h"
+#include "core/base/QSException.h"
+#include "core/documents/QSWriterManager.h"
+#include "core/events/QSClock.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSStringUtils.h"
+#include "enginetext/bridge/QSRozavTextAccess.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElementList.h"
+#include "script/scrap/QSSPScrapText.h"
+#include "script/scrap/QSSPTextPasteState.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <algorithm>
+#include <unicode/uchar.h>
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+using Range = QSGenericRange<int>;
+
+// Source kinds as the paste reads them: board-item drops (whole, and without new elements),
+// dual-dialogue columns, rearranged outlines and other applications' clipboard data.
+constexpr int32_t kItemDropSource = 2;
+constexpr int32_t kItemTextSource = 3;
+constexpr int32_t kColumnSource = 4;
+constexpr int32_t kOutlineSource = 5;
+constexpr int32_t kForeignSource = 6;
+// Scraps below this version keep no stored end style.
+constexpr int32_t kStoredStyleVersion = 12;
+
+bool IsBlank(uint16_t unit) {
+    return unit == '\t' || unit == '\r' || unit == ' ';
+}
+
+// The paragraphs that meet [from, to], each with its return, in order.
+std::vector<Range> ParagraphsOf(QSRozavText& text, int from, int to) {
+    std::vector<Range> paragraphs;
+    const int length = text.QSRozavWrapper::GetTextLength();
+    for (int at = std::clamp(from, 0, length);;) {
+        const Range paragraph = text.GetParagraphRange(at);
+        if (paragraph.start > to)
+            break;
+        paragraphs.push_back(paragraph);
+        if (paragraph.end <= at || paragraph.end > length || at >= length)
+            break;
+        at = paragraph.end;
+        if (at > to || (at == length && text.GetCharAtPosition(QSPositionSpec(at - 1)) != '\r'))
+            break;
+    }
+    return paragraphs;
+}
+
+// The paragraph without its return.
+Range WithoutReturn(QSRozavText& text, const Range& paragraph) {
+    const bool hasReturn = paragraph.end > paragraph.start &&
+                           GetRozavCharAt(text.GetRozavRef(), paragraph.end - 1) == '\r';
+    return {paragraph.start, hasReturn ? paragraph.end - 1 : paragraph.end};
+}
+
+const QSElement* FindByParagraphStyle(QSElementList& list, int paragraphStyleID) {
+    return list.FindElementByStyleSheetID(QSStyleSheetID(paragraphStyleID, paragraphStyleID, true));
+}
+
+const QSElement* FindByNameIgnoringCase(QSElementList& list, const std::string& name) {
+    for (const QSElement& element : list.GetElements())
+        if (QSStringUtils::EqualsNoCase(element.GetName(), name))
+            return &element;
+    return nullptr;
+}
+
+// Leading and trailing tabs, returns and spaces leave the scrap's text; the rest keeps its
+// styles.
+void TrimBlanks(QSRozavScrapText& scrap) {
+    scrap.TrimTrailingWhitespace();
+    QSRozavText* text = scrap.GetText();
+    int start = 0;
+    const int length = text->QSRozavWrapper::GetTextLength();
+    while (start < length && IsBlank(GetRozavCharAt(text->GetRozavRef(), start)))
+        ++start;
+    if (start > 0)
+        text->RemoveText(QSRangeSpec(0, start));
+}
+
+} // namespace
+
+std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* source) {
+    auto scrap = std::make_unique<QSSPScrapText>();
+    if (source)
+        scrap->SetScrapKind(QSFourCharCode(source->GetScrapKind()));
+    return scrap;
+}
+
+void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                   bool restyle) {
+    QSMultiPageText::PrepareTextForScrap(scrap, range, restyle);
+    auto* scriptScrap = dynamic_cast<QSSPScrapText*>(&scrap);
+    QS_ASSERT(scriptScrap != nullptr);
+    scriptScrap->SetState(range, mScript);
+    const Range copied = ResolveRange(range);
+    // Each alternate of a copied paragraph travels under its id; the script keeps no alternate
+    // texts yet, so each is an empty text.
+    GetParagraphDataMgr().VisitParagraphRuns(QSRangeSpec(copied), [&](QSSPParagraphRun& run) {
+        if (run.GetRange().start < copied.start || run.GetRange().end > copied.end)
+            return kVisitContinue;
+        for (int32_t id : run.GetAlts())
+            scriptScrap->AddAltText(id, QSRozavText(nullptr, nullptr, nullptr, true));
+        return kVisitContinue;
+    });
+    int styleAt = copied.end;
+    if (scrap.NeedsWhitespaceTrim()) {
+        const std::vector<Range> paragraphs = ParagraphsOf(*this, copied.start, copied.end - 1);
+        if (!paragraphs.empty())
+            styleAt = paragraphs.back().start;
+    }
+    scriptScrap->SetStoredStyle(GetStyleSheetId(QSRangeSpec(styleAt, styleAt + 1)));
+}
+
+QSGenericRange<int> QSSPText::ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                         bool pasteFlag, bool postPasteFlag) {
+    const Range resolved = ResolveRange(range);
+    Range pasted = resolved;
+    RunCommand<const QSRozavScrapText&, Range>(
+        kScrapPasteCommand,
+        [&] { pasted = QSMultiPageText::ScrapPaste(scrap, range, pasteFlag, postPasteFlag); },
+        scrap, resolved);
+    return pasted;
+}
+
+QSGenericRange<int> QSSPText::PasteText(QSTextInterface& source, const QSRangeSpec& range,
+                                        bool strip, bool mark, int writerIndex) {
+    auto* text = dynamic_cast<QSRozavText*>(&source);
+    const Range resolved = ResolveRange(range);
+    if (!text)
+        return Range(resolved.start, resolved.start);
+    Range pasted(resolved.start, resolved.start);
+    RunCommand<QSRozavText&, Range>(
+        kPasteTextCommand,
+        [&] {
+            int writer = writerIndex;
+            if (mark && IsTracking() && writer == 0 && GetChangeTracker()->GetWriterManager())
+                writer = GetChangeTracker()->GetWriterManager()->GetCurrentWriterIndex();
+            // The copy is trimmed, so that the source, a scrap that may be pasted again, stays
+            // as it was.
+            const std::unique_ptr<QSRozavText> copy =
+                text->CopyRangeToNewText(range::DOCUMENT, false);
+            if (strip) {
+                int length = copy->QSRozavWrapper::GetTextLength();
+                while (length >= 2 && u_isUWhiteSpace(GetRozavCharAt(copy->GetRozavRef(),
+                                                                     length - 1))) {
+                    copy->RemoveText(QSRangeSpec(length - 1, length));
+                    --length;
+                }
+            }
+            pasted = QSMultiPageText::PasteText(*copy, range, strip, mark, writer);
+        },
+        *text, resolved);
+    return pasted;
+}
+
+int QSSPText::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) {
+    mPasteState = std::make_unique<QSSPTextPasteState>(scrap);
+    QSSPTextPasteState& state = *mPasteState;
+    auto* scriptScrap = dynamic_cast<QSSPScrapText*>(&scrap);
+    QSRozavText* scrapText = scrap.GetText();
+    if (!scrapText)
+        return offset;
+    int position = offset;
+    const auto targetParagraph = [&] {
+        return ResolveRange(
+            QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(position)));
+    };
+    if (scriptScrap &&
+        scriptScrap->ParagraphHasElementType(QSPositionSpec(0), QSElement::kDialogue) &&
+        scrap.NeedsWhitespaceTrim() && targetParagraph().IsCaret()) {
+        const QSElement* stored = scriptScrap->GetStoredElement();
+        if (stored && stored->GetType() ==
+                          GetElementTypeInRange(QSRangeSpec(position)))
+            TrimBlanks(scrap);
+    }
+    if (scrap.GetUUID() != GetUUID() && scriptScrap)
+        BuildElementMap(*scriptScrap);
+    state.mFilter = std::make_unique<QSNotificationFilterScope>(true);
+
+    const QSSmartCopyPasteState copied = scrap.GetSmartCopyPasteState();
+    if (position != QSRozavWrapper::GetTextLength() && targetParagraph().IsCaret() &&
+        scrap.GetSourceKind() != kOutlineSource && copied.mWholeSentence &&
+        copied.mEndsWithReturn) {
+        const int end = targetParagraph().end;
+        RemoveTextWithNotices(Range(end, end + 1));
+    }
+    if (!scrap.IsPartialParagraph()) {
+        if (!targetParagraph().IsCaret())
+            position = scrap.PrepareInsertionPoint(*this, position);
+        state.mPlaced = true;
+    } else if (scrap.NeedsWhitespaceTrim() && scrapText->QSRozavWrapper::GetTextLength() >= 2) {
+        // The break moves from the end of the pasted text to its front, so the text goes in
+        // after the break.
+        InsertText("\r", QSRangeSpec(position), true, false);
+        ++position;
+        const int length = scrapText->QSRozavWrapper::GetTextLength();
+        scrapText->RemoveText(QSRangeSpec(length - 1, length));
+    } else if (const QSElementList* elements = GetElementList();
+               elements && elements->GetDialogue() &&
+               scrapText->GetStyleSheetId(range::DOCUMENT).HasSameParagraphStyle(
+                   elements->GetDialogue()->GetParagraphSpec().GetStyleSheetID())) {
+        position = scrap.PrepareInsertionPoint(*this, position);
+        state.mPlaced = true;
+    }
+    state.mPastePosition = position;
+    return QSMultiPageText::PrePaste(scrap, position, replacedEnd);
+}
+
+void QSSPText::BuildElementMap(QSSPScrapText& scrap) {
+    if (!mPasteState || !mScript || !scrap.GetText())
+        return;
+    std::map<int, int>& map = mPasteState->mElementMap;
+    map.clear();
+    QSRozavText& scrapText = *scrap.GetText();
+    QSElementList& elements = mScript->GetElementList();
+    for (const Range& paragraph :
+         ParagraphsOf(scrapText, 0, scrapText.QSRozavWrapper::GetTextLength())) {
+        const QSStyleSheetID id = scrapText.GetStyleSheetId(QSRangeSpec(paragraph.start));
+        const int key = std::abs(id.GetParagraphStyleID());
+        if (map.count(key))
+            continue;
+        const QSElement* source = scrap.GetElementList().FindElementByStyleSheetID(id);
+        if (!source)
+            continue;
+        if (const QSElement* same = FindByNameIgnoringCase(elements, source->GetName())) {
+            map[key] = std::abs(same->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
+            continue;
+        }
+        QSElement added = *source;
+        added.GetParagraphSpec().SetStyleSheetID(QSStyleSheetID());
+        mScript->RegisterElementStyle(added);
+        map[key] = std::abs(
+            elements.GetElements().back().GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
+    }
+}
+
+void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
+    if (!mPasteState)
+        return;
+    // The state goes however the paste ends.
+    const std::unique_ptr<QSSPTextPasteState> state = std::move(mPasteState);
+    auto* scriptScrap = dynamic_cast<QSSPScrapText*>(&scrap);
+    QSRozavText* scrapText = scrap.GetText();
+    const int32_t kind = scrap.GetSourceKind();
+    const int length = scrapText ? scrapText->QSRozavWrapper::GetTextLength() : 0;
+    const int p = offset;
+    const bool sameDocument = scrap.GetUUID() == GetUUID();
+    bool keepElements = true;
+    if (sameDocument && !state->mPlaced)
+        keepElements = kind == kColumnSource || kind == kOutlineSource;
+    QSElementList* elements = GetElementList();
+
+    const auto elementOfStyle = [&](const QSStyleSheetID& id) -> const QSElement* {
+        return elements ? elements->FindElementByStyleSheetID(id) : nullptr;
+    };
+    if (kind != kItemTextSource && scrapText && elements) {
+        if (kind == kItemDropSource && (!sameDocument || !keepElements)) {
+            QSMultiPageText::PostPaste(scrap, offset, flag);
+        } else if (!sameDocument || !keepElements) {
+            // Each pasted paragraph takes the element its scrap paragraph names, through the
+            // element map when the scrap comes from another script.
+            const QSStyleSheetID atPaste = GetStyleSheetId(QSRangeSpec(p, p + 1));
+            for (const Range& paragraph : ParagraphsOf(*this, p, p + length)) {
+                const int rel = std::max(0, paragraph.start - p);
+                QSStyleSheetID source = atPaste;
+                if (kind == kForeignSource) {
+                    source = scrapText->GetStyleSheetId(QSRangeSpec(rel, rel + 1));
+                } else if (state->mPlaced) {
+                    if (paragraph.end <= p + length)
+                        source = scrapText->GetStyleSheetId(QSRangeSpec(rel, rel + 1));
+                    else if (scrap.GetStreamVersion() < kStoredStyleVersion)
+                        source = scrapText->GetStyleSheetId(QSRangeSpec(length));
+                    else if (scriptScrap)
+                        source = scriptScrap->GetStoredStyle();
+                }
+                const QSRangeSpec target(paragraph.start);
+                if (source.IsEmpty()) {
+                    ChangeElement(elements->GetGeneral(), target, false);
+                    continue;
+                }
+                const auto mapped = state->mElementMap.find(std::abs(source.GetParagraphStyleID()));
+                if (mapped != state->mElementMap.end()) {
+                    const QSElement* element = FindByParagraphStyle(*elements, mapped->second);
+                    if (!element)
+                        element = elements->GetAction();
+                    if (element && FindElementInRange(target) != element)
+                        ApplyElement(element, target, false);
+                } else {
+                    const QSElement* element = elementOfStyle(source);
+                    ApplyElement(element ? element : elements->GetAction(), target, false);
+                }
+            }
+        } else if (scriptScrap) {
+            // Pasted back into its own script: each paragraph keeps the element it had.
+            const bool pasteEndsText = p + length == QSRozavWrapper::GetTextLength();
+            std::vector<Range> paragraphs = ParagraphsOf(*scrapText, 0, length);
+            for (auto it = paragraphs.rbegin(); it != paragraphs.rend(); ++it) {
+                const Range text = WithoutReturn(*scrapText, *it);
+                if (!pasteEndsText && it->start >= length && scrap.NeedsWhitespaceTrim())
+                    continue;
+                if (text.IsCaret()) {
+                    if (kind == kOutlineSource && state->mPlaced)
+                        continue;
+                    if (it->end != length)
+                        continue;
+                }
+                const QSStyleSheetID id = scrapText->GetStyleSheetId(QSRangeSpec(it->start));
+                const QSElement* element = elementOfStyle(id);
+                if (!element && it->end == length)
+                    element = scriptScrap->GetStoredElement();
+                if (!element)
+                    element = elements->GetGeneral();
+                if (!element)
+                    continue;
+                const QSRangeSpec target(p + it->start);
+                const QSElement* current = FindElementInRange(target);
+                if (!current || *current != *element)
+                    ApplyElement(element, target, false);
+                else
+                    scriptScrap->CallPasteHandler(std::abs(id.GetParagraphStyleID()), *this,
+                                                  Range(p + it->start, p + it->end));
+            }
+        }
+    }
+    if (IsTracking()) {
+        QSFontDesc marks;
+        if (QSWriterManager* writers = GetChangeTracker()->GetWriterManager())
+            marks.SetTrackedAdditionNumber(writers->GetCurrentWriterIndex());
+        marks.SetTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock()));
+        SetFontSpec(marks, QSRangeSpec(p, p + length), false);
+    }
+    state->mFilter.reset();
+    state->mElementMap.clear();
+    if (!scriptScrap)
+        return;
+    scriptScrap->SetParagraphData(p, GetParagraphDataMgr(), nullptr);
+    PostNotification(QSNotificationNames::kTextChanged);
+    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+    PostNotification(QSNotificationNames::kElementChanged);
+    PostNotification(QSNotificationNames::kFontChanged);
+    PostNotification(QSNotificationNames::kScriptChanged);
+    PostNotification(QSNotificationNames::kSelectionChanged);
+    for (const QSSPTextPasteState::DeferredAction& action : state->mDeferredActions)
+        action(*state, scrap);
+}

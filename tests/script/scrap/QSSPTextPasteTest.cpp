@@ -1,0 +1,141 @@
+#include "script/text/QSSPText.h"
+
+#include "ScriptScrapFixture.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
+#include "script/document/QSScriptUtils.h"
+
+#include <gtest/gtest.h>
+
+using namespace qs::test;
+namespace range = qs::textinterface::range;
+
+namespace {
+
+class RefusingDelegate : public QSSPTextCommandDelegate {
+public:
+    bool AllowTokenRequest(QSSPText*) override {
+        ++mAsked;
+        return false;
+    }
+    int mAsked = 0;
+};
+
+} // namespace
+
+class QSSPTextPasteTest : public ScriptScrapTest {
+protected:
+    // Another script of the paragraphs; its elements can be changed before their style sheets
+    // are made.
+    static std::unique_ptr<QSScript> OtherScript(
+        const std::vector<Paragraph>& paragraphs,
+        const std::function<void(QSElementList&)>& change = {}) {
+        auto script = std::make_unique<QSScript>();
+        QSScriptUtils::MakeDefaultElements(script->GetElementList());
+        if (change)
+            change(script->GetElementList());
+        script->RedefineElementStyles(true);
+        QSSPText& text = *script->GetSPText();
+        std::vector<int> starts;
+        int at = 0;
+        for (const Paragraph& paragraph : paragraphs) {
+            const std::string line = paragraph.text + "\r";
+            text.InsertText(line, QSRangeSpec(at), false, false);
+            starts.push_back(at);
+            at += static_cast<int>(QSStringUtils::ToUTF16(line).size());
+        }
+        for (size_t n = 0; n < paragraphs.size(); ++n)
+            script->ApplyElementOfType(paragraphs[n].type, QSRangeSpec(starts[n]));
+        return script;
+    }
+    std::string Whole() { return mText->GetText(range::DOCUMENT, 0); }
+};
+
+TEST_F(QSSPTextPasteTest, FromAnotherScriptElementsMapByNameIgnoringCase) {
+    // The other script names its dialogue in capitals, has an element of its own, and its
+    // style sheets are numbered differently.
+    const std::unique_ptr<QSScript> other = OtherScript(
+        {{QSElement::kCharacter, "ANN"}, {QSElement::kDialogue, "Hello."},
+         {QSElement::kUserDefined, "Lyrics: la la"}},
+        [](QSElementList& elements) {
+            QSElement prologue;
+            prologue.SetName("Prologue");
+            elements.GetElements().push_front(prologue);
+            for (QSElement& element : elements.GetElements())
+                if (element.GetName() == "Dialogue")
+                    element.SetName("DIALOGUE");
+            QSElement lyrics;
+            lyrics.SetName("Lyrics");
+            lyrics.GetParagraphSpec().SetLeftIndent(144);
+            elements.AppendElement(lyrics);
+        });
+    QSSPText& source = *other->GetSPText();
+    // Its renamed dialogue and its element of its own, the last of its list.
+    source.ApplyElement(other->GetElementList().FindElementByName("DIALOGUE"), QSRangeSpec(4),
+                        false);
+    source.ApplyElement(&other->GetElementList().GetElements().back(), QSRangeSpec(11), false);
+    ASSERT_NE(source.GetStyleSheetId(QSRangeSpec(4)).GetParagraphStyleID(),
+              mScript->GetElementList().GetDialogue()->GetParagraphSpec().GetStyleSheetID()
+                  .GetParagraphStyleID());
+    const int count = mScript->GetElementList().GetCount();
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        source.MakeScrap(QSRangeSpec(0, source.QSRozavWrapper::GetTextLength()), false);
+
+    // Between the transition and the second scene heading.
+    const int at = Start(8);
+    mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
+    EXPECT_EQ(Whole().substr(size_t(at), 25), "ANN\rHello.\rLyrics: la la\r");
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 4)), QSElement::kDialogue);
+    ASSERT_EQ(mScript->GetElementList().GetCount(), count + 1);
+    const QSElement& added = mScript->GetElementList().GetElements().back();
+    EXPECT_EQ(added.GetName(), "Lyrics");
+    EXPECT_EQ(mText->FindElementInRange(QSRangeSpec(at + 11)), &added);
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 25)), QSElement::kSceneHeading);
+}
+
+TEST_F(QSSPTextPasteTest, WithinItsOwnScriptPastedParagraphsKeepTheirElements) {
+    // "BOB", "(quietly)", "Eggs again." with their returns, pasted before "Silence.".
+    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(Start(2), Start(5)), false);
+    const int at = Start(9);
+    mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
+    EXPECT_EQ(Whole().substr(size_t(at)), "BOB\r(quietly)\rEggs again.\rSilence.");
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 4)), QSElement::kParenthetical);
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 14)), QSElement::kDialogue);
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 26)), QSElement::kAction);
+}
+
+TEST_F(QSSPTextPasteTest, WholeParagraphsTakeThePlaceOfAnEmptyParagraph) {
+    Build({{QSElement::kAction, "One."}, {QSElement::kAction, ""}, {QSElement::kAction, "Two."}});
+    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(0, 5), false);
+    mText->ScrapPaste(*scrap, QSRangeSpec(5), false, false);
+    EXPECT_EQ(Whole(), "One.\rOne.\rTwo.");
+}
+
+TEST_F(QSSPTextPasteTest, ARefusedPasteChangesNothing) {
+    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(0, 5), false);
+    const std::string before = Whole();
+    RefusingDelegate refusing;
+    mText->SetCommandDelegate(&refusing);
+    const QSGenericRange<int> answer = mText->ScrapPaste(*scrap, QSRangeSpec(3, 6), false, false);
+    mText->SetCommandDelegate(nullptr);
+    EXPECT_EQ(Whole(), before);
+    EXPECT_EQ(answer.start, 3);
+    EXPECT_EQ(answer.end, 6);
+    EXPECT_EQ(refusing.mAsked, 1);
+}
+
+TEST_F(QSSPTextPasteTest, ACopyNeedsAScriptScrap) {
+    QSRozavScrapText plain;
+    EXPECT_THROW(mText->PrepareTextForScrap(plain, QSRangeSpec(0, 4), false), QSAssert);
+}
+
+TEST_F(QSSPTextPasteTest, AFragmentWithItsBreakArrivesWithTheBreakInFront) {
+    // "cooks." and its return, from inside "Bob cooks.", into the middle of "Silence.".
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->MakeScrap(QSRangeSpec(Start(1) + 4, Start(2)), false);
+    ASSERT_TRUE(scrap->IsPartialParagraph());
+    ASSERT_TRUE(scrap->NeedsWhitespaceTrim());
+    mText->ScrapPaste(*scrap, QSRangeSpec(Start(9) + 3), false, false);
+    EXPECT_EQ(Whole().substr(size_t(Start(9))), "Sil\rcooks.ence.");
+}
