@@ -1,12 +1,7 @@
 // Edits of a whole scene through its handle, over the ten-paragraph script.
+#include "../../enginetext/embedded/NoteObject.h"
 #include "../ScriptTextFixture.h"
 #include "core/prefs/QSColor.h"
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
-#include "engine/embed/PgEngineEmbed.h"
-#include "engine/memory/PgEngineLocked.h"
-#include "enginetext/bridge/QSRozavEmbedData.h"
-#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -15,25 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 namespace qs::test {
 namespace {
-
-// An object that stores a note of its own after the common part, as the program's kinds do.
-class NoteObject : public QSEmbeddedRef {
-public:
-    explicit NoteObject(std::string note) : QSEmbeddedRef(kEmbeddedData), mNote(std::move(note)) {}
-    void Read(QSIStream& stream) override {
-        QSEmbeddedRef::Read(stream);
-        stream.ReadString(mNote);
-    }
-    void Write(QSOStream& stream) const override {
-        QSEmbeddedRef::Write(stream);
-        stream.WriteString(mNote);
-    }
-    std::string mNote;
-};
 
 class SceneEditsTest : public ScriptTextTest {
 protected:
@@ -45,10 +24,7 @@ protected:
         const mem_reference record = mText->GetEmbedRecordAt(offset);
         if (!record)
             return "no object";
-        NoteObject read("");
-        PgEngineLocked<pg_embed_rec> object(record);
-        ReadEmbedData(read, static_cast<mem_reference>(object->data));
-        return read.mNote;
+        return NoteObject::FromRecord(record).mNote;
     }
 
     std::string Paragraph(int offset) {
@@ -76,9 +52,9 @@ TEST_F(SceneEditsTest, ANewHeadingReplacesTheHeadingsTextAndKeepsItsSummary) {
 TEST_F(SceneEditsTest, TheHeadingsObjectsStayWholeAtItsStart) {
     const int start = mStarts[8];
     mText->SetSelectionRange(QSRangeSpec(start + 4, start + 4), false);
-    mText->InsertEmbeddedRefAtSelection(NoteObject("a note"));
+    mText->InsertEmbeddedRefAtSelection(NoteObject("a note", QSEmbeddedRef::kEmbeddedData));
     mText->SetSelectionRange(QSRangeSpec(start + 12, start + 12), false);
-    mText->InsertEmbeddedRefAtSelection(NoteObject("another"));
+    mText->InsertEmbeddedRefAtSelection(NoteObject("another", QSEmbeddedRef::kEmbeddedData));
 
     mScript->GetScene(1).SetSceneHeading("EXT. PARK - DAY");
     EXPECT_EQ(Paragraph(start), "[][]EXT. PARK - DAY\r");
