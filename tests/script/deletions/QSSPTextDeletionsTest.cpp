@@ -36,4 +36,17 @@ TEST_F(QSSPTextDeletionsTest, InsertingAndRemovingTextMovesThePlacesAfterTheEdit
     EXPECT_EQ(Locations(), (std::vector<int>{4, 20, 24}));
 }
 
+TEST_F(QSSPTextDeletionsTest, ALinkedTextThatSharesThePlacesDoesNotMoveThemAgain) {
+    mScript->GetDeletionMgr().AddDeletion(1, 4);
+    mScript->GetDeletionMgr().AddDeletion(1, 22);
+    mText->CreateLinkedText();
+    ASSERT_EQ(dynamic_cast<QSSPText*>(mText->GetLinkedText().get())->GetDeletionMgr(),
+              &mScript->GetDeletionMgr());
+
+    // The insertion reaches the linked text as well.
+    mText->InsertText("XX", QSRangeSpec(4, 4), false, false);
+    EXPECT_EQ(Locations(), (std::vector<int>{4, 24}));
+    mText->ClearLinkedText();
+}
+
 } // namespace
