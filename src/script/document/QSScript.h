@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/commands/QSUndoObject.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSWriterMarkups.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
@@ -64,6 +65,8 @@ public:
     std::unique_ptr<QSUndoObject> MakeUndo(int32_t kind);
 
     QSWriterMarkups& GetWriterMarkups() { return mWriterMarkups; }
+    // Where tracked text was deleted in the script text.
+    QSDeletionMgr& GetDeletionMgr() { return mDeletionMgr; }
     // The length the writer aims at, in pages; 0 for none.
     int GetTargetScriptLength() const { return mTargetScriptLength; }
     void SetTargetScriptLength(int pages) { mTargetScriptLength = pages; }
@@ -105,6 +108,7 @@ private:
     QSElementList mElementList;
     QSMoreContinued mMoreContinued;
     QSWriterMarkups mWriterMarkups;
+    QSDeletionMgr mDeletionMgr;
     int mTargetScriptLength = 0;
     bool mLoaded = false;
     // The offsets of the scene headings, in text order.

@@ -10,6 +10,7 @@
 #include <string>
 
 class QSScript;
+class QSSPParagraphRun;
 class QSSPText;
 class QSTextInterface;
 
@@ -42,6 +43,14 @@ public:
     // The label of every page the scene touches, sorted, without repeats.
     std::set<std::string> GetPageNumberTexts() const;
     std::string GetText() const;
+
+    // --- Edits of the whole scene; each does nothing for a scene without a text.
+    // Replaces the heading's characters by the UTF-8 text, keeping the heading's embedded
+    // objects (at its start) and its summary.
+    void SetSceneHeading(const std::string& heading);
+    // Gives the heading a run, when it has none, and copies the run's data into it; the
+    // heading's run keeps its own range.
+    void SetParagraphRun(const QSSPParagraphRun& run);
 
     // The scene's paragraphs from its heading to its last one.
     QSSPParagraphIterator begin() const;

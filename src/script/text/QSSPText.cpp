@@ -9,6 +9,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/hooks/QSSPTextHooks.h"
@@ -43,6 +44,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling)
       mCommandDelegate(mDefaultCommandDelegate.get()) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
+    mTextData.SetDeletionMgr(GetDeletionMgr());
     mTextData.GetParagraphDataMgr().SetText(this);
     mTextData.GetSceneNumberMgr().SetText(this);
     mTextData.GetLockedPageMgr().SetText(this);
@@ -123,6 +125,10 @@ void QSSPText::SetMoreContinued(const QSMoreContinued& settings) {
     ResetMoreContinuedLineHeight();
 }
 
+QSDeletionMgr* QSSPText::GetDeletionMgr() const {
+    return mScript ? &mScript->GetDeletionMgr() : nullptr;
+}
+
 QSLockedPageMgr& QSSPText::GetLockedPageMgr() {
     if (auto* linked = dynamic_cast<QSSPText*>(GetLinkedText().get()))
         return linked->mTextData.GetLockedPageMgr();
@@ -168,6 +174,9 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     if (delta != 0) {
         mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));
         mTextData.GetLockedPageMgr().TextChanged(delta, position);
+        // A linked copy shares the script's places but not its characters.
+        if (mScript != nullptr && mScript->GetSPText().get() == this)
+            mScript->GetDeletionMgr().AdjustForEdit(delta, position);
         if (mScript != nullptr)
             mScript->SetSceneListNeedsRebuild();
     }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class QSDeletionMgr;
 class QSElement;
 class QSElementList;
 class QSMoreContinued;
@@ -65,6 +66,8 @@ public:
     QSSceneNumberMgr& GetSceneNumberMgr() { return mTextData.GetSceneNumberMgr(); }
     // A linked script text uses the manager of the text it copies.
     QSLockedPageMgr& GetLockedPageMgr();
+    // The script's places of tracked deletions; null without a script.
+    QSDeletionMgr* GetDeletionMgr() const;
     bool IsScriptText() const override { return true; }
 
     // The delegate every command token asks: the text's own until a session installs another,
@@ -177,8 +180,8 @@ public:
     void WriteTextData(QSOStream& stream) const override;
     void ReadTextData(QSIStream& stream) override;
 
-    // After every change of the characters: the paragraph runs, the locked pages and the
-    // command delegate's kept ranges follow.
+    // After every change of the characters: the paragraph runs, the locked pages, the places of
+    // tracked deletions and the command delegate's kept ranges follow.
     void InsertDelete(int position, int delta, mem_reference record) override;
 
     // --- Notifications: its own selection and script changes, and the theme.

@@ -5,9 +5,13 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObjectList.h"
+#include "core/streams/QSStreamObjectVector.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/elements/QSElementList.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,12 +78,36 @@ void QSSPTextData::Write(QSOStream& stream) const {
 }
 
 void QSSPTextData::WriteSlots(QSOStream& stream) const {
-    stream.WriteObject(mParagraphDataMgr);
-    QSElementList::Elements noElements;
-    QSElementList::Elements* elements = mElementList ? &mElementList->GetElements() : &noElements;
-    stream.WriteObject(ElementListObject(elements));
-    stream.WriteObject(mMembers);
-    RefuseSlot(4);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        WriteSlot(stream, slot);
+}
+
+void QSSPTextData::WriteSlot(QSOStream& stream, int slot) const {
+    switch (slot) {
+    case 1:
+        stream.WriteObject(mParagraphDataMgr);
+        return;
+    case 2: {
+        QSElementList::Elements noElements;
+        QSElementList::Elements* elements =
+            mElementList ? &mElementList->GetElements() : &noElements;
+        stream.WriteObject(ElementListObject(elements));
+        return;
+    }
+    case 3:
+        stream.WriteObject(mMembers);
+        return;
+    case 18:
+        stream.WriteObject(mDeletionMgr ? *mDeletionMgr : QSDeletionMgr());
+        return;
+    case 19: {
+        std::vector<QSDualDialogueObject> expanded = mExpandedDualDialogues;
+        stream.WriteObject(QSStreamObjectVector<QSDualDialogueObject>(&expanded));
+        return;
+    }
+    default:
+        RefuseSlot(slot);
+    }
 }
 
 void QSSPTextData::Read(QSIStream& stream) {
@@ -87,9 +115,41 @@ void QSSPTextData::Read(QSIStream& stream) {
     // read is taken over once every slot reads.
     QSSPTextData incoming;
     QSElementList elements;
-    stream.ReadObject(incoming.mParagraphDataMgr);
-    ElementListObject elementObject(&elements.GetElements());
-    stream.ReadObject(elementObject);
-    stream.ReadObject(incoming.mMembers);
-    RefuseSlot(4);
+    QSDeletionMgr deletions;
+    incoming.SetElementList(&elements);
+    incoming.SetDeletionMgr(&deletions);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        incoming.ReadSlot(stream, slot);
+}
+
+void QSSPTextData::ReadSlot(QSIStream& stream, int slot) {
+    switch (slot) {
+    case 1:
+        stream.ReadObject(mParagraphDataMgr);
+        return;
+    case 2: {
+        QSElementList::Elements dropped;
+        ElementListObject elementObject(mElementList ? &mElementList->GetElements() : &dropped);
+        stream.ReadObject(elementObject);
+        return;
+    }
+    case 3:
+        stream.ReadObject(mMembers);
+        return;
+    case 18: {
+        QSDeletionMgr dropped;
+        stream.ReadObject(mDeletionMgr ? *mDeletionMgr : dropped);
+        return;
+    }
+    case 19: {
+        // Replaced only once the whole vector was read.
+        std::vector<QSDualDialogueObject> expanded;
+        QSStreamObjectVector<QSDualDialogueObject> stored(&expanded);
+        stream.ReadObject(stored);
+        mExpandedDualDialogues = std::move(expanded);
+        return;
+    }
+    default:
+        RefuseSlot(slot);
+    }
 }

@@ -9,12 +9,14 @@
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSDualDialogueObject.h"
 #include "text/regions/QSSet.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class QSDeletionMgr;
 class QSElementList;
 
 class QSSPTextData : public QSStreamObject {
@@ -30,6 +32,10 @@ public:
     void Write(QSOStream& stream) const override;
     // Changes nothing unless every slot was read.
     void Read(QSIStream& stream) override;
+    // One slot, counted from 1, alone: written from this data, or read straight into it (and
+    // into the element list and deletion manager it names). An unbuilt slot refuses.
+    void WriteSlot(QSOStream& stream, int slot) const;
+    void ReadSlot(QSIStream& stream, int slot);
 
     // The name of a slot, counted from 1, as its refusal names it.
     static const char* GetSlotName(int slot);
@@ -37,6 +43,13 @@ public:
     // The script's element list, which the data streams in its second slot; not owned.
     void SetElementList(QSElementList* elements) { mElementList = elements; }
     QSElementList* GetElementList() const { return mElementList; }
+    // The script's places of tracked deletions, which the data streams in its eighteenth slot;
+    // not owned. Without one an empty list is written and what is read is dropped.
+    void SetDeletionMgr(QSDeletionMgr* deletions) { mDeletionMgr = deletions; }
+    // The dual dialogues expanded into plain paragraphs, by offset, until they are collapsed.
+    std::vector<QSDualDialogueObject>& GetExpandedDualDialogues() {
+        return mExpandedDualDialogues;
+    }
 
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mParagraphDataMgr; }
     const QSSPParagraphDataMgr& GetParagraphDataMgr() const { return mParagraphDataMgr; }
@@ -58,6 +71,7 @@ private:
     QSSet mMembers;
     QSLockedPageMgr mLockedPageMgr;
     QSSPParagraphDataMgr mParagraphDataMgr;
+    std::vector<QSDualDialogueObject> mExpandedDualDialogues;
     std::unique_ptr<QSSceneNumberMgr> mSceneNumberMgr =
         QSSceneNumberMgr::Create(QSSceneNumberMgr::kSuffixScheme);
     // The five name lists that follow the characters, in member order.
@@ -69,4 +83,5 @@ private:
     std::string mCastListTitle = "Cast List";
     bool mBreakAtSentences = true;
     QSElementList* mElementList = nullptr;
+    QSDeletionMgr* mDeletionMgr = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
+#include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
@@ -40,6 +41,7 @@ constexpr const char* kHeaderAndFooter = "HeaderAndFooter";
 constexpr const char* kPageLayout = "PageLayout";
 constexpr const char* kTextState = "TextState";
 constexpr const char* kTitlePage = "TitlePage";
+constexpr const char* kDeletedText = "DeletedText";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -57,7 +59,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kMoresAndContinueds,
     kLockedPages,
     "Revisions",
-    "DeletedText",
+    kDeletedText,
     "SplitState",
     "Macros",
     "Actors",
@@ -88,7 +90,7 @@ bool IsWritten(const std::string& name) {
 bool IsRead(const std::string& name) {
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
-           name == kTextState || name == kTitlePage;
+           name == kTextState || name == kTitlePage || name == kDeletedText;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -151,6 +153,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLMoresAndContinuedsNode(xml).Write(scriptText.GetMoreContinued());
         } else if (section == kLockedPages) {
             QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
+        } else if (section == kDeletedText) {
+            QSXMLDeletedTextNode(xml, document.GetScript().GetDeletionMgr()).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -174,8 +178,10 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadTitlePage();
     scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
-    ReportUnreadContent(text);
     QSScript& script = document.GetScript();
+    // After the paragraphs, whose insertion would move the places.
+    QSXMLDeletedTextNode(xml, script.GetDeletionMgr()).Read();
+    ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);
     QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kScriptLoaded, nullptr);

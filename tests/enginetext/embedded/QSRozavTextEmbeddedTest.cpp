@@ -1,6 +1,7 @@
 #include "enginetext/text/QSRozavText.h"
 
 #include "../EngineTextFixture.h"
+#include "NoteObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "engine/embed/PgEngineEmbed.h"
@@ -35,21 +36,6 @@ QSEmbeddedRef Object(int kind, int32_t userData = 0) {
     made.SetUserData(userData);
     return made;
 }
-
-// An object that stores a note of its own after the common part.
-class NoteObject : public QSEmbeddedRef {
-public:
-    explicit NoteObject(std::string note) : QSEmbeddedRef(kOmittedScene), mNote(std::move(note)) {}
-    void Read(QSIStream& stream) override {
-        QSEmbeddedRef::Read(stream);
-        stream.ReadString(mNote);
-    }
-    void Write(QSOStream& stream) const override {
-        QSEmbeddedRef::Write(stream);
-        stream.WriteString(mNote);
-    }
-    std::string mNote;
-};
 
 // Notes every object the engine asks it to measure or draw.
 class RecordingHandler : public QSEmbeddedRefMsgHandler {
@@ -215,12 +201,8 @@ TEST_F(QSRozavTextEmbeddedTest, AnObjectReplacesTheSelectionAndKeepsItsOwnData) 
     const mem_reference record = mText->InsertEmbeddedRefAtSelection(NoteObject("first"));
     EXPECT_EQ(mText->GetText16(range::DOCUMENT, 0), u"one[]");
 
-    NoteObject read("");
     QSRozavEmbeddedRef(record).SetEmbedData(NoteObject("second"));
-    {
-        PgEngineLocked<pg_embed_rec> object(record);
-        ReadEmbedData(read, static_cast<mem_reference>(object->data));
-    }
+    const NoteObject read = NoteObject::FromRecord(record);
     EXPECT_EQ(read.mNote, "second");
     EXPECT_EQ(read.GetKind(), QSEmbeddedRef::kOmittedScene);
     EXPECT_EQ(mText->GetEmbeddedRefAt(3).GetKind(), QSEmbeddedRef::kOmittedScene);

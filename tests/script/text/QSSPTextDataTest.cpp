@@ -1,9 +1,11 @@
 #include "script/text/QSSPTextData.h"
+#include "../../core/QSStreamBytes.h"
 #include "../ScriptTextFixture.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElementList.h"
 
@@ -75,6 +77,77 @@ TEST(QSSPTextDataTest, SlotsAreNamedInStreamOrder) {
     EXPECT_STREQ(QSSPTextData::GetSlotName(23), "scene numbers");
     EXPECT_STREQ(QSSPTextData::GetSlotName(27), "alternates");
     EXPECT_STREQ(QSSPTextData::GetSlotName(28), "");
+}
+
+} // namespace
+
+namespace {
+
+std::string HexOfSlot(const QSSPTextData& data, int slot) {
+    QSMemObject memory(0, 256);
+    QSOStream stream(&memory);
+    data.WriteSlot(stream, slot);
+    return QSHex(memory);
+}
+
+void ReadSlotFromHex(QSSPTextData& data, int slot, const std::string& hex) {
+    QSMemObject memory(0, 256);
+    QSFillMemory(memory, QSBytesFromHex(hex));
+    QSIStream stream(&memory);
+    data.ReadSlot(stream, slot);
+}
+
+TEST(QSSPTextDataTest, TrackedDeletionsStreamAsTheScriptsManagerInTheirSlot) {
+    QSDeletionMgr deletions;
+    deletions.AddDeletion(2, 10);
+    QSSPTextData data;
+    // Without a manager an empty list is written.
+    EXPECT_EQ(HexOfSlot(data, 18), "00 00 00 08 00 00 00 04 00 00 00 00");
+
+    data.SetDeletionMgr(&deletions);
+    const std::string written = HexOfSlot(data, 18);
+    EXPECT_EQ(written, "00 00 00 14 00 00 00 10 00 00 00 01 00 00 00 08 00 00 00 0A "
+                       "00 00 00 02");
+
+    QSDeletionMgr read;
+    QSSPTextData reader;
+    reader.SetDeletionMgr(&read);
+    ReadSlotFromHex(reader, 18, written);
+    ASSERT_EQ(read.GetRuns().size(), 1u);
+    EXPECT_EQ(read.GetRuns()[0].GetLocation(), 10);
+    EXPECT_EQ(read.GetRuns()[0].GetRevisionID(), 2);
+}
+
+TEST(QSSPTextDataTest, TheExpandedDualDialoguesStreamAsAVectorOfOffsets) {
+    QSSPTextData data;
+    data.GetExpandedDualDialogues() = {QSDualDialogueObject(0), QSDualDialogueObject(-7),
+                                       QSDualDialogueObject(300)};
+    const std::string written = HexOfSlot(data, 19);
+    EXPECT_EQ(written, "00 00 00 1C 00 00 00 03 00 00 00 04 00 00 00 00 00 00 00 04 "
+                       "FF FF FF F9 00 00 00 04 00 00 01 2C");
+
+    QSSPTextData read;
+    ReadSlotFromHex(read, 19, written);
+    std::vector<int> offsets;
+    for (const QSDualDialogueObject& object : read.GetExpandedDualDialogues())
+        offsets.push_back(object.GetOffset());
+    EXPECT_EQ(offsets, (std::vector<int>{0, -7, 300}));
+}
+
+TEST(QSSPTextDataTest, ASlotWhoseCountTheBytesCannotHoldChangesNothing) {
+    QSDeletionMgr deletions;
+    deletions.AddDeletion(1, 5);
+    QSSPTextData data;
+    data.SetDeletionMgr(&deletions);
+    data.GetExpandedDualDialogues() = {QSDualDialogueObject(12)};
+    for (const int slot : {18, 19}) {
+        SCOPED_TRACE(slot);
+        EXPECT_THROW(ReadSlotFromHex(data, slot, "00 00 00 0C 7F FF FF FF 00 00 00 04 00 00 00 01"),
+                     QSException);
+    }
+    EXPECT_EQ(deletions.GetRuns().size(), 1u);
+    ASSERT_EQ(data.GetExpandedDualDialogues().size(), 1u);
+    EXPECT_EQ(data.GetExpandedDualDialogues()[0].GetOffset(), 12);
 }
 
 } // namespace

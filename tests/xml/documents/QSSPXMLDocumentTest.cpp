@@ -7,6 +7,7 @@
 #include "core/notify/QSProgressMessages.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qs::test;
@@ -133,6 +135,28 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
         at = found;
     }
     // Read again and saved, the file keeps its bytes.
+    EXPECT_EQ(ReadAndSaved(File("saved.qsx"), "again.qsx"), mFolder.ReadFile("saved.qsx"));
+}
+
+TEST_F(QSSPXMLDocumentTest, TheDeletedTextPlacesReachTheScriptAndAreSavedOnceAfterRevisions) {
+    const QSFile source(
+        QSFileSpec(FixturePath("deleted-text-repeated-and-unusable-places.qsx")));
+    ScriptDocument document;
+    document.Get().ReadXMLFile(source);
+    std::vector<std::pair<int, int>> places;
+    for (const QSDeletionRun& run : document.Get().GetScript().GetDeletionMgr().GetRuns())
+        places.emplace_back(run.GetLocation(), run.GetRevisionID());
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 1}, {16, 2}}));
+
+    document.Get().SaveToFile(File("saved.qsx"));
+    const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsx"));
+    const size_t revisions = saved.find("<Revisions>");
+    const size_t deletions = saved.find("<DeletedText><DeletedTextLocation Offset=\"0\" "
+                                        "RevisionID=\"1\"/><DeletedTextLocation Offset=\"16\" "
+                                        "RevisionID=\"2\"/></DeletedText>");
+    ASSERT_NE(revisions, std::string::npos) << saved;
+    ASSERT_NE(deletions, std::string::npos) << saved;
+    EXPECT_LT(revisions, deletions);
     EXPECT_EQ(ReadAndSaved(File("saved.qsx"), "again.qsx"), mFolder.ReadFile("saved.qsx"));
 }
 

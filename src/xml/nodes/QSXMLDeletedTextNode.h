@@ -1,0 +1,24 @@
+// Reads and writes the "DeletedText" element: one "DeletedTextLocation" per place where tracked
+// text was deleted in one text, in offset order.
+#pragma once
+
+class QSDeletionMgr;
+class QSXML;
+
+class QSXMLDeletedTextNode {
+public:
+    // Both must outlive the node.
+    QSXMLDeletedTextNode(QSXML& xml, QSDeletionMgr& manager) : mXML(xml), mManager(manager) {}
+
+    // Normalises the manager's places, then adds "DeletedText" below the cursor's element;
+    // nothing without places.
+    void Write();
+    // Replaces the manager's places by those of the cursor's "DeletedText" child; a location
+    // whose offset or revision is missing, negative or no number is skipped. Without the element
+    // the manager keeps its places.
+    void Read();
+
+private:
+    QSXML& mXML;
+    QSDeletionMgr& mManager;
+};
