@@ -1,6 +1,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
 #include "../EngineTextFixture.h"
+#include "core/notify/QSNotificationNames.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSEmbeddedRef.h"
 
@@ -227,4 +228,25 @@ TEST_F(QSRozavTextPositionsTest, APageGapMovesTheLaterPagesDown) {
     EXPECT_EQ(text->GetPageInfo().page_gap_v, 20);
     EXPECT_EQ(text->GetCharRectAt(QSPositionSpec(54 * 5)).y, kSecondPageTop + 20);
     EXPECT_EQ(text->GetCharRectAt(QSPositionSpec(0)).y, 72);
+}
+
+TEST_F(QSRozavTextPositionsTest, ScrollingTowardsAPointGoesOnByHalfAView) {
+    const auto text = TextOfLines(200);
+    text->SetPaintSurface(Surface({0, 0, 612, 400}), false);
+    struct Case {
+        int scaling;
+        int earlier;
+        int after;
+    };
+    // Positive steps of the engine move towards the start.
+    for (const Case c : {Case{1000, 600, 1000}, Case{1000, 1000, 600}, Case{1000, 800, 800},
+                         Case{2000, 600, 900}}) {
+        SCOPED_TRACE(c.earlier);
+        text->SetScaling(c.scaling);
+        text->SetScrollPosition({0, 800});
+        NotificationRecorder scrolls({QSNotificationNames::kScrollPositionChanged});
+        text->ScrollTowardsPoint({0, c.earlier});
+        EXPECT_EQ(text->GetScrollPosition().y, c.after);
+        EXPECT_EQ(scrolls.mSeen.size(), 1u);
+    }
 }
