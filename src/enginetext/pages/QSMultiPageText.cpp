@@ -323,6 +323,7 @@ void QSMultiPageText::ApplyPaper(const QSGenericRect<int>& rect) {
         QSPrintAreaInfo().SetPageRect(rect);
     UpdatePageLayout(true);
     SetPageAreaBounds(rect);
+    FitPageArea();
     PageSetupChanged();
 }
 

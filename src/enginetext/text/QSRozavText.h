@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class PgEngineDevice;
 class QSChangeTracker;
 class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
@@ -319,8 +320,20 @@ public:
     [[nodiscard]] QSGraphics MakeGraphics() override;
     // Inside a drawing scope, draws the text through its own graphics.
     virtual void Draw();
-    // Only while a drawing pass of the record is open.
+    // Only while a drawing pass of the record is open, the engine drawing on the graphics.
     virtual void DrawInGraphics(QSGraphics& graphics);
+    virtual void DrawInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    // The rectangle's size in unscaled units.
+    void DrawScaledInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    bool IsPrinting();
+    enum QSRozavHiddenText : int { kHideHiddenText = 0, kShowHiddenText = 1 };
+    bool ShouldDisplayHiddenText();
+    virtual void SetShouldDisplayHiddenText(QSRozavHiddenText show);
+    // Both the highlight and the caret; redrawn unless drawing is suspended.
+    void SetActive(bool active) override;
+    bool IsTextActive() override;
+    // While the text is active, the pane's next drawing pass lets the engine blink the caret.
+    void Idle() override;
     // Called at the end of every drawing of the text.
     virtual void DidDraw() {}
     // The engine page area becomes the rectangle.
@@ -490,6 +503,10 @@ private:
     void InstallTextProcedures();
     void SetParagraphBreakDefault();
     void SendPendingReasons();
+    // Within the clip, when there is one.
+    void DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip);
+    // The engine draws on the surface's context through this device while it is shown.
+    void InstallSurfaceDevice(const QSPaintSurface& surface);
     void StopInvalidation() const;
     void RestartInvalidation() const;
     // The area width that right indents are measured from: the page area's bounds.
@@ -504,6 +521,7 @@ private:
     QSChangeTracker* mChangeTracker = nullptr;
     std::shared_ptr<QSRozavText> mLinkedText;
     QSPaintSurface mPaintSurface;
+    std::unique_ptr<PgEngineDevice> mSurfaceDevice;
     std::unique_ptr<QSRozavTextScroller> mScroller;
     QSTextEventTarget* mEventTarget = nullptr;
     QSRozavData mTextData;

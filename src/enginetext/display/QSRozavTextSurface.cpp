@@ -2,12 +2,15 @@
 // fitted or centred to the surface, and the surface's point conversions.
 #include "enginetext/text/QSRozavText.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "engine/device/PgEngineDevice.h"
 #include "engine/display/PgEngineScroll.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/graphics/QSRozavFactory.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 
 namespace {
@@ -31,6 +34,7 @@ void QSRozavText::SetPaintSurface(const QSPaintSurface& surface, bool force) {
     scale_factor scale;
     PgEngineGetScaling(record, &scale);
     if (surface.IsValid()) {
+        InstallSurfaceDevice(surface);
         const QSGenericRect<int> bounds = surface.GetBounds();
         if (!(bounds == mPaintSurface.GetBounds())) {
             const rectangle visible = ToRozavRect(bounds);
@@ -44,9 +48,23 @@ void QSRozavText::SetPaintSurface(const QSPaintSurface& surface, bool force) {
         FitPageArea();
     } else {
         PgEngineSetPort(record, &PgEngineGetRecordGlobals(record)->default_port);
+        mSurfaceDevice.reset();
         mPaintSurface = surface;
     }
     PgEngineSetScaling(record, &scale, kNoDraw);
+}
+
+void QSRozavText::InstallSurfaceDevice(const QSPaintSurface& surface) {
+    mem_reference record = GetRozavRef();
+    std::unique_ptr<PgEngineDevice> device;
+    if (QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance())
+        device = factory->NewRozavDevice(surface.GetContext());
+    // Without a device of its own the record measures and draws through the default one.
+    pg_port port = PgEngineGetRecordGlobals(record)->default_port;
+    if (device)
+        port.context = device.get();
+    PgEngineSetPort(record, &port);
+    mSurfaceDevice = std::move(device);
 }
 
 void QSRozavText::DetachPaintSurface() {
