@@ -1,14 +1,10 @@
 // A paged text of about 120 pages: the offsets under 10,000 random points of its pages, the
 // rectangles of the characters at 10,000 random offsets, and the region of a selection that
 // spans a page break, as clicks, carets and highlights ask for them.
-#include "../HeadlessGraphics.h"
+#include "PagedTextBench.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "enginetext/qt/QKRozavServices.h"
-#include "text/qt/QKFontFamilyProvider.h"
 #include "text/ranges/QSRangeConstants.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -19,18 +15,11 @@
 
 namespace {
 
-constexpr int kParagraphs = 3900;
 constexpr int kQueries = 10000;
 constexpr int kPageHeight = 792;
 
 std::unique_ptr<QSMultiPageText> BuildText() {
-    auto text = std::make_unique<QSMultiPageText>(nullptr, nullptr);
-    std::string content;
-    for (int i = 0; i < kParagraphs; ++i)
-        content += i % 3 == 0 ? "INT. KITCHEN - NIGHT\r"
-                              : "She pours the coffee, looks at the clock over the sink and waits "
-                                "for the phone to ring, which it does not.\r";
-    text->InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
+    auto text = BuildBenchPagedText();
     text->RecalcAllPages();
     return text;
 }
@@ -88,13 +77,5 @@ BENCHMARK(BM_SelectionRegionOverAPageBreak)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    QSInstallHeadlessGraphics();
-    QSAbstractSingleton<QSFontFamilyProvider>::Install(std::make_unique<QKFontFamilyProvider>());
-    QKInstallRozavServices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunPagedTextBenchmarks(argc, argv);
 }
