@@ -1,6 +1,6 @@
 // A paged text of about 120 pages with a header on every page: paginated from scratch, asked
 // for the page of 10,000 random offsets, and every page's header drawn into an image of a page.
-#include "../HeadlessGraphics.h"
+#include "PagedTextBench.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -8,11 +8,8 @@
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "enginetext/qt/QKRozavServices.h"
-#include "text/qt/QKFontFamilyProvider.h"
 #include "text/ranges/QSRangeConstants.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -25,20 +22,13 @@
 
 namespace {
 
-constexpr int kParagraphs = 3900;
 constexpr int kQueries = 10000;
 
 std::unique_ptr<QSMultiPageText> BuildText() {
-    auto text = std::make_unique<QSMultiPageText>(nullptr, nullptr);
+    auto text = BuildBenchPagedText();
     text->GetHeaderMgr().GetOrMakeHeaderText().InsertText(
         "Page 1.", qs::textinterface::range::DOCUMENT, false, false);
     text->GetHeaderMgr().SetHeaderOnFirstPage(true);
-    std::string content;
-    for (int i = 0; i < kParagraphs; ++i)
-        content += i % 3 == 0 ? "INT. KITCHEN - NIGHT\r"
-                              : "She pours the coffee, looks at the clock over the sink and waits "
-                                "for the phone to ring, which it does not.\r";
-    text->InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
     return text;
 }
 
@@ -98,13 +88,5 @@ BENCHMARK(BM_DrawEveryHeader)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    QSInstallHeadlessGraphics();
-    QSAbstractSingleton<QSFontFamilyProvider>::Install(std::make_unique<QKFontFamilyProvider>());
-    QKInstallRozavServices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunPagedTextBenchmarks(argc, argv);
 }

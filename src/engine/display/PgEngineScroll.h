@@ -26,6 +26,9 @@ void PgEngineGetMaxScroll(rozav_rec* rec, int64_t* h, int64_t* v);
 // differs from the one last reported.
 bool PgEngineGetScrollValues(mem_reference record, int64_t* h_value, int64_t* v_value,
                              int64_t* h_max, int64_t* v_max);
+// The vertical scroll-bar value of a vertical document position, in the units of the values
+// above.
+int64_t PgEngineScrollValueAt(mem_reference record, int64_t v_position);
 void PgEngineSetScrollValues(mem_reference record, int64_t h_value, int64_t v_value,
                              bool line_align, int64_t draw_mode);
 void PgEngineScrollByVerbs(mem_reference record, int64_t h_verb, int64_t v_verb, int64_t draw_mode);

@@ -123,6 +123,12 @@ bool PgEngineGetScrollValues(mem_reference record, int64_t* h_value, int64_t* v_
     return changed;
 }
 
+int64_t PgEngineScrollValueAt(mem_reference record, int64_t v_position) {
+    PgEngineRecordLock rec(record);
+    const Values values = ValuesOf(rec.Get());
+    return ValueOf(v_position, values.max_v, values.v_divisor);
+}
+
 void PgEngineSetScrollValues(mem_reference record, int64_t h_value, int64_t v_value,
                              bool line_align, int64_t draw_mode) {
     PgEngineRecordLock rec(record);

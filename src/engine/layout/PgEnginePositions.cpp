@@ -113,10 +113,11 @@ int64_t PgEnginePointToOffset(mem_reference record, const co_ordinate* point,
         at.v += add->v;
         at.h += add->h;
     }
-    at.v += rec->scroll.v;
-    at.h += rec->scroll.h;
+    // The inverse of a character's rectangle, which is scrolled first and then scaled.
     const scale_factor inverse{rec->scale_origin, -rec->scale};
     PgEngineScalePoint(&inverse, nullptr, &at);
+    at.v += rec->scroll.v;
+    at.h += rec->scroll.h;
     t_select found{};
     if (rec->hooks.point_to_select_hook)
         rec->hooks.point_to_select_hook(rec.Get(), &at, 0, &found);

@@ -1,16 +1,20 @@
-// Remembers an engine record's drawing port while a graphics is swapped in for one drawing; the
-// platform's swapper derives from it, installs the graphics' device and puts the port back.
+// Lets the engine draw an engine record into a graphics for the length of a scope: the record
+// draws on a device over the graphics' platform drawing context, and gets its own port back at
+// the end.
 #pragma once
 
 #include "engine/memory/PgEngineMemory.h"
 #include "engine/record/PgEngineRecord.h"
 
+#include <memory>
+
+class PgEngineDevice;
 class QSGraphics;
 
 class QSGraphicsSwapper {
 public:
     QSGraphicsSwapper(mem_reference record, QSGraphics& graphics);
-    virtual ~QSGraphicsSwapper() = default;
+    virtual ~QSGraphicsSwapper();
     QSGraphicsSwapper(const QSGraphicsSwapper&) = delete;
     QSGraphicsSwapper& operator=(const QSGraphicsSwapper&) = delete;
 
@@ -18,4 +22,6 @@ protected:
     mem_reference mRecord;
     QSGraphics& mGraphics;
     pg_port mSavedPort;
+    // Null when the record drew on the graphics' context already.
+    std::unique_ptr<PgEngineDevice> mDevice;
 };

@@ -19,6 +19,7 @@
 #include "enginetext/pages/QSWatermark.h"
 #include "enginetext/procs/QSMultiPageProcs.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <cmath>
 
@@ -322,5 +323,16 @@ void QSMultiPageText::ApplyPaper(const QSGenericRect<int>& rect) {
         QSPrintAreaInfo().SetPageRect(rect);
     UpdatePageLayout(true);
     SetPageAreaBounds(rect);
+    FitPageArea();
     PageSetupChanged();
+}
+
+void QSMultiPageText::ScrollTowardsPoint(const QSGenericPoint<int>& earlier) {
+    const StSuspendTextDrawing suspension(*this, false);
+    const int now = GetScrollPosition().y;
+    const int64_t direction = now > earlier.y ? -1000 : now < earlier.y ? 1000 : 0;
+    const int scaling = std::max(GetScaling(), 1);
+    const auto step =
+        static_cast<int>(direction * GetPaintSurface().GetBounds().height / scaling / 2);
+    ScrollBy(0, step);
 }

@@ -106,6 +106,9 @@ public:
     virtual int GetTextBottom();
     // 0 in speed view or for a part that is not drawn.
     void GetHeaderFooterHeights(int& header, int& footer);
+    // After the scroller brought the caret into view from the earlier scroll position, goes on
+    // by half a view in the direction it scrolled.
+    void ScrollTowardsPoint(const QSGenericPoint<int>& earlier) override;
     // The room a dual dialogue open for editing at the offset takes below its line; a plain
     // paged text has none.
     virtual int GetDualDialogueEditSpace(int) { return 0; }

@@ -6,8 +6,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/ui/QSClipboardImp.h"
-#include "engine/display/PgEngineDisplay.h"
-#include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/device/PgEngineDevice.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -17,7 +16,6 @@
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSDrawPrepMgr.h"
-#include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/QSTextEventTarget.h"
@@ -31,11 +29,6 @@ namespace {
 // Trailing blanks kept in lines, line counting and the engine's paragraph-end handling, on
 // every record a text makes or takes over.
 constexpr uint64_t kDefaultAttributes = 0x1120;
-// Set while the text draws itself.
-constexpr uint64_t kDrawingItselfAttribute = 0x2000000;
-constexpr int64_t kCaretShow = 3;
-constexpr int64_t kCaretHide = 4;
-constexpr int64_t kDisplayMode = 5;
 // The undo manager's code for an object attached to the text.
 constexpr int kAssociatedObjectCode = 1104;
 
@@ -64,6 +57,9 @@ QSRozavText::QSRozavText(const QSRozavText& other, bool observeScrolling)
 QSRozavText::~QSRozavText() {
     // The scroller stops observing while the text it observes is still whole.
     mScroller.reset();
+    // The record outlives the device it was shown through.
+    if (mSurfaceDevice)
+        PgEngineSetPort(GetRozavRef(), &PgEngineGetRecordGlobals(GetRozavRef())->default_port);
 }
 
 void QSRozavText::Init(bool observeScrolling) {
@@ -227,32 +223,6 @@ void QSRozavText::SendPendingReasons() {
     const int reasons = mPendingReasons;
     mPendingReasons = 0;
     mEventTarget->HandleTextEvent(QSTextEvent(reasons));
-}
-
-void QSRozavText::Draw() {
-    // Outside a drawing pass nothing would be drawn: no graphics are made for it.
-    if (!PgEngineIsActive(GetRozavRef()))
-        return;
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    QSGraphics graphics = MakeGraphics();
-    DrawInGraphics(graphics);
-}
-
-void QSRozavText::DrawInGraphics(QSGraphics&) {
-    mem_reference record = GetRozavRef();
-    if (!PgEngineIsActive(record))
-        return;
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    PgEngineDrawCaret(record, kCaretHide);
-    const uint64_t attributes = PgEngineGetAttributes(record);
-    const int64_t caretAfter = (attributes & kPgAttrCaretShown) ? kCaretShow : kCaretHide;
-    PgEngineSetAttributes(record, attributes | kDrawingItselfAttribute);
-    PgEngineDisplayAll(record, nullptr, nullptr, nullptr, nullptr, kDisplayMode);
-    DidDraw();
-    const uint64_t after = PgEngineGetAttributes(record);
-    PgEngineSetAttributes(record, (after & ~kDrawingItselfAttribute) |
-                                      (attributes & kDrawingItselfAttribute));
-    PgEngineDrawCaret(record, caretAfter);
 }
 
 void QSRozavText::SetPageAreaBounds(const QSGenericRect<int>& bounds) {

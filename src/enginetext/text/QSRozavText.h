@@ -16,6 +16,7 @@
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/regions/QSRegion.h"
 #include "text/regions/QSSentence.h"
 #include "text/textinterface/QSStyledText.h"
 
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class PgEngineDevice;
 class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedRefMsgHandler;
@@ -341,12 +343,36 @@ public:
     // once when asked. Texts that nobody shows invalidate nothing.
     virtual void Invalidate(int reasons, bool immediate);
     QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
+    // A valid surface becomes the engine's visible area and scroll position, and the page
+    // area is fitted to it; an invalid one gives the engine its default port back.
+    void SetPaintSurface(const QSPaintSurface& surface, bool force) override;
+    void DetachPaintSurface();
+    void InvalidatePaintSurface() override;
+    // The page area follows the surface's bounds, or is centred in its width, as the text's
+    // data asks.
+    void FitPageArea();
+    bool GetFitPageAreaToSurface() const { return mTextData.mWrapToSurface; }
+    void SetFitPageAreaToSurface(bool fit) { mTextData.mWrapToSurface = fit; }
+    bool GetCentrePageArea() const { return mTextData.mCentrePage; }
+    void SetCentrePageArea(bool centre) { mTextData.mCentrePage = centre; }
     // The graphics of the engine's drawing device for this text.
     [[nodiscard]] QSGraphics MakeGraphics() override;
     // Inside a drawing scope, draws the text through its own graphics.
     virtual void Draw();
-    // Only while a drawing pass of the record is open.
+    // Only while a drawing pass of the record is open, the engine drawing on the graphics.
     virtual void DrawInGraphics(QSGraphics& graphics);
+    virtual void DrawInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    // The rectangle's size in unscaled units.
+    void DrawScaledInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    bool IsPrinting();
+    enum QSRozavHiddenText : int { kHideHiddenText = 0, kShowHiddenText = 1 };
+    bool ShouldDisplayHiddenText();
+    virtual void SetShouldDisplayHiddenText(QSRozavHiddenText show);
+    // Both the highlight and the caret; redrawn unless drawing is suspended.
+    void SetActive(bool active) override;
+    bool IsTextActive() override;
+    // While the text is active, the pane's next drawing pass lets the engine blink the caret.
+    void Idle() override;
     // Called at the end of every drawing of the text.
     virtual void DidDraw() {}
     // The engine page area becomes the rectangle.
@@ -367,6 +393,8 @@ public:
     // The engine's visible area becomes the rectangle.
     void SetVisibleArea(const QSGenericRect<int>& rect);
     int RecalcAllPages() override;
+    // The linked text first; the engine lays the range out again.
+    void RecalcRange(const QSRangeSpec& range) override;
     // Sentences end at ".", "!" or "?" (an ellipsis of three periods or more ends none), or at
     // a break. The start is after that end and the blanks that follow it.
     int FindSentenceStart(int position);
@@ -376,6 +404,43 @@ public:
     QSSentence GetSentence(const QSPositionSpec& position, int options);
     // The paged text draws its own pages; the engine text leaves them to the engine.
     virtual bool DrawPage(QSGraphics&, int, const QSGenericRect<int>&, bool) { return false; }
+
+    // --- Positions and rectangles. View points and rectangles are in the coordinates the text
+    // is drawn in: scrolled and scaled.
+    // Moved by the scroll position with the first flag, scaled with the second.
+    QSGenericRect<int> GetCharRect(bool scrolled, bool scaled,
+                                   const QSPositionSpec& position) override;
+    QSGenericRect<int> GetCharRectAt(const QSPositionSpec& position) override;
+    // The caret's left edge, width and bottom, as tall as the font at the position.
+    virtual QSGenericRect<int> GetCaretRect(const QSPositionSpec& position);
+    // The union of the line's records; at least one point high.
+    QSGenericRect<int> GetLineRect(bool pageRelative, bool scaled,
+                                   const QSPositionSpec& position) override;
+    // The linked text's line, when there is one.
+    virtual QSGenericRect<int> GetEffectiveLineRect(bool pageRelative, bool scaled,
+                                                    const QSPositionSpec& position);
+    // A range longer than one unit leaves out its last unit.
+    QSGenericRect<int> GetTextRect(const QSRangeSpec& range, bool scrolled, bool scaled);
+    page_settings GetPageInfo();
+    // Changes one value of the engine's page settings when it differs, laying the text out
+    // again.
+    void SetPageSetting(int64_t page_settings::*field, int64_t value);
+    int PositionFromPoint(const QSGenericPoint<int>& point);
+    // What lies under a view point.
+    enum QSHitTestResult : int { kHitEmbedded = 0, kHitSelection = 1, kHitText = 2, kHitOutside = 3 };
+    QSHitTestResult HitTest(const QSGenericPoint<int>& point);
+    // By the engine's display scale.
+    QSGenericRect<int> ToScreenRect(const QSGenericRect<int>& rect);
+    // The selection while it meets the visible range, else a caret at the view's middle.
+    QSGenericRange<int> GetVisibleSelectionOrCentre();
+    // The engine's scroll-bar values of the view's top and bottom edges.
+    int GetScrollValueAtViewTop();
+    int GetScrollValueAtViewBottom();
+    // The engine's scroll position, vertical first.
+    co_ordinate GetScrollOrigin();
+    // The highlighted selection, scaled, as rectangles; the second only its visible part.
+    QSRegion MakeSelectionRegion();
+    QSRegion MakeVisibleSelectionRegion();
 
     // --- Colours, themes and switches.
     virtual QSColor GetBackgroundColor();
@@ -477,6 +542,10 @@ private:
     void InstallTextProcedures();
     void SetParagraphBreakDefault();
     void SendPendingReasons();
+    // Within the clip, when there is one.
+    void DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip);
+    // The engine draws on the surface's context through this device while it is shown.
+    void InstallSurfaceDevice(const QSPaintSurface& surface);
     void StopInvalidation() const;
     void RestartInvalidation() const;
     // The area width that right indents are measured from: the page area's bounds.
@@ -491,6 +560,7 @@ private:
     QSChangeTracker* mChangeTracker = nullptr;
     std::shared_ptr<QSRozavText> mLinkedText;
     QSPaintSurface mPaintSurface;
+    std::unique_ptr<PgEngineDevice> mSurfaceDevice;
     std::unique_ptr<QSRozavTextScroller> mScroller;
     QSTextEventTarget* mEventTarget = nullptr;
     QSRozavData mTextData;

@@ -101,3 +101,26 @@ TEST_F(QKRozavGraphicsTest, ARecordWithoutAPainterGivesGraphicsThatDrawNothing) 
     }
     EXPECT_TRUE(DarkColumns().empty());
 }
+
+TEST_F(QKRozavGraphicsTest, ATextDrawsIntoGraphicsOverAnotherPainterAndKeepsItsOwn) {
+    mText.InsertText("IIIIIIIIII", qs::textinterface::range::DOCUMENT, false, false);
+    QImage other(200, 60, QImage::Format_ARGB32_Premultiplied);
+    other.fill(Qt::white);
+    QPainter painter(&other);
+    QSGraphics graphics(std::make_shared<QKGraphicsImp>(&painter, QRectF(0, 0, 200, 60)));
+    {
+        const auto pass = QSRozavDrawingGuard::Make(mText.GetRozavRef());
+        mText.DrawInRect(graphics, {0, 0, 21, 60});
+    }
+    painter.end();
+    int dark = 0;
+    for (int x = 0; x < other.width(); ++x)
+        for (int y = 0; y < other.height(); ++y)
+            if (qGray(other.pixel(x, y)) < 128) {
+                EXPECT_LT(x, 21);
+                ++dark;
+            }
+    EXPECT_GT(dark, 0);
+    EXPECT_TRUE(DarkColumns().empty());
+    EXPECT_EQ(PgEngineRecordLock(mText.GetRozavRef())->port.context, &mDevice);
+}
