@@ -17,6 +17,7 @@ public:
         double size;
         bool bold;
         std::vector<float> positions;
+        color_value color;
     };
 
     pg_font_metrics GetFontMetrics(const pg_font_request& font) override {
@@ -30,10 +31,10 @@ public:
             positions[i] = float(double(i) * advance);
     }
     bool CanDraw() const override { return mCanDraw; }
-    void DrawRun(const pg_font_request& font, const color_value&, const uint16_t* units,
+    void DrawRun(const pg_font_request& font, const color_value& color, const uint16_t* units,
                  int64_t count, const float* positions, const pg_device_point& origin) override {
         mRuns.push_back({std::u16string(units, units + count), origin.h, origin.v, font.size,
-                         font.bold, std::vector<float>(positions, positions + count + 1)});
+                         font.bold, std::vector<float>(positions, positions + count + 1), color});
     }
     void FillRect(const pg_device_rect& rect, const color_value&) override {
         mFills.push_back(rect);

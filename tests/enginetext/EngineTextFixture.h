@@ -102,6 +102,8 @@ public:
     ~ScopedFixedWidthLayout() { QKRozavDependancyMgr::Globals().default_port = mSaved; }
     ScopedFixedWidthLayout(const ScopedFixedWidthLayout&) = delete;
     ScopedFixedWidthLayout& operator=(const ScopedFixedWidthLayout&) = delete;
+    // What the texts drew through it.
+    FakeDevice& Device() { return mDevice; }
 
 private:
     FakeDevice mDevice;

@@ -78,9 +78,9 @@ public:
                             const QSGenericRect<int>& target, const QSColor& color) override {
         mLog.push_back("tinted " + ToText(target) + " " + ToText(color));
     }
-    void DrawRegion(const QSRegion& region, const QSPen&, const QSBrush&) override {
+    void DrawRegion(const QSRegion& region, const QSPen&, const QSBrush& brush) override {
         mLog.push_back("region of " + std::to_string(region.GetRectCount()) + " " +
-                       ToText(region.GetBounds()));
+                       ToText(region.GetBounds()) + " " + ToText(brush));
     }
     void DrawRect(const QSGenericRect<int>& rect, const QSPen& pen, const QSBrush& brush) override {
         mLog.push_back("rect " + ToText(rect) + " " + ToText(pen) + " " + ToText(brush));

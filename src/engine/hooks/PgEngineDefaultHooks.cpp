@@ -36,7 +36,8 @@ int64_t Nothing(rozav_rec*, int64_t, int64_t, int64_t, int64_t, int64_t) {
     return 0;
 }
 
-int64_t AnswerOne(rozav_rec*, int64_t, int64_t, int64_t, int64_t, int64_t) {
+int64_t KeyGoesIn(rozav_rec*, const uint16_t*, int64_t, int64_t, int64_t, int64_t, int64_t,
+                  int64_t) {
     return 1;
 }
 
@@ -231,7 +232,7 @@ void PgEngineInstallDefaultHooks(engine_globals* globals) {
     hooks.block_split_point = PgEngineDefaultSplitPoint;
     hooks.wait_hook = Nothing;
     hooks.hook_22 = Nothing;
-    hooks.hook_35 = AnswerOne;
+    hooks.insert_text_hook = KeyGoesIn;
     hooks.par_boundary_hook = PgEngineDefaultParBoundary;
     hooks.shape_draw_hook = PgEngineRegionRefresh;
     hooks.keep_together_hook = PgEngineDefaultKeepTogether;

@@ -231,6 +231,12 @@ using pg_key_insert_proc = int64_t (*)(rozav_rec* rec, const uint16_t* keys, int
                                        int64_t draw_mode);
 using pg_select_change_proc = void (*)(rozav_rec* rec, int64_t modifiers, int64_t start,
                                        int64_t end);
+// Offered a typed key before the key insertion puts it in (position -1: the selection, mode 0,
+// the modifier word, the draw mode and the writer index); answers 0 when the key was taken
+// care of and must not go in.
+using pg_insert_text_proc = int64_t (*)(rozav_rec* rec, const uint16_t* keys, int64_t count,
+                                        int64_t position, int64_t mode, int64_t modifiers,
+                                        int64_t draw_mode, int64_t writer);
 
 struct pg_record_hooks {
     pg_begin_line_proc line_init_hook;            // 0
@@ -268,7 +274,7 @@ struct pg_record_hooks {
     pg_accept_line_proc accept_line_hook;         // 32
     pg_key_insert_proc key_insert_hook;           // 33
     pg_select_change_proc select_change_hook;     // 34
-    pg_generic_hook hook_35;                      // 35
+    pg_insert_text_proc insert_text_hook;         // 35
 };
 static_assert(sizeof(pg_record_hooks) == 36 * sizeof(void*));
 

@@ -33,12 +33,21 @@ font_record FontOfStyle(rozav_rec* rec, uint16_t style_index) {
     return font;
 }
 
-// The style indexes of every run in the ranges, or the insertion style at a caret.
+// The style indexes of every run in the ranges; for an empty range the style of the text at
+// its offset, and at the caret the insertion style.
 std::vector<uint16_t> StylesOf(rozav_rec* rec, const select_pair* range, int64_t* first) {
     std::vector<uint16_t> indexes;
     mem_reference list = PgEngineGetSelectionRanges(rec, range, false, true);
     const std::vector<select_pair> ranges = PgEngineTakeRanges(list);
     PgEngineDisposeIfAny(list);
+    if (ranges.empty() && range) {
+        // The style typing would take belongs to the caret alone: an empty range elsewhere
+        // (a paragraph's end, say) has the font of its own text, wherever the caret stands.
+        *first = std::clamp<int64_t>(range->begin, 0, rec->text_size);
+        indexes.push_back(PgEngineFindRun(rec->style_runs, *first, nullptr)->index);
+        PgEngineUnlockMemory(rec->style_runs);
+        return indexes;
+    }
     if (ranges.empty()) {
         t_select caret{};
         PgEngineGetRecord(rec->select_list, 0, &caret);

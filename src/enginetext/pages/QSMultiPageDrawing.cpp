@@ -3,14 +3,21 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
 #include "core/notify/QSNotificationCenter.h"
+#include "core/strings/QSCharsetDetector.h"
+#include "core/strings/QSDefaultFontNames.h"
 #include "core/strings/QSStringUtils.h"
+#include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/graphics/QSGraphicsSwapper.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "text/formats/QSCharsetAttributedString.h"
 #include "text/graphics/QSBrush.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/graphics/QSOffscreenGraphics.h"
 #include "text/graphics/QSPen.h"
 
 #include <cmath>
@@ -58,7 +65,35 @@ private:
     int mScale;
 };
 
+// The script font has no glyphs for some writing systems: each run of the label's text that
+// belongs to one of them gets the font that shows it.
+void ApplyCharsetFonts(QSRozavText& copy, const std::string& text, int at) {
+    const QSCharsetDetector detector(text, QSCharsetDetector::kAllButLatinInterface);
+    const QSAttributedString fonts = QSMakeAttributedString(detector.GetResult());
+    for (const QSAttributeRun& run : fonts.GetRuns())
+        copy.ApplyFontSpec(run.mFormat, QSRangeSpec(at + run.mRange.start, at + run.mRange.end),
+                           false);
+}
+
 } // namespace
+
+void QSMultiPageText::DrawInGraphics(QSGraphics& graphics) {
+    mem_reference record = GetRozavRef();
+    // The engine draws a record frozen while it prints it.
+    const bool printing = (PgEngineGetAttributes(record) & kPgAttrDrawFrozen) != 0;
+    if (!PgEngineIsActive(record) || printing || IsPDFOutput() || IsPrintOutput())
+        return;
+    const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
+    const Rect bounds = GetPaintSurface().GetBounds();
+    if (bounds.IsEmpty())
+        return;
+    const QSGraphicsSwapper swapper(record, graphics);
+    const QSOffscreenGraphics buffer(graphics);
+    QSGraphics& target = *buffer.GetGraphics();
+    if (IsPaginated())
+        target.FillRect(bounds, GetBackgroundColor());
+    QSRozavText::DrawInGraphics(target);
+}
 
 bool QSMultiPageText::DrawPage(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,
                                bool lastPage) {
@@ -208,6 +243,9 @@ void QSMultiPageText::PrepareHeaderText(QSRozavText& copy, QSRozavText* source, 
         const std::string text = label->GetLabelText(page);
         const int at = offset + shift;
         copy.InsertText(text, QSRangeSpec(at, at + kFieldUnits), true, false);
+        if (copy.GetFontSpec(QSRangeSpec(at, at + kFieldUnits)).GetName() ==
+            QSDefaultFontNames::kScriptFont)
+            ApplyCharsetFonts(copy, text, at);
         shift += static_cast<int>(QSStringUtils::ToU16String(text).size()) - kFieldUnits;
         offset += kFieldUnits;
     }

@@ -74,6 +74,10 @@ public:
     // Whether the engine lays the text out in pages: the paginated copy's answer in speed view.
     bool IsPaginated();
 
+    // --- Drawing on screen: inside a drawing pass and outside printing and output, the text
+    // is drawn through a buffer over the graphics, on its background when paginated.
+    void DrawInGraphics(QSGraphics& graphics) override;
+
     // --- Drawing pages, the engine's procedures calling. Answers false when the text is not
     // paginated, for the engine to draw the page.
     bool DrawPage(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,

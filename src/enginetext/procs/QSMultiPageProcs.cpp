@@ -6,6 +6,7 @@
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "enginetext/procs/QSRozavTextProcs.h"
 #include "enginetext/procs/QSTextProcessorNotifier.h"
 
 namespace {
@@ -71,15 +72,17 @@ int64_t QSMultiPageProgressProc(rozav_rec* rec, int64_t verb, int64_t done, int6
     return 0;
 }
 
-void QSMultiPageDrawPageProc(rozav_rec* rec, const rectangle* rects, int64_t, int64_t page,
-                             const co_ordinate* offset, int64_t) {
+void QSMultiPageDrawPageProc(rozav_rec* rec, const rectangle* rects, int64_t count, int64_t page,
+                             const co_ordinate* offset, int64_t drawMode) {
     QSMultiPageText* text = PagedOwner(rec);
     if (!text || !rects)
         return;
     QSRozavGraphics graphics = RecordGraphics(*text);
     const bool last = page == kLastPage;
-    text->DrawPage(graphics, last ? text->GetPageCount(false) - 1 : QSClampToInt(page),
-                   PageRect(rec, rects, offset), last);
+    // A text that is not paginated leaves its page to the plain background.
+    if (!text->DrawPage(graphics, last ? text->GetPageCount(false) - 1 : QSClampToInt(page),
+                        PageRect(rec, rects, offset), last))
+        QSDrawPageBackgroundProc(rec, rects, count, page, offset, drawMode);
 }
 
 void QSMultiPageDecorationsProc(rozav_rec* rec, const rectangle* rects, int64_t page,

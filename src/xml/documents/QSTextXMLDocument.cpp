@@ -4,7 +4,9 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "document/QSRozavDocument.h"
+#include "enginetext/text/QSRozavText.h"
 #include "xml/base/QSXMLReadNode.h"
+#include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLText.h"
 #include "xmltree/QSXML.h"
@@ -19,12 +21,13 @@ namespace {
 constexpr int kElementNode = 1;
 constexpr const char* kContent = "Content";
 constexpr const char* kUserDocumentData = "UserDocumentData";
+constexpr const char* kTextState = "TextState";
 
 // The sections after "Content", in the order they are written; none of them has a reader in
-// this program yet except the user data.
+// this program yet except the text state and the user data.
 constexpr std::array<const char*, 10> kSections = {
     "Watermarking", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout",
-    "WindowState",  "TextState",       kUserDocumentData,       "Writers",
+    "WindowState",  kTextState,        kUserDocumentData,       "Writers",
     "WriterMarkup", "Images"};
 
 bool IsKnown(const std::string& name) {
@@ -76,6 +79,8 @@ void QSTextXMLDocument::WriteParts(QSXMLText& text) {
     for (const std::string section : kSections) {
         if (section == kUserDocumentData)
             QSXMLUserDataNodeWriter::Write(GetXML(), GetRozavDocument().GetUserData());
+        else if (section == kTextState)
+            QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Write();
         else
             WriteKeptSection(section);
     }
@@ -84,7 +89,10 @@ void QSTextXMLDocument::WriteParts(QSXMLText& text) {
 
 void QSTextXMLDocument::ReadParts(QSXMLText& text) {
     text.Read(kContent);
-    KeepSections(text, [](const std::string& name) { return name == kContent; });
+    // The selection it holds needs the paragraphs.
+    QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Read();
+    KeepSections(text,
+                 [](const std::string& name) { return name == kContent || name == kTextState; });
     ReportUnreadContent(text);
 }
 

@@ -1,6 +1,7 @@
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 
 #include "../EngineTextFixture.h"
+#include "core/strings/QSStringUtils.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/pages/QSMultiPageText.h"
@@ -96,4 +97,100 @@ TEST_F(QSHeaderLabelsTest, TheFieldTypeIsReadFromTheObjectsRecord) {
         header.InsertEmbeddedRef(QSEmbeddedRef(QSEmbeddedRef::kDualDialogue), QSPositionSpec(0));
     EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(other), 0);
     EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(nullptr), 0);
+}
+
+namespace {
+
+// A label whose text is given by the test.
+class FixedLabel : public QSHeaderDisplayObject {
+public:
+    FixedLabel(QSMultiPageText& text, std::string label)
+        : QSHeaderDisplayObject(kPageNumberLabel, text), mLabel(std::move(label)) {}
+    std::string GetLabelText(int) override { return mLabel; }
+
+private:
+    std::string mLabel;
+};
+
+class FixedLabelText : public QSMultiPageText {
+public:
+    FixedLabelText() : QSMultiPageText(nullptr, nullptr) {}
+    std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int) override {
+        return std::make_unique<FixedLabel>(*this, mLabel);
+    }
+    std::string mLabel;
+};
+
+// Notes the fonts of each drawn text, run by run, as "name:text".
+class FontLoggingGraphics : public RecordingRozavGraphics {
+public:
+    explicit FontLoggingGraphics(std::vector<std::string>& log)
+        : RecordingRozavGraphics(log), mLog(log) {}
+    void DrawRozavRef(mem_reference record, const QSGenericRect<int>&) override {
+        auto* text = dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(record));
+        if (!text)
+            return;
+        const QSAttributedString string =
+            text->GetAttributedString(qs::textinterface::range::DOCUMENT, false, true);
+        const std::u16string units = QSStringUtils::ToU16String(string.GetText());
+        for (const QSAttributeRun& run : string.GetRuns())
+            mLog.push_back(run.mFormat.GetName() + ":" +
+                           QSStringUtils::FromU16String(
+                               units.substr(run.mRange.start, run.mRange.end - run.mRange.start)));
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class FontLoggingFactory : public QSRozavFactory {
+public:
+    explicit FontLoggingFactory(std::vector<std::string>& log) : mLog(log) {}
+    std::unique_ptr<QSGraphicsImp> NewRozavGraphics(mem_reference) override {
+        return std::make_unique<FontLoggingGraphics>(mLog);
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class QSHeaderLabelFontsTest : public EngineTextTest {
+protected:
+    QSHeaderLabelFontsTest() {
+        mText.InsertText("line\rline\r", qs::textinterface::range::DOCUMENT, false, false);
+        mText.GetHeaderMgr().SetHeaderOnFirstPage(true);
+    }
+    // The header "[label]" in the font, drawn on the first page.
+    std::vector<std::string> DrawnRuns(const std::string& font, const std::string& label) {
+        QSRozavText& header = mText.GetHeaderMgr().GetOrMakeHeaderText();
+        header.SetAttributedString(QSAttributedString());
+        header.InsertText("#", qs::textinterface::range::DOCUMENT, false, false);
+        header.ApplyFontSpec(QSFontDesc::MakeFontName(font), qs::textinterface::range::DOCUMENT,
+                             false);
+        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
+                                 QSPositionSpec(0));
+        mText.mLabel = label;
+        QSGraphics graphics = mText.MakeGraphics();
+        graphics.SetBounds({0, 0, 612, 2400});
+        mDrawn.clear();
+        const auto pass = QSRozavDrawingGuard::Make(mText.GetRozavRef());
+        mText.DrawHeaderFooterAreas(graphics, 0, {0, 0, 612, 792});
+        return mDrawn;
+    }
+
+    std::vector<std::string> mDrawn;
+    ScopedFake<QSRozavFactory, FontLoggingFactory> mDrawing{mDrawn};
+    ScopedFixedWidthLayout mLayout;
+    FixedLabelText mText;
+};
+
+} // namespace
+
+TEST_F(QSHeaderLabelFontsTest, ALabelInTheScriptFontTakesAFontForEachWritingSystem) {
+    EXPECT_EQ(DrawnRuns("Courier Quillstone", "Стр 7"),
+              (std::vector<std::string>{"Sans Mono CJK Quillstone:Стр 7", "Courier Quillstone:#"}));
+}
+
+TEST_F(QSHeaderLabelFontsTest, ALabelInAnotherFontKeepsIt) {
+    EXPECT_EQ(DrawnRuns("Times", "Стр 7"), (std::vector<std::string>{"Times:Стр 7#"}));
 }

@@ -1,7 +1,9 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
 #include "../EngineTextFixture.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "text/graphics/QSOffscreenGraphics.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -79,4 +81,95 @@ TEST_F(QSMultiPageDrawingTest, PageViewFramesThePageInItsEdgeColour) {
     EXPECT_TRUE(std::any_of(mLog.begin(), mLog.end(), [&](const std::string& line) {
         return line.rfind(edge, 0) == 0;
     })) << testing::PrintToString(mLog);
+}
+
+namespace {
+
+// Notes each buffer it opens and draws through to the target.
+class LoggingBufferFactory : public QSOffscreenGraphicsFactory {
+    class Buffer : public QSOffscreenGraphicsImp {
+    public:
+        explicit Buffer(QSGraphics* target) : mTarget(target) {}
+        QSGraphics* GetGraphics() override { return mTarget; }
+
+    private:
+        QSGraphics* mTarget;
+    };
+
+public:
+    explicit LoggingBufferFactory(std::vector<std::string>& log) : mLog(log) {}
+    std::unique_ptr<QSOffscreenGraphicsImp>
+    CreateOffscreenGraphicsImp(QSGraphics* target) override {
+        mLog.push_back("buffer");
+        return std::make_unique<Buffer>(target);
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+// A paged text shown in a view of the given bounds, printed or exported when asked.
+class ShownPagedText : public QSMultiPageText {
+public:
+    ShownPagedText() : QSMultiPageText(nullptr, nullptr) {}
+    QSPaintSurface GetPaintSurface() override {
+        return QSPaintSurface(std::make_unique<DetachedPaintSurfaceImp>(
+            nullptr, nullptr, mViewBounds, QSGenericPoint<int>(), 1.0));
+    }
+    bool IsPDFOutput() override { return mPDFOutput; }
+
+    QSGenericRect<int> mViewBounds{0, 0, 300, 400};
+    bool mPDFOutput = false;
+};
+
+class QSMultiPageScreenDrawingTest : public EngineTextTest {
+protected:
+    QSMultiPageScreenDrawingTest() {
+        mText.InsertText("words", qs::textinterface::range::DOCUMENT, false, false);
+        mText.SetBackgroundColor(QSColor(0, 0x8080, 0));
+        mText.SetVisibleArea({0, 0, 300, 400});
+        PgEngineRecordLock(mText.GetRozavRef())->port.context = &mLayout.Device();
+    }
+    // What drawing the text on screen did: the buffers noted and the view filled with the
+    // background, then whether the text's characters reached the device.
+    std::vector<std::string> DrawOnScreen(bool inPass) {
+        QSGraphics graphics = mText.MakeGraphics();
+        mLog.clear();
+        mLayout.Device().ClearDrawing();
+        {
+            const auto pass = inPass ? QSRozavDrawingGuard::Make(mText.GetRozavRef()) : nullptr;
+            mText.DrawInGraphics(graphics);
+        }
+        std::vector<std::string> drawn;
+        std::copy_if(mLog.begin(), mLog.end(), std::back_inserter(drawn),
+                     [](const std::string& line) {
+                         return line == "buffer" || line == "fill (0,0,300,400) #000080800000";
+                     });
+        for (const FakeDevice::DrawnRun& run : mLayout.Device().mRuns)
+            if (run.text == u"words")
+                drawn.push_back("words");
+        return drawn;
+    }
+
+    ScopedFixedWidthLayout mLayout;
+    ScopedFake<QSOffscreenGraphicsFactory, LoggingBufferFactory> mBuffers{mLog};
+    ShownPagedText mText;
+};
+
+} // namespace
+
+TEST_F(QSMultiPageScreenDrawingTest, APaginatedTextIsDrawnThroughABufferOnItsBackground) {
+    EXPECT_EQ(DrawOnScreen(true),
+              (std::vector<std::string>{"buffer", "fill (0,0,300,400) #000080800000", "words"}));
+    mText.UpdatePageLayout(false);
+    EXPECT_EQ(DrawOnScreen(true), (std::vector<std::string>{"buffer", "words"}));
+}
+
+TEST_F(QSMultiPageScreenDrawingTest, NothingIsDrawnOutsideAPassInOutputOrWithoutAView) {
+    EXPECT_TRUE(DrawOnScreen(false).empty());
+    mText.mViewBounds = {0, 0, 0, 0};
+    EXPECT_TRUE(DrawOnScreen(true).empty());
+    mText.mViewBounds = {0, 0, 300, 400};
+    mText.mPDFOutput = true;
+    EXPECT_TRUE(DrawOnScreen(true).empty());
 }

@@ -1,14 +1,22 @@
 #include "enginetext/procs/QSRozavTextProcs.h"
 
+#include "../../core/FakeClock.h"
 #include "../EngineTextFixture.h"
+#include "../TwoWriterTracker.h"
+#include "engine/device/PgEngineInvisibles.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/procs/QSMultiPageProcs.h"
 #include "enginetext/procs/QSTextProcessorNotifier.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace qs::test;
 
@@ -109,4 +117,168 @@ TEST_F(QSRozavTextProcsTest, ACompletedWholeLayoutAsksForTheWholeText) {
     // Another owner's record is the engine's business.
     QSMultiPageProgressProc(nullptr, 4, 5, 5, 0, 0);
     EXPECT_EQ(log.size(), 1u);
+}
+
+namespace {
+
+class QSRozavTextDrawingProcsTest : public EngineTextTest {
+protected:
+    // Draws the text's lines on the fixed-width device inside a drawing pass.
+    void DrawLines(QSRozavText& text) {
+        mLayout.Device().ClearDrawing();
+        text.SetVisibleArea({0, 0, 300, 400});
+        text.RecalcAllPages();
+        const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
+        PgEngineRecordLock rec(text.GetRozavRef());
+        rec->port.context = &mLayout.Device();
+        PgEngineDisplay(rec.Get(), nullptr, 0, -1, nullptr, nullptr, 5, false);
+    }
+    // The marks drawn for invisible characters: runs of one unit that the text does not hold.
+    std::vector<FakeDevice::DrawnRun> Marks() {
+        std::vector<FakeDevice::DrawnRun> marks;
+        for (const FakeDevice::DrawnRun& run : mLayout.Device().mRuns)
+            if (run.text == u"\u00B7" || run.text == u"\u00B6" || run.text == u"\u00A4")
+                marks.push_back(run);
+        return marks;
+    }
+    // What the record's page procedure paints of the page area inside the visible area.
+    std::vector<std::string> PaintedPage(QSRozavText& text) {
+        text.SetPageAreaBounds({10, 20, 100, 100});
+        text.SetVisibleArea({0, 0, 300, 400});
+        mLog.clear();
+        const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
+        PgEngineRecordLock rec(text.GetRozavRef());
+        PgEngineDrawPageFrames(rec.Get(), nullptr, nullptr, nullptr, 5);
+        std::vector<std::string> painted;
+        std::copy_if(mLog.begin(), mLog.end(), std::back_inserter(painted),
+                     [](const std::string& line) { return line.rfind("region", 0) == 0; });
+        return painted;
+    }
+
+    ScopedFixedWidthLayout mLayout;
+};
+
+} // namespace
+
+TEST_F(QSRozavTextDrawingProcsTest, InvisiblesAreDrawnInTheTextsColourOnlyWhenShown) {
+    const auto text = NewText();
+    text->InsertText("a b\rc", qs::textinterface::range::DOCUMENT, false, false);
+    const QSColor red(0xFFFF, 0, 0);
+    text->SetInvisiblesColor(red);
+    DrawLines(*text);
+    EXPECT_TRUE(Marks().empty());
+
+    text->SetShowInvisibles(true);
+    const color_value engineColour = PgEngineGetMarkColor();
+    DrawLines(*text);
+    const std::vector<FakeDevice::DrawnRun> marks = Marks();
+    // The blank, the paragraph end and the end of the text.
+    ASSERT_EQ(marks.size(), 3u);
+    for (const FakeDevice::DrawnRun& mark : marks)
+        EXPECT_EQ(FromRozavColor(mark.color), red);
+    // The engine's own colour is back for records of other owners.
+    EXPECT_EQ(FromRozavColor(PgEngineGetMarkColor()), FromRozavColor(engineColour));
+}
+
+TEST_F(QSRozavTextDrawingProcsTest, ThePageBackgroundFillsTheVisibleAreaAroundThePage) {
+    const auto text = NewText();
+    text->SetBackgroundColor(QSColor(0, 0x8080, 0));
+    EXPECT_EQ(PaintedPage(*text),
+              std::vector<std::string>{"region of 4 (0,0,300,400) brush #000080800000"});
+    // A record that says so paints no background.
+    PgEngineRecordLock(text->GetRozavRef())->state_flags |= 0x20;
+    EXPECT_TRUE(PaintedPage(*text).empty());
+}
+
+TEST_F(QSRozavTextDrawingProcsTest, APagedTextThatIsNotPaginatedGetsThePlainBackground) {
+    QSMultiPageText text(nullptr, nullptr);
+    text.UpdatePageLayout(false);
+    text.SetBackgroundColor(QSColor(0, 0, 0xFFFF));
+    EXPECT_EQ(PaintedPage(text),
+              std::vector<std::string>{"region of 4 (0,0,300,400) brush #00000000FFFF"});
+}
+
+namespace {
+
+class QSInsertTextProcTest : public EngineTextTest {
+protected:
+    QSInsertTextProcTest() {
+        mTracker.SetTrackingState(0);
+        mText.InsertText("abcdef", qs::textinterface::range::DOCUMENT, false, false);
+        mTracker.SetTrackingState(1);
+    }
+    // Offers the keys to the record's insert-text procedure as typing does, and answers
+    // whether the keys may go in.
+    int64_t Offer(const std::u16string& keys, int64_t writer = 1) {
+        pg_record_hooks hooks{};
+        PgEngineGetHooks(mText.GetRozavRef(), &hooks);
+        const std::basic_string<uint16_t> units(keys.begin(), keys.end());
+        PgEngineRecordLock rec(mText.GetRozavRef());
+        return hooks.insert_text_hook(rec.Get(), units.data(), int64_t(units.size()), -1, 0, 0, 0,
+                                      writer);
+    }
+    int DeletedAt(int offset) {
+        return mText.GetFontSpec(QSRangeSpec(offset, offset + 1)).GetTrackedDeletionNumber();
+    }
+    std::string All() { return mText.GetText(qs::textinterface::range::DOCUMENT, 0); }
+
+    FakeWallClock mClock{5000};
+    TwoWriterTracker mTracker;
+    QSRozavText mText{nullptr, nullptr, &mTracker, true};
+};
+
+} // namespace
+
+TEST_F(QSInsertTextProcTest, TypingOverASelectionKeepsTheReplacedTextMarkedDeleted) {
+    mText.SetSelection(QSRangeSpec(2, 4), false);
+    EXPECT_EQ(Offer(u"X"), 1);
+    EXPECT_EQ(mText.GetSelection(), QSGenericRange<int>(4, 4));
+    // The typed text follows the text it replaces.
+    mText.TypeText("X");
+    EXPECT_EQ(All(), "abcdXef");
+    EXPECT_EQ(DeletedAt(1), 0);
+    EXPECT_EQ(DeletedAt(2), 1);
+    EXPECT_EQ(DeletedAt(3), 1);
+}
+
+TEST_F(QSInsertTextProcTest, TypingOverTheWritersOwnAdditionRemovesIt) {
+    mText.ApplyFontSpec(QSFontDesc::MakeTrackedAdditionNumber(1), QSRangeSpec(2, 4), false);
+    mText.SetSelection(QSRangeSpec(2, 4), false);
+    EXPECT_EQ(Offer(u"X"), 1);
+    EXPECT_EQ(All(), "abef");
+    EXPECT_EQ(mText.GetSelection(), QSGenericRange<int>(2, 2));
+}
+
+TEST_F(QSInsertTextProcTest, DeleteKeysMarkTheUnitBesideTheCaretAndGoNoFurther) {
+    struct Case {
+        const char* name;
+        char16_t key;
+        int marked;
+        int caret;
+    };
+    const Case cases[] = {{"backspace", 0x0008, 2, 2}, {"forward delete", 0x007F, 3, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mText.ApplyFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0),
+                            qs::textinterface::range::DOCUMENT, false);
+        mText.SetSelection(QSRangeSpec(3), false);
+        EXPECT_EQ(Offer(std::u16string(1, c.key)), 0);
+        EXPECT_EQ(All(), "abcdef");
+        for (int offset = 0; offset < 6; ++offset)
+            EXPECT_EQ(DeletedAt(offset), offset == c.marked ? 1 : 0) << offset;
+        EXPECT_EQ(mText.GetSelection(), QSGenericRange<int>(c.caret, c.caret));
+    }
+}
+
+TEST_F(QSInsertTextProcTest, KeysGoInUnchangedWithoutTrackingOrAWriter) {
+    mText.SetSelection(QSRangeSpec(2, 4), false);
+    EXPECT_EQ(Offer(u"X", -1), 1);
+    mTracker.SetTrackingState(0);
+    EXPECT_EQ(Offer(u"\u0008"), 1);
+    mTracker.SetTrackingState(1);
+    mText.SetSelection(QSRangeSpec(3), false);
+    EXPECT_EQ(Offer(u"X"), 1);
+    EXPECT_EQ(All(), "abcdef");
+    for (int offset = 0; offset < 6; ++offset)
+        EXPECT_EQ(DeletedAt(offset), 0);
 }

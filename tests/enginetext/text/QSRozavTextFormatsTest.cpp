@@ -192,3 +192,18 @@ TEST_F(QSRozavTextFormatsTest, StyleSheetsAreDefinedOnceAndRedefinedInPlace) {
                                                         names::kParagraphStyleChanged,
                                                         names::kParagraphStyleIdChanged}));
 }
+
+TEST_F(QSRozavTextFormatsTest, AnEmptyRangeReadsItsOwnTextWhereverTheCaretStands) {
+    // The heading in another font, its paragraph mark left in the default one.
+    mText->ApplyFontSpec(QSFontDesc::MakeFontName("Times"), QSRangeSpec(0, 10), false);
+    const auto markFont = [&] { return mText->GetFontSpec(QSRangeSpec(10, 10)).GetName(); };
+    const std::string before = markFont();
+    ASSERT_NE(before, "Times");
+    // Typing at the start of the heading would take its font; the mark keeps its own.
+    for (const int caret : {0, 5, 10, 22}) {
+        SCOPED_TRACE(caret);
+        mText->SetSelectionRange(QSRangeSpec(caret), false);
+        EXPECT_EQ(markFont(), before);
+        EXPECT_EQ(mText->GetFontSpec(QSRangeSpec(3, 3)).GetName(), "Times");
+    }
+}

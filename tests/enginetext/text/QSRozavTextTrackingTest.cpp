@@ -2,8 +2,7 @@
 
 #include "../../core/FakeClock.h"
 #include "../EngineTextFixture.h"
-#include "core/base/QSChangeTracker.h"
-#include "core/documents/QSWriterManager.h"
+#include "../TwoWriterTracker.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "engine/styles/PgEngineStyles.h"
@@ -21,27 +20,6 @@ using Range = QSGenericRange<int>;
 namespace range = qs::textinterface::range;
 
 namespace {
-
-class CurrentWriter : public QSWriterManagerDelegate {
-public:
-    int16_t GetCurrentWriterIndex() override { return mIndex; }
-    int16_t mIndex = 1;
-};
-
-// Two writers, "ann" (1) and "bob" (2); the current one is ann unless a test says otherwise.
-class TwoWriterTracker : public QSChangeTracker {
-public:
-    TwoWriterTracker() {
-        mWriters.AddWriter(QSWriter("Ann", QSColor::Black(), "ann"));
-        mWriters.AddWriter(QSWriter("Bob", QSColor::Black(), "bob"));
-        mWriters.SetDelegate(mCurrent);
-        mState = 1;
-    }
-    QSWriterManager* GetWriterManager() override { return &mWriters; }
-
-    QSWriterManager mWriters{this};
-    std::shared_ptr<CurrentWriter> mCurrent = std::make_shared<CurrentWriter>();
-};
 
 class QSRozavTextTrackingTest : public EngineTextTest {
 protected:

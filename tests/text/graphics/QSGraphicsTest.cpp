@@ -188,7 +188,7 @@ TEST_F(DrawingContextTest, PreparedDrawingCallsPassWhatTheyPrepared) {
     EXPECT_EQ(mLog, (std::vector<std::string>{
                         "image 9 (5,6,0,0)",
                         "tinted (8,8,4,4) #FFFF00000000",
-                        "region of 2 (0,0,10,20)",
+                        "region of 2 (0,0,10,20) hollow",
                         "line (0,0)-(5,0) pen 1x1 #000000000000 style 1",
                         "line (0,1)-(5,1) pen 1x1 #000000000000 style 1",
                     }));

@@ -3,11 +3,11 @@
 #include "../../xmltree/XMLTestTrees.h"
 #include "XMLDocumentFixture.h"
 #include "core/base/QSException.h"
+#include "core/ui/QSZoomUtils.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 
 #include <gtest/gtest.h>
-
 
 using namespace qs::test;
 namespace range = qs::textinterface::range;
@@ -73,6 +73,19 @@ TEST_F(QSTextXMLDocumentTest, SavingWritesTheSameBytesAsBefore) {
     const std::string saved = ReadAndSaved(
         QSFile(QSFileSpec(FixturePath("text-with-every-run-attribute.qsxt"))), "saved.qsxt");
     EXPECT_EQ(saved, Fixture("text-with-every-run-attribute-saved.qsxt"));
+}
+
+TEST_F(QSTextXMLDocumentTest, TheTextStateIsReadIntoTheTextAndSavedFromIt) {
+    const std::string name = "text-with-a-text-state.qsxt";
+    TextDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(name))));
+    QSRozavText& text = *document.Get().GetRozavText();
+    EXPECT_EQ(text.ResolveRange(range::SELECTION), QSGenericRange<int>(3, 3));
+    EXPECT_EQ(QSZoomUtils::ScaleToPercent(text.GetScaling()), 150);
+    EXPECT_TRUE(text.AreInvisiblesShown());
+    // The caret inside the first run changes no paragraph mark's font on the way.
+    document.Get().SaveToFile(File("saved.qsxt"));
+    EXPECT_EQ(mFolder.ReadFile("saved.qsxt"), Fixture(name));
 }
 
 TEST_F(QSTextXMLDocumentTest, TheOrderOfTheRootsChildrenDoesNotMatter) {
