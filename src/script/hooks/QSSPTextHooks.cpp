@@ -11,10 +11,6 @@
 
 namespace {
 
-QSSPText* ScriptOwner(const rozav_rec* rec) {
-    return dynamic_cast<QSSPText*>(QSRozavWrapper::GetOwner(rec));
-}
-
 // Posts once the outermost layout is done, not for each layout the step asks for inside it.
 int& Depth() {
     static int sDepth = 0;
@@ -23,9 +19,13 @@ int& Depth() {
 
 } // namespace
 
+QSSPText* QSScriptTextOf(const rozav_rec* rec) {
+    return dynamic_cast<QSSPText*>(QSRozavWrapper::GetOwner(rec));
+}
+
 int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uint16_t*,
                               point_start*, int64_t start, int64_t length) {
-    const QSSPText* text = ScriptOwner(rec);
+    const QSSPText* text = QSScriptTextOf(rec);
     const QSPendingBreaks* breaks = text ? text->GetHookPointer() : nullptr;
     if (!breaks || !state)
         return length;
@@ -38,7 +38,7 @@ int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uin
 }
 
 void QSSPTextLineStartHook(rozav_rec* rec, line_build_state* state, int64_t phase) {
-    const QSSPText* text = phase == 1 && state ? ScriptOwner(rec) : nullptr;
+    const QSSPText* text = phase == 1 && state ? QSScriptTextOf(rec) : nullptr;
     const QSPendingBreaks* breaks = text ? text->GetHookPointer() : nullptr;
     if (!breaks)
         return;
@@ -54,7 +54,7 @@ void QSSPTextLineStartHook(rozav_rec* rec, line_build_state* state, int64_t phas
 
 void QSSPTextBlockLaidOutHook(rozav_rec* rec, text_block* block, const line_change* change,
                               int64_t from, int64_t to, int64_t kind) {
-    QSSPText* text = ScriptOwner(rec);
+    QSSPText* text = QSScriptTextOf(rec);
     if (!text || !(rec->page_settings.page_flags & kPgPageRepeatVertical) ||
         (change && from == to)) {
         PgEngineDefaultKeepTogether(rec, block, change, from, to, kind);

@@ -9,6 +9,7 @@
 #include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/hooks/QSSPTextProcDefaults.h"
 #include "script/pages/QSLockedPageText.h"
 #include "script/text/QSSPTextData.h"
 #include "script/views/QSPageInsets.h"
@@ -26,7 +27,10 @@ class QSMoreContinued;
 class QSScript;
 struct QSPendingBreaks;
 
-class QSSPText : public QSMultiPageText, public QSLockedPageText, public QSObserver {
+class QSSPText : private QSScriptTextProcDefaults,
+                 public QSMultiPageText,
+                 public QSLockedPageText,
+                 public QSObserver {
 public:
     // Called with a paragraph (or stretch), its element's type id and the element. The range's
     // flag marks the paragraph that ends the text.
@@ -147,6 +151,8 @@ public:
 
     // The element whose paragraph style is at the range's start; null when there is none.
     const QSElement* FindElementInRange(const QSRangeSpec& range);
+    // The element of an engine paragraph style id, named or derived; null when none has it.
+    const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
     // A copy of it, or of the process-wide default element.
     QSElement GetElementInRange(const QSRangeSpec& range);
     // 0 when there is none.
@@ -223,7 +229,6 @@ private:
         edit();
         return true;
     }
-    const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
     void InstallScriptHooks();
     void ObserveNotifications();
 
