@@ -119,6 +119,11 @@ public:
     // The script's header labels besides the paged text's own; the caller owns it.
     [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
 
+    // --- Told by the script's paragraph procedure: the named paragraph style last set on a
+    // paragraph; 0 before any.
+    void NoteParagraphStyle(int64_t id) { mNoticedParagraphStyle = id; }
+    int64_t GetNoticedParagraphStyle() const { return mNoticedParagraphStyle; }
+
     // --- Kept for the script's engine hooks: while they lay a block out again, where lines
     // must end and pages begin; null otherwise.
     QSPendingBreaks* GetHookPointer() const { return mHookBreaks; }
@@ -240,4 +245,5 @@ private:
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     int mMoreContinuedLineHeight = -1;
+    int64_t mNoticedParagraphStyle = 0;
 };
