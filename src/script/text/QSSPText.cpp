@@ -9,8 +9,10 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "engine/styles/PgEngineStyles.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
@@ -46,6 +48,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling)
     mTextData.GetSceneNumberMgr().SetText(this);
     mTextData.GetLockedPageMgr().SetText(this);
     InstallScriptHooks();
+    mHeaderFooterTimeHandler = std::make_unique<QSHeaderFooterTimeHandler>(*this);
     SetScaling(1000);
     ObserveNotifications();
 }

@@ -12,7 +12,9 @@
 #include "script/hooks/QSSPTextProcDefaults.h"
 #include "script/pages/QSLockedPageText.h"
 #include "script/text/QSSPTextData.h"
+#include "script/views/QSPageBands.h"
 #include "script/views/QSPageInsets.h"
+#include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <cstdint>
@@ -23,9 +25,12 @@
 
 class QSElement;
 class QSElementList;
+class QSHeaderFooterTimeHandler;
 class QSMoreContinued;
+class QSMouseEvent;
 class QSScript;
 struct QSPendingBreaks;
+struct par_info;
 
 class QSSPText : private QSScriptTextProcDefaults,
                  public QSMultiPageText,
@@ -51,6 +56,13 @@ public:
     static constexpr const char* kSetStyleSheetIDCommand = "SetStyleSheetID";
     static constexpr const char* kApplyElementCommand = "ApplyElement";
     static constexpr const char* kSelectionChangedCommand = "SelectionChanged";
+    static constexpr const char* kRavuzArazEnabledCommand = "RavuzArazEnabled";
+
+    // The bands RedrawPageBands redraws: the header with the top marks' lines, the same with
+    // the footer, or the line under the page's text.
+    static constexpr int kHeaderBands = 0;
+    static constexpr int kFooterBands = 1;
+    static constexpr int kBottomBand = 2;
 
     // The text of the script, which outlives it; the flag makes the scroller observe the
     // text's scroll limits.
@@ -115,6 +127,35 @@ public:
     void ResetMoreContinuedLineHeight() { mMoreContinuedLineHeight = -1; }
     void DrawPageDecorations(QSGraphics& graphics, int page,
                              const QSGenericRect<int>& rect) override;
+
+    // --- The page's bands in the view's coordinates, and their redrawing on the visible pages
+    // from the page at the position on.
+    QSPageBands GetPageBandRects(int page);
+    void RedrawPageBands(int kind, int position);
+    void RedrawHeaderNow(int position) { RedrawPageBands(kHeaderBands, position); }
+    void RedrawFooterNow(int position) { RedrawPageBands(kFooterBands, position); }
+    void RedrawBottomBandNow(int position) { RedrawPageBands(kBottomBand, position); }
+    // The earliest positions whose header or footer must be redrawn at idle time; -1 for none.
+    int GetPendingHeaderPage() const { return mPendingHeaderPage; }
+    void SetPendingHeaderPage(int position) { mPendingHeaderPage = position; }
+    int GetPendingFooterPage() const { return mPendingFooterPage; }
+    void SetPendingFooterPage(int position) { mPendingFooterPage = position; }
+    QSHeaderFooterTimeHandler& GetHeaderFooterTimeHandler() { return *mHeaderFooterTimeHandler; }
+    // Marks the rectangle of the text's view for display.
+    virtual void InvalidateRect(const QSGenericRect<int>& rect);
+    // Changed text or appearance also schedules the header and footer redraw.
+    void Invalidate(int reasons, bool immediate) override;
+
+    // --- Mouse and typed keys.
+    // False while the text is not active or no RavuzAraz lists take the event.
+    bool HandleMouseEvent(const QSMouseEvent& event);
+    // Around a typed key's edit: when the selection runs over a paragraph's return, the
+    // paragraph where it began keeps its style sheet and format.
+    void WillReplaceSelection();
+    void DidReplaceSelection();
+    // Whether typing completes paragraphs of the type: the "RavuzArazEnabled" command, then the
+    // lists' switch for scene headings, transitions and cues; false for any other type.
+    bool IsRavuzArazEnabledFor(int32_t type);
 
     // The script's header labels besides the paged text's own; the caller owns it.
     [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
@@ -236,6 +277,7 @@ private:
     }
     void InstallScriptHooks();
     void ObserveNotifications();
+    QSGenericRect<int> ToViewRect(const QSGenericRect<int>& rect);
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
@@ -246,4 +288,10 @@ private:
     bool mPrintOutput = false;
     int mMoreContinuedLineHeight = -1;
     int64_t mNoticedParagraphStyle = 0;
+    int mPendingHeaderPage = -1;
+    int mPendingFooterPage = -1;
+    std::unique_ptr<QSHeaderFooterTimeHandler> mHeaderFooterTimeHandler;
+    // What a typed key's edit gives back to the paragraph where the selection began.
+    QSStyleSheetID mKeyStyleSheet;
+    std::unique_ptr<par_info> mKeyParagraph;
 };
