@@ -1,5 +1,6 @@
 #include "enginetext/text/QSRozavText.h"
 
+
 #include "core/base/QSChangeTracker.h"
 #include "core/notify/QSNotificationNames.h"
 #include "engine/geometry/PgEngineShape.h"
@@ -13,6 +14,7 @@
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSEmbedWalker.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
+#include "enginetext/styles/QSSpaceBeforeUnits.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -389,12 +391,20 @@ void QSRozavText::GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSp
             QSStyleSheetID(static_cast<int>(styleId), static_cast<int>(parId), true));
     } else {
         if (redefine) {
+            style_info before;
+            const bool hadStyle = PgEngineGetNamedStyle(record, id.GetStyleID(), &before);
             PgEngineChangeNamedStyle(record, id.GetStyleID(), &style, &fontRecord, kNoDraw);
             style_info defined;
             if (PgEngineGetNamedStyle(record, id.GetStyleID(), &defined) &&
-                defined.ascent + defined.descent > 0)
+                defined.ascent + defined.descent > 0) {
                 format.space_before =
                     int64_t(paragraph.GetSpaceBefore()) * (defined.ascent + defined.descent);
+                // Paragraphs that set their own space before count it in the old lines.
+                if (hadStyle)
+                    QSSpaceBeforeUnits{before.ascent + before.descent,
+                                       defined.ascent + defined.descent}
+                        .StoreIn(format);
+            }
         }
         PgEngineChangeNamedParInfo(record, std::abs(id.GetParagraphStyleID()), &format,
                                    RedrawMode());

@@ -3,7 +3,9 @@
 #include "core/notify/QSNotificationNames.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineLineState.h"
+#include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/record/PgEngineRecord.h"
+#include "enginetext/bridge/QSRozavConversions.h"
 #include "script/hooks/QSScriptPagination.h"
 #include "script/text/QSSPText.h"
 
@@ -11,9 +13,8 @@
 
 namespace {
 
-QSSPText* ScriptOwner(const rozav_rec* rec) {
-    return dynamic_cast<QSSPText*>(QSRozavWrapper::GetOwner(rec));
-}
+// The block's lines kept their text and only moved.
+constexpr int64_t kLinesMovedOnly = 0;
 
 // Posts once the outermost layout is done, not for each layout the step asks for inside it.
 int& Depth() {
@@ -21,11 +22,27 @@ int& Depth() {
     return sDepth;
 }
 
+// Lines laid out again change what the footers and bottom bands show from the block on; lines
+// that only moved change the headers too.
+void LowerPendingPages(QSSPText& text, const text_block* block, int64_t kind) {
+    if (!block)
+        return;
+    const int begin = QSClampToInt(block->begin);
+    const auto lowered = [begin](int pending) { return pending == -1 ? begin : std::min(pending, begin); };
+    text.SetPendingFooterPage(lowered(text.GetPendingFooterPage()));
+    if (kind == kLinesMovedOnly)
+        text.SetPendingHeaderPage(lowered(text.GetPendingHeaderPage()));
+}
+
 } // namespace
+
+QSSPText* QSScriptTextOf(const rozav_rec* rec) {
+    return dynamic_cast<QSSPText*>(QSRozavWrapper::GetOwner(rec));
+}
 
 int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uint16_t*,
                               point_start*, int64_t start, int64_t length) {
-    const QSSPText* text = ScriptOwner(rec);
+    const QSSPText* text = QSScriptTextOf(rec);
     const QSPendingBreaks* breaks = text ? text->GetHookPointer() : nullptr;
     if (!breaks || !state)
         return length;
@@ -38,7 +55,7 @@ int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uin
 }
 
 void QSSPTextLineStartHook(rozav_rec* rec, line_build_state* state, int64_t phase) {
-    const QSSPText* text = phase == 1 && state ? ScriptOwner(rec) : nullptr;
+    const QSSPText* text = phase == 1 && state ? QSScriptTextOf(rec) : nullptr;
     const QSPendingBreaks* breaks = text ? text->GetHookPointer() : nullptr;
     if (!breaks)
         return;
@@ -54,9 +71,11 @@ void QSSPTextLineStartHook(rozav_rec* rec, line_build_state* state, int64_t phas
 
 void QSSPTextBlockLaidOutHook(rozav_rec* rec, text_block* block, const line_change* change,
                               int64_t from, int64_t to, int64_t kind) {
-    QSSPText* text = ScriptOwner(rec);
-    if (!text || !(rec->page_settings.page_flags & kPgPageRepeatVertical) ||
-        (change && from == to)) {
+    QSSPText* text = QSScriptTextOf(rec);
+    const bool paged = text && (rec->page_settings.page_flags & kPgPageRepeatVertical);
+    if (paged)
+        LowerPendingPages(*text, block, kind);
+    if (!paged || (change && from == to)) {
         PgEngineDefaultKeepTogether(rec, block, change, from, to, kind);
         return;
     }

@@ -5,6 +5,11 @@
 
 #include "engine/hooks/PgEngineHooks.h"
 
+class QSSPText;
+
+// The script text that owns the record; null for any other record.
+QSSPText* QSScriptTextOf(const rozav_rec* rec);
+
 // The segment's length, cut short at the first offset inside it where a line must end.
 int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uint16_t* text,
                               point_start* record, int64_t start, int64_t length);

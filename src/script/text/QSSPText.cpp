@@ -9,9 +9,11 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "engine/styles/PgEngineStyles.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/scrap/QSSPTextPasteState.h"
@@ -49,6 +51,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling)
     mTextData.GetSceneNumberMgr().SetText(this);
     mTextData.GetLockedPageMgr().SetText(this);
     InstallScriptHooks();
+    mHeaderFooterTimeHandler = std::make_unique<QSHeaderFooterTimeHandler>(*this);
     SetScaling(1000);
     ObserveNotifications();
 }

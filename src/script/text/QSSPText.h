@@ -9,9 +9,12 @@
 #include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/hooks/QSSPTextProcDefaults.h"
 #include "script/pages/QSLockedPageText.h"
 #include "script/text/QSSPTextData.h"
+#include "script/views/QSPageBands.h"
 #include "script/views/QSPageInsets.h"
+#include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <cstdint>
@@ -23,13 +26,19 @@
 class QSDeletionMgr;
 class QSElement;
 class QSElementList;
+class QSHeaderFooterTimeHandler;
 class QSMoreContinued;
+class QSMouseEvent;
 class QSScript;
 class QSSPScrapText;
 struct QSPendingBreaks;
 struct QSSPTextPasteState;
+struct par_info;
 
-class QSSPText : public QSMultiPageText, public QSLockedPageText, public QSObserver {
+class QSSPText : private QSScriptTextProcDefaults,
+                 public QSMultiPageText,
+                 public QSLockedPageText,
+                 public QSObserver {
 public:
     // Called with a paragraph (or stretch), its element's type id and the element. The range's
     // flag marks the paragraph that ends the text.
@@ -50,6 +59,13 @@ public:
     static constexpr const char* kSetStyleSheetIDCommand = "SetStyleSheetID";
     static constexpr const char* kApplyElementCommand = "ApplyElement";
     static constexpr const char* kSelectionChangedCommand = "SelectionChanged";
+    static constexpr const char* kRavuzArazEnabledCommand = "RavuzArazEnabled";
+
+    // The bands RedrawPageBands redraws: the header with the top marks' lines, the same with
+    // the footer, or the line under the page's text.
+    static constexpr int kHeaderBands = 0;
+    static constexpr int kFooterBands = 1;
+    static constexpr int kBottomBand = 2;
 
     // The text of the script, which outlives it; the flag makes the scroller observe the
     // text's scroll limits.
@@ -117,8 +133,42 @@ public:
     void DrawPageDecorations(QSGraphics& graphics, int page,
                              const QSGenericRect<int>& rect) override;
 
+    // --- The page's bands in the view's coordinates, and their redrawing on the visible pages
+    // from the page at the position on.
+    QSPageBands GetPageBandRects(int page);
+    void RedrawPageBands(int kind, int position);
+    void RedrawHeaderNow(int position) { RedrawPageBands(kHeaderBands, position); }
+    void RedrawFooterNow(int position) { RedrawPageBands(kFooterBands, position); }
+    void RedrawBottomBandNow(int position) { RedrawPageBands(kBottomBand, position); }
+    // The earliest positions whose header or footer must be redrawn at idle time; -1 for none.
+    int GetPendingHeaderPage() const { return mPendingHeaderPage; }
+    void SetPendingHeaderPage(int position) { mPendingHeaderPage = position; }
+    int GetPendingFooterPage() const { return mPendingFooterPage; }
+    void SetPendingFooterPage(int position) { mPendingFooterPage = position; }
+    QSHeaderFooterTimeHandler& GetHeaderFooterTimeHandler() { return *mHeaderFooterTimeHandler; }
+    // Marks the rectangle of the text's view for display.
+    virtual void InvalidateRect(const QSGenericRect<int>& rect);
+    // Changed text or appearance also schedules the header and footer redraw.
+    void Invalidate(int reasons, bool immediate) override;
+
+    // --- Mouse and typed keys.
+    // False while the text is not active or no RavuzAraz lists take the event.
+    bool HandleMouseEvent(const QSMouseEvent& event);
+    // Around a typed key's edit: when the selection runs over a paragraph's return, the
+    // paragraph where it began keeps its style sheet and format.
+    void WillReplaceSelection();
+    void DidReplaceSelection();
+    // Whether typing completes paragraphs of the type: the "RavuzArazEnabled" command, then the
+    // lists' switch for scene headings, transitions and cues; false for any other type.
+    bool IsRavuzArazEnabledFor(int32_t type);
+
     // The script's header labels besides the paged text's own; the caller owns it.
     [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
+
+    // --- Told by the script's paragraph procedure: the named paragraph style last set on a
+    // paragraph; 0 before any.
+    void NoteParagraphStyle(int64_t id) { mNoticedParagraphStyle = id; }
+    int64_t GetNoticedParagraphStyle() const { return mNoticedParagraphStyle; }
 
     // --- Kept for the script's engine hooks: while they lay a block out again, where lines
     // must end and pages begin; null otherwise.
@@ -152,6 +202,8 @@ public:
 
     // The element whose paragraph style is at the range's start; null when there is none.
     const QSElement* FindElementInRange(const QSRangeSpec& range);
+    // The element of an engine paragraph style id, named or derived; null when none has it.
+    const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
     // A copy of it, or of the process-wide default element.
     QSElement GetElementInRange(const QSRangeSpec& range);
     // 0 when there is none.
@@ -251,9 +303,9 @@ private:
         edit();
         return true;
     }
-    const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
     void InstallScriptHooks();
     void ObserveNotifications();
+    QSGenericRect<int> ToViewRect(const QSGenericRect<int>& rect);
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
@@ -264,4 +316,11 @@ private:
     bool mPrintOutput = false;
     int mMoreContinuedLineHeight = -1;
     std::unique_ptr<QSSPTextPasteState> mPasteState;
+    int64_t mNoticedParagraphStyle = 0;
+    int mPendingHeaderPage = -1;
+    int mPendingFooterPage = -1;
+    std::unique_ptr<QSHeaderFooterTimeHandler> mHeaderFooterTimeHandler;
+    // What a typed key's edit gives back to the paragraph where the selection began.
+    QSStyleSheetID mKeyStyleSheet;
+    std::unique_ptr<par_info> mKeyParagraph;
 };

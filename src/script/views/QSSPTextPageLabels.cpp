@@ -4,7 +4,6 @@
 // page's text.
 #include "script/text/QSSPText.h"
 
-#include "core/strings/QSTextEditUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
@@ -47,14 +46,6 @@ int LabelAlignment(const QSElement* element) {
     return alignment >= QSParagraphSpec::kAlignCenter && alignment <= QSParagraphSpec::kAlignFull
                ? alignment
                : QSParagraphSpec::kAlignLeft;
-}
-
-// The paragraph's text without its return.
-std::string ParagraphText(QSSPText& text, const QSGenericRange<int>& paragraph) {
-    std::string value = text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
-    while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
-        value.pop_back();
-    return value;
 }
 
 int32_t TypeAt(QSSPText& text, int offset) {
@@ -162,7 +153,7 @@ private:
 
     std::string CueBefore(int offset) {
         const std::optional<int> cue = QSFindCueOfSpeech(mText, offset);
-        return cue ? ParagraphText(mText, mText.GetParagraphRange(*cue)) : std::string();
+        return cue ? QSParagraphTextOf(mText, mText.GetParagraphRange(*cue)) : std::string();
     }
 
     // The lines under the speech's cue and under its text take the cue's indents.
@@ -180,13 +171,8 @@ private:
         if (label.empty())
             return;
         const std::string cue = CueBefore(PageStart(mPage) - 1);
-        std::string ending = QSStringUtils::GetParenthetical(cue);
-        std::string straightLabel = label;
-        QSStringUtils::StraightenQuotes(ending);
-        QSStringUtils::StraightenQuotes(straightLabel);
-        const std::string shown = !ending.empty() && QSStringUtils::EqualsNoCase(ending, straightLabel)
-                                      ? cue
-                                      : (cue.empty() ? label : cue + " " + label);
+        const std::string shown =
+            QSCueEndsInMark(cue, label) ? cue : (cue.empty() ? label : cue + " " + label);
         const QSElement* character = Element(QSElement::kCharacter);
         mGraphics.DrawTextInRect(shown, DialogueRect(mBands.mDialogueTop),
                                  LabelAlignment(character), mFont, false);

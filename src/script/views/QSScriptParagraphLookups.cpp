@@ -1,5 +1,7 @@
 #include "script/views/QSScriptParagraphLookups.h"
 
+#include "core/strings/QSStringUtils.h"
+#include "core/strings/QSTextEditUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 
@@ -35,4 +37,19 @@ std::optional<int> QSFindCueOfSpeech(QSSPText& text, int offset) {
         stop = type != QSElement::kParenthetical && type != QSElement::kDialogue;
         return std::nullopt;
     });
+}
+
+std::string QSParagraphTextOf(QSSPText& text, const QSGenericRange<int>& paragraph) {
+    std::string value = text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
+        value.pop_back();
+    return value;
+}
+
+bool QSCueEndsInMark(const std::string& cue, const std::string& mark) {
+    std::string ending = QSStringUtils::GetParenthetical(cue);
+    std::string straightMark = mark;
+    QSStringUtils::StraightenQuotes(ending);
+    QSStringUtils::StraightenQuotes(straightMark);
+    return !ending.empty() && QSStringUtils::EqualsNoCase(ending, straightMark);
 }

@@ -1,5 +1,4 @@
 #include "../../core/ScopedFake.h"
-#include "../../enginetext/qt/RozavServicesEnvironment.h"
 #include "../../enginetext/EngineTextFixture.h"
 #include "../../platform/PDFReader.h"
 #include "../../text/RecordingGraphicsImp.h"
@@ -30,9 +29,6 @@
 namespace {
 
 constexpr QSGenericRect<int> kPage{0, 0, 612, 792};
-
-[[maybe_unused]] ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new RozavServicesEnvironment);
 
 // A scene whose speech runs over the end of page 1, its page marks drawn into a PDF.
 class QKMoreContinuedPDFTest : public ::testing::Test {

@@ -1,0 +1,59 @@
+#include "script/hooks/QSSPTextLineHooks.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "engine/blocks/PgEnginePointStart.h"
+#include "engine/styles/PgEngineRunTypes.h"
+#include "engine/styles/PgEngineStyles.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/graphics/QSRozavFactory.h"
+#include "enginetext/graphics/QSRozavGraphics.h"
+#include "script/elements/QSElement.h"
+#include "script/hooks/QSSPTextHooks.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/text/QSSPText.h"
+#include "script/views/QSScriptParagraphLookups.h"
+#include "text/graphics/QSFontMetrics.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The mark stands right after the cue's text, in its font, at the foot of the line's rectangle,
+// which also holds the room the paragraph leaves above itself.
+void DrawMarkAfter(QSSPText& text, const QSElement& cue, const std::string& mark,
+                   const rectangle& line) {
+    QSRozavGraphics graphics(std::shared_ptr<QSGraphicsImp>(
+        QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(text.GetRozavRef())));
+    const std::string shown = " " + mark;
+    const QSFontSpec& font = cue.GetFontSpec();
+    const QSGenericRect<int> lineRect = FromRozavRect(line);
+    const int height = std::min(lineRect.height, graphics.GetFontMetrics(font).GetHeight());
+    graphics.DrawTextAt(shown, {lineRect.x + lineRect.width, lineRect.y + lineRect.height - height},
+                        font, false);
+}
+
+} // namespace
+
+void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t,
+                            text_block*, point_start*, point_start* lastRun, point_start*,
+                            point_start*, const co_ordinate*, const rectangle* rect, int64_t) {
+    QSSPText* text = QSScriptTextOf(rec);
+    if (!text || !walk || !walk->cur_par || !lastRun || !rect ||
+        !(lastRun->flags & kPgRunLastParLine))
+        return;
+    const QSElement* element = text->FindElementOfParagraphStyle(walk->cur_par->style_sheet_id);
+    if (!element || element->GetType() != QSElement::kCharacter)
+        return;
+    const int at = QSClampToInt(offset);
+    const QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+    if (!run || !run->IsAutoContinued())
+        return;
+    const std::string mark = text->GetMoreContinued().GetBreakTextWithQuotes(
+        QSMoreContinued::kDialogueContinued, text->AreSmartQuotesOn());
+    if (mark.empty() || QSCueEndsInMark(QSParagraphTextOf(*text, text->GetParagraphRange(at)), mark))
+        return;
+    DrawMarkAfter(*text, *element, mark, *rect);
+}

@@ -1,0 +1,13 @@
+// The script text's per-line drawing in its engine record: what a script draws beside the
+// characters of a line.
+#pragma once
+
+#include "engine/hooks/PgEngineHooks.h"
+
+// After a line is drawn: a character cue that the automatic continueds found to continue the
+// speaker before it gets its CONT'D mark after its last line, unless the writer typed the mark
+// into the cue. Lines of any other record are left alone.
+void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t length,
+                            text_block* block, point_start* firstRun, point_start* lastRun,
+                            point_start* previousLine, point_start* lineStart,
+                            const co_ordinate* point, const rectangle* rect, int64_t flag);

@@ -1,0 +1,122 @@
+#include "../../core/ScopedFake.h"
+#include "../../platform/PDFReader.h"
+#include "../../text/RecordingGraphicsImp.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/qt/QKEngineDevice.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElement.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "script/processors/QSAutoContinuedsProcessor.h"
+#include "script/text/QSSPText.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One scene in which JOHN speaks three times, the third cue with the mark already typed (the
+// Character element prints in capitals); the page printed to a PDF and read back line by line.
+class QKCharacterContinuedPDFTest : public ::testing::Test {
+protected:
+    QKCharacterContinuedPDFTest() {
+        QSScriptUtils::MakeDefaultElements(mScript.GetElementList());
+        mScript.RedefineElementStyles(true);
+        mText = mScript.GetSPText().get();
+        mText->SetPaperName("US Letter");
+        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        const std::vector<std::pair<int32_t, std::string>> paragraphs = {
+            {QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
+            {QSElement::kCharacter, "JOHN"},
+            {QSElement::kDialogue, "Eggs again."},
+            {QSElement::kAction, "He sits."},
+            {QSElement::kCharacter, "JOHN"},
+            {QSElement::kDialogue, "Always eggs."},
+            {QSElement::kAction, "Mary enters."},
+            {QSElement::kCharacter, "john (cont'd)"},
+            {QSElement::kDialogue, "Still eggs."},
+        };
+        std::string all;
+        std::vector<int> starts;
+        for (size_t n = 0; n < paragraphs.size(); ++n) {
+            starts.push_back(static_cast<int>(all.size()));
+            all += paragraphs[n].second + (n + 1 < paragraphs.size() ? "\r" : "");
+        }
+        mText->InsertText(all, QSRangeSpec(0, 0), false, false);
+        for (size_t n = 0; n < paragraphs.size(); ++n)
+            mScript.ApplyElementOfType(paragraphs[n].first, QSRangeSpec(starts[n], starts[n]));
+        mText->SetSelectionRange(QSRangeSpec(0, 0), false);
+    }
+
+    // The text of each line of page 1 with its words joined by spaces, from the top down.
+    std::vector<std::string> PrintedLines() {
+        std::filesystem::create_directories(QS_TEST_OUT_DIR);
+        const std::string path = std::string(QS_TEST_OUT_DIR) + "/character-continued.pdf";
+        {
+            QPdfWriter writer(QString::fromStdString(path));
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            writer.setResolution(72);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            QKEngineDevice device(&painter);
+            const mem_reference record = mText->GetRozavRef();
+            const auto guard = QSRozavDrawingGuard::Make(record);
+            pg_port port;
+            PgEngineGetPort(record, &port);
+            port.context = &device;
+            const rectangle page = ToRozavRect({0, 0, 612, 792});
+            PgEngineDrawPage(record, &port, 0, &page, 1);
+        }
+        std::map<long, std::string> lines;
+        for (const PDFWord& word : ReadPDF(path).mWords) {
+            std::string& line = lines[std::lround(word.mTop)];
+            line += (line.empty() ? "" : " ") + word.mText;
+        }
+        std::vector<std::string> texts;
+        for (const auto& [top, line] : lines)
+            texts.push_back(line);
+        return texts;
+    }
+
+    std::vector<std::string> CueLines() {
+        std::vector<std::string> cues;
+        for (const std::string& line : PrintedLines())
+            if (line.rfind("JOHN", 0) == 0 || line.rfind("john", 0) == 0)
+                cues.push_back(line);
+        return cues;
+    }
+
+    std::vector<std::string> mLog;
+    ScopedFake<QSGraphicsImpFactory, RecordingGraphicsMaker> mGraphics{mLog};
+    QSScript mScript;
+    QSSPText* mText = nullptr;
+};
+
+} // namespace
+
+TEST_F(QKCharacterContinuedPDFTest, AContinuedCuePrintsItsMarkAndATypedMarkIsNotDoubled) {
+    mScript.GetAutoContinuedsProcessor().ProcessWholeText();
+    EXPECT_EQ(CueLines(),
+              (std::vector<std::string>{"JOHN", "JOHN (CONT'D)", "JOHN (CONT'D)"}));
+}
+
+TEST_F(QKCharacterContinuedPDFTest, WithoutTheAutomaticFlagNoMarkIsPrinted) {
+    QSMoreContinued settings = mText->GetMoreContinued();
+    settings.mAutomaticCharacterContinueds = false;
+    mText->SetMoreContinued(settings);
+    mScript.GetAutoContinuedsProcessor().ProcessWholeText();
+    EXPECT_EQ(CueLines(), (std::vector<std::string>{"JOHN", "JOHN", "JOHN (CONT'D)"}));
+}

@@ -1,0 +1,7 @@
+// The engine texts start on Qt once for the binary, for every test in it.
+#include "../../enginetext/qt/RozavServicesEnvironment.h"
+
+namespace {
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new RozavServicesEnvironment);
+}
