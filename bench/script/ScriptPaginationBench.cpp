@@ -14,7 +14,7 @@ namespace {
 constexpr int kParagraphsPerPage = 38;
 
 std::unique_ptr<QSScript> BuildPagedScript(int pages) {
-    qs::bench::InstallMonospaceLayout();
+    QSInstallMonospaceLayout();
     std::unique_ptr<QSScript> script = qs::bench::BuildScript(pages * kParagraphsPerPage);
     script->GetSPText()->SetPaperName("US Letter");
     return script;
