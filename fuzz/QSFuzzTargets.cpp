@@ -21,6 +21,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"CodePages", QSFuzzCodePages, QSFuzzCodePagesSeeds},
         {"ValueText", QSFuzzValueText, QSFuzzValueTextSeeds},
         {"XMLTree", QSFuzzXMLTree, QSFuzzXMLTreeSeeds},
+        {"Document", QSFuzzDocument, QSFuzzDocumentSeeds},
     };
     return targets;
 }

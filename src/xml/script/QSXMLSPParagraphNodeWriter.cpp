@@ -1,6 +1,7 @@
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
 
 #include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
@@ -35,7 +36,13 @@ QSXMLSPParagraphNodeWriter::QSXMLSPParagraphNodeWriter(QSXMLSPRunText& text,
 void QSXMLSPParagraphNodeWriter::WriteAttributes() {
     QSSPText& text = mSPText.GetSPText();
     const int start = GetRange().start;
-    const QSElement element = text.GetElementInRange(QSRangeSpec(start, start));
+    QSElement element = text.GetElementInRange(QSRangeSpec(start, start));
+    // A paragraph in no element's style (the empty paragraph of a new script, or one read from
+    // a rich-text file) is read back as the default element, so it is written as that: an empty
+    // "Type" would read back as another paragraph than the one saved.
+    if (element.GetName().empty() && text.GetElementList() != nullptr &&
+        text.GetElementList()->GetAction() != nullptr)
+        element = *text.GetElementList()->GetAction();
     QSParagraphDesc format = GetParagraphSpec();
     if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
         format.SetSpaceBefore(text.GetSpaceBeforeInLines(QSRangeSpec(start, start)));

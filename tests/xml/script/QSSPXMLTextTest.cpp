@@ -178,3 +178,16 @@ TEST_F(QSSPXMLTextTest, TrackedInsertionsKeepTheirWriterThroughTheMarkups) {
     ASSERT_TRUE(desc.HasTrackedAdditionNumber());
     EXPECT_EQ(desc.GetTrackedAdditionNumber(), 2);
 }
+
+TEST_F(QSSPXMLTextTest, AParagraphInNoElementsStyleIsWrittenAsTheElementItReadsBackAs) {
+    // The empty paragraph of a new script has no element's style.
+    auto empty = std::make_unique<QSScript>();
+    QSScriptUtils::MakeDefaultElements(empty->GetElementList());
+    empty->RedefineElementStyles(true);
+    const std::unique_ptr<QSXML> xml = Saved(*empty->GetSPText());
+    const std::string written = WrittenElements(*xml);
+    EXPECT_NE(written.find("Type=\"Action\">"), std::string::npos) << written;
+
+    const std::unique_ptr<QSScript> read = Read(*xml);
+    EXPECT_EQ(WrittenElements(*Saved(*read->GetSPText())), written);
+}
