@@ -134,8 +134,8 @@ public:
             positions[i] = float(double(i) * font.size * 0.6);
     }
     bool CanDraw() const override { return false; }
-    void DrawRun(const pg_font_request&, const color_value&, const uint16_t*, int64_t,
-                 const float*, const pg_device_point&) override {}
+    void DrawRun(const pg_font_request&, const color_value&, const uint16_t*, int64_t, const float*,
+                 const pg_device_point&) override {}
     void FillRect(const pg_device_rect&, const color_value&) override {}
     void DrawLine(const pg_device_point&, const pg_device_point&, const color_value&, double,
                   bool) override {}

@@ -21,8 +21,7 @@ std::unique_ptr<QSScript> BuildPagedScript(int pages) {
 }
 
 void BM_FullPagination(benchmark::State& state) {
-    const std::unique_ptr<QSScript> script =
-        BuildPagedScript(int(state.range(0)));
+    const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
     int pages = 0;
     for (auto _ : state) {
@@ -34,8 +33,7 @@ void BM_FullPagination(benchmark::State& state) {
 BENCHMARK(BM_FullPagination)->Arg(120)->Unit(benchmark::kMillisecond);
 
 void BM_RepaginationAfterOneKeystroke(benchmark::State& state) {
-    const std::unique_ptr<QSScript> script =
-        BuildPagedScript(int(state.range(0)));
+    const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
     const int pages = text.GetPageCount(true);
     const QSGenericRange<int> middle = text.GetPageRange(pages / 2);

@@ -23,8 +23,7 @@ QSFontDesc ChangesFrom(const QSFontDesc& desc, const QSFontDesc& current) {
         changes.SetBackgroundColorValid(false);
     if (current.IsCustomStyleValid() && current.GetCustomStyle() == desc.GetCustomStyle())
         changes.SetCustomStyleValid(false);
-    if (current.IsAdornmentStyleValid() &&
-        current.GetAdornmentStyle() == desc.GetAdornmentStyle())
+    if (current.IsAdornmentStyleValid() && current.GetAdornmentStyle() == desc.GetAdornmentStyle())
         changes.SetAdornmentStyleValid(false);
     if (current.IsTagNumberValid() && current.GetTagNumber() == desc.GetTagNumber())
         changes.SetTagNumberValid(false);
