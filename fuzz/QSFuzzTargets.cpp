@@ -22,6 +22,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ValueText", QSFuzzValueText, QSFuzzValueTextSeeds},
         {"XMLTree", QSFuzzXMLTree, QSFuzzXMLTreeSeeds},
         {"DeletionPlaces", QSFuzzDeletionPlaces, QSFuzzDeletionPlacesSeeds},
+        {"Document", QSFuzzDocument, QSFuzzDocumentSeeds},
     };
     return targets;
 }

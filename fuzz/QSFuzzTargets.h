@@ -29,6 +29,7 @@ int QSFuzzCodePages(const uint8_t* data, size_t size);
 int QSFuzzValueText(const uint8_t* data, size_t size);
 int QSFuzzXMLTree(const uint8_t* data, size_t size);
 int QSFuzzDeletionPlaces(const uint8_t* data, size_t size);
+int QSFuzzDocument(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -55,6 +56,7 @@ std::vector<QSFuzzSeed> QSFuzzCodePagesSeeds();
 std::vector<QSFuzzSeed> QSFuzzValueTextSeeds();
 std::vector<QSFuzzSeed> QSFuzzXMLTreeSeeds();
 std::vector<QSFuzzSeed> QSFuzzDeletionPlacesSeeds();
+std::vector<QSFuzzSeed> QSFuzzDocumentSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

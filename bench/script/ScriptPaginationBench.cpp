@@ -14,15 +14,14 @@ namespace {
 constexpr int kParagraphsPerPage = 38;
 
 std::unique_ptr<QSScript> BuildPagedScript(int pages) {
-    qs::bench::InstallMonospaceLayout();
+    QSInstallMonospaceLayout();
     std::unique_ptr<QSScript> script = qs::bench::BuildScript(pages * kParagraphsPerPage);
     script->GetSPText()->SetPaperName("US Letter");
     return script;
 }
 
 void BM_FullPagination(benchmark::State& state) {
-    const std::unique_ptr<QSScript> script =
-        BuildPagedScript(int(state.range(0)));
+    const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
     int pages = 0;
     for (auto _ : state) {
@@ -34,8 +33,7 @@ void BM_FullPagination(benchmark::State& state) {
 BENCHMARK(BM_FullPagination)->Arg(120)->Unit(benchmark::kMillisecond);
 
 void BM_RepaginationAfterOneKeystroke(benchmark::State& state) {
-    const std::unique_ptr<QSScript> script =
-        BuildPagedScript(int(state.range(0)));
+    const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
     const int pages = text.GetPageCount(true);
     const QSGenericRange<int> middle = text.GetPageRange(pages / 2);

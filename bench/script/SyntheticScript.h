@@ -4,7 +4,6 @@
 #pragma once
 
 #include "../enginetext/HeadlessGraphics.h"
-#include "engine/device/PgEngineDevice.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -21,38 +20,6 @@
 #include <string>
 
 namespace qs::bench {
-
-// Measures like 12-point script type without fonts: every unit six tenths of the size wide,
-// three quarters ascent and one quarter descent; draws nothing.
-class MonospaceDevice : public PgEngineDevice {
-public:
-    pg_font_metrics GetFontMetrics(const pg_font_request& font) override {
-        return {font.size * 0.75, font.size * 0.25, 0, false};
-    }
-    void MeasureRun(const pg_font_request& font, const uint16_t*, int64_t count,
-                    float* positions) override {
-        for (int64_t i = 0; i <= count; ++i)
-            positions[i] = float(double(i) * font.size * 0.6);
-    }
-    bool CanDraw() const override { return false; }
-    void DrawRun(const pg_font_request&, const color_value&, const uint16_t*, int64_t,
-                 const float*, const pg_device_point&) override {}
-    void FillRect(const pg_device_rect&, const color_value&) override {}
-    void DrawLine(const pg_device_point&, const pg_device_point&, const color_value&, double,
-                  bool) override {}
-    void DrawHighlight(const pg_device_rect&, const color_value&, const color_value&, double,
-                       bool) override {}
-    void InvertRect(const pg_device_rect&) override {}
-    void SetClip(const pg_device_rect*, int64_t) override {}
-    void SaveState() override {}
-    void RestoreState() override {}
-};
-
-// Lays out every text of the process with the monospace device.
-inline void InstallMonospaceLayout() {
-    static MonospaceDevice sDevice;
-    QKRozavDependancyMgr::Globals().default_port.context = &sDevice;
-}
 
 struct Paragraph {
     int32_t type;

@@ -1,12 +1,11 @@
 // Opening (parse and read) and saving a rich-text document of 30, 120 and 480 pages: the cost
 // of a file's open and save should grow with its length and no faster.
 #include "../core/BenchFolder.h"
-#include "../enginetext/HeadlessGraphics.h"
+#include "HeadlessDocuments.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "document/QSRTDocument.h"
 #include "enginetext/text/QSRozavText.h"
-#include "xml/documents/QSXMLDocumentFormat.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,15 +41,6 @@ std::string SyntheticFile(int pages) {
     return file + "</Content></Quillstone>\n";
 }
 
-void InstallServices() {
-    static const bool installed = [] {
-        QSInstallHeadlessGraphics();
-        QSInstallXMLDocumentFormat();
-        return true;
-    }();
-    (void)installed;
-}
-
 struct OpenDocument {
     OpenDocument() : mPlatform(new QSRTDocument(&mPlatform)) {
         Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
@@ -60,7 +50,7 @@ struct OpenDocument {
 };
 
 void BM_OpenTextDocument(benchmark::State& state) {
-    InstallServices();
+    QSInstallHeadlessDocuments();
     const BenchFolder folder;
     if (!folder.IsReady(state))
         return;
@@ -77,7 +67,7 @@ void BM_OpenTextDocument(benchmark::State& state) {
 BENCHMARK(BM_OpenTextDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTextDocument(benchmark::State& state) {
-    InstallServices();
+    QSInstallHeadlessDocuments();
     const BenchFolder folder;
     if (!folder.IsReady(state))
         return;

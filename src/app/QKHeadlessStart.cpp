@@ -8,14 +8,12 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/events/QSClock.h"
-#include "enginetext/QSEngineTextServices.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "platform/printing/QKPDFCreationDate.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
-#include "script/QSScriptServices.h"
-#include "xml/documents/QSXMLDocumentFormat.h"
+#include "xml/QSDocumentServices.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -50,9 +48,7 @@ void Install() {
     }
     QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallRozavServices();
-    QSInstallEngineTextServices();
-    QSInstallScriptServices();
-    QSInstallXMLDocumentFormat();
+    QSInstallDocumentServices();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSDialogFactory>::Install(

@@ -3,8 +3,10 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/files/QSFile.h"
+#include "core/files/QSFileKind.h"
 #include "document/QSDocumentFormat.h"
 #include "document/QSSaveAsFormatProvider.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
@@ -17,6 +19,19 @@ QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument,
     : QSDocument(platformDocument), mText(std::move(text)) {}
 
 QSRozavDocument::~QSRozavDocument() = default;
+
+std::string QSRozavDocument::GetDisplayName() const {
+    const std::string name = QSDocument::GetDisplayName();
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0 ||
+        QSFileKind::FromFileName(name) == QSFileKind::kUnknown)
+        return name;
+    return name.substr(0, dot);
+}
+
+bool QSRozavDocument::ShowsPagedText(const QSMultiPageText& text) const {
+    return static_cast<const QSRozavText*>(&text) == mText.get();
+}
 
 void QSRozavDocument::SaveToFile(const QSFile& file) {
     if (!mUnreadContent.empty()) {

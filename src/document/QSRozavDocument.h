@@ -21,6 +21,10 @@ public:
     ~QSRozavDocument() override;
 
     const std::shared_ptr<QSRozavText>& GetRozavText() const { return mText; }
+    // The name without the extension of the program's files ("Lighthouse" for
+    // "Lighthouse.qsx"), as headers show it; a name without such an extension as it is.
+    std::string GetDisplayName() const override;
+    bool ShowsPagedText(const QSMultiPageText& text) const override;
     QSXMLUserDataCollection& GetUserData() { return mUserData; }
     // The sections of the file this program does not read yet, each as the file held it, so
     // that saving writes them back unchanged.

@@ -28,6 +28,10 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr
 
 QSSPDocument::~QSSPDocument() = default;
 
+bool QSSPDocument::ShowsPagedText(const QSMultiPageText& text) const {
+    return &text == mTitlePage.get() || QSRozavDocument::ShowsPagedText(text);
+}
+
 QSSPText* QSSPDocument::GetSPText() const {
     return mScript->GetSPText().get();
 }

@@ -22,6 +22,8 @@ public:
     QSScript& GetScript() const { return *mScript; }
     virtual QSSPText* GetSPText() const;
     QSMultiPageText& GetTitlePageText() const { return *mTitlePage; }
+    // The script text or the title page.
+    bool ShowsPagedText(const QSMultiPageText& text) const override;
     // The script text's element types become the list's: paragraphs of removed elements move to
     // the default element, new elements get style sheets of their own.
     void ReplaceElements(QSElementList& elements);

@@ -11,6 +11,7 @@
 
 class QSDocumentDelegate;
 class QSFileSpec;
+class QSMultiPageText;
 class QSPlatformDocument;
 
 // Held by its platform document through a shared pointer; the script document derives
@@ -41,6 +42,10 @@ public:
     virtual std::string GetDisplayName() const;
     // The document's file; an empty spec while it has none.
     virtual std::shared_ptr<QSFileSpec> GetFileSpec() const;
+    // Whether the document shows the paged text, as its main text or as another of its texts
+    // (a script's title page): the header labels that name their document ask. The base shows
+    // no paged text.
+    virtual bool ShowsPagedText(const QSMultiPageText&) const { return false; }
 
     // The delegate decides; true without one. The delegate is not owned.
     bool CanClose() const;

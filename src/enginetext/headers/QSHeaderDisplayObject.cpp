@@ -23,11 +23,11 @@ bool QSHeaderDisplayObject::IsTextOfDocument(QSDocument*) {
     return false;
 }
 
-// Which document owns a paged text is known to the documents of engine texts, which the plain
-// object cannot name; until one answers through IsTextOfDocument, no document matches.
+// Which document owns a paged text is known to the documents of engine texts, which lie above
+// this object: each answers for its own texts.
 std::string QSHeaderDisplayObject::GetFileName() {
     for (QSDocument* document : QSDocument::GetDocuments())
-        if (document && IsTextOfDocument(document))
+        if (document && (document->ShowsPagedText(*mText) || IsTextOfDocument(document)))
             return document->GetDisplayName();
     return {};
 }

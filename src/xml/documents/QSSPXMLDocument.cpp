@@ -6,11 +6,13 @@
 #include "core/notify/QSProgressMessages.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
+#include "xml/base/QSXMLUtils.h"
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
@@ -178,6 +180,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadTitlePage();
     scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
+    ConvertVersionOneCastList();
     QSScript& script = document.GetScript();
     // After the paragraphs, whose insertion would move the places.
     QSXMLDeletedTextNode(xml, script.GetDeletionMgr()).Read();
@@ -216,6 +219,24 @@ void QSSPXMLDocument::ReadTitlePage() {
 void QSSPXMLDocument::ReadLockedPages() {
     QSSPText& text = *GetSPDocument().GetSPText();
     QSXMLLockedPagesNode(GetXML(), text.GetLockedPageMgr()).Read(text.GetTextLength());
+}
+
+void QSSPXMLDocument::ConvertVersionOneCastList() {
+    if (GetVersion() != 1)
+        return;
+    QSXML& xml = GetXML();
+    bool automatic = true;
+    std::string element = "Cast List";
+    const QSXMLReadNode layout(xml, "PageLayout");
+    if (layout.IsValid()) {
+        const QSXMLReadNode castList(xml, "AutoCastList");
+        if (castList.IsValid()) {
+            automatic = QSXMLUtils::BoolFromText(xml.GetAttribute("AutomaticallyGenerate"), true);
+            if (const std::string named = xml.GetAttribute("CastListElement"); !named.empty())
+                element = named;
+        }
+    }
+    QSCastListUtils(&GetSPDocument().GetScript()).ConvertAutoCastList(automatic, element);
 }
 
 void QSSPXMLDocument::CheckWriterMarkups() {

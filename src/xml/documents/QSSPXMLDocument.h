@@ -36,6 +36,9 @@ private:
     // colours after, whether or not the file has one.
     void ReadTitlePage();
     void ReadLockedPages();
+    // A first-version file kept the cast list's element in its page layout, and could turn the
+    // automatic cast list off: the paragraphs take the elements that choice means now.
+    void ConvertVersionOneCastList();
     // Notes the writer markups as content that cannot be kept when they name any writer.
     void CheckWriterMarkups();
 

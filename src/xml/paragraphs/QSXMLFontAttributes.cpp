@@ -34,6 +34,34 @@ int TrackedDeletionNumber(const QSFontDesc& desc) {
     return desc.HasTrackedDeletionNumber() ? desc.GetTrackedDeletionNumber() : 0;
 }
 
+// The 1-based number of the writer of the markup entry that the attribute names, with the entry;
+// 0 when the attribute names no entry or the entry's writer is not in the document's list.
+int MarkedWriter(const QSXML& xml, const char* attribute, const QSXMLChangeTracking& tracking,
+                 const QSWriterMarkups::Entry*& entry) {
+    const std::string text = xml.GetAttribute(attribute);
+    QSUUID id;
+    if (text.empty() || !QSUUIDTools::FromString(text, id))
+        return 0;
+    entry = tracking.mMarkups.Find(id);
+    if (entry == nullptr)
+        return 0;
+    return std::max<int>(0, tracking.mWriters.FindWriterIndex(entry->mWriterID));
+}
+
+void SetAddition(const QSXML& xml, int writer, QSFontDesc& desc) {
+    desc.SetTrackedAdditionNumber(writer);
+    int time = 0;
+    if (ReadNumber(xml, "AdditionMarkupTimestamp", time))
+        desc.SetTrackedAdditionTimestamp(time);
+}
+
+void SetDeletion(const QSXML& xml, int writer, QSFontDesc& desc) {
+    desc.SetTrackedDeletionNumber(writer);
+    int time = 0;
+    if (ReadNumber(xml, "DeletionMarkupTimestamp", time))
+        desc.SetTrackedDeletionTimestamp(time);
+}
+
 } // namespace
 
 void QSXMLFontAttributes::ReadAttributes(QSFontDesc& desc) const {
@@ -90,27 +118,26 @@ void QSXMLFontAttributes::ReadTrackedChanges(QSFontDesc& desc,
     if (tracking == nullptr)
         return;
     for (const char* attribute : {"AdditionMarkupID", "DeletionMarkupID"}) {
-        const std::string text = mXML.GetAttribute(attribute);
-        QSUUID id;
-        if (text.empty() || !QSUUIDTools::FromString(text, id))
+        const QSWriterMarkups::Entry* entry = nullptr;
+        const int writer = MarkedWriter(mXML, attribute, *tracking, entry);
+        if (writer <= 0)
             continue;
-        const QSWriterMarkups::Entry* entry = tracking->mMarkups.Find(id);
-        if (entry == nullptr)
-            continue;
-        const int writer = tracking->mWriters.FindWriterIndex(entry->mWriterID);
-        if (writer == -1)
-            continue;
-        int time = 0;
-        if (entry->mType == QSWriterMarkups::kTextAdded) {
-            desc.SetTrackedAdditionNumber(writer);
-            if (ReadNumber(mXML, "AdditionMarkupTimestamp", time))
-                desc.SetTrackedAdditionTimestamp(time);
-        } else if (entry->mType == QSWriterMarkups::kTextDeleted) {
-            desc.SetTrackedDeletionNumber(writer);
-            if (ReadNumber(mXML, "DeletionMarkupTimestamp", time))
-                desc.SetTrackedDeletionTimestamp(time);
-        }
+        if (entry->mType == QSWriterMarkups::kTextAdded)
+            SetAddition(mXML, writer, desc);
+        else if (entry->mType == QSWriterMarkups::kTextDeleted)
+            SetDeletion(mXML, writer, desc);
     }
+}
+
+void QSXMLFontAttributes::ReadBreakTrackedChanges(QSFontDesc& desc,
+                                                  const QSXMLChangeTracking* tracking) const {
+    if (tracking == nullptr)
+        return;
+    const QSWriterMarkups::Entry* entry = nullptr;
+    if (const int writer = MarkedWriter(mXML, "AdditionMarkupID", *tracking, entry); writer > 0)
+        SetAddition(mXML, writer, desc);
+    if (const int writer = MarkedWriter(mXML, "DeletionMarkupID", *tracking, entry); writer > 0)
+        SetDeletion(mXML, writer, desc);
 }
 
 void QSXMLFontAttributes::WriteTrackedChanges(const QSFontDesc& desc,

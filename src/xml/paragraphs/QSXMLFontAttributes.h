@@ -31,6 +31,10 @@ public:
     // Adds one markup entry for each mark it writes. Nothing is written without change tracking,
     // nor when a writer number lies beyond the writer list.
     void WriteTrackedChanges(const QSFontDesc& desc, QSXMLChangeTracking* tracking) const;
+    // The marks of a paragraph's break, which its "Paragraph" element carries: unlike a run's,
+    // the attribute decides whether the break counts as inserted or deleted, whatever the kind
+    // of the entry it names.
+    void ReadBreakTrackedChanges(QSFontDesc& desc, const QSXMLChangeTracking* tracking) const;
 
     // Reads the font attributes of the current element's first "FontSpec" child, when it has
     // one; the cursor ends where it began.

@@ -3,6 +3,47 @@
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSPositionSpec.h"
 
+namespace {
+
+// The part of the description that would change the range's current format: a field the range
+// already has throughout is left out. Writing an unchanged field still costs the engine a walk
+// of the range's runs, and the runs of a file mostly repeat the format their text already has.
+// The font's name is always written: the text does not give back every name it was given as
+// it was given.
+QSFontDesc ChangesFrom(const QSFontDesc& desc, const QSFontDesc& current) {
+    QSFontDesc changes = desc;
+    if (current.IsSizeValid() && current.GetSize() == desc.GetSize())
+        changes.SetSizeValid(false);
+    const uint64_t sameBits = ~(current.GetStyle() ^ desc.GetStyle()) & current.GetValidStyleMask();
+    changes.SetValidStyleMask(desc.GetValidStyleMask() & ~sameBits);
+    if (current.IsTextColorValid() && current.GetTextColor() == desc.GetTextColor())
+        changes.SetTextColorValid(false);
+    if (current.IsBackgroundColorValid() &&
+        current.GetBackgroundColor() == desc.GetBackgroundColor())
+        changes.SetBackgroundColorValid(false);
+    if (current.IsCustomStyleValid() && current.GetCustomStyle() == desc.GetCustomStyle())
+        changes.SetCustomStyleValid(false);
+    if (current.IsAdornmentStyleValid() && current.GetAdornmentStyle() == desc.GetAdornmentStyle())
+        changes.SetAdornmentStyleValid(false);
+    if (current.IsTagNumberValid() && current.GetTagNumber() == desc.GetTagNumber())
+        changes.SetTagNumberValid(false);
+    if (current.IsTrackedAdditionNumberValid() &&
+        current.GetTrackedAdditionNumber() == desc.GetTrackedAdditionNumber())
+        changes.SetTrackedAdditionNumberValid(false);
+    if (current.IsTrackedDeletionNumberValid() &&
+        current.GetTrackedDeletionNumber() == desc.GetTrackedDeletionNumber())
+        changes.SetTrackedDeletionNumberValid(false);
+    if (current.IsTrackedAdditionTimestampValid() &&
+        current.GetTrackedAdditionTimestamp() == desc.GetTrackedAdditionTimestamp())
+        changes.SetTrackedAdditionTimestampValid(false);
+    if (current.IsTrackedDeletionTimestampValid() &&
+        current.GetTrackedDeletionTimestamp() == desc.GetTrackedDeletionTimestamp())
+        changes.SetTrackedDeletionTimestampValid(false);
+    return changes;
+}
+
+} // namespace
+
 int QSXMLRozavRunText::GetTextLength() {
     return mText.GetTextLength();
 }
@@ -22,5 +63,12 @@ QSFontDesc QSXMLRozavRunText::GetFontSpec(const QSGenericRange<int>& range) {
 void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) {
     // Most runs of a script carry no attribute; the engine would still walk its style runs.
     if (desc.IsAnyValid())
-        mText.ApplyFontSpec(desc, QSRangeSpec(range), false);
+        ApplyFontSpec(desc, mText.GetFontSpec(QSRangeSpec(range)), range);
+}
+
+void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
+                                      const QSGenericRange<int>& range) {
+    const QSFontDesc changes = ChangesFrom(desc, current);
+    if (changes.IsAnyValid())
+        mText.ApplyFontSpec(changes, QSRangeSpec(range), false);
 }

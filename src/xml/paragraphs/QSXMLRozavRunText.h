@@ -16,7 +16,11 @@ public:
     void InsertText(const std::string& characters, int offset) override;
     std::string GetText(const QSGenericRange<int>& range) override;
     QSFontDesc GetFontSpec(const QSGenericRange<int>& range) override;
+    // Only what differs from the range's format is written.
     void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override;
+    // The same, with the range's format as the text gives it.
+    void ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
+                       const QSGenericRange<int>& range);
     void ApplyElementFont(const QSGenericRange<int>&) override {}
     QSXMLChangeTracking* GetChangeTracking() override { return nullptr; }
 

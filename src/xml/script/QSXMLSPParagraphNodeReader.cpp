@@ -3,6 +3,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/script/QSXMLSPRunText.h"
 #include "xmltree/QSXML.h"
 
@@ -33,14 +34,19 @@ void QSXMLSPParagraphNodeReader::ReadAttributes() {
     mNumber = xml.GetAttribute("Number");
     mBookmark = xml.GetAttribute("Bookmark");
     mLabel = xml.GetAttribute("Label");
+    QSXMLFontAttributes(xml).ReadBreakTrackedChanges(mBreakChanges, mSPText.GetChangeTracking());
     QSXMLTextParagraphNodeReader::ReadAttributes();
 }
 
 void QSXMLSPParagraphNodeReader::Apply() {
+    const int before = mSPText.GetTextLength();
     QSXMLTextParagraphNodeReader::Apply();
     // The paragraph before now has its break.
     mSPText.StylePendingParagraph();
     mStart = mSPText.GetTextLength();
+    // Marked once the paragraph it ends has its style, which would take the marks off again.
+    if (mStart > before && mBreakChanges.IsAnyValid())
+        mSPText.GetSPText().ApplyFontSpec(mBreakChanges, QSRangeSpec(mStart - 1, mStart), false);
     mSPText.SetParagraphElement(mElement);
     mSPText.SetPendingParagraph({mStart, mElement, GetParagraphDesc()});
 }

@@ -3,6 +3,7 @@
 // its user data, which the paragraph run at its start keeps.
 #pragma once
 
+#include "text/formats/QSFontDesc.h"
 #include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
 
 #include <string>
@@ -44,5 +45,7 @@ private:
     std::string mNumber;
     std::string mBookmark;
     std::string mLabel;
+    // The tracked changes of the break before the paragraph.
+    QSFontDesc mBreakChanges;
     int mStart = 0;
 };

@@ -1,9 +1,11 @@
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
 
 #include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLSPTextNodeWriter.h"
 #include "xml/script/QSXMLSPRunText.h"
@@ -28,20 +30,26 @@ bool DiffersFrom(const QSParagraphDesc& format, const QSParagraphDesc& element) 
 } // namespace
 
 QSXMLSPParagraphNodeWriter::QSXMLSPParagraphNodeWriter(QSXMLSPRunText& text,
-                                                       const QSGenericRange<int>& range,
-                                                       QSXML& xml)
+                                                       const QSGenericRange<int>& range, QSXML& xml)
     : QSXMLTextParagraphNodeWriter(text.GetRozavRunText(), range, xml, nullptr), mSPText(text) {}
 
 void QSXMLSPParagraphNodeWriter::WriteAttributes() {
     QSSPText& text = mSPText.GetSPText();
     const int start = GetRange().start;
-    const QSElement element = text.GetElementInRange(QSRangeSpec(start, start));
+    QSElement element = text.GetElementInRange(QSRangeSpec(start, start));
+    // A paragraph in no element's style (the empty paragraph of a new script, or one read from
+    // a rich-text file) is read back as the default element, so it is written as that: an empty
+    // "Type" would read back as another paragraph than the one saved.
+    if (element.GetName().empty() && text.GetElementList() != nullptr &&
+        text.GetElementList()->GetAction() != nullptr)
+        element = *text.GetElementList()->GetAction();
     QSParagraphDesc format = GetParagraphSpec();
     if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
         format.SetSpaceBefore(text.GetSpaceBeforeInLines(QSRangeSpec(start, start)));
     QSXML& xml = GetXML();
     if (DiffersFrom(format, QSParagraphDesc(element.GetParagraphSpec())))
         QSXMLParagraphAttributes(xml).Write(format);
+    WriteParagraphBreakMarkup();
     if (const QSSPParagraphRun* run = GetParagraphRun()) {
         const auto write = [&xml](const char* name, const std::string& value) {
             if (!value.empty())
@@ -61,6 +69,26 @@ void QSXMLSPParagraphNodeWriter::WriteContent() {
         return;
     if (const QSXMLUserDataCollection* userData = run->GetUserData())
         QSXMLUserDataNodeWriter::Write(GetXML(), *userData);
+}
+
+void QSXMLSPParagraphNodeWriter::WriteParagraphBreakMarkup() {
+    const int start = GetRange().start;
+    QSXMLChangeTracking* tracking = mSPText.GetChangeTracking();
+    if (start <= 0 || tracking == nullptr)
+        return;
+    // Written whether or not changes are being tracked now, as the marks of runs are: a save
+    // must not drop the marks a file brought.
+    const QSFontDesc breakFormat = mSPText.GetFontSpec(QSGenericRange<int>(start - 1, start));
+    QSFontDesc marks;
+    if (breakFormat.HasTrackedAdditionNumber())
+        marks.SetTrackedAdditionNumber(breakFormat.GetTrackedAdditionNumber());
+    if (breakFormat.HasTrackedAdditionTimestamp())
+        marks.SetTrackedAdditionTimestamp(breakFormat.GetTrackedAdditionTimestamp());
+    if (breakFormat.HasTrackedDeletionNumber())
+        marks.SetTrackedDeletionNumber(breakFormat.GetTrackedDeletionNumber());
+    if (breakFormat.HasTrackedDeletionTimestamp())
+        marks.SetTrackedDeletionTimestamp(breakFormat.GetTrackedDeletionTimestamp());
+    QSXMLFontAttributes(GetXML()).WriteTrackedChanges(marks, tracking);
 }
 
 std::unique_ptr<QSXMLNodeWriter>

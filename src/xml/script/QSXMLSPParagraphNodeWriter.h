@@ -24,6 +24,8 @@ protected:
     std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run) override;
 
 private:
+    // The tracked changes of the break before the paragraph, which no "Text" element holds.
+    void WriteParagraphBreakMarkup();
     // Null when the paragraph has none.
     QSSPParagraphRun* GetParagraphRun();
 

@@ -36,11 +36,25 @@ void Overlay(const QSParagraphDesc& source, QSParagraphDesc& target) {
 QSXMLSPRunText::QSXMLSPRunText(QSSPText& text, QSXMLChangeTracking* tracking)
     : mText(text), mRunText(text), mTracking(tracking) {}
 
+void QSXMLSPRunText::ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) {
+    if (desc.IsAnyValid() && mPending && mParagraphElement != nullptr && !mPendingRunsFormatted) {
+        // The runs before this one were left as they came. An empty run sets the format of
+        // what follows it, which must start from the element's font as well.
+        mPendingRunsFormatted = true;
+        const QSFontDesc element(mParagraphElement->GetFontSpec());
+        if (mPending->mStart < range.end)
+            mRunText.ApplyFontSpec(element, QSGenericRange<int>(mPending->mStart, range.end));
+        if (range.IsEmpty())
+            mRunText.ApplyFontSpec(element, range);
+    }
+    mRunText.ApplyFontSpec(desc, range);
+}
+
 void QSXMLSPRunText::ApplyElementFont(const QSGenericRange<int>& range) {
-    if (mParagraphElement != nullptr)
-        mRunText.ApplyFontSpec(QSFontDesc(mParagraphElement->GetFontSpec()), range);
-    else
+    if (mParagraphElement == nullptr)
         mText.ApplyDefaultFontSpec(QSRangeSpec(range), false);
+    else if (mPendingRunsFormatted || !mPending)
+        mRunText.ApplyFontSpec(QSFontDesc(mParagraphElement->GetFontSpec()), range);
 }
 
 void QSXMLSPRunText::StylePendingParagraph() {
@@ -49,8 +63,23 @@ void QSXMLSPRunText::StylePendingParagraph() {
     const PendingParagraph pending = std::move(*mPending);
     mPending.reset();
     const QSGenericRange<int> paragraph(pending.mStart, mText.GetTextLength());
-    if (pending.mElement != nullptr && !paragraph.IsEmpty())
-        ApplyElementStyle(paragraph, *pending.mElement);
+    if (pending.mElement != nullptr && !paragraph.IsEmpty()) {
+        if (mPendingRunsFormatted) {
+            ApplyElementStyle(paragraph, *pending.mElement);
+        } else {
+            // Every run is in the element's font, whatever it took over from the text before.
+            mText.ApplyStyleSheet(pending.mElement->GetParagraphSpec().GetStyleSheetID(),
+                                  QSRangeSpec(paragraph));
+            const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(paragraph));
+            const auto known = mElementFontsInText.find(pending.mElement);
+            if (known == mElementFontsInText.end() || known->second != current) {
+                mRunText.ApplyFontSpec(QSFontDesc(pending.mElement->GetFontSpec()), current,
+                                       paragraph);
+                mElementFontsInText[pending.mElement] = mText.GetFontSpec(QSRangeSpec(paragraph));
+            }
+        }
+    }
+    mPendingRunsFormatted = false;
     // A new paragraph inherits the format of the one before it, so the element's whole format
     // comes first, then what the file gave.
     QSParagraphDesc format;
@@ -81,7 +110,7 @@ void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
     }
     mText.ApplyStyleSheet(element.GetParagraphSpec().GetStyleSheetID(), QSRangeSpec(paragraph));
     for (const auto& [range, desc] : runs)
-        mText.ApplyFontSpec(desc, QSRangeSpec(range), false);
+        mRunText.ApplyFontSpec(desc, range);
 }
 
 QSFontSpec QSXMLSPRunText::GetElementFont(int offset) {

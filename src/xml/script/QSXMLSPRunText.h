@@ -7,6 +7,7 @@
 
 #include "text/formats/QSParagraphDesc.h"
 
+#include <map>
 #include <optional>
 
 class QSElement;
@@ -27,11 +28,11 @@ public:
     QSFontDesc GetFontSpec(const QSGenericRange<int>& range) override {
         return mRunText.GetFontSpec(range);
     }
-    void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override {
-        mRunText.ApplyFontSpec(desc, range);
-    }
+    void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override;
     // The whole font of the element of the paragraph being read, or else of the element whose
-    // paragraph holds the range's start.
+    // paragraph holds the range's start. Until a run of the paragraph brings a format of its
+    // own, its runs are left as they come: the paragraph takes its element's style whole once
+    // it is complete.
     void ApplyElementFont(const QSGenericRange<int>& range) override;
     QSXMLChangeTracking* GetChangeTracking() override { return mTracking; }
     QSFontSpec GetElementFont(int offset) override;
@@ -52,7 +53,10 @@ public:
         const QSElement* mElement;
         QSParagraphDesc mFormat;
     };
-    void SetPendingParagraph(PendingParagraph pending) { mPending = std::move(pending); }
+    void SetPendingParagraph(PendingParagraph pending) {
+        mPending = std::move(pending);
+        mPendingRunsFormatted = false;
+    }
     // Styles the pending paragraph up to the end of the text.
     void StylePendingParagraph();
 
@@ -66,4 +70,12 @@ private:
     QSXMLChangeTracking* mTracking;
     const QSElement* mParagraphElement = nullptr;
     std::optional<PendingParagraph> mPending;
+    // Whether a run of the pending paragraph brought a format of its own, after which each run
+    // starts from the element's font.
+    bool mPendingRunsFormatted = false;
+    // The format each element's font left in the text the last time it was applied whole, by
+    // element. A paragraph that already has it needs no font written: the text may keep a
+    // font otherwise than it was given (under another name, say), so the element's font itself
+    // would never compare equal.
+    std::map<const QSElement*, QSFontDesc> mElementFontsInText;
 };

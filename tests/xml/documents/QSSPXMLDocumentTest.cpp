@@ -284,3 +284,50 @@ TEST_F(QSSPXMLDocumentTest, MutatedScriptsAreReadOrRefusedNeverACrash) {
         }
     }
 }
+
+TEST_F(QSSPXMLDocumentTest, AFirstVersionFilesAutomaticCastListDecidesItsParagraphsElements) {
+    struct Case {
+        const char* name;
+        int version;
+        const char* pageLayout;
+        int32_t castList;
+        int32_t shot;
+    };
+    const Case cases[] = {
+        {"turned off", 1,
+         "<PageLayout><AutoCastList AutomaticallyGenerate=\"No\" "
+         "CastListElement=\"Cast List\"/></PageLayout>",
+         QSElement::kGeneral, QSElement::kShot},
+        {"listed in another element", 1,
+         "<PageLayout><AutoCastList AutomaticallyGenerate=\"Yes\" "
+         "CastListElement=\"Shot\"/></PageLayout>",
+         QSElement::kGeneral, QSElement::kCastList},
+        {"on in its own element", 1,
+         "<PageLayout><AutoCastList AutomaticallyGenerate=\"Yes\" "
+         "CastListElement=\"Cast List\"/></PageLayout>",
+         QSElement::kCastList, QSElement::kShot},
+        {"without a page layout", 1, "", QSElement::kCastList, QSElement::kShot},
+        {"an empty element name", 1,
+         "<PageLayout><AutoCastList CastListElement=\"\"/></PageLayout>", QSElement::kCastList,
+         QSElement::kShot},
+        {"a later version", 2,
+         "<PageLayout><AutoCastList AutomaticallyGenerate=\"No\" "
+         "CastListElement=\"Shot\"/></PageLayout>",
+         QSElement::kCastList, QSElement::kShot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mFolder.WriteFile("cast.qsx",
+                          "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"" +
+                              std::to_string(c.version) + "\">" + c.pageLayout +
+                              "<Content><Paragraph Type=\"Cast List\"><Text>MARA</Text></Paragraph>"
+                              "<Paragraph Type=\"Shot\"><Text>ON THE LAMP</Text></Paragraph>"
+                              "<Paragraph Type=\"Action\"><Text>Dark.</Text></Paragraph>"
+                              "</Content></Quillstone>");
+        ScriptDocument document;
+        document.Get().ReadXMLFile(File("cast.qsx"));
+        EXPECT_EQ(Lines(document.Get()), (std::vector<Line>{{c.castList, "MARA"},
+                                                            {c.shot, "ON THE LAMP"},
+                                                            {QSElement::kAction, "Dark."}}));
+    }
+}

@@ -108,7 +108,7 @@ TEST_F(QSSPXMLTextTest, ARoundTripKeepsElementsRunsParagraphDataAndSpacing) {
     EXPECT_EQ(text.GetFontSpec(QSRangeSpec(mStarts[1], mStarts[1] + 3)).GetStyle() &
                   QSFontSpec::kBold,
               uint64_t(QSFontSpec::kBold));
-    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(mStarts[1] + 4, mStarts[1] + 5)), 
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(mStarts[1] + 4, mStarts[1] + 5)),
               mText->GetFontSpec(QSRangeSpec(mStarts[1] + 4, mStarts[1] + 5)));
     EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(mStarts[2], mStarts[2])).GetSpaceBefore(),
               2 * lineHeight);
@@ -173,8 +173,85 @@ TEST_F(QSSPXMLTextTest, TrackedInsertionsKeepTheirWriterThroughTheMarkups) {
     TrackedWriters reading;
     reading.markups = saving.markups;
     const std::unique_ptr<QSScript> read = Read(*xml, &reading.tracking);
-    const QSFontDesc desc =
-        read->GetSPText()->GetFontSpec(QSRangeSpec(mStarts[1], mStarts[1] + 3));
+    const QSFontDesc desc = read->GetSPText()->GetFontSpec(QSRangeSpec(mStarts[1], mStarts[1] + 3));
     ASSERT_TRUE(desc.HasTrackedAdditionNumber());
     EXPECT_EQ(desc.GetTrackedAdditionNumber(), 2);
+}
+
+TEST_F(QSSPXMLTextTest, ABreaksTrackedChangesTravelOnTheParagraphAfterIt) {
+    TrackedWriters saving;
+    QSFontDesc marks;
+    marks.SetTrackedAdditionNumber(2);
+    marks.SetTrackedAdditionTimestamp(1700000000);
+    marks.SetTrackedDeletionNumber(1);
+    mText->ApplyFontSpec(marks, QSRangeSpec(mStarts[2] - 1, mStarts[2]), false);
+    const std::unique_ptr<QSXML> xml = Saved(*mText, &saving.tracking);
+    const std::string written = WrittenElements(*xml);
+    // The third paragraph's element opens with the marks of the break that ends the second.
+    const size_t third =
+        written.find("<Paragraph", written.find("<Paragraph", written.find("<Paragraph") + 1) + 1);
+    const std::string opening = written.substr(third, written.find('>', third) - third);
+    EXPECT_NE(opening.find("AdditionMarkupTimestamp=\"1700000000\""), std::string::npos) << opening;
+    EXPECT_NE(opening.find("DeletionMarkupID="), std::string::npos) << opening;
+    EXPECT_EQ(written.substr(0, third).find("Markup"), std::string::npos)
+        << "no paragraph before carries a mark";
+
+    TrackedWriters reading;
+    reading.markups = saving.markups;
+    const std::unique_ptr<QSScript> read = Read(*xml, &reading.tracking);
+    const QSFontDesc onBreak =
+        read->GetSPText()->GetFontSpec(QSRangeSpec(mStarts[2] - 1, mStarts[2]));
+    EXPECT_EQ(onBreak.GetTrackedAdditionNumber(), 2);
+    EXPECT_EQ(onBreak.GetTrackedAdditionTimestamp(), 1700000000);
+    EXPECT_EQ(onBreak.GetTrackedDeletionNumber(), 1);
+    const QSFontDesc after =
+        read->GetSPText()->GetFontSpec(QSRangeSpec(mStarts[2], mStarts[2] + 1));
+    EXPECT_FALSE(after.HasTrackedAdditionNumber());
+    EXPECT_FALSE(after.HasTrackedDeletionNumber());
+}
+
+TEST_F(QSSPXMLTextTest, TheAttributeOfAParagraphsMarkDecidesItsKind) {
+    // An entry filed as a deletion, named by "AdditionMarkupID": the break counts as inserted.
+    struct Case {
+        const char* name;
+        bool benStays;
+        int added;
+    };
+    for (const Case& c : {Case{"the writer is in the list", true, 2},
+                          Case{"the writer left the document", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        TrackedWriters tracked;
+        QSWriterManager annAlone;
+        annAlone.AddWriter(QSWriter("Ann", QSColor(65535, 0, 0), "ann-id"));
+        const std::string id = tracked.markups.AddMarkup("TextDeleted", 2, tracked.writers);
+        QSXMLChangeTracking tracking{tracked.markups, c.benStays ? tracked.writers : annAlone};
+        const std::unique_ptr<QSXML> xml = ParsedTree(
+            "<Quillstone><Content><Paragraph Type=\"Action\"><Text>One</Text></Paragraph>"
+            "<Paragraph Type=\"Action\" AdditionMarkupID=\"" +
+            id +
+            "\" AdditionMarkupTimestamp=\"42\"><Text>Two</Text></Paragraph>"
+            "</Content></Quillstone>");
+        const std::unique_ptr<QSScript> read = Read(*xml, &tracking);
+        QSSPText& text = *read->GetSPText();
+        ASSERT_EQ(Characters(text), "One\rTwo");
+        const QSFontDesc onBreak = text.GetFontSpec(QSRangeSpec(3, 4));
+        EXPECT_EQ(onBreak.HasTrackedAdditionNumber() ? onBreak.GetTrackedAdditionNumber() : 0,
+                  c.added);
+        EXPECT_FALSE(onBreak.HasTrackedDeletionNumber());
+        for (const QSRangeSpec& run : {QSRangeSpec(0, 3), QSRangeSpec(4, 7)})
+            EXPECT_FALSE(text.GetFontSpec(run).HasTrackedAdditionNumber());
+    }
+}
+
+TEST_F(QSSPXMLTextTest, AParagraphInNoElementsStyleIsWrittenAsTheElementItReadsBackAs) {
+    // The empty paragraph of a new script has no element's style.
+    auto empty = std::make_unique<QSScript>();
+    QSScriptUtils::MakeDefaultElements(empty->GetElementList());
+    empty->RedefineElementStyles(true);
+    const std::unique_ptr<QSXML> xml = Saved(*empty->GetSPText());
+    const std::string written = WrittenElements(*xml);
+    EXPECT_NE(written.find("Type=\"Action\">"), std::string::npos) << written;
+
+    const std::unique_ptr<QSScript> read = Read(*xml);
+    EXPECT_EQ(WrittenElements(*Saved(*read->GetSPText())), written);
 }

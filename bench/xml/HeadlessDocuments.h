@@ -1,0 +1,17 @@
+// Documents opened and saved without the platform: the headless engine texts and the services
+// that the headless start installs for documents. The document benchmarks and the document fuzz
+// target run on it.
+#pragma once
+
+#include "../enginetext/HeadlessGraphics.h"
+#include "xml/QSDocumentServices.h"
+
+// Once per process.
+inline void QSInstallHeadlessDocuments() {
+    static const bool installed = [] {
+        QSInstallHeadlessEngineTexts();
+        QSInstallDocumentServices();
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,93 @@
+// Opening (parse and read) and saving a script document of 30, 120 and 480 pages: the file is
+// made once by the program's own writer from a synthetic script of scenes, and the cost of its
+// open and save should grow with its length and no faster.
+#include "../core/BenchFolder.h"
+#include "HeadlessDocuments.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "core/files/QSFile.h"
+#include "document/QSSPDocument.h"
+#include "script/text/QSSPText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Laid out in 12-point monospace on US Letter with the elements of a new script, about 22
+// paragraphs of the cycle fill a page.
+constexpr int kParagraphsPerPage = 22;
+
+const char* const kParagraphs[] = {
+    "<Paragraph Type=\"Scene Heading\"><Text>INT. KITCHEN - NIGHT</Text></Paragraph>",
+    "<Paragraph Type=\"Action\"><Text>She pours the coffee, looks at the clock over the sink "
+    "and waits for the phone to ring, which it does not.</Text></Paragraph>",
+    "<Paragraph Type=\"Character\"><Text>MARGARET</Text></Paragraph>",
+    "<Paragraph Type=\"Dialogue\"><Text>If he calls, tell him I left an hour ago and that I am "
+    "not coming back tonight.</Text></Paragraph>",
+    "<Paragraph Type=\"Action\"><Text>The rain keeps on against the window.</Text></Paragraph>",
+};
+
+struct OpenDocument {
+    OpenDocument() : mPlatform(new QSSPDocument(&mPlatform)) {
+        Get().GetSPText()->SetPageAreaBounds({0, 0, 612, 792});
+    }
+    QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
+    QSFlagPlatformDocument mPlatform;
+};
+
+// The script read from its paragraphs alone and saved by the program, so that the file holds
+// every section a saved script has.
+void WriteSyntheticScript(const QSFile& file, int pages) {
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quillstone "
+                        "DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>";
+    for (int n = 0; n < pages * kParagraphsPerPage; ++n)
+        bytes += kParagraphs[size_t(n) % std::size(kParagraphs)];
+    bytes += "</Content></Quillstone>\n";
+    std::ofstream(file.GetSpec().GetFilesystemPath(), std::ios::binary) << bytes;
+    OpenDocument document;
+    document.Get().ReadXMLFile(file);
+    document.Get().SaveToFile(file);
+}
+
+void BM_OpenScriptDocument(benchmark::State& state) {
+    QSInstallHeadlessDocuments();
+    const BenchFolder folder;
+    if (!folder.IsReady(state))
+        return;
+    const QSFile file(QSFileSpec(folder.File("script.qsx")));
+    WriteSyntheticScript(file, int(state.range(0)));
+    int pages = 0;
+    for (auto _ : state) {
+        OpenDocument document;
+        document.Get().ReadXMLFile(file);
+        benchmark::DoNotOptimize(document.Get().GetSPText()->GetTextLength());
+        state.PauseTiming();
+        pages = document.Get().GetSPText()->GetPageCount(true);
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    state.counters["file bytes"] = double(std::filesystem::file_size(file.GetSpec().GetPath()));
+}
+BENCHMARK(BM_OpenScriptDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+
+void BM_SaveScriptDocument(benchmark::State& state) {
+    QSInstallHeadlessDocuments();
+    const BenchFolder folder;
+    if (!folder.IsReady(state))
+        return;
+    const QSFile source(QSFileSpec(folder.File("source.qsx")));
+    WriteSyntheticScript(source, int(state.range(0)));
+    OpenDocument document;
+    document.Get().ReadXMLFile(source);
+    const QSFile saved(QSFileSpec(folder.File("saved.qsx")));
+    for (auto _ : state)
+        document.Get().SaveToFile(saved);
+    state.counters["pages"] = document.Get().GetSPText()->GetPageCount(true);
+    state.counters["file bytes"] = double(std::filesystem::file_size(saved.GetSpec().GetPath()));
+}
+BENCHMARK(BM_SaveScriptDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,149 @@
+// The documents as the program opens and saves them: the input is a file that opens, through the
+// document format, into a document of the kind its root names (a script document or a rich-text
+// document); what was read is saved, opened again and saved again, which must give the same
+// bytes. A file that is no document, or one read with content this version cannot keep, is
+// refused with a QSException, which ends the run quietly.
+
+#include "QSFuzzTargets.h"
+
+#include "QSFuzzEnvironment.h"
+#include "QSFuzzRoundTrip.h"
+#include "QSFuzzTemporaryFile.h"
+#include "RecordingDialogFactory.h"
+#include "xml/HeadlessDocuments.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "document/QSRTDocument.h"
+#include "document/QSSPDocument.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpec.h"
+#include "xml/documents/QSXMLDocument.h"
+#include "xml/documents/QSXMLDocumentFactory.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTarget = "Document";
+
+// A newer file's warning is an alert, which the run keeps for no one.
+std::vector<std::string>& Alerts() {
+    static std::vector<std::string> alerts;
+    return alerts;
+}
+
+void Ensure() {
+    static const bool installed = [] {
+        QSFuzzEnvironment::Ensure();
+        QSInstallHeadlessDocuments();
+        QSAbstractSingleton<QSDialogFactory>::Install(
+            std::make_unique<RecordingDialogFactory>(Alerts()));
+        return true;
+    }();
+    (void)installed;
+    Alerts().clear();
+}
+
+// A document of the kind with a platform side that keeps its edited state.
+template <typename Document> struct Opened {
+    Opened() : mPlatform(new Document(&mPlatform)) {
+        Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
+    }
+    Document& Get() { return static_cast<Document&>(*mPlatform.GetDocument()); }
+    QSFlagPlatformDocument mPlatform;
+};
+
+std::string BytesOf(const QSFile& file) {
+    std::ifstream in(file.GetSpec().GetFilesystemPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the document saves of the file; a QSException when it is refused on the way.
+template <typename Document> std::string Saved(Document& document, const char* extension) {
+    static const QSFuzzTemporaryFile saved(std::string("saved") + extension);
+    const QSFile file = saved.Write(std::string());
+    document.SaveToFile(file);
+    return BytesOf(file);
+}
+
+template <typename Document> std::string OpenAndSave(const QSFile& file, const char* extension) {
+    Opened<Document> document;
+    document.Get().ReadXMLFile(file);
+    return Saved(document.Get(), extension);
+}
+
+std::string OpenAndSave(const std::string& input) {
+    static const QSFuzzTemporaryFile source("source.qsx");
+    const QSFile file = source.Write(input);
+    std::string why;
+    const std::unique_ptr<QSXMLDocument> xml =
+        QSXMLDocumentFactory::Instance().CreateFromFile(file, &why);
+    if (xml == nullptr)
+        throw QSNotAQuillstoneFileException(why);
+    if (xml->GetDocumentType() == "Script")
+        return OpenAndSave<QSSPDocument>(file, ".qsx");
+    return OpenAndSave<QSRTDocument>(file, ".qsxt");
+}
+
+struct Line {
+    int32_t type;
+    const char* text;
+};
+
+// Appends the paragraphs, each with its element, as typing them would.
+void Fill(QSSPDocument& document, const std::vector<Line>& lines) {
+    QSSPText& text = *document.GetSPText();
+    for (const Line& line : lines) {
+        const int start = text.GetTextLength() == 0 ? 0 : text.GetTextLength() + 1;
+        text.InsertText(std::string(start == 0 ? "" : "\r") + line.text,
+                        QSRangeSpec(text.GetTextLength(), text.GetTextLength()), false, false);
+        document.GetScript().ApplyElementOfType(line.type, QSRangeSpec(start, start));
+    }
+}
+
+} // namespace
+
+int QSFuzzDocument(const uint8_t* data, size_t size) {
+    Ensure();
+    return QSFuzzCheckRoundTrip(kTarget, data, size,
+                                [](const std::string& input) { return OpenAndSave(input); });
+}
+
+std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
+    Ensure();
+    std::vector<QSFuzzSeed> seeds;
+    {
+        Opened<QSSPDocument> script;
+        Fill(script.Get(), {{QSElement::kSceneHeading, "INT. LIGHTHOUSE KITCHEN - NIGHT"},
+                            {QSElement::kAction, "Wind rattles the shutters. \xF0\x9F\x8C\x8A"},
+                            {QSElement::kCharacter, "MARA"},
+                            {QSElement::kParenthetical, "(without turning)"},
+                            {QSElement::kDialogue, "You're late. The lamp won't light itself."},
+                            {QSElement::kTransition, "CUT TO:"}});
+        seeds.push_back({"script", Saved(script.Get(), ".qsx")});
+    }
+    {
+        Opened<QSSPDocument> empty;
+        seeds.push_back({"empty-script", Saved(empty.Get(), ".qsx")});
+    }
+    {
+        Opened<QSRTDocument> text;
+        text.Get().GetRozavText()->InsertText("A letter.\rSecond paragraph & <marks>.",
+                                              QSRangeSpec(0, 0), false, false);
+        seeds.push_back({"text", Saved(text.Get(), ".qsxt")});
+    }
+    // The inputs the factory refuses, each kept so that fuzzing starts beside them.
+    seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
+    seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});
+    seeds.push_back({"newer-version", "<Quillstone DocumentType=\"Script\" Version=\"7\"/>"});
+    return seeds;
+}

@@ -1,0 +1,55 @@
+#include "document/QSSPDocument.h"
+
+#include "XMLDocumentFixture.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "script/text/QSSPText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace qs::test;
+
+namespace {
+
+// The platform side of a document whose window shows the title.
+class TitledPlatformDocument : public QSFlagPlatformDocument {
+public:
+    explicit TitledPlatformDocument(std::string title)
+        : QSFlagPlatformDocument(new QSSPDocument(this)), mTitle(std::move(title)) {}
+    std::string GetTitle() const override { return mTitle; }
+    QSSPDocument& Get() { return static_cast<QSSPDocument&>(*GetDocument()); }
+
+private:
+    std::string mTitle;
+};
+
+std::string FileNameLabel(QSMultiPageText& text) {
+    return QSHeaderDisplayObject(QSHeaderDisplayObject::kFileNameLabel, text).GetLabelText(0);
+}
+
+using QSSPDocumentTest = XMLDocumentTest;
+
+TEST_F(QSSPDocumentTest, TheFileNameLabelNamesTheDocumentOfTheScriptAndOfItsTitlePage) {
+    struct Case {
+        const char* title;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Lighthouse.qsx", "Lighthouse"}, Case{"Notes.QSXT", "Notes"},
+                          Case{"Draft 2.1", "Draft 2.1"}, Case{"Untitled", "Untitled"}}) {
+        SCOPED_TRACE(c.title);
+        TitledPlatformDocument document(c.title);
+        EXPECT_EQ(document.Get().GetDisplayName(), c.shown);
+        EXPECT_EQ(FileNameLabel(*document.Get().GetSPText()), c.shown);
+        EXPECT_EQ(FileNameLabel(document.Get().GetTitlePageText()), c.shown);
+    }
+}
+
+TEST_F(QSSPDocumentTest, ATextOfNoOpenDocumentHasNoFileName) {
+    TitledPlatformDocument other("Lighthouse.qsx");
+    QSMultiPageText loose(nullptr, nullptr);
+    EXPECT_EQ(FileNameLabel(loose), "");
+}
+
+} // namespace
