@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../enginetext/HeadlessGraphics.h"
+#include "ScriptTemplate.h"
 #include "engine/device/PgEngineDevice.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -35,8 +36,8 @@ public:
             positions[i] = float(double(i) * font.size * 0.6);
     }
     bool CanDraw() const override { return false; }
-    void DrawRun(const pg_font_request&, const color_value&, const uint16_t*, int64_t,
-                 const float*, const pg_device_point&) override {}
+    void DrawRun(const pg_font_request&, const color_value&, const uint16_t*, int64_t, const float*,
+                 const pg_device_point&) override {}
     void FillRect(const pg_device_rect&, const color_value&) override {}
     void DrawLine(const pg_device_point&, const pg_device_point&, const color_value&, double,
                   bool) override {}
@@ -88,6 +89,7 @@ inline void DefineElementStyles(QSScript& script) {
 
 inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
     QSInstallHeadlessGraphics();
+    InstallScriptTemplate();
     auto script = std::make_unique<QSScript>();
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     DefineElementStyles(*script);

@@ -16,6 +16,7 @@
 #include "printing/qt/QKRozavPrinter.h"
 #include "script/QSScriptServices.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
+#include "xml/documents/QSXMLScriptTemplate.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -53,6 +54,7 @@ void Install() {
     QSInstallEngineTextServices();
     QSInstallScriptServices();
     QSInstallXMLDocumentFormat();
+    QSInstallScriptTemplate();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSDialogFactory>::Install(
