@@ -1,6 +1,7 @@
 #include "printing/QSScriptPrintMgr.h"
 
 #include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "document/QSSPDocument.h"
 #include "printing/QSCheckHeaderFooterMargins.h"
@@ -30,6 +31,9 @@ void QSScriptPrintMgr::DoPrint() {
                       GetPrintSpec().GetPageRange(), QSPrintingPrefs::Instance().mPrintTitlePage);
     bool printed = false;
     {
+        // The text draws its pages for paper, or for a file, while the job runs.
+        text.SetOutputFlags(context.IsPrintingToFile(), true);
+        const QSScopedAction outputBack([&text] { text.SetOutputFlags(false, false); });
         const StPrintingTheme theme(text);
         printed = job.PrintScript();
     }

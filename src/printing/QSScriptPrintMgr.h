@@ -15,8 +15,8 @@ public:
     bool RunDialog() override;
     // Checks the header and footer margins against the job's printable area, prints the script
     // on paper of its page size in the printing colours, with the title page when the
-    // preferences ask for it, and finishes the job. The script's theme is as before however it
-    // ends. Raises QSException when the job could not be opened or ended, and whatever
+    // preferences ask for it, and finishes the job. The script's theme and output flags are as
+    // before however it ends. Raises QSException when the job could not be opened or ended, and whatever
     // printing or writing the destination raised.
     void DoPrint() override;
 

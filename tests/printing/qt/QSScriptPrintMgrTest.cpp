@@ -87,8 +87,12 @@ public:
         Printer(const ScriptOfOneScene& script, std::vector<bool>& flags)
             : mScript(script), mFlags(flags) {}
         int PrintPage(QSMultiPageText& text, QSPrintContext& context, int offset) override {
-            if (&text == &mScript.Text())
+            if (&text == &mScript.Text()) {
                 mFlags = mScript.CueFlags();
+                // A job to a file draws the pages for it, and for print.
+                EXPECT_TRUE(mScript.Text().IsPDFOutput());
+                EXPECT_TRUE(mScript.Text().IsPrintOutput());
+            }
             return QKRozavPrinter().PrintPage(text, context, offset);
         }
 
@@ -134,6 +138,8 @@ TEST_F(QSScriptPrintMgrTest, StaleContinuedMarksAreRecomputedBeforeThePagesPrint
     ASSERT_EQ(mScript.CueFlags(), (std::vector<bool>{true, false}));
     QSScriptPrintMgr(SpecTo(mFile), mScript.Get()).Print();
     EXPECT_EQ(mPrintedFlags, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(mScript.Text().IsPDFOutput());
+    EXPECT_FALSE(mScript.Text().IsPrintOutput());
     const PDFContents pdf = ReadPDF(mFile.GetPath());
     ASSERT_TRUE(pdf.mLoaded);
     ASSERT_EQ(pdf.mPageSizes.size(), 1u);
