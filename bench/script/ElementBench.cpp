@@ -1,5 +1,6 @@
 // Every paragraph of every layout asks for its element: by the style of the paragraph, then for
 // the element's type and pagination rules; typing asks for elements by name (Return) and type.
+#include "ScriptTemplate.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSStyleSheetID.h"
@@ -13,6 +14,7 @@ namespace {
 
 // The elements of a new script, each with a paragraph style of its own, as a script gives them.
 QSElementList ScriptElements() {
+    InstallScriptTemplate();
     QSElementList list;
     QSScriptUtils::MakeDefaultElements(list);
     int style = 0;

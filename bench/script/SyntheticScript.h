@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../enginetext/HeadlessGraphics.h"
+#include "ScriptTemplate.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -55,6 +56,7 @@ inline void DefineElementStyles(QSScript& script) {
 
 inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
     QSInstallHeadlessGraphics();
+    InstallScriptTemplate();
     auto script = std::make_unique<QSScript>();
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     DefineElementStyles(*script);

@@ -14,6 +14,7 @@
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
 #include "xml/QSDocumentServices.h"
+#include "xml/documents/QSXMLScriptTemplate.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -49,6 +50,7 @@ void Install() {
     QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallRozavServices();
     QSInstallDocumentServices();
+    QSInstallScriptTemplate();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSDialogFactory>::Install(

@@ -1,10 +1,10 @@
 #include "printing/QSDrawPrintedPage.h"
 
 #include "core/geometry/QSScaleRect.h"
-#include "core/prefs/QSThemes.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSDrawWatermark.h"
 #include "printing/QSRozavPrinterImp.h"
+#include "printing/StPrintingTheme.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPrintContext.h"
@@ -13,20 +13,6 @@
 namespace {
 constexpr double kFillScale = 1.5;
 constexpr QSColor kPaperWhite(65535, 65535, 65535);
-
-// Makes the printing theme current for the text for a scope, and the one before it after.
-class PrintingTheme {
-public:
-    explicit PrintingTheme(QSMultiPageText& text)
-        : mText(text), mPrevious(text.ApplyTheme(QSThemes::kPrintingMode)) {}
-    ~PrintingTheme() { mText.ApplyTheme(mPrevious); }
-    PrintingTheme(const PrintingTheme&) = delete;
-    PrintingTheme& operator=(const PrintingTheme&) = delete;
-
-private:
-    QSMultiPageText& mText;
-    std::string mPrevious;
-};
 } // namespace
 
 void FillPrintedPage(QSMultiPageText& text, QSPrintContext& context, int offset) {
@@ -44,6 +30,6 @@ bool DrawPrintedPage(QSRozavPrinterImp& printer, QSMultiPageText& text, QSPrintC
                      int offset) {
     FillPrintedPage(text, context, offset);
     QSDrawWatermark(text, context);
-    const PrintingTheme theme(text);
+    const StPrintingTheme theme(text);
     return printer.PrintPage(text, context, offset) != 0;
 }

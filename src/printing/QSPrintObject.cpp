@@ -69,6 +69,7 @@ void QSPrintObject::Advance() {
 bool QSPrintObject::PrintDocument() {
     if (!mContext.BeginDocument(mName))
         return false;
+    mOpenedJob = true;
     try {
         Print();
     } catch (...) {

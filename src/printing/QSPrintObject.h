@@ -41,6 +41,8 @@ public:
     bool PrintDocument();
     // PrintDocument's answer.
     bool PrintJob() { return PrintDocument(); }
+    // Whether PrintDocument opened the job, so that its destination holds what it printed.
+    bool HasOpenedJob() const { return mOpenedJob; }
 
 protected:
     // Runs the printing steps under the progress display, between BeginPrint and EndPrint, with
@@ -57,4 +59,5 @@ private:
     QSPrintContext mContext;
     QSProgressUpdater* mProgress = nullptr;
     int mPosition = 0;
+    bool mOpenedJob = false;
 };

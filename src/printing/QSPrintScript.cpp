@@ -12,6 +12,7 @@
 #include "printing/QSRozavPrinterImp.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/formats/QSParagraphSpec.h"
@@ -67,6 +68,10 @@ QSPrintScript::QSPrintScript(const QSPrintContext& context, QSMultiPageText& scr
 
 bool QSPrintScript::PrintScript() {
     ChoosePages();
+    // The idle passes keep the marks of the visible scenes only, so the pages printed would
+    // show marks that later edits have made stale.
+    if (auto* script = dynamic_cast<QSSPText*>(&mScriptText); script && script->GetScript())
+        script->GetScript()->GetAutoContinuedsProcessor().ProcessWholeText();
     if (!mNavigator.HasPage())
         return true;
     return PrintDocument();

@@ -18,8 +18,9 @@ public:
                   const std::string& name, QSMultiPageText* titlePageText,
                   const std::string& rangeText, bool printTitlePage);
 
-    // Chooses the pages and prints them when at least one is chosen; a range that chooses none
-    // opens no job. False when the job could not be opened or ended.
+    // Chooses the pages, brings the script's automatic CONT'D marks up to date and prints the
+    // pages when at least one is chosen; a range that chooses none opens no job. False when the
+    // job could not be opened or ended.
     bool PrintScript();
 
     void Print() override;

@@ -2,7 +2,6 @@
 
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
-#include "core/documents/QSPlatformDocument.h"
 #include "core/prefs/QSThemes.h"
 #include "document/QSSPDocument.h"
 #include "printing/QSPrintScript.h"
@@ -26,10 +25,9 @@ void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& contex
     });
 
     context.SetPaperSize(PaperInPoints(text->GetPaperWidth(), text->GetPaperHeight()));
-    QSPlatformDocument* platform = script->GetPlatformDocument();
-    const std::string title = platform ? platform->GetTitle() : script->GetDisplayName();
-    const std::string range = platform ? platform->GetPrintSpec().GetPageRange() : std::string();
-    QSPrintScript job(context, *text, title, &titlePage, range, mIncludeTitlePage);
+    const std::string title = script->GetTitle();
+    QSPrintScript job(context, *text, title, &titlePage, script->GetPrintSpec().GetPageRange(),
+                      mIncludeTitlePage);
 
     // The window's theme comes back to both texts, whatever printing does.
     const std::string theme = text->ApplyTheme(QSThemes::kPrintingMode);

@@ -1,7 +1,6 @@
 #include "printing/QSTextToPDFExportObject.h"
 
 #include "core/base/QSException.h"
-#include "core/documents/QSPlatformDocument.h"
 #include "document/QSRTDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSPrintRozavObject.h"
@@ -14,10 +13,8 @@ void QSTextToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& cont
     if (!text)
         throw QSException("The document has no pages to write as a PDF.", 0);
     context.SetPaperSize(PaperInPoints(text->GetPaperWidth(), text->GetPaperHeight()));
-    QSPlatformDocument* platform = document->GetPlatformDocument();
-    const std::string title = platform ? platform->GetTitle() : document->GetDisplayName();
-    const std::string range = platform ? platform->GetPrintSpec().GetPageRange() : std::string();
-    QSPrintRozavObject job(context, title, *text, range);
+    const std::string title = document->GetTitle();
+    QSPrintRozavObject job(context, title, *text, document->GetPrintSpec().GetPageRange());
     if (!job.PrintDocument())
         throw QSException("The PDF of '" + title + "' could not be started.", 0);
 }

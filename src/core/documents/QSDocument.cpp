@@ -48,7 +48,15 @@ std::string QSDocument::GetDisplayName() const {
     const std::shared_ptr<QSFileSpec> spec = GetFileSpec();
     if (spec && spec->Exists())
         return spec->GetName();
+    return GetTitle();
+}
+
+std::string QSDocument::GetTitle() const {
     return mPlatformDocument != nullptr ? mPlatformDocument->GetTitle() : std::string();
+}
+
+QSPrintSpec QSDocument::GetPrintSpec() const {
+    return mPlatformDocument != nullptr ? mPlatformDocument->GetPrintSpec() : QSPrintSpec();
 }
 
 bool QSDocument::CanClose() const {

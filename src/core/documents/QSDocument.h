@@ -4,6 +4,7 @@
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/documents/QSPrintSpec.h"
 
 #include <list>
 #include <memory>
@@ -40,6 +41,11 @@ public:
     void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
     // The file's name when the document's file exists, else the title its platform side shows.
     virtual std::string GetDisplayName() const;
+    // The title its platform side shows; empty without one.
+    std::string GetTitle() const;
+    // The print settings kept with the document; the empty specification without a platform
+    // side.
+    QSPrintSpec GetPrintSpec() const;
     // The document's file; an empty spec while it has none.
     virtual std::shared_ptr<QSFileSpec> GetFileSpec() const;
     // Whether the document shows the paged text, as its main text or as another of its texts

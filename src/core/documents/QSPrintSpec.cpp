@@ -2,6 +2,10 @@
 
 void QSPrintSpecImp::SetPaperSize(double, double) {}
 
+std::shared_ptr<QSPrintContextImp> QSPrintSpec::CreatePrintContext() const {
+    return mImp ? mImp->CreatePrintContext() : nullptr;
+}
+
 void QSPrintSpec::SetPageRange(const std::string& pageRange) {
     if (mImp)
         mImp->SetPageRange(pageRange);

@@ -5,10 +5,18 @@
 #include <memory>
 #include <string>
 
+class QSPrintContextImp;
+
 // The platform's print settings derive from it; the page-range text is kept here.
 class QSPrintSpecImp {
 public:
     virtual ~QSPrintSpecImp() = default;
+
+    // A new job on the destination the settings send their pages to, shared by the handles of
+    // the job; null when they reach none, as the settings of a document that cannot print.
+    [[nodiscard]] virtual std::shared_ptr<QSPrintContextImp> CreatePrintContext() const {
+        return nullptr;
+    }
 
     // The pages to print as the print dialog wrote them; empty means all pages.
     virtual std::string GetPageRange() const { return mPageRange; }
@@ -36,6 +44,8 @@ public:
     QSPrintSpecImp* GetImp() const { return mImp.get(); }
     bool IsEmpty() const { return mImp == nullptr; }
 
+    // Null for the empty specification.
+    [[nodiscard]] std::shared_ptr<QSPrintContextImp> CreatePrintContext() const;
     // An empty specification answers all pages and ignores the changes.
     std::string GetPageRange() const { return mImp ? mImp->GetPageRange() : std::string(); }
     void SetPageRange(const std::string& pageRange);

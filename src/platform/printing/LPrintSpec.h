@@ -3,6 +3,7 @@
 // printer is reached yet, so the record holds what page setup and PDF output need.
 #pragma once
 
+#include "core/files/QSFileSpec.h"
 #include "core/geometry/QSGenericRect.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ struct LPrintSpec {
     std::optional<Paper> mPaper;
     bool mLandscape = false;
     std::optional<PrintSettings> mPrintSettings;
+    // The PDF file the pages go to, as a print dialog's file destination names it. No printer
+    // is reached yet, so without a file a job has nowhere to print.
+    std::optional<QSFileSpec> mDestinationFile;
 
     // The process-wide record of the default print settings; it has no paper until the print
     // factory gives it the document paper.

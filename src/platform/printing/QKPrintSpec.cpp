@@ -1,6 +1,7 @@
 #include "platform/printing/QKPrintSpec.h"
 
 #include "core/base/QSException.h"
+#include "platform/printing/QKPrintToPDFContext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,12 @@ QKPrintSpec::QKPrintSpec() : QKPrintSpec(LPrintSpec::GetDefault()) {}
 QKPrintSpec::QKPrintSpec(std::shared_ptr<LPrintSpec> record) : mRecord(std::move(record)) {
     if (!mRecord)
         throw QSException("Print settings need a print record", 0);
+}
+
+std::shared_ptr<QSPrintContextImp> QKPrintSpec::CreatePrintContext() const {
+    if (!mRecord->mDestinationFile)
+        return nullptr;
+    return std::make_shared<QKPrintToPDFContext>(mRecord, *mRecord->mDestinationFile);
 }
 
 std::string QKPrintSpec::GetPageRange() const {

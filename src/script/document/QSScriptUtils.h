@@ -10,9 +10,10 @@ class QSRozavText;
 
 namespace QSScriptUtils {
 
-// Replaces the list's elements with the sixteen of a new script, in the order General, Scene
-// Heading, Action, Character, Parenthetical, Dialogue, Transition, Shot, Cast List, New Act, End
-// of Act, Outline Body, Outline 1 to 4, and rebuilds its look-ups.
+// Replaces the list's elements with those of a new script, the installed screenplay template's:
+// General, Scene Heading, Action, Character, Parenthetical, Dialogue, Transition, Shot, Cast List,
+// New Act, End of Act, Outline Body, Outline 1 to 4. Raises QSException, leaving the list as it
+// was, when no template is installed or it cannot be read.
 void MakeDefaultElements(QSElementList& list);
 
 // A height in pages and eighths of the usable page height, eighths rounded up: "3/8", "1 4/8",

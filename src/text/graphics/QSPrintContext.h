@@ -5,10 +5,15 @@
 
 #include <memory>
 
+class QSPrintSpec;
+
 class QSPrintContext {
 public:
     // Takes the newly made context; raises for a null one.
     explicit QSPrintContext(std::unique_ptr<QSPrintContextImp> imp);
+    // A new job on the destination of the print settings; settings that reach none give a job
+    // that opens nothing, so that nothing is printed.
+    [[nodiscard]] static QSPrintContext ForPrintSpec(const QSPrintSpec& printSpec);
 
     QSPrintContextImp* GetImp() const { return mImp.get(); }
 
@@ -31,5 +36,8 @@ public:
     void Finish() { mImp->Finish(); }
 
 private:
+    struct Shared {};
+    QSPrintContext(Shared, std::shared_ptr<QSPrintContextImp> imp) : mImp(std::move(imp)) {}
+
     std::shared_ptr<QSPrintContextImp> mImp;
 };

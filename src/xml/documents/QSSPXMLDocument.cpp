@@ -192,10 +192,14 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     script.RemoveTypedContinueds();
 }
 
+bool QSSPXMLDocument::ReadElementsInto(QSElementList& elements) {
+    return QSXMLElementNodeReader(elements, GetXML()).ReadCollection(kElementSettings);
+}
+
 void QSSPXMLDocument::ReadElementSettings() {
     QSSPDocument& document = GetSPDocument();
     QSElementList elements = document.GetScript().GetElementList();
-    if (QSXMLElementNodeReader(elements, GetXML()).ReadCollection(kElementSettings))
+    if (ReadElementsInto(elements))
         document.ReplaceElements(elements);
 }
 

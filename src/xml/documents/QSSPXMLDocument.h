@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QSElementList;
 class QSSPDocument;
 
 // Sections without a reader in this program yet are kept as the file held them and written back
@@ -20,6 +21,9 @@ public:
     ~QSSPXMLDocument() override;
 
     std::string GetDocumentType() const override { return "Script"; }
+    // Merges the file's "ElementSettings" into the list, as reading a script does; false when
+    // it has none.
+    bool ReadElementsInto(QSElementList& elements);
 
 protected:
     [[nodiscard]] std::unique_ptr<QSXMLText> NewXMLText() override;

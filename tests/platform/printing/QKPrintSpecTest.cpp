@@ -3,6 +3,7 @@
 #include "core/documents/QSPrintAreaInfo.h"
 #include "core/documents/QSPrintSessionImp.h"
 #include "platform/printing/QKPrintFactory.h"
+#include "platform/printing/QKPrintToPDFContext.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,17 @@ TEST(PlatformPrintSpec, ACustomPaperIsInWholePointsWithoutMarginsInTheSameOrient
     EXPECT_EQ(record->GetPaperRect(), Rect(0, 0, 792, 612));
     EXPECT_EQ(record->GetPrintableRect(), Rect(0, 0, 792, 612));
     EXPECT_EQ(record->GetTopMargin(), 0);
+}
+
+TEST(PlatformPrintSpec, AJobGoesToTheDestinationFileAndNowhereWithoutOne) {
+    auto record = LetterRecord();
+    const QKPrintSpec spec(record);
+    EXPECT_EQ(spec.CreatePrintContext(), nullptr);
+    record->mDestinationFile = QSFileSpec("/tmp/never-written.pdf");
+    const auto job = std::dynamic_pointer_cast<QKPrintToPDFContext>(spec.CreatePrintContext());
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->GetRecord(), record);
+    EXPECT_TRUE(job->IsPrintingToFile());
 }
 
 TEST(PlatformPrintSpec, TheDocumentPaperIsLetterWithRoomForHeaders) {

@@ -4,6 +4,7 @@
 #include "../../core/RecordingDialogFactory.h"
 #include "../../core/ScopedFake.h"
 #include "../../platform/PDFReader.h"
+#include "../../xml/SourceScriptTemplate.h"
 #include "PrintingFixture.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
@@ -36,6 +37,7 @@ public:
         QKInstallRozavServices();
         QSInstallEngineTextServices();
         QSInstallScriptServices();
+        InstallSourceScriptTemplate();
         QSAbstractSingleton<QSRozavPrinterFactory>::Install(
             std::make_unique<QKRozavPrinterFactory>());
     }

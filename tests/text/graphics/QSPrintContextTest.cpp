@@ -3,6 +3,7 @@
 #include "../../core/ScopedFake.h"
 #include "RecordingGraphicsImp.h"
 #include "core/base/QSException.h"
+#include "core/documents/QSPrintSpec.h"
 #include "text/graphics/QSNullPrintContextImp.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,18 @@ public:
     }
     Rect GetPageRect() override { return {18, 29, 576, 734}; }
     QSGenericPoint<int> GetPageOffset() override { return {18, 29}; }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+// Print settings whose destination is the offset job.
+class OffsetPrintSpecImp : public QSPrintSpecImp {
+public:
+    explicit OffsetPrintSpecImp(std::vector<std::string>& log) : mLog(log) {}
+    std::shared_ptr<QSPrintContextImp> CreatePrintContext() const override {
+        return std::make_shared<OffsetPrintContext>(mLog);
+    }
 
 private:
     std::vector<std::string>& mLog;
@@ -47,4 +60,17 @@ TEST(PrintContext, TheNullJobOpensNothing) {
 
 TEST(PrintContext, NeedsAContext) {
     EXPECT_THROW(QSPrintContext(std::unique_ptr<QSPrintContextImp>()), QSException);
+}
+
+TEST(PrintContext, PrintSettingsGiveTheJobOfTheirDestinationOrOneThatOpensNothing) {
+    std::vector<std::string> log;
+    const QSPrintSpec reaching(std::make_shared<OffsetPrintSpecImp>(log));
+    EXPECT_NE(dynamic_cast<OffsetPrintContext*>(QSPrintContext::ForPrintSpec(reaching).GetImp()),
+              nullptr);
+    for (const QSPrintSpec& nowhere :
+         {QSPrintSpec(), QSPrintSpec(std::make_shared<QSNullPrintSpecImp>())}) {
+        QSPrintContext context = QSPrintContext::ForPrintSpec(nowhere);
+        EXPECT_NE(dynamic_cast<QSNullPrintContextImp*>(context.GetImp()), nullptr);
+        EXPECT_FALSE(context.BeginDocument("Script.qsx"));
+    }
 }

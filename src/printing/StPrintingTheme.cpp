@@ -1,0 +1,11 @@
+#include "printing/StPrintingTheme.h"
+
+#include "core/prefs/QSThemes.h"
+#include "enginetext/text/QSRozavText.h"
+
+StPrintingTheme::StPrintingTheme(QSRozavText& text)
+    : mText(text), mPrevious(text.ApplyTheme(QSThemes::kPrintingMode)) {}
+
+StPrintingTheme::~StPrintingTheme() {
+    mText.ApplyTheme(mPrevious);
+}

@@ -1,0 +1,15 @@
+// Where the elements of a new script come from: the screenplay template among the program's
+// data. Only the document format reads templates, and it lies above the script, so it installs
+// the source in its QSAbstractSingleton holder at start-up.
+#pragma once
+
+class QSElementList;
+
+class QSDefaultElementsSource {
+public:
+    virtual ~QSDefaultElementsSource() = default;
+
+    // The template's elements, in its order, with their look-ups built. Raises QSException
+    // naming the template when it cannot be read or holds no element.
+    virtual const QSElementList& GetDefaultElements() = 0;
+};

@@ -1,0 +1,174 @@
+#include "printing/QSScriptPrintMgr.h"
+
+#include "../../core/QSTestFolders.h"
+#include "../../core/ScopedFake.h"
+#include "../../platform/PDFReader.h"
+#include "core/base/QSException.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "core/prefs/QSPrintingPrefs.h"
+#include "core/prefs/QSThemes.h"
+#include "document/QSSPDocument.h"
+#include "platform/printing/QKPrintFactory.h"
+#include "platform/printing/QKPrintSpec.h"
+#include "printing/qt/QKRozavPrinter.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/runs/QSSPParagraphRun.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One scene in which JOHN speaks twice with action between, so that his second cue continues
+// the first, on a platform side without a title.
+class ScriptOfOneScene : public QSFlagPlatformDocument {
+public:
+    ScriptOfOneScene() : QSFlagPlatformDocument(new QSSPDocument(this)) {
+        Text().SetPaperSize(8.5, 11);
+        const std::vector<std::pair<int32_t, std::string>> paragraphs = {
+            {QSElement::kSceneHeading, "INT. ROOM - DAY"},
+            {QSElement::kCharacter, "JOHN"},
+            {QSElement::kDialogue, "Hi."},
+            {QSElement::kAction, "He sits."},
+            {QSElement::kCharacter, "JOHN"},
+            {QSElement::kDialogue, "Well."}};
+        for (const auto& [type, line] : paragraphs) {
+            const int at = Text().GetTextLength();
+            const bool first = at == 0;
+            Text().InsertText(first ? line : "\r" + line, QSRangeSpec(at, at), false, false);
+            const int start = first ? 0 : at + 1;
+            if (type == QSElement::kCharacter)
+                mCues.push_back(start);
+            Get().GetScript().ApplyElementOfType(type, QSRangeSpec(start, start));
+        }
+        Text().SetSelectionRange(QSRangeSpec(0), false);
+    }
+    QSSPDocument& Get() const { return static_cast<QSSPDocument&>(*GetDocument()); }
+    QSSPText& Text() const { return *Get().GetSPText(); }
+
+    // The automatic CONT'D flag of each cue as the text holds it now.
+    std::vector<bool> CueFlags() const {
+        std::vector<bool> flags;
+        for (const int cue : mCues) {
+            const QSSPParagraphRun* run =
+                Text().GetParagraphDataMgr().FindRunAt(QSPositionSpec(cue));
+            flags.push_back(run != nullptr && run->IsAutoContinued());
+        }
+        return flags;
+    }
+    // Marks as the last idle pass might have left them before later edits: the first cue
+    // continued and the second not.
+    void MakeMarksStale() {
+        QSSPParagraphRun* run = Text().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(mCues[0]));
+        const QSGenericRange<int> paragraph = Text().GetParagraphRange(mCues[0]);
+        run->SetRange(QSGenericRange<int>(paragraph.start, paragraph.end));
+        run->SetAutoContinued(true);
+    }
+
+private:
+    std::vector<int> mCues;
+};
+
+// Prints through the platform's printer and notes the cues' flags as each script page prints.
+class FlagRecordingPrinterFactory : public QSRozavPrinterFactory {
+public:
+    FlagRecordingPrinterFactory(const ScriptOfOneScene& script, std::vector<bool>& flags)
+        : mScript(script), mFlags(flags) {}
+
+    class Printer : public QSRozavPrinterImp {
+    public:
+        Printer(const ScriptOfOneScene& script, std::vector<bool>& flags)
+            : mScript(script), mFlags(flags) {}
+        int PrintPage(QSMultiPageText& text, QSPrintContext& context, int offset) override {
+            if (&text == &mScript.Text()) {
+                mFlags = mScript.CueFlags();
+                // A job to a file draws the pages for it, and for print.
+                EXPECT_TRUE(mScript.Text().IsPDFOutput());
+                EXPECT_TRUE(mScript.Text().IsPrintOutput());
+            }
+            return QKRozavPrinter().PrintPage(text, context, offset);
+        }
+
+    private:
+        const ScriptOfOneScene& mScript;
+        std::vector<bool>& mFlags;
+    };
+
+    std::unique_ptr<QSRozavPrinterImp> CreatePrinter() override {
+        return std::make_unique<Printer>(mScript, mFlags);
+    }
+
+private:
+    const ScriptOfOneScene& mScript;
+    std::vector<bool>& mFlags;
+};
+
+class QSScriptPrintMgrTest : public ::testing::Test {
+protected:
+    ~QSScriptPrintMgrTest() override { QSPrintingPrefs::Instance() = mSavedPrefs; }
+
+    // Print settings whose destination is the file, or none.
+    QSPrintSpec SpecTo(const std::optional<QSFileSpec>& destination) {
+        auto record = std::make_shared<LPrintSpec>();
+        record->mPaper = QKPrintFactory::CreateDocumentPaper();
+        record->mDestinationFile = destination;
+        return QSPrintSpec(std::make_shared<QKPrintSpec>(record));
+    }
+
+    QSPrintingPrefs mSavedPrefs = QSPrintingPrefs::Instance();
+    QSTemporaryFolder mFolder;
+    QSFileSpec mFile{mFolder.Path() / "room.pdf"};
+    ScriptOfOneScene mScript;
+    std::vector<bool> mPrintedFlags;
+    ScopedFake<QSRozavPrinterFactory, FlagRecordingPrinterFactory> mPrinters{mScript,
+                                                                             mPrintedFlags};
+};
+
+} // namespace
+
+TEST_F(QSScriptPrintMgrTest, StaleContinuedMarksAreRecomputedBeforeThePagesPrint) {
+    mScript.MakeMarksStale();
+    ASSERT_EQ(mScript.CueFlags(), (std::vector<bool>{true, false}));
+    QSScriptPrintMgr(SpecTo(mFile), mScript.Get()).Print();
+    EXPECT_EQ(mPrintedFlags, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(mScript.Text().IsPDFOutput());
+    EXPECT_FALSE(mScript.Text().IsPrintOutput());
+    const PDFContents pdf = ReadPDF(mFile.GetPath());
+    ASSERT_TRUE(pdf.mLoaded);
+    ASSERT_EQ(pdf.mPageSizes.size(), 1u);
+    EXPECT_EQ(pdf.mPageSizes[0], (std::pair<double, double>{612, 792}));
+}
+
+TEST_F(QSScriptPrintMgrTest, TheTitlePageComesFirstWhenThePreferencesAskForIt) {
+    mScript.Get().GetTitlePageText().InsertText("LIGHTHOUSE", QSRangeSpec(0), false, false);
+    QSPrintingPrefs::Instance().mPrintTitlePage = true;
+    QSScriptPrintMgr(SpecTo(mFile), mScript.Get()).Print();
+    const PDFContents pdf = ReadPDF(mFile.GetPath());
+    ASSERT_EQ(pdf.mPageSizes.size(), 2u);
+    ASSERT_FALSE(pdf.mWords.empty());
+    EXPECT_EQ(pdf.mWords.front().mText, "LIGHTHOUSE");
+    EXPECT_EQ(pdf.mWords.front().mPage, 0);
+}
+
+TEST_F(QSScriptPrintMgrTest, SettingsThatReachNoDestinationFailAndWriteNothing) {
+    QSThemes::Instance().SetCurrentTheme(QSThemes::kNightMode);
+    EXPECT_THROW(QSScriptPrintMgr(SpecTo(std::nullopt), mScript.Get()).Print(), QSException);
+    EXPECT_EQ(QSThemes::Instance().GetCurrentThemeName(), QSThemes::kNightMode);
+    QSThemes::Instance().SetCurrentTheme(QSThemes::kFileMode);
+    EXPECT_TRUE(std::filesystem::is_empty(mFolder.Path()));
+}
+
+TEST_F(QSScriptPrintMgrTest, ARangeThatChoosesNoPagePrintsNothingAndIsNoFailure) {
+    QSPrintSpec spec = SpecTo(mFile);
+    spec.SetPageRange("7");
+    EXPECT_NO_THROW(QSScriptPrintMgr(spec, mScript.Get()).Print());
+    EXPECT_TRUE(mPrintedFlags.empty());
+    EXPECT_FALSE(std::filesystem::exists(mFile.GetPath()));
+}

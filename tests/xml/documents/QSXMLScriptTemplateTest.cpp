@@ -1,0 +1,75 @@
+#include "xml/documents/QSXMLScriptTemplate.h"
+
+#include "../../core/ScopedFake.h"
+#include "XMLDocumentFixture.h"
+#include "core/base/QSException.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+QSFileSpec Fixture(const char* name) {
+    return QSFileSpec(std::filesystem::path(QS_TEST_DATA_DIR) / name);
+}
+
+class QSXMLScriptTemplateTest : public qs::test::EngineTextTest {};
+
+} // namespace
+
+TEST_F(QSXMLScriptTemplateTest, ANewScriptTakesItsElementsFromTheTemplate) {
+    ScopedFake<QSDefaultElementsSource, QSXMLScriptTemplate> source(
+        Fixture("template-of-two-elements.qsxt"));
+    qs::test::ScriptDocument script;
+    const QSElementList& elements = script.Get().GetScript().GetElementList();
+    ASSERT_EQ(elements.GetCount(), 2);
+    const QSElement& heading = elements.ElementAt(0);
+    EXPECT_EQ(heading.GetType(), QSElement::kSceneHeading);
+    EXPECT_EQ(heading.GetParagraphSpec().GetLeftIndent(), 144);
+    EXPECT_EQ(heading.GetParagraphSpec().GetRightIndent(), 504);
+    EXPECT_EQ(heading.GetFontSpec().GetStyle(), QSFontSpec::kBold | QSFontSpec::kAllCaps);
+    EXPECT_EQ(heading.GetReturnKey(), "Montage");
+    const QSElement& montage = elements.ElementAt(1);
+    EXPECT_EQ(montage.GetName(), "Montage");
+    EXPECT_EQ(montage.GetType(), QSElement::kUserDefined);
+    EXPECT_EQ(montage.GetPaginateAsType(), QSElement::kAction);
+    // The script's paragraphs take the elements' styles.
+    EXPECT_FALSE(heading.GetParagraphSpec().GetStyleSheetID().IsEmpty());
+}
+
+TEST_F(QSXMLScriptTemplateTest, ATemplateThatCannotBeReadNamesItselfAndChangesNoList) {
+    struct Case {
+        const char* fixture;
+        const char* why;
+    };
+    for (const Case& c : {Case{"no-such-template.qsxt", "it does not exist"},
+                          Case{"bytes-that-are-not-utf8.qsxt", "not XML"},
+                          Case{"text-with-every-run-attribute.qsxt", "it is not a script"},
+                          Case{"template-without-element-settings.qsxt", "no element settings"}}) {
+        SCOPED_TRACE(c.fixture);
+        ScopedFake<QSDefaultElementsSource, QSXMLScriptTemplate> source(Fixture(c.fixture));
+        QSElementList list;
+        list.AppendElement(QSElement());
+        try {
+            QSScriptUtils::MakeDefaultElements(list);
+            ADD_FAILURE() << "read";
+        } catch (const QSException& failure) {
+            const std::string message = failure.GetMessage();
+            EXPECT_NE(message.find(c.fixture), std::string::npos) << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        }
+        EXPECT_EQ(list.GetCount(), 1);
+        // A second script asks again rather than starting without elements.
+        EXPECT_THROW(QSScriptUtils::MakeDefaultElements(list), QSException);
+    }
+}
+
+TEST(QSXMLScriptTemplate, WithoutAnInstalledTemplateNoScriptStarts) {
+    ScopedService<QSDefaultElementsSource> none;
+    QSElementList list;
+    EXPECT_THROW(QSScriptUtils::MakeDefaultElements(list), QSException);
+}
