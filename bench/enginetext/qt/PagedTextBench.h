@@ -16,15 +16,20 @@
 #include <memory>
 #include <string>
 
-inline std::unique_ptr<QSMultiPageText> BuildBenchPagedText() {
+// About 120 script pages of headings and long action paragraphs.
+inline std::string BenchPagedContent() {
     constexpr int kParagraphs = 3900;
-    auto text = std::make_unique<QSMultiPageText>(nullptr, nullptr);
     std::string content;
     for (int i = 0; i < kParagraphs; ++i)
         content += i % 3 == 0 ? "INT. KITCHEN - NIGHT\r"
                               : "She pours the coffee, looks at the clock over the sink and waits "
                                 "for the phone to ring, which it does not.\r";
-    text->InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
+    return content;
+}
+
+inline std::unique_ptr<QSMultiPageText> BuildBenchPagedText() {
+    auto text = std::make_unique<QSMultiPageText>(nullptr, nullptr);
+    text->InsertText(BenchPagedContent(), qs::textinterface::range::DOCUMENT, false, false);
     return text;
 }
 

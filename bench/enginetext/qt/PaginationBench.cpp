@@ -1,12 +1,19 @@
 // A paged text of about 120 pages with a header on every page: paginated from scratch, asked
-// for the page of 10,000 random offsets, and every page's header drawn into an image of a page.
+// for the page of 10,000 random offsets, and every page's header drawn into an image of a page,
+// plain and with a page-number label in the script font, whose text goes through the
+// character-set pass. Beside it, a screenful of plain engine text drawn with its invisibles
+// and the background around its page.
 #include "PagedTextBench.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "core/strings/QSDefaultFontNames.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -24,18 +31,50 @@ namespace {
 
 constexpr int kQueries = 10000;
 
-std::unique_ptr<QSMultiPageText> BuildText() {
+std::unique_ptr<QSMultiPageText> BuildText(bool labelled) {
     auto text = BuildBenchPagedText();
-    text->GetHeaderMgr().GetOrMakeHeaderText().InsertText(
-        "Page 1.", qs::textinterface::range::DOCUMENT, false, false);
+    QSRozavText& header = text->GetHeaderMgr().GetOrMakeHeaderText();
+    if (labelled) {
+        header.InsertText("Page .", qs::textinterface::range::DOCUMENT, false, false);
+        header.ApplyFontSpec(QSFontDesc::MakeFontName(QSDefaultFontNames::kScriptFont),
+                             qs::textinterface::range::DOCUMENT, false);
+        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
+                                 QSPositionSpec(5));
+    } else {
+        header.InsertText("Page 1.", qs::textinterface::range::DOCUMENT, false, false);
+    }
     text->GetHeaderMgr().SetHeaderOnFirstPage(true);
     return text;
 }
 
 QSMultiPageText& Text() {
-    static const std::unique_ptr<QSMultiPageText> sText = BuildText();
+    static const std::unique_ptr<QSMultiPageText> sText = BuildText(false);
     return *sText;
 }
+
+QSMultiPageText& LabelledText() {
+    static const std::unique_ptr<QSMultiPageText> sText = BuildText(true);
+    return *sText;
+}
+
+// The text draws into an image of one page for the length of the scope.
+class PageImage {
+public:
+    explicit PageImage(QSRozavText& text)
+        : mText(text), mImage(612, 792, QImage::Format_ARGB32_Premultiplied), mPainter(&mImage) {
+        mDevice.SetPainter(&mPainter);
+        PgEngineRecordLock(mText.GetRozavRef())->port.context = &mDevice;
+    }
+    ~PageImage() { PgEngineRecordLock(mText.GetRozavRef())->port.context = nullptr; }
+    PageImage(const PageImage&) = delete;
+    PageImage& operator=(const PageImage&) = delete;
+
+private:
+    QSRozavText& mText;
+    QImage mImage;
+    QPainter mPainter;
+    QKEngineDevice mDevice;
+};
 
 void BM_PaginateText(benchmark::State& state) {
     QSMultiPageText& text = Text();
@@ -64,14 +103,9 @@ void BM_PageOfOffset(benchmark::State& state) {
 }
 BENCHMARK(BM_PageOfOffset)->Unit(benchmark::kMillisecond);
 
-void BM_DrawEveryHeader(benchmark::State& state) {
-    QSMultiPageText& text = Text();
+void DrawEveryHeader(benchmark::State& state, QSMultiPageText& text) {
     const int pages = text.RecalcAllPages();
-    QImage image(612, 792, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    QKEngineDevice device;
-    device.SetPainter(&painter);
-    PgEngineRecordLock(text.GetRozavRef())->port.context = &device;
+    const PageImage image(text);
     QSRozavGraphics graphics(
         QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(text.GetRozavRef()));
     for (auto _ : state) {
@@ -79,11 +113,34 @@ void BM_DrawEveryHeader(benchmark::State& state) {
         for (int page = 0; page < pages; ++page)
             text.DrawHeaderFooterAreas(graphics, page, {0, 0, 612, 792});
     }
-    PgEngineRecordLock(text.GetRozavRef())->port.context = nullptr;
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_DrawEveryHeader(benchmark::State& state) {
+    DrawEveryHeader(state, Text());
+}
 BENCHMARK(BM_DrawEveryHeader)->Unit(benchmark::kMillisecond);
+
+void BM_DrawEveryLabelledHeader(benchmark::State& state) {
+    DrawEveryHeader(state, LabelledText());
+}
+BENCHMARK(BM_DrawEveryLabelledHeader)->Unit(benchmark::kMillisecond);
+
+void BM_DrawScreenWithInvisibles(benchmark::State& state) {
+    QSRozavText text(nullptr, nullptr, nullptr, false);
+    text.InsertText(BenchPagedContent(), qs::textinterface::range::DOCUMENT, false, false);
+    text.SetPageAreaBounds({36, 36, 540, 100000});
+    text.SetVisibleArea({0, 0, 612, 792});
+    text.SetShowInvisibles(true);
+    text.RecalcAllPages();
+    const PageImage image(text);
+    for (auto _ : state) {
+        const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
+        PgEngineDisplayAll(text.GetRozavRef(), nullptr, nullptr, nullptr, nullptr, 5);
+    }
+}
+BENCHMARK(BM_DrawScreenWithInvisibles)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

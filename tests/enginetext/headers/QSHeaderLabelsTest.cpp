@@ -9,34 +9,59 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qs::test;
 
 namespace {
 
-// Notes the text of every engine text drawn, as its header copies are drawn.
-class TextLoggingGraphics : public RecordingRozavGraphics {
+// Notes what the describer makes of every engine text drawn, as its header copies are drawn.
+using Describer = std::function<void(QSRozavText& text, std::vector<std::string>& log)>;
+
+class DescribingGraphics : public RecordingRozavGraphics {
 public:
-    explicit TextLoggingGraphics(std::vector<std::string>& log)
-        : RecordingRozavGraphics(log), mLog(log) {}
+    DescribingGraphics(std::vector<std::string>& log, Describer describe)
+        : RecordingRozavGraphics(log), mLog(log), mDescribe(std::move(describe)) {}
     void DrawRozavRef(mem_reference record, const QSGenericRect<int>&) override {
-        auto* text = dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(record));
-        mLog.push_back(text ? text->GetText(qs::textinterface::range::DOCUMENT, 0) : "?");
+        if (auto* text = dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(record)))
+            mDescribe(*text, mLog);
+        else
+            mLog.push_back("?");
     }
 
 private:
     std::vector<std::string>& mLog;
+    Describer mDescribe;
 };
 
-class TextLoggingFactory : public QSRozavFactory {
+class DescribingFactory : public QSRozavFactory {
 public:
-    explicit TextLoggingFactory(std::vector<std::string>& log) : mLog(log) {}
+    DescribingFactory(std::vector<std::string>& log, Describer describe)
+        : mLog(log), mDescribe(std::move(describe)) {}
     std::unique_ptr<QSGraphicsImp> NewRozavGraphics(mem_reference) override {
-        return std::make_unique<TextLoggingGraphics>(mLog);
+        return std::make_unique<DescribingGraphics>(mLog, mDescribe);
     }
 
 private:
     std::vector<std::string>& mLog;
+    Describer mDescribe;
 };
+
+// The drawn text's characters.
+void DescribeCharacters(QSRozavText& text, std::vector<std::string>& log) {
+    log.push_back(text.GetText(qs::textinterface::range::DOCUMENT, 0));
+}
+
+// The drawn text's fonts, run by run, as "name:text".
+void DescribeFonts(QSRozavText& text, std::vector<std::string>& log) {
+    const QSAttributedString string =
+        text.GetAttributedString(qs::textinterface::range::DOCUMENT, false, true);
+    const std::u16string units = QSStringUtils::ToU16String(string.GetText());
+    for (const QSAttributeRun& run : string.GetRuns())
+        log.push_back(run.mFormat.GetName() + ":" +
+                      QSStringUtils::FromU16String(
+                          units.substr(run.mRange.start, run.mRange.end - run.mRange.start)));
+}
 
 class QSHeaderLabelsTest : public EngineTextTest {
 protected:
@@ -65,7 +90,7 @@ protected:
     }
 
     std::vector<std::string> mDrawn;
-    ScopedFake<QSRozavFactory, TextLoggingFactory> mDrawing{mDrawn};
+    ScopedFake<QSRozavFactory, DescribingFactory> mDrawing{mDrawn, DescribeCharacters};
     ScopedFixedWidthLayout mLayout;
     QSMultiPageText mText{nullptr, nullptr};
 };
@@ -121,39 +146,6 @@ public:
     std::string mLabel;
 };
 
-// Notes the fonts of each drawn text, run by run, as "name:text".
-class FontLoggingGraphics : public RecordingRozavGraphics {
-public:
-    explicit FontLoggingGraphics(std::vector<std::string>& log)
-        : RecordingRozavGraphics(log), mLog(log) {}
-    void DrawRozavRef(mem_reference record, const QSGenericRect<int>&) override {
-        auto* text = dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(record));
-        if (!text)
-            return;
-        const QSAttributedString string =
-            text->GetAttributedString(qs::textinterface::range::DOCUMENT, false, true);
-        const std::u16string units = QSStringUtils::ToU16String(string.GetText());
-        for (const QSAttributeRun& run : string.GetRuns())
-            mLog.push_back(run.mFormat.GetName() + ":" +
-                           QSStringUtils::FromU16String(
-                               units.substr(run.mRange.start, run.mRange.end - run.mRange.start)));
-    }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
-class FontLoggingFactory : public QSRozavFactory {
-public:
-    explicit FontLoggingFactory(std::vector<std::string>& log) : mLog(log) {}
-    std::unique_ptr<QSGraphicsImp> NewRozavGraphics(mem_reference) override {
-        return std::make_unique<FontLoggingGraphics>(mLog);
-    }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
 class QSHeaderLabelFontsTest : public EngineTextTest {
 protected:
     QSHeaderLabelFontsTest() {
@@ -179,7 +171,7 @@ protected:
     }
 
     std::vector<std::string> mDrawn;
-    ScopedFake<QSRozavFactory, FontLoggingFactory> mDrawing{mDrawn};
+    ScopedFake<QSRozavFactory, DescribingFactory> mDrawing{mDrawn, DescribeFonts};
     ScopedFixedWidthLayout mLayout;
     FixedLabelText mText;
 };

@@ -1,9 +1,9 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
+#include "../../text/DirectOffscreenFactory.h"
 #include "../EngineTextFixture.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
-#include "text/graphics/QSOffscreenGraphics.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -85,29 +85,6 @@ TEST_F(QSMultiPageDrawingTest, PageViewFramesThePageInItsEdgeColour) {
 
 namespace {
 
-// Notes each buffer it opens and draws through to the target.
-class LoggingBufferFactory : public QSOffscreenGraphicsFactory {
-    class Buffer : public QSOffscreenGraphicsImp {
-    public:
-        explicit Buffer(QSGraphics* target) : mTarget(target) {}
-        QSGraphics* GetGraphics() override { return mTarget; }
-
-    private:
-        QSGraphics* mTarget;
-    };
-
-public:
-    explicit LoggingBufferFactory(std::vector<std::string>& log) : mLog(log) {}
-    std::unique_ptr<QSOffscreenGraphicsImp>
-    CreateOffscreenGraphicsImp(QSGraphics* target) override {
-        mLog.push_back("buffer");
-        return std::make_unique<Buffer>(target);
-    }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
 // A paged text shown in a view of the given bounds, printed or exported when asked.
 class ShownPagedText : public QSMultiPageText {
 public:
@@ -152,7 +129,7 @@ protected:
     }
 
     ScopedFixedWidthLayout mLayout;
-    ScopedFake<QSOffscreenGraphicsFactory, LoggingBufferFactory> mBuffers{mLog};
+    ScopedFake<QSOffscreenGraphicsFactory, DirectOffscreenFactory> mBuffers{mLog};
     ShownPagedText mText;
 };
 

@@ -1,31 +1,12 @@
 #include "text/graphics/QSOffscreenGraphics.h"
 
 #include "../../core/ScopedFake.h"
+#include "../DirectOffscreenFactory.h"
 #include "RecordingGraphicsImp.h"
 #include "core/base/QSException.h"
 #include "text/graphics/QSGraphics.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-// Draws straight into the target, as the platform does.
-class DirectOffscreenFactory : public QSOffscreenGraphicsFactory {
-    class Imp : public QSOffscreenGraphicsImp {
-    public:
-        explicit Imp(QSGraphics* target) : mTarget(target) {}
-        QSGraphics* GetGraphics() override { return mTarget; }
-
-    private:
-        QSGraphics* mTarget;
-    };
-
-public:
-    std::unique_ptr<QSOffscreenGraphicsImp>
-    CreateOffscreenGraphicsImp(QSGraphics* target) override {
-        return std::make_unique<Imp>(target);
-    }
-};
-} // namespace
 
 TEST(OffscreenGraphics, DrawsIntoTheTargetItWasMadeOver) {
     std::vector<std::string> log;
