@@ -93,7 +93,9 @@ protected:
         text->InsertText(content, range::DOCUMENT, false, false);
         return text;
     }
-    static pg_port PortOf(QSRozavText& text) { return PgEngineRecordLock(text.GetRozavRef())->port; }
+    static pg_port PortOf(QSRozavText& text) {
+        return PgEngineRecordLock(text.GetRozavRef())->port;
+    }
 
     std::vector<std::string> mLog;
     std::vector<std::u16string> mDrawn;
