@@ -1,6 +1,6 @@
 // A paged text of about 120 pages: the offsets under 10,000 random points of its pages, the
-// rectangles of the characters at 10,000 random offsets, and the region of a selection that
-// spans a page break, as clicks, carets and highlights ask for them.
+// rectangles of the characters at 10,000 random offsets of the text and of one page, and the
+// region of a selection that spans a page break, as clicks, carets and highlights ask for them.
 #include "PagedTextBench.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/pages/QSMultiPageText.h"
@@ -64,6 +64,22 @@ void BM_CharRect(benchmark::State& state) {
     SetPerQuery(state);
 }
 BENCHMARK(BM_CharRect)->Unit(benchmark::kMillisecond);
+
+// As a caret moving about one page asks: the page's blocks stay measured.
+void BM_CharRectWithinAPage(benchmark::State& state) {
+    QSMultiPageText& text = Text();
+    const QSGenericRange<int> page = text.GetPageRange(60);
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> offsets(page.start, page.end);
+    std::vector<int> queries(kQueries);
+    for (int& offset : queries)
+        offset = offsets(random);
+    for (auto _ : state)
+        for (int offset : queries)
+            benchmark::DoNotOptimize(text.GetCharRectAt(QSPositionSpec(offset)));
+    SetPerQuery(state);
+}
+BENCHMARK(BM_CharRectWithinAPage)->Unit(benchmark::kMillisecond);
 
 void BM_SelectionRegionOverAPageBreak(benchmark::State& state) {
     QSMultiPageText& text = Text();

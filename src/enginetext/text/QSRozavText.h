@@ -378,7 +378,6 @@ public:
     // The engine page area becomes the rectangle.
     void SetPageAreaBounds(const QSGenericRect<int>& bounds);
 
-
     // --- Pages, counted from 0; the texts of page numbers count from 1.
     // The page of the line that holds the position, laid out first when asked.
     virtual int GetPageAt(const QSPositionSpec& position, bool layOut);
@@ -427,7 +426,12 @@ public:
     void SetPageSetting(int64_t page_settings::*field, int64_t value);
     int PositionFromPoint(const QSGenericPoint<int>& point);
     // What lies under a view point.
-    enum QSHitTestResult : int { kHitEmbedded = 0, kHitSelection = 1, kHitText = 2, kHitOutside = 3 };
+    enum QSHitTestResult : int {
+        kHitEmbedded = 0,
+        kHitSelection = 1,
+        kHitText = 2,
+        kHitOutside = 3
+    };
     QSHitTestResult HitTest(const QSGenericPoint<int>& point);
     // By the engine's display scale.
     QSGenericRect<int> ToScreenRect(const QSGenericRect<int>& rect);

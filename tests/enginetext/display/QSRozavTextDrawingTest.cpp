@@ -93,7 +93,9 @@ protected:
         text->InsertText(content, range::DOCUMENT, false, false);
         return text;
     }
-    static pg_port PortOf(QSRozavText& text) { return PgEngineRecordLock(text.GetRozavRef())->port; }
+    static pg_port PortOf(QSRozavText& text) {
+        return PgEngineRecordLock(text.GetRozavRef())->port;
+    }
 
     std::vector<std::string> mLog;
     std::vector<std::u16string> mDrawn;
@@ -230,4 +232,28 @@ TEST_F(QSRozavTextDrawingTest, TheCaretBlinksInThePanesDrawingPassWhileTheTextIs
     text->Idle();
     text.reset();
     pane.RunDeferredDraws();
+}
+
+TEST_F(QSRozavTextDrawingTest, ReasonsCollectedForTheOldSurfaceGoBeforeTheNewSurfaceCollects) {
+    const auto text = TextOfLines(3);
+    const auto switchSurfaceWithPending = [&](int height) {
+        text->SetPaintSurface(Surface({0, 0, 600, height}), false);
+        text->Invalidate(0, true);
+        mTarget.mReasons.clear();
+        text->Invalidate(QSRozavText::kTextChangedReason, false);
+        text->SetPaintSurface(Surface({0, 0, 600, height + 100}), false);
+    };
+    switchSurfaceWithPending(300);
+    text->Invalidate(QSRozavText::kSelectionReason, false);
+    EXPECT_EQ(mTarget.mReasons, std::vector<int>{QSRozavText::kTextChangedReason});
+    text->Invalidate(0, true);
+    EXPECT_EQ(mTarget.mReasons.back(), QSRozavText::kSelectionReason);
+
+    // A scroll sends nothing: what was pending goes on with it.
+    switchSurfaceWithPending(500);
+    text->Invalidate(QSRozavText::kScrollReason, false);
+    EXPECT_TRUE(mTarget.mReasons.empty());
+    text->Invalidate(0, true);
+    EXPECT_EQ(mTarget.mReasons,
+              std::vector<int>{QSRozavText::kTextChangedReason | QSRozavText::kScrollReason});
 }

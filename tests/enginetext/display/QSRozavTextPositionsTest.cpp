@@ -126,12 +126,10 @@ TEST_F(QSRozavTextPositionsTest, HitTestsTellTheSelectionTheTextAndOutside) {
         Point point;
         QSRozavText::QSHitTestResult result;
     };
-    for (const Case c : {Case{{3, 78}, QSRozavText::kHitText},
-                         Case{{3, 90}, QSRozavText::kHitSelection},
-                         Case{{20, 90}, QSRozavText::kHitSelection},
-                         Case{{3, 102}, QSRozavText::kHitText},
-                         Case{{700, 90}, QSRozavText::kHitOutside},
-                         Case{{3, -5}, QSRozavText::kHitOutside}}) {
+    for (const Case c :
+         {Case{{3, 78}, QSRozavText::kHitText}, Case{{3, 90}, QSRozavText::kHitSelection},
+          Case{{20, 90}, QSRozavText::kHitSelection}, Case{{3, 102}, QSRozavText::kHitText},
+          Case{{700, 90}, QSRozavText::kHitOutside}, Case{{3, -5}, QSRozavText::kHitOutside}}) {
         SCOPED_TRACE(ToText(c.point));
         EXPECT_EQ(text->HitTest(c.point), c.result);
     }
@@ -184,8 +182,8 @@ TEST_F(QSRozavTextPositionsTest, SelectionRegionsOverTwoPages) {
     for (const Point inside : {Point{3, 702}, Point{3, 714}, Point{3, kSecondPageTop + 6},
                                Point{20, kSecondPageTop + 18}})
         EXPECT_TRUE(whole.ContainsPoint(inside)) << ToText(inside);
-    for (const Point outside : {Point{3, 690}, Point{30, kSecondPageTop + 18},
-                                Point{3, kSecondPageTop + 30}})
+    for (const Point outside :
+         {Point{3, 690}, Point{30, kSecondPageTop + 18}, Point{3, kSecondPageTop + 30}})
         EXPECT_FALSE(whole.ContainsPoint(outside)) << ToText(outside);
 
     // A view that ends in line 52 shows only that line's part.

@@ -1,8 +1,8 @@
 #include "enginetext/qt/QKRozavGraphics.h"
 
 #include "../../core/ScopedFake.h"
-#include "RozavServicesEnvironment.h"
 #include "../../text/RecordingGraphicsImp.h"
+#include "RozavServicesEnvironment.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/record/PgEngineRecordAccess.h"
