@@ -1,6 +1,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
 #include "../../core/FakeClock.h"
+#include "../../text/DirectOffscreenFactory.h"
 #include "../EngineTextFixture.h"
 #include "engine/display/PgEngineScroll.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
@@ -102,6 +103,7 @@ protected:
     ScopedFake<QSGraphicsImpFactory, RecordingGraphicsMaker> mGraphics{mLog};
     ScopedFake<QSRozavFactory, DeviceFactory> mRozavFactory{mLog, mDrawn};
     ScopedFake<QSFontMappingMgr, KeepingFontMapping> mFontMapping;
+    ScopedFake<QSOffscreenGraphicsFactory, DirectOffscreenFactory> mOffscreen;
     ScopedFixedWidthLayout mLayout;
     CollectingTarget mTarget;
 };
