@@ -7,6 +7,7 @@
 
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSSPTextCommandDelegate.h"
+#include "core/events/QSTimeHandler.h"
 #include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/pages/QSLockedPageText.h"
@@ -22,11 +23,16 @@
 
 class QSElement;
 class QSElementList;
+class QSMacroHandler;
 class QSMoreContinued;
+class QSRevisionMgrDelegate;
 class QSScript;
 struct QSPendingBreaks;
 
-class QSSPText : public QSMultiPageText, public QSLockedPageText, public QSObserver {
+class QSSPText : public QSMultiPageText,
+                 public QSLockedPageText,
+                 public QSObserver,
+                 public QSTimeHandler {
 public:
     // Called with a paragraph (or stretch), its element's type id and the element. The range's
     // flag marks the paragraph that ends the text.
@@ -179,6 +185,16 @@ public:
     // command delegate's kept ranges follow.
     void InsertDelete(int position, int delta, mem_reference record) override;
 
+    // --- Its timed redraw: when it comes due, the text's paint surface is drawn again.
+    void OnTime() override;
+
+    // --- The macro-abbreviation processor and the revision manager's delegate: the macros and
+    // the revisions make them, and until those exist the text holds none.
+    const std::shared_ptr<QSMacroHandler>& GetMacroHandler() const { return mMacroHandler; }
+    const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
+        return mRevisionMgrDelegate;
+    }
+
     // --- Notifications: its own selection and script changes, and the theme.
     void Notify(const QSNotification& notification) override;
     // The "SelectionChanged" command: when granted, the delegate learns of the new selection.
@@ -235,4 +251,6 @@ private:
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     int mMoreContinuedLineHeight = -1;
+    std::shared_ptr<QSMacroHandler> mMacroHandler;
+    std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
 };
