@@ -247,10 +247,10 @@ private:
     QSSPTextData mTextData;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
-    QSPendingBreaks* mHookBreaks = nullptr;    // not owned
+    std::shared_ptr<QSMacroHandler> mMacroHandler;
+    std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
+    QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     int mMoreContinuedLineHeight = -1;
-    std::shared_ptr<QSMacroHandler> mMacroHandler;
-    std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
 };
