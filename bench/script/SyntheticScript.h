@@ -3,8 +3,9 @@
 // defined straight in the engine as a document's reader finds them.
 #pragma once
 
-#include "../enginetext/HeadlessGraphics.h"
 #include "ScriptTemplate.h"
+
+#include "../enginetext/HeadlessGraphics.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -56,8 +57,8 @@ inline void DefineElementStyles(QSScript& script) {
 
 inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
     QSInstallHeadlessGraphics();
-    InstallScriptTemplate();
     auto script = std::make_unique<QSScript>();
+    InstallScriptTemplate();
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     DefineElementStyles(*script);
     QSSPText& text = *script->GetSPText();

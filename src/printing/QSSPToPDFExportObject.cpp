@@ -29,6 +29,9 @@ void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& contex
     QSPrintScript job(context, *text, title, &titlePage, script->GetPrintSpec().GetPageRange(),
                       mIncludeTitlePage);
 
+    // The script draws its pages for a file while they are written, and for the screen after.
+    text->SetOutputFlags(true, false);
+    const QSScopedAction outputBack([text] { text->SetOutputFlags(false, false); });
     // The window's theme comes back to both texts, whatever printing does.
     const std::string theme = text->ApplyTheme(QSThemes::kPrintingMode);
     titlePage.ApplyTheme(QSThemes::kPrintingMode);

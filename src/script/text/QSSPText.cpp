@@ -75,6 +75,10 @@ void QSSPText::Notify(const QSNotification& notification) {
         ApplyThemeColors();
 }
 
+void QSSPText::OnTime() {
+    InvalidatePaintSurface();
+}
+
 void QSSPText::NotifySelectionChanged() {
     const bool granted = RunCommand<const QSGenericRange<int>&>(
         kSelectionChangedCommand, [] {}, ResolveRange(qs::textinterface::range::SELECTION));

@@ -7,6 +7,7 @@
 
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSSPTextCommandDelegate.h"
+#include "core/events/QSTimeHandler.h"
 #include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/hooks/QSSPTextProcDefaults.h"
@@ -27,8 +28,10 @@ class QSDeletionMgr;
 class QSElement;
 class QSElementList;
 class QSHeaderFooterTimeHandler;
+class QSMacroHandler;
 class QSMoreContinued;
 class QSMouseEvent;
+class QSRevisionMgrDelegate;
 class QSScript;
 class QSSPScrapText;
 struct QSPendingBreaks;
@@ -38,7 +41,8 @@ struct par_info;
 class QSSPText : private QSScriptTextProcDefaults,
                  public QSMultiPageText,
                  public QSLockedPageText,
-                 public QSObserver {
+                 public QSObserver,
+                 public QSTimeHandler {
 public:
     // Called with a paragraph (or stretch), its element's type id and the element. The range's
     // flag marks the paragraph that ends the text.
@@ -236,6 +240,16 @@ public:
     // tracked deletions and the command delegate's kept ranges follow.
     void InsertDelete(int position, int delta, mem_reference record) override;
 
+    // --- Its timed redraw: when it comes due, the text's paint surface is drawn again.
+    void OnTime() override;
+
+    // --- The macro-abbreviation processor and the revision manager's delegate: the macros and
+    // the revisions make them, and until those exist the text holds none.
+    const std::shared_ptr<QSMacroHandler>& GetMacroHandler() const { return mMacroHandler; }
+    const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
+        return mRevisionMgrDelegate;
+    }
+
     // --- Notifications: its own selection and script changes, and the theme.
     void Notify(const QSNotification& notification) override;
     // The "SelectionChanged" command: when granted, the delegate learns of the new selection.
@@ -311,7 +325,9 @@ private:
     QSSPTextData mTextData;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
-    QSPendingBreaks* mHookBreaks = nullptr;    // not owned
+    std::shared_ptr<QSMacroHandler> mMacroHandler;
+    std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
+    QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     int mMoreContinuedLineHeight = -1;

@@ -9,6 +9,7 @@
 #include "document/QSSPDocument.h"
 #include "document/QSSaveAsFormatProvider.h"
 #include "printing/QSPDFSaveAsFormats.h"
+#include "printing/qt/QKRozavPrinter.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,10 +41,36 @@ public:
 };
 
 bool HasWordOnPage(const PDFContents& pdf, const std::string& word, int page) {
-    return std::any_of(pdf.mWords.begin(), pdf.mWords.end(), [&](const PDFWord& w) {
-        return w.mText == word && w.mPage == page;
-    });
+    return std::any_of(pdf.mWords.begin(), pdf.mWords.end(),
+                       [&](const PDFWord& w) { return w.mText == word && w.mPage == page; });
 }
+
+// Prints through the platform's printer and notes, for each script page, whether the script
+// draws it for a file ("pdf") and for paper ("print").
+class OutputRecordingPrinterFactory : public QSRozavPrinterFactory {
+public:
+    explicit OutputRecordingPrinterFactory(std::vector<std::string>& log) : mLog(log) {}
+
+    class Printer : public QSRozavPrinterImp {
+    public:
+        explicit Printer(std::vector<std::string>& log) : mLog(log) {}
+        int PrintPage(QSMultiPageText& text, QSPrintContext& context, int offset) override {
+            if (dynamic_cast<QSSPText*>(&text))
+                mLog.push_back(std::string(text.IsPDFOutput() ? "pdf" : "") +
+                               (text.IsPrintOutput() ? "print" : ""));
+            return QKRozavPrinter().PrintPage(text, context, offset);
+        }
+
+    private:
+        std::vector<std::string>& mLog;
+    };
+    std::unique_ptr<QSRozavPrinterImp> CreatePrinter() override {
+        return std::make_unique<Printer>(mLog);
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
 
 class QSSPToPDFExportObjectTest : public ::testing::Test {
 protected:
@@ -98,4 +126,16 @@ TEST_F(QSSPToPDFExportObjectTest, TheScriptsFormatTakesTheTitlePageChoiceOfTheMo
         EXPECT_EQ(format->IncludesTitlePage(), titlePage);
     }
     EXPECT_EQ(mScript.Get().GetSaveAsFormat("Rich Text"), nullptr);
+}
+
+TEST_F(QSSPToPDFExportObjectTest, TheScriptDrawsItsPagesForAFileOnlyWhileTheyAreWritten) {
+    std::vector<std::string> log;
+    {
+        ScopedFake<QSRozavPrinterFactory, OutputRecordingPrinterFactory> printers(log);
+        EXPECT_TRUE(Export(false).mLoaded);
+    }
+    ASSERT_FALSE(log.empty());
+    for (const std::string& output : log)
+        EXPECT_EQ(output, "pdf");
+    EXPECT_FALSE(mScript.Get().GetSPText()->IsPDFOutput());
 }
