@@ -166,6 +166,13 @@ private:
 
 int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const int16_t* keys,
                                int64_t key_count, pg_data_proc read_proc, mem_reference source) {
+    static int sDepth = 0;
+    if (sDepth >= kPgMaxPackedNesting)
+        return kPgBadSignature;
+    ++sDepth;
+    struct DepthScope {
+        ~DepthScope() { --sDepth; }
+    } depth_scope;
     PgEngineRecordLock rec(record);
     engine_globals* globals = rec->globals;
     mem_globals* memory = globals->mem_globals;

@@ -12,6 +12,7 @@
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineFailure.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEngineEmbedPacking.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
@@ -300,6 +301,8 @@ void QSRozavWrapper::Write(QSOStream& stream) const {
         const StreamHandle handle(&stream, GetRozavRef());
         int64_t position = 0;
         int64_t error = PgEngineSaveData(GetRozavRef(), StreamWriteProc, &position, handle.Ref(), 0);
+        if (error == kPgNoError)
+            error = PgEngineWriteEmbeds(GetRozavRef(), StreamWriteProc, &position, handle.Ref());
         if (error == kPgNoError)
             error = PgEngineSaveSingleKey(GetRozavRef(), kPgEndKey, StreamWriteProc, &position,
                                           handle.Ref());
