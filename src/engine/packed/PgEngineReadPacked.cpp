@@ -193,7 +193,7 @@ int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const in
         },
         [&](int64_t error) -> int64_t { return error; });
     // Finishing allocates only what a table or list needs to be whole again.
-    PgEngineFinishUnpack(rec.Get());
+    PgEngineFinishUnpack(rec.Get(), set);
     PgEngineDisposeMemory(scratch);
     PgEngineDisposeMemory(set);
     if (result == kPgNoError && !(reader.Ended() && *position == reader.Size()))

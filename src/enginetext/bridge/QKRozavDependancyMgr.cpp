@@ -1,6 +1,7 @@
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 
 #include "engine/packed/PgEngineEmbedPacking.h"
+#include "enginetext/bridge/QSRozavReadHooks.h"
 #include "enginetext/embedded/QSEmbedCallback.h"
 
 QKRozavDependancyMgr::~QKRozavDependancyMgr() {
@@ -18,6 +19,7 @@ void QKRozavDependancyMgr::Initialize() {
     PgEngineInitGlobals(&mGlobals, &mMemory);
     // Objects read from packed data answer to the program's own callback.
     PgEngineInstallEmbedHandler(&mGlobals, QSEmbedCallback, nullptr);
+    InstallReadHooks(mGlobals);
     mInitialized = true;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/selection/PgEngineSelection.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/bridge/QSRozavReadHooks.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpecKinds.h"
@@ -284,12 +285,16 @@ void QSRozavWrapper::Read(QSIStream& stream) {
     {
         const StreamHandle handle(&stream, GetRozavRef());
         int64_t position = stream.Tell();
+        // Each read learns its own platform: the last document's must not carry over.
+        gLegacyTextIsMacRoman = true;
         // A failed read leaves a consistent record, but what follows it in the stream cannot be
         // found: the stream is refused whole.
         if (PgEngineReadPackedData(GetRozavRef(), &position, nullptr, 0, StreamReadProc,
                                    handle.Ref()) != kPgNoError)
             throw QSException("Corrupted file", 0);
         stream.Seek(QSClampToInt(position));
+        stream.SetTextEncoding(gLegacyTextIsMacRoman ? QSIStream::kMacRoman
+                                                     : QSIStream::kWindows1252);
     }
     ReadTextData(stream);
     DidRead();
