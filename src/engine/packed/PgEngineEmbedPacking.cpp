@@ -10,6 +10,7 @@
 #include "engine/packed/PgEngineValueReader.h"
 #include "engine/record/PgEngineHandlers.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -145,7 +146,9 @@ int64_t Attach(rozav_rec* rec, mem_reference ref, int64_t identifier) {
             continue;
         style_info built = style;
         style_info mask;
-        PgEngineBuildEmbedStyle(rec, ref, style.char_bytes + 1, style.styles[kPgStyleOverlay],
+        // An object is one character of at most two units, whatever the data said.
+        const int64_t units = std::clamp<int64_t>(style.char_bytes, 0, 1) + 1;
+        PgEngineBuildEmbedStyle(rec, ref, units, style.styles[kPgStyleOverlay],
                                 callback, style.embed_style_refcon, &built, &mask);
         style.procs = built.procs;
         style.embed_object = built.embed_object;

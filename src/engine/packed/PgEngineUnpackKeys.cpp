@@ -45,11 +45,11 @@ void UnpackSettings(rozav_rec* rec, pg_value_stream* stream) {
     rec->version = PgEngineUnpackValue(stream);
     PgUnpackCoder coder{stream, rec->version};
     const uint64_t attributes = rec->attributes;
-    const int64_t draw_scroll_kept = (attributes & kPgAttrIgnoreScroll) != 0;
     PgCodeSettingsHead(coder, *rec);
+    // Whether the port is borrowed is this record's own business, not the data's.
     rec->attributes = (rec->attributes & ~kPgAttrsNotRead) | (attributes & kPgAttrBorrowedPort) |
                       kPgAttrReading;
-    if (!draw_scroll_kept && !(rec->attributes & kPgAttrIgnoreScroll))
+    if (!(rec->attributes & kPgAttrIgnoreScroll))
         rec->draw_scroll = rec->scroll;
     rec->scale_as_set = rec->scale;
     if (stream->remaining >= 2 && PgEngineNextIsValue(stream))
