@@ -31,6 +31,12 @@ Bytes Pack(const std::vector<Item>& items, mem_globals* memory) {
     return bytes;
 }
 
+// The signature block and the settings block that open packed data.
+Bytes Head(const Bytes& packed) {
+    const size_t settings = 26 + 20 + std::stoul(packed.substr(26 + 4, 8), nullptr, 16);
+    return packed.substr(0, settings);
+}
+
 class PgEnginePackedTest : public PackedTestRecord {
 protected:
     // Text of three blocks with a surrogate pair, two styles and two paragraph formats, tabs,
@@ -186,8 +192,7 @@ TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
          signature + block("0010", Bytes("\x02" "5\x03"), "0000FFFF")},
         {"20 digits", signature + block("0010", Bytes("\x02" "12345678901234567890\x03"),
                                         "00000001")},
-        {"odd-length text", good.substr(0, good.find("0002")) +
-                                block("0002", Bytes("\x00" "3,abc\x03", 7), "00000000")},
+        {"odd-length text", Head(good) + block("0002", Bytes("\x00" "3,abc\x03", 7), "00000000")},
         {"a header that is not hexadecimal", signature + "00xz0000000000000000"},
     };
     for (const auto& c : cases) {
@@ -222,4 +227,107 @@ TEST_F(PgEnginePackedTest, UnknownKeysAreSkippedAndIsPackedDataKnowsTheSignature
     source = RefOf(&mMemory, bytes.substr(26));
     EXPECT_EQ(PgEngineIsPackedData(source, nullptr, 0), 769);
     PgEngineDisposeMemory(source);
+}
+
+namespace {
+
+// One block of the key whose stream the filler packs.
+template <typename Fill> Bytes Block(int key, int64_t count, mem_globals* memory, Fill fill) {
+    pg_pack_state state;
+    fill(&state);
+    mem_reference out = PgEngineAllocMemory(memory, 1, 0, 0, false);
+    PgEngineFinishPack(&state, out);
+    Bytes data;
+    {
+        PgEngineLocked<char> bytes(out);
+        data.assign(bytes.Get(), size_t(bytes.Count()));
+    }
+    PgEngineDisposeMemory(out);
+    char header[21];
+    std::snprintf(header, sizeof header, "%04X%08X%08X", unsigned(key & 0xFFFF),
+                  unsigned(data.size()), unsigned(count));
+    return Bytes(header, 20) + data;
+}
+
+void Longs(pg_pack_state* state, int count, int64_t value = 0) {
+    for (int i = 0; i < count; ++i)
+        PgEnginePackLong(state, value);
+}
+
+void Shorts(pg_pack_state* state, int count, int64_t value = 0) {
+    for (int i = 0; i < count; ++i)
+        PgEnginePackShort(state, value);
+}
+
+const Bytes kSignature("FFFF0000000600030001\x01" "77AA\x03", 26);
+
+} // namespace
+
+TEST_F(PgEnginePackedTest, AParagraphFormatKeepsThirtyTwoTabsAndSkipsAValueForEachBeyond) {
+    Insert(0, "Tabs");
+    const Bytes good = Save(mRecord);
+    // The signature and the settings of this version, then a format of 40 tabs.
+    const Bytes head = Head(good);
+    const Bytes format = Block(7, 1, &mMemory, [](pg_pack_state* s) {
+        Shorts(s, 3);
+        Longs(s, 6 + 1 + 2 + 6);
+        Shorts(s, 1);
+        Longs(s, 1);
+        PgEnginePackLong(s, 1); // used
+        Longs(s, 8);
+        PgEnginePackShort(s, 40);
+        for (int t = 0; t < kPgMaxTabs; ++t) {
+            PgEnginePackLong(s, 10 * (t + 1));
+            Longs(s, 3, 1);
+        }
+        Longs(s, 8, 5);
+        PgEnginePackLong(s, 99); // the default tab spacing
+        Shorts(s, 1);
+        Longs(s, 1);
+        Shorts(s, 3);
+        Longs(s, 1);
+    });
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(copy, head + format), 0);
+    {
+        PgEngineRecordLock rec(copy);
+        PgEngineLocked<par_info> pars(rec->par_table);
+        ASSERT_EQ(pars.Count(), 1);
+        EXPECT_EQ(pars[0].tab_count, kPgMaxTabs);
+        EXPECT_EQ(pars[0].tabs[31].position, 320);
+        EXPECT_EQ(pars[0].default_tab_spacing, 99);
+    }
+    PgEngineDisposeRecord(copy);
+}
+
+TEST_F(PgEnginePackedTest, StylesOfAnOldVersionReadTheirSixteenStyleEntries) {
+    const Bytes settings = Block(0, 0, &mMemory, [](pg_pack_state* s) {
+        PgEnginePackLong(s, 0x100);
+        Longs(s, 2 + 4);
+        Shorts(s, 4);
+        Longs(s, 11 + 4);
+    });
+    const Bytes styles = Block(6, 1, &mMemory, [](pg_pack_state* s) {
+        PgEnginePackShort(s, 0);
+        Shorts(s, 7);
+        Longs(s, 2);
+        Shorts(s, 8);
+        Longs(s, 1 + 11 + 1 + 1);
+        PgEnginePackLong(s, 4); // used
+        Longs(s, 8);
+        for (int i = 0; i < 16; ++i)
+            PgEnginePackShort(s, i + 1);
+    });
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(copy, kSignature + settings + styles), 0);
+    {
+        PgEngineRecordLock rec(copy);
+        PgEngineLocked<style_info> table(rec->style_table);
+        ASSERT_EQ(table.Count(), 1);
+        EXPECT_EQ(table[0].styles[15], 16);
+        EXPECT_EQ(table[0].styles[16], 0);
+        // Data of that age counts one use less.
+        EXPECT_EQ(table[0].used_ctr, 5);
+    }
+    PgEngineDisposeRecord(copy);
 }
