@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using Bytes = std::string;
 
@@ -18,6 +19,17 @@ inline mem_reference RefOf(mem_globals* memory, const Bytes& bytes) {
     PgEngineLocked<char> data(ref);
     std::copy(bytes.begin(), bytes.end(), data.Get());
     return ref;
+}
+
+// Where each block of the key starts.
+inline std::vector<size_t> FindBlocks(const Bytes& bytes, const char* key) {
+    std::vector<size_t> found;
+    for (size_t at = 0; at + 20 <= bytes.size();) {
+        if (bytes.compare(at, 4, key) == 0)
+            found.push_back(at);
+        at += 20 + std::stoul(bytes.substr(at + 4, 8), nullptr, 16);
+    }
+    return found;
 }
 
 class PackedTestRecord : public EngineTestRecord {

@@ -60,17 +60,6 @@ protected:
     }
 };
 
-// Where each block of the key starts.
-std::vector<size_t> FindBlocks(const Bytes& bytes, const char* key) {
-    std::vector<size_t> found;
-    for (size_t at = 0; at + 20 <= bytes.size();) {
-        if (bytes.compare(at, 4, key) == 0)
-            found.push_back(at);
-        at += 20 + std::stoul(bytes.substr(at + 4, 8), nullptr, 16);
-    }
-    return found;
-}
-
 } // namespace
 
 TEST_F(PgEngineEmbedPackingTest, AnObjectOfThreeStylesIsOneBlockAndComesBackToAllThree) {

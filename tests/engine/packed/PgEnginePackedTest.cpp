@@ -209,6 +209,23 @@ TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
     }
 }
 
+TEST_F(PgEnginePackedTest, TextReadsTheSameUnderEitherOrderMark) {
+    Insert(0, u"Hello \U0001F3AC");
+    Bytes bytes = Save(mRecord);
+    const std::vector<size_t> texts = FindBlocks(bytes, "0002");
+    ASSERT_EQ(texts.size(), 1u);
+    const size_t mark = bytes.find(',', texts[0] + 20) + 1;
+    ASSERT_EQ(bytes.substr(mark, 2), "\xFE\xFF");
+    bytes[mark] = '\xFF';
+    bytes[mark + 1] = '\xFE';
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    EXPECT_EQ(Load(copy, bytes), 0);
+    std::swap(copy, mRecord);
+    EXPECT_EQ(Text(), u"Hello \U0001F3AC");
+    std::swap(copy, mRecord);
+    PgEngineDisposeRecord(copy);
+}
+
 TEST_F(PgEnginePackedTest, UnknownKeysAreSkippedAndIsPackedDataKnowsTheSignature) {
     Insert(0, "Hello");
     Bytes bytes = Save(mRecord);
