@@ -107,9 +107,9 @@ std::string SeedOfObjects() {
     const Record record;
     Insert(record.Ref(), u"JOHN\rHello.\rMARY\rHi.\r");
     const char data[] = "column data";
-    mem_reference object = PgEngineNewEmbedRef(QKRozavDependancyMgr::Globals().mem_globals,
-                                               kPgEmbedUserData, data, sizeof data,
-                                               kPgEmbedCopyData, 0, 3, true);
+    mem_reference object =
+        PgEngineNewEmbedRef(QKRozavDependancyMgr::Globals().mem_globals, kPgEmbedUserData, data,
+                            sizeof data, kPgEmbedCopyData, 0, 3, true);
     for (int64_t at : {12, 0})
         PgEngineInsertEmbed(record.Ref(), object, at, 0, nullptr, at + 1, 0);
     return Write(record.Ref());

@@ -22,8 +22,8 @@ constexpr int64_t kMaxChain = 1024;
 // Types whose data is bytes of their own, which the stream carries as they are. The data of
 // the others is a platform object or a pointer, which never travels.
 bool CarriesBytes(int64_t type) {
-    return (type >= 11 && type <= 13) || (type >= 15 && type <= 20) || type == 28 ||
-           type == 29 || type == kPgEmbedReference;
+    return (type >= 11 && type <= 13) || (type >= 15 && type <= 20) || type == 28 || type == 29 ||
+           type == kPgEmbedReference;
 }
 
 int64_t ByteCount(mem_reference ref) {
@@ -65,8 +65,7 @@ void PackObject(pg_pack_state* state, rozav_rec* rec, const style_info& style, m
             PackRefBytes(state, object->data2);
     }
     object->cur_style = const_cast<style_info*>(&style);
-    PgEngineEmbedCallback(&style)(rec, object.Get(), type, kPgEmbedWritePacked, 0, state,
-                                  nullptr);
+    PgEngineEmbedCallback (&style)(rec, object.Get(), type, kPgEmbedWritePacked, 0, state, nullptr);
     object->cur_style = nullptr;
 }
 
@@ -94,8 +93,7 @@ mem_reference ReadObject(rozav_rec* rec, pg_value_stream* stream) {
     const int64_t version = format >= 0x1000C ? PgEngineUnpackValue(stream) : 1;
     const int64_t embed_type = PgEngineUnpackValue(stream);
     const int64_t type = embed_type & kPgEmbedTypeMask;
-    const mem_reference ref = PgEngineNewEmbedRef(memory, kPgEmbedRect, nullptr, 0, 0, 0, 0,
-                                                  false);
+    const mem_reference ref = PgEngineNewEmbedRef(memory, kPgEmbedRect, nullptr, 0, 0, 0, 0, false);
     PgEngineLocked<pg_embed_rec> object(ref);
     object->embed_type = embed_type;
     object->width = PgEngineUnpackValue(stream);
@@ -135,9 +133,8 @@ mem_reference ReadObject(rozav_rec* rec, pg_value_stream* stream) {
 
 // Gives the object to every style that named it and is not attached yet; answers how many.
 int64_t Attach(rozav_rec* rec, mem_reference ref, int64_t identifier) {
-    pg_embed_proc callback = rec->globals->embed_read_callback
-                                 ? rec->globals->embed_read_callback
-                                 : PgEngineDrawEmbedPlaceholder;
+    pg_embed_proc callback = rec->globals->embed_read_callback ? rec->globals->embed_read_callback
+                                                               : PgEngineDrawEmbedPlaceholder;
     int64_t attached = 0;
     PgEngineLocked<style_info> styles(rec->style_table);
     for (int64_t i = 0; i < styles.Count(); ++i) {
@@ -148,8 +145,8 @@ int64_t Attach(rozav_rec* rec, mem_reference ref, int64_t identifier) {
         style_info mask;
         // An object is one character of at most two units, whatever the data said.
         const int64_t units = std::clamp<int64_t>(style.char_bytes, 0, 1) + 1;
-        PgEngineBuildEmbedStyle(rec, ref, units, style.styles[kPgStyleOverlay],
-                                callback, style.embed_style_refcon, &built, &mask);
+        PgEngineBuildEmbedStyle(rec, ref, units, style.styles[kPgStyleOverlay], callback,
+                                style.embed_style_refcon, &built, &mask);
         style.procs = built.procs;
         style.embed_object = built.embed_object;
         style.embed_entry = built.embed_entry;

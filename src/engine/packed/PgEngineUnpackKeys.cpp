@@ -47,8 +47,8 @@ void UnpackSettings(rozav_rec* rec, pg_value_stream* stream) {
     const uint64_t attributes = rec->attributes;
     PgCodeSettingsHead(coder, *rec);
     // Whether the port is borrowed is this record's own business, not the data's.
-    rec->attributes = (rec->attributes & ~kPgAttrsNotRead) | (attributes & kPgAttrBorrowedPort) |
-                      kPgAttrReading;
+    rec->attributes =
+        (rec->attributes & ~kPgAttrsNotRead) | (attributes & kPgAttrBorrowedPort) | kPgAttrReading;
     if (!(rec->attributes & kPgAttrIgnoreScroll))
         rec->draw_scroll = rec->scroll;
     rec->scale_as_set = rec->scale;
@@ -420,8 +420,7 @@ int64_t UnpackKey(rozav_rec* rec, int64_t key, pg_value_stream* stream, int64_t*
             UnpackFonts(rec, stream, *count);
         return 1;
     case kPgKeyPageArea:
-        if (!IsExcluded(rec, 3) && !IsExcluded(rec, 4) &&
-            !(rec->share_flags & kPgSharePageArea))
+        if (!IsExcluded(rec, 3) && !IsExcluded(rec, 4) && !(rec->share_flags & kPgSharePageArea))
             UnpackShape(stream, rec->page_area, *count);
         return 1;
     case kPgKeyExclusionArea:
@@ -473,8 +472,8 @@ int64_t UnpackKey(rozav_rec* rec, int64_t key, pg_value_stream* stream, int64_t*
 
 } // namespace
 
-int64_t PgEngineUnpackKey(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count,
-                          int64_t, int64_t* extra) {
+int64_t PgEngineUnpackKey(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count, int64_t,
+                          int64_t* extra) {
     (void)extra;
     if (key == kPgKeyFilter)
         return UnpackKey(rec, key, nullptr, count);

@@ -305,7 +305,8 @@ void QSRozavWrapper::Write(QSOStream& stream) const {
     {
         const StreamHandle handle(&stream, GetRozavRef());
         int64_t position = 0;
-        int64_t error = PgEngineSaveData(GetRozavRef(), StreamWriteProc, &position, handle.Ref(), 0);
+        int64_t error =
+            PgEngineSaveData(GetRozavRef(), StreamWriteProc, &position, handle.Ref(), 0);
         if (error == kPgNoError)
             error = PgEngineWriteEmbeds(GetRozavRef(), StreamWriteProc, &position, handle.Ref());
         if (error == kPgNoError)
@@ -333,8 +334,8 @@ int64_t QSRozavWrapper::StreamWriteProc(void* data, int64_t verb, int64_t* posit
     return kPgNoError;
 }
 
-int64_t QSRozavWrapper::StreamReadProc(void* data, int64_t verb, int64_t* position,
-                                       int64_t* length, mem_reference context) {
+int64_t QSRozavWrapper::StreamReadProc(void* data, int64_t verb, int64_t* position, int64_t* length,
+                                       mem_reference context) {
     auto* stream = static_cast<QSIStream*>(StreamHandle::StreamOf(context));
     if (verb == kPgDataSize) {
         *static_cast<int64_t*>(data) = stream->GetReadEnd();

@@ -64,8 +64,7 @@ protected:
         par_info par_mask;
         PgEngineFillParInfo(&par_mask, 0);
         par_mask.left_indent = -1;
-        std::fill(std::begin(par_mask.tabs), std::end(par_mask.tabs),
-                  tab_record{-1, -1, -1, -1});
+        std::fill(std::begin(par_mask.tabs), std::end(par_mask.tabs), tab_record{-1, -1, -1, -1});
         par_mask.tab_count = 0xFFFF;
         const select_pair pars{12000, 13000};
         PgEngineSetParInfo(mRecord, &pars, &format, &par_mask, 0);
@@ -89,18 +88,58 @@ TEST_F(PgEnginePackedTest, ValuesPackToTheirBytesAndReadBack) {
         std::vector<Item> items;
         Bytes bytes;
     } cases[] = {
-        {"short, repeat, negative long", {{1, 31}, {1, 31}, {2, -5}},
-         Bytes("\x01" "1F" "\x81" "\x02" "-5" "\x03")},
-        {"zero", {{2, 0}}, Bytes("\x02" "0" "\x03")},
-        {"minus one", {{2, -1}}, Bytes("\x02" "-1" "\x03")},
-        {"0x10000", {{2, 0x10000}}, Bytes("\x02" "10000" "\x03")},
-        {"the same value twice", {{2, 9}, {2, 9}}, Bytes("\x02" "9" "\x82" "\x03")},
-        {"five equal longs", {{2, 7}, {2, 7}, {2, 7}, {2, 7}, {2, 7}},
-         Bytes("\x02" "7" "\xC2\x04" "\x03")},
-        {"a short is 16 bits", {{1, 0x12345}}, Bytes("\x01" "2345" "\x03")},
-        {"beyond 32 bits", {{2, int64_t(1) << 40}}, Bytes("\x02" "10000000000" "\x03")},
-        {"a 16-bit value after a long of that value", {{2, 3}, {1, 3}},
-         Bytes("\x02" "3" "\x01" "3" "\x03")},
+        {"short, repeat, negative long",
+         {{1, 31}, {1, 31}, {2, -5}},
+         Bytes("\x01"
+               "1F"
+               "\x81"
+               "\x02"
+               "-5"
+               "\x03")},
+        {"zero",
+         {{2, 0}},
+         Bytes("\x02"
+               "0"
+               "\x03")},
+        {"minus one",
+         {{2, -1}},
+         Bytes("\x02"
+               "-1"
+               "\x03")},
+        {"0x10000",
+         {{2, 0x10000}},
+         Bytes("\x02"
+               "10000"
+               "\x03")},
+        {"the same value twice",
+         {{2, 9}, {2, 9}},
+         Bytes("\x02"
+               "9"
+               "\x82"
+               "\x03")},
+        {"five equal longs",
+         {{2, 7}, {2, 7}, {2, 7}, {2, 7}, {2, 7}},
+         Bytes("\x02"
+               "7"
+               "\xC2\x04"
+               "\x03")},
+        {"a short is 16 bits",
+         {{1, 0x12345}},
+         Bytes("\x01"
+               "2345"
+               "\x03")},
+        {"beyond 32 bits",
+         {{2, int64_t(1) << 40}},
+         Bytes("\x02"
+               "10000000000"
+               "\x03")},
+        {"a 16-bit value after a long of that value",
+         {{2, 3}, {1, 3}},
+         Bytes("\x02"
+               "3"
+               "\x01"
+               "3"
+               "\x03")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +161,12 @@ TEST_F(PgEnginePackedTest, ValuesPackToTheirBytesAndReadBack) {
 }
 
 TEST_F(PgEnginePackedTest, ARunCountGivesThePreviousValueThatManyTimes) {
-    mem_reference ref = RefOf(&mMemory, Bytes("\x01" "7" "\xC1\x04" "\x01" "8" "\x03"));
+    mem_reference ref = RefOf(&mMemory, Bytes("\x01"
+                                              "7"
+                                              "\xC1\x04"
+                                              "\x01"
+                                              "8"
+                                              "\x03"));
     {
         PgEngineLocked<uint8_t> locked(ref);
         pg_value_stream stream;
@@ -138,7 +182,8 @@ TEST_F(PgEnginePackedTest, ARunCountGivesThePreviousValueThatManyTimes) {
 TEST_F(PgEnginePackedTest, ARecordWithEveryKeyReadsBackAndWritesTheSameBytes) {
     FillRecord();
     const Bytes first = Save(mRecord);
-    ASSERT_EQ(first.substr(0, 26), Bytes("FFFF0000000600030001\x01" "77AA\x03"));
+    ASSERT_EQ(first.substr(0, 26), Bytes("FFFF0000000600030001\x01"
+                                         "77AA\x03"));
     EXPECT_EQ(first.substr(first.size() - 26, 4), "FFFE");
 
     mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
@@ -173,7 +218,9 @@ TEST_F(PgEnginePackedTest, ARecordWithEveryKeyReadsBackAndWritesTheSameBytes) {
 TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
     FillRecord();
     const Bytes good = Save(mRecord);
-    const Bytes signature("FFFF0000000600030001\x01" "77AA\x03", 26);
+    const Bytes signature("FFFF0000000600030001\x01"
+                          "77AA\x03",
+                          26);
     const auto block = [](const char* key, const Bytes& data, const char* count) {
         char header[21];
         std::snprintf(header, sizeof header, "%s%08X%s", key, unsigned(data.size()), count);
@@ -183,16 +230,34 @@ TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
         const char* name;
         Bytes bytes;
     } cases[] = {
-        {"first key 5", block("0005", Bytes("\x02" "0\x01" "0\x03"), "00000001")},
-        {"signature 77AB", Bytes("FFFF0000000600030001\x01" "77AB\x03", 26)},
+        {"first key 5", block("0005",
+                              Bytes("\x02"
+                                    "0\x01"
+                                    "0\x03"),
+                              "00000001")},
+        {"signature 77AB", Bytes("FFFF0000000600030001\x01"
+                                 "77AB\x03",
+                                 26)},
         {"a length past the end", signature + "00010000FFFF00000001" + Bytes(10, '\x02')},
-        {"count FFFFFFFF in 10 bytes",
-         signature + block("0004", Bytes("\x02" "0\x01" "0\x82\x81\x82\x81\x03", 10), "FFFFFFFF")},
-        {"a negative page-value count",
-         signature + block("0010", Bytes("\x02" "5\x03"), "0000FFFF")},
-        {"20 digits", signature + block("0010", Bytes("\x02" "12345678901234567890\x03"),
+        {"count FFFFFFFF in 10 bytes", signature + block("0004",
+                                                         Bytes("\x02"
+                                                               "0\x01"
+                                                               "0\x82\x81\x82\x81\x03",
+                                                               10),
+                                                         "FFFFFFFF")},
+        {"a negative page-value count", signature + block("0010",
+                                                          Bytes("\x02"
+                                                                "5\x03"),
+                                                          "0000FFFF")},
+        {"20 digits", signature + block("0010",
+                                        Bytes("\x02"
+                                              "12345678901234567890\x03"),
                                         "00000001")},
-        {"odd-length text", Head(good) + block("0002", Bytes("\x00" "3,abc\x03", 7), "00000000")},
+        {"odd-length text", Head(good) + block("0002",
+                                               Bytes("\x00"
+                                                     "3,abc\x03",
+                                                     7),
+                                               "00000000")},
         {"a header that is not hexadecimal", signature + "00xz0000000000000000"},
     };
     for (const auto& c : cases) {
@@ -229,7 +294,9 @@ TEST_F(PgEnginePackedTest, TextReadsTheSameUnderEitherOrderMark) {
 TEST_F(PgEnginePackedTest, UnknownKeysAreSkippedAndIsPackedDataKnowsTheSignature) {
     Insert(0, "Hello");
     Bytes bytes = Save(mRecord);
-    const Bytes unknown = Bytes("0063000000030000000") + "0" + Bytes("\x02" "1\x03");
+    const Bytes unknown = Bytes("0063000000030000000") + "0" +
+                          Bytes("\x02"
+                                "1\x03");
     bytes.insert(26, unknown);
     mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
     EXPECT_EQ(Load(copy, bytes), 0);
@@ -276,7 +343,9 @@ void Shorts(pg_pack_state* state, int count, int64_t value = 0) {
         PgEnginePackShort(state, value);
 }
 
-const Bytes kSignature("FFFF0000000600030001\x01" "77AA\x03", 26);
+const Bytes kSignature("FFFF0000000600030001\x01"
+                       "77AA\x03",
+                       26);
 
 } // namespace
 

@@ -28,9 +28,14 @@ std::string Written(QSRozavWrapper& text) {
 }
 
 std::string Foreign(std::string bytes) {
-    const size_t code = bytes.find(std::string("\x02" "10000001", 9));
+    const size_t code = bytes.find(std::string("\x02"
+                                               "10000001",
+                                               9));
     EXPECT_NE(code, std::string::npos);
-    bytes.replace(code, 9, std::string("\x02" "10000100", 9));
+    bytes.replace(code, 9,
+                  std::string("\x02"
+                              "10000100",
+                              9));
     return bytes;
 }
 
