@@ -125,7 +125,7 @@ int QSFuzzPackedData(const uint8_t* data, size_t size) {
 std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds() {
     QSFuzzEnvironment::Ensure();
     std::u16string script;
-    for (int i = 0; script.size() < 12000; ++i)
+    while (script.size() < 12000)
         script += u"INT. KITCHEN - NIGHT\rShe pours the coffee. \U0001F3AC\r";
     return {
         {"empty", SeedOfText(u"", false)},
