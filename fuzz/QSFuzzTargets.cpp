@@ -23,6 +23,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"XMLTree", QSFuzzXMLTree, QSFuzzXMLTreeSeeds},
         {"DeletionPlaces", QSFuzzDeletionPlaces, QSFuzzDeletionPlacesSeeds},
         {"Document", QSFuzzDocument, QSFuzzDocumentSeeds},
+        {"PackedData", QSFuzzPackedData, QSFuzzPackedDataSeeds},
     };
     return targets;
 }

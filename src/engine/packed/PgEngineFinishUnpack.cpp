@@ -8,8 +8,10 @@
 #include "engine/blocks/PgEngineAreas.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEnginePacked.h"
 #include "engine/packed/PgEnginePackedFields.h"
 #include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/record/PgEngineHandlers.h"
 #include "engine/selection/PgEngineSelect.h"
 
 #include <algorithm>
@@ -169,10 +171,10 @@ void CheckRanges(rozav_rec* rec) {
         anchors[i].offset = Clamp(anchors[i].offset, size);
 }
 
-// Fonts and styles made ready for measuring; an object that no block of this read attached
-// is dropped from its style, which is text again.
-void FinishFormats(rozav_rec* rec) {
-    PgEngineLocked<font_record> fonts(rec->font_table);
+// An object that no block of this read attached is dropped from its style, which is text again;
+// every style names a font of the table.
+void CheckStyles(rozav_rec* rec) {
+    const int64_t fonts = PgEngineGetMemorySize(rec->font_table);
     PgEngineLocked<style_info> styles(rec->style_table);
     for (int64_t i = 0; i < styles.Count(); ++i) {
         style_info& style = styles[i];
@@ -184,11 +186,13 @@ void FinishFormats(rozav_rec* rec) {
         style.class_bits &= ~kPgClassReattached;
         if (style.font_index < 0)
             style.font_index = 0;
-        if (style.font_index >= fonts.Count())
-            style.font_index = int16_t(fonts.Count() - 1);
+        if (style.font_index >= fonts)
+            style.font_index = int16_t(fonts - 1);
     }
-    if (rec->no_style_init)
-        return;
+}
+
+void MarkForeignFonts(rozav_rec* rec) {
+    PgEngineLocked<font_record> fonts(rec->font_table);
     for (int64_t i = 0; i < fonts.Count(); ++i) {
         font_record& font = fonts[i];
         font.font_words[0] &= uint16_t(~kFontFlagsCleared);
@@ -196,9 +200,45 @@ void FinishFormats(rozav_rec* rec) {
             font.platform[6] = font.platform[1];
             font.font_words[0] |= kFontForeign;
         }
-        if (rec->hooks.font_hook)
-            rec->hooks.font_hook(rec, &font);
     }
+}
+
+// The key-24 handler of the read, told of every font, style and format in turn.
+void CallFixup(rozav_rec* rec, mem_reference handlers) {
+    data_handler* entry = PgEngineFindHandler(handlers, kPgKeyFixup, nullptr);
+    if (!entry)
+        return;
+    const pg_unpack_proc fixup = entry->read_handler;
+    PgEngineUnlockMemory(handlers);
+    if (!fixup)
+        return;
+    const auto call = [&](int64_t phase, int64_t index, void* item) {
+        int64_t count = phase;
+        fixup(rec, kPgKeyFixup, nullptr, &count, index, static_cast<int64_t*>(item));
+    };
+    call(kPgFixupStart, 0, nullptr);
+    for (int64_t i = 0; i < PgEngineGetMemorySize(rec->font_table); ++i) {
+        PgEngineLocked<font_record> fonts(rec->font_table);
+        call(kPgFixupFont, i, &fonts[i]);
+    }
+    for (int64_t i = 0; i < PgEngineGetMemorySize(rec->style_table); ++i) {
+        PgEngineLocked<style_info> styles(rec->style_table);
+        call(kPgFixupStyle, i, &styles[i]);
+    }
+    for (int64_t i = 0; i < PgEngineGetMemorySize(rec->par_table); ++i) {
+        PgEngineLocked<par_info> pars(rec->par_table);
+        call(kPgFixupPar, i, &pars[i]);
+    }
+    call(kPgFixupEnd, 0, nullptr);
+}
+
+// Fonts and styles made ready for measuring.
+void InitFormats(rozav_rec* rec) {
+    PgEngineLocked<font_record> fonts(rec->font_table);
+    PgEngineLocked<style_info> styles(rec->style_table);
+    if (rec->hooks.font_hook)
+        for (int64_t i = 0; i < fonts.Count(); ++i)
+            rec->hooks.font_hook(rec, &fonts[i]);
     for (int64_t i = 0; i < styles.Count(); ++i) {
         style_info& style = styles[i];
         style.machine_var = style.machine_var2 = 0;
@@ -211,7 +251,7 @@ void FinishFormats(rozav_rec* rec) {
 
 } // namespace
 
-void PgEngineFinishUnpack(rozav_rec* rec) {
+void PgEngineFinishUnpack(rozav_rec* rec, mem_reference handlers) {
     rec->cached_caret_point = {};
     if (CheckBlocks(rec))
         PgEngineNormaliseBlocks(rec);
@@ -228,7 +268,13 @@ void PgEngineFinishUnpack(rozav_rec* rec) {
     if (port_resolution && (rec->port_resolution >> 16) != (port_resolution >> 16))
         PgEngineChangeResolution(rec, rec->port_resolution, port_resolution, false);
     rec->port_resolution = port_resolution ? port_resolution : rec->port_resolution;
-    FinishFormats(rec);
+    CheckStyles(rec);
+    // The substitution of a font is decided again on this machine, by the fix-up if any.
+    if (!rec->no_style_init)
+        MarkForeignFonts(rec);
+    CallFixup(rec, handlers);
+    if (!rec->no_style_init)
+        InitFormats(rec);
     rec->version = kPgPackedVersion;
     rec->state_flags |= kPgStateCreated;
     if (!rec->no_style_init)

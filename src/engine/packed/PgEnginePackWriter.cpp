@@ -40,8 +40,8 @@ void PutNumber(std::vector<uint8_t>& bytes, int64_t value) {
     PutDigits(bytes, magnitude);
 }
 
-void PutByteString(pg_pack_state* state, const uint8_t* mark, int64_t mark_length,
-                   const void* data, int64_t length) {
+void PutByteString(pg_pack_state* state, const uint8_t* mark, int64_t mark_length, const void* data,
+                   int64_t length) {
     FlushRepeats(state);
     std::vector<uint8_t>& bytes = state->bytes;
     bytes.push_back(kPgPackByteString);

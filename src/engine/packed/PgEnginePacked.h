@@ -25,6 +25,15 @@ int64_t PgEnginePackData(rozav_rec* rec, int64_t key, mem_reference data, int64_
 int64_t PgEngineUnpackKey(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count,
                           int64_t position, int64_t* extra);
 
+// After a read the handler of key 24, when one is installed, is called with no data, the phase
+// as its count, the index as its position and the font, style or format as its extra word:
+// start, then each font, each style, each format, then the end.
+constexpr int64_t kPgFixupStart = 0;
+constexpr int64_t kPgFixupStyle = 1;
+constexpr int64_t kPgFixupFont = 2;
+constexpr int64_t kPgFixupPar = 3;
+constexpr int64_t kPgFixupEnd = 4;
+
 // Reads blocks from the source at position through the procedure (the memory procedure when
 // null) into the record, up to the end block or the end of the source; position ends after
 // the last block read. With a key list only those keys are applied. 0 or an error value.

@@ -46,6 +46,10 @@ constexpr uint64_t kPgClassReattached = 0x200000;
 constexpr int64_t kPgFilterNoHandler = 768;
 constexpr int64_t kPgFilterGlobals = 1027;
 
+// Packed data read while packed data is read: a document, then up to four levels of objects
+// whose data holds texts of their own. Deeper data is refused.
+constexpr int64_t kPgMaxPackedNesting = 5;
+
 // Tables are indexed by 16-bit run entries.
 constexpr int64_t kPgMaxTableRecords = 0x7FFF;
 

@@ -70,8 +70,7 @@ class PackedReader {
 public:
     PackedReader(rozav_rec* rec, mem_reference record, pg_data_proc proc, mem_reference source,
                  mem_reference set, mem_reference scratch)
-        : mRec(rec), mRecord(record), mProc(proc), mSource(source), mSet(set),
-          mScratch(scratch) {}
+        : mRec(rec), mRecord(record), mProc(proc), mSource(source), mSet(set), mScratch(scratch) {}
 
     void Run(int64_t* position) {
         mem_globals* memory = mRec->globals->mem_globals;
@@ -143,8 +142,7 @@ private:
         }
         int64_t at = data_at;
         int64_t length = header.length;
-        if (const int64_t error =
-                mProc(mScratch, kPgDataCopyToReference, &at, &length, mSource))
+        if (const int64_t error = mProc(mScratch, kPgDataCopyToReference, &at, &length, mSource))
             Raise(FilterCondition(mRec, mSet, error));
         int64_t count = header.count;
         if (read(mRec, header.key, mScratch, &count, data_at, extra) == 0 &&
@@ -166,6 +164,13 @@ private:
 
 int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const int16_t* keys,
                                int64_t key_count, pg_data_proc read_proc, mem_reference source) {
+    static int sDepth = 0;
+    if (sDepth >= kPgMaxPackedNesting)
+        return kPgBadSignature;
+    ++sDepth;
+    struct DepthScope {
+        ~DepthScope() { --sDepth; }
+    } depth_scope;
     PgEngineRecordLock rec(record);
     engine_globals* globals = rec->globals;
     mem_globals* memory = globals->mem_globals;
@@ -176,8 +181,8 @@ int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const in
     const mem_reference set = PgEngineMakeHandlerSet(globals, keys, key_count);
     const mem_reference scratch = PgEngineAllocMemoryWithId(memory, 1, 0, 0, rec->record_id);
     PgEngineDiscardRecordSlots(rec.Get());
-    PackedReader reader(rec.Get(), record, read_proc ? read_proc : PgEngineMemoryReadProc,
-                        source, set, scratch);
+    PackedReader reader(rec.Get(), record, read_proc ? read_proc : PgEngineMemoryReadProc, source,
+                        set, scratch);
     const int64_t result = PgEngineGuard(
         memory,
         [&]() -> int64_t {
@@ -186,7 +191,7 @@ int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const in
         },
         [&](int64_t error) -> int64_t { return error; });
     // Finishing allocates only what a table or list needs to be whole again.
-    PgEngineFinishUnpack(rec.Get());
+    PgEngineFinishUnpack(rec.Get(), set);
     PgEngineDisposeMemory(scratch);
     PgEngineDisposeMemory(set);
     if (result == kPgNoError && !(reader.Ended() && *position == reader.Size()))
@@ -202,8 +207,8 @@ int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const in
 }
 
 int64_t PgEngineIsPackedData(mem_reference source, pg_data_proc read_proc, int64_t position) {
-    static constexpr uint8_t kSignature[] = {'F', 'F', 'F', 'F', '0', '0', '0', '0', '0',
-                                             '0', '0', '6'};
+    static constexpr uint8_t kSignature[] = {'F', 'F', 'F', 'F', '0', '0',
+                                             '0', '0', '0', '0', '0', '6'};
     static constexpr uint8_t kData[] = {0x01, '7', '7', 'A', 'A', 0x03};
     pg_data_proc proc = read_proc ? read_proc : PgEngineMemoryReadProc;
     uint8_t bytes[kPgBlockHeaderBytes + sizeof kData];

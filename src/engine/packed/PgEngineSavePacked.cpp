@@ -38,8 +38,7 @@ public:
 
     int64_t WriteSignature(int64_t key) {
         SignatureData(mData);
-        return PgEngineWriteKeyBlock(key, mData, kPgPackedVersion, mProc, mPosition,
-                                     mDestination);
+        return PgEngineWriteKeyBlock(key, mData, kPgPackedVersion, mProc, mPosition, mDestination);
     }
 
     // The text key writes one block per text block; every other key one block.
@@ -92,8 +91,8 @@ int64_t PgEngineWriteKeyBlock(int64_t key, mem_reference data, int64_t count,
     PutHex(header + 4, uint64_t(length) & 0xFFFFFFFF, 8);
     PutHex(header + 12, uint64_t(count) & 0xFFFFFFFF, 8);
     int64_t header_length = kPgBlockHeaderBytes;
-    if (const int64_t error = proc(header, kPgDataCopyToBuffer, position, &header_length,
-                                   destination))
+    if (const int64_t error =
+            proc(header, kPgDataCopyToBuffer, position, &header_length, destination))
         return error;
     int64_t data_length = length;
     return proc(data, kPgDataCopyToReference, position, &data_length, destination);

@@ -45,11 +45,11 @@ void UnpackSettings(rozav_rec* rec, pg_value_stream* stream) {
     rec->version = PgEngineUnpackValue(stream);
     PgUnpackCoder coder{stream, rec->version};
     const uint64_t attributes = rec->attributes;
-    const int64_t draw_scroll_kept = (attributes & kPgAttrIgnoreScroll) != 0;
     PgCodeSettingsHead(coder, *rec);
-    rec->attributes = (rec->attributes & ~kPgAttrsNotRead) | (attributes & kPgAttrBorrowedPort) |
-                      kPgAttrReading;
-    if (!draw_scroll_kept && !(rec->attributes & kPgAttrIgnoreScroll))
+    // Whether the port is borrowed is this record's own business, not the data's.
+    rec->attributes =
+        (rec->attributes & ~kPgAttrsNotRead) | (attributes & kPgAttrBorrowedPort) | kPgAttrReading;
+    if (!(rec->attributes & kPgAttrIgnoreScroll))
         rec->draw_scroll = rec->scroll;
     rec->scale_as_set = rec->scale;
     if (stream->remaining >= 2 && PgEngineNextIsValue(stream))
@@ -420,8 +420,7 @@ int64_t UnpackKey(rozav_rec* rec, int64_t key, pg_value_stream* stream, int64_t*
             UnpackFonts(rec, stream, *count);
         return 1;
     case kPgKeyPageArea:
-        if (!IsExcluded(rec, 3) && !IsExcluded(rec, 4) &&
-            !(rec->share_flags & kPgSharePageArea))
+        if (!IsExcluded(rec, 3) && !IsExcluded(rec, 4) && !(rec->share_flags & kPgSharePageArea))
             UnpackShape(stream, rec->page_area, *count);
         return 1;
     case kPgKeyExclusionArea:
@@ -473,8 +472,8 @@ int64_t UnpackKey(rozav_rec* rec, int64_t key, pg_value_stream* stream, int64_t*
 
 } // namespace
 
-int64_t PgEngineUnpackKey(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count,
-                          int64_t, int64_t* extra) {
+int64_t PgEngineUnpackKey(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count, int64_t,
+                          int64_t* extra) {
     (void)extra;
     if (key == kPgKeyFilter)
         return UnpackKey(rec, key, nullptr, count);

@@ -154,8 +154,8 @@ mem_reference PgEngineUnpackBytesRef(pg_value_stream* stream, int64_t id) {
     const uint8_t* bytes = PgEngineUnpackByteString(stream, &length);
     if (length == 0)
         return nullptr;
-    mem_reference ref = PgEngineAllocMemoryWithId(PgEngineGetMemoryGlobals(stream->bytes), 1,
-                                                  length, 0, id);
+    mem_reference ref =
+        PgEngineAllocMemoryWithId(PgEngineGetMemoryGlobals(stream->bytes), 1, length, 0, id);
     PgEngineLocked<uint8_t> to(ref);
     std::memcpy(to.Get(), bytes, size_t(length));
     return ref;
@@ -165,8 +165,8 @@ void PgEngineCheckCount(pg_value_stream* stream, int64_t count, int64_t values_e
                         int64_t limit) {
     if (count < 0 || count > limit)
         PgEngineRefuseStream(stream);
-    const int64_t feedable = stream->repeat_count + stream->remaining / 2 * kPgPackMaxRun +
-                             stream->remaining % 2;
+    const int64_t feedable =
+        stream->repeat_count + stream->remaining / 2 * kPgPackMaxRun + stream->remaining % 2;
     if (values_each > 0 && count > feedable / values_each)
         PgEngineRefuseStream(stream);
 }

@@ -94,6 +94,14 @@ struct data_handler {
 
 using pg_record_notify_proc = void (*)(mem_reference record, int64_t verb);
 
+// What objects read from packed data are given: their callback (the embedded objects' own
+// callback type), and a procedure told of each object read.
+struct pg_embed_rec;
+using pg_embed_read_callback = int64_t (*)(rozav_rec* rec, pg_embed_rec* object, int64_t type,
+                                           int64_t message, int64_t value, void* first,
+                                           void* second);
+using pg_embed_read_notify = void (*)(rozav_rec* rec, mem_reference object, int64_t verb);
+
 struct engine_globals {
     struct mem_globals* mem_globals;
     int64_t block_limit_a;
@@ -112,6 +120,8 @@ struct engine_globals {
     int16_t direct_draw;
     measure_slot measure_cache[kPgMeasureSlots];
     pg_record_notify_proc record_notify;
+    pg_embed_read_callback embed_read_callback;
+    pg_embed_read_notify embed_read_notify;
     mem_reference empty_shape;
 };
 

@@ -12,12 +12,14 @@
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineFailure.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEngineEmbedPacking.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/bridge/QSRozavReadHooks.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpecKinds.h"
@@ -283,12 +285,16 @@ void QSRozavWrapper::Read(QSIStream& stream) {
     {
         const StreamHandle handle(&stream, GetRozavRef());
         int64_t position = stream.Tell();
+        // Each read learns its own platform: the last document's must not carry over.
+        gLegacyTextIsMacRoman = true;
         // A failed read leaves a consistent record, but what follows it in the stream cannot be
         // found: the stream is refused whole.
         if (PgEngineReadPackedData(GetRozavRef(), &position, nullptr, 0, StreamReadProc,
                                    handle.Ref()) != kPgNoError)
             throw QSException("Corrupted file", 0);
         stream.Seek(QSClampToInt(position));
+        stream.SetTextEncoding(gLegacyTextIsMacRoman ? QSIStream::kMacRoman
+                                                     : QSIStream::kWindows1252);
     }
     ReadTextData(stream);
     DidRead();
@@ -299,7 +305,10 @@ void QSRozavWrapper::Write(QSOStream& stream) const {
     {
         const StreamHandle handle(&stream, GetRozavRef());
         int64_t position = 0;
-        int64_t error = PgEngineSaveData(GetRozavRef(), StreamWriteProc, &position, handle.Ref(), 0);
+        int64_t error =
+            PgEngineSaveData(GetRozavRef(), StreamWriteProc, &position, handle.Ref(), 0);
+        if (error == kPgNoError)
+            error = PgEngineWriteEmbeds(GetRozavRef(), StreamWriteProc, &position, handle.Ref());
         if (error == kPgNoError)
             error = PgEngineSaveSingleKey(GetRozavRef(), kPgEndKey, StreamWriteProc, &position,
                                           handle.Ref());
@@ -325,8 +334,8 @@ int64_t QSRozavWrapper::StreamWriteProc(void* data, int64_t verb, int64_t* posit
     return kPgNoError;
 }
 
-int64_t QSRozavWrapper::StreamReadProc(void* data, int64_t verb, int64_t* position,
-                                       int64_t* length, mem_reference context) {
+int64_t QSRozavWrapper::StreamReadProc(void* data, int64_t verb, int64_t* position, int64_t* length,
+                                       mem_reference context) {
     auto* stream = static_cast<QSIStream*>(StreamHandle::StreamOf(context));
     if (verb == kPgDataSize) {
         *static_cast<int64_t*>(data) = stream->GetReadEnd();

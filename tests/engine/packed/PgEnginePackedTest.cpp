@@ -1,20 +1,15 @@
-#include "EngineTestRecord.h"
+#include "PackedTestRecord.h"
 
-#include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackWriter.h"
-#include "engine/packed/PgEnginePacked.h"
 #include "engine/packed/PgEngineValueReader.h"
 #include "engine/selection/PgEngineSelect.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
-#include <string>
 #include <vector>
 
 namespace {
-
-using Bytes = std::string;
 
 struct Item {
     int kind;
@@ -36,67 +31,14 @@ Bytes Pack(const std::vector<Item>& items, mem_globals* memory) {
     return bytes;
 }
 
-mem_reference RefOf(mem_globals* memory, const Bytes& bytes) {
-    mem_reference ref = PgEngineAllocMemory(memory, 1, int64_t(bytes.size()), 0, false);
-    PgEngineLocked<char> data(ref);
-    std::copy(bytes.begin(), bytes.end(), data.Get());
-    return ref;
+// The signature block and the settings block that open packed data.
+Bytes Head(const Bytes& packed) {
+    const size_t settings = 26 + 20 + std::stoul(packed.substr(26 + 4, 8), nullptr, 16);
+    return packed.substr(0, settings);
 }
 
-class PgEnginePackedTest : public EngineTestRecord {
+class PgEnginePackedTest : public PackedTestRecord {
 protected:
-    Bytes Save(mem_reference record) {
-        mem_reference out = PgEngineAllocMemory(&mMemory, 1, 0, 0, false);
-        int64_t position = 0;
-        EXPECT_EQ(PgEngineSaveData(record, nullptr, &position, out, 0), 0);
-        EXPECT_EQ(PgEngineSaveSingleKey(record, -2, nullptr, &position, out), 0);
-        Bytes bytes;
-        {
-            PgEngineLocked<char> data(out);
-            bytes.assign(data.Get(), size_t(data.Count()));
-        }
-        PgEngineDisposeMemory(out);
-        return bytes;
-    }
-
-    int64_t Load(mem_reference record, const Bytes& bytes) {
-        mem_reference source = RefOf(&mMemory, bytes);
-        int64_t position = 0;
-        const int64_t result =
-            PgEngineReadPackedData(record, &position, nullptr, 0, nullptr, source);
-        PgEngineDisposeMemory(source);
-        return result;
-    }
-
-    // The record's blocks cover its text without gaps, each holding its own length, and its
-    // runs rise inside the text and name records of their tables.
-    void ExpectConsistent(mem_reference record) {
-        PgEngineRecordLock rec(record);
-        PgEngineLocked<text_block> blocks(rec->text_blocks);
-        ASSERT_GT(blocks.Count(), 0);
-        int64_t expected = 0;
-        for (int64_t i = 0; i < blocks.Count(); ++i) {
-            EXPECT_EQ(blocks[i].begin, expected);
-            EXPECT_EQ(blocks[i].end - blocks[i].begin, PgEngineGetMemorySize(blocks[i].text));
-            EXPECT_LE(blocks[i].end - blocks[i].begin, mGlobals.max_block_chars);
-            expected = blocks[i].end;
-        }
-        EXPECT_EQ(rec->text_size, expected);
-        for (auto [runs, table] : {std::pair{rec->style_runs, rec->style_table},
-                                   std::pair{rec->par_runs, rec->par_table}}) {
-            PgEngineLocked<run_record> list(runs);
-            ASSERT_GE(list.Count(), 2);
-            EXPECT_EQ(list[0].offset, 0);
-            EXPECT_EQ(list[list.Count() - 1].offset, expected + 2);
-            for (int64_t i = 0; i < list.Count(); ++i) {
-                EXPECT_LT(list[i].index, PgEngineGetMemorySize(table));
-                if (i > 0) {
-                    EXPECT_GE(list[i].offset, list[i - 1].offset);
-                }
-            }
-        }
-    }
-
     // Text of three blocks with a surrogate pair, two styles and two paragraph formats, tabs,
     // a selection and page values.
     void FillRecord() {
@@ -122,8 +64,7 @@ protected:
         par_info par_mask;
         PgEngineFillParInfo(&par_mask, 0);
         par_mask.left_indent = -1;
-        std::fill(std::begin(par_mask.tabs), std::end(par_mask.tabs),
-                  tab_record{-1, -1, -1, -1});
+        std::fill(std::begin(par_mask.tabs), std::end(par_mask.tabs), tab_record{-1, -1, -1, -1});
         par_mask.tab_count = 0xFFFF;
         const select_pair pars{12000, 13000};
         PgEngineSetParInfo(mRecord, &pars, &format, &par_mask, 0);
@@ -147,18 +88,58 @@ TEST_F(PgEnginePackedTest, ValuesPackToTheirBytesAndReadBack) {
         std::vector<Item> items;
         Bytes bytes;
     } cases[] = {
-        {"short, repeat, negative long", {{1, 31}, {1, 31}, {2, -5}},
-         Bytes("\x01" "1F" "\x81" "\x02" "-5" "\x03")},
-        {"zero", {{2, 0}}, Bytes("\x02" "0" "\x03")},
-        {"minus one", {{2, -1}}, Bytes("\x02" "-1" "\x03")},
-        {"0x10000", {{2, 0x10000}}, Bytes("\x02" "10000" "\x03")},
-        {"the same value twice", {{2, 9}, {2, 9}}, Bytes("\x02" "9" "\x82" "\x03")},
-        {"five equal longs", {{2, 7}, {2, 7}, {2, 7}, {2, 7}, {2, 7}},
-         Bytes("\x02" "7" "\xC2\x04" "\x03")},
-        {"a short is 16 bits", {{1, 0x12345}}, Bytes("\x01" "2345" "\x03")},
-        {"beyond 32 bits", {{2, int64_t(1) << 40}}, Bytes("\x02" "10000000000" "\x03")},
-        {"a 16-bit value after a long of that value", {{2, 3}, {1, 3}},
-         Bytes("\x02" "3" "\x01" "3" "\x03")},
+        {"short, repeat, negative long",
+         {{1, 31}, {1, 31}, {2, -5}},
+         Bytes("\x01"
+               "1F"
+               "\x81"
+               "\x02"
+               "-5"
+               "\x03")},
+        {"zero",
+         {{2, 0}},
+         Bytes("\x02"
+               "0"
+               "\x03")},
+        {"minus one",
+         {{2, -1}},
+         Bytes("\x02"
+               "-1"
+               "\x03")},
+        {"0x10000",
+         {{2, 0x10000}},
+         Bytes("\x02"
+               "10000"
+               "\x03")},
+        {"the same value twice",
+         {{2, 9}, {2, 9}},
+         Bytes("\x02"
+               "9"
+               "\x82"
+               "\x03")},
+        {"five equal longs",
+         {{2, 7}, {2, 7}, {2, 7}, {2, 7}, {2, 7}},
+         Bytes("\x02"
+               "7"
+               "\xC2\x04"
+               "\x03")},
+        {"a short is 16 bits",
+         {{1, 0x12345}},
+         Bytes("\x01"
+               "2345"
+               "\x03")},
+        {"beyond 32 bits",
+         {{2, int64_t(1) << 40}},
+         Bytes("\x02"
+               "10000000000"
+               "\x03")},
+        {"a 16-bit value after a long of that value",
+         {{2, 3}, {1, 3}},
+         Bytes("\x02"
+               "3"
+               "\x01"
+               "3"
+               "\x03")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +161,12 @@ TEST_F(PgEnginePackedTest, ValuesPackToTheirBytesAndReadBack) {
 }
 
 TEST_F(PgEnginePackedTest, ARunCountGivesThePreviousValueThatManyTimes) {
-    mem_reference ref = RefOf(&mMemory, Bytes("\x01" "7" "\xC1\x04" "\x01" "8" "\x03"));
+    mem_reference ref = RefOf(&mMemory, Bytes("\x01"
+                                              "7"
+                                              "\xC1\x04"
+                                              "\x01"
+                                              "8"
+                                              "\x03"));
     {
         PgEngineLocked<uint8_t> locked(ref);
         pg_value_stream stream;
@@ -196,7 +182,8 @@ TEST_F(PgEnginePackedTest, ARunCountGivesThePreviousValueThatManyTimes) {
 TEST_F(PgEnginePackedTest, ARecordWithEveryKeyReadsBackAndWritesTheSameBytes) {
     FillRecord();
     const Bytes first = Save(mRecord);
-    ASSERT_EQ(first.substr(0, 26), Bytes("FFFF0000000600030001\x01" "77AA\x03"));
+    ASSERT_EQ(first.substr(0, 26), Bytes("FFFF0000000600030001\x01"
+                                         "77AA\x03"));
     EXPECT_EQ(first.substr(first.size() - 26, 4), "FFFE");
 
     mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
@@ -231,7 +218,9 @@ TEST_F(PgEnginePackedTest, ARecordWithEveryKeyReadsBackAndWritesTheSameBytes) {
 TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
     FillRecord();
     const Bytes good = Save(mRecord);
-    const Bytes signature("FFFF0000000600030001\x01" "77AA\x03", 26);
+    const Bytes signature("FFFF0000000600030001\x01"
+                          "77AA\x03",
+                          26);
     const auto block = [](const char* key, const Bytes& data, const char* count) {
         char header[21];
         std::snprintf(header, sizeof header, "%s%08X%s", key, unsigned(data.size()), count);
@@ -241,17 +230,34 @@ TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
         const char* name;
         Bytes bytes;
     } cases[] = {
-        {"first key 5", block("0005", Bytes("\x02" "0\x01" "0\x03"), "00000001")},
-        {"signature 77AB", Bytes("FFFF0000000600030001\x01" "77AB\x03", 26)},
+        {"first key 5", block("0005",
+                              Bytes("\x02"
+                                    "0\x01"
+                                    "0\x03"),
+                              "00000001")},
+        {"signature 77AB", Bytes("FFFF0000000600030001\x01"
+                                 "77AB\x03",
+                                 26)},
         {"a length past the end", signature + "00010000FFFF00000001" + Bytes(10, '\x02')},
-        {"count FFFFFFFF in 10 bytes",
-         signature + block("0004", Bytes("\x02" "0\x01" "0\x82\x81\x82\x81\x03", 10), "FFFFFFFF")},
-        {"a negative page-value count",
-         signature + block("0010", Bytes("\x02" "5\x03"), "0000FFFF")},
-        {"20 digits", signature + block("0010", Bytes("\x02" "12345678901234567890\x03"),
+        {"count FFFFFFFF in 10 bytes", signature + block("0004",
+                                                         Bytes("\x02"
+                                                               "0\x01"
+                                                               "0\x82\x81\x82\x81\x03",
+                                                               10),
+                                                         "FFFFFFFF")},
+        {"a negative page-value count", signature + block("0010",
+                                                          Bytes("\x02"
+                                                                "5\x03"),
+                                                          "0000FFFF")},
+        {"20 digits", signature + block("0010",
+                                        Bytes("\x02"
+                                              "12345678901234567890\x03"),
                                         "00000001")},
-        {"odd-length text", good.substr(0, good.find("0002")) +
-                                block("0002", Bytes("\x00" "3,abc\x03", 7), "00000000")},
+        {"odd-length text", Head(good) + block("0002",
+                                               Bytes("\x00"
+                                                     "3,abc\x03",
+                                                     7),
+                                               "00000000")},
         {"a header that is not hexadecimal", signature + "00xz0000000000000000"},
     };
     for (const auto& c : cases) {
@@ -268,10 +274,29 @@ TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
     }
 }
 
+TEST_F(PgEnginePackedTest, TextReadsTheSameUnderEitherOrderMark) {
+    Insert(0, u"Hello \U0001F3AC");
+    Bytes bytes = Save(mRecord);
+    const std::vector<size_t> texts = FindBlocks(bytes, "0002");
+    ASSERT_EQ(texts.size(), 1u);
+    const size_t mark = bytes.find(',', texts[0] + 20) + 1;
+    ASSERT_EQ(bytes.substr(mark, 2), "\xFE\xFF");
+    bytes[mark] = '\xFF';
+    bytes[mark + 1] = '\xFE';
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    EXPECT_EQ(Load(copy, bytes), 0);
+    std::swap(copy, mRecord);
+    EXPECT_EQ(Text(), u"Hello \U0001F3AC");
+    std::swap(copy, mRecord);
+    PgEngineDisposeRecord(copy);
+}
+
 TEST_F(PgEnginePackedTest, UnknownKeysAreSkippedAndIsPackedDataKnowsTheSignature) {
     Insert(0, "Hello");
     Bytes bytes = Save(mRecord);
-    const Bytes unknown = Bytes("0063000000030000000") + "0" + Bytes("\x02" "1\x03");
+    const Bytes unknown = Bytes("0063000000030000000") + "0" +
+                          Bytes("\x02"
+                                "1\x03");
     bytes.insert(26, unknown);
     mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
     EXPECT_EQ(Load(copy, bytes), 0);
@@ -286,4 +311,109 @@ TEST_F(PgEnginePackedTest, UnknownKeysAreSkippedAndIsPackedDataKnowsTheSignature
     source = RefOf(&mMemory, bytes.substr(26));
     EXPECT_EQ(PgEngineIsPackedData(source, nullptr, 0), 769);
     PgEngineDisposeMemory(source);
+}
+
+namespace {
+
+// One block of the key whose stream the filler packs.
+template <typename Fill> Bytes Block(int key, int64_t count, mem_globals* memory, Fill fill) {
+    pg_pack_state state;
+    fill(&state);
+    mem_reference out = PgEngineAllocMemory(memory, 1, 0, 0, false);
+    PgEngineFinishPack(&state, out);
+    Bytes data;
+    {
+        PgEngineLocked<char> bytes(out);
+        data.assign(bytes.Get(), size_t(bytes.Count()));
+    }
+    PgEngineDisposeMemory(out);
+    char header[21];
+    std::snprintf(header, sizeof header, "%04X%08X%08X", unsigned(key & 0xFFFF),
+                  unsigned(data.size()), unsigned(count));
+    return Bytes(header, 20) + data;
+}
+
+void Longs(pg_pack_state* state, int count, int64_t value = 0) {
+    for (int i = 0; i < count; ++i)
+        PgEnginePackLong(state, value);
+}
+
+void Shorts(pg_pack_state* state, int count, int64_t value = 0) {
+    for (int i = 0; i < count; ++i)
+        PgEnginePackShort(state, value);
+}
+
+const Bytes kSignature("FFFF0000000600030001\x01"
+                       "77AA\x03",
+                       26);
+
+} // namespace
+
+TEST_F(PgEnginePackedTest, AParagraphFormatKeepsThirtyTwoTabsAndSkipsAValueForEachBeyond) {
+    Insert(0, "Tabs");
+    const Bytes good = Save(mRecord);
+    // The signature and the settings of this version, then a format of 40 tabs.
+    const Bytes head = Head(good);
+    const Bytes format = Block(7, 1, &mMemory, [](pg_pack_state* s) {
+        Shorts(s, 3);
+        Longs(s, 6 + 1 + 2 + 6);
+        Shorts(s, 1);
+        Longs(s, 1);
+        PgEnginePackLong(s, 1); // used
+        Longs(s, 8);
+        PgEnginePackShort(s, 40);
+        for (int t = 0; t < kPgMaxTabs; ++t) {
+            PgEnginePackLong(s, 10 * (t + 1));
+            Longs(s, 3, 1);
+        }
+        Longs(s, 8, 5);
+        PgEnginePackLong(s, 99); // the default tab spacing
+        Shorts(s, 1);
+        Longs(s, 1);
+        Shorts(s, 3);
+        Longs(s, 1);
+    });
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(copy, head + format), 0);
+    {
+        PgEngineRecordLock rec(copy);
+        PgEngineLocked<par_info> pars(rec->par_table);
+        ASSERT_EQ(pars.Count(), 1);
+        EXPECT_EQ(pars[0].tab_count, kPgMaxTabs);
+        EXPECT_EQ(pars[0].tabs[31].position, 320);
+        EXPECT_EQ(pars[0].default_tab_spacing, 99);
+    }
+    PgEngineDisposeRecord(copy);
+}
+
+TEST_F(PgEnginePackedTest, StylesOfAnOldVersionReadTheirSixteenStyleEntries) {
+    const Bytes settings = Block(0, 0, &mMemory, [](pg_pack_state* s) {
+        PgEnginePackLong(s, 0x100);
+        Longs(s, 2 + 4);
+        Shorts(s, 4);
+        Longs(s, 11 + 4);
+    });
+    const Bytes styles = Block(6, 1, &mMemory, [](pg_pack_state* s) {
+        PgEnginePackShort(s, 0);
+        Shorts(s, 7);
+        Longs(s, 2);
+        Shorts(s, 8);
+        Longs(s, 1 + 11 + 1 + 1);
+        PgEnginePackLong(s, 4); // used
+        Longs(s, 8);
+        for (int i = 0; i < 16; ++i)
+            PgEnginePackShort(s, i + 1);
+    });
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(copy, kSignature + settings + styles), 0);
+    {
+        PgEngineRecordLock rec(copy);
+        PgEngineLocked<style_info> table(rec->style_table);
+        ASSERT_EQ(table.Count(), 1);
+        EXPECT_EQ(table[0].styles[15], 16);
+        EXPECT_EQ(table[0].styles[16], 0);
+        // Data of that age counts one use less.
+        EXPECT_EQ(table[0].used_ctr, 5);
+    }
+    PgEngineDisposeRecord(copy);
 }

@@ -78,8 +78,7 @@ TEST_F(QSRozavTextTest, ABorrowedRecordKeepsItsSettings) {
 
 TEST_F(QSRozavTextTest, ACopyHoldsTheSameText) {
     const std::shared_ptr<QSRozavText> source = NewText();
-    source->InsertText("INT. HOUSE\rBob enters.", qs::textinterface::range::DOCUMENT, false,
-                       false);
+    source->InsertText("INT. HOUSE\rBob enters.", qs::textinterface::range::DOCUMENT, false, false);
     QSRozavText copy(*source, true);
     EXPECT_EQ(copy.GetText(qs::textinterface::range::DOCUMENT, 0),
               source->GetText(qs::textinterface::range::DOCUMENT, 0));

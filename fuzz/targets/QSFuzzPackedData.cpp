@@ -1,0 +1,136 @@
+// Packed engine data as the engine texts store it, read into a new record of the program's engine
+// with its object reader and read hooks installed. What a read took writes bytes that read and
+// write themselves again unchanged.
+
+#include "QSFuzzTargets.h"
+
+#include "QSFuzzEnvironment.h"
+#include "QSFuzzRoundTrip.h"
+
+#include "core/base/QSException.h"
+#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/embed/PgEngineEmbed.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEngineEmbedPacking.h"
+#include "engine/packed/PgEnginePacked.h"
+#include "engine/record/PgEngineRecordLife.h"
+#include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/styles/PgEngineStyleTable.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kTarget = "PackedData";
+
+// A record of the program's engine, disposed however the scope ends.
+class Record {
+public:
+    Record() : mRef(PgEngineNewDefaultRecord(&QKRozavDependancyMgr::Globals())) {}
+    ~Record() { PgEngineDisposeRecord(mRef); }
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+    mem_reference Ref() const { return mRef; }
+
+private:
+    mem_reference mRef;
+};
+
+// The bytes in a reference of the engine's, disposed with the scope.
+class Bytes {
+public:
+    explicit Bytes(const std::string& bytes)
+        : mRef(PgEngineAllocMemory(QKRozavDependancyMgr::Globals().mem_globals, 1,
+                                   int64_t(bytes.size()), 0, false)) {
+        PgEngineLocked<char> data(mRef);
+        std::copy(bytes.begin(), bytes.end(), data.Get());
+    }
+    Bytes() : Bytes(std::string()) {}
+    ~Bytes() { PgEngineDisposeMemory(mRef); }
+    Bytes(const Bytes&) = delete;
+    Bytes& operator=(const Bytes&) = delete;
+    mem_reference Ref() const { return mRef; }
+    std::string Get() const {
+        PgEngineLocked<char> data(mRef);
+        return std::string(data.Get(), size_t(data.Count()));
+    }
+
+private:
+    mem_reference mRef;
+};
+
+std::string Write(mem_reference record) {
+    Bytes out;
+    int64_t position = 0;
+    int64_t error = PgEngineSaveData(record, nullptr, &position, out.Ref(), 0);
+    if (error == 0)
+        error = PgEngineWriteEmbeds(record, nullptr, &position, out.Ref());
+    if (error == 0)
+        error = PgEngineSaveSingleKey(record, -2, nullptr, &position, out.Ref());
+    QSFuzzRequire(error == 0, kTarget, "a record that was read could not be written");
+    return out.Get();
+}
+
+std::string ReadAndWrite(const std::string& input) {
+    const Bytes source(input);
+    const Record record;
+    int64_t position = 0;
+    if (PgEngineReadPackedData(record.Ref(), &position, nullptr, 0, nullptr, source.Ref()) != 0)
+        throw QSException("Corrupted file", 0);
+    return Write(record.Ref());
+}
+
+void Insert(mem_reference record, const std::u16string& text) {
+    PgEngineRecordLock rec(record);
+    PgEngineInsertInBlock(rec.Get(), reinterpret_cast<const uint16_t*>(text.data()),
+                          int64_t(text.size()), rec->text_size, nullptr, 2);
+    PgEngineNormaliseBlocks(rec.Get());
+}
+
+std::string SeedOfText(const std::u16string& text, bool bold) {
+    const Record record;
+    Insert(record.Ref(), text);
+    if (bold) {
+        style_info style{};
+        style.styles[kPgStyleBold] = 1;
+        style_info mask;
+        PgEngineFillStyle(&mask, 0);
+        mask.styles[kPgStyleBold] = -1;
+        const select_pair range{1, int64_t(text.size() / 2)};
+        PgEngineSetStyleInfo(record.Ref(), &range, &style, &mask, 0);
+    }
+    return Write(record.Ref());
+}
+
+std::string SeedOfObjects() {
+    const Record record;
+    Insert(record.Ref(), u"JOHN\rHello.\rMARY\rHi.\r");
+    const char data[] = "column data";
+    mem_reference object =
+        PgEngineNewEmbedRef(QKRozavDependancyMgr::Globals().mem_globals, kPgEmbedUserData, data,
+                            sizeof data, kPgEmbedCopyData, 0, 3, true);
+    for (int64_t at : {12, 0})
+        PgEngineInsertEmbed(record.Ref(), object, at, 0, nullptr, at + 1, 0);
+    return Write(record.Ref());
+}
+
+} // namespace
+
+int QSFuzzPackedData(const uint8_t* data, size_t size) {
+    QSFuzzEnvironment::Ensure();
+    return QSFuzzCheckRoundTrip(kTarget, data, size, ReadAndWrite);
+}
+
+std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds() {
+    QSFuzzEnvironment::Ensure();
+    std::u16string script;
+    while (script.size() < 12000)
+        script += u"INT. KITCHEN - NIGHT\rShe pours the coffee. \U0001F3AC\r";
+    return {
+        {"empty", SeedOfText(u"", false)},
+        {"one-paragraph", SeedOfText(u"FADE IN:", false)},
+        {"styled-blocks", SeedOfText(script, true)},
+        {"shared-object", SeedOfObjects()},
+    };
+}

@@ -1,0 +1,220 @@
+#include "engine/packed/PgEngineEmbedPacking.h"
+
+#include "engine/embed/PgEngineEmbed.h"
+#include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEnginePackWriter.h"
+#include "engine/packed/PgEnginePacked.h"
+#include "engine/packed/PgEnginePackedFields.h"
+#include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/packed/PgEngineValueReader.h"
+#include "engine/record/PgEngineHandlers.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int64_t kChained = -1;
+// No chain of this program comes near it; a cycle in a chain ends here.
+constexpr int64_t kMaxChain = 1024;
+
+// Types whose data is bytes of their own, which the stream carries as they are. The data of
+// the others is a platform object or a pointer, which never travels.
+bool CarriesBytes(int64_t type) {
+    return (type >= 11 && type <= 13) || (type >= 15 && type <= 20) || type == 28 || type == 29 ||
+           type == kPgEmbedReference;
+}
+
+int64_t ByteCount(mem_reference ref) {
+    return ref ? PgEngineGetMemorySize(ref) * PgEngineGetRecordSize(ref) : 0;
+}
+
+void PackRefBytes(pg_pack_state* state, mem_reference ref) {
+    if (ByteCount(ref) == 0) {
+        PgEnginePackEmptyBytes(state);
+        return;
+    }
+    PgEngineLocked<uint8_t> bytes(ref);
+    PgEnginePackRawBytes(state, bytes.Get(), ByteCount(ref));
+}
+
+void PackObject(pg_pack_state* state, rozav_rec* rec, const style_info& style, mem_reference ref,
+                int64_t identifier) {
+    PgEngineLocked<pg_embed_rec> object(ref);
+    const int64_t type = PgEngineEmbedType(&*object);
+    const bool data = CarriesBytes(type) && object->data;
+    PgEnginePackLong(state, identifier);
+    PgEnginePackLong(state, kPgEmbedVersion);
+    PgEnginePackLong(state, object->embed_type);
+    PgEnginePackLong(state, object->width);
+    PgEnginePackLong(state, object->height);
+    PgEnginePackLong(state, object->descent);
+    PgEnginePackLong(state, object->reserved_b);
+    PgEnginePackLong(state, object->data_size);
+    PgEnginePackLong(state, object->refcon);
+    PgEnginePackLong(state, data ? 1 : 0);
+    PgEnginePackLong(state, data && object->data2 ? 1 : 0);
+    for (int16_t inset : object->insets)
+        PgEnginePackShort(state, inset);
+    PgEnginePackBytes(state, object->inline_data, kPgEmbedInlineBytes);
+    PgEnginePackRawBytes(state, &object->border, sizeof object->border);
+    if (data) {
+        PackRefBytes(state, static_cast<mem_reference>(object->data));
+        if (object->data2)
+            PackRefBytes(state, object->data2);
+    }
+    object->cur_style = const_cast<style_info*>(&style);
+    PgEngineEmbedCallback (&style)(rec, object.Get(), type, kPgEmbedWritePacked, 0, state, nullptr);
+    object->cur_style = nullptr;
+}
+
+// The object and each object chained to it, one block each.
+int64_t WriteChain(rozav_rec* rec, const style_info& style, mem_reference ref, int64_t identifier,
+                   pg_data_proc proc, int64_t* position, mem_reference destination,
+                   mem_reference data) {
+    for (int64_t length = 0; ref && length < kMaxChain; ++length) {
+        pg_pack_state state;
+        PackObject(&state, rec, style, ref, identifier);
+        PgEngineFinishPack(&state, data);
+        if (const int64_t error =
+                PgEngineWriteKeyBlock(kPgKeyEmbeds, data, 0, proc, position, destination))
+            return error;
+        PgEngineLocked<pg_embed_rec> object(ref);
+        ref = object->next_linked;
+        identifier = kChained;
+    }
+    return kPgNoError;
+}
+
+mem_reference ReadObject(rozav_rec* rec, pg_value_stream* stream) {
+    mem_globals* memory = rec->globals->mem_globals;
+    const int64_t format = rec->version;
+    const int64_t version = format >= 0x1000C ? PgEngineUnpackValue(stream) : 1;
+    const int64_t embed_type = PgEngineUnpackValue(stream);
+    const int64_t type = embed_type & kPgEmbedTypeMask;
+    const mem_reference ref = PgEngineNewEmbedRef(memory, kPgEmbedRect, nullptr, 0, 0, 0, 0, false);
+    PgEngineLocked<pg_embed_rec> object(ref);
+    object->embed_type = embed_type;
+    object->width = PgEngineUnpackValue(stream);
+    object->height = PgEngineUnpackValue(stream);
+    object->descent = PgEngineUnpackValue(stream);
+    object->reserved_b = PgEngineUnpackValue(stream);
+    object->data_size = PgEngineUnpackValue(stream);
+    object->refcon = PgEngineUnpackValue(stream);
+    const bool data = PgEngineUnpackValue(stream) != 0;
+    const bool data2 = format > 0x1FFFF && PgEngineUnpackValue(stream) != 0;
+    for (int16_t& inset : object->insets)
+        inset = int16_t(PgEngineUnpackValue(stream));
+    PgEngineUnpackBytes(stream, object->inline_data, kPgEmbedInlineBytes, true);
+    if (format > 0x1000B)
+        PgEngineUnpackBytes(stream, &object->border, sizeof object->border, false);
+    (void)version;
+    if (data) {
+        // Only data of bytes is ever written; anything else is not data of this program.
+        if (!CarriesBytes(type))
+            PgEngineRefuseStream(stream);
+        const int64_t id = PgEngineGetMemoryId(ref);
+        object->data = PgEngineUnpackBytesRef(stream, id);
+        if (!object->data)
+            object->data = PgEngineAllocMemoryWithId(memory, 1, 0, 0, id);
+        object->data_size = PgEngineGetMemorySize(static_cast<mem_reference>(object->data));
+        if (data2)
+            object->data2 = PgEngineUnpackBytesRef(stream, id);
+    }
+    object->version = kPgEmbedVersion;
+    object->share_count = (embed_type & kPgEmbedShared) ? 1 : 0;
+    // What the object's callback wrote after the object's own items is the callback's to read.
+    if (rec->globals->embed_read_callback && stream->remaining > 1)
+        rec->globals->embed_read_callback(rec, object.Get(), type, kPgEmbedReadPacked,
+                                          stream->remaining, stream, nullptr);
+    return ref;
+}
+
+// Gives the object to every style that named it and is not attached yet; answers how many.
+int64_t Attach(rozav_rec* rec, mem_reference ref, int64_t identifier) {
+    pg_embed_proc callback = rec->globals->embed_read_callback ? rec->globals->embed_read_callback
+                                                               : PgEngineDrawEmbedPlaceholder;
+    int64_t attached = 0;
+    PgEngineLocked<style_info> styles(rec->style_table);
+    for (int64_t i = 0; i < styles.Count(); ++i) {
+        style_info& style = styles[i];
+        if (int64_t(style.embed_object) != identifier || (style.class_bits & kPgClassReattached))
+            continue;
+        style_info built = style;
+        style_info mask;
+        // An object is one character of at most two units, whatever the data said.
+        const int64_t units = std::clamp<int64_t>(style.char_bytes, 0, 1) + 1;
+        PgEngineBuildEmbedStyle(rec, ref, units, style.styles[kPgStyleOverlay], callback,
+                                style.embed_style_refcon, &built, &mask);
+        style.procs = built.procs;
+        style.embed_object = built.embed_object;
+        style.embed_entry = built.embed_entry;
+        style.class_bits |= kPgClassReattached;
+        {
+            PgEngineLocked<pg_embed_rec> object(ref);
+            ++object->share_count;
+        }
+        int64_t index = i;
+        PgEngineCallEmbed(rec, &style, kPgEmbedReattached, style.embed_style_refcon, &index,
+                          &style);
+        ++attached;
+    }
+    return attached;
+}
+
+} // namespace
+
+void PgEngineInstallEmbedHandler(engine_globals* globals, pg_embed_read_callback callback,
+                                 pg_embed_read_notify notify) {
+    PgEngineSetHandler(globals, kPgKeyEmbeds, PgEngineReadEmbed, nullptr, nullptr, nullptr);
+    globals->embed_read_callback = callback;
+    globals->embed_read_notify = notify;
+}
+
+int64_t PgEngineWriteEmbeds(mem_reference record, pg_data_proc write_proc, int64_t* position,
+                            mem_reference destination) {
+    PgEngineRecordLock rec(record);
+    mem_reference data =
+        PgEngineAllocMemoryWithId(rec->globals->mem_globals, 1, 0, 0, rec->record_id);
+    int64_t result = kPgNoError;
+    {
+        PgEngineLocked<style_info> styles(rec->style_table);
+        for (int64_t i = 0; i < styles.Count() && result == kPgNoError; ++i) {
+            // The first style that holds an object writes it.
+            if (PgEngineEmbedIdentifier(styles.Get(), i) != i + 1)
+                continue;
+            const style_info style = styles[i];
+            result = WriteChain(rec.Get(), style, PgEngineEmbedOf(&style), i + 1, write_proc,
+                                position, destination, data);
+        }
+    }
+    PgEngineDisposeMemory(data);
+    return result;
+}
+
+int64_t PgEngineReadEmbed(rozav_rec* rec, int64_t, mem_reference data, int64_t*, int64_t,
+                          int64_t* extra) {
+    PgEngineLocked<uint8_t> bytes(data);
+    pg_value_stream stream;
+    PgEngineInitValueStream(&stream, data, 0);
+    const int64_t identifier = PgEngineUnpackValue(&stream);
+    const auto last = reinterpret_cast<mem_reference>(*extra);
+    if (identifier == kChained && !last)
+        PgEngineRefuseStream(&stream);
+    const mem_reference ref = ReadObject(rec, &stream);
+    if (identifier == kChained) {
+        PgEngineLocked<pg_embed_rec> previous(last);
+        PgEngineDisposeEmbedRef(previous->next_linked);
+        previous->next_linked = ref;
+    } else if (identifier <= 0 || Attach(rec, ref, identifier) == 0) {
+        // An object that no style names has no owner: it goes at once.
+        PgEngineDisposeEmbedRef(ref);
+        *extra = 0;
+        return 1;
+    }
+    *extra = reinterpret_cast<int64_t>(ref);
+    if (rec->globals->embed_read_notify)
+        rec->globals->embed_read_notify(rec, ref, 1);
+    return 1;
+}

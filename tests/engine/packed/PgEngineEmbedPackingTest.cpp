@@ -1,0 +1,134 @@
+#include "PackedTestRecord.h"
+
+#include "engine/embed/PgEngineEmbed.h"
+#include "engine/record/PgEngineHandlers.h"
+#include "engine/styles/PgEngineStyleTable.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<mem_reference> gNotified;
+
+void Notify(rozav_rec*, mem_reference object, int64_t verb) {
+    if (verb == 1)
+        gNotified.push_back(object);
+}
+
+class PgEngineEmbedPackingTest : public PackedTestRecord {
+protected:
+    PgEngineEmbedPackingTest() {
+        gNotified.clear();
+        PgEngineInstallEmbedHandler(&mGlobals, nullptr, Notify);
+    }
+
+    // One shared type-12 object in the text three times, each under its own caller value, so
+    // that three styles hold it.
+    mem_reference InsertSharedObject() {
+        Insert(0, "a b c d");
+        const char data[] = "dual dialogue";
+        mem_reference object = PgEngineNewEmbedRef(&mMemory, kPgEmbedUserData, data, sizeof data,
+                                                   kPgEmbedCopyData, 0, 77, true);
+        {
+            PgEngineLocked<pg_embed_rec> record(object);
+            record->width = 30;
+            record->height = 20;
+            record->descent = 5;
+        }
+        for (int64_t at : {6, 4, 2})
+            PgEngineInsertEmbed(mRecord, object, at, 0, nullptr, at, 0);
+        return object;
+    }
+
+    // The objects that the record's styles hold, each with the styles that hold it.
+    std::vector<std::pair<mem_reference, int>> Objects(mem_reference record) {
+        std::vector<std::pair<mem_reference, int>> objects;
+        PgEngineRecordLock rec(record);
+        PgEngineLocked<style_info> styles(rec->style_table);
+        for (int64_t i = 0; i < styles.Count(); ++i) {
+            const mem_reference object = PgEngineEmbedOf(&styles[i]);
+            if (!object)
+                continue;
+            auto found = std::find_if(objects.begin(), objects.end(),
+                                      [&](const auto& entry) { return entry.first == object; });
+            if (found == objects.end())
+                objects.emplace_back(object, 1);
+            else
+                ++found->second;
+        }
+        return objects;
+    }
+};
+
+} // namespace
+
+TEST_F(PgEngineEmbedPackingTest, AnObjectOfThreeStylesIsOneBlockAndComesBackToAllThree) {
+    InsertSharedObject();
+    ASSERT_EQ(Objects(mRecord).size(), 1u);
+    ASSERT_EQ(Objects(mRecord)[0].second, 3);
+    const Bytes bytes = Save(mRecord);
+    EXPECT_EQ(FindBlocks(bytes, "0014").size(), 1u);
+
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(copy, bytes), 0);
+    const auto objects = Objects(copy);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0].second, 3);
+    EXPECT_EQ(gNotified, std::vector<mem_reference>{objects[0].first});
+    {
+        PgEngineLocked<pg_embed_rec> object(objects[0].first);
+        // One for the shared flag and one for each style.
+        EXPECT_EQ(object->share_count, 4);
+        EXPECT_EQ(object->width, 30);
+        EXPECT_EQ(object->refcon, 77);
+        PgEngineLocked<char> data(static_cast<mem_reference>(object->data));
+        EXPECT_EQ(std::string(data.Get(), size_t(data.Count())), std::string("dual dialogue", 14));
+    }
+    EXPECT_TRUE(Save(copy) == bytes);
+    PgEngineDisposeRecord(copy);
+}
+
+TEST_F(PgEngineEmbedPackingTest, AnObjectThatNoStyleNamesIsLeftOut) {
+    InsertSharedObject();
+    Bytes bytes = Save(mRecord);
+    // The styles name object 1 or none: give the object block another identifier.
+    const std::vector<size_t> blocks = FindBlocks(bytes, "0014");
+    ASSERT_EQ(blocks.size(), 1u);
+    const size_t block = blocks[0];
+    ASSERT_EQ(bytes[block + 20], '\x02');
+    bytes[block + 21] = '9';
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    EXPECT_EQ(Load(copy, bytes), 0);
+    EXPECT_TRUE(Objects(copy).empty());
+    EXPECT_TRUE(gNotified.empty());
+    PgEngineDisposeRecord(copy);
+}
+
+TEST_F(PgEngineEmbedPackingTest, DataNestedTooDeeplyIsRefused) {
+    // A read handler that reads the same data again inside itself, as an object whose data
+    // holds a text of its own would.
+    static const Bytes* sData = nullptr;
+    static int sDepth = 0;
+    static int64_t sInnermost = 0;
+    const auto nested = [](rozav_rec* rec, int64_t, mem_reference, int64_t*, int64_t,
+                           int64_t*) -> int64_t {
+        ++sDepth;
+        mem_reference inner = PgEngineNewDefaultRecord(rec->globals);
+        mem_reference source = RefOf(rec->globals->mem_globals, *sData);
+        int64_t position = 0;
+        sInnermost = PgEngineReadPackedData(inner, &position, nullptr, 0, nullptr, source);
+        PgEngineDisposeMemory(source);
+        PgEngineDisposeRecord(inner);
+        return 1;
+    };
+    PgEngineSetHandler(&mGlobals, 20, nested, nullptr, nullptr, nullptr);
+    InsertSharedObject();
+    const Bytes bytes = Save(mRecord);
+    sData = &bytes;
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    EXPECT_EQ(Load(copy, bytes), 0);
+    // The document and four levels of objects are read; the fifth level is refused.
+    EXPECT_EQ(sDepth, 5);
+    EXPECT_EQ(sInnermost, 0);
+    PgEngineDisposeRecord(copy);
+}

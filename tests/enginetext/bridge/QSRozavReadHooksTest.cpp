@@ -1,0 +1,128 @@
+#include "enginetext/bridge/QSRozavReadHooks.h"
+
+#include "RozavTestText.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordLife.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/bridge/QSRozavWrapper.h"
+#include "text/formats/QSFontMappingMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using qs::test::InsertRaw;
+
+namespace {
+
+// The stream form of a text, and the same with the platform code of another platform.
+std::string Written(QSRozavWrapper& text) {
+    QSMemObject memory(64, 64);
+    QSOStream output(&memory);
+    output.WriteObject(static_cast<const QSStreamObject&>(text));
+    return std::string(memory.GetData(), size_t(memory.GetLength()));
+}
+
+std::string Foreign(std::string bytes) {
+    const size_t code = bytes.find(std::string("\x02"
+                                               "10000001",
+                                               9));
+    EXPECT_NE(code, std::string::npos);
+    bytes.replace(code, 9,
+                  std::string("\x02"
+                              "10000100",
+                              9));
+    return bytes;
+}
+
+std::u16string ReadBack(const std::string& bytes, int16_t* encoding) {
+    QSMemObject memory(64, 64);
+    memory.Write(bytes.data(), int(bytes.size()));
+    memory.SetPosition(0);
+    QSIStream input(&memory);
+    QSRozavWrapper text;
+    input.ReadObject(static_cast<QSStreamObject&>(text));
+    *encoding = input.GetTextEncoding();
+    std::u16string units;
+    for (int i = 0; i < text.GetTextLength(); ++i)
+        units += char16_t(text.GetCharacterAt(i));
+    return units;
+}
+
+class FixedMapping : public QSFontMappingMgr {
+public:
+    explicit FixedMapping(std::string name) : mName(std::move(name)) {}
+    std::string GetMappedFontName(const std::string&) override { return mName; }
+
+private:
+    std::string mName;
+};
+
+font_record MissingFont(uint16_t flags) {
+    font_record font{};
+    const std::u16string name = u"No Such Face";
+    font.name[0] = uint16_t(name.size());
+    std::copy(name.begin(), name.end(), font.name + 1);
+    font.font_words[0] = flags;
+    return font;
+}
+
+} // namespace
+
+TEST(QSRozavReadHooks, ForeignTextBecomesMacTextAndTheNextDocumentStartsAgain) {
+    QSRozavWrapper text;
+    InsertRaw(text.GetRozavRef(), 0, std::u16string(u"A\u0096\u0080\u00E9\u0100z"));
+    const std::string mac = Written(text);
+    const uint16_t substitute = QKRozavDependancyMgr::Globals().special_chars.substitute.units[0];
+
+    int16_t encoding = 0;
+    const std::u16string converted = ReadBack(Foreign(mac), &encoding);
+    EXPECT_EQ(converted, (std::u16string{u'A', 0xD1, char16_t(substitute), 0x8E, 0x100, u'z'}));
+    EXPECT_FALSE(gLegacyTextIsMacRoman);
+    EXPECT_EQ(encoding, QSIStream::kWindows1252);
+
+    // A document of this platform after it is read as it is, in Mac OS Roman.
+    EXPECT_EQ(ReadBack(mac, &encoding), u"A\u0096\u0080\u00E9\u0100z");
+    EXPECT_TRUE(gLegacyTextIsMacRoman);
+    EXPECT_EQ(encoding, QSIStream::kMacRoman);
+}
+
+TEST(QSRozavReadHooks, AMissingFontGetsItsSubstituteCutBeforeASurrogatePair) {
+    // 30 letters, then a character of two units that would straddle the 31-unit limit.
+    const std::string longName = std::string(30, 'M') + "\xF0\x9F\x8E\xAC" + "tail";
+    QSAbstractSingleton<QSFontMappingMgr>::Reset();
+    QSAbstractSingleton<QSFontMappingMgr>::Install(std::make_unique<FixedMapping>(longName));
+
+    font_record font = MissingFont(0);
+    SubstituteMissingFont(nullptr, &font);
+    EXPECT_EQ(font.alt_name[0], 30);
+    EXPECT_EQ(font.alt_name[30], u'M');
+    EXPECT_EQ(font.alt_name[31], 0);
+    EXPECT_TRUE(font.font_words[0] & 0x20);
+    EXPECT_EQ(font.platform[0], 0x10000001u);
+
+    // Marked, it is left alone the second time; a name given explicitly is never replaced.
+    QSAbstractSingleton<QSFontMappingMgr>::Reset();
+    QSAbstractSingleton<QSFontMappingMgr>::Install(std::make_unique<FixedMapping>("Other"));
+    SubstituteMissingFont(nullptr, &font);
+    EXPECT_EQ(font.alt_name[0], 30);
+    font_record given = MissingFont(0x0004);
+    SubstituteMissingFont(nullptr, &given);
+    EXPECT_EQ(given.alt_name[0], 0);
+
+    // A record that no text owns gets no substitution.
+    font_record unowned = MissingFont(0);
+    mem_reference record = PgEngineNewDefaultRecord(&QKRozavDependancyMgr::Globals());
+    {
+        PgEngineRecordLock rec(record);
+        int64_t phase = 2;
+        ReadFixupHook(rec.Get(), 24, nullptr, &phase, 0, reinterpret_cast<int64_t*>(&unowned));
+    }
+    EXPECT_EQ(unowned.alt_name[0], 0);
+    PgEngineDisposeRecord(record);
+    QSAbstractSingleton<QSFontMappingMgr>::Reset();
+}
