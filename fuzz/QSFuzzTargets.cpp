@@ -23,6 +23,8 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"XMLTree", QSFuzzXMLTree, QSFuzzXMLTreeSeeds},
         {"DeletionPlaces", QSFuzzDeletionPlaces, QSFuzzDeletionPlacesSeeds},
         {"Document", QSFuzzDocument, QSFuzzDocumentSeeds},
+        {"RozavScrapText", QSFuzzRozavScrapText, QSFuzzRozavScrapTextSeeds},
+        {"SPScrapText", QSFuzzSPScrapText, QSFuzzSPScrapTextSeeds},
     };
     return targets;
 }

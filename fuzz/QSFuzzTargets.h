@@ -30,6 +30,8 @@ int QSFuzzValueText(const uint8_t* data, size_t size);
 int QSFuzzXMLTree(const uint8_t* data, size_t size);
 int QSFuzzDeletionPlaces(const uint8_t* data, size_t size);
 int QSFuzzDocument(const uint8_t* data, size_t size);
+int QSFuzzRozavScrapText(const uint8_t* data, size_t size);
+int QSFuzzSPScrapText(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -57,6 +59,8 @@ std::vector<QSFuzzSeed> QSFuzzValueTextSeeds();
 std::vector<QSFuzzSeed> QSFuzzXMLTreeSeeds();
 std::vector<QSFuzzSeed> QSFuzzDeletionPlacesSeeds();
 std::vector<QSFuzzSeed> QSFuzzDocumentSeeds();
+std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds();
+std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
