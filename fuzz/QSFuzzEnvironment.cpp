@@ -2,6 +2,7 @@
 
 #include "FakePrefsDataStore.h"
 #include "QSStreamTestObjects.h"
+#include "enginetext/HeadlessGraphics.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPrefsDataStore.h"
@@ -18,6 +19,11 @@ void Ensure() {
         return true;
     }();
     (void)installed;
+}
+
+void EnsureEngineText() {
+    Ensure();
+    QSInstallHeadlessGraphics();
 }
 
 std::map<std::string, std::string>& PreferenceRecords() {

@@ -10,6 +10,9 @@ namespace QSFuzzEnvironment {
 
 // Installs the services on the first call; every target calls it before it reads.
 void Ensure();
+// The same, and what engine texts are made with: the engine and a font mapping that keeps every
+// name. Texts are never drawn here.
+void EnsureEngineText();
 
 // The records of the preferences store, by key, frame included.
 std::map<std::string, std::string>& PreferenceRecords();

@@ -24,6 +24,8 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"DeletionPlaces", QSFuzzDeletionPlaces, QSFuzzDeletionPlacesSeeds},
         {"Document", QSFuzzDocument, QSFuzzDocumentSeeds},
         {"PackedData", QSFuzzPackedData, QSFuzzPackedDataSeeds},
+        {"RozavScrapText", QSFuzzRozavScrapText, QSFuzzRozavScrapTextSeeds},
+        {"SPScrapText", QSFuzzSPScrapText, QSFuzzSPScrapTextSeeds},
     };
     return targets;
 }

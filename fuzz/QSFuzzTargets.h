@@ -31,6 +31,8 @@ int QSFuzzXMLTree(const uint8_t* data, size_t size);
 int QSFuzzDeletionPlaces(const uint8_t* data, size_t size);
 int QSFuzzDocument(const uint8_t* data, size_t size);
 int QSFuzzPackedData(const uint8_t* data, size_t size);
+int QSFuzzRozavScrapText(const uint8_t* data, size_t size);
+int QSFuzzSPScrapText(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -59,6 +61,8 @@ std::vector<QSFuzzSeed> QSFuzzXMLTreeSeeds();
 std::vector<QSFuzzSeed> QSFuzzDeletionPlacesSeeds();
 std::vector<QSFuzzSeed> QSFuzzDocumentSeeds();
 std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds();
+std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds();
+std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

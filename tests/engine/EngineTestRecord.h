@@ -103,18 +103,19 @@ protected:
         });
     }
 
-    std::u16string Text() {
-        return Locked([&](rozav_rec* rec) {
-            std::u16string text;
-            PgEngineLocked<text_block> blocks(rec->text_blocks);
-            for (int64_t i = 0; i < blocks.Count(); ++i) {
-                if (!blocks[i].text)
-                    continue;
-                PgEngineLocked<uint16_t> units(blocks[i].text);
-                text.append(reinterpret_cast<const char16_t*>(units.Get()), size_t(units.Count()));
-            }
-            return text;
-        });
+    std::u16string Text() { return TextOf(mRecord); }
+    // The characters of any record, block by block.
+    static std::u16string TextOf(mem_reference record) {
+        PgEngineRecordLock rec(record);
+        std::u16string text;
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        for (int64_t i = 0; i < blocks.Count(); ++i) {
+            if (!blocks[i].text)
+                continue;
+            PgEngineLocked<uint16_t> units(blocks[i].text);
+            text.append(reinterpret_cast<const char16_t*>(units.Get()), size_t(units.Count()));
+        }
+        return text;
     }
 
     // (begin, end) of every block.

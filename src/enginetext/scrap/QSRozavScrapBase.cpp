@@ -10,9 +10,12 @@ QSRozavScrapBase::QSRozavScrapBase()
 
 void QSRozavScrapBase::Read(QSIStream& stream) {
     stream.ReadInt32(mScrapKind);
-    if (mScrapKind == kVersion11Scrap)
+    if (mScrapKind == kVersion11Scrap) {
         stream.SetVersion(11);
-    else if (mScrapKind == kScriptScrap)
+        // Held in memory, the scrap is written in the current form, identity included, which
+        // only an engine-text scrap's kind reads back.
+        mScrapKind = kEngineTextScrap;
+    } else if (mScrapKind == kScriptScrap)
         stream.SetVersion(kUUIDVersion);
     SetStreamVersion(stream.GetVersion());
     if (stream.GetVersion() >= kUUIDVersion && stream.CanRead()) {

@@ -48,18 +48,6 @@ protected:
         return record;
     }
 
-    static std::u16string TextOf(mem_reference record) {
-        PgEngineRecordLock rec(record);
-        std::u16string text;
-        PgEngineLocked<text_block> blocks(rec->text_blocks);
-        for (int64_t i = 0; i < blocks.Count(); ++i) {
-            if (!blocks[i].text)
-                continue;
-            PgEngineLocked<uint16_t> units(blocks[i].text);
-            text.append(reinterpret_cast<const char16_t*>(units.Get()), size_t(units.Count()));
-        }
-        return text;
-    }
     static void InsertInto(mem_reference record, int64_t offset, const std::u16string& text) {
         PgEngineInsertText(record, reinterpret_cast<const uint16_t*>(text.data()),
                            int64_t(text.size()), offset, kPgInsertData, 0, 0);

@@ -202,6 +202,8 @@ TEST_F(QSRozavScrapTextTest, AVersion11ScrapReadsNoIdentity) {
     scrap.Read(stream);
     EXPECT_EQ(stream.GetVersion(), 11);
     EXPECT_EQ(scrap.GetStreamVersion(), 11);
+    EXPECT_EQ(scrap.GetScrapKind(), QSRozavScrapBase::kEngineTextScrap)
+        << "held, and written again, as a current scrap, so that its bytes read back";
     EXPECT_EQ(scrap.GetUUID(), QSUUIDTools::Nil());
     ASSERT_NE(scrap.GetText(), nullptr);
     EXPECT_EQ(scrap.GetText()->GetTextLength(), 0);

@@ -139,3 +139,15 @@ TEST_F(QSSPTextPasteTest, AFragmentWithItsBreakArrivesWithTheBreakInFront) {
     mText->ScrapPaste(*scrap, QSRangeSpec(Start(9) + 3), false, false);
     EXPECT_EQ(Whole().substr(size_t(Start(9))), "Sil\rcooks.ence.");
 }
+
+TEST_F(QSSPTextPasteTest, DialogueIntoAnEmptyDialogueParagraphLosesItsBlanks) {
+    Build({{QSElement::kCharacter, "BOB"},
+           {QSElement::kDialogue, " Eggs again.\t"},
+           {QSElement::kAction, "Done."}});
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
+    Build({{QSElement::kCharacter, "MARY"}, {QSElement::kDialogue, ""}, {QSElement::kAction, "After."}});
+    mText->ScrapPaste(*scrap, QSRangeSpec(Start(1)), false, false);
+    EXPECT_EQ(Whole(), "MARY\rEggs again.\rAfter.");
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1))), QSElement::kDialogue);
+}

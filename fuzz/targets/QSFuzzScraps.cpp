@@ -1,0 +1,88 @@
+// Scraps read from the clipboard or a board item: the common part first, to learn the kind, then
+// the whole engine-text scrap; and the script scrap with its keyed members. What they read writes
+// the same bytes once read again.
+
+#include "QSFuzzTargets.h"
+
+#include "QSFuzzEnvironment.h"
+#include "QSFuzzRoundTrip.h"
+#include "script/SyntheticScript.h"
+
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/scrap/QSSPScrapText.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kEngineTarget = "RozavScrapText";
+constexpr const char* kScriptTarget = "SPScrapText";
+
+} // namespace
+
+int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
+    QSFuzzEnvironment::EnsureEngineText();
+    return QSFuzzCheckRoundTrip(kEngineTarget, data, size, [](const std::string& input) {
+        return QSFuzzReadEveryWay<QSIStream>(kEngineTarget, input, [](QSIStream& stream) {
+            // As a paste from the clipboard reads it: the common part, then the whole scrap.
+            QSRozavScrapBase base;
+            stream.ReadObject(base);
+            stream.Rewind();
+            stream.SetVersion(QSStreamObject::kCurrentStreamVersion);
+            QSRozavScrapText scrap;
+            stream.ReadObject(scrap);
+            if (!scrap.GetText())
+                scrap.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+            return QSFuzzWriteFramed(scrap);
+        });
+    });
+}
+
+int QSFuzzSPScrapText(const uint8_t* data, size_t size) {
+    QSFuzzEnvironment::EnsureEngineText();
+    return QSFuzzFramedObject(kScriptTarget, data, size, [] {
+        auto scrap = std::make_unique<QSSPScrapText>();
+        scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+        return scrap;
+    });
+}
+
+std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds() {
+    QSFuzzEnvironment::EnsureEngineText();
+    QSRozavText text(nullptr, nullptr, nullptr, true);
+    text.InsertText("One line.\rAnd the next one", qs::textinterface::range::DOCUMENT, false,
+                    false);
+    QSRozavScrapText empty;
+    empty.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    return {
+        {"two-paragraphs", QSFuzzWriteFramed(*text.MakeScrap(QSRangeSpec(0, 20), false))},
+        {"empty-text", QSFuzzWriteFramed(empty)},
+    };
+}
+
+std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds() {
+    QSFuzzEnvironment::EnsureEngineText();
+    // Scenes of heading, action, cue and speech; the second cue and its speech are copied.
+    const std::unique_ptr<QSScript> script = qs::bench::BuildScript(10);
+    QSSPText& text = *script->GetSPText();
+    const QSGenericRange<int> cue = text.GetParagraphRange(
+        text.GetParagraphRange(text.GetParagraphRange(0).end).end);
+    const std::unique_ptr<QSRozavScrapText> speech =
+        text.MakeScrap(QSRangeSpec(cue.start, text.GetParagraphRange(cue.end).end), false);
+    auto* scriptScrap = static_cast<QSSPScrapText*>(speech.get());
+    scriptScrap->AddListItemLink(4, QSUUIDTools::Generate());
+    QSRozavText alternate(nullptr, nullptr, nullptr, true);
+    alternate.InsertText("Tell him nothing.", qs::textinterface::range::DOCUMENT, false, false);
+    scriptScrap->AddAltText(3, alternate);
+    const std::unique_ptr<QSRozavScrapText> whole =
+        text.MakeScrap(qs::textinterface::range::DOCUMENT, false);
+    return {
+        {"speech-with-link-and-alternate", QSFuzzWriteFramed(*speech)},
+        {"whole-script", QSFuzzWriteFramed(*whole)},
+    };
+}

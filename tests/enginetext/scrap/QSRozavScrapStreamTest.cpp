@@ -1,0 +1,109 @@
+#include "enginetext/scrap/QSRozavScrapText.h"
+
+#include "../EngineTextFixture.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace qs::test;
+namespace range = qs::textinterface::range;
+
+namespace {
+
+int32_t BigEndian(const char* bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return static_cast<int32_t>(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 |
+                                uint32_t(b[2]) << 8 | uint32_t(b[3]));
+}
+
+} // namespace
+
+using QSRozavScrapStreamTest = EngineTextTest;
+
+TEST_F(QSRozavScrapStreamTest, TheBytesOfADefaultScrapWithAnEmptyText) {
+    QSRozavScrapText scrap;
+    scrap.SetText(NewText());
+    QSMemObject memory(256, 256);
+    {
+        QSOStream output(&memory);
+        scrap.Write(output);
+    }
+    const char* bytes = memory.GetData();
+    ASSERT_GE(memory.GetLength(), 44);
+    EXPECT_EQ(BigEndian(bytes), 1);
+    EXPECT_EQ(BigEndian(bytes + 4), 36);
+    EXPECT_EQ(std::string(bytes + 8, 36), "00000000-0000-0000-0000-000000000000");
+    const int32_t textLength = BigEndian(bytes + 44);
+    ASSERT_GT(textLength, 0);
+    const int state = 48 + textLength;
+    ASSERT_EQ(memory.GetLength(), state + 4 + 18 + 4);
+    EXPECT_EQ(BigEndian(bytes + state), 18);
+    for (int flag = 0; flag < 9; ++flag)
+        EXPECT_EQ(bytes[state + 4 + 2 * flag + 1], flag == 7 ? 1 : 0) << "flag " << flag;
+    EXPECT_EQ(BigEndian(bytes + state + 22), 1);
+
+    memory.SetPosition(0);
+    QSIStream input(&memory);
+    QSRozavScrapText read;
+    read.Read(input);
+    EXPECT_EQ(read.GetScrapKind(), 1);
+    EXPECT_EQ(read.GetUUID(), QSUUIDTools::Nil());
+    EXPECT_EQ(read.GetSourceKind(), 1);
+    ASSERT_NE(read.GetText(), nullptr);
+    EXPECT_EQ(read.GetText()->GetTextLength(), 0);
+    EXPECT_TRUE(read.GetSmartCopyPasteState().mParagraphAwarePaste);
+    EXPECT_FALSE(read.GetSmartCopyPasteState().mWholeSentence);
+}
+
+TEST_F(QSRozavScrapStreamTest, AFilledScrapReadsBackWithItsTextAndState) {
+    const std::shared_ptr<QSRozavText> source = NewText();
+    source->InsertText("First line.\rSecond one", range::DOCUMENT, false, false);
+    source->ApplyFontSpec(QSFontDesc::MakeSize(20), QSRangeSpec(0, 5), false);
+    std::unique_ptr<QSRozavScrapText> scrap = source->MakeScrap(QSRangeSpec(0, 18), false);
+    scrap->SetSourceKind(4);
+    QSMemObject memory(256, 256);
+    {
+        QSOStream output(&memory);
+        output.WriteObject(*scrap);
+    }
+    memory.SetPosition(0);
+    QSIStream input(&memory);
+    QSRozavScrapText read;
+    input.ReadObject(read);
+    EXPECT_EQ(read.GetUUID(), source->GetUUID());
+    EXPECT_EQ(read.GetSourceKind(), 4);
+    EXPECT_EQ(read.GetText()->GetText(range::DOCUMENT, 0), "First line.\rSecond");
+    EXPECT_EQ(read.GetText()->GetFontSpec(QSRangeSpec(0, 5)).GetSize(), 20);
+    const QSSmartCopyPasteState want = scrap->GetSmartCopyPasteState();
+    const QSSmartCopyPasteState got = read.GetSmartCopyPasteState();
+    EXPECT_EQ(got.mStartsAtParagraphStart, want.mStartsAtParagraphStart);
+    EXPECT_EQ(got.mEndsAtParagraphEnd, want.mEndsAtParagraphEnd);
+    EXPECT_EQ(got.mWholeSentence, want.mWholeSentence);
+    EXPECT_EQ(got.mPartOfText, want.mPartOfText);
+    EXPECT_TRUE(input.AtEnd());
+}
+
+TEST_F(QSRozavScrapStreamTest, DamagedScrapsAreRefused) {
+    QSRozavScrapText scrap;
+    scrap.SetText(NewText());
+    QSMemObject memory(256, 256);
+    {
+        QSOStream output(&memory);
+        scrap.Write(output);
+    }
+    // Cut short inside the text, and with the text's length pointing past the end.
+    for (int keep : {46, 60}) {
+        SCOPED_TRACE(keep);
+        QSMemObject cut(0, 256);
+        cut.Write(memory.GetData(), keep);
+        cut.SetPosition(0);
+        QSIStream input(&cut);
+        QSRozavScrapText read;
+        EXPECT_THROW(read.Read(input), QSException);
+    }
+}
