@@ -25,8 +25,12 @@ namespace {
 // which also holds the room the paragraph leaves above itself.
 void DrawMarkAfter(QSSPText& text, const QSElement& cue, const std::string& mark,
                    const rectangle& line) {
-    QSRozavGraphics graphics(std::shared_ptr<QSGraphicsImp>(
-        QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(text.GetRozavRef())));
+    // Drawing goes on without the mark where no platform draws engine texts.
+    QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
+    if (!factory)
+        return;
+    QSRozavGraphics graphics(
+        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
     const std::string shown = " " + mark;
     const QSFontSpec& font = cue.GetFontSpec();
     const QSGenericRect<int> lineRect = FromRozavRect(line);
