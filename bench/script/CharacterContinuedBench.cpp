@@ -18,8 +18,8 @@ constexpr int kParagraphsPerPage = 38;
 
 void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
     qs::bench::InstallMonospaceLayout();
-    const std::unique_ptr<QSScript> script = qs::bench::BuildScript(int(state.range(0)) *
-                                                                    kParagraphsPerPage);
+    const std::unique_ptr<QSScript> script =
+        qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
     QSSPText& text = *script->GetSPText();
     // The page marks' lines are measured through the platform, which benchmarks do without.
     QSMoreContinued marks = text.GetMoreContinued();
@@ -51,6 +51,10 @@ void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
     }
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_DrawPagesWithContinuedCues)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPagesWithContinuedCues)
+    ->Arg(30)
+    ->Arg(120)
+    ->Arg(480)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

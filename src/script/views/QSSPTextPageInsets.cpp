@@ -24,8 +24,8 @@ QSPageInsets QSSPText::GetPageInsets() {
     }
     insets.mTextTop = std::max(GetTopMargin(), insets.mHeaderHeight + insets.mSceneTopHeight +
                                                    insets.mDialogueTopHeight + GetHeaderMargin());
-    insets.mTextBottom = std::max(GetBottomMargin(), insets.mBottomHeight +
-                                                         insets.mFooterHeight + GetFooterMargin());
+    insets.mTextBottom = std::max(GetBottomMargin(),
+                                  insets.mBottomHeight + insets.mFooterHeight + GetFooterMargin());
     return insets;
 }
 

@@ -78,8 +78,7 @@ QSFontSpec LabelFont(QSSPText& text, QSFontSpec font, bool colored) {
 class PageLabelPainter {
 public:
     PageLabelPainter(QSSPText& text, QSGraphics& graphics, int page, const Rect& pageRect)
-        : mText(text), mGraphics(graphics), mPage(page),
-          mColored(!graphics.IsOutputOnly()),
+        : mText(text), mGraphics(graphics), mPage(page), mColored(!graphics.IsOutputOnly()),
           mFont(LabelFont(text, text.GetMoreContinued().GetFontSpec(), mColored)),
           mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
           mLineHeight(text.GetMoreContinuedLineHeight()) {
@@ -91,14 +90,13 @@ public:
                             pageRect.width, insets.mSceneTopHeight};
         mBands.mDialogueTop = {pageRect.x, pageRect.y + insets.mTextTop - insets.mDialogueTopHeight,
                                pageRect.width, insets.mDialogueTopHeight};
-        const int textBottom = HasPage(page) ? pageBottom - insets.mTextBottom
-                                             : pageBottom - footerMargin;
+        const int textBottom =
+            HasPage(page) ? pageBottom - insets.mTextBottom : pageBottom - footerMargin;
         mBands.mDialogueBottom = {pageRect.x, textBottom, pageRect.width,
                                   std::max(0, pageBottom - footerMargin - textBottom)};
-        mBands.mSceneBottom = {pageRect.x,
-                               pageBottom - footerMargin - insets.mFooterHeight -
-                                   insets.mBottomHeight,
-                               pageRect.width, insets.mBottomHeight};
+        mBands.mSceneBottom = {
+            pageRect.x, pageBottom - footerMargin - insets.mFooterHeight - insets.mBottomHeight,
+            pageRect.width, insets.mBottomHeight};
     }
 
     void Draw() {
@@ -162,9 +160,9 @@ private:
         const Rect& band = mBands.mSceneTop;
         const int width = mGraphics.GetTextExtent(number, mFont).width + kSceneNumberRoom;
         if (numbers.GetShowNumbersOnLeft())
-            mGraphics.DrawTextInRect(number,
-                                     {band.x + numbers.GetLeftLocation(), band.y, width, band.height},
-                                     QSParagraphSpec::kAlignLeft, mFont, false);
+            mGraphics.DrawTextInRect(
+                number, {band.x + numbers.GetLeftLocation(), band.y, width, band.height},
+                QSParagraphSpec::kAlignLeft, mFont, false);
         if (numbers.GetShowNumbersOnRight())
             mGraphics.DrawTextInRect(
                 number, {band.x + numbers.GetRightLocation() - width, band.y, width, band.height},
@@ -195,8 +193,7 @@ private:
     QSFontSpec DialogueFont(const Cue& cue) {
         QSFontSpec font = mMarks.GetFontSpec();
         if (!cue.mText.empty() && cue.mStart) {
-            const QSGenericRange<int> paragraph =
-                mText.GetParagraphRange(*cue.mStart);
+            const QSGenericRange<int> paragraph = mText.GetParagraphRange(*cue.mStart);
             const QSFontDesc own = mText.GetFontSpec(QSRangeSpec(paragraph.start, paragraph.end));
             if (own.IsTextColorValid())
                 font.SetTextColor(own.GetTextColor());
@@ -270,8 +267,7 @@ private:
         if (!HasPage(mPage + 1) || !mMarks.GetSceneBottomEnabled())
             return;
         const int start = PageStart(mPage + 1);
-        if (StartsNewPage(mText, start) ||
-            HeadingStart(start) == start)
+        if (StartsNewPage(mText, start) || HeadingStart(start) == start)
             return;
         DrawLabel(mMarks.GetSceneBottomText(), rect, QSParagraphSpec::kAlignRight);
     }

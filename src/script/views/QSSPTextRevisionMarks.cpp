@@ -27,8 +27,9 @@ template <typename Visitor> bool AnyRun(QSSPText& text, const QSRangeSpec& range
     QSRozavStyleWalker walker(text, QSRangeSpec(asked.start, asked.end), false);
     for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
         const QSGenericRange<int> own = run.GetRunRange();
-        if (visit(QSGenericRange<int>(std::max(own.start, asked.start), std::min(own.end, asked.end)),
-                  run.GetCustomStyle()))
+        if (visit(
+                QSGenericRange<int>(std::max(own.start, asked.start), std::min(own.end, asked.end)),
+                run.GetCustomStyle()))
             return true;
         if (own.end >= asked.end)
             break;
@@ -44,7 +45,8 @@ std::pair<int, bool> QSSPText::GetRevisionIdAt(const QSRangeSpec& range) {
 }
 
 bool QSSPText::HasRevisionInRange(int id, const QSRangeSpec& range) {
-    return AnyRun(*this, range, [id](const QSGenericRange<int>&, int style) { return style == id; });
+    return AnyRun(*this, range,
+                  [id](const QSGenericRange<int>&, int style) { return style == id; });
 }
 
 void QSSPText::SetRevisionId(int id, const QSRangeSpec& range) {

@@ -50,9 +50,7 @@ protected:
         return false;
     }
 
-    int32_t TypeAt(int offset) {
-        return mText->GetElementTypeInRange(QSRangeSpec(offset, offset));
-    }
+    int32_t TypeAt(int offset) { return mText->GetElementTypeInRange(QSRangeSpec(offset, offset)); }
     bool InSpeech(int offset) {
         const int32_t type = TypeAt(offset);
         return type == QSElement::kDialogue || type == QSElement::kParenthetical;
@@ -107,9 +105,8 @@ TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
 TEST_F(QSSPTextPageLabelsTest, ASpeechSplitOverAPageEndsInMoreAndGoesOnUnderItsCue) {
     const std::vector<Paragraph> tail = {{QSElement::kCharacter, "JOHN"},
                                          {QSElement::kDialogue, Words(12)}};
-    ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
-        return InSpeech(start) && InSpeech(start - 1);
-    }));
+    ASSERT_TRUE(BuildBreakingAt(
+        tail, [this](int start) { return InSpeech(start) && InSpeech(start - 1); }));
     EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(MORE)"}));
     EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"JOHN (CONT'D)"}));
 }
@@ -119,9 +116,8 @@ TEST_F(QSSPTextPageLabelsTest, ACueThatAlreadySaysContinuedIsDrawnAlone) {
         SCOPED_TRACE(cue);
         const std::vector<Paragraph> tail = {{QSElement::kCharacter, cue},
                                              {QSElement::kDialogue, Words(12)}};
-        ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
-            return InSpeech(start) && InSpeech(start - 1);
-        }));
+        ASSERT_TRUE(BuildBreakingAt(
+            tail, [this](int start) { return InSpeech(start) && InSpeech(start - 1); }));
         EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{cue}));
     }
 }
@@ -172,7 +168,8 @@ TEST_F(QSSPTextPageLabelsTest, AContinuedSceneIsNumberedFromItsSecondContinuatio
     EXPECT_EQ(DrawnTexts(3).front(), "CONTINUED:");
 }
 
-TEST_F(QSSPTextPageLabelsTest, AContinuedScenesNumberStandsBesideItsMarkAndLockedPagesShowTheirImage) {
+TEST_F(QSSPTextPageLabelsTest,
+       AContinuedScenesNumberStandsBesideItsMarkAndLockedPagesShowTheirImage) {
     mMarks.SetSceneTopEnabled(true);
     mMarks.SetSceneTopText("CONTINUED:");
     mMarks.SetDialogueMoreEnabled(false);
@@ -198,8 +195,9 @@ TEST_F(QSSPTextPageLabelsTest, AContinuedScenesNumberStandsBesideItsMarkAndLocke
         mText->SetOutputFlags(pdf, false);
         mText->DrawPageDecorations(graphics, 1, kPage);
         mText->SetOutputFlags(false, false);
-        return std::count_if(log.begin(), log.end(),
-                             [](const std::string& line) { return line.rfind("image 9 ", 0) == 0; });
+        return std::count_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.rfind("image 9 ", 0) == 0;
+        });
     };
     EXPECT_EQ(images(false), 0);
     mText->GetLockedPageMgr().LockPages();
