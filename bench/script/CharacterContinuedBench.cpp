@@ -5,7 +5,6 @@
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineHooks.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 
 #include <benchmark/benchmark.h>
@@ -21,11 +20,6 @@ void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
     const std::unique_ptr<QSScript> script =
         qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
     QSSPText& text = *script->GetSPText();
-    // The page marks' lines are measured through the platform, which benchmarks do without.
-    QSMoreContinued marks = text.GetMoreContinued();
-    for (int index = 0; index < QSMoreContinued::kBreakCount; ++index)
-        marks.SetBreakEnabled(index, false);
-    text.SetMoreContinued(marks);
     text.SetPaperName("US Letter");
     const int pages = text.GetPageCount(true);
     for (QSAbstractParagraphRun* run :
