@@ -15,6 +15,7 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElementList.h"
+#include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
 
 #include <array>
@@ -62,6 +63,11 @@ inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     DefineElementStyles(*script);
     QSSPText& text = *script->GetSPText();
+    // The page marks' lines are measured through the platform, which benchmarks do without.
+    QSMoreContinued marks = text.GetMoreContinued();
+    for (int index = 0; index < QSMoreContinued::kBreakCount; ++index)
+        marks.SetBreakEnabled(index, false);
+    text.SetMoreContinued(marks);
     text.SetCommandDelegate(nullptr);
     text.SuspendDrawing();
     for (int n = 0; n < paragraphs; ++n) {

@@ -1,6 +1,5 @@
 #include "enginetext/text/QSRozavText.h"
 
-
 #include "core/base/QSChangeTracker.h"
 #include "core/notify/QSNotificationNames.h"
 #include "engine/geometry/PgEngineShape.h"

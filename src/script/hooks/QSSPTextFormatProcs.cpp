@@ -44,8 +44,7 @@ int64_t QSStyleFollowsElementProc(rozav_rec* rec, style_info* style, int64_t off
     return 1;
 }
 
-void QSParagraphStyleNoticeProc(rozav_rec* rec, par_info*, par_info* newFormat, int64_t,
-                                int64_t) {
+void QSParagraphStyleNoticeProc(rozav_rec* rec, par_info*, par_info* newFormat, int64_t, int64_t) {
     if (QSSPText* text = QSScriptTextOf(rec); text && newFormat)
         text->NoteParagraphStyle(std::llabs(newFormat->style_sheet_id));
 }

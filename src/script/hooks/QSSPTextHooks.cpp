@@ -1,9 +1,9 @@
 #include "script/hooks/QSSPTextHooks.h"
 
 #include "core/notify/QSNotificationNames.h"
+#include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineLineState.h"
-#include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/record/PgEngineRecord.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "script/hooks/QSScriptPagination.h"
@@ -28,7 +28,9 @@ void LowerPendingPages(QSSPText& text, const text_block* block, int64_t kind) {
     if (!block)
         return;
     const int begin = QSClampToInt(block->begin);
-    const auto lowered = [begin](int pending) { return pending == -1 ? begin : std::min(pending, begin); };
+    const auto lowered = [begin](int pending) {
+        return pending == -1 ? begin : std::min(pending, begin);
+    };
     text.SetPendingFooterPage(lowered(text.GetPendingFooterPage()));
     if (kind == kLinesMovedOnly)
         text.SetPendingHeaderPage(lowered(text.GetPendingHeaderPage()));
@@ -47,8 +49,7 @@ int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uin
     if (!breaks || !state)
         return length;
     const int64_t from = state->block_begin + start;
-    const auto next =
-        std::upper_bound(breaks->mLineEnds.begin(), breaks->mLineEnds.end(), from);
+    const auto next = std::upper_bound(breaks->mLineEnds.begin(), breaks->mLineEnds.end(), from);
     if (next != breaks->mLineEnds.end() && *next < from + length)
         return *next - from;
     return length;

@@ -1,6 +1,7 @@
 // The script text's procedures in its engine record: lines that end and pages that begin where
-// the pagination step asks, and the pagination step after each block is laid out. Each finds its script text
-// through the record's owner and leaves any other record to the engine's own procedures.
+// the pagination step asks, and the pagination step after each block is laid out. Each finds its
+// script text through the record's owner and leaves any other record to the engine's own
+// procedures.
 #pragma once
 
 #include "engine/hooks/PgEngineHooks.h"

@@ -29,11 +29,10 @@ void QSSPText::WillReplaceSelection() {
     mKeyStyleSheet = QSStyleSheetID();
     const QSGenericRange<int> selection = GetSelection();
     const QSGenericRange<int> first = GetParagraphRange(selection.start);
-    const QSGenericRange<int> last = selection.start == selection.end
-                                         ? first
-                                         : GetParagraphRange(selection.end - 1);
-    const bool crossesReturn = selection.start != first.start &&
-                               (last.start != first.start || last.end != first.end);
+    const QSGenericRange<int> last =
+        selection.start == selection.end ? first : GetParagraphRange(selection.end - 1);
+    const bool crossesReturn =
+        selection.start != first.start && (last.start != first.start || last.end != first.end);
     const bool takesReturn = first.start < selection.start && selection.end == first.end;
     if (!crossesReturn && !takesReturn)
         return;

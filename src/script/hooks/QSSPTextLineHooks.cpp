@@ -25,8 +25,12 @@ namespace {
 // which also holds the room the paragraph leaves above itself.
 void DrawMarkAfter(QSSPText& text, const QSElement& cue, const std::string& mark,
                    const rectangle& line) {
-    QSRozavGraphics graphics(std::shared_ptr<QSGraphicsImp>(
-        QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(text.GetRozavRef())));
+    // Drawing goes on without the mark where no platform draws engine texts.
+    QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
+    if (!factory)
+        return;
+    QSRozavGraphics graphics(
+        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
     const std::string shown = " " + mark;
     const QSFontSpec& font = cue.GetFontSpec();
     const QSGenericRect<int> lineRect = FromRozavRect(line);
@@ -37,9 +41,9 @@ void DrawMarkAfter(QSSPText& text, const QSElement& cue, const std::string& mark
 
 } // namespace
 
-void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t,
-                            text_block*, point_start*, point_start* lastRun, point_start*,
-                            point_start*, const co_ordinate*, const rectangle* rect, int64_t) {
+void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t, text_block*,
+                            point_start*, point_start* lastRun, point_start*, point_start*,
+                            const co_ordinate*, const rectangle* rect, int64_t) {
     QSSPText* text = QSScriptTextOf(rec);
     if (!text || !walk || !walk->cur_par || !lastRun || !rect ||
         !(lastRun->flags & kPgRunLastParLine))
@@ -53,7 +57,8 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
         return;
     const std::string mark = text->GetMoreContinued().GetBreakTextWithQuotes(
         QSMoreContinued::kDialogueContinued, text->AreSmartQuotesOn());
-    if (mark.empty() || QSCueEndsInMark(QSParagraphTextOf(*text, text->GetParagraphRange(at)), mark))
+    if (mark.empty() ||
+        QSCueEndsInMark(QSParagraphTextOf(*text, text->GetParagraphRange(at)), mark))
         return;
     DrawMarkAfter(*text, *element, mark, *rect);
 }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSDeletionMgr;
@@ -32,6 +33,7 @@ class QSMacroHandler;
 class QSMoreContinued;
 class QSMouseEvent;
 class QSRevisionMgrDelegate;
+class QSRevisionMgr;
 class QSScript;
 class QSSPScrapText;
 struct QSPendingBreaks;
@@ -166,6 +168,51 @@ public:
     // lists' switch for scene headings, transitions and cues; false for any other type.
     bool IsRavuzArazEnabledFor(int32_t type);
 
+    // --- Colours: those of the theme shown; the document's own are kept in "File-Mode".
+    QSColor GetBackgroundColor() override;
+    QSColor GetDocumentBackgroundColor();
+    QSColor GetForegroundColor() override;
+    QSColor GetDocumentForegroundColor();
+    // The desk around the pages, and the pages' border.
+    QSColor GetPageSurroundColor() override;
+    QSColor GetPageEdgeColor() override;
+    // With coloured pages, the colour of the first revision set that marks the page.
+    QSColor GetPageColor(int page) override;
+    QSColor GetAlternatePageColor(int page) override;
+    bool GetColorPages();
+
+    // --- Views: switching into or out of speed view scrolls back to what was visible.
+    void SetPageView() override;
+    void SetNormalView() override;
+    void SetSpeedView() override;
+
+    // --- Revision marks: the id of the revision set that changed the text is its styles'
+    // custom style, 0 for none. The revisions install their manager; none until then.
+    QSRevisionMgr* GetRevisionMgr() const { return mRevisionMgr; }
+    void SetRevisionMgr(QSRevisionMgr* manager) { mRevisionMgr = manager; }
+    // The id over the range, and whether it is the same over all of it.
+    std::pair<int, bool> GetRevisionIdAt(const QSRangeSpec& range);
+    bool HasRevisionInRange(int id, const QSRangeSpec& range);
+    void SetRevisionId(int id, const QSRangeSpec& range);
+    static void SetRevisionIdOnWholeText(QSSPText& text, int id);
+    // Clears the marks of ids that no revision set has, and tells the document it changed.
+    void RemoveUnknownRevisionMarks();
+    bool IsRevisionIndexUsed(int index);
+    // The id of the first set, in list order, that marks the page; -1 for none.
+    int FindRevisionOnPage(int page);
+    // Marked text on the page, or a locked page kept for the revision.
+    bool PageHasRevision(int page, int id);
+    // The drawing hooks' cache: the set being drawn, and the newest set seen since the key
+    // last changed.
+    int GetRevisionDrawIndex() const { return mRevisionDrawState.mIndex; }
+    void SetRevisionDrawIndex(int index) { mRevisionDrawState.mIndex = index; }
+    void SetRevisionDrawKey(int64_t key);
+    // The newer in the list of the cached set and the id; -1 when neither is known.
+    int AddRevisionToDraw(int id);
+    int GetRevisionToDraw() const { return mRevisionDrawState.mRevision; }
+    // Whether the locked label of the page has letters after its number, as 12A has.
+    bool IsPageLabelSuffixed(int page);
+
     // The script's header labels besides the paged text's own; the caller owns it.
     [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
 
@@ -199,10 +246,10 @@ public:
     // Dual dialogues are not edited in place yet: there is none to close.
     void CloseDualDialoguesInEdit() override {}
     void RecomputeRange(const QSRangeSpec& range) override;
-    // The script keeps no revisions yet: no text carries one.
-    int GetHighestRevisionInRange(const QSGenericRange<int>&) override { return -1; }
-    int GetRevisionIDAt(int) override { return -1; }
-    int GetRevisionIndex(int) override { return -1; }
+    // Through the revision manager: -1 without one.
+    int GetHighestRevisionInRange(const QSGenericRange<int>& range) override;
+    int GetRevisionIDAt(int index) override;
+    int GetRevisionIndex(int revisionID) override;
 
     // The element whose paragraph style is at the range's start; null when there is none.
     const QSElement* FindElementInRange(const QSRangeSpec& range);
@@ -320,6 +367,9 @@ private:
     void InstallScriptHooks();
     void ObserveNotifications();
     QSGenericRect<int> ToViewRect(const QSGenericRect<int>& rect);
+    void SwitchView(const std::function<void()>& switchView, bool speed);
+    // Marks the range of the text unless it is marked with the id throughout.
+    static void ApplyRevisionId(QSSPText& text, int id, const QSRangeSpec& range);
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
@@ -339,4 +389,10 @@ private:
     // What a typed key's edit gives back to the paragraph where the selection began.
     QSStyleSheetID mKeyStyleSheet;
     std::unique_ptr<par_info> mKeyParagraph;
+    QSRevisionMgr* mRevisionMgr = nullptr; // not owned
+    struct RevisionDrawState {
+        int mIndex = -1;
+        int64_t mKey = -1;
+        int mRevision = -1;
+    } mRevisionDrawState;
 };

@@ -18,8 +18,8 @@ namespace {
 using Rect = QSGenericRect<int>;
 
 struct PageGeometry {
-    int mTop = 0;      // the page's top in the text's coordinates
-    int mLineEnd = 0;  // the bottom of the page's last line; -1 for a page without text
+    int mTop = 0;     // the page's top in the text's coordinates
+    int mLineEnd = 0; // the bottom of the page's last line; -1 for a page without text
 };
 
 } // namespace
@@ -53,8 +53,7 @@ QSPageBands QSSPText::GetPageBandRects(int page) {
     bands.mBody = {x, top + above, width, std::max(0, area.height - above - insets.mFooterHeight)};
     bands.mDialogueTop = {x, top + insets.mTextTop - insets.mDialogueTopHeight, width,
                           insets.mDialogueTopHeight};
-    bands.mSceneTop = {x, top + headerMargin + insets.mHeaderHeight, width,
-                       insets.mSceneTopHeight};
+    bands.mSceneTop = {x, top + headerMargin + insets.mHeaderHeight, width, insets.mSceneTopHeight};
     const int lineEnd = geometry.mLineEnd < 0 ? bands.mFooter.y : geometry.mLineEnd;
     bands.mBottom = {x, lineEnd, width, std::max(0, bands.mFooter.y - lineEnd)};
     for (Rect* rect : {&bands.mBody, &bands.mHeader, &bands.mFooter, &bands.mDialogueTop,
@@ -83,9 +82,9 @@ void QSSPText::RedrawPageBands(int kind, int position) {
     const int count = GetPageCount(false);
     for (int index = 0; index < count; ++index) {
         const QSPageBands bands = GetPageBandRects(index);
-        const Rect pageRect{bands.mHeader.x, bands.mHeader.y - GetHeaderMargin(),
-                            bands.mHeader.width, bands.mFooter.y + bands.mFooter.height -
-                                                     bands.mHeader.y + GetHeaderMargin()};
+        const Rect pageRect{
+            bands.mHeader.x, bands.mHeader.y - GetHeaderMargin(), bands.mHeader.width,
+            bands.mFooter.y + bands.mFooter.height - bands.mHeader.y + GetHeaderMargin()};
         if (Rect::Intersects(pageRect, visible)) {
             first = first < 0 ? index : first;
             last = index;

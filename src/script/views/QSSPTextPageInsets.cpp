@@ -13,18 +13,19 @@ QSPageInsets QSSPText::GetPageInsets() {
     GetHeaderFooterHeights(insets.mHeaderHeight, insets.mFooterHeight);
     if (mScript && !IsSpeedView()) {
         const QSMoreContinued& marks = GetMoreContinued();
-        const int line = GetMoreContinuedLineHeight();
+        // Measured only when a mark needs its line.
+        const auto line = [this] { return GetMoreContinuedLineHeight(); };
         if (marks.GetSceneTopEnabled())
-            insets.mSceneTopHeight = line;
+            insets.mSceneTopHeight = line();
         if (marks.GetDialogueContinuedEnabled())
-            insets.mDialogueTopHeight = line;
+            insets.mDialogueTopHeight = line();
         if (marks.GetSceneBottomEnabled() || marks.GetDialogueMoreEnabled())
-            insets.mBottomHeight = line;
+            insets.mBottomHeight = line();
     }
     insets.mTextTop = std::max(GetTopMargin(), insets.mHeaderHeight + insets.mSceneTopHeight +
                                                    insets.mDialogueTopHeight + GetHeaderMargin());
-    insets.mTextBottom = std::max(GetBottomMargin(), insets.mBottomHeight +
-                                                         insets.mFooterHeight + GetFooterMargin());
+    insets.mTextBottom = std::max(GetBottomMargin(),
+                                  insets.mBottomHeight + insets.mFooterHeight + GetFooterMargin());
     return insets;
 }
 

@@ -7,8 +7,10 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/views/QSScriptParagraphLookups.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/graphics/QSGraphics.h"
 
 #include <algorithm>
@@ -18,6 +20,12 @@
 namespace {
 
 using Rect = QSGenericRect<int>;
+
+// Room beside a scene number, and where the locked-pages image stands: the platform image set's
+// ninth image, an eighth of an inch in from the page's top right corner.
+constexpr int kSceneNumberRoom = 5;
+constexpr int kLockedPagesImage = 9;
+constexpr int kLockedImageInset = 9;
 
 // The four label bands of one page.
 struct LabelBands {
@@ -59,8 +67,7 @@ bool StartsNewPage(QSSPText& text, int offset) {
 
 // The label font: the marks' own, its black text taking the text's colour on screen, all black
 // on paper.
-QSFontSpec LabelFont(QSSPText& text, bool colored) {
-    QSFontSpec font = text.GetMoreContinued().GetFontSpec();
+QSFontSpec LabelFont(QSSPText& text, QSFontSpec font, bool colored) {
     if (!colored)
         font.SetTextColor(QSColor::Black());
     else if (font.GetTextColor() == QSColor::Black())
@@ -71,8 +78,8 @@ QSFontSpec LabelFont(QSSPText& text, bool colored) {
 class PageLabelPainter {
 public:
     PageLabelPainter(QSSPText& text, QSGraphics& graphics, int page, const Rect& pageRect)
-        : mText(text), mGraphics(graphics), mPage(page),
-          mFont(LabelFont(text, !graphics.IsOutputOnly())),
+        : mText(text), mGraphics(graphics), mPage(page), mColored(!graphics.IsOutputOnly()),
+          mFont(LabelFont(text, text.GetMoreContinued().GetFontSpec(), mColored)),
           mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
           mLineHeight(text.GetMoreContinuedLineHeight()) {
         const QSPageInsets insets = text.GetPageInsets();
@@ -83,14 +90,13 @@ public:
                             pageRect.width, insets.mSceneTopHeight};
         mBands.mDialogueTop = {pageRect.x, pageRect.y + insets.mTextTop - insets.mDialogueTopHeight,
                                pageRect.width, insets.mDialogueTopHeight};
-        const int textBottom = HasPage(page) ? pageBottom - insets.mTextBottom
-                                             : pageBottom - footerMargin;
+        const int textBottom =
+            HasPage(page) ? pageBottom - insets.mTextBottom : pageBottom - footerMargin;
         mBands.mDialogueBottom = {pageRect.x, textBottom, pageRect.width,
                                   std::max(0, pageBottom - footerMargin - textBottom)};
-        mBands.mSceneBottom = {pageRect.x,
-                               pageBottom - footerMargin - insets.mFooterHeight -
-                                   insets.mBottomHeight,
-                               pageRect.width, insets.mBottomHeight};
+        mBands.mSceneBottom = {
+            pageRect.x, pageBottom - footerMargin - insets.mFooterHeight - insets.mBottomHeight,
+            pageRect.width, insets.mBottomHeight};
     }
 
     void Draw() {
@@ -141,6 +147,26 @@ private:
             label += " (" + std::to_string(continued) + ")";
         DrawLabel(label, Narrowed(mBands.mSceneTop, Element(QSElement::kSceneHeading)),
                   QSParagraphSpec::kAlignLeft);
+        DrawSceneNumbers(heading);
+    }
+
+    // The continued scene's number beside its mark, where the scene numbers stand.
+    void DrawSceneNumbers(int heading) {
+        const QSSceneNumberMgr& numbers = mText.GetSceneNumberMgr();
+        const std::string number =
+            numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber, QSPositionSpec(heading));
+        if (number.empty())
+            return;
+        const Rect& band = mBands.mSceneTop;
+        const int width = mGraphics.GetTextExtent(number, mFont).width + kSceneNumberRoom;
+        if (numbers.GetShowNumbersOnLeft())
+            mGraphics.DrawTextInRect(
+                number, {band.x + numbers.GetLeftLocation(), band.y, width, band.height},
+                QSParagraphSpec::kAlignLeft, mFont, false);
+        if (numbers.GetShowNumbersOnRight())
+            mGraphics.DrawTextInRect(
+                number, {band.x + numbers.GetRightLocation() - width, band.y, width, band.height},
+                QSParagraphSpec::kAlignLeft, mFont, false);
     }
 
     // The page's first character and the one before it both lie inside a speech.
@@ -151,9 +177,32 @@ private:
         return start > 0 && IsSpeech(TypeAt(mText, start)) && IsSpeech(TypeAt(mText, start - 1));
     }
 
-    std::string CueBefore(int offset) {
+    struct Cue {
+        std::string mText;
+        std::optional<int> mStart;
+    };
+
+    Cue CueBefore(int offset) {
         const std::optional<int> cue = QSFindCueOfSpeech(mText, offset);
-        return cue ? QSParagraphTextOf(mText, mText.GetParagraphRange(*cue)) : std::string();
+        if (!cue)
+            return {};
+        return {QSParagraphTextOf(mText, mText.GetParagraphRange(*cue)), cue};
+    }
+
+    // The dialogue marks take the colours and style of the speaker's cue.
+    QSFontSpec DialogueFont(const Cue& cue) {
+        QSFontSpec font = mMarks.GetFontSpec();
+        if (!cue.mText.empty() && cue.mStart) {
+            const QSGenericRange<int> paragraph = mText.GetParagraphRange(*cue.mStart);
+            const QSFontDesc own = mText.GetFontSpec(QSRangeSpec(paragraph.start, paragraph.end));
+            if (own.IsTextColorValid())
+                font.SetTextColor(own.GetTextColor());
+            if (own.IsBackgroundColorValid())
+                font.SetBackgroundColor(own.GetBackgroundColor());
+            if (own.GetValidStyleMask() != 0)
+                font.SetStyle(own.GetStyle());
+        }
+        return LabelFont(mText, font, mColored);
     }
 
     // The lines under the speech's cue and under its text take the cue's indents.
@@ -170,12 +219,13 @@ private:
                                                                 mText.AreSmartQuotesOn());
         if (label.empty())
             return;
-        const std::string cue = CueBefore(PageStart(mPage) - 1);
-        const std::string shown =
-            QSCueEndsInMark(cue, label) ? cue : (cue.empty() ? label : cue + " " + label);
+        const Cue cue = CueBefore(PageStart(mPage) - 1);
+        const std::string shown = QSCueEndsInMark(cue.mText, label)
+                                      ? cue.mText
+                                      : (cue.mText.empty() ? label : cue.mText + " " + label);
         const QSElement* character = Element(QSElement::kCharacter);
         mGraphics.DrawTextInRect(shown, DialogueRect(mBands.mDialogueTop),
-                                 LabelAlignment(character), mFont, false);
+                                 LabelAlignment(character), DialogueFont(cue), false);
     }
 
     // A line spacing above single moves the mark down by the extra leading of the spacing, as
@@ -206,7 +256,7 @@ private:
         rect.height = mLineHeight;
         rect.y += SpacingShift(before, mBands.mDialogueBottom, rect);
         mGraphics.DrawTextInRect(label, rect, LabelAlignment(Element(QSElement::kCharacter)),
-                                 mFont, false);
+                                 DialogueFont(CueBefore(before)), false);
     }
 
     void DrawSceneBottom() {
@@ -217,8 +267,7 @@ private:
         if (!HasPage(mPage + 1) || !mMarks.GetSceneBottomEnabled())
             return;
         const int start = PageStart(mPage + 1);
-        if (StartsNewPage(mText, start) ||
-            HeadingStart(start) == start)
+        if (StartsNewPage(mText, start) || HeadingStart(start) == start)
             return;
         DrawLabel(mMarks.GetSceneBottomText(), rect, QSParagraphSpec::kAlignRight);
     }
@@ -226,6 +275,7 @@ private:
     QSSPText& mText;
     QSGraphics& mGraphics;
     int mPage;
+    bool mColored;
     QSFontSpec mFont;
     const QSMoreContinued& mMarks;
     const QSElementList* mElements;
@@ -238,5 +288,11 @@ private:
 void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGenericRect<int>& rect) {
     if (!IsSpeedView() && mScript)
         PageLabelPainter(*this, graphics, page, rect).Draw();
+    // On screen only: a page where a locked-page run begins shows the locked-pages image in the
+    // margin beside its top right corner.
+    if (!mPDFOutput && !mPrintOutput && !graphics.IsOutputOnly() && page >= 0 &&
+        page < GetPageCount(false) && GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
+        graphics.DrawImage(kLockedPagesImage,
+                           {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
     QSMultiPageText::DrawPageDecorations(graphics, page, rect);
 }

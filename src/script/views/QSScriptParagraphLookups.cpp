@@ -13,13 +13,12 @@ int32_t TypeAt(QSSPText& text, int offset) {
 
 // Visits the paragraphs from the one that holds the offset back to the first, until the visitor
 // answers a start.
-template <typename Visitor>
-std::optional<int> WalkBack(QSSPText& text, int offset, Visitor visit) {
+template <typename Visitor> std::optional<int> WalkBack(QSSPText& text, int offset, Visitor visit) {
     for (int at = offset; at >= 0;) {
         const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
         bool stop = false;
-        if (const std::optional<int> found = visit(paragraph.start, TypeAt(text, paragraph.start),
-                                                   stop))
+        if (const std::optional<int> found =
+                visit(paragraph.start, TypeAt(text, paragraph.start), stop))
             return found;
         if (stop || paragraph.start <= 0)
             break;

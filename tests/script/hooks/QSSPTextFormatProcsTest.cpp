@@ -47,8 +47,10 @@ protected:
 // The second paragraph is made action by its format alone, so its characters still have the
 // scene heading's style.
 TEST_F(QSSPTextFormatProcsTest, TextTypedIntoAParagraphTakesItsElementsStyle) {
-    Build({{QSElement::kSceneHeading, "INT. HOUSE - DAY"}, {QSElement::kSceneHeading, "EXT. YARD"}});
-    const QSStyleSheetID action = ElementOf(QSElement::kAction).GetParagraphSpec().GetStyleSheetID();
+    Build(
+        {{QSElement::kSceneHeading, "INT. HOUSE - DAY"}, {QSElement::kSceneHeading, "EXT. YARD"}});
+    const QSStyleSheetID action =
+        ElementOf(QSElement::kAction).GetParagraphSpec().GetStyleSheetID();
     const int end = mText->GetTextLength();
     const select_pair second{mStarts[1], end};
     PgEngineApplyNamedParInfo(mText->GetRozavRef(), &second, std::abs(action.GetParagraphStyleID()),
@@ -62,11 +64,10 @@ TEST_F(QSSPTextFormatProcsTest, TextTypedIntoAParagraphTakesItsElementsStyle) {
 
 TEST_F(QSSPTextFormatProcsTest, TheTextHearsOfEachParagraphStyleSet) {
     mText->ApplyElementType(QSElement::kTransition, QSRangeSpec(mStarts[1], mStarts[1]));
-    EXPECT_EQ(mText->GetNoticedParagraphStyle(),
-              std::abs(ElementOf(QSElement::kTransition)
-                           .GetParagraphSpec()
-                           .GetStyleSheetID()
-                           .GetParagraphStyleID()));
+    EXPECT_EQ(mText->GetNoticedParagraphStyle(), std::abs(ElementOf(QSElement::kTransition)
+                                                              .GetParagraphSpec()
+                                                              .GetStyleSheetID()
+                                                              .GetParagraphStyleID()));
 }
 
 // Both action paragraphs of the script set their own space before: three lines, and a space

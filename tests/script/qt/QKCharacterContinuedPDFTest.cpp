@@ -109,8 +109,7 @@ protected:
 
 TEST_F(QKCharacterContinuedPDFTest, AContinuedCuePrintsItsMarkAndATypedMarkIsNotDoubled) {
     mScript.GetAutoContinuedsProcessor().ProcessWholeText();
-    EXPECT_EQ(CueLines(),
-              (std::vector<std::string>{"JOHN", "JOHN (CONT'D)", "JOHN (CONT'D)"}));
+    EXPECT_EQ(CueLines(), (std::vector<std::string>{"JOHN", "JOHN (CONT'D)", "JOHN (CONT'D)"}));
 }
 
 TEST_F(QKCharacterContinuedPDFTest, WithoutTheAutomaticFlagNoMarkIsPrinted) {

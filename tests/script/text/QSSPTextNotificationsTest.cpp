@@ -64,11 +64,15 @@ TEST_F(SPTextNotificationsTest, ATextThatGoesAwayTellsItsDelegateAndHearsNoMore)
 
 TEST_F(SPTextNotificationsTest, ANewThemeTakesTheTextsColoursIntoTheEngine) {
     const color_value before = PgEngineGetDefaultTextColor(mText->GetRozavRef());
-    // The engine text's own setter keeps the colour until the colours are applied.
-    mText->QSRozavText::SetForegroundColor(QSColor(0x1111, 0x2222, 0x3333));
+    // The theme's colour reaches the engine once the colours are applied.
+    QSThemes& themes = QSThemes::Instance();
+    const QSColor saved = themes.GetColor(nullptr, QSThemes::kTextColor);
+    const std::string shown = themes.GetCurrentThemeName();
+    themes.SetThemeColor(nullptr, shown, QSThemes::kTextColor, QSColor(0x1111, 0x2222, 0x3333));
     ASSERT_EQ(PgEngineGetDefaultTextColor(mText->GetRozavRef()).red, before.red);
     Post(QSNotificationNames::kThemeChanged, nullptr);
     EXPECT_EQ(PgEngineGetDefaultTextColor(mText->GetRozavRef()).red, 0x1111);
+    themes.SetThemeColor(nullptr, shown, QSThemes::kTextColor, saved);
 }
 
 } // namespace

@@ -86,9 +86,10 @@ TEST_F(QSSPTextPageBandsTest, RedrawingMarksOnlyTheBandsOfTheVisiblePages) {
     const QSPageBands second = mShownText->GetPageBandRects(1);
     // Page 1 whole and the top of page 2 down into the line of its continued cue; the header
     // and the scene's top line have no room in a new document, so only the cue's line shows.
-    mShownText->mVisible = {page0.x, page0.y, page0.width,
-                            second.mDialogueTop.y + 5 - page0.y};
-    const auto seen = [&](const Rect& band) { return Rect::Intersection(band, mShownText->mVisible); };
+    mShownText->mVisible = {page0.x, page0.y, page0.width, second.mDialogueTop.y + 5 - page0.y};
+    const auto seen = [&](const Rect& band) {
+        return Rect::Intersection(band, mShownText->mVisible);
+    };
     struct Case {
         const char* name;
         int kind;
@@ -96,7 +97,8 @@ TEST_F(QSSPTextPageBandsTest, RedrawingMarksOnlyTheBandsOfTheVisiblePages) {
     };
     const std::vector<Case> cases = {
         {"header", QSSPText::kHeaderBands, {seen(first.mDialogueTop), seen(second.mDialogueTop)}},
-        {"footer", QSSPText::kFooterBands,
+        {"footer",
+         QSSPText::kFooterBands,
          {seen(first.mDialogueTop), seen(first.mFooter), seen(second.mDialogueTop)}},
         {"bottom", QSSPText::kBottomBand, {seen(first.mBottom)}},
     };
@@ -161,9 +163,10 @@ TEST_F(QSSPTextPageBandsTest, MouseEventsAndCompletionSwitchesReachTheListsOfASh
     ScopedFake<QSRavuzArazMgr, FakeRavuzArazMgr> lists;
     EXPECT_TRUE(mShownText->HandleMouseEvent(click));
     EXPECT_EQ(lists->mTypes.size(), 1u);
-    const std::vector<std::pair<int32_t, bool>> switches = {
-        {QSElement::kSceneHeading, true}, {QSElement::kTransition, false},
-        {QSElement::kCharacter, true},    {QSElement::kDialogue, false}};
+    const std::vector<std::pair<int32_t, bool>> switches = {{QSElement::kSceneHeading, true},
+                                                            {QSElement::kTransition, false},
+                                                            {QSElement::kCharacter, true},
+                                                            {QSElement::kDialogue, false}};
     for (const auto& [type, enabled] : switches)
         EXPECT_EQ(mShownText->IsRavuzArazEnabledFor(type), enabled) << type;
 
@@ -183,9 +186,9 @@ TEST_F(QSSPTextPageBandsTest, TypingOverAReturnKeepsTheElementWhereTheSelectionB
               QSElement::kAction);
     // The rest of the cue joined the action and takes its style.
     const int joined = mStarts[1] + 4;
-    EXPECT_EQ(mText->GetStyleSheetId(QSRangeSpec(joined, joined + 2)).GetStyleID(),
-              mScript->GetElementList().GetAction()->GetParagraphSpec().GetStyleSheetID()
-                  .GetStyleID());
+    EXPECT_EQ(
+        mText->GetStyleSheetId(QSRangeSpec(joined, joined + 2)).GetStyleID(),
+        mScript->GetElementList().GetAction()->GetParagraphSpec().GetStyleSheetID().GetStyleID());
 }
 
 } // namespace

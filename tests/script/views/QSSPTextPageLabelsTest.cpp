@@ -1,5 +1,7 @@
 #include "../ScriptTextFixture.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +50,7 @@ protected:
         return false;
     }
 
-    int32_t TypeAt(int offset) {
-        return mText->GetElementTypeInRange(QSRangeSpec(offset, offset));
-    }
+    int32_t TypeAt(int offset) { return mText->GetElementTypeInRange(QSRangeSpec(offset, offset)); }
     bool InSpeech(int offset) {
         const int32_t type = TypeAt(offset);
         return type == QSElement::kDialogue || type == QSElement::kParenthetical;
@@ -105,9 +105,8 @@ TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
 TEST_F(QSSPTextPageLabelsTest, ASpeechSplitOverAPageEndsInMoreAndGoesOnUnderItsCue) {
     const std::vector<Paragraph> tail = {{QSElement::kCharacter, "JOHN"},
                                          {QSElement::kDialogue, Words(12)}};
-    ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
-        return InSpeech(start) && InSpeech(start - 1);
-    }));
+    ASSERT_TRUE(BuildBreakingAt(
+        tail, [this](int start) { return InSpeech(start) && InSpeech(start - 1); }));
     EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(MORE)"}));
     EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"JOHN (CONT'D)"}));
 }
@@ -117,9 +116,8 @@ TEST_F(QSSPTextPageLabelsTest, ACueThatAlreadySaysContinuedIsDrawnAlone) {
         SCOPED_TRACE(cue);
         const std::vector<Paragraph> tail = {{QSElement::kCharacter, cue},
                                              {QSElement::kDialogue, Words(12)}};
-        ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
-            return InSpeech(start) && InSpeech(start - 1);
-        }));
+        ASSERT_TRUE(BuildBreakingAt(
+            tail, [this](int start) { return InSpeech(start) && InSpeech(start - 1); }));
         EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{cue}));
     }
 }
@@ -168,6 +166,43 @@ TEST_F(QSSPTextPageLabelsTest, AContinuedSceneIsNumberedFromItsSecondContinuatio
     marks.SetContinuedNumber(false);
     mText->SetMoreContinued(marks);
     EXPECT_EQ(DrawnTexts(3).front(), "CONTINUED:");
+}
+
+TEST_F(QSSPTextPageLabelsTest,
+       AContinuedScenesNumberStandsBesideItsMarkAndLockedPagesShowTheirImage) {
+    mMarks.SetSceneTopEnabled(true);
+    mMarks.SetSceneTopText("CONTINUED:");
+    mMarks.SetDialogueMoreEnabled(false);
+    mMarks.SetDialogueContinuedEnabled(false);
+    std::vector<Paragraph> all = {{QSElement::kSceneHeading, "INT. HALL - DAY"}};
+    for (int i = 0; i < 80; ++i)
+        all.push_back({QSElement::kAction, "A line."});
+    Build(all);
+    ASSERT_GE(mText->GetPageCount(true), 2);
+    QSSceneNumberMgr& numbers = mText->GetSceneNumberMgr();
+    numbers.SetSceneNumberOfScene("12", QSPositionSpec(0));
+    numbers.SetShowNumbersOnLeft(true);
+    numbers.SetShowNumbersOnRight(true);
+    EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"CONTINUED:", "12", "12"}));
+    numbers.SetShowNumbersOnRight(false);
+    EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"CONTINUED:", "12"}));
+
+    // Every page of a locked script begins a page run; the image is for the screen only.
+    const auto images = [this](bool pdf) {
+        std::vector<std::string> log;
+        QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
+        graphics.SetBounds({0, 0, 612, 792});
+        mText->SetOutputFlags(pdf, false);
+        mText->DrawPageDecorations(graphics, 1, kPage);
+        mText->SetOutputFlags(false, false);
+        return std::count_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.rfind("image 9 ", 0) == 0;
+        });
+    };
+    EXPECT_EQ(images(false), 0);
+    mText->GetLockedPageMgr().LockPages();
+    EXPECT_EQ(images(false), 1);
+    EXPECT_EQ(images(true), 0);
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+// Drawing every page of a synthetic script through the engine, with the script's per-line hook
+// deciding for each line whether it is a continued cue: at 30, 120 and 480 pages, every cue
+// marked as continued, so that each cue line looks its mark up.
+#include "SyntheticScript.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/hooks/PgEngineHooks.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kParagraphsPerPage = 38;
+
+void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
+    qs::bench::InstallMonospaceLayout();
+    const std::unique_ptr<QSScript> script =
+        qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
+    QSSPText& text = *script->GetSPText();
+    text.SetPaperName("US Letter");
+    const int pages = text.GetPageCount(true);
+    for (QSAbstractParagraphRun* run :
+         text.GetParagraphDataMgr().GetRunsInRange({0, text.GetTextLength()}))
+        static_cast<QSSPParagraphRun*>(run)->SetAutoContinued(true);
+    const mem_reference record = text.GetRozavRef();
+    // Only the lines are drawn: the pages' frames and decorations draw through the platform.
+    pg_record_hooks hooks{};
+    PgEngineGetHooks(record, &hooks);
+    hooks.page_frame_hook = nullptr;
+    hooks.page_overlay_hook = nullptr;
+    PgEngineSetHooks(record, &hooks, true);
+    pg_port port;
+    PgEngineGetPort(record, &port);
+    const rectangle page = ToRozavRect({0, 0, 612, 792});
+    for (auto _ : state) {
+        const auto guard = QSRozavDrawingGuard::Make(record);
+        for (int64_t offset = 0;;) {
+            offset = PgEngineDrawPage(record, &port, offset, &page, 1);
+            if (offset == 0)
+                break;
+        }
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_DrawPagesWithContinuedCues)
+    ->Arg(30)
+    ->Arg(120)
+    ->Arg(480)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

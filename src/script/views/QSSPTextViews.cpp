@@ -1,0 +1,102 @@
+// How a script text looks: its colours come from the theme shown (the document's own are kept in
+// "File-Mode"), pages take the colour of the revision that marks them, and switching between
+// page, normal and speed view keeps the reader's place.
+#include "script/text/QSSPText.h"
+
+#include "core/prefs/QSThemes.h"
+#include "core/strings/QSMeasurement.h"
+#include "engine/record/PgEngineRecord.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "script/views/QSRevisionMgr.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+
+namespace {
+
+constexpr double kPageGapInches = 0.2;
+const QSColor kWhite(65535, 65535, 65535);
+
+QSColor Shown(const char* key) {
+    return QSThemes::Instance().GetColor(nullptr, key);
+}
+
+QSColor Documents(const char* key) {
+    return QSThemes::Instance().GetFileModeColor(nullptr, key);
+}
+
+} // namespace
+
+QSColor QSSPText::GetBackgroundColor() {
+    return Shown(QSThemes::kPageColor);
+}
+
+QSColor QSSPText::GetDocumentBackgroundColor() {
+    return Documents(QSThemes::kPageColor);
+}
+
+QSColor QSSPText::GetForegroundColor() {
+    return Shown(QSThemes::kTextColor);
+}
+
+QSColor QSSPText::GetDocumentForegroundColor() {
+    return Documents(QSThemes::kTextColor);
+}
+
+QSColor QSSPText::GetPageSurroundColor() {
+    return Shown(QSThemes::kBackgroundColor);
+}
+
+QSColor QSSPText::GetPageEdgeColor() {
+    return Shown(QSThemes::kBorderStrokeColor);
+}
+
+bool QSSPText::GetColorPages() {
+    return mRevisionMgr && mRevisionMgr->GetColorPages();
+}
+
+QSColor QSSPText::GetPageColor(int page) {
+    if (GetColorPages()) {
+        const int id = FindRevisionOnPage(page);
+        const int index = id > 0 ? GetRevisionIndex(id) : -1;
+        if (index >= 0)
+            return mRevisionMgr->GetRevisionColor(index);
+    }
+    return GetBackgroundColor();
+}
+
+// A page whose colour is the background's is filled with this one.
+QSColor QSSPText::GetAlternatePageColor(int) {
+    return GetColorPages() ? kWhite : Shown(QSThemes::kBackgroundColor);
+}
+
+void QSSPText::SetPageView() {
+    SwitchView([this] { QSMultiPageText::SetPageView(); }, false);
+}
+
+void QSSPText::SetNormalView() {
+    SwitchView([this] { QSMultiPageText::SetNormalView(); }, false);
+}
+
+void QSSPText::SetSpeedView() {
+    SwitchView([this] { QSMultiPageText::SetSpeedView(); }, true);
+}
+
+void QSSPText::SwitchView(const std::function<void()>& switchView, bool speed) {
+    const StSuspendTextDrawing suspend(*this, false);
+    const QSGenericRange<int> visible = ResolveRange(qs::textinterface::range::VISIBLE);
+    const bool wasSpeed = IsSpeedView();
+    if (speed) {
+        SetPageAreaBounds(GetPageAreaBounds());
+    } else {
+        page_settings settings{};
+        PgEngineGetPageSettings(GetRozavRef(), &settings);
+        const int gap = QSInchesToPoints(kPageGapInches);
+        if (settings.page_gap_v != gap) {
+            settings.page_gap_v = gap;
+            PgEngineSetPageSettings(GetRozavRef(), &settings, true, EffectiveDrawMode(1));
+        }
+    }
+    switchView();
+    if (IsSpeedView() != wasSpeed)
+        ScrollToRange(0, QSRangeSpec(visible));
+}
