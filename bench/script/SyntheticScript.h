@@ -58,8 +58,9 @@ inline void DefineElementStyles(QSScript& script) {
 
 inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
     QSInstallHeadlessGraphics();
-    auto script = std::make_unique<QSScript>();
     InstallScriptTemplate();
+    QSInstallHeadlessRozavFactory();
+    auto script = std::make_unique<QSScript>();
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     DefineElementStyles(*script);
     QSSPText& text = *script->GetSPText();

@@ -64,7 +64,10 @@ protected:
     // The text of each line of page 1 with its words joined by spaces, from the top down.
     std::vector<std::string> PrintedLines() {
         std::filesystem::create_directories(QS_TEST_OUT_DIR);
-        const std::string path = std::string(QS_TEST_OUT_DIR) + "/character-continued.pdf";
+        // One file per test, since the tests may run side by side.
+        const std::string path = std::string(QS_TEST_OUT_DIR) + "/character-continued-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 ".pdf";
         {
             QPdfWriter writer(QString::fromStdString(path));
             writer.setPageSize(QPageSize(QPageSize::Letter));
