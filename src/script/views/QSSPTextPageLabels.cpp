@@ -290,7 +290,7 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
         PageLabelPainter(*this, graphics, page, rect).Draw();
     // On screen only: a page where a locked-page run begins shows the locked-pages image in the
     // margin beside its top right corner.
-    if (!mPDFOutput && !mPrintOutput && !graphics.IsOutputOnly() && page >= 0 &&
+    if (!mPDFOutput && !mPrintOutput && !IsPrinting() && !graphics.IsOutputOnly() && page >= 0 &&
         page < GetPageCount(false) && GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
