@@ -156,6 +156,15 @@ inline void QSInstallHeadlessGraphics() {
     (void)installed;
 }
 
+// Installs the engine graphics of records over the headless graphics, once per process.
+inline void QSInstallHeadlessRozavFactory() {
+    static const bool installed = [] {
+        QSAbstractSingleton<QSRozavFactory>::Install(std::make_unique<QSHeadlessRozavFactory>());
+        return true;
+    }();
+    (void)installed;
+}
+
 // Lays out every engine text of the process with the monospace device.
 inline void QSInstallMonospaceLayout() {
     static QSMonospaceDevice sDevice;
@@ -168,7 +177,7 @@ inline void QSInstallMonospaceLayout() {
 inline void QSInstallHeadlessEngineTexts() {
     static const bool installed = [] {
         QSInstallHeadlessGraphics();
-        QSAbstractSingleton<QSRozavFactory>::Install(std::make_unique<QSHeadlessRozavFactory>());
+        QSInstallHeadlessRozavFactory();
         QSInstallMonospaceLayout();
         return true;
     }();

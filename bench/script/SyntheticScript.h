@@ -57,6 +57,7 @@ inline void DefineElementStyles(QSScript& script) {
 
 inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
     QSInstallHeadlessGraphics();
+    QSInstallHeadlessRozavFactory();
     auto script = std::make_unique<QSScript>();
     InstallScriptTemplate();
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
