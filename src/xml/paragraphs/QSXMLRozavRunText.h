@@ -21,7 +21,7 @@ public:
     // The same, with the range's format as the text gives it.
     void ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
                        const QSGenericRange<int>& range);
-    void ApplyElementFont(const QSGenericRange<int>&) override {}
+    void ApplyElementFont(const QSGenericRange<int>&, const QSFontDesc&) override {}
     QSXMLChangeTracking* GetChangeTracking() override { return nullptr; }
 
     QSRozavText& GetRozavText() const { return mText; }

@@ -23,9 +23,10 @@ public:
     virtual QSFontDesc GetFontSpec(const QSGenericRange<int>& range) = 0;
     // Changes only the valid fields; an empty range changes the format that typing there takes.
     virtual void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) = 0;
-    // A script text gives the range the whole font of its paragraph's element; other texts
-    // leave it alone.
-    virtual void ApplyElementFont(const QSGenericRange<int>& range) = 0;
+    // A script text gives the range the whole font of its paragraph's element before a run of
+    // the format (its attributes) is inserted there; other texts leave it alone.
+    virtual void ApplyElementFont(const QSGenericRange<int>& range,
+                                  const QSFontDesc& runFormat) = 0;
     // Null unless the text belongs to a script document that has its script.
     virtual QSXMLChangeTracking* GetChangeTracking() = 0;
 };

@@ -36,25 +36,23 @@ void Overlay(const QSParagraphDesc& source, QSParagraphDesc& target) {
 QSXMLSPRunText::QSXMLSPRunText(QSSPText& text, QSXMLChangeTracking* tracking)
     : mText(text), mRunText(text), mTracking(tracking) {}
 
-void QSXMLSPRunText::ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) {
-    if (desc.IsAnyValid() && mPending && mParagraphElement != nullptr && !mPendingRunsFormatted) {
-        // The runs before this one were left as they came. An empty run sets the format of
-        // what follows it, which must start from the element's font as well.
-        mPendingRunsFormatted = true;
-        const QSFontDesc element(mParagraphElement->GetFontSpec());
-        if (mPending->mStart < range.end)
-            mRunText.ApplyFontSpec(element, QSGenericRange<int>(mPending->mStart, range.end));
-        if (range.IsEmpty())
-            mRunText.ApplyFontSpec(element, range);
-    }
-    mRunText.ApplyFontSpec(desc, range);
-}
-
-void QSXMLSPRunText::ApplyElementFont(const QSGenericRange<int>& range) {
-    if (mParagraphElement == nullptr)
+void QSXMLSPRunText::ApplyElementFont(const QSGenericRange<int>& range,
+                                      const QSFontDesc& runFormat) {
+    if (mParagraphElement == nullptr) {
         mText.ApplyDefaultFontSpec(QSRangeSpec(range), false);
-    else if (mPendingRunsFormatted || !mPending)
-        mRunText.ApplyFontSpec(QSFontDesc(mParagraphElement->GetFontSpec()), range);
+        return;
+    }
+    const QSFontDesc element(mParagraphElement->GetFontSpec());
+    if (mPending && !mPendingRunsFormatted) {
+        if (!runFormat.IsAnyValid())
+            return;
+        // The first run with a format of its own: the runs before it, left as they came, take
+        // the element's font now, and this run and those after it start from it.
+        mPendingRunsFormatted = true;
+        if (mPending->mStart < range.start)
+            mRunText.ApplyFontSpec(element, QSGenericRange<int>(mPending->mStart, range.start));
+    }
+    mRunText.ApplyFontSpec(element, range);
 }
 
 void QSXMLSPRunText::StylePendingParagraph() {

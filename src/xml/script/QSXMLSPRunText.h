@@ -28,12 +28,14 @@ public:
     QSFontDesc GetFontSpec(const QSGenericRange<int>& range) override {
         return mRunText.GetFontSpec(range);
     }
-    void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override;
+    void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override {
+        mRunText.ApplyFontSpec(desc, range);
+    }
     // The whole font of the element of the paragraph being read, or else of the element whose
     // paragraph holds the range's start. Until a run of the paragraph brings a format of its
     // own, its runs are left as they come: the paragraph takes its element's style whole once
     // it is complete.
-    void ApplyElementFont(const QSGenericRange<int>& range) override;
+    void ApplyElementFont(const QSGenericRange<int>& range, const QSFontDesc& runFormat) override;
     QSXMLChangeTracking* GetChangeTracking() override { return mTracking; }
     QSFontSpec GetElementFont(int offset) override;
 

@@ -58,7 +58,7 @@ public:
         for (int offset = range.start; offset < range.end; ++offset)
             Apply(desc, mFonts[static_cast<size_t>(offset)]);
     }
-    void ApplyElementFont(const QSGenericRange<int>& range) override {
+    void ApplyElementFont(const QSGenericRange<int>& range, const QSFontDesc&) override {
         ASSERT_TRUE(range.IsEmpty());
         mTypingFont = mElementFont;
     }
