@@ -92,6 +92,10 @@ void QSXMLFontAttributes::ReadAttributes(QSFontDesc& desc) const {
         desc.SetAdornmentStyle(number);
     if (ReadNumber(mXML, "TagNumber", number) && number > 0)
         desc.SetTagNumber(number);
+    // A tag of 0 is never written: a format without a tag has none, rather than the tag of the
+    // text it is read after.
+    else if (desc.IsAnyValid())
+        desc.SetTagNumber(0);
 }
 
 void QSXMLFontAttributes::WriteAttributes(const QSFontDesc& desc) const {

@@ -17,7 +17,8 @@ public:
 
     // "Font", "Size", "Style", "Color", "Background", "RevisionID", "AdornmentStyle" and
     // "TagNumber", in that order. A "Style" that is there replaces every style bit, so its
-    // empty text makes the run plain; one that names no known style sets nothing.
+    // empty text makes the run plain; one that names no known style sets nothing. A format with
+    // any attribute but no tag number has tag 0, which is never written.
     void ReadAttributes(QSFontDesc& desc) const;
     // The tag number only when it is not 0; the style, when any style bit is valid, as every
     // bit of the font.

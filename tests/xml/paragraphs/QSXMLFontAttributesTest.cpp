@@ -88,6 +88,15 @@ TEST(QSXMLFontAttributesTest, NumbersAreSetOnlyInTheirRange) {
     }
 }
 
+TEST(QSXMLFontAttributesTest, AFormatWithoutATagHasNoneRatherThanTheTagOfTheTextBefore) {
+    // A tag of 0 is never written, so a run saved untagged comes back without a tag number.
+    const QSFontDesc untagged = ReadFrom("<Text Font=\"Courier Quillstone\" Size=\"12\"/>");
+    ASSERT_TRUE(untagged.IsTagNumberValid());
+    EXPECT_EQ(untagged.GetTagNumber(), 0);
+    // A run with no attribute at all takes its format from what it follows.
+    EXPECT_FALSE(ReadFrom("<Text/>").IsAnyValid());
+}
+
 TEST(QSXMLFontAttributesTest, AStyleThatIsThereReplacesEveryStyleBit) {
     const struct {
         const char* element;
