@@ -62,14 +62,8 @@ QSFontDesc QSXMLRozavRunText::GetFontSpec(const QSGenericRange<int>& range) {
 
 void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) {
     // Most runs of a script carry no attribute; the engine would still walk its style runs.
-    if (!desc.IsAnyValid())
-        return;
-    // An empty range sets the format of what is typed next, which the format read there (that
-    // of the text it stands in) does not describe: it takes the whole description.
-    if (range.IsEmpty())
+    if (desc.IsAnyValid())
         mText.ApplyFontSpec(desc, QSRangeSpec(range), false);
-    else
-        ApplyFontSpec(desc, mText.GetFontSpec(QSRangeSpec(range)), range);
 }
 
 void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,

@@ -16,9 +16,9 @@ public:
     void InsertText(const std::string& characters, int offset) override;
     std::string GetText(const QSGenericRange<int>& range) override;
     QSFontDesc GetFontSpec(const QSGenericRange<int>& range) override;
-    // Only what differs from the range's format is written.
     void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override;
-    // The same, with the range's format as the text gives it.
+    // Writes only what differs from the range's format, as the text gave it: the fields a text
+    // writes even when they are unchanged cost it a walk of the range's runs each.
     void ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
                        const QSGenericRange<int>& range);
     void ApplyElementFont(const QSGenericRange<int>&, const QSFontDesc&) override {}
