@@ -165,6 +165,14 @@ QSGenericRange<int> QSSPText::PasteText(QSTextInterface& source, const QSRangeSp
     return pasted;
 }
 
+QSGenericRange<int> QSSPText::PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                             bool flag) {
+    if (!scrap.GetText())
+        return ResolveRange(range);
+    const bool strip = QSRozavWrapper::GetTextLength() == 0 && !flag;
+    return PasteText(*scrap.GetText(), range, strip, true, 0);
+}
+
 int QSSPText::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) {
     mPasteState = std::make_unique<QSSPTextPasteState>(scrap);
     QSSPTextPasteState& state = *mPasteState;
@@ -272,7 +280,7 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
             // Each pasted paragraph takes the element its scrap paragraph names, through the
             // element map when the scrap comes from another script.
             const QSStyleSheetID atPaste = GetStyleSheetId(QSRangeSpec(p, p + 1));
-            for (const Range& paragraph : ParagraphsOf(*this, p, p + length)) {
+            for (const Range& paragraph : ParagraphsOf(*this, p, p + std::max(0, length - 1))) {
                 const int rel = std::max(0, paragraph.start - p);
                 QSStyleSheetID source = atPaste;
                 if (kind == kForeignSource) {

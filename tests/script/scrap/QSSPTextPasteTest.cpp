@@ -151,3 +151,11 @@ TEST_F(QSSPTextPasteTest, DialogueIntoAnEmptyDialogueParagraphLosesItsBlanks) {
     EXPECT_EQ(Whole(), "MARY\rEggs again.\rAfter.");
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1))), QSElement::kDialogue);
 }
+
+TEST_F(QSSPTextPasteTest, APastedPieceKeepsItsTrailingSpace) {
+    // "cooks. " of "Bob cooks. Then", pasted before "Silence.".
+    Build({{QSElement::kAction, "Bob cooks. Then"}, {QSElement::kAction, "Silence."}});
+    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(4, 11), false);
+    mText->ScrapPaste(*scrap, QSRangeSpec(Start(1)), false, false);
+    EXPECT_EQ(Whole(), "Bob cooks. Then\rcooks. Silence.");
+}
