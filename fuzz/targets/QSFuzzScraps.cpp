@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* kEngineTarget = "RozavScrapText";
 constexpr const char* kScriptTarget = "SPScrapText";
+// Seeds name fixed identities, so that writing them again makes the same files.
+const QSUUID kSourceID = QSUUIDTools::FromString("5c1e0b7a-3f4d-4e21-9a6b-0c8d2e7f1a34");
+const QSUUID kItemID = QSUUIDTools::FromString("a0b1c2d3-e4f5-4a6b-8c7d-9e0f1a2b3c4d");
 
 } // namespace
 
@@ -59,8 +62,10 @@ std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds() {
                     false);
     QSRozavScrapText empty;
     empty.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    const std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(QSRangeSpec(0, 20), false);
+    scrap->SetUUID(kSourceID);
     return {
-        {"two-paragraphs", QSFuzzWriteFramed(*text.MakeScrap(QSRangeSpec(0, 20), false))},
+        {"two-paragraphs", QSFuzzWriteFramed(*scrap)},
         {"empty-text", QSFuzzWriteFramed(empty)},
     };
 }
@@ -75,12 +80,14 @@ std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds() {
     const std::unique_ptr<QSRozavScrapText> speech =
         text.MakeScrap(QSRangeSpec(cue.start, text.GetParagraphRange(cue.end).end), false);
     auto* scriptScrap = static_cast<QSSPScrapText*>(speech.get());
-    scriptScrap->AddListItemLink(4, QSUUIDTools::Generate());
+    scriptScrap->SetUUID(kSourceID);
+    scriptScrap->AddListItemLink(4, kItemID);
     QSRozavText alternate(nullptr, nullptr, nullptr, true);
     alternate.InsertText("Tell him nothing.", qs::textinterface::range::DOCUMENT, false, false);
     scriptScrap->AddAltText(3, alternate);
     const std::unique_ptr<QSRozavScrapText> whole =
         text.MakeScrap(qs::textinterface::range::DOCUMENT, false);
+    whole->SetUUID(kSourceID);
     return {
         {"speech-with-link-and-alternate", QSFuzzWriteFramed(*speech)},
         {"whole-script", QSFuzzWriteFramed(*whole)},

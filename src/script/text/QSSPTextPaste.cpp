@@ -114,6 +114,10 @@ void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& r
             scriptScrap->AddAltText(id, QSRozavText(nullptr, nullptr, nullptr, true));
         return kVisitContinue;
     });
+    if (mScript)
+        for (const QSDeletionRun& place : mScript->GetDeletionMgr().GetRuns())
+            if (place.GetLocation() >= copied.start && place.GetLocation() < copied.end)
+                scriptScrap->AddDeletion(place.GetRevisionID(), place.GetLocation() - copied.start);
     int styleAt = copied.end;
     if (scrap.NeedsWhitespaceTrim()) {
         const std::vector<Range> paragraphs = ParagraphsOf(*this, copied.start, copied.end - 1);
@@ -362,4 +366,7 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     PostNotification(QSNotificationNames::kSelectionChanged);
     for (const QSSPTextPasteState::DeferredAction& action : state->mDeferredActions)
         action(*state, scrap);
+    if (mScript)
+        for (const QSDeletionRun& place : scriptScrap->GetDeletionMgr().GetRuns())
+            mScript->GetDeletionMgr().AddDeletion(place.GetRevisionID(), p + place.GetLocation());
 }
