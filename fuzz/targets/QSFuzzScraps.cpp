@@ -26,12 +26,26 @@ constexpr const char* kScriptTarget = "SPScrapText";
 const QSUUID kSourceID = QSUUIDTools::FromString("5c1e0b7a-3f4d-4e21-9a6b-0c8d2e7f1a34");
 const QSUUID kItemID = QSUUIDTools::FromString("a0b1c2d3-e4f5-4a6b-8c7d-9e0f1a2b3c4d");
 
+// Identifiers read from damaged texts are fresh random ones; they are written as the nil
+// identifier, so that the output does not depend on chance. An identifier the input does not
+// spell is such a fresh one.
+void SettleIdentifier(QSUUID& id, const std::string& input) {
+    if (input.find(QSUUIDTools::ToString(id)) == std::string::npos)
+        id = QSUUIDTools::Nil();
+}
+
+void SettleIdentifiers(QSRozavScrapBase& scrap, const std::string& input) {
+    QSUUID id = scrap.GetUUID();
+    SettleIdentifier(id, input);
+    scrap.SetUUID(id);
+}
+
 } // namespace
 
 int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzCheckRoundTrip(kEngineTarget, data, size, [](const std::string& input) {
-        return QSFuzzReadEveryWay<QSIStream>(kEngineTarget, input, [](QSIStream& stream) {
+        return QSFuzzReadEveryWay<QSIStream>(kEngineTarget, input, [&input](QSIStream& stream) {
             // As a paste from the clipboard reads it: the common part, then the whole scrap.
             QSRozavScrapBase base;
             stream.ReadObject(base);
@@ -41,6 +55,7 @@ int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
             stream.ReadObject(scrap);
             if (!scrap.GetText())
                 scrap.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+            SettleIdentifiers(scrap, input);
             return QSFuzzWriteFramed(scrap);
         });
     });
@@ -48,10 +63,17 @@ int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
 
 int QSFuzzSPScrapText(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::EnsureEngineText();
-    return QSFuzzFramedObject(kScriptTarget, data, size, [] {
-        auto scrap = std::make_unique<QSSPScrapText>();
-        scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
-        return scrap;
+    return QSFuzzCheckRoundTrip(kScriptTarget, data, size, [](const std::string& input) {
+        return QSFuzzReadEveryWay<QSIStream>(kScriptTarget, input, [&input](QSIStream& stream) {
+            QSSPScrapText scrap;
+            stream.ReadObject(scrap);
+            if (!scrap.GetText())
+                scrap.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+            SettleIdentifiers(scrap, input);
+            for (auto& link : scrap.GetListItemLinks())
+                SettleIdentifier(link.second, input);
+            return QSFuzzWriteFramed(scrap);
+        });
     });
 }
 

@@ -69,6 +69,7 @@ public:
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return *mParagraphData; }
     const AltTexts& GetAltTexts() const { return mAltTexts; }
     const ListItemLinks& GetListItemLinks() const { return mListItemLinks; }
+    ListItemLinks& GetListItemLinks() { return mListItemLinks; }
     const QSStyleSheetID& GetStoredStyle() const { return mStoredStyle; }
     QSDeletionMgr& GetDeletionMgr() { return mDeletions; }
     // The element of the scrap's list with the stored paragraph style; null for none.
