@@ -22,13 +22,30 @@ namespace {
 
 constexpr const char* kEngineTarget = "RozavScrapText";
 constexpr const char* kScriptTarget = "SPScrapText";
+// Seeds name fixed identities, so that writing them again makes the same files.
+const QSUUID kSourceID = QSUUIDTools::FromString("5c1e0b7a-3f4d-4e21-9a6b-0c8d2e7f1a34");
+const QSUUID kItemID = QSUUIDTools::FromString("a0b1c2d3-e4f5-4a6b-8c7d-9e0f1a2b3c4d");
+
+// Identifiers read from damaged texts are fresh random ones; they are written as the nil
+// identifier, so that the output does not depend on chance. An identifier the input does not
+// spell is such a fresh one.
+void SettleIdentifier(QSUUID& id, const std::string& input) {
+    if (input.find(QSUUIDTools::ToString(id)) == std::string::npos)
+        id = QSUUIDTools::Nil();
+}
+
+void SettleIdentifiers(QSRozavScrapBase& scrap, const std::string& input) {
+    QSUUID id = scrap.GetUUID();
+    SettleIdentifier(id, input);
+    scrap.SetUUID(id);
+}
 
 } // namespace
 
 int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzCheckRoundTrip(kEngineTarget, data, size, [](const std::string& input) {
-        return QSFuzzReadEveryWay<QSIStream>(kEngineTarget, input, [](QSIStream& stream) {
+        return QSFuzzReadEveryWay<QSIStream>(kEngineTarget, input, [&input](QSIStream& stream) {
             // As a paste from the clipboard reads it: the common part, then the whole scrap.
             QSRozavScrapBase base;
             stream.ReadObject(base);
@@ -38,6 +55,7 @@ int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
             stream.ReadObject(scrap);
             if (!scrap.GetText())
                 scrap.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+            SettleIdentifiers(scrap, input);
             return QSFuzzWriteFramed(scrap);
         });
     });
@@ -45,10 +63,17 @@ int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
 
 int QSFuzzSPScrapText(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::EnsureEngineText();
-    return QSFuzzFramedObject(kScriptTarget, data, size, [] {
-        auto scrap = std::make_unique<QSSPScrapText>();
-        scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
-        return scrap;
+    return QSFuzzCheckRoundTrip(kScriptTarget, data, size, [](const std::string& input) {
+        return QSFuzzReadEveryWay<QSIStream>(kScriptTarget, input, [&input](QSIStream& stream) {
+            QSSPScrapText scrap;
+            stream.ReadObject(scrap);
+            if (!scrap.GetText())
+                scrap.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+            SettleIdentifiers(scrap, input);
+            for (auto& link : scrap.GetListItemLinks())
+                SettleIdentifier(link.second, input);
+            return QSFuzzWriteFramed(scrap);
+        });
     });
 }
 
@@ -59,8 +84,10 @@ std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds() {
                     false);
     QSRozavScrapText empty;
     empty.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    const std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(QSRangeSpec(0, 20), false);
+    scrap->SetUUID(kSourceID);
     return {
-        {"two-paragraphs", QSFuzzWriteFramed(*text.MakeScrap(QSRangeSpec(0, 20), false))},
+        {"two-paragraphs", QSFuzzWriteFramed(*scrap)},
         {"empty-text", QSFuzzWriteFramed(empty)},
     };
 }
@@ -75,12 +102,14 @@ std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds() {
     const std::unique_ptr<QSRozavScrapText> speech =
         text.MakeScrap(QSRangeSpec(cue.start, text.GetParagraphRange(cue.end).end), false);
     auto* scriptScrap = static_cast<QSSPScrapText*>(speech.get());
-    scriptScrap->AddListItemLink(4, QSUUIDTools::Generate());
+    scriptScrap->SetUUID(kSourceID);
+    scriptScrap->AddListItemLink(4, kItemID);
     QSRozavText alternate(nullptr, nullptr, nullptr, true);
     alternate.InsertText("Tell him nothing.", qs::textinterface::range::DOCUMENT, false, false);
     scriptScrap->AddAltText(3, alternate);
     const std::unique_ptr<QSRozavScrapText> whole =
         text.MakeScrap(qs::textinterface::range::DOCUMENT, false);
+    whole->SetUUID(kSourceID);
     return {
         {"speech-with-link-and-alternate", QSFuzzWriteFramed(*speech)},
         {"whole-script", QSFuzzWriteFramed(*whole)},

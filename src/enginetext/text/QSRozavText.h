@@ -197,8 +197,8 @@ public:
                                   int writerIndex) override;
     virtual QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range,
                                           bool passThrough, bool track, int writerIndex);
-    QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                       bool flag);
+    virtual QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                               bool flag);
     // Pastes the scrap over the range with smart spacing and paragraph-aware returns.
     virtual QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                            bool pasteFlag, bool postPasteFlag);

@@ -11,6 +11,7 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -205,10 +206,15 @@ std::vector<QSStructuredStream::WriteFunctor> QSSPScrapText::GetWriteFunctors() 
         {kParagraphDataKey, [this](QSOStream& stream) { stream.WriteObject(*mParagraphData); }},
         {kAltTextsKey,
          [this](QSOStream& stream) {
-             stream.WriteInt32(static_cast<int32_t>(mAltTexts.size()));
-             for (const auto& [id, text] : mAltTexts) {
+             // In the order of their ids, so that a scrap read back writes the same bytes.
+             std::vector<int32_t> ids;
+             for (const auto& entry : mAltTexts)
+                 ids.push_back(entry.first);
+             std::sort(ids.begin(), ids.end());
+             stream.WriteInt32(static_cast<int32_t>(ids.size()));
+             for (int32_t id : ids) {
                  stream.WriteInt32(id);
-                 stream.WriteObject(*text);
+                 stream.WriteObject(*mAltTexts.at(id));
              }
          }},
         {kListItemLinksKey,
@@ -220,6 +226,7 @@ std::vector<QSStructuredStream::WriteFunctor> QSSPScrapText::GetWriteFunctors() 
              }
          }},
         {kStoredStyleKey, [this](QSOStream& stream) { stream.WriteObject(mStoredStyle); }},
+        {kDeletionsKey, [this](QSOStream& stream) { stream.WriteObject(mDeletions); }},
     };
 }
 
@@ -259,5 +266,6 @@ std::vector<QSStructuredStream::ReadFunctor> QSSPScrapText::GetReadFunctors() {
              }
          }},
         {kStoredStyleKey, [this](QSIStream& stream) { stream.ReadObject(mStoredStyle); }},
+        {kDeletionsKey, [this](QSIStream& stream) { stream.ReadObject(mDeletions); }},
     };
 }

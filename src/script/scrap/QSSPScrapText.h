@@ -6,6 +6,7 @@
 
 #include "core/base/QSUUID.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/elements/QSElementList.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "text/formats/QSStyleSheetID.h"
@@ -39,6 +40,7 @@ public:
         kListItemLinksKey = 6,
         kStoredStyleKey = 7,
         kParagraphDataKey = 8,
+        kDeletionsKey = 9,
     };
 
     QSSPScrapText();
@@ -55,6 +57,10 @@ public:
     void SetStoredStyle(const QSStyleSheetID& id);
     void SetStoredElement(const QSElement& element);
     void SetPasteHandler(int32_t paragraphStyleID, PasteHandler handler);
+    // A tracked deletion at the location, counted from the start of the scrap text.
+    void AddDeletion(int32_t revisionID, int32_t location) {
+        mDeletions.AddDeletion(revisionID, location);
+    }
 
     // --- Reading.
     QSElementList& GetElementList() { return mElementList; }
@@ -63,7 +69,9 @@ public:
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return *mParagraphData; }
     const AltTexts& GetAltTexts() const { return mAltTexts; }
     const ListItemLinks& GetListItemLinks() const { return mListItemLinks; }
+    ListItemLinks& GetListItemLinks() { return mListItemLinks; }
     const QSStyleSheetID& GetStoredStyle() const { return mStoredStyle; }
+    QSDeletionMgr& GetDeletionMgr() { return mDeletions; }
     // The element of the scrap's list with the stored paragraph style; null for none.
     const QSElement* GetStoredElement() const;
     void CallPasteHandler(int32_t paragraphStyleID, QSSPText& text,
@@ -100,4 +108,5 @@ private:
     ListItemLinks mListItemLinks;
     QSStyleSheetID mStoredStyle{0, 0, true};
     std::unordered_map<int32_t, PasteHandler> mPasteHandlers;
+    QSDeletionMgr mDeletions;
 };

@@ -347,6 +347,9 @@ public:
     using QSMultiPageText::PasteText;
     QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool strip,
                                   bool mark, int writerIndex) override;
+    // The scrap's text keeps its trailing white space, unless it is pasted into an empty text.
+    QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                       bool flag) override;
     int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) override;
     void PostPaste(QSRozavScrapText& scrap, int offset, bool flag) override;
     // Maps the scrap's paragraph styles onto this script's elements by name, ignoring case;

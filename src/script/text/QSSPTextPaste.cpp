@@ -114,6 +114,10 @@ void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& r
             scriptScrap->AddAltText(id, QSRozavText(nullptr, nullptr, nullptr, true));
         return kVisitContinue;
     });
+    if (mScript)
+        for (const QSDeletionRun& place : mScript->GetDeletionMgr().GetRuns())
+            if (place.GetLocation() >= copied.start && place.GetLocation() < copied.end)
+                scriptScrap->AddDeletion(place.GetRevisionID(), place.GetLocation() - copied.start);
     int styleAt = copied.end;
     if (scrap.NeedsWhitespaceTrim()) {
         const std::vector<Range> paragraphs = ParagraphsOf(*this, copied.start, copied.end - 1);
@@ -163,6 +167,14 @@ QSGenericRange<int> QSSPText::PasteText(QSTextInterface& source, const QSRangeSp
         },
         *text, resolved);
     return pasted;
+}
+
+QSGenericRange<int> QSSPText::PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                             bool flag) {
+    if (!scrap.GetText())
+        return ResolveRange(range);
+    const bool strip = QSRozavWrapper::GetTextLength() == 0 && !flag;
+    return PasteText(*scrap.GetText(), range, strip, true, 0);
 }
 
 int QSSPText::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) {
@@ -272,7 +284,7 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
             // Each pasted paragraph takes the element its scrap paragraph names, through the
             // element map when the scrap comes from another script.
             const QSStyleSheetID atPaste = GetStyleSheetId(QSRangeSpec(p, p + 1));
-            for (const Range& paragraph : ParagraphsOf(*this, p, p + length)) {
+            for (const Range& paragraph : ParagraphsOf(*this, p, p + std::max(0, length - 1))) {
                 const int rel = std::max(0, paragraph.start - p);
                 QSStyleSheetID source = atPaste;
                 if (kind == kForeignSource) {
@@ -354,4 +366,7 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     PostNotification(QSNotificationNames::kSelectionChanged);
     for (const QSSPTextPasteState::DeferredAction& action : state->mDeferredActions)
         action(*state, scrap);
+    if (mScript)
+        for (const QSDeletionRun& place : scriptScrap->GetDeletionMgr().GetRuns())
+            mScript->GetDeletionMgr().AddDeletion(place.GetRevisionID(), p + place.GetLocation());
 }

@@ -1,6 +1,7 @@
 #include "enginetext/text/QSRozavText.h"
 
 #include "../EngineTextFixture.h"
+#include "../TwoWriterTracker.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -78,4 +79,20 @@ TEST_F(QSRozavTextScrapTest, PastingATextReplacesTheRangeWithItsStyledCharacters
     EXPECT_EQ(pasted.end, 4);
     EXPECT_EQ(target->GetFontSpec(QSRangeSpec(1, 4)).GetSize(), 30);
     EXPECT_NE(target->GetFontSpec(QSRangeSpec(0, 1)).GetSize(), 30);
+}
+
+TEST_F(QSRozavTextScrapTest, AScrapOutlivesTheDocumentItWasCopiedFrom) {
+    std::unique_ptr<QSRozavScrapText> scrap;
+    {
+        // The tracker goes with its document; the scrap stays on the clipboard.
+        auto tracker = std::make_unique<TwoWriterTracker>();
+        tracker->SetTrackingState(1);
+        QSRozavText text(nullptr, nullptr, tracker.get(), true);
+        text.InsertText("kept words ", range::DOCUMENT, false, false);
+        scrap = text.MakeScrap(range::DOCUMENT, false);
+    }
+    EXPECT_FALSE(scrap->GetText()->IsTrackingChanges());
+    scrap->TrimTrailingWhitespace();
+    scrap->GetText()->DeleteText(QSRangeSpec(0, 5), 0);
+    EXPECT_EQ(scrap->GetText()->GetText(range::DOCUMENT, 0), "words");
 }

@@ -65,6 +65,7 @@ protected:
         scrap->AddAltText(7, *alternate);
         scrap->AddListItemLink(16, QSUUIDTools::Generate());
         scrap->SetStoredElement(*mScript->GetElementList().GetDialogue());
+        scrap->AddDeletion(2, 9);
         return scrap;
     }
     static void ExpectSame(QSSPScrapText& read, QSSPScrapText& written) {
@@ -80,6 +81,9 @@ protected:
         ASSERT_EQ(read.GetAltTexts().count(7), 1u);
         EXPECT_EQ(read.GetAltTexts().at(7)->GetText(range::DOCUMENT, 0), "Eggs, always.");
         EXPECT_EQ(read.GetListItemLinks(), written.GetListItemLinks());
+        ASSERT_EQ(read.GetDeletionMgr().GetRuns().size(), 1u);
+        EXPECT_EQ(read.GetDeletionMgr().GetRuns()[0].GetLocation(), 9);
+        EXPECT_EQ(read.GetDeletionMgr().GetRuns()[0].GetRevisionID(), 2);
         ASSERT_NE(read.GetStoredElement(), nullptr);
         EXPECT_EQ(read.GetStoredElement()->GetType(), QSElement::kDialogue);
     }
@@ -110,7 +114,7 @@ TEST_F(QSSPScrapStreamTest, AFilledScrapReadsBackTheSameAlsoWithItsKeysReordered
         members.push_back(bytes.substr(at, length));
         at += length;
     }
-    ASSERT_EQ(members.size(), 7u);
+    ASSERT_EQ(members.size(), 8u);
     std::reverse(members.begin(), members.end());
     std::string reordered = bytes.substr(0, section + 8);
     for (const std::string& member : members)

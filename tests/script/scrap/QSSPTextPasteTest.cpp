@@ -151,3 +151,26 @@ TEST_F(QSSPTextPasteTest, DialogueIntoAnEmptyDialogueParagraphLosesItsBlanks) {
     EXPECT_EQ(Whole(), "MARY\rEggs again.\rAfter.");
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1))), QSElement::kDialogue);
 }
+
+TEST_F(QSSPTextPasteTest, APastedPieceKeepsItsTrailingSpace) {
+    // "cooks. " of "Bob cooks. Then", pasted before "Silence.".
+    Build({{QSElement::kAction, "Bob cooks. Then"}, {QSElement::kAction, "Silence."}});
+    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(4, 11), false);
+    mText->ScrapPaste(*scrap, QSRangeSpec(Start(1)), false, false);
+    EXPECT_EQ(Whole(), "Bob cooks. Then\rcooks. Silence.");
+}
+
+TEST_F(QSSPTextPasteTest, TrackedDeletionPlacesTravelWithTheText) {
+    // A deletion place inside "Bob cooks." and one outside the copy.
+    mScript->GetDeletionMgr().AddDeletion(3, Start(1) + 4);
+    mScript->GetDeletionMgr().AddDeletion(3, Start(4));
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
+    const QSDeletionMgr& carried = static_cast<QSSPScrapText&>(*scrap).GetDeletionMgr();
+    ASSERT_EQ(carried.GetRuns().size(), 1u);
+    EXPECT_EQ(carried.GetRuns()[0].GetLocation(), 4);
+
+    const int at = Start(9);
+    mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
+    EXPECT_TRUE(mScript->GetDeletionMgr().FindDeletion(3, QSGenericRange<int>(at + 4, at + 5)));
+}
