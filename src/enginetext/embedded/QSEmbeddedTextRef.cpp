@@ -11,8 +11,11 @@
 #include "enginetext/embedded/QSEmbedDataCache.h"
 #include "enginetext/embedded/QSEmbeddedNestingScope.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <string>
+
+namespace range = qs::textinterface::range;
 
 namespace {
 
@@ -63,8 +66,8 @@ QSEmbeddedTextRef::QSEmbeddedTextRef(mem_reference embed) : QSRozavEmbeddedRef(e
     TextCache().Keep(embed, std::move(bytes), mText);
 }
 
-void QSEmbeddedTextRef::SetText(const QSRozavText& text) {
-    auto copy = std::make_shared<QSRozavText>(text, false);
+void QSEmbeddedTextRef::SetText(QSRozavText& text) {
+    std::shared_ptr<QSRozavText> copy = text.CopyRangeToNewText(range::DOCUMENT, false);
     const QSGraphicsFactory* graphics = QSAbstractSingleton<QSGraphicsFactory>::Instance();
     if (graphics != nullptr && graphics->GetDisplayResolution() > kHighResolution)
         copy->SetScaling(kHighResolutionScaling);

@@ -21,8 +21,9 @@ public:
     // The text the object holds. It may be shared with copies of this object and with others
     // re-created from the same data: change it only through SetText.
     QSRozavText& GetText() const { return *mText; }
-    // The object takes a copy of the text. On a screen of high resolution the copy is scaled.
-    void SetText(const QSRozavText& text);
+    // The object takes a copy of the engine text (without the data of a derived text). On a
+    // screen of high resolution the copy is scaled.
+    void SetText(QSRozavText& text);
 
     void Read(QSIStream& stream) override;
     void Write(QSOStream& stream) const override;
