@@ -98,10 +98,13 @@ TEST_F(SceneOmissionTest, OmittingTheLastSceneEndsTheScriptWithThePlaceholder) {
     EXPECT_EQ(HiddenTextAt(mStarts[8] + 7), "EXT. GARDEN - NIGHT\rSilence.\r");
 }
 
-TEST_F(SceneOmissionTest, ASceneWithoutOmittedTextIsNotBroughtBackAndAnOmittedOneNotOmittedAgain) {
+TEST_F(SceneOmissionTest, OnlyTheScenesOwnOmittedTextComesBackAndAnOmittedSceneStaysAsItIs) {
+    // The first scene holds no omitted text, and the next scene's is not its to bring back.
+    mScript->GetScene(1).Omit();
     const std::string before = Whole();
     mScript->GetScene(0).Unomit();
     EXPECT_EQ(Whole(), before);
+    Build(TenParagraphs());
 
     mScript->GetScene(0).Omit();
     const std::string omitted = Whole();
