@@ -96,6 +96,11 @@ TEST_F(QSXMLOmittedSceneNodeTest, ScenesNestFourDeepAndAFifthIsACorruptedFile) {
     ScriptDocument four;
     four.Get().ReadXMLFile(File("four.qsx"));
     EXPECT_EQ(HiddenTexts(*four.Get().GetSPText()).size(), 1u);
+    // Each level's object carries the next one in its text, down to the deepest paragraph.
+    const std::string saved = WithoutLayout(Saved(four.Get(), "four-saved.qsx"));
+    EXPECT_NE(saved.find("<OmittedScene><Paragraph Type=\"Action\"><Text>Deepest.</Text>"),
+              std::string::npos)
+        << saved.substr(0, 1500);
 
     mFolder.WriteFile("five.qsx", Nested(5));
     ScriptDocument five;
