@@ -9,10 +9,13 @@
 #include "script/elements/QSElement.h"
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,30 @@ TEST_F(QSXMLOmittedSceneNodeTest, ScenesNestFourDeepAndAFifthIsACorruptedFile) {
     } catch (const QSException& refusal) {
         EXPECT_EQ(refusal.GetMessage().rfind("Corrupted file", 0), 0u) << refusal.GetMessage();
     }
+}
+
+TEST_F(QSXMLOmittedSceneNodeTest, DataNestedPastTheCapIsRefusedWhenSavedAndNothingIsWritten) {
+    // Five omitted scenes, each in the text of the one around it.
+    auto inner = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+    inner->InsertText("Deepest.\r", range::DOCUMENT, false, false);
+    for (int level = 0; level < 5; ++level) {
+        QSEmbeddedOmittedScene scene;
+        scene.SetText(*inner);
+        auto outer = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+        outer->InsertText("OMITTED\r", range::DOCUMENT, false, false);
+        outer->InsertEmbeddedRef(scene, QSPositionSpec(7));
+        inner = outer;
+    }
+    ScriptDocument document;
+    document.Get().GetSPText()->PasteText(*inner, range::DOCUMENT, false, 0);
+    try {
+        document.Get().SaveToFile(File("deep.qsx"));
+        ADD_FAILURE() << "saved";
+    } catch (const QSException& refusal) {
+        EXPECT_NE(refusal.GetMessage().find("Corrupted file"), std::string::npos)
+            << refusal.GetMessage();
+    }
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Spec("deep.qsx").GetPath()));
 }
 
 } // namespace
