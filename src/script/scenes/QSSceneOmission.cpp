@@ -94,8 +94,8 @@ void QSScene::Unomit() {
 
     const QSGenericRange<int> paragraph = mText->GetParagraphRange(at);
     const bool endsWithReturn = mText->GetCharacterAt(paragraph.end - 1) == kReturn;
-    QSGenericRange<int> restored = mText->PasteText(
-        omitted.GetText(), QSRangeSpec(paragraph.start, paragraph.end), true, 0);
+    QSGenericRange<int> restored =
+        mText->PasteText(omitted.GetText(), QSRangeSpec(paragraph.start, paragraph.end), true, 0);
     // A placeholder that ends the script without a return gives the scene back without one.
     if (!endsWithReturn && !restored.IsEmpty() &&
         mText->GetCharacterAt(restored.end - 1) == kReturn) {

@@ -16,8 +16,7 @@ constexpr const char* kParagraph = "Paragraph";
 QSXMLSPEmbeddedRefNodeReader::QSXMLSPEmbeddedRefNodeReader(QSSPXMLText& paragraphs, QSXML& xml,
                                                            QSSPText& text,
                                                            QSXMLChangeTracking* tracking)
-    : QSXMLNodeReader(paragraphs, xml), mParagraphs(paragraphs), mText(text),
-      mTracking(tracking) {}
+    : QSXMLNodeReader(paragraphs, xml), mParagraphs(paragraphs), mText(text), mTracking(tracking) {}
 
 void QSXMLSPEmbeddedRefNodeReader::ReadNode() {
     UpdateProgress();

@@ -46,8 +46,8 @@ protected:
     static std::string Nested(int depth) {
         std::string inner = "<Paragraph Type=\"Action\"><Text>Deepest.</Text></Paragraph>";
         for (int level = 0; level < depth; ++level)
-            inner = "<Paragraph Type=\"Scene Heading\"><Text>OMITTED</Text><OmittedScene>" +
-                    inner + "</OmittedScene></Paragraph>";
+            inner = "<Paragraph Type=\"Scene Heading\"><Text>OMITTED</Text><OmittedScene>" + inner +
+                    "</OmittedScene></Paragraph>";
         return "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>" +
                inner + "</Content></Quillstone>";
     }
@@ -72,7 +72,8 @@ TEST_F(QSXMLOmittedSceneNodeTest, HiddenTextsGetTheirFinalReturnAndSaveWithoutIt
           "</Paragraph></OmittedScene>",
           "<Paragraph Type=\"Action\"><Text>Wind.</Text></Paragraph><Paragraph Type=\"Action\">"
           "<Text></Text></Paragraph></OmittedScene>",
-          "<OmittedScene><Paragraph Type=\"Scene Heading\"><Text></Text></Paragraph></OmittedScene>"}) {
+          "<OmittedScene><Paragraph Type=\"Scene Heading\"><Text></Text></Paragraph>"
+          "</OmittedScene>"}) {
         SCOPED_TRACE(written);
         EXPECT_NE(saved.find(written), std::string::npos) << saved;
     }
