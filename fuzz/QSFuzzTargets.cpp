@@ -26,6 +26,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"PackedData", QSFuzzPackedData, QSFuzzPackedDataSeeds},
         {"RozavScrapText", QSFuzzRozavScrapText, QSFuzzRozavScrapTextSeeds},
         {"SPScrapText", QSFuzzSPScrapText, QSFuzzSPScrapTextSeeds},
+        {"OmittedScene", QSFuzzOmittedScene, QSFuzzOmittedSceneSeeds},
     };
     return targets;
 }

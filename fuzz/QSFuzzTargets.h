@@ -33,6 +33,7 @@ int QSFuzzDocument(const uint8_t* data, size_t size);
 int QSFuzzPackedData(const uint8_t* data, size_t size);
 int QSFuzzRozavScrapText(const uint8_t* data, size_t size);
 int QSFuzzSPScrapText(const uint8_t* data, size_t size);
+int QSFuzzOmittedScene(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -63,6 +64,7 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds();
 std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds();
 std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds();
 std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds();
+std::vector<QSFuzzSeed> QSFuzzOmittedSceneSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

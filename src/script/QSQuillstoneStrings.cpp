@@ -16,8 +16,9 @@ const QSUnnamedStrings kEntries0To11(kTable, 12);
 namespace QSQuillstoneStrings {
 const QSStringResourceID kLockedPageDeletion(kTable);        // 12
 const QSStringResourceID kFirstPageCannotBeUnlocked(kTable); // 13
+const QSStringResourceID kOmittedSceneMarker(kTable);        // 14
 } // namespace QSQuillstoneStrings
 
 namespace {
-const QSUnnamedStrings kEntries14To567(kTable, QSQuillstoneStrings::kCount - 14);
+const QSUnnamedStrings kEntries15To567(kTable, QSQuillstoneStrings::kCount - 15);
 } // namespace

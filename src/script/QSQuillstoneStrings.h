@@ -11,4 +11,6 @@ inline constexpr int kCount = 568;
 extern const QSStringResourceID kLockedPageDeletion;
 // Why the first locked page stays locked.
 extern const QSStringResourceID kFirstPageCannotBeUnlocked;
+// The heading text of the paragraph that stands where an omitted scene stood.
+extern const QSStringResourceID kOmittedSceneMarker;
 } // namespace QSQuillstoneStrings

@@ -260,3 +260,27 @@ TEST(QuillstoneProgramTest, TheProgramsDataLiesBesideIt) {
         fs::path(QS_PROGRAM).parent_path() / ".." / "share" / "quillstone" / "Data";
     EXPECT_EQ(FolderContents(data), FolderContents(fs::path(QS_SOURCE_DIR) / "resources"));
 }
+
+TEST_F(QuillstoneCommandLineTest, AnOmittedScenePrintsAsItsHeadingWithoutItsText) {
+    fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "omitted-scene.qsx", Work() / "omitted.qsx");
+    const ProgramResult result = Run({"--qsx-src", "omitted.qsx", "--pdf-dest", "omitted.pdf"});
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_EQ(result.mErrors, "");
+    const PDFContents contents = ReadPDF((Work() / "omitted.pdf").string());
+    ASSERT_TRUE(contents.mLoaded);
+    std::vector<std::string> words;
+    for (const PDFWord& word : contents.mWords)
+        words.push_back(word.mText);
+    const auto at = [&](const std::string& word) {
+        return std::find(words.begin(), words.end(), word) - words.begin();
+    };
+    // The placeholder stands between the scenes around it, on a line of its own.
+    ASSERT_LT(at("OMITTED"), static_cast<long>(words.size()));
+    EXPECT_LT(at("cooks."), at("OMITTED"));
+    EXPECT_LT(at("OMITTED"), at("GARDEN"));
+    for (const char* hidden : {"ATTIC", "Dust", "everywhere."})
+        EXPECT_EQ(at(hidden), static_cast<long>(words.size())) << hidden;
+    const PDFWord& placeholder = contents.mWords[at("OMITTED")];
+    const PDFWord& garden = contents.mWords[at("GARDEN")];
+    EXPECT_LT(placeholder.mBottom, garden.mTop);
+}

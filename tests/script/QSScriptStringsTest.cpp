@@ -23,6 +23,7 @@ TEST(QSScriptStringsTest, NamedEntriesSitAtTheirIndicesOfTheShippedTables) {
          "Text at the start of a locked page cannot be deleted. Unlock the page first."},
         {QSQuillstoneStrings::kFirstPageCannotBeUnlocked, "Quillstone", 13,
          "The first page cannot be unlocked."},
+        {QSQuillstoneStrings::kOmittedSceneMarker, "Quillstone", 14, "OMITTED"},
         {QSAdditionalStrings::kGeneral, "Additional Strings", 22, "General"},
         {QSAdditionalStrings::kSceneHeading, "Additional Strings", 23, "Scene Heading"},
         {QSAdditionalStrings::kAction, "Additional Strings", 24, "Action"},

@@ -51,6 +51,13 @@ public:
     // Gives the heading a run, when it has none, and copies the run's data into it; the
     // heading's run keeps its own range.
     void SetParagraphRun(const QSSPParagraphRun& run);
+    // Takes the scene out of the script, keeping its text: the heading becomes the omitted-scene
+    // marker text with an object that holds a copy of the scene, and the rest of the scene goes,
+    // up to its last return. The heading keeps its run (number, summary, title, colour).
+    void Omit();
+    // Puts the text of the omitted scene whose heading stands at the handle's offset back in
+    // place of its placeholder; nothing when the scene holds no omitted scene.
+    void Unomit();
 
     // The scene's paragraphs from its heading to its last one.
     QSSPParagraphIterator begin() const;

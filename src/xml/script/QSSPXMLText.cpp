@@ -3,6 +3,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "xml/base/QSNullXMLNodeReader.h"
+#include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 #include "xml/script/QSXMLSPParagraphNodeReader.h"
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
@@ -17,8 +18,8 @@ constexpr const char* kParagraph = "Paragraph";
 
 // Content of a script paragraph that has no reader yet; a document read with it cannot be
 // saved without losing it.
-constexpr std::array<std::string_view, 6> kUnreadContent = {
-    "OmittedScene", "Alts", "SceneProperties", "Links", "Picture", "ScriptNote"};
+constexpr std::array<std::string_view, 5> kUnreadContent = {"Alts", "SceneProperties", "Links",
+                                                            "Picture", "ScriptNote"};
 
 // Content the paragraph reader reads itself, or that scripts do not keep.
 constexpr std::array<std::string_view, 3> kPassedOver = {"UserParagraphData", "Tabstops",
@@ -31,8 +32,8 @@ template <size_t N> bool IsIn(const std::array<std::string_view, N>& names, std:
     return false;
 }
 
-// Reads nothing of its element and hands none of its children on: the paragraphs inside an
-// omitted scene or a note must not become paragraphs of the script.
+// Reads nothing of its element and hands none of its children on: the paragraphs inside a note
+// must not become paragraphs of the script.
 class QSXMLSkippedNodeReader : public QSNullXMLNodeReader {
 public:
     using QSNullXMLNodeReader::QSNullXMLNodeReader;
@@ -79,6 +80,9 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
         return std::make_unique<QSXMLSPParagraphNodeReader>(*this, xml, mSPRunText);
     if (name == "Text")
         return std::make_unique<QSXMLTextNodeReader>(*this, xml, mSPRunText);
+    if (name == "OmittedScene")
+        return std::make_unique<QSXMLOmittedSceneReader>(*this, xml, mSPRunText.GetSPText(),
+                                                         mSPRunText.GetChangeTracking());
     if (name == "DualDialogue") {
         AddUnreadContent(name);
         return std::make_unique<QSXMLDualDialogueStandInReader>(*this, xml, mSPRunText);
@@ -88,6 +92,11 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
     if (IsIn(kUnreadContent, name) || IsIn(kPassedOver, name))
         return std::make_unique<QSXMLSkippedNodeReader>(*this, xml);
     return QSXMLText::CreateReader();
+}
+
+void QSSPXMLText::NoteUnreadContent(const std::set<std::string>& names) {
+    for (const std::string& name : names)
+        AddUnreadContent(name);
 }
 
 std::unique_ptr<QSXMLNodeWriter> QSSPXMLText::CreateWriter(const QSGenericRange<int>& paragraph) {

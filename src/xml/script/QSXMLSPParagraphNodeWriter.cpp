@@ -1,9 +1,11 @@
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
 
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSStyleRun.h"
+#include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
@@ -94,6 +96,15 @@ void QSXMLSPParagraphNodeWriter::WriteParagraphBreakMarkup() {
 std::unique_ptr<QSXMLNodeWriter>
 QSXMLSPParagraphNodeWriter::CreateTextWriter(const QSStyleRun& run) {
     return std::make_unique<QSXMLSPTextNodeWriter>(mSPText, ClipToParagraph(run), GetXML());
+}
+
+std::unique_ptr<QSXMLNodeWriter>
+QSXMLSPParagraphNodeWriter::CreateEmbedWriter(const QSStyleRun& run) {
+    const auto* object = dynamic_cast<const QSRozavEmbeddedRef*>(run.GetEmbedRef());
+    if (object != nullptr && object->GetKind() == QSEmbeddedRef::kOmittedScene)
+        return std::make_unique<QSXMLOmittedSceneWriter>(
+            GetXML(), object->GetEmbedRecord(), mSPText.GetSPText(), mSPText.GetChangeTracking());
+    return QSXMLTextParagraphNodeWriter::CreateEmbedWriter(run);
 }
 
 QSSPParagraphRun* QSXMLSPParagraphNodeWriter::GetParagraphRun() {

@@ -22,6 +22,8 @@ protected:
     void WriteContent() override;
     // A run in its element's exact font has no attribute.
     std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run) override;
+    // An omitted scene writes its element; other objects are written as the base writes them.
+    std::unique_ptr<QSXMLNodeWriter> CreateEmbedWriter(const QSStyleRun& run) override;
 
 private:
     // The tracked changes of the break before the paragraph, which no "Text" element holds.

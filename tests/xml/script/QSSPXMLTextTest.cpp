@@ -139,7 +139,7 @@ TEST_F(QSSPXMLTextTest, ATypeThatNamesNoElementGivesAction) {
               (std::vector<int32_t>{QSElement::kAction, QSElement::kAction}));
 }
 
-TEST_F(QSSPXMLTextTest, DualDialogueIsReadAsParagraphsAfterItsHolderAndTheRestIsSkipped) {
+TEST_F(QSSPXMLTextTest, DualDialogueIsReadAsParagraphsAfterItsHolderAndNotesAreSkipped) {
     std::set<std::string> unread;
     const std::unique_ptr<QSScript> read = ReadContent(
         "<Paragraph Type=\"Action\"><Text>Both talk.</Text></Paragraph>"
@@ -154,12 +154,13 @@ TEST_F(QSSPXMLTextTest, DualDialogueIsReadAsParagraphsAfterItsHolderAndTheRestIs
         "</Paragraph></ScriptNote></Paragraph>",
         &unread);
     QSSPText& text = *read->GetSPText();
-    EXPECT_EQ(Characters(text), "Both talk.\r\rANN\rLeft.\rBEN\rRight.\rAfter.");
+    // The omitted scene is an object of the last paragraph.
+    EXPECT_EQ(Characters(text), "Both talk.\r\rANN\rLeft.\rBEN\rRight.\rAfter.[]");
     EXPECT_EQ(Types(text), (std::vector<int32_t>{QSElement::kAction, QSElement::kCharacter,
                                                  QSElement::kCharacter, QSElement::kDialogue,
                                                  QSElement::kCharacter, QSElement::kDialogue,
                                                  QSElement::kAction}));
-    EXPECT_EQ(unread, (std::set<std::string>{"DualDialogue", "OmittedScene", "ScriptNote"}));
+    EXPECT_EQ(unread, (std::set<std::string>{"DualDialogue", "ScriptNote"}));
 }
 
 TEST_F(QSSPXMLTextTest, TrackedInsertionsKeepTheirWriterThroughTheMarkups) {

@@ -1,0 +1,58 @@
+#include "xml/nodes/QSXMLOmittedSceneNode.h"
+
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/embedded/QSEmbeddedOmittedScene.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <memory>
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+constexpr const char* kOmittedScene = "OmittedScene";
+constexpr std::uint16_t kReturn = 13;
+
+void AppendReturn(QSRozavText& text) {
+    const int end = text.GetTextLength();
+    text.InsertText("\r", QSRangeSpec(end, end), false, false);
+}
+
+} // namespace
+
+QSXMLOmittedSceneWriter::QSXMLOmittedSceneWriter(QSXML& xml, mem_reference embed, QSSPText& text,
+                                                 QSXMLChangeTracking* tracking)
+    : QSXMLSPEmbeddedRefNodeWriter(xml, kOmittedScene, text,
+                                   std::make_shared<QSEmbeddedOmittedScene>(embed), tracking) {}
+
+void QSXMLOmittedSceneWriter::Write() {
+    QSRozavText& scene = static_cast<QSEmbeddedOmittedScene&>(*GetObject()).GetText();
+    int length = scene.GetTextLength();
+    if (length > 0 && scene.GetCharacterAt(length - 1) == kReturn)
+        --length;
+    WriteText(scene, length);
+}
+
+QSXMLOmittedSceneReader::QSXMLOmittedSceneReader(QSSPXMLText& paragraphs, QSXML& xml,
+                                                 QSSPText& text, QSXMLChangeTracking* tracking)
+    : QSXMLSPEmbeddedRefNodeReader(paragraphs, xml, text, tracking) {
+    SetObject(std::make_shared<QSEmbeddedOmittedScene>());
+}
+
+void QSXMLOmittedSceneReader::BuildObject(QSSPText& scratch) {
+    auto& scene = static_cast<QSEmbeddedOmittedScene&>(*GetObject());
+    const bool empty = scratch.GetTextLength() == 0;
+    if (empty) {
+        const QSElementList* elements = scratch.GetElementList();
+        if (elements != nullptr)
+            scratch.ChangeElement(elements->FindElementByType(QSElement::kSceneHeading),
+                                  range::DOCUMENT, false);
+        AppendReturn(scratch);
+    }
+    const std::unique_ptr<QSRozavText> copy = scratch.CopyRangeToNewText(range::DOCUMENT, true);
+    if (!empty)
+        AppendReturn(*copy);
+    scene.SetText(*copy);
+}

@@ -1,0 +1,37 @@
+#include "xml/nodes/QSXMLSPEmbeddedRefNodeWriter.h"
+
+#include "enginetext/embedded/QSEmbeddedNestingScope.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/QSEmbeddedRef.h"
+#include "xml/nodes/QSXMLScratchScript.h"
+#include "xml/script/QSSPXMLText.h"
+
+#include <utility>
+
+namespace range = qs::textinterface::range;
+
+QSXMLSPEmbeddedRefNodeWriter::QSXMLSPEmbeddedRefNodeWriter(QSXML& xml,
+                                                           const std::string& elementName,
+                                                           QSSPText& text,
+                                                           std::shared_ptr<QSEmbeddedRef> object,
+                                                           QSXMLChangeTracking* tracking)
+    : QSXMLNodeWriter(xml, elementName), mText(text), mObject(std::move(object)),
+      mTracking(tracking) {}
+
+void QSXMLSPEmbeddedRefNodeWriter::WriteText(QSRozavText& text, int length) {
+    const QSEmbeddedNestingScope level;
+    const QSXMLScratchScript scratch(mText);
+    QSSPText& paragraphs = scratch.GetText();
+    if (length <= 0) {
+        paragraphs.ApplyElementType(QSElement::kSceneHeading, QSRangeSpec(0, 0));
+    } else {
+        // Pasted whole, with its trailing blanks: an empty last paragraph is a paragraph.
+        paragraphs.PasteText(text, range::DOCUMENT, false, false, 0);
+        const int extra = paragraphs.GetTextLength() - length;
+        if (extra > 0)
+            paragraphs.RemoveText(QSRangeSpec(length, length + extra));
+    }
+    QSSPXMLText(GetXML(), paragraphs, mTracking).SaveParagraphs();
+}

@@ -1,0 +1,13 @@
+#include "xml/nodes/QSXMLScratchScript.h"
+
+#include "script/elements/QSElementList.h"
+#include "script/text/QSSPText.h"
+
+QSXMLScratchScript::QSXMLScratchScript(QSSPText& document) {
+    QSSPText& text = GetText();
+    text.SetPageAreaBounds(document.GetPageAreaBounds());
+    if (const QSElementList* elements = document.GetElementList()) {
+        QSElementList copy(*elements);
+        text.ReplaceElements(copy, true);
+    }
+}
