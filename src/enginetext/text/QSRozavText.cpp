@@ -14,6 +14,7 @@
 #include "enginetext/embedded/QSEmbeddedQSTextMsgHandler.h"
 #include "enginetext/procs/QSRozavTextProcs.h"
 #include "enginetext/text/QSRozavTextScroller.h"
+#include "enginetext/undo/QSRozavUndo.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSDrawPrepMgr.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -161,8 +162,8 @@ void QSRozavText::WriteTextData(QSOStream& stream) const {
     stream.WriteObject(mTextData);
 }
 
-std::unique_ptr<QSUndoObject> QSRozavText::MakeUndo(std::int32_t) {
-    return nullptr;
+std::unique_ptr<QSUndoObject> QSRozavText::MakeUndo(std::int32_t actionId) {
+    return std::make_unique<QSRozavUndo>(actionId, this);
 }
 
 void QSRozavText::SetAssociatedObject(std::weak_ptr<void> object) {

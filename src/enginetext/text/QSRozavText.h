@@ -100,9 +100,25 @@ public:
     QSDrawPrepMgr* GetDrawPrepMgr() override { return mDrawPrepMgr; }
     void SetDrawPrepMgr(QSDrawPrepMgr* manager) override { mDrawPrepMgr = manager; }
     QSUndoMgr* GetUndoMgr() override { return mUndoMgr; }
-    // Engine-text undo objects come with the editing of engine texts; until then a text makes
-    // none, and its undo manager records no step for it.
+    // A QSRozavUndo for the action.
     std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t actionId) override;
+    // While an undo object that puts the paragraph runs back itself replays, edits leave the
+    // runs where they are; while one only records, the runs follow every edit.
+    class RunsRestoredByUndo {
+    public:
+        RunsRestoredByUndo(QSRozavText& text, bool restored)
+            : mText(text), mWas(text.mRunsRestoredByUndo) {
+            mText.mRunsRestoredByUndo = mWas || restored;
+        }
+        ~RunsRestoredByUndo() { mText.mRunsRestoredByUndo = mWas; }
+        RunsRestoredByUndo(const RunsRestoredByUndo&) = delete;
+        RunsRestoredByUndo& operator=(const RunsRestoredByUndo&) = delete;
+
+    private:
+        QSRozavText& mText;
+        bool mWas;
+    };
+    bool AreRunsRestoredByUndo() const { return mRunsRestoredByUndo; }
     QSChangeTracker* GetChangeTracker() const { return mChangeTracker; }
     const QSUUID& GetUUID() const { return mUUID; }
     void SetMouseListener(QSRozavMouseListener* listener) override { mMouseListener = listener; }
@@ -569,6 +585,7 @@ private:
     QSTextEventTarget* mEventTarget = nullptr;
     QSRozavData mTextData;
     int mSuspendCount = 0;
+    bool mRunsRestoredByUndo = false;
     // Writing stops the batched invalidation, though it changes nothing else of the text.
     mutable int mPendingReasons = 0;
     // The surface the pending reasons belong to; compared, never drawn into.

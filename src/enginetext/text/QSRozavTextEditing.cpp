@@ -207,7 +207,7 @@ void QSRozavText::ResetStyles(const QSRangeSpec& range) {
 
 void QSRozavText::InsertDelete(int position, int delta, mem_reference) {
     mTextData.mSpellCheckData.AdjustForEdit(position, delta);
-    if (mParagraphDataMgr && delta != 0)
+    if (mParagraphDataMgr && delta != 0 && !AreRunsRestoredByUndo())
         mParagraphDataMgr->UpdateArray(delta, QSPositionSpec(position));
 }
 

@@ -179,7 +179,8 @@ void QSSPText::ReadTextData(QSIStream& stream) {
 
 void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     if (delta != 0) {
-        mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));
+        if (!AreRunsRestoredByUndo())
+            mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));
         mTextData.GetLockedPageMgr().TextChanged(delta, position);
         // A linked copy shares the script's places but not its characters.
         if (mScript != nullptr && mScript->GetSPText().get() == this)

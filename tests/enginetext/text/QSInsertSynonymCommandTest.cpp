@@ -64,8 +64,9 @@ TEST_F(QSInsertSynonymCommandTest, TheSynonymTakesTheWordsPlaceAndFormat) {
         EXPECT_EQ(std::vector<std::string>(recorder.mSeen.end() - 3, recorder.mSeen.end()),
                   (std::vector<std::string>{names::kTextChanged, names::kSelectionChanged,
                                             names::kScrollPositionChanged}));
-        // Until engine texts make undo objects, the replacement leaves no step that undoes
-        // nothing.
-        EXPECT_FALSE(undo.CanUndo());
+        // The replacement is one step that puts the word back.
+        ASSERT_EQ(undo.GetUndoCount(), 1u);
+        undo.Undo();
+        EXPECT_EQ(text->GetText16(qs::textinterface::range::DOCUMENT, 0), u"She walks quickly home");
     }
 }

@@ -11,6 +11,7 @@
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSLockGuard.h"
+#include "enginetext/undo/QSRozavUndo.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/QSTextEventTarget.h"
@@ -170,15 +171,15 @@ TEST_F(QSRozavTextTest, ANotificationCarriesTheTextInterface) {
     EXPECT_EQ(text->GetScaling(), 1250);
 }
 
-TEST_F(QSRozavTextTest, EditsRecordNoUndoStepUntilEngineTextUndoExists) {
+TEST_F(QSRozavTextTest, TypingRecordsAnEngineTextUndoStep) {
     QSUndoMgr undo;
     QSRozavText text(&undo, nullptr, nullptr, true);
-    EXPECT_EQ(text.MakeUndo(1), nullptr);
+    EXPECT_NE(dynamic_cast<QSRozavUndo*>(text.MakeUndo(1).get()), nullptr);
     text.TypeText("typed");
-    text.DeleteText(QSRangeSpec(0, 2), 0);
-    EXPECT_EQ(text.GetText(qs::textinterface::range::DOCUMENT, 0), "ped");
-    EXPECT_FALSE(undo.CanUndo());
+    EXPECT_EQ(undo.GetUndoCount(), 1u);
     EXPECT_FALSE(undo.IsRecording());
+    undo.Undo();
+    EXPECT_EQ(text.GetText(qs::textinterface::range::DOCUMENT, 0), "");
 }
 
 TEST_F(QSRozavTextTest, ColoursReachTheEngineWithTheThemeColours) {

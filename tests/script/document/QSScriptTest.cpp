@@ -1,4 +1,5 @@
 #include "../ScriptTextFixture.h"
+#include "enginetext/undo/QSRozavUndo.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,10 @@ TEST_F(QSScriptTest, RegisteredElementsGetAStyleSheetOfTheirOwn) {
 }
 
 TEST_F(QSScriptTest, UndoOfOtherKindsIsTheScriptTexts) {
-    // The engine text makes no undo object yet, so no step is recorded rather than an empty one.
-    EXPECT_EQ(mScript->MakeUndo(1010), nullptr);
+    const std::unique_ptr<QSUndoObject> undo = mScript->MakeUndo(1010);
+    const auto* text = dynamic_cast<const QSRozavUndo*>(undo.get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetActionId(), 1010);
 }
 
 } // namespace

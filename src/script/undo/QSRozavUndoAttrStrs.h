@@ -1,0 +1,16 @@
+// The undo object whose atoms keep copies of ranges (QSRozavUndoAttrStrsAtom): each edit
+// arrives as its start and end followed by the event that captures the range.
+#pragma once
+
+#include "enginetext/undo/QSRozavUndo.h"
+
+class QSRozavUndoAttrStrs : public QSRozavUndo {
+public:
+    using QSRozavUndo::QSRozavUndo;
+
+    std::unique_ptr<QSUndoObject> Undo() override;
+    void SetValue(std::int32_t kind, std::intptr_t value) override;
+
+protected:
+    std::shared_ptr<QSRozavUndoAtom> MakeAtom(std::int32_t kind) override;
+};
