@@ -243,6 +243,8 @@ public:
     virtual void DidApplyKey(QSKeyEvent&) {}
     virtual void DidHandleKey(QSKeyEvent&) {}
     virtual bool UsesTypingBuffer() { return false; }
+    // The type of the element of the paragraph at the offset; texts without elements answer 0.
+    virtual int32_t GetElementTypeAt(int) { return 0; }
 
     // --- Formats.
     QSFontDesc GetFontSpec(const QSRangeSpec& range) override;

@@ -157,6 +157,11 @@ const QSElement* QSSPText::FindElementInRange(const QSRangeSpec& range) {
         GetStyleSheetId(QSRangeSpec(start, start)).GetParagraphStyleID());
 }
 
+int32_t QSSPText::GetElementTypeAt(int offset) {
+    const QSElement* element = FindElementInRange(QSRangeSpec(offset));
+    return element ? element->GetType() : 0;
+}
+
 QSElement QSSPText::GetElementInRange(const QSRangeSpec& range) {
     const QSElement* element = FindElementInRange(range);
     return element ? *element : QSElement::GetNoElement();

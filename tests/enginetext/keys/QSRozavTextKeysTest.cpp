@@ -1,7 +1,9 @@
 #include "enginetext/text/QSRozavText.h"
 
 #include "../../core/ScopedStringTables.h"
+#include "../../core/FakeClock.h"
 #include "../EngineTextFixture.h"
+#include "../TwoWriterTracker.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "core/prefs/QSAppPrefs.h"
@@ -220,4 +222,30 @@ TEST_F(QSRozavTextKeysTest, AMovedCaretReadsTheSentenceFromTheText) {
     text.SetSelection(QSRangeSpec(13), false);
     Type(text, "y");
     EXPECT_EQ(All(text), "Stop. Now go\rYx");
+}
+
+TEST_F(QSRozavTextKeysTest, TrackedKeysMarkOtherTextAndRemoveTheWritersOwn) {
+    FakeWallClock clock{5000};
+    TwoWriterTracker tracker;
+    tracker.SetTrackingState(0);
+    QSRozavText text(nullptr, nullptr, &tracker, true);
+    text.InsertText("abcdef", range::DOCUMENT, false, false);
+    tracker.SetTrackingState(1);
+    text.SetSelection(QSRangeSpec(3), false);
+    QSKeyEvent backspace = MakeEvent(Named(QSKeyMap::kDelete));
+    text.KeyDown(backspace);
+    EXPECT_EQ(All(text), "abcdef");
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(2, 3)).GetTrackedDeletionNumber(), 1);
+    EXPECT_EQ(text.GetSelection(), Range(2, 2));
+
+    Type(text, "X");
+    EXPECT_EQ(All(text), "abXcdef");
+    const QSFontDesc added = text.GetFontSpec(QSRangeSpec(2, 3));
+    EXPECT_EQ(added.GetTrackedAdditionNumber(), 1);
+    EXPECT_EQ(added.GetTrackedDeletionNumber(), 0);
+    // The writer's own addition goes at once.
+    QSKeyEvent again = MakeEvent(Named(QSKeyMap::kDelete));
+    text.KeyDown(again);
+    EXPECT_EQ(All(text), "abcdef");
+    EXPECT_EQ(text.GetSelection(), Range(2, 2));
 }
