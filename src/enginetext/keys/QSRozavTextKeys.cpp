@@ -42,7 +42,8 @@ constexpr int kKeyNamedCode = 1;
 constexpr int kKeyTrackedCode = 3;
 
 // Invalidation after an edit that touched the selection.
-constexpr int kEditedReasons = QSRozavText::kTextChangedReason | QSRozavText::kSelectionTouchedReason;
+constexpr int kEditedReasons =
+    QSRozavText::kTextChangedReason | QSRozavText::kSelectionTouchedReason;
 constexpr int64_t kCaretShow = 3;
 
 // The scroll codes of the view's top and bottom.
@@ -235,8 +236,9 @@ void QSRozavText::ApplyKey(QSKeyEvent& event) {
     int writer = -1;
     if (tracking) {
         if (QSWriterManager* writers = mChangeTracker->GetWriterManager())
-            writer = event.GetWriterUuid().empty() ? writers->GetCurrentWriterIndex()
-                                                   : writers->FindWriterIndex(event.GetWriterUuid());
+            writer = event.GetWriterUuid().empty()
+                         ? writers->GetCurrentWriterIndex()
+                         : writers->FindWriterIndex(event.GetWriterUuid());
     }
     const auto offerToProcedure = [&](QSRozavText& text) {
         pg_record_hooks hooks{};
@@ -265,16 +267,17 @@ void QSRozavText::ApplyKey(QSKeyEvent& event) {
     }
     if (proceed && !units.empty()) {
         if (mLinkedText)
-            PgEngineInsertText(mLinkedText->GetRozavRef(), units.data(), int64_t(units.size()),
-                               -1, kPgInsertKey, modifiers, mLinkedText->RedrawMode());
+            PgEngineInsertText(mLinkedText->GetRozavRef(), units.data(), int64_t(units.size()), -1,
+                               kPgInsertKey, modifiers, mLinkedText->RedrawMode());
         PgEngineInsertText(GetRozavRef(), units.data(), int64_t(units.size()), -1, kPgInsertKey,
                            modifiers, RedrawMode());
         if (tracking && !willDelete && writer != -1 && !arrow) {
             const int caret = GetSelection().start;
             const QSRangeSpec added(std::max(caret - 1, 0), caret);
             SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(writer), added, false);
-            SetFontSpec(QSFontDesc::MakeTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock())),
-                        added, false);
+            SetFontSpec(
+                QSFontDesc::MakeTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock())),
+                added, false);
             SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), added, false);
         }
     }
@@ -361,8 +364,8 @@ bool QSRozavText::MoveSelection(int unit, int direction, bool extend) {
     if (unit == 1) {
         const pg_special_chars& chars = PgEngineGetRecordGlobals(GetRozavRef())->special_chars;
         const uint16_t arrow = forward ? chars.right_arrow_char : chars.left_arrow_char;
-        PgEngineInsertText(GetRozavRef(), &arrow, 1, -1, kPgInsertKey,
-                           extend ? kPgKeyExtends : 0, RedrawMode());
+        PgEngineInsertText(GetRozavRef(), &arrow, 1, -1, kPgInsertKey, extend ? kPgKeyExtends : 0,
+                           RedrawMode());
     } else {
         int64_t verb = 0;
         if (unit == 2)

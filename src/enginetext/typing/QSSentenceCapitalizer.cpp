@@ -78,7 +78,9 @@ void QSSentenceCapitalizer::AddCharacter(QSKey& key, uint16_t& character) {
     const bool space = character == u' ';
     // The buffer holds only the word being typed, so that the list is asked about the word
     // before the period and not about the first word of the sentence.
-    const auto startWord = [this, character] { mBuffer.assign(1, static_cast<char16_t>(character)); };
+    const auto startWord = [this, character] {
+        mBuffer.assign(1, static_cast<char16_t>(character));
+    };
     const auto capitalise = [&] {
         character = PgEngineUpperChar(character);
         key = QSKey(character, 0);
@@ -153,7 +155,7 @@ bool QSSentenceCapitalizer::IsAbbreviation(const std::u16string& buffer) {
 }
 
 std::pair<int, int> QSSentenceCapitalizer::GetWordBounds(const std::u16string& text, int position,
-                                                          bool periodsInWords) {
+                                                         bool periodsInWords) {
     const int length = static_cast<int>(text.size());
     int start = std::clamp(position - 1, 0, length);
     while (start > 0 && start < length && !EndsWord(text[start], periodsInWords))

@@ -33,25 +33,17 @@ TEST(QSSentenceCapitalizerTest, CapitalisesTheFirstLetterOfASentence) {
         const char16_t* expected;
     };
     const Case cases[] = {
-        {u"end. next", u"end. Next"},
-        {u"Mr. smith", u"Mr. smith"},
-        {u"MR. smith", u"MR. smith"},
-        {u"vs. them", u"vs. them"},
-        {u"the dr. said", u"the dr. said"},
-        {u"see etc. and", u"see etc. and"},
-        {u"dr.  who", u"dr.  Who"},
-        {u"wait... so", u"wait... so"},
-        {u"really? yes", u"really? Yes"},
-        {u"stop! now", u"stop! Now"},
-        {u"end. Next", u"end. Next"},
-        {u"end. 2 more", u"end. 2 more"},
-        {u"end. Dr. who", u"end. Dr. who"},
-        {u"a. b. c", u"a. B. C"},
+        {u"end. next", u"end. Next"},       {u"Mr. smith", u"Mr. smith"},
+        {u"MR. smith", u"MR. smith"},       {u"vs. them", u"vs. them"},
+        {u"the dr. said", u"the dr. said"}, {u"see etc. and", u"see etc. and"},
+        {u"dr.  who", u"dr.  Who"},         {u"wait... so", u"wait... so"},
+        {u"really? yes", u"really? Yes"},   {u"stop! now", u"stop! Now"},
+        {u"end. Next", u"end. Next"},       {u"end. 2 more", u"end. 2 more"},
+        {u"end. Dr. who", u"end. Dr. who"}, {u"a. b. c", u"a. B. C"},
     };
     for (const Case& c : cases) {
         QSSentenceCapitalizer capitalizer;
-        EXPECT_EQ(Feed(capitalizer, c.typed), c.expected)
-            << QSStringUtils::FromU16String(c.typed);
+        EXPECT_EQ(Feed(capitalizer, c.typed), c.expected) << QSStringUtils::FromU16String(c.typed);
     }
 }
 
@@ -74,12 +66,9 @@ TEST(QSSentenceCapitalizerTest, WordBoundsKeepPeriodsWhenAsked) {
         std::pair<int, int> bounds;
     };
     const Case cases[] = {
-        {u"dr. who", 0, true, {0, 3}},
-        {u"dr. who", 0, false, {0, 2}},
-        {u"  e.g. so", 0, true, {2, 6}},
-        {u"ab cd", 4, false, {3, 5}},
-        {u"...", 0, false, {3, 3}},
-        {u"", 0, true, {0, 0}},
+        {u"dr. who", 0, true, {0, 3}},   {u"dr. who", 0, false, {0, 2}},
+        {u"  e.g. so", 0, true, {2, 6}}, {u"ab cd", 4, false, {3, 5}},
+        {u"...", 0, false, {3, 3}},      {u"", 0, true, {0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QSSentenceCapitalizer::GetWordBounds(c.text, c.position, c.periods), c.bounds)

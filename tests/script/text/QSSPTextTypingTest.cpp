@@ -23,9 +23,9 @@ protected:
         }
     }
     std::string Paragraph(int index) {
-        return mText->GetText(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
-                                                   QSRangeSpec(mStarts[index])),
-                              0);
+        return mText->GetText(
+            QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(mStarts[index])),
+            0);
     }
 
     ScopedStringTables mTables;
