@@ -15,6 +15,8 @@ public:
     QSKeyEvent& operator=(const QSKeyEvent& other) = default;
 
     QSKey GetKey() const { return mKey; }
+    // Key handlers may turn the key into another before it is typed, as a capital.
+    void SetKey(const QSKey& key) { mKey = key; }
 
 private:
     QSKey mKey;

@@ -1,6 +1,7 @@
 // The procedure the engine offers every typed key before it puts the key in. Under change
 // tracking a key does not remove text: what it would replace or delete stays, marked deleted by
-// the writer, and only the writer's own additions go.
+// the writer, and only the writer's own additions go. In a script's speech paragraphs the work
+// runs on a temporary engine text over the record.
 #pragma once
 
 #include "engine/hooks/PgEngineHooks.h"

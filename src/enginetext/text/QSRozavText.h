@@ -11,6 +11,7 @@
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSScrollable.h"
+#include "enginetext/typing/QSSentenceCapitalizer.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSTabstop.h"
 #include "text/graphics/QSGraphics.h"
@@ -232,6 +233,34 @@ public:
     void ExtendSelection(int amount, int modifiers, bool redraw) override;
     // A caret inside the text is set again without redrawing.
     void ReapplyCaret();
+
+    // --- Keys and caret movement.
+    // Unit 0 by character, 1 by the engine's arrow, 2 by word, 3 to the line's ends, 6 to the
+    // text's ends; direction 0 backward, 1 forward. Answers whether the selection moved.
+    bool MoveSelection(int unit, int direction, bool extend) override;
+    void DrawCaret();
+    // Turns one key into an edit, a caret movement or nothing; the event is marked handled.
+    void KeyDown(QSKeyEvent& event) override;
+    // The keys that move the selection without the engine; handled ones are marked.
+    virtual void HandleNavigationKey(QSKeyEvent& event);
+    // From the start of the word before the selection to its end.
+    QSGenericRange<int> GetWordBackwardRange();
+    // From the selection's end to the end of the word after it.
+    QSGenericRange<int> GetWordForwardRange();
+    void DeleteWordBackward();
+    void DeleteWordForward();
+    // Feeds the key to the sentence capitaliser, which may turn it into its capital; a caret
+    // that moved since the last key starts it again from the text before the caret.
+    void FeedSentenceCapitalizer(QSKeyEvent& event, const QSGenericRange<int>& selection,
+                                 const QSGenericRange<int>& paragraph);
+    // What KeyDown tells the texts that refine typing.
+    virtual void WillReplaceSelection() {}
+    virtual void DidReplaceSelection() {}
+    virtual void DidApplyKey(QSKeyEvent&) {}
+    virtual void DidHandleKey(QSKeyEvent&) {}
+    virtual bool UsesTypingBuffer() { return false; }
+    // The type of the element of the paragraph at the offset; texts without elements answer 0.
+    virtual int32_t GetElementTypeAt(int) { return 0; }
 
     // --- Formats.
     QSFontDesc GetFontSpec(const QSRangeSpec& range) override;
@@ -574,6 +603,8 @@ private:
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
+    // KeyDown's edit for a key that no navigation handled.
+    void ApplyKey(QSKeyEvent& event);
 
     QSUndoMgr* mUndoMgr = nullptr;
     QSDrawPrepMgr* mDrawPrepMgr = nullptr;
@@ -602,4 +633,7 @@ private:
     std::weak_ptr<void> mAssociatedObject;
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::shared_ptr<QSAbstractParagraphDataMgr> mParagraphDataMgr;
+    QSSentenceCapitalizer mCapitalizer;
+    // The selection start when the capitaliser was last fed; the next key follows it at + 1.
+    int mCapitalizerOffset = -1;
 };

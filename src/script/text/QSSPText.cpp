@@ -3,6 +3,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSAppPrefs.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtils.h"
@@ -155,6 +156,15 @@ const QSElement* QSSPText::FindElementInRange(const QSRangeSpec& range) {
     const int start = ResolveRange(range).start;
     return FindElementOfParagraphStyle(
         GetStyleSheetId(QSRangeSpec(start, start)).GetParagraphStyleID());
+}
+
+int32_t QSSPText::GetElementTypeAt(int offset) {
+    const QSElement* element = FindElementInRange(QSRangeSpec(offset));
+    return element ? element->GetType() : 0;
+}
+
+bool QSSPText::UsesTypingBuffer() {
+    return QSAppPrefs::Instance().GetCapitalizeSentences();
 }
 
 QSElement QSSPText::GetElementInRange(const QSRangeSpec& range) {

@@ -253,6 +253,9 @@ public:
 
     // The element whose paragraph style is at the range's start; null when there is none.
     const QSElement* FindElementInRange(const QSRangeSpec& range);
+    int32_t GetElementTypeAt(int offset) override;
+    // Sentences typed into a script start with capitals while the application asks for it.
+    bool UsesTypingBuffer() override;
     // The element of an engine paragraph style id, named or derived; null when none has it.
     const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
     // A copy of it, or of the process-wide default element.

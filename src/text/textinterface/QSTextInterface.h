@@ -131,7 +131,7 @@ public:
     virtual void SetShowInvisibles(bool) {}
     virtual void Idle() {}
     // Texts that take no typing ignore keys.
-    virtual void KeyDown(const QSKeyEvent&) {}
+    virtual void KeyDown(QSKeyEvent&) {}
 
     // In per mille; texts that are never scaled answer 1000.
     virtual int GetScaling() { return 1000; }

@@ -46,7 +46,8 @@ TEST(QSTextInterface, DefaultsOfATextThatIsNotLaidOut) {
     EXPECT_EQ(text.GetCharRect(true, false, at), zero);
     EXPECT_EQ(text.RecalcAllPages(), 0);
     text.Idle();
-    text.KeyDown(QSKeyEvent(QSKey("x")));
+    QSKeyEvent key(QSKey("x"));
+    text.KeyDown(key);
     text.SetShowInvisibles(true);
     EXPECT_EQ(memory.Text(), u"some text");
 

@@ -1,0 +1,382 @@
+// How the engine text turns one key into an edit: the navigation keys it handles itself, the
+// undo step each key is recorded as, the tracked keys the insert-text procedure takes, and the
+// sentence capitaliser that typing feeds.
+#include "enginetext/text/QSRozavText.h"
+
+#include "core/base/QSChangeTracker.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSWriterManager.h"
+#include "core/events/QSClock.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "core/strings/QSStringUtils.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/editing/PgEngineInsertText.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "engine/selection/PgEngineSelection.h"
+#include "engine/utility/PgEnginePlatformServices.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+namespace {
+
+// The undo actions of keys.
+constexpr int kTypingAction = 1;
+constexpr int kDeleteAction = 2;
+constexpr int kForwardDeleteAction = 3;
+constexpr int kArrowAction = 11;
+constexpr int kTrackedDeleteAction = 27;
+constexpr int kTrackedForwardDeleteAction = 28;
+
+// What a key tells the undo recording.
+constexpr int kKeyTypedCode = 0;
+constexpr int kKeyNamedCode = 1;
+constexpr int kKeyTrackedCode = 3;
+
+// Invalidation after an edit that touched the selection.
+constexpr int kEditedReasons =
+    QSRozavText::kTextChangedReason | QSRozavText::kSelectionTouchedReason;
+constexpr int64_t kCaretShow = 3;
+
+// The scroll codes of the view's top and bottom.
+constexpr int kScrollNone = 0;
+constexpr int kScrollToTop = 5;
+constexpr int kScrollToBottom = 6;
+
+bool IsDeleteKey(int32_t code) {
+    return code == QSKeyMap::kDelete || code == QSKeyMap::kFwdDelete;
+}
+
+bool IsLineBreak(uint16_t unit) {
+    return unit == u'\t' || unit == u'\n' || unit == u'\r';
+}
+
+int UndoActionOf(int32_t code, bool willDelete, bool arrow) {
+    if (code == QSKeyMap::kDelete)
+        return willDelete ? kDeleteAction : kTrackedDeleteAction;
+    if (code == QSKeyMap::kFwdDelete)
+        return willDelete ? kForwardDeleteAction : kTrackedForwardDeleteAction;
+    return arrow ? kArrowAction : kTypingAction;
+}
+
+// Shift extends the selection; Command moves by the engine's larger unit, the word.
+int64_t ArrowModifiers(const QSKeyEvent& event) {
+    return (event.IsShiftDown() ? kPgKeyExtends : 0) | (event.IsCommandDown() ? kPgKeyByUnit : 0);
+}
+
+} // namespace
+
+void QSRozavText::DrawCaret() {
+    PgEngineDrawCaret(GetRozavRef(), kCaretShow);
+}
+
+void QSRozavText::HandleNavigationKey(QSKeyEvent& event) {
+    if (IsKeyInputBlocked()) {
+        event.SetEaten(true);
+        return;
+    }
+    const QSKey key = event.GetKey();
+    const int32_t code = key.GetKeyCode();
+    QSGenericRange<int> selection = GetSelection();
+    const int length = GetTextLength();
+    if (IsDeleteKey(code) && !selection.IsEmpty()) {
+        // A selection that ends the text with an object keeps its ends as they are.
+        const bool endsWithObject =
+            selection.end == length && length >= 2 && GetEmbedRecordAt(length - 2) != 0;
+        if (!endsWithObject) {
+            SetSelection(QSSmartExtendRangeSpec(QSRangeSpec(selection), false), false);
+            selection = GetSelection();
+        }
+    }
+    bool handled = false;
+    const bool command = event.IsCommandDown();
+    const bool shift = event.IsShiftDown();
+    const auto select = [&](int start, int end) {
+        SetSelection(QSRangeSpec(std::min(start, end), std::max(start, end)), true);
+        handled = true;
+    };
+    const auto moveStartTo = [&](int at) { shift ? select(at, selection.end) : select(at, at); };
+    const auto moveEndTo = [&](int at) { shift ? select(selection.start, at) : select(at, at); };
+    if (command && IsDeleteKey(code)) {
+        code == QSKeyMap::kDelete ? DeleteWordBackward() : DeleteWordForward();
+        handled = true;
+    } else if (code >= QSKeyMap::kUpArrow && code <= QSKeyMap::kEnd) {
+        const bool mimicWord = QSAppPrefs::Instance().GetNavigationKeysMimicWord();
+        switch (code) {
+        case QSKeyMap::kUpArrow:
+            if (command) {
+                int at = GetParagraphRange(selection.start).start;
+                if (at == selection.start && at >= 1)
+                    at = GetParagraphRange(at - 1).start;
+                moveStartTo(at);
+            }
+            break;
+        case QSKeyMap::kDownArrow:
+            if (command)
+                moveEndTo(std::min(GetParagraphRange(selection.end).end, length));
+            break;
+        case QSKeyMap::kLeftArrow:
+            if (!shift && !selection.IsEmpty())
+                select(selection.start, selection.start);
+            break;
+        case QSKeyMap::kRightArrow:
+            if (!shift && !selection.IsEmpty())
+                select(selection.end, selection.end);
+            break;
+        case QSKeyMap::kEsc:
+            select(selection.start, selection.start);
+            break;
+        case QSKeyMap::kHome:
+            if (!mimicWord) {
+                ScrollByUnits(kScrollNone, kScrollToTop);
+                handled = true;
+            } else {
+                moveStartTo(command ? 0 : GetLineRange(selection.start).start);
+            }
+            break;
+        case QSKeyMap::kEnd:
+            if (!mimicWord) {
+                ScrollByUnits(kScrollNone, kScrollToBottom);
+                handled = true;
+            } else if (command) {
+                moveEndTo(length);
+            } else {
+                // Before the return that ends the line's paragraph, not after it.
+                const QSGenericRange<int> line = GetLineRange(selection.end);
+                int at = line.end;
+                if (at > line.start && GetCharacterAt(at - 1) == u'\r')
+                    --at;
+                moveEndTo(at);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (UsesTypingBuffer()) {
+        const QSGenericRange<int> current = GetSelection();
+        FeedSentenceCapitalizer(event, current, GetParagraphRange(current.start));
+    }
+    if (handled)
+        event.SetEaten(true);
+}
+
+void QSRozavText::FeedSentenceCapitalizer(QSKeyEvent& event, const QSGenericRange<int>& selection,
+                                          const QSGenericRange<int>& paragraph) {
+    QSKey key = event.GetKey();
+    uint16_t character = key.GetCharacter();
+    if (paragraph.start == selection.end && u_islower(character)) {
+        character = PgEngineUpperChar(character);
+        key = QSKey(character, 0);
+        event.SetKey(key);
+        mCapitalizer.Reset();
+        mCapitalizerOffset = selection.start;
+    }
+    if (mCapitalizerOffset + 1 != selection.start) {
+        // The caret moved: what precedes it decides where the sentence stands.
+        mCapitalizer.Reset();
+        QSKey unused{std::string(" ")};
+        uint16_t first = GetCharBefore(selection.start - 1);
+        uint16_t second = GetCharBefore(selection.start);
+        if (selection.start >= 2 && !IsLineBreak(first) && second == u' ')
+            mCapitalizer.AddCharacter(unused, first);
+        if (selection.start >= 1 && !IsLineBreak(second))
+            mCapitalizer.AddCharacter(unused, second);
+    }
+    mCapitalizerOffset = selection.start;
+    if (character == 0xFFFF)
+        return;
+    const uint16_t fed = character;
+    mCapitalizer.AddCharacter(key, character);
+    if (character != fed)
+        event.SetKey(key);
+}
+
+void QSRozavText::KeyDown(QSKeyEvent& event) {
+    HandleNavigationKey(event);
+    const QSKey key = event.GetKey();
+    if (!event.WasEaten() && !key.IsFunctionKey() && !(event.IsCommandDown() && !key.IsArrowKey()))
+        ApplyKey(event);
+    DidHandleKey(event);
+    DrawCaret();
+}
+
+void QSRozavText::ApplyKey(QSKeyEvent& event) {
+    const bool tracking = IsTracking();
+    const QSKey key = event.GetKey();
+    const int32_t code = key.GetKeyCode();
+    const bool arrow = key.IsArrowKey();
+    const int64_t modifiers = arrow ? ArrowModifiers(event) : 0;
+    const bool replacing = !GetSelection().IsEmpty() && !arrow;
+    const bool willDelete = DeleteKeyWillDeleteCharacter(event);
+    const QSUndoRecordingScope recording(*this, UndoActionOf(code, willDelete, arrow));
+
+    const bool replaceUntracked = replacing && !tracking;
+    if (replaceUntracked) {
+        // The return that ends a paragraph stays, unless the whole paragraph is deleted.
+        QSGenericRange<int> selection = GetSelection();
+        const QSGenericRange<int> paragraph = GetParagraphRange(selection.end - 1);
+        if (paragraph.end == selection.end && selection.end != GetTextLength() &&
+            selection.GetLength() > 1 && !(selection.start == paragraph.start && IsDeleteKey(code)))
+            --selection.end;
+        SetSelection(QSRangeSpec(selection), false);
+        WillReplaceSelection();
+    }
+
+    const std::u16string text16 = QSStringUtils::ToU16String(key.GetCharacters());
+    const std::basic_string<uint16_t> units(text16.begin(), text16.end());
+    int writer = -1;
+    if (tracking) {
+        if (QSWriterManager* writers = mChangeTracker->GetWriterManager())
+            writer = event.GetWriterUuid().empty()
+                         ? writers->GetCurrentWriterIndex()
+                         : writers->FindWriterIndex(event.GetWriterUuid());
+    }
+    const auto offerToProcedure = [&](QSRozavText& text) {
+        pg_record_hooks hooks{};
+        PgEngineGetHooks(text.GetRozavRef(), &hooks);
+        if (!hooks.insert_text_hook)
+            return true;
+        PgEngineRecordLock rec(text.GetRozavRef());
+        return hooks.insert_text_hook(rec.Get(), units.data(), int64_t(units.size()), -1,
+                                      kPgInsertKey, modifiers, RedrawMode(), writer) != 0;
+    };
+    bool proceed = !tracking || willDelete || arrow;
+    if (!proceed) {
+        if (mLinkedText)
+            offerToProcedure(*mLinkedText);
+        proceed = offerToProcedure(*this);
+    }
+    if (proceed && !arrow) {
+        if (units.size() <= 1) {
+            if (tracking && !willDelete)
+                NotifyDocModified(kKeyTrackedCode);
+            NotifyDocModified(kKeyTypedCode, key.GetCharacter());
+        } else {
+            const std::u16string name = QSStringUtils::ToU16String(key.GetName());
+            NotifyDocModified(kKeyNamedCode, reinterpret_cast<intptr_t>(&name));
+        }
+    }
+    if (proceed && !units.empty()) {
+        if (mLinkedText)
+            PgEngineInsertText(mLinkedText->GetRozavRef(), units.data(), int64_t(units.size()), -1,
+                               kPgInsertKey, modifiers, mLinkedText->RedrawMode());
+        PgEngineInsertText(GetRozavRef(), units.data(), int64_t(units.size()), -1, kPgInsertKey,
+                           modifiers, RedrawMode());
+        if (tracking && !willDelete && writer != -1 && !arrow) {
+            const int caret = GetSelection().start;
+            const QSRangeSpec added(std::max(caret - 1, 0), caret);
+            SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(writer), added, false);
+            SetFontSpec(
+                QSFontDesc::MakeTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock())),
+                added, false);
+            SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), added, false);
+        }
+    }
+    DidApplyKey(event);
+    if (replaceUntracked)
+        DidReplaceSelection();
+    ScrollCaretIntoView();
+    if (arrow) {
+        QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kSelectionChanged,
+                                                          nullptr);
+        Invalidate(kSelectionReason, false);
+    } else {
+        Invalidate(kEditedReasons, false);
+        PostNotification(QSNotificationNames::kTextChanged);
+    }
+    event.SetEaten(true);
+}
+
+QSGenericRange<int> QSRozavText::GetWordBackwardRange() {
+    const QSGenericRange<int> selection = GetSelection();
+    // Blanks right before the selection go with the word before them, so that the key
+    // always deletes something when there is a word to delete.
+    // At a paragraph's start only the return before it goes.
+    int start = selection.start;
+    const auto before = [this, &start] { return GetCharacterAt(start - 1); };
+    if (start > 0 && before() == u'\r')
+        return {start - 1, selection.end};
+    while (start > 0 && u_isUWhiteSpace(before()) && before() != u'\r')
+        --start;
+    while (start > 0 && !u_isUWhiteSpace(before()))
+        --start;
+    const QSGenericRange<int> word = ResolveRange(QSWordRangeSpec(QSRangeSpec(start), false));
+    return {std::min(word.start, start), selection.end};
+}
+
+QSGenericRange<int> QSRozavText::GetWordForwardRange() {
+    const QSGenericRange<int> selection = GetSelection();
+    const int length = GetTextLength();
+    QSGenericRange<int> word = ResolveRange(QSWordRangeSpec(QSRangeSpec(selection.end), false));
+    if (word.start < selection.end && selection.end < length &&
+        GetCharacterAt(selection.end) == u'\r')
+        word = {selection.end, selection.end + 1};
+    else if (selection.end + 1 <= length)
+        word = ResolveRange(QSWordRangeSpec(QSRangeSpec(selection.end + 1), false));
+    return ResolveRange(QSSmartExtendRangeSpec(QSRangeSpec(word), false));
+}
+
+void QSRozavText::DeleteWordBackward() {
+    const QSUndoRecordingScope recording(*this, kArrowAction);
+    DeleteText(QSRangeSpec(GetWordBackwardRange()), 0);
+}
+
+void QSRozavText::DeleteWordForward() {
+    const QSUndoRecordingScope recording(*this, kArrowAction);
+    const QSGenericRange<int> word = GetWordForwardRange();
+    const QSGenericRange<int> selection = GetSelection();
+    SetSelection(QSRangeSpec(selection.start, std::max(word.end, selection.start)), false);
+    DeleteText(qs::textinterface::range::SELECTION, 0);
+}
+
+bool QSRozavText::MoveSelection(int unit, int direction, bool extend) {
+    if (mLinkedText)
+        mLinkedText->MoveSelection(unit, direction, extend);
+    const QSGenericRange<int> before = GetSelection();
+    const bool forward = direction != 0;
+    if (unit == 0) {
+        QSGenericRange<int> moved = before;
+        if (forward) {
+            if (before.end >= GetTextLength())
+                return false;
+            moved.end = before.end + 1;
+            if (!extend)
+                moved.start = moved.end;
+        } else {
+            if (before.start <= 0)
+                return false;
+            moved.start = before.start - 1;
+            if (!extend)
+                moved.end = moved.start;
+        }
+        SetSelectionRange(QSRangeSpec(moved), true);
+        return true;
+    }
+    if (unit == 1) {
+        const pg_special_chars& chars = PgEngineGetRecordGlobals(GetRozavRef())->special_chars;
+        const uint16_t arrow = forward ? chars.right_arrow_char : chars.left_arrow_char;
+        PgEngineInsertText(GetRozavRef(), &arrow, 1, -1, kPgInsertKey, extend ? kPgKeyExtends : 0,
+                           RedrawMode());
+    } else {
+        int64_t verb = 0;
+        if (unit == 2)
+            verb = forward ? kPgMoveNextWord : kPgMovePreviousWord;
+        else if (unit == 3)
+            verb = forward ? kPgMoveLineEnd : kPgMoveLineStart;
+        else if (unit == 4 || unit == 5)
+            verb = unit;
+        else
+            verb = forward ? kPgMoveTextEnd : kPgMoveTextStart;
+        PgEngineMoveByUnit(GetRozavRef(), extend ? verb | kPgMoveExtend : verb, kDrawNow);
+    }
+    return GetSelection() != before;
+}

@@ -1,0 +1,52 @@
+#include "../../core/ScopedStringTables.h"
+#include "../ScriptTextFixture.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace qs::test;
+
+namespace {
+
+class QSSPTextTypingTest : public ScriptTextTest {
+protected:
+    void TypeAt(int offset, const std::string& characters) {
+        mText->SetSelection(QSRangeSpec(offset), false);
+        for (const char c : characters) {
+            QSKeyEvent event(QSKey(std::string(1, c)));
+            mText->KeyDown(event);
+        }
+    }
+    std::string Paragraph(int index) {
+        return mText->GetText(
+            QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(mStarts[index])),
+            0);
+    }
+
+    ScopedStringTables mTables;
+};
+
+} // namespace
+
+TEST_F(QSSPTextTypingTest, ParagraphsAnswerTheirElementsType) {
+    const std::vector<int32_t> types = TenTypes();
+    for (size_t n = 0; n < types.size(); ++n)
+        EXPECT_EQ(mText->GetElementTypeAt(mStarts[n] + 1), types[n]) << n;
+}
+
+TEST_F(QSSPTextTypingTest, SentencesStartWithCapitalsWhileTheApplicationAsks) {
+    // At the ends of "Always eggs." and "Eggs again.", the later one first, so that the
+    // paragraphs' starts stay as they were.
+    QSAppPrefs::Instance().SetCapitalizeSentences(false);
+    TypeAt(mStarts[7] - 1, " yes. always");
+    QSAppPrefs::Instance().SetCapitalizeSentences(true);
+    EXPECT_EQ(Paragraph(6), "Always eggs. yes. always");
+
+    TypeAt(mStarts[5] - 1, " yes. they are");
+    EXPECT_EQ(Paragraph(4), "Eggs again. Yes. They are");
+}
