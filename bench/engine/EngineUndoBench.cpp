@@ -1,0 +1,86 @@
+// Undo as typing meets it, on a script-sized text (250,000 units, about 120 pages): a key typed
+// in the middle with its undo record continued, a backspace recorded, and a typed word undone
+// and redone.
+#include "engine/editing/PgEngineInsertText.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordLife.h"
+#include "engine/selection/PgEngineSelection.h"
+#include "engine/undo/PgEngineUndo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int64_t kScriptUnits = 250000;
+
+class UndoRecord {
+public:
+    UndoRecord() {
+        PgEngineInitMemory(&mMemory, 0);
+        PgEngineInitGlobals(&mGlobals, &mMemory);
+        mRecord = PgEngineNewDefaultRecord(&mGlobals);
+        std::u16string page;
+        while (page.size() < 2000)
+            page += u"INT. KITCHEN - NIGHT. She pours the coffee and waits.\r";
+        for (int64_t size = 0; size < kScriptUnits; size += int64_t(page.size()))
+            PgEngineInsertText(mRecord, reinterpret_cast<const uint16_t*>(page.data()),
+                               int64_t(page.size()), size, kPgInsertData, 0, 0);
+        PgEngineSetSelection(mRecord, kScriptUnits / 2, kScriptUnits / 2, 0, false);
+    }
+    ~UndoRecord() {
+        PgEngineDisposeRecord(mRecord);
+        PgEngineDisposeGlobals(&mGlobals);
+        PgEngineShutdownMemory(&mMemory);
+    }
+
+    mem_reference Record() const { return mRecord; }
+
+    void Type(uint16_t unit, mem_reference& undo) {
+        undo = PgEnginePrepareUndo(mRecord, kPgUndoTyping, undo);
+        PgEngineInsertText(mRecord, &unit, 1, -1, kPgInsertData, 0, 0);
+    }
+
+private:
+    mem_globals mMemory;
+    engine_globals mGlobals;
+    mem_reference mRecord;
+};
+
+void BM_TypeAKeyWithUndo(benchmark::State& state) {
+    UndoRecord script;
+    mem_reference undo = nullptr;
+    for (auto _ : state)
+        script.Type('x', undo);
+    PgEngineDisposeUndo(undo);
+}
+BENCHMARK(BM_TypeAKeyWithUndo);
+
+void BM_RecordABackspace(benchmark::State& state) {
+    UndoRecord script;
+    for (auto _ : state) {
+        mem_reference undo = PgEnginePrepareUndo(script.Record(), kPgUndoBackspace, nullptr);
+        benchmark::DoNotOptimize(undo);
+        PgEngineDisposeUndo(undo);
+    }
+}
+BENCHMARK(BM_RecordABackspace);
+
+void BM_UndoAndRedoATypedWord(benchmark::State& state) {
+    UndoRecord script;
+    mem_reference undo = nullptr;
+    for (uint16_t unit : u"coffee")
+        if (unit)
+            script.Type(unit, undo);
+    for (auto _ : state) {
+        mem_reference redo = PgEnginePerformUndo(script.Record(), undo, true, 0);
+        PgEngineDisposeUndo(undo);
+        undo = PgEnginePerformUndo(script.Record(), redo, true, 0);
+        PgEngineDisposeUndo(redo);
+    }
+    PgEngineDisposeUndo(undo);
+}
+BENCHMARK(BM_UndoAndRedoATypedWord);
+
+} // namespace
