@@ -220,6 +220,7 @@ std::vector<QSStructuredStream::WriteFunctor> QSSPScrapText::GetWriteFunctors() 
              }
          }},
         {kStoredStyleKey, [this](QSOStream& stream) { stream.WriteObject(mStoredStyle); }},
+        {kDeletionsKey, [this](QSOStream& stream) { stream.WriteObject(mDeletions); }},
     };
 }
 
@@ -259,5 +260,6 @@ std::vector<QSStructuredStream::ReadFunctor> QSSPScrapText::GetReadFunctors() {
              }
          }},
         {kStoredStyleKey, [this](QSIStream& stream) { stream.ReadObject(mStoredStyle); }},
+        {kDeletionsKey, [this](QSIStream& stream) { stream.ReadObject(mDeletions); }},
     };
 }

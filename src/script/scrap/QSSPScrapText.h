@@ -6,6 +6,7 @@
 
 #include "core/base/QSUUID.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/elements/QSElementList.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "text/formats/QSStyleSheetID.h"
@@ -39,6 +40,7 @@ public:
         kListItemLinksKey = 6,
         kStoredStyleKey = 7,
         kParagraphDataKey = 8,
+        kDeletionsKey = 9,
     };
 
     QSSPScrapText();
@@ -64,6 +66,12 @@ public:
     const AltTexts& GetAltTexts() const { return mAltTexts; }
     const ListItemLinks& GetListItemLinks() const { return mListItemLinks; }
     const QSStyleSheetID& GetStoredStyle() const { return mStoredStyle; }
+    // The places of tracked deletions in the scrap's text; a paste registers them with the
+    // target script.
+    QSDeletionMgr& GetDeletionMgr() { return mDeletions; }
+    void AddDeletion(int32_t revisionID, int32_t location) {
+        mDeletions.AddDeletion(revisionID, location);
+    }
     // The element of the scrap's list with the stored paragraph style; null for none.
     const QSElement* GetStoredElement() const;
     void CallPasteHandler(int32_t paragraphStyleID, QSSPText& text,
@@ -99,5 +107,6 @@ private:
     AltTexts mAltTexts;
     ListItemLinks mListItemLinks;
     QSStyleSheetID mStoredStyle{0, 0, true};
+    QSDeletionMgr mDeletions;
     std::unordered_map<int32_t, PasteHandler> mPasteHandlers;
 };

@@ -10,6 +10,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/scrap/QSSPScrapText.h"
@@ -354,4 +355,8 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     PostNotification(QSNotificationNames::kSelectionChanged);
     for (const QSSPTextPasteState::DeferredAction& action : state->mDeferredActions)
         action(*state, scrap);
+    // The scrap's tracked deletions join the script's, where the pasted text now lies.
+    if (QSDeletionMgr* deletions = GetDeletionMgr())
+        for (const QSDeletionRun& run : scriptScrap->GetDeletionMgr().GetRuns())
+            deletions->AddDeletion(run.GetRevisionID(), p + run.GetLocation());
 }

@@ -65,6 +65,7 @@ protected:
         scrap->AddAltText(7, *alternate);
         scrap->AddListItemLink(16, QSUUIDTools::Generate());
         scrap->SetStoredElement(*mScript->GetElementList().GetDialogue());
+        scrap->AddDeletion(3, 5);
         return scrap;
     }
     static void ExpectSame(QSSPScrapText& read, QSSPScrapText& written) {
@@ -82,6 +83,9 @@ protected:
         EXPECT_EQ(read.GetListItemLinks(), written.GetListItemLinks());
         ASSERT_NE(read.GetStoredElement(), nullptr);
         EXPECT_EQ(read.GetStoredElement()->GetType(), QSElement::kDialogue);
+        ASSERT_EQ(read.GetDeletionMgr().GetRuns().size(), 1u);
+        EXPECT_EQ(read.GetDeletionMgr().GetRuns()[0].GetLocation(), 5);
+        EXPECT_EQ(read.GetDeletionMgr().GetRuns()[0].GetRevisionID(), 3);
     }
 };
 
@@ -110,7 +114,7 @@ TEST_F(QSSPScrapStreamTest, AFilledScrapReadsBackTheSameAlsoWithItsKeysReordered
         members.push_back(bytes.substr(at, length));
         at += length;
     }
-    ASSERT_EQ(members.size(), 7u);
+    ASSERT_EQ(members.size(), 8u);
     std::reverse(members.begin(), members.end());
     std::string reordered = bytes.substr(0, section + 8);
     for (const std::string& member : members)
