@@ -9,6 +9,8 @@ class QSWriterManager;
 // reads 2, and the saved state comes back when the last one closes.
 class QSChangeTracker {
 public:
+    static constexpr uint8_t kSuspended = 2;
+
     QSChangeTracker() = default;
     virtual ~QSChangeTracker() = default;
 
@@ -16,6 +18,17 @@ public:
     virtual uint8_t GetTrackingState() const { return mState; }
     // 0 off, 1 tracking, 2 suspended.
     virtual void SetTrackingState(uint8_t state) { mState = state; }
+    // Suspensions nest: the first remembers the state, unless it is suspended already, and the
+    // last resumption brings it back.
+    void SuspendTracking() {
+        if (mSuspendCount++ == 0 && GetTrackingState() != kSuspended)
+            mSavedState = GetTrackingState();
+        SetTrackingState(kSuspended);
+    }
+    void ResumeTracking() {
+        if (mSuspendCount > 0 && --mSuspendCount == 0)
+            SetTrackingState(mSavedState);
+    }
     // Whose indices mark tracked text; none for a tracker without writers.
     virtual QSWriterManager* GetWriterManager() { return nullptr; }
 

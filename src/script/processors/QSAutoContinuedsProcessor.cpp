@@ -1,9 +1,11 @@
 #include "script/processors/QSAutoContinuedsProcessor.h"
 
+#include "core/base/QSException.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/processors/QSContinuedCues.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSStyleSheetID.h"
@@ -18,9 +20,15 @@ namespace {
 // Two passes a second, as the writer expects the marks to follow within half a second.
 constexpr double kTurnsPerSecond = 2.0;
 
-QSGenericRange<int> ParagraphText(QSSPText& text, int offset) {
+QSGenericRange<int> ParagraphText(QSRozavText& text, int offset) {
     return text.ResolveRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
+}
+
+// A column's cue: its first paragraph, without its return.
+std::string ColumnCue(QSRozavText& column) {
+    const QSGenericRange<int> cue = ParagraphText(column, 0);
+    return column.GetText(QSRangeSpec(cue.start, cue.end), 0);
 }
 
 void Post(const char* name, QSSPText& text) {
@@ -69,7 +77,9 @@ void QSAutoContinuedsProcessor::ProcessScene(const QSGenericRange<int>& scene,
         const int cue =
             text.FindParagraphOfStyle(style, skipCurrent, QSStyleSheetID(), nullptr,
                                       QSPositionSpec(at));
-        if (cue < 0 || cue >= scene.end)
+        const bool lastCue = cue < 0 || cue >= scene.end;
+        ProcessDualDialogues(QSGenericRange<int>(at, lastCue ? scene.end : cue), speakers);
+        if (lastCue)
             return;
         const QSGenericRange<int> paragraph = ParagraphText(text, cue);
         QSSpeakerSet newSpeakers;
@@ -93,6 +103,42 @@ void QSAutoContinuedsProcessor::ProcessScene(const QSGenericRange<int>& scene,
         at = cue;
         skipCurrent = true;
     }
+}
+
+void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& range,
+                                                     QSSpeakerSet& speakers) {
+    QSSPText& text = *mScript.GetSPText();
+    bool visited = false;
+    text.VisitEmbeddedRefs(QSDirection::kForward, range, [&](const QSRozavEmbeddedRef& object,
+                                                             int at) {
+        if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+            return;
+        try {
+            QSEmbeddedDualDialogue dualDialogue(&text, text.GetEmbedRecordAt(at));
+            // Both cues continue the same speakers, and both speak before the next cue.
+            QSSpeakerSet newSpeakers;
+            bool changed = false;
+            dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int index) {
+                const bool continues =
+                    QSContinuedCues::CheckSpeaker(ColumnCue(column), speakers, newSpeakers);
+                if (continues != dualDialogue.IsAutoContinued(index)) {
+                    dualDialogue.SetAutoContinued(index, continues);
+                    changed = true;
+                }
+                return false;
+            });
+            speakers = std::move(newSpeakers);
+            if (changed) {
+                dualDialogue.WriteToEmbed();
+                mContinuedsChanged = true;
+            }
+            visited = true;
+        } catch (const QSException&) {
+            // An object whose data does not read speaks for nobody.
+        }
+    });
+    if (visited)
+        Post(QSNotificationNames::kInvalidateDisplay, text);
 }
 
 void QSAutoContinuedsProcessor::AddRange(const Range& range, bool priority) {

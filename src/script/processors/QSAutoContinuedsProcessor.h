@@ -4,6 +4,7 @@
 // run at idle time over the visible scenes, or at once over the whole text before printing.
 #pragma once
 
+#include "script/processors/QSContinuedCues.h"
 #include "script/processors/QSTextProcessor.h"
 
 class QSScript;
@@ -37,6 +38,9 @@ public:
 private:
     // Decides the cues of the scene, whose paragraphs of the style are cues.
     void ProcessScene(const QSGenericRange<int>& scene, const QSStyleSheetID& style);
+    // Each dual dialogue of the range counts as one cue with both its speakers: its columns'
+    // flags are decided against the speakers, which then become its two.
+    void ProcessDualDialogues(const QSGenericRange<int>& range, QSSpeakerSet& speakers);
     // The start of every Character paragraph of the script, in text order.
     std::vector<int> CollectCues();
 

@@ -1,6 +1,8 @@
 #include "script/scenes/QSSPParagraph.h"
 
+#include "core/base/QSException.h"
 #include "script/document/QSScript.h"
+#include "script/embedded/QSSPDualDialogueParagraph.h"
 #include "script/scenes/QSSceneRangeSpec.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -48,7 +50,18 @@ std::shared_ptr<QSSPParagraph> QSSPParagraph::Next() const {
         mText->ResolveRange(QSSceneRangeSpec(QSRangeSpec(paragraph.start, paragraph.start), false));
     if (!scene.IsValid() || paragraph.end >= scene.end)
         return end;
+    if (mText->GetEmbeddedRefAt(paragraph.end).GetKind() == QSEmbeddedRef::kDualDialogue) {
+        try {
+            return std::make_shared<QSSPDualDialogueParagraph>(paragraph.end, mText);
+        } catch (const QSException&) {
+            // An object whose data does not read is walked as a plain paragraph.
+        }
+    }
     return std::make_shared<QSSPParagraph>(paragraph.end, mText);
+}
+
+QSRozavText* QSSPParagraph::GetTextObject() const {
+    return mText;
 }
 
 bool QSSPParagraph::ContainsCaret() const {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QSRozavText;
 class QSScript;
 class QSSPParagraphRun;
 class QSSPText;
@@ -30,10 +31,11 @@ public:
     virtual QSGenericRange<int> GetRange() const;
     // The paragraph without its return.
     virtual std::u16string GetText16() const;
-    virtual QSSPText* GetTextObject() const { return mText; }
+    virtual QSRozavText* GetTextObject() const;
     // The run that holds the offset; null when none does.
     virtual QSSPParagraphRun* GetParagraphRun() const;
-    // The next paragraph of the same scene, or the end marker after the scene's last paragraph.
+    // The next paragraph of the same scene, or the end marker after the scene's last paragraph;
+    // a paragraph that holds a dual dialogue is walked through its columns.
     virtual std::shared_ptr<QSSPParagraph> Next() const;
     virtual int GetKind() const { return 1; }
     // Whether the selection's start lies in the paragraph, its return left out, both ends

@@ -13,6 +13,7 @@
 #include "engine/styles/PgEngineStyles.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
+#include "script/embedded/QSDualDialogueCache.h"
 #include "script/elements/QSElementList.h"
 #include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
@@ -44,7 +45,8 @@ std::vector<std::string> ScriptDropTypes(const std::vector<std::string>& engineT
 QSSPText::QSSPText(QSScript* script, bool observeScrolling)
     : QSMultiPageText(nullptr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
-      mCommandDelegate(mDefaultCommandDelegate.get()) {
+      mCommandDelegate(mDefaultCommandDelegate.get()),
+      mDualDialogues(std::make_unique<QSDualDialogueCache>()) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.SetDeletionMgr(GetDeletionMgr());
@@ -197,6 +199,7 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
             mScript->GetDeletionMgr().AdjustForEdit(delta, position);
         if (mScript != nullptr)
             mScript->SetSceneListNeedsRebuild();
+        AdjustOpenDualDialogue(position, delta);
     }
     QSMultiPageText::InsertDelete(position, delta, record);
     if (delta != 0 && mCommandDelegate)

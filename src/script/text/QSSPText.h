@@ -26,6 +26,8 @@
 #include <vector>
 
 class QSDeletionMgr;
+class QSDualDialogueCache;
+class QSEmbeddedDualDialogue;
 class QSElement;
 class QSElementList;
 class QSHeaderFooterTimeHandler;
@@ -39,6 +41,7 @@ class QSSPScrapText;
 struct QSPendingBreaks;
 struct QSSPTextPasteState;
 struct par_info;
+struct style_info;
 
 class QSSPText : private QSScriptTextProcDefaults,
                  public QSMultiPageText,
@@ -359,6 +362,46 @@ public:
     // an element the script lacks is added to it.
     void BuildElementMap(QSSPScrapText& scrap);
 
+    // --- Dual dialogue: two speeches side by side, one embedded object of two units.
+    static constexpr const char* kInsertDualDialogueCommand = "InsertDualDialogue";
+    static constexpr const char* kExpandDualDialogueCommand = "ExpandDualDialogue";
+    // What the commands answer when their token is refused, and when they did nothing.
+    static constexpr int kCommandRefused = -3;
+    static constexpr int kNothingDone = -1;
+    // A dual dialogue at the position can be expanded unless it is one tracked deletion;
+    // otherwise whether the paragraphs there make one. The flag is not used.
+    bool CanToggleDualDialogueAt(const QSPositionSpec& position, bool flag);
+    // The "InsertDualDialogue" command: the paragraphs at the position become one dual
+    // dialogue. Answers its offset, kNothingDone or kCommandRefused.
+    int InsertDualDialogue(const QSPositionSpec& position, bool flag, int16_t writerIndex,
+                           bool undo);
+    // The object would take its columns' newest revision mark; until the revisions install
+    // their manager the script marks none, so a new dual dialogue keeps no mark.
+    void PostInsertDualDialogue(const int&, const QSEmbeddedDualDialogue&) {}
+    // The "ExpandDualDialogue" command: the object at the position, which the caller read into
+    // the dual dialogue (from the record when one is given), becomes its columns' paragraphs.
+    // Answers their offset, kNothingDone or kCommandRefused.
+    // Editing in place comes with the editing commands: the open flag changes nothing yet.
+    int ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue, const QSPositionSpec& position,
+                           int16_t writerIndex, mem_reference embed, bool undo, bool open);
+    // Around whole-script operations: every dual dialogue becomes paragraphs, and back.
+    void ExpandAllDualDialogues();
+    void CollapseAllDualDialogues();
+    // Whether the range, shorter than three units, holds a dual dialogue whose columns are each
+    // one tracked change; the marks of the left column's go into the style when given.
+    bool IsEntirelyTrackedDD(const QSGenericRange<int>& range, style_info* marks);
+    // Every dual dialogue is read and written back, so that its data has the current layout.
+    void UpdateEmbeddedRefs();
+    // The dual dialogue open for editing; (2147483647, 0) while none is, which is always until
+    // dual dialogues are edited in place.
+    QSGenericRange<int> GetOpenDualDialogueRange() const { return mOpenDualDialogue; }
+    // Follows an insertion (length > 0) or deletion at the offset with the open range.
+    void AdjustOpenDualDialogue(int offset, int length);
+    // The dual dialogues read from this text's records, shared while their data stays.
+    QSDualDialogueCache& GetDualDialogueCache() { return *mDualDialogues; }
+    // Both column texts of the dual dialogue, left first; none when its data does not read.
+    std::vector<QSStyledText*> GetDualDialogueColumns(const QSEmbeddedRef& object) override;
+
 private:
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -401,4 +444,6 @@ private:
         int64_t mKey = -1;
         int mRevision = -1;
     } mRevisionDrawState;
+    QSGenericRange<int> mOpenDualDialogue{QSGenericRange<int>::kInvalidStart, 0};
+    std::unique_ptr<QSDualDialogueCache> mDualDialogues;
 };

@@ -10,6 +10,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/scrap/QSSPScrapText.h"

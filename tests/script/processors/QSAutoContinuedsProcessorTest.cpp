@@ -3,6 +3,7 @@
 // automatic ones when a script is loaded.
 #include "../ScriptTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -42,6 +43,23 @@ protected:
     static constexpr int32_t kLine = QSElement::kDialogue;
     static constexpr int32_t kAction = QSElement::kAction;
 };
+
+TEST_F(AutoContinuedsTest, ADualDialogueIsOneCueWithBothItsSpeakers) {
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN"},
+           {kLine, "Again."}, {kCue, "MARY"}, {kLine, "Hello."}, {kCue, "MARY"},
+           {kLine, "Still here."}});
+    const int object = mStarts[3];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+
+    ProcessAwayFromTheCues();
+
+    // The left cue continues JOHN; the MARY cue after the object continues its right column.
+    const QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(object));
+    EXPECT_TRUE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
+    EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kRight));
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Processor().HaveContinuedsChanged());
+}
 
 TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
     struct Case {

@@ -1,0 +1,224 @@
+// Dual dialogue in the script text: making one of two speeches, expanding it back into their
+// paragraphs, and expanding and collapsing all of them around whole-script operations.
+#include "script/text/QSSPText.h"
+
+#include "core/base/QSChangeTracker.h"
+#include "core/base/QSException.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSWriterManager.h"
+#include "core/notify/QSNotificationNames.h"
+#include "engine/styles/PgEngineStyles.h"
+#include "enginetext/styles/QSStyleEntries.h"
+#include "script/embedded/QSDualDialogueCache.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/text/QSDualDialogueObject.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The undo codes told before and after a dual dialogue is made or expanded.
+constexpr int kDualDialogueUndoCode = 1006;
+constexpr int kDualDialogueDoneCode = 1008;
+constexpr int kObjectUnits = 2;
+// The tracking state in which edits are marked.
+constexpr uint8_t kTracking = 1;
+
+// The writer whose marks an edit under change tracking carries: the current writer unless one
+// was named.
+int16_t TrackingWriter(QSChangeTracker* tracker, int16_t writerIndex) {
+    if (!tracker || tracker->GetTrackingState() != kTracking ||
+        (writerIndex != 0 && writerIndex != -1))
+        return writerIndex;
+    QSWriterManager* writers = tracker->GetWriterManager();
+    const int current = writers ? writers->GetCurrentWriterIndex() : -1;
+    return static_cast<int16_t>(current == -1 ? 0 : current);
+}
+
+} // namespace
+
+bool QSSPText::CanToggleDualDialogueAt(const QSPositionSpec& position, bool flag) {
+    const int at = ResolvePosition(position);
+    if (GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
+        style_info marks{};
+        return !IsEntirelyTrackedDD(QSGenericRange<int>(at, at + kObjectUnits), &marks) ||
+               marks.styles[QSStyleEntries::kTrackedDeletion] == 0;
+    }
+    if (mOpenDualDialogue.IsValid() && mOpenDualDialogue.start <= at && at <= mOpenDualDialogue.end)
+        return true;
+    QSGenericRange<int> range;
+    return QSEmbeddedDualDialogue(this).CanInsert(QSPositionSpec(at), flag, range);
+}
+
+int QSSPText::InsertDualDialogue(const QSPositionSpec& position, bool flag, int16_t writerIndex,
+                                 bool undo) {
+    const int at = ResolvePosition(position);
+    int inserted = kNothingDone;
+    const bool granted = RunCommand<int>(
+        kInsertDualDialogueCommand,
+        [&] {
+            SetSelectionRange(QSRangeSpec(at, at), false);
+            std::unique_ptr<QSUndoRecordingScope> scope;
+            if (undo)
+                scope = std::make_unique<QSUndoRecordingScope>(*this, kDualDialogueUndoCode);
+            NotifyDocModified(kDualDialogueUndoCode);
+            QSEmbeddedDualDialogue dualDialogue(this);
+            inserted = dualDialogue.Insert(QSPositionSpec(at), flag,
+                                           TrackingWriter(GetChangeTracker(), writerIndex));
+            if (inserted >= 0)
+                PostInsertDualDialogue(inserted, dualDialogue);
+            NotifyDocModified(kDualDialogueDoneCode);
+        },
+        at);
+    return granted ? inserted : kCommandRefused;
+}
+
+int QSSPText::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue,
+                                 const QSPositionSpec& position, int16_t writerIndex, mem_reference,
+                                 bool undo, bool) {
+    const int at = ResolvePosition(position);
+    int expanded = kNothingDone;
+    const bool granted = RunCommand<int>(
+        kExpandDualDialogueCommand,
+        [&] {
+            if (!CanToggleDualDialogueAt(QSPositionSpec(at), false))
+                return;
+            std::unique_ptr<QSUndoRecordingScope> scope;
+            if (undo)
+                scope = std::make_unique<QSUndoRecordingScope>(*this, kDualDialogueUndoCode);
+            NotifyDocModified(kDualDialogueUndoCode);
+            QSGenericRange<int> range;
+            expanded = dualDialogue.Expand(QSPositionSpec(at),
+                                           TrackingWriter(GetChangeTracker(), writerIndex), range);
+            NotifyDocModified(kDualDialogueDoneCode);
+        },
+        at);
+    return granted ? expanded : kCommandRefused;
+}
+
+void QSSPText::ExpandAllDualDialogues() {
+    std::vector<QSDualDialogueObject>& expanded = mTextData.GetExpandedDualDialogues();
+    if (!expanded.empty())
+        return;
+    QSChangeTracker* tracker = GetChangeTracker();
+    if (tracker)
+        tracker->SuspendTracking();
+    const QSGenericRange<int> selection = GetSelection();
+    for (int at = 0;;) {
+        FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+        if (at < 0)
+            break;
+        expanded.emplace_back(at);
+        at += kObjectUnits;
+    }
+    {
+        const StSuspendTextDrawing suspend(*this, false);
+        // From the last to the first, so that each expansion leaves the offsets before it.
+        for (auto object = expanded.rbegin(); object != expanded.rend(); ++object) {
+            const int at = object->GetOffset();
+            try {
+                QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
+                ExpandDualDialogue(dualDialogue, QSPositionSpec(at), 0, nullptr, false, false);
+            } catch (const QSException&) {
+                // An object whose data is damaged stays as it is.
+            }
+        }
+    }
+    SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
+    if (tracker)
+        tracker->ResumeTracking();
+}
+
+void QSSPText::CollapseAllDualDialogues() {
+    std::vector<QSDualDialogueObject>& expanded = mTextData.GetExpandedDualDialogues();
+    const QSGenericRange<int> selection = GetSelection();
+    {
+        const StSuspendTextDrawing suspend(*this, false);
+        // In the recorded order: collapsing one gives the offsets after it back their values.
+        for (const QSDualDialogueObject& object : expanded)
+            InsertDualDialogue(QSPositionSpec(object.GetOffset()), false, 0, false);
+        expanded.clear();
+    }
+    UpdateScroller();
+    PostNotification(QSNotificationNames::kDualDialoguesRestored);
+    PostNotification(QSNotificationNames::kScrollPositionChanged);
+    SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
+}
+
+bool QSSPText::IsEntirelyTrackedDD(const QSGenericRange<int>& range, style_info* marks) {
+    if (range.end - range.start >= 3)
+        return false;
+    bool tracked = false;
+    VisitEmbeddedRefsWhile(
+        QSDirection::kBackward, range, [&](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                return false;
+            try {
+                const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
+                const auto whole = [](QSRozavText& column, style_info* into) {
+                    const int length = column.GetTextLength();
+                    return length > 0 &&
+                           column.ExpandTrackedRange(QSGenericRange<int>(0, 1), into) ==
+                               QSGenericRange<int>(0, length);
+                };
+                tracked = whole(*dualDialogue.GetLeftText(), marks) &&
+                          whole(*dualDialogue.GetRightText(), nullptr);
+            } catch (const QSException&) {
+                tracked = false;
+            }
+            return true;
+        });
+    return tracked;
+}
+
+void QSSPText::UpdateEmbeddedRefs() {
+    VisitEmbeddedRefs(QSDirection::kForward, QSGenericRange<int>(0, GetTextLength()),
+                      [this](const QSRozavEmbeddedRef& object, int at) {
+                          if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                              return;
+                          try {
+                              QSEmbeddedDualDialogue(this, GetEmbedRecordAt(at)).WriteToEmbed();
+                          } catch (const QSException&) {
+                              // Data that does not read is kept as it is.
+                          }
+                      });
+}
+
+void QSSPText::AdjustOpenDualDialogue(int offset, int length) {
+    if (!mOpenDualDialogue.IsValid())
+        return;
+    QSGenericRange<int>& open = mOpenDualDialogue;
+    const int units = std::abs(length);
+    if (offset >= open.end)
+        return;
+    if (offset + units < open.start) {
+        open.start += length;
+        open.end += length;
+        return;
+    }
+    if (length < 0 && offset <= open.start && offset + units >= open.end) {
+        open = QSGenericRange<int>(QSGenericRange<int>::kInvalidStart, 0);
+        return;
+    }
+    const int from = offset > open.start ? open.start : length < 0 ? offset : open.start + length;
+    QSGenericRange<int> range;
+    if (QSEmbeddedDualDialogue(this).CanInsert(QSPositionSpec(from), false, range))
+        open = range;
+    else
+        open = QSGenericRange<int>(QSGenericRange<int>::kInvalidStart, 0);
+}
+
+std::vector<QSStyledText*> QSSPText::GetDualDialogueColumns(const QSEmbeddedRef& object) {
+    const auto* embedded = dynamic_cast<const QSRozavEmbeddedRef*>(&object);
+    if (!embedded || object.GetKind() != QSEmbeddedRef::kDualDialogue)
+        return {};
+    try {
+        const std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue =
+            mDualDialogues->Get(*this, embedded->GetEmbedRecord());
+        return {dualDialogue->GetLeftText(), dualDialogue->GetRightText()};
+    } catch (const QSException&) {
+        return {};
+    }
+}
