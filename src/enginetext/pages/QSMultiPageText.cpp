@@ -11,17 +11,19 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtilsNumbers.h"
-#include "core/textstreams/QSLogStream.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/pages/QSRozavTextPaginated.h"
 #include "enginetext/pages/QSWatermark.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/procs/QSMultiPageProcs.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <cmath>
+
+namespace range = qs::textinterface::range;
 
 namespace {
 
@@ -96,9 +98,14 @@ void QSMultiPageText::CreateLinkedText() {
     GetLinkedText()->SetPageAreaBounds(PaperRect());
 }
 
-// Copying the whole text into the paginated copy takes the engine text's scrap, which is not
-// there yet; SetSpeedView does not use a copy that would answer for an empty text.
-void QSMultiPageText::UpdateLinkedText() {}
+// The copy takes the whole text over its whole range, so it holds nothing of what it held.
+void QSMultiPageText::UpdateLinkedText() {
+    QSRozavText* linked = GetLinkedText().get();
+    if (!linked)
+        return;
+    const std::unique_ptr<QSRozavScrapText> scrap = MakeScrap(range::DOCUMENT, false);
+    linked->ScrapPaste(*scrap, range::DOCUMENT, false, false);
+}
 
 void QSMultiPageText::SetBackgroundColor(const QSColor& color) {
     GetHeaderMgr().SetBackgroundColor(color);
@@ -145,11 +152,11 @@ void QSMultiPageText::SetPageNumberFormatter(PageNumberFormatter formatter,
 }
 
 std::string QSMultiPageText::GetWatermarkText() {
-    return mWatermark->GetText().GetText(qs::textinterface::range::DOCUMENT, 0);
+    return mWatermark->GetText().GetText(range::DOCUMENT, 0);
 }
 
 void QSMultiPageText::SetWatermarkText(const std::string& text, bool notify) {
-    mWatermark->GetText().ReplaceRangeWithText(text, qs::textinterface::range::DOCUMENT);
+    mWatermark->GetText().ReplaceRangeWithText(text, range::DOCUMENT);
     if (!notify)
         return;
     const QSWatermarkChangedMessage message(text);
@@ -163,6 +170,12 @@ QSGenericRect<int> QSMultiPageText::CachePageAreaOrigin() {
 }
 
 void QSMultiPageText::SetView(int32_t mode) {
+    // A paper chosen in speed view went to the paginated copy alone; it stays when the copy goes.
+    if (QSMultiPageText* linked = GetLinkedPaginatedText()) {
+        mPaperName = linked->mPaperName;
+        mPaperWidth = linked->mPaperWidth;
+        mPaperHeight = linked->mPaperHeight;
+    }
     ClearLinkedText();
     mPageData.mViewMode = mode;
     ApplyPaper({mPageAreaOrigin.x, mPageAreaOrigin.y, InchesToPoints(mPaperWidth),
@@ -179,11 +192,12 @@ void QSMultiPageText::SetNormalView() {
 }
 
 void QSMultiPageText::SetSpeedView() {
-    if (IsSpeedView())
-        return;
-    // Speed view answers page questions from a paginated copy of the text, which can only be
-    // made once the text can be copied through its scrap.
-    QSLog("Speed view needs a paginated copy of the text; the view stays as it is");
+    if (!GetLinkedText()) {
+        CreateLinkedText();
+        UpdateLinkedText();
+    }
+    mPageData.mViewMode = QSMultiPageData::kSpeedView;
+    UpdatePageLayout(false);
 }
 
 void QSMultiPageText::UpdatePageLayout(bool paginate) {
@@ -280,6 +294,24 @@ void QSMultiPageText::SetHeaderMargin(int points) {
 
 void QSMultiPageText::SetFooterMargin(int points) {
     SetMargin(&QSMultiPageData::mFooterMargin, &QSMultiPageText::SetFooterMargin, points);
+}
+
+const std::string& QSMultiPageText::GetPaperName() const {
+    if (const QSMultiPageText* linked = GetLinkedPaginatedText())
+        return linked->GetPaperName();
+    return mPaperName;
+}
+
+double QSMultiPageText::GetPaperWidth() const {
+    if (const QSMultiPageText* linked = GetLinkedPaginatedText())
+        return linked->GetPaperWidth();
+    return mPaperWidth;
+}
+
+double QSMultiPageText::GetPaperHeight() const {
+    if (const QSMultiPageText* linked = GetLinkedPaginatedText())
+        return linked->GetPaperHeight();
+    return mPaperHeight;
 }
 
 void QSMultiPageText::SetPaperSize(double width, double height) {

@@ -131,10 +131,10 @@ public:
     int GetRawHeaderMargin() const { return mPageData.mHeaderMargin; }
     int GetRawFooterMargin() const { return mPageData.mFooterMargin; }
 
-    // --- Paper, in inches.
-    const std::string& GetPaperName() const { return mPaperName; }
-    double GetPaperWidth() const { return mPaperWidth; }
-    double GetPaperHeight() const { return mPaperHeight; }
+    // --- Paper, in inches; in speed view the paginated copy's.
+    const std::string& GetPaperName() const;
+    double GetPaperWidth() const;
+    double GetPaperHeight() const;
     // An entry of exactly that size (name), or the default printer's paper.
     void SetPaperSize(double width, double height);
     void SetPaperName(const std::string& name);

@@ -5,3 +5,7 @@ QSRozavTextPaginated::QSRozavTextPaginated(QSUndoMgr* undoMgr, QSTextEventTarget
     : QSMultiPageText(undoMgr, eventTarget, paper) {
     QSMultiPageText::UpdatePageLayout(true);
 }
+
+void QSRozavTextPaginated::UpdatePageLayout(bool) {
+    QSMultiPageText::UpdatePageLayout(true);
+}

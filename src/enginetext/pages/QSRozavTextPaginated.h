@@ -9,4 +9,7 @@ public:
     // Paginated from the start, before any text is inserted.
     QSRozavTextPaginated(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget,
                          const QSPaperEntry* paper = nullptr);
+
+    // Stays in pages whatever the text in speed view asks of its own layout.
+    void UpdatePageLayout(bool paginate) override;
 };

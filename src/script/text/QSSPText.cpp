@@ -238,12 +238,13 @@ void QSSPText::CreateLinkedText() {
                                              true);
 }
 
-// Copying the characters waits for the engine's packed write and read, as the paged text's
-// copy does; the locked pages and the header and footer follow already.
+// The characters travel through the script's scrap, so that the copy's paragraphs keep their
+// elements; the locked pages and the header and footer follow them.
 void QSSPText::UpdateLinkedText() {
     const std::shared_ptr<QSSPText> linked = std::dynamic_pointer_cast<QSSPText>(GetLinkedText());
     if (!linked)
         return;
+    QSMultiPageText::UpdateLinkedText();
     linked->mTextData.GetLockedPageMgr().SetPageRuns(mTextData.GetLockedPageMgr().GetPageRuns());
     linked->GetHeaderMgr().CopyFrom(&GetHeaderMgr());
     linked->SetPageAreaBounds(linked->GetPageAreaBounds());

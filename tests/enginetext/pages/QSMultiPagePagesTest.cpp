@@ -92,3 +92,43 @@ TEST_F(QSMultiPagePagesTest, MovingThePageAreaKeepsTheLayoutAndTheSelection) {
     EXPECT_EQ(text->GetPageCount(true), 2);
     EXPECT_EQ(text->GetPageAt(QSPositionSpec(54 * kUnitsPerLine), true), 1);
 }
+
+TEST_F(QSMultiPagePagesTest, InSpeedViewThePaginatedCopyAnswersAsPageViewWould) {
+    const auto paged = TextOfLines(130);
+    const auto speed = TextOfLines(130);
+    speed->SetSpeedView();
+    ASSERT_TRUE(speed->IsSpeedView());
+    EXPECT_EQ(speed->GetPageCount(true), paged->GetPageCount(true));
+    EXPECT_EQ(speed->GetPageCount(true), 3);
+    for (const int line : {0, 53, 54, 107, 108, 129}) {
+        SCOPED_TRACE(line);
+        const QSPositionSpec at(line * kUnitsPerLine);
+        EXPECT_EQ(speed->GetPageAt(at, true), paged->GetPageAt(at, true));
+    }
+    EXPECT_EQ(speed->GetPageRange(1), paged->GetPageRange(1));
+}
+
+TEST_F(QSMultiPagePagesTest, InSpeedViewEditsReachTheCopyAndAnUpdateReplacesItsText) {
+    const auto speed = TextOfLines(50);
+    speed->SetSpeedView();
+    EXPECT_EQ(speed->GetPageCount(true), 1);
+    std::string more;
+    for (int i = 0; i < 10; ++i)
+        more += "\rline";
+    speed->InsertText(more, QSRangeSpec(speed->GetTextLength()), false, false);
+    EXPECT_EQ(speed->GetPageCount(true), 2);
+    QSRozavText& copy = *speed->GetLinkedText();
+    EXPECT_EQ(copy.GetTextLength(), speed->GetTextLength());
+    // Copying again replaces the copy's text instead of adding to it.
+    speed->UpdateLinkedText();
+    EXPECT_EQ(copy.GetTextLength(), 60 * kUnitsPerLine - 1);
+    EXPECT_EQ(speed->GetPageCount(true), 2);
+    EXPECT_EQ(speed->GetPageAt(QSPositionSpec(55 * kUnitsPerLine), true), 1);
+}
+
+TEST_F(QSMultiPagePagesTest, AnEmptyTextInSpeedViewHasOnePage) {
+    const auto text = std::make_shared<QSMultiPageText>(nullptr, nullptr);
+    text->SetSpeedView();
+    EXPECT_EQ(text->GetPageCount(true), 1);
+    EXPECT_EQ(text->GetPageAt(QSPositionSpec(0), true), 0);
+}

@@ -146,11 +146,69 @@ TEST_F(QSMultiPageTextTest, NormalViewKeepsThePagesAndPageViewComesBack) {
     EXPECT_EQ(text->GetTopMargin(), 72);
 }
 
-TEST_F(QSMultiPageTextTest, SpeedViewStaysOffUntilTheTextCanBeCopied) {
+TEST_F(QSMultiPageTextTest, SpeedViewMakesThePaginatedCopyOnceAndPageViewDropsIt) {
     const auto text = NewPagedText();
     text->SetSpeedView();
+    EXPECT_TRUE(text->IsSpeedView());
+    const std::shared_ptr<QSRozavText> copy = text->GetLinkedText();
+    ASSERT_NE(dynamic_cast<QSRozavTextPaginated*>(copy.get()), nullptr);
+    text->SetSpeedView();
+    EXPECT_EQ(text->GetLinkedText(), copy);
+    // The text itself is laid out in one column; the copy stays in pages.
+    EXPECT_EQ(PageFlags(*text) & 0x5, 0u);
+    EXPECT_EQ(PageFlags(*copy) & 0x45, 0x5u);
+    EXPECT_TRUE(text->IsPaginated());
+    text->SetPageView();
     EXPECT_TRUE(text->IsPageView());
     EXPECT_EQ(text->GetLinkedText(), nullptr);
+    EXPECT_EQ(PageFlags(*text) & 0x45, 0x5u);
+}
+
+TEST_F(QSMultiPageTextTest, InSpeedViewTheCopyAnswersMarginsAndPaperInInches) {
+    const auto text = NewPagedText();
+    text->SetTopMargin(90);
+    text->SetSpeedView();
+    // The copy was made with the default margins; setting one reaches both texts.
+    EXPECT_EQ(text->GetTopMargin(), 72);
+    EXPECT_EQ(text->GetRawTopMargin(), 90);
+    text->SetBottomMargin(50);
+    EXPECT_EQ(text->GetBottomMargin(), 50);
+    EXPECT_EQ(text->GetRawBottomMargin(), 50);
+    EXPECT_DOUBLE_EQ(text->GetPaperWidth(), 8.5);
+    EXPECT_DOUBLE_EQ(text->GetPaperHeight(), 11.0);
+    text->SetPaperName("A4");
+    EXPECT_EQ(text->GetPaperName(), "A4");
+    EXPECT_DOUBLE_EQ(text->GetPaperHeight(), 11.69);
+    // The paper chosen in speed view outlives the copy.
+    text->SetNormalView();
+    EXPECT_EQ(text->GetPaperName(), "A4");
+    EXPECT_DOUBLE_EQ(text->GetPaperWidth(), 8.26);
+    EXPECT_EQ(text->GetPageAreaBounds().height, 842);
+}
+
+TEST_F(QSMultiPageTextTest, WithoutACopySpeedViewMarginsAreZero) {
+    const auto text = NewPagedText();
+    text->SetSpeedView();
+    text->ClearLinkedText();
+    EXPECT_EQ(text->GetTopMargin(), 0);
+    EXPECT_EQ(text->GetFooterMargin(), 0);
+    EXPECT_EQ(text->GetRawTopMargin(), 72);
+}
+
+TEST_F(QSMultiPageTextTest, ATextSavedInSpeedViewReadsBackInNormalView) {
+    const auto text = NewPagedText();
+    text->InsertText("Words", qs::textinterface::range::DOCUMENT, false, false);
+    text->SetTopMargin(80);
+    text->SetSpeedView();
+    QSMemObject memory(0, 4096);
+    QSOStream output(&memory);
+    text->WriteTextData(output);
+    memory.SetPosition(0);
+    QSIStream input(&memory);
+    const auto read = NewPagedText();
+    read->ReadTextData(input);
+    EXPECT_TRUE(read->IsNormalView());
+    EXPECT_EQ(read->GetTopMargin(), 80);
 }
 
 TEST_F(QSMultiPageTextTest, MarginsAreStoredAndTheTextTopLeavesRoomForTheHeader) {

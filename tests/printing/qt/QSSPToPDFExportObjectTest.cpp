@@ -139,3 +139,18 @@ TEST_F(QSSPToPDFExportObjectTest, TheScriptDrawsItsPagesForAFileOnlyWhileTheyAre
         EXPECT_EQ(output, "pdf");
     EXPECT_FALSE(mScript.Get().GetSPText()->IsPDFOutput());
 }
+
+TEST_F(QSSPToPDFExportObjectTest, AScriptInSpeedViewIsWrittenAsItsPagesAndStaysInSpeedView) {
+    const PDFContents paged = Export(false);
+    ASSERT_TRUE(paged.mLoaded);
+    QSSPText& text = *mScript.Get().GetSPText();
+    text.SetSpeedView();
+    ASSERT_TRUE(text.IsSpeedView());
+    const PDFContents speed = Export(false);
+    ASSERT_TRUE(speed.mLoaded);
+    EXPECT_EQ(speed.mPageSizes, paged.mPageSizes);
+    EXPECT_TRUE(HasWordOnPage(speed, "Line1", 0));
+    EXPECT_TRUE(HasWordOnPage(speed, "Line80", static_cast<int>(paged.mPageSizes.size()) - 1));
+    EXPECT_TRUE(text.IsSpeedView());
+    EXPECT_NE(text.GetLinkedText(), nullptr);
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace qs::test;
+namespace range = qs::textinterface::range;
 
 namespace {
 
@@ -104,4 +105,24 @@ TEST_F(QSSPTextPagesTest, TheSentenceSwitchIsKeptAndTheTextStaysLaidOut) {
     mText->SetBreakDialogueAndActionAtSentences(false);
     EXPECT_FALSE(mText->GetBreakDialogueAndActionAtSentences());
     EXPECT_EQ(mText->GetPageCount(true), 2);
+}
+
+TEST_F(QSSPTextPagesTest, InSpeedViewTheLinkedScriptHoldsTheTextWithItsElements) {
+    GrowToPages(3);
+    mText->SetSpeedView();
+    ASSERT_TRUE(mText->IsSpeedView());
+    auto* linked = dynamic_cast<QSSPText*>(mText->GetLinkedText().get());
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->GetText(range::DOCUMENT, 0), mText->GetText(range::DOCUMENT, 0));
+    for (const int start : mStarts) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(linked->GetElementTypeInRange(QSRangeSpec(start, start)),
+                  mText->GetElementTypeInRange(QSRangeSpec(start, start)));
+    }
+    EXPECT_EQ(mText->GetPageCount(true), 3);
+    const int lastPageStart = mText->GetPageRange(2).start;
+    mText->SetPageView();
+    EXPECT_EQ(mText->GetLinkedText(), nullptr);
+    EXPECT_EQ(mText->GetPageCount(true), 3);
+    EXPECT_EQ(mText->GetPageRange(2).start, lastPageStart);
 }
