@@ -2,6 +2,7 @@
 // blocks, with one-unit insertions at random offsets, block look-ups by offset, and a style
 // replaced over random ranges, as typing and formatting do; and a script built paragraph by
 // paragraph, each given its style and format, as opening a document does.
+#include "ScriptSizedRecord.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"
@@ -16,44 +17,10 @@
 
 namespace {
 
-constexpr int64_t kScriptUnits = 250000;
 constexpr int kOperations = 10000;
 
-// A started engine with one record holding a script's worth of text.
-class ScriptRecord {
-public:
-    ScriptRecord() {
-        PgEngineInitMemory(&mMemory, 0);
-        PgEngineInitGlobals(&mGlobals, &mMemory);
-        mRecord = PgEngineNewDefaultRecord(&mGlobals);
-        // Paragraphs of about a line each, inserted a page at a time.
-        std::u16string page;
-        while (page.size() < 2000)
-            page += u"INT. KITCHEN - NIGHT. She pours the coffee and waits.\r";
-        PgEngineRecordLock rec(mRecord);
-        while (rec->text_size < kScriptUnits) {
-            const int64_t count =
-                std::min<int64_t>(int64_t(page.size()), kScriptUnits - rec->text_size);
-            PgEngineInsertInBlock(rec.Get(), reinterpret_cast<const uint16_t*>(page.data()), count,
-                                  rec->text_size, nullptr, 2);
-        }
-    }
-    ~ScriptRecord() {
-        PgEngineDisposeRecord(mRecord);
-        PgEngineDisposeGlobals(&mGlobals);
-        PgEngineShutdownMemory(&mMemory);
-    }
-
-    mem_reference Record() const { return mRecord; }
-
-private:
-    mem_globals mMemory;
-    engine_globals mGlobals;
-    mem_reference mRecord;
-};
-
 void BM_InsertOneUnitAtRandomOffsets(benchmark::State& state) {
-    ScriptRecord script;
+    ScriptSizedRecord script;
     std::mt19937 random(11);
     PgEngineRecordLock rec(script.Record());
     const uint16_t unit = 'x';
@@ -66,7 +33,7 @@ void BM_InsertOneUnitAtRandomOffsets(benchmark::State& state) {
 BENCHMARK(BM_InsertOneUnitAtRandomOffsets)->Iterations(kOperations)->Unit(benchmark::kMicrosecond);
 
 void BM_FindBlockByOffset(benchmark::State& state) {
-    ScriptRecord script;
+    ScriptSizedRecord script;
     std::mt19937 random(13);
     PgEngineRecordLock rec(script.Record());
     for (auto _ : state) {
@@ -79,7 +46,7 @@ void BM_FindBlockByOffset(benchmark::State& state) {
 BENCHMARK(BM_FindBlockByOffset)->Iterations(kOperations)->Unit(benchmark::kMicrosecond);
 
 void BM_ReplaceStyleOverRandomRanges(benchmark::State& state) {
-    ScriptRecord script;
+    ScriptSizedRecord script;
     std::mt19937 random(17);
     style_info style;
     {

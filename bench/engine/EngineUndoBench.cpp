@@ -1,6 +1,7 @@
 // Undo as typing meets it, on a script-sized text (250,000 units, about 120 pages): a key typed
 // in the middle with its undo record continued, a backspace recorded, and a typed word undone
 // and redone.
+#include "ScriptSizedRecord.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"
@@ -13,39 +14,21 @@
 
 namespace {
 
-constexpr int64_t kScriptUnits = 250000;
-
 class UndoRecord {
 public:
     UndoRecord() {
-        PgEngineInitMemory(&mMemory, 0);
-        PgEngineInitGlobals(&mGlobals, &mMemory);
-        mRecord = PgEngineNewDefaultRecord(&mGlobals);
-        std::u16string page;
-        while (page.size() < 2000)
-            page += u"INT. KITCHEN - NIGHT. She pours the coffee and waits.\r";
-        for (int64_t size = 0; size < kScriptUnits; size += int64_t(page.size()))
-            PgEngineInsertText(mRecord, reinterpret_cast<const uint16_t*>(page.data()),
-                               int64_t(page.size()), size, kPgInsertData, 0, 0);
-        PgEngineSetSelection(mRecord, kScriptUnits / 2, kScriptUnits / 2, 0, false);
-    }
-    ~UndoRecord() {
-        PgEngineDisposeRecord(mRecord);
-        PgEngineDisposeGlobals(&mGlobals);
-        PgEngineShutdownMemory(&mMemory);
+        PgEngineSetSelection(Record(), kScriptUnits / 2, kScriptUnits / 2, 0, false);
     }
 
-    mem_reference Record() const { return mRecord; }
+    mem_reference Record() const { return mScript.Record(); }
 
     void Type(uint16_t unit, mem_reference& undo) {
-        undo = PgEnginePrepareUndo(mRecord, kPgUndoTyping, undo);
-        PgEngineInsertText(mRecord, &unit, 1, -1, kPgInsertData, 0, 0);
+        undo = PgEnginePrepareUndo(Record(), kPgUndoTyping, undo);
+        PgEngineInsertText(Record(), &unit, 1, -1, kPgInsertData, 0, 0);
     }
 
 private:
-    mem_globals mMemory;
-    engine_globals mGlobals;
-    mem_reference mRecord;
+    ScriptSizedRecord mScript;
 };
 
 void BM_TypeAKeyWithUndo(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Packed engine data of a script-sized text: 250,000 units (about 120 pages) in blocks, with a
 // style run every few paragraphs, written to memory and read back into a record, as saving and
 // opening a text do.
+#include "ScriptSizedRecord.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePacked.h"
@@ -15,25 +16,11 @@
 
 namespace {
 
-constexpr int64_t kScriptUnits = 250000;
-
 class PackedScript {
 public:
     PackedScript() {
-        PgEngineInitMemory(&mMemory, 0);
-        PgEngineInitGlobals(&mGlobals, &mMemory);
-        mRecord = PgEngineNewDefaultRecord(&mGlobals);
-        std::u16string page;
-        while (page.size() < 2000)
-            page += u"INT. KITCHEN - NIGHT. She pours the coffee and waits.\r";
         {
-            PgEngineRecordLock rec(mRecord);
-            while (rec->text_size < kScriptUnits) {
-                const int64_t count =
-                    std::min<int64_t>(int64_t(page.size()), kScriptUnits - rec->text_size);
-                PgEngineInsertInBlock(rec.Get(), reinterpret_cast<const uint16_t*>(page.data()),
-                                      count, rec->text_size, nullptr, 2);
-            }
+            PgEngineRecordLock rec(mScript.Record());
             PgEngineNormaliseBlocks(rec.Get());
         }
         // Bold over every fourth paragraph of 55 units.
@@ -44,22 +31,17 @@ public:
         mask.styles[kPgStyleBold] = -1;
         for (int64_t at = 0; at + 55 < kScriptUnits; at += 220) {
             const select_pair range{at, at + 55};
-            PgEngineSetStyleInfo(mRecord, &range, &bold, &mask, 0);
+            PgEngineSetStyleInfo(mScript.Record(), &range, &bold, &mask, 0);
         }
-        mPacked = PgEngineAllocMemory(&mMemory, 1, 0, 0, false);
+        mPacked = PgEngineAllocMemory(&mScript.Memory(), 1, 0, 0, false);
     }
-    ~PackedScript() {
-        PgEngineDisposeMemory(mPacked);
-        PgEngineDisposeRecord(mRecord);
-        PgEngineDisposeGlobals(&mGlobals);
-        PgEngineShutdownMemory(&mMemory);
-    }
+    ~PackedScript() { PgEngineDisposeMemory(mPacked); }
 
     void Write() {
         PgEngineSetMemorySize(mPacked, 0);
         int64_t position = 0;
-        PgEngineSaveData(mRecord, nullptr, &position, mPacked, 0);
-        PgEngineSaveSingleKey(mRecord, -2, nullptr, &position, mPacked);
+        PgEngineSaveData(mScript.Record(), nullptr, &position, mPacked, 0);
+        PgEngineSaveSingleKey(mScript.Record(), -2, nullptr, &position, mPacked);
     }
 
     int64_t Read(mem_reference into) {
@@ -67,13 +49,11 @@ public:
         return PgEngineReadPackedData(into, &position, nullptr, 0, nullptr, mPacked);
     }
 
-    mem_reference NewRecord() { return PgEngineNewDefaultRecord(&mGlobals); }
+    mem_reference NewRecord() { return PgEngineNewDefaultRecord(&mScript.Globals()); }
     int64_t PackedBytes() const { return PgEngineGetMemorySize(mPacked); }
 
 private:
-    mem_globals mMemory;
-    engine_globals mGlobals;
-    mem_reference mRecord;
+    ScriptSizedRecord mScript;
     mem_reference mPacked;
 };
 
