@@ -14,7 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 // About 120 script pages of headings and long action paragraphs.
 inline std::string BenchPagedContent() {
@@ -31,6 +33,25 @@ inline std::unique_ptr<QSMultiPageText> BuildBenchPagedText() {
     auto text = std::make_unique<QSMultiPageText>(nullptr, nullptr);
     text->InsertText(BenchPagedContent(), qs::textinterface::range::DOCUMENT, false, false);
     return text;
+}
+
+// The queries each benchmark of a paged text asks per iteration.
+inline constexpr int kBenchQueries = 10000;
+
+// kBenchQueries offsets drawn evenly from first to last, the same for each seed.
+inline std::vector<int> BenchRandomOffsets(unsigned seed, int first, int last) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> offsets(first, last);
+    std::vector<int> queries(kBenchQueries);
+    for (int& offset : queries)
+        offset = offsets(random);
+    return queries;
+}
+
+// Reports the time of one query beside the time of the iteration.
+inline void SetTimePerQuery(benchmark::State& state) {
+    state.counters["time_per_query"] = benchmark::Counter(
+        kBenchQueries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 inline int RunPagedTextBenchmarks(int argc, char** argv) {

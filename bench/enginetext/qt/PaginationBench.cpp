@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kQueries = 10000;
-
 std::unique_ptr<QSMultiPageText> BuildText(bool labelled) {
     auto text = BuildBenchPagedText();
     QSRozavText& header = text->GetHeaderMgr().GetOrMakeHeaderText();
@@ -90,16 +88,11 @@ BENCHMARK(BM_PaginateText)->Unit(benchmark::kMillisecond);
 void BM_PageOfOffset(benchmark::State& state) {
     QSMultiPageText& text = Text();
     text.RecalcAllPages();
-    std::mt19937 random(17);
-    std::uniform_int_distribution<int> offsets(0, text.GetTextLength());
-    std::vector<int> queries(kQueries);
-    for (int& offset : queries)
-        offset = offsets(random);
+    const std::vector<int> queries = BenchRandomOffsets(17, 0, text.GetTextLength());
     for (auto _ : state)
         for (int offset : queries)
             benchmark::DoNotOptimize(text.GetPageAt(QSPositionSpec(offset), false));
-    state.counters["time_per_query"] = benchmark::Counter(
-        kQueries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    SetTimePerQuery(state);
 }
 BENCHMARK(BM_PageOfOffset)->Unit(benchmark::kMillisecond);
 

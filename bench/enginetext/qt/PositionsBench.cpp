@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kQueries = 10000;
 constexpr int kPageHeight = 792;
 
 std::unique_ptr<QSMultiPageText> BuildText() {
@@ -29,39 +28,30 @@ QSMultiPageText& Text() {
     return *sText;
 }
 
-void SetPerQuery(benchmark::State& state) {
-    state.counters["time_per_query"] = benchmark::Counter(
-        kQueries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void BM_PositionFromPoint(benchmark::State& state) {
     QSMultiPageText& text = Text();
     const int pages = text.GetPageCount(false);
     std::mt19937 random(17);
     std::uniform_int_distribution<int> xs(0, 612);
     std::uniform_int_distribution<int> ys(0, pages * kPageHeight);
-    std::vector<QSGenericPoint<int>> points(kQueries);
+    std::vector<QSGenericPoint<int>> points(kBenchQueries);
     for (QSGenericPoint<int>& point : points)
         point = {xs(random), ys(random)};
     for (auto _ : state)
         for (const QSGenericPoint<int>& point : points)
             benchmark::DoNotOptimize(text.PositionFromPoint(point));
     state.counters["pages"] = pages;
-    SetPerQuery(state);
+    SetTimePerQuery(state);
 }
 BENCHMARK(BM_PositionFromPoint)->Unit(benchmark::kMillisecond);
 
 void BM_CharRect(benchmark::State& state) {
     QSMultiPageText& text = Text();
-    std::mt19937 random(23);
-    std::uniform_int_distribution<int> offsets(0, text.GetTextLength());
-    std::vector<int> queries(kQueries);
-    for (int& offset : queries)
-        offset = offsets(random);
+    const std::vector<int> queries = BenchRandomOffsets(23, 0, text.GetTextLength());
     for (auto _ : state)
         for (int offset : queries)
             benchmark::DoNotOptimize(text.GetCharRectAt(QSPositionSpec(offset)));
-    SetPerQuery(state);
+    SetTimePerQuery(state);
 }
 BENCHMARK(BM_CharRect)->Unit(benchmark::kMillisecond);
 
@@ -69,15 +59,11 @@ BENCHMARK(BM_CharRect)->Unit(benchmark::kMillisecond);
 void BM_CharRectWithinAPage(benchmark::State& state) {
     QSMultiPageText& text = Text();
     const QSGenericRange<int> page = text.GetPageRange(60);
-    std::mt19937 random(29);
-    std::uniform_int_distribution<int> offsets(page.start, page.end);
-    std::vector<int> queries(kQueries);
-    for (int& offset : queries)
-        offset = offsets(random);
+    const std::vector<int> queries = BenchRandomOffsets(29, page.start, page.end);
     for (auto _ : state)
         for (int offset : queries)
             benchmark::DoNotOptimize(text.GetCharRectAt(QSPositionSpec(offset)));
-    SetPerQuery(state);
+    SetTimePerQuery(state);
 }
 BENCHMARK(BM_CharRectWithinAPage)->Unit(benchmark::kMillisecond);
 

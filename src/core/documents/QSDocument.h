@@ -43,7 +43,7 @@ public:
     virtual std::string GetDisplayName() const;
     // The title its platform side shows; empty without one.
     std::string GetTitle() const;
-    // The print settings kept with the document; the empty specification without a platform
+    // The print settings kept with the document; the empty print spec without a platform
     // side.
     QSPrintSpec GetPrintSpec() const;
     // The document's file; an empty spec while it has none.

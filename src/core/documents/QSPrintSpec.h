@@ -44,7 +44,7 @@ public:
     QSPrintSpecImp* GetImp() const { return mImp.get(); }
     bool IsEmpty() const { return mImp == nullptr; }
 
-    // Null for the empty specification.
+    // Null for the empty print spec.
     [[nodiscard]] std::shared_ptr<QSPrintContextImp> CreatePrintContext() const;
     // An empty specification answers all pages and ignores the changes.
     std::string GetPageRange() const { return mImp ? mImp->GetPageRange() : std::string(); }

@@ -23,15 +23,6 @@ std::vector<select_pair> RangesToCopy(rozav_rec* rec, mem_reference ranges) {
     return pairs;
 }
 
-mem_reference NewRangeList(mem_globals* globals, const std::vector<select_pair>& pairs) {
-    mem_reference list =
-        PgEngineAllocMemory(globals, sizeof(select_pair), int64_t(pairs.size()), 0, false);
-    PgEngineLocked<select_pair> records(list);
-    for (size_t i = 0; i < pairs.size(); ++i)
-        records[int64_t(i)] = pairs[i];
-    return list;
-}
-
 int64_t SelectionStart(mem_reference record) {
     int64_t first = 0;
     int64_t last = 0;
@@ -146,7 +137,7 @@ mem_reference PgEngineCopyRanges(mem_reference source, mem_reference target,
             PgEngineUpdateInsertStyle(copy.Get());
             PgEngineReportCopyProgress(rec.Get(), kPgCopyVerb, total, total);
             PgEngineDisposeIfAny(copy->copied_ranges);
-            copy->copied_ranges = NewRangeList(globals, shifted);
+            copy->copied_ranges = PgEngineNewRangeList(globals, shifted);
             return scrap;
         },
         [&](int64_t) -> mem_reference {

@@ -10,6 +10,7 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/styles/PgEngineStyleSelection.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,15 +22,6 @@ int64_t TrimmedEnd(rozav_rec* rec, int64_t start, int64_t end) {
     while (end > start && (PgEngineCharClassesAt(rec, end - 1, 0x3041) & 0x3041) == kPgCharBlank)
         --end;
     return end;
-}
-
-mem_reference NewRangeList(rozav_rec* rec, const std::vector<select_pair>& ranges) {
-    mem_reference list = PgEngineAllocMemory(rec->globals->mem_globals, sizeof(select_pair),
-                                             int64_t(ranges.size()), 0, false);
-    PgEngineLocked<select_pair> pairs(list);
-    for (size_t i = 0; i < ranges.size(); ++i)
-        pairs[int64_t(i)] = ranges[i];
-    return list;
 }
 
 std::vector<select_pair> PairRanges(rozav_rec* rec, bool trim) {
@@ -103,7 +95,7 @@ mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* rang
         if (ranges[i].end < ranges[i].begin)
             ranges[i].end = ranges[i].begin;
     }
-    return NewRangeList(rec, ranges);
+    return PgEngineNewRangeList(rec->globals->mem_globals, ranges);
 }
 
 mem_reference PgEngineSelectionRanges(mem_reference record, bool paragraphs) {

@@ -211,6 +211,15 @@ std::vector<select_pair> PgEngineTakeRanges(mem_reference list) {
     return ranges;
 }
 
+mem_reference PgEngineNewRangeList(mem_globals* globals, const std::vector<select_pair>& ranges) {
+    mem_reference list =
+        PgEngineAllocMemory(globals, sizeof(select_pair), int64_t(ranges.size()), 0, false);
+    PgEngineLocked<select_pair> pairs(list);
+    for (size_t i = 0; i < ranges.size(); ++i)
+        pairs[int64_t(i)] = ranges[i];
+    return list;
+}
+
 int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
                                    mem_reference ranges, bool recompute, int64_t draw_mode) {
     select_pair changed{rec->text_size, 0};

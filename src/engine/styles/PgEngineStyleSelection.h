@@ -10,6 +10,9 @@
 
 // The ranges of a range list, copied out (none for a null list).
 std::vector<select_pair> PgEngineTakeRanges(mem_reference list);
+// A new range list holding the ranges, in order.
+[[nodiscard]] mem_reference PgEngineNewRangeList(mem_globals* globals,
+                                                 const std::vector<select_pair>& ranges);
 
 // The style of the selection and a mask of the words that are the same over all of it;
 // with compare, the mask marks the words in which some run equals the given style.

@@ -8,6 +8,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
+#include "engine/styles/PgEngineStyleSelection.h"
 
 #include <algorithm>
 #include <cstring>

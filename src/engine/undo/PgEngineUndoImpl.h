@@ -13,8 +13,6 @@
 // Frees everything the record holds and clears it, keeping its globals and refcon.
 void PgEngineEmptyUndo(undo_rec* undo);
 
-[[nodiscard]] mem_reference PgEngineNewRangeList(mem_globals* globals,
-                                                 const std::vector<select_pair>& ranges);
 std::vector<select_pair> PgEngineUndoSelection(mem_reference record);
 // A copy of the ranges of the record in a new scrap; null for no ranges or nothing in them.
 [[nodiscard]] mem_reference PgEngineCopyForUndo(mem_reference record,

@@ -61,15 +61,6 @@ void PgEngineExtendUndoTyping(mem_reference undo, int64_t units) {
         rec->end += units;
 }
 
-mem_reference PgEngineNewRangeList(mem_globals* globals, const std::vector<select_pair>& ranges) {
-    mem_reference list =
-        PgEngineAllocMemory(globals, sizeof(select_pair), int64_t(ranges.size()), 0, false);
-    PgEngineLocked<select_pair> pairs(list);
-    for (size_t i = 0; i < ranges.size(); ++i)
-        pairs[int64_t(i)] = ranges[i];
-    return list;
-}
-
 std::vector<select_pair> PgEngineUndoSelection(mem_reference record) {
     mem_reference list = PgEngineSelectionRanges(record, false);
     std::vector<select_pair> ranges = PgEngineTakeRanges(list);
