@@ -35,6 +35,7 @@ void QSXMLSPEmbeddedRefNodeReader::ReadElement() {
         return;
     }
     QSSPXMLText paragraphs(xml, text, mTracking);
+    paragraphs.SetEnclosingList(&mParagraphs);
     {
         const StSuspendTextDrawing suspension(text, false);
         do {

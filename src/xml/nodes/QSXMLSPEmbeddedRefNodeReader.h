@@ -43,6 +43,8 @@ protected:
     const std::shared_ptr<QSEmbeddedRef>& GetObject() const { return mObject; }
     void SetObject(std::shared_ptr<QSEmbeddedRef> object) { mObject = std::move(object); }
     QSSPText& GetDocumentText() const { return mText; }
+    // The paragraph list of the document's text, which met the element.
+    QSSPXMLText& GetParagraphs() const { return mParagraphs; }
 
 private:
     QSSPXMLText& mParagraphs;

@@ -28,6 +28,8 @@ protected:
     void WriteText(QSRozavText& text, int length);
 
     const std::shared_ptr<QSEmbeddedRef>& GetObject() const { return mObject; }
+    QSSPText& GetDocumentText() const { return mText; }
+    QSXMLChangeTracking* GetTracking() const { return mTracking; }
 
 private:
     QSSPText& mText;

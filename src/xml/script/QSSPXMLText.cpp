@@ -1,8 +1,8 @@
 #include "xml/script/QSSPXMLText.h"
 
-#include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "xml/base/QSNullXMLNodeReader.h"
+#include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 #include "xml/script/QSXMLSPParagraphNodeReader.h"
@@ -10,6 +10,7 @@
 #include "xmltree/QSXML.h"
 
 #include <array>
+#include <iostream>
 #include <string_view>
 
 namespace {
@@ -40,34 +41,6 @@ public:
     void ReadNode() override {}
 };
 
-// Appends the paragraphs of both columns of a dual dialogue to the text as they stand; a
-// paragraph without an element of the list becomes Dialogue. Its tracked deletions are passed
-// over.
-class QSXMLDualDialogueStandInReader : public QSXMLSkippedNodeReader {
-public:
-    QSXMLDualDialogueStandInReader(QSXMLNodeReaderFactory& factory, QSXML& xml,
-                                   QSXMLSPRunText& text)
-        : QSXMLSkippedNodeReader(factory, xml), mFactory(factory), mText(text) {}
-
-    void ReadNode() override {
-        QSXML& xml = GetXML();
-        if (!xml.MoveToChild(kParagraph))
-            return;
-        const QSElementList* elements = mText.GetSPText().GetElementList();
-        do {
-            QSXMLSPParagraphNodeReader reader(mFactory, xml, mText);
-            if (elements != nullptr && elements->GetDialogue() != nullptr)
-                reader.SetDefaultElement(elements->GetDialogue());
-            reader.ReadNode();
-        } while (xml.MoveToNextSibling(kParagraph));
-        xml.MoveToParent();
-    }
-
-private:
-    QSXMLNodeReaderFactory& mFactory;
-    QSXMLSPRunText& mText;
-};
-
 } // namespace
 
 QSSPXMLText::QSSPXMLText(QSXML& xml, QSSPText& text, QSXMLChangeTracking* tracking)
@@ -83,10 +56,9 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
     if (name == "OmittedScene")
         return std::make_unique<QSXMLOmittedSceneReader>(*this, xml, mSPRunText.GetSPText(),
                                                          mSPRunText.GetChangeTracking());
-    if (name == "DualDialogue") {
-        AddUnreadContent(name);
-        return std::make_unique<QSXMLDualDialogueStandInReader>(*this, xml, mSPRunText);
-    }
+    if (name == "DualDialogue")
+        return std::make_unique<QSXMLDualDialogueReader>(*this, xml, mSPRunText.GetSPText(),
+                                                         mSPRunText.GetChangeTracking());
     if (IsIn(kUnreadContent, name))
         AddUnreadContent(name);
     if (IsIn(kUnreadContent, name) || IsIn(kPassedOver, name))
@@ -97,6 +69,13 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
 void QSSPXMLText::NoteUnreadContent(const std::set<std::string>& names) {
     for (const std::string& name : names)
         AddUnreadContent(name);
+}
+
+void QSSPXMLText::WarnOnce(const std::string& line) {
+    if (mEnclosing != nullptr)
+        mEnclosing->WarnOnce(line);
+    else if (mWarnings.insert(line).second)
+        std::cerr << line << "\n";
 }
 
 std::unique_ptr<QSXMLNodeWriter> QSSPXMLText::CreateWriter(const QSGenericRange<int>& paragraph) {

@@ -7,11 +7,9 @@
 
 class QSSPText;
 
-// What script paragraphs hold that this program cannot keep yet (dual dialogue, alternates, scene
-// properties, links, pictures, notes) is noted among the unread content. Omitted scenes are
-// read with the paragraph that holds them. A
-// dual dialogue's paragraphs are still read, as ordinary paragraphs after the one that holds
-// them, left column then right, so that no text is lost; the rest is passed over.
+// What script paragraphs hold that this program cannot keep yet (alternates, scene properties,
+// links, pictures, notes) is noted among the unread content and passed over. Omitted scenes and
+// dual dialogues are read with the paragraph that holds them.
 class QSSPXMLText : public QSXMLText {
 public:
     // The tree, the text and the change tracking (which may be null) must outlive this object.
@@ -27,10 +25,18 @@ public:
     // Notes what nested paragraphs held that cannot be kept.
     void NoteUnreadContent(const std::set<std::string>& names);
 
+    QSSPText& GetSPText() const { return mSPRunText.GetSPText(); }
+    // The list of nested paragraphs hands its warnings to the list it is nested in.
+    void SetEnclosingList(QSSPXMLText* enclosing) { mEnclosing = enclosing; }
+    // Writes the line on standard error the first time the reading of a document meets it.
+    void WarnOnce(const std::string& line);
+
 protected:
     // The last paragraph takes its element's style.
     void FinishReading() override { mSPRunText.StylePendingParagraph(); }
 
 private:
     QSXMLSPRunText mSPRunText;
+    QSSPXMLText* mEnclosing = nullptr;
+    std::set<std::string> mWarnings;
 };

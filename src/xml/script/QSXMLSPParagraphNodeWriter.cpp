@@ -5,6 +5,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSStyleRun.h"
+#include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
@@ -103,6 +104,9 @@ QSXMLSPParagraphNodeWriter::CreateEmbedWriter(const QSStyleRun& run) {
     const auto* object = dynamic_cast<const QSRozavEmbeddedRef*>(run.GetEmbedRef());
     if (object != nullptr && object->GetKind() == QSEmbeddedRef::kOmittedScene)
         return std::make_unique<QSXMLOmittedSceneWriter>(
+            GetXML(), object->GetEmbedRecord(), mSPText.GetSPText(), mSPText.GetChangeTracking());
+    if (object != nullptr && object->GetKind() == QSEmbeddedRef::kDualDialogue)
+        return std::make_unique<QSXMLDualDialogueWriter>(
             GetXML(), object->GetEmbedRecord(), mSPText.GetSPText(), mSPText.GetChangeTracking());
     return QSXMLTextParagraphNodeWriter::CreateEmbedWriter(run);
 }

@@ -205,14 +205,6 @@ TEST_F(QSSPXMLDocumentTest, ContentThisBuildCannotKeepIsReadButRefusesToBeSaved)
         std::vector<Line> lines;
         const char* named;
     } cases[] = {
-        {"script-with-a-dual-dialogue.qsx",
-         {{QSElement::kAction, "They both speak."},
-          {QSElement::kCharacter, ""},
-          {QSElement::kCharacter, "ANN"},
-          {QSElement::kDialogue, "Left."},
-          {QSElement::kCharacter, "BEN"},
-          {QSElement::kDialogue, "Right."}},
-         "\"DualDialogue\""},
         {"script-with-tracked-changes-of-writers.qsx",
          {{QSElement::kAction, "Added."}},
          "\"WriterMarkup\""},
@@ -222,7 +214,6 @@ TEST_F(QSSPXMLDocumentTest, ContentThisBuildCannotKeepIsReadButRefusesToBeSaved)
         ScriptDocument document;
         document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(c.fixture))));
         std::vector<Line> lines = Lines(document.Get());
-        // The paragraph that held the dual dialogue stays, empty, before the nested ones.
         EXPECT_EQ(lines, c.lines);
         mFolder.WriteFile("old.qsx", "old bytes");
         document.Get().SetModified(true);

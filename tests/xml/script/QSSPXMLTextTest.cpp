@@ -139,11 +139,11 @@ TEST_F(QSSPXMLTextTest, ATypeThatNamesNoElementGivesAction) {
               (std::vector<int32_t>{QSElement::kAction, QSElement::kAction}));
 }
 
-TEST_F(QSSPXMLTextTest, DualDialogueIsReadAsParagraphsAfterItsHolderAndNotesAreSkipped) {
+TEST_F(QSSPXMLTextTest, EmbeddedObjectsAreReadIntoTheirParagraphsAndNotesAreSkipped) {
     std::set<std::string> unread;
     const std::unique_ptr<QSScript> read = ReadContent(
         "<Paragraph Type=\"Action\"><Text>Both talk.</Text></Paragraph>"
-        "<Paragraph Type=\"Character\"><DualDialogue>"
+        "<Paragraph Type=\"General\"><DualDialogue>"
         "<Paragraph Type=\"Character\"><Text>ANN</Text></Paragraph>"
         "<Paragraph><Text>Left.</Text></Paragraph>"
         "<Paragraph Type=\"Character\"><Text>BEN</Text></Paragraph>"
@@ -154,13 +154,11 @@ TEST_F(QSSPXMLTextTest, DualDialogueIsReadAsParagraphsAfterItsHolderAndNotesAreS
         "</Paragraph></ScriptNote></Paragraph>",
         &unread);
     QSSPText& text = *read->GetSPText();
-    // The omitted scene is an object of the last paragraph.
-    EXPECT_EQ(Characters(text), "Both talk.\r\rANN\rLeft.\rBEN\rRight.\rAfter.[]");
-    EXPECT_EQ(Types(text), (std::vector<int32_t>{QSElement::kAction, QSElement::kCharacter,
-                                                 QSElement::kCharacter, QSElement::kDialogue,
-                                                 QSElement::kCharacter, QSElement::kDialogue,
+    // The dual dialogue is the object of its paragraph, the omitted scene one of the last.
+    EXPECT_EQ(Characters(text), "Both talk.\r[]\rAfter.[]");
+    EXPECT_EQ(Types(text), (std::vector<int32_t>{QSElement::kAction, QSElement::kGeneral,
                                                  QSElement::kAction}));
-    EXPECT_EQ(unread, (std::set<std::string>{"DualDialogue", "ScriptNote"}));
+    EXPECT_EQ(unread, (std::set<std::string>{"ScriptNote"}));
 }
 
 TEST_F(QSSPXMLTextTest, TrackedInsertionsKeepTheirWriterThroughTheMarkups) {
