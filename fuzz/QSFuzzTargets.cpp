@@ -27,6 +27,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"RozavScrapText", QSFuzzRozavScrapText, QSFuzzRozavScrapTextSeeds},
         {"SPScrapText", QSFuzzSPScrapText, QSFuzzSPScrapTextSeeds},
         {"OmittedScene", QSFuzzOmittedScene, QSFuzzOmittedSceneSeeds},
+        {"DualDialogue", QSFuzzDualDialogue, QSFuzzDualDialogueSeeds},
     };
     return targets;
 }

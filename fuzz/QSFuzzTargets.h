@@ -34,6 +34,7 @@ int QSFuzzPackedData(const uint8_t* data, size_t size);
 int QSFuzzRozavScrapText(const uint8_t* data, size_t size);
 int QSFuzzSPScrapText(const uint8_t* data, size_t size);
 int QSFuzzOmittedScene(const uint8_t* data, size_t size);
+int QSFuzzDualDialogue(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -65,6 +66,7 @@ std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds();
 std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds();
 std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds();
 std::vector<QSFuzzSeed> QSFuzzOmittedSceneSeeds();
+std::vector<QSFuzzSeed> QSFuzzDualDialogueSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -6,6 +6,7 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
+#include "QSFuzzScrapIdentifiers.h"
 #include "script/SyntheticScript.h"
 
 #include "core/streams/QSIStream.h"
@@ -26,20 +27,6 @@ constexpr const char* kScriptTarget = "SPScrapText";
 const QSUUID kSourceID = QSUUIDTools::FromString("5c1e0b7a-3f4d-4e21-9a6b-0c8d2e7f1a34");
 const QSUUID kItemID = QSUUIDTools::FromString("a0b1c2d3-e4f5-4a6b-8c7d-9e0f1a2b3c4d");
 
-// Identifiers read from damaged texts are fresh random ones; they are written as the nil
-// identifier, so that the output does not depend on chance. An identifier the input does not
-// spell is such a fresh one.
-void SettleIdentifier(QSUUID& id, const std::string& input) {
-    if (input.find(QSUUIDTools::ToString(id)) == std::string::npos)
-        id = QSUUIDTools::Nil();
-}
-
-void SettleIdentifiers(QSRozavScrapBase& scrap, const std::string& input) {
-    QSUUID id = scrap.GetUUID();
-    SettleIdentifier(id, input);
-    scrap.SetUUID(id);
-}
-
 } // namespace
 
 int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
@@ -55,7 +42,7 @@ int QSFuzzRozavScrapText(const uint8_t* data, size_t size) {
             stream.ReadObject(scrap);
             if (!scrap.GetText())
                 scrap.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
-            SettleIdentifiers(scrap, input);
+            QSFuzzSettleIdentifiers(scrap, input);
             return QSFuzzWriteFramed(scrap);
         });
     });
@@ -69,9 +56,7 @@ int QSFuzzSPScrapText(const uint8_t* data, size_t size) {
             stream.ReadObject(scrap);
             if (!scrap.GetText())
                 scrap.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
-            SettleIdentifiers(scrap, input);
-            for (auto& link : scrap.GetListItemLinks())
-                SettleIdentifier(link.second, input);
+            QSFuzzSettleIdentifiers(scrap, input);
             return QSFuzzWriteFramed(scrap);
         });
     });
