@@ -284,3 +284,21 @@ TEST_F(QuillstoneCommandLineTest, AnOmittedScenePrintsAsItsHeadingWithoutItsText
     const PDFWord& garden = contents.mWords[at("GARDEN")];
     EXPECT_LT(placeholder.mBottom, garden.mTop);
 }
+
+TEST_F(QuillstoneCommandLineTest, TheDualDialogueExampleConvertsQuietlyWithItsPlaceholder) {
+    fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/dual-dialogue.qsx", Work() / "dual.qsx");
+    const ProgramResult result = Run({"--qsx-src", "dual.qsx", "--pdf-dest", "dual.pdf"});
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_EQ(result.mErrors, "");
+    const PDFContents contents = ReadPDF((Work() / "dual.pdf").string());
+    ASSERT_TRUE(contents.mLoaded);
+    std::vector<std::string> words;
+    for (const PDFWord& word : contents.mWords)
+        words.push_back(word.mText);
+    const auto has = [&](const std::string& word) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    };
+    EXPECT_TRUE(has("OMITTED"));
+    for (const char* hidden : {"PARK", "spare"})
+        EXPECT_FALSE(has(hidden)) << hidden;
+}

@@ -5,6 +5,7 @@
 #include "core/base/QSException.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSProgressMessages.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -242,6 +243,27 @@ TEST_F(QSSPXMLDocumentTest, TheSampleScriptReadsAndSavesItsOwnBytes) {
     document.Get().SaveToFile(File("sample.qsx"));
     std::ifstream in(sample, std::ios::binary);
     EXPECT_EQ(mFolder.ReadFile("sample.qsx"), std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+TEST_F(QSSPXMLDocumentTest, TheDualDialogueExampleKeepsItsObjectsAndSavesItsOwnBytes) {
+    const std::filesystem::path example =
+        std::filesystem::path(QS_SOURCE_DIR) / "examples/dual-dialogue.qsx";
+    ScriptDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(example)));
+    EXPECT_TRUE(document.Get().GetUnreadContent().empty());
+    QSSPText& text = *document.Get().GetSPText();
+    std::vector<int> kinds;
+    text.VisitEmbeddedRefs(QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
+                           [&](const QSRozavEmbeddedRef& object, int) {
+                               kinds.push_back(object.GetKind());
+                           });
+    EXPECT_EQ(kinds, (std::vector<int>{QSEmbeddedRef::kDualDialogue, QSEmbeddedRef::kOmittedScene,
+                                       QSEmbeddedRef::kDualDialogue}));
+    document.Get().SetModified(true);
+    document.Get().SaveToFile(File("dual-dialogue.qsx"));
+    std::ifstream in(example, std::ios::binary);
+    EXPECT_EQ(mFolder.ReadFile("dual-dialogue.qsx"),
+              std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 TEST_F(QSSPXMLDocumentTest, WhileTheParagraphsAreReadOnlyProgressReachesObservers) {
