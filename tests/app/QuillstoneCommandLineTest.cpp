@@ -63,6 +63,14 @@ protected:
 
     QSTemporaryFolder mRoot;
 };
+
+// The words of every page, in order.
+std::vector<std::string> WordsOf(const PDFContents& contents) {
+    std::vector<std::string> words;
+    for (const PDFWord& word : contents.mWords)
+        words.push_back(word.mText);
+    return words;
+}
 } // namespace
 
 TEST_F(QuillstoneCommandLineTest, AUsageErrorSaysWhatWasWrongThenTheUsage) {
@@ -268,9 +276,7 @@ TEST_F(QuillstoneCommandLineTest, AnOmittedScenePrintsAsItsHeadingWithoutItsText
     EXPECT_EQ(result.mErrors, "");
     const PDFContents contents = ReadPDF((Work() / "omitted.pdf").string());
     ASSERT_TRUE(contents.mLoaded);
-    std::vector<std::string> words;
-    for (const PDFWord& word : contents.mWords)
-        words.push_back(word.mText);
+    const std::vector<std::string> words = WordsOf(contents);
     const auto at = [&](const std::string& word) {
         return std::find(words.begin(), words.end(), word) - words.begin();
     };
@@ -292,9 +298,7 @@ TEST_F(QuillstoneCommandLineTest, TheDualDialogueExampleConvertsQuietlyWithItsPl
     EXPECT_EQ(result.mErrors, "");
     const PDFContents contents = ReadPDF((Work() / "dual.pdf").string());
     ASSERT_TRUE(contents.mLoaded);
-    std::vector<std::string> words;
-    for (const PDFWord& word : contents.mWords)
-        words.push_back(word.mText);
+    const std::vector<std::string> words = WordsOf(contents);
     const auto has = [&](const std::string& word) {
         return std::find(words.begin(), words.end(), word) != words.end();
     };

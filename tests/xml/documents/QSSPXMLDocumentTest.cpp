@@ -1,6 +1,7 @@
 #include "xml/documents/QSSPXMLDocument.h"
 
 #include "../../xmltree/XMLTestTrees.h"
+#include "ScriptLines.h"
 #include "XMLDocumentFixture.h"
 #include "core/base/QSException.h"
 #include "core/notify/QSNotificationNames.h"
@@ -29,41 +30,10 @@ namespace range = qs::textinterface::range;
 
 namespace {
 
-struct Line {
-    int32_t type;
-    std::string text;
-};
+using Line = ScriptLine;
 
 class QSSPXMLDocumentTest : public XMLDocumentTest {
 protected:
-    // Appends the paragraphs, each with its element.
-    static void Fill(QSSPDocument& document, const std::vector<Line>& lines) {
-        QSSPText& text = *document.GetSPText();
-        for (const Line& line : lines) {
-            const int start = text.GetTextLength() == 0 ? 0 : text.GetTextLength() + 1;
-            const std::string characters = (start == 0 ? "" : "\r") + line.text;
-            text.InsertText(characters, QSRangeSpec(text.GetTextLength(), text.GetTextLength()),
-                            false, false);
-            document.GetScript().ApplyElementOfType(line.type, QSRangeSpec(start, start));
-        }
-    }
-
-    static std::vector<Line> Lines(QSSPDocument& document) {
-        QSSPText& text = *document.GetSPText();
-        std::vector<Line> lines;
-        text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
-                           [&](const QSGenericRange<int>& paragraph, int32_t type,
-                               const QSElement&) {
-                               std::string characters =
-                                   text.GetText(QSRangeSpec(paragraph), 0);
-                               if (!characters.empty() && characters.back() == '\r')
-                                   characters.pop_back();
-                               lines.push_back({type, characters});
-                               return kVisitContinue;
-                           });
-        return lines;
-    }
-
     std::string ReadAndSaved(const QSFile& file, const std::string& savedName) {
         ScriptDocument document;
         document.Get().ReadXMLFile(file);
@@ -71,10 +41,6 @@ protected:
         return mFolder.ReadFile(savedName);
     }
 };
-
-bool operator==(const Line& a, const Line& b) {
-    return a.type == b.type && a.text == b.text;
-}
 
 const std::vector<Line> kScene = {
     {QSElement::kSceneHeading, "INT. KITCHEN - NIGHT"},
@@ -89,7 +55,7 @@ const std::vector<Line> kScene = {
 
 TEST_F(QSSPXMLDocumentTest, AScriptIsSavedAndReadBackAndSavesTheSameBytes) {
     ScriptDocument written;
-    Fill(written.Get(), kScene);
+    AppendLines(written.Get(), kScene);
     written.Get().SetModified(true);
     written.Get().SaveToFile(File("first.qsx"));
     EXPECT_FALSE(written.Get().IsModified());
@@ -102,7 +68,7 @@ TEST_F(QSSPXMLDocumentTest, AScriptIsSavedAndReadBackAndSavesTheSameBytes) {
     ScriptDocument read;
     NotificationRecorder loaded({QSNotificationNames::kScriptLoaded});
     read.Get().ReadXMLFile(File("first.qsx"));
-    EXPECT_EQ(Lines(read.Get()), kScene);
+    EXPECT_EQ(LinesOf(*read.Get().GetSPText()), kScene);
     EXPECT_TRUE(read.Get().GetScript().IsLoaded());
     EXPECT_EQ(loaded.mSeen, std::vector<std::string>{QSNotificationNames::kScriptLoaded});
     read.Get().SaveToFile(File("second.qsx"));
@@ -113,10 +79,11 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
     const QSFile source(QSFileSpec(FixturePath("script-with-sections-this-build-keeps.qsx")));
     ScriptDocument document;
     document.Get().ReadXMLFile(source);
-    EXPECT_EQ(Lines(document.Get()), (std::vector<Line>{{QSElement::kSceneHeading, "INT. ROOM - DAY"},
-                                                         {QSElement::kAction, "Ann waits."},
-                                                         {QSElement::kCharacter, "ANN"},
-                                                         {QSElement::kDialogue, "Well?"}}));
+    EXPECT_EQ(LinesOf(*document.Get().GetSPText()),
+              (std::vector<Line>{{QSElement::kSceneHeading, "INT. ROOM - DAY"},
+                                 {QSElement::kAction, "Ann waits."},
+                                 {QSElement::kCharacter, "ANN"},
+                                 {QSElement::kDialogue, "Well?"}}));
     const QSSPParagraphRun* scene =
         document.Get().GetSPText()->GetParagraphDataMgr().FindRunAt(QSPositionSpec(0));
     ASSERT_NE(scene, nullptr);
@@ -214,7 +181,7 @@ TEST_F(QSSPXMLDocumentTest, ContentThisBuildCannotKeepIsReadButRefusesToBeSaved)
         SCOPED_TRACE(c.fixture);
         ScriptDocument document;
         document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(c.fixture))));
-        std::vector<Line> lines = Lines(document.Get());
+        std::vector<Line> lines = LinesOf(*document.Get().GetSPText());
         EXPECT_EQ(lines, c.lines);
         mFolder.WriteFile("old.qsx", "old bytes");
         document.Get().SetModified(true);
@@ -234,7 +201,7 @@ TEST_F(QSSPXMLDocumentTest, TheSampleScriptReadsAndSavesItsOwnBytes) {
     const std::filesystem::path sample = std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx";
     ScriptDocument document;
     document.Get().ReadXMLFile(QSFile(QSFileSpec(sample)));
-    const std::vector<Line> lines = Lines(document.Get());
+    const std::vector<Line> lines = LinesOf(*document.Get().GetSPText());
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], (Line{QSElement::kSceneHeading, "INT. LIGHTHOUSE KITCHEN - NIGHT"}));
     EXPECT_EQ(lines[3], (Line{QSElement::kParenthetical, "(without turning)"}));
@@ -339,8 +306,9 @@ TEST_F(QSSPXMLDocumentTest, AFirstVersionFilesAutomaticCastListDecidesItsParagra
                               "</Content></Quillstone>");
         ScriptDocument document;
         document.Get().ReadXMLFile(File("cast.qsx"));
-        EXPECT_EQ(Lines(document.Get()), (std::vector<Line>{{c.castList, "MARA"},
-                                                            {c.shot, "ON THE LAMP"},
-                                                            {QSElement::kAction, "Dark."}}));
+        EXPECT_EQ(LinesOf(*document.Get().GetSPText()),
+                  (std::vector<Line>{{c.castList, "MARA"},
+                                     {c.shot, "ON THE LAMP"},
+                                     {QSElement::kAction, "Dark."}}));
     }
 }

@@ -5,12 +5,15 @@
 #include "../../core/QSTestFolders.h"
 #include "../../core/RecordingDialogFactory.h"
 #include "../../enginetext/EngineTextFixture.h"
+#include "core/base/QSException.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -52,6 +55,16 @@ protected:
         return std::filesystem::path(QS_TEST_DATA_DIR) / name;
     }
     QSFile File(const std::string& name) const { return QSFile(mFolder.Spec(name)); }
+    // Reading the script file of the work folder raises "Corrupted file".
+    void ExpectCorruptedScript(const std::string& name) const {
+        ScriptDocument document;
+        try {
+            document.Get().ReadXMLFile(File(name));
+            ADD_FAILURE() << name << " was read";
+        } catch (const QSException& refusal) {
+            EXPECT_EQ(refusal.GetMessage().rfind("Corrupted file", 0), 0u) << refusal.GetMessage();
+        }
+    }
     // Four changes of the bytes, the same for the same seed: a byte replaced, a stretch
     // dropped, or a stretch of the file copied in.
     static std::string Mutated(const std::string& valid, unsigned seed) {

@@ -5,8 +5,8 @@
 
 #include "../../xmltree/XMLTestTrees.h"
 #include "../../xmltree/XMLTextShapes.h"
+#include "../documents/ScriptLines.h"
 #include "../documents/XMLDocumentFixture.h"
-#include "core/base/QSException.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
@@ -33,11 +33,7 @@ namespace range = qs::textinterface::range;
 
 namespace {
 
-struct Line {
-    int32_t type;
-    std::string text;
-    bool operator==(const Line&) const = default;
-};
+using Line = ScriptLine;
 
 // What one column holds: its text and the offsets of its deletion places.
 struct Column {
@@ -48,21 +44,6 @@ struct Column {
 
 class QSXMLDualDialogueNodeTest : public XMLDocumentTest {
 protected:
-    // The paragraphs with their elements, dual dialogues written out into theirs.
-    static std::vector<Line> Lines(QSSPText& text) {
-        std::vector<Line> lines;
-        text.VisitElements(QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
-                           [&](const QSGenericRange<int>& paragraph, int32_t type,
-                               const QSElement&) {
-                               std::string characters = text.GetText(QSRangeSpec(paragraph), 0);
-                               if (!characters.empty() && characters.back() == '\r')
-                                   characters.pop_back();
-                               lines.push_back({type, characters});
-                               return kVisitContinue;
-                           });
-        return lines;
-    }
-
     // Both columns of every dual dialogue of the text, in order.
     static std::vector<std::pair<Column, Column>> DualDialogues(QSSPText& text) {
         std::vector<std::pair<Column, Column>> found;
@@ -73,9 +54,8 @@ protected:
                     return;
                 const QSEmbeddedDualDialogue dualDialogue(&text, object.GetEmbedRecord());
                 const auto column = [&](int which) {
-                    Column read{dualDialogue.GetColumn(which).GetText()->GetText(range::DOCUMENT,
-                                                                                 0),
-                                {}};
+                    Column read{
+                        dualDialogue.GetColumn(which).GetText()->GetText(range::DOCUMENT, 0), {}};
                     for (const QSDeletionRun& place :
                          dualDialogue.GetColumn(which).GetDeletionMgr().GetRuns())
                         read.places.push_back(place.GetLocation());
@@ -139,13 +119,12 @@ TEST_F(QSXMLDualDialogueNodeTest, TwoSpeechesReadAsOneObjectAndSaveToTheSameByte
     document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath("two-speeches-side-by-side.qsx"))));
     QSSPText& text = *document.Get().GetSPText();
     EXPECT_TRUE(document.Get().GetUnreadContent().empty());
-    EXPECT_EQ(Lines(text), (std::vector<Line>{{QSElement::kAction, "They both speak."},
-                                              {QSElement::kGeneral, "[]"},
-                                              {QSElement::kAction, "They stop."}}));
+    EXPECT_EQ(LinesOf(text), (std::vector<Line>{{QSElement::kAction, "They both speak."},
+                                                {QSElement::kGeneral, "[]"},
+                                                {QSElement::kAction, "They stop."}}));
     // The left column keeps its closing return; the right one's is the holder paragraph's.
-    EXPECT_EQ(DualDialogues(text),
-              (std::vector<std::pair<Column, Column>>{
-                  {{"ANN\r(softly)\rLeft.\r", {}}, {"BEN\rRight.", {}}}}));
+    EXPECT_EQ(DualDialogues(text), (std::vector<std::pair<Column, Column>>{
+                                       {{"ANN\r(softly)\rLeft.\r", {}}, {"BEN\rRight.", {}}}}));
 
     // The fixture holds only what the save writes of the content; a second save writes the same.
     const std::string saved = Saved(document.Get(), "saved.qsx");
@@ -156,13 +135,13 @@ TEST_F(QSXMLDualDialogueNodeTest, TwoSpeechesReadAsOneObjectAndSaveToTheSameByte
 
     // The columns come out as the paragraphs they were, each in its element.
     text.ExpandAllDualDialogues();
-    EXPECT_EQ(Lines(text), (std::vector<Line>{{QSElement::kAction, "They both speak."},
-                                              {QSElement::kCharacter, "ANN"},
-                                              {QSElement::kParenthetical, "(softly)"},
-                                              {QSElement::kDialogue, "Left."},
-                                              {QSElement::kCharacter, "BEN"},
-                                              {QSElement::kDialogue, "Right."},
-                                              {QSElement::kAction, "They stop."}}));
+    EXPECT_EQ(LinesOf(text), (std::vector<Line>{{QSElement::kAction, "They both speak."},
+                                                {QSElement::kCharacter, "ANN"},
+                                                {QSElement::kParenthetical, "(softly)"},
+                                                {QSElement::kDialogue, "Left."},
+                                                {QSElement::kCharacter, "BEN"},
+                                                {QSElement::kDialogue, "Right."},
+                                                {QSElement::kAction, "They stop."}}));
 }
 
 TEST_F(QSXMLDualDialogueNodeTest, ARightColumnPlaceIsWrittenAfterTheWholeLeftColumn) {
@@ -170,16 +149,10 @@ TEST_F(QSXMLDualDialogueNodeTest, ARightColumnPlaceIsWrittenAfterTheWholeLeftCol
     QSSPText& text = *document.Get().GetSPText();
     // A left column of 40 units: "ANN\r", 35 characters of speech and its return.
     const std::string speech(35, 'x');
-    const std::vector<Line> lines = {{QSElement::kCharacter, "ANN"},
-                                     {QSElement::kDialogue, speech},
-                                     {QSElement::kCharacter, "BEN"},
-                                     {QSElement::kDialogue, "Right."}};
-    for (const Line& line : lines) {
-        const int end = text.GetTextLength();
-        text.InsertText((end == 0 ? "" : "\r") + line.text, QSRangeSpec(end, end), false, false);
-        document.Get().GetScript().ApplyElementOfType(line.type,
-                                                      QSRangeSpec(text.GetTextLength()));
-    }
+    AppendLines(document.Get(), {{QSElement::kCharacter, "ANN"},
+                                 {QSElement::kDialogue, speech},
+                                 {QSElement::kCharacter, "BEN"},
+                                 {QSElement::kDialogue, "Right."}});
     document.Get().GetScript().GetDeletionMgr().AddDeletion(2, 40 + 3);
     ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
     ASSERT_EQ(DualDialogues(text).front().second.places, (std::vector<int32_t>{3}));
@@ -216,10 +189,10 @@ TEST_F(QSXMLDualDialogueNodeTest, ANestedParagraphOfNoKnownElementIsDialogue) {
                                   c.type + "><Text>Right.</Text></Paragraph>"));
         ASSERT_EQ(DualDialogues(text).size(), 1u);
         text.ExpandAllDualDialogues();
-        EXPECT_EQ(Lines(text), (std::vector<Line>{{QSElement::kCharacter, "ANN"},
-                                                  {QSElement::kDialogue, "Left."},
-                                                  {QSElement::kCharacter, "BEN"},
-                                                  {QSElement::kDialogue, "Right."}}));
+        EXPECT_EQ(LinesOf(text), (std::vector<Line>{{QSElement::kCharacter, "ANN"},
+                                                    {QSElement::kDialogue, "Left."},
+                                                    {QSElement::kCharacter, "BEN"},
+                                                    {QSElement::kDialogue, "Right."}}));
     }
 }
 
@@ -259,7 +232,7 @@ TEST_F(QSXMLDualDialogueNodeTest, ParagraphsThatMakeNoDualDialogueStayPlainAndTh
         ScriptDocument document;
         EXPECT_EQ(read(document, c.nested), quiet + 1);
         EXPECT_TRUE(DualDialogues(*document.Get().GetSPText()).empty());
-        EXPECT_EQ(Lines(*document.Get().GetSPText()), c.lines);
+        EXPECT_EQ(LinesOf(*document.Get().GetSPText()), c.lines);
     }
     // An element without paragraphs adds nothing and changes nothing.
     ScriptDocument empty;
@@ -277,7 +250,7 @@ TEST_F(QSXMLDualDialogueNodeTest, ParagraphsThatMakeNoDualDialogueStayPlainAndTh
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "Quillstone: a \"DualDialogue\" element does not hold two speeches; its paragraphs "
               "are read as ordinary paragraphs.\n");
-    EXPECT_EQ(Lines(*twice.Get().GetSPText()),
+    EXPECT_EQ(LinesOf(*twice.Get().GetSPText()),
               (std::vector<Line>{{QSElement::kAction, "Before."},
                                  {QSElement::kCharacter, "CAL"},
                                  {QSElement::kDialogue, "Hm."}}));
@@ -290,16 +263,10 @@ TEST_F(QSXMLDualDialogueNodeTest, DualDialoguesNestFourDeepAndAFifthIsACorrupted
     four.Get().ReadXMLFile(File("four.qsx"));
     // Only the innermost pair makes an object: a column never holds one.
     EXPECT_EQ(DualDialogues(*four.Get().GetSPText()).size(), 1u);
-    EXPECT_NE(Lines(*four.Get().GetSPText()).back().text.find("[]"), std::string::npos);
+    EXPECT_NE(LinesOf(*four.Get().GetSPText()).back().text.find("[]"), std::string::npos);
 
     mFolder.WriteFile("five.qsx", Nested(4));
-    ScriptDocument five;
-    try {
-        five.Get().ReadXMLFile(File("five.qsx"));
-        ADD_FAILURE() << "read";
-    } catch (const QSException& refusal) {
-        EXPECT_EQ(refusal.GetMessage().rfind("Corrupted file", 0), 0u) << refusal.GetMessage();
-    }
+    ExpectCorruptedScript("five.qsx");
     ::testing::internal::GetCapturedStderr();
 }
 

@@ -107,13 +107,7 @@ TEST_F(QSXMLOmittedSceneNodeTest, ScenesNestFourDeepAndAFifthIsACorruptedFile) {
         << saved.substr(0, 1500);
 
     mFolder.WriteFile("five.qsx", Nested(5));
-    ScriptDocument five;
-    try {
-        five.Get().ReadXMLFile(File("five.qsx"));
-        ADD_FAILURE() << "read";
-    } catch (const QSException& refusal) {
-        EXPECT_EQ(refusal.GetMessage().rfind("Corrupted file", 0), 0u) << refusal.GetMessage();
-    }
+    ExpectCorruptedScript("five.qsx");
 }
 
 TEST_F(QSXMLOmittedSceneNodeTest, DataNestedPastTheCapIsRefusedWhenSavedAndNothingIsWritten) {

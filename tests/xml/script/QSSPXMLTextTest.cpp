@@ -156,8 +156,8 @@ TEST_F(QSSPXMLTextTest, EmbeddedObjectsAreReadIntoTheirParagraphsAndNotesAreSkip
     QSSPText& text = *read->GetSPText();
     // The dual dialogue is the object of its paragraph, the omitted scene one of the last.
     EXPECT_EQ(Characters(text), "Both talk.\r[]\rAfter.[]");
-    EXPECT_EQ(Types(text), (std::vector<int32_t>{QSElement::kAction, QSElement::kGeneral,
-                                                 QSElement::kAction}));
+    EXPECT_EQ(Types(text),
+              (std::vector<int32_t>{QSElement::kAction, QSElement::kGeneral, QSElement::kAction}));
     EXPECT_EQ(unread, (std::set<std::string>{"ScriptNote"}));
 }
 
