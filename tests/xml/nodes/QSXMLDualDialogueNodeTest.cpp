@@ -172,6 +172,22 @@ TEST_F(QSXMLDualDialogueNodeTest, ARightColumnPlaceIsWrittenAfterTheWholeLeftCol
     EXPECT_TRUE(again.Get().GetScript().GetDeletionMgr().IsEmpty());
 }
 
+TEST_F(QSXMLDualDialogueNodeTest, PlacesGoToTheirColumnsAndThosePastBothAreDropped) {
+    ScriptDocument document;
+    QSSPText& text = *document.Get().GetSPText();
+    // Both columns hold ten units: "ANN\rLeft.\r" and "BEN\rRight.".
+    ReadContent(text, Holding("<DeletedText>"
+                              "<DeletedTextLocation Offset=\"3\" RevisionID=\"1\"/>"
+                              "<DeletedTextLocation Offset=\"13\" RevisionID=\"1\"/>"
+                              "<DeletedTextLocation Offset=\"20\" RevisionID=\"2\"/>"
+                              "<DeletedTextLocation Offset=\"25\" RevisionID=\"2\"/>"
+                              "</DeletedText>" +
+                              TwoSpeeches()));
+    EXPECT_EQ(DualDialogues(text), (std::vector<std::pair<Column, Column>>{
+                                       {{"ANN\rLeft.\r", {3}}, {"BEN\rRight.", {3, 10}}}}));
+    EXPECT_TRUE(document.Get().GetScript().GetDeletionMgr().IsEmpty());
+}
+
 TEST_F(QSXMLDualDialogueNodeTest, ANestedParagraphOfNoKnownElementIsDialogue) {
     const struct Case {
         const char* name;
