@@ -34,10 +34,6 @@ constexpr const char* kKeptAsParagraphs =
     "Quillstone: a \"DualDialogue\" element does not hold two speeches; its paragraphs are read "
     "as ordinary paragraphs.";
 
-int EndOf(QSRozavText& text) {
-    return text.GetTextLength();
-}
-
 // Whether the scrap holds one dual dialogue and nothing else: the object's two units, with or
 // without the return of its paragraph.
 bool IsOneDualDialogue(QSRozavScrapText& scrap) {
@@ -74,7 +70,7 @@ void QSXMLDualDialogueWriter::Write() {
             const QSUUID source = column.GetUUID();
             const QSScopedAction restore([&] { column.SetUUID(source); });
             column.SetUUID(paragraphs.GetUUID());
-            const int start = EndOf(paragraphs);
+            const int start = paragraphs.GetTextLength();
             paragraphs.ScrapPaste(column, QSRangeSpec(start, start), true, true);
             for (const QSDeletionRun& place : column.GetDeletionMgr().GetRuns())
                 places.AddDeletion(place.GetRevisionID(), start + place.GetLocation());
@@ -114,7 +110,7 @@ void QSXMLDualDialogueReader::BuildObject(QSSPText& scratch) {
     scrap->SetSourceKind(kColumnSource);
     scrap->SetUUID(document.GetUUID());
     if (one) {
-        const int end = EndOf(document);
+        const int end = document.GetTextLength();
         document.ScrapPaste(*scrap, QSRangeSpec(end, end), false, true);
         return;
     }
@@ -130,7 +126,7 @@ void QSXMLDualDialogueReader::KeepAsParagraphs(QSRozavScrapText& scrap) {
     // The paragraph that held the element takes its own element now, so that the paragraphs
     // pasted into it and after it keep theirs; what it holds stays a paragraph of its own.
     GetParagraphs().FinishParagraphs();
-    int end = EndOf(document);
+    int end = document.GetTextLength();
     if (end > 0 && document.GetCharacterAt(end - 1) != '\r') {
         document.InsertText("\r", QSRangeSpec(end, end), true, false);
         ++end;
