@@ -16,7 +16,7 @@ namespace {
 constexpr int kParagraphsPerPage = 38;
 
 void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
-    qs::bench::InstallMonospaceLayout();
+    QSInstallMonospaceLayout();
     const std::unique_ptr<QSScript> script =
         qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
     QSSPText& text = *script->GetSPText();
