@@ -259,7 +259,7 @@ void QSRozavText::ApplyKey(QSKeyEvent& event) {
         if (units.size() <= 1) {
             if (tracking && !willDelete)
                 NotifyDocModified(kKeyTrackedCode);
-            NotifyDocModified(kKeyTypedCode, key.GetCharacter());
+            NotifyDocModified(kKeyTypedCode, reinterpret_cast<intptr_t>(&key));
         } else {
             const std::u16string name = QSStringUtils::ToU16String(key.GetName());
             NotifyDocModified(kKeyNamedCode, reinterpret_cast<intptr_t>(&name));

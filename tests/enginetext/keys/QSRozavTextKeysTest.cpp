@@ -4,9 +4,11 @@
 #include "../../core/ScopedStringTables.h"
 #include "../EngineTextFixture.h"
 #include "../TwoWriterTracker.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "enginetext/undo/QSRozavUndo.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -326,4 +328,40 @@ TEST_F(QSRozavTextKeysTest, TrackedKeysMarkOtherTextAndRemoveTheWritersOwn) {
     text.KeyDown(again);
     EXPECT_EQ(All(text), "abcdef");
     EXPECT_EQ(text.GetSelection(), Range(2, 2));
+}
+
+// Each key is recorded under its undo action: typed keys at the caret make one step, and every
+// step undoes to the text it found.
+TEST_F(QSRozavTextKeysTest, KeysAreRecordedUnderTheirUndoActionsAndUndoExactly) {
+    QSUndoMgr undo;
+    QSRozavText text(&undo, nullptr, nullptr, true);
+    text.InsertText("one two", range::DOCUMENT, false, false);
+    text.SetSelection(QSRangeSpec(7, 7), false);
+    const auto press = [&](const QSKey& key, int modifiers = kNone) {
+        QSKeyEvent event = MakeEvent(key, modifiers);
+        text.KeyDown(event);
+    };
+    Type(text, " three");
+    press(Named(QSKeyMap::kDelete));
+    text.SetSelection(QSRangeSpec(0, 0), false);
+    press(Named(QSKeyMap::kFwdDelete));
+    ASSERT_EQ(All(text), "ne two thre");
+
+    const std::vector<std::pair<std::int32_t, std::string>> steps = {
+        {QSRozavUndo::kFwdDeleteAction, "one two thre"},
+        {QSRozavUndo::kDeleteAction, "one two three"},
+        {QSRozavUndo::kTypingAction, "one two"},
+    };
+    ASSERT_EQ(undo.GetUndoCount(), steps.size());
+    for (const auto& [action, before] : steps) {
+        SCOPED_TRACE(before);
+        auto* top = dynamic_cast<QSRozavUndo*>(undo.GetTopUndo());
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->GetActionId(), action);
+        undo.Undo();
+        EXPECT_EQ(All(text), before);
+    }
+    while (undo.CanRedo())
+        undo.Redo();
+    EXPECT_EQ(All(text), "ne two thre");
 }
