@@ -126,9 +126,12 @@ void PgEngineCopyParFormats(rozav_rec* target, rozav_rec* source, const select_p
             PgEngineSetRunIndex(target, true, map(index), from, to);
         at = piece_end;
     }
+    // Only the empty paragraph that ends the target takes the last format: a paragraph after
+    // the range that has text of its own keeps its format, as putting back a deleted paragraph
+    // in front of it must leave it.
     if (every_paragraph && last_index != kPgNoIndex && source_range.end > source_range.begin &&
         ParagraphStart(source, source_range.end) == source_range.end &&
-        target_range.end <= target->text_size) {
+        target_range.end == target->text_size) {
         const int64_t from = ParagraphStart(target, target_range.end);
         const int64_t to = std::max(ParagraphEnd(target, target_range.end), from + 1);
         PgEngineSetRunIndex(target, true, map(last_index), from, std::min(to, target->text_size));

@@ -216,6 +216,40 @@ TEST_F(PgEngineUndoTest, DeletingTwoRangesComesBackWithTheGap) {
     EXPECT_EQ(Text(), u"034589");
 }
 
+// A whole paragraph deleted and put back leaves the paragraph after it its own format.
+TEST_F(PgEngineUndoTest, AParagraphPutBackLeavesItsNeighboursFormat) {
+    Start(u"one\rtwo\rthree", 0);
+    const auto indent = [&](int64_t at) {
+        return Locked([&](rozav_rec* rec) {
+            const int64_t left = PgEngineParInfoAt(rec, at)->left_indent;
+            PgEngineUnlockMemory(rec->par_table);
+            return left;
+        });
+    };
+    par_info mask;
+    std::memset(static_cast<void*>(&mask), 0, sizeof mask);
+    std::memset(static_cast<void*>(&mask.left_indent), 0xFF, sizeof mask.left_indent);
+    for (const auto& [from, left] : {std::pair<int64_t, int64_t>{0, 10}, {4, 20}, {8, 30}}) {
+        par_info format{};
+        format.left_indent = left;
+        const select_pair paragraph{from, from + 1};
+        PgEngineSetParInfo(mRecord, &paragraph, &format, &mask, 0);
+    }
+    const select_pair second{4, 8};
+    PgEngineSetSelection(mRecord, second.begin, second.end, 0, false);
+    mem_reference undo = Keep(PgEnginePrepareUndo(mRecord, kPgUndoDelete, nullptr));
+    PgEngineDeleteRange(mRecord, &second, 0);
+    ASSERT_EQ(Text(), u"one\rthree");
+    ASSERT_EQ(indent(4), 30);
+    mem_reference redo = Keep(PgEnginePerformUndo(mRecord, undo, true, 0));
+    EXPECT_EQ(Text(), u"one\rtwo\rthree");
+    EXPECT_EQ((std::vector<int64_t>{indent(0), indent(4), indent(8)}),
+              (std::vector<int64_t>{10, 20, 30}));
+    Keep(PgEnginePerformUndo(mRecord, redo, false, 0));
+    EXPECT_EQ(Text(), u"one\rthree");
+    EXPECT_EQ(indent(4), 30);
+}
+
 TEST_F(PgEngineUndoTest, FormatChangeRestoresRunsAndKeepsNewFonts) {
     Start(u"abcdef", 0);
     const auto runs = Runs();
