@@ -3,6 +3,7 @@
 #include "core/strings/QSTextEditUtils.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/text/QSSPText.h"
+#include "script/undo/QSSPTextUndoMgrDelegate.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -12,10 +13,16 @@
 #include <algorithm>
 
 QSScript::QSScript()
-    : mText(std::make_shared<QSSPText>(this, true)),
-      mAutoContinueds(std::make_unique<QSAutoContinuedsProcessor>(*this)) {}
+    : mText(std::make_shared<QSSPText>(this, true, &mUndoMgr)),
+      mAutoContinueds(std::make_unique<QSAutoContinuedsProcessor>(*this)),
+      mUndoDelegate(std::make_unique<QSSPTextUndoMgrDelegate>(mText.get())) {
+    mUndoMgr.PushDelegate(mUndoDelegate.get());
+}
 
-QSScript::~QSScript() = default;
+QSScript::~QSScript() {
+    mUndoMgr.Clear();
+    mUndoMgr.PopDelegate();
+}
 
 const QSElement* QSScript::GetElementInRange(const QSRangeSpec& range) {
     return mText->FindElementInRange(range);

@@ -2,6 +2,7 @@
 // element look-ups and changes that the text and the document ask of it.
 #pragma once
 
+#include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSWriterMarkups.h"
@@ -18,6 +19,7 @@ class QSAutoContinuedsProcessor;
 class QSPositionSpec;
 class QSRangeSpec;
 class QSSPText;
+class QSSPTextUndoMgrDelegate;
 
 class QSScript {
 public:
@@ -63,6 +65,8 @@ public:
     // The script's own undo objects come with its editing; other kinds are the script text's.
     // A plain undo object only when there is no text.
     std::unique_ptr<QSUndoObject> MakeUndo(int32_t kind);
+    // Records the edits of the script text; its delegate posts "Doc Modified" after each step.
+    QSUndoMgr& GetUndoMgr() { return mUndoMgr; }
 
     QSWriterMarkups& GetWriterMarkups() { return mWriterMarkups; }
     // Where tracked text was deleted in the script text.
@@ -105,6 +109,8 @@ public:
 private:
     void UpdateSceneList();
 
+    // Made first and cleared before the text goes: its steps point into the text.
+    QSUndoMgr mUndoMgr;
     QSElementList mElementList;
     QSMoreContinued mMoreContinued;
     QSWriterMarkups mWriterMarkups;
@@ -118,4 +124,5 @@ private:
     std::shared_ptr<QSSPText> mText;
     // Made after the text, which it processes.
     std::unique_ptr<QSAutoContinuedsProcessor> mAutoContinueds;
+    std::unique_ptr<QSSPTextUndoMgrDelegate> mUndoDelegate;
 };

@@ -42,8 +42,8 @@ std::vector<std::string> ScriptDropTypes(const std::vector<std::string>& engineT
 
 } // namespace
 
-QSSPText::QSSPText(QSScript* script, bool observeScrolling)
-    : QSMultiPageText(nullptr, nullptr, nullptr, observeScrolling), mScript(script),
+QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
+    : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
       mCommandDelegate(mDefaultCommandDelegate.get()),
       mDualDialogues(std::make_unique<QSDualDialogueCache>()) {

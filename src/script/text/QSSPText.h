@@ -77,8 +77,8 @@ public:
     static constexpr int kBottomBand = 2;
 
     // The text of the script, which outlives it; the flag makes the scroller observe the
-    // text's scroll limits.
-    QSSPText(QSScript* script, bool observeScrolling);
+    // text's scroll limits. Its edits are recorded in the undo manager, when one is given.
+    QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr = nullptr);
     ~QSSPText() override;
     QSSPText(const QSSPText&) = delete;
     QSSPText& operator=(const QSSPText&) = delete;
@@ -94,6 +94,9 @@ public:
     // The script's places of tracked deletions; null without a script.
     QSDeletionMgr* GetDeletionMgr() const;
     bool IsScriptText() const override { return true; }
+    // The undo object of each kind of script edit: one that also puts the script's own data
+    // back.
+    std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t kind) override;
 
     // The delegate every command token asks: the text's own until a session installs another,
     // which the text neither owns nor tells when it is replaced.

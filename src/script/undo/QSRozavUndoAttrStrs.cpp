@@ -26,6 +26,7 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrs::Undo() {
         QSRozavText& text;
         ~Resume() { text.ResumeDrawing(true); }
     } resume{text};
+    const QSRozavText::RunsRestoredByUndo runs(text, WantsUndoHooks());
     WillUndo();
     std::vector<std::shared_ptr<QSUndoObject>> undone;
     for (auto atom = mAtoms.rbegin(); atom != mAtoms.rend(); ++atom) {

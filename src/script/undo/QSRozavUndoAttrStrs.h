@@ -2,11 +2,11 @@
 // arrives as its start and end followed by the event that captures the range.
 #pragma once
 
-#include "enginetext/undo/QSRozavUndo.h"
+#include "script/undo/QSQuillstoneRozavUndo.h"
 
-class QSRozavUndoAttrStrs : public QSRozavUndo {
+class QSRozavUndoAttrStrs : public QSQuillstoneRozavUndo {
 public:
-    using QSRozavUndo::QSRozavUndo;
+    using QSQuillstoneRozavUndo::QSQuillstoneRozavUndo;
 
     std::unique_ptr<QSUndoObject> Undo() override;
     void SetValue(std::int32_t kind, std::intptr_t value) override;

@@ -1,0 +1,166 @@
+#include "script/undo/QSQuillstoneRozavUndo.h"
+
+#include "core/strings/QSStringResourceMgr.h"
+#include "script/deletions/QSDeletionMgr.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElementList.h"
+#include "script/text/QSSPText.h"
+#include "script/undo/QSScriptUndoStrings.h"
+#include "text/ranges/QSRangeSpec.h"
+
+namespace {
+
+// The label of a kind the script names itself; null for the engine text's kinds.
+const QSStringResourceID* ScriptLabel(std::int32_t kind) {
+    switch (kind) {
+    case 12:
+        return &QSScriptUndoStrings::kClear;
+    case 13:
+        return &QSScriptUndoStrings::kCut;
+    case 14:
+        return &QSScriptUndoStrings::kDrop;
+    case 17:
+        return &QSScriptUndoStrings::kMarginChange;
+    case 18:
+        return &QSScriptUndoStrings::kCapitalization;
+    case 19:
+        return &QSScriptUndoStrings::kPageBreak;
+    case 22:
+        return &QSScriptUndoStrings::kEdit;
+    case 1000:
+    case 1002:
+    case 1003:
+    case 1004:
+    case 1011:
+    case 1013:
+        return &QSScriptUndoStrings::kScriptChange;
+    case 1005:
+        return &QSScriptUndoStrings::kPaste;
+    case 1006:
+        return &QSScriptUndoStrings::kDualDialogue;
+    case 1010:
+        return &QSScriptUndoStrings::kElementChange;
+    case 1014:
+        return &QSScriptUndoStrings::kRevertParagraph;
+    case 1100:
+        return &QSScriptUndoStrings::kAcceptChange;
+    case 1101:
+        return &QSScriptUndoStrings::kRejectChange;
+    case 1102:
+        return &QSScriptUndoStrings::kAcceptAllChanges;
+    case 1103:
+        return &QSScriptUndoStrings::kRejectAllChanges;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QSQuillstoneRozavUndo::QSQuillstoneRozavUndo(std::int32_t kind, QSRozavText* text)
+    : QSRozavUndo(kind, text) {
+    QSSPText* script = GetSPText();
+    if (!script)
+        return;
+    mParagraphRuns = script->GetParagraphDataMgr().GetRuns();
+    mPageRuns = script->GetLockedPageMgr().GetPageRuns();
+    if (const QSDeletionMgr* deletions = script->GetDeletionMgr())
+        mDeletions = deletions->GetRuns();
+    const int end = script->GetTextLength();
+    mLastElementType = script->GetElementTypeInRange(QSRangeSpec(end, end));
+    mDualDialogueBefore = script->GetOpenDualDialogueRange();
+    mDualDialogueAfter = mDualDialogueBefore;
+}
+
+QSQuillstoneRozavUndo::~QSQuillstoneRozavUndo() = default;
+
+QSSPText* QSQuillstoneRozavUndo::GetSPText() const {
+    return dynamic_cast<QSSPText*>(GetText());
+}
+
+std::unique_ptr<QSUndoObject> QSQuillstoneRozavUndo::Undo() {
+    std::unique_ptr<QSUndoObject> redo = QSRozavUndo::Undo();
+    // The redo reopens what this undo closes, and the other way round.
+    if (auto* scriptRedo = dynamic_cast<QSQuillstoneRozavUndo*>(redo.get())) {
+        scriptRedo->mDualDialogueBefore = mDualDialogueAfter;
+        scriptRedo->mDualDialogueAfter = mDualDialogueBefore;
+    }
+    return redo;
+}
+
+std::string QSQuillstoneRozavUndo::GetName() const {
+    if (const QSStringResourceID* label = ScriptLabel(GetActionId()))
+        return QSStringResourceMgr::GetString(*label);
+    return QSRozavUndo::GetName();
+}
+
+QSUndoObject* QSQuillstoneRozavUndo::AppendScriptUndo(std::int32_t kind) {
+    QSSPText* text = GetSPText();
+    QSScript* script = text ? text->GetScript() : nullptr;
+    if (!script)
+        return nullptr;
+    std::shared_ptr<QSUndoObject> nested = script->MakeUndo(kind);
+    if (auto* scriptUndo = dynamic_cast<QSQuillstoneRozavUndo*>(nested.get()))
+        scriptUndo->mNested = true;
+    mAtoms.push_back(nested);
+    return nested.get();
+}
+
+void QSQuillstoneRozavUndo::SetValue(std::int32_t kind, std::intptr_t value) {
+    if (mNested) {
+        QSRozavUndo::SetValue(kind, value);
+        return;
+    }
+    switch (kind) {
+    case kDualDialogueStep:
+        if (QSUndoObject* nested = AppendScriptUndo(kDualDialogueStep)) {
+            nested->SetValue(kDualDialogueStep, value);
+            nested->SetValue(kDualDialogueFlagStep, 1);
+        }
+        return;
+    case kDualDialogueDoneStep:
+        // Ends the dual dialogue's own steps: what follows goes to a fresh object.
+        AppendScriptUndo(GetActionId());
+        return;
+    case kBoardArrangeStep:
+    case kBoardOrderStep:
+        if (QSUndoObject* nested = AppendScriptUndo(kind))
+            nested->SetValue(kind, value);
+        return;
+    default:
+        break;
+    }
+    if (!mAtoms.empty()) {
+        auto* last = dynamic_cast<QSQuillstoneRozavUndo*>(mAtoms.back().get());
+        if (last && last->GetActionId() == kDualDialogueStep) {
+            last->SetValue(kind, value);
+            return;
+        }
+    }
+    QSRozavUndo::SetValue(kind, value);
+}
+
+void QSQuillstoneRozavUndo::DidUndo() {
+    QSSPText* text = GetSPText();
+    if (!text)
+        return;
+    QSSPParagraphDataMgr& runs = text->GetParagraphDataMgr();
+    runs.SetRuns(mParagraphRuns);
+    runs.RunsChanged();
+    text->GetLockedPageMgr().SetPageRuns(mPageRuns);
+    if (QSDeletionMgr* deletions = text->GetDeletionMgr())
+        deletions->SetRuns(mDeletions);
+    // A last paragraph whose element the undone edit changed gets its element back.
+    QSScript* script = text->GetScript();
+    const int end = text->GetTextLength();
+    if (script && text->GetElementTypeInRange(QSRangeSpec(end, end)) != mLastElementType)
+        if (const QSElement* element = script->GetElementList().GetElementOfType(mLastElementType))
+            script->ApplyElement(*element, QSRangeSpec(end, end), false);
+}
+
+void QSQuillstoneRozavUndo::RecordOpenDualDialogueOnce() {
+    std::call_once(mDualDialogueAfterRecorded, [this] {
+        if (QSSPText* text = GetSPText())
+            mDualDialogueAfter = text->GetOpenDualDialogueRange();
+    });
+}

@@ -1,0 +1,30 @@
+#include "script/undo/QSScriptUndoStrings.h"
+
+namespace {
+constexpr const char* kTable = "Script Undo";
+} // namespace
+
+// Each identifier takes the next index of the table, so they stand here in the order of the
+// table file's entries, and all in this one unit, so that no order of initialisation between
+// units can change their numbers.
+namespace QSScriptUndoStrings {
+// 0
+const QSStringResourceID kClear(kTable);
+const QSStringResourceID kCut(kTable);
+const QSStringResourceID kDrop(kTable);
+const QSStringResourceID kMarginChange(kTable);
+const QSStringResourceID kCapitalization(kTable);
+const QSStringResourceID kPageBreak(kTable);
+const QSStringResourceID kEdit(kTable);
+const QSStringResourceID kScriptChange(kTable);
+const QSStringResourceID kPaste(kTable);
+const QSStringResourceID kDualDialogue(kTable);
+// 10
+const QSStringResourceID kElementChange(kTable);
+const QSStringResourceID kRevertParagraph(kTable);
+const QSStringResourceID kAcceptChange(kTable);
+const QSStringResourceID kRejectChange(kTable);
+const QSStringResourceID kAcceptAllChanges(kTable);
+const QSStringResourceID kRejectAllChanges(kTable);
+const QSStringResourceID kOmitScene(kTable);
+} // namespace QSScriptUndoStrings

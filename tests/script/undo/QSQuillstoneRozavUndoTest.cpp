@@ -1,0 +1,259 @@
+#include "script/undo/QSQuillstoneRozavUndo.h"
+
+#include "../ScriptTextFixture.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/files/QSDirectory.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSCoreStrings.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "script/deletions/QSDeletionMgr.h"
+#include "script/undo/QSScriptUndoStrings.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qs::test;
+
+// What an undo must give back exactly: the characters, each paragraph's element, the selection,
+// the paragraph runs and the places of tracked deletions.
+struct ScriptState {
+    std::string text;
+    std::vector<int32_t> types;
+    QSGenericRange<int> selection;
+    std::vector<std::pair<std::string, QSGenericRange<int>>> runs;
+    std::vector<int> deletions;
+
+    bool operator==(const ScriptState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScriptState& state) {
+    out << '"' << state.text << "\" sel " << state.selection.start << '-' << state.selection.end
+        << " types";
+    for (int32_t type : state.types)
+        out << ' ' << type;
+    for (const auto& [label, range] : state.runs)
+        out << " run " << label << '@' << range.start << '-' << range.end;
+    for (int at : state.deletions)
+        out << " del@" << at;
+    return out;
+}
+
+class QSQuillstoneRozavUndoTest : public ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mUndo = &mScript->GetUndoMgr();
+        mUndo->Clear();
+        // Runs on the first action, the first cue and the second heading.
+        for (int paragraph : {1, 2, 8}) {
+            QSSPParagraphRun run;
+            run.SetLabel("p" + std::to_string(paragraph));
+            mText->GetParagraphDataMgr().InsertRunCopy(run, mStarts[size_t(paragraph)]);
+        }
+        mScript->GetDeletionMgr().SetRuns({QSDeletionRun(mStarts[9] + 2, 1)});
+    }
+
+    ScriptState State() {
+        ScriptState state;
+        state.text = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
+        const int length = mText->GetTextLength();
+        for (int at = 0; at < length;) {
+            state.types.push_back(mText->GetElementTypeInRange(QSRangeSpec(at, at)));
+            const int next = mText->GetParagraphRange(at).end;
+            if (next <= at)
+                break;
+            at = next;
+        }
+        state.selection = mText->GetSelection();
+        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
+            state.runs.emplace_back(run.GetLabel(), run.GetRange());
+        for (const QSDeletionRun& deletion : mScript->GetDeletionMgr().GetRuns())
+            state.deletions.push_back(deletion.GetLocation());
+        return state;
+    }
+
+    void Caret(int at) { mText->SetSelection(QSRangeSpec(at, at), false); }
+
+    QSUndoMgr* mUndo = nullptr;
+};
+
+// Each step of a short session is undone back to the start and redone to the end, and every
+// state on the way equals the one the session passed through.
+TEST_F(QSQuillstoneRozavUndoTest, EveryStepUndoesAndRedoesToTheStateItLeft) {
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const std::vector<Step> steps = {
+        {"typing above the runs",
+         [&] {
+             Caret(mStarts[1]);
+             mText->TypeText("Hot ");
+         }},
+        {"a deletion over a cue and its run",
+         [&] {
+             const QSUndoRecordingScope recording(*mText, 4);
+             mText->DeleteText(QSRangeSpec(mStarts[2] + 4, mStarts[3] + 4), 0);
+         }},
+        {"an element change",
+         [&] {
+             const QSUndoRecordingScope recording(*mText, 1010);
+             const int at = mText->GetTextLength();
+             mText->ApplyElementType(QSElement::kTransition, QSRangeSpec(at, at));
+         }},
+        {"an insertion of a paragraph",
+         [&] {
+             const QSUndoRecordingScope recording(*mText, 7);
+             mText->InsertText("NEW LINE\r", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
+         }},
+        {"typing at the end",
+         [&] {
+             Caret(mText->GetTextLength());
+             mText->TypeText(" Again.");
+         }},
+    };
+    std::vector<ScriptState> states{State()};
+    for (const Step& step : steps) {
+        step.edit();
+        states.push_back(State());
+        ASSERT_NE(states.back(), states[states.size() - 2]) << step.what;
+    }
+    ASSERT_EQ(mUndo->GetUndoCount(), steps.size());
+
+    for (size_t n = steps.size(); n-- > 0;) {
+        SCOPED_TRACE(steps[n].what);
+        mUndo->Undo();
+        ScriptState undone = State();
+        // The selection after an undo is the engine's to choose; the rest must match.
+        undone.selection = states[n].selection;
+        EXPECT_EQ(undone, states[n]);
+    }
+    EXPECT_FALSE(mUndo->CanUndo());
+    for (size_t n = 0; n < steps.size(); ++n) {
+        SCOPED_TRACE(steps[n].what);
+        mUndo->Redo();
+        ScriptState redone = State();
+        redone.selection = states[n + 1].selection;
+        EXPECT_EQ(redone, states[n + 1]);
+    }
+    EXPECT_FALSE(mUndo->CanRedo());
+}
+
+// While an object records, the runs follow the typing; only its undo puts them back itself.
+TEST_F(QSQuillstoneRozavUndoTest, RunsStayOnTheirParagraphsWhileTypingAboveThem) {
+    Caret(mStarts[0]);
+    for (const char* key : {"A", "B", "C"})
+        mText->TypeText(key);
+    ASSERT_EQ(mUndo->GetUndoCount(), 1u);
+    ASSERT_NE(dynamic_cast<QSQuillstoneRozavUndo*>(mUndo->GetTopUndo()), nullptr);
+    const std::vector<QSSPParagraphRun>& runs = mText->GetParagraphDataMgr().GetRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].GetRange().start, mStarts[1] + 3);
+    EXPECT_EQ(runs[2].GetRange().start, mStarts[8] + 3);
+    EXPECT_EQ(mScript->GetDeletionMgr().GetRuns().at(0).GetLocation(), mStarts[9] + 5);
+
+    mUndo->Undo();
+    EXPECT_EQ(runs[0].GetRange().start, mStarts[1]);
+    EXPECT_EQ(runs[2].GetRange().start, mStarts[8]);
+    EXPECT_EQ(mScript->GetDeletionMgr().GetRuns().at(0).GetLocation(), mStarts[9] + 2);
+}
+
+// A step that no longer fits the text costs the history, never the script.
+TEST_F(QSQuillstoneRozavUndoTest, AFailingUndoClearsTheHistory) {
+    Caret(mText->GetTextLength());
+    mText->TypeText(" More.");
+    const std::string typed = State().text;
+    mText->QSRozavText::RemoveText(QSRangeSpec(0, mText->GetTextLength()));
+    mUndo->Undo();
+    EXPECT_FALSE(mUndo->CanUndo());
+    EXPECT_FALSE(mUndo->CanRedo());
+    EXPECT_EQ(State().text, "");
+}
+
+TEST_F(QSQuillstoneRozavUndoTest, EachRecordUndoAndRedoPostsDocModifiedAboutTheText) {
+    NotificationRecorder recorder({QSNotificationNames::kDocModified});
+    Caret(0);
+    mText->TypeText("A");
+    mText->TypeText("B"); // continues the same step: no new record
+    mUndo->Undo();
+    mUndo->Redo();
+    EXPECT_EQ(recorder.mSeen.size(), 3u);
+    for (QSSubject* subject : recorder.mSubjects)
+        EXPECT_EQ(subject, mText->AsSubject());
+}
+
+// The script's edits are recorded under the kinds their callers name, each in a script undo
+// object of that kind.
+TEST_F(QSQuillstoneRozavUndoTest, EditsAreRecordedUnderTheirKinds) {
+    Caret(0);
+    mText->TypeText("A");
+    {
+        const QSUndoRecordingScope recording(*mText, 1010);
+        mText->ApplyElementType(QSElement::kAction, QSRangeSpec(0, 0));
+    }
+    {
+        const QSUndoRecordingScope recording(*mText, 13);
+        mText->DeleteText(QSRangeSpec(0, 3), 0);
+    }
+    std::vector<int32_t> kinds;
+    while (mUndo->CanUndo()) {
+        auto* top = dynamic_cast<QSQuillstoneRozavUndo*>(mUndo->GetTopUndo());
+        ASSERT_NE(top, nullptr);
+        kinds.push_back(top->GetActionId());
+        mUndo->PopUndo();
+    }
+    EXPECT_EQ(kinds, (std::vector<int32_t>{13, 1010, 1}));
+}
+
+TEST_F(QSQuillstoneRozavUndoTest, TheLastParagraphGetsItsElementBack) {
+    const int end = mText->GetTextLength();
+    {
+        const QSUndoRecordingScope recording(*mText, 1010);
+        mText->ApplyElementType(QSElement::kCharacter, QSRangeSpec(end, end));
+    }
+    auto* top = dynamic_cast<QSQuillstoneRozavUndo*>(mUndo->GetTopUndo());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->GetLastElementType(), QSElement::kAction);
+    mUndo->Undo();
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(end, end)), QSElement::kAction);
+}
+
+TEST_F(QSQuillstoneRozavUndoTest, NoDualDialogueOpenLeavesBothRecordsEmpty) {
+    Caret(0);
+    mText->TypeText("A");
+    auto* top = dynamic_cast<QSQuillstoneRozavUndo*>(mUndo->GetTopUndo());
+    ASSERT_NE(top, nullptr);
+    top->RecordOpenDualDialogueOnce();
+    EXPECT_FALSE(top->GetDualDialogueBefore().IsValid());
+    EXPECT_FALSE(top->GetDualDialogueAfter().IsValid());
+}
+
+TEST_F(QSQuillstoneRozavUndoTest, LabelsComeFromTheScriptUndoTableThenTheEngineTexts) {
+    const std::vector<std::pair<std::int32_t, const QSStringResourceID*>> labels = {
+        {12, &QSScriptUndoStrings::kClear},          {13, &QSScriptUndoStrings::kCut},
+        {19, &QSScriptUndoStrings::kPageBreak},      {1003, &QSScriptUndoStrings::kScriptChange},
+        {1005, &QSScriptUndoStrings::kPaste},        {1006, &QSScriptUndoStrings::kDualDialogue},
+        {1010, &QSScriptUndoStrings::kElementChange}, {1103, &QSScriptUndoStrings::kRejectAllChanges},
+        {1, &QSCoreStrings::kTyping},                {16, &QSCoreStrings::kStyleChange},
+    };
+    for (const auto& [kind, label] : labels)
+        EXPECT_EQ(QSQuillstoneRozavUndo(kind, mText).GetName(),
+                  QSStringResourceMgr::GetString(*label));
+    EXPECT_EQ(QSQuillstoneRozavUndo(1098, mText).GetName(), "");
+
+    const QSStringResourceMgr shipped(
+        QSDirectory(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "resources" / "Resources")));
+    EXPECT_EQ(shipped.FindString(QSScriptUndoStrings::kClear), "Clear");
+    EXPECT_EQ(shipped.FindString(QSScriptUndoStrings::kElementChange), "Element Change");
+    EXPECT_EQ(shipped.FindString(QSScriptUndoStrings::kOmitScene), "Omit Scene");
+}
+
+} // namespace
