@@ -1,19 +1,13 @@
 #include "script/undo/QSQuillstoneRozavUndo.h"
 
-#include "../ScriptTextFixture.h"
-#include "core/commands/QSUndoMgr.h"
+#include "ScriptUndoFixture.h"
 #include "core/commands/QSUndoRecordingScope.h"
-#include "core/files/QSDirectory.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/deletions/QSDeletionMgr.h"
-#include "script/undo/QSScriptUndoStrings.h"
-#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,68 +16,7 @@ namespace {
 
 using namespace qs::test;
 
-// What an undo must give back exactly: the characters, each paragraph's element, the selection,
-// the paragraph runs and the places of tracked deletions.
-struct ScriptState {
-    std::string text;
-    std::vector<int32_t> types;
-    QSGenericRange<int> selection;
-    std::vector<std::pair<std::string, QSGenericRange<int>>> runs;
-    std::vector<int> deletions;
-
-    bool operator==(const ScriptState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const ScriptState& state) {
-    out << '"' << state.text << "\" sel " << state.selection.start << '-' << state.selection.end
-        << " types";
-    for (int32_t type : state.types)
-        out << ' ' << type;
-    for (const auto& [label, range] : state.runs)
-        out << " run " << label << '@' << range.start << '-' << range.end;
-    for (int at : state.deletions)
-        out << " del@" << at;
-    return out;
-}
-
-class QSQuillstoneRozavUndoTest : public ScriptTextTest {
-protected:
-    void SetUp() override {
-        ScriptTextTest::SetUp();
-        mUndo = &mScript->GetUndoMgr();
-        mUndo->Clear();
-        // Runs on the first action, the first cue and the second heading.
-        for (int paragraph : {1, 2, 8}) {
-            QSSPParagraphRun run;
-            run.SetLabel("p" + std::to_string(paragraph));
-            mText->GetParagraphDataMgr().InsertRunCopy(run, mStarts[size_t(paragraph)]);
-        }
-        mScript->GetDeletionMgr().SetRuns({QSDeletionRun(mStarts[9] + 2, 1)});
-    }
-
-    ScriptState State() {
-        ScriptState state;
-        state.text = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
-        const int length = mText->GetTextLength();
-        for (int at = 0; at < length;) {
-            state.types.push_back(mText->GetElementTypeInRange(QSRangeSpec(at, at)));
-            const int next = mText->GetParagraphRange(at).end;
-            if (next <= at)
-                break;
-            at = next;
-        }
-        state.selection = mText->GetSelection();
-        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
-            state.runs.emplace_back(run.GetLabel(), run.GetRange());
-        for (const QSDeletionRun& deletion : mScript->GetDeletionMgr().GetRuns())
-            state.deletions.push_back(deletion.GetLocation());
-        return state;
-    }
-
-    void Caret(int at) { mText->SetSelection(QSRangeSpec(at, at), false); }
-
-    QSUndoMgr* mUndo = nullptr;
-};
+using QSQuillstoneRozavUndoTest = ScriptUndoTest;
 
 // Each step of a short session is undone back to the start and redone to the end, and every
 // state on the way equals the one the session passed through.
@@ -131,18 +64,14 @@ TEST_F(QSQuillstoneRozavUndoTest, EveryStepUndoesAndRedoesToTheStateItLeft) {
     for (size_t n = steps.size(); n-- > 0;) {
         SCOPED_TRACE(steps[n].what);
         mUndo->Undo();
-        ScriptState undone = State();
         // The selection after an undo is the engine's to choose; the rest must match.
-        undone.selection = states[n].selection;
-        EXPECT_EQ(undone, states[n]);
+        EXPECT_EQ(WithSelection(State(), states[n].selection), states[n]);
     }
     EXPECT_FALSE(mUndo->CanUndo());
     for (size_t n = 0; n < steps.size(); ++n) {
         SCOPED_TRACE(steps[n].what);
         mUndo->Redo();
-        ScriptState redone = State();
-        redone.selection = states[n + 1].selection;
-        EXPECT_EQ(redone, states[n + 1]);
+        EXPECT_EQ(WithSelection(State(), states[n + 1].selection), states[n + 1]);
     }
     EXPECT_FALSE(mUndo->CanRedo());
 }
@@ -237,23 +166,18 @@ TEST_F(QSQuillstoneRozavUndoTest, NoDualDialogueOpenLeavesBothRecordsEmpty) {
 }
 
 TEST_F(QSQuillstoneRozavUndoTest, LabelsComeFromTheScriptUndoTableThenTheEngineTexts) {
-    const std::vector<std::pair<std::int32_t, const QSStringResourceID*>> labels = {
-        {12, &QSScriptUndoStrings::kClear},          {13, &QSScriptUndoStrings::kCut},
-        {19, &QSScriptUndoStrings::kPageBreak},      {1003, &QSScriptUndoStrings::kScriptChange},
-        {1005, &QSScriptUndoStrings::kPaste},        {1006, &QSScriptUndoStrings::kDualDialogue},
-        {1010, &QSScriptUndoStrings::kElementChange}, {1103, &QSScriptUndoStrings::kRejectAllChanges},
-        {1, &QSCoreStrings::kTyping},                {16, &QSCoreStrings::kStyleChange},
+    const std::vector<std::pair<std::int32_t, const char*>> labels = {
+        {12, "Clear"},           {13, "Cut"},           {19, "Page Break"},
+        {1003, "Script Change"}, {1005, "Paste"},       {1006, "Dual Dialogue"},
+        {1010, "Element Change"}, {1103, "Reject All Changes"}, {1098, ""},
     };
     for (const auto& [kind, label] : labels)
-        EXPECT_EQ(QSQuillstoneRozavUndo(kind, mText).GetName(),
-                  QSStringResourceMgr::GetString(*label));
-    EXPECT_EQ(QSQuillstoneRozavUndo(1098, mText).GetName(), "");
-
-    const QSStringResourceMgr shipped(
-        QSDirectory(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "resources" / "Resources")));
-    EXPECT_EQ(shipped.FindString(QSScriptUndoStrings::kClear), "Clear");
-    EXPECT_EQ(shipped.FindString(QSScriptUndoStrings::kElementChange), "Element Change");
-    EXPECT_EQ(shipped.FindString(QSScriptUndoStrings::kOmitScene), "Omit Scene");
+        EXPECT_EQ(QSQuillstoneRozavUndo(kind, mText).GetName(), label) << kind;
+    // The engine text's own kinds keep its labels.
+    EXPECT_EQ(QSQuillstoneRozavUndo(1, mText).GetName(),
+              QSStringResourceMgr::GetString(QSCoreStrings::kTyping));
+    EXPECT_EQ(QSQuillstoneRozavUndo(16, mText).GetName(),
+              QSStringResourceMgr::GetString(QSCoreStrings::kStyleChange));
 }
 
 } // namespace

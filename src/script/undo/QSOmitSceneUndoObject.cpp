@@ -1,0 +1,8 @@
+#include "script/undo/QSOmitSceneUndoObject.h"
+
+#include "core/strings/QSStringResourceMgr.h"
+#include "script/undo/QSScriptUndoStrings.h"
+
+std::string QSOmitSceneUndoObject::GetName() const {
+    return QSStringResourceMgr::GetString(QSScriptUndoStrings::kOmitScene);
+}
