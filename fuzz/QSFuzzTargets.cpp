@@ -28,6 +28,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"SPScrapText", QSFuzzSPScrapText, QSFuzzSPScrapTextSeeds},
         {"OmittedScene", QSFuzzOmittedScene, QSFuzzOmittedSceneSeeds},
         {"DualDialogue", QSFuzzDualDialogue, QSFuzzDualDialogueSeeds},
+        {"Alternates", QSFuzzAlternates, QSFuzzAlternatesSeeds},
     };
     return targets;
 }

@@ -105,6 +105,9 @@ void QSSPTextData::WriteSlot(QSOStream& stream, int slot) const {
         stream.WriteObject(QSStreamObjectVector<QSDualDialogueObject>(&expanded));
         return;
     }
+    case 27:
+        stream.WriteObject(mAltManager);
+        return;
     default:
         RefuseSlot(slot);
     }
@@ -149,6 +152,10 @@ void QSSPTextData::ReadSlot(QSIStream& stream, int slot) {
         mExpandedDualDialogues = std::move(expanded);
         return;
     }
+    case 27:
+        // The manager takes the entries only once all of them were read.
+        stream.ReadObject(mAltManager);
+        return;
     default:
         RefuseSlot(slot);
     }

@@ -6,6 +6,7 @@
 
 #include "core/streams/QSNameObject.h"
 #include "core/streams/QSStreamObject.h"
+#include "script/alts/QSAltManager.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -57,6 +58,7 @@ public:
     QSSceneNumberMgr& GetSceneNumberMgr() { return *mSceneNumberMgr; }
     const QSSceneNumberMgr& GetSceneNumberMgr() const { return *mSceneNumberMgr; }
     QSSet& GetMembers() { return mMembers; }
+    QSAltManager& GetAltManager() { return mAltManager; }
     // Read from the page layout in documents, so not part of the data stream.
     bool GetBreakDialogueAndActionAtSentences() const { return mBreakAtSentences; }
     void SetBreakDialogueAndActionAtSentences(bool breaks) { mBreakAtSentences = breaks; }
@@ -71,6 +73,7 @@ private:
     QSSet mMembers;
     QSLockedPageMgr mLockedPageMgr;
     QSSPParagraphDataMgr mParagraphDataMgr;
+    QSAltManager mAltManager;
     std::vector<QSDualDialogueObject> mExpandedDualDialogues;
     std::unique_ptr<QSSceneNumberMgr> mSceneNumberMgr =
         QSSceneNumberMgr::Create(QSSceneNumberMgr::kSuffixScheme);

@@ -1,11 +1,14 @@
 // The script text's undo factory.
 #include "script/text/QSSPText.h"
 
+#include "script/alts/QSAltUndoObject.h"
 #include "script/undo/QSOmitSceneUndoObject.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"
 
 std::unique_ptr<QSUndoObject> QSSPText::MakeUndo(std::int32_t kind) {
     if (kind == QSOmitSceneUndoObject::kOmitSceneKind)
         return std::make_unique<QSOmitSceneUndoObject>(this);
+    if (QSAltUndoObject::IsAltKind(kind))
+        return std::make_unique<QSAltUndoObject>(kind, this);
     return std::make_unique<QSQuillstoneRozavUndo>(kind, this);
 }
