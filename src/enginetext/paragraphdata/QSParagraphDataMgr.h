@@ -120,6 +120,13 @@ public:
         if (mRuns.capacity() < kCapacityStep)
             mRuns.reserve(kCapacityStep);
     }
+    // Exchanges every run with those of the vector, without copying any: an undo puts the runs
+    // it saved back and keeps the ones it replaced.
+    void SwapRuns(std::vector<T>& runs) {
+        mRuns.swap(runs);
+        if (mRuns.capacity() < kCapacityStep)
+            mRuns.reserve(kCapacityStep);
+    }
     // Drops the runs the predicate names; answers whether any went.
     template <typename Predicate> bool RemoveRunsIf(Predicate predicate) {
         const auto end = std::remove_if(mRuns.begin(), mRuns.end(), predicate);

@@ -145,7 +145,8 @@ void QSQuillstoneRozavUndo::DidUndo() {
     if (!text)
         return;
     QSSPParagraphDataMgr& runs = text->GetParagraphDataMgr();
-    runs.SetRuns(mParagraphRuns);
+    // The runs this undo replaces are not used again: the redo object took its own snapshot.
+    runs.SwapRuns(mParagraphRuns);
     runs.RunsChanged();
     text->GetLockedPageMgr().SetPageRuns(mPageRuns);
     if (QSDeletionMgr* deletions = text->GetDeletionMgr())
