@@ -7,6 +7,7 @@
 
 class QSEmbeddedQSTextMsgHandler : public QSEmbeddedRefMsgHandler {
 protected:
-    void Measure(QSRozavText&, const QSRozavEmbeddedRef&) override {}
-    void Draw(QSRozavText&, const QSRozavEmbeddedRef&, const QSGenericRect<int>&) override {}
+    void Measure(QSRozavText&, const QSRozavEmbeddedRef&, const QSEmbedMessage&) override {}
+    void Draw(QSRozavText&, const QSRozavEmbeddedRef&, const QSGenericRect<int>&,
+              const QSEmbedMessage&) override {}
 };

@@ -19,6 +19,8 @@ struct QSEmbedMessage {
     int64_t mValue;
     void* mFirst;
     void* mSecond;
+    // The record whose callback received it.
+    rozav_rec* mRecord = nullptr;
 };
 
 class QSEmbeddedRefMsgHandler {
@@ -29,9 +31,12 @@ public:
     int64_t HandleMessage(QSRozavText& text, rozav_rec* rec, const QSEmbedMessage& message);
 
 protected:
-    // The engine is measuring the object's character.
-    virtual void Measure(QSRozavText& text, const QSRozavEmbeddedRef& object) = 0;
-    // Draws the object into its frame, in the coordinates of the text's drawing port.
+    // The engine is measuring the object's character; the message's first argument is the
+    // style walk, which stands at the object.
+    virtual void Measure(QSRozavText& text, const QSRozavEmbeddedRef& object,
+                         const QSEmbedMessage& message) = 0;
+    // Draws the object into its frame, in the coordinates of the text's drawing port; the
+    // message's second argument is the line record the object stands in.
     virtual void Draw(QSRozavText& text, const QSRozavEmbeddedRef& object,
-                      const QSGenericRect<int>& frame) = 0;
+                      const QSGenericRect<int>& frame, const QSEmbedMessage& message) = 0;
 };

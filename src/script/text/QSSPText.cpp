@@ -13,8 +13,9 @@
 #include "engine/styles/PgEngineStyles.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
-#include "script/embedded/QSDualDialogueCache.h"
 #include "script/elements/QSElementList.h"
+#include "script/embedded/QSDualDialogueCache.h"
+#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
@@ -54,6 +55,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     mTextData.GetSceneNumberMgr().SetText(this);
     mTextData.GetLockedPageMgr().SetText(this);
     InstallScriptHooks();
+    SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
     mHeaderFooterTimeHandler = std::make_unique<QSHeaderFooterTimeHandler>(*this);
     SetScaling(1000);
     ObserveNotifications();

@@ -43,11 +43,11 @@ public:
     explicit RecordingHandler(std::vector<std::string>& log) : mLog(log) {}
 
 protected:
-    void Measure(QSRozavText&, const QSRozavEmbeddedRef& object) override {
+    void Measure(QSRozavText&, const QSRozavEmbeddedRef& object, const QSEmbedMessage&) override {
         mLog.push_back("measure " + std::to_string(object.GetKind()));
     }
-    void Draw(QSRozavText&, const QSRozavEmbeddedRef& object,
-              const QSGenericRect<int>& frame) override {
+    void Draw(QSRozavText&, const QSRozavEmbeddedRef& object, const QSGenericRect<int>& frame,
+              const QSEmbedMessage&) override {
         mLog.push_back("draw " + std::to_string(object.GetKind()) + " " +
                        std::to_string(frame.width) + " wide");
     }

@@ -1,0 +1,171 @@
+#include "script/embedded/QSDualDialogueLayout.h"
+
+#include "core/notify/QSNotificationCenter.h"
+#include "core/strings/QSStringUtils.h"
+#include "engine/device/PgEngineDevice.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/text/QSSPText.h"
+#include "script/views/QSScriptParagraphLookups.h"
+#include "text/formats/QSParagraphDesc.h"
+#include "text/ranges/QSPositionSpec.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Tall enough for any column: the copy is measured, never paged.
+constexpr int kMeasuringHeight = 1 << 20;
+// Printing draws straight onto the page, never erasing what the page already holds.
+constexpr int64_t kDrawDirect = 3;
+
+// Maps page positions inside the Action element's span linearly onto a column's width.
+class IndentMap {
+public:
+    IndentMap(int spanLeft, int spanRight, int columnWidth)
+        : mLeft(spanLeft), mSpan(std::max(spanRight - spanLeft, 1)), mWidth(columnWidth) {}
+
+    int Position(int x) const { return std::clamp(Scaled(x - mLeft), 0, mWidth); }
+    int Distance(int d) const { return Scaled(d); }
+
+private:
+    int Scaled(int d) const {
+        return static_cast<int>(std::lround(static_cast<double>(d) * mWidth / mSpan));
+    }
+
+    int mLeft;
+    int mSpan;
+    int mWidth;
+};
+
+// The indents each paragraph of the copy has in the script: those of its element, or the
+// full span when it belongs to none.
+QSParagraphDesc ColumnIndents(const QSElementList* elements, QSRozavText& copy, int at,
+                              const IndentMap& map, int columnWidth) {
+    const QSElement* element =
+        elements ? elements->FindElementByStyleSheetID(copy.GetStyleSheetId(QSRangeSpec(at, at)))
+                 : nullptr;
+    if (!element)
+        return QSParagraphDesc::MakeIndents(0, 0, columnWidth);
+    const QSParagraphSpec& spec = element->GetParagraphSpec();
+    return QSParagraphDesc::MakeIndents(map.Distance(spec.GetFirstIndent()),
+                                        map.Position(spec.GetLeftIndent()),
+                                        map.Position(spec.GetRightIndent()));
+}
+
+// The cue is the column's first paragraph; the mark goes after its name unless the writer
+// typed it there already.
+void MarkContinued(QSRozavText& copy, const std::string& mark) {
+    const QSGenericRange<int> cue = copy.GetParagraphRange(0);
+    std::string text = copy.GetText(QSRangeSpec(cue.start, cue.end), 0);
+    int end = cue.end;
+    if (!text.empty() && text.back() == '\r') {
+        text.pop_back();
+        --end;
+    }
+    if (QSCueEndsInMark(text, mark))
+        return;
+    copy.InsertText(" " + mark, QSRangeSpec(end, end), true, false);
+}
+
+std::unique_ptr<QSRozavText> LayOutColumn(QSSPText& script, QSRozavText& source, int width,
+                                          const IndentMap& map, const std::string& mark) {
+    const QSNotificationFilterScope quiet;
+    auto copy = std::make_unique<QSRozavText>(source, false);
+    copy->SuspendDrawing();
+    // The left column keeps the return that ended its last paragraph, which would lay out as
+    // an empty line below it.
+    if (const int length = copy->GetTextLength();
+        length > 0 && copy->GetText(QSRangeSpec(length - 1, length), 0) == "\r")
+        copy->RemoveText(QSRangeSpec(length - 1, length));
+    // Right indents are measured from the area's width, so the area comes first.
+    copy->SetPageAreaBounds({0, 0, std::max(width, 1), kMeasuringHeight});
+    if (!mark.empty() && copy->GetTextLength() > 0)
+        MarkContinued(*copy, mark);
+    const QSElementList* elements = script.GetElementList();
+    for (int at = 0; at < copy->GetTextLength();) {
+        const QSGenericRange<int> paragraph = copy->GetParagraphRange(at);
+        copy->SetParagraphSpec(ColumnIndents(elements, *copy, at, map, width), QSRangeSpec(at, at));
+        if (paragraph.end <= at)
+            break;
+        at = paragraph.end;
+    }
+    // The holder paragraph leaves the room above the columns.
+    if (copy->GetTextLength() > 0)
+        copy->SetSpaceBeforeInLines(0, QSPositionSpec(0));
+    copy->ResumeDrawing(false);
+    return copy;
+}
+
+int MeasureHeight(QSRozavText& column) {
+    if (column.GetTextLength() == 0)
+        return 0;
+    rectangle bounds{};
+    PgEngineDocumentBounds(column.GetRozavRef(), &bounds, true);
+    return static_cast<int>(std::max<int64_t>(0, bounds.bottom));
+}
+
+} // namespace
+
+QSDualDialogueLayout::QSDualDialogueLayout(QSSPText& script, const QSEmbeddedDualDialogue& object,
+                                           int lineWidth, const std::string& continuedMark)
+    : mLineWidth(std::max(lineWidth, kColumns)) {
+    int spanLeft = 0;
+    int spanRight = mLineWidth;
+    if (const QSElementList* elements = script.GetElementList())
+        if (const QSElement* action = elements->GetAction()) {
+            spanLeft = action->GetParagraphSpec().GetLeftIndent();
+            spanRight = action->GetParagraphSpec().GetRightIndent();
+        }
+    const IndentMap map(spanLeft, spanRight, GetColumnWidth());
+    for (int column = 0; column < kColumns; ++column) {
+        QSRozavText& source = column == QSEmbeddedDualDialogue::kLeft ? *object.GetLeftText()
+                                                                      : *object.GetRightText();
+        const std::string mark = object.IsAutoContinued(column) ? continuedMark : std::string();
+        mColumns[column] = LayOutColumn(script, source, GetColumnWidth(), map, mark);
+        mHeights[column] = MeasureHeight(*mColumns[column]);
+    }
+}
+
+QSDualDialogueLayout::~QSDualDialogueLayout() = default;
+
+int QSDualDialogueLayout::GetHeight() const {
+    return std::max(mHeights[0], mHeights[1]);
+}
+
+void QSDualDialogueLayout::Draw(rozav_rec* rec, const co_ordinate& topLeft) const {
+    PgEngineDevice* device = PgEngineDeviceOf(&rec->port);
+    if (!device)
+        return;
+    for (int column = 0; column < kColumns; ++column) {
+        const mem_reference record = mColumns[column]->GetRozavRef();
+        const std::unique_ptr<QSRozavDrawingGuard> pass = QSRozavDrawingGuard::Make(record);
+        PgEngineRecordLock copy(record);
+        // The copy draws as if it stood in the record: same scale, same scroll, and its own
+        // origin moved to the column's corner.
+        copy->scale = rec->scale;
+        copy->scale_origin = rec->scale_origin;
+        copy->draw_scroll = rec->draw_scroll;
+        const co_ordinate corner{topLeft.v, topLeft.h + GetColumnLeft(column)};
+        const rectangle area =
+            PgEngineDocumentToPort(rec, {corner.v, corner.h, corner.v + GetColumnHeight(column),
+                                         corner.h + GetColumnWidth()});
+        const mem_reference clip = PgEngineNewShape(rec->globals->mem_globals, &area);
+        pg_port port = rec->port;
+        // The column's clip replaces the record's on the device only while the column draws.
+        device->SaveState();
+        PgEngineDisplay(copy.Get(), &port, 0, -1, clip, &corner, kDrawDirect, false);
+        device->RestoreState();
+        PgEngineDisposeShape(clip);
+    }
+}

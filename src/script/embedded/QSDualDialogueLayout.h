@@ -1,0 +1,48 @@
+// How a dual dialogue is set on the page: the line of its holder paragraph halved into two
+// columns, each an unsaved copy of its column text laid out at the column's width, with every
+// paragraph's indents mapped from the Action element's span onto the column, so that cues,
+// parentheticals and dialogue keep their places relative to each other. A cue that continues
+// the speaker before it carries the CONT'D mark in its copy.
+#pragma once
+
+#include "engine/geometry/PgEngineGeometry.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QSEmbeddedDualDialogue;
+class QSRozavText;
+class QSSPText;
+struct rozav_rec;
+
+class QSDualDialogueLayout {
+public:
+    static constexpr int kColumns = 2;
+
+    // The object laid out in a line of the width (in document units). The mark is the text
+    // a continued cue gets after its name; empty, no cue gets one.
+    QSDualDialogueLayout(QSSPText& script, const QSEmbeddedDualDialogue& object, int lineWidth,
+                         const std::string& continuedMark);
+    ~QSDualDialogueLayout();
+    QSDualDialogueLayout(const QSDualDialogueLayout&) = delete;
+    QSDualDialogueLayout& operator=(const QSDualDialogueLayout&) = delete;
+
+    int GetLineWidth() const { return mLineWidth; }
+    int GetColumnWidth() const { return mLineWidth / kColumns; }
+    // The column's left edge, from the object's left edge.
+    int GetColumnLeft(int column) const { return column * GetColumnWidth(); }
+    int GetColumnHeight(int column) const { return mHeights.at(column); }
+    // The taller column's height: the object's.
+    int GetHeight() const;
+    QSRozavText& GetColumnText(int column) const { return *mColumns.at(column); }
+
+    // Draws both columns through the record's current port and scroll, the object's top left
+    // corner at the document point of the record.
+    void Draw(rozav_rec* rec, const co_ordinate& topLeft) const;
+
+private:
+    int mLineWidth;
+    std::array<std::unique_ptr<QSRozavText>, kColumns> mColumns;
+    std::array<int, kColumns> mHeights{0, 0};
+};

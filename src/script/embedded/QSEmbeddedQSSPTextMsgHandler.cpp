@@ -1,0 +1,99 @@
+#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
+
+#include "core/base/QSException.h"
+#include "engine/blocks/PgEnginePointStart.h"
+#include "engine/embed/PgEngineEmbed.h"
+#include "engine/styles/PgEngineRunTypes.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "script/embedded/QSDualDialogueCache.h"
+#include "script/embedded/QSDualDialogueLayout.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "script/text/QSSPText.h"
+#include "text/formats/QSParagraphDesc.h"
+#include "text/ranges/QSRangeSpec.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Records that went away leave their layouts behind; past this many the handler starts again.
+constexpr size_t kMostLayouts = 256;
+
+// The width of the holder paragraph's first line, between its indents.
+int HolderLineWidth(QSSPText& text, int offset) {
+    const QSParagraphDesc format = text.GetParagraphSpec(QSRangeSpec(offset, offset));
+    return std::max(0, format.GetRightIndent() - format.GetLeftIndent() - format.GetFirstIndent());
+}
+
+} // namespace
+
+QSEmbeddedQSSPTextMsgHandler::~QSEmbeddedQSSPTextMsgHandler() = default;
+
+std::string QSEmbeddedQSSPTextMsgHandler::ContinuedMark() {
+    const QSMoreContinued& settings = mText.GetMoreContinued();
+    if (!settings.mAutomaticCharacterContinueds)
+        return {};
+    return settings.GetBreakTextWithQuotes(QSMoreContinued::kDialogueContinued,
+                                           mText.AreSmartQuotesOn());
+}
+
+std::shared_ptr<QSDualDialogueLayout> QSEmbeddedQSSPTextMsgHandler::GetLayout(mem_reference embed,
+                                                                              int lineWidth) {
+    std::shared_ptr<QSEmbeddedDualDialogue> object;
+    try {
+        object = mText.GetDualDialogueCache().Get(mText, embed);
+    } catch (const QSException&) {
+        // Data that holds no dual dialogue takes no room and draws nothing.
+        return nullptr;
+    }
+    const std::string mark = ContinuedMark();
+    const auto found = mLayouts.find(embed);
+    if (found != mLayouts.end() && found->second.mObject == object &&
+        found->second.mLineWidth == lineWidth && found->second.mMark == mark)
+        return found->second.mLayout;
+    auto layout = std::make_shared<QSDualDialogueLayout>(mText, *object, lineWidth, mark);
+    if (mLayouts.size() >= kMostLayouts)
+        mLayouts.clear();
+    mLayouts[embed] = Entry{object, lineWidth, mark, layout};
+    return layout;
+}
+
+void QSEmbeddedQSSPTextMsgHandler::Measure(QSRozavText&, const QSRozavEmbeddedRef& object,
+                                           const QSEmbedMessage& message) {
+    if (object.GetKind() != QSEmbeddedRef::kDualDialogue || !message.mRecord)
+        return;
+    const auto* walk = static_cast<const style_walk*>(message.mFirst);
+    if (!walk)
+        return;
+    const int width = HolderLineWidth(mText, QSClampToInt(walk->offset));
+    const std::shared_ptr<QSDualDialogueLayout> layout = GetLayout(object.GetEmbedRecord(), width);
+    if (!layout)
+        return;
+    // The engine is building this object's line: the size goes straight into the record and
+    // its style, whose heights the line takes next, rather than asking for another layout.
+    pg_embed_rec* record = message.mObject;
+    record->width = width;
+    record->height = layout->GetHeight();
+    record->descent = 0;
+    if (style_info* style = record->cur_style) {
+        style->ascent = static_cast<int16_t>(std::clamp<int64_t>(record->height, 0, INT16_MAX));
+        style->descent = 0;
+    }
+}
+
+void QSEmbeddedQSSPTextMsgHandler::Draw(QSRozavText&, const QSRozavEmbeddedRef& object,
+                                        const QSGenericRect<int>&, const QSEmbedMessage& message) {
+    const auto* line = static_cast<const point_start*>(message.mSecond);
+    if (object.GetKind() != QSEmbeddedRef::kDualDialogue || !message.mRecord || !line)
+        return;
+    const std::shared_ptr<QSDualDialogueLayout> layout =
+        GetLayout(object.GetEmbedRecord(), static_cast<int>(message.mObject->width));
+    if (!layout)
+        return;
+    // The object stands on the line's baseline; the room above it is the holder's space before.
+    const int64_t baseline = line->bounds.bottom - line->baseline;
+    layout->Draw(message.mRecord, {baseline - layout->GetHeight(), line->bounds.left});
+}

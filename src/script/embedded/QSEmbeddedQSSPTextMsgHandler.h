@@ -1,0 +1,49 @@
+// How a script text answers the engine about the objects embedded in it. A dual dialogue is
+// measured as its two columns laid out side by side across the line of its holder paragraph,
+// as tall as the taller column, and drawn as those columns; an omitted scene takes no room and
+// draws nothing, so its placeholder shows as its heading.
+#pragma once
+
+#include "engine/memory/PgEngineMemory.h"
+#include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class QSDualDialogueLayout;
+class QSEmbeddedDualDialogue;
+class QSSPText;
+
+class QSEmbeddedQSSPTextMsgHandler : public QSEmbeddedRefMsgHandler {
+public:
+    explicit QSEmbeddedQSSPTextMsgHandler(QSSPText& text) : mText(text) {}
+    ~QSEmbeddedQSSPTextMsgHandler() override;
+
+    // The layout of the dual dialogue the record holds in a line of the width, made again only
+    // when the object's data, the width or the CONT'D mark changed; null when the data holds
+    // no dual dialogue.
+    std::shared_ptr<QSDualDialogueLayout> GetLayout(mem_reference embed, int lineWidth);
+
+protected:
+    // A dual dialogue takes the size of its layout in the line that is being built, so the
+    // line is as tall as its taller column.
+    void Measure(QSRozavText& text, const QSRozavEmbeddedRef& object,
+                 const QSEmbedMessage& message) override;
+    void Draw(QSRozavText& text, const QSRozavEmbeddedRef& object, const QSGenericRect<int>& frame,
+              const QSEmbedMessage& message) override;
+
+private:
+    // The mark a continued cue of a column gets; empty while automatic continueds are off.
+    std::string ContinuedMark();
+
+    struct Entry {
+        std::shared_ptr<QSEmbeddedDualDialogue> mObject;
+        int mLineWidth = 0;
+        std::string mMark;
+        std::shared_ptr<QSDualDialogueLayout> mLayout;
+    };
+
+    QSSPText& mText;
+    std::unordered_map<mem_reference, Entry> mLayouts;
+};

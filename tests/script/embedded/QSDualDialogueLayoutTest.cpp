@@ -1,0 +1,141 @@
+// A dual dialogue laid out and drawn on the fixed-width device: two columns side by side across
+// the holder's line, each speech where its elements put it within its half.
+#include "script/embedded/QSDualDialogueLayout.h"
+#include "../ScriptTextFixture.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/embed/PgEngineEmbed.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "script/elements/QSElementList.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "text/ranges/QSPositionSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The fixture's speeches of BOB and MARY, which make one dual dialogue.
+constexpr int kBob = 2;
+constexpr int kLineHeight = 12;
+
+class QSDualDialogueLayoutTest : public qs::test::ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mText->SetPaperName("US Letter");
+        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        mAt = mStarts[kBob];
+        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
+    }
+
+    mem_reference Embed() { return mText->GetEmbedRecordAt(mAt); }
+
+    QSEmbeddedQSSPTextMsgHandler& Handler() {
+        return dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->GetEmbeddedMsgHandler());
+    }
+
+    // The holder's line: General's span of the page.
+    int LineLeft() { return General().GetLeftIndent(); }
+    int LineWidth() { return General().GetRightIndent() - General().GetLeftIndent(); }
+    const QSParagraphSpec& General() {
+        return mScript->GetElementList().GetGeneral()->GetParagraphSpec();
+    }
+
+    // Where an element's left indent lands in a column: mapped from the Action span onto it.
+    double MappedLeft(int32_t type, int column) {
+        const QSParagraphSpec& action = mScript->GetElementList().GetAction()->GetParagraphSpec();
+        const int left =
+            mScript->GetElementList().GetElementOfType(type)->GetParagraphSpec().GetLeftIndent();
+        const double width = LineWidth() / 2;
+        return LineLeft() + column * width +
+               std::lround((left - action.GetLeftIndent()) * width /
+                           (action.GetRightIndent() - action.GetLeftIndent()));
+    }
+
+    // The first page drawn onto the device; the run that drew the text, if any did.
+    std::optional<FakeDevice::DrawnRun> DrawnRunOf(const std::u16string& text) {
+        mLayout.Device().ClearDrawing();
+        const mem_reference record = mText->GetRozavRef();
+        const auto pass = QSRozavDrawingGuard::Make(record);
+        pg_port port;
+        PgEngineGetPort(record, &port);
+        port.context = &mLayout.Device();
+        const rectangle page = ToRozavRect({0, 0, 612, 792});
+        PgEngineDrawPage(record, &port, 0, &page, 1);
+        for (const FakeDevice::DrawnRun& run : mLayout.Device().mRuns)
+            if (run.text == text)
+                return run;
+        return std::nullopt;
+    }
+
+    qs::test::ScopedFixedWidthLayout mLayout;
+    int mAt = 0;
+};
+
+} // namespace
+
+TEST_F(QSDualDialogueLayoutTest, TheObjectIsAsTallAsItsTallerColumnAcrossTheHoldersLine) {
+    const auto layout = Handler().GetLayout(Embed(), LineWidth());
+    ASSERT_NE(layout, nullptr);
+    // BOB, his parenthetical and one line of dialogue; MARY and hers: the holder gives the
+    // room above both cues.
+    EXPECT_EQ(layout->GetColumnHeight(QSEmbeddedDualDialogue::kLeft), 3 * kLineHeight);
+    EXPECT_EQ(layout->GetColumnHeight(QSEmbeddedDualDialogue::kRight), 2 * kLineHeight);
+    EXPECT_EQ(layout->GetHeight(), 3 * kLineHeight);
+    EXPECT_EQ(layout->GetColumnLeft(QSEmbeddedDualDialogue::kRight), LineWidth() / 2);
+
+    // Once laid out, the line holding the object has that size, and the text after it starts
+    // below the taller column.
+    const int after = mText->GetParagraphRange(mAt).end;
+    const QSGenericRect<int> holder = mText->GetLineRect(false, false, QSPositionSpec(mAt));
+    const QSGenericRect<int> next = mText->GetLineRect(false, false, QSPositionSpec(after));
+    {
+        PgEngineLocked<pg_embed_rec> object(Embed());
+        EXPECT_EQ(object->height, 3 * kLineHeight);
+        EXPECT_EQ(object->width, LineWidth());
+    }
+    EXPECT_GE(holder.height, 3 * kLineHeight);
+    EXPECT_GE(next.y, holder.y + holder.height);
+}
+
+TEST_F(QSDualDialogueLayoutTest, BothCuesDrawOnOneBaselineAtTheirMappedPlaces) {
+    const std::optional<FakeDevice::DrawnRun> bob = DrawnRunOf(u"BOB");
+    const std::optional<FakeDevice::DrawnRun> mary = DrawnRunOf(u"MARY (V.O.)");
+    ASSERT_TRUE(bob && mary);
+    EXPECT_EQ(bob->v, mary->v);
+    EXPECT_NEAR(bob->h, MappedLeft(QSElement::kCharacter, 0), 1);
+    EXPECT_NEAR(mary->h, MappedLeft(QSElement::kCharacter, 1), 1);
+    const std::optional<FakeDevice::DrawnRun> eggs = DrawnRunOf(u"Eggs again.");
+    ASSERT_TRUE(eggs);
+    EXPECT_NEAR(eggs->h, MappedLeft(QSElement::kDialogue, 0), 1);
+    EXPECT_EQ(eggs->v, bob->v + 2 * kLineHeight);
+}
+
+TEST_F(QSDualDialogueLayoutTest, AContinuedCueCarriesTheMarkOnceAndOnlyWhileAutomatic) {
+    {
+        QSEmbeddedDualDialogue object(mText, Embed());
+        object.SetAutoContinued(QSEmbeddedDualDialogue::kLeft, true);
+        object.WriteToEmbed();
+    }
+    const auto cue = [&](int column) {
+        const auto layout = Handler().GetLayout(Embed(), LineWidth());
+        QSRozavText& text = layout->GetColumnText(column);
+        return text.GetText(QSRangeSpec(0, text.GetParagraphRange(0).end - 1), 0);
+    };
+    EXPECT_EQ(cue(QSEmbeddedDualDialogue::kLeft), "BOB (CONT'D)");
+    EXPECT_EQ(cue(QSEmbeddedDualDialogue::kRight), "MARY (V.O.)");
+    ASSERT_TRUE(DrawnRunOf(u"BOB (CONT'D)"));
+
+    QSMoreContinued settings = mText->GetMoreContinued();
+    settings.mAutomaticCharacterContinueds = false;
+    mText->SetMoreContinued(settings);
+    EXPECT_EQ(cue(QSEmbeddedDualDialogue::kLeft), "BOB");
+}
