@@ -2,10 +2,12 @@
 
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/blocks/PgEngineTextBlock.h"
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineRuns.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/pages/QSLockedPageMgr.h"
@@ -39,6 +41,7 @@ const Row kRows[] = {
     {QSElement::kGeneral, {false, false, true, false, true, 2}},
     {QSElement::kUserDefined, {false, false, true, false, true, 2}},
     {QSElement::kTransition, {false, true, false, false, false, 0}},
+    {kQSDualDialogueHolderType, {false, false, false, false, false, 0}},
     // A paragraph of no element breaks where its lines fall.
     {QSElement::kInvalid, {false, false, true, false, false, 1}},
 };
@@ -229,6 +232,13 @@ struct ParagraphFacts {
     bool mNewPage = false;
 };
 
+// A dual dialogue stands at the start of its holder paragraph.
+bool HoldsDualDialogue(rozav_rec* rec, int64_t offset) {
+    const mem_reference embed = PgEngineEmbedOf(PgEngineStyleAt(rec, offset));
+    PgEngineUnlockMemory(rec->style_table);
+    return embed && QSRozavEmbeddedRef(embed).GetKind() == QSEmbeddedRef::kDualDialogue;
+}
+
 ParagraphFacts FactsAt(QSSPText& text, rozav_rec* rec, int64_t offset) {
     const par_info* format = PgEngineParInfoAt(rec, offset);
     const int64_t styleSheet = format->style_sheet_id;
@@ -236,6 +246,10 @@ ParagraphFacts FactsAt(QSSPText& text, rozav_rec* rec, int64_t offset) {
     PgEngineUnlockMemory(rec->par_table);
     ParagraphFacts facts;
     facts.mNewPage = newPage;
+    if (HoldsDualDialogue(rec, offset)) {
+        facts.mType = kQSDualDialogueHolderType;
+        return facts;
+    }
     if (const QSElementList* elements = text.GetElementList()) {
         const auto& byStyle = elements->GetStyleSheetMap();
         const auto found = byStyle.find(static_cast<int32_t>(std::llabs(styleSheet)));
@@ -365,7 +379,8 @@ void QSPaginateBlock(QSSPText& text, rozav_rec* rec, text_block* block) {
     for (int at = locked.GetNextLockedBreak(range.start - 1, range), last = range.start - 1;
          at > last; last = at, at = locked.GetNextLockedBreak(at, range)) {
         const int i = lineAt(at);
-        if (i > 0 && lines[static_cast<size_t>(i - 1)].mPage == lines[static_cast<size_t>(i)].mPage) {
+        if (i > 0 &&
+            lines[static_cast<size_t>(i - 1)].mPage == lines[static_cast<size_t>(i)].mPage) {
             BreakBefore(text, rec, block, previous, at, false);
             return;
         }

@@ -31,6 +31,10 @@ struct QSPaginationRule {
     int mMinLines = 0;
 };
 
+// What a paragraph holding a dual dialogue paginates as: its one line, as tall as the taller
+// column, moves whole.
+constexpr int32_t kQSDualDialogueHolderType = -1;
+
 // The rule of a paginate-as element type; types without a row keep their lines together.
 const QSPaginationRule& QSGetPaginationRule(int32_t paginateAsType);
 

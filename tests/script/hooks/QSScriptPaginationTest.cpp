@@ -198,3 +198,20 @@ TEST_F(QSScriptPaginationTest, ALockedPageBeginsWhereItWasLockedAboveEveryRule) 
     mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
     EXPECT_GT(Page2Start(), mStarts[20]);
 }
+
+TEST_F(QSScriptPaginationTest, ADualDialogueMovesWholeWithTheHeadingBeforeIt) {
+    for (int fillers = 20; fillers < 20 + kFillerRange; ++fillers) {
+        SCOPED_TRACE(fillers);
+        Build(fillers, {{QSElement::kSceneHeading, "INT. HALL - DAY"},
+                        {QSElement::kCharacter, "BOB"},
+                        {QSElement::kDialogue, Words(3)},
+                        {QSElement::kCharacter, "MARY"},
+                        {QSElement::kDialogue, Words(4)},
+                        {QSElement::kAction, "Done."}});
+        const int holder = Start(1);
+        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(holder), false, 0, false), holder);
+        EXPECT_EQ(PageOf(Start(0)), PageOf(holder));
+        // The page the object starts on holds all of it: the action after it is no earlier.
+        EXPECT_LE(PageOf(holder), PageOf(mText->GetParagraphRange(holder).end));
+    }
+}
