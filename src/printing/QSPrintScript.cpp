@@ -61,6 +61,7 @@ QSPrintScript::QSPrintScript(const QSPrintContext& context, QSMultiPageText& scr
                              const std::string& name, QSMultiPageText* titlePageText,
                              const std::string& rangeText, bool printTitlePage)
     : QSPrintObject(context, name), mScriptText(scriptText), mTitlePageText(titlePageText),
+      mTallDualDialogues(scriptText),
       mNavigator(scriptText.GetPageCount(true), QSPrintingPrefs::Instance().mPrintBackwards,
                  rangeText, scriptText),
       mBackwards(QSPrintingPrefs::Instance().mPrintBackwards),

@@ -5,6 +5,7 @@
 
 #include "printing/QSPageNavigator.h"
 #include "printing/QSPrintObject.h"
+#include "printing/QSTallDualDialogueExpansion.h"
 
 #include <string>
 
@@ -12,8 +13,9 @@ class QSMultiPageText;
 
 class QSPrintScript : public QSPrintObject {
 public:
-    // The script text is laid out to its end first. A null title page text prints no title
-    // page. Both texts stay the caller's and outlive the job.
+    // The script text is laid out to its end first, and its dual dialogues taller than a page
+    // print as their speeches for the length of the job. A null title page text prints no
+    // title page. Both texts stay the caller's and outlive the job.
     QSPrintScript(const QSPrintContext& context, QSMultiPageText& scriptText,
                   const std::string& name, QSMultiPageText* titlePageText,
                   const std::string& rangeText, bool printTitlePage);
@@ -39,6 +41,8 @@ private:
 
     QSMultiPageText& mScriptText;
     QSMultiPageText* mTitlePageText;
+    // Before the pages are counted: the expanded speeches take pages of their own.
+    QSTallDualDialogueExpansion mTallDualDialogues;
     QSPageNavigator mNavigator;
     bool mBackwards;
     bool mSavedShowAlts = false;

@@ -14,4 +14,7 @@ const QSStringResourceID kPageNotFoundStart(kTable);
 const QSStringResourceID kPageNotFoundEnd(kTable);
 const QSStringResourceID kTextPrintName(kTable);
 const QSStringResourceID kScriptPrintName(kTable);
+// 5
+const QSStringResourceID kTallDualDialogue(kTable);
+const QSStringResourceID kTallDualDialogueExplanation(kTable);
 } // namespace QSPrintingStrings

@@ -13,4 +13,7 @@ extern const QSStringResourceID kPageNotFoundEnd;
 extern const QSStringResourceID kTextPrintName;
 // The word after the progress caption while a script prints.
 extern const QSStringResourceID kScriptPrintName;
+// The warning, and its explanation, when a dual dialogue too tall for a page prints expanded.
+extern const QSStringResourceID kTallDualDialogue;
+extern const QSStringResourceID kTallDualDialogueExplanation;
 } // namespace QSPrintingStrings
