@@ -3,16 +3,16 @@
 #include "core/base/QSException.h"
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/embed/PgEngineEmbed.h"
+#include "engine/geometry/PgEngineShape.h"
 #include "engine/styles/PgEngineRunTypes.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
 #include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/morecontinued/QSMoreContinued.h"
-#include "enginetext/bridge/QSRozavConversions.h"
 #include "script/text/QSSPText.h"
-#include "text/formats/QSParagraphDesc.h"
-#include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,10 +22,19 @@ namespace {
 // Records that went away leave their layouts behind; past this many the handler starts again.
 constexpr size_t kMostLayouts = 256;
 
-// The width of the holder paragraph's first line, between its indents.
-int HolderLineWidth(QSSPText& text, int offset) {
-    const QSParagraphDesc format = text.GetParagraphSpec(QSRangeSpec(offset, offset));
-    return std::max(0, format.GetRightIndent() - format.GetLeftIndent() - format.GetFirstIndent());
+// The width of the holder paragraph's first line. The holder is a General paragraph; its
+// element's indents are read rather than the paragraph's own, which may still be those of the
+// cue it replaced when the engine first measures the object, and which drawing could not read.
+int HolderLineWidth(QSSPText& text, rozav_rec* rec) {
+    if (const QSElementList* elements = text.GetElementList())
+        if (const QSElement* general = elements->GetGeneral()) {
+            const QSParagraphSpec& format = general->GetParagraphSpec();
+            return std::max(0, format.GetRightIndent() - format.GetLeftIndent() -
+                                   format.GetFirstIndent());
+        }
+    rectangle area{};
+    PgEngineGetShapeBounds(rec->page_area, &area);
+    return static_cast<int>(std::max<int64_t>(0, area.right - area.left));
 }
 
 } // namespace
@@ -65,10 +74,7 @@ void QSEmbeddedQSSPTextMsgHandler::Measure(QSRozavText&, const QSRozavEmbeddedRe
                                            const QSEmbedMessage& message) {
     if (object.GetKind() != QSEmbeddedRef::kDualDialogue || !message.mRecord)
         return;
-    const auto* walk = static_cast<const style_walk*>(message.mFirst);
-    if (!walk)
-        return;
-    const int width = HolderLineWidth(mText, QSClampToInt(walk->offset));
+    const int width = HolderLineWidth(mText, message.mRecord);
     const std::shared_ptr<QSDualDialogueLayout> layout = GetLayout(object.GetEmbedRecord(), width);
     if (!layout)
         return;
@@ -90,7 +96,7 @@ void QSEmbeddedQSSPTextMsgHandler::Draw(QSRozavText&, const QSRozavEmbeddedRef& 
     if (object.GetKind() != QSEmbeddedRef::kDualDialogue || !message.mRecord || !line)
         return;
     const std::shared_ptr<QSDualDialogueLayout> layout =
-        GetLayout(object.GetEmbedRecord(), static_cast<int>(message.mObject->width));
+        GetLayout(object.GetEmbedRecord(), HolderLineWidth(mText, message.mRecord));
     if (!layout)
         return;
     // The object stands on the line's baseline; the room above it is the holder's space before.
