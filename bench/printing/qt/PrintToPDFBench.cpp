@@ -1,6 +1,9 @@
 // A paged text of about 120 pages printed page by page into a PDF file, as a PDF export prints
 // it: each page filled, its watermark drawn and its text drawn by the engine, then the file
-// written.
+// written. Beside it a script of about 120 pages printed as the conversion prints it: through
+// its print job, with its marks and its elements' fonts, and in the second case a dual dialogue
+// in every scene laid out and drawn as two columns; the process's peak memory is reported.
+#include "../../script/ScriptTemplate.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFileSpec.h"
 #include "enginetext/QSEngineTextServices.h"
@@ -10,17 +13,27 @@
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
 #include "printing/QSPrintRozavObject.h"
+#include "printing/QSPrintScript.h"
 #include "printing/qt/QKRozavPrinter.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
 #include "text/graphics/QSPrintContext.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,25 +51,103 @@ std::unique_ptr<QSMultiPageText> BuildText() {
     return text;
 }
 
-void BM_PrintTextToPDF(benchmark::State& state) {
-    const std::unique_ptr<QSMultiPageText> text = BuildText();
-    const int pages = text->GetPageCount(true);
+// Each turn prints the text into a new US Letter PDF job through the job that `print` makes
+// over the context, and finishes the file; the counters give the pages and the peak memory.
+template <typename Print>
+void PrintEachTurn(benchmark::State& state, QSMultiPageText& text, const Print& print) {
     const QSFileSpec file(std::filesystem::temp_directory_path() / "qs-print-bench.pdf");
     for (auto _ : state) {
         auto record = std::make_shared<LPrintSpec>();
         record->mPaper = QKPrintFactory::CreateDocumentPaper();
         QSPrintContext context(std::make_unique<QKPrintToPDFContext>(record, file));
         context.SetPaperSize({0, 0, 612, 792});
-        QSPrintRozavObject job(context, "Bench.qsrt", *text, std::string());
-        job.PrintDocument();
+        print(context);
         context.Finish();
     }
     std::filesystem::remove(file.GetPath());
+    const int pages = text.GetPageCount(true);
     state.counters["pages"] = pages;
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_PrintTextToPDF(benchmark::State& state) {
+    const std::unique_ptr<QSMultiPageText> text = BuildText();
+    PrintEachTurn(state, *text, [&](QSPrintContext& context) {
+        QSPrintRozavObject(context, "Bench.qsrt", *text, std::string()).PrintDocument();
+    });
 }
 BENCHMARK(BM_PrintTextToPDF)->Unit(benchmark::kMillisecond);
+
+// Scenes of this many cycles fill about 120 pages, and each holds one dual dialogue.
+constexpr int kScenes = 60;
+constexpr int kCyclesPerScene = 7;
+
+struct Paragraph {
+    int32_t type;
+    const char* text;
+};
+
+// Two speeches that may become one dual dialogue, between action.
+const std::vector<Paragraph> kCycle = {
+    {QSElement::kAction, "She pours the coffee, looks at the clock over the sink and waits for "
+                         "the phone to ring, which it does not."},
+    {QSElement::kCharacter, "MARGARET"},
+    {QSElement::kDialogue, "If he calls, tell him I left an hour ago and that I am not coming "
+                           "back tonight."},
+    {QSElement::kCharacter, "JOHN"},
+    {QSElement::kParenthetical, "(quietly)"},
+    {QSElement::kDialogue, "He will not call. He never does, and you know it as well as I do."},
+    {QSElement::kAction, "The rain keeps on against the window."},
+};
+
+std::unique_ptr<QSScript> BuildScript(bool dualDialogues) {
+    InstallScriptTemplate();
+    auto script = std::make_unique<QSScript>();
+    QSScriptUtils::MakeDefaultElements(script->GetElementList());
+    script->RedefineElementStyles(true);
+    QSSPText& text = *script->GetSPText();
+    text.SetPaperName("US Letter");
+    std::vector<std::pair<int32_t, std::string>> paragraphs;
+    std::vector<size_t> firstCues;
+    for (int scene = 0; scene < kScenes; ++scene) {
+        paragraphs.emplace_back(QSElement::kSceneHeading, "INT. KITCHEN - NIGHT");
+        for (int cycle = 0; cycle < kCyclesPerScene; ++cycle) {
+            if (cycle == 2)
+                firstCues.push_back(paragraphs.size() + 1);
+            for (const Paragraph& paragraph : kCycle)
+                paragraphs.emplace_back(paragraph.type, paragraph.text);
+        }
+    }
+    std::string all;
+    std::vector<int> starts;
+    for (size_t n = 0; n < paragraphs.size(); ++n) {
+        starts.push_back(static_cast<int>(all.size()));
+        all += paragraphs[n].second + (n + 1 < paragraphs.size() ? "\r" : "");
+    }
+    text.InsertText(all, QSRangeSpec(0, 0), false, false);
+    for (size_t n = 0; n < paragraphs.size(); ++n)
+        script->ApplyElementOfType(paragraphs[n].first, QSRangeSpec(starts[n], starts[n]));
+    // From the last, so that the offsets before stay as they were.
+    if (dualDialogues)
+        for (auto cue = firstCues.rbegin(); cue != firstCues.rend(); ++cue)
+            text.InsertDualDialogue(QSPositionSpec(starts[*cue]), false, 0, false);
+    return script;
+}
+
+void BM_PrintScriptToPDF(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = BuildScript(state.range(0) != 0);
+    QSSPText& text = *script->GetSPText();
+    PrintEachTurn(state, text, [&](QSPrintContext& context) {
+        QSPrintScript job(context, text, "Bench.qsx", nullptr, std::string(), false);
+        benchmark::DoNotOptimize(job.PrintScript());
+    });
+}
+// 0: plain speeches; 1: one dual dialogue in every scene, about every two pages.
+BENCHMARK(BM_PrintScriptToPDF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
