@@ -115,3 +115,12 @@ public:
 private:
     std::vector<std::string>& mLog;
 };
+
+// The alerts of a factory's log, without the progress and the other dialogs it noted.
+inline std::vector<std::string> AlertsOf(const std::vector<std::string>& log) {
+    std::vector<std::string> alerts;
+    for (const std::string& entry : log)
+        if (entry.rfind("alert ", 0) == 0)
+            alerts.push_back(entry);
+    return alerts;
+}

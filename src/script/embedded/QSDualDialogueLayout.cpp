@@ -8,6 +8,7 @@
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "engine/selection/PgEngineLocate.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
@@ -107,6 +108,15 @@ std::unique_ptr<QSRozavText> LayOutColumn(QSSPText& script, QSRozavText& source,
     return copy;
 }
 
+// The last line's part below its baseline.
+int MeasureDescent(QSRozavText& column) {
+    if (column.GetTextLength() == 0)
+        return 0;
+    PgEngineRecordLock rec(column.GetRozavRef());
+    const t_select point = PgEngineLocateOffset(rec.Get(), rec->text_size);
+    return std::max(0, static_cast<int>(PgEngineRunOf(rec.Get(), &point).run.baseline));
+}
+
 int MeasureHeight(QSRozavText& column) {
     if (column.GetTextLength() == 0)
         return 0;
@@ -134,6 +144,7 @@ QSDualDialogueLayout::QSDualDialogueLayout(QSSPText& script, const QSEmbeddedDua
         const std::string mark = object.IsAutoContinued(column) ? continuedMark : std::string();
         mColumns[column] = LayOutColumn(script, source, GetColumnWidth(), map, mark);
         mHeights[column] = MeasureHeight(*mColumns[column]);
+        mDescents[column] = std::min(MeasureDescent(*mColumns[column]), mHeights[column]);
     }
 }
 

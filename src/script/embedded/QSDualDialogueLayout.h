@@ -35,6 +35,9 @@ public:
     int GetColumnHeight(int column) const { return mHeights.at(column); }
     // The taller column's height: the object's.
     int GetHeight() const;
+    // How far the taller column's last line reaches below its baseline: the object's part
+    // below the line's baseline, so that the line is no taller than the column.
+    int GetDescent() const { return mDescents.at(mHeights[1] > mHeights[0] ? 1 : 0); }
     QSRozavText& GetColumnText(int column) const { return *mColumns.at(column); }
 
     // Draws both columns through the record's current port and scroll, the object's top left
@@ -45,4 +48,5 @@ private:
     int mLineWidth;
     std::array<std::unique_ptr<QSRozavText>, kColumns> mColumns;
     std::array<int, kColumns> mHeights{0, 0};
+    std::array<int, kColumns> mDescents{0, 0};
 };

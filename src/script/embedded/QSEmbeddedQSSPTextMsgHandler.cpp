@@ -81,12 +81,15 @@ void QSEmbeddedQSSPTextMsgHandler::Measure(QSRozavText&, const QSRozavEmbeddedRe
     // The engine is building this object's line: the size goes straight into the record and
     // its style, whose heights the line takes next, rather than asking for another layout.
     pg_embed_rec* record = message.mObject;
-    record->width = width;
+    // A line takes what ends short of its width: an object as wide as the line would push the
+    // paragraph's return onto a line of its own.
+    record->width = std::max(0, width - 1);
     record->height = layout->GetHeight();
-    record->descent = 0;
+    record->descent = layout->GetDescent();
     if (style_info* style = record->cur_style) {
-        style->ascent = static_cast<int16_t>(std::clamp<int64_t>(record->height, 0, INT16_MAX));
-        style->descent = 0;
+        style->ascent = static_cast<int16_t>(
+            std::clamp<int64_t>(record->height - record->descent, 0, INT16_MAX));
+        style->descent = static_cast<int16_t>(std::clamp<int64_t>(record->descent, 0, INT16_MAX));
     }
 }
 
@@ -99,7 +102,9 @@ void QSEmbeddedQSSPTextMsgHandler::Draw(QSRozavText&, const QSRozavEmbeddedRef& 
         GetLayout(object.GetEmbedRecord(), HolderLineWidth(mText, message.mRecord));
     if (!layout)
         return;
-    // The object stands on the line's baseline; the room above it is the holder's space before.
+    // The object stands on the line's baseline with its last line's descent below it; the room
+    // above it is the holder's space before.
     const int64_t baseline = line->bounds.bottom - line->baseline;
-    layout->Draw(message.mRecord, {baseline - layout->GetHeight(), line->bounds.left});
+    layout->Draw(message.mRecord,
+                 {baseline - (layout->GetHeight() - layout->GetDescent()), line->bounds.left});
 }

@@ -90,14 +90,6 @@ protected:
                            (action.GetRightIndent() - action.GetLeftIndent()));
     }
 
-    // The alerts shown, without the progress the job reports.
-    std::vector<std::string> Alerts() const {
-        std::vector<std::string> alerts;
-        std::copy_if(mDialogLog.begin(), mDialogLog.end(), std::back_inserter(alerts),
-                     [](const std::string& entry) { return entry.rfind("alert ", 0) == 0; });
-        return alerts;
-    }
-
     static std::vector<PDFWord> WordsOf(const PDFContents& pdf, const std::string& text) {
         std::vector<PDFWord> words;
         std::copy_if(pdf.mWords.begin(), pdf.mWords.end(), std::back_inserter(words),
@@ -135,7 +127,7 @@ TEST_F(QSPrintDualDialogueTest, BothCuesPrintOnOneBaselineAndTheLeftOneContinues
     ASSERT_EQ(again.size(), 1u);
     EXPECT_GT(again[0].mTop, john.mBottom - kTolerance);
     EXPECT_NEAR(again[0].mLeft, MappedLeft(QSElement::kDialogue, 0), kTolerance);
-    EXPECT_TRUE(Alerts().empty());
+    EXPECT_TRUE(AlertsOf(mDialogLog).empty());
 }
 
 TEST_F(QSPrintDualDialogueTest, ADualDialogueTallerThanAPagePrintsAsItsSpeechesOnce) {
@@ -148,7 +140,7 @@ TEST_F(QSPrintDualDialogueTest, ADualDialogueTallerThanAPagePrintsAsItsSpeechesO
     ASSERT_GE(pdf.mPageSizes.size(), 2u);
     for (int line = 1; line <= kMaryLines; ++line)
         EXPECT_EQ(WordsOf(pdf, "Hello" + std::to_string(line) + ".").size(), 1u) << line;
-    const std::vector<std::string> alerts = Alerts();
+    const std::vector<std::string> alerts = AlertsOf(mDialogLog);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("A dual dialogue is taller than a page."), std::string::npos);
     // Afterwards the script holds the object as before.

@@ -92,18 +92,18 @@ TEST_F(QSDualDialogueLayoutTest, TheObjectIsAsTallAsItsTallerColumnAcrossTheHold
     EXPECT_EQ(layout->GetHeight(), 3 * kLineHeight);
     EXPECT_EQ(layout->GetColumnLeft(QSEmbeddedDualDialogue::kRight), LineWidth() / 2);
 
-    // Once laid out, the line holding the object has that size, and the text after it starts
-    // below the taller column.
+    // Once laid out, the line holding the object spans the holder's line and is as tall as the
+    // room above the cues and the taller column; the next paragraph follows at once.
     const int after = mText->GetParagraphRange(mAt).end;
     const QSGenericRect<int> holder = mText->GetLineRect(false, false, QSPositionSpec(mAt));
     const QSGenericRect<int> next = mText->GetLineRect(false, false, QSPositionSpec(after));
     {
         PgEngineLocked<pg_embed_rec> object(Embed());
         EXPECT_EQ(object->height, 3 * kLineHeight);
-        EXPECT_EQ(object->width, LineWidth());
+        EXPECT_EQ(object->width, LineWidth() - 1);
     }
-    EXPECT_GE(holder.height, 3 * kLineHeight);
-    EXPECT_GE(next.y, holder.y + holder.height);
+    EXPECT_EQ(holder.height, kLineHeight + 3 * kLineHeight);
+    EXPECT_EQ(next.y, holder.y + holder.height);
 }
 
 TEST_F(QSDualDialogueLayoutTest, BothCuesDrawOnOneBaselineAtTheirMappedPlaces) {
