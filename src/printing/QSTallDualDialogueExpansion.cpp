@@ -1,7 +1,9 @@
 #include "printing/QSTallDualDialogueExpansion.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSChangeTracker.h"
 #include "core/base/QSDialogType.h"
+#include "core/base/QSScopedAction.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
 #include "engine/embed/PgEngineEmbed.h"
@@ -11,6 +13,7 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <memory>
 
@@ -24,6 +27,24 @@ void WarnOnce() {
         QSStringResourceMgr::GetString(QSPrintingStrings::kTallDualDialogue),
         QSStringResourceMgr::GetString(QSPrintingStrings::kTallDualDialogueExplanation), 0, warning,
         nullptr, std::string(), std::string());
+}
+
+// The print's own edits are no writer's: they are not tracked, nothing is drawn meanwhile, and
+// the selection stays where it was.
+template <typename Edit> void EditForThePrint(QSSPText& text, const Edit& edit) {
+    QSChangeTracker* tracker = text.GetChangeTracker();
+    if (tracker)
+        tracker->SuspendTracking();
+    const QSScopedAction resume([tracker] {
+        if (tracker)
+            tracker->ResumeTracking();
+    });
+    const QSGenericRange<int> selection = text.GetSelection();
+    {
+        const StSuspendTextDrawing suspend(text, false);
+        edit();
+    }
+    text.SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
 }
 
 int64_t HeightOf(const QSRozavEmbeddedRef& object) {
@@ -47,19 +68,27 @@ QSTallDualDialogueExpansion::QSTallDualDialogueExpansion(QSMultiPageText& text)
                                      HeightOf(object) > area)
                                      tall.push_back(at);
                              });
+    if (tall.empty())
+        return;
     // From the last, so that the offsets before stay where they were.
-    for (auto at = tall.rbegin(); at != tall.rend(); ++at) {
-        const mem_reference embed = mText->GetEmbedRecordAt(*at);
-        QSEmbeddedDualDialogue object(mText, embed);
-        if (mText->ExpandDualDialogue(object, QSPositionSpec(*at), 0, embed, false, false) >= 0)
-            mOffsets.insert(mOffsets.begin(), *at);
-    }
+    EditForThePrint(*mText, [&] {
+        for (auto at = tall.rbegin(); at != tall.rend(); ++at) {
+            const mem_reference embed = mText->GetEmbedRecordAt(*at);
+            QSEmbeddedDualDialogue object(mText, embed);
+            if (mText->ExpandDualDialogue(object, QSPositionSpec(*at), 0, embed, false, false) >= 0)
+                mOffsets.insert(mOffsets.begin(), *at);
+        }
+    });
     if (!mOffsets.empty())
         WarnOnce();
 }
 
 QSTallDualDialogueExpansion::~QSTallDualDialogueExpansion() {
+    if (mOffsets.empty())
+        return;
     // From the first: each collapse gives the text after it back its former offsets.
-    for (const int at : mOffsets)
-        mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false);
+    EditForThePrint(*mText, [this] {
+        for (const int at : mOffsets)
+            mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false);
+    });
 }

@@ -134,6 +134,7 @@ TEST_F(QSPrintDualDialogueTest, ADualDialogueTallerThanAPagePrintsAsItsSpeechesO
     constexpr int kMaryLines = 70;
     const int at = JohnThenJohnBesideMary(kMaryLines);
     const int length = Text().GetTextLength();
+    Text().SetSelectionRange(QSRangeSpec(at + 4, at + 4), false);
     const PDFContents pdf = Print();
 
     // Every line of the speech is there, on more than one page, under the cue's name.
@@ -143,7 +144,8 @@ TEST_F(QSPrintDualDialogueTest, ADualDialogueTallerThanAPagePrintsAsItsSpeechesO
     const std::vector<std::string> alerts = AlertsOf(mDialogLog);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("A dual dialogue is taller than a page."), std::string::npos);
-    // Afterwards the script holds the object as before.
+    // Afterwards the script holds the object as before, and the writer's selection.
     EXPECT_EQ(Text().GetEmbeddedRefAt(at).GetKind(), QSEmbeddedRef::kDualDialogue);
     EXPECT_EQ(Text().GetTextLength(), length);
+    EXPECT_EQ(Text().GetSelection(), QSGenericRange<int>(at + 4, at + 4));
 }
