@@ -114,10 +114,11 @@ public:
     }
 
     const std::vector<T>& GetRuns() const { return mRuns; }
-    // Replaces every run, as reading a stored vector does.
+    // Replaces every run, as reading a stored vector does. A read of no runs keeps no room for
+    // any: the many scraps and columns without runs would each hold a step of them.
     void SetRuns(std::vector<T> runs) {
         mRuns = std::move(runs);
-        if (mRuns.capacity() < kCapacityStep)
+        if (!mRuns.empty() && mRuns.capacity() < kCapacityStep)
             mRuns.reserve(kCapacityStep);
     }
     // Exchanges every run with those of the vector, without copying any: an undo puts the runs

@@ -91,6 +91,13 @@ TEST_F(ParagraphDataMgrTest, FirstRunGrowsTheVectorByAStepAndAnnouncesItBeforeha
     quiet.SetNotify(false);
     quiet.InsertRunAt(QSPositionSpec(0));
     EXPECT_EQ(recorder.mSeen.size(), 1u);
+
+    // A stored vector read back keeps a step of room only when it holds runs.
+    QSParagraphDataMgr<PlainRun> read;
+    read.SetRuns({});
+    EXPECT_EQ(read.GetRuns().capacity(), 0u);
+    read.SetRuns(std::vector<PlainRun>(1));
+    EXPECT_EQ(read.GetRuns().capacity(), QSParagraphDataMgr<PlainRun>::kCapacityStep);
 }
 
 } // namespace
