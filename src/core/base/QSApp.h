@@ -52,6 +52,14 @@ public:
     virtual void StopServices();
     // Opens the file as a document.
     virtual bool OpenFile(const QSFileSpec& spec) = 0;
+    // Whether the command is barred at the moment, before any item updates it. Nothing bars a
+    // command without a collaboration session.
+    virtual bool IsCommandDisabled(int32_t /*command*/) { return false; }
+    // Performs the main-menu item of the command, when enabled or when onlyIfEnabled is off;
+    // true when it ran. An application without menus performs nothing.
+    virtual bool PerformCommandWithID(int32_t /*command*/, bool /*onlyIfEnabled*/) {
+        return false;
+    }
 
     // The platform's repeating idle timer calls this: an idle pass when the user is idle.
     void OnIdleTimer();

@@ -13,16 +13,20 @@ public:
     bool GetShowAlts() const { return mShowAlts; }
     void SetShowAlts(bool show) { mShowAlts = show; }
 
-    // "Navigation Keys Mimic Word": Home and End move the caret to the line's (with Command the
-    // text's) ends; off, they scroll the view and leave the caret.
-    bool GetNavigationKeysMimicWord() const { return mNavigationKeysMimicWord; }
-    void SetNavigationKeysMimicWord(bool mimic) { mNavigationKeysMimicWord = mimic; }
+    // The preference "Navigation Keys Mimic Word": Home and End move the caret to the line's
+    // (with Command the text's) ends; off, they scroll the view and leave the caret. On while
+    // the preference is absent or no preferences store is installed.
+    bool GetNavigationKeysMimicWord() const;
+    void SetNavigationKeysMimicWord(bool mimic);
+    // The preference "Use Speech Commands": dictated phrases may be editing commands. On while
+    // the preference is absent or no preferences store is installed.
+    bool GetUseSpeechCommands() const;
+    void SetUseSpeechCommands(bool use);
     // Whether typing capitalises the first letter of sentences in the texts that ask for it.
     bool GetCapitalizeSentences() const { return mCapitalizeSentences; }
     void SetCapitalizeSentences(bool capitalize) { mCapitalizeSentences = capitalize; }
 
 private:
     bool mShowAlts = false;
-    bool mNavigationKeysMimicWord = true;
     bool mCapitalizeSentences = true;
 };

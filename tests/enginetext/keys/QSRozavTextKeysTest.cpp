@@ -1,6 +1,7 @@
 #include "enginetext/text/QSRozavText.h"
 
 #include "../../core/FakeClock.h"
+#include "../../core/FakePreferences.h"
 #include "../../core/ScopedStringTables.h"
 #include "../EngineTextFixture.h"
 #include "../TwoWriterTracker.h"
@@ -238,6 +239,7 @@ TEST_F(QSRozavTextKeysTest, BlockedKeyInputChangesNothing) {
 }
 
 TEST_F(QSRozavTextKeysTest, HomeAndEndScrollWithoutMovingTheCaretUnlessTheyMimicWord) {
+    FakePreferences prefs;
     QSAppPrefs::Instance().SetNavigationKeysMimicWord(false);
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("one two\rthree", range::DOCUMENT, false, false);
@@ -248,7 +250,6 @@ TEST_F(QSRozavTextKeysTest, HomeAndEndScrollWithoutMovingTheCaretUnlessTheyMimic
         EXPECT_EQ(text->GetSelection(), Range(10, 10));
         EXPECT_TRUE(event.WasEaten());
     }
-    QSAppPrefs::Instance().SetNavigationKeysMimicWord(true);
 }
 
 TEST_F(QSRozavTextKeysTest, MoveSelectionByCharacterStopsAtTheTextsEnds) {
