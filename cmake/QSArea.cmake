@@ -52,7 +52,7 @@ endfunction()
 # One test executable over the given sources, its tests named "<prefix>." so
 # that one area's tests run alone.
 function(qs_add_test_binary target prefix)
-  cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;WIDGETS_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Files that tests leave for a reader to inspect go to test-out in the build folder.
@@ -61,7 +61,9 @@ function(qs_add_test_binary target prefix)
     QS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QS_TEST_OUT_DIR="${PROJECT_BINARY_DIR}/test-out"
     QS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  if(ARG_QT_MAIN)
+  if(ARG_WIDGETS_MAIN)
+    set(main qs_qt_widgets_test_main)
+  elseif(ARG_QT_MAIN)
     set(main qs_qt_test_main)
   else()
     set(main qs_test_main)
@@ -71,16 +73,17 @@ function(qs_add_test_binary target prefix)
     PROPERTIES TIMEOUT 120)
 endfunction()
 
-# qs_add_test_area(<area> [QT_MAIN] [LIBS <targets>...] [QT_LIBS <targets>...])
+# qs_add_test_area(<area> [QT_MAIN] [QT_WIDGETS] [LIBS <targets>...] [QT_LIBS <targets>...])
 # LIBS defaults to qs_<area>. The tests of tests/<area>/ build as
 # qs_<area>_tests, named "<area>."; with QT_MAIN they run under the Qt test
 # main (one QGuiApplication on the offscreen platform) instead of the plain one.
 # Mirroring src/, the tests of tests/<area>/qt/ stay out of that binary and
 # build as qs_<area>_qt_tests over QT_LIBS (default qs_<area>_qt), named
-# "<area>_qt.", always under the Qt test main. A folder without test sources
+# "<area>_qt.", always under the Qt test main. With QT_WIDGETS, every Qt main of the area is
+# its variant that makes a QApplication, for tests of widgets. A folder without test sources
 # adds nothing.
 function(qs_add_test_area area)
-  cmake_parse_arguments(ARG "QT_MAIN" "" "LIBS;QT_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_WIDGETS" "" "LIBS;QT_LIBS" ${ARGN})
   if(NOT ARG_LIBS)
     set(ARG_LIBS qs_${area})
   endif()
@@ -88,15 +91,19 @@ function(qs_add_test_area area)
     set(ARG_QT_LIBS qs_${area}_qt)
   endif()
   set(qt_main)
+  set(qt_area_main QT_MAIN)
+  if(ARG_QT_WIDGETS)
+    set(qt_area_main WIDGETS_MAIN)
+  endif()
   if(ARG_QT_MAIN)
-    set(qt_main QT_MAIN)
+    set(qt_main ${qt_area_main})
   endif()
   qs_glob_split(${CMAKE_CURRENT_SOURCE_DIR} sources qt_sources)
   if(sources)
     qs_add_test_binary(qs_${area}_tests ${area} ${qt_main} SOURCES ${sources} LIBS ${ARG_LIBS})
   endif()
   if(qt_sources)
-    qs_add_test_binary(qs_${area}_qt_tests ${area}_qt QT_MAIN
+    qs_add_test_binary(qs_${area}_qt_tests ${area}_qt ${qt_area_main}
       SOURCES ${qt_sources} LIBS ${ARG_QT_LIBS})
   endif()
 endfunction()
