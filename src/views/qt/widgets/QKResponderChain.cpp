@@ -1,0 +1,104 @@
+#include "views/qt/widgets/QKResponderChain.h"
+
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QPointer>
+
+namespace QKResponderChain {
+
+namespace {
+
+// A child of the widget that remembers its controller; deleted with the widget.
+class ControllerLink : public QObject {
+public:
+    ControllerLink(QWidget* widget, QObject* controller) : QObject(widget), mController(controller) {
+        setObjectName(kName);
+    }
+    static constexpr const char* kName = "qs-responder-controller";
+    QPointer<QObject> mController;
+};
+
+ControllerLink* LinkOf(const QWidget* widget) {
+    for (QObject* child : widget->children()) {
+        if (child->objectName() == QLatin1String(ControllerLink::kName))
+            return static_cast<ControllerLink*>(child);
+    }
+    return nullptr;
+}
+
+int ActionIndex(const QObject* object, const char* action) {
+    const QByteArray signature = QByteArray(action) + "()";
+    const QMetaObject* meta = object->metaObject();
+    const int index = meta->indexOfMethod(signature.constData());
+    if (index < 0)
+        return -1;
+    const QMetaMethod method = meta->method(index);
+    // Signals are not actions.
+    return method.methodType() == QMetaMethod::Signal ? -1 : index;
+}
+
+} // namespace
+
+void SetController(QWidget* widget, QObject* controller) {
+    if (widget == nullptr)
+        return;
+    ControllerLink* link = LinkOf(widget);
+    if (controller == nullptr) {
+        delete link;
+        return;
+    }
+    if (link != nullptr)
+        link->mController = controller;
+    else
+        new ControllerLink(widget, controller);
+}
+
+QObject* GetController(const QWidget* widget) {
+    const ControllerLink* link = widget ? LinkOf(widget) : nullptr;
+    return link ? link->mController.data() : nullptr;
+}
+
+std::vector<QObject*> Chain(QWidget* responder) {
+    std::vector<QObject*> chain;
+    for (QWidget* widget = responder; widget != nullptr; widget = widget->parentWidget()) {
+        chain.push_back(widget);
+        if (QObject* controller = GetController(widget))
+            chain.push_back(controller);
+        if (widget->isWindow())
+            break;
+    }
+    if (responder != nullptr && QCoreApplication::instance() != nullptr)
+        chain.push_back(QCoreApplication::instance());
+    return chain;
+}
+
+QWidget* FirstResponder(QWidget* window) {
+    if (window == nullptr)
+        return nullptr;
+    QWidget* focus = window->focusWidget();
+    return focus ? focus : window;
+}
+
+bool RespondsToAction(const QObject* object, const char* action) {
+    return object != nullptr && ActionIndex(object, action) >= 0;
+}
+
+bool ChainRespondsToAction(QWidget* responder, const char* action) {
+    for (QObject* object : Chain(responder)) {
+        if (RespondsToAction(object, action))
+            return true;
+    }
+    return false;
+}
+
+bool TryToPerform(QWidget* responder, const char* action) {
+    for (QObject* object : Chain(responder)) {
+        const int index = ActionIndex(object, action);
+        if (index >= 0)
+            return object->metaObject()->method(index).invoke(object, Qt::DirectConnection);
+    }
+    return false;
+}
+
+} // namespace QKResponderChain

@@ -1,0 +1,54 @@
+// The responder chain of the Qt views: where a menu action or a validation looks for the
+// object that answers it. From a widget the chain runs through the widget, its ancestors up to
+// its window, each followed by the controller registered for it, and ends at the application.
+// Actions are invokable methods without arguments named after the action ("paste"); the
+// protocols of the chain (command validation, the text display) are C++ interfaces, found by
+// dynamic_cast.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+#include <vector>
+
+namespace QKResponderChain {
+
+// The controller answers after the widget (a window's controller after the window). It is not
+// owned; a controller deleted meanwhile drops out of the chain. Null unregisters.
+void SetController(QWidget* widget, QObject* controller);
+QObject* GetController(const QWidget* widget);
+
+// The chain from the responder; empty for null.
+std::vector<QObject*> Chain(QWidget* responder);
+
+// The window's first responder: its focus widget, else the window itself; null for null.
+QWidget* FirstResponder(QWidget* window);
+
+// The first object of the chain that implements the interface, or null.
+template <typename Interface> Interface* Find(QWidget* responder) {
+    for (QObject* object : Chain(responder)) {
+        if (auto* found = dynamic_cast<Interface*>(object))
+            return found;
+    }
+    return nullptr;
+}
+
+template <typename Interface> bool ChainResponds(QWidget* responder) {
+    return Find<Interface>(responder) != nullptr;
+}
+
+// The answer of the first implementer of the interface in the chain, even when a later one
+// would answer otherwise; false when nobody implements it.
+template <typename Interface, typename Validation>
+bool ValidateThroughChain(QWidget* responder, Validation&& validate) {
+    Interface* validator = Find<Interface>(responder);
+    return validator != nullptr && validate(*validator);
+}
+
+// Whether the object has an invokable method of the action's name without arguments.
+bool RespondsToAction(const QObject* object, const char* action);
+bool ChainRespondsToAction(QWidget* responder, const char* action);
+// Calls the action on the first object of the chain that has it; false when none has.
+bool TryToPerform(QWidget* responder, const char* action);
+
+} // namespace QKResponderChain
