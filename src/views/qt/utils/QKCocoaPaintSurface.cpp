@@ -1,0 +1,52 @@
+#include "views/qt/utils/QKCocoaPaintSurface.h"
+
+namespace {
+QPoint ToQPoint(const QSGenericPoint<int>& point) { return QPoint(point.x, point.y); }
+QSGenericPoint<int> FromQPoint(const QPoint& point) { return {point.x(), point.y()}; }
+QSGenericRect<int> FromQRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+} // namespace
+
+QKCocoaPaintSurface::QKCocoaPaintSurface(QWidget* view, QPainter* painter, double scale)
+    : QSPaintSurfaceImp(view ? view->window() : nullptr, view,
+                        view ? FromQRect(view->rect()) : QSGenericRect<int>{}, {}, scale),
+      mViewWidget(view), mPainter(painter) {}
+
+QSGenericRect<int> QKCocoaPaintSurface::GetBounds() const {
+    return mViewWidget ? FromQRect(mViewWidget->rect()) : QSGenericRect<int>{};
+}
+
+void* QKCocoaPaintSurface::GetContext() const { return mViewWidget ? mPainter : nullptr; }
+
+bool QKCocoaPaintSurface::IsValid() const {
+    return mViewWidget && mViewWidget->window()->isVisible();
+}
+
+QSGenericPoint<int> QKCocoaPaintSurface::ViewToScreen(const QSGenericPoint<int>& point) const {
+    return mViewWidget ? FromQPoint(mViewWidget->mapToGlobal(ToQPoint(point))) : point;
+}
+
+QSGenericPoint<int> QKCocoaPaintSurface::ScreenToView(const QSGenericPoint<int>& point) const {
+    return mViewWidget ? FromQPoint(mViewWidget->mapFromGlobal(ToQPoint(point))) : point;
+}
+
+QSGenericPoint<int> QKCocoaPaintSurface::ViewToWindow(const QSGenericPoint<int>& point) const {
+    return mViewWidget ? FromQPoint(mViewWidget->mapTo(mViewWidget->window(), ToQPoint(point)))
+                       : point;
+}
+
+QSGenericPoint<int> QKCocoaPaintSurface::WindowToView(const QSGenericPoint<int>& point) const {
+    return mViewWidget
+               ? FromQPoint(mViewWidget->mapFrom(mViewWidget->window(), ToQPoint(point)))
+               : point;
+}
+
+QSGenericRect<int> QKCocoaPaintSurface::GetWindowFrame() const {
+    return mViewWidget ? FromQRect(mViewWidget->window()->geometry()) : QSGenericRect<int>{};
+}
+
+void QKCocoaPaintSurface::InvalidateViewRect(const QSGenericRect<int>& rect) {
+    if (mViewWidget)
+        mViewWidget->update(rect.x, rect.y, rect.width, rect.height);
+}
