@@ -1,12 +1,8 @@
 #include "views/qt/utils/QKCocoaPaintSurface.h"
 
-namespace {
-QPoint ToQPoint(const QSGenericPoint<int>& point) { return QPoint(point.x, point.y); }
-QSGenericPoint<int> FromQPoint(const QPoint& point) { return {point.x(), point.y()}; }
-QSGenericRect<int> FromQRect(const QRect& rect) {
-    return {rect.x(), rect.y(), rect.width(), rect.height()};
-}
-} // namespace
+#include "views/qt/utils/QKViewGeometry.h"
+
+using namespace QKViewGeometry;
 
 QKCocoaPaintSurface::QKCocoaPaintSurface(QWidget* view, QPainter* painter, double scale)
     : QSPaintSurfaceImp(view ? view->window() : nullptr, view,
@@ -48,5 +44,5 @@ QSGenericRect<int> QKCocoaPaintSurface::GetWindowFrame() const {
 
 void QKCocoaPaintSurface::InvalidateViewRect(const QSGenericRect<int>& rect) {
     if (mViewWidget)
-        mViewWidget->update(rect.x, rect.y, rect.width, rect.height);
+        mViewWidget->update(ToQRect(rect));
 }

@@ -5,6 +5,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "views/qt/utils/QKCursorRects.h"
 #include "views/qt/utils/QKResizeCursors.h"
+#include "views/qt/utils/QKViewGeometry.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ void AddResizeCursorsToView(QWidget* view, QSRozavText& text) {
                                  &engineRect);
             const QSGenericRect<int> handle =
                 ResizeHandleRect(FromRozavRect(engineRect), scaling);
-            rects->Add(QRect(handle.x, handle.y, handle.width, handle.height),
+            rects->Add(QKViewGeometry::ToQRect(handle),
                        QKCoreUtils::NorthEastCursor());
         });
 }

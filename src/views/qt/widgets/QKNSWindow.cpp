@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPrefsDataStore.h"
 #include "core/ui/QSWindowState.h"
+#include "views/qt/utils/QKViewGeometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -63,13 +64,12 @@ void QKNSWindow::MakeKeyWindow() {
 QSGenericRect<int> QKNSWindow::GetFrame() const {
     if (!mWindow)
         return {0, 0, 0, 0};
-    const QRect frame = mWindow->geometry();
-    return {frame.x(), frame.y(), frame.width(), frame.height()};
+    return QKViewGeometry::FromQRect(mWindow->geometry());
 }
 
 void QKNSWindow::SetFrame(const QSGenericRect<int>& frame) {
     if (mWindow)
-        mWindow->setGeometry(frame.x, frame.y, frame.width, frame.height);
+        mWindow->setGeometry(QKViewGeometry::ToQRect(frame));
 }
 
 QWidget* QKNSWindow::GetControl(int tag) const {

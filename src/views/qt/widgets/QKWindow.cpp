@@ -1,5 +1,7 @@
 #include "views/qt/widgets/QKWindow.h"
 
+#include "views/qt/utils/QKViewGeometry.h"
+
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
@@ -12,13 +14,12 @@ const QString kLiteralMark = QStringLiteral("[*][*]");
 QSGenericRect<int> QKWindow::GetFrame() const {
     if (!mWindow)
         return {0, 0, 0, 0};
-    const QRect frame = mWindow->geometry();
-    return {frame.x(), frame.y(), frame.width(), frame.height()};
+    return QKViewGeometry::FromQRect(mWindow->geometry());
 }
 
 void QKWindow::SetFrame(const QSGenericRect<int>& frame) {
     if (mWindow)
-        mWindow->setGeometry(frame.x, frame.y, frame.width, frame.height);
+        mWindow->setGeometry(QKViewGeometry::ToQRect(frame));
 }
 
 void QKWindow::Show() {
