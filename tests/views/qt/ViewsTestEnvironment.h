@@ -1,10 +1,12 @@
 // The views' tests run on the program's own services: the platform's (preferences in memory
-// alone) and the engine texts' on Qt, installed once for the test binary as the program's start
-// installs them.
+// alone), the engine texts' on Qt and the documents', with the source tree's screenplay template,
+// installed once for the test binary as the program's start installs them.
 #pragma once
 
+#include "../../xml/SourceScriptTemplate.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
+#include "xml/QSDocumentServices.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@ public:
     void SetUp() override {
         QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
         QKInstallRozavServices();
+        QSInstallDocumentServices();
+        InstallSourceScriptTemplate();
     }
 };
 

@@ -1,0 +1,158 @@
+#include "views/qt/view/QKRozavTextView.h"
+
+#include "core/textstreams/QSLogStream.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "views/qt/utils/QKCocoaPaintSurface.h"
+#include "views/qt/utils/QKCursorRects.h"
+#include "views/qt/utils/QKGraphicsSwapper.h"
+#include "views/qt/utils/QKImageResizeCursors.h"
+#include "views/qt/utils/QKRozavCaretView.h"
+#include "views/qt/utils/QKRozavViewObserver.h"
+#include "views/qt/utils/QKViewGeometry.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QResizeEvent>
+
+#include <cmath>
+
+QKRozavTextView::QKRozavTextView(QWidget* parent)
+    : QWidget(parent), qkCaretView(new QKRozavCaretView(this)) {
+    // The image holds every pixel of the view: Qt need not clear what it covers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    new QKCursorRects(this, [this](QKCursorRects& rects) { ResetCursorRects(rects); });
+    MakeGraphicsRef();
+}
+
+QKRozavTextView::~QKRozavTextView() {
+    while (mFocusDepth > 0)
+        unlockFocus();
+}
+
+void QKRozavTextView::setTheRozavText(const std::weak_ptr<QSRozavText>& text) {
+    const std::shared_ptr<QSRozavText> bound = text.lock();
+    if (!bound) {
+        mText.reset();
+        mObserver.reset();
+        return;
+    }
+    mText = bound;
+    mObserver = std::make_unique<QKRozavUtils::QKRozavViewObserver>(this, bound);
+    MakeGraphicsRef();
+    bound->SetPaintSurface(paintSurface(), false);
+}
+
+std::shared_ptr<QSRozavText> QKRozavTextView::rozavText() const { return mText.lock(); }
+
+QSPaintSurface QKRozavTextView::paintSurface() {
+    return QSPaintSurface(std::make_unique<QKCocoaPaintSurface>(this, &mPainter, 1.0));
+}
+
+bool QKRozavTextView::lockFocusIfCanDraw() {
+    if (mImage.isNull())
+        return false;
+    if (mFocusDepth == 0 && !mPainter.begin(&mImage))
+        return false;
+    ++mFocusDepth;
+    return true;
+}
+
+void QKRozavTextView::unlockFocus() {
+    if (mFocusDepth == 0 || --mFocusDepth > 0)
+        return;
+    mPainter.end();
+    // What the engine drew is in the image already: the widget only copies it.
+    update();
+}
+
+void QKRozavTextView::setNeedsDisplayInRect(const QRect& rect) {
+    const QRect inside = rect & this->rect();
+    if (inside.isEmpty())
+        return;
+    mNeedsDisplay += inside;
+    update(inside);
+}
+
+void QKRozavTextView::MakeGraphicsRef() {
+    const QSize size = this->size();
+    if (size.width() <= 0 || size.height() <= 0) {
+        mImage = QImage();
+        mNeedsDisplay = QRegion();
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (mFocusDepth > 0)
+        mPainter.end();
+    mImage = QImage(QSize(static_cast<int>(std::lround(size.width() * ratio)),
+                          static_cast<int>(std::lround(size.height() * ratio))),
+                    QImage::Format_ARGB32_Premultiplied);
+    mImage.setDevicePixelRatio(ratio);
+    mImage.fill(palette().color(QPalette::Base));
+    if (mFocusDepth > 0)
+        mPainter.begin(&mImage);
+    mNeedsDisplay = QRegion(rect());
+}
+
+void QKRozavTextView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    MakeGraphicsRef();
+    if (const std::shared_ptr<QSRozavText> text = rozavText())
+        text->SetPaintSurface(paintSurface(), false);
+}
+
+void QKRozavTextView::paintEvent(QPaintEvent* event) {
+    if (mImage.isNull())
+        return;
+    const QRegion redraw = mNeedsDisplay & event->region();
+    if (!redraw.isEmpty()) {
+        mNeedsDisplay -= redraw;
+        const std::shared_ptr<QSRozavText> text = rozavText();
+        for (const QRect& dirty : redraw) {
+            if (text)
+                DrawText(*text, dirty);
+        }
+    }
+    QPainter widget(this);
+    const qreal ratio = mImage.devicePixelRatio();
+    for (const QRect& exposed : event->region()) {
+        const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
+                            exposed.height() * ratio);
+        widget.drawImage(QRectF(exposed), mImage, source);
+    }
+}
+
+void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
+    // The paint event shows the image itself: no further update is asked for.
+    if (mImage.isNull() || (mFocusDepth == 0 && !mPainter.begin(&mImage)))
+        return;
+    ++mFocusDepth;
+    mPainter.save();
+    mPainter.setClipRect(dirty);
+    mPainter.fillRect(dirty, palette().color(QPalette::Base));
+    {
+        const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
+        const QSDrawPrepGuard scope(text.GetDrawPrepMgr(), true);
+        QKRozavUtils::QKGraphicsSwapper swapper(text.GetRozavRef(), &mPainter, QRectF(dirty));
+        const QSPaintSurface remembered = text.GetPaintSurface();
+        const bool replaced = !remembered.IsValid() && !isActiveWindow();
+        if (replaced) {
+            QSLog("Drawing with an invalid paint surface.");
+            text.SetPaintSurface(QSPaintSurface(), false);
+        }
+        text.DrawInGraphics(swapper.GetGraphics());
+        if (replaced)
+            text.SetPaintSurface(remembered, false);
+    }
+    mPainter.restore();
+    if (--mFocusDepth == 0)
+        mPainter.end();
+}
+
+void QKRozavTextView::ResetCursorRects(QKCursorRects& rects) {
+    rects.Add(rect(), Qt::IBeamCursor);
+    if (const std::shared_ptr<QSRozavText> text = rozavText())
+        QKRozavUtils::AddResizeCursorsToView(this, *text);
+}

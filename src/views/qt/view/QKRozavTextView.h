@@ -1,0 +1,80 @@
+// The view of an engine text: the text is drawn through the engine into an image of the view's
+// own, and the view shows that image. The engine measures with the same image's painter.
+#pragma once
+
+#include "text/graphics/QSPaintSurface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+#include <memory>
+
+class QKRozavCaretView;
+class QKCursorRects;
+class QSRozavText;
+
+namespace QKRozavUtils {
+class QKRozavViewObserver;
+}
+
+// Nothing paints on the widget outside paintEvent. The engine draws into the image only between
+// lockFocusIfCanDraw and unlockFocus, then the widget copies what changed; what the text marks
+// as needing display is drawn through the engine again at the next paint event.
+class QKRozavTextView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QKRozavTextView(QWidget* parent = nullptr);
+    ~QKRozavTextView() override;
+
+    // Binds the text: its changes and scrolls keep the cursor rectangles fresh, and it measures
+    // and draws with this view's image. An expired text unbinds.
+    void setTheRozavText(const std::weak_ptr<QSRozavText>& text);
+    // The bound text while it lives, else null.
+    std::shared_ptr<QSRozavText> rozavText() const;
+
+    // The surface through which the text draws in this view.
+    QSPaintSurface paintSurface();
+
+    // Opens the image's painter for the engine; false while the view has no image (an empty
+    // view). Locks nest: the painter stays open until the outermost unlock.
+    bool lockFocusIfCanDraw();
+    // Ends the outermost lock and has the widget show the image.
+    void unlockFocus();
+    // True while a lock is held: the engine's drawing goes to the image now.
+    bool isFocusView() const { return mFocusDepth > 0; }
+
+    // The rectangle is drawn through the engine at the next paint event.
+    void setNeedsDisplayInRect(const QRect& rect);
+    void setNeedsDisplay() { setNeedsDisplayInRect(rect()); }
+
+    // Whether the dirty part is filled with the page background before the text is drawn.
+    bool drawBackground() const { return mDrawBackground; }
+    void setDrawBackground(bool draw) { mDrawBackground = draw; }
+
+    // The measuring image, at the device pixel ratio; null while the view is empty.
+    const QImage& graphicsRef() const { return mImage; }
+    QKRozavCaretView* caretView() const { return qkCaretView; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A new image for the view's size and pixel ratio, all of it to be drawn.
+    void MakeGraphicsRef();
+    void DrawText(QSRozavText& text, const QRect& dirty);
+    void ResetCursorRects(QKCursorRects& rects);
+
+    std::weak_ptr<QSRozavText> mText;
+    std::unique_ptr<QKRozavUtils::QKRozavViewObserver> mObserver;
+    QImage mImage;
+    // One painter for the view's life: the engine's device keeps its address.
+    QPainter mPainter;
+    int mFocusDepth = 0;
+    QRegion mNeedsDisplay;
+    bool mDrawBackground = false;
+    QKRozavCaretView* qkCaretView;
+};

@@ -1,0 +1,98 @@
+#include "views/qt/view/QKRozavTextView.h"
+
+#include "SampleScriptView.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The first column, from the left, of the band of rows that holds dark ink.
+std::optional<int> FirstInkColumn(const QImage& image, int top, int bottom) {
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+        }
+    }
+    return std::nullopt;
+}
+
+class QKRozavTextViewTest : public SampleScriptView {};
+
+TEST_F(QKRozavTextViewTest, EachLinesInkStartsAtTheEnginesCharacterRectangle) {
+    ShowAndBind();
+    Text().SetNormalView();
+    for (int scaling : {1000, 2000}) {
+        SCOPED_TRACE(scaling);
+        Text().SetScaling(scaling);
+        mView->setNeedsDisplay();
+        const QImage shown = mView->grab().toImage();
+        // The scene heading, the action after it, the first cue and its parenthetical.
+        int offset = 0;
+        for (int paragraph = 0; paragraph < 4; ++paragraph) {
+            SCOPED_TRACE(offset);
+            const QSGenericRect<int> character =
+                Text().GetCharRect(true, true, QSPositionSpec(offset));
+            if (character.y + character.height > shown.height())
+                continue;
+            const std::optional<int> ink =
+                FirstInkColumn(shown, character.y, character.y + character.height);
+            ASSERT_TRUE(ink.has_value());
+            // The glyph's ink begins inside the first character's cell.
+            EXPECT_GE(*ink, character.x - 1);
+            EXPECT_LE(*ink, character.x + character.width + 1);
+            offset = Text().GetParagraphRange(offset).end;
+        }
+    }
+}
+
+TEST_F(QKRozavTextViewTest, FocusLocksNestAndAnEmptyViewCannotBeDrawnIn) {
+    ShowAndBind();
+    ASSERT_TRUE(mView->lockFocusIfCanDraw());
+    ASSERT_TRUE(mView->lockFocusIfCanDraw());
+    mView->unlockFocus();
+    EXPECT_TRUE(mView->isFocusView());
+    mView->unlockFocus();
+    EXPECT_FALSE(mView->isFocusView());
+    mView->unlockFocus();
+    EXPECT_FALSE(mView->isFocusView());
+
+    mView->setFixedHeight(0);
+    QTest::qWait(0);
+    EXPECT_TRUE(mView->graphicsRef().isNull());
+    EXPECT_FALSE(mView->lockFocusIfCanDraw());
+    mView->repaint();
+}
+
+TEST_F(QKRozavTextViewTest, TheImageFollowsTheViewsSizeAtItsPixelRatio) {
+    ShowAndBind();
+    EXPECT_EQ(mView->graphicsRef().size(), mView->size() * mView->devicePixelRatioF());
+    mWindow.resize(600, 500);
+    EXPECT_EQ(mView->graphicsRef().deviceIndependentSize().toSize(), QSize(600, 500));
+    EXPECT_EQ(Text().GetPaintSurface().GetBounds(), (QSGenericRect<int>{0, 0, 600, 500}));
+}
+
+TEST_F(QKRozavTextViewTest, ATextReleasedUnderItsViewLeavesItDrawingNothing) {
+    ShowAndBind();
+    auto text = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+    text->InsertText("Gone soon", qs::textinterface::range::DOCUMENT, false, false);
+    mView->setTheRozavText(text);
+    mView->repaint();
+    text.reset();
+    mView->setNeedsDisplay();
+    mView->repaint();
+    EXPECT_EQ(mView->rozavText(), nullptr);
+    mView->setTheRozavText({});
+    mView->repaint();
+}
+
+} // namespace

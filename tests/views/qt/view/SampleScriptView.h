@@ -1,0 +1,43 @@
+// The sample script of the source tree read into a script document, shown in a view of an
+// active window the size of a page on screen.
+#pragma once
+
+#include "../ViewsTestEnvironment.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "core/files/QSFile.h"
+#include "document/QSSPDocument.h"
+#include "script/text/QSSPText.h"
+#include "views/qt/view/QKRozavTextView.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+class SampleScriptView : public ::testing::Test {
+protected:
+    SampleScriptView() : mPlatform(new QSSPDocument(&mPlatform)) {
+        Document().ReadXMLFile(
+            QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx")));
+        auto* layout = new QVBoxLayout(&mWindow);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(mView);
+        mWindow.resize(900, 1100);
+    }
+
+    QSSPDocument& Document() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
+    QSSPText& Text() { return *Document().GetSPText(); }
+
+    // Shows the window, waits until it is active, then binds the script to the view.
+    void ShowAndBind() {
+        mWindow.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mWindow));
+        mView->setTheRozavText(Text().weak_from_this());
+    }
+
+    QSFlagPlatformDocument mPlatform;
+    QWidget mWindow;
+    QKRozavTextView* mView = new QKRozavTextView;
+};
