@@ -14,6 +14,7 @@
 #include "platform/QKPreferencesFactory.h"
 #include "platform/QKPrefsDataStore.h"
 #include "platform/QKStringResourceFactory.h"
+#include "platform/QKUserLiason.h"
 #include "platform/QKXMLStringMgr.h"
 #include "platform/desktop/QKClipboard.h"
 #include "platform/desktop/QKPlatformColors.h"
@@ -82,6 +83,7 @@ void QSInstallPlatformServices(QSPreferencesStorage storage) {
     Install<QSClipboardImp>(std::make_unique<QKClipboard>());
     Install<QSPlatformInput>(std::make_unique<QKPlatformInput>());
     Install<QSPlatformColors>(std::make_unique<QKPlatformColors>());
+    Install<QSUserLiason>(std::make_unique<QKUserLiason>());
     // Before the font table first asks for the families.
     Install<QSFontFamilyProvider>(std::make_unique<QKFontFamilyProvider>());
     QSInstallTextServices();

@@ -8,7 +8,7 @@
 // the graphics factory, the preferences store, the periodic-action timers and the notification
 // centre, in that order, and then the main loop's queue, the main-thread notifiers, the folders,
 // the preferences, the numbered texts, the drawing objects, printing and PDF output, the
-// clipboard, input and colours, the font families, and last the text layer's services.
+// clipboard, input and colours, the user's notices, the font families, and last the text layer's services.
 // Raises QSException without the Qt GUI application, without FreeMono (naming the package that
 // brings it), and on a second call, which installs nothing: every service is installed once for
 // the life of the process.

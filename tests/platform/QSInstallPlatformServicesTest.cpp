@@ -19,6 +19,7 @@
 #include "platform/QKPreferencesFactory.h"
 #include "platform/QKPrefsDataStore.h"
 #include "platform/QKStringResourceFactory.h"
+#include "platform/QKUserLiason.h"
 #include "platform/QKXMLStringMgr.h"
 #include "platform/desktop/QKClipboard.h"
 #include "platform/desktop/QKPlatformColors.h"
@@ -63,6 +64,8 @@ struct Installed {
     void* mInput = dynamic_cast<QKPlatformInput*>(QSAbstractSingleton<QSPlatformInput>::Instance());
     void* mColors =
         dynamic_cast<QKPlatformColors*>(QSAbstractSingleton<QSPlatformColors>::Instance());
+    void* mNotices =
+        dynamic_cast<QKUserLiason*>(QSAbstractSingleton<QSUserLiason>::Instance());
     void* mFamilies =
         dynamic_cast<QKFontFamilyProvider*>(QSAbstractSingleton<QSFontFamilyProvider>::Instance());
     // The text layer's own, installed last.
@@ -79,7 +82,7 @@ TEST(QSInstallPlatformServicesTest, EveryHolderAnswersThePlatformsObject) {
           installed.mNotifiers, installed.mFolders, installed.mPreferences,
           installed.mNumberedTexts, installed.mGraphics, installed.mDrawing, installed.mOffscreen,
           installed.mPrinting, installed.mPDF, installed.mClipboard, installed.mInput,
-          installed.mColors, installed.mFamilies, installed.mTextSettings})
+          installed.mColors, installed.mNotices, installed.mFamilies, installed.mTextSettings})
         EXPECT_NE(service, nullptr);
     EXPECT_TRUE(QSIsMainThread());
 }
