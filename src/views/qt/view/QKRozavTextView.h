@@ -49,6 +49,11 @@ public:
     // The rectangle is drawn through the engine at the next paint event.
     void setNeedsDisplayInRect(const QRect& rect);
     void setNeedsDisplay() { setNeedsDisplayInRect(rect()); }
+    // Draws the whole view through the engine now.
+    void display() {
+        setNeedsDisplay();
+        repaint();
+    }
 
     // Whether the dirty part is filled with the page background before the text is drawn.
     bool drawBackground() const { return mDrawBackground; }
