@@ -106,9 +106,10 @@ public:
     bool IsLoaded() const { return mLoaded; }
     void SetLoaded(bool loaded) { mLoaded = loaded; }
 
-private:
+    // Makes the list again when an edit marked it.
     void UpdateSceneList();
 
+private:
     // Made first and cleared before the text goes: its steps point into the text.
     QSUndoMgr mUndoMgr;
     QSElementList mElementList;

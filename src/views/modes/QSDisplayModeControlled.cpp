@@ -1,0 +1,11 @@
+#include "views/modes/QSDisplayModeControlled.h"
+
+#include "views/modes/QSDisplayModeMgr.h"
+
+void QSDisplayModeControlled::DetachFromMode(int modeId) {
+    DetachFromMode(nullptr, modeId);
+}
+
+void QSDisplayModeControlled::DetachFromMode(const void* owner, int modeId) {
+    QSDisplayModeMgr::Instance().RemoveRestoreAction(owner, modeId, GetControlName());
+}

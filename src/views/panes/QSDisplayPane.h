@@ -1,0 +1,22 @@
+// The pane of a window as the rest of the program sees it, whatever it shows: the subject of
+// the pane's notifications, its display mode, its activation and its selections. Panes without
+// one of these keep the empty default.
+#pragma once
+
+#include "core/notify/QSSubject.h"
+#include "views/panes/QSResolvedRange.h"
+
+#include <list>
+
+class QSDisplayPane : public QSSubject {
+public:
+    ~QSDisplayPane() override = default;
+
+    // A script pane's 0 page, 1 speed or 2 normal view; a scene pane answers its kind (3 index
+    // cards, 5 outline), the Ruru Rired pane 6. Panes without modes ignore the setter.
+    virtual void SetDisplayMode(int) {}
+    virtual int GetDisplayMode() { return 0; }
+    virtual void Activate() {}
+    virtual std::list<QSResolvedRange> GetSelections() { return {}; }
+    virtual void SetSelections(const std::list<QSResolvedRange>&) {}
+};

@@ -1,0 +1,52 @@
+// The second base of every pane that shows a script: the script-level questions the navigator,
+// boards and palettes ask of it, and the selection state their panes keep for it.
+#pragma once
+
+#include "script/scenes/QSScene.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QSScript;
+class QSSubject;
+
+class QSScriptPaneInterface {
+public:
+    // The script note that the navigator's script-note pane selected for this pane.
+    using NotePair = std::pair<std::shared_ptr<void>, std::shared_ptr<void>>;
+
+    struct TagSelection {
+        int first = 0;
+        int second = -1;
+        int third = -1;
+        bool operator==(const TagSelection&) const = default;
+    };
+
+    virtual ~QSScriptPaneInterface() = default;
+
+    // The scenes the pane's selection covers.
+    virtual std::vector<QSScene> GetSelectedScenes() = 0;
+    // The scene of the selection's anchor; an invalid scene when there is none.
+    virtual QSScene GetCurrentScene() = 0;
+    // Null while the pane shows no script.
+    virtual QSScript* GetScript() = 0;
+
+    NotePair GetSelectedNote() const { return mSelectedNote; }
+    void SetSelectedNote(NotePair note) { mSelectedNote = std::move(note); }
+    // -1 for none.
+    int GetSelectedSceneIndex() const { return mSelectedSceneIndex; }
+    void SetSelectedSceneIndex(int index) { mSelectedSceneIndex = index; }
+    TagSelection GetTagSelection() const { return mTagSelection; }
+    void SetTagSelection(const TagSelection& selection) { mTagSelection = selection; }
+
+    // Brings the scene list of the pane's script up to date, when there is a script.
+    void UpdateSceneList();
+    // Posts "selected scene changed" about the pane, or about nothing without a pane.
+    static void PostSelectedSceneChanged(QSSubject* pane);
+
+private:
+    NotePair mSelectedNote;
+    int mSelectedSceneIndex = -1;
+    TagSelection mTagSelection;
+};
