@@ -57,7 +57,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     InstallScriptHooks();
     SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
     mHeaderFooterTimeHandler = std::make_unique<QSHeaderFooterTimeHandler>(*this);
-    SetScaling(1000);
+    QSRozavText::SetScaling(1000);
     ObserveNotifications();
 }
 

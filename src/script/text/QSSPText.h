@@ -187,6 +187,17 @@ public:
     QSColor GetAlternatePageColor(int page) override;
     bool GetColorPages();
 
+    // --- The display scale, in per mille: the writer's scale is the page at the screen's
+    // resolution (at least 96 dpi); the effective one is the engine's, which drawing and
+    // printing use.
+    int GetScaling() override;
+    void SetScaling(int perMille) override;
+    int GetEffectiveScaling() override;
+    void SetEffectiveScaling(int perMille) override;
+    // At every idle the command delegate is offered the selection as a "SelectionChanged"
+    // command, so that a session can show it to the other writers.
+    void Idle() override;
+
     // --- Views: switching into or out of speed view scrolls back to what was visible.
     void SetPageView() override;
     void SetNormalView() override;
