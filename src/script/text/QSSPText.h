@@ -441,6 +441,12 @@ public:
     // mode meanwhile (QSSPTextCommandDelegate's caret-edge modes). Return closes so, with a
     // caret at the range's end outside.
     int CloseDDsInEditWithDelegateFlag(char mode);
+    // The dual-dialogue toggle at the selection: an open dual dialogue holding it closes; a
+    // dual dialogue in its paragraph opens in place (with open) or splits into its speeches;
+    // otherwise the speeches from its paragraph on become one. Joining and splitting are undo
+    // steps when asked. Answers the offset of the object or of the speeches, kNothingDone or
+    // kCommandRefused.
+    int ToggleDualDialogueAtSelection(bool open, bool undo);
     // While the top is false closing does nothing: bulk edits push false for their length.
     void PushAutoCloseDualDialogue(bool close) { mAutoCloseDualDialogue.push_back(close); }
     // The first entry always stays.

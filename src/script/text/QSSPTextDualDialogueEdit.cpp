@@ -188,3 +188,22 @@ int QSSPText::CloseDDsInEditWithDelegateFlag(char mode) {
     const QSScopedAction restore([delegate, previous] { delegate->SetCaretEdgeMode(previous); });
     return CloseDDsInEdit(false, false);
 }
+
+int QSSPText::ToggleDualDialogueAtSelection(bool open, bool undo) {
+    int inside = GetSelection().start;
+    if (IsDualDialogueOpen(&inside))
+        return CloseDDsInEdit(true, false);
+    // One dual dialogue is open at a time; closing one elsewhere may move the selection.
+    CloseDDsInEdit(true, false);
+    const int paragraph = GetParagraphRange(GetSelection().start).start;
+    // The selection moves while the paragraphs are gathered or written out, which must not
+    // close a dual dialogue open elsewhere halfway through.
+    PushAutoCloseDualDialogue(false);
+    const QSScopedAction allowClosing([this] { PopAutoCloseDualDialogue(); });
+    if (GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
+        return InsertDualDialogue(QSPositionSpec(paragraph), false, 0, undo);
+    if (open)
+        return BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
+    QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(paragraph));
+    return ExpandDualDialogue(dualDialogue, QSPositionSpec(paragraph), 0, nullptr, undo, false);
+}
