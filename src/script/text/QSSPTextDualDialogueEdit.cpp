@@ -10,6 +10,7 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -175,7 +176,10 @@ int QSSPText::CloseDDsInEdit(bool checkSelection, bool selectObject) {
             after = SelectionAfterClosing(selection, start, end, offset,
                                           lengthBefore - GetTextLength());
         }
-        SetSelectionRange(QSRangeSpec(after.start, after.end), false);
+        // After an object that ends the text there is no paragraph to go to.
+        const int length = GetTextLength();
+        SetSelectionRange(QSRangeSpec(std::min(after.start, length), std::min(after.end, length)),
+                          false);
     });
     return closed;
 }

@@ -194,6 +194,24 @@ TEST_F(SPTextDualDialogueEditTest, ClosingPutsTheSelectionWhereTheWriterLeftIt) 
     }
 }
 
+TEST_F(SPTextDualDialogueEditTest, ACaretAtTheEndOfTheTextStaysThereAfterClosing) {
+    Build({{QSElement::kCharacter, "JOHN"},
+           {QSElement::kDialogue, "Hi."},
+           {QSElement::kCharacter, "MARY"},
+           {QSElement::kDialogue, "Hello."}});
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
+    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
+    const int end = mText->GetTextLength();
+    ASSERT_EQ(mText->GetOpenDualDialogueRange(), Range(0, end));
+    mText->SetSelectionRange(QSRangeSpec(end, end), false);
+
+    EXPECT_EQ(mText->CloseDDsInEditWithDelegateFlag(QSSPTextCommandDelegate::kCaretAtEndOutside),
+              0);
+
+    EXPECT_EQ(mText->GetTextLength(), 2);
+    EXPECT_EQ(mText->GetSelection(), Range(2, 2));
+}
+
 TEST_F(SPTextDualDialogueEditTest, TheOpenRangeFollowsEditsAroundIt) {
     mText->InsertText("x", QSRangeSpec(0, 0), false, false);
     EXPECT_EQ(mText->GetOpenDualDialogueRange(), Range(mStart + 1, mEnd + 1));
