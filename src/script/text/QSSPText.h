@@ -473,8 +473,6 @@ private:
     void SwitchView(const std::function<void()>& switchView, bool speed);
     // Marks the range of the text unless it is marked with the id throughout.
     static void ApplyRevisionId(QSSPText& text, int id, const QSRangeSpec& range);
-    // Lays the page that holds the open range's start out again.
-    void RefreshOpenDualDialogue();
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;

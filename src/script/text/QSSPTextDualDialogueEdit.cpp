@@ -100,16 +100,6 @@ void QSSPText::OpenDualDialogueForEdit(const QSGenericRange<int>& range) {
     if (IsEditingInPlaceOff())
         return;
     mOpenDualDialogue = range;
-    RefreshOpenDualDialogue();
-}
-
-void QSSPText::RefreshOpenDualDialogue() {
-    if (!mOpenDualDialogue.IsValid())
-        return;
-    const QSGenericRange<int> page =
-        GetPageRange(GetPageAt(QSPositionSpec(mOpenDualDialogue.start), false));
-    if (page.IsValid() && !page.IsEmpty())
-        RecomputeRange(QSRangeSpec(page));
 }
 
 void QSSPText::CloseDualDialoguesInEdit() {
@@ -156,7 +146,6 @@ int QSSPText::CloseDDsInEdit(bool checkSelection, bool selectObject) {
         });
 
         mOpenDualDialogue = kNoRange;
-        RefreshOpenDualDialogue();
         if (!CanToggleDualDialogueAt(QSPositionSpec(start), true))
             return;
         const StSuspendTextDrawing suspend(*this, true);
