@@ -6,7 +6,9 @@
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
+#include "core/commands/QSUndoMgr.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/undo/QSQuillstoneRozavUndo.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
@@ -145,6 +147,10 @@ int QSSPText::CloseDDsInEdit(bool checkSelection, bool selectObject) {
                 tracker->ResumeTracking();
         });
 
+        // The step being recorded keeps the open range as the edit left it, to reopen it.
+        if (QSUndoMgr* undo = GetUndoMgr())
+            if (auto* recording = dynamic_cast<QSQuillstoneRozavUndo*>(undo->GetCurrentUndo()))
+                recording->RecordOpenDualDialogueOnce();
         mOpenDualDialogue = kNoRange;
         if (!CanToggleDualDialogueAt(QSPositionSpec(start), true))
             return;

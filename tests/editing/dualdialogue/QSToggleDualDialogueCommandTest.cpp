@@ -3,6 +3,7 @@
 #include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
 
 #include "../../script/ScriptTextFixture.h"
+#include "core/commands/QSUndoMgr.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,39 @@ TEST_F(QSToggleDualDialogueCommandTest, TogglingJoinsTheSpeechesAndSplitsThemAga
     EXPECT_FALSE(nothing.IsEnabled());
     EXPECT_TRUE(nothing.Execute());
     EXPECT_EQ(WholeText(), speeches);
+}
+
+TEST_F(QSToggleDualDialogueCommandTest, JoiningAndSplittingAreUndoneAndRedone) {
+    QSUndoMgr& undo = mScript->GetUndoMgr();
+    undo.Clear();
+    const std::u16string speeches = WholeText();
+    const int start = mStarts[kBob];
+    PutCaret(start);
+    ASSERT_TRUE(QSToggleDualDialogueCommand(*mText, false).Execute());
+    const std::u16string joined = WholeText();
+    ASSERT_TRUE(IsObjectAt(start));
+    ASSERT_EQ(undo.GetUndoCount(), 1u);
+
+    undo.Undo();
+    EXPECT_EQ(WholeText(), speeches);
+    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    undo.Redo();
+    EXPECT_EQ(WholeText(), joined);
+    EXPECT_TRUE(IsObjectAt(start));
+
+    // The split is a step of its own, undone into the object again.
+    PutCaret(start + 1);
+    ASSERT_TRUE(QSToggleDualDialogueCommand(*mText, false).Execute());
+    EXPECT_EQ(WholeText(), speeches);
+    undo.Undo();
+    EXPECT_EQ(WholeText(), joined);
+    undo.Undo();
+    EXPECT_EQ(WholeText(), speeches);
+    undo.Redo();
+    undo.Redo();
+    EXPECT_EQ(WholeText(), speeches);
+    EXPECT_FALSE(undo.CanRedo());
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(start, start)), QSElement::kCharacter);
 }
 
 TEST_F(QSToggleDualDialogueCommandTest, WithItsFlagItOpensInPlaceAndClosesAgain) {
