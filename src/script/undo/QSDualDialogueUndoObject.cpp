@@ -52,7 +52,9 @@ std::unique_ptr<QSUndoObject> QSDualDialogueUndoObject::Undo() {
         redo = QSQuillstoneRozavUndo::Undo();
         text->SetSelectionRange(QSRangeSpec(mPosition, mPosition), false);
     } else {
-        text->CloseDDsInEdit(true, false);
+        // Closing the dual dialogue open at the step's paragraph is the toggle itself, as when
+        // this redoes an edit that closed it; toggling again would open it once more.
+        const bool toggled = text->CloseDDsInEdit(true, false) == mPosition;
         text->SetSelectionRange(QSRangeSpec(mPosition, mPosition), false);
         // Made at the paragraph it toggles, so that a step at offset 0, which no value moves,
         // toggles there too.
@@ -60,7 +62,8 @@ std::unique_ptr<QSUndoObject> QSDualDialogueUndoObject::Undo() {
         toggle->SetValue(kDualDialogueFlagStep, mFlag);
         toggle->SetValue(kDualDialogueStep, mPosition);
         // The history replays this step: the toggle records nothing of its own.
-        text->ToggleDualDialogueAtSelection(mFlag, false);
+        if (!toggled)
+            text->ToggleDualDialogueAtSelection(mFlag, false);
         redo = std::move(toggle);
     }
     text->UpdateScroller();

@@ -35,7 +35,7 @@ TEST_F(DualDialogueUndoObjectTest, TheStepKeepsItsParagraphUnlessGivenAnother) {
     EXPECT_TRUE(step.GetFlag());
 }
 
-TEST_F(DualDialogueUndoObjectTest, UndoingTypingAfterAClosedDualDialogueOpensItAgain) {
+TEST_F(DualDialogueUndoObjectTest, UndoingAnEditThatClosedADualDialogueOpensItAgain) {
     QSUndoMgr& undo = mScript->GetUndoMgr();
     const int start = mStarts[kBob];
     ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
@@ -49,9 +49,15 @@ TEST_F(DualDialogueUndoObjectTest, UndoingTypingAfterAClosedDualDialogueOpensItA
         mText->SetSelectionRange(QSRangeSpec(0, 0), false);
         ASSERT_EQ(mText->CloseDDsInEdit(false, false), start);
     }
+    const std::u16string closed = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     undo.Undo();
     EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), open);
     EXPECT_EQ(mText->GetOpenDualDialogueRange(), QSGenericRange<int>(start, mStarts[kCutTo] - 1));
+
+    // Redoing types again and closes the speeches, as the step did.
+    undo.Redo();
+    EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), closed);
+    EXPECT_FALSE(mText->IsDualDialogueOpen());
 }
 
 } // namespace
