@@ -7,6 +7,7 @@
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/prefs/QSExperimentalSettings.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -23,17 +24,11 @@ constexpr int kAfterObjectParagraph = 3;
 
 constexpr QSGenericRange<int> kNoRange{QSGenericRange<int>::kInvalidStart, 0};
 
-// Editing dual dialogue in place is an experimental feature; its built-in mode allows it
-// outside collaboration, and "disabled" switches it off.
-constexpr const char* kEditModeBuiltIn = "noCollab";
-constexpr const char* kEditModeDisabled = "disabled";
-
-std::string DualDialogueEditMode() {
-    return kEditModeBuiltIn;
-}
-
+// Editing dual dialogue in place is an experimental feature: "disabled" switches it off.
 bool IsEditingInPlaceOff() {
-    return DualDialogueEditMode() == kEditModeDisabled;
+    return QSGetExperimentalSetting(QSExperimentalKeys::kDDEditMode,
+                                    QSExperimentalBuiltIns::kDDEditMode) ==
+           QSExperimentalValues::kDisabled;
 }
 
 // Where the selection goes once the open range [start, end] has become the object at offset,
