@@ -7,6 +7,7 @@
 #include "printing/QSPrintScript.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSPrintContext.h"
+#include "text/ranges/QSPositionSpec.h"
 
 void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& context) const {
     auto* script = dynamic_cast<QSSPDocument*>(document);
@@ -28,6 +29,28 @@ void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& contex
     const std::string title = script->GetTitle();
     QSPrintScript job(context, *text, title, &titlePage, script->GetPrintSpec().GetPageRange(),
                       mIncludeTitlePage);
+
+    // A dual dialogue open for editing prints as the object it is, and opens again after.
+    const QSGenericRange<int> selection = text->GetSelection();
+    const QSGenericRange<int> open = text->GetOpenDualDialogueRange();
+    int closedAt = QSSPText::kNothingDone;
+    const QSScopedAction reopen(
+        [text, open, &closedAt] {
+            if (!open.IsValid())
+                return;
+            text->SuspendDrawing();
+            closedAt = text->CloseDDsInEdit(true, false);
+        },
+        [text, open, selection, &closedAt] {
+            if (!open.IsValid())
+                return;
+            if (closedAt >= 0) {
+                text->SetSelectionRange(QSRangeSpec(closedAt, closedAt), false);
+                text->BeginEditDualDialogue(QSPositionSpec(closedAt), 0, nullptr);
+            }
+            text->SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
+            text->ResumeDrawing(true);
+        });
 
     // The script draws its pages for a file while they are written, and for the screen after.
     text->SetOutputFlags(true, false);

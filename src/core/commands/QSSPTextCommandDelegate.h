@@ -3,14 +3,39 @@
 #pragma once
 
 #include "core/commands/QSCommandDelegate.h"
+#include "core/geometry/QSGenericRange.h"
 
 class QSSPText;
 
 class QSSPTextCommandDelegate : public QSCommandDelegate<QSSPText> {
 public:
+    // How IsSelectionInRange counts a caret on an edge of the range: inside, or outside at its
+    // start, or outside at its end.
+    static constexpr char kCaretEdgesInside = 0;
+    static constexpr char kCaretAtStartOutside = 1;
+    static constexpr char kCaretAtEndOutside = 2;
+
     // What the text tells its delegate: its selection moved, its characters changed at the
     // offset (delta > 0 inserted, < 0 removed), or it goes away.
     virtual void SelectionChanged(QSSPText*) {}
     virtual void TextChanged(QSSPText*, int /*offset*/, int /*delta*/) {}
     virtual void TextDestroyed(QSSPText*) {}
+
+    // Whether the dual dialogue open for editing over the range holds the selection (the
+    // text's own when none is given), so that closing leaves it open. A delegate that keeps no
+    // open range answers false.
+    virtual bool IsSelectionInRange(QSSPText*, const QSGenericRange<int>& /*range*/,
+                                    const QSGenericRange<int>* /*selection*/) {
+        return false;
+    }
+    // Answers the mode it replaces.
+    char SetCaretEdgeMode(char mode) {
+        const char previous = mCaretEdgeMode;
+        mCaretEdgeMode = mode;
+        return previous;
+    }
+    char GetCaretEdgeMode() const { return mCaretEdgeMode; }
+
+private:
+    char mCaretEdgeMode = kCaretEdgesInside;
 };

@@ -47,7 +47,7 @@ void QSRozavText::DrawInRect(QSGraphics& graphics, const QSGenericRect<int>& rec
 }
 
 void QSRozavText::DrawScaledInRect(QSGraphics& graphics, const QSGenericRect<int>& rect) {
-    const double scale = GetScaling() / 1000.0;
+    const double scale = GetEffectiveScaling() / 1000.0;
     const QSGenericRect<int> scaled(rect.x, rect.y,
                                     static_cast<int>(std::lround(rect.width / scale)),
                                     static_cast<int>(std::lround(rect.height / scale)));

@@ -83,7 +83,7 @@ void QSRozavText::FitPageArea() {
     if (!mTextData.mCentrePage)
         return;
     QSGenericRect<int> page = GetPageAreaBounds();
-    const int scaling = GetScaling();
+    const int scaling = GetEffectiveScaling();
     const int scaledWidth =
         scaling > 0 ? static_cast<int>(int64_t{surface.width} * 1000 / scaling) : surface.width;
     const int left = page.width < scaledWidth ? (scaledWidth - page.width) / 2 : 0;

@@ -17,12 +17,12 @@ constexpr int64_t kDrawDirect = 1;
 class PrintingState {
 public:
     PrintingState(QSMultiPageText& text, int scaling)
-        : mText(text), mSavedScaling(text.GetScaling()) {
+        : mText(text), mSavedScaling(text.GetEffectiveScaling()) {
         mText.SuspendDrawing();
-        mText.SetScaling(scaling);
+        mText.SetEffectiveScaling(scaling);
     }
     ~PrintingState() {
-        mText.SetScaling(mSavedScaling);
+        mText.SetEffectiveScaling(mSavedScaling);
         mText.ResumeDrawing(false);
     }
     PrintingState(const PrintingState&) = delete;

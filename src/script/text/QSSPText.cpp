@@ -57,7 +57,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     InstallScriptHooks();
     SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
     mHeaderFooterTimeHandler = std::make_unique<QSHeaderFooterTimeHandler>(*this);
-    SetScaling(1000);
+    QSRozavText::SetScaling(1000);
     ObserveNotifications();
 }
 
@@ -87,9 +87,12 @@ void QSSPText::OnTime() {
 void QSSPText::NotifySelectionChanged() {
     const bool granted = RunCommand<const QSGenericRange<int>&>(
         kSelectionChangedCommand, [] {}, ResolveRange(qs::textinterface::range::SELECTION));
-    if (granted && mCommandDelegate)
+    if (!granted)
+        return;
+    if (mCommandDelegate)
         mCommandDelegate->SelectionChanged(this);
-    CloseDualDialoguesInEdit();
+    // A selection that left the dual dialogue open for editing closes it.
+    CloseDDsInEdit(false, false);
 }
 
 void QSSPText::InstallScriptHooks() {

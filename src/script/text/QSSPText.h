@@ -187,6 +187,17 @@ public:
     QSColor GetAlternatePageColor(int page) override;
     bool GetColorPages();
 
+    // --- The display scale, in per mille: the writer's scale is the page at the screen's
+    // resolution (at least 96 dpi); the effective one is the engine's, which drawing and
+    // printing use.
+    int GetScaling() override;
+    void SetScaling(int perMille) override;
+    int GetEffectiveScaling() override;
+    void SetEffectiveScaling(int perMille) override;
+    // At every idle the command delegate is offered the selection as a "SelectionChanged"
+    // command, so that a session can show it to the other writers.
+    void Idle() override;
+
     // --- Views: switching into or out of speed view scrolls back to what was visible.
     void SetPageView() override;
     void SetNormalView() override;
@@ -249,8 +260,8 @@ public:
         return GetPageAt(QSPositionSpec(offset), layOut);
     }
     int GetFirstPageNumber() override { return GetHeaderMgr().GetFirstPage() + 1; }
-    // Dual dialogues are not edited in place yet: there is none to close.
-    void CloseDualDialoguesInEdit() override {}
+    // Closes the dual dialogue open for editing, wherever the selection is.
+    void CloseDualDialoguesInEdit() override;
     void RecomputeRange(const QSRangeSpec& range) override;
     // Through the revision manager: -1 without one.
     int GetHighestRevisionInRange(const QSGenericRange<int>& range) override;
@@ -308,7 +319,8 @@ public:
 
     // --- Notifications: its own selection and script changes, and the theme.
     void Notify(const QSNotification& notification) override;
-    // The "SelectionChanged" command: when granted, the delegate learns of the new selection.
+    // The "SelectionChanged" command: when granted, the delegate learns of the new selection,
+    // and a dual dialogue open for editing that no longer holds it closes.
     void NotifySelectionChanged();
 
     // --- Elements.
@@ -383,8 +395,8 @@ public:
     void PostInsertDualDialogue(const int&, const QSEmbeddedDualDialogue&) {}
     // The "ExpandDualDialogue" command: the object at the position, which the caller read into
     // the dual dialogue (from the record when one is given), becomes its columns' paragraphs.
-    // Answers their offset, kNothingDone or kCommandRefused.
-    // Editing in place comes with the editing commands: the open flag changes nothing yet.
+    // With open, the paragraphs become the open range, edited untracked. Answers their offset,
+    // kNothingDone or kCommandRefused.
     int ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue, const QSPositionSpec& position,
                            int16_t writerIndex, mem_reference embed, bool undo, bool open);
     // Around whole-script operations: every dual dialogue becomes paragraphs, and back.
@@ -395,15 +407,54 @@ public:
     bool IsEntirelyTrackedDD(const QSGenericRange<int>& range, style_info* marks);
     // Every dual dialogue is read and written back, so that its data has the current layout.
     void UpdateEmbeddedRefs();
-    // The dual dialogue open for editing; (2147483647, 0) while none is, which is always until
-    // dual dialogues are edited in place.
-    QSGenericRange<int> GetOpenDualDialogueRange() const { return mOpenDualDialogue; }
     // Follows an insertion (length > 0) or deletion at the offset with the open range.
     void AdjustOpenDualDialogue(int offset, int length);
     // The dual dialogues read from this text's records, shared while their data stays.
     QSDualDialogueCache& GetDualDialogueCache() { return *mDualDialogues; }
     // Both column texts of the dual dialogue, left first; none when its data does not read.
     std::vector<QSStyledText*> GetDualDialogueColumns(const QSEmbeddedRef& object) override;
+
+    // --- Dual dialogue edited in place: the object opens into its paragraphs, which stay the
+    // open range while the writer edits them, and closing gathers them into an object again.
+    static constexpr const char* kBeginEditDualDialogueCommand = "BeginEditDualDialogue";
+    static constexpr const char* kEndEditDualDialogueCommand = "EndEditDualDialogue";
+    // The paragraphs of the dual dialogue open for editing; (2147483647, 0) while none is, and
+    // always while editing in place is switched off.
+    QSGenericRange<int> GetOpenDualDialogueRange() const;
+    // With an offset, only when it lies in the open range; it then becomes the range's start.
+    bool IsDualDialogueOpen(int* offset = nullptr) const;
+    // The "BeginEditDualDialogue" command: the first dual dialogue at or after the position
+    // opens in place. A selection given relative to its paragraphs is selected in them and
+    // becomes the range selected. Answers the paragraphs' offset, kNothingDone or
+    // kCommandRefused.
+    int BeginEditDualDialogue(const QSPositionSpec& position, int16_t writerIndex,
+                              QSGenericRange<int>* selection);
+    // The expanded paragraphs become the open range, unless editing in place is switched off.
+    void OpenDualDialogueForEdit(const QSGenericRange<int>& range);
+    // The "EndEditDualDialogue" command: the open range becomes one object again. With check,
+    // a selection that touches the range keeps its caret at the object; without it, a delegate
+    // that finds the selection inside keeps the range open. With select, the object is
+    // selected. Answers the object's offset; kNothingDone when nothing was closed or the object
+    // was selected; 0 while closing is held off.
+    int CloseDDsInEdit(bool checkSelection, bool selectObject);
+    // CloseDDsInEdit without check, the delegate counting a caret on the range's edge by the
+    // mode meanwhile (QSSPTextCommandDelegate's caret-edge modes). Return closes so, with a
+    // caret at the range's end outside.
+    int CloseDDsInEditWithDelegateFlag(char mode);
+    // The dual-dialogue toggle at the selection: an open dual dialogue holding it closes; a
+    // dual dialogue in its paragraph opens in place (with open) or splits into its speeches;
+    // otherwise the speeches from its paragraph on become one. Joining and splitting are undo
+    // steps when asked. Answers the offset of the object or of the speeches, kNothingDone or
+    // kCommandRefused.
+    int ToggleDualDialogueAtSelection(bool open, bool undo);
+    // While the top is false closing does nothing: bulk edits push false for their length.
+    void PushAutoCloseDualDialogue(bool close) { mAutoCloseDualDialogue.push_back(close); }
+    // The first entry always stays.
+    void PopAutoCloseDualDialogue() {
+        if (mAutoCloseDualDialogue.size() > 1)
+            mAutoCloseDualDialogue.pop_back();
+    }
+    bool IsAutoCloseDualDialogue() const { return mAutoCloseDualDialogue.back(); }
 
 private:
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
@@ -448,5 +499,6 @@ private:
         int mRevision = -1;
     } mRevisionDrawState;
     QSGenericRange<int> mOpenDualDialogue{QSGenericRange<int>::kInvalidStart, 0};
+    std::vector<bool> mAutoCloseDualDialogue{true};
     std::unique_ptr<QSDualDialogueCache> mDualDialogues;
 };

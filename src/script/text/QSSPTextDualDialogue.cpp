@@ -4,6 +4,7 @@
 
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"
@@ -77,7 +78,7 @@ int QSSPText::InsertDualDialogue(const QSPositionSpec& position, bool flag, int1
 
 int QSSPText::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue,
                                  const QSPositionSpec& position, int16_t writerIndex, mem_reference,
-                                 bool undo, bool) {
+                                 bool undo, bool open) {
     const int at = ResolvePosition(position);
     int expanded = kNothingDone;
     const bool granted = RunCommand<int>(
@@ -85,6 +86,14 @@ int QSSPText::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue,
         [&] {
             if (!CanToggleDualDialogueAt(QSPositionSpec(at), false))
                 return;
+            // Paragraphs opened for editing are the object's own, not the writer's changes.
+            QSChangeTracker* tracker = open ? GetChangeTracker() : nullptr;
+            if (tracker)
+                tracker->SuspendTracking();
+            const QSScopedAction resume([tracker] {
+                if (tracker)
+                    tracker->ResumeTracking();
+            });
             std::unique_ptr<QSUndoRecordingScope> scope;
             if (undo)
                 scope = std::make_unique<QSUndoRecordingScope>(*this, kDualDialogueUndoCode);
@@ -92,6 +101,8 @@ int QSSPText::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue,
             QSGenericRange<int> range;
             expanded = dualDialogue.Expand(QSPositionSpec(at),
                                            TrackingWriter(GetChangeTracker(), writerIndex), range);
+            if (open && expanded >= 0)
+                OpenDualDialogueForEdit(range);
             NotifyDocModified(kDualDialogueDoneCode);
         },
         at);

@@ -14,6 +14,11 @@ public:
     }
     QSRangeRegion& GetKeptRanges() { return mKeptRanges; }
 
+    // The writer's selection keeps the dual dialogue open while it lies inside the range; one
+    // that also takes the return after the range's last paragraph still counts as inside.
+    bool IsSelectionInRange(QSSPText* text, const QSGenericRange<int>& range,
+                            const QSGenericRange<int>* selection) override;
+
 private:
     QSRangeRegion mKeptRanges;
 };

@@ -2,12 +2,15 @@
 #include "script/text/QSSPText.h"
 
 #include "script/alts/QSAltUndoObject.h"
+#include "script/undo/QSDualDialogueUndoObject.h"
 #include "script/undo/QSOmitSceneUndoObject.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"
 
 std::unique_ptr<QSUndoObject> QSSPText::MakeUndo(std::int32_t kind) {
     if (kind == QSOmitSceneUndoObject::kOmitSceneKind)
         return std::make_unique<QSOmitSceneUndoObject>(this);
+    if (kind == QSQuillstoneRozavUndo::kDualDialogueStep)
+        return std::make_unique<QSDualDialogueUndoObject>(this);
     if (QSAltUndoObject::IsAltKind(kind))
         return std::make_unique<QSAltUndoObject>(kind, this);
     return std::make_unique<QSQuillstoneRozavUndo>(kind, this);

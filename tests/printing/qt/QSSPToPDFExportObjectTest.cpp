@@ -10,12 +10,17 @@
 #include "document/QSSaveAsFormatProvider.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,31 +50,34 @@ bool HasWordOnPage(const PDFContents& pdf, const std::string& word, int page) {
                        [&](const PDFWord& w) { return w.mText == word && w.mPage == page; });
 }
 
-// Prints through the platform's printer and notes, for each script page, whether the script
-// draws it for a file ("pdf") and for paper ("print").
-class OutputRecordingPrinterFactory : public QSRozavPrinterFactory {
+// Prints through the platform's printer and notes, for each script page, what the function
+// tells of the script text.
+class RecordingPrinterFactory : public QSRozavPrinterFactory {
 public:
-    explicit OutputRecordingPrinterFactory(std::vector<std::string>& log) : mLog(log) {}
+    using Note = std::function<std::string(QSSPText&)>;
+    RecordingPrinterFactory(std::vector<std::string>& log, Note note)
+        : mLog(log), mNote(std::move(note)) {}
 
     class Printer : public QSRozavPrinterImp {
     public:
-        explicit Printer(std::vector<std::string>& log) : mLog(log) {}
+        Printer(std::vector<std::string>& log, Note note) : mLog(log), mNote(std::move(note)) {}
         int PrintPage(QSMultiPageText& text, QSPrintContext& context, int offset) override {
-            if (dynamic_cast<QSSPText*>(&text))
-                mLog.push_back(std::string(text.IsPDFOutput() ? "pdf" : "") +
-                               (text.IsPrintOutput() ? "print" : ""));
+            if (auto* script = dynamic_cast<QSSPText*>(&text))
+                mLog.push_back(mNote(*script));
             return QKRozavPrinter().PrintPage(text, context, offset);
         }
 
     private:
         std::vector<std::string>& mLog;
+        Note mNote;
     };
     std::unique_ptr<QSRozavPrinterImp> CreatePrinter() override {
-        return std::make_unique<Printer>(mLog);
+        return std::make_unique<Printer>(mLog, mNote);
     }
 
 private:
     std::vector<std::string>& mLog;
+    Note mNote;
 };
 
 class QSSPToPDFExportObjectTest : public ::testing::Test {
@@ -131,7 +139,11 @@ TEST_F(QSSPToPDFExportObjectTest, TheScriptsFormatTakesTheTitlePageChoiceOfTheMo
 TEST_F(QSSPToPDFExportObjectTest, TheScriptDrawsItsPagesForAFileOnlyWhileTheyAreWritten) {
     std::vector<std::string> log;
     {
-        ScopedFake<QSRozavPrinterFactory, OutputRecordingPrinterFactory> printers(log);
+        ScopedFake<QSRozavPrinterFactory, RecordingPrinterFactory> printers(
+            log, [](QSSPText& text) {
+                return std::string(text.IsPDFOutput() ? "pdf" : "") +
+                       (text.IsPrintOutput() ? "print" : "");
+            });
         EXPECT_TRUE(Export(false).mLoaded);
     }
     ASSERT_FALSE(log.empty());
@@ -153,4 +165,42 @@ TEST_F(QSSPToPDFExportObjectTest, AScriptInSpeedViewIsWrittenAsItsPagesAndStaysI
     EXPECT_TRUE(HasWordOnPage(speed, "Line80", static_cast<int>(paged.mPageSizes.size()) - 1));
     EXPECT_TRUE(text.IsSpeedView());
     EXPECT_NE(text.GetLinkedText(), nullptr);
+}
+
+TEST_F(QSSPToPDFExportObjectTest, ADualDialogueOpenForEditingPrintsClosedAndOpensAgain) {
+    QSScript& script = mScript.Get().GetScript();
+    QSScriptUtils::MakeDefaultElements(script.GetElementList());
+    script.RedefineElementStyles(true);
+    QSSPText& text = *mScript.Get().GetSPText();
+    text.InsertText("JOHN\rHi.\rMARY\rHello.\r", QSRangeSpec(0, 0), false, false);
+    const std::vector<std::pair<int, int32_t>> speeches = {{0, QSElement::kCharacter},
+                                                           {5, QSElement::kDialogue},
+                                                           {9, QSElement::kCharacter},
+                                                           {14, QSElement::kDialogue}};
+    for (const auto& [at, type] : speeches)
+        script.ApplyElementOfType(type, QSRangeSpec(at, at));
+    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    ASSERT_EQ(text.BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
+    const QSGenericRange<int> open = text.GetOpenDualDialogueRange();
+    ASSERT_EQ(open, QSGenericRange<int>(0, 20));
+    text.SetSelectionRange(QSRangeSpec(6, 8), false);
+
+    std::vector<std::string> log;
+    {
+        ScopedFake<QSRozavPrinterFactory, RecordingPrinterFactory> printers(
+            log, [](QSSPText& printed) {
+                const bool object =
+                    printed.GetEmbeddedRefAt(0).GetKind() == QSEmbeddedRef::kDualDialogue;
+                return std::string(printed.IsDualDialogueOpen() ? "open" : "closed") +
+                       (object ? " object" : "");
+            });
+        EXPECT_TRUE(Export(false).mLoaded);
+    }
+
+    ASSERT_FALSE(log.empty());
+    for (const std::string& state : log)
+        EXPECT_EQ(state, "closed object");
+    EXPECT_EQ(text.GetOpenDualDialogueRange(), open);
+    EXPECT_EQ(text.GetSelection(), QSGenericRange<int>(6, 8));
+    EXPECT_EQ(text.GetText(QSRangeSpec(5, 8), 0), "Hi.");
 }

@@ -1,0 +1,36 @@
+#include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
+
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/textinterface/QSEmbeddedRef.h"
+
+QSToggleDualDialogueCommand::QSToggleDualDialogueCommand(QSTextInterface& text, bool openInPlace)
+    : mText(dynamic_cast<QSSPText*>(&text)), mOpenInPlace(openInPlace) {}
+
+bool QSToggleDualDialogueCommand::IsEnabled() {
+    if (!mText)
+        return false;
+    int caret = mText->GetSelection().start;
+    return mText->IsDualDialogueOpen(&caret) ||
+           mText->CanToggleDualDialogueAt(
+               QSPositionSpec(mText->GetParagraphRange(mText->GetSelection().start).start), false);
+}
+
+bool QSToggleDualDialogueCommand::Execute() {
+    if (!mText)
+        return false;
+    mText->ToggleDualDialogueAtSelection(mOpenInPlace, true);
+    return true;
+}
+
+int QSToggleDualDialogueCommand::ExpandDualDialogue() {
+    if (!mText)
+        return QSSPText::kNothingDone;
+    int caret = mText->GetSelection().start;
+    if (mText->IsDualDialogueOpen(&caret))
+        return caret;
+    const int paragraph = mText->GetParagraphRange(caret).start;
+    if (mText->GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
+        return QSSPText::kNothingDone;
+    return mText->BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
+}

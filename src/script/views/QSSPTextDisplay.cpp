@@ -1,0 +1,51 @@
+// How the script text shows itself: its display scale follows the screen, the writer's 100 %
+// being the printed page's size at the screen's resolution, never below that of a 96-dpi
+// screen (the engine keeps the scale it draws at, which printing and layout read); and at idle
+// its delegate is offered the selection.
+#include "script/text/QSSPText.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSGraphicsFactory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPointsPerInch = 72;
+constexpr double kLowestScreenResolution = 96;
+
+// Dots per inch the script's scale is measured against.
+double ScaleResolution() {
+    const QSGraphicsFactory* graphics = QSAbstractSingleton<QSGraphicsFactory>::Instance();
+    const double screen = graphics ? graphics->GetDisplayResolution() : 0;
+    return std::max(screen, kLowestScreenResolution);
+}
+
+} // namespace
+
+int QSSPText::GetScaling() {
+    return static_cast<int>(
+        std::lround(QSRozavText::GetScaling() * kPointsPerInch / ScaleResolution()));
+}
+
+void QSSPText::SetScaling(int perMille) {
+    if (perMille == GetScaling())
+        return;
+    QSRozavText::SetScaling(
+        static_cast<int>(std::lround(perMille * ScaleResolution() / kPointsPerInch)));
+}
+
+int QSSPText::GetEffectiveScaling() {
+    return QSRozavText::GetScaling();
+}
+
+void QSSPText::SetEffectiveScaling(int perMille) {
+    QSRozavText::SetScaling(perMille);
+}
+
+void QSSPText::Idle() {
+    QSMultiPageText::Idle();
+    RunCommand<const QSGenericRange<int>&>(
+        kSelectionChangedCommand, [] {}, GetSelection());
+}

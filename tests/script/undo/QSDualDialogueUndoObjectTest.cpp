@@ -1,0 +1,63 @@
+// The dual-dialogue undo step remembers the paragraph it toggles and the toggle's flag.
+#include "script/undo/QSDualDialogueUndoObject.h"
+
+#include "../ScriptTextFixture.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "text/ranges/QSPositionSpec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DualDialogueUndoObjectTest = qs::test::ScriptTextTest;
+
+constexpr int kBob = 2;
+constexpr int kCutTo = 7;
+
+TEST_F(DualDialogueUndoObjectTest, TheStepKeepsItsParagraphUnlessGivenAnother) {
+    mText->SetSelectionRange(QSRangeSpec(mStarts[kBob] + 2, mStarts[kBob] + 2), false);
+    QSDualDialogueUndoObject step(mText);
+    EXPECT_EQ(step.GetPosition(), mStarts[kBob]);
+    EXPECT_FALSE(step.GetFlag());
+    EXPECT_FALSE(step.IsEmpty());
+    struct Case {
+        intptr_t value;
+        int position;
+    };
+    // 0 and -1 keep what the step has.
+    for (const Case& c : {Case{0, mStarts[kBob]}, Case{-1, mStarts[kBob]}, Case{7, 7}}) {
+        SCOPED_TRACE(c.value);
+        step.SetValue(QSQuillstoneRozavUndo::kDualDialogueStep, c.value);
+        EXPECT_EQ(step.GetPosition(), c.position);
+    }
+    step.SetValue(QSQuillstoneRozavUndo::kDualDialogueFlagStep, 1);
+    EXPECT_TRUE(step.GetFlag());
+}
+
+TEST_F(DualDialogueUndoObjectTest, UndoingAnEditThatClosedADualDialogueOpensItAgain) {
+    QSUndoMgr& undo = mScript->GetUndoMgr();
+    const int start = mStarts[kBob];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
+    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr), start);
+    const std::u16string open = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
+    undo.Clear();
+    {
+        // One step that types in the speeches and closes them, as a moved caret does.
+        const QSUndoRecordingScope step(*mText, 1);
+        mText->InsertText("!", QSRangeSpec(start + 1, start + 1), false, false);
+        mText->SetSelectionRange(QSRangeSpec(0, 0), false);
+        ASSERT_EQ(mText->CloseDDsInEdit(false, false), start);
+    }
+    const std::u16string closed = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
+    undo.Undo();
+    EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), open);
+    EXPECT_EQ(mText->GetOpenDualDialogueRange(), QSGenericRange<int>(start, mStarts[kCutTo] - 1));
+
+    // Redoing types again and closes the speeches, as the step did.
+    undo.Redo();
+    EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), closed);
+    EXPECT_FALSE(mText->IsDualDialogueOpen());
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// The script's display scale is the writer's, measured against the screen's resolution.
+#include "../../core/ScopedFake.h"
+#include "../ScriptTextFixture.h"
+#include "core/base/QSGraphicsFactory.h"
+#include "core/commands/QSBaseToken.h"
+#include "core/notify/QSNotificationNames.h"
+#include "script/text/QSSPTextLocalCommandDelegate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ScreenOfResolution : public QSGraphicsFactory {
+public:
+    explicit ScreenOfResolution(float dpi) : mDpi(dpi) {}
+    int CheckCapability(const void*) const override { return 0; }
+    float GetResolution() const override { return mDpi; }
+    float GetDisplayResolution() const override { return mDpi; }
+    int GetScreenCount() const override { return 1; }
+    QSGenericRect<int> GetScreenBounds(int, bool) const override { return {0, 0, 800, 600}; }
+    QSGenericRect<int> GetDesktopBounds(bool) const override { return {0, 0, 800, 600}; }
+
+private:
+    float mDpi;
+};
+
+// Notes the names of the commands it grants.
+class NamingDelegate : public QSSPTextLocalCommandDelegate {
+public:
+    bool RequestToken(QSSPText* text, QSBaseToken& token) override {
+        mNames.push_back(token.GetName());
+        return QSSPTextLocalCommandDelegate::RequestToken(text, token);
+    }
+    std::vector<std::string> mNames;
+};
+
+using SPTextDisplayTest = qs::test::ScriptTextTest;
+
+TEST_F(SPTextDisplayTest, TheWritersScaleIsThePageAtTheScreensResolution) {
+    struct Case {
+        float dpi;
+        int scale;
+        // What the engine draws at, and what the writer reads back.
+        int engine;
+        int readBack;
+    };
+    // A screen below 96 dpi counts as 96.
+    const std::vector<Case> cases = {
+        {72, 1000, 1333, 1000},  {96, 1500, 2000, 1500},  {144, 1000, 2000, 1000},
+        {144, 1250, 2500, 1250}, {220, 1000, 3056, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        ScopedFake<QSGraphicsFactory, ScreenOfResolution> screen(c.dpi);
+        mText->SetEffectiveScaling(1000);
+        mText->SetScaling(c.scale);
+        EXPECT_EQ(mText->GetEffectiveScaling(), c.engine);
+        EXPECT_EQ(mText->GetScaling(), c.readBack);
+    }
+}
+
+TEST_F(SPTextDisplayTest, TheScaleItHasAlreadyChangesNothing) {
+    ScopedFake<QSGraphicsFactory, ScreenOfResolution> screen(144);
+    mText->SetScaling(1250);
+    qs::test::NotificationRecorder appearance({QSNotificationNames::kAppearanceChanged});
+    mText->SetScaling(1250);
+    EXPECT_TRUE(appearance.mSeen.empty());
+    EXPECT_EQ(mText->GetEffectiveScaling(), 2500);
+    mText->SetScaling(1000);
+    EXPECT_EQ(appearance.mSeen.size(), 1u);
+}
+
+TEST_F(SPTextDisplayTest, ANewScriptTextDrawsUnscaled) {
+    ScopedFake<QSGraphicsFactory, ScreenOfResolution> screen(144);
+    QSSPText text(nullptr, false);
+    EXPECT_EQ(text.GetEffectiveScaling(), 1000);
+    EXPECT_EQ(text.GetScaling(), 500);
+}
+
+TEST_F(SPTextDisplayTest, AtIdleTheDelegateIsOfferedTheSelection) {
+    NamingDelegate delegate;
+    QSSPTextCommandDelegate* own = mText->GetCommandDelegate();
+    mText->SetCommandDelegate(&delegate);
+    mText->Idle();
+    mText->SetCommandDelegate(own);
+    EXPECT_EQ(delegate.mNames, std::vector<std::string>{QSSPText::kSelectionChangedCommand});
+}
+
+} // namespace
