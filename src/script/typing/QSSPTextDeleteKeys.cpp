@@ -104,12 +104,16 @@ bool QSSPText::HandleParagraphBoundaryDelete(QSTextKeyEvent& event) {
     if (element && element->GetType() == QSElement::kParenthetical &&
         selection.IsEmpty() && selection.start == paragraph.start + 1 &&
         GetText(QSRangeSpec(paragraph.start, paragraph.end), 0) == "()") {
-        // The first paragraph has no return before it and goes with its own.
-        if (paragraph.start > 0)
+        // The paragraph goes with its own return, so that the paragraphs around it keep their
+        // elements; the last one goes with the return before it.
+        if (paragraph.end < length) {
+            DeleteText(QSRangeSpec(paragraph.start, paragraph.end + 1), writer);
+        } else if (paragraph.start > 0) {
             DeleteText(QSRangeSpec(paragraph.start - 1, paragraph.end), writer);
-        else
-            DeleteText(QSRangeSpec(0, paragraph.end < length ? paragraph.end + 1 : paragraph.end),
-                       writer);
+        } else {
+            DeleteText(QSRangeSpec(paragraph.start, paragraph.end), writer);
+        }
+        SetSelection(QSRangeSpec(std::max(paragraph.start - 1, 0)), true);
         return true;
     }
     if (backward && length == 0) {
@@ -123,21 +127,19 @@ bool QSSPText::HandleParagraphBoundaryDelete(QSTextKeyEvent& event) {
         return false;
     if (!paragraph.IsEmpty() && !(backward && selection.start == paragraph.start))
         return false;
-    // An empty previous paragraph goes before the current one, unless the current one is empty
-    // too and goes itself; otherwise the two paragraphs join. Delete then leaves the caret
-    // before the removed return, forward delete after it.
+    // An empty previous paragraph goes before the current one; an empty current paragraph goes
+    // itself; otherwise the two paragraphs join. An empty paragraph goes with its own return,
+    // so that the paragraph after it keeps its element. Delete then leaves the caret before the
+    // removed return, forward delete after it.
     const bool previousEmpty = GetParagraphTextAt(paragraph.start - 1).IsEmpty();
     int caret = paragraph.start - 1;
-    if (previousEmpty && paragraph.IsEmpty()) {
-        if (selection.end < length)
-            DeleteText(QSRangeSpec(paragraph.start, paragraph.start + 1), writer);
-        if (!backward)
-            caret = paragraph.start;
-    } else {
+    if (paragraph.IsEmpty() && selection.end < length) {
+        DeleteText(QSRangeSpec(paragraph.start, paragraph.start + 1), writer);
+    } else if (!paragraph.IsEmpty() || !previousEmpty) {
         DeleteText(QSRangeSpec(paragraph.start - 1, paragraph.start), writer);
-        if (!backward && !previousEmpty)
-            caret = paragraph.start;
     }
+    if (!backward && (paragraph.IsEmpty() || !previousEmpty))
+        caret = paragraph.start;
     SetSelection(QSRangeSpec(std::min(caret, GetTextLength())), true);
     return true;
 }

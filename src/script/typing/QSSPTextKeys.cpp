@@ -99,10 +99,10 @@ void QSSPText::DidHandleKey(QSKeyEvent& event) {
     const QSElement* now = FindElementInRange(QSRangeSpec(caret));
     if (!now || now == mKeyDeleteElement)
         return;
-    // The paragraph the join made keeps the element at the caret throughout, return included.
+    // The paragraph the join made keeps the element at the caret throughout, return included:
+    // the script applies an element to whole paragraphs.
     const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kElementRepair);
-    const QSGenericRange<int> paragraph = ResolveRange(
-        QSParagraphRangeSpec(QSParagraphRangeSpec::kWholeParagraph, QSRangeSpec(caret, caret)));
+    const QSGenericRange<int> paragraph = GetParagraphTextAt(caret);
     ApplyElement(now, QSRangeSpec(paragraph.start, paragraph.end), false);
 }
 
@@ -128,7 +128,9 @@ bool QSSPText::HandleElementShortcut(QSTextKeyEvent& event) {
             GetElementTypeInRange(QSRangeSpec(at + 1)) == QSElement::kDialogue) {
             InsertText("\r", qs::textinterface::range::SELECTION, false, false);
             SetSelection(QSRangeSpec(at), false);
-            InsertCharacterCue(at);
+            // Without a cue to repeat, the paragraph meant for it goes again.
+            if (!InsertCharacterCue(at))
+                DeleteText(QSRangeSpec(at, at + 1), -1);
             SetSelection(QSRangeSpec(at), false);
         }
     }
