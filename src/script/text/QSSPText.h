@@ -508,6 +508,8 @@ private:
     QSGenericRange<int> mOpenDualDialogue{QSGenericRange<int>::kInvalidStart, 0};
     // The element of the paragraph a delete key was handed in, for the repair after the key.
     const QSElement* mKeyDeleteElement = nullptr;
+    // While the highlighted selection is deleted.
+    bool mDeletingSelection = false;
     bool mContinuedRefresh = false;
     std::unique_ptr<QSDualDialogueCache> mDualDialogues;
 };
