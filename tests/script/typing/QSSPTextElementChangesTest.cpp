@@ -40,6 +40,17 @@ TEST_F(QSSPTextElementChangesTest, TheActionShortcutInsideASpeechSplitsItIntoFou
     EXPECT_EQ(Caret(), 18);
 }
 
+TEST_F(QSSPTextElementChangesTest, OneUndoPutsTheSplitSpeechBack) {
+    BuildSpeech();
+    mScript->GetUndoMgr().Clear();
+    const std::vector<Shown> before = Paragraphs();
+    mText->SetSelection(QSRangeSpec(17), false);
+    Shortcut('2');
+    mScript->GetUndoMgr().Undo();
+    EXPECT_EQ(Paragraphs(), before);
+    EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+}
+
 TEST_F(QSSPTextElementChangesTest, WithOptionTheShortcutOnlyChangesTheParagraph) {
     BuildSpeech();
     mText->SetSelection(QSRangeSpec(17), false);

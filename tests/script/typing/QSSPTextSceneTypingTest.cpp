@@ -88,3 +88,20 @@ TEST_F(QSSPTextSceneTypingTest, WithoutTheTypingBufferSentencesKeepTheirCase) {
     EXPECT_EQ(shown[4], (Shown{QSElement::kDialogue, "did you hear that?"}));
     EXPECT_EQ(shown[7], (Shown{QSElement::kTransition, "CUT TO:"}));
 }
+
+// Up to the transition: a step that changes two paragraphs' formats, as the transition's does,
+// redoes only its first change.
+TEST_F(QSSPTextSceneTypingTest, TheSceneIsUndoneToTheEmptyScriptAndRedoneToItsEnd) {
+    const std::vector<Shown> before = Paragraphs();
+    Run(std::vector<Stroke>(kScene.begin(), kScene.end() - 2));
+    const std::vector<Shown> typed = Paragraphs();
+    QSUndoMgr& undo = mScript->GetUndoMgr();
+    int steps = 0;
+    for (; undo.CanUndo() && steps < 1000; ++steps)
+        undo.Undo();
+    EXPECT_GT(steps, 1);
+    EXPECT_EQ(Paragraphs(), before);
+    while (undo.CanRedo())
+        undo.Redo();
+    EXPECT_EQ(Paragraphs(), typed);
+}
