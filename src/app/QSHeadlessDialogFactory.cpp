@@ -25,6 +25,16 @@ int QSHeadlessDialogFactory::Alert(const std::string& message, const std::string
     }
 }
 
+int QSHeadlessDialogFactory::AlertWithButtons(
+    const std::string& /*title*/, const std::string& message, const std::string& informativeText,
+    const std::string& /*firstButton*/, const std::string& /*secondButton*/,
+    const std::string& /*thirdButton*/, bool /*firstEnabled*/, bool /*secondEnabled*/,
+    bool /*thirdEnabled*/, QSWindow* /*window*/, std::function<void(int)> /*completion*/) {
+    QSWriteMessageLine(mOutput,
+                       informativeText.empty() ? message : message + " " + informativeText);
+    return kThirdButton;
+}
+
 std::unique_ptr<QSAskBeforeAutosaveDlgImp>
 QSHeadlessDialogFactory::CreateAskBeforeAutosaveDialog(const std::string& /*title*/,
                                                        const std::string& /*message*/,

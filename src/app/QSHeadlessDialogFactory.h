@@ -6,7 +6,8 @@
 #include <ostream>
 
 // An alert becomes one line on the output (standard error) and takes the answer that changes
-// nothing: its only button, or else its second one (Cancel, No, Ignore). Progress is not shown
+// nothing: its only button, or else its second one (Cancel, No, Ignore); of three named
+// buttons, the third (Cancel). Progress is not shown
 // and there is no auto-save question or folder chooser to show: those makers answer null, which
 // their callers take as nothing shown, or a cancel.
 class QSHeadlessDialogFactory : public QSDialogFactory {
@@ -22,6 +23,11 @@ public:
     int Alert(const std::string& message, const std::string& informativeText, int32_t code,
               const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
               const std::string& secondButton) override;
+    int AlertWithButtons(const std::string& title, const std::string& message,
+                         const std::string& informativeText, const std::string& firstButton,
+                         const std::string& secondButton, const std::string& thirdButton,
+                         bool firstEnabled, bool secondEnabled, bool thirdEnabled,
+                         QSWindow* window, std::function<void(int)> completion) override;
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
     CreateAskBeforeAutosaveDialog(const std::string& title, const std::string& message,
                                   const std::string& saveButtonTitle) override;

@@ -37,6 +37,15 @@ TEST(QSHeadlessDialogFactoryTest, AnAlertIsOneLineAndTakesTheAnswerThatChangesNo
     }
 }
 
+TEST(QSHeadlessDialogFactoryTest, AThreeButtonAlertIsOneLineAndAnswersItsCancel) {
+    std::ostringstream output;
+    QSHeadlessDialogFactory factory(output);
+    EXPECT_EQ(factory.AlertWithButtons("Unomit", "Restore the scene?", "", "&Unomit", "&View",
+                                       "Cancel", true, true, true, nullptr, nullptr),
+              QSDialogFactory::kThirdButton);
+    EXPECT_EQ(output.str(), "quillstone: Restore the scene?\n");
+}
+
 TEST(QSHeadlessDialogFactoryTest, NoProgressOrChooserIsShown) {
     std::ostringstream output;
     QSHeadlessDialogFactory factory(output);

@@ -84,6 +84,32 @@ public:
                        firstButton + "|" + secondButton + "]");
         return 0;
     }
+    // Logs the title, message and button titles, and presses the button titled mPress (its "&"
+    // left out); kNoButton when none is.
+    int AlertWithButtons(const std::string& title, const std::string& message,
+                         const std::string& informativeText, const std::string& firstButton,
+                         const std::string& secondButton, const std::string& thirdButton,
+                         bool firstEnabled, bool secondEnabled, bool thirdEnabled,
+                         QSWindow* window, std::function<void(int)>) override {
+        const auto shown = [](const std::string& button, bool enabled) {
+            std::string plain;
+            for (const char c : button)
+                if (c != '&')
+                    plain += c;
+            return enabled ? plain : "(" + plain + ")";
+        };
+        mLog.push_back("ask " + title + ": " + message + " [" + informativeText + "] [" +
+                       shown(firstButton, firstEnabled) + "|" +
+                       shown(secondButton, secondEnabled) + "|" +
+                       shown(thirdButton, thirdEnabled) + "]" + (window ? " owned" : ""));
+        if (mPress == shown(firstButton, true))
+            return kFirstButton;
+        if (mPress == shown(secondButton, true))
+            return kSecondButton;
+        if (mPress == shown(thirdButton, true))
+            return kThirdButton;
+        return kNoButton;
+    }
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
     CreateAskBeforeAutosaveDialog(const std::string&, const std::string&,
                                   const std::string&) override {
@@ -111,6 +137,8 @@ public:
 
     // The folder the writer picks in the choosers made from now on; none cancels.
     QSDirectory mChoice;
+    // The title of the button the writer presses in three-button alerts.
+    std::string mPress;
 
 private:
     std::vector<std::string>& mLog;

@@ -16,6 +16,13 @@ class QSWindow;
 
 class QSDialogFactory {
 public:
+    // The answers of AlertWithButtons: its first, second and third button, in the order the
+    // caller names them, and an alert that ended without one.
+    static constexpr int kFirstButton = 111;
+    static constexpr int kSecondButton = 222;
+    static constexpr int kThirdButton = 333;
+    static constexpr int kNoButton = 0;
+
     virtual ~QSDialogFactory() = default;
 
     // Shows a message alert of the kind, which fixes its buttons, and answers the chosen
@@ -23,6 +30,19 @@ public:
     virtual int Alert(const std::string& message, const std::string& informativeText, int32_t code,
                       const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
                       const std::string& secondButton) = 0;
+
+    // Asks with three buttons, each titled and enabled or not; an "&" in a title marks the
+    // letter after it as the button's key. The caller tells the answer by the title it gave
+    // the button: kFirstButton, kSecondButton or kThirdButton, whatever order the platform shows
+    // them in. Without a window the alert is modal, answers the code and never calls the
+    // completion; on a window it may answer kNoButton at once and hand the code to the
+    // completion later. The title is not shown.
+    virtual int AlertWithButtons(const std::string& title, const std::string& message,
+                                 const std::string& informativeText,
+                                 const std::string& firstButton, const std::string& secondButton,
+                                 const std::string& thirdButton, bool firstEnabled,
+                                 bool secondEnabled, bool thirdEnabled, QSWindow* window,
+                                 std::function<void(int)> completion) = 0;
 
     // The question auto-save asks before it saves; an empty save-button title keeps the
     // dialog's own.

@@ -6,6 +6,7 @@
 
 #include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSRozavTextDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xmltree/QSAbstractParagraphRun.h"
@@ -191,8 +192,14 @@ private:
     void UpdateForDeletion(int position, int length) {
         const QSGenericRange<int> deleted(position, position + length);
         const int oldLength = (GetText() ? GetText()->GetTextLength() : 0) + length;
+        const std::shared_ptr<QSRozavTextDelegate> delegate =
+            GetText() ? GetText()->GetRozavTextDelegate() : nullptr;
+        const auto removes = [&](const T& run) {
+            return delegate && delegate->mRemovesRun ? delegate->mRemovesRun(run, deleted)
+                                                     : run.IsRemovedByDeletion(oldLength, deleted);
+        };
         RemoveRunsIf([&](T& run) {
-            if (!run.GetRange().IsValid() || !run.IsRemovedByDeletion(oldLength, deleted))
+            if (!run.GetRange().IsValid() || !removes(run))
                 return false;
             run.TextDeleted(deleted);
             return true;

@@ -36,6 +36,7 @@ class QSRozavScrapBase;
 class QSRozavScrapText;
 class QSRozavText;
 class QSRozavTextScroller;
+struct QSRozavTextDelegate;
 class QSTextEventTarget;
 class QSUndoMgr;
 struct style_info;
@@ -189,6 +190,11 @@ public:
     // change of its characters; the text shares it.
     void SetParagraphDataMgr(std::shared_ptr<QSAbstractParagraphDataMgr> manager) {
         mParagraphDataMgr = std::move(manager);
+    }
+    // The delegate of the edit being bookkept; none once the call that made it has ended.
+    std::shared_ptr<QSRozavTextDelegate> GetRozavTextDelegate() const { return mDelegate.lock(); }
+    void SetRozavTextDelegate(std::weak_ptr<QSRozavTextDelegate> delegate) {
+        mDelegate = std::move(delegate);
     }
     // The distance of the position from the start of its paragraph.
     int GetParagraphOffset(const QSPositionSpec& position);
@@ -630,6 +636,7 @@ private:
     QSUUID mUUID;
     std::vector<std::string> mAcceptedDropTypes;
     std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;
+    std::weak_ptr<QSRozavTextDelegate> mDelegate;
     std::weak_ptr<void> mAssociatedObject;
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::shared_ptr<QSAbstractParagraphDataMgr> mParagraphDataMgr;

@@ -26,6 +26,7 @@ bool QSSPText::HandleMouseEvent(const QSMouseEvent& event) {
 }
 
 void QSSPText::WillReplaceSelection() {
+    mDeletingSelection = true;
     mKeyStyleSheet = QSStyleSheetID();
     const QSGenericRange<int> selection = GetSelection();
     const QSGenericRange<int> first = GetParagraphRange(selection.start);
@@ -45,6 +46,7 @@ void QSSPText::WillReplaceSelection() {
 }
 
 void QSSPText::DidReplaceSelection() {
+    mDeletingSelection = false;
     const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
     if (mKeyStyleSheet.IsEmpty() || !mKeyParagraph)
         return;

@@ -21,6 +21,7 @@
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/scrap/QSSPTextPasteState.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
+#include "enginetext/text/QSRozavTextDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -195,6 +196,19 @@ void QSSPText::ReadTextData(QSIStream& stream) {
 }
 
 void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
+    // A highlighted selection that goes takes every paragraph run wholly inside it, unless an
+    // edit that keeps the paragraph marked its run; the rule lasts for this call only.
+    std::shared_ptr<QSRozavTextDelegate> delegate;
+    const bool reset = position == 0 && delta == 0 && GetTextLength() == 0;
+    if (!GetRozavTextDelegate() && (mDeletingSelection || reset)) {
+        delegate = std::make_shared<QSRozavTextDelegate>();
+        delegate->mRemovesRun = [](const QSAbstractParagraphRun& run,
+                                   const QSGenericRange<int>& deleted) {
+            return !run.GetKeepOnDelete() && deleted.start <= run.GetRange().start &&
+                   run.GetRange().end <= deleted.end;
+        };
+        SetRozavTextDelegate(delegate);
+    }
     if (delta != 0) {
         if (!AreRunsRestoredByUndo())
             mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));

@@ -32,12 +32,14 @@ class QSElement;
 class QSElementList;
 class QSHeaderFooterTimeHandler;
 class QSMacroHandler;
+class QSMacroObject;
 class QSMoreContinued;
 class QSMouseEvent;
 class QSRevisionMgrDelegate;
 class QSRevisionMgr;
 class QSScript;
 class QSSPScrapText;
+class QSTextKeyEvent;
 struct QSPendingBreaks;
 struct QSSPTextPasteState;
 struct par_info;
@@ -173,6 +175,54 @@ public:
     // Whether typing completes paragraphs of the type: the "RavuzArazEnabled" command, then the
     // lists' switch for scene headings, transitions and cues; false for any other type.
     bool IsRavuzArazEnabledFor(int32_t type);
+
+    // --- Typing: each key is the "CharTyped" command. Element shortcuts, Return, the delete
+    // keys and the punctuation that makes scene headings and transitions come before the
+    // engine text's own keys; a join by a delete key leaves one element on the paragraph.
+    static constexpr const char* kCharTypedCommand = "CharTyped";
+    void KeyDown(QSKeyEvent& event) override;
+    void HandleNavigationKey(QSKeyEvent& event) override;
+    void DidHandleKey(QSKeyEvent& event) override;
+    // Each answers whether it consumed the key.
+    bool HandleElementShortcut(QSTextKeyEvent& event);
+    bool HandleReturnKey(QSTextKeyEvent& event);
+    bool HandleDeleteKey(QSTextKeyEvent& event);
+    bool HandlePunctuationKey(QSTextKeyEvent& event);
+    // Whether the caret stands at the end of its paragraph's text.
+    bool IsReturnAtParagraphEnd();
+    // An empty paragraph, or a parenthetical holding only "(" or "()".
+    bool IsParentheticalEmpty();
+    // A new paragraph of the element that follows the one given, at the selection; a soft line
+    // break when none follows it.
+    void StartNextElementParagraph(const QSElement* element);
+    // The element Return starts after a paragraph of the element: its Return element, or Action
+    // after a General paragraph holding a dual dialogue; null when the list has none.
+    const QSElement* GetTransitionElement(const QSElement* element);
+    // A whole-paragraph match of int, ext or i/e in Action or an outline paragraph makes it a
+    // scene heading; true when it did.
+    bool DetectSceneHeading(int32_t type);
+    // A scene heading or action line of 6 to 16 characters ending in a transition word takes
+    // the character and becomes a transition ("FADE IN" stays action in the transition's
+    // style); true when it did.
+    bool DetectTransition(int32_t type, char16_t character);
+    // The RavuzAraz lists offer no character names until they exist.
+    bool OfferCharacterRavuzAraz() { return false; }
+    // Read by the CONT'D drawing: set after every Return the script handles.
+    bool GetContinuedRefresh() const { return mContinuedRefresh; }
+    void SetContinuedRefresh(bool refresh) { mContinuedRefresh = refresh; }
+
+    // --- Element changes of the typing commands.
+    // An empty paragraph at the position: the paragraph itself when it is empty, else one or
+    // two returns are inserted at the selection. Answers the empty paragraph's start.
+    int OpenEmptyParagraph(const QSPositionSpec& position);
+    // The speaker of the dialogue before the position typed into the paragraph after it, which
+    // becomes a cue; false when no cue precedes.
+    bool InsertCharacterCue(int position);
+    // The macro's element, text and transition at the selection as one undo step; the trigger is
+    // the abbreviation typed, empty for a shortcut.
+    void RunMacro(const QSMacroObject& macro, const std::string& trigger);
+    // Asks whether to unomit the omitted scene at the position, or view it.
+    void PromptUnomit(const QSPositionSpec& position);
 
     // --- Colours: those of the theme shown; the document's own are kept in "File-Mode".
     QSColor GetBackgroundColor() override;
@@ -467,6 +517,14 @@ private:
         edit();
         return true;
     }
+    // The range of the paragraph's text, its return left out.
+    QSGenericRange<int> GetParagraphTextAt(int offset);
+    bool IsDualDialogueOpen() const {
+        return mOpenDualDialogue.start != QSGenericRange<int>::kInvalidStart ||
+               mOpenDualDialogue.end != 0;
+    }
+    bool WouldJoinDifferentElements(const QSTextKeyEvent& event);
+    bool HandleParagraphBoundaryDelete(QSTextKeyEvent& event);
     void InstallScriptHooks();
     void ObserveNotifications();
     QSGenericRect<int> ToViewRect(const QSGenericRect<int>& rect);
@@ -500,5 +558,10 @@ private:
     } mRevisionDrawState;
     QSGenericRange<int> mOpenDualDialogue{QSGenericRange<int>::kInvalidStart, 0};
     std::vector<bool> mAutoCloseDualDialogue{true};
+    // The element of the paragraph a delete key was handed in, for the repair after the key.
+    const QSElement* mKeyDeleteElement = nullptr;
+    // While the highlighted selection is deleted.
+    bool mDeletingSelection = false;
+    bool mContinuedRefresh = false;
     std::unique_ptr<QSDualDialogueCache> mDualDialogues;
 };

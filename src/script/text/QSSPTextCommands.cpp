@@ -23,6 +23,19 @@ QSColor StateBoxShade(const QSColor& color) {
     return shaded;
 }
 
+// Sets a flag for the length of a scope, also when the scope ends by an exception.
+class ScopedFlag {
+public:
+    ScopedFlag(bool& flag, bool value) : mFlag(flag), mWas(flag) { mFlag = value; }
+    ~ScopedFlag() { mFlag = mWas; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& mFlag;
+    bool mWas;
+};
+
 } // namespace
 
 void QSSPText::InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
@@ -39,9 +52,17 @@ void QSSPText::TypeText(const std::string& text) {
 
 int QSSPText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     int deleted = 0;
+    const QSGenericRange<int> resolved = ResolveRange(range);
+    const QSGenericRange<int> selection = GetSelection();
     RunCommand<QSGenericRange<int>>(
-        kDeleteTextCommand, [&] { deleted = QSMultiPageText::DeleteText(range, writerIndex); },
-        ResolveRange(range));
+        kDeleteTextCommand,
+        [&] {
+            const ScopedFlag highlighted(mDeletingSelection, mDeletingSelection ||
+                                                                 (!selection.IsEmpty() &&
+                                                                  resolved == selection));
+            deleted = QSMultiPageText::DeleteText(range, writerIndex);
+        },
+        resolved);
     return deleted;
 }
 

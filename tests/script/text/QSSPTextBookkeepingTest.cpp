@@ -33,6 +33,34 @@ TEST_F(SPTextBookkeepingTest, ParagraphRunsFollowEachChangeOfTheCharacters) {
     EXPECT_EQ(runs.GetRuns()[1].GetRange().start, heading);
 }
 
+// A highlighted selection deleted takes every run wholly inside it, unless the run is kept for
+// its paragraph; any other deletion keeps the run of a last paragraph it reaches the end of.
+TEST_F(SPTextBookkeepingTest, DeletingTheHighlightedSelectionTakesTheRunsWhollyInsideIt) {
+    const struct Case {
+        const char* name;
+        bool highlighted;
+        bool keepLast;
+        size_t runsLeft;
+    } cases[] = {
+        {"the selection", true, false, 0},
+        {"the selection, the last run kept", true, true, 1},
+        {"another range", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+        runs.InsertRunCopy(QSSPParagraphRun(), mStarts[8]);
+        runs.InsertRunCopy(QSSPParagraphRun(), mStarts[9]);
+        runs.FindRunAt(QSPositionSpec(mStarts[9]))->SetKeepOnDelete(c.keepLast);
+        const QSGenericRange<int> last(mStarts[8] - 1, mText->GetTextLength());
+        mText->SetSelection(QSRangeSpec(c.highlighted ? last : QSGenericRange<int>(0, 0)), false);
+        mText->DeleteText(QSRangeSpec(last), -1);
+        EXPECT_EQ(runs.GetRuns().size(), c.runsLeft);
+        EXPECT_EQ(mText->GetRozavTextDelegate(), nullptr) << "the rule lasts for one edit";
+    }
+}
+
 struct KeptRangesCase {
     const char* what;
     std::vector<QSGenericRange<int>> ranges;

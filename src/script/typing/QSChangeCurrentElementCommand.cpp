@@ -1,0 +1,25 @@
+#include "script/typing/QSChangeCurrentElementCommand.h"
+
+#include "core/commands/QSUndoRecordingScope.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElementList.h"
+#include "script/processors/QSTextProcessor.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+QSChangeCurrentElementCommand::QSChangeCurrentElementCommand(QSScript* script,
+                                                             const std::string& elementName)
+    : mScript(script),
+      mElementIndex(script->GetElementList().IndexOf(
+          script->GetElementList().FindElementByName(elementName))) {}
+
+bool QSChangeCurrentElementCommand::Execute() {
+    const QSElement& element = mScript->GetElementList().ElementAt(mElementIndex);
+    QSSPText& text = *mScript->GetSPText();
+    const QSUndoRecordingScope recording(text, kUndoAction, false);
+    text.ChangeElement(&element, qs::textinterface::range::SELECTION, false);
+    // Processors that follow the elements (automatic CONT'D, cast lists) look at the paragraph
+    // again.
+    QSTextProcessor::NotifyTextChanged(&text, text.GetSelection().start, 0);
+    return true;
+}

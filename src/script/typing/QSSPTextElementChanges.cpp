@@ -1,0 +1,164 @@
+// The element changes of the typing commands: an empty paragraph opened for a new element, the
+// cue put back before the rest of a split speech, a macro's element, text and transition in one
+// step, and the question an omitted scene asks when it is activated.
+#include "script/text/QSSPText.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/strings/QSStringResourceID.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "core/strings/QSStringUtils.h"
+#include "core/ui/QSDialogFactory.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/typing/QSMacroObject.h"
+#include "script/typing/QSTypingUndoActions.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/formats/QSFontSpec.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The unomit question of the "Quillstone" table and its three answers.
+const QSStringResourceID kUnomitQuestion("Quillstone", 290);
+const QSStringResourceID kUnomitAnswer("Quillstone", 277);
+const QSStringResourceID kViewAnswer("Quillstone", 276);
+const QSStringResourceID kCancelAnswer("Quillstone", 75);
+
+bool HasLowerCase(const std::u16string& text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_islower(c); });
+}
+
+std::u16string UpperCased(const std::u16string& text) {
+    std::string upper = QSStringUtils::FromU16String(text);
+    QSStringUtils::ToUpper(upper);
+    return QSStringUtils::ToU16String(upper);
+}
+
+} // namespace
+
+int QSSPText::OpenEmptyParagraph(const QSPositionSpec& position) {
+    const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
+    const int at = ResolvePosition(position);
+    const QSGenericRange<int> paragraph = GetParagraphTextAt(at);
+    if (paragraph.IsEmpty())
+        return at;
+    InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+    if (paragraph.start >= at)
+        return at;
+    if (at < paragraph.end)
+        InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+    return at + 1;
+}
+
+bool QSSPText::InsertCharacterCue(int position) {
+    QSElementList* elements = GetElementList();
+    if (!elements || !elements->GetCharacter())
+        return false;
+    const QSGenericRange<int> paragraph = GetParagraphTextAt(position);
+    std::string cue;
+    if (GetElementTypeInRange(QSRangeSpec(paragraph.start)) == QSElement::kCharacter) {
+        cue = GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
+    } else {
+        const QSScript::Speaker speaker =
+            mScript->FindPreviousCharacterName(QSPositionSpec(std::max(paragraph.start - 1, 0)),
+                                               true);
+        if (speaker.mStart < 0)
+            return false;
+        cue = speaker.mName;
+    }
+    InsertText(cue, QSRangeSpec(position + 1), false, false);
+    ChangeElement(elements->GetCharacter(), QSRangeSpec(position + 1), false);
+    return true;
+}
+
+void QSSPText::RunMacro(const QSMacroObject& macro, const std::string& trigger) {
+    if (macro.GetText().empty())
+        return;
+    StSuspendTextDrawing suspension(*this, true);
+    const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kMacro);
+    const int start = GetSelection().start;
+    const QSElementList* elements = GetElementList();
+    const QSElement* element = elements ? elements->FindElementByName(macro.GetElement()) : nullptr;
+    const QSElement* transition =
+        elements ? elements->FindElementByName(macro.GetTransition()) : nullptr;
+
+    bool elementChanged = false;
+    if (element && element != FindElementInRange(qs::textinterface::range::SELECTION)) {
+        const QSGenericRange<int> paragraph = GetParagraphTextAt(start);
+        if (!paragraph.IsEmpty()) {
+            SetSelection(QSRangeSpec(paragraph.end), false);
+            InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+        }
+        ChangeElement(element, qs::textinterface::range::SELECTION, false);
+        elementChanged = true;
+    }
+
+    std::u16string text = QSStringUtils::ToU16String(macro.GetText());
+    const auto capitalsAtSelection = [this] {
+        return GetFontSpec(qs::textinterface::range::SELECTION).HasStyle(QSFontSpec::kAllCaps);
+    };
+    if (macro.HasFlag(QSMacroObject::kSmartReplace)) {
+        if (!elementChanged && text.front() == u' ' && start > 0 &&
+            GetCharBefore(GetSelection().start) == u' ')
+            text.erase(0, 1);
+        const bool upper = std::any_of(text.begin(), text.end(),
+                                       [](char16_t c) { return u_isalpha(c) && !u_islower(c); });
+        const std::u16string typed = QSStringUtils::ToU16String(trigger);
+        const bool typedInCapitals = !typed.empty() && !HasLowerCase(typed);
+        if (typedInCapitals) {
+            text = UpperCased(text);
+        } else {
+            const auto firstLower = std::find_if(typed.begin(), typed.end(),
+                                                 [](char16_t c) { return u_islower(c); });
+            if (firstLower - typed.begin() == 1 && !upper && !text.empty())
+                text[0] = static_cast<char16_t>(u_toupper(text[0]));
+            if (capitalsAtSelection())
+                text = UpperCased(text);
+        }
+    }
+    if (text.empty())
+        return;
+    const std::string typed = QSStringUtils::FromU16String(text);
+    if (capitalsAtSelection() && UpperCased(text) != text) {
+        // The capitals style would show the text in capitals: it is typed without the style,
+        // which the selection then takes again.
+        SetFontSpec(QSFontDesc::MakeRemoveStyle(static_cast<int32_t>(QSFontSpec::kAllCaps)),
+                    qs::textinterface::range::SELECTION, true);
+        TypeText(typed);
+        SetFontSpec(QSFontDesc::MakeExactStyle(static_cast<int32_t>(QSFontSpec::kAllCaps)),
+                    qs::textinterface::range::SELECTION, true);
+    } else {
+        TypeText(typed);
+    }
+
+    if (transition) {
+        SetSelection(QSRangeSpec(GetParagraphTextAt(GetSelection().start).end), false);
+        InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+        ChangeElement(transition, qs::textinterface::range::SELECTION, false);
+    }
+}
+
+void QSSPText::PromptUnomit(const QSPositionSpec& position) {
+    const int answer = QSAbstractSingleton<QSDialogFactory>::The().AlertWithButtons(
+        "Unomit", QSStringResourceMgr::GetString(kUnomitQuestion), std::string(),
+        "&" + QSStringResourceMgr::GetString(kUnomitAnswer),
+        "&" + QSStringResourceMgr::GetString(kViewAnswer),
+        QSStringResourceMgr::GetString(kCancelAnswer), true, true, true, nullptr, nullptr);
+    // Viewing the omitted scene in its own window comes with the document windows; until then
+    // only unomitting acts.
+    if (answer != QSDialogFactory::kFirstButton || !mScript)
+        return;
+    mScript->RebuildSceneList();
+    const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kUnomit);
+    QSScene scene = mScript->GetScene(mScript->FindSceneIndex(ResolvePosition(position)));
+    scene.Unomit();
+}

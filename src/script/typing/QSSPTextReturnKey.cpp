@@ -1,0 +1,115 @@
+// Return in the script text: a soft line break with Shift, the omitted-scene question on a
+// selected marker, the engine's own return inside a paragraph's text, and at a paragraph's end a
+// new paragraph of the element that follows. Return never makes an empty paragraph.
+#include "script/text/QSSPText.h"
+
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/events/QSKeyMap.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSStringUtils.h"
+#include "core/ui/QSUserLiason.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/typing/QSTextKeyEvent.h"
+#include "script/typing/QSTypingUndoActions.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/QSEmbeddedRef.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+
+#include <unicode/uchar.h>
+
+#include <string>
+
+namespace {
+
+std::u16string SoftLineBreak(QSSPText& text) {
+    return std::u16string(
+        1, static_cast<char16_t>(
+               PgEngineGetRecordGlobals(text.GetRozavRef())->special_chars.soft_line_char));
+}
+
+} // namespace
+
+bool QSSPText::IsReturnAtParagraphEnd() {
+    const QSGenericRange<int> selection = GetSelection();
+    return selection.start == GetParagraphTextAt(selection.start).end;
+}
+
+bool QSSPText::HandleReturnKey(QSTextKeyEvent& event) {
+    if (!(event.GetKey() == QSKey(QSKeyMap::kEnter)))
+        return false;
+    if (event.IsShiftDown()) {
+        const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kLineBreak);
+        InsertText16(SoftLineBreak(*this), qs::textinterface::range::SELECTION, false, false);
+        PostNotification(QSNotificationNames::kTextChanged);
+        UpdateScroller();
+        return true;
+    }
+    const QSGenericRange<int> selection = GetSelection();
+    if (selection.GetLength() == 2 &&
+        GetEmbeddedRefAt(selection.start).GetKind() == QSEmbeddedRef::kOmittedScene) {
+        PromptUnomit(QSPositionSpec(selection.start));
+        mContinuedRefresh = true;
+        return true;
+    }
+    const QSGenericRange<int> paragraph = GetParagraphTextAt(selection.start);
+    const QSElement* element = event.GetElement();
+    bool textFollows = false;
+    if (selection.IsEmpty() && selection.start != paragraph.end) {
+        const int32_t type = element ? element->GetType() : QSElement::kInvalid;
+        // The closing parenthesis of a cue's extension or a parenthetical is no text to split.
+        const bool beforeClosing =
+            (type == QSElement::kParenthetical || type == QSElement::kCharacter) &&
+            selection.start == paragraph.end - 1 && GetCharacterAt(selection.start) == u')';
+        for (int at = selection.start; !beforeClosing && at < paragraph.end && !textFollows; ++at)
+            textFollows = !u_isUWhiteSpace(GetCharacterAt(at));
+    }
+    if (paragraph.start == selection.start && paragraph.end == selection.end) {
+        QSBeep();
+        mContinuedRefresh = true;
+        return true;
+    }
+    if (textFollows)
+        return false;
+    SetSelection(QSRangeSpec(paragraph.end), false);
+    if (!element)
+        return false;
+    {
+        const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kElementChange);
+        StartNextElementParagraph(element);
+        UpdateScroller();
+    }
+    CloseDualDialoguesInEdit();
+    mContinuedRefresh = true;
+    return true;
+}
+
+void QSSPText::StartNextElementParagraph(const QSElement* element) {
+    const QSElement* next = GetTransitionElement(element);
+    if (!next) {
+        InsertText16(SoftLineBreak(*this), qs::textinterface::range::SELECTION, false, false);
+        return;
+    }
+    const StSuspendTextDrawing suspension(*this, true);
+    InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+    ApplyElement(next, qs::textinterface::range::SELECTION, false);
+}
+
+const QSElement* QSSPText::GetTransitionElement(const QSElement* element) {
+    const QSElementList* elements = GetElementList();
+    if (!element || !elements)
+        return nullptr;
+    std::string name = element->GetReturnKey();
+    if (element->GetType() == QSElement::kGeneral) {
+        const QSGenericRange<int> paragraph = GetParagraphTextAt(GetSelection().start);
+        int at = paragraph.start;
+        const QSRozavEmbeddedRef found =
+            FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+        const QSElement* action = elements->GetAction();
+        if (!found.IsEmpty() && at >= paragraph.start && at < paragraph.end && action)
+            name = action->GetName();
+    }
+    return elements->FindElementByName(name);
+}

@@ -1,0 +1,177 @@
+// The element changes of the typing commands: the element shortcut that splits a speech, the
+// empty paragraph it opens, the cue put back, macros and the omitted-scene question.
+#include "TypingFixture.h"
+#include "script/scenes/QSScene.h"
+#include "script/typing/QSMacroObject.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+using namespace qs::test;
+
+namespace {
+
+class QSSPTextElementChangesTest : public TypingTest {
+protected:
+    // "MARY" 0, "I heard it. Did you?" 5, "THE END" 26. Action's shortcut is "2", which the
+    // writer presses as Ctrl+2.
+    void BuildSpeech() {
+        Build({{QSElement::kCharacter, "MARY"},
+               {QSElement::kDialogue, "I heard it. Did you?"},
+               {QSElement::kAction, "THE END"}});
+        for (QSElement& element : mScript->GetElementList().GetElements())
+            if (element.GetType() == QSElement::kAction)
+                element.SetShortcut("2");
+    }
+};
+
+} // namespace
+
+TEST_F(QSSPTextElementChangesTest, TheActionShortcutInsideASpeechSplitsItIntoFourParagraphs) {
+    BuildSpeech();
+    mText->SetSelection(QSRangeSpec(17), false);
+    Shortcut('2');
+    EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kCharacter, "MARY"},
+                                                {QSElement::kDialogue, "I heard it. "},
+                                                {QSElement::kAction, ""},
+                                                {QSElement::kCharacter, "MARY"},
+                                                {QSElement::kDialogue, "Did you?"},
+                                                {QSElement::kAction, "THE END"}}));
+    EXPECT_EQ(Caret(), 18);
+}
+
+TEST_F(QSSPTextElementChangesTest, OneUndoPutsTheSplitSpeechBack) {
+    BuildSpeech();
+    mScript->GetUndoMgr().Clear();
+    const std::vector<Shown> before = Paragraphs();
+    mText->SetSelection(QSRangeSpec(17), false);
+    Shortcut('2');
+    mScript->GetUndoMgr().Undo();
+    EXPECT_EQ(Paragraphs(), before);
+    EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+}
+
+TEST_F(QSSPTextElementChangesTest, WithOptionTheShortcutOnlyChangesTheParagraph) {
+    BuildSpeech();
+    mText->SetSelection(QSRangeSpec(17), false);
+    Shortcut('2', true);
+    EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kCharacter, "MARY"},
+                                                {QSElement::kAction, "I heard it. Did you?"},
+                                                {QSElement::kAction, "THE END"}}));
+}
+
+TEST_F(QSSPTextElementChangesTest, AnEmptyParagraphOpensWithNoneOneOrTwoReturns) {
+    const struct Case {
+        const char* name;
+        int caret;
+        int answer;
+        const char* text;
+    } cases[] = {
+        {"in an empty paragraph", 5, 5, "MARY\r\rTHE END"},
+        {"at a paragraph's start", 0, 0, "\rMARY\r\rTHE END"},
+        {"inside a paragraph", 2, 3, "MA\r\rRY\r\rTHE END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({{QSElement::kCharacter, "MARY"}, {QSElement::kAction, ""},
+               {QSElement::kAction, "THE END"}});
+        mText->SetSelection(QSRangeSpec(c.caret), false);
+        EXPECT_EQ(mText->OpenEmptyParagraph(QSPositionSpec(c.caret)), c.answer);
+        EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), c.text);
+    }
+}
+
+TEST_F(QSSPTextElementChangesTest, NoCueIsInsertedWithoutASpeakerBefore) {
+    Build({{QSElement::kAction, "Rain."}, {QSElement::kDialogue, "Hello."},
+           {QSElement::kAction, "THE END"}});
+    EXPECT_FALSE(mText->InsertCharacterCue(6));
+    EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "Rain.\rHello.\rTHE END");
+}
+
+TEST_F(QSSPTextElementChangesTest, AMacroGivesItsElementTextAndTransitionInOneStep) {
+    Build({{QSElement::kAction, "Rain."}, {QSElement::kAction, "THE END"}});
+    mText->SetSelection(QSRangeSpec(5), false);
+    mText->RunMacro(QSMacroObject("cut to:", "Transition", "Scene Heading"), "");
+    EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kAction, "Rain."},
+                                                {QSElement::kTransition, "CUT TO:"},
+                                                {QSElement::kSceneHeading, ""},
+                                                {QSElement::kAction, "THE END"}}));
+}
+
+TEST_F(QSSPTextElementChangesTest, ASmartMacroFollowsTheCaseAndSpacingOfItsTrigger) {
+    const struct Case {
+        const char* name;
+        const char* before;
+        const char* macroText;
+        const char* trigger;
+        const char* after;
+    } cases[] = {
+        {"a leading space after a typed space", "Rain ", " falls", "", "Rain falls"},
+        {"a capital first letter", "Rain ", "falls", "Fa", "Rain Falls"},
+        {"an abbreviation in capitals", "Rain ", "falls", "FA", "Rain FALLS"},
+        {"lower case stays", "Rain ", "falls", "fa", "Rain falls"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({{QSElement::kAction, c.before}, {QSElement::kAction, "THE END"}});
+        const int end = static_cast<int>(std::string(c.before).size());
+        mText->SetSelection(QSRangeSpec(end), false);
+        mText->RunMacro(QSMacroObject(c.macroText, "", ""), c.trigger);
+        EXPECT_EQ(Paragraphs().front().text, c.after);
+    }
+}
+
+TEST_F(QSSPTextElementChangesTest, TheOmittedSceneQuestionActsOnTheChosenButton) {
+    const struct Case {
+        const char* press;
+        bool unomitted;
+    } cases[] = {{"Unomit", true}, {"View", false}, {"Cancel", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        Build(TenParagraphs());
+        const std::string before = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
+        QSScene first = mScript->GetScene(0);
+        first.Omit();
+        const std::string omitted = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
+        mDialogs->mPress = c.press;
+        mDialogLog.clear();
+        mText->SetSelection(QSRangeSpec(7, 9), false);
+        Press(QSKeyMap::kEnter);
+        ASSERT_EQ(mDialogLog.size(), 1u);
+        EXPECT_EQ(mDialogLog[0], "ask Unomit: This scene is omitted. Unomit it, or view it "
+                                 "without unomitting? [] [Unomit|View|Cancel]");
+        EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0),
+                  c.unomitted ? before : omitted);
+    }
+}
+
+TEST_F(QSSPTextElementChangesTest, TheElementCommandFindsItsElementByNameOrIndex) {
+    BuildSpeech();
+    mText->SetSelection(QSRangeSpec(7), false);
+    EXPECT_TRUE(QSChangeCurrentElementCommand(mScript.get(), "Parenthetical").Execute());
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(7)), QSElement::kParenthetical);
+    EXPECT_THROW(QSChangeCurrentElementCommand(mScript.get(), "No Such Element").Execute(),
+                 std::runtime_error);
+    EXPECT_THROW(QSChangeCurrentElementCommand(mScript.get(), 999).Execute(), std::runtime_error);
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(7)), QSElement::kParenthetical);
+}
+
+TEST_F(QSSPTextElementChangesTest, AListWithoutCueOrTransitionStillTakesEveryKey) {
+    BuildSpeech();
+    QSElementList& elements = mScript->GetElementList();
+    elements.GetElements().remove_if([](const QSElement& element) {
+        return element.GetType() == QSElement::kCharacter ||
+               element.GetType() == QSElement::kTransition;
+    });
+    elements.RebuildLookups();
+    mText->SetSelection(QSRangeSpec(17), false);
+    Shortcut('2');
+    mText->SetSelection(QSRangeSpec(18), false);
+    Type("cut to:");
+    Press(QSKeyMap::kEnter);
+    const std::vector<Shown> shown = Paragraphs();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[2], (Shown{QSElement::kAction, "Cut to:"}));
+    EXPECT_EQ(shown[3], (Shown{QSElement::kAction, ""}));
+    EXPECT_EQ(shown[4], (Shown{QSElement::kDialogue, "Did you?"}));
+}

@@ -1,0 +1,103 @@
+// Return in the script text: the element that follows, the engine's own return inside the text,
+// the beep in an empty paragraph and the soft line break with Shift.
+#include "TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace qs::test;
+
+namespace {
+
+class QSSPTextReturnKeyTest : public TypingTest {
+protected:
+    void SetUp() override {
+        TypingTest::SetUp();
+        Build({{QSElement::kCharacter, "MARY"},
+               {QSElement::kParenthetical, "(quietly)"},
+               {QSElement::kDialogue, "Hello there."},
+               {QSElement::kAction, ""},
+               {QSElement::kAction, "THE END"}});
+    }
+};
+
+} // namespace
+
+TEST_F(QSSPTextReturnKeyTest, ReturnStartsTheElementThatFollowsOrLeavesTheTextToTheEngine) {
+    const struct Case {
+        const char* name;
+        QSGenericRange<int> selection;
+        bool shift;
+        std::vector<Shown> after;
+        int caret;
+        int beeps;
+    } cases[] = {
+        {"at the end of a cue", {4, 4}, false,
+         {{QSElement::kCharacter, "MARY"},
+          {QSElement::kDialogue, ""},
+          {QSElement::kParenthetical, "(quietly)"},
+          {QSElement::kDialogue, "Hello there."},
+          {QSElement::kAction, ""},
+          {QSElement::kAction, "THE END"}},
+         5, 0},
+        {"before the closing parenthesis", {13, 13}, false,
+         {{QSElement::kCharacter, "MARY"},
+          {QSElement::kParenthetical, "(quietly)"},
+          {QSElement::kDialogue, ""},
+          {QSElement::kDialogue, "Hello there."},
+          {QSElement::kAction, ""},
+          {QSElement::kAction, "THE END"}},
+         15, 0},
+        {"inside the dialogue's text", {20, 20}, false,
+         {{QSElement::kCharacter, "MARY"},
+          {QSElement::kParenthetical, "(quietly)"},
+          {QSElement::kDialogue, "Hello"},
+          {QSElement::kDialogue, " there."},
+          {QSElement::kAction, ""},
+          {QSElement::kAction, "THE END"}},
+         21, 0},
+        {"in an empty paragraph", {28, 28}, false,
+         {{QSElement::kCharacter, "MARY"},
+          {QSElement::kParenthetical, "(quietly)"},
+          {QSElement::kDialogue, "Hello there."},
+          {QSElement::kAction, ""},
+          {QSElement::kAction, "THE END"}},
+         28, 1},
+        {"over a whole paragraph", {0, 4}, false,
+         {{QSElement::kCharacter, "MARY"},
+          {QSElement::kParenthetical, "(quietly)"},
+          {QSElement::kDialogue, "Hello there."},
+          {QSElement::kAction, ""},
+          {QSElement::kAction, "THE END"}},
+         0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        mText->SetSelection(QSRangeSpec(c.selection), false);
+        const size_t beeps = mLiaison->mBeeps.size();
+        Press(QSKeyMap::kEnter, c.shift);
+        EXPECT_EQ(Paragraphs(), c.after);
+        EXPECT_EQ(Caret(), c.caret);
+        EXPECT_EQ(mLiaison->mBeeps.size() - beeps, size_t(c.beeps));
+    }
+}
+
+TEST_F(QSSPTextReturnKeyTest, ShiftReturnBreaksTheLineInsideTheParagraph) {
+    mText->SetSelection(QSRangeSpec(20), false);
+    Press(QSKeyMap::kEnter, true);
+    const std::vector<Shown> shown = Paragraphs();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[2].type, QSElement::kDialogue);
+    EXPECT_EQ(shown[2].text.size(), std::string("Hello there.").size() + 1);
+    EXPECT_EQ(Caret(), 21);
+}
+
+TEST_F(QSSPTextReturnKeyTest, TheElementAfterReturnComesFromTheList) {
+    const QSElementList& elements = mScript->GetElementList();
+    EXPECT_EQ(mText->GetTransitionElement(elements.GetCharacter()), elements.GetDialogue());
+    EXPECT_EQ(mText->GetTransitionElement(elements.GetTransition()), elements.GetSceneHeading());
+    EXPECT_EQ(mText->GetTransitionElement(nullptr), nullptr);
+    QSElement unknown = *elements.GetAction();
+    unknown.SetReturnKey("No Such Element");
+    EXPECT_EQ(mText->GetTransitionElement(&unknown), nullptr);
+}
