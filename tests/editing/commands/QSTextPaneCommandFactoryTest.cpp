@@ -158,11 +158,13 @@ TEST_F(QSTextPaneCommandFactoryTest, KeysTypedThroughThePaneAreUndoneAsOneStepWh
         QSKeyEvent event = MakeKeyEvent(QSKey(std::string(typed)));
         EXPECT_TRUE(keys.CreateKeyHandler(mPane, event)->HandleKey());
     }
-    EXPECT_EQ(All(), "a\xF0\x9F\x98\x80" "b");
+    EXPECT_EQ(All(), "a\xF0\x9F\x98\x80"
+                     "b");
     EXPECT_EQ(mText->GetSelection(), Range(4, 4));
     EXPECT_TRUE(Run(kQSUndoCommand));
     EXPECT_EQ(All(), "");
     EXPECT_FALSE(mUndo.CanUndo());
     EXPECT_TRUE(Run(kQSRedoCommand));
-    EXPECT_EQ(All(), "a\xF0\x9F\x98\x80" "b");
+    EXPECT_EQ(All(), "a\xF0\x9F\x98\x80"
+                     "b");
 }
