@@ -27,11 +27,7 @@ protected:
             content +=
                 "line " + std::string(n < 10 ? "0" : "") + std::to_string(n) + (n < 19 ? "\r" : "");
         mText->InsertText(content, range::DOCUMENT, false, false);
-        static int window = 0;
-        mText->SetPaintSurface(
-            QSPaintSurface(std::make_unique<DetachedPaintSurfaceImp>(
-                &window, &window, QSGenericRect<int>{0, 0, 612, 120}, QSGenericPoint<int>{}, 1.0)),
-            false);
+        mText->SetPaintSurface(ViewSurface({0, 0, 612, 120}), false);
     }
 
     // Handles the key through a factory as the pane does, and answers the handler's answer.

@@ -23,11 +23,7 @@ protected:
     void SetUp() override {
         mText->InsertText("one two\rthree four\rfive", range::DOCUMENT, false, false);
         // In a view, so that a drag inside it does not scroll.
-        static int window = 0;
-        mText->SetPaintSurface(QSPaintSurface(std::make_unique<DetachedPaintSurfaceImp>(
-                                   &window, &window, QSGenericRect<int>{0, 0, 612, 400},
-                                   Point{}, 1.0)),
-                               false);
+        mText->SetPaintSurface(ViewSurface({0, 0, 612, 400}), false);
     }
 
     // The middle of the character's left half, so that the boundary before it is nearest.
