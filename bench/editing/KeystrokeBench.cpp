@@ -176,9 +176,10 @@ void BM_UndoOneKey(benchmark::State& state) {
     SetCounters(state, script);
 }
 
+// A fixed count of keys, since putting the script back after each costs more than the key.
 void PageCounts(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMicrosecond);
-    benchmark->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(BM_TypeOneKey)->Apply(PageCounts);
