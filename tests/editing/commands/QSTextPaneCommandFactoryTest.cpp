@@ -3,6 +3,7 @@
 #include "../../core/InMemoryClipboard.h"
 #include "../../core/ScopedStringTables.h"
 #include "../../enginetext/EngineTextFixture.h"
+#include "../../script/ScriptTextFixture.h"
 #include "../FakeEditingPane.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
@@ -167,4 +168,45 @@ TEST_F(QSTextPaneCommandFactoryTest, KeysTypedThroughThePaneAreUndoneAsOneStepWh
     EXPECT_TRUE(Run(kQSRedoCommand));
     EXPECT_EQ(All(), "a\xF0\x9F\x98\x80"
                      "b");
+}
+
+namespace {
+
+class QSScriptPaneCutTest : public ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mScript->GetUndoMgr().Clear();
+    }
+
+    ScopedStringTables mStrings;
+    ScopedFake<QSClipboardImp, InMemoryClipboard> mClipboard;
+};
+
+} // namespace
+
+TEST_F(QSScriptPaneCutTest, ACutInAScriptIsItsOwnKindOfStepAndItsPlainTextReadsInCapitals) {
+    FakeEditingPane pane(mText);
+    QSTextPaneCommandFactory factory;
+    // A cue typed in small letters reads in its element's capitals.
+    mText->InsertText("ann & ", QSRangeSpec(mStarts[2], mStarts[2]), false, false);
+    mScript->GetUndoMgr().Clear();
+    mText->SetSelection(QSRangeSpec(mStarts[2], mStarts[2] + 9), false);
+    ASSERT_TRUE(factory.MakeCommand(kQSCopyCommand, pane).Execute());
+    const std::unique_ptr<QSMemObject> copied =
+        QSClipboard::GetData(kQSPlainTextClipboardType, kQSGeneralClipboard);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(std::string(copied->GetData(), copied->GetLength()), "ANN & BOB");
+    EXPECT_EQ(mText->GetText(QSRangeSpec(mStarts[2], mStarts[2] + 3), 0), "ann");
+
+    const std::string before = mText->GetText(range::DOCUMENT, 0);
+    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 4), false);
+    ASSERT_TRUE(factory.MakeCommand(kQSCutCommand, pane).Execute());
+    EXPECT_EQ(mText->GetText(QSRangeSpec(mStarts[1], mStarts[1] + 6), 0), "cooks.");
+    QSUndoMgr& undo = mScript->GetUndoMgr();
+    ASSERT_EQ(undo.GetUndoCount(), 1u);
+    EXPECT_EQ(dynamic_cast<QSRozavUndo&>(*undo.GetTopUndo()).GetActionId(), 13);
+    EXPECT_EQ(undo.GetUndoTitle(), "Undo Cut");
+    ASSERT_TRUE(factory.MakeCommand(kQSUndoCommand, pane).Execute());
+    EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), before);
 }
