@@ -125,13 +125,13 @@ void SetCounters(benchmark::State& state, const BenchScript& script) {
     state.counters["pages"] = script.mPages;
 }
 
-void BM_TypeOneKey(benchmark::State& state) {
+// Times the key, pressed again and again at the caret's place.
+void TimeKey(benchmark::State& state, const QSKey& key) {
     BenchScript& script = ScriptOf(int(state.range(0)));
     BenchPane pane(script.Text());
     QSKeyHandlerFactory keys(std::make_unique<QSNavigationKeyHandlerFactory>());
-    const QSKey letter(std::string("x"));
     for (auto _ : state) {
-        Press(keys, pane, script.Text(), letter);
+        Press(keys, pane, script.Text(), key);
         state.PauseTiming();
         PutBack(script);
         state.ResumeTiming();
@@ -139,18 +139,12 @@ void BM_TypeOneKey(benchmark::State& state) {
     SetCounters(state, script);
 }
 
+void BM_TypeOneKey(benchmark::State& state) {
+    TimeKey(state, QSKey(std::string("x")));
+}
+
 void BM_TypeReturn(benchmark::State& state) {
-    BenchScript& script = ScriptOf(int(state.range(0)));
-    BenchPane pane(script.Text());
-    QSKeyHandlerFactory keys(std::make_unique<QSNavigationKeyHandlerFactory>());
-    const QSKey enter(QSKeyMap::kEnter);
-    for (auto _ : state) {
-        Press(keys, pane, script.Text(), enter);
-        state.PauseTiming();
-        PutBack(script);
-        state.ResumeTiming();
-    }
-    SetCounters(state, script);
+    TimeKey(state, QSKey(QSKeyMap::kEnter));
 }
 
 void BM_UndoOneKey(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include <unicode/utf16.h>
 
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -90,37 +91,37 @@ void QSRozavCmdHandler::UpdateSize(QSCommandUIObject& element) {
 }
 
 void QSRozavCmdHandler::SetAlignment(int32_t alignment) {
-    const std::shared_ptr<QSRozavText> text = GetWritableText();
-    if (!text)
-        return;
-    const QSUndoRecordingScope step(*text, kParagraphAction);
-    text->SetParagraphSpec(QSParagraphDesc::MakeAlignment(alignment), SelectionOf(*text));
+    SetParagraphFormat(QSParagraphDesc::MakeAlignment(alignment));
 }
 
 void QSRozavCmdHandler::UpdateAlignment(QSCommandUIObject& element, int32_t alignment) {
-    UpdateCommon(element);
-    const std::shared_ptr<QSRozavText> text = GetText();
-    if (!text)
-        return;
-    const QSParagraphDesc paragraph = text->GetParagraphSpec(SelectionOf(*text));
-    element.SetChecked(paragraph.IsAlignmentValid() && paragraph.GetAlignment() == alignment);
+    if (const std::optional<QSParagraphDesc> format = UpdateParagraphItem(element))
+        element.SetChecked(format->IsAlignmentValid() && format->GetAlignment() == alignment);
 }
 
 void QSRozavCmdHandler::SetSpacing(int32_t spacing) {
+    SetParagraphFormat(QSParagraphDesc::MakeSpacing(spacing));
+}
+
+void QSRozavCmdHandler::UpdateSpacing(QSCommandUIObject& element, int32_t spacing) {
+    if (const std::optional<QSParagraphDesc> format = UpdateParagraphItem(element))
+        element.SetChecked(format->IsSpacingValid() && format->GetSpacing() == spacing);
+}
+
+void QSRozavCmdHandler::SetParagraphFormat(const QSParagraphDesc& format) {
     const std::shared_ptr<QSRozavText> text = GetWritableText();
     if (!text)
         return;
     const QSUndoRecordingScope step(*text, kParagraphAction);
-    text->SetParagraphSpec(QSParagraphDesc::MakeSpacing(spacing), SelectionOf(*text));
+    text->SetParagraphSpec(format, SelectionOf(*text));
 }
 
-void QSRozavCmdHandler::UpdateSpacing(QSCommandUIObject& element, int32_t spacing) {
+std::optional<QSParagraphDesc> QSRozavCmdHandler::UpdateParagraphItem(QSCommandUIObject& element) {
     UpdateCommon(element);
     const std::shared_ptr<QSRozavText> text = GetText();
     if (!text)
-        return;
-    const QSParagraphDesc paragraph = text->GetParagraphSpec(SelectionOf(*text));
-    element.SetChecked(paragraph.IsSpacingValid() && paragraph.GetSpacing() == spacing);
+        return std::nullopt;
+    return text->GetParagraphSpec(SelectionOf(*text));
 }
 
 void QSRozavCmdHandler::SetSpaceBefore(int lines) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
+#include "text/formats/QSParagraphDesc.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSCommandUIObject;
@@ -62,6 +64,11 @@ protected:
 private:
     // The text when it may be changed, else null.
     std::shared_ptr<QSRozavText> GetWritableText() const;
+    // One undo step that gives the selection's paragraphs the valid parts of the format.
+    void SetParagraphFormat(const QSParagraphDesc& format);
+    // Enables the item as every command does, and answers the selection's paragraph format;
+    // none once the text is gone.
+    std::optional<QSParagraphDesc> UpdateParagraphItem(QSCommandUIObject& element);
 
     std::weak_ptr<QSRozavText> mText;
 };
