@@ -3,15 +3,15 @@
 #pragma once
 
 class QSKeyEvent;
-class QSTextInterface;
+class QSRozavText;
 class QSUndoMgr;
 
 class QSEditingPane {
 public:
     virtual ~QSEditingPane() = default;
 
-    // The text the pane shows; null before one is attached.
-    virtual QSTextInterface* GetTextInterface() = 0;
+    // The engine text the pane shows; null before one is attached.
+    virtual QSRozavText* GetRozavText() = 0;
     // The manager that records the pane's edits; may be null, and then nothing is recorded.
     virtual QSUndoMgr* GetUndoMgr() = 0;
     // Hands a key that no handler of the pane took to the text.

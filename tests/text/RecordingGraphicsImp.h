@@ -5,6 +5,7 @@
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphicsImp.h"
 #include "text/graphics/QSGraphicsImpFactory.h"
+#include "text/graphics/QSPaintSurface.h"
 #include "text/graphics/QSPaintSurfaceImp.h"
 #include "text/regions/QSRegion.h"
 
@@ -161,6 +162,13 @@ public:
     QSGenericPoint<int> WindowToView(const QSGenericPoint<int>&) const override { return {}; }
     QSGenericRect<int> GetWindowFrame() const override { return {}; }
 };
+
+// A surface of a view in a window, showing the bounds at scale 1.
+inline QSPaintSurface ViewSurface(const QSGenericRect<int>& bounds) {
+    static int window = 0;
+    return QSPaintSurface(std::make_unique<DetachedPaintSurfaceImp>(&window, &window, bounds,
+                                                                    QSGenericPoint<int>{}, 1.0));
+}
 
 class RecordingGraphicsMaker : public QSGraphicsImpFactory {
 public:

@@ -13,4 +13,6 @@ public:
     virtual void BeginDrag(const QSMouseEvent&) {}
     virtual void MouseMoved(const QSMouseEvent&) {}
     virtual void EndDrag(const QSMouseEvent&) {}
+    // The mouse moved with the button down, between the press and the release.
+    virtual void MouseDragged(const QSMouseEvent&) {}
 };

@@ -32,6 +32,7 @@ class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
+class QSMouseEvent;
 class QSRozavScrapBase;
 class QSRozavScrapText;
 class QSRozavText;
@@ -125,6 +126,11 @@ public:
     const QSUUID& GetUUID() const { return mUUID; }
     void SetMouseListener(QSRozavMouseListener* listener) override { mMouseListener = listener; }
     QSRozavMouseListener* GetMouseListener() const { return mMouseListener; }
+    // Work that a press on an embedded object leaves for the release, handed to the mouse
+    // listener; dropped when the text has none.
+    void SetOmittedSceneAction(std::function<void()> action);
+    void SetMouseClickHandler(std::function<void(const QSMouseEvent&)> handler);
+    void SetMouseDoubleClickHandler(std::function<void(const QSMouseEvent&)> handler);
     // The creation clock, in ticks of the core's clock.
     uint64_t GetCreationClock() const { return mCreationClock; }
     // Until set, invalidation requests are dropped; setting clears what is pending.
@@ -205,7 +211,8 @@ public:
     [[nodiscard]] std::unique_ptr<QSRozavScrapText> MakeScrap(const QSRangeSpec& range,
                                                               bool restyle);
     // An empty scrap of the kind this text pastes; the source, when given, tells its kind.
-    [[nodiscard]] virtual std::unique_ptr<QSRozavScrapText> NewScrap(const QSRozavScrapBase* source);
+    [[nodiscard]] virtual std::unique_ptr<QSRozavScrapText>
+    NewScrap(const QSRozavScrapBase* source);
     // The scrap's text becomes a copy of the range, and its state the range's.
     virtual void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                      bool restyle);
@@ -239,6 +246,13 @@ public:
     void ExtendSelection(int amount, int modifiers, bool redraw) override;
     // A caret inside the text is set again without redrawing.
     void ReapplyCaret();
+    // One click at a view point: the engine's mouse selection begins and ends there, on the
+    // linked text first.
+    void ClickSelect(const QSGenericPoint<int>& point);
+    // One step of the engine's mouse selection at a view point: verb 0 begins it, 1 follows a
+    // drag, 2 ends it; the modifiers are the engine's click modifiers. The linked text then
+    // takes the same selection.
+    void TrackMouseSelection(const QSGenericPoint<int>& point, int verb, int64_t modifiers);
 
     // --- Keys and caret movement.
     // Unit 0 by character, 1 by the engine's arrow, 2 by word, 3 to the line's ends, 6 to the

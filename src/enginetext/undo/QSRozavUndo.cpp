@@ -109,8 +109,9 @@ void QSRozavUndo::SetValue(std::int32_t kind, std::intptr_t value) {
         }
     }
     if (kind == kFormatEvent && !mText->IsTrackingChanges()) {
-        // Later style changes of one action are covered by the first record, which holds the
-        // formats as they were before all of them.
+        // A style change right after another of the same action is covered by the first
+        // record, which holds the formats as they were before both. One after an edit of the
+        // characters is recorded again: a redo must style the text that edit made.
         if (mStyleRecorded) {
             mPendingAtom.reset();
             return;
@@ -129,6 +130,8 @@ void QSRozavUndo::SetValue(std::int32_t kind, std::intptr_t value) {
     if (!mPendingAtom->GetUndoRecord() && !mPendingAtom->IsComplete())
         return; // the event only stored a value
     mAtoms.push_back(std::move(mPendingAtom));
+    if (kind != kFormatEvent)
+        mStyleRecorded = false;
     mPendingAtom = MakeAtom(kind);
 }
 

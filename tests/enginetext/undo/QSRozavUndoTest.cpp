@@ -15,6 +15,8 @@
 #include "enginetext/undo/QSRozavUndoAtom.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSFontSpec.h"
+#include "text/formats/QSParagraphDesc.h"
+#include "text/formats/QSParagraphSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -238,8 +240,8 @@ TEST_F(QSRozavUndoTest, AStyleChangeUndoesAndRedoesExactly) {
         const QSUndoRecordingScope recording(*mText, 16);
         mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold)), QSRangeSpec(6, 11),
                              true);
-        mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kItalic)),
-                             QSRangeSpec(0, 5), true);
+        mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kItalic)), QSRangeSpec(0, 5),
+                             true);
     }
     const auto styled = Runs();
     ASSERT_NE(styled, plain);
@@ -290,13 +292,14 @@ TEST_F(QSRozavUndoTest, AtomsUndoNewestFirstAndTheInverseHoldsThemInTurn) {
 
 TEST_F(QSRozavUndoTest, LabelsComeFromTheCoreTable) {
     const std::vector<std::pair<std::int32_t, const QSStringResourceID*>> labels = {
-        {1, &QSCoreStrings::kTyping},     {3, &QSCoreStrings::kTyping},
-        {16, &QSCoreStrings::kStyleChange}, {8, &QSCoreStrings::kCut},
-        {9, &QSCoreStrings::kClear},      {28, &QSCoreStrings::kTrackedDeletion},
+        {1, &QSCoreStrings::kTyping},          {3, &QSCoreStrings::kTyping},
+        {16, &QSCoreStrings::kStyleChange},    {8, &QSCoreStrings::kCut},
+        {9, &QSCoreStrings::kClear},           {28, &QSCoreStrings::kTrackedDeletion},
         {26, &QSCoreStrings::kActiveRevision},
     };
     for (const auto& [action, label] : labels)
-        EXPECT_EQ(QSRozavUndo(action, mText.get()).GetName(), QSStringResourceMgr::GetString(*label));
+        EXPECT_EQ(QSRozavUndo(action, mText.get()).GetName(),
+                  QSStringResourceMgr::GetString(*label));
     EXPECT_EQ(QSRozavUndo(1010, mText.get()).GetName(), "");
 }
 
@@ -348,3 +351,30 @@ TEST_F(QSRozavUndoTest, ParagraphDataFollowsTypingWhileRecording) {
 }
 
 } // namespace
+
+// A step that styles a paragraph, opens an empty one after it and gives that one its own format,
+// as a detected transition opens the next element's paragraph: the redo formats it again.
+TEST_F(QSRozavUndoTest, AFormatChangeAfterAnInsertionOfTheSameStepIsRedone) {
+    mText->TypeText("cut to:\rend");
+    const auto alignment = [&](int offset) {
+        return mText->GetParagraphSpec(QSRangeSpec(offset, offset)).GetAlignment();
+    };
+    {
+        const QSUndoRecordingScope recording(*mText, 16);
+        mText->SetParagraphSpec(QSParagraphDesc::MakeAlignment(QSParagraphSpec::kAlignRight),
+                                QSRangeSpec(0, 7));
+        mText->InsertText("\r", QSRangeSpec(7, 7), false, false);
+        mText->SetParagraphSpec(QSParagraphDesc::MakeAlignment(QSParagraphSpec::kAlignCenter),
+                                QSRangeSpec(8, 8));
+    }
+    const auto formatted = Runs();
+    mUndo.Undo();
+    EXPECT_EQ(Text(), "cut to:\rend");
+    EXPECT_EQ(alignment(0), QSParagraphSpec::kAlignLeft);
+    mUndo.Redo();
+    EXPECT_EQ(Text(), "cut to:\r\rend");
+    EXPECT_EQ(alignment(0), QSParagraphSpec::kAlignRight);
+    EXPECT_EQ(alignment(8), QSParagraphSpec::kAlignCenter);
+    EXPECT_EQ(alignment(9), QSParagraphSpec::kAlignLeft);
+    EXPECT_EQ(Runs(), formatted);
+}

@@ -1,0 +1,27 @@
+#include "editing/commands/QSTextPaneCommandFactory.h"
+
+#include "editing/QSEditingPane.h"
+#include "editing/commands/QSCopyCommand.h"
+#include "editing/commands/QSTextPaneUndoCommand.h"
+#include "enginetext/text/QSRozavText.h"
+
+#include <memory>
+
+QSCommand QSTextPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane) {
+    QSRozavText* text = pane.GetRozavText();
+    switch (id) {
+    case kQSUndoCommand:
+    case kQSRedoCommand:
+        return QSCommand(std::make_unique<QSTextPaneUndoCommand>(pane, id));
+    case kQSCutCommand:
+        return text ? QSCommand(std::make_unique<QSCutCommand>(text->weak_from_this()))
+                    : QSCommand();
+    case kQSCopyCommand:
+        return text ? QSCommand(std::make_unique<QSCopyCommand>(text->weak_from_this()))
+                    : QSCommand();
+    case kQSPasteCommand:
+        return QSCommand(std::make_unique<QSDisabledCommand>());
+    default:
+        return QSCommand();
+    }
+}

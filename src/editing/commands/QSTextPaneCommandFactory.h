@@ -1,0 +1,17 @@
+// Makes the edit commands that run in a text pane: Undo, Redo, Cut, Copy and Paste.
+#pragma once
+
+#include "core/commands/QSCommand.h"
+
+#include <cstdint>
+
+class QSEditingPane;
+
+class QSTextPaneCommandFactory {
+public:
+    virtual ~QSTextPaneCommandFactory() = default;
+
+    // The command of the id for the pane's text, or an empty command for an id it does not
+    // know. Paste answers a disabled command until pasting from the clipboard exists.
+    virtual QSCommand MakeCommand(int32_t id, QSEditingPane& pane);
+};

@@ -1,0 +1,48 @@
+#include "editing/keys/QSNavigationKeyHandler.h"
+
+#include "editing/QSEditingPane.h"
+#include "enginetext/text/QSRozavText.h"
+
+#include <algorithm>
+
+namespace {
+// The unit of MoveSelection that goes by words.
+constexpr int kWordUnit = 2;
+} // namespace
+
+QSNavigationKeyHandler::QSNavigationKeyHandler(QSEditingPane& pane, Unit unit, bool forward,
+                                               bool extend)
+    : mPane(pane), mUnit(unit), mForward(forward), mExtend(extend) {}
+
+bool QSNavigationKeyHandler::HandleKey() {
+    QSRozavText* text = mPane.GetRozavText();
+    if (!text)
+        return false;
+    if (mUnit == kByWord)
+        text->MoveSelection(kWordUnit, mForward ? 1 : 0, mExtend);
+    else
+        MoveByPage(*text);
+    mPane.ScrollSelectionIntoView();
+    return true;
+}
+
+void QSNavigationKeyHandler::MoveByPage(QSRozavText& text) {
+    const QSGenericRange<int> selection = text.GetSelection();
+    const int from = mForward ? selection.end : selection.start;
+    const QSGenericRect<int> caret = text.GetCharRect(true, true, QSPositionSpec(from));
+    // A view too small to show a line still moves by one line.
+    const int page = std::max(text.GetVisibleBounds().height, caret.height);
+    const int y = caret.y + caret.height / 2 + (mForward ? page : -page);
+    int to = text.PositionFromPoint({caret.x, y});
+    if (mForward && to <= from)
+        to = text.GetTextLength();
+    else if (!mForward && to >= from)
+        to = 0;
+    QSGenericRange<int> moved{to, to};
+    if (mExtend)
+        moved =
+            mForward
+                ? QSGenericRange<int>{std::min(selection.start, to), std::max(selection.start, to)}
+                : QSGenericRange<int>{std::min(to, selection.end), std::max(to, selection.end)};
+    text.SetSelection(QSRangeSpec(moved), true);
+}
