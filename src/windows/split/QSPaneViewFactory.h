@@ -1,0 +1,18 @@
+// Makes the view of a pane for a panel type; the window installs the one that knows its document.
+#pragma once
+
+#include "windows/split/QSView.h"
+
+#include <cstdint>
+#include <memory>
+
+class QSSplitView;
+
+class QSPaneViewFactory {
+public:
+    virtual ~QSPaneViewFactory() = default;
+
+    // Null for a type that has no view.
+    [[nodiscard]] virtual std::unique_ptr<QSView> CreateView(int16_t panelType,
+                                                             QSSplitView& splitView) = 0;
+};

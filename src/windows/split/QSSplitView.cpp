@@ -1,0 +1,21 @@
+#include "windows/split/QSSplitView.h"
+
+#include <stdexcept>
+
+void QSSplitView::SetSplitterPosition(int16_t, bool) {
+    throw std::logic_error("not implemented");
+}
+
+QSView* QSSplitView::GetOtherView() const {
+    QSView* first = GetFirstView();
+    QSView* active = GetActiveView();
+    return active != nullptr && active == first ? GetSecondView() : first;
+}
+
+bool QSSplitView::ExecuteCommand(int32_t) {
+    return false;
+}
+
+bool QSSplitView::UpdateCommand(QSCommandUIObject&) {
+    return false;
+}

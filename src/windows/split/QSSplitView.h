@@ -1,0 +1,52 @@
+// The panes of a script window: one, or two stacked or side by side, one of them active.
+#pragma once
+
+#include "core/notify/QSSubject.h"
+
+#include <cstdint>
+
+class QSCommandUIObject;
+class QSView;
+
+class QSSplitView : public QSSubject {
+public:
+    // Split states.
+    static constexpr int16_t kSinglePane = 0;
+    static constexpr int16_t kStacked = 1;
+    static constexpr int16_t kSideBySide = 2;
+    // The width of the divider between two panes, which stored positions take into account.
+    static constexpr int16_t kDividerWidth = 7;
+
+    ~QSSplitView() override = default;
+
+    virtual QSView* GetFirstView() const = 0;
+    // Null in a single pane.
+    virtual QSView* GetSecondView() const = 0;
+    virtual QSView* GetActiveView() const = 0;
+    virtual bool ActivateView(QSView* view) = 0;
+    // 1 or 2.
+    virtual int16_t GetActiveViewIndex() const = 0;
+    virtual bool SetPanel(int16_t index, int16_t panelType, int32_t paneMode) = 0;
+    virtual int16_t GetSplitState() const = 0;
+    virtual void SetSplitState(int16_t state) = 0;
+    virtual void SwapViews() = 0;
+    virtual int16_t GetSplitterPosition() const = 0;
+    virtual int16_t GetSplitterPositionLessDivider() const = 0;
+    // Raises std::logic_error: only a split view over a platform view can move its divider.
+    virtual void SetSplitterPosition(int16_t position, bool animate);
+
+    // The view that is not the active one; the first when none is active.
+    QSView* GetOtherView() const;
+    bool IsSplit() const { return GetSplitState() != kSinglePane; }
+
+    // The split view's own commands are not built yet: nothing runs and nothing is updated.
+    bool ExecuteCommand(int32_t commandID);
+    bool UpdateCommand(QSCommandUIObject& uiObject);
+
+    // The flag that a stored state carries for the split view's commands.
+    bool GetCommandFlag() const { return mCommandFlag; }
+    void SetCommandFlag(bool flag) { mCommandFlag = flag; }
+
+private:
+    bool mCommandFlag = false;
+};

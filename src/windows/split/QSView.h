@@ -1,0 +1,31 @@
+// The handle that a window and its split view hold on one pane, whatever the pane shows.
+#pragma once
+
+#include <cstdint>
+
+class QSView {
+public:
+    virtual ~QSView() = default;
+
+    // 1 script text, 3 index cards, 5 outline, 6 the board.
+    virtual int16_t GetPanelType() const = 0;
+    // The mode of the pane's display: page, speed or normal view for a script pane.
+    virtual int32_t GetDisplayMode() const = 0;
+    virtual void SetDisplayMode(int32_t mode) = 0;
+    virtual void Redraw() = 0;
+
+    virtual bool IsFocused() const = 0;
+    // Takes the keyboard focus; false when the pane cannot.
+    virtual bool Focus() = 0;
+    // Called on a pane about to be replaced in its place.
+    virtual void ResignFocus() {}
+    // Called on the only pane before the window splits.
+    virtual void WillSplit() {}
+    // Called on a new pane with the pane it was split from.
+    virtual void CopyStateFrom(QSView& /*other*/) {}
+    // Called on the other pane when a split is redone.
+    virtual void RefreshLayout() {}
+    // True while the pane shares its window with another, so that it marks which one has the
+    // focus.
+    virtual void SetSharesWindow(bool /*shares*/) {}
+};
