@@ -1,0 +1,25 @@
+#include "editing/keys/QSScriptPaneTabHandler.h"
+
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/text/QSSPText.h"
+#include "script/typing/QSChangeCurrentElementCommand.h"
+
+bool QSScriptPaneTabHandler::HandleKey() {
+    const std::shared_ptr<QSSPText> text = mText.lock();
+    if (!text || text->IsReadOnly())
+        return true;
+    QSElementList* list = text->GetElementList();
+    if (!list)
+        return true;
+    const int start = text->GetSelection().start;
+    const QSElement current = text->GetElementInRange(QSRangeSpec(start, start));
+    const int32_t nextType = current.GetNextElementType(mShiftDown, text->IsParentheticalEmpty());
+    // A list without that element keeps the paragraph as it is.
+    const QSElement* next = list->GetElementOfType(nextType);
+    if (!next || next->GetType() == current.GetType())
+        return true;
+    QSChangeCurrentElementCommand(text->GetScript(), list->IndexOf(next)).Execute();
+    text->OfferCharacterRavuzAraz();
+    return true;
+}
