@@ -519,10 +519,6 @@ private:
     }
     // The range of the paragraph's text, its return left out.
     QSGenericRange<int> GetParagraphTextAt(int offset);
-    bool IsDualDialogueOpen() const {
-        return mOpenDualDialogue.start != QSGenericRange<int>::kInvalidStart ||
-               mOpenDualDialogue.end != 0;
-    }
     bool WouldJoinDifferentElements(const QSTextKeyEvent& event);
     bool HandleParagraphBoundaryDelete(QSTextKeyEvent& event);
     void InstallScriptHooks();
