@@ -30,6 +30,8 @@ inline constexpr const char* kInvalidateDisplay = "Invalidate Display";
 inline constexpr const char* kActivePanelChanged = "Active Panel Changed";
 inline constexpr const char* kPaneDeactivated = "Pane Deactivated";
 inline constexpr const char* kPaneActivated = "Pane Activated";
+inline constexpr const char* kTextPaneDestroyed = "Text Pane Destroyed";
+inline constexpr const char* kTextAboutToDraw = "Text About To Draw";
 inline constexpr const char* kChangeDisplayMode = "change display mode";
 inline constexpr const char* kSwitchPanelType = "switch panel type";
 // Posted by an undo manager when a recording became a new undo step.

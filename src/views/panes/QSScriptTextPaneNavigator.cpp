@@ -1,0 +1,61 @@
+#include "views/panes/QSScriptTextPaneNavigator.h"
+
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+#include "views/panes/QSTextDisplay.h"
+
+namespace range = qs::textinterface::range;
+
+std::unique_ptr<QSPaneNavigator> QSPaneNavigator::Create(QSDisplayPane* pane) {
+    if (dynamic_cast<QSTextDisplay*>(pane) != nullptr)
+        return std::make_unique<QSScriptTextPaneNavigator>(*pane);
+    return nullptr;
+}
+
+QSTextDisplay* QSScriptTextPaneNavigator::GetDisplay() const {
+    return dynamic_cast<QSTextDisplay*>(&mPane);
+}
+
+QSSPText* QSScriptTextPaneNavigator::GetScriptText() const {
+    QSTextDisplay* display = GetDisplay();
+    return display != nullptr ? dynamic_cast<QSSPText*>(display->GetTextInterface()) : nullptr;
+}
+
+void QSScriptTextPaneNavigator::NavigateToRange(const QSGenericRange<int>& target) {
+    QSSPText* text = GetScriptText();
+    if (text == nullptr)
+        return;
+    QSTextDisplay& display = *GetDisplay();
+    const QSDrawPrepGuard drawing(&display, true);
+    text->VisitElements(QSDirection::kForward, target,
+                        [&](const QSGenericRange<int>&, int32_t, const QSElement& element) {
+                            if (element.GetParagraphSpec().GetCanHide())
+                                text->SetShouldDisplayHiddenText(QSRozavText::kShowHiddenText);
+                            return kVisitContinue;
+                        });
+    display.SetSelection(QSRangeSpec(target), false);
+    display.ShowRange(0, range::SELECTION);
+}
+
+void QSScriptTextPaneNavigator::NavigateToScene(int sceneIndex) {
+    QSSPText* text = GetScriptText();
+    if (text == nullptr || text->GetScript() == nullptr)
+        return;
+    const QSScene scene = text->GetScript()->GetScene(sceneIndex);
+    const int start = scene.IsValid() ? scene.GetRange().start : 0;
+    NavigateToRange(QSGenericRange<int>(start, start));
+}
+
+void QSScriptTextPaneNavigator::NavigateToPage(int page) {
+    QSSPText* text = GetScriptText();
+    if (text == nullptr)
+        return;
+    NavigateToRange(page >= 0 ? text->ResolveRange(QSPageRangeSpec(page))
+                              : QSGenericRange<int>(0, 0));
+}
+
+void QSScriptTextPaneNavigator::NavigateToScriptNote(int, bool) {}
