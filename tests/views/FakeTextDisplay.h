@@ -4,6 +4,7 @@
 
 #include "../core/FakePeriodicActionFactory.h"
 #include "../core/ScopedFake.h"
+#include "../text/RecordingGraphicsImp.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/panes/QSTextDisplay.h"
 
@@ -20,7 +21,7 @@ public:
     QSGenericRect<int> GetBounds() override { return {0, 0, 600, 800}; }
     QSScrollable* GetScrollable() override { return mText; }
     QSGenericRect<int> AdjustTextRect(const QSGenericRect<int>& rect) override { return rect; }
-    QSPaintSurface GetPaintSurface() override { return {}; }
+    QSPaintSurface GetPaintSurface() override { return mSurface; }
     QSGenericPoint<int> GetScrollPosition() override { return mScrollPosition; }
     void SetScrollPosition(const QSGenericPoint<int>& position) override {
         mScrollPosition = position;
@@ -28,13 +29,20 @@ public:
     void DidScroll() override { ++mDidScroll; }
     void Redraw() override { ++mRedraws; }
     bool IsFocused() override { return mFocused; }
-    void ActivatePaintSurface() override { ++mActivations; }
+    void ActivatePaintSurface() override {
+        ++mActivations;
+        if (mText)
+            mText->SetPaintSurface(mSurface, false);
+    }
     QSUndoable* GetUndoable() override { return mText; }
     void SelectionChanged(const QSResolvedRange& previous) override {
         mPrevious.push_back(previous);
     }
 
     QSRozavText* mText;
+    // A view of 600 by 800 attached to no window.
+    QSPaintSurface mSurface{std::make_unique<DetachedPaintSurfaceImp>(
+        this, this, QSGenericRect<int>{0, 0, 600, 800}, QSGenericPoint<int>{}, 1.0)};
     QSGenericPoint<int> mScrollPosition;
     bool mFocused = false;
     int mDidScroll = 0;

@@ -25,4 +25,6 @@ public:
     virtual bool IsSceneHeadingEnabled() const = 0;
     virtual bool IsTransitionEnabled() const = 0;
     virtual bool IsCharacterEnabled() const = 0;
+    // Closes the list of proposals while it is shown.
+    virtual void HideList() {}
 };

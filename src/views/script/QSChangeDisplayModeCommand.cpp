@@ -1,0 +1,75 @@
+#include "views/script/QSChangeDisplayModeCommand.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "enginetext/display/QSCursorHider.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+#include "views/panes/QSTextDisplay.h"
+
+#include <cmath>
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+// The usage event of choosing the mode; none for other modes.
+const char* EventOfMode(int32_t mode) {
+    switch (mode) {
+    case 0:
+        return "Script Page View";
+    case 1:
+        return "Script Speed View";
+    case 2:
+        return "Script Normal View";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool QSChangeDisplayModeCommand::Execute() {
+    if (const char* event = EventOfMode(mMode))
+        TrackAnalyticsEvent(event, "", "");
+    if (mPane.GetDisplayMode() == mMode)
+        return true;
+    auto* display = dynamic_cast<QSTextDisplay*>(&mPane);
+    auto* text = display != nullptr ? dynamic_cast<QSRozavText*>(display->GetTextInterface())
+                                    : nullptr;
+    if (text == nullptr)
+        return false;
+    const QSCursorHider hidden(*text);
+    const StSuspendTextDrawing suspended(*text, true);
+    const int before = display->GetCaretOffsetFromTop();
+    mPane.SetDisplayMode(mMode);
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kChangeDisplayMode,
+                                                      &mPane);
+    text->ScrollToRange(0, range::SELECTION);
+    const int after = display->GetCaretOffsetFromTop();
+    const int scaling = text->GetScaling();
+    // The caret keeps its distance from the top of the visible area across the switch; the
+    // text scrolls in unscaled units. std::lround rounds halves away from zero.
+    if (scaling > 0) {
+        const long delta = std::lround((before - after) / (scaling / 1000.0));
+        text->ScrollBy(0, static_cast<int>(delta));
+    }
+    display->SyncScrollPosition();
+    display->Redraw();
+    return true;
+}
+
+bool QSChangeDisplayModeCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(true);
+    element.SetChecked(mMode == mPane.GetDisplayMode());
+    return true;
+}
+
+bool QSDisabledChangeDisplayModeCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(false);
+    element.SetChecked(mMode == mPane.GetDisplayMode());
+    return true;
+}
