@@ -1,8 +1,8 @@
 // Delayed events arrive in bursts (a view asks again on every keystroke or scroll step), so
 // filing and coalescing them must stay cheap however many are pending.
+#include "IdleTimers.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSDelayedEventQueueMgr.h"
-#include "core/events/QSPeriodicActionFactory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,29 +10,6 @@
 #include <string>
 
 namespace {
-// Timers that never turn: the benchmark drives the manager by hand.
-class IdleTimers : public QSPeriodicActionFactory {
-    class Invoker : public QSPeriodicActionInvoker {};
-
-public:
-    std::unique_ptr<QSPeriodicActionInvoker> CreatePeriodicAction(QSPeriodicAction&,
-                                                                  double) override {
-        return std::make_unique<Invoker>();
-    }
-    std::unique_ptr<QSPeriodicActionInvoker> CreateOneShotAction(QSPeriodicAction&,
-                                                                 int32_t) override {
-        return std::make_unique<Invoker>();
-    }
-    std::unique_ptr<QSPeriodicActionInvoker> CreateRepeatingAction(QSPeriodicAction&,
-                                                                   double) override {
-        return std::make_unique<Invoker>();
-    }
-    std::unique_ptr<QSPeriodicActionInvoker> CreateRepeatingActionMs(QSPeriodicAction&,
-                                                                     int32_t) override {
-        return std::make_unique<Invoker>();
-    }
-};
-
 class ReplacingEvent : public QSDelayedEvent {
 public:
     using QSDelayedEvent::QSDelayedEvent;
@@ -41,14 +18,9 @@ public:
     }
 };
 
-void InstallTimers() {
-    if (!QSAbstractSingleton<QSPeriodicActionFactory>::IsInstalled())
-        QSAbstractSingleton<QSPeriodicActionFactory>::Install(std::make_unique<IdleTimers>());
-}
-
 // Events of a plain queue pile up: the heap keeps filing logarithmic.
 void BM_AddToPlainQueue(benchmark::State& state) {
-    InstallTimers();
+    qs::bench::InstallIdleTimers();
     const auto pending = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -67,7 +39,7 @@ BENCHMARK(BM_AddToPlainQueue)->Arg(100)->Arg(10000);
 
 // A burst into a replacing queue keeps one event pending however long it runs.
 void BM_CoalesceBurst(benchmark::State& state) {
-    InstallTimers();
+    qs::bench::InstallIdleTimers();
     QSDelayedEventQueueMgr mgr;
     for (auto _ : state) {
         std::unique_ptr<QSDelayedEvent> event =
