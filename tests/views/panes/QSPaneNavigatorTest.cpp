@@ -63,3 +63,17 @@ TEST_F(QSPaneNavigatorTest, ARangeIsSelectedAndANavigatorOverAnotherTextDoesNoth
     EXPECT_EQ(plainDisplay.GetSelectionRange(), QSResolvedRange(0, 0));
     EXPECT_EQ(plainDisplay.mPrevious.size(), 0u);
 }
+
+TEST_F(QSPaneNavigatorTest, ARangeInTextThatCanHideShowsTheHiddenTextFirst) {
+    for (QSElement& element : mScript->GetElementList().GetElements())
+        if (element.GetType() == QSElement::kAction)
+            element.GetParagraphSpec().SetCanHide(true);
+    mText->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
+    FakeTextDisplay display(mText);
+    const std::unique_ptr<QSPaneNavigator> navigator = QSPaneNavigator::Create(&display);
+    navigator->NavigateToRange({mStarts[0], mStarts[0] + 2});
+    EXPECT_FALSE(mText->ShouldDisplayHiddenText());
+    navigator->NavigateToRange({mStarts[1], mStarts[1] + 2});
+    EXPECT_TRUE(mText->ShouldDisplayHiddenText());
+    EXPECT_EQ(display.GetSelectionRange(), QSResolvedRange(mStarts[1], mStarts[1] + 2));
+}
