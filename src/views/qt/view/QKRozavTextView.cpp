@@ -4,6 +4,7 @@
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKCocoaPaintSurface.h"
 #include "views/qt/utils/QKCursorRects.h"
 #include "views/qt/utils/QKGraphicsSwapper.h"
@@ -25,27 +26,48 @@ QKRozavTextView::QKRozavTextView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     new QKCursorRects(this, [this](QKCursorRects& rects) { ResetCursorRects(rects); });
     MakeGraphicsRef();
+    createDisplayPane();
 }
 
+// The pane goes first: it detaches its text from this view's surface.
 QKRozavTextView::~QKRozavTextView() {
+    mDisplayPane.reset();
     while (mFocusDepth > 0)
         unlockFocus();
+}
+
+std::unique_ptr<QKRozavTextPP> QKRozavTextView::createDisplayPaneImp() {
+    return std::make_unique<QKRozavTextPP>(this);
+}
+
+void QKRozavTextView::createDisplayPane() {
+    // Virtual calls in the base's constructor reach this class; derived views call it again.
+    mDisplayPane.reset();
+    mDisplayPane = createDisplayPaneImp();
 }
 
 void QKRozavTextView::setTheRozavText(const std::weak_ptr<QSRozavText>& text) {
     const std::shared_ptr<QSRozavText> bound = text.lock();
     if (!bound) {
-        mText.reset();
+        if (const std::shared_ptr<QSRozavText> shown = rozavText()) {
+            if (shown->GetDrawPrepMgr() == mDisplayPane.get())
+                shown->SetDrawPrepMgr(nullptr);
+        }
+        mDisplayPane->Connect({});
         mObserver.reset();
         return;
     }
-    mText = bound;
+    mDisplayPane->Connect(bound);
     mObserver = std::make_unique<QKRozavUtils::QKRozavViewObserver>(this, bound);
     MakeGraphicsRef();
-    bound->SetPaintSurface(paintSurface(), false);
+    mDisplayPane->ActivatePaintSurface();
 }
 
-std::shared_ptr<QSRozavText> QKRozavTextView::rozavText() const { return mText.lock(); }
+std::shared_ptr<QSRozavText> QKRozavTextView::rozavText() const {
+    return mDisplayPane ? mDisplayPane->Lock() : nullptr;
+}
+
+void QKRozavTextView::hideCursorUntilMouseMoves() { setCursor(Qt::BlankCursor); }
 
 QSPaintSurface QKRozavTextView::paintSurface() {
     return QSPaintSurface(std::make_unique<QKCocoaPaintSurface>(this, &mPainter, 1.0));
@@ -99,8 +121,8 @@ void QKRozavTextView::MakeGraphicsRef() {
 void QKRozavTextView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     MakeGraphicsRef();
-    if (const std::shared_ptr<QSRozavText> text = rozavText())
-        text->SetPaintSurface(paintSurface(), false);
+    if (mDisplayPane)
+        mDisplayPane->ActivatePaintSurface();
 }
 
 void QKRozavTextView::paintEvent(QPaintEvent* event) {
@@ -145,6 +167,7 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
         text.DrawInGraphics(swapper.GetGraphics());
         if (replaced)
             text.SetPaintSurface(remembered, false);
+        mDisplayPane->DrawGuideLine(mPainter);
     }
     mPainter.restore();
     if (--mFocusDepth == 0)

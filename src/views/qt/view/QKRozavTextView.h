@@ -13,6 +13,7 @@
 
 class QKRozavCaretView;
 class QKCursorRects;
+class QKRozavTextPP;
 class QSRozavText;
 
 namespace QKRozavUtils {
@@ -26,14 +27,18 @@ class QKRozavTextView : public QWidget {
     Q_OBJECT
 
 public:
+    // Makes the view's pane.
     explicit QKRozavTextView(QWidget* parent = nullptr);
     ~QKRozavTextView() override;
 
-    // Binds the text: its changes and scrolls keep the cursor rectangles fresh, and it measures
-    // and draws with this view's image. An expired text unbinds.
+    // Binds the text to the pane: its changes and scrolls keep the cursor rectangles fresh, and
+    // it measures and draws with this view's image. An expired text unbinds.
     void setTheRozavText(const std::weak_ptr<QSRozavText>& text);
-    // The bound text while it lives, else null.
+    // The pane's text while it lives, else null.
     std::shared_ptr<QSRozavText> rozavText() const;
+    QKRozavTextPP* displayPane() const { return mDisplayPane.get(); }
+    // Hides the pointer while the writer types; the next move shows it again.
+    void hideCursorUntilMouseMoves();
 
     // The surface through which the text draws in this view.
     QSPaintSurface paintSurface();
@@ -64,6 +69,9 @@ public:
     QKRozavCaretView* caretView() const { return qkCaretView; }
 
 protected:
+    // Replaces the pane; a derived view makes its own kind.
+    virtual std::unique_ptr<QKRozavTextPP> createDisplayPaneImp();
+    void createDisplayPane();
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -73,7 +81,7 @@ private:
     void DrawText(QSRozavText& text, const QRect& dirty);
     void ResetCursorRects(QKCursorRects& rects);
 
-    std::weak_ptr<QSRozavText> mText;
+    std::unique_ptr<QKRozavTextPP> mDisplayPane;
     std::unique_ptr<QKRozavUtils::QKRozavViewObserver> mObserver;
     QImage mImage;
     // One painter for the view's life: the engine's device keeps its address.

@@ -1,0 +1,413 @@
+#include "views/qt/panes/QKRozavTextPP.h"
+
+#include "core/base/QSApp.h"
+#include "core/commands/QSCommand.h"
+#include "core/events/QSClock.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSMouseEvent.h"
+#include "core/events/QSPlatformInput.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSStringUtilsNumbers.h"
+#include "core/textstreams/QSLogStream.h"
+#include "editing/keys/QSKeyHandlerFactory.h"
+#include "editing/keys/QSNavigationKeyHandlerFactory.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
+#include "enginetext/text/QSRozavText.h"
+#include "enginetext/typing/QSRozavMouseListener.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+#include "views/qt/utils/QKViewGeometry.h"
+#include "views/qt/view/QKRozavTextView.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace QSNotificationNames;
+
+// The button the core numbers 1 is the right one, which opens the context menu.
+constexpr int kContextMenuButton = 1;
+// The function keys the pane answers itself, by the core's key codes.
+constexpr int32_t kFunctionKey1 = 0x2000D;
+constexpr int32_t kFunctionKey4 = 0x20010;
+// The virtual key codes of the modifier keys themselves.
+constexpr uint16_t kCommandKeyCode = 55;
+constexpr uint16_t kShiftKeyCode = 56;
+constexpr uint16_t kOptionKeyCode = 58;
+constexpr uint16_t kControlKeyCode = 59;
+// The engine's display of the whole text at once.
+constexpr int64_t kDrawDirect = 1;
+
+uint32_t FlagsOfModifierKey(uint16_t platformKeyCode) {
+    switch (platformKeyCode) {
+    case kCommandKeyCode:
+        return QSPlatformInput::kCommandFlag;
+    case kOptionKeyCode:
+        return QSPlatformInput::kOptionFlag;
+    case kShiftKeyCode:
+        return QSPlatformInput::kShiftFlag;
+    case kControlKeyCode:
+        return QSPlatformInput::kControlFlag;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+QKRozavTextPP::QKRozavTextPP(QKRozavTextView* view) : mView(view) { Init(); }
+
+QKRozavTextPP::~QKRozavTextPP() {
+    if (const std::shared_ptr<QSRozavText> text = Lock()) {
+        if (text->GetDrawPrepMgr() == this) {
+            text->SetPaintSurface(QSPaintSurface(), false);
+            text->SetDrawPrepMgr(nullptr);
+        }
+    }
+    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+        center->RemoveObserver(this, "");
+}
+
+void QKRozavTextPP::Init() {
+    SetKeyHandlerFactory(
+        std::make_unique<QSKeyHandlerFactory>(std::make_unique<QSNavigationKeyHandlerFactory>()));
+    mGuideLine = -1;
+    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSDisplayPane* subject = this;
+    center.AddObserver(this, kAppearanceChanged, subject);
+    center.AddObserver(this, kPaneDeactivated, subject);
+    center.AddObserver(this, kPaneActivated, subject);
+}
+
+void QKRozavTextPP::Connect(std::weak_ptr<QSRozavText> text) {
+    const std::shared_ptr<QSRozavText> alive = text.lock();
+    QSSocket<QSRozavText>::Connect(alive ? std::move(text) : std::weak_ptr<QSRozavText>());
+    SetMouseListener(alive ? std::make_shared<QSRozavMouseListener>(alive) : nullptr);
+}
+
+void QKRozavTextPP::Rebind(std::weak_ptr<QSRozavText> text) {
+    Init();
+    Connect(std::move(text));
+}
+
+void QKRozavTextPP::Notify(const QSNotification& notification) {
+    if (notification.GetName() == kAppearanceChanged)
+        SyncSelectionFromText();
+    else
+        QSTextDisplay::Notify(notification);
+}
+
+bool QKRozavTextPP::IsFocused() { return mView && mView->window()->focusWidget() == mView; }
+
+QSTextInterface* QKRozavTextPP::GetTextInterface() { return Lock().get(); }
+
+QSGenericRect<int> QKRozavTextPP::GetBounds() {
+    return mView ? QKViewGeometry::FromQRect(mView->rect()) : QSGenericRect<int>{};
+}
+
+void QKRozavTextPP::Redraw() {
+    if (mView)
+        mView->setNeedsDisplay();
+}
+
+void QKRozavTextPP::SetScrollPosition(const QSGenericPoint<int>& position) {
+    if (position == mScrollPosition)
+        return;
+    Redraw();
+    mScrollPosition = position;
+    DidScroll();
+    QSNotificationCenter::Instance().PostNotification(kScrollPositionChanged,
+                                                      static_cast<QSDisplayPane*>(this));
+}
+
+QSScrollable* QKRozavTextPP::GetScrollable() { return Lock().get(); }
+
+QSUndoable* QKRozavTextPP::GetUndoable() { return Lock().get(); }
+
+QSPaintSurface QKRozavTextPP::GetPaintSurface() {
+    return mView ? mView->paintSurface() : QSPaintSurface();
+}
+
+void QKRozavTextPP::ActivatePaintSurface() {
+    if (const std::shared_ptr<QSRozavText> text = Lock())
+        text->SetPaintSurface(GetPaintSurface(), false);
+}
+
+void QKRozavTextPP::Perform() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView || !mView->isActiveWindow() || !IsFocused())
+        return;
+    if (text->IsTextActive()) {
+        const StSuspendTextDrawing suspended(*text, false);
+        QSTextPane::Perform();
+    }
+    mView->setNeedsDisplay();
+}
+
+void QKRozavTextPP::MouseDragged(const QSMouseEvent& event) {
+    HandleMouseDragged(event);
+    SyncScrollPosition();
+}
+
+void QKRozavTextPP::PrepareDraw() {
+    if (mView && !mView->lockFocusIfCanDraw() && mView->window()->isVisible())
+        QSLog("Unable to lock focus when preparing to draw.");
+    QSTextDisplay::PrepareDraw();
+}
+
+void QKRozavTextPP::FinishDraw() {
+    if (mView && mView->isFocusView())
+        mView->unlockFocus();
+    else if (mView && mView->window()->isVisible())
+        QSLog("View was not focused after drawing.");
+    QSTextDisplay::FinishDraw();
+}
+
+void QKRozavTextPP::OnFirstDraw() {
+    if (mView)
+        mView->lockFocusIfCanDraw();
+}
+
+void QKRozavTextPP::OnLastDraw() {
+    if (mView && mView->isFocusView())
+        mView->unlockFocus();
+}
+
+bool QKRozavTextPP::MouseDown(const QSMouseEvent& event) {
+    if (!Lock())
+        return false;
+    // Wayland and X11 may report the activation after the press: a press counts as made in an
+    // active application, and focuses its pane first.
+    Focus();
+    if (event.GetButton() == kContextMenuButton)
+        return true;
+    HandleMouseDown(event);
+    Redraw();
+    return true;
+}
+
+void QKRozavTextPP::MouseUp(const QSMouseEvent& event) {
+    if (!Lock() || event.GetButton() == kContextMenuButton)
+        return;
+    HandleMouseUp(event);
+}
+
+bool QKRozavTextPP::HandleKeyEvent(const QSKey& key, uint32_t modifierFlags) {
+    if (!Lock())
+        return false;
+    ActivatePaintSurface();
+    const bool locked = mView && mView->lockFocusIfCanDraw();
+    const bool handled = RunKey(key, modifierFlags);
+    if (locked)
+        mView->unlockFocus();
+    return handled;
+}
+
+bool QKRozavTextPP::InsertKey(const QSKey& key) {
+    if (!Lock())
+        return false;
+    ActivatePaintSurface();
+    return RunKey(key, FlagsOfModifierKey(key.GetPlatformKeyCode()));
+}
+
+bool QKRozavTextPP::RunKey(const QSKey& key, uint32_t flags) {
+    QSKeyEvent event((flags & QSPlatformInput::kCommandFlag) != 0,
+                     (flags & QSPlatformInput::kOptionFlag) != 0,
+                     (flags & QSPlatformInput::kShiftFlag) != 0, QSClock(), key, std::string(),
+                     (flags & QSPlatformInput::kControlFlag) != 0);
+    if (mView)
+        mView->hideCursorUntilMouseMoves();
+    const bool handled = HandleKey(event);
+    const bool function = HandleFunctionKey(event);
+    RedrawChanges();
+    return handled || function;
+}
+
+bool QKRozavTextPP::HandleFunctionKey(QSKeyEvent& event) {
+    const int32_t code = event.GetKey().GetKeyCode();
+    if (event.WasEaten() || !event.GetKey().IsFunctionKey() || code < kFunctionKey1 ||
+        code > kFunctionKey4)
+        return false;
+    if (code == kFunctionKey1) {
+        QSApp* app = QSApp::Instance();
+        return app != nullptr && app->PerformCommandWithID(kQSUndoCommand, true);
+    }
+    // F2, F3 and F4 cut, copy and paste in the pane.
+    return ExecuteCommand(kQSCutCommand + (code - kFunctionKey1 - 1));
+}
+
+void QKRozavTextPP::SetCaretState(int16_t state) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text)
+        return;
+    ActivatePaintSurface();
+    const bool locked = mView && mView->lockFocusIfCanDraw();
+    PgEngineDrawCaret(text->GetRozavRef(), state);
+    if (locked)
+        mView->unlockFocus();
+}
+
+void QKRozavTextPP::RedrawChanges() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView)
+        return;
+    if (mView->isFocusView()) {
+        PgEngineDisplayAll(text->GetRozavRef(), nullptr, nullptr, nullptr, nullptr, kDrawDirect);
+    } else if (mView->lockFocusIfCanDraw()) {
+        PgEngineDisplayAll(text->GetRozavRef(), nullptr, nullptr, nullptr, nullptr, kDrawDirect);
+        mView->unlockFocus();
+    }
+}
+
+void QKRozavTextPP::DrawGuideLine(QPainter& painter) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (mGuideLine == -1 || !text || !mView)
+        return;
+    const int x = mGuideLine - GetBaseScaling() * text->GetPageAreaBounds().x / 1000;
+    painter.save();
+    painter.setPen(Qt::gray);
+    painter.drawLine(x, mView->height(), x, 0);
+    painter.restore();
+}
+
+void QKRozavTextPP::SaveSelection() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    RecordSelection(text ? text->GetRange(qs::textinterface::range::SELECTION)
+                         : QSResolvedRange{2147483647, 0});
+}
+
+void QKRozavTextPP::Update() {
+    SyncSelectionFromText();
+    SyncScrollPosition();
+    if (mView && mView->window()->isVisible()) {
+        const QSDrawPrepGuard scope(this, true);
+    }
+}
+
+void QKRozavTextPP::BoundsChangedWithoutRedraw() {
+    if (const std::shared_ptr<QSRozavText> text = Lock()) {
+        const StSuspendTextDrawing suspended(*text, false);
+        QSTextDisplay::BoundsChanged();
+    }
+}
+
+QSGenericRect<int> QKRozavTextPP::GetScreenBounds() {
+    if (!mView)
+        return {};
+    const QPoint origin = mView->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), mView->width(), mView->height()};
+}
+
+void QKRozavTextPP::ScrollByUnit(int unitCode, bool vertical) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text)
+        return;
+    text->ScrollByUnits(vertical ? 0 : unitCode, vertical ? unitCode : 0);
+    SyncScrollPosition();
+}
+
+void QKRozavTextPP::ScrollToCoordinate(bool vertical, int value) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text)
+        return;
+    QSGenericPoint<int> position = text->GetScrollPosition();
+    (vertical ? position.y : position.x) = value;
+    text->SetScrollPosition(position);
+    SyncScrollPosition();
+}
+
+void QKRozavTextPP::Focus() {
+    if (!mView)
+        return;
+    QWidget* window = mView->window();
+    window->activateWindow();
+    window->raise();
+    mView->setFocus(Qt::OtherFocusReason);
+}
+
+int QKRozavTextPP::GetScaling() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    return text ? text->GetScaling() : 0;
+}
+
+// The engine text keeps one scaling: the one the view's zoom is built on is the same.
+int QKRozavTextPP::GetBaseScaling() { return GetScaling(); }
+
+QSParagraphDesc QKRozavTextPP::GetParagraphDesc(const QSRangeSpec& range) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    return text ? text->GetParagraphSpec(range) : QSParagraphDesc();
+}
+
+void QKRozavTextPP::SetParagraphDesc(const QSParagraphDesc& desc, const QSRangeSpec& range) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text)
+        return;
+    text->SetParagraphSpec(desc, range);
+    QSNotificationCenter::Instance().PostNotification(kTextChanged, text->AsSubject());
+    RedrawChanges();
+}
+
+QSGenericRect<int> QKCentredPageRect(const QSGenericRect<int>& pageArea, int scaling,
+                                     int viewWidth) {
+    const double scale = scaling / 1000.0;
+    const int left = QSRoundToInt(pageArea.x * scale);
+    const int top = QSRoundToInt(pageArea.y * scale);
+    const int right = QSRoundToInt((pageArea.x + pageArea.width) * scale);
+    const int bottom = QSRoundToInt((pageArea.y + pageArea.height) * scale);
+    const int width = std::abs(right - left);
+    const int height = std::abs(bottom - top);
+    const int x = viewWidth / 2 - width / 2;
+    return {x < 0 ? 0 : x, std::min(top, bottom), width, height};
+}
+
+QSGenericRect<int> QKRozavTextPP::GetPageRect() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text)
+        return {};
+    return QKCentredPageRect(text->GetPageAreaBounds(), GetBaseScaling(),
+                             mView ? mView->width() : 0);
+}
+
+std::vector<QSTabstop> QKRozavTextPP::GetTabStops(const QSRangeSpec& range) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    return text ? text->GetTabStops(range) : std::vector<QSTabstop>();
+}
+
+void QKRozavTextPP::SetTabStop(const QSTabstop& tab, const QSRangeSpec& range) {
+    if (const std::shared_ptr<QSRozavText> text = Lock())
+        text->SetTabStop(tab, range);
+}
+
+double QKRozavTextPP::GetDefaultTabSpacing(const QSRangeSpec& range) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    return text ? text->GetDefaultTabSpacing(range) : 0;
+}
+
+void QKRozavTextPP::ShowGuide(int x) {
+    mGuideLine = x;
+    if (mView)
+        mView->display();
+}
+
+void QKRozavTextPP::HideGuide() {
+    mGuideLine = -1;
+    if (mView)
+        mView->display();
+}
+
+bool QKRozavTextPP::IsSelectionShown() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    return text && text->IsTextActive();
+}
+
+bool QKRozavTextPP::IsReadOnly() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    return text && text->IsReadOnly();
+}

@@ -1,0 +1,182 @@
+#include "views/qt/panes/QKRozavTextPP.h"
+
+#include "../../../core/ScopedFake.h"
+#include "../view/SampleScriptView.h"
+#include "core/base/QSApp.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSPlatformInput.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "editing/keys/QSKeyHandler.h"
+#include "editing/keys/QSKeyHandlerFactory.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Rect = QSGenericRect<int>;
+
+// Notes the modifiers of every key the pane runs, and takes none of them.
+class RecordingKeyFactory : public QSKeyHandlerFactory {
+public:
+    explicit RecordingKeyFactory(std::vector<QSKeyEvent>& keys)
+        : QSKeyHandlerFactory(nullptr), mKeys(keys) {}
+    std::unique_ptr<QSKeyHandler> CreateKeyHandler(QSEditingPane&, QSKeyEvent& event) override {
+        mKeys.push_back(event);
+        return std::make_unique<QSNullKeyHandler>();
+    }
+
+private:
+    std::vector<QSKeyEvent>& mKeys;
+};
+
+// Records the commands the application is asked to perform.
+class CommandApp : public QSApp {
+public:
+    explicit CommandApp(std::vector<int32_t>& performed) : mPerformed(performed) {}
+    std::string GetDefaultFontName() override { return "FreeMono"; }
+    std::string GetVersionText() override { return "12.0"; }
+    uint32_t GetDocumentSignature() override { return 0xC7C7C7C7; }
+    uint32_t GetTemplateSignature() override { return 0xC7999999; }
+    bool OpenFile(const QSFileSpec&) override { return false; }
+    bool PerformCommandWithID(int32_t command, bool onlyIfEnabled) override {
+        mPerformed.push_back(onlyIfEnabled ? command : -command);
+        return true;
+    }
+
+private:
+    std::vector<int32_t>& mPerformed;
+};
+
+class QKRozavTextPPTest : public SampleScriptView {
+protected:
+    QKRozavTextPP& Pane() { return *mView->displayPane(); }
+    void RecordKeys() {
+        Pane().SetKeyHandlerFactory(std::make_unique<RecordingKeyFactory>(mKeys));
+    }
+
+    std::vector<QSKeyEvent> mKeys;
+};
+
+TEST_F(QKRozavTextPPTest, TypedTextCarriesNoModifiersAndTheKeyPathCarriesTheEvents) {
+    ShowAndBind();
+    RecordKeys();
+    const QSKey a('a', 0);
+    Pane().InsertKey(a);
+    Pane().HandleKeyEvent(a, QSPlatformInput::kCommandFlag | QSPlatformInput::kShiftFlag);
+    Pane().InsertKey(QSKey(0, 58));
+    Pane().HandleKeyEvent(a, QSPlatformInput::kControlFlag | QSPlatformInput::kOptionFlag);
+    ASSERT_EQ(mKeys.size(), 4U);
+    struct Expected {
+        bool command, option, shift, control;
+    } const expected[] = {
+        {false, false, false, false},
+        {true, false, true, false},
+        {false, true, false, false},
+        {false, true, false, true},
+    };
+    for (size_t i = 0; i < mKeys.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mKeys[i].IsCommandDown(), expected[i].command);
+        EXPECT_EQ(mKeys[i].IsAltDown(), expected[i].option);
+        EXPECT_EQ(mKeys[i].IsShiftDown(), expected[i].shift);
+        EXPECT_EQ(mKeys[i].IsMacControlDown(), expected[i].control);
+    }
+}
+
+TEST_F(QKRozavTextPPTest, FunctionKeyOneUndoesThroughTheApplicationWhenEnabled) {
+    ShowAndBind();
+    RecordKeys();
+    std::vector<int32_t> performed;
+    const ScopedFake<QSApp, CommandApp> app(performed);
+    EXPECT_TRUE(Pane().HandleKeyEvent(QSKey(0x2000D), 0));
+    // Function key 5 reaches the key handlers alone; without a command factory F2 cuts nothing.
+    EXPECT_FALSE(Pane().HandleKeyEvent(QSKey(0x20011), 0));
+    EXPECT_FALSE(Pane().HandleKeyEvent(QSKey(0x2000E), 0));
+    EXPECT_EQ(performed, (std::vector<int32_t>{kQSUndoCommand}));
+    EXPECT_EQ(mKeys.size(), 3U);
+}
+
+TEST_F(QKRozavTextPPTest, ARecordedScrollPositionChangesNothingWhenGivenAgain) {
+    ShowAndBind();
+    int posts = 0;
+    struct Counter : QSObserver {
+        explicit Counter(int& count) : mCount(count) {}
+        void Notify(const QSNotification&) override { ++mCount; }
+        int& mCount;
+    } counter(posts);
+    QSNotificationCenter::Instance().AddObserver(
+        &counter, QSNotificationNames::kScrollPositionChanged, static_cast<QSDisplayPane*>(&Pane()));
+    Pane().SetScrollPosition({0, 40});
+    Pane().SetScrollPosition({0, 40});
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(Pane().GetScrollPosition(), (QSGenericPoint<int>{0, 40}));
+    QSNotificationCenter::Instance().RemoveObserver(&counter, "");
+}
+
+TEST_F(QKRozavTextPPTest, ThePageIsCentredInAWiderViewAndAtTheLeftOfANarrowerOne) {
+    struct Case {
+        const char* name;
+        Rect pageArea;
+        int scaling;
+        int viewWidth;
+        Rect rect;
+    } const cases[] = {
+        {"wider view", {0, 0, 612, 792}, 1000, 900, {144, 0, 612, 792}},
+        {"narrower view", {0, 0, 612, 792}, 1000, 500, {0, 0, 612, 792}},
+        {"at 150 %, halves rounded up", {1, 1, 101, 11}, 1500, 400, {125, 2, 151, 16}},
+        {"no view", {0, 0, 612, 792}, 1000, 0, {0, 0, 612, 792}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QKCentredPageRect(c.pageArea, c.scaling, c.viewWidth), c.rect);
+    }
+}
+
+TEST_F(QKRozavTextPPTest, WithoutATextEveryOperationIsNeutral) {
+    QKRozavTextPP& pane = Pane();
+    pane.SaveSelection();
+    EXPECT_EQ(pane.GetSelectionRange(), (QSResolvedRange{2147483647, 0}));
+    EXPECT_FALSE(pane.HandleKeyEvent(QSKey('a', 0), 0));
+    EXPECT_FALSE(pane.InsertKey(QSKey('a', 0)));
+    EXPECT_EQ(pane.GetPageRect(), (Rect{0, 0, 0, 0}));
+    EXPECT_EQ(pane.GetScaling(), 0);
+    EXPECT_FALSE(pane.IsReadOnly());
+    EXPECT_FALSE(pane.IsSelectionShown());
+    EXPECT_EQ(pane.GetTabStops(qs::textinterface::range::SELECTION).size(), 0U);
+    EXPECT_EQ(pane.GetTextInterface(), nullptr);
+    pane.ScrollByUnit(2, true);
+    pane.SetCaretState(3);
+    pane.RedrawChanges();
+    pane.ShowGuide(10);
+    EXPECT_EQ(pane.GetGuideLine(), 10);
+}
+
+TEST_F(QKRozavTextPPTest, TheGuideLineIsDrawnShiftedByTheScaledPageLeftAndRemovedAtOnce) {
+    ShowAndBind();
+    Text().SetNormalView();
+    const int pageLeft = Text().GetPageAreaBounds().x;
+    Pane().ShowGuide(pageLeft + 300);
+    const QImage shown = mView->grab().toImage();
+    const QColor line = shown.pixelColor(300, shown.height() - 5);
+    EXPECT_EQ(line, QColor(Qt::gray));
+    Pane().HideGuide();
+    EXPECT_NE(mView->grab().toImage().pixelColor(300, shown.height() - 5), QColor(Qt::gray));
+}
+
+TEST_F(QKRozavTextPPTest, APaneDestroyedLeavesItsTextWithoutItsSurfaceAndManager) {
+    ShowAndBind();
+    Pane().BindToText();
+    ASSERT_EQ(Text().GetDrawPrepMgr(), &Pane());
+    delete mView;
+    mView = nullptr;
+    EXPECT_EQ(Text().GetDrawPrepMgr(), nullptr);
+    EXPECT_FALSE(Text().GetPaintSurface().IsValid());
+}
+
+} // namespace
