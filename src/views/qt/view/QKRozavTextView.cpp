@@ -13,7 +13,13 @@
 #include "views/qt/utils/QKRozavViewObserver.h"
 #include "views/qt/utils/QKViewGeometry.h"
 
+#include "core/events/QSClock.h"
+#include "core/events/QSPlatformInput.h"
+
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
 
@@ -178,4 +184,87 @@ void QKRozavTextView::ResetCursorRects(QKCursorRects& rects) {
     rects.Add(rect(), Qt::IBeamCursor);
     if (const std::shared_ptr<QSRozavText> text = rozavText())
         QKRozavUtils::AddResizeCursorsToView(this, *text);
+}
+
+void QKRozavTextView::keyPressEvent(QKeyEvent* event) {
+    const std::optional<QSKey> special = QKViewInput::SpecialKey(event->key(), event->modifiers());
+    bool handled = false;
+    if (special)
+        handled = mDisplayPane->HandleKeyEvent(*special,
+                                               QKViewInput::ModifierFlags(event->modifiers()));
+    else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+        handled = mDisplayPane->InsertKey(QSKey(event->text().toStdString()));
+    if (!handled)
+        QWidget::keyPressEvent(event);
+}
+
+QSMouseEvent QKRozavTextView::MouseEvent(const QMouseEvent& event, int clickCount) const {
+    const uint32_t flags = QKViewInput::ModifierFlags(event.modifiers());
+    const QPoint point = event.position().toPoint();
+    // Meta (the core's Control) with the left button is the right button, as on a one-button
+    // mouse.
+    const bool right = event.button() == Qt::RightButton ||
+                       (event.button() == Qt::LeftButton && (flags & QSPlatformInput::kControlFlag));
+    return QSMouseEvent((flags & QSPlatformInput::kCommandFlag) != 0,
+                        (flags & QSPlatformInput::kOptionFlag) != 0,
+                        (flags & QSPlatformInput::kShiftFlag) != 0, QSClock(), clickCount,
+                        {point.x(), point.y()},
+                        static_cast<int32_t>(right ? QSMouseButton::kRightButton
+                                                   : QSMouseButton::kLeftButton));
+}
+
+void QKRozavTextView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    EndPress();
+    const int clicks = mClicks.Press(event->position().toPoint(), event->button());
+    const QSMouseEvent press = MouseEvent(*event, clicks);
+    mPress = press;
+    try {
+        mDisplayPane->MouseDown(press);
+    } catch (...) {
+        mPress.reset();
+        mDisplayPane->SetBusy(false);
+        throw;
+    }
+}
+
+void QKRozavTextView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void QKRozavTextView::mouseMoveEvent(QMouseEvent* event) {
+    if (!mPress)
+        return;
+    const QSMouseEvent drag = MouseEvent(*event, mPress->GetClickCount());
+    mPress->SetLocation(drag.GetLocation());
+    mDisplayPane->MouseDragged(drag);
+}
+
+void QKRozavTextView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!mPress)
+        return;
+    QSMouseEvent release = MouseEvent(*event, mPress->GetClickCount());
+    mPress.reset();
+    mDisplayPane->MouseUp(release);
+}
+
+void QKRozavTextView::EndPress() {
+    if (!mPress)
+        return;
+    const QSMouseEvent release = *mPress;
+    mPress.reset();
+    mDisplayPane->MouseUp(release);
+}
+
+void QKRozavTextView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    EndPress();
+    // A menu that opens takes the focus only for a while.
+    if (event->reason() != Qt::PopupFocusReason)
+        mDisplayPane->SaveSelection();
+}
+
+bool QKRozavTextView::event(QEvent* event) {
+    if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate)
+        EndPress();
+    return QWidget::event(event);
 }

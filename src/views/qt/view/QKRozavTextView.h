@@ -2,7 +2,9 @@
 // own, and the view shows that image. The engine measures with the same image's painter.
 #pragma once
 
+#include "core/events/QSMouseEvent.h"
 #include "text/graphics/QSPaintSurface.h"
+#include "views/qt/view/QKViewInput.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QKRozavCaretView;
 class QKCursorRects;
@@ -74,12 +77,26 @@ protected:
     void createDisplayPane();
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keys of the key map take the key path with their modifiers; other keys type their text.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A press is handed on at once; a double-click event is one more press.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // A press whose release never came ends here, as a release at its last point; the pane
+    // keeps its selection.
+    void focusOutEvent(QFocusEvent* event) override;
+    // A pop-up's grab or the window's deactivation ends a press too.
+    bool event(QEvent* event) override;
 
 private:
     // A new image for the view's size and pixel ratio, all of it to be drawn.
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
     void ResetCursorRects(QKCursorRects& rects);
+    QSMouseEvent MouseEvent(const QMouseEvent& event, int clickCount) const;
+    void EndPress();
 
     std::unique_ptr<QKRozavTextPP> mDisplayPane;
     std::unique_ptr<QKRozavUtils::QKRozavViewObserver> mObserver;
@@ -89,5 +106,8 @@ private:
     int mFocusDepth = 0;
     QRegion mNeedsDisplay;
     bool mDrawBackground = false;
+    QKClickCounter mClicks;
+    // The press in progress, at its last point: released when the release never comes.
+    std::optional<QSMouseEvent> mPress;
     QKRozavCaretView* qkCaretView;
 };
