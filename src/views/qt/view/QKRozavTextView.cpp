@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -267,4 +268,36 @@ bool QKRozavTextView::event(QEvent* event) {
     if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate)
         EndPress();
     return QWidget::event(event);
+}
+
+void QKRozavTextView::wheelEvent(QWheelEvent* event) {
+    // The unit codes of the text's scrolling: 2 scrolls up (or left), 1 down (or right).
+    constexpr int kNotch = 120;
+    constexpr int kUnitBack = 2;
+    constexpr int kUnitForward = 1;
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    if (!text)
+        return;
+    event->accept();
+    // The engine draws the scroll as it makes it, into the image.
+    const bool locked = lockFocusIfCanDraw();
+    const QPoint pixels = event->pixelDelta();
+    if (!pixels.isNull()) {
+        const QSGenericPoint<int> position = text->GetScrollPosition();
+        if (pixels.y() != 0)
+            mDisplayPane->ScrollToCoordinate(true, std::max(0, position.y - pixels.y()));
+        if (pixels.x() != 0)
+            mDisplayPane->ScrollToCoordinate(false, std::max(0, position.x - pixels.x()));
+    } else {
+        mWheelRest += event->angleDelta();
+        for (bool vertical : {true, false}) {
+            int& rest = vertical ? mWheelRest.ry() : mWheelRest.rx();
+            while (rest >= kNotch || rest <= -kNotch) {
+                mDisplayPane->ScrollByUnit(rest > 0 ? kUnitBack : kUnitForward, vertical);
+                rest += rest > 0 ? -kNotch : kNotch;
+            }
+        }
+    }
+    if (locked)
+        unlockFocus();
 }

@@ -87,6 +87,9 @@ protected:
     // A press whose release never came ends here, as a release at its last point; the pane
     // keeps its selection.
     void focusOutEvent(QFocusEvent* event) override;
+    // A wheel scrolls one unit per notch of 120, parts of notches added up; a precise device
+    // scrolls by its pixels, never above the top.
+    void wheelEvent(QWheelEvent* event) override;
     // A pop-up's grab or the window's deactivation ends a press too.
     bool event(QEvent* event) override;
 
@@ -109,5 +112,7 @@ private:
     QKClickCounter mClicks;
     // The press in progress, at its last point: released when the release never comes.
     std::optional<QSMouseEvent> mPress;
+    // The parts of a wheel notch not scrolled yet, per axis.
+    QPoint mWheelRest;
     QKRozavCaretView* qkCaretView;
 };

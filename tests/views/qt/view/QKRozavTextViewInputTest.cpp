@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QTest>
 
 namespace {
@@ -46,6 +47,40 @@ TEST_F(QKRozavTextViewInputTest, APressWhoseReleaseIsLostEndsWhenTheFocusGoes) {
     const int length = Text().GetTextLength();
     QTest::keyClicks(mView, "x");
     EXPECT_EQ(Text().GetTextLength(), length + 1);
+}
+
+} // namespace
+
+namespace {
+
+class QKRozavTextViewWheelTest : public SampleScriptView {
+protected:
+    void SetUp() override {
+        mWindow.resize(900, 200);
+        ShowAndBind();
+        Text().SetNormalView();
+    }
+    void Wheel(const QPoint& angle, const QPoint& pixels = QPoint()) {
+        QWheelEvent wheel(QPointF(100, 100), mView->mapToGlobal(QPointF(100, 100)), pixels, angle,
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(mView, &wheel);
+    }
+    int ScrolledTo() { return Text().GetScrollPosition().y; }
+};
+
+TEST_F(QKRozavTextViewWheelTest, NotchesScrollByUnitsAndPixelsStopAtTheTop) {
+    Wheel({0, -120});
+    const int oneNotch = ScrolledTo();
+    EXPECT_GT(oneNotch, 0);
+    Wheel({0, 120});
+    EXPECT_EQ(ScrolledTo(), 0);
+    Wheel({0, -60});
+    EXPECT_EQ(ScrolledTo(), 0);
+    Wheel({0, -60});
+    EXPECT_EQ(ScrolledTo(), oneNotch);
+    EXPECT_EQ(mView->displayPane()->GetScrollPosition().y, oneNotch);
+    Wheel({}, {0, 5000});
+    EXPECT_EQ(ScrolledTo(), 0);
 }
 
 } // namespace
