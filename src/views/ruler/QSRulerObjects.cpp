@@ -1,0 +1,107 @@
+#include "views/ruler/QSRulerObjects.h"
+
+#include "core/events/QSMouseEvent.h"
+#include "views/ruler/QSRuler.h"
+
+namespace {
+
+constexpr int kTabWidth = 8;
+constexpr int kTabHeight = 6;
+constexpr int kMarkerWidth = 9;
+constexpr int kMarkerHeight = 8;
+constexpr int kLeftMarkerHeight = 14;
+constexpr int kTabWellWidth = 14;
+
+} // namespace
+
+QSRulerObject::QSRulerObject(QSRulerContext& context, bool highlighted, bool visible)
+    : mContext(context), mHighlighted(highlighted), mVisible(visible) {
+    mContext.mRuler->AddObject(this);
+}
+
+QSRulerObject::~QSRulerObject() {
+    mContext.mRuler->RemoveObject(this);
+}
+
+void QSRulerObject::InvalidateSelf() const {
+    if (IsRulerAlive())
+        Ruler().InvalidateRulerRect(mRect);
+}
+
+void QSRulerPlacedObject::SetPosition(double position) {
+    InvalidateSelf();
+    mPosition = position;
+    SetRect(position == kOffRuler ? QSGenericRect<int>() : RectAt(position));
+    InvalidateSelf();
+}
+
+QSRulerTab::QSRulerTab(QSRulerContext& context, int32_t kind, bool highlighted, bool visible,
+                       double position)
+    : QSRulerPlacedObject(context, highlighted, visible), mKind(kind) {
+    SetPosition(position);
+}
+
+QSRulerTab::QSRulerTab(QSRulerContext& context, const QSRulerTab& source)
+    : QSRulerTab(context, source.mKind, source.IsHighlighted(), source.IsVisible(),
+                 source.GetPosition()) {}
+
+QSMouseListener* QSRulerTab::MouseDown(const QSMouseEvent&) {
+    return Ruler().StartTabDrag(*this);
+}
+
+QSGenericRect<int> QSRulerTab::RectAt(double position) const {
+    const int x = Ruler().InchesToPixels(position) - kTabWidth / 2;
+    return {x, Ruler().GetScaleArea().GetBottom() - kTabHeight, kTabWidth, kTabHeight};
+}
+
+QSRulerMarginMarker::QSRulerMarginMarker(QSRulerContext& context, int32_t kind,
+                                         QSRulerMarginMarker* firstMarker)
+    : QSRulerPlacedObject(context, false, true), mKind(kind), mFirstMarker(firstMarker) {}
+
+QSRulerMarginMarker::QSRulerMarginMarker(QSRulerContext& context, const QSRulerMarginMarker& source)
+    : QSRulerPlacedObject(context, source.IsHighlighted(), source.IsVisible()), mKind(source.mKind),
+      mFirstMarker(source.mFirstMarker) {
+    SetPosition(source.GetPosition());
+}
+
+QSMouseListener* QSRulerMarginMarker::MouseDown(const QSMouseEvent& event) {
+    // Below its upper part a left marker is pressed by its handle, which moves the first line too.
+    const bool onHandle =
+        mKind == kLeftIndent && event.GetLocation().y >= GetRect().y + kMarkerHeight;
+    return Ruler().StartMarkerDrag(*this, onHandle ? mFirstMarker : nullptr);
+}
+
+void QSRulerMarginMarker::SetPosition(double position) {
+    const int oldX = GetRect().x;
+    QSRulerPlacedObject::SetPosition(position);
+    if (mKind != kFirstLineIndent && IsRulerAlive())
+        Ruler().InvalidateBelowBand(oldX, GetRect().x + kMarkerWidth);
+}
+
+QSGenericRect<int> QSRulerMarginMarker::RectAt(double position) const {
+    const int x = Ruler().InchesToPixels(position) - kTabWidth / 2;
+    const QSGenericRect<int> scale = Ruler().GetScaleArea();
+    switch (mKind) {
+    case kFirstLineIndent:
+        return {x, scale.y + 5 - kMarkerHeight, kMarkerWidth, kMarkerHeight};
+    case kLeftIndent:
+        return {x, scale.GetBottom() + 2 - kMarkerHeight, kMarkerWidth, kLeftMarkerHeight};
+    default:
+        return {x, scale.GetBottom() + 2 - kMarkerHeight, kMarkerWidth, kMarkerHeight};
+    }
+}
+
+QSRulerTabWell::QSRulerTabWell(QSRulerContext& context) : QSRulerObject(context, false, true) {
+    Place();
+}
+
+QSMouseListener* QSRulerTabWell::MouseDown(const QSMouseEvent&) {
+    mKind = mKind % 4 + 1;
+    InvalidateSelf();
+    return nullptr;
+}
+
+void QSRulerTabWell::Place() {
+    const QSGenericRect<int> scale = Ruler().GetScaleArea();
+    SetRect({4, scale.y, kTabWellWidth, scale.height});
+}
