@@ -50,7 +50,7 @@ bool QSChangeDisplayModeCommand::Execute() {
                                                       &mPane);
     text->ScrollToRange(0, range::SELECTION);
     const int after = display->GetCaretOffsetFromTop();
-    const int scaling = text->GetScaling();
+    const int scaling = text->GetEffectiveScaling();
     // The caret keeps its distance from the top of the visible area across the switch; the
     // text scrolls in unscaled units. std::lround rounds halves away from zero.
     if (scaling > 0) {
