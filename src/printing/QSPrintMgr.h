@@ -11,8 +11,8 @@ class QSDocument;
 
 class QSPrintMgr {
 public:
-    // Asks the installed print factory for a session over the specification; an empty or foreign
-    // specification gets none. Raises when no print factory is installed.
+    // Asks the installed print factory for a session over the print spec; an empty or foreign
+    // print spec gets none. Raises when no print factory is installed.
     QSPrintMgr(const QSPrintSpec& printSpec, QSDocument* document);
     virtual ~QSPrintMgr();
 
