@@ -1,5 +1,6 @@
 #include "editing/keys/QSScriptPaneKeyHandlerFactory.h"
 
+#include "../../script/typing/TypedScene.h"
 #include "../../script/typing/TypingFixture.h"
 #include "../FakeEditingPane.h"
 #include "core/commands/QSUndoMgr.h"
@@ -41,37 +42,6 @@ std::ostream& operator<<(std::ostream& out, const SceneState& state) {
     return out;
 }
 
-enum Step { kType, kReturn, kTab, kShiftTab };
-
-struct Stroke {
-    Step step;
-    const char* characters;
-};
-
-const std::vector<Stroke> kScene = {
-    {kType, "int"},
-    {kType, "."},
-    {kType, " kitchen - night"},
-    {kReturn, ""},
-    {kType, "rain hammers the glass. mary listens."},
-    {kReturn, ""},
-    {kTab, ""},
-    {kType, "mary"},
-    {kReturn, ""},
-    {kTab, ""},
-    {kType, "(quietly)"},
-    {kReturn, ""},
-    {kType, "did you hear that?"},
-    {kReturn, ""},
-    {kTab, ""},
-    {kType, "john"},
-    {kReturn, ""},
-    {kType, "it's the storm."},
-    {kReturn, ""},
-    {kType, "cut to"},
-    {kType, ":"},
-};
-
 class QSScriptPaneKeyHandlerFactoryTest : public TypingTest {
 protected:
     void SetUp() override {
@@ -93,7 +63,7 @@ protected:
     // Runs the strokes; after each key, the state is what the undo step then newest holds. A key
     // that records two steps (a detection after the typed character) leaves the state between
     // them unknown.
-    void Run(const std::vector<Stroke>& strokes,
+    void Run(const std::vector<SceneStroke>& strokes,
              std::vector<std::optional<SceneState>>* states = nullptr) {
         const auto record = [&] {
             if (!states)
@@ -102,21 +72,21 @@ protected:
             states->back() = State();
         };
         record();
-        for (const Stroke& stroke : strokes) {
+        for (const SceneStroke& stroke : strokes) {
             switch (stroke.step) {
-            case kType:
+            case SceneStep::kType:
                 for (const char c : std::string(stroke.characters)) {
                     Key(QSKey(std::string(1, c)));
                     record();
                 }
                 break;
-            case kReturn:
+            case SceneStep::kReturn:
                 Key(QSKey(QSKeyMap::kEnter));
                 record();
                 break;
-            case kTab:
-            case kShiftTab:
-                Key(QSKey(QSKeyMap::kTab), stroke.step == kShiftTab);
+            case SceneStep::kTab:
+            case SceneStep::kShiftTab:
+                Key(QSKey(QSKeyMap::kTab), stroke.step == SceneStep::kShiftTab);
                 record();
                 break;
             }
@@ -145,7 +115,7 @@ protected:
 
 TEST_F(QSScriptPaneKeyHandlerFactoryTest, ASceneTypedThroughThePaneUndoesToEmptyAndRedoesToItsEnd) {
     std::vector<std::optional<SceneState>> states;
-    Run(kScene, &states);
+    Run(kTypedScene, &states);
     const std::vector<Shown> expected = {
         {QSElement::kSceneHeading, "INT. KITCHEN - NIGHT"},
         {QSElement::kAction, "Rain hammers the glass. Mary listens."},
@@ -188,7 +158,7 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, ASceneTypedThroughThePaneUndoesToEmpty
 
 TEST_F(QSScriptPaneKeyHandlerFactoryTest, WithoutTheTypingBufferSentencesKeepTheirCase) {
     QSAppPrefs::Instance().SetCapitalizeSentences(false);
-    Run(kScene);
+    Run(kTypedScene);
     QSAppPrefs::Instance().SetCapitalizeSentences(true);
     const std::vector<Shown> shown = Paragraphs();
     ASSERT_EQ(shown.size(), 10u);

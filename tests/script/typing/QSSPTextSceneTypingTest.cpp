@@ -1,4 +1,5 @@
 // A scene typed from an empty script with Return, Tab and the detections choosing the elements.
+#include "TypedScene.h"
 #include "TypingFixture.h"
 
 #include <gtest/gtest.h>
@@ -7,60 +8,33 @@ using namespace qs::test;
 
 namespace {
 
-enum Step { kType, kReturn, kTab };
-
-struct Stroke {
-    Step step;
-    const char* characters;
-};
-
 class QSSPTextSceneTypingTest : public TypingTest {
 protected:
-    void Run(const std::vector<Stroke>& strokes) {
-        for (const Stroke& stroke : strokes) {
+    void Run(const std::vector<SceneStroke>& strokes) {
+        for (const SceneStroke& stroke : strokes) {
             switch (stroke.step) {
-            case kType:
+            case SceneStep::kType:
                 Type(stroke.characters);
                 break;
-            case kReturn:
+            case SceneStep::kReturn:
                 Press(QSKeyMap::kEnter);
                 break;
-            case kTab:
+            case SceneStep::kTab:
                 Tab();
+                break;
+            case SceneStep::kShiftTab:
+                Tab(true);
                 break;
             }
         }
     }
 };
 
-const std::vector<Stroke> kScene = {
-    {kType, "int"},
-    {kType, "."},
-    {kType, " kitchen - night"},
-    {kReturn, ""},
-    {kType, "rain hammers the glass. mary listens."},
-    {kReturn, ""},
-    {kTab, ""},
-    {kType, "mary"},
-    {kReturn, ""},
-    {kTab, ""},
-    {kType, "(quietly)"},
-    {kReturn, ""},
-    {kType, "did you hear that?"},
-    {kReturn, ""},
-    {kTab, ""},
-    {kType, "john"},
-    {kReturn, ""},
-    {kType, "it's the storm."},
-    {kReturn, ""},
-    {kType, "cut to"},
-    {kType, ":"},
-};
 
 } // namespace
 
 TEST_F(QSSPTextSceneTypingTest, ReturnTabAndDetectionGiveEachParagraphItsElement) {
-    Run(kScene);
+    Run(kTypedScene);
     const std::vector<Shown> expected = {
         {QSElement::kSceneHeading, "INT. KITCHEN - NIGHT"},
         {QSElement::kAction, "Rain hammers the glass. Mary listens."},
@@ -79,7 +53,7 @@ TEST_F(QSSPTextSceneTypingTest, ReturnTabAndDetectionGiveEachParagraphItsElement
 
 TEST_F(QSSPTextSceneTypingTest, WithoutTheTypingBufferSentencesKeepTheirCase) {
     QSAppPrefs::Instance().SetCapitalizeSentences(false);
-    Run(kScene);
+    Run(kTypedScene);
     QSAppPrefs::Instance().SetCapitalizeSentences(true);
     const std::vector<Shown> shown = Paragraphs();
     ASSERT_EQ(shown.size(), 10u);
@@ -93,7 +67,7 @@ TEST_F(QSSPTextSceneTypingTest, WithoutTheTypingBufferSentencesKeepTheirCase) {
 // redoes only its first change.
 TEST_F(QSSPTextSceneTypingTest, TheSceneIsUndoneToTheEmptyScriptAndRedoneToItsEnd) {
     const std::vector<Shown> before = Paragraphs();
-    Run(std::vector<Stroke>(kScene.begin(), kScene.end() - 2));
+    Run(std::vector<SceneStroke>(kTypedScene.begin(), kTypedScene.end() - 2));
     const std::vector<Shown> typed = Paragraphs();
     QSUndoMgr& undo = mScript->GetUndoMgr();
     int steps = 0;
