@@ -81,7 +81,8 @@ bool QSSPText::HandleReturnKey(QSTextKeyEvent& event) {
         StartNextElementParagraph(element);
         UpdateScroller();
     }
-    CloseDualDialoguesInEdit();
+    // A caret at the end of an open dual dialogue counts as having left it.
+    CloseDDsInEditWithDelegateFlag(2);
     mContinuedRefresh = true;
     return true;
 }
