@@ -63,11 +63,10 @@ TEST_F(QSSPTextSceneTypingTest, WithoutTheTypingBufferSentencesKeepTheirCase) {
     EXPECT_EQ(shown[7], (Shown{QSElement::kTransition, "CUT TO:"}));
 }
 
-// Up to the transition: a step that changes two paragraphs' formats, as the transition's does,
-// redoes only its first change.
+// The transition's step changes two paragraphs' formats: the redo gives both back.
 TEST_F(QSSPTextSceneTypingTest, TheSceneIsUndoneToTheEmptyScriptAndRedoneToItsEnd) {
     const std::vector<Shown> before = Paragraphs();
-    Run(std::vector<SceneStroke>(kTypedScene.begin(), kTypedScene.end() - 2));
+    Run(kTypedScene);
     const std::vector<Shown> typed = Paragraphs();
     QSUndoMgr& undo = mScript->GetUndoMgr();
     int steps = 0;
