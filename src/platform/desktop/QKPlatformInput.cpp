@@ -1,20 +1,9 @@
 #include "platform/desktop/QKPlatformInput.h"
 
+#include "text/qt/QKModifierBridge.h"
+
 #include <QGuiApplication>
 #include <QStyleHints>
-
-uint32_t QKPlatformInput::ToModifierFlags(Qt::KeyboardModifiers modifiers) {
-    uint32_t flags = 0;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= kShiftFlag;
-    if (modifiers & Qt::ControlModifier)
-        flags |= kCommandFlag;
-    if (modifiers & Qt::AltModifier)
-        flags |= kOptionFlag;
-    if (modifiers & Qt::MetaModifier)
-        flags |= kControlFlag;
-    return flags;
-}
 
 uint32_t QKPlatformInput::ToButtonBits(Qt::MouseButtons buttons) {
     uint32_t bits = 0;
@@ -32,7 +21,7 @@ uint32_t QKPlatformInput::ToButtonBits(Qt::MouseButtons buttons) {
 }
 
 uint32_t QKPlatformInput::GetModifierFlags() const {
-    return ToModifierFlags(QGuiApplication::queryKeyboardModifiers());
+    return QKToModifierFlags(QGuiApplication::queryKeyboardModifiers());
 }
 
 double QKPlatformInput::GetDoubleClickInterval() const {

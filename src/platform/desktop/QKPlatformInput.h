@@ -11,9 +11,6 @@ public:
     double GetDoubleClickInterval() const override;
     uint32_t GetPressedMouseButtons() const override;
 
-    // The shortcut key (Control here, Command where Qt runs on a Mac) is the core's Command; the
-    // key Qt calls Meta is the core's Control.
-    static uint32_t ToModifierFlags(Qt::KeyboardModifiers modifiers);
     // Left in bit 0, right in bit 1, middle in bit 2, back and forward in bits 3 and 4.
     static uint32_t ToButtonBits(Qt::MouseButtons buttons);
 };

@@ -5,6 +5,7 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/events/QSPlatformInput.h"
 #include "core/ui/QSClipboard.h"
+#include "text/qt/QKModifierBridge.h"
 #include "text/qt/QKStyleBridge.h"
 
 #include <QClipboard>
@@ -82,7 +83,7 @@ TEST(PlatformInput, ModifiersMapToTheCoresFlags) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
-        EXPECT_EQ(QKPlatformInput::ToModifierFlags(c.modifiers), c.flags);
+        EXPECT_EQ(QKToModifierFlags(c.modifiers), c.flags);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "views/qt/view/QKViewInput.h"
 
 #include "core/events/QSKeyMap.h"
-#include "core/events/QSPlatformInput.h"
+#include "text/qt/QKModifierBridge.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -9,15 +9,7 @@
 namespace QKViewInput {
 
 uint32_t ModifierFlags(Qt::KeyboardModifiers modifiers) {
-    uint32_t flags = 0;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= QSPlatformInput::kShiftFlag;
-    if (modifiers & Qt::ControlModifier)
-        flags |= QSPlatformInput::kCommandFlag;
-    if (modifiers & Qt::AltModifier)
-        flags |= QSPlatformInput::kOptionFlag;
-    if (modifiers & Qt::MetaModifier)
-        flags |= QSPlatformInput::kControlFlag;
+    uint32_t flags = QKToModifierFlags(modifiers);
     if (modifiers & Qt::KeypadModifier)
         flags |= kKeypadFlag;
     return flags;
