@@ -294,6 +294,8 @@ int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_
     PgEngineUnlockMemory(rec->text_blocks);
     const int64_t caret = CaretOffset(rec);
     const int64_t old_size = rec->text_size;
+    // Text added after a final return that keeps its own paragraph run belongs to that run.
+    const bool par_runs_move = offset == old_size && !PgEngineKeepsTrailingParRun(rec);
     if (mode == 2 || characters[0] != rec->globals->special_chars.null_char) {
         {
             PgEngineLocked<text_block> blocks(rec->text_blocks);
@@ -306,8 +308,6 @@ int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_
             PgEngineUnlockMemory(blocks[index].text);
         }
         rec->text_size += count;
-        const bool par_runs_move =
-            offset == old_size && !(rec->attributes & kPgAttrKeepTrailingPar);
         PgEngineShiftOffsets(rec, index, offset, count, true, par_runs_move, 0);
         if (offset == caret && rec->insert_style != kPgNoIndex) {
             int64_t run_index = 0;

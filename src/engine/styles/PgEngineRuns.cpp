@@ -1,5 +1,6 @@
 #include "engine/styles/PgEngineRuns.h"
 
+#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelect.h"
@@ -375,6 +376,26 @@ void PgEngineMoveRunReference(rozav_rec* rec, bool paragraphs, uint16_t old_inde
     RetainRecord(rec, paragraphs, new_index);
 }
 
+bool PgEngineKeepsTrailingParRun(rozav_rec* rec) {
+    return (rec->attributes & kPgAttrKeepTrailingPar) && rec->text_size > 0 &&
+           PgEngineCharClassesAt(rec, rec->text_size - 1, kPgCharParEnd) != 0;
+}
+
+void PgEngineDropTrailingParRun(rozav_rec* rec) {
+    const int64_t count = PgEngineGetMemorySize(rec->par_runs);
+    if (count <= 2 || rec->text_size == 0)
+        return;
+    bool trailing;
+    {
+        PgEngineLocked<run_record> runs(rec->par_runs);
+        trailing = runs[count - 2].offset == rec->text_size;
+    }
+    if (trailing) {
+        DeleteRun(rec, rec->par_runs, true, count - 2);
+        CleanList(rec, rec->par_runs, true, rec->text_size, rec->text_size);
+    }
+}
+
 void PgEngineMergeRuns(rozav_rec* rec, bool styles, bool paragraphs) {
     PgEngineMergeRunsAround(rec, styles, paragraphs, 0, INT64_MAX);
 }
@@ -389,18 +410,8 @@ void PgEngineMergeRunsAround(rozav_rec* rec, bool styles, bool paragraphs, int64
     }
     if (paragraphs) {
         CleanList(rec, rec->par_runs, true, from, to);
-        const int64_t count = PgEngineGetMemorySize(rec->par_runs);
-        if (count > 2 && rec->text_size > 0 && !(rec->attributes & kPgAttrKeepTrailingPar)) {
-            bool trailing;
-            {
-                PgEngineLocked<run_record> runs(rec->par_runs);
-                trailing = runs[count - 2].offset == rec->text_size;
-            }
-            if (trailing) {
-                DeleteRun(rec, rec->par_runs, true, count - 2);
-                CleanList(rec, rec->par_runs, true, rec->text_size, rec->text_size);
-            }
-        }
+        if (!PgEngineKeepsTrailingParRun(rec))
+            PgEngineDropTrailingParRun(rec);
         if (!keep_unused)
             DropUnusedFormats(rec);
     }

@@ -43,6 +43,13 @@ void PgEngineChangeRuns(mem_reference runs, pg_change_state* state, pg_change_ru
 // Moves a run's use from one record to another of the style or paragraph table.
 void PgEngineMoveRunReference(rozav_rec* rec, bool paragraphs, uint16_t old_index,
                               uint16_t new_index);
+// Whether the empty paragraph after a final return keeps a paragraph run of its own: only in
+// a record that asks for it, and only while the text ends with a return; otherwise that
+// paragraph shares the format of the one before it.
+bool PgEngineKeepsTrailingParRun(rozav_rec* rec);
+// The empty paragraph after a final return gives up its own run and shares the format of the
+// paragraph before it.
+void PgEngineDropTrailingParRun(rozav_rec* rec);
 // Drops redundant runs and (unless the record keeps them) unused records.
 void PgEngineMergeRuns(rozav_rec* rec, bool styles, bool paragraphs);
 // The same after an edit that changed runs only within [from, to]: the runs elsewhere were

@@ -7,6 +7,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleMasks.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
@@ -197,6 +198,12 @@ void ApplyOverSelection(rozav_rec* rec, const select_pair* range, pg_change_stat
     for (const select_pair& r : PgEngineTakeRanges(list))
         PgEngineChangeRuns(state->paragraphs ? rec->par_runs : rec->style_runs, state, proc,
                            r.begin, r.end);
+    // A format given to text through its end reaches the empty paragraph after a final return
+    // too, as it did before that paragraph had a format of its own; a caret in that paragraph
+    // formats it alone.
+    if (state->paragraphs && range && range->begin < range->end &&
+        range->end >= rec->text_size)
+        PgEngineDropTrailingParRun(rec);
     PgEngineFinishFormatChange(rec, state, list, true, draw_mode);
 }
 

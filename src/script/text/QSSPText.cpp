@@ -59,6 +59,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
     mHeaderFooterTimeHandler = std::make_unique<QSHeaderFooterTimeHandler>(*this);
     QSRozavText::SetScaling(1000);
+    PgEngineSetAttributes(GetRozavRef(), PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
     ObserveNotifications();
 }
 

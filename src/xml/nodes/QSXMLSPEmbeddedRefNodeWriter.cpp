@@ -8,6 +8,7 @@
 #include "xml/nodes/QSXMLScratchScript.h"
 #include "xml/script/QSSPXMLText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace range = qs::textinterface::range;
@@ -26,12 +27,13 @@ void QSXMLSPEmbeddedRefNodeWriter::WriteText(QSRozavText& text, int length) {
     QSSPText& paragraphs = scratch.GetText();
     if (length <= 0) {
         paragraphs.ApplyElementType(QSElement::kSceneHeading, QSRangeSpec(0, 0));
+        length = 0;
     } else {
-        // Pasted whole, with its trailing blanks: an empty last paragraph is a paragraph.
+        // Pasted whole, with its trailing blanks: an empty last paragraph is a paragraph. What
+        // follows the length is left unwritten rather than removed: removing a final return
+        // would give the paragraph before it the format of the one after.
         paragraphs.PasteText(text, range::DOCUMENT, false, false, 0);
-        const int extra = paragraphs.GetTextLength() - length;
-        if (extra > 0)
-            paragraphs.RemoveText(QSRangeSpec(length, length + extra));
+        length = std::min(length, paragraphs.GetTextLength());
     }
-    QSSPXMLText(GetXML(), paragraphs, mTracking).SaveParagraphs();
+    QSSPXMLText(GetXML(), paragraphs, mTracking).SaveParagraphs(length);
 }

@@ -48,10 +48,16 @@ void QSXMLText::Save(const std::string& elementName, const QSXMLAttributeValues&
 }
 
 void QSXMLText::SaveParagraphs() {
+    SaveParagraphs(mRunText.GetRozavText().GetTextLength());
+}
+
+void QSXMLText::SaveParagraphs(int end) {
     QSRozavText& text = mRunText.GetRozavText();
     const QSGenericRange<int> whole = text.ResolveRange(QSDocumentRangeSpec());
     text.VisitRangesInRange<QSParagraphRangeSpec>(
         QSDirection::kForward, whole, [&](const QSGenericRange<int>& paragraph) {
+            if (paragraph.start > end)
+                return kVisitStop;
             const QSGenericRange<int> withoutBreak = text.ResolveRange(QSParagraphRangeSpec(
                 QSParagraphRangeSpec::kParagraphText, QSRangeSpec(paragraph.start)));
             CreateWriter(withoutBreak)->Write();

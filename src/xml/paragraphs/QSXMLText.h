@@ -39,6 +39,8 @@ public:
     void Save(const std::string& elementName, const QSXMLAttributeValues& values);
     // One "Paragraph" per paragraph of the whole text, into the cursor's element.
     void SaveParagraphs();
+    // The same for the paragraphs that start at or before the offset.
+    void SaveParagraphs(int end);
 
     [[nodiscard]] std::unique_ptr<QSXMLNodeReader> CreateReader() override;
     // The writer of one paragraph, its range without its break.

@@ -139,8 +139,9 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, ASceneTypedThroughThePaneUndoesToEmpty
     for (size_t step = steps; step > 0; --step) {
         SCOPED_TRACE("undo to step " + std::to_string(step - 1));
         ASSERT_TRUE(RunCommand(kQSUndoCommand));
-        if (states[step - 1])
+        if (states[step - 1]) {
             EXPECT_EQ(State(), *states[step - 1]);
+        }
     }
     EXPECT_FALSE(Undo().CanUndo());
     for (size_t step = 1; step <= steps; ++step) {
@@ -150,8 +151,9 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, ASceneTypedThroughThePaneUndoesToEmpty
         SceneState redone = State();
         EXPECT_LE(redone.selection.start, redone.selection.end);
         redone.selection.start = redone.selection.end;
-        if (states[step])
+        if (states[step]) {
             EXPECT_EQ(redone, *states[step]);
+        }
     }
     EXPECT_EQ(Paragraphs(), expected);
 }

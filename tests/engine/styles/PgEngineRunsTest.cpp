@@ -3,8 +3,10 @@
 #include "EngineTestRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -263,4 +265,59 @@ TEST_F(PgEngineRunsTest, MergingAroundAnEditLeavesWhatAWholeMergeLeaves) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(result(c.edits, true), result(c.edits, false));
     }
+}
+
+// A record that keeps the empty paragraph after a final return as a paragraph of its own: it
+// has a format while the text ends with the return, follows a format given through the text's
+// end, and goes when the return does.
+TEST_F(PgEngineRunsTest, TheEmptyParagraphAfterAFinalReturnKeepsItsOwnFormat) {
+    par_info mask;
+    std::memset(static_cast<void*>(&mask), 0, sizeof mask);
+    std::memset(static_cast<void*>(&mask.left_indent), 0xFF, sizeof mask.left_indent);
+    const auto indent = [&](int64_t from, int64_t to, int64_t left) {
+        par_info format{};
+        format.left_indent = left;
+        const select_pair range{from, to};
+        PgEngineSetParInfo(mRecord, &range, &format, &mask, 0);
+    };
+    const auto indentAt = [&](int64_t at) {
+        return Locked([&](rozav_rec* rec) {
+            const int64_t left = PgEngineParInfoAt(rec, at)->left_indent;
+            PgEngineUnlockMemory(rec->par_table);
+            return left;
+        });
+    };
+    const auto start = [&] {
+        NewRecord();
+        Locked([](rozav_rec* rec) {
+            rec->attributes |= kPgAttrKeepTrailingPar;
+            return 0;
+        });
+        Insert(0, "one\r");
+        indent(0, 4, 10);
+        indent(4, 4, 20);
+    };
+
+    start();
+    EXPECT_EQ(indentAt(0), 10);
+    EXPECT_EQ(indentAt(4), 20);
+    Insert(4, "two");
+    EXPECT_EQ(indentAt(4), 20) << "typed text belongs to the last paragraph";
+    EXPECT_EQ(indentAt(0), 10);
+
+    start();
+    indent(0, 4, 30);
+    EXPECT_EQ(indentAt(4), 30) << "a format through the end reaches the last paragraph";
+    start();
+    indent(0, 3, 30);
+    EXPECT_EQ(indentAt(4), 20) << "a format ending before the return leaves it";
+
+    start();
+    Delete(3, 4);
+    Locked([](rozav_rec* rec) {
+        PgEngineMergeRuns(rec, true, true);
+        return 0;
+    });
+    EXPECT_EQ(Text(), u"one");
+    EXPECT_EQ(Runs(true).size(), 2u) << "without the return the text is one paragraph";
 }

@@ -166,8 +166,9 @@ TEST_F(QSScriptPaginationTest, AnEllipsisEndsNoSentenceThatAPageMayEndAfter) {
         Build(fillers, {{QSElement::kAction, "It starts. " + trailing + "It ends."}});
         // With no sentence end inside, the action moves whole or splits after "It starts.".
         const int start = mText->GetPageRange(PageOf(Start(0)) + 1).start;
-        if (PageOf(mText->GetTextLength()) != PageOf(Start(0)))
+        if (PageOf(mText->GetTextLength()) != PageOf(Start(0))) {
             EXPECT_EQ(mText->GetText(QSRangeSpec(start - 2, start), 0), ". ");
+        }
         EXPECT_NE(mText->GetText(QSRangeSpec(start - 4, start), 0), "... ");
     }
 }

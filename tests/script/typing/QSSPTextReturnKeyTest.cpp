@@ -101,3 +101,47 @@ TEST_F(QSSPTextReturnKeyTest, TheElementAfterReturnComesFromTheList) {
     unknown.SetReturnKey("No Such Element");
     EXPECT_EQ(mText->GetTransitionElement(&unknown), nullptr);
 }
+
+// The caret after the last paragraph's text: the new last paragraph takes the element that
+// follows, with that element's style, and keeps it through undo and redo.
+TEST_F(QSSPTextReturnKeyTest, ReturnAtTheEndOfTheScriptStartsTheElementThatFollows) {
+    const struct Case {
+        int32_t last;
+        const char* text;
+        int32_t next;
+    } cases[] = {
+        {QSElement::kSceneHeading, "INT. HALL - DAY", QSElement::kAction},
+        {QSElement::kAction, "Bob waits.", QSElement::kAction},
+        {QSElement::kCharacter, "BOB", QSElement::kDialogue},
+        {QSElement::kParenthetical, "(softly)", QSElement::kDialogue},
+        {QSElement::kDialogue, "Hello.", QSElement::kAction},
+        {QSElement::kTransition, "CUT TO:", QSElement::kSceneHeading},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Build({{QSElement::kAction, "Rain."}, {c.last, c.text}});
+        const int end = mText->GetTextLength();
+        mText->SetSelection(QSRangeSpec(end), false);
+        Press(QSKeyMap::kEnter);
+        const std::vector<Shown> returned = {{QSElement::kAction, "Rain."}, {c.last, c.text},
+                                             {c.next, ""}};
+        EXPECT_EQ(Paragraphs(), returned);
+        EXPECT_EQ(Caret(), end + 1);
+        const QSElement* next = mScript->GetElementList().GetElementOfType(c.next);
+        ASSERT_NE(next, nullptr);
+        const QSStyleSheetID style = mText->GetStyleSheetId(QSRangeSpec(end + 1));
+        EXPECT_EQ(style.GetStyleID(), next->GetParagraphSpec().GetStyleSheetID().GetStyleID());
+        EXPECT_EQ(style.GetParagraphStyleID(),
+                  next->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
+
+        Type("x");
+        EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(end + 1)), c.next);
+        QSUndoMgr& undo = mScript->GetUndoMgr();
+        undo.Undo();
+        EXPECT_EQ(Paragraphs(), returned);
+        undo.Undo();
+        EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kAction, "Rain."}, {c.last, c.text}}));
+        undo.Redo();
+        EXPECT_EQ(Paragraphs(), returned);
+    }
+}
