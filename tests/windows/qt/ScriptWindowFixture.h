@@ -77,6 +77,15 @@ private:
     QSSPText& mText;
 };
 
+// The platform side of a document that answers the window it is given, as a platform document
+// answers the window it made.
+class WindowedPlatformDocument : public QSFlagPlatformDocument {
+public:
+    using QSFlagPlatformDocument::QSFlagPlatformDocument;
+    QSWindow* GetWindow() override { return mWindow; }
+    QSWindow* mWindow = nullptr;
+};
+
 inline QWidget* PaneWidget(QSView& view) {
     return static_cast<WidgetPane&>(view).GetWidget();
 }
@@ -90,18 +99,24 @@ protected:
         mWidget.resize(807, 607);
         mWindow = std::make_unique<QKSPWindow>(&mWidget, &mPlatform, *mSplitter,
                                                std::make_unique<PaneFactory>(Text()));
+        mPlatform.mWindow = mWindow.get();
         mWindow->Initialize();
         mWidget.show();
         QApplication::processEvents();
     }
 
+    // As a platform document drops its window: it no longer answers it while it goes.
+    void DestroyWindow() {
+        mPlatform.mWindow = nullptr;
+        mWindow.reset();
+    }
     QSSPDocument& Document() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
     QSSPText& Text() { return *Document().GetSPText(); }
     QKSplitView& SplitView() { return *mWindow->GetQKSplitView(); }
     WidgetPane* First() { return static_cast<WidgetPane*>(SplitView().GetFirstView()); }
     WidgetPane* Second() { return static_cast<WidgetPane*>(SplitView().GetSecondView()); }
 
-    QSFlagPlatformDocument mPlatform;
+    WindowedPlatformDocument mPlatform;
     QWidget mWidget;
     QKSPSplitView* mSplitter = new QKSPSplitView(PaneWidget);
     std::unique_ptr<QKSPWindow> mWindow;
