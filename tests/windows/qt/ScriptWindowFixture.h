@@ -52,10 +52,11 @@ private:
     std::unique_ptr<QWidget> mWidget;
 };
 
-// A script pane: a text view bound to the script text, whose pane is the display pane.
-class ScriptPane : public WidgetPane {
+// A text pane, a script pane when its text is the script: a text view bound to the text, whose
+// pane is the display pane.
+class TextPane : public WidgetPane {
 public:
-    explicit ScriptPane(QSSPText& text) : WidgetPane(1, new QKRozavTextView) {
+    explicit TextPane(QSRozavText& text) : WidgetPane(1, new QKRozavTextView) {
         View().setTheRozavText(text.weak_from_this());
     }
     QSDisplayPane* GetDisplayPane() const override { return View().displayPane(); }
@@ -67,7 +68,7 @@ public:
     explicit PaneFactory(QSSPText& text) : mText(text) {}
     std::unique_ptr<QSView> CreateView(int16_t panelType, QSSplitView&) override {
         if (panelType == 1)
-            return std::make_unique<ScriptPane>(mText);
+            return std::make_unique<TextPane>(mText);
         if (panelType == 3)
             return std::make_unique<WidgetPane>(3, new QWidget);
         return nullptr;

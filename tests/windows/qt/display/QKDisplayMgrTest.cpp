@@ -44,7 +44,7 @@ protected:
         ASSERT_EQ(SplitView().GetActiveView(), First());
     }
     QKRozavTextPP* ScriptPaneOf(QSView* view) {
-        return static_cast<ScriptPane*>(view)->View().displayPane();
+        return static_cast<TextPane*>(view)->View().displayPane();
     }
 
     QKDisplayMgr mManager;

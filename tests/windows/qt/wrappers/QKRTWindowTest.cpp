@@ -12,16 +12,6 @@ namespace {
 
 using namespace qs::test;
 
-// A text pane of any engine text, panel type 1 as a script pane's.
-class TextPane : public WidgetPane {
-public:
-    explicit TextPane(QSRozavText& text) : WidgetPane(1, new QKRozavTextView) {
-        View().setTheRozavText(text.weak_from_this());
-    }
-    QSDisplayPane* GetDisplayPane() const override { return View().displayPane(); }
-    QKRozavTextView& View() const { return static_cast<QKRozavTextView&>(*GetWidget()); }
-};
-
 TEST(TextWindowTest, TheWindowShowsTheDocumentsTextWithItsSelectionAndTheFocus) {
     QSFlagPlatformDocument owner{new QSRTDocument(&owner)};
     QSRozavDocument* document = dynamic_cast<QSRTDocument*>(owner.GetDocument());

@@ -54,7 +54,7 @@ TEST_F(ScriptWindowTest, TheTextAndDocumentAreTheScriptDocuments) {
 
 TEST_F(ScriptWindowTest, TheActiveTextDisplayIsTheActivePanesOrElseTheScriptPanes) {
     ShowScriptBesideCards();
-    QKRozavTextPP* scriptPane = static_cast<ScriptPane*>(First())->View().displayPane();
+    QKRozavTextPP* scriptPane = static_cast<TextPane*>(First())->View().displayPane();
     EXPECT_EQ(mWindow->GetActiveTextPane(), scriptPane);
     EXPECT_EQ(mWindow->GetActiveTextDisplay(), scriptPane);
 
