@@ -3,12 +3,16 @@
 
 #include <cstdint>
 
+class QSDisplayPane;
+
 class QSView {
 public:
     virtual ~QSView() = default;
 
     // 1 script text, 3 index cards, 5 outline, 6 the board.
     virtual int16_t GetPanelType() const = 0;
+    // The pane as the rest of the program sees it; null when the view shows none.
+    virtual QSDisplayPane* GetDisplayPane() const { return nullptr; }
     // The mode of the pane's display: page, speed or normal view for a script pane.
     virtual int32_t GetDisplayMode() const = 0;
     virtual void SetDisplayMode(int32_t mode) = 0;

@@ -1,0 +1,54 @@
+// The script window as the rest of the program sees it, without its platform: the split view of
+// its panes, and the notifications that mark its script document modified or refresh a pane.
+#pragma once
+
+#include "core/notify/QSObserver.h"
+
+#include <cstdint>
+#include <memory>
+
+class QSScript;
+class QSSPDocument;
+class QSSplitView;
+class QSSplitViewState;
+class QSSubject;
+
+class QSSPWindow : public QSObserver {
+public:
+    // The split view is made by the platform window, which sets it.
+    QSSPWindow() = default;
+    // Removes every registration of the window, then deletes the split view if the platform
+    // window has not.
+    ~QSSPWindow() override;
+
+    QSSPWindow(const QSSPWindow&) = delete;
+    QSSPWindow& operator=(const QSSPWindow&) = delete;
+
+    // "Script Changed" refreshes the other pane unless both panes show the script; "Split View
+    // Changed" from this window's split view and "change display mode" from one of its panes
+    // mark the script document modified. Everything else is ignored.
+    void Notify(const QSNotification& notification) override;
+    // Nothing is registered before this is called.
+    virtual void RegisterForNotifications();
+    virtual QSSPDocument* GetSPDocument() const = 0;
+    virtual QSSplitView* GetSplitView() const { return mSplitView.get(); }
+    // A state that is not valid gives the default arrangement.
+    virtual void SetSplitViewState(const QSSplitViewState& state) = 0;
+
+    // Null without a script document.
+    QSScript* GetScript() const;
+    // One script pane, in the view mode of the script text: speed view for a text without
+    // pages, else the text's own page, speed or normal view.
+    void ApplyDefaultSplitViewState();
+
+protected:
+    void SetSplitView(std::unique_ptr<QSSplitView> splitView);
+    // The platform window deletes the split view before its own parts go.
+    void DeleteSplitView();
+
+private:
+    void MarkDocumentModified() const;
+    bool IsDisplayPaneOfAView(const QSSubject* subject) const;
+
+    std::unique_ptr<QSSplitView> mSplitView;
+};
