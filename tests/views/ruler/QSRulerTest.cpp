@@ -9,6 +9,7 @@
 
 #include "../../core/FakePeriodicActionFactory.h"
 #include "../../core/ScopedFake.h"
+#include "../../core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 
@@ -34,25 +35,9 @@ QSMouseEvent At(int x, int y, int clicks = 1) {
     return QSMouseEvent(false, false, false, 0, clicks, {x, y}, 0);
 }
 
-// The client's tab stops in order, as (points, kind).
-std::vector<std::pair<int, int>> StopsOf(const FakeRulerClient& client) {
-    std::vector<std::pair<int, int>> stops;
-    for (const QSTabstop& stop : client.mStops)
-        stops.emplace_back(stop.GetPosition(), stop.GetKind());
-    std::sort(stops.begin(), stops.end());
-    return stops;
-}
-
 class RulerTest : public ::testing::Test {
 protected:
-    RulerTest() {
-        // Indents 1.5 and 6.5 inches, the first line half an inch in; tabs at 2 and 4 inches.
-        mClient.mDesc.SetLeftIndent(108);
-        mClient.mDesc.SetRightIndent(468);
-        mClient.mDesc.SetFirstIndent(36);
-        mClient.mStops = {QSTabstop(144, QSTabstop::kLeft, true),
-                          QSTabstop(288, QSTabstop::kRight, true)};
-    }
+    RulerTest() { mClient.SetSampleParagraph(); }
 
     void Attach(bool tabsEnabled = true) { mRuler.SetClient(&mClient, tabsEnabled); }
 
@@ -68,7 +53,7 @@ protected:
         Release(toX, toY);
     }
 
-    std::vector<std::pair<int, int>> Stops() const { return StopsOf(mClient); }
+    std::vector<std::pair<int, int>> Stops() const { return mClient.SortedStops(); }
 
     FakeRulerClient mClient;
     FakeRuler mRuler;
@@ -119,6 +104,20 @@ TEST_F(RulerTest, UpdatePlacesMarkersAndTabsFromTheSelection) {
 
     mRuler.SetClient(&mClient, false);
     EXPECT_EQ(mRuler.GetTabWell(), nullptr);
+}
+
+TEST_F(RulerTest, ObjectsTakeTheirPlacesAgainWhenTheRulerChangesSize) {
+    // Set up before its view had its height, as a view made with its client is.
+    mRuler.mHeight = 0;
+    Attach();
+    mRuler.mHeight = 30;
+    mRuler.RulerRectChanged();
+    EXPECT_EQ(mRuler.GetTabs()[0]->GetRect().y, 18);
+    EXPECT_EQ(mRuler.GetMarker(QSRulerMarginMarker::kLeftIndent).GetRect().y, 18);
+    EXPECT_EQ(mRuler.GetMarker(QSRulerMarginMarker::kFirstLineIndent).GetRect().y, 2);
+    EXPECT_EQ(mRuler.GetTabWell()->GetRect().height, 19);
+    DragTab(Px(2), Px(3), kTabY);
+    EXPECT_EQ(Stops(), (std::vector<std::pair<int, int>>{{216, 1}, {288, 3}}));
 }
 
 TEST_F(RulerTest, TabDragsWriteTheirStopsInOneUndoStep) {
@@ -181,7 +180,7 @@ TEST_F(RulerTest, TabDragsWriteTheirStopsInOneUndoStep) {
         EXPECT_EQ(std::count(client.mWroteWhileRecording.begin(), client.mWroteWhileRecording.end(),
                              false),
                   0);
-        EXPECT_EQ(StopsOf(client), c.stops);
+        EXPECT_EQ(client.SortedStops(), c.stops);
         EXPECT_FALSE(client.mGuide.has_value());
         for (QSRulerObject* object : ruler.GetObjects())
             EXPECT_FALSE(object->IsHighlighted());
@@ -189,15 +188,19 @@ TEST_F(RulerTest, TabDragsWriteTheirStopsInOneUndoStep) {
 }
 
 TEST_F(RulerTest, OneUndoGivesAMovedTabBack) {
+    const ScopedStringTables tables;
     Attach();
     const auto before = Stops();
     DragTab(Px(2), Px(3), kTabY);
     ASSERT_NE(Stops(), before);
     ASSERT_TRUE(mClient.mUndo.CanUndo());
+    // The ruler's label, not the one the pane's undo object would give action 25.
+    EXPECT_EQ(mClient.mUndo.GetUndoTitle(), "Undo Tab Stops");
 
     mClient.mUndo.Undo();
     EXPECT_EQ(Stops(), before);
     EXPECT_FALSE(mClient.mUndo.CanUndo());
+    EXPECT_EQ(mClient.mUndo.GetRedoTitle(), "Redo Tab Stops");
     mClient.mUndo.Redo();
     EXPECT_EQ(Stops(), (std::vector<std::pair<int, int>>{{216, 1}, {288, 3}}));
 }
