@@ -12,6 +12,10 @@ QSSPText* QSScriptView::GetScriptText() const {
 
 void QSScriptView::RegisterObservers() {
     QSTextView::RegisterObservers();
+    RegisterScriptObservers();
+}
+
+void QSScriptView::RegisterScriptObservers() {
     QSNotificationCenter& center = QSNotificationCenter::Instance();
     center.AddObserver(this, QSNotificationNames::kSelectionChanged, GetDisplayPane());
     QSSPText* script = GetScriptText();

@@ -6,7 +6,7 @@
 
 class QSSPText;
 
-class QSScriptView : public QSTextView {
+class QSScriptView : public virtual QSTextView {
 public:
     int16_t GetPanelType() const override { return 1; }
     bool IsRichTextView() const override { return false; }
@@ -20,4 +20,8 @@ public:
     // A hidden view ignores everything. An undo seen by a view without the focus makes its pane
     // take the text's selection over; the rest is the text view's.
     void Notify(const QSNotification& notification) override;
+
+protected:
+    // The two registrations of the script view alone, for a view whose text view's are made.
+    void RegisterScriptObservers();
 };

@@ -9,8 +9,9 @@ class QSMultiPageText;
 class QSTextDisplay;
 
 // Registrations are made against the text and the display the view has at the time; one that
-// is missing then is made with no subject.
-class QSTextView : public QSView, public QSObserver {
+// is missing then is made with no subject. The platform's view classes derive from this and
+// from their own base over the same QSView, which is therefore a virtual base.
+class QSTextView : public virtual QSView, public QSObserver {
 public:
     // Removes every registration of the view.
     ~QSTextView() override;
