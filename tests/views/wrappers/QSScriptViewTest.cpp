@@ -2,6 +2,7 @@
 
 #include "../../script/ScriptTextFixture.h"
 #include "../FakeTextDisplay.h"
+#include "../PaneActivationRecorder.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -42,18 +43,6 @@ protected:
     }
 };
 
-class ActivationRecorder : public QSObserver {
-public:
-    ActivationRecorder() {
-        QSNotificationCenter::Instance().AddObserver(this, kPaneActivated, nullptr);
-    }
-    ~ActivationRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, ""); }
-    void Notify(const QSNotification& notification) override {
-        mSubjects.push_back(notification.GetSubject());
-    }
-
-    std::vector<QSSubject*> mSubjects;
-};
 
 class QSScriptViewTest : public ScriptTextTest {
 protected:
@@ -64,7 +53,7 @@ protected:
 
     ScopedPaneTimers mTimers;
     FakeTextDisplay mDisplay{mText};
-    ActivationRecorder mActivations;
+    PaneActivationRecorder mActivations;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "views/qt/controller/QKScriptView.h"
 
+#include "../../PaneActivationRecorder.h"
 #include "ShownController.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -14,19 +15,6 @@ using namespace qs::test;
 using namespace QSNotificationNames;
 
 namespace {
-
-class ActivationRecorder : public QSObserver {
-public:
-    ActivationRecorder() {
-        QSNotificationCenter::Instance().AddObserver(this, kPaneActivated, nullptr);
-    }
-    ~ActivationRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, ""); }
-    void Notify(const QSNotification& notification) override {
-        mSubjects.push_back(notification.GetSubject());
-    }
-
-    std::vector<QSSubject*> mSubjects;
-};
 
 // A window split in two script panes over the sample, as a split view holds them.
 class QKScriptViewTest : public ShownControllerTest {
@@ -54,7 +42,7 @@ protected:
 
 TEST_F(QKScriptViewTest, FocusFromTheOtherPanePostsOneActivation) {
     ASSERT_TRUE(mFirst->Focus());
-    ActivationRecorder activations;
+    PaneActivationRecorder activations;
 
     EXPECT_TRUE(mFirst->Focus());
     EXPECT_TRUE(activations.mSubjects.empty());
