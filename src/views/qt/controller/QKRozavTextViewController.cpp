@@ -17,8 +17,8 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/controller/QKControlledView.h"
+#include "views/qt/controller/QKPlacardOwner.h"
 #include "views/qt/controller/QKScrollers.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
@@ -27,6 +27,7 @@
 #include "views/zoom/QSZoomLadder.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -299,7 +300,7 @@ void QKRozavTextViewController::updateZoomPlacard(QComboBox& popup) {
         for (const QSZoomStep& step : QSZoomLadder::kSteps)
             popup.addItem(QString::fromLatin1(step.label), step.commandTag);
         connect(&popup, &QComboBox::activated, this,
-                [this, &popup](int index) { changeZoomLevel(popup.itemText(index)); });
+                [this, &popup](int index) { ChangeZoomLevel(popup.itemText(index)); });
     }
     QKRozavTextPP* pane = textPane();
     const int percent = QSZoomPercentOfScaling(pane ? pane->GetScaling() : 0);
@@ -317,15 +318,6 @@ void QKRozavTextViewController::updateZoomSlider(QSlider& slider) {
     const int step = QSZoomIndexOfScaling(pane ? pane->GetScaling() : 0);
     slider.setValue(step);
     slider.setAccessibleDescription(ToQString(QSZoomLabelOfIndex(step)));
-}
-
-// Dictation has no engine here yet, so its button stays hidden.
-void QKRozavTextViewController::updateDictationButton(QAbstractButton& button) { button.hide(); }
-
-void QKRozavTextViewController::updateDistractionFreeButton(QAbstractButton& button) {
-    constexpr int kDistractionFreeMode = 1;
-    const QSDisplayModeMgr* modes = QSAbstractSingleton<QSDisplayModeMgr>::Instance();
-    button.setChecked(modes != nullptr && modes->IsModeOnAnywhere(kDistractionFreeMode, false));
 }
 
 void QKRozavTextViewController::updateNightModeButton(QAbstractButton& button) { button.show(); }
@@ -383,7 +375,12 @@ void QKRozavTextViewController::zoomSliderChanged(int step) {
     TrackAnalyticsEvent("Zoom " + QSZoomLabelOfIndex(step), std::string(), std::string());
 }
 
-void QKRozavTextViewController::changeZoomLevel(const QString& title) {
+void QKRozavTextViewController::changeZoomLevel(QObject* sender) {
+    if (const auto* item = qobject_cast<const QAction*>(sender))
+        ChangeZoomLevel(item->iconText());
+}
+
+void QKRozavTextViewController::ChangeZoomLevel(const QString& title) {
     const std::string label = title.toStdString();
     const int scaling = QSZoomScalingOfPercent(QSStringUtils::ToInt(label));
     QKRozavTextPP* pane = textPane();

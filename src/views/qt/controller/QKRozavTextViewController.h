@@ -7,7 +7,7 @@
 #include "core/notify/QSObserver.h"
 #include "core/notify/QSSubject.h"
 #include "views/qt/controller/QKControlledView.h"
-#include "views/qt/controller/QKStatusBarDelegate.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "views/qt/controller/QKView.h"
 #include "views/qt/widgets/QKCommandValidator.h"
 
@@ -81,8 +81,6 @@ public:
     void updatePagePlacard(QAbstractButton& placard) override;
     void updateZoomPlacard(QComboBox& popup) override;
     void updateZoomSlider(QSlider& slider) override;
-    void updateDictationButton(QAbstractButton& button) override;
-    void updateDistractionFreeButton(QAbstractButton& button) override;
     void updateNightModeButton(QAbstractButton& button) override;
     void updateStatusText(QLabel& text) override;
 
@@ -100,8 +98,8 @@ public slots:
     void zoomOut();
     // The slider's step (0-8).
     void zoomSliderChanged(int step);
-    // A zoom item's title ("150%").
-    void changeZoomLevel(const QString& title);
+    // A zoom step's menu item (a QAction titled "150%").
+    void changeZoomLevel(QObject* sender);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +110,8 @@ private:
     void ScrollAction(QScrollBar& scroller, int action);
     void ViewDidResize();
     void ZoomStep(int scaling, const char* event);
+    // The zoom step of the title ("150%").
+    void ChangeZoomLevel(const QString& title);
     // Executes the scaling command on the pane's display, without focusing it.
     void ApplyScaling(int scaling);
     // Connects the control's signals to this controller only once: true when it was not yet

@@ -11,6 +11,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QAbstractSlider>
+#include <QAction>
 #include <QScrollBar>
 
 using namespace qs::test;
@@ -180,7 +181,12 @@ TEST_F(QKRozavTextViewControllerTest, TheSliderAndThePopUpStepTheZoomAndReportTh
 
     placards.mZoom.activated(6);
     EXPECT_EQ(shown->Pane().GetScaling(), 2000);
-    EXPECT_EQ(mEvents, (std::vector<std::string>{"Zoom 150%", "Zoom 200%"}));
+
+    // The view menu's step, as its item sends it.
+    QAction item(QStringLiteral("2&50%"));
+    controller.changeZoomLevel(&item);
+    EXPECT_EQ(shown->Pane().GetScaling(), 2429);
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"Zoom 150%", "Zoom 200%", "Zoom 250%"}));
 
     // Set up once: another update does not connect the controls a second time.
     controller.updatePlacards();

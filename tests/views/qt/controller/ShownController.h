@@ -11,7 +11,8 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
-#include "views/qt/controller/QKStatusBarDelegate.h"
+#include "views/qt/controller/QKPlacardOwner.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/widgets/QKResponderChain.h"
 
@@ -44,7 +45,8 @@ private:
 // The placards of a window's status bar, shown for whichever pane controller asks.
 class PlacardWindowController : public QObject, public QKPlacardOwner {
 public:
-    void updatePlacards(QKStatusBarDelegate* pane) override {
+    void updatePlacards(QObject* paneController) override {
+        auto* pane = dynamic_cast<QKStatusBarDelegate*>(paneController);
         ++mUpdates;
         if (pane == nullptr)
             return;
