@@ -2,11 +2,10 @@
 // scrolled to its middle, drawn again through the engine whole, for one line, or only copied
 // from its image.
 #include "../../enginetext/qt/PagedTextBench.h"
+#include "ShownViewBench.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "platform/QSInstallPlatformServices.h"
 #include "views/qt/view/QKRozavTextView.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -68,13 +67,4 @@ BENCHMARK(BM_CopyImage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallRozavServices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunShownViewBenchmarks(argc, argv); }

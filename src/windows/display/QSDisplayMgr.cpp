@@ -3,7 +3,7 @@
 #include "document/QSSPDocument.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/split/QSSplitView.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 QSTextDisplay* QSDisplayMgr::GetScriptTextDisplay() const {
     if (QSTextDisplay* display = GetTextDisplayForDocument(GetActiveDocument()))

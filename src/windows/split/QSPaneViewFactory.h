@@ -1,7 +1,7 @@
 // Makes the view of a pane for a panel type; the window installs the one that knows its document.
 #pragma once
 
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "windows/split/QSSplitView.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "script/text/QSSPText.h"
 #include "views/panes/QSDisplayPane.h"
 #include "windows/split/QSSplitView.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 using namespace QSNotificationNames;
 

@@ -13,7 +13,7 @@
 #include "windows/qt/wrappers/QKSPWindow.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSPaneViewFactory.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

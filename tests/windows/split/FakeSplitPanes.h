@@ -4,7 +4,7 @@
 
 #include "windows/split/QSPaneViewFactory.h"
 #include "windows/split/QSPlatformSplitView.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 #include <algorithm>
 #include <memory>

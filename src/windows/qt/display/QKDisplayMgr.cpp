@@ -10,7 +10,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
 #include "windows/split/QSSplitView.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 #include <QApplication>
 

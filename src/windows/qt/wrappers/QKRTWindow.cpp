@@ -1,7 +1,7 @@
 #include "windows/qt/wrappers/QKRTWindow.h"
 
 #include "document/QSRozavDocument.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 QKRTWindow::QKRTWindow(QWidget* window, QSPlatformDocument* platformDocument,
                        std::unique_ptr<QSView> view)

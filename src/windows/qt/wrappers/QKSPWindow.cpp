@@ -6,7 +6,7 @@
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSPaneViewFactory.h"
 #include "windows/split/QSSplitViewState.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 namespace {
 QSTextDisplay* TextDisplayOf(const QSView* view) {

@@ -5,7 +5,7 @@
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/qt/panes/QKRozavTextPP.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 QKSinglePanelWindow::QKSinglePanelWindow(QWidget* window, QSPlatformDocument* platformDocument)
     : QKDocumentWindow(window, platformDocument) {}

@@ -2,7 +2,7 @@
 
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSPaneViewFactory.h"
-#include "windows/split/QSView.h"
+#include "views/wrappers/QSView.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -13,14 +13,16 @@ public:
     virtual int16_t GetPanelType() const = 0;
     // The pane as the rest of the program sees it; null when the view shows none.
     virtual QSDisplayPane* GetDisplayPane() const { return nullptr; }
-    // The mode of the pane's display: page, speed or normal view for a script pane.
-    virtual int32_t GetDisplayMode() const = 0;
-    virtual void SetDisplayMode(int32_t mode) = 0;
+    // The mode of the pane's display: page, speed or normal view for a script pane; 0, and
+    // nothing set, without a display pane.
+    virtual int32_t GetDisplayMode() const;
+    virtual void SetDisplayMode(int32_t mode);
     virtual void Redraw() = 0;
 
     virtual bool IsFocused() const = 0;
-    // Takes the keyboard focus; false when the pane cannot.
-    virtual bool Focus() = 0;
+    // Takes the keyboard focus; false when the pane cannot. "Pane Activated" is posted about
+    // the display pane only when the focus moved here, never for a pane that had it already.
+    virtual bool Focus();
     // Called on a pane about to be replaced in its place.
     virtual void ResignFocus() {}
     // Called on the only pane before the window splits.
@@ -32,4 +34,9 @@ public:
     // True while the pane shares its window with another, so that it marks which one has the
     // focus.
     virtual void SetSharesWindow(bool /*shares*/) {}
+
+protected:
+    // The platform's part of Focus: gives the pane's view the keyboard focus; false when the
+    // window refuses it.
+    virtual bool TakeFocus() { return false; }
 };

@@ -1,0 +1,13 @@
+// The view of the rich-text window's only pane.
+#pragma once
+
+#include "views/qt/controller/QKTextView.h"
+
+class QKRTView : public QKTextView {
+public:
+    explicit QKRTView(std::unique_ptr<QKRozavTextViewController> controller)
+        : QKTextView(std::move(controller), nullptr) {}
+
+    int16_t GetPanelType() const override { return 1; }
+    bool IsRichTextView() const override { return true; }
+};

@@ -1,0 +1,132 @@
+// The controller of one text panel: the text view, the ruler strip above it and the two scroll
+// bars beside and below it, laid out in a panel it owns. It keeps the scroll bars in step with
+// the text, shows and hides the ruler, steps the zoom along the ladder, fills the window's
+// placards when the window asks, and answers the menu items of those features.
+#pragma once
+
+#include "core/notify/QSObserver.h"
+#include "core/notify/QSSubject.h"
+#include "views/qt/controller/QKControlledView.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "views/qt/controller/QKView.h"
+#include "views/qt/widgets/QKCommandValidator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QKRozavTextPP;
+class QKRozavTextView;
+class QSRozavText;
+
+// Makes the text view of a new panel; a script panel makes its script text view.
+using QKTextViewFactory = std::function<QKRozavTextView*()>;
+QKRozavTextView* QKMakeRozavTextView();
+
+// Main thread only. The panel lives as long as the controller unless its window deletes it
+// first; without a text, scrolling, the placards and the ruler's preference do nothing.
+class QKRozavTextViewController : public QObject,
+                                  public QSObserver,
+                                  public QSSubject,
+                                  public QKViewController,
+                                  public QKCommandValidator,
+                                  public QKStatusBarDelegate {
+    Q_OBJECT
+
+public:
+    // The text view is bound to the text weakly: the document owns it.
+    explicit QKRozavTextViewController(const std::shared_ptr<QSRozavText>& text,
+                                       const QKTextViewFactory& makeTextView = QKMakeRozavTextView);
+    ~QKRozavTextViewController() override;
+
+    // The panel; its window may take ownership of it.
+    QKControlledView* view() const override { return mView.data(); }
+    // The ruler's strip, collapsed while the ruler is hidden.
+    QWidget* rulerView() const { return mRulerView.data(); }
+    // The text view and its scroll bars, below the ruler.
+    QWidget* nonRulerView() const { return mNonRulerView.data(); }
+    QKRozavTextView* rozavTextView() const;
+    QScrollBar* verticalScroller() const { return mVerticalScroller.data(); }
+    QScrollBar* horizontalScroller() const { return mHorizontalScroller.data(); }
+    int rulerHeight() const { return mRulerHeight; }
+    int scrollerSize() const { return mScrollerSize; }
+
+    std::shared_ptr<QSRozavText> rozavText() const;
+    QKRozavTextPP* textPane() const;
+    // Whether the ruler shows and sets tab stops for this panel's text.
+    virtual bool hasRulerTabStops() const { return true; }
+    // The text is read-only; false without a text.
+    bool isTextSecure() const;
+
+    // Asks the window's controller to show this panel's placards; nothing while the text's
+    // drawing is suspended or outside a window.
+    void updatePlacards();
+    void scriptDidScroll();
+    // The scroll bars from the text's scroll position and limit and the view's size.
+    void adjustScrollers();
+
+    bool isRulerShown() const;
+    void showRuler() { showHideRuler(true); }
+    void hideRuler() { showHideRuler(false); }
+    void showHideRuler(bool show);
+    // Follows the stored "Ruler Shown" (off when unreadable); the controller that posted the
+    // notification has followed already.
+    void updateRulerVisibility(const QSSubject* poster);
+
+    void updateScenePlacard(QAbstractButton& placard) override;
+    void updatePagePlacard(QAbstractButton& placard) override;
+    void updateZoomPlacard(QComboBox& popup) override;
+    void updateZoomSlider(QSlider& slider) override;
+    void updateNightModeButton(QAbstractButton& button) override;
+    void updateStatusText(QLabel& text) override;
+
+    // Speed view, show alternates, the ruler and the zoom items; false for any other tag.
+    bool updateCommand(QSCommandUIObject& command) override;
+    void Notify(const QSNotification& notification) override;
+
+public slots:
+    // Shows or hides the ruler in every text panel and stores the choice for new ones.
+    void toggleRuler();
+    // Focuses the panel and scales its text (per mille).
+    void setZoom(int scaling);
+    // One step along the zoom ladder; the usage event is reported even at the ladder's end.
+    void zoomIn();
+    void zoomOut();
+    // The slider's step (0-8).
+    void zoomSliderChanged(int step);
+    // A zoom step's menu item (a QAction titled "150%").
+    void changeZoomLevel(QObject* sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LayOutPanel();
+    void AddNotifications();
+    void ScrollAction(QScrollBar& scroller, int action);
+    void ViewDidResize();
+    void ZoomStep(int scaling, const char* event);
+    // The zoom step of the title ("150%").
+    void ChangeZoomLevel(const QString& title);
+    // Executes the scaling command on the pane's display, without focusing it.
+    void ApplyScaling(int scaling);
+    // Connects the control's signals to this controller only once: true when it was not yet
+    // set up for this controller, whose earlier target it then forgets.
+    bool TakeControl(QWidget& control);
+    std::string PagePlacardTitle(QSRozavText& text);
+
+    // The window may delete the panel before the controller: every widget is watched.
+    QPointer<QKControlledView> mView;
+    QPointer<QWidget> mRulerView;
+    QPointer<QWidget> mNonRulerView;
+    QPointer<QKRozavTextView> mTextView;
+    QPointer<QScrollBar> mVerticalScroller;
+    QPointer<QScrollBar> mHorizontalScroller;
+    // The ruler's designed height and the scroll bars' thickness, read at set-up.
+    int mRulerHeight = 0;
+    int mScrollerSize = 0;
+};

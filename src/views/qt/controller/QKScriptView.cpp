@@ -1,0 +1,36 @@
+#include "views/qt/controller/QKScriptView.h"
+
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "views/qt/controller/QKRozavTextViewController.h"
+#include "views/qt/panes/QKRozavTextPP.h"
+
+QKScriptView::QKScriptView(std::unique_ptr<QKRozavTextViewController> controller,
+                           QSPlatformDocument* owner)
+    : QKTextView(std::move(controller), owner) {
+    // The text view's registrations are made; a script pane also follows its selection and the
+    // script's undo.
+    RegisterScriptObservers();
+    if (QKRozavTextPP* pane = GetTextPane())
+        pane->BoundsChangedWithoutRedraw();
+}
+
+void QKScriptView::PrepareTextPane() {
+    if (QKRozavTextPP* pane = GetTextPane())
+        pane->Update();
+}
+
+void QKScriptView::CopyStateFrom(QSView& other) {
+    auto* display = dynamic_cast<QSTextDisplay*>(other.GetDisplayPane());
+    QKRozavTextPP* pane = GetTextPane();
+    if (other.GetPanelType() != 1 || display == nullptr || pane == nullptr)
+        return;
+    pane->SetScrollPosition(display->GetScrollPosition());
+}
+
+void QKScriptView::RefreshLayout() {
+    QKRozavTextPP* pane = GetTextPane();
+    if (pane == nullptr)
+        return;
+    const QSDrawPrepGuard scope(pane, true);
+    GetController().scriptDidScroll();
+}

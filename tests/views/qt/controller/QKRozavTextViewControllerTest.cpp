@@ -1,0 +1,290 @@
+#include "views/qt/controller/QKRozavTextViewController.h"
+
+#include "../../../core/FakeCommandUIObject.h"
+#include "ShownController.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "core/prefs/QSPreference.h"
+#include "core/strings/QSStringResource.h"
+#include "text/ranges/QSRangeSpec.h"
+#include "views/qt/controller/QKScrollers.h"
+#include "views/qt/view/QKRozavTextView.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QScrollBar>
+
+using namespace qs::test;
+
+namespace {
+
+class QKRozavTextViewControllerTest : public ShownControllerTest {
+protected:
+    ~QKRozavTextViewControllerTest() override {
+        QSPreference().Remove(QSPreferenceKeys::kRulerShown);
+    }
+
+    // The state the controller leaves in a menu item of the tag, and whether it answered.
+    static std::pair<FakeCommandUIObject, bool> Updated(QKRozavTextViewController& controller,
+                                                        int32_t tag) {
+        auto item = std::make_shared<FakeCommandUIObject>(tag);
+        QSCommandUIObject element(item);
+        const bool answered = controller.updateCommand(element);
+        return {*item, answered};
+    }
+};
+
+} // namespace
+
+TEST(QKScrollersTest, AScrollBarSpansTheScrollLimitWithAPageOfTheViewsExtent) {
+    struct Case {
+        const char* name;
+        int maximum, position, extent;
+        QKScrollerSetting expected;
+    } const cases[] = {
+        {"no overflow hides the bar", 0, 0, 600, {}},
+        {"a negative limit counts as none", -5, 10, 600, {}},
+        {"at the top", 1000, 0, 600, {true, 1000, 600, 0}},
+        {"in the middle", 1000, 400, 600, {true, 1000, 600, 400}},
+        {"past the end shows at the end", 1000, 1300, 600, {true, 1000, 600, 1000}},
+        {"above the top shows at the top", 1000, -20, 600, {true, 1000, 600, 0}},
+        {"one unit of overflow", 1, 1, 600, {true, 1, 600, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QKScrollerSettingOf(c.maximum, c.position, c.extent), c.expected);
+    }
+}
+
+TEST(QKScrollersTest, EachHitPartScrollsByItsUnitOrToTheKnob) {
+    struct Case {
+        QAbstractSlider::SliderAction action;
+        int unit;
+    } const cases[] = {
+        {QAbstractSlider::SliderNoAction, 0},
+        {QAbstractSlider::SliderSingleStepAdd, 1},
+        {QAbstractSlider::SliderSingleStepSub, 2},
+        {QAbstractSlider::SliderPageStepAdd, 3},
+        {QAbstractSlider::SliderPageStepSub, 4},
+        {QAbstractSlider::SliderMove, kQKScrollToKnob},
+        {QAbstractSlider::SliderToMinimum, kQKScrollToKnob},
+        {QAbstractSlider::SliderToMaximum, kQKScrollToKnob},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        EXPECT_EQ(QKScrollUnitOfAction(c.action), c.unit);
+    }
+}
+
+TEST_F(QKRozavTextViewControllerTest, TheScrollBarsFollowTheTextAndHideWithoutOverflow) {
+    Lengthen();
+    auto shown = Show({700, 900});
+    QKRozavTextViewController& controller = shown->Controller();
+    QScrollBar& vertical = *controller.verticalScroller();
+    QScrollBar& horizontal = *controller.horizontalScroller();
+    const QSGenericPoint<int> maximum = Text().GetMaxScrollPosition();
+    ASSERT_GT(maximum.y, 0);
+
+    EXPECT_TRUE(vertical.isVisible());
+    EXPECT_EQ(vertical.maximum(), maximum.y);
+    EXPECT_EQ(vertical.pageStep(), controller.rozavTextView()->height());
+    EXPECT_EQ(horizontal.isVisible(), maximum.x > 0);
+
+    // A page down moves the text and the knob together.
+    vertical.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int afterPage = shown->Pane().GetScrollPosition().y;
+    EXPECT_GT(afterPage, 0);
+    EXPECT_EQ(vertical.value(), afterPage);
+
+    // Dragging the knob scrolls the text to where it was let go.
+    vertical.setSliderPosition(maximum.y / 2);
+    EXPECT_EQ(Text().GetScrollPosition().y, shown->Pane().GetScrollPosition().y);
+    EXPECT_EQ(vertical.value(), shown->Pane().GetScrollPosition().y);
+    EXPECT_NE(vertical.value(), afterPage);
+}
+
+TEST_F(QKRozavTextViewControllerTest, AWideTextShowsTheHorizontalScrollBarANarrowOneHidesIt) {
+    auto shown = Show({300, 600});
+    QKRozavTextViewController& controller = shown->Controller();
+    controller.setZoom(2857);
+    ASSERT_GT(Text().GetMaxScrollPosition().x, 0);
+    EXPECT_TRUE(controller.horizontalScroller()->isVisible());
+    EXPECT_EQ(controller.horizontalScroller()->maximum(), Text().GetMaxScrollPosition().x);
+
+    controller.setZoom(714);
+    shown->mWindow.resize(1400, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text().GetMaxScrollPosition().x, 0);
+    EXPECT_FALSE(controller.horizontalScroller()->isVisible());
+}
+
+TEST_F(QKRozavTextViewControllerTest, ZoomInAtTheLastStepIsDisabledYetReportsItsUsage) {
+    auto shown = Show();
+    QKRozavTextViewController& controller = shown->Controller();
+    controller.setZoom(2857);
+
+    const auto [zoomIn, answered] = Updated(controller, 13119);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(zoomIn.mTitle, "Zoom In");
+    EXPECT_FALSE(zoomIn.mEnabled);
+    EXPECT_TRUE(Updated(controller, 13120).first.mEnabled);
+
+    controller.zoomIn();
+    EXPECT_EQ(shown->Pane().GetScaling(), 2857);
+    EXPECT_EQ(mEvents, std::vector<std::string>{"Zoom Script In"});
+
+    controller.zoomOut();
+    EXPECT_EQ(shown->Pane().GetScaling(), 2429);
+    EXPECT_EQ(mEvents.back(), "Zoom Script Out");
+}
+
+TEST_F(QKRozavTextViewControllerTest, AScalingOffTheLadderStaysAndChecksNoStep) {
+    auto shown = Show();
+    QKRozavTextViewController& controller = shown->Controller();
+    controller.setZoom(1100);
+    ASSERT_EQ(shown->Pane().GetScaling(), 1100);
+
+    controller.zoomIn();
+    controller.zoomOut();
+    EXPECT_EQ(shown->Pane().GetScaling(), 1100);
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"Zoom Script In", "Zoom Script Out"}));
+
+    for (int32_t tag = 13121; tag <= 13129; ++tag) {
+        SCOPED_TRACE(tag);
+        const auto [item, answered] = Updated(controller, tag);
+        EXPECT_TRUE(answered);
+        EXPECT_TRUE(item.mEnabled);
+        EXPECT_FALSE(item.mChecked);
+    }
+    controller.updatePlacards();
+    EXPECT_EQ(shown->mWindowController.mZoom.currentText(), "100%");
+
+    controller.setZoom(1571);
+    const auto [step, answered] = Updated(controller, 13125);
+    EXPECT_EQ(step.mTitle, "150%");
+    EXPECT_TRUE(step.mChecked);
+}
+
+TEST_F(QKRozavTextViewControllerTest, TheSliderAndThePopUpStepTheZoomAndReportTheirLabels) {
+    auto shown = Show();
+    QKRozavTextViewController& controller = shown->Controller();
+    PlacardWindowController& placards = shown->mWindowController;
+    controller.updatePlacards();
+    ASSERT_EQ(placards.mZoom.count(), 9);
+    EXPECT_EQ(placards.mZoom.itemData(4).toInt(), 13125);
+    EXPECT_EQ(placards.mSlider.maximum(), 8);
+    EXPECT_EQ(placards.mSlider.value(), 2);
+
+    placards.mSlider.setValue(4);
+    EXPECT_EQ(shown->Pane().GetScaling(), 1571);
+    EXPECT_EQ(placards.mZoom.currentText(), "150%");
+
+    placards.mZoom.activated(6);
+    EXPECT_EQ(shown->Pane().GetScaling(), 2000);
+
+    // The view menu's step, as its item sends it.
+    QAction item(QStringLiteral("2&50%"));
+    controller.changeZoomLevel(&item);
+    EXPECT_EQ(shown->Pane().GetScaling(), 2429);
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"Zoom 150%", "Zoom 200%", "Zoom 250%"}));
+
+    // Set up once: another update does not connect the controls a second time.
+    controller.updatePlacards();
+    mEvents.clear();
+    placards.mSlider.setValue(0);
+    EXPECT_EQ(mEvents, std::vector<std::string>{"Zoom 75%"});
+}
+
+TEST_F(QKRozavTextViewControllerTest, ThePagePlacardNamesThePageOfTheSelectionAndTheLastPage) {
+    Lengthen();
+    auto shown = Show();
+    QKRozavTextViewController& controller = shown->Controller();
+    QPushButton& page = shown->mWindowController.mPage;
+
+    controller.updatePlacards();
+    EXPECT_EQ(page.text().toStdString(), QSStringResource(238).GetString());
+    EXPECT_FALSE(page.text().isEmpty());
+
+    Text().SetPageView();
+    const std::string last = Text().FormatPageNumber(Text().GetPageCount(true) - 1);
+    ASSERT_NE(last, "1");
+    controller.updatePlacards();
+    EXPECT_EQ(page.text().toStdString(), "1 of " + last);
+
+    // A window that is not key shows the page of the pane's kept selection.
+    auto other = Show();
+    const int end = Text().GetTextLength();
+    shown->Pane().SetSelection(QSRangeSpec(end, end), false);
+    controller.updatePlacards();
+    EXPECT_EQ(page.text().toStdString(), last + " of " + last);
+}
+
+TEST_F(QKRozavTextViewControllerTest, TheMenuItemsOfTheViewFollowTheTextAndTheRuler) {
+    auto shown = Show();
+    QKRozavTextViewController& controller = shown->Controller();
+
+    struct Case {
+        const char* name;
+        bool readOnly;
+        bool showAlts;
+        bool speedEnabled;
+        const char* altsTitle;
+        bool altsEnabled;
+    } const cases[] = {
+        {"editable, alternates hidden", false, false, true, "Show Alts.", true},
+        {"editable, alternates shown", false, true, true, "Hide Alts.", true},
+        {"read-only", true, false, false, "Show Alts.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text().SetReadOnly(c.readOnly);
+        QSAppPrefs::Instance().SetShowAlts(c.showAlts);
+        EXPECT_EQ(Updated(controller, 50308).first.mEnabled, c.speedEnabled);
+        const auto [alts, answered] = Updated(controller, 2702);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(alts.mTitle, c.altsTitle);
+        EXPECT_EQ(alts.mEnabled, c.altsEnabled);
+    }
+    Text().SetReadOnly(false);
+    QSAppPrefs::Instance().SetShowAlts(false);
+
+    EXPECT_EQ(Updated(controller, 1300).first.mTitle, "Show Ruler");
+    controller.showRuler();
+    const auto [ruler, answered] = Updated(controller, 1300);
+    EXPECT_EQ(ruler.mTitle, "Hide Ruler");
+    EXPECT_TRUE(ruler.mEnabled);
+    EXPECT_FALSE(ruler.mChecked);
+
+    const auto [other, known] = Updated(controller, 5);
+    EXPECT_FALSE(known);
+    EXPECT_EQ(other.mTitle, "untouched");
+}
+
+TEST_F(QKRozavTextViewControllerTest, ARulerToggleReachesEveryPanelAndNewOnes) {
+    auto first = std::make_unique<ControllerWindow>(SharedText(), QSize(700, 900));
+    auto second = std::make_unique<ControllerWindow>(SharedText(), QSize(700, 900));
+    ASSERT_FALSE(first->Controller().isRulerShown());
+
+    second->Controller().toggleRuler();
+    EXPECT_TRUE(first->Controller().isRulerShown());
+    EXPECT_TRUE(second->Controller().isRulerShown());
+    EXPECT_EQ(mEvents, std::vector<std::string>{"Ruler"});
+    EXPECT_TRUE(ControllerWindow(SharedText(), {700, 900}).Controller().isRulerShown());
+
+    first->Controller().toggleRuler();
+    EXPECT_FALSE(first->Controller().isRulerShown());
+    EXPECT_FALSE(second->Controller().isRulerShown());
+    EXPECT_FALSE(ControllerWindow(SharedText(), {700, 900}).Controller().isRulerShown());
+}
+
+TEST_F(QKRozavTextViewControllerTest, APanelDeletedByItsWindowLeavesTheControllerHarmless) {
+    auto shown = Show();
+    QKRozavTextViewController& controller = shown->Controller();
+    delete controller.view();
+    controller.adjustScrollers();
+    controller.toggleRuler();
+    controller.zoomIn();
+    controller.updatePlacards();
+    EXPECT_EQ(controller.rozavText(), nullptr);
+    EXPECT_FALSE(Updated(controller, 13119).first.mChecked);
+}

@@ -1,0 +1,94 @@
+#include "views/qt/controller/QKScriptView.h"
+
+#include "../../PaneActivationRecorder.h"
+#include "ShownController.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "views/qt/controller/QKRTView.h"
+#include "views/qt/view/QKRozavTextView.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+
+using namespace qs::test;
+using namespace QSNotificationNames;
+
+namespace {
+
+// A window split in two script panes over the sample, as a split view holds them.
+class QKScriptViewTest : public ShownControllerTest {
+protected:
+    QKScriptViewTest() {
+        auto* layout = new QHBoxLayout(&mWindow);
+        for (auto* view : {&mFirst, &mSecond}) {
+            *view = std::make_unique<QKScriptView>(
+                std::make_unique<QKRozavTextViewController>(SharedText()), &mPlatform);
+            layout->addWidget((*view)->GetViewController()->view());
+        }
+        mWindow.resize(1200, 800);
+        mWindow.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mWindow));
+    }
+
+    static QSSubject* PaneOf(QKScriptView& view) { return view.GetDisplayPane(); }
+
+    QWidget mWindow;
+    std::unique_ptr<QKScriptView> mFirst;
+    std::unique_ptr<QKScriptView> mSecond;
+};
+
+} // namespace
+
+TEST_F(QKScriptViewTest, FocusFromTheOtherPanePostsOneActivation) {
+    ASSERT_TRUE(mFirst->Focus());
+    PaneActivationRecorder activations;
+
+    EXPECT_TRUE(mFirst->Focus());
+    EXPECT_TRUE(activations.mSubjects.empty());
+
+    EXPECT_TRUE(mSecond->Focus());
+    EXPECT_TRUE(mSecond->IsFocused());
+    EXPECT_FALSE(mFirst->IsFocused());
+    EXPECT_EQ(activations.mSubjects, std::vector<QSSubject*>{PaneOf(*mSecond)});
+}
+
+TEST_F(QKScriptViewTest, AHiddenPaneIgnoresSwitchDocumentPane) {
+    mFirst->Focus();
+    mSecond->Hide();
+    QSNotificationCenter::Instance().PostNotification(kSwitchDocumentPane, PaneOf(*mSecond));
+    EXPECT_TRUE(mFirst->IsFocused());
+
+    mSecond->GetViewController()->view()->show();
+    QSNotificationCenter::Instance().PostNotification(kSwitchDocumentPane, PaneOf(*mSecond));
+    EXPECT_TRUE(mSecond->IsFocused());
+}
+
+TEST_F(QKScriptViewTest, ANewPaneTakesTheScrollPositionOfATextPaneOnly) {
+    mFirst->GetTextPane()->SetScrollPosition({0, 480});
+    mSecond->CopyStateFrom(*mFirst);
+    EXPECT_EQ(mSecond->GetTextPane()->GetScrollPosition(), (QSGenericPoint<int>{0, 480}));
+
+    // A rich-text pane is a text pane too, whatever document it shows.
+    QKRTView richText(std::make_unique<QKRozavTextViewController>(SharedText()));
+    EXPECT_TRUE(richText.IsRichTextView());
+    EXPECT_EQ(richText.GetPanelType(), 1);
+    EXPECT_FALSE(mFirst->IsRichTextView());
+    EXPECT_EQ(mFirst->GetPanelType(), 1);
+}
+
+TEST_F(QKScriptViewTest, TheViewReachesItsTextAndRulerAndTakesItsPanelAlongWhenDestroyed) {
+    EXPECT_EQ(mFirst->GetScriptText(), &Text());
+    EXPECT_EQ(mFirst->GetSharedText().get(), &Text());
+    EXPECT_EQ(mFirst->GetOwner(), &mPlatform);
+    EXPECT_EQ(mFirst->GetNativeView(), mFirst->GetController().rozavTextView());
+
+    mFirst->ShowRuler(true);
+    EXPECT_TRUE(mFirst->GetController().isRulerShown());
+    mFirst->ShowRuler(false);
+    EXPECT_FALSE(mFirst->GetController().isRulerShown());
+
+    const QPointer<QWidget> panel = mFirst->GetViewController()->view();
+    mFirst.reset();
+    EXPECT_TRUE(panel.isNull());
+}
