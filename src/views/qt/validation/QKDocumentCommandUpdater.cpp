@@ -22,6 +22,11 @@ private:
     QSRozavText& mText;
 };
 
+// The report items: 2600 to 2608 without 2606.
+bool IsReportCommand(int32_t command) {
+    return command >= 2600 && command <= 2608 && command != 2606;
+}
+
 } // namespace
 
 QKDocumentCommandUpdater::QKDocumentCommandUpdater(QSRozavDocument& document,
@@ -57,6 +62,11 @@ void QKDocumentCommandUpdater::EnableUnlessReadOnly(QSCommandUIObject& command) 
 bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     mCommandUpdated = true;
     const int32_t n = command.GetTag();
+    if (IsReportCommand(n) || n == 1415) {
+        const std::shared_ptr<QSRozavText>& text = mDocument.GetRozavText();
+        command.SetEnabled(text != nullptr && text->GetTextLength() > 0);
+        return true;
+    }
     switch (n) {
     case 18:
     case 1005:
@@ -72,19 +82,6 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     case kQSRedoCommand:
         UpdateUndoRedo(command);
         return true;
-    case 2600:
-    case 2601:
-    case 2602:
-    case 2603:
-    case 2604:
-    case 2605:
-    case 2607:
-    case 2608:
-    case 1415: {
-        const std::shared_ptr<QSRozavText>& text = mDocument.GetRozavText();
-        command.SetEnabled(text != nullptr && text->GetTextLength() > 0);
-        return true;
-    }
     case 1304:
     case 1313:
         EnableUnlessReadOnly(command);
@@ -117,6 +114,10 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
 bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     mCommandUpdated = true;
     const int32_t n = command.GetTag();
+    if (IsReportCommand(n) || (n >= 2500 && n <= 2507)) {
+        command.SetEnabled(false);
+        return true;
+    }
     switch (n) {
     case 1005:
     case 1006:
@@ -134,14 +135,6 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case 416:
     case 1007:
     case 1103:
-    case 2600:
-    case 2601:
-    case 2602:
-    case 2603:
-    case 2604:
-    case 2605:
-    case 2607:
-    case 2608:
     case 2700:
     case 2701:
     case 2702:
@@ -182,10 +175,6 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
         command.SetEnabled(false);
         return true;
     default:
-        if (n >= 2500 && n <= 2507) {
-            command.SetEnabled(false);
-            return true;
-        }
         mCommandUpdated = false;
         return false;
     }
