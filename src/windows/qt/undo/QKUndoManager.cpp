@@ -1,4 +1,4 @@
-#include "views/qt/validation/QKUndoManager.h"
+#include "windows/qt/undo/QKUndoManager.h"
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/strings/QSCoreStrings.h"

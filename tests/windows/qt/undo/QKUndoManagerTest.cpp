@@ -1,5 +1,6 @@
-#include "views/qt/validation/QKUndoManager.h"
+#include "windows/qt/undo/QKUndoManager.h"
 
+#include "../../../views/qt/ViewsTestEnvironment.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
 
