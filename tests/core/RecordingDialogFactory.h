@@ -135,8 +135,31 @@ public:
         return std::make_unique<RecordingDirectoryChooser>(initial, mChoice, mLog);
     }
 
+    // Logs the panel and answers mOpenChoice.
+    std::vector<std::string> RunOpenPanel(const std::vector<std::string>& extensions,
+                                          QSWindow* owner) override {
+        std::string shown;
+        for (const std::string& extension : extensions)
+            shown += (shown.empty() ? "" : " ") + extension;
+        mLog.push_back("open panel [" + shown + "]" + (owner ? " owned" : ""));
+        return mOpenChoice;
+    }
+    // Logs the panel and answers mSaveChoice, with the suffix added when it has none.
+    std::string RunSavePanel(const std::string& name, const std::string& suffix,
+                             QSWindow* owner) override {
+        mLog.push_back("save panel '" + name + "' " + suffix + (owner ? " owned" : ""));
+        if (mSaveChoice.empty() ||
+            mSaveChoice.find('.', mSaveChoice.rfind('/') + 1) != std::string::npos)
+            return mSaveChoice;
+        return mSaveChoice + suffix;
+    }
+
     // The folder the writer picks in the choosers made from now on; none cancels.
     QSDirectory mChoice;
+    // The files the writer picks in the open panel (none cancels), and the path typed into the
+    // save panel (empty cancels).
+    std::vector<std::string> mOpenChoice;
+    std::string mSaveChoice;
     // The title of the button the writer presses in three-button alerts.
     std::string mPress;
 

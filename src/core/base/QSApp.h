@@ -60,6 +60,9 @@ public:
     virtual bool PerformCommandWithID(int32_t /*command*/, bool /*onlyIfEnabled*/) {
         return false;
     }
+    // Whether the main-menu item of the command is enabled now; false for an application
+    // without menus and for a command no item carries.
+    virtual bool ValidateCommandWithID(int32_t /*command*/) { return false; }
 
     // The platform's repeating idle timer calls this: an idle pass when the user is idle.
     void OnIdleTimer();

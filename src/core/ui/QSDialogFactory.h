@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QSAskBeforeAutosaveDlgImp;
 class QSChooseDirectoryDialogImp;
@@ -62,4 +63,18 @@ public:
     // The folder chooser, titled, starting in the initial folder.
     virtual std::unique_ptr<QSChooseDirectoryDialogImp>
     CreateChooseDirectoryDialog(const QSDirectory& initialDirectory, const std::string& title) = 0;
+
+    // Asks for existing files to open, of the extensions (each without its dot); the paths of
+    // the chosen files, none when the writer cancelled. A factory without panels answers none.
+    virtual std::vector<std::string> RunOpenPanel(const std::vector<std::string>& /*extensions*/,
+                                                  QSWindow* /*owner*/) {
+        return {};
+    }
+    // Asks where to save, proposing the name; the path, with the suffix (".qsx") added when the
+    // writer typed a name without one; empty when the writer cancelled. A factory without panels
+    // answers empty.
+    virtual std::string RunSavePanel(const std::string& /*name*/, const std::string& /*suffix*/,
+                                     QSWindow* /*owner*/) {
+        return {};
+    }
 };

@@ -11,6 +11,9 @@ public:
 
     // True when the object handled the element.
     virtual bool updateCommand(QSCommandUIObject& command) = 0;
+    // Told when the application barred the command of an item it was asked to validate, so
+    // that it keeps that answer.
+    virtual void commandWasValidated() {}
 };
 
 // Menus and toolbars share their actions on Qt, so one validation serves both.
@@ -18,6 +21,6 @@ class QKUserInterfaceValidations {
 public:
     virtual ~QKUserInterfaceValidations() = default;
 
-    // Whether the action is enabled now.
-    virtual bool validateUserInterfaceItem(const QAction& item) = 0;
+    // Whether the action is enabled now; the validation may check and retitle it.
+    virtual bool validateUserInterfaceItem(QAction& item) = 0;
 };

@@ -20,7 +20,7 @@ class PasteField : public QWidget, public QKUserInterfaceValidations, public QKU
 
 public:
     using QWidget::QWidget;
-    bool validateUserInterfaceItem(const QAction&) override { return mAllowed; }
+    bool validateUserInterfaceItem(QAction&) override { return mAllowed; }
     QSUndoMgr* undoManager() override { return nullptr; }
 
     bool mAllowed = true;

@@ -20,7 +20,7 @@ class Responder : public QWidget, public QKUserInterfaceValidations {
 public:
     Responder(bool answer, std::vector<std::string>& log, QWidget* parent = nullptr)
         : QWidget(parent), mAnswer(answer), mLog(log) {}
-    bool validateUserInterfaceItem(const QAction&) override { return mAnswer; }
+    bool validateUserInterfaceItem(QAction&) override { return mAnswer; }
 
 public slots:
     void paste() { mLog.push_back(objectName().toStdString()); }
@@ -92,7 +92,7 @@ TEST_F(QKResponderChainTest, AnActionIsAnsweredByTheFirstResponderThatHasIt) {
 }
 
 TEST_F(QKResponderChainTest, TheFirstValidatorsAnswerWinsOverLaterOnes) {
-    const QAction item("Paste");
+    QAction item("Paste");
     const auto validate = [&item](QKUserInterfaceValidations& validator) {
         return validator.validateUserInterfaceItem(item);
     };

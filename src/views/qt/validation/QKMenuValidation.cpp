@@ -1,0 +1,163 @@
+#include "views/qt/validation/QKMenuValidation.h"
+
+#include "views/qt/validation/QKMenuCommandUIObject.h"
+#include "views/qt/widgets/QKCocoaCommand.h"
+#include "views/qt/widgets/QKCommandValidator.h"
+#include "views/qt/widgets/QKResponderChain.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QVariant>
+
+namespace QKMenuValidation {
+
+namespace {
+
+// The index of the action's method that takes the item, else of the one that takes nothing;
+// -1 when the object has neither (signals are no actions).
+int MethodIndex(const QObject& object, const std::string& action, bool* takesItem) {
+    const QMetaObject* meta = object.metaObject();
+    for (const bool withItem : {true, false}) {
+        const std::string signature = action + (withItem ? "(QAction*)" : "()");
+        const int index = meta->indexOfMethod(signature.c_str());
+        if (index >= 0 && meta->method(index).methodType() != QMetaMethod::Signal) {
+            *takesItem = withItem;
+            return index;
+        }
+    }
+    return -1;
+}
+
+// The validation of a menu's items while it opens, and of a shortcut's item before it runs.
+class MenuGate : public QObject {
+public:
+    explicit MenuGate(QMenuBar& bar) : QObject(&bar), mBar(&bar) {}
+
+    void Watch(QMenu& menu) {
+        connect(&menu, &QMenu::aboutToShow, this, [this, menu = QPointer<QMenu>(&menu)] {
+            if (menu != nullptr)
+                ValidateMenu(*menu, Window());
+        });
+        connect(&menu, &QMenu::aboutToHide, this, [menu = QPointer<QMenu>(&menu)] {
+            if (menu == nullptr)
+                return;
+            for (QAction* item : menu->actions())
+                item->setEnabled(true);
+        });
+        for (QAction* item : menu.actions()) {
+            if (QMenu* subMenu = item->menu())
+                Watch(*subMenu);
+            else
+                item->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto* item = qobject_cast<QAction*>(watched);
+        // Eaten when the item is not enabled now.
+        return item != nullptr && !ValidateItem(*item, Window());
+    }
+
+private:
+    QWidget* Window() const { return mBar ? mBar->window() : nullptr; }
+
+    QPointer<QMenuBar> mBar;
+};
+
+} // namespace
+
+std::string ActionOf(const QAction& item) {
+    const QVariant action = item.property(kActionProperty);
+    if (action.isValid())
+        return action.toString().toStdString();
+    return QKCocoaCommand::ActionForCommand(QKMenuCommandUIObject::TagOf(item));
+}
+
+QObject* TargetOf(const QAction& item, QWidget* window) {
+    const std::string action = ActionOf(item);
+    bool takesItem = false;
+    for (QObject* object : QKResponderChain::Chain(QKResponderChain::FirstResponder(window))) {
+        if (MethodIndex(*object, action, &takesItem) >= 0)
+            return object;
+    }
+    return nullptr;
+}
+
+bool ValidateItem(QAction& item, QWidget* window) {
+    QObject* target = TargetOf(item, window);
+    if (target == nullptr)
+        return false;
+    auto* validator = dynamic_cast<QKUserInterfaceValidations*>(target);
+    return validator == nullptr || validator->validateUserInterfaceItem(item);
+}
+
+bool PerformItem(QAction& item, QWidget* window) {
+    QObject* target = TargetOf(item, window);
+    if (target == nullptr)
+        return false;
+    bool takesItem = false;
+    const QMetaMethod method =
+        target->metaObject()->method(MethodIndex(*target, ActionOf(item), &takesItem));
+    if (takesItem)
+        return method.invoke(target, Qt::DirectConnection, Q_ARG(QAction*, &item));
+    return method.invoke(target, Qt::DirectConnection);
+}
+
+void ValidateMenu(QMenu& menu, QWidget* window) {
+    for (QAction* item : menu.actions()) {
+        if (!item->isSeparator() && item->menu() == nullptr)
+            item->setEnabled(ValidateItem(*item, window));
+    }
+}
+
+void WatchMenuBar(QMenuBar& bar) {
+    auto* gate = new MenuGate(bar);
+    for (QAction* top : bar.actions()) {
+        if (QMenu* menu = top->menu())
+            gate->Watch(*menu);
+    }
+}
+
+QAction* FindCommandItem(const QMenuBar& bar, int32_t command) {
+    if (command == 0)
+        return nullptr;
+    for (QAction* top : bar.actions()) {
+        const QMenu* menu = top->menu();
+        if (menu == nullptr)
+            continue;
+        for (QAction* item : menu->actions()) {
+            if (QKMenuCommandUIObject::TagOf(*item) == command)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+bool ValidateCommandWithID(QMenuBar& bar, int32_t command) {
+    QAction* item = FindCommandItem(bar, command);
+    return item != nullptr && ValidateItem(*item, bar.window());
+}
+
+bool PerformCommandWithID(QMenuBar& bar, int32_t command, bool onlyIfEnabled) {
+    QAction* item = FindCommandItem(bar, command);
+    if (item == nullptr)
+        return false;
+    if (onlyIfEnabled && !ValidateCommandWithID(bar, command))
+        return false;
+    // A disabled action ignores trigger; the command runs regardless, as asked.
+    const QPointer<QAction> running(item);
+    const bool wasEnabled = item->isEnabled();
+    item->setEnabled(true);
+    item->trigger();
+    if (running != nullptr)
+        running->setEnabled(wasEnabled);
+    return true;
+}
+
+} // namespace QKMenuValidation

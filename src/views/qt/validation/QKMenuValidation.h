@@ -1,0 +1,49 @@
+// Menu items as the window's responder chain answers them. An item sends its action, named by
+// its "qsAction" property or else by its command number, to the first object of the chain from
+// the window's focus widget that has an invokable method of that name (taking the item, or
+// nothing); that object validates the item when it is a QKUserInterfaceValidations, and
+// enables it otherwise.
+//
+// Items are validated when their menu opens and enabled again when it closes, so that their
+// shortcuts reach them; a shortcut validates its item first and runs it only when enabled.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QObject;
+class QWidget;
+
+namespace QKMenuValidation {
+
+constexpr const char* kActionProperty = "qsAction";
+
+std::string ActionOf(const QAction& item);
+// Null when nobody in the chain answers the item's action.
+QObject* TargetOf(const QAction& item, QWidget* window);
+// False when nobody answers the item's action.
+bool ValidateItem(QAction& item, QWidget* window);
+// Sends the item's action to its target, with the item when the target's method takes it;
+// false when nobody answers it.
+bool PerformItem(QAction& item, QWidget* window);
+// Enables or disables every item of the menu; sub-menus are validated when they open.
+void ValidateMenu(QMenu& menu, QWidget* window);
+// Validates the bar's menus and sub-menus as they open, enables their items again as they
+// close, and lets a shortcut run only an item that validates. The items present now are
+// watched; the window is the bar's own.
+void WatchMenuBar(QMenuBar& bar);
+
+// The first item carrying the command number among the items of the bar's top-level menus
+// (not deeper); null for 0 and when none does.
+QAction* FindCommandItem(const QMenuBar& bar, int32_t command);
+// Whether the item of the command validates now (its enabled state is left as it is, so that
+// its shortcut still reaches it). False when no item carries the command.
+bool ValidateCommandWithID(QMenuBar& bar, int32_t command);
+// Triggers the item of the command, also a disabled one unless onlyIfEnabled, which validates
+// it first. False when no item carries the command or the item is not run.
+bool PerformCommandWithID(QMenuBar& bar, int32_t command, bool onlyIfEnabled);
+
+} // namespace QKMenuValidation

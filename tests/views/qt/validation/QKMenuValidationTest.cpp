@@ -1,0 +1,168 @@
+#include "views/qt/validation/QKMenuValidation.h"
+
+#include "core/commands/QSCommand.h"
+#include "views/qt/widgets/QKCommandValidator.h"
+#include "views/qt/widgets/QKNSWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcutEvent>
+#include <QVBoxLayout>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+// A pane that answers copy and the numbered commands, validates them by a list of enabled tags,
+// and logs what it performs.
+class Pane : public QWidget, public QKUserInterfaceValidations {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    bool validateUserInterfaceItem(QAction& item) override {
+        return mEnabled.count(item.property(QKNSWindow::kTagProperty).toInt()) != 0;
+    }
+
+    std::set<int> mEnabled;
+    std::vector<std::string> mLog;
+
+public slots:
+    void copy() { mLog.push_back("copy"); }
+    void performCommand(QAction* item) {
+        mLog.push_back(std::to_string(item->property(QKNSWindow::kTagProperty).toInt()));
+    }
+};
+
+// The window answers Save itself, without validating it.
+class Window : public QWidget {
+    Q_OBJECT
+
+public:
+    std::vector<std::string> mLog;
+
+public slots:
+    void saveDocument() { mLog.push_back("save"); }
+};
+
+class MenuValidationTest : public ::testing::Test {
+protected:
+    MenuValidationTest() {
+        auto* layout = new QVBoxLayout(&mWindow);
+        layout->setMenuBar(mBar);
+        layout->addWidget(mPane);
+        QMenu* file = mBar->addMenu("File");
+        file->menuAction()->setProperty(QKNSWindow::kTagProperty, -3);
+        mSave = Item(*file, "Save", kQSSaveCommand);
+        mSave->setProperty(QKMenuValidation::kActionProperty, "saveDocument");
+        mClose = Item(*file, "Close", 4);
+        mClose->setProperty(QKMenuValidation::kActionProperty, "nobodyAnswersThis");
+        QMenu* edit = mBar->addMenu("Edit");
+        mCopy = Item(*edit, "Copy", kQSCopyCommand);
+        mCopy->setShortcut(QKeySequence::Copy);
+        QObject::connect(mCopy, &QAction::triggered,
+                         [this] { QKMenuValidation::PerformItem(*mCopy, &mWindow); });
+        mZoom = Item(*edit, "Zoom In", 13119);
+        QMenu* deeper = edit->addMenu("Steps");
+        mStep = Item(*deeper, "100%", 13123);
+        QObject::connect(mZoom, &QAction::triggered, [this] { mPane->mLog.push_back("zoom"); });
+        QKMenuValidation::WatchMenuBar(*mBar);
+        mWindow.show();
+        mPane->setFocusPolicy(Qt::StrongFocus);
+        mPane->setFocus();
+        mEdit = edit;
+    }
+    static QAction* Item(QMenu& menu, const char* title, int tag) {
+        QAction* item = menu.addAction(title);
+        item->setProperty(QKNSWindow::kTagProperty, tag);
+        return item;
+    }
+    // Delivers the item's shortcut as the shortcut map does; true when the item ran.
+    bool PressShortcutOf(QAction* item) {
+        const std::size_t before = mPane->mLog.size();
+        QShortcutEvent event(item->shortcut(), 0);
+        QCoreApplication::sendEvent(item, &event);
+        return mPane->mLog.size() > before;
+    }
+
+    Window mWindow;
+    QMenuBar* mBar = new QMenuBar(&mWindow);
+    Pane* mPane = new Pane(&mWindow);
+    QMenu* mEdit = nullptr;
+    QAction* mSave = nullptr;
+    QAction* mClose = nullptr;
+    QAction* mCopy = nullptr;
+    QAction* mZoom = nullptr;
+    QAction* mStep = nullptr;
+};
+
+} // namespace
+
+TEST_F(MenuValidationTest, TheTargetOfAnItemIsWhoAnswersItsAction) {
+    EXPECT_EQ(QKMenuValidation::ActionOf(*mCopy), "copy");
+    EXPECT_EQ(QKMenuValidation::ActionOf(*mZoom), "performCommand");
+    EXPECT_EQ(QKMenuValidation::TargetOf(*mCopy, &mWindow), mPane);
+    EXPECT_EQ(QKMenuValidation::TargetOf(*mSave, &mWindow), &mWindow);
+    EXPECT_EQ(QKMenuValidation::TargetOf(*mClose, &mWindow), nullptr);
+    // The window validates nothing, so what it answers is enabled; the pane decides for its own.
+    EXPECT_TRUE(QKMenuValidation::ValidateItem(*mSave, &mWindow));
+    EXPECT_FALSE(QKMenuValidation::ValidateItem(*mClose, &mWindow));
+    EXPECT_FALSE(QKMenuValidation::ValidateItem(*mCopy, &mWindow));
+    mPane->mEnabled = {kQSCopyCommand};
+    EXPECT_TRUE(QKMenuValidation::ValidateItem(*mCopy, &mWindow));
+
+    EXPECT_TRUE(QKMenuValidation::PerformItem(*mCopy, &mWindow));
+    EXPECT_TRUE(QKMenuValidation::PerformItem(*mZoom, &mWindow));
+    EXPECT_TRUE(QKMenuValidation::PerformItem(*mSave, &mWindow));
+    EXPECT_FALSE(QKMenuValidation::PerformItem(*mClose, &mWindow));
+    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"copy", "13119"}));
+    EXPECT_EQ(mWindow.mLog, (std::vector<std::string>{"save"}));
+}
+
+TEST_F(MenuValidationTest, AMenuValidatesItsItemsWhenItOpensAndEnablesThemWhenItCloses) {
+    mPane->mEnabled = {13119};
+    emit mEdit->aboutToShow();
+    EXPECT_FALSE(mCopy->isEnabled());
+    EXPECT_TRUE(mZoom->isEnabled());
+    EXPECT_TRUE(mStep->isEnabled()) << "a sub-menu is validated when it opens";
+    emit mEdit->aboutToHide();
+    EXPECT_TRUE(mCopy->isEnabled());
+}
+
+TEST_F(MenuValidationTest, AShortcutRunsItsItemOnlyWhenItValidates) {
+    EXPECT_FALSE(PressShortcutOf(mCopy));
+    mPane->mEnabled = {kQSCopyCommand};
+    EXPECT_TRUE(PressShortcutOf(mCopy));
+    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"copy"}));
+}
+
+TEST_F(MenuValidationTest, CommandsByIdAreFoundOneLevelBelowTheMenuBar) {
+    EXPECT_EQ(QKMenuValidation::FindCommandItem(*mBar, 13119), mZoom);
+    EXPECT_EQ(QKMenuValidation::FindCommandItem(*mBar, 13123), nullptr) << "in a sub-menu";
+    EXPECT_EQ(QKMenuValidation::FindCommandItem(*mBar, 0), nullptr);
+    EXPECT_FALSE(QKMenuValidation::ValidateCommandWithID(*mBar, 13123));
+    EXPECT_FALSE(QKMenuValidation::ValidateCommandWithID(*mBar, 13119));
+    mPane->mEnabled = {13119};
+    EXPECT_TRUE(QKMenuValidation::ValidateCommandWithID(*mBar, 13119));
+    EXPECT_FALSE(QKMenuValidation::PerformCommandWithID(*mBar, 13123, false));
+}
+
+TEST_F(MenuValidationTest, PerformingACommandRunsADisabledItemUnlessOnlyIfEnabled) {
+    mZoom->setEnabled(false);
+    EXPECT_FALSE(QKMenuValidation::PerformCommandWithID(*mBar, 13119, true));
+    EXPECT_TRUE(mPane->mLog.empty());
+    EXPECT_TRUE(QKMenuValidation::PerformCommandWithID(*mBar, 13119, false));
+    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"zoom"}));
+    EXPECT_FALSE(mZoom->isEnabled()) << "its state is left as it was";
+    mPane->mEnabled = {13119};
+    mZoom->setEnabled(true);
+    EXPECT_TRUE(QKMenuValidation::PerformCommandWithID(*mBar, 13119, true));
+    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"zoom", "zoom"}));
+}
+
+#include "QKMenuValidationTest.moc"
