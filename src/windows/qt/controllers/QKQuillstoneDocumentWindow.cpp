@@ -172,6 +172,9 @@ void QKQuillstoneDocumentWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    mClosing = true;
+    if (!mClosing) {
+        mClosing = true;
+        emit windowWillClose();
+    }
     QMainWindow::closeEvent(event);
 }

@@ -67,6 +67,10 @@ public slots:
     // The Close item's action: closes the window as its close button does.
     void performClose();
 
+signals:
+    // Sent once the window agreed to close, before it is hidden.
+    void windowWillClose();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
