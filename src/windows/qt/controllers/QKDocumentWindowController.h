@@ -4,6 +4,7 @@
 // chain, so the window's menu items reach its actions.
 #pragma once
 
+#include "views/qt/controller/QKPlacardOwner.h"
 #include "windows/qt/controllers/QKThemeObserver.h"
 
 #include <QFont>
@@ -21,7 +22,9 @@ class QSSubject;
 class QStatusBar;
 class QToolButton;
 
-class QKDocumentWindowController : public QObject, public QKThemeObserverHandler {
+class QKDocumentWindowController : public QObject,
+                                   public QKThemeObserverHandler,
+                                   public QKPlacardOwner {
     Q_OBJECT
 
 public:
@@ -47,7 +50,7 @@ public:
     void refreshTheme() override;
     // The pane controller that became active fills the placards; with one that has no status
     // bar content (or none) they are hidden.
-    virtual void updatePlacards(QObject* paneController);
+    void updatePlacards(QObject* paneController) override;
 
     QPushButton& pageButton() const { return *mPageButton; }
     QComboBox& zoomPopup() const { return *mZoomPopup; }

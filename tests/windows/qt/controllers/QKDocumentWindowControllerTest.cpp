@@ -1,9 +1,10 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
-#include "ScriptWindowFixture.h"
+#include "ScriptWindowControllerFixture.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationNames.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "views/qt/widgets/QKResponderChain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +63,7 @@ public:
     bool mChecked = false;
 };
 
-class QKDocumentWindowControllerTest : public ScriptWindowFixture {
+class QKDocumentWindowControllerTest : public ScriptWindowControllerFixture {
 protected:
     std::vector<QWidget*> Placards() {
         return {&mController.pageButton(), &mController.zoomPopup(), &mController.zoomSlider(),
@@ -84,10 +85,24 @@ TEST_F(QKDocumentWindowControllerTest, APaneWithStatusBarContentFillsThePlacards
     EXPECT_EQ(pane.mPageClicks, 1);
 }
 
+TEST_F(QKDocumentWindowControllerTest, ThePaneThatHoldsTheFocusFillsThemWhenAPaneIsActivated) {
+    FakePaneController pane;
+    QKResponderChain::SetController(Window().centralWidget(), &pane);
+    ShowAndActivate();
+    pane.mCalls.clear();
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated,
+                                                      nullptr);
+    EXPECT_EQ(pane.mCalls, (std::vector<std::string>{"scene", "status", "page", "zoom",
+                                                     "slider", "night"}));
+    QKResponderChain::SetController(Window().centralWidget(), nullptr);
+}
+
 TEST_F(QKDocumentWindowControllerTest, WithoutSuchAPaneThePlacardsHideAndLoseTheirTarget) {
     ShowAndActivate();
     FakePaneController pane;
     mController.updatePlacards(&pane);
+    // A controller without status bar content, and none: the active pane, the script's text
+    // view here, has none either.
     QObject plainController;
     for (QObject* other : {&plainController, static_cast<QObject*>(nullptr)}) {
         mController.updatePlacards(other);

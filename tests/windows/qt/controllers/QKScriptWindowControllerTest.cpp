@@ -1,6 +1,6 @@
 #include "windows/qt/controllers/QKScriptWindowController.h"
 
-#include "ScriptWindowFixture.h"
+#include "ScriptWindowControllerFixture.h"
 #include "core/files/QSFile.h"
 #include "core/prefs/QSPreference.h"
 #include "script/document/QSScript.h"
@@ -23,7 +23,7 @@ constexpr uint32_t kShift = QSPlatformInput::kShiftFlag;
 constexpr uint32_t kOption = QSPlatformInput::kOptionFlag;
 constexpr uint32_t kControl = QSPlatformInput::kControlFlag;
 
-class QKScriptWindowControllerTest : public ScriptWindowFixture {
+class QKScriptWindowControllerTest : public ScriptWindowControllerFixture {
 protected:
     std::string Caption(uint32_t keys) {
         mKeys->mFlags = keys;

@@ -45,10 +45,10 @@ public:
     std::vector<std::pair<std::string, const QSSubject*>> mPosts;
 };
 
-class ScriptWindowFixture : public ::testing::Test {
+class ScriptWindowControllerFixture : public ::testing::Test {
 protected:
-    ScriptWindowFixture() : mPlatform(new QSSPDocument(&mPlatform)) {}
-    ~ScriptWindowFixture() override {
+    ScriptWindowControllerFixture() : mPlatform(new QSSPDocument(&mPlatform)) {}
+    ~ScriptWindowControllerFixture() override {
         // Night mode is process-wide: every test starts and ends in the day theme.
         if (QSAppPrefs::Instance().IsNightMode())
             QSAppPrefs::Instance().SetNightMode(false);
