@@ -6,6 +6,7 @@
 #include "document/QSRozavDocument.h"
 
 #include <memory>
+#include <string>
 
 class QSElementList;
 class QSMultiPageText;
@@ -29,6 +30,18 @@ public:
     void ReplaceElements(QSElementList& elements);
 
     QSWriterManager* GetWriterManager() override { return &mWriters; }
+
+    // The status bar's captions. The keys are named as this platform's keyboards label them:
+    // Command is "Ctrl", Control is "Meta" and Option is "Alt". The element shortcuts, up to the
+    // first kCommandKeyShortcuts of them, and a hint to hold Command and Control for the others.
+    static constexpr int kCommandKeyShortcuts = 13;
+    std::string GetCommandKeyCaption() const;
+    // The element shortcuts after the first kCommandKeyShortcuts; empty when there are none.
+    std::string GetMoreElementsCaption() const;
+    // What the Option key does, with the states of Shift, Command and Option.
+    std::string GetOptionKeyCaption(bool shift, bool command, bool option) const;
+    // The element of the selection's paragraph and a hint to hold Command for the elements.
+    std::string GetStatusHint() const;
 
 private:
     QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script);

@@ -1,8 +1,12 @@
 #include "core/prefs/QSAppPrefs.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSPreferencesFactory.h"
+#include "core/prefs/QSThemes.h"
 
 QSAppPrefs& QSAppPrefs::Instance() {
     return QSAbstractSingleton<QSAppPrefs>::The();
@@ -33,4 +37,14 @@ bool QSAppPrefs::GetUseSpeechCommands() const {
 
 void QSAppPrefs::SetUseSpeechCommands(bool use) {
     QSPreference().SetBool(QSPreferenceKeys::kUseSpeechCommands, use);
+}
+
+bool QSAppPrefs::IsNightMode() const {
+    return QSThemes::Instance().GetCurrentThemeName() != QSThemes::kFileMode;
+}
+
+void QSAppPrefs::SetNightMode(bool on) {
+    QSThemes::Instance().SetCurrentTheme(on ? QSThemes::kNightMode : QSThemes::kFileMode);
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
+    TrackAnalyticsEvent(on ? "NightModeOn" : "NightModeOff", "", "");
 }

@@ -13,6 +13,11 @@ public:
     bool GetShowAlts() const { return mShowAlts; }
     void SetShowAlts(bool show) { mShowAlts = show; }
 
+    // Night mode is every theme but "File-Mode". Switching makes "Night-Mode" or "File-Mode"
+    // current, posts "Theme changed" and reports "NightModeOn" or "NightModeOff".
+    bool IsNightMode() const;
+    void SetNightMode(bool on);
+
     // The preference "Navigation Keys Mimic Word": Home and End move the caret to the line's
     // (with Command the text's) ends; off, they scroll the view and leave the caret. On while
     // the preference is absent or no preferences store is installed.

@@ -27,8 +27,7 @@ ControllerLink* LinkOf(const QWidget* widget) {
     return nullptr;
 }
 
-int ActionIndex(const QObject* object, const char* action) {
-    const QByteArray signature = QByteArray(action) + "()";
+int MethodIndex(const QObject* object, const QByteArray& signature) {
     const QMetaObject* meta = object->metaObject();
     const int index = meta->indexOfMethod(signature.constData());
     if (index < 0)
@@ -36,6 +35,12 @@ int ActionIndex(const QObject* object, const char* action) {
     const QMetaMethod method = meta->method(index);
     // Signals are not actions.
     return method.methodType() == QMetaMethod::Signal ? -1 : index;
+}
+
+// The action's method that takes the sender, else the one without arguments; -1 for none.
+int ActionIndex(const QObject* object, const char* action) {
+    const int withSender = MethodIndex(object, QByteArray(action) + "(QObject*)");
+    return withSender >= 0 ? withSender : MethodIndex(object, QByteArray(action) + "()");
 }
 
 } // namespace
@@ -92,11 +97,15 @@ bool ChainRespondsToAction(QWidget* responder, const char* action) {
     return false;
 }
 
-bool TryToPerform(QWidget* responder, const char* action) {
+bool TryToPerform(QWidget* responder, const char* action, QObject* sender) {
     for (QObject* object : Chain(responder)) {
         const int index = ActionIndex(object, action);
-        if (index >= 0)
-            return object->metaObject()->method(index).invoke(object, Qt::DirectConnection);
+        if (index < 0)
+            continue;
+        const QMetaMethod method = object->metaObject()->method(index);
+        if (method.parameterCount() == 1)
+            return method.invoke(object, Qt::DirectConnection, Q_ARG(QObject*, sender));
+        return method.invoke(object, Qt::DirectConnection);
     }
     return false;
 }

@@ -3,7 +3,8 @@
 // its window, each followed by the controller registered for it, and ends at the application.
 // Actions are invokable methods without arguments named after the action ("paste"); the
 // protocols of the chain (command validation, the text display) are C++ interfaces, found by
-// dynamic_cast.
+// dynamic_cast. An action that needs to know what sent it (a menu item's tag or title) takes the
+// sender instead ("changeZoomLevel(QObject*)"); that form is found first.
 #pragma once
 
 #include <QObject>
@@ -48,7 +49,8 @@ bool ValidateThroughChain(QWidget* responder, Validation&& validate) {
 // Whether the object has an invokable method of the action's name without arguments.
 bool RespondsToAction(const QObject* object, const char* action);
 bool ChainRespondsToAction(QWidget* responder, const char* action);
-// Calls the action on the first object of the chain that has it; false when none has.
-bool TryToPerform(QWidget* responder, const char* action);
+// Calls the action on the first object of the chain that has it, with the sender when the
+// action takes one; false when none has.
+bool TryToPerform(QWidget* responder, const char* action, QObject* sender = nullptr);
 
 } // namespace QKResponderChain

@@ -39,6 +39,11 @@ public:
 
 public slots:
     void selectAll() { mLog.push_back("controller"); }
+    // Both forms: the one that takes the sender is chosen.
+    void changeZoomLevel() { mLog.push_back("without sender"); }
+    void changeZoomLevel(QObject* sender) {
+        mLog.push_back(sender ? sender->objectName().toStdString() : "null sender");
+    }
 
 private:
     std::vector<std::string>& mLog;
@@ -89,6 +94,15 @@ TEST_F(QKResponderChainTest, AnActionIsAnsweredByTheFirstResponderThatHasIt) {
     // A signal is no action.
     EXPECT_FALSE(QKResponderChain::RespondsToAction(mLeaf, "destroyed"));
     EXPECT_EQ(mLog, (std::vector<std::string>{"inner", "controller"}));
+}
+
+TEST_F(QKResponderChainTest, AnActionThatTakesTheSenderIsGivenIt) {
+    QAction item("150%");
+    item.setObjectName("item");
+    EXPECT_TRUE(QKResponderChain::ChainRespondsToAction(mLeaf, "changeZoomLevel"));
+    EXPECT_TRUE(QKResponderChain::TryToPerform(mLeaf, "changeZoomLevel", &item));
+    EXPECT_TRUE(QKResponderChain::TryToPerform(mLeaf, "changeZoomLevel"));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"item", "null sender"}));
 }
 
 TEST_F(QKResponderChainTest, TheFirstValidatorsAnswerWinsOverLaterOnes) {

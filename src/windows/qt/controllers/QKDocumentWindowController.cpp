@@ -1,0 +1,184 @@
+#include "windows/qt/controllers/QKDocumentWindowController.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kDefaultWidth = 800;
+// Clear of the screen's left edge, as windows cascade from there.
+constexpr int kDefaultLeftInset = 2;
+constexpr int kPlacardPointSize = 9;
+constexpr int kZoomSliderWidth = 96;
+
+// The night-mode look of the window's own controls; the text views draw with the theme's colours.
+QPalette NightPalette() {
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    const QColor text(230, 230, 230);
+    const QColor disabledText(128, 128, 128);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, disabledText);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, Qt::red);
+    palette.setColor(QPalette::Link, QColor(90, 160, 240));
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Light, window.lighter(150));
+    palette.setColor(QPalette::Midlight, window.lighter(125));
+    palette.setColor(QPalette::Mid, window.darker(125));
+    palette.setColor(QPalette::Dark, window.darker(150));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    return palette;
+}
+
+} // namespace
+
+QKDocumentWindowController::QKDocumentWindowController(
+    std::unique_ptr<QKQuillstoneDocumentWindow> window)
+    : mWindow(std::move(window)), mPageButton(new QPushButton), mZoomPopup(new QComboBox),
+      mZoomSlider(new QSlider(Qt::Horizontal)), mNightModeButton(new QToolButton) {
+    mWindow->installEventFilter(this);
+    QKResponderChain::SetController(mWindow.get(), this);
+    connect(mWindow.get(), &QKQuillstoneDocumentWindow::windowWillClose, this,
+            [this] { windowWillClose(); });
+
+    mPageButton->setFlat(true);
+    mPageButton->setFont(placardFont());
+    mZoomPopup->setFont(placardFont());
+    mZoomSlider->setFixedWidth(kZoomSliderWidth);
+    mNightModeButton->setText(tr("Night"));
+    mNightModeButton->setCheckable(true);
+    mNightModeButton->setAutoRaise(true);
+    for (QWidget* placard :
+         std::initializer_list<QWidget*>{mPageButton, mZoomPopup, mZoomSlider, mNightModeButton}) {
+        // The pane controllers show what they fill.
+        placard->hide();
+        placard->setFocusPolicy(Qt::NoFocus);
+        statusBar().addPermanentWidget(placard);
+    }
+    connect(mNightModeButton, &QToolButton::clicked, this,
+            &QKDocumentWindowController::toggleNightMode);
+    mNightModeButton->setChecked(QSAppPrefs::Instance().IsNightMode());
+    mThemeObserver = std::make_unique<QKThemeObserver>(*this);
+    refreshTheme();
+}
+
+QKDocumentWindowController::~QKDocumentWindowController() {
+    mWindow->removeEventFilter(this);
+}
+
+QSSubject* QKDocumentWindowController::macDocumentWindow() const { return nullptr; }
+
+void QKDocumentWindowController::setToDefaultFrame() {
+    const QScreen* screen = mWindow->screen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    mWindow->setGeometry(area.x() + kDefaultLeftInset, area.y(), kDefaultWidth, area.height());
+}
+
+QFont QKDocumentWindowController::placardFont() {
+    QFont font = QApplication::font();
+    font.setPointSize(kPlacardPointSize);
+    return font;
+}
+
+void QKDocumentWindowController::refreshTheme() {
+    const bool night = QSAppPrefs::Instance().IsNightMode();
+    // An empty palette sets no colour, so the window takes the application's again.
+    mWindow->setPalette(night ? NightPalette() : QPalette());
+    mNightModeButton->setChecked(night);
+}
+
+void QKDocumentWindowController::toggleNightMode() {
+    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    prefs.SetNightMode(!prefs.IsNightMode());
+}
+
+void QKDocumentWindowController::updatePlacards(QObject* paneController) {
+    if (auto* delegate = dynamic_cast<QKStatusBarDelegate*>(paneController)) {
+        delegate->updatePagePlacard(*mPageButton);
+        delegate->updateZoomPlacard(*mZoomPopup);
+        delegate->updateZoomSlider(*mZoomSlider);
+        delegate->updateNightModeButton(*mNightModeButton);
+        mPlacardTarget = paneController;
+    } else {
+        for (QWidget* placard : std::initializer_list<QWidget*>{mPageButton, mZoomPopup,
+                                                                 mZoomSlider}) {
+            placard->setEnabled(false);
+            placard->hide();
+            // The pane controller that last filled them no longer answers them.
+            if (mPlacardTarget)
+                disconnect(placard, nullptr, mPlacardTarget, nullptr);
+        }
+        mPlacardTarget = nullptr;
+        mNightModeButton->hide();
+    }
+    mNightModeButton->setChecked(QSAppPrefs::Instance().IsNightMode());
+}
+
+bool QKDocumentWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mWindow.get()) {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            windowDidBecomeKey();
+            break;
+        case QEvent::WindowDeactivate:
+            windowDidResignKey();
+            break;
+        case QEvent::WindowStateChange:
+            windowDidChangeState();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QKDocumentWindowController::windowDidBecomeKey() {
+    QSNotificationCenter::Instance().PostNotification(
+        QSNotificationNames::kDocumentWindowActivated, macDocumentWindow());
+}
+
+void QKDocumentWindowController::windowWillClose() { mClosing = true; }
+
+void QKDocumentWindowController::windowDidChangeState() {
+    const bool fullScreen = mWindow->isFullScreen();
+    if (fullScreen && !mPresentingFullScreen)
+        TrackAnalyticsEvent("Enter Full Screen", "", "");
+    mPresentingFullScreen = fullScreen;
+}
+
+QStatusBar& QKDocumentWindowController::statusBar() const { return *mWindow->statusBar(); }
+
+bool QKDocumentWindowController::isKeyWindow() const { return mWindow->isActiveWindow(); }

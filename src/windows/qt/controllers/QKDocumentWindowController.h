@@ -1,0 +1,86 @@
+// The base of every document window's controller: it owns the window and the placards of its
+// status bar (page button, zoom pop-up and slider, night-mode switch), follows the theme and
+// announces the window's activation to the core. It answers after the window in the responder
+// chain, so the window's menu items reach its actions.
+#pragma once
+
+#include "views/qt/controller/QKPlacardOwner.h"
+#include "windows/qt/controllers/QKThemeObserver.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QAbstractButton;
+class QComboBox;
+class QKQuillstoneDocumentWindow;
+class QPushButton;
+class QSlider;
+class QSSubject;
+class QStatusBar;
+class QToolButton;
+
+class QKDocumentWindowController : public QObject,
+                                   public QKThemeObserverHandler,
+                                   public QKPlacardOwner {
+    Q_OBJECT
+
+public:
+    // Takes the window and lays out its status bar.
+    explicit QKDocumentWindowController(std::unique_ptr<QKQuillstoneDocumentWindow> window);
+    ~QKDocumentWindowController() override;
+
+    QKQuillstoneDocumentWindow& window() const { return *mWindow; }
+
+    // Set once the window starts closing, never reset.
+    bool isClosing() const { return mClosing; }
+    bool isFullScreen() const { return mPresentingFullScreen; }
+
+    // The window's wrapper as the core sees it, the subject of its activation; null here.
+    virtual QSSubject* macDocumentWindow() const;
+
+    // At the left edge of the screen's usable area, 800 wide and as high as that area; a window
+    // without a screen keeps its frame.
+    void setToDefaultFrame();
+    static QFont placardFont();
+
+    // The night-mode look: a dark palette on the window, else the application's own.
+    void refreshTheme() override;
+    // The pane controller that became active fills the placards; with one that has no status
+    // bar content (or none) they are hidden.
+    void updatePlacards(QObject* paneController) override;
+
+    QPushButton& pageButton() const { return *mPageButton; }
+    QComboBox& zoomPopup() const { return *mZoomPopup; }
+    QSlider& zoomSlider() const { return *mZoomSlider; }
+    QToolButton& nightModeButton() const { return *mNightModeButton; }
+
+public slots:
+    // The night-mode button's and the Night Mode item's action.
+    void toggleNightMode();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual void windowDidBecomeKey();
+    virtual void windowDidResignKey() {}
+    virtual void windowWillClose();
+
+    QStatusBar& statusBar() const;
+    bool isKeyWindow() const;
+
+private:
+    void windowDidChangeState();
+
+    std::unique_ptr<QKQuillstoneDocumentWindow> mWindow;
+    bool mClosing = false;
+    bool mPresentingFullScreen = false;
+    QPushButton* mPageButton;
+    QComboBox* mZoomPopup;
+    QSlider* mZoomSlider;
+    QToolButton* mNightModeButton;
+    // The pane controller that filled the placards last, which their signals reach.
+    QPointer<QObject> mPlacardTarget;
+    std::unique_ptr<QKThemeObserver> mThemeObserver;
+};

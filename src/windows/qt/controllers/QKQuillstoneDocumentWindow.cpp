@@ -1,0 +1,180 @@
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+
+#include "core/commands/QSCommand.h"
+#include "document/QSRozavDocument.h"
+#include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/widgets/QKNSWindow.h"
+#include "views/qt/widgets/QKResponderChain.h"
+#include "views/zoom/QSZoomLadder.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVariant>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using Window = QKQuillstoneDocumentWindow;
+
+constexpr int32_t kPageViewCommand = 7102;
+constexpr int32_t kSpeedViewCommand = 50308;
+constexpr int32_t kNormalViewCommand = 50309;
+constexpr int32_t kShowRulerCommand = 1300;
+constexpr int32_t kZoomInCommand = 13119;
+constexpr int32_t kZoomOutCommand = 13120;
+constexpr int32_t kNightModeCommand = 50508;
+
+constexpr auto kNoKey = QKeySequence::UnknownKey;
+
+constexpr std::array<Window::Menu, 4> kMenus = {{
+    {Window::kFileMenuTag, "&File"},
+    {Window::kEditMenuTag, "&Edit"},
+    {Window::kViewMenuTag, "&View"},
+    {Window::kHelpMenuTag, "&Help"},
+}};
+
+// The view menu's zoom steps follow the two zoom items, in the ladder's order.
+std::vector<Window::MenuItem> BuildMenuItems() {
+    std::vector<Window::MenuItem> items = {
+        {Window::kFileMenuTag, "&Open…", 0, QKeySequence::Open, "openDocument"},
+        {Window::kFileMenuTag, "&Save", kQSSaveCommand, QKeySequence::Save, "saveDocument"},
+        {Window::kFileMenuTag, "Save &As…", 0, QKeySequence::SaveAs, "saveDocumentAs"},
+        {Window::kFileMenuTag, nullptr, 0, kNoKey, nullptr},
+        {Window::kFileMenuTag, "&Close", 0, QKeySequence::Close, "performClose"},
+        {Window::kFileMenuTag, "&Quit", 0, QKeySequence::Quit, "terminate"},
+        {Window::kEditMenuTag, "&Undo", kQSUndoCommand, QKeySequence::Undo, "undo"},
+        {Window::kEditMenuTag, "&Redo", kQSRedoCommand, QKeySequence::Redo, "redo"},
+        {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},
+        {Window::kEditMenuTag, "Cu&t", kQSCutCommand, QKeySequence::Cut, "cut"},
+        {Window::kEditMenuTag, "&Copy", kQSCopyCommand, QKeySequence::Copy, "copy"},
+        {Window::kEditMenuTag, "&Paste", kQSPasteCommand, QKeySequence::Paste, "paste"},
+        // The Delete key belongs to the text view, which deletes by its own rules.
+        {Window::kEditMenuTag, "&Delete", kQSClearCommand, kNoKey, "deleteSelection"},
+        {Window::kEditMenuTag, "Select &All", kQSSelectAllCommand, QKeySequence::SelectAll,
+         "selectAll"},
+        {Window::kViewMenuTag, "&Page", kPageViewCommand, kNoKey, "processViewSegmentedControl"},
+        {Window::kViewMenuTag, "&Speed", kSpeedViewCommand, kNoKey,
+         "processViewSegmentedControl"},
+        {Window::kViewMenuTag, "&Normal", kNormalViewCommand, kNoKey,
+         "processViewSegmentedControl"},
+        {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
+        {Window::kViewMenuTag, "Show &Ruler", kShowRulerCommand, kNoKey, "toggleRuler"},
+        {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
+        {Window::kViewMenuTag, "Zoom &In", kZoomInCommand, QKeySequence::ZoomIn, "zoomIn"},
+        {Window::kViewMenuTag, "Zoom &Out", kZoomOutCommand, QKeySequence::ZoomOut, "zoomOut"},
+    };
+    for (const QSZoomStep& step : QSZoomLadder::kSteps)
+        items.push_back({Window::kViewMenuTag, step.label, step.commandTag, kNoKey,
+                         "changeZoomLevel"});
+    items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
+    items.push_back(
+        {Window::kViewMenuTag, "Night &Mode", kNightModeCommand, kNoKey, "toggleNightMode"});
+    items.push_back(
+        {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});
+    return items;
+}
+
+// The action's name rides on the item, as the tag does.
+constexpr const char* kActionProperty = "qsAction";
+
+int32_t TagOf(const QAction* action) {
+    const QVariant tag = action->property(QKNSWindow::kTagProperty);
+    return tag.isValid() ? tag.toInt() : 0;
+}
+
+} // namespace
+
+std::span<const QKQuillstoneDocumentWindow::Menu> QKQuillstoneDocumentWindow::Menus() {
+    return kMenus;
+}
+
+std::span<const QKQuillstoneDocumentWindow::MenuItem> QKQuillstoneDocumentWindow::MenuItems() {
+    static const std::vector<MenuItem> items = BuildMenuItems();
+    return items;
+}
+
+QKQuillstoneDocumentWindow::QKQuillstoneDocumentWindow(QSRozavDocument& document,
+                                                       QWidget* parent)
+    : QMainWindow(parent), mDocument(document.weak_from_this()) {
+    BuildMenus();
+    auto* view = new QKRozavTextView;
+    setCentralWidget(view);
+    view->setTheRozavText(document.GetRozavText());
+    view->setFocus();
+}
+
+QKQuillstoneDocumentWindow::~QKQuillstoneDocumentWindow() = default;
+
+std::shared_ptr<QSRozavDocument> QKQuillstoneDocumentWindow::document() const {
+    return std::dynamic_pointer_cast<QSRozavDocument>(mDocument.lock());
+}
+
+void QKQuillstoneDocumentWindow::BuildMenus() {
+    for (const Menu& entry : Menus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.title));
+        menu->menuAction()->setProperty(QKNSWindow::kTagProperty, entry.tag);
+    }
+    for (const MenuItem& entry : MenuItems()) {
+        QMenu* menu = menuWithTag(entry.menuTag);
+        if (entry.title == nullptr) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* item = menu->addAction(QString::fromUtf8(entry.title));
+        item->setProperty(QKNSWindow::kTagProperty, entry.command);
+        item->setProperty(kActionProperty, QByteArray(entry.action));
+        if (entry.key != kNoKey)
+            item->setShortcuts(entry.key);
+        connect(item, &QAction::triggered, this, [this, item] { performItem(item); });
+    }
+}
+
+QMenu* QKQuillstoneDocumentWindow::menuWithTag(int32_t tag) const {
+    if (tag >= 0)
+        return nullptr;
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() != nullptr && TagOf(top) == tag)
+            return top->menu();
+    }
+    return nullptr;
+}
+
+QAction* QKQuillstoneDocumentWindow::itemWithTag(int32_t command) const {
+    if (command == 0)
+        return nullptr;
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() == nullptr)
+            continue;
+        for (QAction* item : top->menu()->actions()) {
+            if (!item->isSeparator() && TagOf(item) == command)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+bool QKQuillstoneDocumentWindow::performItem(QAction* item) {
+    if (item == nullptr)
+        return false;
+    const QByteArray action = item->property(kActionProperty).toByteArray();
+    if (action.isEmpty())
+        return false;
+    return QKResponderChain::TryToPerform(QKResponderChain::FirstResponder(this),
+                                          action.constData(), item);
+}
+
+void QKQuillstoneDocumentWindow::performClose() { close(); }
+
+void QKQuillstoneDocumentWindow::closeEvent(QCloseEvent* event) {
+    if (mCloseGuard && !mCloseGuard()) {
+        event->ignore();
+        return;
+    }
+    if (!mClosing) {
+        mClosing = true;
+        emit windowWillClose();
+    }
+    QMainWindow::closeEvent(event);
+}

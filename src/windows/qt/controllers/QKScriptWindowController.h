@@ -1,0 +1,68 @@
+// The controller of a script document's window: besides the placards of every document window,
+// the scene placard and the status text, whose caption follows the modifier keys held while the
+// window is key, and the window-level commands.
+#pragma once
+
+#include "views/qt/widgets/QKCommandValidator.h"
+#include "windows/qt/controllers/QKRozavWindowController.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QSSPDocument;
+class QTimer;
+
+class QKScriptWindowController : public QKRozavWindowController, public QKCommandValidator {
+    Q_OBJECT
+
+public:
+    // How often the status caption is brought up to date while the window is key, in ms.
+    static constexpr int kStatusCaptionInterval = 125;
+
+    // The document is not owned: it owns this controller.
+    explicit QKScriptWindowController(QSSPDocument& document);
+    ~QKScriptWindowController() override;
+
+    // Null once the document is gone.
+    std::shared_ptr<QSSPDocument> qsSPDocument() const;
+
+    QPushButton& sceneButton() const { return *mSceneButton; }
+    QLabel& statusBarText() const { return *mStatusText; }
+    // The caption timer; it runs until the window closes.
+    const QTimer& updateTimer() const { return *mUpdateTimer; }
+
+    // Brings the status text up to date: the caption of the keys held, or the status hint
+    // when that is empty; an unchanged text is not set again.
+    void updateShortcutTitle();
+    // A diagnostic caption while one of its key combinations is held, else the caption of the
+    // modifier keys held: a single space and the document's caption for them.
+    QString buildStatusAreaCaption() const;
+    // A single space unless Command, Option and Shift (the selection's start), Command, Option
+    // and Control (the scroll position) or Shift, Option and Control (the mouse position) are
+    // held.
+    QString buildDebugCaption() const;
+
+    // Without a pane controller: nothing unless the window is key, then the active pane's.
+    void updatePlacards(QObject* paneController) override;
+
+    // Night mode (50508) is enabled and checked while on; nothing else is the window's.
+    bool updateCommand(QSCommandUIObject& command) override;
+
+private slots:
+    void timerFired();
+
+private:
+    class Observer;
+
+    void windowWillClose() override;
+    // The controller of the pane that holds the window's focus, or null.
+    QObject* activePaneController() const;
+
+    QPushButton* mSceneButton;
+    QLabel* mStatusText;
+    QTimer* mUpdateTimer;
+    std::unique_ptr<Observer> mObserver;
+};

@@ -1,0 +1,182 @@
+#include "windows/qt/controllers/QKDocumentWindowController.h"
+
+#include "ScriptWindowControllerFixture.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/notify/QSNotificationNames.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "views/qt/widgets/QKResponderChain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A pane controller with status-bar content: it shows and fills every placard it is given,
+// connects the page button to itself and records the order of the calls.
+class FakePaneController : public QObject, public QKStatusBarDelegate {
+    Q_OBJECT
+
+public:
+    void updateScenePlacard(QAbstractButton& button) override { Show("scene", button); }
+    void updatePagePlacard(QAbstractButton& button) override {
+        Show("page", button);
+        connect(&button, &QAbstractButton::clicked, this, [this] { ++mPageClicks; });
+    }
+    void updateZoomPlacard(QComboBox& popup) override { Show("zoom", popup); }
+    void updateZoomSlider(QSlider& slider) override { Show("slider", slider); }
+    void updateNightModeButton(QAbstractButton& button) override { Show("night", button); }
+    void updateStatusText(QLabel& text) override { Show("status", text); }
+
+    std::vector<std::string> mCalls;
+    int mPageClicks = 0;
+
+private:
+    void Show(const char* name, QWidget& placard) {
+        mCalls.emplace_back(name);
+        placard.setEnabled(true);
+        placard.show();
+    }
+};
+
+class FakeMenuItem : public QSCommandUIObjectImp {
+public:
+    explicit FakeMenuItem(int32_t tag) : mTag(tag) {}
+    void SetTitle(const std::string&) override {}
+    std::string GetTitle() const override { return {}; }
+    void SetEnabled(bool enabled) override { mEnabled = enabled; }
+    void SetChecked(bool checked) override { mChecked = checked; }
+    void SetMenuChecked(bool checked) override { mChecked = checked; }
+    int32_t GetTag() const override { return mTag; }
+
+    int32_t mTag;
+    bool mEnabled = false;
+    bool mChecked = false;
+};
+
+class QKDocumentWindowControllerTest : public ScriptWindowControllerFixture {
+protected:
+    std::vector<QWidget*> Placards() {
+        return {&mController.pageButton(), &mController.zoomPopup(), &mController.zoomSlider(),
+                &mController.nightModeButton()};
+    }
+};
+
+TEST_F(QKDocumentWindowControllerTest, APaneWithStatusBarContentFillsThePlacardsInOrder) {
+    ShowAndActivate();
+    for (QWidget* placard : Placards())
+        EXPECT_FALSE(placard->isVisible());
+    FakePaneController pane;
+    mController.updatePlacards(&pane);
+    EXPECT_EQ(pane.mCalls, (std::vector<std::string>{"scene", "status", "page", "zoom",
+                                                     "slider", "night"}));
+    for (QWidget* placard : Placards())
+        EXPECT_TRUE(placard->isVisible());
+    mController.pageButton().click();
+    EXPECT_EQ(pane.mPageClicks, 1);
+}
+
+TEST_F(QKDocumentWindowControllerTest, ThePaneThatHoldsTheFocusFillsThemWhenAPaneIsActivated) {
+    FakePaneController pane;
+    QKResponderChain::SetController(Window().centralWidget(), &pane);
+    ShowAndActivate();
+    pane.mCalls.clear();
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated,
+                                                      nullptr);
+    EXPECT_EQ(pane.mCalls, (std::vector<std::string>{"scene", "status", "page", "zoom",
+                                                     "slider", "night"}));
+    QKResponderChain::SetController(Window().centralWidget(), nullptr);
+}
+
+TEST_F(QKDocumentWindowControllerTest, WithoutSuchAPaneThePlacardsHideAndLoseTheirTarget) {
+    ShowAndActivate();
+    FakePaneController pane;
+    mController.updatePlacards(&pane);
+    // A controller without status bar content, and none: the active pane, the script's text
+    // view here, has none either.
+    QObject plainController;
+    for (QObject* other : {&plainController, static_cast<QObject*>(nullptr)}) {
+        mController.updatePlacards(other);
+        for (QWidget* placard : Placards())
+            EXPECT_FALSE(placard->isVisible());
+        EXPECT_FALSE(mController.pageButton().isEnabled());
+        EXPECT_FALSE(mController.zoomSlider().isEnabled());
+        EXPECT_FALSE(mController.sceneButton().isVisible());
+        EXPECT_FALSE(mController.statusBarText().isVisible());
+    }
+    mController.pageButton().setEnabled(true);
+    mController.pageButton().click();
+    EXPECT_EQ(pane.mPageClicks, 0);
+}
+
+TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedInTheMenu) {
+    QSFlagPlatformDocument otherPlatform(new QSSPDocument(&otherPlatform));
+    QKScriptWindowController other(static_cast<QSSPDocument&>(*otherPlatform.GetDocument()));
+    const QColor dayWindow = QApplication::palette().color(QPalette::Window);
+    FakeMenuItem item(50508);
+    QSCommandUIObject element(std::shared_ptr<QSCommandUIObjectImp>(&item, [](auto*) {}));
+    PostRecorder themes({QSNotificationNames::kThemeChanged});
+
+    // The menu item reaches the window's controller through the responder chain.
+    Window().itemWithTag(50508)->trigger();
+    EXPECT_TRUE(QSAppPrefs::Instance().IsNightMode());
+    EXPECT_EQ(themes.mPosts.size(), 1U);
+    for (QKDocumentWindowController* controller :
+         {static_cast<QKDocumentWindowController*>(&mController),
+          static_cast<QKDocumentWindowController*>(&other)}) {
+        EXPECT_LT(controller->window().palette().color(QPalette::Window).lightness(), 100);
+        EXPECT_TRUE(controller->nightModeButton().isChecked());
+    }
+    EXPECT_TRUE(mController.updateCommand(element));
+    EXPECT_TRUE(item.mEnabled);
+    EXPECT_TRUE(item.mChecked);
+
+    mController.nightModeButton().click();
+    EXPECT_FALSE(QSAppPrefs::Instance().IsNightMode());
+    EXPECT_EQ(other.window().palette().color(QPalette::Window), dayWindow);
+    EXPECT_FALSE(other.nightModeButton().isChecked());
+    EXPECT_TRUE(mController.updateCommand(element));
+    EXPECT_FALSE(item.mChecked);
+
+    FakeMenuItem elsewhere(90007);
+    QSCommandUIObject otherElement(
+        std::shared_ptr<QSCommandUIObjectImp>(&elsewhere, [](auto*) {}));
+    EXPECT_FALSE(mController.updateCommand(otherElement));
+    EXPECT_FALSE(elsewhere.mEnabled);
+}
+
+TEST_F(QKDocumentWindowControllerTest, BecomingActiveIsAnnouncedWithTheWindowsWrapper) {
+    PostRecorder posts({QSNotificationNames::kDocumentWindowActivated});
+    ShowAndActivate();
+    ASSERT_EQ(posts.mPosts.size(), 1U);
+    EXPECT_EQ(posts.mPosts[0].second, mController.macDocumentWindow());
+}
+
+TEST_F(QKDocumentWindowControllerTest, TheDefaultFrameFillsTheUsableHeightAtTheLeft) {
+    const QRect area = Window().screen()->availableGeometry();
+    mController.setToDefaultFrame();
+    EXPECT_EQ(Window().geometry(), QRect(area.x() + 2, area.y(), 800, area.height()));
+    EXPECT_GT(Window().height(), 0);
+}
+
+TEST_F(QKDocumentWindowControllerTest, ClosingIsRecordedOnceAndStopsTheCaption) {
+    ShowAndActivate();
+    EXPECT_FALSE(mController.isClosing());
+    EXPECT_TRUE(mController.updateTimer().isActive());
+    Window().close();
+    EXPECT_TRUE(mController.isClosing());
+    EXPECT_FALSE(mController.updateTimer().isActive());
+}
+
+} // namespace
+
+#include "QKDocumentWindowControllerTest.moc"

@@ -1,0 +1,137 @@
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+
+#include "../../../views/qt/ViewsTestEnvironment.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "document/QSSPDocument.h"
+#include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/widgets/QKNSWindow.h"
+#include "views/qt/widgets/QKResponderChain.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers the actions of a few items and records which item sent each.
+class Responder : public QObject {
+    Q_OBJECT
+
+public:
+    std::vector<std::string> mLog;
+
+public slots:
+    void copy() { mLog.push_back("copy"); }
+    void changeZoomLevel(QObject* sender) {
+        mLog.push_back("zoom " + qobject_cast<QAction*>(sender)->text().toStdString());
+    }
+};
+
+class QKQuillstoneDocumentWindowTest : public ::testing::Test {
+protected:
+    QKQuillstoneDocumentWindowTest() : mPlatform(new QSSPDocument(&mPlatform)) {}
+
+    QSSPDocument& Document() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
+
+    QSFlagPlatformDocument mPlatform;
+    QKQuillstoneDocumentWindow mWindow{Document()};
+};
+
+int TagOf(const QAction* action) { return action->property(QKNSWindow::kTagProperty).toInt(); }
+
+TEST_F(QKQuillstoneDocumentWindowTest, TheMenuBarIsTheTableInItsOrder) {
+    const QList<QAction*> tops = mWindow.menuBar()->actions();
+    const auto menus = QKQuillstoneDocumentWindow::Menus();
+    ASSERT_EQ(tops.size(), static_cast<qsizetype>(menus.size()));
+    std::vector<QAction*> items;
+    for (qsizetype index = 0; index < tops.size(); ++index) {
+        EXPECT_EQ(TagOf(tops[index]), menus[index].tag);
+        EXPECT_EQ(mWindow.menuWithTag(menus[index].tag), tops[index]->menu());
+        for (QAction* item : tops[index]->menu()->actions())
+            items.push_back(item);
+    }
+    const auto rows = QKQuillstoneDocumentWindow::MenuItems();
+    ASSERT_EQ(items.size(), rows.size());
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const auto& row = rows[index];
+        SCOPED_TRACE(row.title ? row.title : "separator");
+        EXPECT_EQ(items[index]->isSeparator(), row.title == nullptr);
+        if (row.title == nullptr)
+            continue;
+        EXPECT_EQ(items[index]->text().toStdString(), row.title);
+        EXPECT_EQ(TagOf(items[index]), row.command);
+        EXPECT_EQ(items[index]->shortcut(), QKeySequence(row.key));
+        // Until their commands validate them, items stay enabled so that shortcuts reach them.
+        EXPECT_TRUE(items[index]->isEnabled());
+    }
+}
+
+TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNegativeTag) {
+    struct Case {
+        int32_t command;
+        const char* title;
+    };
+    for (const Case& row : {Case{5, "&Save"}, Case{11, "&Undo"}, Case{28, "&Redo"},
+                            Case{12, "Cu&t"}, Case{15, "&Delete"}, Case{16, "Select &All"},
+                            Case{7102, "&Page"}, Case{50308, "&Speed"}, Case{50309, "&Normal"},
+                            Case{1300, "Show &Ruler"}, Case{13119, "Zoom &In"},
+                            Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
+                            Case{50508, "Night &Mode"}}) {
+        QAction* item = mWindow.itemWithTag(row.command);
+        ASSERT_NE(item, nullptr) << row.command;
+        EXPECT_EQ(item->text().toStdString(), row.title);
+    }
+    EXPECT_EQ(mWindow.itemWithTag(0), nullptr);
+    EXPECT_EQ(mWindow.itemWithTag(90007), nullptr);
+    // Delete has no shortcut: the key is the text view's.
+    EXPECT_TRUE(mWindow.itemWithTag(15)->shortcut().isEmpty());
+    EXPECT_EQ(mWindow.menuWithTag(-4)->title().toStdString(), "&Edit");
+    EXPECT_EQ(mWindow.menuWithTag(-5)->title().toStdString(), "&View");
+    EXPECT_EQ(mWindow.menuWithTag(-9), nullptr);
+    EXPECT_EQ(mWindow.menuWithTag(5), nullptr);
+}
+
+TEST_F(QKQuillstoneDocumentWindowTest, AnItemSendsItsActionUpTheChainWithItselfAsSender) {
+    Responder controller;
+    QKResponderChain::SetController(&mWindow, &controller);
+    EXPECT_TRUE(mWindow.performItem(mWindow.itemWithTag(13)));
+    mWindow.itemWithTag(13125)->trigger();
+    // Nobody in the chain answers Paste here.
+    EXPECT_FALSE(mWindow.performItem(mWindow.itemWithTag(14)));
+    EXPECT_FALSE(mWindow.performItem(nullptr));
+    EXPECT_EQ(controller.mLog, (std::vector<std::string>{"copy", "zoom 150%"}));
+}
+
+TEST_F(QKQuillstoneDocumentWindowTest, TheCentreShowsTheDocumentsText) {
+    auto* view = qobject_cast<QKRozavTextView*>(mWindow.centralWidget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->rozavText(), Document().GetRozavText());
+    EXPECT_EQ(mWindow.document().get(), &Document());
+}
+
+TEST_F(QKQuillstoneDocumentWindowTest, AGuardThatSaysNoKeepsTheWindowOpen) {
+    bool answer = false;
+    int asked = 0;
+    mWindow.setCloseGuard([&] {
+        ++asked;
+        return answer;
+    });
+    mWindow.show();
+    mWindow.performClose();
+    EXPECT_TRUE(mWindow.isVisible());
+    EXPECT_FALSE(mWindow.isClosing());
+    answer = true;
+    mWindow.close();
+    EXPECT_FALSE(mWindow.isVisible());
+    EXPECT_TRUE(mWindow.isClosing());
+    EXPECT_EQ(asked, 2);
+}
+
+} // namespace
+
+#include "QKQuillstoneDocumentWindowTest.moc"
