@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QSGraphics;
 class QSMouseEvent;
 class QSMouseListener;
 class QSRulerClient;
@@ -44,6 +45,12 @@ public:
     virtual void InvalidateRect(const QSGenericRect<int>&) {}
     virtual void Redraw() = 0;
     virtual int ToViewX(int x) = 0;
+    // Fills the ruler's rectangle, in view coordinates.
+    virtual void DrawBackground(QSGraphics& graphics);
+
+    // Draws the part of the view in the rectangle (view coordinates) through an offscreen copy,
+    // so that no half-drawn ruler shows; nothing without a client.
+    void Draw(QSGraphics& graphics, const QSGenericRect<int>& rect);
 
     void SetNeedsUpdate() { mNeedsUpdate = true; }
     void Update();
@@ -93,6 +100,10 @@ private:
     void ObserveClient();
     void PlaceMarkers();
     void ReadTabs();
+    // In ruler coordinates, as everything below the background is drawn.
+    void DrawContent(QSGraphics& graphics);
+    void DrawScale(QSGraphics& graphics);
+    void DrawDefaultTabMarks(QSGraphics& graphics);
     QSGenericPoint<int> ToRulerPoint(QSGenericPoint<int> viewPoint);
 
     QSRulerClient* mClient = nullptr;

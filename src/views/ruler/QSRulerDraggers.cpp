@@ -7,6 +7,7 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "views/panes/QSRulerClient.h"
 #include "views/ruler/QSRuler.h"
+#include "views/ruler/QSRulerUndo.h"
 #include "views/ruler/QSRulerUnits.h"
 
 #include <algorithm>
@@ -25,7 +26,8 @@ template <typename Write> void WriteRecorded(QSRulerClient& client, int32_t acti
         write();
         return;
     }
-    QSUndoRecordingScope recording(*undoable, actionId);
+    std::unique_ptr<QSUndoObject> step = QSRulerUndo::Make(*undoable, actionId);
+    QSUndoRecordingScope recording(*undoable, step);
     write();
 }
 

@@ -1,7 +1,10 @@
 #include "views/ruler/QSRulerObjects.h"
 
 #include "core/events/QSMouseEvent.h"
+#include "text/graphics/QSGraphics.h"
+#include "text/graphics/QSPen.h"
 #include "views/ruler/QSRuler.h"
+#include "views/ruler/QSRulerSymbols.h"
 
 namespace {
 
@@ -49,6 +52,14 @@ QSMouseListener* QSRulerTab::MouseDown(const QSMouseEvent&) {
     return Ruler().StartTabDrag(*this);
 }
 
+void QSRulerTab::Draw(QSGraphics& graphics) {
+    if (!IsVisible() || GetPosition() == kOffRuler)
+        return;
+    const QSGenericRect<int>& rect = GetRect();
+    QSRulerDrawTabSymbol(graphics, mKind, {rect.x + kTabWidth / 2, rect.y},
+                         IsHighlighted() ? QSRulerHighlightColor() : QSColor::Black());
+}
+
 QSGenericRect<int> QSRulerTab::RectAt(double position) const {
     const int x = Ruler().InchesToPixels(position) - kTabWidth / 2;
     return {x, Ruler().GetScaleArea().GetBottom() - kTabHeight, kTabWidth, kTabHeight};
@@ -69,6 +80,12 @@ QSMouseListener* QSRulerMarginMarker::MouseDown(const QSMouseEvent& event) {
     const bool onHandle =
         mKind == kLeftIndent && event.GetLocation().y >= GetRect().y + kMarkerHeight;
     return Ruler().StartMarkerDrag(*this, onHandle ? mFirstMarker : nullptr);
+}
+
+void QSRulerMarginMarker::Draw(QSGraphics& graphics) {
+    if (!IsVisible() || GetPosition() == kOffRuler)
+        return;
+    QSRulerDrawMarker(graphics, mKind, {GetRect().x, GetRect().y}, IsHighlighted());
 }
 
 void QSRulerMarginMarker::SetPosition(double position) {
@@ -99,6 +116,25 @@ QSMouseListener* QSRulerTabWell::MouseDown(const QSMouseEvent&) {
     mKind = mKind % 4 + 1;
     InvalidateSelf();
     return nullptr;
+}
+
+void QSRulerTabWell::Draw(QSGraphics& graphics) {
+    const QSGenericRect<int>& r = GetRect();
+    if (!IsVisible() || r.IsEmpty())
+        return;
+    const int right = r.GetRight() - 1;
+    const int bottom = r.GetBottom() - 1;
+    graphics.FillRect(r, QSColor::GrayEC());
+    // Lit from the top left.
+    const QSPen light(QSColor::White(), QSPen::kSolid);
+    const QSPen shade(QSColor::Gray88(), QSPen::kSolid);
+    graphics.DrawLine({r.x, r.y}, {right, r.y}, light);
+    graphics.DrawLine({r.x, r.y}, {r.x, bottom}, light);
+    graphics.DrawLine({r.x, bottom}, {right, bottom}, shade);
+    graphics.DrawLine({right, r.y}, {right, bottom}, shade);
+    constexpr int kSymbolHeight = 8;
+    QSRulerDrawTabSymbol(graphics, mKind, {r.x + r.width / 2, r.y + (r.height - kSymbolHeight) / 2},
+                         QSColor::Black());
 }
 
 void QSRulerTabWell::Place() {

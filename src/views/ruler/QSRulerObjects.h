@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class QSGraphics;
 class QSMouseEvent;
 class QSMouseListener;
 class QSRuler;
@@ -27,6 +28,8 @@ public:
 
     // The listener that follows the press, or null.
     virtual QSMouseListener* MouseDown(const QSMouseEvent& event) = 0;
+    // In ruler coordinates.
+    virtual void Draw(QSGraphics& graphics) = 0;
 
     const QSGenericRect<int>& GetRect() const { return mRect; }
     void SetRect(const QSGenericRect<int>& rect) { mRect = rect; }
@@ -74,6 +77,8 @@ public:
     QSRulerTab(QSRulerContext& context, const QSRulerTab& source);
 
     QSMouseListener* MouseDown(const QSMouseEvent& event) override;
+    // Its symbol, while it is visible and on the ruler.
+    void Draw(QSGraphics& graphics) override;
     int32_t GetKind() const { return mKind; }
 
 protected:
@@ -93,6 +98,7 @@ public:
     QSRulerMarginMarker(QSRulerContext& context, const QSRulerMarginMarker& source);
 
     QSMouseListener* MouseDown(const QSMouseEvent& event) override;
+    void Draw(QSGraphics& graphics) override;
     void SetPosition(double position) override;
     int32_t GetKind() const { return mKind; }
 
@@ -110,6 +116,8 @@ public:
 
     // Steps the kind a new tab gets (Left, Center, Right, Decimal, Left ...); follows no drag.
     QSMouseListener* MouseDown(const QSMouseEvent& event) override;
+    // A bevelled box showing the kind's symbol.
+    void Draw(QSGraphics& graphics) override;
     int32_t GetTabKind() const { return mKind; }
     // Follows the scale area, which moves with the ruler's size.
     void Place();

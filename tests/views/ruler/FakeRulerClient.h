@@ -24,8 +24,8 @@ public:
         mWrittenDesc = desc;
         mWroteWhileRecording.push_back(mUndo.IsRecording());
     }
-    // Letter paper, 8.5 inches at the scaling.
-    QSGenericRect<int> GetPageRect() override { return {0, 0, 612 * mScaling / 1000, 792}; }
+    // Letter paper, 8.5 inches at the scaling, from the view's x mPageX.
+    QSGenericRect<int> GetPageRect() override { return {mPageX, 0, 612 * mScaling / 1000, 792}; }
     std::vector<QSTabstop> GetTabStops(const QSRangeSpec&) override { return mStops; }
     // Changes the tab stops the way a text does: the open recording learns how to put them back.
     void SetTabStop(const QSTabstop& tab, const QSRangeSpec&) override {
@@ -40,7 +40,7 @@ public:
             mStops.push_back(tab);
     }
     double GetDefaultTabSpacing(const QSRangeSpec&) override { return 0.5; }
-    QSGenericPoint<int> GetLeftOffset() override { return {}; }
+    QSGenericPoint<int> GetLeftOffset() override { return mLeftOffset; }
     void ShowGuide(int x) override { mGuide = x; }
     void HideGuide() override { mGuide.reset(); }
     void RulerDoubleClicked(int what) override { mDoubleClicks.push_back(what); }
@@ -61,6 +61,8 @@ public:
     }
 
     int mScaling = 1000;
+    int mPageX = 0;
+    QSGenericPoint<int> mLeftOffset;
     bool mReadOnly = false;
     QSParagraphDesc mDesc = QSParagraphDesc(QSParagraphSpec());
     std::vector<QSTabstop> mStops;

@@ -9,6 +9,7 @@
 
 #include "../../core/FakePeriodicActionFactory.h"
 #include "../../core/ScopedFake.h"
+#include "../../core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 
@@ -189,15 +190,19 @@ TEST_F(RulerTest, TabDragsWriteTheirStopsInOneUndoStep) {
 }
 
 TEST_F(RulerTest, OneUndoGivesAMovedTabBack) {
+    const ScopedStringTables tables;
     Attach();
     const auto before = Stops();
     DragTab(Px(2), Px(3), kTabY);
     ASSERT_NE(Stops(), before);
     ASSERT_TRUE(mClient.mUndo.CanUndo());
+    // The ruler's label, not the one the pane's undo object would give action 25.
+    EXPECT_EQ(mClient.mUndo.GetUndoTitle(), "Undo Tab Stops");
 
     mClient.mUndo.Undo();
     EXPECT_EQ(Stops(), before);
     EXPECT_FALSE(mClient.mUndo.CanUndo());
+    EXPECT_EQ(mClient.mUndo.GetRedoTitle(), "Redo Tab Stops");
     mClient.mUndo.Redo();
     EXPECT_EQ(Stops(), (std::vector<std::pair<int, int>>{{216, 1}, {288, 3}}));
 }
