@@ -138,6 +138,17 @@ void QSRuler::ReadTabs() {
     }
 }
 
+void QSRuler::RulerRectChanged() {
+    for (auto& marker : mMarkers) {
+        if (marker)
+            marker->SetPosition(marker->GetPosition());
+    }
+    for (auto& tab : mTabs)
+        tab->SetPosition(tab->GetPosition());
+    if (mTabWell)
+        mTabWell->Place();
+}
+
 bool QSRuler::IsReadOnly() const {
     return !mClient || mClient->IsReadOnly();
 }

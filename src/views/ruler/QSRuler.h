@@ -53,6 +53,9 @@ public:
     void Draw(QSGraphics& graphics, const QSGenericRect<int>& rect);
 
     void SetNeedsUpdate() { mNeedsUpdate = true; }
+    // The platform's rectangle changed size: every object takes its place again, since the
+    // objects stand on the scale, whose height follows the ruler's.
+    void RulerRectChanged();
     void Update();
     bool IsReadOnly() const;
 

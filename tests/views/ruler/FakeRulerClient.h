@@ -15,7 +15,8 @@
 class FakeRulerClient : public QSRulerClient, public QSUndoable, public QSSubject {
 public:
     int GetScaling() override { return mScaling; }
-    int GetBaseScaling() override { return 1000; }
+    // The pane answers its text's one scaling to both.
+    int GetBaseScaling() override { return mScaling; }
     QSParagraphDesc GetParagraphDesc(const QSRangeSpec&) override {
         ++mDescReads;
         return mDesc;
@@ -77,18 +78,19 @@ public:
     std::vector<int> mDoubleClicks;
 };
 
-// A ruler 800 by 30 pixels whose page starts at the view's x mOrigin.
+// A ruler 800 by mHeight pixels whose page starts at the view's x mOrigin.
 class FakeRuler : public QSRuler {
 public:
     bool IsVisible() override { return mVisible; }
     int GetOrigin() override { return mOrigin; }
-    QSGenericRect<int> GetRulerRect() override { return {0, 0, 800, 30}; }
+    QSGenericRect<int> GetRulerRect() override { return {0, 0, 800, mHeight}; }
     void InvalidateRect(const QSGenericRect<int>&) override { ++mInvalidations; }
     void Redraw() override { ++mRedraws; }
     int ToViewX(int x) override { return x + mOrigin; }
 
     bool mVisible = true;
     int mOrigin = 0;
+    int mHeight = 30;
     int mInvalidations = 0;
     int mRedraws = 0;
 };

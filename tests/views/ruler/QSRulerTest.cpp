@@ -122,6 +122,20 @@ TEST_F(RulerTest, UpdatePlacesMarkersAndTabsFromTheSelection) {
     EXPECT_EQ(mRuler.GetTabWell(), nullptr);
 }
 
+TEST_F(RulerTest, ObjectsTakeTheirPlacesAgainWhenTheRulerChangesSize) {
+    // Set up before its view had its height, as a view made with its client is.
+    mRuler.mHeight = 0;
+    Attach();
+    mRuler.mHeight = 30;
+    mRuler.RulerRectChanged();
+    EXPECT_EQ(mRuler.GetTabs()[0]->GetRect().y, 18);
+    EXPECT_EQ(mRuler.GetMarker(QSRulerMarginMarker::kLeftIndent).GetRect().y, 18);
+    EXPECT_EQ(mRuler.GetMarker(QSRulerMarginMarker::kFirstLineIndent).GetRect().y, 2);
+    EXPECT_EQ(mRuler.GetTabWell()->GetRect().height, 19);
+    DragTab(Px(2), Px(3), kTabY);
+    EXPECT_EQ(Stops(), (std::vector<std::pair<int, int>>{{216, 1}, {288, 3}}));
+}
+
 TEST_F(RulerTest, TabDragsWriteTheirStopsInOneUndoStep) {
     struct Case {
         const char* name;
