@@ -8,6 +8,7 @@
 #include "views/panes/QSRulerClient.h"
 #include "views/ruler/QSRuler.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -52,6 +53,24 @@ public:
     std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t actionId) override {
         mActions.push_back(actionId);
         return std::make_unique<QSUndoObject>("Ruler");
+    }
+
+    // Indents 1.5 and 6.5 inches, the first line half an inch in; tabs at 2 (Left) and 4 inches
+    // (Right).
+    void SetSampleParagraph() {
+        mDesc.SetLeftIndent(108);
+        mDesc.SetRightIndent(468);
+        mDesc.SetFirstIndent(36);
+        mStops = {QSTabstop(144, QSTabstop::kLeft, true), QSTabstop(288, QSTabstop::kRight, true)};
+    }
+
+    // The tab stops in order, as (points, kind).
+    std::vector<std::pair<int, int>> SortedStops() const {
+        std::vector<std::pair<int, int>> stops;
+        for (const QSTabstop& stop : mStops)
+            stops.emplace_back(stop.GetPosition(), stop.GetKind());
+        std::sort(stops.begin(), stops.end());
+        return stops;
     }
 
     QSUndoObject::Handler Restore(std::vector<QSTabstop> stops) {

@@ -44,10 +44,10 @@ std::string Hex(const char* themeKey) {
 
 class RulerDrawingTest : public ::testing::Test {
 protected:
+    // The tabs' stems would pass for ticks: each test that wants tabs sets its own.
     RulerDrawingTest() {
-        mClient.mDesc.SetLeftIndent(108);
-        mClient.mDesc.SetRightIndent(468);
-        mClient.mDesc.SetFirstIndent(36);
+        mClient.SetSampleParagraph();
+        mClient.mStops.clear();
     }
 
     std::vector<std::string> Draw(bool tabsEnabled = true) {
@@ -84,7 +84,6 @@ TEST_F(RulerDrawingTest, EighthsAdvanceByWholePixels) {
     const Case cases[] = {{1000, 9, 144}, {1500, 13, 208}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scaling);
-        mClient.mStops.clear();
         mClient.mScaling = c.scaling;
         Draw(false);
         const std::vector<Line> ticks = Ticks();

@@ -35,25 +35,9 @@ QSMouseEvent At(int x, int y, int clicks = 1) {
     return QSMouseEvent(false, false, false, 0, clicks, {x, y}, 0);
 }
 
-// The client's tab stops in order, as (points, kind).
-std::vector<std::pair<int, int>> StopsOf(const FakeRulerClient& client) {
-    std::vector<std::pair<int, int>> stops;
-    for (const QSTabstop& stop : client.mStops)
-        stops.emplace_back(stop.GetPosition(), stop.GetKind());
-    std::sort(stops.begin(), stops.end());
-    return stops;
-}
-
 class RulerTest : public ::testing::Test {
 protected:
-    RulerTest() {
-        // Indents 1.5 and 6.5 inches, the first line half an inch in; tabs at 2 and 4 inches.
-        mClient.mDesc.SetLeftIndent(108);
-        mClient.mDesc.SetRightIndent(468);
-        mClient.mDesc.SetFirstIndent(36);
-        mClient.mStops = {QSTabstop(144, QSTabstop::kLeft, true),
-                          QSTabstop(288, QSTabstop::kRight, true)};
-    }
+    RulerTest() { mClient.SetSampleParagraph(); }
 
     void Attach(bool tabsEnabled = true) { mRuler.SetClient(&mClient, tabsEnabled); }
 
@@ -69,7 +53,7 @@ protected:
         Release(toX, toY);
     }
 
-    std::vector<std::pair<int, int>> Stops() const { return StopsOf(mClient); }
+    std::vector<std::pair<int, int>> Stops() const { return mClient.SortedStops(); }
 
     FakeRulerClient mClient;
     FakeRuler mRuler;
@@ -196,7 +180,7 @@ TEST_F(RulerTest, TabDragsWriteTheirStopsInOneUndoStep) {
         EXPECT_EQ(std::count(client.mWroteWhileRecording.begin(), client.mWroteWhileRecording.end(),
                              false),
                   0);
-        EXPECT_EQ(StopsOf(client), c.stops);
+        EXPECT_EQ(client.SortedStops(), c.stops);
         EXPECT_FALSE(client.mGuide.has_value());
         for (QSRulerObject* object : ruler.GetObjects())
             EXPECT_FALSE(object->IsHighlighted());

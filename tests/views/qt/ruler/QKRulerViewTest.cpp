@@ -32,27 +32,10 @@ void Gesture(QWidget& view, QPoint press, const std::vector<QPoint>& moves, QPoi
     send(QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
 }
 
-std::vector<std::pair<int, int>> StopsOf(const FakeRulerClient& client) {
-    std::vector<std::pair<int, int>> stops;
-    for (const QSTabstop& stop : client.mStops)
-        stops.emplace_back(stop.GetPosition(), stop.GetKind());
-    std::sort(stops.begin(), stops.end());
-    return stops;
-}
-
-// The client of the model's tests: indents 1.5 and 6.5 inches, tabs at 2 (Left) and 4 (Right).
-void Prepare(FakeRulerClient& client) {
-    client.mDesc.SetLeftIndent(108);
-    client.mDesc.SetRightIndent(468);
-    client.mDesc.SetFirstIndent(36);
-    client.mStops = {QSTabstop(144, QSTabstop::kLeft, true),
-                     QSTabstop(288, QSTabstop::kRight, true)};
-}
-
 class QKRulerViewTest : public ::testing::Test {
 protected:
     QKRulerViewTest() {
-        Prepare(mClient);
+        mClient.SetSampleParagraph();
         mView = std::make_unique<QKRulerView>(&mClient);
         mView->resize(800, QKRulerView::kDesignedHeight);
         mView->show();
@@ -99,12 +82,12 @@ TEST_F(QKRulerViewTest, TabsFollowThePointer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeRulerClient client;
-        Prepare(client);
+        client.SetSampleParagraph();
         QKRulerView view(&client);
         view.resize(800, QKRulerView::kDesignedHeight);
         view.show();
         Gesture(view, {144, 20}, c.moves, c.release);
-        EXPECT_EQ(StopsOf(client), c.stops);
+        EXPECT_EQ(client.SortedStops(), c.stops);
         EXPECT_FALSE(client.mGuide.has_value());
     }
 }
@@ -125,7 +108,7 @@ TEST_F(QKRulerViewTest, TheOriginFollowsThePageAndTheScroll) {
     ASSERT_EQ(mView->ruler()->GetOrigin(), 40);
     // The tab at 2 inches is 216 pixels into the page.
     Gesture(*mView, {40 + 216, 20}, {{40 + 324, 20}}, {40 + 324, 20});
-    EXPECT_EQ(StopsOf(mClient), (std::vector<std::pair<int, int>>{{216, 1}, {288, 3}}));
+    EXPECT_EQ(mClient.SortedStops(), (std::vector<std::pair<int, int>>{{216, 1}, {288, 3}}));
 }
 
 TEST_F(QKRulerViewTest, AHiddenViewWaitsUntilItIsShownAgain) {
@@ -151,7 +134,7 @@ TEST_F(QKRulerViewTest, AViewDestroyedInADragWritesNothing) {
     ASSERT_TRUE(mClient.mGuide.has_value());
     mView.reset();
     EXPECT_TRUE(mClient.mTabWrites.empty());
-    EXPECT_EQ(StopsOf(mClient), (std::vector<std::pair<int, int>>{{144, 1}, {288, 3}}));
+    EXPECT_EQ(mClient.SortedStops(), (std::vector<std::pair<int, int>>{{144, 1}, {288, 3}}));
 }
 
 TEST_F(QKRulerViewTest, WithoutAClientTheViewShowsTheWindowsColour) {
