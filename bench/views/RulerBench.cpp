@@ -1,9 +1,8 @@
 // The ruler on every keystroke: a "Selection Changed" whose paragraph format is unchanged, and
 // one that lands in another paragraph with the most tab stops a ruler stores, which re-places
 // the markers and rebuilds the tabs.
+#include "RulerBenchClient.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/notify/QSSubject.h"
-#include "views/panes/QSRulerClient.h"
 #include "views/ruler/QSRuler.h"
 
 #include <benchmark/benchmark.h>
@@ -11,27 +10,6 @@
 #include <vector>
 
 namespace {
-
-class BenchClient : public QSRulerClient, public QSSubject {
-public:
-    int GetScaling() override { return 1000; }
-    int GetBaseScaling() override { return 1000; }
-    QSParagraphDesc GetParagraphDesc(const QSRangeSpec&) override { return mDesc; }
-    void SetParagraphDesc(const QSParagraphDesc&, const QSRangeSpec&) override {}
-    QSGenericRect<int> GetPageRect() override { return {0, 0, 612, 792}; }
-    std::vector<QSTabstop> GetTabStops(const QSRangeSpec&) override { return mStops; }
-    void SetTabStop(const QSTabstop&, const QSRangeSpec&) override {}
-    double GetDefaultTabSpacing(const QSRangeSpec&) override { return 0.5; }
-    QSGenericPoint<int> GetLeftOffset() override { return {}; }
-    void ShowGuide(int) override {}
-    void HideGuide() override {}
-    void RulerDoubleClicked(int) override {}
-    bool IsSelectionShown() override { return true; }
-    bool IsReadOnly() override { return false; }
-
-    QSParagraphDesc mDesc = QSParagraphDesc(QSParagraphSpec());
-    std::vector<QSTabstop> mStops;
-};
 
 class BenchRuler : public QSRuler {
 public:
@@ -43,7 +21,7 @@ public:
 };
 
 void BM_RulerSelectionChangedSameFormat(benchmark::State& state) {
-    BenchClient client;
+    RulerBenchClient client;
     client.mDesc.SetLeftIndent(108);
     client.mDesc.SetRightIndent(468);
     BenchRuler ruler;
@@ -55,7 +33,7 @@ void BM_RulerSelectionChangedSameFormat(benchmark::State& state) {
 BENCHMARK(BM_RulerSelectionChangedSameFormat);
 
 void BM_RulerSelectionChangedOtherParagraph(benchmark::State& state) {
-    BenchClient client;
+    RulerBenchClient client;
     for (int i = 0; i < static_cast<int>(QSRuler::kMaxStoredTabStops); ++i)
         client.mStops.emplace_back(36 + 18 * i, QSTabstop::kLeft, true);
     BenchRuler ruler;
