@@ -8,6 +8,8 @@
 #include "core/strings/QSStringResource.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/controller/QKScrollers.h"
+#include "views/qt/ruler/QKRuler.h"
+#include "views/qt/ruler/QKRulerView.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QAbstractSlider>
@@ -275,6 +277,18 @@ TEST_F(QKRozavTextViewControllerTest, ARulerToggleReachesEveryPanelAndNewOnes) {
     EXPECT_FALSE(first->Controller().isRulerShown());
     EXPECT_FALSE(second->Controller().isRulerShown());
     EXPECT_FALSE(ControllerWindow(SharedText(), {700, 900}).Controller().isRulerShown());
+}
+
+TEST_F(QKRozavTextViewControllerTest, TheRulerFollowsThePaneWhileThePanelIsShown) {
+    auto shown = Show();
+    QKRozavTextViewController& controller = shown->Controller();
+    controller.showRuler();
+    ASSERT_NE(controller.rulerView()->ruler(), nullptr);
+    EXPECT_EQ(controller.rulerView()->height(), controller.rulerHeight());
+    EXPECT_EQ(controller.rulerView()->ruler()->GetClient(), &shown->Pane());
+
+    shown->mWindow.hide();
+    EXPECT_EQ(controller.rulerView()->ruler()->GetClient(), nullptr);
 }
 
 TEST_F(QKRozavTextViewControllerTest, APanelDeletedByItsWindowLeavesTheControllerHarmless) {
