@@ -24,6 +24,7 @@
 #include "views/qt/ruler/QKRuler.h"
 #include "views/qt/ruler/QKRulerToggle.h"
 #include "views/qt/ruler/QKRulerView.h"
+#include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/zoom/QSScalingMenuCommand.h"
@@ -440,6 +441,10 @@ void QKRozavTextViewController::toggleRuler() {
 }
 
 // --- Menu items
+
+bool QKRozavTextViewController::validateUserInterfaceItem(QAction& item) {
+    return ValidateUserInterfaceItemThroughCommands(item, *this);
+}
 
 bool QKRozavTextViewController::updateCommand(QSCommandUIObject& command) {
     const int32_t tag = command.GetTag();

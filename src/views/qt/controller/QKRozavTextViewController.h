@@ -35,6 +35,7 @@ class QKRozavTextViewController : public QObject,
                                   public QSSubject,
                                   public QKViewController,
                                   public QKCommandValidator,
+                                  public QKUserInterfaceValidations,
                                   public QKStatusBarDelegate {
     Q_OBJECT
 
@@ -88,6 +89,8 @@ public:
 
     // Speed view, show alternates, the ruler and the zoom items; false for any other tag.
     bool updateCommand(QSCommandUIObject& command) override;
+    // Through updateCommand, unless the application bars the item's command.
+    bool validateUserInterfaceItem(QAction& item) override;
     void Notify(const QSNotification& notification) override;
 
 public slots:
