@@ -21,6 +21,10 @@
 #include "views/qt/controller/QKPlacardOwner.h"
 #include "views/qt/controller/QKScrollers.h"
 #include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/ruler/QKRuler.h"
+#include "views/qt/ruler/QKRulerToggle.h"
+#include "views/qt/ruler/QKRulerView.h"
+#include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/zoom/QSScalingMenuCommand.h"
@@ -48,9 +52,6 @@ constexpr int32_t kShowAltsCommand = 2702;
 constexpr int32_t kShowRulerCommand = 1300;
 constexpr int32_t kZoomInCommand = 13119;
 constexpr int32_t kZoomOutCommand = 13120;
-
-// The strip's height while it holds no ruler of its own.
-constexpr int kRulerStripHeight = 26;
 
 // Joins the page at the reference offset and the last page: "3 of 120".
 const QSStringResourceID kPageOfPages("Quillstone", 218);
@@ -94,7 +95,7 @@ QKRozavTextViewController::QKRozavTextViewController(const std::shared_ptr<QSRoz
         pane->BoundsChangedWithoutRedraw();
 
     mScrollerSize = mView->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    mRulerHeight = kRulerStripHeight;
+    mRulerHeight = QKRulerView::kDesignedHeight;
     updateRulerVisibility(nullptr);
     connect(mVerticalScroller, &QScrollBar::actionTriggered, this,
             [this](int action) { ScrollAction(*mVerticalScroller, action); });
@@ -113,13 +114,15 @@ QKRozavTextViewController::~QKRozavTextViewController() {
         mTextView->removeEventFilter(this);
         mView->removeEventFilter(this);
         mView->setViewController(nullptr);
+        // The ruler stops asking the pane before either goes.
+        DetachRuler();
     }
     delete mView.data();
 }
 
 void QKRozavTextViewController::LayOutPanel() {
-    mRulerView = new QWidget;
-    mRulerView->setFixedHeight(kRulerStripHeight);
+    mRulerView = new QKRulerView;
+    mRulerView->setFixedHeight(QKRulerView::kDesignedHeight);
     mRulerView->hide();
     mNonRulerView = new QWidget;
     mVerticalScroller = new QScrollBar(Qt::Vertical);
@@ -158,6 +161,19 @@ void QKRozavTextViewController::AddNotifications() {
 
 QKRozavTextView* QKRozavTextViewController::rozavTextView() const { return mTextView.data(); }
 
+QKRulerView* QKRozavTextViewController::rulerView() const { return mRulerView.data(); }
+
+void QKRozavTextViewController::DetachRuler() {
+    if (mRulerView && mRulerView->ruler() != nullptr)
+        mRulerView->setupWithClient(nullptr);
+}
+
+void QKRozavTextViewController::ViewWillAppear() {
+    mRulerView->setupWithClient(textPane(), hasRulerTabStops());
+    if (rozavText())
+        adjustScrollers();
+}
+
 std::shared_ptr<QSRozavText> QKRozavTextViewController::rozavText() const {
     return mTextView ? mTextView->rozavText() : nullptr;
 }
@@ -186,8 +202,10 @@ void QKRozavTextViewController::Notify(const QSNotification& notification) {
 bool QKRozavTextViewController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == mTextView)
         ViewDidResize();
-    else if (event->type() == QEvent::Show && watched == mView && rozavText())
-        adjustScrollers();
+    else if (event->type() == QEvent::Show && watched == mView)
+        ViewWillAppear();
+    else if (event->type() == QEvent::Hide && watched == mView)
+        DetachRuler();
     return QObject::eventFilter(watched, event);
 }
 
@@ -396,11 +414,15 @@ bool QKRozavTextViewController::isRulerShown() const { return mRulerView && !mRu
 void QKRozavTextViewController::showHideRuler(bool show) {
     if (!mView || show == isRulerShown())
         return;
+    if (show && mRulerView->ruler() != nullptr)
+        mRulerView->ruler()->SetNeedsUpdate();
     mRulerView->setVisible(show);
     mView->update();
     adjustScrollers();
     mRulerView->update();
     mNonRulerView->update();
+    // A ruler shown or hidden by hand is not put back when a display mode ends.
+    QKRulerToggle().RulerChanged(show);
 }
 
 void QKRozavTextViewController::updateRulerVisibility(const QSSubject* poster) {
@@ -419,6 +441,10 @@ void QKRozavTextViewController::toggleRuler() {
 }
 
 // --- Menu items
+
+bool QKRozavTextViewController::validateUserInterfaceItem(QAction& item) {
+    return ValidateUserInterfaceItemThroughCommands(item, *this);
+}
 
 bool QKRozavTextViewController::updateCommand(QSCommandUIObject& command) {
     const int32_t tag = command.GetTag();

@@ -1,4 +1,4 @@
-// The controller of one text panel: the text view, the ruler strip above it and the two scroll
+// The controller of one text panel: the text view, the ruler above it and the two scroll
 // bars beside and below it, laid out in a panel it owns. It keeps the scroll bars in step with
 // the text, shows and hides the ruler, steps the zoom along the ladder, fills the window's
 // placards when the window asks, and answers the menu items of those features.
@@ -20,6 +20,7 @@
 #include <string>
 
 class QKRozavTextPP;
+class QKRulerView;
 class QKRozavTextView;
 class QSRozavText;
 
@@ -34,6 +35,7 @@ class QKRozavTextViewController : public QObject,
                                   public QSSubject,
                                   public QKViewController,
                                   public QKCommandValidator,
+                                  public QKUserInterfaceValidations,
                                   public QKStatusBarDelegate {
     Q_OBJECT
 
@@ -45,8 +47,9 @@ public:
 
     // The panel; its window may take ownership of it.
     QKControlledView* view() const override { return mView.data(); }
-    // The ruler's strip, collapsed while the ruler is hidden.
-    QWidget* rulerView() const { return mRulerView.data(); }
+    // The ruler, collapsed while it is hidden; its client is the text's pane while the panel
+    // is shown.
+    QKRulerView* rulerView() const;
     // The text view and its scroll bars, below the ruler.
     QWidget* nonRulerView() const { return mNonRulerView.data(); }
     QKRozavTextView* rozavTextView() const;
@@ -86,6 +89,8 @@ public:
 
     // Speed view, show alternates, the ruler and the zoom items; false for any other tag.
     bool updateCommand(QSCommandUIObject& command) override;
+    // Through updateCommand, unless the application bars the item's command.
+    bool validateUserInterfaceItem(QAction& item) override;
     void Notify(const QSNotification& notification) override;
 
 public slots:
@@ -106,6 +111,9 @@ protected:
 
 private:
     void LayOutPanel();
+    // The panel is about to show: the ruler follows the pane's selection from now on.
+    void ViewWillAppear();
+    void DetachRuler();
     void AddNotifications();
     void ScrollAction(QScrollBar& scroller, int action);
     void ViewDidResize();
@@ -121,7 +129,7 @@ private:
 
     // The window may delete the panel before the controller: every widget is watched.
     QPointer<QKControlledView> mView;
-    QPointer<QWidget> mRulerView;
+    QPointer<QKRulerView> mRulerView;
     QPointer<QWidget> mNonRulerView;
     QPointer<QKRozavTextView> mTextView;
     QPointer<QScrollBar> mVerticalScroller;

@@ -1,6 +1,7 @@
 #include "views/qt/controller/QKRozavTextViewController.h"
 
 #include "../../../core/FakeCommandUIObject.h"
+#include "../validation/ValidationApp.h"
 #include "ShownController.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/prefs/QSAppPrefs.h"
@@ -8,10 +9,14 @@
 #include "core/strings/QSStringResource.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/controller/QKScrollers.h"
+#include "views/qt/ruler/QKRuler.h"
+#include "views/qt/ruler/QKRulerView.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/widgets/QKNSWindow.h"
 
 #include <QAbstractSlider>
 #include <QAction>
+#include <QMenu>
 #include <QScrollBar>
 
 using namespace qs::test;
@@ -128,6 +133,16 @@ TEST_F(QKRozavTextViewControllerTest, ZoomInAtTheLastStepIsDisabledYetReportsIts
     EXPECT_EQ(zoomIn.mTitle, "Zoom In");
     EXPECT_FALSE(zoomIn.mEnabled);
     EXPECT_TRUE(Updated(controller, 13120).first.mEnabled);
+
+    // As the View menu validates its items when it opens.
+    const ScopedFake<QSApp, ValidationApp> application;
+    QMenu view;
+    QAction* zoomInItem = view.addAction(QStringLiteral("Zoom In"));
+    zoomInItem->setProperty(QKNSWindow::kTagProperty, 13119);
+    QAction* zoomOutItem = view.addAction(QStringLiteral("Zoom Out"));
+    zoomOutItem->setProperty(QKNSWindow::kTagProperty, 13120);
+    EXPECT_FALSE(controller.validateUserInterfaceItem(*zoomInItem));
+    EXPECT_TRUE(controller.validateUserInterfaceItem(*zoomOutItem));
 
     controller.zoomIn();
     EXPECT_EQ(shown->Pane().GetScaling(), 2857);
@@ -275,6 +290,18 @@ TEST_F(QKRozavTextViewControllerTest, ARulerToggleReachesEveryPanelAndNewOnes) {
     EXPECT_FALSE(first->Controller().isRulerShown());
     EXPECT_FALSE(second->Controller().isRulerShown());
     EXPECT_FALSE(ControllerWindow(SharedText(), {700, 900}).Controller().isRulerShown());
+}
+
+TEST_F(QKRozavTextViewControllerTest, TheRulerFollowsThePaneWhileThePanelIsShown) {
+    auto shown = Show();
+    QKRozavTextViewController& controller = shown->Controller();
+    controller.showRuler();
+    ASSERT_NE(controller.rulerView()->ruler(), nullptr);
+    EXPECT_EQ(controller.rulerView()->height(), controller.rulerHeight());
+    EXPECT_EQ(controller.rulerView()->ruler()->GetClient(), &shown->Pane());
+
+    shown->mWindow.hide();
+    EXPECT_EQ(controller.rulerView()->ruler()->GetClient(), nullptr);
 }
 
 TEST_F(QKRozavTextViewControllerTest, APanelDeletedByItsWindowLeavesTheControllerHarmless) {
