@@ -1,9 +1,16 @@
 #include "app/QKDesktopStart.h"
 
+#include "app/QKProgramServices.h"
 #include "app/QSCommandLine.h"
+#include "app/QSHeadlessCommonDialogFactory.h"
+#include "app/QSHeadlessDialogFactory.h"
 #include "app/QSMessageLine.h"
+#include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKQuillstoneApplication.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/files/QSFileSpec.h"
 
-#include <QApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,10 +53,42 @@ int QKRunDesktop(int& argc, char** argv) {
     gQtHandler = qInstallMessageHandler(&WriteQtMessage);
     // Wayland matches the program's windows to its desktop entry by this name.
     QGuiApplication::setDesktopFileName("quillstone");
-    QApplication application(argc, argv);
-    const QSCommandLine files(std::vector<std::string>(argv + 1, argv + argc));
-    if (files.GetAction() == QSCommandLine::Action::kUsageError)
-        return files.WriteUsageError(std::cerr);
-    QSWriteMessageLine(std::cerr, "the program's windows are not built yet");
-    return kQSExitFailure;
+    QKQuillstoneApplication application(argc, argv);
+    const QSCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.GetAction() == QSCommandLine::Action::kUsageError)
+        return commandLine.WriteUsageError(std::cerr);
+
+    QKStartDesktop(application);
+    std::vector<QSFileSpec> files;
+    for (const std::string& file : commandLine.GetFiles())
+        files.emplace_back(file);
+    QKQuillstoneApp::Get()->Launch(files);
+    const int status = application.exec();
+    QKStopDesktop(application);
+    return status;
+}
+
+void QKStartDesktop(QKQuillstoneApplication& application) {
+    try {
+        QKInstallProgramServices(QSPreferencesStorage::kUserFile);
+        // Until the program has dialogs of its own, alerts are lines on standard error, and
+        // questions take the answer that loses nothing.
+        QSAbstractSingleton<QSDialogFactory>::Install(
+            std::make_unique<QSHeadlessDialogFactory>(std::cerr));
+        QSAbstractSingleton<QSCommonDialogFactory>::Install(
+            std::make_unique<QSHeadlessCommonDialogFactory>());
+        QSAbstractSingleton<QSApp>::Install(
+            std::make_unique<QKQuillstoneApp>(application.GetDocumentController()));
+        application.ObserveThemes();
+        QKQuillstoneApp::Get()->Startup();
+    } catch (const QSAssert&) {
+        throw;
+    } catch (const QSException& failure) {
+        throw QSException(std::string(kQKStartFailure) + failure.GetMessage(), failure.GetCode());
+    }
+}
+
+void QKStopDesktop(QKQuillstoneApplication& application) {
+    application.GetDocumentController().DiscardDocuments();
+    QSAbstractSingleton<QSApp>::Reset();
 }

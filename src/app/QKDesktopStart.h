@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+class QKQuillstoneApplication;
+
+
 // What the program says, with status 1, when it is asked for windows and no display can be
 // reached, instead of letting Qt abort.
 inline constexpr const char* kQKNoDisplayMessage =
@@ -20,3 +23,11 @@ bool QKCanReachDisplay(const std::vector<std::string>& arguments);
 // (a display that cannot be connected to) is written as the program's line and ends the run
 // with status 1.
 int QKRunDesktop(int& argc, char** argv);
+
+// Installs the program's services with the user's preferences file, its dialogs and the
+// application object over the application's document controller, then starts the core's
+// services. A failure raises QSException: kQKStartFailure and its cause.
+void QKStartDesktop(QKQuillstoneApplication& application);
+// Once the main loop has ended: the documents still open are closed without asking (the quit
+// road has asked) and the application object is removed, which stops the services.
+void QKStopDesktop(QKQuillstoneApplication& application);
