@@ -79,7 +79,6 @@ void QKStartDesktop(QKQuillstoneApplication& application) {
             std::make_unique<QSHeadlessCommonDialogFactory>());
         QSAbstractSingleton<QSApp>::Install(
             std::make_unique<QKQuillstoneApp>(application.GetDocumentController()));
-        application.ObserveThemes();
         QKQuillstoneApp::Get()->Startup();
     } catch (const QSAssert&) {
         throw;

@@ -6,14 +6,17 @@
 #include "../../core/QSTestFolders.h"
 #include "../../core/RecordingDialogFactory.h"
 #include "../../core/ScopedFake.h"
+#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKQuillstoneApp.h"
+#include "core/files/QSFileKind.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
-#include "document/QSRozavDocument.h"
+#include "document/QSSPDocument.h"
+#include "script/document/QSScript.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -32,18 +35,18 @@ namespace fs = std::filesystem;
 namespace range = qs::textinterface::range;
 
 namespace {
-class OpenedRecorder : public QSObserver {
+// The texts of the notifications of one name.
+class PostRecorder : public QSObserver {
 public:
-    OpenedRecorder() {
-        QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kDocumentOpened,
-                                                     nullptr);
+    explicit PostRecorder(const std::string& name) {
+        QSNotificationCenter::Instance().AddObserver(this, name, nullptr);
     }
-    ~OpenedRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, {}); }
+    ~PostRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, {}); }
     void Notify(const QSNotification& notification) override {
-        mURLs.push_back(notification.GetParam());
+        mTexts.push_back(notification.GetParam());
     }
 
-    std::vector<std::string> mURLs;
+    std::vector<std::string> mTexts;
 };
 
 std::string ReadBytes(const fs::path& file) {
@@ -86,7 +89,7 @@ protected:
 } // namespace
 
 TEST_F(QKDocumentControllerTest, OpeningShowsTheFilesNameUntilReadAndAnnouncesItsURL) {
-    const OpenedRecorder opened;
+    const PostRecorder opened(QSNotificationNames::kDocumentOpened);
     QKRozavDocument* document = Open(Sample());
     ASSERT_NE(document, nullptr);
     // Indeterminate, captioned, advanced by the reader's reports, closed once read.
@@ -98,7 +101,7 @@ TEST_F(QKDocumentControllerTest, OpeningShowsTheFilesNameUntilReadAndAnnouncesIt
         range::DOCUMENT, 0);
     EXPECT_NE(text.find("INT. LIGHTHOUSE KITCHEN - NIGHT"), std::string::npos);
     EXPECT_FALSE(document->IsModified());
-    EXPECT_EQ(opened.mURLs, (std::vector<std::string>{"file://" + Sample().string()}));
+    EXPECT_EQ(opened.mTexts, (std::vector<std::string>{"file://" + Sample().string()}));
 }
 
 TEST_F(QKDocumentControllerTest, AFileAlreadyOpenUnderAnyNameGivesItsDocumentAgain) {
@@ -202,8 +205,14 @@ TEST_F(QKDocumentControllerTest, ASaveThatFailsAlertsAndTheDocumentStaysOpenAndM
     EXPECT_TRUE(alerts[0].starts_with("alert The document “sample” could not be saved. ["))
         << alerts[0];
     EXPECT_TRUE(document->IsModified());
+    // The quit stops there too; the workspace skips the file that went, and keeps no key an
+    // earlier run left in its place.
+    QSAppPrefs::Instance().SetRememberWorkspace(true);
+    QSPreference().SetString("WorkspaceFile1", Sample().string());
     EXPECT_FALSE(mController.ReviewChangesBeforeQuitting());
     EXPECT_EQ(mController.GetDocuments().size(), 1u);
+    EXPECT_TRUE(QSQuillstoneApp::GetWorkspaceFiles().empty());
+    QSAppPrefs::Instance().SetRememberWorkspace(false);
 }
 
 TEST_F(QKDocumentControllerTest, QuittingRemembersTheWorkspaceThenAsksAboutEachModifiedDocument) {
@@ -275,4 +284,36 @@ TEST_F(QKDocumentControllerTest, TheLaunchOpensTheFilesAskedForAndSkipsAWorkspac
     EXPECT_EQ(mController.GetDocuments().size(), 1u);
     EXPECT_TRUE(AlertsOf(mLog).empty());
     QSAppPrefs::Instance().SetRememberWorkspace(false);
+}
+
+TEST_F(QKDocumentControllerTest, AScriptSavedElsewhereReadsBackAsItWasAndLeavesNoTemporaryFile) {
+    auto* script = dynamic_cast<QKSPDocument*>(Open(Sample()));
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->GetUndoMgr(), &script->GetSPDocument().GetScript().GetUndoMgr());
+    Type(*script);
+    const std::string typed = script->GetNativeData();
+    QSFileSpec copy(mFolder.Path() / "copy.qsx");
+    script->SaveTo(copy);
+    EXPECT_FALSE(script->IsModified());
+    EXPECT_EQ(script->GetFileSpec().GetPath(), copy.GetPath());
+    EXPECT_EQ(std::distance(fs::directory_iterator(mFolder.Path()), fs::directory_iterator()), 2);
+
+    const PostRecorder deactivated(QSNotificationNames::kDocumentWindowDeactivated);
+    script->Close();
+    EXPECT_EQ(deactivated.mTexts.size(), 1u);
+    EXPECT_TRUE(mController.GetDocuments().empty());
+
+    // Text, elements and paragraph runs: the file written again is the same.
+    QKRozavDocument* reopened = Open(copy.GetPath());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetNativeData(), typed);
+    EXPECT_EQ(reopened->GetNativeFileKind(), QSFileKind::kXMLScript);
+
+    // A read-only document is saved elsewhere, never over its file.
+    const std::string saved = ReadBytes(copy.GetPath());
+    reopened->GetRozavDocument()->SetReadOnly(true);
+    EXPECT_EQ(reopened->GetNativeFileKind(), QSFileKind::kReadOnlyScript);
+    Type(*reopened);
+    EXPECT_FALSE(reopened->Save());
+    EXPECT_EQ(ReadBytes(copy.GetPath()), saved);
 }
