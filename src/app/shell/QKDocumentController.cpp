@@ -8,6 +8,7 @@
 #include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
+#include "core/documents/QSDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -192,6 +193,8 @@ void QKDocumentController::CloseDocument(QKRozavDocument& document) {
 }
 
 void QKDocumentController::DestroyLater(std::unique_ptr<QKRozavDocument> document) {
+    // Closed from now on, so that nothing counts it among the open documents meanwhile.
+    document->GetDocument()->SetClosing(true);
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr)
         return;

@@ -317,3 +317,29 @@ TEST_F(QKDocumentControllerTest, AScriptSavedElsewhereReadsBackAsItWasAndLeavesN
     EXPECT_FALSE(reopened->Save());
     EXPECT_EQ(ReadBytes(copy.GetPath()), saved);
 }
+
+TEST_F(QKDocumentControllerTest, ClosingAWindowAsksAboutItsDocumentAndTheLastOneQuits) {
+    fs::copy_file(Sample(), mFolder.Path() / "second.qsx");
+    QKRozavDocument* first = Open(Sample());
+    QKRozavDocument* second = Open(mFolder.Path() / "second.qsx");
+    ASSERT_NE(second, nullptr);
+    Type(*first);
+    mDialogs->mPress = "Cancel";
+    EXPECT_FALSE(mController.ShouldCloseDocument(*first));
+    EXPECT_EQ(mController.GetDocuments().size(), 2u);
+    mDialogs->mPress = "Don't Save";
+    EXPECT_TRUE(mController.ShouldCloseDocument(*first));
+    EXPECT_EQ(mController.GetDocuments(), (std::vector<QKRozavDocument*>{second}));
+
+    // The last window's close is the quit road: the workspace keeps it.
+    QSAppPrefs::Instance().SetRememberWorkspace(true);
+    Type(*second);
+    mLog.clear();
+    EXPECT_TRUE(mController.ShouldCloseDocument(*second));
+    EXPECT_EQ(mLog.size(), 1u);
+    EXPECT_TRUE(mController.GetDocuments().empty());
+    const std::vector<QSFileSpec> stored = QSQuillstoneApp::GetWorkspaceFiles();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].GetPath(), mFolder.Path() / "second.qsx");
+    QSAppPrefs::Instance().SetRememberWorkspace(false);
+}
