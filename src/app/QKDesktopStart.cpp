@@ -10,6 +10,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/files/QSFileSpec.h"
+#include "windows/qt/display/QKDisplayMgr.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -71,6 +72,7 @@ int QKRunDesktop(int& argc, char** argv) {
 void QKStartDesktop(QKQuillstoneApplication& application) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
+        QKInstallDisplayMgr();
         // Until the program has dialogs of its own, alerts are lines on standard error, and
         // questions take the answer that loses nothing.
         QSAbstractSingleton<QSDialogFactory>::Install(

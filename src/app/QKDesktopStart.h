@@ -24,7 +24,8 @@ bool QKCanReachDisplay(const std::vector<std::string>& arguments);
 // with status 1.
 int QKRunDesktop(int& argc, char** argv);
 
-// Installs the program's services with the user's preferences file, its dialogs and the
+// Installs the program's services with the user's preferences file, the display manager that
+// follows the document windows, its dialogs and the
 // application object over the application's document controller, then starts the core's
 // services. A failure raises QSException: kQKStartFailure and its cause.
 void QKStartDesktop(QKQuillstoneApplication& application);

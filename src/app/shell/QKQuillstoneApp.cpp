@@ -1,10 +1,12 @@
 #include "app/shell/QKQuillstoneApp.h"
 
 #include "app/shell/QKDocumentController.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
 #include "core/documents/QSDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "core/textstreams/QSLogStream.h"
+#include "windows/display/QSDisplayMgr.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -28,6 +30,10 @@ bool QKQuillstoneApp::OpenFile(const QSFileSpec& spec) {
 }
 
 std::shared_ptr<QSDocument> QKQuillstoneApp::GetFrontDocument() {
+    if (const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance()) {
+        if (std::shared_ptr<QSDocument> active = displays->GetActiveDocumentShared())
+            return active;
+    }
     const std::vector<QKRozavDocument*> documents = mController.GetDocuments();
     if (documents.empty())
         return nullptr;

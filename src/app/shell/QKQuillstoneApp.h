@@ -31,7 +31,8 @@ public:
     // Opens the file in a window through the document controller; false when it could not be
     // opened (the controller has said why).
     bool OpenFile(const QSFileSpec& spec) override;
-    // The document opened last; none while no document is open.
+    // The display manager's active document, else the document opened last; none while no
+    // document is open.
     std::shared_ptr<QSDocument> GetFrontDocument() override;
     std::shared_ptr<QSDocument> OpenDocument(const QSFileSpec& file) override;
     // Starts the core's services (the font mapping, auto-save).
