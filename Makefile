@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GENERATOR := -G Ninja
 
-.PHONY: test demo bench deps clean fuzz fuzz-seeds
+.PHONY: test demo run bench deps clean fuzz fuzz-seeds
 
 deps:
 	tools/install-deps
@@ -26,6 +26,12 @@ demo: deps
 		echo "== $$pdf, page 1"; \
 		pdftotext -layout -f 1 -l 1 "$$pdf" - || exit 1; \
 	done
+
+# Release build, then the sample script in a window, on the desktop's own platform.
+run: deps
+	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS)
+	build/release/bin/quillstone examples/sample.qsx
 
 bench: deps
 	cmake -S . -B build/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQS_BUILD_TESTS=OFF -DQS_BUILD_BENCH=ON

@@ -1,5 +1,6 @@
 #include "app/QKHeadlessStart.h"
 
+#include "app/QKProgramServices.h"
 #include "app/QSCommandLine.h"
 #include "app/QSHeadlessApp.h"
 #include "app/QSHeadlessCommonDialogFactory.h"
@@ -8,13 +9,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/events/QSClock.h"
-#include "enginetext/qt/QKRozavServices.h"
-#include "platform/QSInstallPlatformServices.h"
 #include "platform/printing/QKPDFCreationDate.h"
-#include "printing/QSPDFSaveAsFormats.h"
-#include "printing/qt/QKRozavPrinter.h"
-#include "xml/QSDocumentServices.h"
-#include "xml/documents/QSXMLScriptTemplate.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -23,7 +18,6 @@
 #include <iostream>
 
 namespace {
-constexpr const char* kStartFailure = "A problem was encountered while starting Quillstone: ";
 
 // Written once, before the clock's source is switched to it, and only read afterwards.
 double gSourceDate = 0;
@@ -47,12 +41,7 @@ void Install() {
         gSourceDate = static_cast<double>(*epoch);
         QSSetWallClockSource(&SourceDate);
     }
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallRozavServices();
-    QSInstallDocumentServices();
-    QSInstallScriptTemplate();
-    QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
-    QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
+    QKInstallProgramServices(QSPreferencesStorage::kMemoryOnly);
     QSAbstractSingleton<QSDialogFactory>::Install(
         std::make_unique<QSHeadlessDialogFactory>(std::cerr));
     QSAbstractSingleton<QSCommonDialogFactory>::Install(
@@ -73,6 +62,6 @@ void QKStartHeadless() {
         // The edge names the assertion's place in the code, which is what tells.
         throw;
     } catch (const QSException& failure) {
-        throw QSException(kStartFailure + failure.GetMessage(), failure.GetCode());
+        throw QSException(kQKStartFailure + failure.GetMessage(), failure.GetCode());
     }
 }

@@ -1,5 +1,7 @@
 #include "app/QSCommandLine.h"
 
+#include "app/QSMessageLine.h"
+
 namespace {
 constexpr const char* kSourceOption = "--qsx-src";
 constexpr const char* kDestinationOption = "--pdf-dest";
@@ -8,23 +10,44 @@ constexpr const char* kHelpOption = "--help";
 } // namespace
 
 QSCommandLine::QSCommandLine(const std::vector<std::string>& arguments) {
-    Read(arguments);
+    for (const std::string& argument : arguments) {
+        for (const char* option :
+             {kSourceOption, kDestinationOption, kTitlePageOption, kHelpOption}) {
+            if (argument == option)
+                mConversion = true;
+        }
+    }
+    if (mConversion)
+        ReadConversion(arguments);
+    else
+        ReadFiles(arguments);
+}
+
+int QSCommandLine::WriteUsageError(std::ostream& out) const {
+    QSWriteMessageLine(out, mError);
+    out << kUsage << std::endl;
+    return kQSExitUsage;
 }
 
 std::string QSCommandLine::GetHelpText() {
     return std::string(kUsage) +
            "\n"
-           "Converts the script FILE (.qsx, or a .qsxt template) to a PDF file at PATH, with no\n"
-           "window. PATH is replaced only once the PDF is complete.\n"
+           "Opens each FILE (a .qsx script or a .qsxt template) in a window of its own. Without\n"
+           "FILE, it reopens the documents of the last session when \"Workspace\" is on, and\n"
+           "shows the Open panel otherwise. Qt takes its own options (-platform NAME, -style\n"
+           "NAME, ...) out of the arguments first.\n"
+           "With --qsx-src, converts the script FILE (.qsx, or a .qsxt template) to a PDF file\n"
+           "at PATH, with no window. PATH is replaced only once the PDF is complete.\n"
            "  --qsx-src FILE             the script to convert\n"
            "  --pdf-dest PATH            the PDF file to write\n"
            "  --pdf-include-title-page   print the script's title page before its first page\n"
            "  --help                     show this help\n"
-           "Exit status: 0 when the PDF is complete, 1 when the conversion failed, 2 when the\n"
-           "arguments are wrong. SOURCE_DATE_EPOCH (seconds since 1970) fixes the dates written.\n";
+           "Exit status: 0 when the PDF is complete or the program was quit, 1 when the\n"
+           "conversion failed or no display could be reached, 2 when the arguments are wrong.\n"
+           "SOURCE_DATE_EPOCH (seconds since 1970) fixes the dates written.\n";
 }
 
-void QSCommandLine::Read(const std::vector<std::string>& arguments) {
+void QSCommandLine::ReadConversion(const std::vector<std::string>& arguments) {
     bool sourceGiven = false;
     bool destinationGiven = false;
     bool titlePageGiven = false;
@@ -63,12 +86,20 @@ void QSCommandLine::Read(const std::vector<std::string>& arguments) {
         mError.clear();
         return;
     }
-    if (arguments.empty())
-        Fail("no arguments given");
     if (!sourceGiven)
         Fail(std::string("missing option ") + kSourceOption);
     if (!destinationGiven)
         Fail(std::string("missing option ") + kDestinationOption);
+}
+
+void QSCommandLine::ReadFiles(const std::vector<std::string>& arguments) {
+    mAction = Action::kOpen;
+    for (const std::string& argument : arguments) {
+        if (argument.starts_with("-"))
+            Fail("unknown option '" + argument + "'");
+        else
+            mFiles.push_back(argument);
+    }
 }
 
 void QSCommandLine::Fail(std::string error) {

@@ -2,6 +2,7 @@
 // file.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,31 +18,47 @@ struct QSConversionRequest {
     bool mIncludeTitlePage = false;
 };
 
-// Options come in any order, each at most once, and an option's value is the argument after
-// it, whatever it looks like. "--help" anywhere asks for the help, whatever else is wrong.
+// Two kinds of run share the command line. Any of the conversion's options, or "--help", makes
+// it a conversion: options come in any order, each at most once, an option's value is the
+// argument after it, whatever it looks like, and "--help" anywhere asks for the help, whatever
+// else is wrong. Otherwise every argument is a file to open in a window (none opens the program
+// alone), and one that starts with "-" is an unknown option: the windowed run reads the
+// arguments again once Qt has taken its own options out of them.
 class QSCommandLine {
 public:
-    enum class Action { kConvert, kHelp, kUsageError };
+    enum class Action { kConvert, kHelp, kOpen, kUsageError };
 
     static constexpr const char* kUsage =
-        "usage: quillstone --qsx-src FILE --pdf-dest PATH [--pdf-include-title-page]";
+        "usage: quillstone [FILE…]\n"
+        "       quillstone --qsx-src FILE --pdf-dest PATH [--pdf-include-title-page]";
 
     // The arguments after the program's name.
     explicit QSCommandLine(const std::vector<std::string>& arguments);
 
     Action GetAction() const { return mAction; }
+    // Whether the arguments ask for the conversion or its help rather than for windows, also
+    // when they are wrong.
+    bool IsConversion() const { return mConversion; }
     // What was wrong, for a usage error.
     const std::string& GetError() const { return mError; }
     const QSConversionRequest& GetRequest() const { return mRequest; }
+    // The files to open, in the order given.
+    const std::vector<std::string>& GetFiles() const { return mFiles; }
+
+    // A usage error's line, then the usage; answers kQSExitUsage.
+    int WriteUsageError(std::ostream& out) const;
 
     // The usage, what each option does and the exit statuses, as "--help" shows them.
     static std::string GetHelpText();
 
 private:
-    void Read(const std::vector<std::string>& arguments);
+    void ReadConversion(const std::vector<std::string>& arguments);
+    void ReadFiles(const std::vector<std::string>& arguments);
     void Fail(std::string error);
 
     Action mAction = Action::kConvert;
+    bool mConversion = false;
     std::string mError;
     QSConversionRequest mRequest;
+    std::vector<std::string> mFiles;
 };

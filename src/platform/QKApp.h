@@ -13,7 +13,8 @@ class QSFileSpec;
 // Made once, on the main thread, after the Qt application and the platform services, and
 // installed in QSAbstractSingleton<QSApp>, which owns it; removing it from there ends its time as
 // the application. The application subclass answers the remaining questions of QSApp.
-class QKApp : public QSApp {
+// QSApp is a virtual base, shared with the application's own mix-in of answers.
+class QKApp : public virtual QSApp {
 public:
     // Every half second the idle timer gives the core an idle pass when the user is idle.
     static constexpr int kIdleIntervalMs = 500;

@@ -75,14 +75,13 @@ inline std::string ReadWhole(std::FILE* file) {
     return text;
 }
 
-// Runs the program with the arguments in the folder. Unprivileged, a test that runs as root
-// runs the program as kNobody; the folder and what the program reads must be open to that user.
-inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
+// Runs the command (its first word the program's path) in the folder. Unprivileged, a test that
+// runs as root runs it as kNobody; the folder and what the command reads must be open to that
+// user.
+inline ProgramResult RunCommand(std::vector<std::string> words,
                                 const std::filesystem::path& folder,
                                 const std::vector<std::string>& environment,
                                 bool unprivileged = false) {
-    std::vector<std::string> words = {QS_PROGRAM};
-    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -139,6 +138,16 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
     std::fclose(output);
     std::fclose(errors);
     return result;
+}
+
+// Runs the built program with the arguments, as RunCommand does.
+inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
+                                const std::filesystem::path& folder,
+                                const std::vector<std::string>& environment,
+                                bool unprivileged = false) {
+    std::vector<std::string> words = {QS_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunCommand(std::move(words), folder, environment, unprivileged);
 }
 
 // What a folder holds, by names relative to it: each file's bytes, and a word for what is not

@@ -17,7 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kUsage =
-    "usage: quillstone --qsx-src FILE --pdf-dest PATH [--pdf-include-title-page]";
+    "usage: quillstone [FILE…]\n"
+    "       quillstone --qsx-src FILE --pdf-dest PATH [--pdf-include-title-page]";
+constexpr const char* kNoDisplay =
+    "quillstone: cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY or "
+    "QT_QPA_PLATFORM); the conversion (--qsx-src FILE --pdf-dest PATH) needs none\n";
 
 // A work folder that the program runs in, with a script that passes every check and a PDF
 // from an earlier run, and the user's folders, which must stay empty.
@@ -78,8 +82,8 @@ TEST_F(QuillstoneCommandLineTest, AUsageErrorSaysWhatWasWrongThenTheUsage) {
         std::vector<std::string> arguments;
         const char* error;
     } cases[] = {
-        {{}, "no arguments given"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"script.qsx", "-x", "--also"}, "unknown option '-x'"},
         {{"-h"}, "unknown option '-h'"},
         {{"--qsx-src", "script.qsx"}, "missing option --pdf-dest"},
         {{"--pdf-dest", "out.pdf", "--pdf-include-title-page"}, "missing option --qsx-src"},
@@ -114,6 +118,40 @@ TEST_F(QuillstoneCommandLineTest, AUsageErrorSaysWhatWasWrongThenTheUsage) {
     EXPECT_TRUE(fs::is_empty(User()));
 }
 
+// Without the conversion's options every argument is a file to open in a window; Qt takes its
+// own options first, and what starts with "-" after them is unknown.
+TEST_F(QuillstoneCommandLineTest, WindowsNeedADisplayAndQtTakesItsOwnOptionsFirst) {
+    const struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        int status;
+        std::string errors;
+    } cases[] = {
+        // No arguments now opens the program, which needs a display.
+        {{}, {}, 1, kNoDisplay},
+        {{"script.qsx", "missing.qsx"}, {}, 1, kNoDisplay},
+        {{"script.qsx"}, {"DISPLAY="}, 1, kNoDisplay},
+        // Arguments that are wrong are reported before the display is missed.
+        {{"script.qsx", "--bogus"}, {}, 2, "quillstone: unknown option '--bogus'\n"},
+        {{"-platform", "offscreen", "-style", "fusion", "--bogus"},
+         {},
+         2,
+         "quillstone: unknown option '--bogus'\n"},
+        {{"--platform", "offscreen", "script.qsx", "-x"}, {}, 2, "quillstone: unknown option '-x'\n"},
+        {{"-reverse", "--bogus"}, {"QT_QPA_PLATFORM=offscreen"}, 2,
+         "quillstone: unknown option '--bogus'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "none" : c.arguments.back());
+        const auto before = FolderContents(Work());
+        const ProgramResult result = Run(c.arguments, false, c.environment);
+        EXPECT_EQ(result.mStatus, c.status);
+        EXPECT_EQ(result.mErrors, c.status == 2 ? c.errors + kUsage + "\n" : c.errors);
+        EXPECT_EQ(result.mOutput, "");
+        EXPECT_EQ(FolderContents(Work()), before);
+    }
+}
+
 TEST_F(QuillstoneCommandLineTest, HelpGoesToStandardOutputWhateverElseIsWrong) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--help"},
@@ -122,7 +160,7 @@ TEST_F(QuillstoneCommandLineTest, HelpGoesToStandardOutputWhateverElseIsWrong) {
         SCOPED_TRACE(arguments.size());
         const ProgramResult result = Run(arguments);
         EXPECT_EQ(result.mStatus, 0);
-        EXPECT_EQ(result.mOutput.substr(0, result.mOutput.find('\n')), kUsage);
+        EXPECT_TRUE(result.mOutput.starts_with(kUsage)) << result.mOutput;
         EXPECT_NE(result.mOutput.find("--pdf-include-title-page"), std::string::npos);
         EXPECT_EQ(result.mErrors, "");
     }
@@ -266,7 +304,11 @@ TEST_F(QuillstoneCommandLineTest, TheSampleBecomesASearchablePDFWithItsTitlePage
 TEST(QuillstoneProgramTest, TheProgramsDataLiesBesideIt) {
     const fs::path data =
         fs::path(QS_PROGRAM).parent_path() / ".." / "share" / "quillstone" / "Data";
-    EXPECT_EQ(FolderContents(data), FolderContents(fs::path(QS_SOURCE_DIR) / "resources"));
+    // Without the desktop entry and the MIME types, which the desktop's folders take.
+    auto resources = FolderContents(fs::path(QS_SOURCE_DIR) / "resources");
+    resources.erase("quillstone.desktop");
+    resources.erase("quillstone.xml");
+    EXPECT_EQ(FolderContents(data), resources);
 }
 
 TEST_F(QuillstoneCommandLineTest, AnOmittedScenePrintsAsItsHeadingWithoutItsText) {

@@ -39,6 +39,12 @@ void QSAppPrefs::SetUseSpeechCommands(bool use) {
     QSPreference().SetBool(QSPreferenceKeys::kUseSpeechCommands, use);
 }
 
+bool QSAppPrefs::ToggleShowAlts() {
+    TrackAnalyticsEvent(mShowAlts ? "HideAlts" : "ShowAlts", "", "");
+    mShowAlts = !mShowAlts;
+    return mShowAlts;
+}
+
 bool QSAppPrefs::IsNightMode() const {
     return QSThemes::Instance().GetCurrentThemeName() != QSThemes::kFileMode;
 }
@@ -47,4 +53,20 @@ void QSAppPrefs::SetNightMode(bool on) {
     QSThemes::Instance().SetCurrentTheme(on ? QSThemes::kNightMode : QSThemes::kFileMode);
     QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
     TrackAnalyticsEvent(on ? "NightModeOn" : "NightModeOff", "", "");
+}
+
+bool QSAppPrefs::GetRulerShown(bool whenAbsent) const {
+    return GetStoredBool(QSPreferenceKeys::kRulerShown, whenAbsent);
+}
+
+void QSAppPrefs::SetRulerShown(bool shown) {
+    QSPreference().SetBool(QSPreferenceKeys::kRulerShown, shown);
+}
+
+bool QSAppPrefs::GetRememberWorkspace() const {
+    return GetStoredBool(QSPreferenceKeys::kWorkspace, false);
+}
+
+void QSAppPrefs::SetRememberWorkspace(bool remember) {
+    QSPreference().SetBool(QSPreferenceKeys::kWorkspace, remember);
 }

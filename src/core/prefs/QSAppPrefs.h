@@ -12,11 +12,23 @@ public:
     // on. Printing turns it off for the time it prints.
     bool GetShowAlts() const { return mShowAlts; }
     void SetShowAlts(bool show) { mShowAlts = show; }
+    // Flips the show-alternates flag and reports "HideAlts" or "ShowAlts"; answers the new
+    // value.
+    bool ToggleShowAlts();
 
     // Night mode is every theme but "File-Mode". Switching makes "Night-Mode" or "File-Mode"
     // current, posts "Theme changed" and reports "NightModeOn" or "NightModeOff".
     bool IsNightMode() const;
     void SetNightMode(bool on);
+
+    // The preference "Ruler Shown"; its callers differ on the answer while it is absent.
+    bool GetRulerShown(bool whenAbsent) const;
+    void SetRulerShown(bool shown);
+
+    // The preference "Workspace": the documents open at quitting are opened again at the next
+    // launch. Off while absent.
+    bool GetRememberWorkspace() const;
+    void SetRememberWorkspace(bool remember);
 
     // The preference "Navigation Keys Mimic Word": Home and End move the caret to the line's
     // (with Command the text's) ends; off, they scroll the view and leave the caret. On while

@@ -75,6 +75,9 @@ inline constexpr const char* kBackupActive = "Backup Active";
 inline constexpr const char* kBackupDirectory = "Backup Directory";
 inline constexpr const char* kBackupMaximumFiles = "Backup Maximum Files";
 inline constexpr const char* kRulerShown = "Ruler Shown";
+inline constexpr const char* kWorkspace = "Workspace";
+// The documents remembered at quitting, under "WorkspaceFile1", "WorkspaceFile2", ...
+inline constexpr const char* kWorkspaceFilePrefix = "WorkspaceFile";
 inline constexpr const char* kDoNotShowWhatsNewDialog = "DoNotShowWhatsNewDialog";
 inline constexpr const char* kShowTwoPagesPreview = "Show Two Pages Preview";
 inline constexpr const char* kSnapToGrid = "Snap To Grid";

@@ -1,10 +1,32 @@
 #include "core/prefs/QSAppPrefs.h"
 
+#include "EventRecorder.h"
 #include "FakePreferences.h"
 #include "ScopedFake.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSObserver.h"
 #include "core/prefs/QSPreference.h"
+#include "core/prefs/QSThemes.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+class ThemeChangeCounter : public QSObserver {
+public:
+    ThemeChangeCounter() {
+        QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kThemeChanged,
+                                                     nullptr);
+    }
+    ~ThemeChangeCounter() override { QSNotificationCenter::Instance().RemoveObserver(this, {}); }
+    void Notify(const QSNotification&) override { ++mCount; }
+
+    int mCount = 0;
+};
+} // namespace
 
 TEST(QSAppPrefsTest, AlternatesAreHiddenUntilTurnedOnAndTheSettingIsShared) {
     const ScopedService<QSAppPrefs> fresh;
@@ -43,4 +65,51 @@ TEST(QSAppPrefsTest, NavigationAndSpeechPreferencesAreOnUntilStoredOff) {
         QSPreference().SetBool(c.key, true);
         EXPECT_TRUE((prefs.*c.get)());
     }
+}
+
+TEST(QSAppPrefsTest, TogglingAlternatesAnswersTheNewValueAndReportsWhatItDid) {
+    const ScopedService<QSAppPrefs> fresh;
+    std::vector<std::string> events;
+    const ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    EXPECT_TRUE(prefs.ToggleShowAlts());
+    EXPECT_TRUE(prefs.GetShowAlts());
+    EXPECT_FALSE(prefs.ToggleShowAlts());
+    EXPECT_EQ(events, (std::vector<std::string>{"ShowAlts", "HideAlts"}));
+}
+
+TEST(QSAppPrefsTest, NightModeIsEveryThemeButFileModeAndSwitchingIsAnnounced) {
+    FakePreferences store;
+    std::vector<std::string> events;
+    const ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    const ThemeChangeCounter themeChanges;
+    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    prefs.SetNightMode(true);
+    EXPECT_TRUE(prefs.IsNightMode());
+    EXPECT_EQ(QSThemes::Instance().GetCurrentThemeName(), QSThemes::kNightMode);
+    QSThemes::Instance().SetCurrentTheme(QSThemes::kPrintingMode);
+    EXPECT_TRUE(prefs.IsNightMode());
+    prefs.SetNightMode(false);
+    EXPECT_FALSE(prefs.IsNightMode());
+    EXPECT_EQ(themeChanges.mCount, 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"NightModeOn", "NightModeOff"}));
+}
+
+TEST(QSAppPrefsTest, TheRulerTakesTheCallersAnswerWhileAbsentAndTheWorkspaceIsOff) {
+    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    {
+        const ScopedService<QSPreferencesFactory> noStore;
+        EXPECT_TRUE(prefs.GetRulerShown(true));
+        EXPECT_FALSE(prefs.GetRememberWorkspace());
+    }
+    FakePreferences store;
+    EXPECT_TRUE(prefs.GetRulerShown(true));
+    EXPECT_FALSE(prefs.GetRulerShown(false));
+    EXPECT_FALSE(prefs.GetRememberWorkspace());
+    prefs.SetRulerShown(false);
+    prefs.SetRememberWorkspace(true);
+    EXPECT_FALSE(prefs.GetRulerShown(true));
+    EXPECT_TRUE(prefs.GetRememberWorkspace());
+    EXPECT_EQ(std::get<bool>(store.mValues.at("Ruler Shown")), false);
+    EXPECT_EQ(std::get<bool>(store.mValues.at("Workspace")), true);
 }

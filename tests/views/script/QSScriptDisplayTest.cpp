@@ -1,9 +1,9 @@
 #include "views/script/QSScriptDisplay.h"
 
+#include "../../core/EventRecorder.h"
 #include "../../core/FakeCommandUIObject.h"
 #include "../../script/ScriptTextFixture.h"
 #include "../FakeTextDisplay.h"
-#include "core/base/QSAnalytics.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/text/QSSPText.h"
 #include "views/script/QSScriptPaneCommandFactory.h"
@@ -28,17 +28,6 @@ public:
     int GetDisplayMode() override { return QSScriptDisplay::GetDisplayMode(); }
 
     QSSPText* mScriptText;
-};
-
-class EventRecorder : public QSAnalyticsTracker {
-public:
-    explicit EventRecorder(std::vector<std::string>& events) : mEvents(events) {}
-    void TrackEvent(const std::string& event, const std::string&, const std::string&) override {
-        mEvents.push_back(event);
-    }
-
-private:
-    std::vector<std::string>& mEvents;
 };
 
 class QSScriptDisplayTest : public ScriptTextTest {

@@ -1,0 +1,95 @@
+#include "app/QKDesktopStart.h"
+
+#include "app/QKProgramServices.h"
+#include "app/QSCommandLine.h"
+#include "app/QSHeadlessCommonDialogFactory.h"
+#include "app/QSHeadlessDialogFactory.h"
+#include "app/QSMessageLine.h"
+#include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKQuillstoneApplication.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/files/QSFileSpec.h"
+#include "windows/qt/display/QKDisplayMgr.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+QtMessageHandler gQtHandler = nullptr;
+
+void WriteQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (gQtHandler != nullptr)
+            gQtHandler(type, context, message);
+        return;
+    }
+    // Qt would abort; a run that cannot start ends with the status of a failure.
+    QSWriteMessageLine(std::cerr, message.toStdString());
+    std::_Exit(kQSExitFailure);
+}
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+} // namespace
+
+bool QKCanReachDisplay(const std::vector<std::string>& arguments) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (IsSet(name))
+            return true;
+    }
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-platform" || arguments[i] == "--platform")
+            return true;
+    }
+    return false;
+}
+
+int QKRunDesktop(int& argc, char** argv) {
+    gQtHandler = qInstallMessageHandler(&WriteQtMessage);
+    // Wayland matches the program's windows to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName("quillstone");
+    QKQuillstoneApplication application(argc, argv);
+    const QSCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.GetAction() == QSCommandLine::Action::kUsageError)
+        return commandLine.WriteUsageError(std::cerr);
+
+    QKStartDesktop(application);
+    std::vector<QSFileSpec> files;
+    for (const std::string& file : commandLine.GetFiles())
+        files.emplace_back(file);
+    QKQuillstoneApp::Get()->Launch(files);
+    const int status = application.exec();
+    QKStopDesktop(application);
+    return status;
+}
+
+void QKStartDesktop(QKQuillstoneApplication& application) {
+    try {
+        QKInstallProgramServices(QSPreferencesStorage::kUserFile);
+        QKInstallDisplayMgr();
+        // Until the program has dialogs of its own, alerts are lines on standard error, and
+        // questions take the answer that loses nothing.
+        QSAbstractSingleton<QSDialogFactory>::Install(
+            std::make_unique<QSHeadlessDialogFactory>(std::cerr));
+        QSAbstractSingleton<QSCommonDialogFactory>::Install(
+            std::make_unique<QSHeadlessCommonDialogFactory>());
+        QSAbstractSingleton<QSApp>::Install(
+            std::make_unique<QKQuillstoneApp>(application.GetDocumentController()));
+        QKQuillstoneApp::Get()->Startup();
+    } catch (const QSAssert&) {
+        throw;
+    } catch (const QSException& failure) {
+        throw QSException(std::string(kQKStartFailure) + failure.GetMessage(), failure.GetCode());
+    }
+}
+
+void QKStopDesktop(QKQuillstoneApplication& application) {
+    application.GetDocumentController().DiscardDocuments();
+    QSAbstractSingleton<QSApp>::Reset();
+}

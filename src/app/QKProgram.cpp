@@ -1,0 +1,64 @@
+#include "app/QKProgram.h"
+
+#include "app/QKDesktopStart.h"
+#include "app/QKHeadlessStart.h"
+#include "app/QSCommandLine.h"
+#include "app/QSConversionChecks.h"
+#include "app/QSMessageLine.h"
+#include "app/QSPDFConversion.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+int RunConversion(const QSCommandLine& commandLine, char* programName) {
+    switch (commandLine.GetAction()) {
+    case QSCommandLine::Action::kHelp:
+        std::cout << QSCommandLine::GetHelpText() << std::flush;
+        return kQSExitSuccess;
+    case QSCommandLine::Action::kUsageError:
+        return commandLine.WriteUsageError(std::cerr);
+    case QSCommandLine::Action::kConvert:
+    case QSCommandLine::Action::kOpen:
+        break;
+    }
+    // Mistakes that need no document are reported before anything starts.
+    const QSConversionRequest& request = commandLine.GetRequest();
+    QSCheckConversionSource(request.mSource);
+    QSCheckConversionDestination(request.mDestination, request.mSource);
+
+    QKPrepareHeadlessPlatform();
+    // Qt sees the program's name alone: every argument is the program's own.
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    QKStartHeadless();
+    QSConvertScriptToPDF(request);
+    return kQSExitSuccess;
+}
+} // namespace
+
+int QKRunProgram(int argc, char** argv) {
+    // A program may be started with no arguments at all, not even its name.
+    char programName[] = "quillstone";
+    char* noArguments[] = {programName, nullptr};
+    if (argc < 1) {
+        argc = 1;
+        argv = noArguments;
+    }
+    const QSCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.IsConversion())
+        return RunConversion(commandLine, argv[0]);
+
+    // Without a display Qt never takes its options, so every "-" argument is still unknown.
+    if (!QKCanReachDisplay(std::vector<std::string>(argv + 1, argv + argc))) {
+        if (commandLine.GetAction() == QSCommandLine::Action::kUsageError)
+            return commandLine.WriteUsageError(std::cerr);
+        QSWriteMessageLine(std::cerr, kQKNoDisplayMessage);
+        return kQSExitFailure;
+    }
+    return QKRunDesktop(argc, argv);
+}

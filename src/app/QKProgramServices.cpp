@@ -1,0 +1,17 @@
+#include "app/QKProgramServices.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "enginetext/qt/QKRozavServices.h"
+#include "printing/QSPDFSaveAsFormats.h"
+#include "printing/qt/QKRozavPrinter.h"
+#include "xml/QSDocumentServices.h"
+#include "xml/documents/QSXMLScriptTemplate.h"
+
+void QKInstallProgramServices(QSPreferencesStorage storage) {
+    QSInstallPlatformServices(storage);
+    QKInstallRozavServices();
+    QSInstallDocumentServices();
+    QSInstallScriptTemplate();
+    QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
+    QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
+}

@@ -1,0 +1,14 @@
+// The services every run of the program installs once the Qt application exists, with or
+// without windows.
+#pragma once
+
+#include "platform/QSInstallPlatformServices.h"
+
+// What a failure to start says before its cause.
+inline constexpr const char* kQKStartFailure =
+    "A problem was encountered while starting Quillstone: ";
+
+// The platform services with the preferences kept as asked, the engine texts on Qt, the
+// document format, the screenplay template, the printer and the PDF save-as formats. The
+// caller installs its dialogs and its application object afterwards.
+void QKInstallProgramServices(QSPreferencesStorage storage);

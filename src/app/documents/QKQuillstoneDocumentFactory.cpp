@@ -1,0 +1,65 @@
+#include "app/documents/QKQuillstoneDocumentFactory.h"
+
+#include "app/documents/QKRTDocument.h"
+#include "app/documents/QKSPDocument.h"
+#include "core/base/QSException.h"
+#include "core/files/QSFile.h"
+#include "core/files/QSFileKind.h"
+#include "core/files/QSFileSpec.h"
+#include "document/QSRozavDocument.h"
+#include "xml/documents/QSXMLDocument.h"
+#include "xml/documents/QSXMLDocumentFactory.h"
+
+#include <string>
+
+namespace {
+[[noreturn]] void Refuse(const QSFileSpec& file, const std::string& reason) {
+    throw QSFileException("cannot open '" + file.GetPath() + "': " + reason);
+}
+
+std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fromTemplate) {
+    const QSFile file(spec);
+    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::Instance();
+    std::unique_ptr<QKRozavDocument> document;
+    if (factory.IsScriptFile(file)) {
+        document = std::make_unique<QKSPDocument>();
+    } else if (factory.IsTextFile(file)) {
+        document = std::make_unique<QKRTDocument>();
+    } else {
+        std::string why;
+        if (factory.CreateFromFile(file, &why) != nullptr)
+            why = "it is no script or text document";
+        Refuse(spec, why);
+    }
+    QSRozavDocument& rozav = *document->GetRozavDocument();
+    rozav.ReadXMLFile(file);
+    rozav.SetFromTemplate(fromTemplate);
+    QSFileSpec opened = spec;
+    document->SetFileSpec(opened);
+    document->SetModified(false);
+    return document;
+}
+} // namespace
+
+std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const QSFileSpec& file) {
+    switch (QSFileKind::FromFileName(file.GetPath())) {
+    case QSFileKind::kXMLScript:
+        return ReadXMLDocument(file, false);
+    case QSFileKind::kXMLTemplate:
+        return ReadXMLDocument(file, true);
+    case QSFileKind::kLegacyScript:
+    case QSFileKind::kLegacyTemplate:
+    case QSFileKind::kFileConverter:
+    case QSFileKind::kRTF:
+    case QSFileKind::kText:
+    case QSFileKind::kPDF:
+        Refuse(file, "this build does not import ." +
+                         QSFileKind::ToExtension(QSFileKind::FromFileName(file.GetPath())) +
+                         " files yet");
+    case QSFileKind::kThesaurusIndex:
+    case QSFileKind::kThesaurusData:
+        Refuse(file, "it is a thesaurus file, not a document");
+    default:
+        Refuse(file, "this program opens .qsx scripts and .qsxt templates");
+    }
+}

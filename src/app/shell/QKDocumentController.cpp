@@ -1,0 +1,274 @@
+#include "app/shell/QKDocumentController.h"
+
+#include "app/documents/QKQuillstoneDocumentFactory.h"
+#include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QSQuillstoneApp.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSApp.h"
+#include "core/base/QSDialogType.h"
+#include "core/base/QSException.h"
+#include "core/documents/QSDocument.h"
+#include "core/files/QSFileSpec.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/textstreams/QSLogStream.h"
+#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSProgressDialog.h"
+#include "core/ui/QSWindow.h"
+#include "document/QSRozavDocument.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMetaObject>
+#include <QStringList>
+#include <QUrl>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+QKDocumentController* gController = nullptr;
+
+bool IsSameFile(const QSFileSpec& a, const QSFileSpec& b) {
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(a.GetPath(), b.GetPath(), error);
+    return !error && same;
+}
+
+std::string FileName(const QSFileSpec& file) {
+    return std::filesystem::path(file.GetPath()).filename().string();
+}
+
+// The name the questions and alerts give a document: its display name, else its file's name
+// without the extension (a file that went meanwhile), else "Untitled".
+std::string DocumentName(const QKRozavDocument& document) {
+    std::string name = document.GetRozavDocument()->GetDisplayName();
+    if (name.empty())
+        name = std::filesystem::path(document.GetFileSpec().GetPath()).stem().string();
+    return name.empty() ? "Untitled" : name;
+}
+
+// The progress window of one open: indeterminate, without a Cancel button, captioned with the
+// file's name; null without a dialog factory.
+std::unique_ptr<QSProgressDialog> StartOpeningProgress(const QSFileSpec& file) {
+    QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (factory == nullptr)
+        return nullptr;
+    std::unique_ptr<QSProgressDialog> progress = factory->CreateProgressDialog(nullptr, true, false);
+    if (progress)
+        QSProgressInterface::StartProgress(*progress, FileName(file), {0, 0});
+    return progress;
+}
+} // namespace
+
+QKDocumentController::QKDocumentController() {
+    if (gController != nullptr)
+        throw QSException("There is a document controller already", 0);
+    gController = this;
+}
+
+QKDocumentController::~QKDocumentController() {
+    gController = nullptr;
+}
+
+QKDocumentController& QKDocumentController::Instance() {
+    if (gController == nullptr)
+        throw QSException("There is no document controller", 0);
+    return *gController;
+}
+
+int QKDocumentController::RunOpenDocumentPanel() {
+    TrackAnalyticsEvent("File Open", "", "");
+    const std::vector<QSFileSpec> files = ChooseFilesToOpen();
+    if (!files.empty())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [files] { QKDocumentController::Instance().OpenURLs(files); },
+            Qt::QueuedConnection);
+    return 0;
+}
+
+QKDocumentController::Completion QKDocumentController::AlertOnFailure(const QSFileSpec& file) {
+    return [file](QKRozavDocument*, bool, const std::string& error) {
+        if (!error.empty())
+            Alert("The document “" + FileName(file) + "” could not be opened.", error, nullptr);
+    };
+}
+
+void QKDocumentController::OpenURLs(const std::vector<QSFileSpec>& files) {
+    for (const QSFileSpec& file : files)
+        OpenDocumentWithContentsOfURL(file, true, AlertOnFailure(file));
+}
+
+QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFileSpec& file,
+                                                                     bool display,
+                                                                     const Completion& completion) {
+    std::unique_ptr<QSProgressDialog> progress = StartOpeningProgress(file);
+    QKRozavDocument* document = FindDocument(file);
+    const bool alreadyOpen = document != nullptr;
+    std::string error;
+    if (!alreadyOpen) {
+        try {
+            mDocuments.push_back(QKQuillstoneDocumentFactory::OpenDocument(file));
+            document = mDocuments.back().get();
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+    // The progress window goes before the document's window shows.
+    progress.reset();
+    if (document != nullptr && display)
+        document->GetWindow()->Show();
+    if (completion)
+        completion(document, alreadyOpen, error);
+    if (document != nullptr) {
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(
+            std::filesystem::absolute(file.GetPath()).lexically_normal().string()));
+        QSNotificationCenter::Instance().PostNotification(
+            QSNotificationNames::kDocumentOpened, url.toString(QUrl::FullyEncoded).toStdString(),
+            nullptr);
+    }
+    return document;
+}
+
+std::vector<QKRozavDocument*> QKDocumentController::GetDocuments() const {
+    std::vector<QKRozavDocument*> documents;
+    for (const auto& document : mDocuments)
+        documents.push_back(document.get());
+    return documents;
+}
+
+QKRozavDocument* QKDocumentController::FindDocument(const QSFileSpec& file) const {
+    for (const auto& document : mDocuments) {
+        if (document->HasFile() && IsSameFile(document->GetFileSpec(), file))
+            return document.get();
+    }
+    return nullptr;
+}
+
+bool QKDocumentController::CanCloseDocument(QKRozavDocument& document) {
+    if (!document.IsModified())
+        return true;
+    QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
+    // Nobody can be asked: the changes stay, and so does the document.
+    if (factory == nullptr)
+        return false;
+    const std::string name = DocumentName(document);
+    const int answer = factory->AlertWithButtons(
+        "", "Do you want to save the changes you made to “" + name + "”?",
+        "Your changes will be lost if you don't save them.", "Save", "Don't Save", "Cancel", true,
+        true, true, document.GetWindow(), nullptr);
+    switch (answer) {
+    case QSDialogFactory::kFirstButton:
+        return SaveDocument(document);
+    case QSDialogFactory::kSecondButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QKDocumentController::ShouldCloseDocument(QKRozavDocument& document) {
+    if (mDocuments.size() == 1 && mDocuments.front().get() == &document) {
+        if (!ReviewChangesBeforeQuitting())
+            return false;
+        QCoreApplication::exit(0);
+        return true;
+    }
+    if (!CanCloseDocument(document))
+        return false;
+    document.Close();
+    return true;
+}
+
+void QKDocumentController::CloseDocument(QKRozavDocument& document) {
+    const auto found = std::find_if(mDocuments.begin(), mDocuments.end(),
+                                    [&](const auto& open) { return open.get() == &document; });
+    if (found == mDocuments.end())
+        return;
+    std::unique_ptr<QKRozavDocument> closed = std::move(*found);
+    mDocuments.erase(found);
+    DestroyLater(std::move(closed));
+}
+
+void QKDocumentController::DestroyLater(std::unique_ptr<QKRozavDocument> document) {
+    // Closed from now on, so that nothing counts it among the open documents meanwhile.
+    document->GetDocument()->SetClosing(true);
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr)
+        return;
+    std::shared_ptr<QKRozavDocument> closed(std::move(document));
+    QMetaObject::invokeMethod(application, [closed] {}, Qt::QueuedConnection);
+}
+
+bool QKDocumentController::SaveDocument(QKRozavDocument& document) {
+    try {
+        if (document.Save())
+            return true;
+        QSFileSpec destination = ChooseSaveDestination(document);
+        if (destination.GetPath().empty())
+            return false;
+        document.SaveTo(destination);
+        return true;
+    } catch (const std::exception& failure) {
+        Alert("The document “" + DocumentName(document) + "” could not be saved.",
+              failure.what(), &document);
+        return false;
+    }
+}
+
+bool QKDocumentController::ReviewChangesBeforeQuitting() {
+    if (QSApp* app = QSApp::Instance(); app != nullptr && !app->CanQuit())
+        return false;
+    try {
+        QSQuillstoneApp::RememberWorkspace();
+    } catch (const std::exception& failure) {
+        // Forgetting the workspace loses no work; quitting goes on.
+        QSLog(std::string("The workspace could not be remembered: ") + failure.what());
+    }
+    for (QKRozavDocument* document : GetDocuments()) {
+        if (!CanCloseDocument(*document))
+            return false;
+    }
+    while (!mDocuments.empty()) {
+        DestroyLater(std::move(mDocuments.back()));
+        mDocuments.pop_back();
+    }
+    return true;
+}
+
+std::vector<QSFileSpec> QKDocumentController::ChooseFilesToOpen() {
+    QStringList patterns;
+    for (const std::string& extension : QKQuillstoneApp::GetDocumentExtensions())
+        patterns << "*" + QString::fromStdString(extension);
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        nullptr, "Open", QString(), "Quillstone documents (" + patterns.join(' ') + ")");
+    std::vector<QSFileSpec> files;
+    for (const QString& path : chosen)
+        files.emplace_back(path.toStdString());
+    return files;
+}
+
+QSFileSpec QKDocumentController::ChooseSaveDestination(QKRozavDocument& document) {
+    QFileDialog panel(nullptr, "Save As");
+    panel.setAcceptMode(QFileDialog::AcceptSave);
+    panel.setDefaultSuffix("qsx");
+    panel.setNameFilter("Quillstone scripts (*.qsx)");
+    panel.selectFile(QString::fromStdString(DocumentName(document)));
+    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+        return QSFileSpec();
+    return QSFileSpec(panel.selectedFiles().front().toStdString());
+}
+
+void QKDocumentController::Alert(const std::string& message, const std::string& reason,
+                                 QKRozavDocument* document) {
+    QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (factory == nullptr) {
+        QSLog(message + " " + reason);
+        return;
+    }
+    const QSDialogType stop(std::make_unique<QSDialogTypeImp>(kStopAlert));
+    factory->Alert(message, reason, 0, stop, document != nullptr ? document->GetWindow() : nullptr,
+                   "", "");
+}

@@ -1,0 +1,77 @@
+#include "app/shell/QKQuillstoneApp.h"
+
+#include "app/shell/QKDocumentController.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSScopedAction.h"
+#include "core/documents/QSDocument.h"
+#include "core/files/QSFileSpec.h"
+#include "core/textstreams/QSLogStream.h"
+#include "windows/display/QSDisplayMgr.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+QKQuillstoneApp::QKQuillstoneApp(QKDocumentController& controller) : mController(controller) {}
+
+QKQuillstoneApp::~QKQuillstoneApp() {
+    Stop();
+}
+
+QKQuillstoneApp* QKQuillstoneApp::Get() {
+    return dynamic_cast<QKQuillstoneApp*>(QSApp::Instance());
+}
+
+std::vector<std::string> QKQuillstoneApp::GetDocumentExtensions() {
+    return {".qsx", ".qsxt"};
+}
+
+bool QKQuillstoneApp::OpenFile(const QSFileSpec& spec) {
+    return OpenDocument(spec) != nullptr;
+}
+
+std::shared_ptr<QSDocument> QKQuillstoneApp::GetFrontDocument() {
+    if (const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance()) {
+        if (std::shared_ptr<QSDocument> active = displays->GetActiveDocumentShared())
+            return active;
+    }
+    const std::vector<QKRozavDocument*> documents = mController.GetDocuments();
+    if (documents.empty())
+        return nullptr;
+    return documents.back()->GetDocument()->shared_from_this();
+}
+
+std::shared_ptr<QSDocument> QKQuillstoneApp::OpenDocument(const QSFileSpec& file) {
+    QKRozavDocument* document = mController.OpenDocumentWithContentsOfURL(
+        file, true, QKDocumentController::AlertOnFailure(file));
+    return document != nullptr ? document->GetDocument()->shared_from_this() : nullptr;
+}
+
+void QKQuillstoneApp::Startup() {
+    Start();
+}
+
+void QKQuillstoneApp::Launch(const std::vector<QSFileSpec>& files) {
+    const QSScopedAction launchEnds([this] { SetLaunching(false); });
+    if (!files.empty()) {
+        mController.OpenURLs(files);
+    } else {
+        for (const QSFileSpec& file : GetWorkspaceFiles()) {
+            mController.OpenDocumentWithContentsOfURL(
+                file, true, [](QKRozavDocument*, bool, const std::string& error) {
+                    if (!error.empty())
+                        QSLog("A document of the workspace was skipped: " + error);
+                });
+        }
+        if (mController.GetDocuments().empty())
+            mController.RunOpenDocumentPanel();
+    }
+    // After the files the open panel chose, which open once this event is handled.
+    const int status = files.empty() ? 0 : 1;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, status] {
+            if (mController.GetDocuments().empty())
+                QCoreApplication::exit(status);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,50 @@
+// The application object of the windowed program: the platform's application base with the
+// screenwriting application's answers, its start-up and its launch step.
+#pragma once
+
+#include "app/shell/QSQuillstoneApp.h"
+#include "platform/QKApp.h"
+
+#include <string>
+#include <vector>
+
+class QKDocumentController;
+
+class QKQuillstoneApp : public QKApp, public QSQuillstoneApp {
+public:
+    // The controller is not owned; it outlives the application object.
+    explicit QKQuillstoneApp(QKDocumentController& controller);
+    // Stops the services it started.
+    ~QKQuillstoneApp() override;
+
+    // The installed application when it is this one; null otherwise.
+    static QKQuillstoneApp* Get();
+    // The extensions the program opens, each with its leading ".".
+    static std::vector<std::string> GetDocumentExtensions();
+
+    // Both bases answer these; the screenwriting application's answers hold.
+    std::string GetDefaultFontName() override { return QSQuillstoneApp::GetDefaultFontName(); }
+    std::string GetVersionText() override { return QSQuillstoneApp::GetVersionText(); }
+    uint32_t GetDocumentSignature() override { return QSQuillstoneApp::GetDocumentSignature(); }
+    uint32_t GetTemplateSignature() override { return QSQuillstoneApp::GetTemplateSignature(); }
+
+    // Opens the file in a window through the document controller; false when it could not be
+    // opened (the controller has said why).
+    bool OpenFile(const QSFileSpec& spec) override;
+    // The display manager's active document, else the document opened last; none while no
+    // document is open.
+    std::shared_ptr<QSDocument> GetFrontDocument() override;
+    std::shared_ptr<QSDocument> OpenDocument(const QSFileSpec& file) override;
+    // Starts the core's services (the font mapping, auto-save).
+    void Startup() override;
+
+    // The launch step: the files asked for, each failure alerted; without files the
+    // workspace's documents when "Workspace" is on (one that fails is skipped with a line in
+    // the log), and the open panel while no document is open. When no document has opened once
+    // the panel's files have been tried, the program quits: with status 1 when files were
+    // asked for, 0 when the panel was cancelled.
+    void Launch(const std::vector<QSFileSpec>& files);
+
+private:
+    QKDocumentController& mController;
+};

@@ -1,0 +1,26 @@
+// The Qt application of the windowed program: it owns the document controller and answers the
+// application's own menu actions at the end of the responder chain.
+#pragma once
+
+#include "app/shell/QKDocumentController.h"
+
+#include <QApplication>
+
+class QKQuillstoneApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    // Takes Qt's own options out of the arguments. The program quits through its quit road,
+    // not when its last window closes.
+    QKQuillstoneApplication(int& argc, char** argv);
+
+    QKDocumentController& GetDocumentController() { return mDocumentController; }
+
+    // File ▸ Open.
+    Q_INVOKABLE void openDocument();
+    // File ▸ Quit: the quit road, then the end of the main loop with status 0.
+    Q_INVOKABLE void terminate();
+
+private:
+    QKDocumentController mDocumentController;
+};

@@ -1,0 +1,62 @@
+#include "app/shell/QSQuillstoneApp.h"
+
+#include "core/documents/QSDocument.h"
+#include "core/documents/QSPlatformDocument.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "core/prefs/QSPreference.h"
+#include "core/strings/QSDefaultFontNames.h"
+
+namespace {
+std::string WorkspaceKey(size_t number) {
+    return QSPreferenceKeys::kWorkspaceFilePrefix + std::to_string(number);
+}
+
+// Removes the numbered keys from the first one on, while they are there.
+void RemoveWorkspaceKeysFrom(QSPreference& preferences, size_t first) {
+    for (size_t number = first; preferences.HasKey(WorkspaceKey(number)); ++number)
+        preferences.Remove(WorkspaceKey(number));
+}
+} // namespace
+
+QSQuillstoneApp* QSQuillstoneApp::Get() {
+    return dynamic_cast<QSQuillstoneApp*>(QSApp::Instance());
+}
+
+std::string QSQuillstoneApp::GetDefaultFontName() {
+    return QSDefaultFontNames::kScriptFont;
+}
+
+std::string QSQuillstoneApp::GetVersionText() {
+    return QS_VERSION;
+}
+
+void QSQuillstoneApp::RememberWorkspace() {
+    QSPreference preferences;
+    if (!QSAppPrefs::Instance().GetRememberWorkspace()) {
+        RemoveWorkspaceKeysFrom(preferences, 1);
+        return;
+    }
+    size_t stored = 0;
+    for (QSDocument* document : QSDocument::GetDocuments()) {
+        const QSPlatformDocument* platform = document->GetPlatformDocument();
+        // The store keeps no file that is gone, which would leave a gap in the numbers.
+        if (document->IsClosing() || platform == nullptr || !platform->HasFile() ||
+            !platform->GetFileSpec().Exists())
+            continue;
+        preferences.SetFileSpec(WorkspaceKey(++stored), platform->GetFileSpec());
+    }
+    RemoveWorkspaceKeysFrom(preferences, stored + 1);
+}
+
+std::vector<QSFileSpec> QSQuillstoneApp::GetWorkspaceFiles() {
+    std::vector<QSFileSpec> files;
+    if (!QSAppPrefs::Instance().GetRememberWorkspace())
+        return files;
+    QSPreference preferences;
+    for (size_t number = 1; preferences.HasKey(WorkspaceKey(number)); ++number) {
+        QSFileSpec file;
+        preferences.GetFileSpec(WorkspaceKey(number), file);
+        files.push_back(file);
+    }
+    return files;
+}

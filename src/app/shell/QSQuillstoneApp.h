@@ -1,0 +1,37 @@
+// What the screenwriting application answers the core, whether it has windows or converts a
+// script without one, and the workspace it remembers at quitting.
+#pragma once
+
+#include "core/base/QSApp.h"
+#include "core/files/QSFileSpec.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A mix-in over a virtual QSApp: the platform's application base (QKApp) derives from QSApp
+// too, and the windowed application derives from both with one QSApp between them. The
+// conversion's application derives from this class alone.
+class QSQuillstoneApp : public virtual QSApp {
+public:
+    // The signatures at the start of document and template data streams.
+    static constexpr uint32_t kDocumentSignature = 0xC7C7C7C7;
+    static constexpr uint32_t kTemplateSignature = 0xC7999999;
+
+    // The installed application when it is this kind; null otherwise.
+    static QSQuillstoneApp* Get();
+
+    // "Courier Quillstone", the script font of every new text.
+    std::string GetDefaultFontName() override;
+    std::string GetVersionText() override;
+    uint32_t GetDocumentSignature() override { return kDocumentSignature; }
+    uint32_t GetTemplateSignature() override { return kTemplateSignature; }
+
+    // With the preference "Workspace" on, stores the files of the open documents under
+    // "WorkspaceFile1", "WorkspaceFile2", ... in the order they were opened, and removes the
+    // keys an earlier, larger workspace left above them; with it off, removes every such key.
+    // A document without a file, or whose file is gone, is not stored.
+    static void RememberWorkspace();
+    // The files stored by the last RememberWorkspace, in order; none with "Workspace" off.
+    static std::vector<QSFileSpec> GetWorkspaceFiles();
+};
