@@ -81,6 +81,9 @@ public:
     bool isMouseDownPending() const;
     // The controller of the nearest ancestor that has one (the text view controller), or null.
     QObject* viewController() const;
+    // What input methods ask of the text: whether they may be used, the caret's rectangle and the
+    // caret paragraph's text with the caret's and anchor's positions in it.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // The type of the script element at the caret; texts without elements answer 0.
     virtual int32_t getCurrentElementType() { return 0; }
     // A dictated phrase that is a command is carried out here; true when it was.
@@ -100,7 +103,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     // An input method's commit is inserted, its preedit marked.
     void inputMethodEvent(QInputMethodEvent* event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // A double-click event is one more press.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
