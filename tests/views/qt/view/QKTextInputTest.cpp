@@ -7,7 +7,11 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QLayout>
 #include <QRect>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +146,41 @@ TEST_F(QKTextInputTest, BadCommitsNeitherCrashNorLoseTheScript) {
     const int before = Text().GetTextLength();
     Commit(QString(1 << 18, QLatin1Char('a')));
     EXPECT_EQ(Text().GetTextLength(), before + 1 + (1 << 18));
+}
+
+// A view whose spoken "Cut" is a command that does nothing.
+class CommandView : public QKRozavTextView {
+public:
+    bool processSpokenText(const std::string& phrase, const QString&) override {
+        mPhrases.push_back(phrase);
+        return phrase == "Cut";
+    }
+    std::vector<std::string> mPhrases;
+};
+
+TEST_F(QKTextInputTest, AVoiceCommandLeavesTheDictationAndLaterHypothesesFollowIt) {
+    auto* view = new CommandView;
+    mWindow.layout()->addWidget(view);
+    mScript = Show(*view, {{QSElement::kAction, ""}, {QSElement::kAction, "THE END"}}, 0);
+    const auto preedit = [&](const QString& text) {
+        QInputMethodEvent event(
+            text, {{QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1, QVariant()}});
+        QCoreApplication::sendEvent(view, &event);
+    };
+    preedit("cut that");
+    EXPECT_EQ(view->textInput().LastCommand(), 8);
+    EXPECT_FALSE(view->textInput().HasMarkedText());
+    EXPECT_EQ(First(), "");
+    preedit("cut that line");
+    EXPECT_EQ(First(), " line");
+    QInputMethodEvent commit;
+    commit.setCommitString("cut that line");
+    QCoreApplication::sendEvent(view, &commit);
+    EXPECT_EQ(First(), " line");
+    EXPECT_EQ(view->textInput().LastCommand(), QKTextInput::kNotFound);
+    EXPECT_FALSE(view->textInput().HasMarkedText());
+    // The dictation's end tries its last phrases with the last word.
+    EXPECT_EQ(view->mPhrases.back(), " line");
 }
 
 TEST(QKTextInputWithoutText, AnEmptyViewOrOneWhoseTextWentAnswersNeutrally) {
