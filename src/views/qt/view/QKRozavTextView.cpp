@@ -12,24 +12,30 @@
 #include "views/qt/utils/QKRozavCaretView.h"
 #include "views/qt/utils/QKRozavViewObserver.h"
 #include "views/qt/utils/QKViewGeometry.h"
-
-#include "core/events/QSClock.h"
-#include "core/events/QSPlatformInput.h"
+#include "views/qt/view/QKInputMethod.h"
+#include "views/qt/view/QKKeyEntry.h"
+#include "views/qt/view/QKMouseEntry.h"
+#include "views/qt/view/QKTextInput.h"
+#include "views/qt/widgets/QKResponderChain.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QWheelEvent>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 #include <cmath>
 
 QKRozavTextView::QKRozavTextView(QWidget* parent)
-    : QWidget(parent), qkCaretView(new QKRozavCaretView(this)) {
+    : QWidget(parent), mTextInput(std::make_unique<QKTextInput>(*this)),
+      mKeyEntry(std::make_unique<QKKeyEntry>(*this, *mTextInput)),
+      mMouseEntry(std::make_unique<QKMouseEntry>(*this)), qkCaretView(new QKRozavCaretView(this)) {
     // The image holds every pixel of the view: Qt need not clear what it covers.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     new QKCursorRects(this, [this](QKCursorRects& rects) { ResetCursorRects(rects); });
     MakeGraphicsRef();
@@ -74,7 +80,9 @@ std::shared_ptr<QSRozavText> QKRozavTextView::rozavText() const {
     return mDisplayPane ? mDisplayPane->Lock() : nullptr;
 }
 
-void QKRozavTextView::hideCursorUntilMouseMoves() { setCursor(Qt::BlankCursor); }
+void QKRozavTextView::hideCursorUntilMouseMoves() {
+    setCursor(Qt::BlankCursor);
+}
 
 QSPaintSurface QKRozavTextView::paintSurface() {
     return QSPaintSurface(std::make_unique<QKCocoaPaintSurface>(this, &mPainter, 1.0));
@@ -188,85 +196,85 @@ void QKRozavTextView::ResetCursorRects(QKCursorRects& rects) {
 }
 
 void QKRozavTextView::keyPressEvent(QKeyEvent* event) {
-    const std::optional<QSKey> special = QKViewInput::SpecialKey(event->key(), event->modifiers());
-    bool handled = false;
-    if (special)
-        handled = mDisplayPane->HandleKeyEvent(*special,
-                                               QKViewInput::ModifierFlags(event->modifiers()));
-    else if (!event->text().isEmpty() && event->text().at(0).isPrint())
-        handled = mDisplayPane->InsertKey(QSKey(event->text().toStdString()));
-    if (!handled)
-        QWidget::keyPressEvent(event);
+    mKeyEntry->KeyDown(*event);
 }
 
-QSMouseEvent QKRozavTextView::MouseEvent(const QMouseEvent& event, int clickCount) const {
-    const uint32_t flags = QKViewInput::ModifierFlags(event.modifiers());
-    const QPoint point = event.position().toPoint();
-    // Meta (the core's Control) with the left button is the right button, as on a one-button
-    // mouse.
-    const bool right = event.button() == Qt::RightButton ||
-                       (event.button() == Qt::LeftButton && (flags & QSPlatformInput::kControlFlag));
-    return QSMouseEvent((flags & QSPlatformInput::kCommandFlag) != 0,
-                        (flags & QSPlatformInput::kOptionFlag) != 0,
-                        (flags & QSPlatformInput::kShiftFlag) != 0, QSClock(), clickCount,
-                        {point.x(), point.y()},
-                        static_cast<int32_t>(right ? QSMouseButton::kRightButton
-                                                   : QSMouseButton::kLeftButton));
+void QKRozavTextView::keyReleaseEvent(QKeyEvent* event) {
+    mKeyEntry->KeyUp(*event);
+}
+
+void QKRozavTextView::inputMethodEvent(QInputMethodEvent* event) {
+    QKInputMethod::Deliver(*this, *mTextInput, *event);
+    event->accept();
+}
+
+QVariant QKRozavTextView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return QKInputMethod::Query(const_cast<QKRozavTextView&>(*this), *mTextInput, query);
+}
+
+bool QKRozavTextView::isMouseDownPending() const {
+    return mMouseEntry->IsMouseDownPending();
+}
+
+QObject* QKRozavTextView::viewController() const {
+    for (const QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (QObject* controller = QKResponderChain::GetController(widget))
+            return controller;
+    }
+    return nullptr;
 }
 
 void QKRozavTextView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    EndPress();
-    const int clicks = mClicks.Press(event->position().toPoint(), event->button());
-    const QSMouseEvent press = MouseEvent(*event, clicks);
-    mPress = press;
-    try {
-        mDisplayPane->MouseDown(press);
-    } catch (...) {
-        mPress.reset();
-        mDisplayPane->SetBusy(false);
-        throw;
-    }
+    mMouseEntry->Press(*event);
 }
 
-void QKRozavTextView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void QKRozavTextView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mMouseEntry->Press(*event);
+}
 
 void QKRozavTextView::mouseMoveEvent(QMouseEvent* event) {
-    if (!mPress)
-        return;
-    const QSMouseEvent drag = MouseEvent(*event, mPress->GetClickCount());
-    mPress->SetLocation(drag.GetLocation());
-    mDisplayPane->MouseDragged(drag);
+    mMouseEntry->Move(*event);
 }
 
 void QKRozavTextView::mouseReleaseEvent(QMouseEvent* event) {
-    if (!mPress)
-        return;
-    QSMouseEvent release = MouseEvent(*event, mPress->GetClickCount());
-    mPress.reset();
-    mDisplayPane->MouseUp(release);
-}
-
-void QKRozavTextView::EndPress() {
-    if (!mPress)
-        return;
-    const QSMouseEvent release = *mPress;
-    mPress.reset();
-    mDisplayPane->MouseUp(release);
+    mMouseEntry->Release(*event);
 }
 
 void QKRozavTextView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    EndPress();
+    mMouseEntry->EndPress();
     // A menu that opens takes the focus only for a while.
     if (event->reason() != Qt::PopupFocusReason)
         mDisplayPane->SaveSelection();
 }
 
 bool QKRozavTextView::event(QEvent* event) {
-    if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate)
-        EndPress();
+    switch (event->type()) {
+    case QEvent::UngrabMouse:
+    case QEvent::WindowDeactivate:
+        mMouseEntry->EndPress();
+        break;
+    case QEvent::KeyPress: {
+        // Tab and Shift+Tab are the script's keys, never a move of the focus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+        break;
+    }
+    case QEvent::ShortcutOverride: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (mKeyEntry->ShortcutOverride(*key)) {
+            key->accept();
+            return true;
+        }
+        key->ignore();
+        return true;
+    }
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

@@ -2,21 +2,23 @@
 // own, and the view shows that image. The engine measures with the same image's painter.
 #pragma once
 
-#include "core/events/QSMouseEvent.h"
 #include "text/graphics/QSPaintSurface.h"
-#include "views/qt/view/QKViewInput.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
 
 class QKRozavCaretView;
 class QKCursorRects;
+class QKKeyEntry;
+class QKMouseEntry;
 class QKRozavTextPP;
+class QKTextInput;
 class QSRozavText;
 
 namespace QKRozavUtils {
@@ -71,15 +73,37 @@ public:
     const QImage& graphicsRef() const { return mImage; }
     QKRozavCaretView* caretView() const { return qkCaretView; }
 
+    // The text-input client: typed, committed and marked text.
+    QKTextInput& textInput() const { return *mTextInput; }
+    // The mouse's states and the drag-select autoscroll.
+    QKMouseEntry& mouseEntry() const { return *mMouseEntry; }
+    // A left press arrived and its release has not been handled: keys are dropped meanwhile.
+    bool isMouseDownPending() const;
+    // The controller of the nearest ancestor that has one (the text view controller), or null.
+    QObject* viewController() const;
+    // What input methods ask of the text: whether they may be used, the caret's rectangle and the
+    // caret paragraph's text with the caret's and anchor's positions in it.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // The type of the script element at the caret; texts without elements answer 0.
+    virtual int32_t getCurrentElementType() { return 0; }
+    // A dictated phrase that is a command is carried out here; true when it was.
+    virtual bool processSpokenText(const std::string& /*phrase*/, const QString& /*sentence*/) {
+        return false;
+    }
+
 protected:
     // Replaces the pane; a derived view makes its own kind.
     virtual std::unique_ptr<QKRozavTextPP> createDisplayPaneImp();
     void createDisplayPane();
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Keys of the key map take the key path with their modifiers; other keys type their text.
+    // Typed text goes to the text-input client, other keys run the commands of the desktop's
+    // key bindings.
     void keyPressEvent(QKeyEvent* event) override;
-    // A press is handed on at once; a double-click event is one more press.
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // An input method's commit is inserted, its preedit marked.
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    // A double-click event is one more press.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -90,7 +114,8 @@ protected:
     // A wheel scrolls one unit per notch of 120, parts of notches added up; a precise device
     // scrolls by its pixels, never above the top.
     void wheelEvent(QWheelEvent* event) override;
-    // A pop-up's grab or the window's deactivation ends a press too.
+    // A pop-up's grab or the window's deactivation ends a press too. Before any shortcut, a key
+    // may be the pane's key equivalent.
     bool event(QEvent* event) override;
 
 private:
@@ -98,8 +123,6 @@ private:
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
     void ResetCursorRects(QKCursorRects& rects);
-    QSMouseEvent MouseEvent(const QMouseEvent& event, int clickCount) const;
-    void EndPress();
 
     std::unique_ptr<QKRozavTextPP> mDisplayPane;
     std::unique_ptr<QKRozavUtils::QKRozavViewObserver> mObserver;
@@ -109,9 +132,9 @@ private:
     int mFocusDepth = 0;
     QRegion mNeedsDisplay;
     bool mDrawBackground = false;
-    QKClickCounter mClicks;
-    // The press in progress, at its last point: released when the release never comes.
-    std::optional<QSMouseEvent> mPress;
+    std::unique_ptr<QKTextInput> mTextInput;
+    std::unique_ptr<QKKeyEntry> mKeyEntry;
+    std::unique_ptr<QKMouseEntry> mMouseEntry;
     // The parts of a wheel notch not scrolled yet, per axis.
     QPoint mWheelRest;
     QKRozavCaretView* qkCaretView;

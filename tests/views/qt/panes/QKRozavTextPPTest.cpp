@@ -1,14 +1,14 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 
 #include "../../../core/ScopedFake.h"
+#include "../view/CommandApp.h"
+#include "../view/RecordingKeys.h"
 #include "../view/SampleScriptView.h"
 #include "core/base/QSApp.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSPlatformInput.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "editing/keys/QSKeyHandler.h"
-#include "editing/keys/QSKeyHandlerFactory.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -21,44 +21,10 @@ namespace {
 
 using Rect = QSGenericRect<int>;
 
-// Notes the modifiers of every key the pane runs, and takes none of them.
-class RecordingKeyFactory : public QSKeyHandlerFactory {
-public:
-    explicit RecordingKeyFactory(std::vector<QSKeyEvent>& keys)
-        : QSKeyHandlerFactory(nullptr), mKeys(keys) {}
-    std::unique_ptr<QSKeyHandler> CreateKeyHandler(QSEditingPane&, QSKeyEvent& event) override {
-        mKeys.push_back(event);
-        return std::make_unique<QSNullKeyHandler>();
-    }
-
-private:
-    std::vector<QSKeyEvent>& mKeys;
-};
-
-// Records the commands the application is asked to perform.
-class CommandApp : public QSApp {
-public:
-    explicit CommandApp(std::vector<int32_t>& performed) : mPerformed(performed) {}
-    std::string GetDefaultFontName() override { return "FreeMono"; }
-    std::string GetVersionText() override { return "12.0"; }
-    uint32_t GetDocumentSignature() override { return 0xC7C7C7C7; }
-    uint32_t GetTemplateSignature() override { return 0xC7999999; }
-    bool OpenFile(const QSFileSpec&) override { return false; }
-    bool PerformCommandWithID(int32_t command, bool onlyIfEnabled) override {
-        mPerformed.push_back(onlyIfEnabled ? command : -command);
-        return true;
-    }
-
-private:
-    std::vector<int32_t>& mPerformed;
-};
-
 class QKRozavTextPPTest : public SampleScriptView {
 protected:
     QKRozavTextPP& Pane() { return *mView->displayPane(); }
-    void RecordKeys() {
-        Pane().SetKeyHandlerFactory(std::make_unique<RecordingKeyFactory>(mKeys));
-    }
+    void RecordKeys() { Pane().SetKeyHandlerFactory(std::make_unique<RecordingKeyFactory>(mKeys)); }
 
     std::vector<QSKeyEvent> mKeys;
 };
@@ -110,8 +76,9 @@ TEST_F(QKRozavTextPPTest, ARecordedScrollPositionChangesNothingWhenGivenAgain) {
         void Notify(const QSNotification&) override { ++mCount; }
         int& mCount;
     } counter(posts);
-    QSNotificationCenter::Instance().AddObserver(
-        &counter, QSNotificationNames::kScrollPositionChanged, static_cast<QSDisplayPane*>(&Pane()));
+    QSNotificationCenter::Instance().AddObserver(&counter,
+                                                 QSNotificationNames::kScrollPositionChanged,
+                                                 static_cast<QSDisplayPane*>(&Pane()));
     Pane().SetScrollPosition({0, 40});
     Pane().SetScrollPosition({0, 40});
     EXPECT_EQ(posts, 1);

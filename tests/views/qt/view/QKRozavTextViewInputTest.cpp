@@ -1,15 +1,25 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "SampleScriptView.h"
+#include "core/events/QSMouseEvent.h"
+#include "core/events/QSMouseListener.h"
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/typing/QSRozavMouseListener.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKMouseEntry.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
-#include <QWheelEvent>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -36,17 +46,137 @@ TEST_F(QKRozavTextViewInputTest, AClickPutsTheCaretBeforeTheCharacterClicked) {
     }
 }
 
-TEST_F(QKRozavTextViewInputTest, APressWhoseReleaseIsLostEndsWhenTheFocusGoes) {
-    QLineEdit other(&mWindow);
-    other.show();
-    QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, CentreOf(5));
-    ASSERT_TRUE(mView->displayPane()->IsBusy());
-    other.setFocus();
+// Notes what reaches the text's mouse listener, and takes every press.
+struct RecordingListener : QSMouseListener {
+    struct Call {
+        char kind;
+        QSGenericPoint<int> point;
+        int clicks;
+        int button;
+        bool operator==(const Call&) const = default;
+    };
+    bool MouseDown(const QSMouseEvent& e) override { return Note('d', e), true; }
+    void MouseUp(const QSMouseEvent& e) override { Note('u', e); }
+    void MouseDragged(const QSMouseEvent& e) override { Note('m', e); }
+    void Note(char kind, const QSMouseEvent& e) {
+        mCalls.push_back({kind, e.GetLocation(), e.GetClickCount(), e.GetButton()});
+    }
+    std::vector<Call> mCalls;
+};
+
+class QKDeferredPressTest : public QKRozavTextViewInputTest {
+protected:
+    // Short enough that the sample scrolls.
+    void SetUp() override {
+        mWindow.resize(900, 300);
+        QKRozavTextViewInputTest::SetUp();
+        mView->displayPane()->SetMouseListener(mListener);
+    }
+    std::vector<RecordingListener::Call>& Calls() { return mListener->mCalls; }
+    std::shared_ptr<RecordingListener> mListener = std::make_shared<RecordingListener>();
+};
+
+TEST_F(QKDeferredPressTest, AClickReachesTheTextAsAPressAndAReleaseBothFromTheRelease) {
+    QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, {40, 50});
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(mView->isMouseDownPending());
+    QTest::mouseRelease(mView, Qt::LeftButton, Qt::NoModifier, {42, 51});
+    using Call = RecordingListener::Call;
+    EXPECT_EQ(Calls(), (std::vector<Call>{{'d', {42, 51}, 1, 0}, {'u', {42, 51}, 1, 0}}));
+    EXPECT_FALSE(mView->isMouseDownPending());
     EXPECT_FALSE(mView->displayPane()->IsBusy());
-    mView->setFocus();
-    const int length = Text().GetTextLength();
-    QTest::keyClicks(mView, "x");
-    EXPECT_EQ(Text().GetTextLength(), length + 1);
+}
+
+TEST_F(QKDeferredPressTest, TheFirstDragDeliversThePressAndADoubleClickCountsTwoAtItsRelease) {
+    using Call = RecordingListener::Call;
+    QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, {40, 50});
+    QTest::mouseMove(mView, {60, 50});
+    QTest::mouseMove(mView, {80, 52});
+    QTest::mouseRelease(mView, Qt::LeftButton, Qt::NoModifier, {80, 52});
+    EXPECT_EQ(Calls(), (std::vector<Call>{{'d', {60, 50}, 1, 0},
+                                          {'m', {60, 50}, 1, 0},
+                                          {'m', {80, 52}, 1, 0},
+                                          {'u', {80, 52}, 1, 0}}));
+    Calls().clear();
+    // Qt's double-click event is the second press.
+    QTest::mouseClick(mView, Qt::LeftButton, Qt::NoModifier, {200, 60});
+    QTest::mouseDClick(mView, Qt::LeftButton, Qt::NoModifier, {200, 60});
+    QTest::mouseRelease(mView, Qt::LeftButton, Qt::NoModifier, {200, 60});
+    ASSERT_EQ(Calls().size(), 4U);
+    EXPECT_EQ(Calls()[2], (Call{'d', {200, 60}, 2, 0}));
+    EXPECT_EQ(Calls()[3], (Call{'u', {200, 60}, 2, 0}));
+}
+
+TEST_F(QKDeferredPressTest, MetaClickIsTheRightButtonOnTheDeferredRoadAndTheRightButtonIsAtOnce) {
+    using Call = RecordingListener::Call;
+    QTest::mousePress(mView, Qt::LeftButton, Qt::MetaModifier, {40, 50});
+    EXPECT_TRUE(mView->isMouseDownPending());
+    QTest::mouseRelease(mView, Qt::LeftButton, Qt::MetaModifier, {40, 50});
+    QTest::mousePress(mView, Qt::RightButton, Qt::NoModifier, {90, 50});
+    EXPECT_FALSE(mView->isMouseDownPending());
+    QTest::mouseRelease(mView, Qt::RightButton, Qt::NoModifier, {90, 50});
+    // The pane only focuses on the right button's press and hands its release to nobody.
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(mView->displayPane()->IsBusy());
+}
+
+TEST_F(QKDeferredPressTest, APressWhoseReleaseIsLostEndsAtItsLastPoint) {
+    using Call = RecordingListener::Call;
+    struct Case {
+        const char* name;
+        std::function<void(QKRozavTextView&)> lose;
+    } const cases[] = {
+        {"the focus goes",
+         [this](QKRozavTextView&) {
+             QLineEdit* other = new QLineEdit(&mWindow);
+             other->show();
+             other->setFocus();
+         }},
+        {"a pop-up grabs the mouse",
+         [](QKRozavTextView& view) {
+             QEvent ungrab(QEvent::UngrabMouse);
+             QCoreApplication::sendEvent(&view, &ungrab);
+         }},
+        {"the window is deactivated",
+         [](QKRozavTextView& view) {
+             QEvent deactivate(QEvent::WindowDeactivate);
+             QCoreApplication::sendEvent(&view, &deactivate);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calls().clear();
+        mView->setFocus();
+        QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, {40, 50});
+        QTest::mouseMove(mView, {70, 55});
+        c.lose(*mView);
+        EXPECT_FALSE(mView->isMouseDownPending());
+        ASSERT_FALSE(Calls().empty());
+        EXPECT_EQ(Calls().back().kind, 'u');
+        EXPECT_EQ(Calls().back().point, (QSGenericPoint<int>{70, 55}));
+        EXPECT_FALSE(mView->displayPane()->IsBusy());
+    }
+}
+
+TEST_F(QKDeferredPressTest, ADragBeyondTheViewScrollsAtEachTickUntilTheRelease) {
+    mView->displayPane()->SetMouseListener(
+        std::make_shared<QSRozavMouseListener>(Text().shared_from_this()));
+    QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, CentreOf(0));
+    QTest::mouseMove(mView, {300, 200});
+    // Below the window: sent to the view as the mouse's grab would.
+    const QPointF below(300, mView->height() + 20);
+    QMouseEvent move(QEvent::MouseMove, below, mView->mapToGlobal(below), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mView, &move);
+    ASSERT_TRUE(mView->mouseEntry().IsDragSelectScrolling());
+    ASSERT_FALSE(Text().GetSelection().IsEmpty());
+    const int before = Text().GetScrollPosition().y;
+    const int selectedTo = Text().GetSelection().end;
+    mView->mouseEntry().DragScroll();
+    EXPECT_GT(Text().GetScrollPosition().y, before);
+    EXPECT_GT(Text().GetSelection().end, selectedTo);
+    QTest::mouseRelease(mView, Qt::LeftButton, Qt::NoModifier, {300, 100});
+    EXPECT_FALSE(mView->mouseEntry().IsDragSelectScrolling());
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+// The two guards a text view's input handlers take: the engine measures and draws with the
+// view's own image while the display lock is held, and the text draws nothing until the drawing
+// lock ends, so that a handler's edits are drawn once.
+#pragma once
+
+#include "enginetext/text/QSRozavText.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+#include "views/qt/view/QKRozavTextView.h"
+
+#include <memory>
+#include <optional>
+
+class QKDisplayLock {
+public:
+    explicit QKDisplayLock(QKRozavTextView& view)
+        : mView(view), mLocked(view.lockFocusIfCanDraw()) {}
+    ~QKDisplayLock() {
+        if (mLocked && mView.isFocusView())
+            mView.unlockFocus();
+    }
+    QKDisplayLock(const QKDisplayLock&) = delete;
+    QKDisplayLock& operator=(const QKDisplayLock&) = delete;
+
+private:
+    QKRozavTextView& mView;
+    bool mLocked;
+};
+
+// Nothing without a text.
+class QKDrawingLock {
+public:
+    explicit QKDrawingLock(QKRozavTextView& view) : mText(view.rozavText()) {
+        if (mText)
+            mSuspended.emplace(*mText, false);
+    }
+
+private:
+    std::shared_ptr<QSRozavText> mText;
+    std::optional<StSuspendTextDrawing> mSuspended;
+};
