@@ -153,6 +153,10 @@ void QKRozavTextView::paintEvent(QPaintEvent* event) {
     }
 }
 
+bool QKRozavTextView::updateCommand(QSCommandUIObject& command) {
+    return mDisplayPane->UpdateCommand(command);
+}
+
 void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     // The paint event shows the image itself: no further update is asked for.
     if (mImage.isNull() || (mFocusDepth == 0 && !mPainter.begin(&mImage)))

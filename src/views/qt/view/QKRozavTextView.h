@@ -5,6 +5,7 @@
 #include "core/events/QSMouseEvent.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "views/qt/view/QKViewInput.h"
+#include "views/qt/widgets/QKCommandValidator.h"
 
 #include <QImage>
 #include <QPainter>
@@ -26,7 +27,7 @@ class QKRozavViewObserver;
 // Nothing paints on the widget outside paintEvent. The engine draws into the image only between
 // lockFocusIfCanDraw and unlockFocus, then the widget copies what changed; what the text marks
 // as needing display is drawn through the engine again at the next paint event.
-class QKRozavTextView : public QWidget {
+class QKRozavTextView : public QWidget, public QKCommandValidator {
     Q_OBJECT
 
 public:
@@ -70,6 +71,12 @@ public:
     // The measuring image, at the device pixel ratio; null while the view is empty.
     const QImage& graphicsRef() const { return mImage; }
     QKRozavCaretView* caretView() const { return qkCaretView; }
+
+    // Whether the ruler over this view shows and edits tab stops.
+    virtual bool hasRulerTabStops() const { return true; }
+
+    // The pane's command factory decides.
+    bool updateCommand(QSCommandUIObject& command) override;
 
 protected:
     // Replaces the pane; a derived view makes its own kind.

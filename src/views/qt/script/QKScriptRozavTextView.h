@@ -1,0 +1,42 @@
+// The view in which a writer sees and edits a script: the text view over a script text, with the
+// script pane as its pane. What it adds to the text view is small: the element at the caret,
+// the spoken form of a character cue's CONT'D, and which menu commands it answers for itself
+// and which it passes up to its controllers and the application.
+#pragma once
+
+#include "views/qt/view/QKRozavTextView.h"
+
+#include "core/geometry/QSGenericRange.h"
+
+#include <optional>
+#include <string>
+
+class QKScriptDisplay;
+
+class QKScriptRozavTextView : public QKRozavTextView {
+    Q_OBJECT
+
+public:
+    explicit QKScriptRozavTextView(QWidget* parent = nullptr);
+
+    // The pane as the script pane; null only while there is none.
+    QKScriptDisplay* scriptDisplayPane() const;
+    // The element type id at the selection; 0 without a script text.
+    int getCurrentElementType();
+    // What a line read aloud gets after it: for a character cue with an automatic CONT'D, the
+    // dialogue CONT'D text, " Continued" for the default mark in either form of its quote.
+    std::optional<std::string> accessibilityAdditionalText(const QSGenericRange<int>& range);
+    // Dictated phrases are never commands yet: there are no dictation commands to run.
+    bool processSpokenText(const std::string& phrase, const std::string& sentence);
+
+    // The ruler of a script pane shows no tab stops.
+    bool hasRulerTabStops() const override { return false; }
+
+    // Enables the commands the view answers for, bars those the application's command gate bars,
+    // and passes the window's, the application's and the view controller's commands to them;
+    // every other command as the text view decides.
+    bool updateCommand(QSCommandUIObject& command) override;
+
+protected:
+    std::unique_ptr<QKRozavTextPP> createDisplayPaneImp() override;
+};
