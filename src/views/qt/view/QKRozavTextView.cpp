@@ -4,6 +4,7 @@
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
+#include "text/qt/QKStyleBridge.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKCocoaPaintSurface.h"
 #include "views/qt/utils/QKCursorRects.h"
@@ -151,6 +152,27 @@ void QKRozavTextView::paintEvent(QPaintEvent* event) {
                             exposed.height() * ratio);
         widget.drawImage(QRectF(exposed), mImage, source);
     }
+    DrawFocusRing(widget);
+}
+
+void QKRozavTextView::DrawFocusRing(QPainter& widget) {
+    // The ring is drawn on the widget, never into the image, so it goes with the focus.
+    if (!mSharesWindow || !isActiveWindow() || window()->focusWidget() != this)
+        return;
+    constexpr qreal kRingWidth = 2;
+    widget.save();
+    widget.setPen(QPen(palette().color(QPalette::Highlight), kRingWidth));
+    widget.setBrush(Qt::NoBrush);
+    const qreal inset = kRingWidth / 2;
+    widget.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    widget.restore();
+}
+
+void QKRozavTextView::setSharesWindow(bool shares) {
+    if (shares == mSharesWindow)
+        return;
+    mSharesWindow = shares;
+    update();
 }
 
 bool QKRozavTextView::updateCommand(QSCommandUIObject& command) {
@@ -164,7 +186,8 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     ++mFocusDepth;
     mPainter.save();
     mPainter.setClipRect(dirty);
-    mPainter.fillRect(dirty, palette().color(QPalette::Base));
+    mPainter.fillRect(dirty, mDrawBackground ? QKToQColor(text.GetBackgroundColor())
+                                             : palette().color(QPalette::Base));
     {
         const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
         const QSDrawPrepGuard scope(text.GetDrawPrepMgr(), true);
@@ -176,6 +199,8 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
             text.SetPaintSurface(QSPaintSurface(), false);
         }
         text.DrawInGraphics(swapper.GetGraphics());
+        // What waited for this pass, the caret's blink among it.
+        mDisplayPane->RunDeferredDraws();
         if (replaced)
             text.SetPaintSurface(remembered, false);
         mDisplayPane->DrawGuideLine(mPainter);
@@ -260,8 +285,16 @@ void QKRozavTextView::EndPress() {
     mDisplayPane->MouseUp(release);
 }
 
+void QKRozavTextView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (mSharesWindow)
+        update();
+}
+
 void QKRozavTextView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    if (mSharesWindow)
+        update();
     EndPress();
     // A menu that opens takes the focus only for a while.
     if (event->reason() != Qt::PopupFocusReason)

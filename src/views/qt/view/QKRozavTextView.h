@@ -72,6 +72,10 @@ public:
     const QImage& graphicsRef() const { return mImage; }
     QKRozavCaretView* caretView() const { return qkCaretView; }
 
+    // Set by a split view that shows more than one pane in the window: the view with the focus
+    // then draws a focus ring around itself.
+    void setSharesWindow(bool shares);
+    bool sharesWindow() const { return mSharesWindow; }
     // Whether the ruler over this view shows and edits tab stops.
     virtual bool hasRulerTabStops() const { return true; }
 
@@ -99,11 +103,14 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     // A pop-up's grab or the window's deactivation ends a press too.
     bool event(QEvent* event) override;
+    // The focus ring follows the focus.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // A new image for the view's size and pixel ratio, all of it to be drawn.
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
+    void DrawFocusRing(QPainter& widget);
     void ResetCursorRects(QKCursorRects& rects);
     QSMouseEvent MouseEvent(const QMouseEvent& event, int clickCount) const;
     void EndPress();
@@ -116,6 +123,7 @@ private:
     int mFocusDepth = 0;
     QRegion mNeedsDisplay;
     bool mDrawBackground = false;
+    bool mSharesWindow = false;
     QKClickCounter mClicks;
     // The press in progress, at its last point: released when the release never comes.
     std::optional<QSMouseEvent> mPress;
