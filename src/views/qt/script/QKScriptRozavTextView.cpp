@@ -1,18 +1,26 @@
 #include "views/qt/script/QKScriptRozavTextView.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSApp.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/strings/QSStringUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/runs/QSParagraphControls.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSSPText.h"
+#include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/script/QKScriptDisplay.h"
+#include "views/qt/utils/QKCursorRects.h"
+#include "views/qt/utils/QKViewGeometry.h"
 #include "views/qt/widgets/QKResponderChain.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -38,6 +46,8 @@ constexpr int32_t kViewControllerCommands[] = {1300, 2702};
 
 constexpr const char* kDefaultContinuedMark = "(CONT'D)";
 constexpr const char* kSpokenContinued = " Continued";
+// The adornment kind of a script note's flag, which the script notes draw.
+constexpr signed char kScriptNoteFlag = 1;
 
 template <std::size_t N> bool IsOneOf(int32_t tag, const int32_t (&tags)[N]) {
     for (int32_t candidate : tags) {
@@ -141,4 +151,73 @@ bool QKScriptRozavTextView::updateCommand(QSCommandUIObject& command) {
     if (IsOneOf(tag, kViewControllerCommands))
         return UpdateThrough(ViewController(this), command);
     return QKRozavTextView::updateCommand(command);
+}
+
+void QKScriptRozavTextView::resetCursorRects(QKCursorRects& rects) {
+    QKRozavTextView::resetCursorRects(rects);
+    mTrackingAreas.RemoveAll();
+    if (const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText()))
+        addParAdornmentTracking(*text, rects);
+}
+
+void QKScriptRozavTextView::addParAdornmentTracking(QSSPText& text, QKCursorRects& rects) {
+    QSParagraphControls* controls = QSAbstractSingleton<QSParagraphControls>::Instance();
+    if (controls == nullptr)
+        return;
+    // Only the paragraphs in view get targets.
+    const QSGenericRange<int> visible = text.ResolveRange(qs::textinterface::range::VISIBLE);
+    for (QSAbstractParagraphRun* found : text.GetParagraphDataMgr().GetRunsInRange(visible)) {
+        auto& run = static_cast<QSSPParagraphRun&>(*found);
+        for (const QSParagraphControl& control : controls->GetControls(run, text)) {
+            const QRect area = QKViewGeometry::ToQRect(control.mRect);
+            const QKEventParagraphData data{run.GetRange().start, control};
+            mTrackingAreas.Add(area, data,
+                               QString::fromStdString(controls->GetToolTip(run, control.mType)));
+            rects.Add(area, Qt::ArrowCursor);
+        }
+    }
+}
+
+void QKScriptRozavTextView::mouseAction(const QKEventParagraphData& data, bool entered) {
+    const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText());
+    QSParagraphControls* controls = QSAbstractSingleton<QSParagraphControls>::Instance();
+    // Note flags are the script notes' to draw.
+    if (!text || controls == nullptr || data.control.mType == kScriptNoteFlag)
+        return;
+    QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(QSPositionSpec(data.offset));
+    if (run == nullptr)
+        return;
+    const QSDrawPrepGuard scope(displayPane(), true);
+    QSGraphics graphics = text->MakeGraphics();
+    controls->DrawControl(*run, graphics, *text, data.control.mType, data.control.mContext,
+                          entered);
+}
+
+bool QKScriptRozavTextView::event(QEvent* event) {
+    // The cursor rectangles' filter has rebuilt the targets before the view sees the event.
+    const auto hover = [this](const QKEventParagraphData& data, bool entered) {
+        mouseAction(data, entered);
+    };
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        mTrackingAreas.MouseMovedTo(static_cast<QMouseEvent*>(event)->position().toPoint(), hover);
+        break;
+    case QEvent::Leave:
+        mTrackingAreas.MouseLeft(hover);
+        break;
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QRect area;
+        const QString tip = mTrackingAreas.ToolTipAt(help->pos(), &area);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            break;
+        }
+        QToolTip::showText(help->globalPos(), tip, this, area);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QKRozavTextView::event(event);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKTrackingAreas.h"
 
 #include "core/geometry/QSGenericRange.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 class QKScriptDisplay;
+class QSSPText;
 
 class QKScriptRozavTextView : public QKRozavTextView {
     Q_OBJECT
@@ -37,6 +39,22 @@ public:
     // every other command as the text view decides.
     bool updateCommand(QSCommandUIObject& command) override;
 
+    // The hover targets over the paragraphs' adornments, as last rebuilt.
+    const QKTrackingAreas& trackingAreas() const { return mTrackingAreas; }
+    // Draws the adornment in its hover state when the pointer entered it, plainly when it left.
+    void mouseAction(const QKEventParagraphData& data, bool entered);
+
 protected:
     std::unique_ptr<QKRozavTextPP> createDisplayPaneImp() override;
+    // The text view's cursors, then a target with the arrow cursor over every adornment of the
+    // visible paragraphs.
+    void resetCursorRects(QKCursorRects& rects) override;
+    // The pointer's moves and exit reach the targets; a tool-tip event shows the tip of the
+    // target under the pointer.
+    bool event(QEvent* event) override;
+
+private:
+    void addParAdornmentTracking(QSSPText& text, QKCursorRects& rects);
+
+    QKTrackingAreas mTrackingAreas;
 };

@@ -32,7 +32,7 @@ QKRozavTextView::QKRozavTextView(QWidget* parent)
     // The image holds every pixel of the view: Qt need not clear what it covers.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    new QKCursorRects(this, [this](QKCursorRects& rects) { ResetCursorRects(rects); });
+    new QKCursorRects(this, [this](QKCursorRects& rects) { resetCursorRects(rects); });
     MakeGraphicsRef();
     createDisplayPane();
 }
@@ -67,6 +67,9 @@ void QKRozavTextView::setTheRozavText(const std::weak_ptr<QSRozavText>& text) {
     }
     mDisplayPane->Connect(bound);
     mObserver = std::make_unique<QKRozavUtils::QKRozavViewObserver>(this, bound);
+    // The cursors and targets of the text shown before are no longer this text's.
+    if (QKCursorRects* rects = QKCursorRects::Of(this))
+        rects->Invalidate();
     MakeGraphicsRef();
     mDisplayPane->ActivatePaintSurface();
 }
@@ -210,7 +213,7 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
         mPainter.end();
 }
 
-void QKRozavTextView::ResetCursorRects(QKCursorRects& rects) {
+void QKRozavTextView::resetCursorRects(QKCursorRects& rects) {
     rects.Add(rect(), Qt::IBeamCursor);
     if (const std::shared_ptr<QSRozavText> text = rozavText())
         QKRozavUtils::AddResizeCursorsToView(this, *text);

@@ -105,13 +105,14 @@ protected:
     bool event(QEvent* event) override;
     // The focus ring follows the focus.
     void focusInEvent(QFocusEvent* event) override;
+    // The I-beam over the view, the resize cursors over embedded images.
+    virtual void resetCursorRects(QKCursorRects& rects);
 
 private:
     // A new image for the view's size and pixel ratio, all of it to be drawn.
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
     void DrawFocusRing(QPainter& widget);
-    void ResetCursorRects(QKCursorRects& rects);
     QSMouseEvent MouseEvent(const QMouseEvent& event, int clickCount) const;
     void EndPress();
 
