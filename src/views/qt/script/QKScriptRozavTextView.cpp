@@ -94,7 +94,7 @@ QKScriptDisplay* QKScriptRozavTextView::scriptDisplayPane() const {
     return dynamic_cast<QKScriptDisplay*>(displayPane());
 }
 
-int QKScriptRozavTextView::getCurrentElementType() {
+int32_t QKScriptRozavTextView::getCurrentElementType() {
     const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText());
     return text ? text->GetElementTypeInRange(qs::textinterface::range::SELECTION) : 0;
 }
@@ -115,7 +115,7 @@ QKScriptRozavTextView::accessibilityAdditionalText(const QSGenericRange<int>& ra
     return text->GetMoreContinued().GetDialogueContinuedText();
 }
 
-bool QKScriptRozavTextView::processSpokenText(const std::string&, const std::string&) {
+bool QKScriptRozavTextView::processSpokenText(const std::string&, const QString&) {
     return false;
 }
 

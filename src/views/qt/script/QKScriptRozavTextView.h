@@ -9,6 +9,9 @@
 
 #include "core/geometry/QSGenericRange.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,12 +27,12 @@ public:
     // The pane as the script pane; null only while there is none.
     QKScriptDisplay* scriptDisplayPane() const;
     // The element type id at the selection; 0 without a script text.
-    int getCurrentElementType();
+    int32_t getCurrentElementType();
     // What a line read aloud gets after it: for a character cue with an automatic CONT'D, the
     // dialogue CONT'D text, " Continued" for the default mark in either form of its quote.
     std::optional<std::string> accessibilityAdditionalText(const QSGenericRange<int>& range);
     // Dictated phrases are never commands yet: there are no dictation commands to run.
-    bool processSpokenText(const std::string& phrase, const std::string& sentence);
+    bool processSpokenText(const std::string& phrase, const QString& sentence);
 
     // The ruler of a script pane shows no tab stops.
     bool hasRulerTabStops() const override { return false; }
