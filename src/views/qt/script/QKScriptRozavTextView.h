@@ -34,9 +34,6 @@ public:
     // Dictated phrases are never commands yet: there are no dictation commands to run.
     bool processSpokenText(const std::string& phrase, const QString& sentence);
 
-    // The ruler of a script pane shows no tab stops.
-    bool hasRulerTabStops() const override { return false; }
-
     // Enables the commands the view answers for, bars those the application's command gate bars,
     // and passes the window's, the application's and the view controller's commands to them;
     // every other command as the text view decides.

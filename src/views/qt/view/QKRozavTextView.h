@@ -76,8 +76,6 @@ public:
     // then draws a focus ring around itself.
     void setSharesWindow(bool shares);
     bool sharesWindow() const { return mSharesWindow; }
-    // Whether the ruler over this view shows and edits tab stops.
-    virtual bool hasRulerTabStops() const { return true; }
 
     // The pane's command factory decides.
     bool updateCommand(QSCommandUIObject& command) override;

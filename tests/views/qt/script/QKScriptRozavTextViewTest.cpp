@@ -213,9 +213,4 @@ TEST_F(QKScriptRozavTextViewTest, ControllersAnswerTheCommandsPassedUpToThem) {
     QKResponderChain::SetController(&mWindow, nullptr);
 }
 
-TEST_F(QKScriptRozavTextViewTest, AScriptPaneHasNoRulerTabStops) {
-    EXPECT_FALSE(View().hasRulerTabStops());
-    EXPECT_TRUE(QKRozavTextView().hasRulerTabStops());
-}
-
 } // namespace
