@@ -4,8 +4,7 @@
 // pages. The script and its scroll are put back outside the timing after each iteration.
 #include "../../editing/TypedScript.h"
 #include "../../script/ScriptTemplate.h"
-#include "enginetext/qt/QKRozavServices.h"
-#include "platform/QSInstallPlatformServices.h"
+#include "ShownViewBench.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
@@ -134,13 +133,6 @@ BENCHMARK(BM_WheelNotchWithRepaint)->Apply(PageCounts);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallRozavServices();
     InstallScriptTemplate();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunShownViewBenchmarks(argc, argv);
 }
