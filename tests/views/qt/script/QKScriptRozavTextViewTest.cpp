@@ -2,8 +2,8 @@
 
 #include "../../../core/FakeCommandUIObject.h"
 #include "../../../core/ScopedFake.h"
+#include "../validation/ValidationApp.h"
 #include "../view/SampleScriptView.h"
-#include "core/base/QSApp.h"
 #include "core/events/QSKeyMap.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElement.h"
@@ -19,27 +19,11 @@
 #include <QObject>
 
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace {
 
 namespace range = qs::textinterface::range;
-
-// An application whose command gate bars the commands it is given.
-class GatedApp : public QSApp {
-public:
-    explicit GatedApp(std::set<int32_t> barred) : mBarred(std::move(barred)) {}
-    std::string GetDefaultFontName() override { return "FreeMono"; }
-    std::string GetVersionText() override { return "12.0"; }
-    uint32_t GetDocumentSignature() override { return 0xC7C7C7C7; }
-    uint32_t GetTemplateSignature() override { return 0xC7999999; }
-    bool OpenFile(const QSFileSpec&) override { return false; }
-    bool IsCommandDisabled(int32_t command) override { return mBarred.count(command) != 0; }
-
-private:
-    std::set<int32_t> mBarred;
-};
 
 // A controller that enables every command it is asked about and notes which.
 class RecordingController : public QObject, public QKCommandValidator {
@@ -174,7 +158,8 @@ TEST_F(QKScriptRozavTextViewTest, TheCommandGateBarsEachGroupByItsFirstCommand) 
     } rows[] = {{50101, {50101, 50103}}, {50061, {50061, 50062}}, {50011, {50011, 1800}}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.gate);
-        const ScopedFake<QSApp, GatedApp> app(std::set<int32_t>{row.gate});
+        const ScopedFake<QSApp, ValidationApp> app;
+        app->mBarred = {row.gate};
         for (int32_t tag : row.barred) {
             const Answer answer = Update(tag);
             EXPECT_TRUE(answer.handled);
@@ -182,7 +167,8 @@ TEST_F(QKScriptRozavTextViewTest, TheCommandGateBarsEachGroupByItsFirstCommand) 
         }
     }
     // Barring a later command of a group bars nothing: the group goes on to the pane.
-    const ScopedFake<QSApp, GatedApp> app(std::set<int32_t>{50103, 50062, 1800});
+    const ScopedFake<QSApp, ValidationApp> app;
+    app->mBarred = {50103, 50062, 1800};
     auto element = std::make_shared<FakeCommandUIObject>(50103);
     QSCommandUIObject command(element);
     const bool viaPane = mView->displayPane()->UpdateCommand(command);
