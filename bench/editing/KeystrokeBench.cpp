@@ -4,6 +4,7 @@
 // every key, so that every iteration types into the same script.
 #include "../enginetext/HeadlessGraphics.h"
 #include "../script/ScriptTemplate.h"
+#include "TypedScript.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSKeyEvent.h"
@@ -13,9 +14,6 @@
 #include "editing/keys/QSKeyHandler.h"
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "enginetext/qt/QKRozavServices.h"
-#include "script/document/QSScript.h"
-#include "script/document/QSScriptUtils.h"
-#include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "text/qt/QKFontFamilyProvider.h"
 
@@ -23,30 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace {
-
-// Scenes of heading, action, cue, dialogue and action: about 22 paragraphs a page.
-constexpr int kParagraphsPerPage = 22;
-
-struct Paragraph {
-    int32_t type;
-    const char* text;
-};
-
-constexpr std::array<Paragraph, 5> kCycle = {{
-    {QSElement::kSceneHeading, "INT. KITCHEN - NIGHT"},
-    {QSElement::kAction, "She pours the coffee, looks at the clock over the sink and waits for "
-                         "the phone to ring, which it does not."},
-    {QSElement::kCharacter, "MARGARET"},
-    {QSElement::kDialogue,
-     "If he calls, tell him I left an hour ago and that I am not coming back tonight."},
-    {QSElement::kAction, "The rain keeps on against the window."},
-}};
 
 class BenchPane : public QSEditingPane {
 public:
@@ -61,36 +40,7 @@ private:
     QSSPText& mText;
 };
 
-// A script of the pages, its caret at the end of an action paragraph half-way through.
-struct BenchScript {
-    explicit BenchScript(int pages) : mScript(std::make_unique<QSScript>()) {
-        QSScriptUtils::MakeDefaultElements(mScript->GetElementList());
-        mScript->RedefineElementStyles(true);
-        QSSPText& text = *mScript->GetSPText();
-        const int paragraphs = pages * kParagraphsPerPage;
-        // The first action of the scene in the middle.
-        const int middleAction = paragraphs / 2 / int(kCycle.size()) * int(kCycle.size()) + 1;
-        for (int n = 0; n < paragraphs; ++n) {
-            const Paragraph& paragraph = kCycle[size_t(n) % kCycle.size()];
-            const int start = text.GetTextLength();
-            text.InsertText(std::string(paragraph.text) + "\r", QSRangeSpec(start, start), false,
-                            false);
-            mScript->ApplyElementOfType(paragraph.type, QSRangeSpec(start, start));
-            if (n == middleAction)
-                mCaret = text.GetTextLength() - 1;
-        }
-        if (QSUndoMgr* undo = text.GetUndoMgr())
-            undo->ClearUndo();
-        mPages = text.GetPageCount(true);
-        text.SetSelection(QSRangeSpec(mCaret, mCaret), false);
-    }
-
-    QSSPText& Text() { return *mScript->GetSPText(); }
-
-    std::unique_ptr<QSScript> mScript;
-    int mCaret = 0;
-    int mPages = 0;
-};
+using BenchScript = qs::bench::TypedScript;
 
 BenchScript& ScriptOf(int pages) {
     static std::map<int, std::unique_ptr<BenchScript>> sScripts;
@@ -107,20 +57,6 @@ void Press(QSKeyHandlerFactory& keys, BenchPane& pane, QSSPText& text, const QSK
     benchmark::DoNotOptimize(text.GetPageCount(true));
 }
 
-// Takes out what the keys typed after the caret's place and forgets their undo steps.
-void PutBack(BenchScript& script) {
-    QSSPText& text = script.Text();
-    const int typed = text.GetSelection().end - script.mCaret;
-    if (typed > 0)
-        text.QSRozavText::RemoveText(QSRangeSpec(script.mCaret, script.mCaret + typed));
-    if (QSUndoMgr* undo = text.GetUndoMgr()) {
-        undo->ClearUndo();
-        undo->ClearRedo();
-    }
-    text.SetSelection(QSRangeSpec(script.mCaret, script.mCaret), false);
-    text.GetPageCount(true);
-}
-
 void SetCounters(benchmark::State& state, const BenchScript& script) {
     state.counters["pages"] = script.mPages;
 }
@@ -133,7 +69,7 @@ void TimeKey(benchmark::State& state, const QSKey& key) {
     for (auto _ : state) {
         Press(keys, pane, script.Text(), key);
         state.PauseTiming();
-        PutBack(script);
+        script.PutBack();
         state.ResumeTiming();
     }
     SetCounters(state, script);
@@ -164,7 +100,7 @@ void BM_UndoOneKey(benchmark::State& state) {
         commands.MakeCommand(kQSUndoCommand, pane).Execute();
         benchmark::DoNotOptimize(script.Text().GetPageCount(true));
         state.PauseTiming();
-        PutBack(script);
+        script.PutBack();
         state.ResumeTiming();
     }
     SetCounters(state, script);

@@ -59,9 +59,11 @@ void QSRozavText::DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* cl
     if (!PgEngineIsActive(record))
         return;
     const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    // Whether the caret shows after the drawing is read before it is hidden for the drawing.
+    const int64_t caretAfter =
+        (PgEngineGetAttributes(record) & kPgAttrCaretShown) ? kCaretShow : kCaretHide;
     PgEngineDrawCaret(record, kCaretHide);
     const uint64_t attributes = PgEngineGetAttributes(record);
-    const int64_t caretAfter = (attributes & kPgAttrCaretShown) ? kCaretShow : kCaretHide;
     PgEngineSetAttributes(record, attributes | kDrawingItselfAttribute);
     {
         const QSGraphicsSwapper swapper(record, graphics);

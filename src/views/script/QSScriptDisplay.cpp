@@ -3,8 +3,8 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "script/document/QSScript.h"
 #include "script/hooks/QSRavuzArazMgr.h"
-#include "editing/keys/QSKeyHandlerFactory.h"
 #include "editing/keys/QSNavigationKeyHandlerFactory.h"
+#include "editing/keys/QSScriptPaneKeyHandlerFactory.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/panes/QSTextDisplay.h"
@@ -75,10 +75,11 @@ void QSScriptDisplay::SetDisplayMode(int mode) {
     mModeApplied = true;
 }
 
-void QSScriptDisplay::InstallScriptFactories(QSTextDisplay& pane, QSSPText* text) {
-    pane.SetKeyHandlerFactory(
-        std::make_unique<QSKeyHandlerFactory>(std::make_unique<QSNavigationKeyHandlerFactory>()));
-    if (text == nullptr)
+void QSScriptDisplay::InstallScriptFactories(QSTextDisplay& pane,
+                                             const std::shared_ptr<QSSPText>& text) {
+    pane.SetKeyHandlerFactory(std::make_unique<QSScriptPaneKeyHandlerFactory>(
+        text, std::make_unique<QSNavigationKeyHandlerFactory>()));
+    if (!text)
         return;
     if (text->IsReadOnly())
         pane.SetCommandFactory(std::make_unique<QSSecureScriptPaneCommandFactory>());

@@ -6,6 +6,8 @@
 #include "views/panes/QSResolvedRange.h"
 #include "views/panes/QSScriptPaneInterface.h"
 
+#include <memory>
+
 class QSSPText;
 class QSTextDisplay;
 
@@ -33,10 +35,11 @@ public:
     // Speed view for a text that is not paginated; 1 without a script text.
     int GetDisplayMode();
 
-    // What a script pane does when a text is plugged in: script keys reach the script, and the
-    // pane's commands come from the script pane factory, or its read-only form for a text that
-    // may not be changed.
-    static void InstallScriptFactories(QSTextDisplay& pane, QSSPText* text);
+    // What a script pane does when a text is plugged in: script keys (Tab's element changes)
+    // reach the script, and the pane's commands come from the script pane factory, or its
+    // read-only form for a text that may not be changed. Without a text the command factory
+    // stays as it was.
+    static void InstallScriptFactories(QSTextDisplay& pane, const std::shared_ptr<QSSPText>& text);
 
 private:
     bool mModeApplied = false;

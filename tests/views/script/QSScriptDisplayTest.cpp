@@ -15,11 +15,16 @@ using namespace qs::test;
 
 namespace {
 
+// The script's own text, as the script holds it; null for none.
+std::shared_ptr<QSSPText> Shared(QSSPText* text) {
+    return text ? std::static_pointer_cast<QSSPText>(text->shared_from_this()) : nullptr;
+}
+
 // A script pane without a view: the text display joined with the script display.
 class FakeScriptDisplay : public FakeTextDisplay, public QSScriptDisplay {
 public:
     explicit FakeScriptDisplay(QSSPText* text) : FakeTextDisplay(text), mScriptText(text) {
-        InstallScriptFactories(*this, text);
+        InstallScriptFactories(*this, Shared(text));
     }
 
     QSSPText* GetSPText() override { return mScriptText; }
@@ -114,7 +119,7 @@ TEST_F(QSScriptDisplayTest, BothFactoriesAnswerTheirCommandTables) {
     display.SetDisplayMode(2);
     for (const bool readOnly : {false, true}) {
         mText->SetReadOnly(readOnly);
-        QSScriptDisplay::InstallScriptFactories(display, mText);
+        QSScriptDisplay::InstallScriptFactories(display, Shared(mText));
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.id) + (readOnly ? " read-only" : ""));
             const FakeCommandUIObject item = Updated(display, c.id);

@@ -38,6 +38,11 @@ QWidget* QKTextView::GetNativeView() const { return GetController().rozavTextVie
 
 void QKTextView::ShowRuler(bool show) { GetController().showHideRuler(show); }
 
+void QKTextView::SetSharesWindow(bool shares) {
+    if (QKRozavTextView* view = GetController().rozavTextView())
+        view->setSharesWindow(shares);
+}
+
 void QKTextView::ResignFocus() {
     if (QWidget* view = GetNativeView())
         view->clearFocus();

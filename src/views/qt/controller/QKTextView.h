@@ -32,6 +32,8 @@ public:
     QWidget* GetNativeView() const override;
     void ShowRuler(bool show) override;
     void ResignFocus() override;
+    // The text view draws its focus ring while the window shows more panes than this one.
+    void SetSharesWindow(bool shares) override;
 
 private:
     QSPlatformDocument* mOwner;

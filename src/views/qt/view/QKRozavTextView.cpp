@@ -4,6 +4,7 @@
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
+#include "text/qt/QKStyleBridge.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKCocoaPaintSurface.h"
 #include "views/qt/utils/QKCursorRects.h"
@@ -37,7 +38,7 @@ QKRozavTextView::QKRozavTextView(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
-    new QKCursorRects(this, [this](QKCursorRects& rects) { ResetCursorRects(rects); });
+    new QKCursorRects(this, [this](QKCursorRects& rects) { resetCursorRects(rects); });
     MakeGraphicsRef();
     createDisplayPane();
 }
@@ -72,6 +73,9 @@ void QKRozavTextView::setTheRozavText(const std::weak_ptr<QSRozavText>& text) {
     }
     mDisplayPane->Connect(bound);
     mObserver = std::make_unique<QKRozavUtils::QKRozavViewObserver>(this, bound);
+    // The cursors and targets of the text shown before are no longer this text's.
+    if (QKCursorRects* rects = QKCursorRects::Of(this))
+        rects->Invalidate();
     MakeGraphicsRef();
     mDisplayPane->ActivatePaintSurface();
 }
@@ -159,6 +163,31 @@ void QKRozavTextView::paintEvent(QPaintEvent* event) {
                             exposed.height() * ratio);
         widget.drawImage(QRectF(exposed), mImage, source);
     }
+    DrawFocusRing(widget);
+}
+
+void QKRozavTextView::DrawFocusRing(QPainter& widget) {
+    // The ring is drawn on the widget, never into the image, so it goes with the focus.
+    if (!mSharesWindow || !isActiveWindow() || window()->focusWidget() != this)
+        return;
+    constexpr qreal kRingWidth = 2;
+    widget.save();
+    widget.setPen(QPen(palette().color(QPalette::Highlight), kRingWidth));
+    widget.setBrush(Qt::NoBrush);
+    const qreal inset = kRingWidth / 2;
+    widget.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    widget.restore();
+}
+
+void QKRozavTextView::setSharesWindow(bool shares) {
+    if (shares == mSharesWindow)
+        return;
+    mSharesWindow = shares;
+    update();
+}
+
+bool QKRozavTextView::updateCommand(QSCommandUIObject& command) {
+    return mDisplayPane->UpdateCommand(command);
 }
 
 void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
@@ -168,7 +197,8 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     ++mFocusDepth;
     mPainter.save();
     mPainter.setClipRect(dirty);
-    mPainter.fillRect(dirty, palette().color(QPalette::Base));
+    mPainter.fillRect(dirty, mDrawBackground ? QKToQColor(text.GetBackgroundColor())
+                                             : palette().color(QPalette::Base));
     {
         const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
         const QSDrawPrepGuard scope(text.GetDrawPrepMgr(), true);
@@ -180,6 +210,8 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
             text.SetPaintSurface(QSPaintSurface(), false);
         }
         text.DrawInGraphics(swapper.GetGraphics());
+        // What waited for this pass, the caret's blink among it.
+        mDisplayPane->RunDeferredDraws();
         if (replaced)
             text.SetPaintSurface(remembered, false);
         mDisplayPane->DrawGuideLine(mPainter);
@@ -189,7 +221,7 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
         mPainter.end();
 }
 
-void QKRozavTextView::ResetCursorRects(QKCursorRects& rects) {
+void QKRozavTextView::resetCursorRects(QKCursorRects& rects) {
     rects.Add(rect(), Qt::IBeamCursor);
     if (const std::shared_ptr<QSRozavText> text = rozavText())
         QKRozavUtils::AddResizeCursorsToView(this, *text);
@@ -240,8 +272,16 @@ void QKRozavTextView::mouseReleaseEvent(QMouseEvent* event) {
     mMouseEntry->Release(*event);
 }
 
+void QKRozavTextView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (mSharesWindow)
+        update();
+}
+
 void QKRozavTextView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    if (mSharesWindow)
+        update();
     mMouseEntry->EndPress();
     // A menu that opens takes the focus only for a while.
     if (event->reason() != Qt::PopupFocusReason)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "text/graphics/QSPaintSurface.h"
+#include "views/qt/widgets/QKCommandValidator.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,7 +29,7 @@ class QKRozavViewObserver;
 // Nothing paints on the widget outside paintEvent. The engine draws into the image only between
 // lockFocusIfCanDraw and unlockFocus, then the widget copies what changed; what the text marks
 // as needing display is drawn through the engine again at the next paint event.
-class QKRozavTextView : public QWidget {
+class QKRozavTextView : public QWidget, public QKCommandValidator {
     Q_OBJECT
 
 public:
@@ -91,6 +92,14 @@ public:
         return false;
     }
 
+    // Set by a split view that shows more than one pane in the window: the view with the focus
+    // then draws a focus ring around itself.
+    void setSharesWindow(bool shares);
+    bool sharesWindow() const { return mSharesWindow; }
+
+    // The pane's command factory decides.
+    bool updateCommand(QSCommandUIObject& command) override;
+
 protected:
     // Replaces the pane; a derived view makes its own kind.
     virtual std::unique_ptr<QKRozavTextPP> createDisplayPaneImp();
@@ -117,12 +126,16 @@ protected:
     // A pop-up's grab or the window's deactivation ends a press too. Before any shortcut, a key
     // may be the pane's key equivalent.
     bool event(QEvent* event) override;
+    // The focus ring follows the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    // The I-beam over the view, the resize cursors over embedded images.
+    virtual void resetCursorRects(QKCursorRects& rects);
 
 private:
     // A new image for the view's size and pixel ratio, all of it to be drawn.
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
-    void ResetCursorRects(QKCursorRects& rects);
+    void DrawFocusRing(QPainter& widget);
 
     std::unique_ptr<QKRozavTextPP> mDisplayPane;
     std::unique_ptr<QKRozavUtils::QKRozavViewObserver> mObserver;
@@ -135,6 +148,7 @@ private:
     std::unique_ptr<QKTextInput> mTextInput;
     std::unique_ptr<QKKeyEntry> mKeyEntry;
     std::unique_ptr<QKMouseEntry> mMouseEntry;
+    bool mSharesWindow = false;
     // The parts of a wheel notch not scrolled yet, per axis.
     QPoint mWheelRest;
     QKRozavCaretView* qkCaretView;

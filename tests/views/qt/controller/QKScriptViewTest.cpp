@@ -87,6 +87,10 @@ TEST_F(QKScriptViewTest, TheViewReachesItsTextAndRulerAndTakesItsPanelAlongWhenD
     EXPECT_TRUE(mFirst->GetController().isRulerShown());
     mFirst->ShowRuler(false);
     EXPECT_FALSE(mFirst->GetController().isRulerShown());
+    mFirst->SetSharesWindow(true);
+    EXPECT_TRUE(mFirst->GetController().rozavTextView()->sharesWindow());
+    mFirst->SetSharesWindow(false);
+    EXPECT_FALSE(mFirst->GetController().rozavTextView()->sharesWindow());
 
     const QPointer<QWidget> panel = mFirst->GetViewController()->view();
     mFirst.reset();

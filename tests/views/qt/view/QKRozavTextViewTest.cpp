@@ -4,6 +4,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,18 @@ std::optional<int> FirstInkColumn(const QImage& image, int top, int bottom) {
         }
     }
     return std::nullopt;
+}
+
+// The smallest rectangle that holds every pixel in which the images differ; null when none does.
+QRect DifferingRect(const QImage& before, const QImage& after) {
+    QRect changed;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y) {
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
 }
 
 class QKRozavTextViewTest : public SampleScriptView {};
@@ -53,6 +66,68 @@ TEST_F(QKRozavTextViewTest, EachLinesInkStartsAtTheEnginesCharacterRectangle) {
             offset = Text().GetParagraphRange(offset).end;
         }
     }
+}
+
+TEST_F(QKRozavTextViewTest, AfterAnIdleTurnTheCaretLiesAtTheSelectionsRectangle) {
+    ShowAndBind();
+    Text().SetNormalView();
+    mView->setFocus();
+    QKRozavTextPP& pane = *mView->displayPane();
+    pane.Activate();
+    // In the middle of the first action's first line, between two letters.
+    const int offset = Text().GetParagraphRange(0).end + 5;
+    Text().SetSelection(QSRangeSpec(QSPositionSpec(offset)), false);
+    pane.SyncSelectionFromText();
+    Text().SetActive(false);
+    mView->display();
+    const QImage withoutCaret = mView->grab().toImage();
+
+    // The caret shows where the selection is put, and the idle turn draws the view again.
+    Text().SetActive(true);
+    Text().SetSelectionRange(QSRangeSpec(QSPositionSpec(offset)), true);
+    pane.Perform();
+    mView->repaint();
+    const QRect changed = DifferingRect(withoutCaret, mView->grab().toImage());
+    ASSERT_FALSE(changed.isNull());
+    const QSGenericRect<int> caret = Text().GetCharRect(true, true, QSPositionSpec(offset));
+    EXPECT_GE(changed.left(), caret.x - 2);
+    EXPECT_LE(changed.right(), caret.x + 2);
+    EXPECT_GE(changed.top(), caret.y - 1);
+    EXPECT_LE(changed.bottom(), caret.y + caret.height + 1);
+}
+
+TEST_F(QKRozavTextViewTest, DrawingDeferredToTheNextPassRunsInItOnce) {
+    ShowAndBind();
+    int ran = 0;
+    mView->displayPane()->DeferDraw([&ran](QSDrawPrepMgr&) { ++ran; });
+    EXPECT_EQ(ran, 0);
+    mView->display();
+    EXPECT_EQ(ran, 1);
+    mView->display();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(QKRozavTextViewTest, OnlyTheFocusedPaneOfASharedWindowHasAFocusRing) {
+    ShowAndBind();
+    mView->setFocus();
+    const QRgb ring = mView->palette().color(QPalette::Highlight).rgb();
+    const auto ringShown = [&] {
+        const QImage shown = mView->grab().toImage();
+        const QPoint border[] = {{1, shown.height() / 2},
+                                 {shown.width() / 2, 1},
+                                 {shown.width() - 2, shown.height() / 2},
+                                 {shown.width() / 2, shown.height() - 2}};
+        int onRing = 0;
+        for (const QPoint& point : border)
+            onRing += shown.pixel(point) == ring ? 1 : 0;
+        return onRing;
+    };
+    // A lone pane has none.
+    EXPECT_EQ(ringShown(), 0);
+    mView->setSharesWindow(true);
+    EXPECT_EQ(ringShown(), 4);
+    mView->clearFocus();
+    EXPECT_EQ(ringShown(), 0);
 }
 
 TEST_F(QKRozavTextViewTest, FocusLocksNestAndAnEmptyViewCannotBeDrawnIn) {

@@ -1,0 +1,138 @@
+// What the writer waits for in a script view: a 900 by 1100 script text view over a synthetic
+// script, its caret in the middle page, takes one typed character as a key event and repaints
+// at once; and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
+// pages. The script and its scroll are put back outside the timing after each iteration.
+#include "../../editing/TypedScript.h"
+#include "../../script/ScriptTemplate.h"
+#include "ShownViewBench.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "views/qt/script/QKScriptRozavTextView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// A script of the pages in a shown view, its caret at the end of the first action of the middle
+// page, scrolled so that the caret's line is in view.
+class ShownScript {
+public:
+    explicit ShownScript(int pages) : mScript(pages) {
+        QSSPText& text = Text();
+        text.SetNormalView();
+
+        mView.resize(900, 1100);
+        mView.show();
+        if (!QTest::qWaitForWindowActive(&mView))
+            qFatal("The view never became active");
+        mView.setFocus();
+        mView.setTheRozavText(text.weak_from_this());
+        const QSGenericRect<int> caret =
+            text.GetCharRect(false, false, QSPositionSpec(mScript.mCaret));
+        mScroll = {0, std::max(0, caret.y - 400)};
+        PutBack();
+    }
+
+    QSSPText& Text() { return mScript.Text(); }
+    QKScriptRozavTextView& View() { return mView; }
+    int Pages() const { return mScript.mPages; }
+    const QSGenericPoint<int>& Scroll() const { return mScroll; }
+    // The characters typed at the caret's place.
+    int Typed() { return Text().GetSelection().end - mScript.mCaret; }
+
+    // The script as it was, its scroll too, shown again.
+    void PutBack() {
+        mScript.PutBack();
+        Text().SetScrollPosition(mScroll);
+        mView.display();
+    }
+
+private:
+    qs::bench::TypedScript mScript;
+    QKScriptRozavTextView mView;
+    QSGenericPoint<int> mScroll;
+};
+
+// Never destroyed: at exit the application goes first, and a view must not outlive it.
+ShownScript& ScriptOf(int pages) {
+    static auto* const sScripts = new std::map<int, std::unique_ptr<ShownScript>>();
+    std::unique_ptr<ShownScript>& script = (*sScripts)[pages];
+    if (!script)
+        script = std::make_unique<ShownScript>(pages);
+    return *script;
+}
+
+// Times what the event does to the view, the repaint that shows it included. The first event is
+// checked to have done what it is timed for.
+template <typename MakeEvent, typename DidIt>
+void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt) {
+    ShownScript& script = ScriptOf(int(state.range(0)));
+    QKScriptRozavTextView& view = script.View();
+    bool checked = false;
+    for (auto _ : state) {
+        auto event = makeEvent();
+        QApplication::sendEvent(&view, &event);
+        view.repaint();
+        state.PauseTiming();
+        if (!checked && !didIt(script)) {
+            state.SkipWithError("the event changed nothing");
+            break;
+        }
+        checked = true;
+        script.PutBack();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = script.Pages();
+}
+
+bool Scrolled(ShownScript& script) {
+    return script.Text().GetScrollPosition() != script.Scroll();
+}
+
+void BM_KeystrokeWithRepaint(benchmark::State& state) {
+    TimeEvent(
+        state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"); },
+        [](ShownScript& script) { return script.Typed() == 1; });
+}
+
+void BM_PageDownWithRepaint(benchmark::State& state) {
+    TimeEvent(
+        state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier); },
+        Scrolled);
+}
+
+void BM_WheelNotchWithRepaint(benchmark::State& state) {
+    TimeEvent(
+        state,
+        [] {
+            const QPointF inside(450, 550);
+            return QWheelEvent(inside, inside, QPoint(), QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+        },
+        Scrolled);
+}
+
+// A fixed count of events, since putting the script back after each costs more than the event.
+void PageCounts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMicrosecond);
+    benchmark->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_KeystrokeWithRepaint)->Apply(PageCounts);
+BENCHMARK(BM_PageDownWithRepaint)->Apply(PageCounts);
+BENCHMARK(BM_WheelNotchWithRepaint)->Apply(PageCounts);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    InstallScriptTemplate();
+    return RunShownViewBenchmarks(argc, argv);
+}
