@@ -4,6 +4,7 @@
 #include "../../../core/ScopedFake.h"
 #include "../validation/ValidationApp.h"
 #include "../view/SampleScriptView.h"
+#include "core/events/QSKey.h"
 #include "core/events/QSKeyMap.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElement.h"
