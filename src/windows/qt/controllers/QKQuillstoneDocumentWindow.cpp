@@ -55,8 +55,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "Select &All", kQSSelectAllCommand, QKeySequence::SelectAll,
          "selectAll"},
         {Window::kViewMenuTag, "&Page", kPageViewCommand, kNoKey, "processViewSegmentedControl"},
-        {Window::kViewMenuTag, "&Speed", kSpeedViewCommand, kNoKey,
-         "processViewSegmentedControl"},
+        {Window::kViewMenuTag, "&Speed", kSpeedViewCommand, kNoKey, "processViewSegmentedControl"},
         {Window::kViewMenuTag, "&Normal", kNormalViewCommand, kNoKey,
          "processViewSegmentedControl"},
         {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
@@ -66,8 +65,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kViewMenuTag, "Zoom &Out", kZoomOutCommand, QKeySequence::ZoomOut, "zoomOut"},
     };
     for (const QSZoomStep& step : QSZoomLadder::kSteps)
-        items.push_back({Window::kViewMenuTag, step.label, step.commandTag, kNoKey,
-                         "changeZoomLevel"});
+        items.push_back(
+            {Window::kViewMenuTag, step.label, step.commandTag, kNoKey, "changeZoomLevel"});
     items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
     items.push_back(
         {Window::kViewMenuTag, "Night &Mode", kNightModeCommand, kNoKey, "toggleNightMode"});
@@ -95,8 +94,7 @@ std::span<const QKQuillstoneDocumentWindow::MenuItem> QKQuillstoneDocumentWindow
     return items;
 }
 
-QKQuillstoneDocumentWindow::QKQuillstoneDocumentWindow(QSRozavDocument& document,
-                                                       QWidget* parent)
+QKQuillstoneDocumentWindow::QKQuillstoneDocumentWindow(QSRozavDocument& document, QWidget* parent)
     : QMainWindow(parent), mDocument(document.weak_from_this()) {
     BuildMenus();
     auto* view = new QKRozavTextView;
@@ -165,7 +163,9 @@ bool QKQuillstoneDocumentWindow::performItem(QAction* item) {
                                           action.constData(), item);
 }
 
-void QKQuillstoneDocumentWindow::performClose() { close(); }
+void QKQuillstoneDocumentWindow::performClose() {
+    close();
+}
 
 void QKQuillstoneDocumentWindow::closeEvent(QCloseEvent* event) {
     if (mCloseGuard && !mCloseGuard()) {

@@ -36,7 +36,9 @@ constexpr int32_t kControlKey = 59;
 constexpr const char* kDisplayModeKey = "Display Mode";
 
 // A caption of one character (a lone space) says nothing.
-bool SaysNothing(const QString& caption) { return caption.size() < 2; }
+bool SaysNothing(const QString& caption) {
+    return caption.size() < 2;
+}
 
 } // namespace
 
@@ -62,8 +64,8 @@ private:
 };
 
 QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
-    : QKRozavWindowController(document), mSceneButton(new QPushButton),
-      mStatusText(new QLabel), mUpdateTimer(new QTimer(this)) {
+    : QKRozavWindowController(document), mSceneButton(new QPushButton), mStatusText(new QLabel),
+      mUpdateTimer(new QTimer(this)) {
     mSceneButton->setFlat(true);
     mSceneButton->setFont(placardFont());
     mSceneButton->setFocusPolicy(Qt::NoFocus);

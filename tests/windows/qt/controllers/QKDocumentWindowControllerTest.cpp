@@ -3,8 +3,8 @@
 #include "ScriptWindowControllerFixture.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationNames.h"
-#include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,8 +77,8 @@ TEST_F(QKDocumentWindowControllerTest, APaneWithStatusBarContentFillsThePlacards
         EXPECT_FALSE(placard->isVisible());
     FakePaneController pane;
     mController.updatePlacards(&pane);
-    EXPECT_EQ(pane.mCalls, (std::vector<std::string>{"scene", "status", "page", "zoom",
-                                                     "slider", "night"}));
+    EXPECT_EQ(pane.mCalls,
+              (std::vector<std::string>{"scene", "status", "page", "zoom", "slider", "night"}));
     for (QWidget* placard : Placards())
         EXPECT_TRUE(placard->isVisible());
     mController.pageButton().click();
@@ -90,10 +90,9 @@ TEST_F(QKDocumentWindowControllerTest, ThePaneThatHoldsTheFocusFillsThemWhenAPan
     QKResponderChain::SetController(Window().centralWidget(), &pane);
     ShowAndActivate();
     pane.mCalls.clear();
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated,
-                                                      nullptr);
-    EXPECT_EQ(pane.mCalls, (std::vector<std::string>{"scene", "status", "page", "zoom",
-                                                     "slider", "night"}));
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated, nullptr);
+    EXPECT_EQ(pane.mCalls,
+              (std::vector<std::string>{"scene", "status", "page", "zoom", "slider", "night"}));
     QKResponderChain::SetController(Window().centralWidget(), nullptr);
 }
 
@@ -148,8 +147,7 @@ TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedIn
     EXPECT_FALSE(item.mChecked);
 
     FakeMenuItem elsewhere(90007);
-    QSCommandUIObject otherElement(
-        std::shared_ptr<QSCommandUIObjectImp>(&elsewhere, [](auto*) {}));
+    QSCommandUIObject otherElement(std::shared_ptr<QSCommandUIObjectImp>(&elsewhere, [](auto*) {}));
     EXPECT_FALSE(mController.updateCommand(otherElement));
     EXPECT_FALSE(elsewhere.mEnabled);
 }

@@ -42,7 +42,9 @@ protected:
     QKQuillstoneDocumentWindow mWindow{Document()};
 };
 
-int TagOf(const QAction* action) { return action->property(QKNSWindow::kTagProperty).toInt(); }
+int TagOf(const QAction* action) {
+    return action->property(QKNSWindow::kTagProperty).toInt();
+}
 
 TEST_F(QKQuillstoneDocumentWindowTest, TheMenuBarIsTheTableInItsOrder) {
     const QList<QAction*> tops = mWindow.menuBar()->actions();
@@ -76,12 +78,12 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
         int32_t command;
         const char* title;
     };
-    for (const Case& row : {Case{5, "&Save"}, Case{11, "&Undo"}, Case{28, "&Redo"},
-                            Case{12, "Cu&t"}, Case{15, "&Delete"}, Case{16, "Select &All"},
-                            Case{7102, "&Page"}, Case{50308, "&Speed"}, Case{50309, "&Normal"},
-                            Case{1300, "Show &Ruler"}, Case{13119, "Zoom &In"},
-                            Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
-                            Case{50508, "Night &Mode"}}) {
+    for (const Case& row :
+         {Case{5, "&Save"}, Case{11, "&Undo"}, Case{28, "&Redo"}, Case{12, "Cu&t"},
+          Case{15, "&Delete"}, Case{16, "Select &All"}, Case{7102, "&Page"}, Case{50308, "&Speed"},
+          Case{50309, "&Normal"}, Case{1300, "Show &Ruler"}, Case{13119, "Zoom &In"},
+          Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
+          Case{50508, "Night &Mode"}}) {
         QAction* item = mWindow.itemWithTag(row.command);
         ASSERT_NE(item, nullptr) << row.command;
         EXPECT_EQ(item->text().toStdString(), row.title);
