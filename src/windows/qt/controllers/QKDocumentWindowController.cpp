@@ -7,6 +7,7 @@
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKDocumentWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -174,6 +175,9 @@ void QKDocumentWindowController::windowDidBecomeKey() {
 
 void QKDocumentWindowController::windowWillClose() {
     mClosing = true;
+    // From now on the window answers no question about the active document.
+    if (auto* wrapper = dynamic_cast<QKDocumentWindow*>(macDocumentWindow()))
+        wrapper->MarkClosing();
 }
 
 void QKDocumentWindowController::windowDidChangeState() {

@@ -1,10 +1,12 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
+#include "../ScriptWindowFixture.h"
 #include "ScriptWindowControllerFixture.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationNames.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "windows/qt/wrappers/QKSinglePanelWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,6 +159,22 @@ TEST_F(QKDocumentWindowControllerTest, BecomingActiveIsAnnouncedWithTheWindowsWr
     ShowAndActivate();
     ASSERT_EQ(posts.mPosts.size(), 1U);
     EXPECT_EQ(posts.mPosts[0].second, mController.macDocumentWindow());
+}
+
+TEST(QKDocumentWindowControllerWrapperTest, TheWrapperIsAnnouncedAndClosesWithTheWindow) {
+    qs::test::WindowedPlatformDocument platform(new QSSPDocument(&platform));
+    QKScriptWindowController controller(static_cast<QSSPDocument&>(*platform.GetDocument()));
+    QKSinglePanelWindow wrapper(&controller.window(), &platform);
+    platform.mWindow = &wrapper;
+    PostRecorder posts({QSNotificationNames::kDocumentWindowActivated});
+    controller.window().show();
+    controller.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&controller.window()));
+    ASSERT_EQ(posts.mPosts.size(), 1U);
+    EXPECT_EQ(posts.mPosts[0].second, static_cast<QSSubject*>(&wrapper));
+    EXPECT_FALSE(wrapper.IsClosing());
+    controller.window().close();
+    EXPECT_TRUE(wrapper.IsClosing());
 }
 
 TEST_F(QKDocumentWindowControllerTest, TheDefaultFrameFillsTheUsableHeightAtTheLeft) {
