@@ -4,7 +4,7 @@
 #include "document/QSRozavDocument.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKNSWindow.h"
-#include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/validation/QKMenuValidation.h"
 #include "views/zoom/QSZoomLadder.h"
 
 #include <QCloseEvent>
@@ -75,9 +75,6 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     return items;
 }
 
-// The action's name rides on the item, as the tag does.
-constexpr const char* kActionProperty = "qsAction";
-
 int32_t TagOf(const QAction* action) {
     const QVariant tag = action->property(QKNSWindow::kTagProperty);
     return tag.isValid() ? tag.toInt() : 0;
@@ -122,11 +119,12 @@ void QKQuillstoneDocumentWindow::BuildMenus() {
         }
         QAction* item = menu->addAction(QString::fromUtf8(entry.title));
         item->setProperty(QKNSWindow::kTagProperty, entry.command);
-        item->setProperty(kActionProperty, QByteArray(entry.action));
+        item->setProperty(QKMenuValidation::kActionProperty, QString::fromUtf8(entry.action));
         if (entry.key != kNoKey)
             item->setShortcuts(entry.key);
         connect(item, &QAction::triggered, this, [this, item] { performItem(item); });
     }
+    QKMenuValidation::WatchMenuBar(*menuBar());
 }
 
 QMenu* QKQuillstoneDocumentWindow::menuWithTag(int32_t tag) const {
@@ -140,27 +138,11 @@ QMenu* QKQuillstoneDocumentWindow::menuWithTag(int32_t tag) const {
 }
 
 QAction* QKQuillstoneDocumentWindow::itemWithTag(int32_t command) const {
-    if (command == 0)
-        return nullptr;
-    for (QAction* top : menuBar()->actions()) {
-        if (top->menu() == nullptr)
-            continue;
-        for (QAction* item : top->menu()->actions()) {
-            if (!item->isSeparator() && TagOf(item) == command)
-                return item;
-        }
-    }
-    return nullptr;
+    return QKMenuValidation::FindCommandItem(*menuBar(), command);
 }
 
 bool QKQuillstoneDocumentWindow::performItem(QAction* item) {
-    if (item == nullptr)
-        return false;
-    const QByteArray action = item->property(kActionProperty).toByteArray();
-    if (action.isEmpty())
-        return false;
-    return QKResponderChain::TryToPerform(QKResponderChain::FirstResponder(this),
-                                          action.constData(), item);
+    return item != nullptr && QKMenuValidation::PerformItem(*item, this);
 }
 
 void QKQuillstoneDocumentWindow::performClose() {

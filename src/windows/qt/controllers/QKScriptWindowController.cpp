@@ -11,6 +11,7 @@
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
+#include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
@@ -187,6 +188,10 @@ bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
     command.SetEnabled(true);
     command.SetChecked(QSAppPrefs::Instance().IsNightMode());
     return true;
+}
+
+bool QKScriptWindowController::validateUserInterfaceItem(QAction& item) {
+    return ValidateUserInterfaceItemThroughCommands(item, *this);
 }
 
 void QKScriptWindowController::windowWillClose() {

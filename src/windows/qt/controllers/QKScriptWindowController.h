@@ -15,7 +15,9 @@ class QPushButton;
 class QSSPDocument;
 class QTimer;
 
-class QKScriptWindowController : public QKRozavWindowController, public QKCommandValidator {
+class QKScriptWindowController : public QKRozavWindowController,
+                                 public QKCommandValidator,
+                                 public QKUserInterfaceValidations {
     Q_OBJECT
 
 public:
@@ -50,6 +52,8 @@ public:
 
     // Night mode (50508) is enabled and checked while on; nothing else is the window's.
     bool updateCommand(QSCommandUIObject& command) override;
+    // Through the commands, the application's gate first, then updateCommand.
+    bool validateUserInterfaceItem(QAction& item) override;
 
 private slots:
     void timerFired();

@@ -1,5 +1,6 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
+#include "../../../views/qt/validation/ValidationApp.h"
 #include "../ScriptWindowFixture.h"
 #include "ScriptWindowControllerFixture.h"
 #include "core/commands/QSCommandUIObject.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -152,6 +154,27 @@ TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedIn
     QSCommandUIObject otherElement(std::shared_ptr<QSCommandUIObjectImp>(&elsewhere, [](auto*) {}));
     EXPECT_FALSE(mController.updateCommand(otherElement));
     EXPECT_FALSE(elsewhere.mEnabled);
+}
+
+TEST_F(QKDocumentWindowControllerTest, OpeningTheViewMenuChecksNightModeThroughTheController) {
+    ScopedFake<QSApp, ValidationApp> application;
+    ShowAndActivate();
+    QAction* nightMode = Window().itemWithTag(50508);
+    nightMode->setCheckable(true);
+    QSAppPrefs::Instance().SetNightMode(true);
+    emit Window().menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
+    EXPECT_TRUE(nightMode->isEnabled());
+    EXPECT_TRUE(nightMode->isChecked());
+    QSAppPrefs::Instance().SetNightMode(false);
+    emit Window().menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
+    EXPECT_FALSE(nightMode->isChecked());
+    // A command the application bars is disabled before the controller is asked.
+    application->mBarred = {50508};
+    emit Window().menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
+    EXPECT_FALSE(nightMode->isEnabled());
+    // Nobody in this window answers Paste.
+    emit Window().menuWithTag(QKQuillstoneDocumentWindow::kEditMenuTag)->aboutToShow();
+    EXPECT_FALSE(Window().itemWithTag(14)->isEnabled());
 }
 
 TEST_F(QKDocumentWindowControllerTest, BecomingActiveIsAnnouncedWithTheWindowsWrapper) {
