@@ -2,9 +2,8 @@
 
 #include "core/commands/QSCommand.h"
 #include "document/QSRozavDocument.h"
-#include "views/qt/view/QKRozavTextView.h"
-#include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/widgets/QKNSWindow.h"
 #include "views/zoom/QSZoomLadder.h"
 
 #include <QCloseEvent>
@@ -94,10 +93,6 @@ std::span<const QKQuillstoneDocumentWindow::MenuItem> QKQuillstoneDocumentWindow
 QKQuillstoneDocumentWindow::QKQuillstoneDocumentWindow(QSRozavDocument& document, QWidget* parent)
     : QMainWindow(parent), mDocument(document.weak_from_this()) {
     BuildMenus();
-    auto* view = new QKRozavTextView;
-    setCentralWidget(view);
-    view->setTheRozavText(document.GetRozavText());
-    view->setFocus();
 }
 
 QKQuillstoneDocumentWindow::~QKQuillstoneDocumentWindow() = default;

@@ -11,10 +11,14 @@
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
+#include "views/qt/controller/QKView.h"
 #include "views/qt/validation/QKCommandValidation.h"
-#include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/controllers/QKScriptPaneViewFactory.h"
+#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/split/QSSplitView.h"
+#include "windows/wrappers/QSSPWindow.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -65,8 +69,10 @@ private:
 };
 
 QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
-    : QKRozavWindowController(document), mSceneButton(new QPushButton), mStatusText(new QLabel),
-      mUpdateTimer(new QTimer(this)) {
+    : QKRozavWindowController(document),
+      mSplitView(new QKSPSplitView(&QKScriptPaneViewFactory::PaneWidget)),
+      mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)) {
+    window().setCentralWidget(mSplitView);
     mSceneButton->setFlat(true);
     mSceneButton->setFont(placardFont());
     mSceneButton->setFocusPolicy(Qt::NoFocus);
@@ -153,15 +159,10 @@ QString QKScriptWindowController::buildDebugCaption() const {
 }
 
 QObject* QKScriptWindowController::activePaneController() const {
-    QWidget* centre = window().centralWidget();
-    QWidget* focus = window().focusWidget();
-    if (centre == nullptr || focus == nullptr || (focus != centre && !centre->isAncestorOf(focus)))
-        return nullptr;
-    for (QObject* responder : QKResponderChain::Chain(focus)) {
-        if (dynamic_cast<QKStatusBarDelegate*>(responder) != nullptr)
-            return responder;
-    }
-    return nullptr;
+    const auto* wrapper = dynamic_cast<const QSSPWindow*>(macDocumentWindow());
+    const QSSplitView* panes = wrapper ? wrapper->GetSplitView() : nullptr;
+    auto* pane = dynamic_cast<QKView*>(panes ? panes->GetActiveView() : nullptr);
+    return pane ? dynamic_cast<QObject*>(pane->GetViewController()) : nullptr;
 }
 
 void QKScriptWindowController::updatePlacards(QObject* paneController) {

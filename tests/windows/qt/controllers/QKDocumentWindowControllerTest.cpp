@@ -5,7 +5,6 @@
 #include "ScriptWindowControllerFixture.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationNames.h"
-#include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/wrappers/QKSinglePanelWindow.h"
 
@@ -89,23 +88,11 @@ TEST_F(QKDocumentWindowControllerTest, APaneWithStatusBarContentFillsThePlacards
     EXPECT_EQ(pane.mPageClicks, 1);
 }
 
-TEST_F(QKDocumentWindowControllerTest, ThePaneThatHoldsTheFocusFillsThemWhenAPaneIsActivated) {
-    FakePaneController pane;
-    QKResponderChain::SetController(Window().centralWidget(), &pane);
-    ShowAndActivate();
-    pane.mCalls.clear();
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated, nullptr);
-    EXPECT_EQ(pane.mCalls,
-              (std::vector<std::string>{"scene", "status", "page", "zoom", "slider", "night"}));
-    QKResponderChain::SetController(Window().centralWidget(), nullptr);
-}
-
 TEST_F(QKDocumentWindowControllerTest, WithoutSuchAPaneThePlacardsHideAndLoseTheirTarget) {
     ShowAndActivate();
     FakePaneController pane;
     mController.updatePlacards(&pane);
-    // A controller without status bar content, and none: the active pane, the script's text
-    // view here, has none either.
+    // A controller without status bar content, and none: the window has no pane here.
     QObject plainController;
     for (QObject* other : {&plainController, static_cast<QObject*>(nullptr)}) {
         mController.updatePlacards(other);

@@ -3,7 +3,6 @@
 #include "../../../views/qt/ViewsTestEnvironment.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"
-#include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
 
@@ -109,10 +108,7 @@ TEST_F(QKQuillstoneDocumentWindowTest, AnItemSendsItsActionUpTheChainWithItselfA
     EXPECT_EQ(controller.mLog, (std::vector<std::string>{"copy", "zoom 150%"}));
 }
 
-TEST_F(QKQuillstoneDocumentWindowTest, TheCentreShowsTheDocumentsText) {
-    auto* view = qobject_cast<QKRozavTextView*>(mWindow.centralWidget());
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->rozavText(), Document().GetRozavText());
+TEST_F(QKQuillstoneDocumentWindowTest, TheWindowKeepsItsDocumentWhileItLives) {
     EXPECT_EQ(mWindow.document().get(), &Document());
 }
 
