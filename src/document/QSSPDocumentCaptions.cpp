@@ -32,7 +32,10 @@ std::string ShortcutCaption(QSElementList& elements, int first, int last) {
         if (shortcut >= first && shortcut < last) {
             if (!caption.empty())
                 caption += ", ";
-            caption += "[" + element.GetShortcut() + "] " + element.GetName();
+            caption.append("[")
+                .append(element.GetShortcut())
+                .append("] ")
+                .append(element.GetName());
         }
         ++shortcut;
     }
@@ -40,7 +43,8 @@ std::string ShortcutCaption(QSElementList& elements, int first, int last) {
 }
 
 std::string Hint(const std::string& keys, const QSStringResourceID& text) {
-    return "[" + keys + "] " + QSStringResourceMgr::GetString(text);
+    std::string hint("[");
+    return hint.append(keys).append("] ").append(QSStringResourceMgr::GetString(text));
 }
 
 } // namespace
@@ -49,8 +53,8 @@ std::string QSSPDocument::GetCommandKeyCaption() const {
     std::string caption = ShortcutCaption(GetScript().GetElementList(), 0, kCommandKeyShortcuts);
     if (!caption.empty())
         caption += ", ";
-    return caption + Hint(std::string(kCommandKeyName) + "+" + kControlKeyName,
-                          kHoldForMoreElements);
+    std::string keys(kCommandKeyName);
+    return caption + Hint(keys.append("+").append(kControlKeyName), kHoldForMoreElements);
 }
 
 std::string QSSPDocument::GetMoreElementsCaption() const {
@@ -67,7 +71,7 @@ std::string QSSPDocument::GetStatusHint() const {
     if (QSSPText* text = GetSPText()) {
         if (const QSElement* element =
                 GetScript().GetElementInRange(QSRangeSpec(text->GetSelection())))
-            hint = element->GetName() + ", ";
+            hint = element->GetName().append(", ");
     }
     return hint + Hint(kCommandKeyName, kHoldForElements);
 }

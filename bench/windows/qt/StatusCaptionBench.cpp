@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     QKInstallRozavServices();
     QSInstallDocumentServices();
     QSAbstractSingleton<QSDefaultElementsSource>::Install(
-        std::make_unique<QSXMLScriptTemplate>(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) /
-                                                         "resources/Templates/Script/Screenplay.qsxt")));
+        std::make_unique<QSXMLScriptTemplate>(QSFileSpec(
+            std::filesystem::path(QS_SOURCE_DIR) / "resources/Templates/Script/Screenplay.qsxt")));
     // The platform's input reports the real keyboard; the benchmark holds its keys itself.
     auto keys = std::make_unique<HeldKeys>();
     gKeys = keys.get();

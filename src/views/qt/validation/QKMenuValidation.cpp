@@ -17,15 +17,15 @@ namespace QKMenuValidation {
 
 namespace {
 
-// The index of the action's method that takes the item, else of the one that takes nothing;
-// -1 when the object has neither (signals are no actions).
+// The index of the action's method that takes the item (as a QAction or, as the responder
+// chain's senders are, a QObject), else of the one that takes nothing; -1 when the object has
+// none of them (signals are no actions).
 int MethodIndex(const QObject& object, const std::string& action, bool* takesItem) {
     const QMetaObject* meta = object.metaObject();
-    for (const bool withItem : {true, false}) {
-        const std::string signature = action + (withItem ? "(QAction*)" : "()");
-        const int index = meta->indexOfMethod(signature.c_str());
+    for (const char* parameters : {"(QAction*)", "(QObject*)", "()"}) {
+        const int index = meta->indexOfMethod((action + parameters).c_str());
         if (index >= 0 && meta->method(index).methodType() != QMetaMethod::Signal) {
-            *takesItem = withItem;
+            *takesItem = meta->method(index).parameterCount() == 1;
             return index;
         }
     }
@@ -104,6 +104,8 @@ bool PerformItem(QAction& item, QWidget* window) {
     bool takesItem = false;
     const QMetaMethod method =
         target->metaObject()->method(MethodIndex(*target, ActionOf(item), &takesItem));
+    if (takesItem && method.parameterType(0) == QMetaType::QObjectStar)
+        return method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, &item));
     if (takesItem)
         return method.invoke(target, Qt::DirectConnection, Q_ARG(QAction*, &item));
     return method.invoke(target, Qt::DirectConnection);

@@ -7,6 +7,7 @@
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKDocumentWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,7 +95,9 @@ QKDocumentWindowController::~QKDocumentWindowController() {
     mWindow->removeEventFilter(this);
 }
 
-QSSubject* QKDocumentWindowController::macDocumentWindow() const { return nullptr; }
+QSSubject* QKDocumentWindowController::macDocumentWindow() const {
+    return nullptr;
+}
 
 void QKDocumentWindowController::setToDefaultFrame() {
     const QScreen* screen = mWindow->screen();
@@ -132,8 +135,8 @@ void QKDocumentWindowController::updatePlacards(QObject* paneController) {
         delegate->updateNightModeButton(*mNightModeButton);
         mPlacardTarget = paneController;
     } else {
-        for (QWidget* placard : std::initializer_list<QWidget*>{mPageButton, mZoomPopup,
-                                                                 mZoomSlider}) {
+        for (QWidget* placard :
+             std::initializer_list<QWidget*>{mPageButton, mZoomPopup, mZoomSlider}) {
             placard->setEnabled(false);
             placard->hide();
             // The pane controller that last filled them no longer answers them.
@@ -166,11 +169,16 @@ bool QKDocumentWindowController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QKDocumentWindowController::windowDidBecomeKey() {
-    QSNotificationCenter::Instance().PostNotification(
-        QSNotificationNames::kDocumentWindowActivated, macDocumentWindow());
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kDocumentWindowActivated,
+                                                      macDocumentWindow());
 }
 
-void QKDocumentWindowController::windowWillClose() { mClosing = true; }
+void QKDocumentWindowController::windowWillClose() {
+    mClosing = true;
+    // From now on the window answers no question about the active document.
+    if (auto* wrapper = dynamic_cast<QKDocumentWindow*>(macDocumentWindow()))
+        wrapper->MarkClosing();
+}
 
 void QKDocumentWindowController::windowDidChangeState() {
     const bool fullScreen = mWindow->isFullScreen();
@@ -179,6 +187,10 @@ void QKDocumentWindowController::windowDidChangeState() {
     mPresentingFullScreen = fullScreen;
 }
 
-QStatusBar& QKDocumentWindowController::statusBar() const { return *mWindow->statusBar(); }
+QStatusBar& QKDocumentWindowController::statusBar() const {
+    return *mWindow->statusBar();
+}
 
-bool QKDocumentWindowController::isKeyWindow() const { return mWindow->isActiveWindow(); }
+bool QKDocumentWindowController::isKeyWindow() const {
+    return mWindow->isActiveWindow();
+}

@@ -2,9 +2,8 @@
 
 #include "core/commands/QSCommand.h"
 #include "document/QSRozavDocument.h"
-#include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
-#include "views/qt/widgets/QKResponderChain.h"
 #include "views/zoom/QSZoomLadder.h"
 
 #include <QCloseEvent>
@@ -55,8 +54,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "Select &All", kQSSelectAllCommand, QKeySequence::SelectAll,
          "selectAll"},
         {Window::kViewMenuTag, "&Page", kPageViewCommand, kNoKey, "processViewSegmentedControl"},
-        {Window::kViewMenuTag, "&Speed", kSpeedViewCommand, kNoKey,
-         "processViewSegmentedControl"},
+        {Window::kViewMenuTag, "&Speed", kSpeedViewCommand, kNoKey, "processViewSegmentedControl"},
         {Window::kViewMenuTag, "&Normal", kNormalViewCommand, kNoKey,
          "processViewSegmentedControl"},
         {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
@@ -66,8 +64,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kViewMenuTag, "Zoom &Out", kZoomOutCommand, QKeySequence::ZoomOut, "zoomOut"},
     };
     for (const QSZoomStep& step : QSZoomLadder::kSteps)
-        items.push_back({Window::kViewMenuTag, step.label, step.commandTag, kNoKey,
-                         "changeZoomLevel"});
+        items.push_back(
+            {Window::kViewMenuTag, step.label, step.commandTag, kNoKey, "changeZoomLevel"});
     items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
     items.push_back(
         {Window::kViewMenuTag, "Night &Mode", kNightModeCommand, kNoKey, "toggleNightMode"});
@@ -75,9 +73,6 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});
     return items;
 }
-
-// The action's name rides on the item, as the tag does.
-constexpr const char* kActionProperty = "qsAction";
 
 int32_t TagOf(const QAction* action) {
     const QVariant tag = action->property(QKNSWindow::kTagProperty);
@@ -95,14 +90,9 @@ std::span<const QKQuillstoneDocumentWindow::MenuItem> QKQuillstoneDocumentWindow
     return items;
 }
 
-QKQuillstoneDocumentWindow::QKQuillstoneDocumentWindow(QSRozavDocument& document,
-                                                       QWidget* parent)
+QKQuillstoneDocumentWindow::QKQuillstoneDocumentWindow(QSRozavDocument& document, QWidget* parent)
     : QMainWindow(parent), mDocument(document.weak_from_this()) {
     BuildMenus();
-    auto* view = new QKRozavTextView;
-    setCentralWidget(view);
-    view->setTheRozavText(document.GetRozavText());
-    view->setFocus();
 }
 
 QKQuillstoneDocumentWindow::~QKQuillstoneDocumentWindow() = default;
@@ -124,11 +114,12 @@ void QKQuillstoneDocumentWindow::BuildMenus() {
         }
         QAction* item = menu->addAction(QString::fromUtf8(entry.title));
         item->setProperty(QKNSWindow::kTagProperty, entry.command);
-        item->setProperty(kActionProperty, QByteArray(entry.action));
+        item->setProperty(QKMenuValidation::kActionProperty, QString::fromUtf8(entry.action));
         if (entry.key != kNoKey)
             item->setShortcuts(entry.key);
         connect(item, &QAction::triggered, this, [this, item] { performItem(item); });
     }
+    QKMenuValidation::WatchMenuBar(*menuBar());
 }
 
 QMenu* QKQuillstoneDocumentWindow::menuWithTag(int32_t tag) const {
@@ -142,30 +133,16 @@ QMenu* QKQuillstoneDocumentWindow::menuWithTag(int32_t tag) const {
 }
 
 QAction* QKQuillstoneDocumentWindow::itemWithTag(int32_t command) const {
-    if (command == 0)
-        return nullptr;
-    for (QAction* top : menuBar()->actions()) {
-        if (top->menu() == nullptr)
-            continue;
-        for (QAction* item : top->menu()->actions()) {
-            if (!item->isSeparator() && TagOf(item) == command)
-                return item;
-        }
-    }
-    return nullptr;
+    return QKMenuValidation::FindCommandItem(*menuBar(), command);
 }
 
 bool QKQuillstoneDocumentWindow::performItem(QAction* item) {
-    if (item == nullptr)
-        return false;
-    const QByteArray action = item->property(kActionProperty).toByteArray();
-    if (action.isEmpty())
-        return false;
-    return QKResponderChain::TryToPerform(QKResponderChain::FirstResponder(this),
-                                          action.constData(), item);
+    return item != nullptr && QKMenuValidation::PerformItem(*item, this);
 }
 
-void QKQuillstoneDocumentWindow::performClose() { close(); }
+void QKQuillstoneDocumentWindow::performClose() {
+    close();
+}
 
 void QKQuillstoneDocumentWindow::closeEvent(QCloseEvent* event) {
     if (mCloseGuard && !mCloseGuard()) {

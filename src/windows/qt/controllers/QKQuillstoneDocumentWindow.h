@@ -1,6 +1,7 @@
 // The window of one document: a main window with a menu bar of its own, built from one table, and
-// the document's view in its centre. Every item carries its command number as its tag and sends
-// its action up the responder chain of the window's focus widget, the item as the sender.
+// the document's views in its centre, which its controller lays out. Every item carries its command
+// number as its tag and sends its action up the responder chain of the window's focus widget, the
+// item as the sender; items are validated when their menu opens or their shortcut is pressed.
 #pragma once
 
 #include <QKeySequence>

@@ -11,9 +11,14 @@
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
-#include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/controller/QKView.h"
+#include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/controllers/QKScriptPaneViewFactory.h"
+#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/split/QSSplitView.h"
+#include "windows/wrappers/QSSPWindow.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -36,7 +41,9 @@ constexpr int32_t kControlKey = 59;
 constexpr const char* kDisplayModeKey = "Display Mode";
 
 // A caption of one character (a lone space) says nothing.
-bool SaysNothing(const QString& caption) { return caption.size() < 2; }
+bool SaysNothing(const QString& caption) {
+    return caption.size() < 2;
+}
 
 } // namespace
 
@@ -62,8 +69,10 @@ private:
 };
 
 QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
-    : QKRozavWindowController(document), mSceneButton(new QPushButton),
-      mStatusText(new QLabel), mUpdateTimer(new QTimer(this)) {
+    : QKRozavWindowController(document),
+      mSplitView(new QKSPSplitView(&QKScriptPaneViewFactory::PaneWidget)),
+      mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)) {
+    window().setCentralWidget(mSplitView);
     mSceneButton->setFlat(true);
     mSceneButton->setFont(placardFont());
     mSceneButton->setFocusPolicy(Qt::NoFocus);
@@ -150,15 +159,10 @@ QString QKScriptWindowController::buildDebugCaption() const {
 }
 
 QObject* QKScriptWindowController::activePaneController() const {
-    QWidget* centre = window().centralWidget();
-    QWidget* focus = window().focusWidget();
-    if (centre == nullptr || focus == nullptr || (focus != centre && !centre->isAncestorOf(focus)))
-        return nullptr;
-    for (QObject* responder : QKResponderChain::Chain(focus)) {
-        if (dynamic_cast<QKStatusBarDelegate*>(responder) != nullptr)
-            return responder;
-    }
-    return nullptr;
+    const auto* wrapper = dynamic_cast<const QSSPWindow*>(macDocumentWindow());
+    const QSSplitView* panes = wrapper ? wrapper->GetSplitView() : nullptr;
+    auto* pane = dynamic_cast<QKView*>(panes ? panes->GetActiveView() : nullptr);
+    return pane ? dynamic_cast<QObject*>(pane->GetViewController()) : nullptr;
 }
 
 void QKScriptWindowController::updatePlacards(QObject* paneController) {
@@ -185,6 +189,10 @@ bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
     command.SetEnabled(true);
     command.SetChecked(QSAppPrefs::Instance().IsNightMode());
     return true;
+}
+
+bool QKScriptWindowController::validateUserInterfaceItem(QAction& item) {
+    return ValidateUserInterfaceItemThroughCommands(item, *this);
 }
 
 void QKScriptWindowController::windowWillClose() {

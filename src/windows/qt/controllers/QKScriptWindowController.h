@@ -1,6 +1,7 @@
-// The controller of a script document's window: besides the placards of every document window,
-// the scene placard and the status text, whose caption follows the modifier keys held while the
-// window is key, and the window-level commands.
+// The controller of a script document's window: the splitter of the script's panes fills the
+// window; besides the placards of every document window, it keeps the scene placard and the
+// status text, whose caption follows the modifier keys held while the window is key, and the
+// window-level commands.
 #pragma once
 
 #include "views/qt/widgets/QKCommandValidator.h"
@@ -10,12 +11,15 @@
 
 #include <memory>
 
+class QKSPSplitView;
 class QLabel;
 class QPushButton;
 class QSSPDocument;
 class QTimer;
 
-class QKScriptWindowController : public QKRozavWindowController, public QKCommandValidator {
+class QKScriptWindowController : public QKRozavWindowController,
+                                 public QKCommandValidator,
+                                 public QKUserInterfaceValidations {
     Q_OBJECT
 
 public:
@@ -29,6 +33,8 @@ public:
     // Null once the document is gone.
     std::shared_ptr<QSSPDocument> qsSPDocument() const;
 
+    // The widget of the panes, which the script window's wrapper drives through its split view.
+    QKSPSplitView& splitView() const { return *mSplitView; }
     QPushButton& sceneButton() const { return *mSceneButton; }
     QLabel& statusBarText() const { return *mStatusText; }
     // The caption timer; it runs until the window closes.
@@ -50,6 +56,8 @@ public:
 
     // Night mode (50508) is enabled and checked while on; nothing else is the window's.
     bool updateCommand(QSCommandUIObject& command) override;
+    // Through the commands, the application's gate first, then updateCommand.
+    bool validateUserInterfaceItem(QAction& item) override;
 
 private slots:
     void timerFired();
@@ -58,9 +66,10 @@ private:
     class Observer;
 
     void windowWillClose() override;
-    // The controller of the pane that holds the window's focus, or null.
+    // The controller of the split view's active pane, or null.
     QObject* activePaneController() const;
 
+    QKSPSplitView* mSplitView;
     QPushButton* mSceneButton;
     QLabel* mStatusText;
     QTimer* mUpdateTimer;

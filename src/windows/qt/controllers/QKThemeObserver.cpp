@@ -5,8 +5,7 @@
 #include "core/notify/QSNotificationNames.h"
 
 QKThemeObserver::QKThemeObserver(QKThemeObserverHandler& handler) : mHandler(handler) {
-    QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kThemeChanged,
-                                                 nullptr);
+    QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kThemeChanged, nullptr);
 }
 
 QKThemeObserver::~QKThemeObserver() {

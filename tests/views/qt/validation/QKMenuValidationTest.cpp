@@ -34,6 +34,10 @@ public:
 
 public slots:
     void copy() { mLog.push_back("copy"); }
+    // Takes the item as the responder chain's actions take their sender.
+    void changeZoomLevel(QObject* item) {
+        mLog.push_back(qobject_cast<QAction*>(item)->text().toStdString());
+    }
     void performCommand(QAction* item) {
         mLog.push_back(std::to_string(item->property(QKNSWindow::kTagProperty).toInt()));
     }
@@ -120,7 +124,10 @@ TEST_F(MenuValidationTest, TheTargetOfAnItemIsWhoAnswersItsAction) {
     EXPECT_TRUE(QKMenuValidation::PerformItem(*mZoom, &mWindow));
     EXPECT_TRUE(QKMenuValidation::PerformItem(*mSave, &mWindow));
     EXPECT_FALSE(QKMenuValidation::PerformItem(*mClose, &mWindow));
-    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"copy", "13119"}));
+    mStep->setProperty(QKMenuValidation::kActionProperty, "changeZoomLevel");
+    EXPECT_EQ(QKMenuValidation::TargetOf(*mStep, &mWindow), mPane);
+    EXPECT_TRUE(QKMenuValidation::PerformItem(*mStep, &mWindow));
+    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"copy", "13119", "100%"}));
     EXPECT_EQ(mWindow.mLog, (std::vector<std::string>{"save"}));
 }
 

@@ -1,15 +1,18 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
+#include "../../../views/qt/validation/ValidationApp.h"
+#include "../ScriptWindowFixture.h"
 #include "ScriptWindowControllerFixture.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationNames.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
-#include "views/qt/widgets/QKResponderChain.h"
+#include "windows/qt/wrappers/QKSinglePanelWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -77,32 +80,19 @@ TEST_F(QKDocumentWindowControllerTest, APaneWithStatusBarContentFillsThePlacards
         EXPECT_FALSE(placard->isVisible());
     FakePaneController pane;
     mController.updatePlacards(&pane);
-    EXPECT_EQ(pane.mCalls, (std::vector<std::string>{"scene", "status", "page", "zoom",
-                                                     "slider", "night"}));
+    EXPECT_EQ(pane.mCalls,
+              (std::vector<std::string>{"scene", "status", "page", "zoom", "slider", "night"}));
     for (QWidget* placard : Placards())
         EXPECT_TRUE(placard->isVisible());
     mController.pageButton().click();
     EXPECT_EQ(pane.mPageClicks, 1);
 }
 
-TEST_F(QKDocumentWindowControllerTest, ThePaneThatHoldsTheFocusFillsThemWhenAPaneIsActivated) {
-    FakePaneController pane;
-    QKResponderChain::SetController(Window().centralWidget(), &pane);
-    ShowAndActivate();
-    pane.mCalls.clear();
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated,
-                                                      nullptr);
-    EXPECT_EQ(pane.mCalls, (std::vector<std::string>{"scene", "status", "page", "zoom",
-                                                     "slider", "night"}));
-    QKResponderChain::SetController(Window().centralWidget(), nullptr);
-}
-
 TEST_F(QKDocumentWindowControllerTest, WithoutSuchAPaneThePlacardsHideAndLoseTheirTarget) {
     ShowAndActivate();
     FakePaneController pane;
     mController.updatePlacards(&pane);
-    // A controller without status bar content, and none: the active pane, the script's text
-    // view here, has none either.
+    // A controller without status bar content, and none: the window has no pane here.
     QObject plainController;
     for (QObject* other : {&plainController, static_cast<QObject*>(nullptr)}) {
         mController.updatePlacards(other);
@@ -148,10 +138,30 @@ TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedIn
     EXPECT_FALSE(item.mChecked);
 
     FakeMenuItem elsewhere(90007);
-    QSCommandUIObject otherElement(
-        std::shared_ptr<QSCommandUIObjectImp>(&elsewhere, [](auto*) {}));
+    QSCommandUIObject otherElement(std::shared_ptr<QSCommandUIObjectImp>(&elsewhere, [](auto*) {}));
     EXPECT_FALSE(mController.updateCommand(otherElement));
     EXPECT_FALSE(elsewhere.mEnabled);
+}
+
+TEST_F(QKDocumentWindowControllerTest, OpeningTheViewMenuChecksNightModeThroughTheController) {
+    ScopedFake<QSApp, ValidationApp> application;
+    ShowAndActivate();
+    QAction* nightMode = Window().itemWithTag(50508);
+    nightMode->setCheckable(true);
+    QSAppPrefs::Instance().SetNightMode(true);
+    emit Window().menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
+    EXPECT_TRUE(nightMode->isEnabled());
+    EXPECT_TRUE(nightMode->isChecked());
+    QSAppPrefs::Instance().SetNightMode(false);
+    emit Window().menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
+    EXPECT_FALSE(nightMode->isChecked());
+    // A command the application bars is disabled before the controller is asked.
+    application->mBarred = {50508};
+    emit Window().menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
+    EXPECT_FALSE(nightMode->isEnabled());
+    // Nobody in this window answers Paste.
+    emit Window().menuWithTag(QKQuillstoneDocumentWindow::kEditMenuTag)->aboutToShow();
+    EXPECT_FALSE(Window().itemWithTag(14)->isEnabled());
 }
 
 TEST_F(QKDocumentWindowControllerTest, BecomingActiveIsAnnouncedWithTheWindowsWrapper) {
@@ -159,6 +169,22 @@ TEST_F(QKDocumentWindowControllerTest, BecomingActiveIsAnnouncedWithTheWindowsWr
     ShowAndActivate();
     ASSERT_EQ(posts.mPosts.size(), 1U);
     EXPECT_EQ(posts.mPosts[0].second, mController.macDocumentWindow());
+}
+
+TEST(QKDocumentWindowControllerWrapperTest, TheWrapperIsAnnouncedAndClosesWithTheWindow) {
+    qs::test::WindowedPlatformDocument platform(new QSSPDocument(&platform));
+    QKScriptWindowController controller(static_cast<QSSPDocument&>(*platform.GetDocument()));
+    QKSinglePanelWindow wrapper(&controller.window(), &platform);
+    platform.mWindow = &wrapper;
+    PostRecorder posts({QSNotificationNames::kDocumentWindowActivated});
+    controller.window().show();
+    controller.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&controller.window()));
+    ASSERT_EQ(posts.mPosts.size(), 1U);
+    EXPECT_EQ(posts.mPosts[0].second, static_cast<QSSubject*>(&wrapper));
+    EXPECT_FALSE(wrapper.IsClosing());
+    controller.window().close();
+    EXPECT_TRUE(wrapper.IsClosing());
 }
 
 TEST_F(QKDocumentWindowControllerTest, TheDefaultFrameFillsTheUsableHeightAtTheLeft) {

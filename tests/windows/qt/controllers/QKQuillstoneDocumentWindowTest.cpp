@@ -3,7 +3,6 @@
 #include "../../../views/qt/ViewsTestEnvironment.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"
-#include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
 
@@ -42,7 +41,9 @@ protected:
     QKQuillstoneDocumentWindow mWindow{Document()};
 };
 
-int TagOf(const QAction* action) { return action->property(QKNSWindow::kTagProperty).toInt(); }
+int TagOf(const QAction* action) {
+    return action->property(QKNSWindow::kTagProperty).toInt();
+}
 
 TEST_F(QKQuillstoneDocumentWindowTest, TheMenuBarIsTheTableInItsOrder) {
     const QList<QAction*> tops = mWindow.menuBar()->actions();
@@ -76,12 +77,12 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
         int32_t command;
         const char* title;
     };
-    for (const Case& row : {Case{5, "&Save"}, Case{11, "&Undo"}, Case{28, "&Redo"},
-                            Case{12, "Cu&t"}, Case{15, "&Delete"}, Case{16, "Select &All"},
-                            Case{7102, "&Page"}, Case{50308, "&Speed"}, Case{50309, "&Normal"},
-                            Case{1300, "Show &Ruler"}, Case{13119, "Zoom &In"},
-                            Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
-                            Case{50508, "Night &Mode"}}) {
+    for (const Case& row :
+         {Case{5, "&Save"}, Case{11, "&Undo"}, Case{28, "&Redo"}, Case{12, "Cu&t"},
+          Case{15, "&Delete"}, Case{16, "Select &All"}, Case{7102, "&Page"}, Case{50308, "&Speed"},
+          Case{50309, "&Normal"}, Case{1300, "Show &Ruler"}, Case{13119, "Zoom &In"},
+          Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
+          Case{50508, "Night &Mode"}}) {
         QAction* item = mWindow.itemWithTag(row.command);
         ASSERT_NE(item, nullptr) << row.command;
         EXPECT_EQ(item->text().toStdString(), row.title);
@@ -107,10 +108,7 @@ TEST_F(QKQuillstoneDocumentWindowTest, AnItemSendsItsActionUpTheChainWithItselfA
     EXPECT_EQ(controller.mLog, (std::vector<std::string>{"copy", "zoom 150%"}));
 }
 
-TEST_F(QKQuillstoneDocumentWindowTest, TheCentreShowsTheDocumentsText) {
-    auto* view = qobject_cast<QKRozavTextView*>(mWindow.centralWidget());
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->rozavText(), Document().GetRozavText());
+TEST_F(QKQuillstoneDocumentWindowTest, TheWindowKeepsItsDocumentWhileItLives) {
     EXPECT_EQ(mWindow.document().get(), &Document());
 }
 

@@ -71,7 +71,6 @@ TEST_F(QKScriptWindowControllerTest, TheCaptionsNameTheKeysAsLinuxKeyboardsDo) {
     ASSERT_GE(elements.size(), more.size());
     EXPECT_EQ(elements.substr(elements.size() - more.size()), more);
     EXPECT_EQ(Document().GetMoreElementsCaption(), "");
-
 }
 
 TEST_F(QKScriptWindowControllerTest, TheStatusHintNamesTheElementOfTheSelection) {
@@ -103,8 +102,7 @@ TEST_F(QKScriptWindowControllerTest, ActivationOrAPaneActivatedUpdatesThePlacard
     mController.sceneButton().show();
     mController.statusBarText().show();
     // Not key: the notifications leave the placards as they are.
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated,
-                                                      nullptr);
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated, nullptr);
     Window().show();
     EXPECT_FALSE(mController.sceneButton().isHidden());
     ShowAndActivate();

@@ -1,0 +1,37 @@
+#include "windows/qt/controllers/QKScriptPaneViewFactory.h"
+
+#include "document/QSSPDocument.h"
+#include "script/text/QSSPText.h"
+#include "views/qt/controller/QKRozavTextViewController.h"
+#include "views/qt/controller/QKScriptView.h"
+#include "views/qt/controller/QKView.h"
+
+namespace {
+
+constexpr int16_t kScriptPanel = 1;
+
+// The controller of a script pane: the ruler shows the script's indents but sets no tab stops,
+// since the elements' formats own them.
+class QKScriptViewController : public QKRozavTextViewController {
+public:
+    using QKRozavTextViewController::QKRozavTextViewController;
+    bool hasRulerTabStops() const override { return false; }
+};
+
+} // namespace
+
+std::unique_ptr<QSView> QKScriptPaneViewFactory::CreateView(int16_t panelType, QSSplitView&) {
+    if (panelType != kScriptPanel)
+        return nullptr;
+    auto view = std::make_unique<QKScriptView>(
+        std::make_unique<QKScriptViewController>(mDocument.GetRozavText()),
+        mDocument.GetPlatformDocument());
+    view->PrepareTextPane();
+    return view;
+}
+
+QWidget* QKScriptPaneViewFactory::PaneWidget(QSView& view) {
+    auto* pane = dynamic_cast<QKView*>(&view);
+    QKViewController* controller = pane ? pane->GetViewController() : nullptr;
+    return controller ? controller->view() : nullptr;
+}

@@ -1,0 +1,86 @@
+#include "windows/qt/controllers/QKScriptPaneViewFactory.h"
+
+#include "../ScriptWindowFixture.h"
+#include "ScriptWindowControllerFixture.h"
+#include "core/notify/QSNotificationNames.h"
+#include "views/qt/controller/QKRozavTextViewController.h"
+#include "views/qt/controller/QKScriptView.h"
+#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/wrappers/QKSPWindow.h"
+#include "windows/split/QKSplitView.h"
+#include "windows/split/QSSplitViewState.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// A script document in its window as the program opens one: the controller lays the window out,
+// the wrapper drives the splitter through its split view with this factory's panes.
+class ScriptPaneWindowTest : public ::testing::Test {
+protected:
+    ScriptPaneWindowTest() : mPlatform(new QSSPDocument(&mPlatform)) {
+        mWrapper =
+            std::make_unique<QKSPWindow>(&mController.window(), &mPlatform, mController.splitView(),
+                                         std::make_unique<QKScriptPaneViewFactory>(Document()));
+        mPlatform.mWindow = mWrapper.get();
+        mWrapper->Initialize();
+        mWrapper->SetSplitViewState(QSSplitViewState());
+    }
+    ~ScriptPaneWindowTest() override {
+        mPlatform.mWindow = nullptr;
+        mWrapper.reset();
+    }
+
+    QSSPDocument& Document() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
+    QKSplitView& Panes() { return *mWrapper->GetQKSplitView(); }
+
+    qs::test::WindowedPlatformDocument mPlatform;
+    QKScriptWindowController mController{Document()};
+    std::unique_ptr<QKSPWindow> mWrapper;
+};
+
+TEST(QKScriptPaneViewFactoryTest, OnlyTheScriptPanelMakesAPane) {
+    QSFlagPlatformDocument platform(new QSSPDocument(&platform));
+    auto& document = static_cast<QSSPDocument&>(*platform.GetDocument());
+    QKScriptPaneViewFactory factory(document);
+    QKSPSplitView splitter(&QKScriptPaneViewFactory::PaneWidget);
+    QKSplitView panes(splitter, factory);
+    for (const int16_t type : {0, 2, 3, 4, 5, 6})
+        EXPECT_EQ(factory.CreateView(type, panes), nullptr) << type;
+    std::unique_ptr<QSView> view = factory.CreateView(1, panes);
+    auto* script = dynamic_cast<QKScriptView*>(view.get());
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->GetPanelType(), 1);
+    EXPECT_EQ(script->GetController().rozavText(), document.GetRozavText());
+    // The elements' formats own a script's tab stops, so its ruler sets none.
+    EXPECT_FALSE(script->GetController().hasRulerTabStops());
+    EXPECT_EQ(QKScriptPaneViewFactory::PaneWidget(*view), script->GetController().view());
+}
+
+TEST_F(ScriptPaneWindowTest, TheScriptsPaneFillsTheWindow) {
+    EXPECT_EQ(mController.window().centralWidget(), &mController.splitView());
+    ASSERT_EQ(mController.splitView().count(), 1);
+    ASSERT_NE(Panes().GetFirstView(), nullptr);
+    EXPECT_EQ(Panes().GetFirstView()->GetPanelType(), 1);
+    EXPECT_EQ(mController.splitView().widget(0),
+              QKScriptPaneViewFactory::PaneWidget(*Panes().GetFirstView()));
+}
+
+TEST_F(ScriptPaneWindowTest, TheActivePanesControllerFillsThePlacards) {
+    mController.window().show();
+    mController.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mController.window()));
+    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated, nullptr);
+    EXPECT_TRUE(mController.zoomPopup().isVisible());
+    EXPECT_TRUE(mController.zoomSlider().isVisible());
+    EXPECT_TRUE(mController.nightModeButton().isVisible());
+    // A text pane shows no scene placard.
+    EXPECT_FALSE(mController.sceneButton().isVisible());
+}
+
+} // namespace
