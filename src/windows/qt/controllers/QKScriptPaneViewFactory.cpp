@@ -5,16 +5,19 @@
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKScriptView.h"
 #include "views/qt/controller/QKView.h"
+#include "views/qt/script/QKScriptRozavTextView.h"
 
 namespace {
 
 constexpr int16_t kScriptPanel = 1;
 
-// The controller of a script pane: the ruler shows the script's indents but sets no tab stops,
-// since the elements' formats own them.
+// The controller of a script pane: its text view is the script's, with the script's keys and
+// commands, and the ruler shows the script's indents but sets no tab stops, since the elements'
+// formats own them.
 class QKScriptViewController : public QKRozavTextViewController {
 public:
-    using QKRozavTextViewController::QKRozavTextViewController;
+    explicit QKScriptViewController(const std::shared_ptr<QSRozavText>& text)
+        : QKRozavTextViewController(text, [] { return new QKScriptRozavTextView; }) {}
     bool hasRulerTabStops() const override { return false; }
 };
 

@@ -5,6 +5,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKScriptView.h"
+#include "views/qt/script/QKScriptRozavTextView.h"
 #include "windows/qt/split/QKSPSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
 #include "windows/split/QKSplitView.h"
@@ -57,6 +58,9 @@ TEST(QKScriptPaneViewFactoryTest, OnlyTheScriptPanelMakesAPane) {
     ASSERT_NE(script, nullptr);
     EXPECT_EQ(script->GetPanelType(), 1);
     EXPECT_EQ(script->GetController().rozavText(), document.GetRozavText());
+    // The pane's view is the script's own, with its keys and commands.
+    EXPECT_NE(dynamic_cast<QKScriptRozavTextView*>(script->GetController().rozavTextView()),
+              nullptr);
     // The elements' formats own a script's tab stops, so its ruler sets none.
     EXPECT_FALSE(script->GetController().hasRulerTabStops());
     EXPECT_EQ(QKScriptPaneViewFactory::PaneWidget(*view), script->GetController().view());
