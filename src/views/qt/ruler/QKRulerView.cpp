@@ -1,7 +1,6 @@
 #include "views/qt/ruler/QKRulerView.h"
 
 #include "core/events/QSClock.h"
-#include "core/events/QSPlatformInput.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/qt/QKGraphicsImp.h"
 #include "views/qt/ruler/QKRuler.h"
@@ -72,17 +71,6 @@ void QKRulerView::resizeEvent(QResizeEvent* event) {
         mRuler->RulerRectChanged();
 }
 
-QSMouseEvent QKRulerView::MouseEvent(const QMouseEvent& event, int clickCount) const {
-    const uint32_t flags = QKViewInput::ModifierFlags(event.modifiers());
-    const QPoint point = event.position().toPoint();
-    // Meta (the core's Control) makes any press a right-button one, as on a one-button mouse.
-    const bool right = event.button() == Qt::RightButton || (flags & QSPlatformInput::kControlFlag);
-    return QSMouseEvent(
-        (flags & QSPlatformInput::kCommandFlag) != 0, (flags & QSPlatformInput::kOptionFlag) != 0,
-        (flags & QSPlatformInput::kShiftFlag) != 0, QSClock(), clickCount, {point.x(), point.y()},
-        static_cast<int32_t>(right ? QSMouseButton::kRightButton : QSMouseButton::kLeftButton));
-}
-
 QSMouseEvent QKRulerView::ExitEvent(const QPoint& point) const {
     const QSGenericPoint<int> outside = QSRuler::ExitPoint({point.x(), point.y()}, rulerRect());
     return QSMouseEvent(false, false, false, QSClock(), 0, outside,
@@ -94,7 +82,7 @@ void QKRulerView::Press(QMouseEvent* event) {
     if (!mRuler || event->button() != Qt::LeftButton)
         return;
     const int clicks = mClicks.Press(mLastPoint, event->button());
-    mRuler->HandleMouseDown(MouseEvent(*event, clicks));
+    mRuler->HandleMouseDown(QKViewInput::MouseEvent(*event, clicks));
 }
 
 void QKRulerView::mousePressEvent(QMouseEvent* event) {
@@ -111,7 +99,7 @@ void QKRulerView::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
     mLastPoint = event->position().toPoint();
     if (mRuler && (event->buttons() & Qt::LeftButton))
-        mRuler->HandleMouseDragged(MouseEvent(*event, 0));
+        mRuler->HandleMouseDragged(QKViewInput::MouseEvent(*event, 0));
 }
 
 void QKRulerView::mouseReleaseEvent(QMouseEvent* event) {
@@ -121,7 +109,7 @@ void QKRulerView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     if (!rect().contains(point))
         mRuler->HandleMouseExited(ExitEvent(point));
-    mRuler->HandleMouseUp(MouseEvent(*event, 1));
+    mRuler->HandleMouseUp(QKViewInput::MouseEvent(*event, 1));
 }
 
 void QKRulerView::leaveEvent(QEvent* event) {

@@ -53,7 +53,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QSMouseEvent MouseEvent(const QMouseEvent& event, int clickCount) const;
     // At the last point the view saw, moved just outside the ruler when it left through the
     // top or the bottom.
     QSMouseEvent ExitEvent(const QPoint& point) const;

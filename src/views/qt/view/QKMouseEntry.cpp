@@ -1,7 +1,5 @@
 #include "views/qt/view/QKMouseEntry.h"
 
-#include "core/events/QSClock.h"
-#include "core/events/QSPlatformInput.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKCursorRects.h"
@@ -30,22 +28,11 @@ QKMouseEntry::QKMouseEntry(QKRozavTextView& view) : mView(view) {
     QObject::connect(&mDragSelectTimer, &QTimer::timeout, &view, [this] { DragScroll(); });
 }
 
-QSMouseEvent QKMouseEntry::Convert(const QMouseEvent& event, int clickCount) const {
-    const uint32_t flags = QKViewInput::ModifierFlags(event.modifiers());
-    const QPoint point = event.position().toPoint();
-    // Meta (the core's Control) with the left button is the right button, as on a one-button
-    // mouse.
-    const bool right = event.button() == Qt::RightButton || (flags & QSPlatformInput::kControlFlag);
-    return QSMouseEvent(
-        (flags & QSPlatformInput::kCommandFlag) != 0, (flags & QSPlatformInput::kOptionFlag) != 0,
-        (flags & QSPlatformInput::kShiftFlag) != 0, QSClock(), clickCount, {point.x(), point.y()},
-        static_cast<int32_t>(right ? QSMouseButton::kRightButton : QSMouseButton::kLeftButton));
-}
-
 void QKMouseEntry::Press(const QMouseEvent& event) {
     if (event.button() == Qt::RightButton) {
         const QKDisplayLock display(mView);
-        DeliverMouseDown(Convert(event, mClicks.Press(event.position().toPoint(), event.button())));
+        DeliverMouseDown(QKViewInput::MouseEvent(
+            event, mClicks.Press(event.position().toPoint(), event.button())));
         return;
     }
     if (event.button() != Qt::LeftButton)
@@ -57,7 +44,7 @@ void QKMouseEntry::Press(const QMouseEvent& event) {
     const StSetDrawPrepMgr scope(&pane, text.get());
     InvalidateCursorRects(mView);
     mClickCount = mClicks.Press(event.position().toPoint(), event.button());
-    mLast = Convert(event, mClickCount);
+    mLast = QKViewInput::MouseEvent(event, mClickCount);
     mMouseDownInView = true;
     pane.SyncSelectionFromText();
     mIsSelecting = false;
@@ -66,7 +53,7 @@ void QKMouseEntry::Press(const QMouseEvent& event) {
 void QKMouseEntry::Move(const QMouseEvent& event) {
     if (!mMouseDownInView)
         return;
-    const QSMouseEvent drag = Convert(event, mClickCount);
+    const QSMouseEvent drag = QKViewInput::MouseEvent(event, mClickCount);
     mLast = drag;
     const QKDisplayLock display(mView);
     // A press inside the selection that turns into a drag selects too: the selection is not
@@ -120,12 +107,12 @@ void QKMouseEntry::DragScroll() {
 
 void QKMouseEntry::Release(const QMouseEvent& event) {
     if (event.button() == Qt::RightButton) {
-        mView.displayPane()->MouseUp(Convert(event, mClickCount));
+        mView.displayPane()->MouseUp(QKViewInput::MouseEvent(event, mClickCount));
         return;
     }
     if (!mMouseDownInView)
         return;
-    FinishPress(Convert(event, mClickCount));
+    FinishPress(QKViewInput::MouseEvent(event, mClickCount));
 }
 
 void QKMouseEntry::EndPress() {

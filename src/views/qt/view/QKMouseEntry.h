@@ -33,7 +33,6 @@ public:
     void DragScroll();
 
 private:
-    QSMouseEvent Convert(const QMouseEvent& event, int clickCount) const;
     void DeliverMouseDown(const QSMouseEvent& event);
     void FinishPress(QSMouseEvent release);
     // Beyond the top or bottom of the view with text selected, the text scrolls while the mouse

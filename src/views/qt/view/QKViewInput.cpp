@@ -1,8 +1,11 @@
 #include "views/qt/view/QKViewInput.h"
 
+#include "core/events/QSClock.h"
+#include "core/events/QSPlatformInput.h"
 #include "text/qt/QKModifierBridge.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QStyleHints>
 
 namespace QKViewInput {
@@ -12,6 +15,16 @@ uint32_t ModifierFlags(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::KeypadModifier)
         flags |= kKeypadFlag;
     return flags;
+}
+
+QSMouseEvent MouseEvent(const QMouseEvent& event, int clickCount) {
+    const uint32_t flags = ModifierFlags(event.modifiers());
+    const QPoint point = event.position().toPoint();
+    const bool right = event.button() == Qt::RightButton || (flags & QSPlatformInput::kControlFlag);
+    return QSMouseEvent(
+        (flags & QSPlatformInput::kCommandFlag) != 0, (flags & QSPlatformInput::kOptionFlag) != 0,
+        (flags & QSPlatformInput::kShiftFlag) != 0, QSClock(), clickCount, {point.x(), point.y()},
+        static_cast<int32_t>(right ? QSMouseButton::kRightButton : QSMouseButton::kLeftButton));
 }
 
 } // namespace QKViewInput
