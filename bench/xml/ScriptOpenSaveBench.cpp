@@ -2,7 +2,8 @@
 // made once by the program's own writer from a synthetic script of scenes, and the cost of its
 // open and save should grow with its length and no faster. The same at 120 pages with a dual
 // dialogue every two pages shows what its objects add, each read and written through a script of
-// its own.
+// its own. Opening for a window also pays the layout of every page, so the same opens are timed
+// again with the pagination that follows, at 120 and 960 pages.
 #include "../core/BenchFolder.h"
 #include "HeadlessDocuments.h"
 #include "core/documents/QSFlagPlatformDocument.h"
@@ -67,7 +68,7 @@ void WriteSyntheticScript(const QSFile& file, int pages, bool dualDialogues) {
     document.Get().SaveToFile(file);
 }
 
-void OpenScript(benchmark::State& state, bool dualDialogues) {
+void OpenScript(benchmark::State& state, bool dualDialogues, bool paginated) {
     QSInstallHeadlessDocuments();
     const BenchFolder folder;
     if (!folder.IsReady(state))
@@ -79,11 +80,15 @@ void OpenScript(benchmark::State& state, bool dualDialogues) {
         OpenDocument document;
         document.Get().ReadXMLFile(file);
         benchmark::DoNotOptimize(document.Get().GetSPText()->GetTextLength());
-        state.PauseTiming();
+        if (!paginated)
+            state.PauseTiming();
         pages = document.Get().GetSPText()->GetPageCount(true);
-        state.ResumeTiming();
+        if (!paginated)
+            state.ResumeTiming();
     }
     state.counters["pages"] = pages;
+    state.counters["time_per_page"] = benchmark::Counter(
+        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["file bytes"] = double(std::filesystem::file_size(file.GetSpec().GetPath()));
 }
 
@@ -104,9 +109,14 @@ void SaveScript(benchmark::State& state, bool dualDialogues) {
 }
 
 void BM_OpenScriptDocument(benchmark::State& state) {
-    OpenScript(state, false);
+    OpenScript(state, false, false);
 }
 BENCHMARK(BM_OpenScriptDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndPaginateScript(benchmark::State& state) {
+    OpenScript(state, false, true);
+}
+BENCHMARK(BM_OpenAndPaginateScript)->Arg(120)->Arg(960)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScriptDocument(benchmark::State& state) {
     SaveScript(state, false);
@@ -114,9 +124,14 @@ void BM_SaveScriptDocument(benchmark::State& state) {
 BENCHMARK(BM_SaveScriptDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
 
 void BM_OpenScriptWithDualDialogues(benchmark::State& state) {
-    OpenScript(state, true);
+    OpenScript(state, true, false);
 }
 BENCHMARK(BM_OpenScriptWithDualDialogues)->Arg(120)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndPaginateWithDualDialogues(benchmark::State& state) {
+    OpenScript(state, true, true);
+}
+BENCHMARK(BM_OpenAndPaginateWithDualDialogues)->Arg(120)->Arg(960)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScriptWithDualDialogues(benchmark::State& state) {
     SaveScript(state, true);

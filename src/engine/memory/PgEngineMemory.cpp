@@ -23,6 +23,17 @@ int64_t SlotCount(mem_globals* globals) {
     return globals->registry->size / kSlotBytes;
 }
 
+int64_t* SlotIds(mem_globals* globals) {
+    return reinterpret_cast<int64_t*>(globals->registry_ids->data);
+}
+
+// The reference's group, in its header and beside its registry slot.
+void SetMemoryId(mem_reference ref, int64_t id) {
+    mem_header* header = PgEngineHeader(ref);
+    header->mem_id = id;
+    SlotIds(header->globals)[header->registry_index] = id;
+}
+
 uint8_t* FirstRecord(mem_reference ref) {
     return ref->data + kHeaderBytes;
 }
@@ -42,9 +53,14 @@ void Register(mem_globals* globals, mem_reference ref) {
     if (globals->first_free_slot == -1) {
         const int64_t old_slots = SlotCount(globals);
         const int64_t step_bytes = kPgRegistryStep * kSlotBytes;
-        while (!PgEngineResizeBlock(globals->registry, (old_slots + kPgRegistryStep) * kSlotBytes))
+        const int64_t new_bytes = (old_slots + kPgRegistryStep) * kSlotBytes;
+        // The identifiers first: a registry that grew without them would be read past their end.
+        while (!PgEngineResizeBlock(globals->registry_ids, new_bytes))
+            PgEngineGiveUpReserve(globals, globals->purge_amount + step_bytes, nullptr);
+        while (!PgEngineResizeBlock(globals->registry, new_bytes))
             PgEngineGiveUpReserve(globals, globals->purge_amount + step_bytes, nullptr);
         std::memset(Slots(globals) + old_slots, 0, size_t(step_bytes));
+        std::memset(SlotIds(globals) + old_slots, 0, size_t(step_bytes));
         globals->bytes_in_use += step_bytes;
         globals->first_free_slot = old_slots;
         PgEngineRemakeReserve(globals);
@@ -136,8 +152,9 @@ void PgEngineInitMemory(mem_globals* globals, int64_t max_bytes) {
     globals->signature = kPgMemorySignature;
     globals->marker = kPgMemoryMarker;
     globals->registry = PgEngineNewBlock(kPgRegistryStep * kSlotBytes, true);
+    globals->registry_ids = PgEngineNewBlock(kPgRegistryStep * kSlotBytes, true);
     globals->reserve = PgEngineNewBlock(kPgReserveBytes, false);
-    if (!globals->registry || !globals->reserve) {
+    if (!globals->registry || !globals->registry_ids || !globals->reserve) {
         PgEngineShutdownMemory(globals);
         PgEngineRaise(globals, kPgOutOfMemory, nullptr);
     }
@@ -162,6 +179,8 @@ void PgEngineShutdownMemory(mem_globals* globals) {
         PgEngineFreeBlock(globals->registry);
         globals->registry = nullptr;
     }
+    PgEngineFreeBlock(globals->registry_ids);
+    globals->registry_ids = nullptr;
     globals->bytes_in_use = 0;
 }
 
@@ -190,9 +209,9 @@ mem_reference PgEngineAllocMemory(mem_globals* globals, int64_t rec_size, int64_
             header->lock_count = 0;
             header->purge_info = kPgDefaultPurgePriority;
             header->reserved_b = 0;
-            header->mem_id = globals->current_mem_id;
             header->lock_total = 0;
             header->globals = globals;
+            SetMemoryId(ref, globals->current_mem_id);
         },
         [&](int64_t) {
             // A block that never made it into the registry would otherwise be lost.
@@ -210,14 +229,14 @@ mem_reference PgEngineAllocMemory(mem_globals* globals, int64_t rec_size, int64_
 mem_reference PgEngineAllocMemoryWithId(mem_globals* globals, int64_t rec_size, int64_t rec_count,
                                         int64_t growth_recs, int64_t id) {
     mem_reference ref = PgEngineAllocMemory(globals, rec_size, rec_count, growth_recs, false);
-    PgEngineHeader(ref)->mem_id = id;
+    SetMemoryId(ref, id);
     return ref;
 }
 
 mem_reference PgEngineAllocClearMemoryWithId(mem_globals* globals, int64_t rec_size,
                                              int64_t rec_count, int64_t growth_recs, int64_t id) {
     mem_reference ref = PgEngineAllocMemory(globals, rec_size, rec_count, growth_recs, true);
-    PgEngineHeader(ref)->mem_id = id;
+    SetMemoryId(ref, id);
     return ref;
 }
 
@@ -285,10 +304,13 @@ void PgEngineUnlockAndDispose(mem_reference ref) {
 }
 
 void PgEngineDisposeMemoryById(mem_globals* globals, int64_t id) {
+    // Every text's arrays share one registry, so a scratch text released while a long script is
+    // open would otherwise read the header of each of the script's references.
     const int64_t count = SlotCount(globals);
     for (int64_t slot = 0; slot < count; ++slot) {
-        mem_reference ref = Slots(globals)[slot];
-        if (ref && (id == 0 || PgEngineHeader(ref)->mem_id == id))
+        if (id != 0 && SlotIds(globals)[slot] != id)
+            continue;
+        if (mem_reference ref = Slots(globals)[slot])
             PgEngineForceDispose(ref);
     }
 }

@@ -53,6 +53,10 @@ struct mem_globals {
     uint16_t signature;
     uint16_t marker;
     mem_block* registry;
+    // The group identifier of the reference in each registry slot, kept beside the registry so
+    // that releasing a group reads one dense array instead of every reference's header. Its
+    // bytes are not counted in use, so that the limits the purge works by stay as they were.
+    mem_block* registry_ids;
     mem_block* reserve;
     int64_t first_free_slot;
     int64_t bytes_in_use;

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,13 @@ public:
     virtual int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
     // The pasted paragraphs take the formats their style sheets name in this text.
     virtual void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
+    // While a reader fills the text, the scroll to the selection that ends each paste is held
+    // back and only the last is made when the filling ends: each would lay the text out to its
+    // end again, on pages nobody sees yet. Ending makes the held-back scroll when asked, and
+    // forgets it otherwise (a failed read leaves nothing to scroll to).
+    void DeferPasteScrolls() { mPasteScrollDeferred = true; }
+    bool ArePasteScrollsDeferred() const { return mPasteScrollDeferred; }
+    void EndDeferredPasteScrolls(bool scroll);
 
     // --- The selection.
     // Sets the selection, extending it from one end when it grew there, and posts "Selection
@@ -636,6 +644,9 @@ private:
     QSTextEventTarget* mEventTarget = nullptr;
     QSRozavData mTextData;
     int mSuspendCount = 0;
+    bool mPasteScrollDeferred = false;
+    // The selection of the last paste whose scroll was held back.
+    std::optional<QSGenericRange<int>> mDeferredPasteScroll;
     bool mRunsRestoredByUndo = false;
     // Writing stops the batched invalidation, though it changes nothing else of the text.
     mutable int mPendingReasons = 0;

@@ -18,6 +18,8 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
+#include <utility>
+
 namespace range = qs::textinterface::range;
 
 namespace {
@@ -160,9 +162,19 @@ QSGenericRange<int> QSRozavText::ScrapPaste(QSRozavScrapText& scrap, const QSRan
     offset = PrePaste(scrap, offset, resolved.end);
     const QSGenericRange<int> pasted = PasteScrapText(scrap, QSRangeSpec(offset), pasteFlag);
     PostPaste(scrap, offset, postPasteFlag);
-    ScrollToRange(2, range::SELECTION);
+    if (mPasteScrollDeferred)
+        mDeferredPasteScroll = GetSelection();
+    else
+        ScrollToRange(2, range::SELECTION);
     ResumeDrawing(true);
     return pasted;
+}
+
+void QSRozavText::EndDeferredPasteScrolls(bool scroll) {
+    mPasteScrollDeferred = false;
+    const std::optional<QSGenericRange<int>> selection = std::exchange(mDeferredPasteScroll, {});
+    if (scroll && selection)
+        ScrollToRange(2, QSRangeSpec(*selection));
 }
 
 int QSRozavText::PrePaste(QSRozavScrapText& scrap, int offset, int) {

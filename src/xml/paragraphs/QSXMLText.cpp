@@ -15,25 +15,60 @@
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
 #include "xmltree/QSXML.h"
 
+#include <utility>
+
+namespace {
+
+// The objects a file holds are pasted into the text as it is read; their scrolls wait until the
+// whole text is there, and a read that fails makes none.
+class StDeferPasteScrolls {
+public:
+    explicit StDeferPasteScrolls(QSRozavText& text)
+        : mText(text), mOwned(!text.ArePasteScrollsDeferred()) {
+        mText.DeferPasteScrolls();
+    }
+    ~StDeferPasteScrolls() {
+        if (mOwned)
+            mText.EndDeferredPasteScrolls(false);
+    }
+    StDeferPasteScrolls(const StDeferPasteScrolls&) = delete;
+    StDeferPasteScrolls& operator=(const StDeferPasteScrolls&) = delete;
+
+    void Finish() {
+        if (std::exchange(mOwned, false))
+            mText.EndDeferredPasteScrolls(true);
+    }
+
+private:
+    QSRozavText& mText;
+    bool mOwned;
+};
+
+} // namespace
+
 QSXMLText::QSXMLText(QSXML& xml, QSRozavText& text, const QSElementList* elementList)
     : mXML(xml), mRunText(text), mElementList(elementList) {}
 
 void QSXMLText::Read(const std::string& elementName) {
     const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
+    StDeferPasteScrolls scrolls(mRunText.GetRozavText());
     const QSXMLReadNode node(mXML, elementName);
     if (node.IsValid()) {
         ReadCurrent();
         FinishReading();
     }
+    scrolls.Finish();
 }
 
 void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& values) {
     const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
+    StDeferPasteScrolls scrolls(mRunText.GetRozavText());
     const QSXMLReadNode node(mXML, elementName);
     for (auto& [name, value] : values)
         value = QSStringUtils::ToInt(node.GetAttribute(name));
     ReadCurrent();
     FinishReading();
+    scrolls.Finish();
 }
 
 void QSXMLText::ReadCurrent() {

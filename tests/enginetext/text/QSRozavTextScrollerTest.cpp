@@ -4,6 +4,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +98,42 @@ TEST_F(QSRozavTextScrollerTest, OnlyAnObservingScrollerListensToTheText) {
     EXPECT_TRUE(mText->GetScroller().IsObserving());
     QSRozavText quiet(nullptr, nullptr, nullptr, false);
     EXPECT_FALSE(quiet.GetScroller().IsObserving());
+}
+
+// A reader holds back the scroll that ends each paste: only the last is made, when it ends, and
+// to where that paste left the selection, as if no scroll had been held back.
+TEST_F(QSRozavTextScrollerTest, HeldBackPasteScrollsEndInTheLastOne) {
+    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(0, 6), false);
+    const auto pasteTwiceAtTheEnd = [&] {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int end = mText->GetTextLength();
+            mText->ScrapPaste(*scrap, QSRangeSpec(end, end), false, false);
+        }
+    };
+    pasteTwiceAtTheEnd();
+    ASSERT_GT(mText->GetScrollPosition().y, 0);
+
+    mText->ScrollTo({0, 0});
+    mText->DeferPasteScrolls();
+    pasteTwiceAtTheEnd();
+    EXPECT_EQ(mText->GetScrollPosition().y, 0);
+    const QSGenericRange<int> pasted = mText->GetSelection();
+    // The selection moves on; the held-back scroll still goes to the last paste.
+    mText->InsertText("after\r", QSRangeSpec(mText->GetTextLength()), false, false);
+    mText->SetSelectionRange(QSRangeSpec(0), false);
+    mText->EndDeferredPasteScrolls(true);
+    EXPECT_FALSE(mText->ArePasteScrollsDeferred());
+    const QSGenericPoint<int> held = mText->GetScrollPosition();
+    EXPECT_GT(held.y, 0);
+    mText->ScrollTo({0, 0});
+    mText->ScrollToRange(2, QSRangeSpec(pasted));
+    EXPECT_EQ(mText->GetScrollPosition(), held);
+
+    // Ended without scrolling, as a failed read ends, the held-back scroll is forgotten.
+    mText->ScrollTo({0, 0});
+    mText->DeferPasteScrolls();
+    pasteTwiceAtTheEnd();
+    mText->EndDeferredPasteScrolls(false);
+    mText->EndDeferredPasteScrolls(true);
+    EXPECT_EQ(mText->GetScrollPosition().y, 0);
 }
