@@ -3,13 +3,14 @@
 #include "app/QKProgramServices.h"
 #include "app/QSCommandLine.h"
 #include "app/QSHeadlessCommonDialogFactory.h"
-#include "app/QSHeadlessDialogFactory.h"
 #include "app/QSMessageLine.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/files/QSFileSpec.h"
+#include "platform/dialogs/QKDialogFactory.h"
+#include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 
 #include <QString>
@@ -73,10 +74,12 @@ void QKStartDesktop(QKQuillstoneApplication& application) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
         QKInstallDisplayMgr();
-        // Until the program has dialogs of its own, alerts are lines on standard error, and
-        // questions take the answer that loses nothing.
+        // Dialogs are parented to the Qt window of the core window they are asked for.
         QSAbstractSingleton<QSDialogFactory>::Install(
-            std::make_unique<QSHeadlessDialogFactory>(std::cerr));
+            std::make_unique<QKDialogFactory>([](QSWindow* window) -> QWidget* {
+                const auto* qtWindow = dynamic_cast<QKWindow*>(window);
+                return qtWindow != nullptr ? qtWindow->GetWindow() : nullptr;
+            }));
         QSAbstractSingleton<QSCommonDialogFactory>::Install(
             std::make_unique<QSHeadlessCommonDialogFactory>());
         QSAbstractSingleton<QSApp>::Install(

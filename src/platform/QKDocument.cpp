@@ -28,6 +28,10 @@ bool QKDocument::Save() {
     return true;
 }
 
+void QKDocument::SetWindow(std::unique_ptr<QSWindow> window) {
+    mWindow = window ? std::move(window) : std::make_unique<QSNullWindow>();
+}
+
 QSWindowState QKDocument::GetWindowState() const {
     return QSWindowState(kQSWindowNormal, {}, false);
 }

@@ -1,5 +1,5 @@
-// The platform side of a core document on Qt: its edited state, file, page setup and safe
-// saving. Window and panel operations wait for the document windows and do nothing yet.
+// The platform side of a core document on Qt: its edited state, file, page setup, safe saving
+// and the wrapper of its window, which the document kinds make.
 #pragma once
 
 #include "core/documents/QSPlatformDocument.h"
@@ -28,6 +28,8 @@ public:
     // As panel of the document windows.
     bool Save() override;
     QSWindow* GetWindow() override { return mWindow.get(); }
+    // The document owns its window's wrapper; null leaves it without a window again.
+    void SetWindow(std::unique_ptr<QSWindow> window);
     // Without a window: window state 0, a zero frame, not visible.
     QSWindowState GetWindowState() const override;
     void RestoreWindowState(QSWindowState& state) override;

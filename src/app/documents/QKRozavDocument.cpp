@@ -1,14 +1,96 @@
 #include "app/documents/QKRozavDocument.h"
 
+#include "app/documents/QKDocumentResponder.h"
 #include "app/shell/QKDocumentController.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSObserver.h"
 #include "document/QSRozavDocument.h"
+#include "views/qt/validation/QKDocumentCommandUpdater.h"
+#include "views/qt/widgets/QKWindow.h"
+#include "windows/display/QSDisplayMgr.h"
+#include "windows/qt/undo/QKUndoManager.h"
+#include "windows/split/QSSplitView.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
+
+namespace {
+// The split state of the active window's split view (0 one pane), -1 without one.
+int ActiveSplitState() {
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    const QSSplitView* splitView = displays != nullptr ? displays->GetActiveSplitView() : nullptr;
+    return splitView != nullptr ? splitView->GetSplitState() : -1;
+}
+} // namespace
+
+// A step recorded anywhere marks the document modified when its own undo manager moved on.
+class QKRozavDocument::UndoStepObserver : public QSObserver {
+public:
+    explicit UndoStepObserver(QKRozavDocument& document) : mDocument(document) {
+        QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kUndoRedoChanged,
+                                                     nullptr);
+    }
+    ~UndoStepObserver() override {
+        if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+            center->RemoveObserver(this, "");
+    }
+    UndoStepObserver(const UndoStepObserver&) = delete;
+    UndoStepObserver& operator=(const UndoStepObserver&) = delete;
+
+    void Notify(const QSNotification&) override {
+        if (mDocument.CurrentUndoStep() != mDocument.mSavedUndoStep)
+            mDocument.QKDocument::SetModified(true);
+    }
+
+private:
+    QKRozavDocument& mDocument;
+};
+
+QKRozavDocument::QKRozavDocument()
+    : mResponder(std::make_unique<QKDocumentResponder>(*this)),
+      mUndoStepObserver(std::make_unique<UndoStepObserver>(*this)) {}
+
+QKRozavDocument::~QKRozavDocument() = default;
+
+const QSUndoObject* QKRozavDocument::CurrentUndoStep() const {
+    const QSUndoMgr* undoMgr = GetDocument() != nullptr ? GetUndoMgr() : nullptr;
+    return undoMgr != nullptr ? undoMgr->GetTopUndo() : nullptr;
+}
+
+void QKRozavDocument::SetModified(bool modified) {
+    QKDocument::SetModified(modified);
+    if (!modified)
+        mSavedUndoStep = CurrentUndoStep();
+}
+
+bool QKRozavDocument::IsModified() const {
+    return QKDocument::IsModified() || CurrentUndoStep() != mSavedUndoStep;
+}
+
+QWidget* QKRozavDocument::GetQtWindow() {
+    const auto* window = dynamic_cast<QKWindow*>(GetWindow());
+    return window != nullptr ? window->GetWindow() : nullptr;
+}
+
+QKUndoManager& QKRozavDocument::GetUndoManager() {
+    if (!mUndoManager)
+        mUndoManager = std::make_unique<QKUndoManager>(GetUndoMgr());
+    // The window comes later than the document, and may go before it.
+    mUndoManager->SetWindow(GetQtWindow());
+    return *mUndoManager;
+}
+
+QKDocumentCommandUpdater& QKRozavDocument::GetCommandUpdater() {
+    if (!mCommandUpdater)
+        mCommandUpdater =
+            std::make_unique<QKDocumentCommandUpdater>(*GetRozavDocument(), &ActiveSplitState);
+    return *mCommandUpdater;
+}
 
 QSRozavDocument* QKRozavDocument::GetRozavDocument() const {
     return static_cast<QSRozavDocument*>(GetDocument());

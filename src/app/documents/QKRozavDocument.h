@@ -1,21 +1,49 @@
 // The platform document of an engine document: the script document and the rich-text document
-// derive from it. It saves through the document's own XML writer and keeps the undo manager
-// its windows' Undo and Redo reach.
+// derive from it. It saves through the document's own XML writer, keeps the undo manager its
+// windows' Undo and Redo reach, and validates the menu items that reach it.
 #pragma once
 
 #include "platform/QKDocument.h"
 
+#include <memory>
 #include <string>
 
+class QKDocumentCommandUpdater;
+class QKDocumentResponder;
+class QKUndoManager;
 class QSRozavDocument;
 class QSUndoMgr;
+class QSUndoObject;
+class QWidget;
 
 class QKRozavDocument : public QKDocument {
 public:
+    QKRozavDocument();
+    ~QKRozavDocument() override;
+
     // The engine document this platform document owns.
     QSRozavDocument* GetRozavDocument() const;
     // The script's undo manager for a script, the document's own otherwise.
     virtual QSUndoMgr* GetUndoMgr() const;
+
+    // Makes the document's window and its controllers, hidden; once only, before the window
+    // first shows. A kind without a window of its own keeps none.
+    virtual void MakeWindowControllers() {}
+    // The Qt window of the document, or null while it has none.
+    QWidget* GetQtWindow();
+    // The Edit menu's undo over the document's undo manager, knowing the document's window.
+    QKUndoManager& GetUndoManager();
+    // The document's table of the items that reach it, with the split state of the active
+    // window.
+    QKDocumentCommandUpdater& GetCommandUpdater();
+    // What answers the document's menu actions in its window's responder chain.
+    QKDocumentResponder& GetResponder() { return *mResponder; }
+
+    // Modified since it was opened or saved: set so, or its undo manager has recorded a step
+    // since, or stands at another step (Undo and Redo move it without recording). Unmodified
+    // remembers the step it stands at.
+    void SetModified(bool modified) override;
+    bool IsModified() const override;
 
     // A read-only document has no file to save over: false, as for one without a file, so that
     // the caller asks where to save it.
@@ -30,4 +58,17 @@ public:
     std::string GetNativeData() override;
     // The XML script kind, or the read-only kind for a read-only document.
     int GetNativeFileKind() const override;
+
+private:
+    class UndoStepObserver;
+
+    const QSUndoObject* CurrentUndoStep() const;
+
+    std::unique_ptr<QKDocumentResponder> mResponder;
+    std::unique_ptr<UndoStepObserver> mUndoStepObserver;
+    // The step the undo manager stood at when the document was last unmodified; compared only
+    // while no step was recorded since, so a freed step's address is never trusted.
+    const QSUndoObject* mSavedUndoStep = nullptr;
+    std::unique_ptr<QKUndoManager> mUndoManager;
+    std::unique_ptr<QKDocumentCommandUpdater> mCommandUpdater;
 };

@@ -19,10 +19,9 @@
 #include "document/QSRozavDocument.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMetaObject>
-#include <QStringList>
 #include <QUrl>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -56,7 +55,8 @@ std::unique_ptr<QSProgressDialog> StartOpeningProgress(const QSFileSpec& file) {
     QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
     if (factory == nullptr)
         return nullptr;
-    std::unique_ptr<QSProgressDialog> progress = factory->CreateProgressDialog(nullptr, true, false);
+    std::unique_ptr<QSProgressDialog> progress =
+        factory->CreateProgressDialog(nullptr, true, false);
     if (progress)
         QSProgressInterface::StartProgress(*progress, FileName(file), {0, 0});
     return progress;
@@ -84,8 +84,8 @@ int QKDocumentController::RunOpenDocumentPanel() {
     const std::vector<QSFileSpec> files = ChooseFilesToOpen();
     if (!files.empty())
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [files] { QKDocumentController::Instance().OpenURLs(files); },
-            Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [files] { QKDocumentController::Instance().OpenURLs(files); }, Qt::QueuedConnection);
     return 0;
 }
 
@@ -118,8 +118,17 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
     }
     // The progress window goes before the document's window shows.
     progress.reset();
-    if (document != nullptr && display)
+    if (document != nullptr && display) {
+        if (!alreadyOpen) {
+            document->MakeWindowControllers();
+            document->SetTitle(DocumentName(*document));
+        }
         document->GetWindow()->Show();
+        if (QWidget* window = document->GetQtWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
     if (completion)
         completion(document, alreadyOpen, error);
     if (document != nullptr) {
@@ -142,6 +151,16 @@ std::vector<QKRozavDocument*> QKDocumentController::GetDocuments() const {
 QKRozavDocument* QKDocumentController::FindDocument(const QSFileSpec& file) const {
     for (const auto& document : mDocuments) {
         if (document->HasFile() && IsSameFile(document->GetFileSpec(), file))
+            return document.get();
+    }
+    return nullptr;
+}
+
+QKRozavDocument* QKDocumentController::FindDocumentOfWindow(const QWidget* window) const {
+    if (window == nullptr)
+        return nullptr;
+    for (const auto& document : mDocuments) {
+        if (document->GetQtWindow() == window)
             return document.get();
     }
     return nullptr;
@@ -199,21 +218,33 @@ void QKDocumentController::DestroyLater(std::unique_ptr<QKRozavDocument> documen
     if (application == nullptr)
         return;
     std::shared_ptr<QKRozavDocument> closed(std::move(document));
-    QMetaObject::invokeMethod(application, [closed] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        application, [closed] {}, Qt::QueuedConnection);
 }
 
 bool QKDocumentController::SaveDocument(QKRozavDocument& document) {
     try {
         if (document.Save())
             return true;
+    } catch (const std::exception& failure) {
+        Alert("The document “" + DocumentName(document) + "” could not be saved.", failure.what(),
+              &document);
+        return false;
+    }
+    return SaveDocumentAs(document);
+}
+
+bool QKDocumentController::SaveDocumentAs(QKRozavDocument& document) {
+    try {
         QSFileSpec destination = ChooseSaveDestination(document);
         if (destination.GetPath().empty())
             return false;
         document.SaveTo(destination);
+        document.SetTitle(DocumentName(document));
         return true;
     } catch (const std::exception& failure) {
-        Alert("The document “" + DocumentName(document) + "” could not be saved.",
-              failure.what(), &document);
+        Alert("The document “" + DocumentName(document) + "” could not be saved.", failure.what(),
+              &document);
         return false;
     }
 }
@@ -239,26 +270,21 @@ bool QKDocumentController::ReviewChangesBeforeQuitting() {
 }
 
 std::vector<QSFileSpec> QKDocumentController::ChooseFilesToOpen() {
-    QStringList patterns;
-    for (const std::string& extension : QKQuillstoneApp::GetDocumentExtensions())
-        patterns << "*" + QString::fromStdString(extension);
-    const QStringList chosen = QFileDialog::getOpenFileNames(
-        nullptr, "Open", QString(), "Quillstone documents (" + patterns.join(' ') + ")");
     std::vector<QSFileSpec> files;
-    for (const QString& path : chosen)
-        files.emplace_back(path.toStdString());
+    QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (factory == nullptr)
+        return files;
+    for (const std::string& path :
+         factory->RunOpenPanel(QKQuillstoneApp::GetDocumentExtensions(), nullptr))
+        files.emplace_back(path);
     return files;
 }
 
 QSFileSpec QKDocumentController::ChooseSaveDestination(QKRozavDocument& document) {
-    QFileDialog panel(nullptr, "Save As");
-    panel.setAcceptMode(QFileDialog::AcceptSave);
-    panel.setDefaultSuffix("qsx");
-    panel.setNameFilter("Quillstone scripts (*.qsx)");
-    panel.selectFile(QString::fromStdString(DocumentName(document)));
-    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+    QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (factory == nullptr)
         return QSFileSpec();
-    return QSFileSpec(panel.selectedFiles().front().toStdString());
+    return QSFileSpec(factory->RunSavePanel(DocumentName(document), ".qsx", document.GetWindow()));
 }
 
 void QKDocumentController::Alert(const std::string& message, const std::string& reason,

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QSFileSpec;
+class QWidget;
 
 // One lives for the run of the windowed program (the application object makes it); main
 // thread only.
@@ -41,11 +42,11 @@ public:
     // Opens each file in turn; one that cannot be opened brings an alert naming the file and
     // the reason.
     void OpenURLs(const std::vector<QSFileSpec>& files);
-    // Opens the file, or raises the window of the document already open from it (the same
-    // file, whatever path names it). A progress window captioned with the file's name stays
-    // open while the file is read and closes before the document shows. The completion, when
-    // given, learns how it went; a document opened posts "document opened" with the file's URL.
-    // Answers the document, or null.
+    // Opens the file into a window of its own, or raises the window of the document already
+    // open from it (the same file, whatever path names it). A progress window captioned with the
+    // file's name stays open while the file is read and closes before the document shows. The
+    // completion, when given, learns how it went; a document opened posts "document opened" with
+    // the file's URL. Answers the document, or null.
     QKRozavDocument* OpenDocumentWithContentsOfURL(const QSFileSpec& file, bool display,
                                                    const Completion& completion);
 
@@ -53,6 +54,8 @@ public:
     std::vector<QKRozavDocument*> GetDocuments() const;
     // The document opened from the file, or null.
     QKRozavDocument* FindDocument(const QSFileSpec& file) const;
+    // The document whose window that is, or null.
+    QKRozavDocument* FindDocumentOfWindow(const QWidget* window) const;
 
     // Whether the document may close: a modified one asks "Save", "Don't Save" or "Cancel".
     // Saving that fails alerts and answers false.
@@ -66,6 +69,9 @@ public:
     // Saves to the document's file, or, without one (or read-only), to the file the save panel
     // chooses. A failure alerts with the reason; answers whether it saved.
     bool SaveDocument(QKRozavDocument& document);
+    // Saves to the file the save panel chooses, which becomes the document's file. A failure
+    // alerts with the reason; answers whether it saved (false when cancelled).
+    bool SaveDocumentAs(QKRozavDocument& document);
 
     // The quit road: the application's consent, the workspace remembered with the documents
     // still open, then each modified document asked about in turn. Cancel stops it with every

@@ -4,11 +4,17 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
 #include "core/documents/QSDocument.h"
+#include "core/documents/QSPlatformDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "core/textstreams/QSLogStream.h"
+#include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/widgets/QKWindow.h"
 #include "windows/display/QSDisplayMgr.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMetaObject>
 
 QKQuillstoneApp::QKQuillstoneApp(QKDocumentController& controller) : mController(controller) {}
@@ -48,6 +54,30 @@ std::shared_ptr<QSDocument> QKQuillstoneApp::OpenDocument(const QSFileSpec& file
 
 void QKQuillstoneApp::Startup() {
     Start();
+}
+
+bool QKQuillstoneApp::PerformCommandWithID(int32_t command, bool onlyIfEnabled) {
+    QMenuBar* bar = GetFrontMenuBar();
+    return bar != nullptr && QKMenuValidation::PerformCommandWithID(*bar, command, onlyIfEnabled);
+}
+
+bool QKQuillstoneApp::ValidateCommandWithID(int32_t command) {
+    QMenuBar* bar = GetFrontMenuBar();
+    return bar != nullptr && QKMenuValidation::ValidateCommandWithID(*bar, command);
+}
+
+QMenuBar* QKQuillstoneApp::GetFrontMenuBar() {
+    QWidget* window = QApplication::activeWindow();
+    if (window == nullptr) {
+        if (const std::shared_ptr<QSDocument> front = GetFrontDocument()) {
+            if (const auto* qtWindow =
+                    dynamic_cast<QKWindow*>(front->GetPlatformDocument()->GetWindow()))
+                window = qtWindow->GetWindow();
+        }
+    }
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    // menuBar() would make a bar for a window that has none.
+    return mainWindow != nullptr ? qobject_cast<QMenuBar*>(mainWindow->menuWidget()) : nullptr;
 }
 
 void QKQuillstoneApp::Launch(const std::vector<QSFileSpec>& files) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QKDocumentController;
+class QMenuBar;
 
 class QKQuillstoneApp : public QKApp, public QSQuillstoneApp {
 public:
@@ -37,6 +38,10 @@ public:
     std::shared_ptr<QSDocument> OpenDocument(const QSFileSpec& file) override;
     // Starts the core's services (the font mapping, auto-save).
     void Startup() override;
+    // Over the menu bar of the front window: the active window, else the window of the front
+    // document. False while no window has a menu bar.
+    bool PerformCommandWithID(int32_t command, bool onlyIfEnabled) override;
+    bool ValidateCommandWithID(int32_t command) override;
 
     // The launch step: the files asked for, each failure alerted; without files the
     // workspace's documents when "Workspace" is on (one that fails is skipped with a line in
@@ -46,5 +51,7 @@ public:
     void Launch(const std::vector<QSFileSpec>& files);
 
 private:
+    QMenuBar* GetFrontMenuBar();
+
     QKDocumentController& mController;
 };

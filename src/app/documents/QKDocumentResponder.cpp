@@ -1,0 +1,37 @@
+#include "app/documents/QKDocumentResponder.h"
+
+#include "app/documents/QKRozavDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "views/qt/validation/QKCommandValidation.h"
+#include "views/qt/validation/QKDocumentCommandUpdater.h"
+#include "views/qt/validation/QKMenuValidation.h"
+#include "windows/qt/undo/QKUndoManager.h"
+
+#include <QAction>
+
+#include <string>
+
+void QKDocumentResponder::saveDocument() {
+    QKDocumentController::Instance().SaveDocument(mDocument);
+}
+
+void QKDocumentResponder::saveDocumentAs() {
+    QKDocumentController::Instance().SaveDocumentAs(mDocument);
+}
+
+void QKDocumentResponder::undo() {
+    mDocument.GetUndoManager().undo();
+}
+
+void QKDocumentResponder::redo() {
+    mDocument.GetUndoManager().redo();
+}
+
+bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
+    const std::string action = QKMenuValidation::ActionOf(item);
+    if (action == "undo" || action == "redo")
+        return ValidateUndoRedoMenuItem(item, mDocument.GetQtWindow(),
+                                        &mDocument.GetCommandUpdater());
+    return mDocument.GetCommandUpdater().validateUserInterfaceItem(item,
+                                                                   [](QAction&) { return true; });
+}

@@ -1,0 +1,34 @@
+// The document in its window's responder chain: it answers Save, Save As, Undo and Redo for
+// the views of the window's centre, after them and before the window, as a document answers
+// after its views.
+#pragma once
+
+#include "views/qt/widgets/QKCommandValidator.h"
+
+#include <QObject>
+
+class QAction;
+class QKRozavDocument;
+
+class QKDocumentResponder : public QObject, public QKUserInterfaceValidations {
+    Q_OBJECT
+
+public:
+    // The document is not owned; it owns this responder.
+    explicit QKDocumentResponder(QKRozavDocument& document) : mDocument(document) {}
+
+    // Save to the document's file (Save As without one); Save As to the file the save panel
+    // chooses. A failure alerts with the reason.
+    Q_INVOKABLE void saveDocument();
+    Q_INVOKABLE void saveDocumentAs();
+    // Through the document's undo manager, a focused Qt editor's own undo first.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+
+    // Undo and Redo as the undo manager allows, titled by the step; Save by the document's
+    // table; Save As always.
+    bool validateUserInterfaceItem(QAction& item) override;
+
+private:
+    QKRozavDocument& mDocument;
+};

@@ -1,0 +1,210 @@
+// A script opened into its window, as the writer uses it: typing into the focused pane, Edit ▸
+// Undo, Save As, and quitting with unsaved changes, through the window's own menu items and the
+// recording dialogs.
+#include "../../core/QSTestFolders.h"
+#include "../../core/RecordingDialogFactory.h"
+#include "../../core/ScopedFake.h"
+#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneApp.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/commands/QSCommand.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "document/QSRozavDocument.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "views/qt/validation/QKMenuValidation.h"
+#include "windows/display/QSDisplayMgr.h"
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/display/QKDisplayMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+namespace range = qs::textinterface::range;
+
+namespace {
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> QuestionsOf(const std::vector<std::string>& log) {
+    std::vector<std::string> questions;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(questions),
+                 [](const std::string& entry) { return entry.starts_with("ask "); });
+    return questions;
+}
+
+class ScriptWindowTest : public ::testing::Test {
+protected:
+    ScriptWindowTest() {
+        if (QSAbstractSingleton<QSDisplayMgr>::Instance() == nullptr)
+            QKInstallDisplayMgr();
+        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Sample());
+        QSAppPrefs::Instance().SetRememberWorkspace(false);
+    }
+    ~ScriptWindowTest() override {
+        mController.DiscardDocuments();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+
+    fs::path Sample() const { return mFolder.Path() / "sample.qsx"; }
+
+    // Opens the file into its window and waits until the window is the active one.
+    QKSPDocument* Open(const fs::path& file) {
+        auto* document = dynamic_cast<QKSPDocument*>(
+            mController.OpenDocumentWithContentsOfURL(QSFileSpec(file), true, nullptr));
+        if (document == nullptr)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(document->GetQtWindow()));
+        return document;
+    }
+    static QKQuillstoneDocumentWindow& WindowOf(QKSPDocument& document) {
+        return *qobject_cast<QKQuillstoneDocumentWindow*>(document.GetQtWindow());
+    }
+    static std::string TextOf(const QKRozavDocument& document) {
+        return document.GetRozavDocument()->GetRozavText()->GetText(range::DOCUMENT, 0);
+    }
+    // Types the word into the window's focused widget, as the keyboard would, and waits until
+    // the script has taken it.
+    static void Type(QKSPDocument& document, const char* word) {
+        QWidget* focus = WindowOf(document).focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const std::string before = TextOf(document);
+        QTest::keyClicks(focus, word);
+        QTRY_VERIFY(TextOf(document) != before);
+    }
+    // The item of the window's menus whose action that is.
+    static QAction* ItemWithAction(QKSPDocument& document, const char* action) {
+        for (QAction* top : WindowOf(document).menuBar()->actions()) {
+            for (QAction* item : top->menu()->actions()) {
+                if (QKMenuValidation::ActionOf(*item) == action)
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+    // Runs the item as its menu would: validated first, then triggered.
+    static bool Choose(QKSPDocument& document, QAction* item) {
+        QKQuillstoneDocumentWindow& window = WindowOf(document);
+        return item != nullptr && QKMenuValidation::ValidateItem(*item, &window) &&
+               window.performItem(item);
+    }
+
+    QSTemporaryFolder mFolder;
+    std::vector<std::string> mLog;
+    QKDocumentController mController;
+    ScopedFake<QSApp, QKQuillstoneApp> mApp{mController};
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
+};
+
+} // namespace
+
+TEST_F(ScriptWindowTest, TypingIsUndoneFromTheEditMenuAndSaveAsWritesTheOriginalElsewhere) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle().toStdString().find("sample"), 0u);
+    // The progress window went before the window showed.
+    ASSERT_FALSE(mLog.empty());
+    EXPECT_EQ(mLog.back(), "closed");
+    const std::string original = TextOf(*document);
+    const std::string originalData = document->GetNativeData();
+    EXPECT_FALSE(QSApp::Instance()->ValidateCommandWithID(kQSUndoCommand));
+
+    Type(*document, "Wake");
+    EXPECT_NE(TextOf(*document).find("Wake"), std::string::npos);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(QSApp::Instance()->ValidateCommandWithID(kQSUndoCommand));
+
+    EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(TextOf(*document), original);
+
+    const fs::path copy = mFolder.Path() / "copy.qsx";
+    mDialogs->mSaveChoice = (mFolder.Path() / "copy").string();
+    mLog.clear();
+    EXPECT_TRUE(Choose(*document, ItemWithAction(*document, "saveDocumentAs")));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"save panel 'sample' .qsx owned"}));
+    EXPECT_EQ(document->GetFileSpec().GetPath(), copy);
+    EXPECT_FALSE(document->IsModified());
+    // Only the script and its copy: no temporary file is left.
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(mFolder.Path()))
+        files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<fs::path>{"copy.qsx", "sample.qsx"}));
+
+    // Text, elements and paragraph runs come back as they were.
+    mController.CloseDocument(*document);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QKSPDocument* reopened = Open(copy);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(TextOf(*reopened), original);
+    EXPECT_EQ(reopened->GetNativeData(), originalData);
+}
+
+TEST_F(ScriptWindowTest, ClosingTheModifiedWindowAsksAndCancelKeepsItOpen) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    Type(*document, "Wake");
+    mDialogs->mPress = "Cancel";
+    mLog.clear();
+    EXPECT_FALSE(WindowOf(*document).close());
+    EXPECT_EQ(QuestionsOf(mLog).size(), 1u);
+    EXPECT_TRUE(WindowOf(*document).isVisible());
+    EXPECT_EQ(mController.GetDocuments().size(), 1u);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ScriptWindowTest, QuittingAfterTypingAsksOnceNamingTheFile) {
+    const std::string original = ReadBytes(Sample());
+    const struct Case {
+        const char* press;
+        bool quits;
+    } cases[] = {{"Cancel", false}, {"Don't Save", true}, {"Save", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        QKSPDocument* document = Open(Sample());
+        ASSERT_NE(document, nullptr);
+        Type(*document, "Wake");
+        mDialogs->mPress = c.press;
+        mLog.clear();
+        // What File ▸ Quit runs before the main loop ends.
+        EXPECT_EQ(mController.ReviewChangesBeforeQuitting(), c.quits);
+        const std::vector<std::string> questions = QuestionsOf(mLog);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_NE(questions[0].find("“sample”"), std::string::npos) << questions[0];
+        const std::string bytes = ReadBytes(Sample());
+        if (std::string(c.press) == "Cancel") {
+            EXPECT_EQ(mController.GetDocuments().size(), 1u);
+            EXPECT_TRUE(document->IsModified());
+            EXPECT_EQ(bytes, original);
+            mController.DiscardDocuments();
+        } else if (std::string(c.press) == "Don't Save") {
+            EXPECT_TRUE(mController.GetDocuments().empty());
+            EXPECT_EQ(bytes, original);
+        } else {
+            EXPECT_TRUE(mController.GetDocuments().empty());
+            EXPECT_NE(bytes.find("Wake"), std::string::npos);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        std::ofstream(Sample(), std::ios::binary | std::ios::trunc) << original;
+    }
+}
