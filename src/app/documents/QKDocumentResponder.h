@@ -1,6 +1,5 @@
-// The document in its window's responder chain: it answers Save, Save As, Undo and Redo for
-// the views of the window's centre, after them and before the window, as a document answers
-// after its views.
+// The document in its window's responder chain: it answers Save, Save As, Undo and Redo after
+// the window's controller, as a document answers after the controller of its window.
 #pragma once
 
 #include "views/qt/widgets/QKCommandValidator.h"

@@ -40,8 +40,9 @@ void QKSPDocument::MakeWindowControllers() {
     // A state that is not valid shows one script pane in the script's view mode.
     wrapper->SetSplitViewState(QSSplitViewState());
     SetWindow(std::move(wrapper));
-    // After the panes, before the window: the document answers what its views leave.
-    QKResponderChain::SetController(window.centralWidget(), &GetResponder());
+    // After the window's controller: the document answers what its views, its window and the
+    // window's controller leave, wherever the focus is in the window.
+    QKResponderChain::SetController(mWindowController.get(), &GetResponder());
     window.setCloseGuard(
         [this] { return QKDocumentController::Instance().ShouldCloseDocument(*this); });
 }

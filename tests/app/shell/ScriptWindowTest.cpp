@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -158,6 +160,36 @@ TEST_F(ScriptWindowTest, TypingIsUndoneFromTheEditMenuAndSaveAsWritesTheOriginal
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(TextOf(*reopened), original);
     EXPECT_EQ(reopened->GetNativeData(), originalData);
+}
+
+TEST_F(ScriptWindowTest, UndoAndSaveReachTheDocumentWhereverTheFocusIsInItsWindow) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    Type(*document, "Wake");
+    const std::string typed = TextOf(*document);
+    auto* zoom = window.findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    const struct Case {
+        const char* where;
+        std::function<void()> focus;
+    } cases[] = {{"the zoom pop-up", [zoom] { zoom->setFocus(); }},
+                 {"nothing", [&window] {
+                      if (QWidget* focus = window.focusWidget())
+                          focus->clearFocus();
+                  }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        c.focus();
+        QAction* undo = window.itemWithTag(kQSUndoCommand);
+        ASSERT_NE(undo, nullptr);
+        EXPECT_TRUE(QKMenuValidation::ValidateItem(*undo, &window));
+        EXPECT_TRUE(QKMenuValidation::ValidateItem(*window.itemWithTag(kQSSaveCommand), &window));
+    }
+    EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
+    EXPECT_NE(TextOf(*document), typed);
+    EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSRedoCommand)));
+    EXPECT_EQ(TextOf(*document), typed);
 }
 
 TEST_F(ScriptWindowTest, ClosingTheModifiedWindowAsksAndCancelKeepsItOpen) {

@@ -5,22 +5,24 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace QKResponderChain {
 
 namespace {
 
-// A child of the widget that remembers its controller; deleted with the widget.
+// A child of the owner that remembers its controller; deleted with the owner.
 class ControllerLink : public QObject {
 public:
-    ControllerLink(QWidget* widget, QObject* controller) : QObject(widget), mController(controller) {
+    ControllerLink(QObject* owner, QObject* controller) : QObject(owner), mController(controller) {
         setObjectName(kName);
     }
     static constexpr const char* kName = "qs-responder-controller";
     QPointer<QObject> mController;
 };
 
-ControllerLink* LinkOf(const QWidget* widget) {
-    for (QObject* child : widget->children()) {
+ControllerLink* LinkOf(const QObject* owner) {
+    for (QObject* child : owner->children()) {
         if (child->objectName() == QLatin1String(ControllerLink::kName))
             return static_cast<ControllerLink*>(child);
     }
@@ -45,10 +47,10 @@ int ActionIndex(const QObject* object, const char* action) {
 
 } // namespace
 
-void SetController(QWidget* widget, QObject* controller) {
-    if (widget == nullptr)
+void SetController(QObject* owner, QObject* controller) {
+    if (owner == nullptr)
         return;
-    ControllerLink* link = LinkOf(widget);
+    ControllerLink* link = LinkOf(owner);
     if (controller == nullptr) {
         delete link;
         return;
@@ -56,11 +58,11 @@ void SetController(QWidget* widget, QObject* controller) {
     if (link != nullptr)
         link->mController = controller;
     else
-        new ControllerLink(widget, controller);
+        new ControllerLink(owner, controller);
 }
 
-QObject* GetController(const QWidget* widget) {
-    const ControllerLink* link = widget ? LinkOf(widget) : nullptr;
+QObject* GetController(const QObject* owner) {
+    const ControllerLink* link = owner ? LinkOf(owner) : nullptr;
     return link ? link->mController.data() : nullptr;
 }
 
@@ -68,7 +70,11 @@ std::vector<QObject*> Chain(QWidget* responder) {
     std::vector<QObject*> chain;
     for (QWidget* widget = responder; widget != nullptr; widget = widget->parentWidget()) {
         chain.push_back(widget);
-        if (QObject* controller = GetController(widget))
+        // A controller that controls itself would loop; every object comes once.
+        for (QObject* controller = GetController(widget);
+             controller != nullptr &&
+             std::find(chain.begin(), chain.end(), controller) == chain.end();
+             controller = GetController(controller))
             chain.push_back(controller);
         if (widget->isWindow())
             break;

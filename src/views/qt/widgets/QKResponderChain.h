@@ -1,6 +1,7 @@
 // The responder chain of the Qt views: where a menu action or a validation looks for the
 // object that answers it. From a widget the chain runs through the widget, its ancestors up to
-// its window, each followed by the controller registered for it, and ends at the application.
+// its window, each followed by the controller registered for it (and that controller's own
+// controller, and so on), and ends at the application.
 // Actions are invokable methods without arguments named after the action ("paste"); the
 // protocols of the chain (command validation, the text display) are C++ interfaces, found by
 // dynamic_cast. An action that needs to know what sent it (a menu item's tag or title) takes the
@@ -14,10 +15,11 @@
 
 namespace QKResponderChain {
 
-// The controller answers after the widget (a window's controller after the window). It is not
-// owned; a controller deleted meanwhile drops out of the chain. Null unregisters.
-void SetController(QWidget* widget, QObject* controller);
-QObject* GetController(const QWidget* widget);
+// The controller answers after its owner: a window's controller after the window, a
+// document after its window's controller. It is not owned; a controller deleted meanwhile
+// drops out of the chain. Null unregisters.
+void SetController(QObject* owner, QObject* controller);
+QObject* GetController(const QObject* owner);
 
 // The chain from the responder; empty for null.
 std::vector<QObject*> Chain(QWidget* responder);

@@ -76,6 +76,20 @@ TEST_F(QKResponderChainTest, TheChainRunsUpToTheWindowAndItsControllerThenTheApp
     EXPECT_TRUE(QKResponderChain::Chain(nullptr).empty());
 }
 
+TEST_F(QKResponderChainTest, AControllersOwnControllerFollowsItOnceEach) {
+    // A document answers after its window's controller.
+    Controller document(mLog);
+    QKResponderChain::SetController(&mWindowController, &document);
+    const std::vector<QObject*> expected = {mLeaf, mInner, &mWindow, &mWindowController,
+                                            &document, qApp};
+    EXPECT_EQ(QKResponderChain::Chain(mLeaf), expected);
+    // A loop of controllers ends where it comes back.
+    QKResponderChain::SetController(&document, &mWindowController);
+    EXPECT_EQ(QKResponderChain::Chain(mLeaf), expected);
+    QKResponderChain::SetController(&document, &document);
+    EXPECT_EQ(QKResponderChain::Chain(mLeaf), expected);
+}
+
 TEST_F(QKResponderChainTest, AControllerDeletedMeanwhileDropsOutOfTheChain) {
     auto controller = std::make_unique<Controller>(mLog);
     QKResponderChain::SetController(mLeaf, controller.get());
