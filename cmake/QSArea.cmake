@@ -50,9 +50,10 @@ function(qs_add_qt_library name)
 endfunction()
 
 # One test executable over the given sources, its tests named "<prefix>." so
-# that one area's tests run alone.
+# that one area's tests run alone. MAIN names the library of its main instead of the Qt or
+# plain one.
 function(qs_add_test_binary target prefix)
-  cmake_parse_arguments(ARG "QT_MAIN;WIDGETS_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;WIDGETS_MAIN" "MAIN" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Files that tests leave for a reader to inspect go to test-out in the build folder.
@@ -61,7 +62,9 @@ function(qs_add_test_binary target prefix)
     QS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QS_TEST_OUT_DIR="${PROJECT_BINARY_DIR}/test-out"
     QS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  if(ARG_WIDGETS_MAIN)
+  if(ARG_MAIN)
+    set(main ${ARG_MAIN})
+  elseif(ARG_WIDGETS_MAIN)
     set(main qs_qt_widgets_test_main)
   elseif(ARG_QT_MAIN)
     set(main qs_qt_test_main)
@@ -73,17 +76,18 @@ function(qs_add_test_binary target prefix)
     PROPERTIES TIMEOUT 120)
 endfunction()
 
-# qs_add_test_area(<area> [QT_MAIN] [QT_WIDGETS] [LIBS <targets>...] [QT_LIBS <targets>...])
+# qs_add_test_area(<area> [QT_MAIN] [QT_WIDGETS] [MAIN <target>] [LIBS <targets>...]
+#                  [QT_LIBS <targets>...])
 # LIBS defaults to qs_<area>. The tests of tests/<area>/ build as
 # qs_<area>_tests, named "<area>."; with QT_MAIN they run under the Qt test
 # main (one QGuiApplication on the offscreen platform) instead of the plain one.
 # Mirroring src/, the tests of tests/<area>/qt/ stay out of that binary and
 # build as qs_<area>_qt_tests over QT_LIBS (default qs_<area>_qt), named
 # "<area>_qt.", always under the Qt test main. With QT_WIDGETS, every Qt main of the area is
-# its variant that makes a QApplication, for tests of widgets. A folder without test sources
-# adds nothing.
+# its variant that makes a QApplication, for tests of widgets. MAIN gives the area's binary a
+# main library of its own. A folder without test sources adds nothing.
 function(qs_add_test_area area)
-  cmake_parse_arguments(ARG "QT_MAIN;QT_WIDGETS" "" "LIBS;QT_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_WIDGETS" "MAIN" "LIBS;QT_LIBS" ${ARGN})
   if(NOT ARG_LIBS)
     set(ARG_LIBS qs_${area})
   endif()
@@ -100,7 +104,12 @@ function(qs_add_test_area area)
   endif()
   qs_glob_split(${CMAKE_CURRENT_SOURCE_DIR} sources qt_sources)
   if(sources)
-    qs_add_test_binary(qs_${area}_tests ${area} ${qt_main} SOURCES ${sources} LIBS ${ARG_LIBS})
+    set(own_main)
+    if(ARG_MAIN)
+      set(own_main MAIN ${ARG_MAIN})
+    endif()
+    qs_add_test_binary(qs_${area}_tests ${area} ${qt_main} ${own_main}
+      SOURCES ${sources} LIBS ${ARG_LIBS})
   endif()
   if(qt_sources)
     qs_add_test_binary(qs_${area}_qt_tests ${area}_qt ${qt_area_main}

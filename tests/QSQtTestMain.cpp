@@ -1,14 +1,20 @@
 // The main of every test binary that needs Qt: one QGuiApplication (a QApplication for the tests
-// of widgets, built with QS_TEST_WIDGETS), on the offscreen platform
+// of widgets, built with QS_TEST_WIDGETS; the windowed program's own application for the
+// program's tests, built with QS_TEST_PROGRAM), on the offscreen platform
 // unless the caller chose another, with the user's folders replaced by a fresh temporary folder
 // so that no test reads or writes the real preferences or application data. Test discovery runs
 // the binary at build time, outside the Makefile that sets the platform, so it is set here too.
 #include "core/base/QSMainThread.h"
 
-#if QS_TEST_WIDGETS
+#if QS_TEST_PROGRAM
+#include "app/shell/QKQuillstoneApplication.h"
+using QSTestApplication = QKQuillstoneApplication;
+#elif QS_TEST_WIDGETS
 #include <QApplication>
+using QSTestApplication = QApplication;
 #else
 #include <QGuiApplication>
+using QSTestApplication = QGuiApplication;
 #endif
 #include <QtGlobal>
 
@@ -73,10 +79,6 @@ int main(int argc, char** argv) {
     }
     // The program's read-only data is the source tree's.
     qputenv("QUILLSTONE_DATA_DIR", QS_SOURCE_DIR "/resources");
-#if QS_TEST_WIDGETS
-    QApplication application(argc, argv);
-#else
-    QGuiApplication application(argc, argv);
-#endif
+    QSTestApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

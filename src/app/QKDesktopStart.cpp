@@ -4,6 +4,7 @@
 #include "app/QSCommandLine.h"
 #include "app/QSHeadlessCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
+#include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -56,21 +57,22 @@ int QKRunDesktop(int& argc, char** argv) {
     // Wayland matches the program's windows to its desktop entry by this name.
     QGuiApplication::setDesktopFileName("quillstone");
     QKQuillstoneApplication application(argc, argv);
+    QKDocumentController documents;
     const QSCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (commandLine.GetAction() == QSCommandLine::Action::kUsageError)
         return commandLine.WriteUsageError(std::cerr);
 
-    QKStartDesktop(application);
+    QKStartDesktop(documents);
     std::vector<QSFileSpec> files;
     for (const std::string& file : commandLine.GetFiles())
         files.emplace_back(file);
     QKQuillstoneApp::Get()->Launch(files);
     const int status = application.exec();
-    QKStopDesktop(application);
+    QKStopDesktop(documents);
     return status;
 }
 
-void QKStartDesktop(QKQuillstoneApplication& application) {
+void QKStartDesktop(QKDocumentController& documents) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
         QKInstallDisplayMgr();
@@ -83,7 +85,7 @@ void QKStartDesktop(QKQuillstoneApplication& application) {
         QSAbstractSingleton<QSCommonDialogFactory>::Install(
             std::make_unique<QSHeadlessCommonDialogFactory>());
         QSAbstractSingleton<QSApp>::Install(
-            std::make_unique<QKQuillstoneApp>(application.GetDocumentController()));
+            std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();
     } catch (const QSAssert&) {
         throw;
@@ -92,7 +94,7 @@ void QKStartDesktop(QKQuillstoneApplication& application) {
     }
 }
 
-void QKStopDesktop(QKQuillstoneApplication& application) {
-    application.GetDocumentController().DiscardDocuments();
+void QKStopDesktop(QKDocumentController& documents) {
+    documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
 }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-class QKQuillstoneApplication;
-
+class QKDocumentController;
 
 // What the program says, with status 1, when it is asked for windows and no display can be
 // reached, instead of letting Qt abort.
@@ -25,10 +24,10 @@ bool QKCanReachDisplay(const std::vector<std::string>& arguments);
 int QKRunDesktop(int& argc, char** argv);
 
 // Installs the program's services with the user's preferences file, the display manager that
-// follows the document windows, its dialogs and the
-// application object over the application's document controller, then starts the core's
-// services. A failure raises QSException: kQKStartFailure and its cause.
-void QKStartDesktop(QKQuillstoneApplication& application);
+// follows the document windows, its dialogs and the application object over the run's document
+// controller, then starts the core's services. A failure raises QSException: kQKStartFailure
+// and its cause.
+void QKStartDesktop(QKDocumentController& documents);
 // Once the main loop has ended: the documents still open are closed without asking (the quit
 // road has asked) and the application object is removed, which stops the services.
-void QKStopDesktop(QKQuillstoneApplication& application);
+void QKStopDesktop(QKDocumentController& documents);

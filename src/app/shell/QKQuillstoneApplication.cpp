@@ -1,15 +1,17 @@
 #include "app/shell/QKQuillstoneApplication.h"
 
+#include "app/shell/QKDocumentController.h"
+
 QKQuillstoneApplication::QKQuillstoneApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
 }
 
 void QKQuillstoneApplication::openDocument() {
-    mDocumentController.RunOpenDocumentPanel();
+    QKDocumentController::Instance().RunOpenDocumentPanel();
 }
 
 void QKQuillstoneApplication::terminate() {
-    if (mDocumentController.ReviewChangesBeforeQuitting())
+    if (QKDocumentController::Instance().ReviewChangesBeforeQuitting())
         exit(0);
 }

@@ -1,8 +1,6 @@
-// The Qt application of the windowed program: it owns the document controller and answers the
-// application's own menu actions at the end of the responder chain.
+// The Qt application of the windowed program: it answers the application's own menu actions at
+// the end of the responder chain, over the document controller of the run.
 #pragma once
-
-#include "app/shell/QKDocumentController.h"
 
 #include <QApplication>
 
@@ -14,13 +12,8 @@ public:
     // not when its last window closes.
     QKQuillstoneApplication(int& argc, char** argv);
 
-    QKDocumentController& GetDocumentController() { return mDocumentController; }
-
     // File ▸ Open.
     Q_INVOKABLE void openDocument();
     // File ▸ Quit: the quit road, then the end of the main loop with status 0.
     Q_INVOKABLE void terminate();
-
-private:
-    QKDocumentController mDocumentController;
 };

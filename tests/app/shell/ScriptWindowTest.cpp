@@ -1,6 +1,6 @@
 // A script opened into its window, as the writer uses it: typing into the focused pane, Edit ▸
-// Undo, Save As, and quitting with unsaved changes, through the window's own menu items and the
-// recording dialogs.
+// Undo, Save As, and File ▸ Quit with unsaved changes, through the window's own menu items and
+// the recording dialogs (the main loop's end is the launched program's test).
 #include "../../core/QSTestFolders.h"
 #include "../../core/RecordingDialogFactory.h"
 #include "../../core/ScopedFake.h"
@@ -218,8 +218,8 @@ TEST_F(ScriptWindowTest, QuittingAfterTypingAsksOnceNamingTheFile) {
         Type(*document, "Wake");
         mDialogs->mPress = c.press;
         mLog.clear();
-        // What File ▸ Quit runs before the main loop ends.
-        EXPECT_EQ(mController.ReviewChangesBeforeQuitting(), c.quits);
+        EXPECT_TRUE(Choose(*document, ItemWithAction(*document, "terminate")));
+        EXPECT_EQ(mController.GetDocuments().empty(), c.quits);
         const std::vector<std::string> questions = QuestionsOf(mLog);
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_NE(questions[0].find("“sample”"), std::string::npos) << questions[0];

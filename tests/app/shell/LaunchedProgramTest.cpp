@@ -1,0 +1,199 @@
+// The windowed program from its launch to the end of its main loop, as the writer meets it: the
+// files asked for or the workspace of the last run open into windows, File ▸ Quit from a
+// window's menu ends the run, and what the run leaves in the preferences opens at the next one.
+// The test binary's application is the program's own, so the menu's Quit reaches it; the
+// recording dialogs answer for the writer.
+#include "../../core/QSTestFolders.h"
+#include "../../core/RecordingDialogFactory.h"
+#include "../../core/ScopedFake.h"
+#include "app/documents/QKRozavDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneApp.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/files/QSFileSpec.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "core/prefs/QSPreference.h"
+#include "views/qt/validation/QKMenuValidation.h"
+#include "windows/display/QSDisplayMgr.h"
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/display/QKDisplayMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The status of a run that nothing ended, which the program never answers.
+constexpr int kRunNeverEnded = 99;
+
+std::vector<fs::path> PathsOf(const std::vector<QSFileSpec>& files) {
+    std::vector<fs::path> paths;
+    for (const QSFileSpec& file : files)
+        paths.emplace_back(file.GetPath());
+    return paths;
+}
+
+class LaunchedProgramTest : public ::testing::Test {
+protected:
+    LaunchedProgramTest() {
+        if (QSAbstractSingleton<QSDisplayMgr>::Instance() == nullptr)
+            QKInstallDisplayMgr();
+        for (const char* name : {"first.qsx", "second.qsx"})
+            fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", mFolder.Path() / name);
+        QSAppPrefs::Instance().SetRememberWorkspace(false);
+        QSQuillstoneApp::RememberWorkspace();
+    }
+    ~LaunchedProgramTest() override {
+        mController.DiscardDocuments();
+        QSAppPrefs::Instance().SetRememberWorkspace(false);
+        QSQuillstoneApp::RememberWorkspace();
+        // The documents closed meanwhile go now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+
+    fs::path File(const char* name) const { return mFolder.Path() / name; }
+
+    // Launches with the files and runs the main loop until the program ends it; meanwhile runs
+    // once the launch has been handled. Answers the exit status.
+    int Run(const std::vector<fs::path>& files, const std::function<void()>& meanwhile) {
+        std::vector<QSFileSpec> specs;
+        for (const fs::path& file : files)
+            specs.emplace_back(file.string());
+        QKQuillstoneApp::Get()->Launch(specs);
+        if (meanwhile)
+            QTimer::singleShot(0, QCoreApplication::instance(), meanwhile);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kRunNeverEnded); });
+        guard.start(30000);
+        return QCoreApplication::exec();
+    }
+
+    std::vector<fs::path> OpenFiles() const {
+        std::vector<fs::path> files;
+        for (const QKRozavDocument* document : mController.GetDocuments())
+            files.emplace_back(document->GetFileSpec().GetPath());
+        return files;
+    }
+
+    // File ▸ Quit from the window of the document opened last, validated as its menu would be.
+    void ChooseQuit() {
+        ASSERT_FALSE(mController.GetDocuments().empty());
+        auto* window = qobject_cast<QKQuillstoneDocumentWindow*>(
+            mController.GetDocuments().back()->GetQtWindow());
+        ASSERT_NE(window, nullptr);
+        QAction* quit = nullptr;
+        for (QAction* item : window->menuWithTag(QKQuillstoneDocumentWindow::kFileMenuTag)->actions())
+            if (QKMenuValidation::ActionOf(*item) == "terminate")
+                quit = item;
+        ASSERT_NE(quit, nullptr);
+        EXPECT_TRUE(QKMenuValidation::ValidateItem(*quit, window));
+        EXPECT_TRUE(window->performItem(quit));
+    }
+
+    QSTemporaryFolder mFolder;
+    std::vector<std::string> mLog;
+    QKDocumentController mController;
+    ScopedFake<QSApp, QKQuillstoneApp> mApp{mController};
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
+};
+
+} // namespace
+
+TEST_F(LaunchedProgramTest, TheWorkspaceOfARunEndedFromTheMenuOpensAtTheNextLaunch) {
+    QSAppPrefs::Instance().SetRememberWorkspace(true);
+    // A larger workspace of an earlier run.
+    for (int number = 1; number <= 3; ++number)
+        QSPreference().SetString("WorkspaceFile" + std::to_string(number),
+                                 "/earlier/" + std::to_string(number) + ".qsx");
+
+    const std::vector<fs::path> both = {File("first.qsx"), File("second.qsx")};
+    std::vector<fs::path> shown;
+    EXPECT_EQ(Run(both,
+                  [&] {
+                      shown = OpenFiles();
+                      ChooseQuit();
+                  }),
+              0);
+    EXPECT_EQ(shown, both);
+    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_EQ(PathsOf(QSQuillstoneApp::GetWorkspaceFiles()), both);
+    EXPECT_FALSE(QSPreference().HasKey("WorkspaceFile3"));
+
+    // Launched without files, the program opens the workspace, in the order it was stored.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    shown.clear();
+    bool visible = false;
+    EXPECT_EQ(Run({},
+                  [&] {
+                      shown = OpenFiles();
+                      visible = !mController.GetDocuments().empty() &&
+                                mController.GetDocuments().front()->GetQtWindow()->isVisible();
+                      ChooseQuit();
+                  }),
+              0);
+    EXPECT_EQ(shown, both);
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(AlertsOf(mLog).empty());
+}
+
+TEST_F(LaunchedProgramTest, AFileThatIsNoScriptIsAlertedAndARunWithNothingOpenEndsAsAFailure) {
+    fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "not-xml.txt", File("not-xml.qsx"));
+    EXPECT_EQ(Run({File("not-xml.qsx")}, nullptr), 1);
+    std::vector<std::string> alerts = AlertsOf(mLog);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts[0].starts_with("alert The document “not-xml.qsx” could not be opened. "
+                                      "[cannot open '" +
+                                      File("not-xml.qsx").string() + "': "))
+        << alerts[0];
+
+    // Beside a script that opens, the run goes on with that script.
+    mLog.clear();
+    std::vector<fs::path> shown;
+    EXPECT_EQ(Run({File("not-xml.qsx"), File("first.qsx")},
+                  [&] {
+                      shown = OpenFiles();
+                      ChooseQuit();
+                  }),
+              0);
+    EXPECT_EQ(shown, (std::vector<fs::path>{File("first.qsx")}));
+    EXPECT_EQ(AlertsOf(mLog).size(), 1u);
+}
+
+TEST_F(LaunchedProgramTest, WithoutFilesOrWorkspaceTheOpenPanelChoosesAndItsCancelEndsTheRun) {
+    EXPECT_EQ(Run({}, nullptr), 0);
+    EXPECT_EQ(mLog, (std::vector<std::string>{"open panel [.qsx .qsxt]"}));
+
+    mDialogs->mOpenChoice = {File("second.qsx").string()};
+    std::vector<fs::path> shown;
+    EXPECT_EQ(Run({},
+                  [&] {
+                      shown = OpenFiles();
+                      ChooseQuit();
+                  }),
+              0);
+    EXPECT_EQ(shown, (std::vector<fs::path>{File("second.qsx")}));
+}
+
+TEST_F(LaunchedProgramTest, ClosingTheLastWindowEndsTheRun) {
+    EXPECT_EQ(Run({File("first.qsx")},
+                  [&] {
+                      ASSERT_EQ(mController.GetDocuments().size(), 1u);
+                      EXPECT_TRUE(mController.GetDocuments()[0]->GetQtWindow()->close());
+                  }),
+              0);
+    EXPECT_TRUE(mController.GetDocuments().empty());
+}
