@@ -89,6 +89,9 @@ QKDocumentWindowController::QKDocumentWindowController(
     mNightModeButton->setChecked(QSAppPrefs::Instance().IsNightMode());
     mThemeObserver = std::make_unique<QKThemeObserver>(*this);
     refreshTheme();
+    // A new window starts at the default frame, not at the size its widgets ask for (a few
+    // lines of script); a frame the document kept is restored over it.
+    setToDefaultFrame();
 }
 
 QKDocumentWindowController::~QKDocumentWindowController() {

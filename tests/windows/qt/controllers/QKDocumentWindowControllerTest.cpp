@@ -187,11 +187,14 @@ TEST(QKDocumentWindowControllerWrapperTest, TheWrapperIsAnnouncedAndClosesWithTh
     EXPECT_TRUE(wrapper.IsClosing());
 }
 
-TEST_F(QKDocumentWindowControllerTest, TheDefaultFrameFillsTheUsableHeightAtTheLeft) {
+TEST_F(QKDocumentWindowControllerTest, ANewWindowStartsAtTheDefaultFrameFillingTheUsableHeight) {
     const QRect area = Window().screen()->availableGeometry();
-    mController.setToDefaultFrame();
-    EXPECT_EQ(Window().geometry(), QRect(area.x() + 2, area.y(), 800, area.height()));
+    const QRect expected(area.x() + 2, area.y(), 800, area.height());
+    EXPECT_EQ(Window().geometry(), expected);
     EXPECT_GT(Window().height(), 0);
+    Window().setGeometry(40, 40, 200, 100);
+    mController.setToDefaultFrame();
+    EXPECT_EQ(Window().geometry(), expected);
 }
 
 TEST_F(QKDocumentWindowControllerTest, ClosingIsRecordedOnceAndStopsTheCaption) {
