@@ -1,6 +1,10 @@
 #include "app/shell/QKQuillstoneApplication.h"
 
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QSQuillstoneApp.h"
+
+#include <QMessageBox>
+#include <QString>
 
 QKQuillstoneApplication::QKQuillstoneApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
@@ -14,4 +18,11 @@ void QKQuillstoneApplication::openDocument() {
 void QKQuillstoneApplication::terminate() {
     if (QKDocumentController::Instance().ReviewChangesBeforeQuitting())
         exit(0);
+}
+
+void QKQuillstoneApplication::orderFrontStandardAboutPanel() {
+    QSQuillstoneApp* app = QSQuillstoneApp::Get();
+    const QString version = app ? QString::fromStdString(app->GetVersionText()) : QString();
+    QMessageBox::about(activeWindow(), tr("About Quillstone"),
+                       tr("Quillstone %1\nA word processor for screenwriters.").arg(version));
 }

@@ -16,4 +16,6 @@ public:
     Q_INVOKABLE void openDocument();
     // File ▸ Quit: the quit road, then the end of the main loop with status 0.
     Q_INVOKABLE void terminate();
+    // Help ▸ About: the program's name and version, over the active window.
+    Q_INVOKABLE void orderFrontStandardAboutPanel();
 };

@@ -1,7 +1,9 @@
 #include "editing/commands/QSTextPaneCommandFactory.h"
 
 #include "editing/QSEditingPane.h"
+#include "editing/commands/QSClearCommand.h"
 #include "editing/commands/QSCopyCommand.h"
+#include "editing/commands/QSSelectAllCommand.h"
 #include "editing/commands/QSTextPaneUndoCommand.h"
 #include "enginetext/text/QSRozavText.h"
 
@@ -21,6 +23,12 @@ QSCommand QSTextPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane)
                     : QSCommand();
     case kQSPasteCommand:
         return QSCommand(std::make_unique<QSDisabledCommand>());
+    case kQSClearCommand:
+        return text ? QSCommand(std::make_unique<QSClearCommand>(text->weak_from_this()))
+                    : QSCommand();
+    case kQSSelectAllCommand:
+        return text ? QSCommand(std::make_unique<QSSelectAllCommand>(text->weak_from_this()))
+                    : QSCommand();
     default:
         return QSCommand();
     }

@@ -1,4 +1,5 @@
-// Makes the edit commands that run in a text pane: Undo, Redo, Cut, Copy and Paste.
+// Makes the edit commands that run in a text pane: Undo, Redo, Cut, Copy, Paste, Delete and
+// Select All.
 #pragma once
 
 #include "core/commands/QSCommand.h"

@@ -21,10 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <filesystem>
@@ -186,6 +188,32 @@ TEST_F(LaunchedProgramTest, WithoutFilesOrWorkspaceTheOpenPanelChoosesAndItsCanc
                   }),
               0);
     EXPECT_EQ(shown, (std::vector<fs::path>{File("second.qsx")}));
+}
+
+TEST_F(LaunchedProgramTest, HelpAboutNamesTheProgramAndItsVersion) {
+    std::string shown;
+    EXPECT_EQ(Run({File("first.qsx")},
+                  [&] {
+                      auto* window = qobject_cast<QKQuillstoneDocumentWindow*>(
+                          mController.GetDocuments().back()->GetQtWindow());
+                      QAction* about = window->menuWithTag(QKQuillstoneDocumentWindow::kHelpMenuTag)
+                                           ->actions()
+                                           .front();
+                      ASSERT_TRUE(QKMenuValidation::ValidateItem(*about, window));
+                      // The box is modal: it is read and closed from inside its own loop.
+                      QTimer::singleShot(0, [&] {
+                          if (auto* box = qobject_cast<QMessageBox*>(
+                                  QApplication::activeModalWidget())) {
+                              shown = box->text().toStdString();
+                              box->accept();
+                          }
+                      });
+                      EXPECT_TRUE(window->performItem(about));
+                      ChooseQuit();
+                  }),
+              0);
+    EXPECT_EQ(shown, "Quillstone " + QSQuillstoneApp::Get()->GetVersionText() +
+                         "\nA word processor for screenwriters.");
 }
 
 TEST_F(LaunchedProgramTest, ClosingTheLastWindowEndsTheRun) {

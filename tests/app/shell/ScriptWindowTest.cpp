@@ -11,6 +11,7 @@
 #include "core/commands/QSCommand.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "document/QSRozavDocument.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/validation/QKMenuValidation.h"
@@ -190,6 +191,46 @@ TEST_F(ScriptWindowTest, UndoAndSaveReachTheDocumentWhereverTheFocusIsInItsWindo
     EXPECT_NE(TextOf(*document), typed);
     EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSRedoCommand)));
     EXPECT_EQ(TextOf(*document), typed);
+}
+
+TEST_F(ScriptWindowTest, TheEditAndViewMenusActOnTheFocusedScript) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    auto text = std::dynamic_pointer_cast<QSMultiPageText>(
+        document->GetRozavDocument()->GetRozavText());
+    ASSERT_NE(text, nullptr);
+    const std::string original = TextOf(*document);
+
+    // Nothing is selected yet: only Select All has something to act on.
+    EXPECT_FALSE(QKMenuValidation::ValidateItem(*window.itemWithTag(kQSClearCommand), &window));
+    EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSSelectAllCommand)));
+    EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(0, text->GetTextLength()));
+    for (const int32_t command : {kQSCutCommand, kQSCopyCommand, kQSClearCommand})
+        EXPECT_TRUE(QKMenuValidation::ValidateItem(*window.itemWithTag(command), &window))
+            << command;
+    EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSClearCommand)));
+    EXPECT_TRUE(text->GetSelection().IsEmpty());
+    EXPECT_LT(TextOf(*document).size(), original.size());
+    EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(TextOf(*document), original);
+
+    // The view modes, each checked while it is the pane's.
+    const struct Mode {
+        int32_t command;
+        std::function<bool()> shown;
+    } modes[] = {{50309, [&] { return text->IsNormalView(); }},
+                 {50308, [&] { return text->IsSpeedView(); }},
+                 {7102, [&] { return text->IsPageView(); }}};
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.command);
+        QAction* item = window.itemWithTag(mode.command);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(Choose(*document, item));
+        EXPECT_TRUE(mode.shown());
+        EXPECT_TRUE(QKMenuValidation::ValidateItem(*item, &window));
+        EXPECT_TRUE(item->isChecked());
+    }
 }
 
 TEST_F(ScriptWindowTest, ClosingTheModifiedWindowAsksAndCancelKeepsItOpen) {

@@ -111,6 +111,45 @@ TEST_F(QSTextPaneCommandFactoryTest, CutAndCopyNeedAHighlightedSelectionAndCutAW
     EXPECT_EQ(PlainText(), "one");
 }
 
+TEST_F(QSTextPaneCommandFactoryTest, DeleteIsOneClearStepThatLeavesTheClipboardAlone) {
+    QSClipboard::PutText("before", kQSGeneralClipboard);
+    mText->SetSelection(QSRangeSpec(3, 7), false);
+    EXPECT_TRUE(Run(kQSClearCommand));
+    EXPECT_EQ(All(), "one three");
+    EXPECT_EQ(PlainText(), "before");
+    ASSERT_TRUE(mUndo.CanUndo());
+    EXPECT_EQ(dynamic_cast<QSRozavUndo&>(*mUndo.GetTopUndo()).GetActionId(), 9);
+    EXPECT_EQ(mUndo.GetUndoTitle(), "Undo Clear");
+    EXPECT_TRUE(Run(kQSUndoCommand));
+    EXPECT_EQ(All(), "one two three");
+
+    // Nothing highlighted, or a text that may not change: nothing to delete.
+    mText->SetSelection(QSRangeSpec(4, 4), false);
+    EXPECT_FALSE(mFactory.MakeCommand(kQSClearCommand, mPane).IsEnabled());
+    EXPECT_FALSE(Run(kQSClearCommand));
+    mText->SetSelection(QSRangeSpec(0, 3), false);
+    mText->SetReadOnly(true);
+    EXPECT_FALSE(Run(kQSClearCommand));
+    EXPECT_EQ(All(), "one two three");
+}
+
+TEST_F(QSTextPaneCommandFactoryTest, SelectAllSelectsTheWholeTextWhileItHasAny) {
+    mText->SetSelection(QSRangeSpec(4, 4), false);
+    EXPECT_TRUE(Run(kQSSelectAllCommand));
+    EXPECT_EQ(mText->GetSelection(), Range(0, 13));
+    // Selecting records nothing to undo, even in a text that may not change.
+    EXPECT_FALSE(mUndo.CanUndo());
+    mText->SetReadOnly(true);
+    mText->SetSelection(QSRangeSpec(2, 2), false);
+    EXPECT_TRUE(Run(kQSSelectAllCommand));
+    EXPECT_EQ(mText->GetSelection(), Range(0, 13));
+
+    mText->SetReadOnly(false);
+    mText->SetAttributedString(QSAttributedString());
+    EXPECT_FALSE(mFactory.MakeCommand(kQSSelectAllCommand, mPane).IsEnabled());
+    EXPECT_FALSE(Run(kQSSelectAllCommand));
+}
+
 TEST_F(QSTextPaneCommandFactoryTest, ACopyTakesTheEmbeddedObjectsOfItsRangeAndOnlyThose) {
     QSEmbeddedRef object(QSEmbeddedRef::kOmittedScene);
     object.SetSize({30, 20});
@@ -144,7 +183,6 @@ TEST_F(QSTextPaneCommandFactoryTest, PasteWaitsAndOtherIdsAreNotTextPaneCommands
     ASSERT_FALSE(paste.IsEmpty());
     EXPECT_TRUE(paste.Execute());
     EXPECT_EQ(All(), "one two three");
-    EXPECT_TRUE(mFactory.MakeCommand(kQSSelectAllCommand, mPane).IsEmpty());
     EXPECT_TRUE(mFactory.MakeCommand(9999, mPane).IsEmpty());
 
     FakeEditingPane empty(nullptr);
@@ -185,7 +223,7 @@ protected:
 
 } // namespace
 
-TEST_F(QSScriptPaneCutTest, ACutInAScriptIsItsOwnKindOfStepAndItsPlainTextReadsInCapitals) {
+TEST_F(QSScriptPaneCutTest, ACutOrDeleteInAScriptIsItsOwnKindOfStepAndItsPlainTextReadsInCapitals) {
     FakeEditingPane pane(mText);
     QSTextPaneCommandFactory factory;
     // A cue typed in small letters reads in its element's capitals.
@@ -207,6 +245,14 @@ TEST_F(QSScriptPaneCutTest, ACutInAScriptIsItsOwnKindOfStepAndItsPlainTextReadsI
     ASSERT_EQ(undo.GetUndoCount(), 1u);
     EXPECT_EQ(dynamic_cast<QSRozavUndo&>(*undo.GetTopUndo()).GetActionId(), 13);
     EXPECT_EQ(undo.GetUndoTitle(), "Undo Cut");
+    ASSERT_TRUE(factory.MakeCommand(kQSUndoCommand, pane).Execute());
+    EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), before);
+
+    // Delete is the script's clear step.
+    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 4), false);
+    ASSERT_TRUE(factory.MakeCommand(kQSClearCommand, pane).Execute());
+    ASSERT_EQ(undo.GetUndoCount(), 1u);
+    EXPECT_EQ(dynamic_cast<QSRozavUndo&>(*undo.GetTopUndo()).GetActionId(), 12);
     ASSERT_TRUE(factory.MakeCommand(kQSUndoCommand, pane).Execute());
     EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), before);
 }

@@ -29,7 +29,9 @@ class QKRozavViewObserver;
 // Nothing paints on the widget outside paintEvent. The engine draws into the image only between
 // lockFocusIfCanDraw and unlockFocus, then the widget copies what changed; what the text marks
 // as needing display is drawn through the engine again at the next paint event.
-class QKRozavTextView : public QWidget, public QKCommandValidator {
+class QKRozavTextView : public QWidget,
+                        public QKCommandValidator,
+                        public QKUserInterfaceValidations {
     Q_OBJECT
 
 public:
@@ -99,6 +101,18 @@ public:
 
     // The pane's command factory decides.
     bool updateCommand(QSCommandUIObject& command) override;
+    // Through updateCommand, unless the application bars the item's command.
+    bool validateUserInterfaceItem(QAction& item) override;
+
+    // The Edit menu's commands on the pane's selection, through its command factory.
+    Q_INVOKABLE void cut();
+    Q_INVOKABLE void copy();
+    Q_INVOKABLE void paste();
+    Q_INVOKABLE void deleteSelection();
+    Q_INVOKABLE void selectAll();
+    // The view mode of the sender, a menu item carrying its command number (Normal 50309, Page
+    // 7102, Speed 50308); then the window's panes are drawn again.
+    Q_INVOKABLE void processViewSegmentedControl(QObject* sender);
 
 protected:
     // Replaces the pane; a derived view makes its own kind.
@@ -136,6 +150,8 @@ private:
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
     void DrawFocusRing(QPainter& widget);
+    // Runs the command through the pane's command factory and shows what it changed.
+    void ExecuteCommand(int32_t command);
 
     std::unique_ptr<QKRozavTextPP> mDisplayPane;
     std::unique_ptr<QKRozavUtils::QKRozavViewObserver> mObserver;

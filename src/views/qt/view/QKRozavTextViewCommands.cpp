@@ -1,0 +1,52 @@
+// The text view's menu actions: the Edit menu's commands on the selection and the View menu's
+// modes, run through the pane's command factory and validated through the same commands.
+#include "views/qt/view/QKRozavTextView.h"
+
+#include "core/commands/QSCommand.h"
+#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/validation/QKCommandValidation.h"
+#include "views/qt/validation/QKMenuCommandUIObject.h"
+
+#include <QAction>
+
+bool QKRozavTextView::validateUserInterfaceItem(QAction& item) {
+    return ValidateUserInterfaceItemThroughCommands(item, *this);
+}
+
+void QKRozavTextView::cut() {
+    ExecuteCommand(kQSCutCommand);
+}
+
+void QKRozavTextView::copy() {
+    ExecuteCommand(kQSCopyCommand);
+}
+
+void QKRozavTextView::paste() {
+    ExecuteCommand(kQSPasteCommand);
+}
+
+void QKRozavTextView::deleteSelection() {
+    ExecuteCommand(kQSClearCommand);
+}
+
+void QKRozavTextView::selectAll() {
+    ExecuteCommand(kQSSelectAllCommand);
+    // The placards follow the new selection.
+    mDisplayPane->Update();
+}
+
+void QKRozavTextView::processViewSegmentedControl(QObject* sender) {
+    const auto* item = qobject_cast<QAction*>(sender);
+    const int32_t command = item != nullptr ? QKMenuCommandUIObject::TagOf(*item) : 0;
+    if (command == 0)
+        return;
+    ExecuteCommand(command);
+    // Every pane of the window shows the mode's look at once, the split view's among them.
+    window()->update();
+}
+
+void QKRozavTextView::ExecuteCommand(int32_t command) {
+    if (!mDisplayPane || !mDisplayPane->ExecuteCommand(command))
+        return;
+    mDisplayPane->RedrawChanges();
+}
