@@ -30,8 +30,8 @@ public:
     virtual QSUndoMgr* GetUndoMgr() const;
 
     // Makes the document's window and its controllers, hidden; once only, before the window
-    // first shows. A kind without a window of its own keeps none.
-    virtual void MakeWindowControllers() {}
+    // first shows. Every kind has a window, which the document controller shows.
+    virtual void MakeWindowControllers() = 0;
     // The controller of the document's window; null until the window is made.
     QKDocumentWindowController* GetDocumentWindowController() const {
         return mWindowController.get();
