@@ -12,8 +12,11 @@
 #include "core/notify/QSObserver.h"
 #include "document/QSRozavDocument.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
+#include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/display/QSDisplayMgr.h"
+#include "windows/qt/controllers/QKDocumentWindowController.h"
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/undo/QKUndoManager.h"
 #include "windows/split/QSSplitView.h"
 #include "xml/documents/QSXMLDocument.h"
@@ -55,7 +58,20 @@ QKRozavDocument::QKRozavDocument()
     : mResponder(std::make_unique<QKDocumentResponder>(*this)),
       mUndoStepObserver(std::make_unique<UndoStepObserver>(*this)) {}
 
-QKRozavDocument::~QKRozavDocument() = default;
+QKRozavDocument::~QKRozavDocument() {
+    SetWindow(nullptr);
+}
+
+void QKRozavDocument::SetWindowController(std::unique_ptr<QKDocumentWindowController> controller,
+                                          std::unique_ptr<QSWindow> wrapper) {
+    mWindowController = std::move(controller);
+    SetWindow(std::move(wrapper));
+    // After the window's controller: the document answers what its views, its window and the
+    // window's controller leave, wherever the focus is in the window.
+    QKResponderChain::SetController(mWindowController.get(), &GetResponder());
+    mWindowController->window().setCloseGuard(
+        [this] { return QKDocumentController::Instance().ShouldCloseDocument(*this); });
+}
 
 const QSUndoObject* QKRozavDocument::CurrentUndoStep() const {
     const QSUndoMgr* undoMgr = GetDocument() != nullptr ? GetUndoMgr() : nullptr;

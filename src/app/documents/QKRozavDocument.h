@@ -10,15 +10,18 @@
 
 class QKDocumentCommandUpdater;
 class QKDocumentResponder;
+class QKDocumentWindowController;
 class QKUndoManager;
 class QSRozavDocument;
 class QSUndoMgr;
 class QSUndoObject;
+class QSWindow;
 class QWidget;
 
 class QKRozavDocument : public QKDocument {
 public:
     QKRozavDocument();
+    // The window's wrapper goes before the window it drives.
     ~QKRozavDocument() override;
 
     // The engine document this platform document owns.
@@ -27,8 +30,12 @@ public:
     virtual QSUndoMgr* GetUndoMgr() const;
 
     // Makes the document's window and its controllers, hidden; once only, before the window
-    // first shows. A kind without a window of its own keeps none.
-    virtual void MakeWindowControllers() {}
+    // first shows. Every kind has a window, which the document controller shows.
+    virtual void MakeWindowControllers() = 0;
+    // The controller of the document's window; null until the window is made.
+    QKDocumentWindowController* GetDocumentWindowController() const {
+        return mWindowController.get();
+    }
     // The Qt window of the document, or null while it has none.
     QWidget* GetQtWindow();
     // The Edit menu's undo over the document's undo manager, knowing the document's window.
@@ -59,6 +66,13 @@ public:
     // The XML script kind, or the read-only kind for a read-only document.
     int GetNativeFileKind() const override;
 
+protected:
+    // Takes the controller of the document's window and the window's wrapper, which becomes the
+    // document's window: the document answers in the window's responder chain what the
+    // window's views leave, and closing the window asks the document controller first.
+    void SetWindowController(std::unique_ptr<QKDocumentWindowController> controller,
+                             std::unique_ptr<QSWindow> wrapper);
+
 private:
     class UndoStepObserver;
 
@@ -71,4 +85,5 @@ private:
     const QSUndoObject* mSavedUndoStep = nullptr;
     std::unique_ptr<QKUndoManager> mUndoManager;
     std::unique_ptr<QKDocumentCommandUpdater> mCommandUpdater;
+    std::unique_ptr<QKDocumentWindowController> mWindowController;
 };

@@ -1,10 +1,7 @@
 #include "app/documents/QKSPDocument.h"
 
-#include "app/documents/QKDocumentResponder.h"
-#include "app/shell/QKDocumentController.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
-#include "views/qt/widgets/QKResponderChain.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
@@ -16,10 +13,6 @@ QKSPDocument::QKSPDocument() {
     SetDocument(std::make_shared<QSSPDocument>(this));
 }
 
-QKSPDocument::~QKSPDocument() {
-    SetWindow(nullptr);
-}
-
 QSSPDocument& QKSPDocument::GetSPDocument() const {
     return static_cast<QSSPDocument&>(*GetDocument());
 }
@@ -29,20 +22,14 @@ QSUndoMgr* QKSPDocument::GetUndoMgr() const {
 }
 
 void QKSPDocument::MakeWindowControllers() {
-    if (mWindowController)
+    if (GetDocumentWindowController() != nullptr)
         return;
-    mWindowController = std::make_unique<QKScriptWindowController>(GetSPDocument());
-    QKQuillstoneDocumentWindow& window = mWindowController->window();
+    auto controller = std::make_unique<QKScriptWindowController>(GetSPDocument());
     auto wrapper =
-        std::make_unique<QKSPWindow>(&window, this, mWindowController->splitView(),
+        std::make_unique<QKSPWindow>(&controller->window(), this, controller->splitView(),
                                      std::make_unique<QKScriptPaneViewFactory>(GetSPDocument()));
     wrapper->Initialize();
     // A state that is not valid shows one script pane in the script's view mode.
     wrapper->SetSplitViewState(QSSplitViewState());
-    SetWindow(std::move(wrapper));
-    // After the window's controller: the document answers what its views, its window and the
-    // window's controller leave, wherever the focus is in the window.
-    QKResponderChain::SetController(mWindowController.get(), &GetResponder());
-    window.setCloseGuard(
-        [this] { return QKDocumentController::Instance().ShouldCloseDocument(*this); });
+    SetWindowController(std::move(controller), std::move(wrapper));
 }

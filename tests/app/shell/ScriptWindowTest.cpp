@@ -1,33 +1,12 @@
 // A script opened into its window, as the writer uses it: typing into the focused pane, Edit ▸
 // Undo, Save As, and File ▸ Quit with unsaved changes, through the window's own menu items and
 // the recording dialogs (the main loop's end is the launched program's test).
-#include "../../core/QSTestFolders.h"
-#include "../../core/RecordingDialogFactory.h"
-#include "../../core/ScopedFake.h"
+#include "DocumentWindowFixture.h"
 #include "app/documents/QKSPDocument.h"
-#include "app/shell/QKDocumentController.h"
-#include "app/shell/QKQuillstoneApp.h"
-#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommand.h"
-#include "core/prefs/QSAppPrefs.h"
-#include "document/QSRozavDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "enginetext/text/QSRozavText.h"
-#include "text/ranges/QSRangeConstants.h"
-#include "views/qt/validation/QKMenuValidation.h"
-#include "windows/display/QSDisplayMgr.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 
-#include <gtest/gtest.h>
-
-#include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -38,7 +17,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-namespace range = qs::textinterface::range;
 
 namespace {
 
@@ -47,74 +25,14 @@ std::string ReadBytes(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<std::string> QuestionsOf(const std::vector<std::string>& log) {
-    std::vector<std::string> questions;
-    std::copy_if(log.begin(), log.end(), std::back_inserter(questions),
-                 [](const std::string& entry) { return entry.starts_with("ask "); });
-    return questions;
-}
-
-class ScriptWindowTest : public ::testing::Test {
+class ScriptWindowTest : public DocumentWindowFixture {
 protected:
-    ScriptWindowTest() {
-        if (QSAbstractSingleton<QSDisplayMgr>::Instance() == nullptr)
-            QKInstallDisplayMgr();
-        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Sample());
-        QSAppPrefs::Instance().SetRememberWorkspace(false);
-    }
-    ~ScriptWindowTest() override {
-        mController.DiscardDocuments();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    }
+    ScriptWindowTest() { fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Sample()); }
 
     fs::path Sample() const { return mFolder.Path() / "sample.qsx"; }
-
-    // Opens the file into its window and waits until the window is the active one.
     QKSPDocument* Open(const fs::path& file) {
-        auto* document = dynamic_cast<QKSPDocument*>(
-            mController.OpenDocumentWithContentsOfURL(QSFileSpec(file), true, nullptr));
-        if (document == nullptr)
-            return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(document->GetQtWindow()));
-        return document;
+        return DocumentWindowFixture::Open<QKSPDocument>(file);
     }
-    static QKQuillstoneDocumentWindow& WindowOf(QKSPDocument& document) {
-        return *qobject_cast<QKQuillstoneDocumentWindow*>(document.GetQtWindow());
-    }
-    static std::string TextOf(const QKRozavDocument& document) {
-        return document.GetRozavDocument()->GetRozavText()->GetText(range::DOCUMENT, 0);
-    }
-    // Types the word into the window's focused widget, as the keyboard would, and waits until
-    // the script has taken it.
-    static void Type(QKSPDocument& document, const char* word) {
-        QWidget* focus = WindowOf(document).focusWidget();
-        ASSERT_NE(focus, nullptr);
-        const std::string before = TextOf(document);
-        QTest::keyClicks(focus, word);
-        QTRY_VERIFY(TextOf(document) != before);
-    }
-    // The item of the window's menus whose action that is.
-    static QAction* ItemWithAction(QKSPDocument& document, const char* action) {
-        for (QAction* top : WindowOf(document).menuBar()->actions()) {
-            for (QAction* item : top->menu()->actions()) {
-                if (QKMenuValidation::ActionOf(*item) == action)
-                    return item;
-            }
-        }
-        return nullptr;
-    }
-    // Runs the item as its menu would: validated first, then triggered.
-    static bool Choose(QKSPDocument& document, QAction* item) {
-        QKQuillstoneDocumentWindow& window = WindowOf(document);
-        return item != nullptr && QKMenuValidation::ValidateItem(*item, &window) &&
-               window.performItem(item);
-    }
-
-    QSTemporaryFolder mFolder;
-    std::vector<std::string> mLog;
-    QKDocumentController mController;
-    ScopedFake<QSApp, QKQuillstoneApp> mApp{mController};
-    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
 };
 
 } // namespace
@@ -155,8 +73,7 @@ TEST_F(ScriptWindowTest, TypingIsUndoneFromTheEditMenuAndSaveAsWritesTheOriginal
     EXPECT_EQ(files, (std::vector<fs::path>{"copy.qsx", "sample.qsx"}));
 
     // Text, elements and paragraph runs come back as they were.
-    mController.CloseDocument(*document);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    Close(*document);
     QKSPDocument* reopened = Open(copy);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(TextOf(*reopened), original);

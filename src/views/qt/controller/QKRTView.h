@@ -1,6 +1,7 @@
 // The view of the rich-text window's only pane.
 #pragma once
 
+#include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKTextView.h"
 
 class QKRTView : public QKTextView {

@@ -1,6 +1,7 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+constexpr int32_t kNightModeCommand = 50508;
 constexpr int kDefaultWidth = 800;
 // Clear of the screen's left edge, as windows cascade from there.
 constexpr int kDefaultLeftInset = 2;
@@ -196,4 +198,12 @@ QStatusBar& QKDocumentWindowController::statusBar() const {
 
 bool QKDocumentWindowController::isKeyWindow() const {
     return mWindow->isActiveWindow();
+}
+
+bool QKDocumentWindowController::updateNightModeCommand(QSCommandUIObject& command) {
+    if (command.GetTag() != kNightModeCommand)
+        return false;
+    command.SetEnabled(true);
+    command.SetChecked(QSAppPrefs::Instance().IsNightMode());
+    return true;
 }

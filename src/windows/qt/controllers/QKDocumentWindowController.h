@@ -17,6 +17,7 @@ class QAbstractButton;
 class QComboBox;
 class QKQuillstoneDocumentWindow;
 class QPushButton;
+class QSCommandUIObject;
 class QSlider;
 class QSSubject;
 class QStatusBar;
@@ -69,6 +70,9 @@ protected:
 
     QStatusBar& statusBar() const;
     bool isKeyWindow() const;
+    // Night mode (50508) is enabled and checked while on: true for it, false for any other
+    // command, which is left as it is.
+    static bool updateNightModeCommand(QSCommandUIObject& command);
 
 private:
     void windowDidChangeState();

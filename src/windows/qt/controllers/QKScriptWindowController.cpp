@@ -1,12 +1,10 @@
 #include "windows/qt/controllers/QKScriptWindowController.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/commands/QSCommandUIObject.h"
 #include "core/events/QSPlatformInput.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
@@ -27,8 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int32_t kNightModeCommand = 50508;
 
 // The virtual key codes of the modifier keys.
 constexpr int32_t kCommandKey = 55;
@@ -184,11 +180,7 @@ void QKScriptWindowController::updatePlacards(QObject* paneController) {
 }
 
 bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
-    if (command.GetTag() != kNightModeCommand)
-        return false;
-    command.SetEnabled(true);
-    command.SetChecked(QSAppPrefs::Instance().IsNightMode());
-    return true;
+    return updateNightModeCommand(command);
 }
 
 bool QKScriptWindowController::validateUserInterfaceItem(QAction& item) {

@@ -1,0 +1,30 @@
+#include "windows/qt/controllers/QKRTWindowController.h"
+
+#include "document/QSRTDocument.h"
+#include "views/qt/validation/QKCommandValidation.h"
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+QKRTWindowController::QKRTWindowController(QSRTDocument& document)
+    : QKRozavWindowController(document), mTextView(new QWidget) {
+    auto* layout = new QVBoxLayout(mTextView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    window().setCentralWidget(mTextView);
+}
+
+QKRTWindowController::~QKRTWindowController() = default;
+
+void QKRTWindowController::placeInTextView(QWidget& panel) {
+    mTextView->layout()->addWidget(&panel);
+}
+
+bool QKRTWindowController::updateCommand(QSCommandUIObject& command) {
+    return updateNightModeCommand(command);
+}
+
+bool QKRTWindowController::validateUserInterfaceItem(QAction& item) {
+    return ValidateUserInterfaceItemThroughCommands(item, *this);
+}
