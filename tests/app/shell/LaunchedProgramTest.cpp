@@ -3,29 +3,15 @@
 // window's menu ends the run, and what the run leaves in the preferences opens at the next one.
 // The test binary's application is the program's own, so the menu's Quit reaches it; the
 // recording dialogs answer for the writer.
-#include "../../core/QSTestFolders.h"
-#include "../../core/RecordingDialogFactory.h"
-#include "../../core/ScopedFake.h"
-#include "app/documents/QKRozavDocument.h"
-#include "app/shell/QKDocumentController.h"
-#include "app/shell/QKQuillstoneApp.h"
-#include "core/base/QSAbstractSingleton.h"
+#include "DocumentWindowFixture.h"
 #include "core/files/QSFileSpec.h"
-#include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
-#include "views/qt/validation/QKMenuValidation.h"
-#include "windows/display/QSDisplayMgr.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -48,22 +34,16 @@ std::vector<fs::path> PathsOf(const std::vector<QSFileSpec>& files) {
     return paths;
 }
 
-class LaunchedProgramTest : public ::testing::Test {
+class LaunchedProgramTest : public DocumentWindowFixture {
 protected:
     LaunchedProgramTest() {
-        if (QSAbstractSingleton<QSDisplayMgr>::Instance() == nullptr)
-            QKInstallDisplayMgr();
         for (const char* name : {"first.qsx", "second.qsx"})
             fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", mFolder.Path() / name);
-        QSAppPrefs::Instance().SetRememberWorkspace(false);
         QSQuillstoneApp::RememberWorkspace();
     }
     ~LaunchedProgramTest() override {
-        mController.DiscardDocuments();
         QSAppPrefs::Instance().SetRememberWorkspace(false);
         QSQuillstoneApp::RememberWorkspace();
-        // The documents closed meanwhile go now.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 
     fs::path File(const char* name) const { return mFolder.Path() / name; }
@@ -90,27 +70,13 @@ protected:
             files.emplace_back(document->GetFileSpec().GetPath());
         return files;
     }
+    QKRozavDocument& FrontDocument() const { return *mController.GetDocuments().back(); }
 
     // File ▸ Quit from the window of the document opened last, validated as its menu would be.
     void ChooseQuit() {
         ASSERT_FALSE(mController.GetDocuments().empty());
-        auto* window = qobject_cast<QKQuillstoneDocumentWindow*>(
-            mController.GetDocuments().back()->GetQtWindow());
-        ASSERT_NE(window, nullptr);
-        QAction* quit = nullptr;
-        for (QAction* item : window->menuWithTag(QKQuillstoneDocumentWindow::kFileMenuTag)->actions())
-            if (QKMenuValidation::ActionOf(*item) == "terminate")
-                quit = item;
-        ASSERT_NE(quit, nullptr);
-        EXPECT_TRUE(QKMenuValidation::ValidateItem(*quit, window));
-        EXPECT_TRUE(window->performItem(quit));
+        EXPECT_TRUE(Choose(FrontDocument(), ItemWithAction(FrontDocument(), "terminate")));
     }
-
-    QSTemporaryFolder mFolder;
-    std::vector<std::string> mLog;
-    QKDocumentController mController;
-    ScopedFake<QSApp, QKQuillstoneApp> mApp{mController};
-    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
 };
 
 } // namespace
@@ -194,12 +160,9 @@ TEST_F(LaunchedProgramTest, HelpAboutNamesTheProgramAndItsVersion) {
     std::string shown;
     EXPECT_EQ(Run({File("first.qsx")},
                   [&] {
-                      auto* window = qobject_cast<QKQuillstoneDocumentWindow*>(
-                          mController.GetDocuments().back()->GetQtWindow());
-                      QAction* about = window->menuWithTag(QKQuillstoneDocumentWindow::kHelpMenuTag)
-                                           ->actions()
-                                           .front();
-                      ASSERT_TRUE(QKMenuValidation::ValidateItem(*about, window));
+                      QAction* about =
+                          ItemWithAction(FrontDocument(), "orderFrontStandardAboutPanel");
+                      ASSERT_NE(about, nullptr);
                       // The box is modal: it is read and closed from inside its own loop.
                       QTimer::singleShot(0, [&] {
                           if (auto* box = qobject_cast<QMessageBox*>(
@@ -208,7 +171,7 @@ TEST_F(LaunchedProgramTest, HelpAboutNamesTheProgramAndItsVersion) {
                               box->accept();
                           }
                       });
-                      EXPECT_TRUE(window->performItem(about));
+                      EXPECT_TRUE(Choose(FrontDocument(), about));
                       ChooseQuit();
                   }),
               0);
