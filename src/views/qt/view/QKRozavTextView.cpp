@@ -276,6 +276,9 @@ void QKRozavTextView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (mSharesWindow)
         update();
+    // A menu that closes gives the focus back: nothing changed for the text.
+    if (event->reason() != Qt::PopupFocusReason)
+        SetTextActive(true);
 }
 
 void QKRozavTextView::focusOutEvent(QFocusEvent* event) {
@@ -284,8 +287,21 @@ void QKRozavTextView::focusOutEvent(QFocusEvent* event) {
         update();
     mMouseEntry->EndPress();
     // A menu that opens takes the focus only for a while.
-    if (event->reason() != Qt::PopupFocusReason)
-        mDisplayPane->SaveSelection();
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    mDisplayPane->SaveSelection();
+    SetTextActive(false);
+}
+
+void QKRozavTextView::SetTextActive(bool active) {
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    if (!text)
+        return;
+    const bool locked = lockFocusIfCanDraw();
+    text->SetActive(active);
+    if (locked)
+        unlockFocus();
+    setNeedsDisplay();
 }
 
 bool QKRozavTextView::event(QEvent* event) {

@@ -132,7 +132,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // A press whose release never came ends here, as a release at its last point; the pane
-    // keeps its selection.
+    // keeps its selection, shown inactive.
     void focusOutEvent(QFocusEvent* event) override;
     // A wheel scrolls one unit per notch of 120, parts of notches added up; a precise device
     // scrolls by its pixels, never above the top.
@@ -140,7 +140,8 @@ protected:
     // A pop-up's grab or the window's deactivation ends a press too. Before any shortcut, a key
     // may be the pane's key equivalent.
     bool event(QEvent* event) override;
-    // The focus ring follows the focus.
+    // The focus ring follows the focus. While the view has the focus in the active window its
+    // text shows the caret and a live selection; a menu's pop-up changes neither.
     void focusInEvent(QFocusEvent* event) override;
     // The I-beam over the view, the resize cursors over embedded images.
     virtual void resetCursorRects(QKCursorRects& rects);
@@ -150,6 +151,8 @@ private:
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
     void DrawFocusRing(QPainter& widget);
+    // The caret and the selection's highlight of the text, live or inactive.
+    void SetTextActive(bool active);
     // Runs the command through the pane's command factory and shows what it changed.
     void ExecuteCommand(int32_t command);
 
