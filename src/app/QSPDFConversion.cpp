@@ -10,8 +10,10 @@
 #include "document/QSSPDocument.h"
 #include "printing/QSSPToPDFExportObject.h"
 #include "printing/StSuspendPrintSettings.h"
+#include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
+#include "xml/documents/QSXMLDocumentFormat.h"
 
 #include <filesystem>
 #include <memory>
@@ -33,22 +35,25 @@ private:
     std::string mTitle;
 };
 
-// A file of the program that is not a script, or no file of the program at all, is refused
-// before it is read, with the reason.
-void CheckIsScript(const QSFile& file, const std::string& source) {
-    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::Instance();
-    if (factory.IsScriptFile(file))
-        return;
+// The script parsed once. A file of the program that is not a script, or no file of the program
+// at all, is refused before it is read, with the reason.
+std::unique_ptr<QSXMLDocument> ParseScript(const QSFile& file, const std::string& source) {
     std::string why;
-    if (factory.CreateFromFile(file, &why) != nullptr)
-        why = "it is a text document, not a script";
-    throw QSFileException("cannot convert '" + source + "': " + why);
+    std::unique_ptr<QSXMLDocument> xml =
+        QSXMLDocumentFactory::Instance().CreateFromFile(file, &why);
+    if (xml == nullptr)
+        throw QSFileException("cannot convert '" + source + "': " + why);
+    if (dynamic_cast<QSSPXMLDocument*>(xml.get()) == nullptr)
+        throw QSFileException("cannot convert '" + source +
+                              "': it is a text document, not a script");
+    return xml;
 }
 
 // Reading failures name the file already; anything else the reader raised is said of it.
-void Read(QSSPDocument& document, const QSFile& file, const std::string& source) {
+void Read(QSSPDocument& document, QSXMLDocument& xml, const QSFile& file,
+          const std::string& source) {
     try {
-        document.ReadXMLFile(file);
+        QSXMLDocumentFormat::ReadParsed(document, xml, file);
     } catch (const QSException&) {
         throw;
     } catch (const std::exception& failure) {
@@ -63,10 +68,10 @@ void QSConvertScriptToPDF(const QSConversionRequest& request) {
             app->SetLaunching(false);
     });
     const QSFile source{QSFileSpec(request.mSource)};
-    CheckIsScript(source, request.mSource);
+    const std::unique_ptr<QSXMLDocument> xml = ParseScript(source, request.mSource);
     const ConvertedScript platform(request.mSource);
     QSSPDocument& document = platform.GetScript();
-    Read(document, source, request.mSource);
+    Read(document, *xml, source, request.mSource);
 
     // The folder may have gone while the script was read.
     QSCheckConversionDestination(request.mDestination, request.mSource);

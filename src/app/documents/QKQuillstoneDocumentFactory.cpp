@@ -7,8 +7,10 @@
 #include "core/files/QSFileKind.h"
 #include "core/files/QSFileSpec.h"
 #include "document/QSRozavDocument.h"
+#include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
+#include "xml/documents/QSXMLDocumentFormat.h"
 
 #include <string>
 
@@ -19,20 +21,19 @@ namespace {
 
 std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fromTemplate) {
     const QSFile file(spec);
-    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::Instance();
-    std::unique_ptr<QKRozavDocument> document;
-    if (factory.IsScriptFile(file)) {
-        document = std::make_unique<QKSPDocument>();
-    } else if (factory.IsTextFile(file)) {
-        document = std::make_unique<QKRTDocument>();
-    } else {
-        std::string why;
-        if (factory.CreateFromFile(file, &why) != nullptr)
-            why = "it is no script or text document";
+    // Parsed once: the root says which document reads the tree.
+    std::string why;
+    const std::unique_ptr<QSXMLDocument> xml =
+        QSXMLDocumentFactory::Instance().CreateFromFile(file, &why);
+    if (xml == nullptr)
         Refuse(spec, why);
-    }
+    std::unique_ptr<QKRozavDocument> document;
+    if (dynamic_cast<QSSPXMLDocument*>(xml.get()) != nullptr)
+        document = std::make_unique<QKSPDocument>();
+    else
+        document = std::make_unique<QKRTDocument>();
     QSRozavDocument& rozav = *document->GetRozavDocument();
-    rozav.ReadXMLFile(file);
+    QSXMLDocumentFormat::ReadParsed(rozav, *xml, file);
     rozav.SetFromTemplate(fromTemplate);
     QSFileSpec opened = spec;
     document->SetFileSpec(opened);

@@ -25,10 +25,16 @@ void QSXMLDocumentFormat::Read(QSRozavDocument& document, const QSFile& file) {
     const std::unique_ptr<QSXMLDocument> xml = factory.CreateFromFile(file, &why);
     if (xml == nullptr)
         throw QSNotAQuillstoneFileException("cannot open '" + path + "': " + why);
+    ReadParsed(document, *xml, file);
+}
+
+void QSXMLDocumentFormat::ReadParsed(QSRozavDocument& document, QSXMLDocument& xml,
+                                     const QSFile& file) {
     try {
-        xml->ReadChecked(&document);
+        xml.ReadChecked(&document);
     } catch (const std::exception& failure) {
-        throw QSException("Corrupted file '" + path + "': " + failure.what(), 0);
+        throw QSException("Corrupted file '" + file.GetSpec().GetPath() + "': " + failure.what(),
+                          0);
     }
 }
 

@@ -1,0 +1,158 @@
+// What opening a script costs the writer: a synthetic script of 30 and of 120 pages opened
+// through the document controller into its window, from the call until the window is exposed
+// and its script text view has painted once (the read, the layout the window asks for and the
+// first paint). The median of single opens is the figure; closing the document is not timed.
+// No dialog factory is installed, so the open shows no progress window and nothing modal runs.
+#include "../core/BenchFolder.h"
+#include "../xml/SyntheticScriptFile.h"
+#include "app/QKProgramServices.h"
+#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKQuillstoneApplication.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/files/QSFile.h"
+#include "document/QSSPDocument.h"
+#include "script/text/QSSPText.h"
+#include "views/qt/view/QKRozavTextView.h"
+#include "windows/qt/display/QKDisplayMgr.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+#include <QtGlobal>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace {
+
+// Notes the first paint event that reaches a script text view. Paint events are handled within
+// the event processing that delivers them, so once that processing returns the view has painted.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FirstPaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool HasPainted() const { return mPainted; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<QKRozavTextView*>(watched) != nullptr)
+            mPainted = true;
+        return false;
+    }
+
+private:
+    bool mPainted = false;
+};
+
+// The script of that many pages, written once for the run.
+const QSFile& SyntheticScriptOf(int pages) {
+    static const BenchFolder folder;
+    static std::map<int, QSFile> files;
+    auto found = files.find(pages);
+    if (found == files.end()) {
+        const QSFile file(
+            QSFileSpec(folder.File(("script-" + std::to_string(pages) + ".qsx").c_str())));
+        qs::bench::WriteSyntheticScript(file, pages, false);
+        found = files.emplace(pages, file).first;
+    }
+    return found->second;
+}
+
+// Handles events until the window is exposed and a text view has painted; false when that has
+// not happened within ten seconds.
+bool WaitForFirstPaint(QWidget& window, const FirstPaintWatch& watch) {
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!watch.HasPainted() || window.windowHandle() == nullptr ||
+           !window.windowHandle()->isExposed()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// The offscreen platform says, at every window shown and raised, what it cannot do; the rest of
+// Qt's messages go on as usual.
+QtMessageHandler gQtHandler = nullptr;
+
+void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        gQtHandler(type, context, message);
+}
+
+// The document goes with its window, and whatever it posted on its way out is handled.
+void Close(QKDocumentController& controller, QKRozavDocument& document) {
+    controller.CloseDocument(document);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
+    const QSFile& file = SyntheticScriptOf(int(state.range(0)));
+    QKDocumentController& controller = QKDocumentController::Instance();
+    int pagesAtFirstPaint = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        const FirstPaintWatch watch;
+        const auto start = std::chrono::steady_clock::now();
+        QKRozavDocument* document =
+            controller.OpenDocumentWithContentsOfURL(file.GetSpec(), true, nullptr);
+        QWidget* window = document != nullptr ? document->GetQtWindow() : nullptr;
+        if (window == nullptr) {
+            state.SkipWithError("the script did not open into a window");
+            return;
+        }
+        const bool painted = WaitForFirstPaint(*window, watch);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        QSSPText& text = *dynamic_cast<QKSPDocument&>(*document).GetSPDocument().GetSPText();
+        pagesAtFirstPaint = text.GetPageCount(false);
+        pages = text.GetPageCount(true);
+        Close(controller, *document);
+        if (!painted) {
+            state.SkipWithError("the script's window never painted its text view");
+            return;
+        }
+    }
+    state.counters["pages"] = pages;
+    state.counters["pages laid out at first paint"] = pagesAtFirstPaint;
+}
+BENCHMARK(BM_OpenScriptIntoShownWindow)
+    ->Arg(30)
+    ->Arg(120)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QUILLSTONE_DATA_DIR", QS_SOURCE_DIR "/resources");
+    gQtHandler = qInstallMessageHandler(&DropOffscreenNotices);
+    // The program's own start, with the preferences kept in memory and without its dialogs.
+    const QKQuillstoneApplication application(argc, argv);
+    QKDocumentController documents;
+    QKInstallProgramServices(QSPreferencesStorage::kMemoryOnly);
+    QKInstallDisplayMgr();
+    QSAbstractSingleton<QSApp>::Install(std::make_unique<QKQuillstoneApp>(documents));
+    QKQuillstoneApp::Get()->Startup();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    documents.DiscardDocuments();
+    QSAbstractSingleton<QSApp>::Reset();
+    return 0;
+}

@@ -1,0 +1,99 @@
+// The document a file opens as: its root chooses the reader, a template is marked so, and a
+// file that is no document of the program, or whose content cannot be read, is refused naming
+// the file and the reason. Over the services of the test binary's headless start.
+#include "app/documents/QKQuillstoneDocumentFactory.h"
+
+#include "../../core/QSTestFolders.h"
+#include "app/documents/QKRTDocument.h"
+#include "app/documents/QKSPDocument.h"
+#include "core/base/QSException.h"
+#include "core/documents/QSDocument.h"
+#include "document/QSRozavDocument.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr const char* kScript =
+    "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Script\" Version=\"5\"><Content>"
+    "<Paragraph Type=\"Action\"><Text>The rain keeps on.</Text></Paragraph>"
+    "</Content></Quillstone>\n";
+constexpr const char* kText =
+    "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Text\" Version=\"1\"/>\n";
+
+// A dual dialogue held five levels deep inside others, which no script can hold.
+std::string TooDeepDualDialogue() {
+    const std::string holding = "<Paragraph Type=\"General\"><DualDialogue>";
+    std::string inner = "<Paragraph Type=\"Character\"><Text>ANN</Text></Paragraph>"
+                        "<Paragraph Type=\"Dialogue\"><Text>Left.</Text></Paragraph>"
+                        "<Paragraph Type=\"Character\"><Text>BEN</Text></Paragraph>"
+                        "<Paragraph Type=\"Dialogue\"><Text>Right.</Text></Paragraph>";
+    for (int level = 0; level <= 5; ++level) {
+        inner = holding + inner + "</DualDialogue></Paragraph>";
+        if (level < 5)
+            inner = "<Paragraph Type=\"Action\"><Text>Up.</Text></Paragraph>" + inner;
+    }
+    return "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>" + inner +
+           "</Content></Quillstone>";
+}
+
+} // namespace
+
+TEST(QKQuillstoneDocumentFactoryTest, TheRootChoosesTheDocumentAndATemplateIsMarked) {
+    const QSTemporaryFolder folder;
+    const struct Case {
+        const char* name;
+        const char* bytes;
+        bool script;
+        bool fromTemplate;
+    } cases[] = {
+        {"script.qsx", kScript, true, false},
+        {"script.qsxt", kScript, true, true},
+        {"text.qsx", kText, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.WriteFile(c.name, c.bytes);
+        const std::unique_ptr<QKRozavDocument> document =
+            QKQuillstoneDocumentFactory::OpenDocument(folder.Spec(c.name));
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(dynamic_cast<QKSPDocument*>(document.get()) != nullptr, c.script);
+        EXPECT_EQ(dynamic_cast<QKRTDocument*>(document.get()) != nullptr, !c.script);
+        EXPECT_EQ(document->GetDocument()->IsFromTemplate(), c.fromTemplate);
+        EXPECT_FALSE(document->IsModified());
+        if (c.script) {
+            EXPECT_EQ(document->GetRozavDocument()->GetRozavText()->GetText(
+                          qs::textinterface::range::DOCUMENT, 0),
+                      "The rain keeps on.");
+        }
+    }
+}
+
+TEST(QKQuillstoneDocumentFactoryTest, AFileThatCannotBeReadIsRefusedWithItsNameAndReason) {
+    const QSTemporaryFolder folder;
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"other.qsx", "<?xml version=\"1.0\"?>\n<Other/>\n",
+         "cannot open '" + folder.Spec("other.qsx").GetPath() +
+             "': its root element is \"Other\", not \"Quillstone\""},
+        {"deep.qsx", TooDeepDualDialogue(),
+         "Corrupted file '" + folder.Spec("deep.qsx").GetPath() + "': "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.WriteFile(c.name, c.bytes);
+        try {
+            (void)QKQuillstoneDocumentFactory::OpenDocument(folder.Spec(c.name));
+            ADD_FAILURE() << "opened";
+        } catch (const QSException& refusal) {
+            EXPECT_EQ(refusal.GetMessage().rfind(c.message, 0), 0u) << refusal.GetMessage();
+        }
+    }
+}
