@@ -1,7 +1,8 @@
 // What the writer waits for in a script view: a 900 by 1100 script text view over a synthetic
 // script, its caret in the middle page, takes one typed character as a key event and repaints
 // at once; and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
-// pages. The script and its scroll are put back outside the timing after each iteration.
+// pages, in normal view and in page view, which frames each page. The script and its scroll are
+// put back outside the timing after each iteration.
 #include "../../editing/TypedScript.h"
 #include "../../script/ScriptTemplate.h"
 #include "ShownViewBench.h"
@@ -18,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -25,9 +27,12 @@ namespace {
 // page, scrolled so that the caret's line is in view.
 class ShownScript {
 public:
-    explicit ShownScript(int pages) : mScript(pages) {
+    ShownScript(int pages, bool pageView) : mScript(pages) {
         QSSPText& text = Text();
-        text.SetNormalView();
+        if (pageView)
+            text.SetPageView();
+        else
+            text.SetNormalView();
 
         mView.resize(900, 1100);
         mView.show();
@@ -62,11 +67,12 @@ private:
 };
 
 // Never destroyed: at exit the application goes first, and a view must not outlive it.
-ShownScript& ScriptOf(int pages) {
-    static auto* const sScripts = new std::map<int, std::unique_ptr<ShownScript>>();
-    std::unique_ptr<ShownScript>& script = (*sScripts)[pages];
+ShownScript& ScriptOf(int pages, bool pageView) {
+    static auto* const sScripts =
+        new std::map<std::pair<int, bool>, std::unique_ptr<ShownScript>>();
+    std::unique_ptr<ShownScript>& script = (*sScripts)[{pages, pageView}];
     if (!script)
-        script = std::make_unique<ShownScript>(pages);
+        script = std::make_unique<ShownScript>(pages, pageView);
     return *script;
 }
 
@@ -74,7 +80,7 @@ ShownScript& ScriptOf(int pages) {
 // checked to have done what it is timed for.
 template <typename MakeEvent, typename DidIt>
 void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt) {
-    ShownScript& script = ScriptOf(int(state.range(0)));
+    ShownScript& script = ScriptOf(int(state.range(0)), state.range(1) != 0);
     QKScriptRozavTextView& view = script.View();
     bool checked = false;
     for (auto _ : state) {
@@ -122,7 +128,8 @@ void BM_WheelNotchWithRepaint(benchmark::State& state) {
 
 // A fixed count of events, since putting the script back after each costs more than the event.
 void PageCounts(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMicrosecond);
+    benchmark->ArgsProduct({{30, 120, 480}, {0, 1}})->ArgNames({"pages", "page_view"});
+    benchmark->Unit(benchmark::kMicrosecond);
     benchmark->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 

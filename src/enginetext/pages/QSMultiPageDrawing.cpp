@@ -19,6 +19,7 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSOffscreenGraphics.h"
 #include "text/graphics/QSPen.h"
+#include "text/regions/QSRectArray.h"
 
 #include <cmath>
 
@@ -42,6 +43,19 @@ Rect ScaleRect(const Rect& rect, double factor) {
 
 Rect Grow(const Rect& rect, int by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+// Fills the area around the hole, so that what is drawn inside the hole (a page's text) stays.
+void FillAround(QSGraphics& graphics, const Rect& area, const Rect& hole, const QSColor& color) {
+    using Exact = QSGenericRect<double>;
+    const auto exact = [](const Rect& rect) {
+        return Exact(rect.x, rect.y, rect.width, rect.height);
+    };
+    // The parts have the integer edges of the two rectangles.
+    for (const Exact& part : QSRectDifference(exact(area), exact(hole)))
+        graphics.FillRect({static_cast<int>(part.x), static_cast<int>(part.y),
+                           static_cast<int>(part.width), static_cast<int>(part.height)},
+                          color);
 }
 
 void Frame(QSGraphics& graphics, const Rect& rect, const QSColor& color) {
@@ -141,14 +155,17 @@ void QSMultiPageText::DrawPageFrame(QSGraphics& graphics, int page, const QSGene
     shadow = Grow(Rect::Intersection(shadow, view), 1);
     const Rect edge = Grow(pageRect, 1);
     const QSColor surround = GetPageSurroundColor();
-    graphics.FillRect(band, surround);
+    // A page written to a file has its frame drawn first and its text over it.
     if (IsPDFOutput()) {
         const bool pageColors = UsesPageColorsInOutput();
+        graphics.FillRect(band, surround);
         graphics.FillRect(shadow, pageColors ? pageColor : surround);
         Frame(graphics, edge, pageColors ? GetPageEdgeColor() : surround);
         return;
     }
-    graphics.FillRect(shadow, pageColor);
+    // On screen the frame comes after the page's text, which lies inside the edge.
+    FillAround(graphics, band, shadow, surround);
+    FillAround(graphics, shadow, edge, pageColor);
     Frame(graphics, edge, GetPageEdgeColor());
     if (pageColor != surround)
         Frame(graphics, shadow, GetPageEdgeColor());

@@ -11,13 +11,14 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/pages/QSRozavTextPaginated.h"
 #include "enginetext/pages/QSWatermark.h"
-#include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/procs/QSMultiPageProcs.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
@@ -208,9 +209,13 @@ void QSMultiPageText::UpdatePageLayout(bool paginate) {
     }
     page_settings settings{};
     PgEngineGetPageSettings(GetRozavRef(), &settings);
-    settings.page_flags &= ~(kPaginationBits | kDefaultPagesBit);
+    settings.page_flags &= ~(kPaginationBits | kDefaultPagesBit | kPgPageBoundsAreDocument);
     if (paginate)
         settings.page_flags |= kPaginationBits;
+    // In page view the document scrolls through its pages, the last one whole however little
+    // text it holds.
+    if (paginate && IsPageView())
+        settings.page_flags |= kPgPageBoundsAreDocument;
     PgEngineSetPageSettings(GetRozavRef(), &settings, true, RedrawMode());
     PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
 }

@@ -18,12 +18,12 @@ QSMultiPageText* PagedOwner(const rozav_rec* rec) {
 constexpr int64_t kWholeLayoutVerb = 4;
 constexpr int64_t kLastPage = -1;
 
-// The page's rectangle moved to the page and scaled as the record shows it.
-QSGenericRect<int> PageRect(rozav_rec* rec, const rectangle* rects, const co_ordinate* offset) {
+// The page's rectangle moved to the page, at 100 %: the text's page drawing scales it by the
+// graphics' scale, which is the record's, so it is scaled once.
+QSGenericRect<int> PageRect(const rectangle* rects, const co_ordinate* offset) {
     rectangle page = rects[0];
     if (offset)
         PgEngineOffsetRect(&page, offset->h, offset->v);
-    PgEngineScaleRect(&rec->port.scale, nullptr, &page);
     return FromRozavRect(page);
 }
 
@@ -81,7 +81,7 @@ void QSMultiPageDrawPageProc(rozav_rec* rec, const rectangle* rects, int64_t cou
     const bool last = page == kLastPage;
     // A text that is not paginated leaves its page to the plain background.
     if (!text->DrawPage(graphics, last ? text->GetPageCount(false) - 1 : QSClampToInt(page),
-                        PageRect(rec, rects, offset), last))
+                        PageRect(rects, offset), last))
         QSDrawPageBackgroundProc(rec, rects, count, page, offset, drawMode);
 }
 
@@ -91,7 +91,7 @@ void QSMultiPageDecorationsProc(rozav_rec* rec, const rectangle* rects, int64_t 
     if (!text || !rects || page < 0)
         return;
     QSRozavGraphics graphics = RecordGraphics(*text);
-    text->DrawPageDecorations(graphics, QSClampToInt(page), PageRect(rec, rects, offset));
+    text->DrawPageDecorations(graphics, QSClampToInt(page), PageRect(rects, offset));
 }
 
 void QSInstallMultiPageProcs(pg_record_hooks& hooks) {

@@ -2,6 +2,7 @@
 
 #include "SampleScriptView.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -43,27 +44,33 @@ class QKRozavTextViewTest : public SampleScriptView {};
 
 TEST_F(QKRozavTextViewTest, EachLinesInkStartsAtTheEnginesCharacterRectangle) {
     ShowAndBind();
-    Text().SetNormalView();
-    for (int scaling : {1000, 2000}) {
-        SCOPED_TRACE(scaling);
-        Text().SetScaling(scaling);
-        mView->setNeedsDisplay();
-        const QImage shown = mView->grab().toImage();
-        // The scene heading, the action after it, the first cue and its parenthetical.
-        int offset = 0;
-        for (int paragraph = 0; paragraph < 4; ++paragraph) {
-            SCOPED_TRACE(offset);
-            const QSGenericRect<int> character =
-                Text().GetCharRect(true, true, QSPositionSpec(offset));
-            if (character.y + character.height > shown.height())
-                continue;
-            const std::optional<int> ink =
-                FirstInkColumn(shown, character.y, character.y + character.height);
-            ASSERT_TRUE(ink.has_value());
-            // The glyph's ink begins inside the first character's cell.
-            EXPECT_GE(*ink, character.x - 1);
-            EXPECT_LE(*ink, character.x + character.width + 1);
-            offset = Text().GetParagraphRange(offset).end;
+    const struct View {
+        const char* name;
+        void (QSSPText::*show)();
+    } views[] = {{"normal view", &QSSPText::SetNormalView}, {"page view", &QSSPText::SetPageView}};
+    for (const View& view : views) {
+        (Text().*view.show)();
+        for (int scaling : {1000, 2000}) {
+            SCOPED_TRACE(testing::Message() << view.name << " at " << scaling);
+            Text().SetScaling(scaling);
+            mView->setNeedsDisplay();
+            const QImage shown = mView->grab().toImage();
+            // The scene heading, the action after it, the first cue and its parenthetical.
+            int offset = 0;
+            for (int paragraph = 0; paragraph < 4; ++paragraph) {
+                SCOPED_TRACE(offset);
+                const QSGenericRect<int> character =
+                    Text().GetCharRect(true, true, QSPositionSpec(offset));
+                if (character.y + character.height > shown.height())
+                    continue;
+                const std::optional<int> ink =
+                    FirstInkColumn(shown, character.y, character.y + character.height);
+                ASSERT_TRUE(ink.has_value());
+                // The glyph's ink begins inside the first character's cell.
+                EXPECT_GE(*ink, character.x - 1);
+                EXPECT_LE(*ink, character.x + character.width + 1);
+                offset = Text().GetParagraphRange(offset).end;
+            }
         }
     }
 }
