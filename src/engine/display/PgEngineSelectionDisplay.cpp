@@ -132,6 +132,22 @@ bool PgEngineIsCaretShown(mem_reference record) {
     return (PgEngineRecordLock(record)->attributes & kPgAttrCaretShown) != 0;
 }
 
+bool PgEngineForgetCaretWithin(mem_reference record, const pg_device_rect& painted) {
+    PgEngineRecordLock rec(record);
+    if (rec->select_count != 0 || !(rec->attributes & kPgAttrCaretShown))
+        return false;
+    pg_device_rect caret;
+    {
+        PgEngineLocked<t_select> selection(rec->select_list);
+        caret = PgEngineCaretGeometry(rec.Get(), selection.Get());
+    }
+    if (caret.right <= painted.left || caret.left >= painted.right || caret.bottom <= painted.top ||
+        caret.top >= painted.bottom)
+        return false;
+    rec->attributes &= ~kPgAttrCaretShown;
+    return true;
+}
+
 bool PgEngineIsSelectionShown(rozav_rec* rec) {
     return rec->select_count > 0 || (rec->attributes & kPgAttrCaretShown);
 }

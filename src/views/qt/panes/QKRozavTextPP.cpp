@@ -144,11 +144,16 @@ void QKRozavTextPP::Perform() {
     const std::shared_ptr<QSRozavText> text = Lock();
     if (!text || !mView || !mView->isActiveWindow() || !IsFocused())
         return;
-    if (text->IsTextActive()) {
+    if (!text->IsTextActive())
+        return;
+    {
         const StSuspendTextDrawing suspended(*text, false);
         QSTextPane::Perform();
     }
-    mView->setNeedsDisplay();
+    // The image keeps what was drawn, so the blink queued by the idle work is drawn into it at
+    // once. A pass over the caret would only show it again and start its blink afresh, and
+    // drawing the whole view twice a second is wasted on a long script.
+    mView->drawDeferred();
 }
 
 void QKRozavTextPP::MouseDragged(const QSMouseEvent& event) {

@@ -1,6 +1,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/textstreams/QSLogStream.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -197,6 +198,12 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     ++mFocusDepth;
     mPainter.save();
     mPainter.setClipRect(dirty);
+    // The caret is drawn by inverting its pixels: a shown caret the fill paints over must count
+    // as hidden while the text is drawn, or the engine's own hiding would ink it in again.
+    const bool caretPaintedOver =
+        PgEngineForgetCaretWithin(text.GetRozavRef(), {double(dirty.left()), double(dirty.top()),
+                                                       double(dirty.left() + dirty.width()),
+                                                       double(dirty.top() + dirty.height())});
     mPainter.fillRect(dirty, mDrawBackground ? QKToQColor(text.GetBackgroundColor())
                                              : palette().color(QPalette::Base));
     {
@@ -210,6 +217,10 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
             text.SetPaintSurface(QSPaintSurface(), false);
         }
         text.DrawInGraphics(swapper.GetGraphics());
+        // The fill took that part of the caret off the image; inverted again within the clip,
+        // it is whole again, and the image shows what the engine believes.
+        if (caretPaintedOver)
+            PgEngineDrawCaret(text.GetRozavRef(), kPgCursorShow);
         // What waited for this pass, the caret's blink among it.
         mDisplayPane->RunDeferredDraws();
         if (replaced)
@@ -219,6 +230,20 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     mPainter.restore();
     if (--mFocusDepth == 0)
         mPainter.end();
+}
+
+void QKRozavTextView::drawDeferred() {
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    if (!text || !lockFocusIfCanDraw())
+        return;
+    {
+        // The engine draws only within a drawing pass.
+        const auto pass = QSRozavDrawingGuard::Make(text->GetRozavRef());
+        const QSDrawPrepGuard scope(text->GetDrawPrepMgr(), true);
+        QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter, QRectF(rect()));
+        mDisplayPane->RunDeferredDraws();
+    }
+    unlockFocus();
 }
 
 void QKRozavTextView::resetCursorRects(QKCursorRects& rects) {

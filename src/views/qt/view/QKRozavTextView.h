@@ -68,6 +68,10 @@ public:
         repaint();
     }
 
+    // Runs what waits on the pane's drawing queue (the caret's blink) into the image now,
+    // outside a drawing pass, and has the widget show it.
+    void drawDeferred();
+
     // Whether the dirty part is filled with the page background before the text is drawn.
     bool drawBackground() const { return mDrawBackground; }
     void setDrawBackground(bool draw) { mDrawBackground = draw; }
