@@ -20,6 +20,7 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
+#include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/utils/QKViewGeometry.h"
 #include "views/qt/view/QKRozavTextView.h"
 
@@ -146,6 +147,9 @@ void QKRozavTextPP::Perform() {
         return;
     if (!text->IsTextActive())
         return;
+    // The idle work queues the blink with this pane, whichever display prepares the text's
+    // drawing otherwise, and the pane draws it from its queue.
+    const StSetDrawPrepMgr preparing(this, text.get());
     {
         const StSuspendTextDrawing suspended(*text, false);
         QSTextPane::Perform();

@@ -31,6 +31,20 @@
 
 #include <cmath>
 
+namespace {
+
+// Where the image shows the text's caret when the engine's idea of it is true; null when none.
+QRect ShownCaret(QSRozavText& text) {
+    pg_device_rect caret;
+    if (!PgEngineIsCaretShown(text.GetRozavRef()) ||
+        !PgEngineGetCaretRect(text.GetRozavRef(), &caret))
+        return {};
+    return QRectF(QPointF(caret.left, caret.top), QPointF(caret.right, caret.bottom))
+        .toAlignedRect();
+}
+
+} // namespace
+
 QKRozavTextView::QKRozavTextView(QWidget* parent)
     : QWidget(parent), mTextInput(std::make_unique<QKTextInput>(*this)),
       mKeyEntry(std::make_unique<QKKeyEntry>(*this, *mTextInput)),
@@ -148,6 +162,7 @@ void QKRozavTextView::resizeEvent(QResizeEvent* event) {
 void QKRozavTextView::paintEvent(QPaintEvent* event) {
     if (mImage.isNull())
         return;
+    syncCaret();
     const QRegion redraw = mNeedsDisplay & event->region();
     if (!redraw.isEmpty()) {
         mNeedsDisplay -= redraw;
@@ -223,6 +238,7 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
             PgEngineDrawCaret(text.GetRozavRef(), kPgCursorShow);
         // What waited for this pass, the caret's blink among it.
         mDisplayPane->RunDeferredDraws();
+        mCaretOnImage = ShownCaret(text);
         if (replaced)
             text.SetPaintSurface(remembered, false);
         mDisplayPane->DrawGuideLine(mPainter);
@@ -233,17 +249,37 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
 }
 
 void QKRozavTextView::drawDeferred() {
+    // A caret out of step with the image is drawn again first, so that the blink starts from
+    // the truth.
+    if (syncCaret())
+        repaint();
+    DrawInPass([this](QSRozavText&) { mDisplayPane->RunDeferredDraws(); });
+}
+
+void QKRozavTextView::DrawInPass(const std::function<void(QSRozavText&)>& draw) {
     const std::shared_ptr<QSRozavText> text = rozavText();
     if (!text || !lockFocusIfCanDraw())
         return;
     {
-        // The engine draws only within a drawing pass.
         const auto pass = QSRozavDrawingGuard::Make(text->GetRozavRef());
         const QSDrawPrepGuard scope(text->GetDrawPrepMgr(), true);
         QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter, QRectF(rect()));
-        mDisplayPane->RunDeferredDraws();
+        draw(*text);
+        mCaretOnImage = ShownCaret(*text);
     }
     unlockFocus();
+}
+
+bool QKRozavTextView::syncCaret() {
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    if (!text)
+        return false;
+    const QRect caret = ShownCaret(*text);
+    if (caret == mCaretOnImage)
+        return false;
+    setNeedsDisplayInRect(mCaretOnImage);
+    setNeedsDisplayInRect(caret);
+    return true;
 }
 
 void QKRozavTextView::resetCursorRects(QKCursorRects& rects) {
@@ -322,10 +358,10 @@ void QKRozavTextView::SetTextActive(bool active) {
     const std::shared_ptr<QSRozavText> text = rozavText();
     if (!text)
         return;
-    const bool locked = lockFocusIfCanDraw();
-    text->SetActive(active);
-    if (locked)
-        unlockFocus();
+    // The caret shows, or goes, at once.
+    DrawInPass([active](QSRozavText& shown) { shown.SetActive(active); });
+    if (text->IsTextActive() != active)
+        text->SetActive(active);
     setNeedsDisplay();
 }
 
@@ -340,6 +376,7 @@ bool QKRozavTextView::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             keyPressEvent(key);
+            syncCaret();
             return true;
         }
         break;
@@ -356,7 +393,23 @@ bool QKRozavTextView::event(QEvent* event) {
     default:
         break;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        syncCaret();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void QKRozavTextView::wheelEvent(QWheelEvent* event) {

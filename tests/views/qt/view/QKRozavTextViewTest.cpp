@@ -191,9 +191,39 @@ TEST_F(QKRozavTextViewCaretTest, AMoveLeavesOneCaretAtTheNewPlace) {
     }
 }
 
+TEST_F(QKRozavTextViewCaretTest, KeysClicksAndTypingLeaveOneCaretWhereTheSelectionWent) {
+    // The image a move or a click left is the one a redraw of the whole view makes.
+    const auto expectOneCaretAfter = [&](const char* what) {
+        SCOPED_TRACE(what);
+        mView->repaint();
+        const QImage left = mView->grab().toImage();
+        mView->display();
+        EXPECT_TRUE(DifferingRect(left, mView->grab().toImage()).isNull());
+        ExpectOneCaretAtTheSelection();
+    };
+    for (bool shown : {true, false}) {
+        ASSERT_TRUE(TurnUntilShown(shown));
+        QTest::keyClick(mView, Qt::Key_Right);
+        expectOneCaretAfter(shown ? "Right while shown" : "Right while hidden");
+    }
+    ASSERT_TRUE(TurnUntilShown(true));
+    QTest::keyClick(mView, Qt::Key_Down);
+    expectOneCaretAfter("Down");
+    ASSERT_TRUE(TurnUntilShown(false));
+    const QSGenericRect<int> cell = CaretCell();
+    QTest::mouseClick(mView, Qt::LeftButton, {}, QPoint(cell.x + 40, cell.y + cell.height / 2));
+    expectOneCaretAfter("a click");
+    // Typed text shows the caret at once after it.
+    ASSERT_TRUE(TurnUntilShown(false));
+    QTest::keyClicks(mView, "ab");
+    mView->repaint();
+    EXPECT_TRUE(EngineShowsCaret());
+}
+
 TEST_F(QKRozavTextViewCaretTest, ARangeShowsNoCaretAndIdleTurnsLeaveItAlone) {
-    Text().SetSelectionRange(QSRangeSpec(mOffset, mOffset + 4), true);
-    Pane().SyncSelectionFromText();
+    for (int key = 0; key < 4; ++key)
+        QTest::keyClick(mView, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(Text().GetSelection().end - Text().GetSelection().start, 4);
     mView->repaint();
     EXPECT_FALSE(EngineShowsCaret());
     const QImage selected = mView->grab().toImage();
