@@ -277,8 +277,11 @@ bool QKRozavTextView::syncCaret() {
     const QRect caret = ShownCaret(*text);
     if (caret == mCaretOnImage)
         return false;
-    setNeedsDisplayInRect(mCaretOnImage);
-    setNeedsDisplayInRect(caret);
+    // Mostly the line drawn again for a key holds both places already: no pass is added.
+    for (const QRect& place : {mCaretOnImage, caret}) {
+        if (!QRegion(place).subtracted(mNeedsDisplay).isEmpty())
+            setNeedsDisplayInRect(place);
+    }
     return true;
 }
 
