@@ -2,12 +2,14 @@
 // script, its caret in the middle page, takes one typed character as a key event and repaints
 // at once; and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
 // pages, in normal view and in page view, which frames each page. The script and its scroll are
-// put back outside the timing after each iteration.
+// put back outside the timing after each iteration. The focused pane's idle turn, which blinks
+// the caret, is timed with its repaint too.
 #include "../../editing/TypedScript.h"
 #include "../../script/ScriptTemplate.h"
 #include "ShownViewBench.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
 
 #include <QApplication>
@@ -126,6 +128,16 @@ void BM_WheelNotchWithRepaint(benchmark::State& state) {
         Scrolled);
 }
 
+void BM_IdleTurnWithRepaint(benchmark::State& state) {
+    ShownScript& script = ScriptOf(int(state.range(0)), state.range(1) != 0);
+    QKScriptRozavTextView& view = script.View();
+    for (auto _ : state) {
+        view.displayPane()->Perform();
+        view.repaint();
+    }
+    state.counters["pages"] = script.Pages();
+}
+
 // A fixed count of events, since putting the script back after each costs more than the event.
 void PageCounts(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgsProduct({{30, 120, 480}, {0, 1}})->ArgNames({"pages", "page_view"});
@@ -136,6 +148,7 @@ void PageCounts(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_KeystrokeWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_PageDownWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_WheelNotchWithRepaint)->Apply(PageCounts);
+BENCHMARK(BM_IdleTurnWithRepaint)->Apply(PageCounts);
 
 } // namespace
 

@@ -132,6 +132,26 @@ bool PgEngineIsCaretShown(mem_reference record) {
     return (PgEngineRecordLock(record)->attributes & kPgAttrCaretShown) != 0;
 }
 
+bool PgEngineGetCaretRect(mem_reference record, pg_device_rect* rect) {
+    PgEngineRecordLock rec(record);
+    if (rec->select_count != 0)
+        return false;
+    PgEngineLocked<t_select> selection(rec->select_list);
+    *rect = PgEngineCaretGeometry(rec.Get(), selection.Get());
+    return true;
+}
+
+bool PgEngineForgetCaretWithin(mem_reference record, const pg_device_rect& painted) {
+    pg_device_rect caret;
+    if (!PgEngineIsCaretShown(record) || !PgEngineGetCaretRect(record, &caret))
+        return false;
+    if (caret.right <= painted.left || caret.left >= painted.right || caret.bottom <= painted.top ||
+        caret.top >= painted.bottom)
+        return false;
+    PgEngineRecordLock(record)->attributes &= ~kPgAttrCaretShown;
+    return true;
+}
+
 bool PgEngineIsSelectionShown(rozav_rec* rec) {
     return rec->select_count > 0 || (rec->attributes & kPgAttrCaretShown);
 }

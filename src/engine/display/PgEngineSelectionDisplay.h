@@ -25,6 +25,13 @@ constexpr int64_t kPgCursorRecordPoint = 9;
 void PgEngineDrawCaret(mem_reference record, int64_t verb);
 void PgEngineDrawCaretWith(rozav_rec* rec, int64_t verb);
 bool PgEngineIsCaretShown(mem_reference record);
+// The port's pixels inside the rectangle were painted over: a shown caret that reaches into it
+// counts as hidden from then on, so that drawing the text neither inverts it away nor leaves it
+// half drawn. True when it was forgotten; the caller then shows it again.
+bool PgEngineForgetCaretWithin(mem_reference record, const pg_device_rect& painted);
+// Where the caret is drawn when it shows, in the port's coordinates; false while a range is
+// selected.
+bool PgEngineGetCaretRect(mem_reference record, pg_device_rect* rect);
 // A range exists or the caret is shown.
 bool PgEngineIsSelectionShown(rozav_rec* rec);
 // Takes the shown selection off the screen when the flag is set and it is shown.

@@ -4,6 +4,7 @@
 #include "DocumentWindowFixture.h"
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommand.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/pages/QSMultiPageText.h"
 
 #include <QComboBox>
@@ -196,5 +197,40 @@ TEST_F(ScriptWindowTest, QuittingAfterTypingAsksOnceNamingTheFile) {
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         std::ofstream(Sample(), std::ios::binary | std::ios::trunc) << original;
+    }
+}
+
+TEST_F(ScriptWindowTest, TheFocusedScriptsCaretBlinksInPageViewAndNormalView) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    QWidget* view = window.focusWidget();
+    ASSERT_NE(view, nullptr);
+    auto text = std::dynamic_pointer_cast<QSMultiPageText>(
+        document->GetRozavDocument()->GetRozavText());
+    ASSERT_NE(text, nullptr);
+    const auto shown = [&] { return PgEngineIsCaretShown(text->GetRozavRef()); };
+    // Page view (7102), then normal view (50309), each chosen from the View menu.
+    for (const int32_t command : {7102, 50309}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(Choose(*document, window.itemWithTag(command)));
+        // The pane's own idle turns blink the caret; its pixels come and go with them.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(); }));
+        const QImage hidden = view->grab().toImage();
+        ASSERT_TRUE(QTest::qWaitFor(shown));
+        const QImage caret = view->grab().toImage();
+        QRect changed;
+        for (int y = 0; y < hidden.height(); ++y)
+            for (int x = 0; x < hidden.width(); ++x)
+                if (hidden.pixel(x, y) != caret.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        const QSGenericRect<int> cell =
+            text->GetCharRect(true, true, qs::textinterface::range::START_OF_SELECTION);
+        ASSERT_FALSE(changed.isNull());
+        EXPECT_LE(changed.width(), 3);
+        EXPECT_GE(changed.left(), cell.x - 2);
+        EXPECT_LE(changed.right(), cell.x + 2);
+        EXPECT_GE(changed.top(), cell.y - 1);
+        EXPECT_LE(changed.bottom(), cell.y + cell.height + 1);
     }
 }

@@ -20,6 +20,7 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
+#include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/utils/QKViewGeometry.h"
 #include "views/qt/view/QKRozavTextView.h"
 
@@ -144,11 +145,19 @@ void QKRozavTextPP::Perform() {
     const std::shared_ptr<QSRozavText> text = Lock();
     if (!text || !mView || !mView->isActiveWindow() || !IsFocused())
         return;
-    if (text->IsTextActive()) {
+    if (!text->IsTextActive())
+        return;
+    // The idle work queues the blink with this pane, whichever display prepares the text's
+    // drawing otherwise, and the pane draws it from its queue.
+    const StSetDrawPrepMgr preparing(this, text.get());
+    {
         const StSuspendTextDrawing suspended(*text, false);
         QSTextPane::Perform();
     }
-    mView->setNeedsDisplay();
+    // The image keeps what was drawn, so the blink queued by the idle work is drawn into it at
+    // once. A pass over the caret would only show it again and start its blink afresh, and
+    // drawing the whole view twice a second is wasted on a long script.
+    mView->drawDeferred();
 }
 
 void QKRozavTextPP::MouseDragged(const QSMouseEvent& event) {

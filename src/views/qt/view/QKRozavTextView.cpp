@@ -1,6 +1,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/textstreams/QSLogStream.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -29,6 +30,20 @@
 #include <QWheelEvent>
 
 #include <cmath>
+
+namespace {
+
+// Where the image shows the text's caret when the engine's idea of it is true; null when none.
+QRect ShownCaret(QSRozavText& text) {
+    pg_device_rect caret;
+    if (!PgEngineIsCaretShown(text.GetRozavRef()) ||
+        !PgEngineGetCaretRect(text.GetRozavRef(), &caret))
+        return {};
+    return QRectF(QPointF(caret.left, caret.top), QPointF(caret.right, caret.bottom))
+        .toAlignedRect();
+}
+
+} // namespace
 
 QKRozavTextView::QKRozavTextView(QWidget* parent)
     : QWidget(parent), mTextInput(std::make_unique<QKTextInput>(*this)),
@@ -147,6 +162,7 @@ void QKRozavTextView::resizeEvent(QResizeEvent* event) {
 void QKRozavTextView::paintEvent(QPaintEvent* event) {
     if (mImage.isNull())
         return;
+    syncCaret();
     const QRegion redraw = mNeedsDisplay & event->region();
     if (!redraw.isEmpty()) {
         mNeedsDisplay -= redraw;
@@ -197,6 +213,12 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     ++mFocusDepth;
     mPainter.save();
     mPainter.setClipRect(dirty);
+    // The caret is drawn by inverting its pixels: a shown caret the fill paints over must count
+    // as hidden while the text is drawn, or the engine's own hiding would ink it in again.
+    const bool caretPaintedOver =
+        PgEngineForgetCaretWithin(text.GetRozavRef(), {double(dirty.left()), double(dirty.top()),
+                                                       double(dirty.left() + dirty.width()),
+                                                       double(dirty.top() + dirty.height())});
     mPainter.fillRect(dirty, mDrawBackground ? QKToQColor(text.GetBackgroundColor())
                                              : palette().color(QPalette::Base));
     {
@@ -210,8 +232,13 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
             text.SetPaintSurface(QSPaintSurface(), false);
         }
         text.DrawInGraphics(swapper.GetGraphics());
+        // The fill took that part of the caret off the image; inverted again within the clip,
+        // it is whole again, and the image shows what the engine believes.
+        if (caretPaintedOver)
+            PgEngineDrawCaret(text.GetRozavRef(), kPgCursorShow);
         // What waited for this pass, the caret's blink among it.
         mDisplayPane->RunDeferredDraws();
+        mCaretOnImage = ShownCaret(text);
         if (replaced)
             text.SetPaintSurface(remembered, false);
         mDisplayPane->DrawGuideLine(mPainter);
@@ -219,6 +246,43 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     mPainter.restore();
     if (--mFocusDepth == 0)
         mPainter.end();
+}
+
+void QKRozavTextView::drawDeferred() {
+    // A caret out of step with the image is drawn again first, so that the blink starts from
+    // the truth.
+    if (syncCaret())
+        repaint();
+    DrawInPass([this](QSRozavText&) { mDisplayPane->RunDeferredDraws(); });
+}
+
+void QKRozavTextView::DrawInPass(const std::function<void(QSRozavText&)>& draw) {
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    if (!text || !lockFocusIfCanDraw())
+        return;
+    {
+        const auto pass = QSRozavDrawingGuard::Make(text->GetRozavRef());
+        const QSDrawPrepGuard scope(text->GetDrawPrepMgr(), true);
+        QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter, QRectF(rect()));
+        draw(*text);
+        mCaretOnImage = ShownCaret(*text);
+    }
+    unlockFocus();
+}
+
+bool QKRozavTextView::syncCaret() {
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    if (!text)
+        return false;
+    const QRect caret = ShownCaret(*text);
+    if (caret == mCaretOnImage)
+        return false;
+    // Mostly the line drawn again for a key holds both places already: no pass is added.
+    for (const QRect& place : {mCaretOnImage, caret}) {
+        if (!QRegion(place).subtracted(mNeedsDisplay).isEmpty())
+            setNeedsDisplayInRect(place);
+    }
+    return true;
 }
 
 void QKRozavTextView::resetCursorRects(QKCursorRects& rects) {
@@ -297,10 +361,10 @@ void QKRozavTextView::SetTextActive(bool active) {
     const std::shared_ptr<QSRozavText> text = rozavText();
     if (!text)
         return;
-    const bool locked = lockFocusIfCanDraw();
-    text->SetActive(active);
-    if (locked)
-        unlockFocus();
+    // The caret shows, or goes, at once.
+    DrawInPass([active](QSRozavText& shown) { shown.SetActive(active); });
+    if (text->IsTextActive() != active)
+        text->SetActive(active);
     setNeedsDisplay();
 }
 
@@ -315,6 +379,7 @@ bool QKRozavTextView::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             keyPressEvent(key);
+            syncCaret();
             return true;
         }
         break;
@@ -331,7 +396,23 @@ bool QKRozavTextView::event(QEvent* event) {
     default:
         break;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        syncCaret();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void QKRozavTextView::wheelEvent(QWheelEvent* event) {

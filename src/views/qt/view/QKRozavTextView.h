@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,14 @@ public:
         setNeedsDisplay();
         repaint();
     }
+
+    // Runs what waits on the pane's drawing queue (the caret's blink) into the image now, in a
+    // drawing pass of its own, and has the widget show it.
+    void drawDeferred();
+    // The engine draws only within a drawing pass: a caret shown, hidden or moved outside one
+    // (by a key, a click, a selection made elsewhere) is drawn again where it was and where it
+    // is now, so that the image agrees with the engine. True when a redraw was asked for.
+    bool syncCaret();
 
     // Whether the dirty part is filled with the page background before the text is drawn.
     bool drawBackground() const { return mDrawBackground; }
@@ -153,6 +162,9 @@ private:
     void DrawFocusRing(QPainter& widget);
     // The caret and the selection's highlight of the text, live or inactive.
     void SetTextActive(bool active);
+    // Runs the drawing into the image now, in a drawing pass of its own over the whole view, as
+    // the engine draws only within one.
+    void DrawInPass(const std::function<void(QSRozavText&)>& draw);
     // Runs the command through the pane's command factory and shows what it changed.
     void ExecuteCommand(int32_t command);
 
@@ -162,6 +174,8 @@ private:
     // One painter for the view's life: the engine's device keeps its address.
     QPainter mPainter;
     int mFocusDepth = 0;
+    // Where the image shows the caret since the last drawing pass; null when it shows none.
+    QRect mCaretOnImage;
     QRegion mNeedsDisplay;
     bool mDrawBackground = false;
     std::unique_ptr<QKTextInput> mTextInput;

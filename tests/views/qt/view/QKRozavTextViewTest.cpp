@@ -1,6 +1,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "SampleScriptView.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -75,32 +76,185 @@ TEST_F(QKRozavTextViewTest, EachLinesInkStartsAtTheEnginesCharacterRectangle) {
     }
 }
 
-TEST_F(QKRozavTextViewTest, AfterAnIdleTurnTheCaretLiesAtTheSelectionsRectangle) {
-    ShowAndBind();
-    Text().SetNormalView();
-    mView->setFocus();
-    QKRozavTextPP& pane = *mView->displayPane();
-    pane.Activate();
-    // In the middle of the first action's first line, between two letters.
-    const int offset = Text().GetParagraphRange(0).end + 5;
-    Text().SetSelection(QSRangeSpec(QSPositionSpec(offset)), false);
-    pane.SyncSelectionFromText();
-    Text().SetActive(false);
-    mView->display();
-    const QImage withoutCaret = mView->grab().toImage();
+// A caret between two letters of the first action's first line, in a focused view of the
+// active window, and the image of the view without it.
+class QKRozavTextViewCaretTest : public QKRozavTextViewTest {
+protected:
+    void SetUp() override {
+        ShowAndBind();
+        Text().SetNormalView();
+        mView->setFocus();
+        Pane().Activate();
+        mOffset = Text().GetParagraphRange(0).end + 5;
+        PutCaret();
+        Text().SetActive(false);
+        mView->display();
+        mWithoutCaret = mView->grab().toImage();
+        Text().SetActive(true);
+        PutCaret();
+    }
 
-    // The caret shows where the selection is put, and the idle turn draws the view again.
-    Text().SetActive(true);
-    Text().SetSelectionRange(QSRangeSpec(QSPositionSpec(offset)), true);
-    pane.Perform();
+    QKRozavTextPP& Pane() { return *mView->displayPane(); }
+    // Outside a drawing pass the engine draws nothing: the view is drawn again, as after a
+    // click.
+    void PutCaret() {
+        Text().SetSelectionRange(QSRangeSpec(QSPositionSpec(mOffset)), true);
+        Pane().SyncSelectionFromText();
+        mView->display();
+    }
+    bool EngineShowsCaret() {
+        return Text().GetSelection().IsEmpty() && PgEngineIsCaretShown(Text().GetRozavRef());
+    }
+    QSGenericRect<int> CaretCell() {
+        return Text().GetCharRect(true, true, qs::textinterface::range::START_OF_SELECTION);
+    }
+    // What differs from the image without the caret now.
+    QRect Changed() { return DifferingRect(mWithoutCaret, mView->grab().toImage()); }
+    // Exactly one caret is on the image, at the selection's character rectangle, and the engine
+    // counts it as shown.
+    void ExpectOneCaretAtTheSelection() {
+        EXPECT_TRUE(EngineShowsCaret());
+        const QRect changed = Changed();
+        ASSERT_FALSE(changed.isNull());
+        const QSGenericRect<int> caret = CaretCell();
+        EXPECT_GE(changed.left(), caret.x - 2);
+        EXPECT_LE(changed.right(), caret.x + 2);
+        EXPECT_GE(changed.top(), caret.y - 1);
+        EXPECT_LE(changed.bottom(), caret.y + caret.height + 1);
+        EXPECT_GE(changed.height(), caret.height / 2);
+    }
+    // No caret anywhere on the image, and the engine counts none as shown.
+    void ExpectNoCaret() {
+        EXPECT_FALSE(EngineShowsCaret());
+        EXPECT_TRUE(Changed().isNull())
+            << "stray pixels in " << Changed().x() << "," << Changed().y() << " "
+            << Changed().width() << "x" << Changed().height();
+    }
+    // Runs idle turns, as the pane's timer does, until the caret's state is the one asked for.
+    bool TurnUntilShown(bool shown) {
+        return QTest::qWaitFor([&] {
+            Pane().Perform();
+            return EngineShowsCaret() == shown;
+        });
+    }
+
+    int mOffset = 0;
+    QImage mWithoutCaret;
+};
+
+TEST_F(QKRozavTextViewCaretTest, TheCaretShowsAtOnceAndBlinksOverIdleTurns) {
+    ExpectOneCaretAtTheSelection();
+    for (int blink = 0; blink < 2; ++blink) {
+        SCOPED_TRACE(blink);
+        ASSERT_TRUE(TurnUntilShown(false));
+        ExpectNoCaret();
+        ASSERT_TRUE(TurnUntilShown(true));
+        ExpectOneCaretAtTheSelection();
+    }
+}
+
+TEST_F(QKRozavTextViewCaretTest, APartialRedrawKeepsTheCaretWholeOrAway) {
+    const QSGenericRect<int> cell = CaretCell();
+    const struct Redraw {
+        const char* name;
+        QRect rect;
+    } redraws[] = {
+        {"over the caret", QRect(cell.x - 4, cell.y - 2, 9, cell.height + 4)},
+        {"over its upper half", QRect(cell.x - 4, cell.y - 2, 9, cell.height / 2)},
+        {"from its left into it", QRect(0, cell.y, cell.x + 1, cell.height)},
+        {"over another line", QRect(0, cell.y + 3 * cell.height, mView->width(), cell.height)},
+        {"over the whole view", mView->rect()},
+    };
+    for (bool shown : {true, false}) {
+        ASSERT_TRUE(TurnUntilShown(shown));
+        for (const Redraw& redraw : redraws) {
+            SCOPED_TRACE(testing::Message() << redraw.name << (shown ? ", shown" : ", hidden"));
+            mView->setNeedsDisplayInRect(redraw.rect);
+            mView->repaint();
+            if (shown)
+                ExpectOneCaretAtTheSelection();
+            else
+                ExpectNoCaret();
+        }
+    }
+}
+
+TEST_F(QKRozavTextViewCaretTest, AMoveLeavesOneCaretAtTheNewPlace) {
+    ASSERT_TRUE(TurnUntilShown(false));
+    // Moved while hidden and while shown, the caret shows at once where it went.
+    for (int step : {3, -7}) {
+        SCOPED_TRACE(step);
+        mOffset += step;
+        PutCaret();
+        mView->repaint();
+        ExpectOneCaretAtTheSelection();
+    }
+}
+
+TEST_F(QKRozavTextViewCaretTest, KeysClicksAndTypingLeaveOneCaretWhereTheSelectionWent) {
+    // The image a move or a click left is the one a redraw of the whole view makes.
+    const auto expectOneCaretAfter = [&](const char* what) {
+        SCOPED_TRACE(what);
+        mView->repaint();
+        const QImage left = mView->grab().toImage();
+        mView->display();
+        EXPECT_TRUE(DifferingRect(left, mView->grab().toImage()).isNull());
+        ExpectOneCaretAtTheSelection();
+    };
+    for (bool shown : {true, false}) {
+        ASSERT_TRUE(TurnUntilShown(shown));
+        QTest::keyClick(mView, Qt::Key_Right);
+        expectOneCaretAfter(shown ? "Right while shown" : "Right while hidden");
+    }
+    ASSERT_TRUE(TurnUntilShown(true));
+    QTest::keyClick(mView, Qt::Key_Down);
+    expectOneCaretAfter("Down");
+    ASSERT_TRUE(TurnUntilShown(false));
+    const QSGenericRect<int> cell = CaretCell();
+    QTest::mouseClick(mView, Qt::LeftButton, {}, QPoint(cell.x + 40, cell.y + cell.height / 2));
+    expectOneCaretAfter("a click");
+    // Typed text shows the caret at once after it.
+    ASSERT_TRUE(TurnUntilShown(false));
+    QTest::keyClicks(mView, "ab");
     mView->repaint();
-    const QRect changed = DifferingRect(withoutCaret, mView->grab().toImage());
-    ASSERT_FALSE(changed.isNull());
-    const QSGenericRect<int> caret = Text().GetCharRect(true, true, QSPositionSpec(offset));
-    EXPECT_GE(changed.left(), caret.x - 2);
-    EXPECT_LE(changed.right(), caret.x + 2);
-    EXPECT_GE(changed.top(), caret.y - 1);
-    EXPECT_LE(changed.bottom(), caret.y + caret.height + 1);
+    EXPECT_TRUE(EngineShowsCaret());
+}
+
+TEST_F(QKRozavTextViewCaretTest, ARangeShowsNoCaretAndIdleTurnsLeaveItAlone) {
+    for (int key = 0; key < 4; ++key)
+        QTest::keyClick(mView, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(Text().GetSelection().end - Text().GetSelection().start, 4);
+    mView->repaint();
+    EXPECT_FALSE(EngineShowsCaret());
+    const QImage selected = mView->grab().toImage();
+    // Longer than a blink.
+    for (int turn = 0; turn < 3; ++turn) {
+        QTest::qWait(400);
+        Pane().Perform();
+    }
+    EXPECT_FALSE(EngineShowsCaret());
+    EXPECT_TRUE(DifferingRect(selected, mView->grab().toImage()).isNull());
+}
+
+TEST_F(QKRozavTextViewCaretTest, AnInactiveWindowShowsNoCaretAndItComesBackOnReturn) {
+    ASSERT_TRUE(TurnUntilShown(true));
+    QWidget other;
+    other.resize(200, 200);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !EngineShowsCaret(); }));
+    mView->repaint();
+    ExpectNoCaret();
+    // Idle turns of a pane in an inactive window draw nothing.
+    Pane().Perform();
+    ExpectNoCaret();
+
+    mWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mWindow));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EngineShowsCaret(); }));
+    mView->repaint();
+    ExpectOneCaretAtTheSelection();
 }
 
 TEST_F(QKRozavTextViewTest, DrawingDeferredToTheNextPassRunsInItOnce) {
