@@ -6,6 +6,7 @@
 #include "core/commands/QSCommand.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "views/qt/view/QKRozavTextView.h"
 
 #include <QComboBox>
 
@@ -197,6 +198,25 @@ TEST_F(ScriptWindowTest, QuittingAfterTypingAsksOnceNamingTheFile) {
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         std::ofstream(Sample(), std::ios::binary | std::ios::trunc) << original;
+    }
+}
+
+TEST_F(ScriptWindowTest, TypedTextShowsAtOnceAsAWholeRedrawWouldDrawIt) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    auto* view = qobject_cast<QKRozavTextView*>(WindowOf(*document).focusWidget());
+    ASSERT_NE(view, nullptr);
+    for (const int32_t command : {7102, 50309}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(command)));
+        Type(*document, "xyz");
+        // Shown as the writer sees it after the keys, then drawn again whole: the same pixels,
+        // the caret kept out of the comparison by the text being inactive for both.
+        document->GetRozavDocument()->GetRozavText()->SetActive(false);
+        const QImage typed = view->grab().toImage();
+        view->display();
+        EXPECT_EQ(typed, view->grab().toImage());
+        document->GetRozavDocument()->GetRozavText()->SetActive(true);
     }
 }
 

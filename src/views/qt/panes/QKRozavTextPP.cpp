@@ -13,7 +13,6 @@
 #include "core/textstreams/QSLogStream.h"
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "editing/keys/QSNavigationKeyHandlerFactory.h"
-#include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
@@ -43,8 +42,6 @@ constexpr uint16_t kCommandKeyCode = 55;
 constexpr uint16_t kShiftKeyCode = 56;
 constexpr uint16_t kOptionKeyCode = 58;
 constexpr uint16_t kControlKeyCode = 59;
-// The engine's display of the whole text at once.
-constexpr int64_t kDrawDirect = 1;
 
 uint32_t FlagsOfModifierKey(uint16_t platformKeyCode) {
     switch (platformKeyCode) {
@@ -264,15 +261,10 @@ void QKRozavTextPP::SetCaretState(int16_t state) {
 }
 
 void QKRozavTextPP::RedrawChanges() {
-    const std::shared_ptr<QSRozavText> text = Lock();
-    if (!text || !mView)
-        return;
-    if (mView->isFocusView()) {
-        PgEngineDisplayAll(text->GetRozavRef(), nullptr, nullptr, nullptr, nullptr, kDrawDirect);
-    } else if (mView->lockFocusIfCanDraw()) {
-        PgEngineDisplayAll(text->GetRozavRef(), nullptr, nullptr, nullptr, nullptr, kDrawDirect);
-        mView->unlockFocus();
-    }
+    // The engine draws only inside a drawing pass over the view's image: the view is drawn
+    // again through it at the next paint, which shows what the edit changed.
+    if (Lock() && mView)
+        mView->setNeedsDisplay();
 }
 
 void QKRozavTextPP::DrawGuideLine(QPainter& painter) {

@@ -64,7 +64,7 @@ public:
     bool InsertKey(const QSKey& key);
     // The engine's caret state: 3 before typed text is inserted, 6 after.
     void SetCaretState(int16_t state);
-    // Draws the text's pending changes now.
+    // The text's pending changes are drawn at the view's next paint.
     void RedrawChanges();
     // After the text was drawn: the ruler's guide line, grey, across the view's height.
     void DrawGuideLine(QPainter& painter);
