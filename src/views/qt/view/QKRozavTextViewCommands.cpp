@@ -41,8 +41,10 @@ void QKRozavTextView::processViewSegmentedControl(QObject* sender) {
     if (command == 0)
         return;
     ExecuteCommand(command);
-    // Every pane of the window shows the mode's look at once, the split view's among them.
-    window()->update();
+    // Every pane of the window shows the mode's look at once, the split view's other pane
+    // among them: each is drawn again through the engine, not only repainted from its image.
+    for (QKRozavTextView* pane : window()->findChildren<QKRozavTextView*>())
+        pane->setNeedsDisplay();
 }
 
 void QKRozavTextView::ExecuteCommand(int32_t command) {
