@@ -48,12 +48,13 @@ private:
     // Decides the cues of the scenes that overlap the range, in text order; nothing when the
     // script has no Character element.
     void VisitCues(const Range& range, const CueVisitor& visit);
-    // Decides the cues of the scene, whose paragraphs of the style are cues, and the dual
-    // dialogues between them.
+    // Decides the cues of the scene, whose paragraphs of the style are cues; the dual dialogues
+    // between them are decided and their flags stored on the way.
     void VisitSceneCues(const QSGenericRange<int>& scene, const QSStyleSheetID& style,
                         const CueVisitor& visit);
     // Each dual dialogue of the range counts as one cue with both its speakers: its columns'
-    // flags are decided against the speakers, which then become its two.
+    // flags are decided against the speakers, which then become its two. A column whose cue
+    // holds a typed mark gets no flag.
     void ProcessDualDialogues(const QSGenericRange<int>& range, QSSpeakerSet& speakers);
     // The start of every Character paragraph of the script, in text order.
     std::vector<int> CollectCues();
