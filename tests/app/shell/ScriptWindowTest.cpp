@@ -8,6 +8,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "views/qt/view/QKRozavTextView.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -252,5 +254,106 @@ TEST_F(ScriptWindowTest, TheFocusedScriptsCaretBlinksInPageViewAndNormalView) {
         EXPECT_LE(changed.right(), cell.x + 2);
         EXPECT_GE(changed.top(), cell.y - 1);
         EXPECT_LE(changed.bottom(), cell.y + cell.height + 1);
+    }
+}
+
+// Through the window's own menu bar, as the writer moves through it by mouse and keys: whenever
+// Edit or View comes up, its items are those of the script's view, wherever the keyboard focus
+// is for the moment.
+TEST_F(ScriptWindowTest, TheMenusActOnTheScriptHoweverTheWriterMovesThroughTheMenuBar) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    auto text = std::dynamic_pointer_cast<QSMultiPageText>(
+        document->GetRozavDocument()->GetRozavText());
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->GetTextLength(), 0);
+    auto* view = qobject_cast<QKRozavTextView*>(window.focusWidget());
+    ASSERT_NE(view, nullptr);
+    auto* zoom = window.findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    QMenuBar* bar = window.menuBar();
+    QMenu* edit = window.menuWithTag(QKQuillstoneDocumentWindow::kEditMenuTag);
+    QMenu* viewMenu = window.menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag);
+
+    const auto expectEditActsOnTheScript = [&] {
+        EXPECT_TRUE(window.itemWithTag(kQSSelectAllCommand)->isEnabled());
+    };
+    const auto expectViewActsOnTheScript = [&] {
+        const std::pair<int32_t, bool> modes[] = {{7102, text->IsPageView()},
+                                                  {50308, text->IsSpeedView()},
+                                                  {50309, text->IsNormalView()}};
+        for (const auto& [command, shown] : modes) {
+            const QAction* item = window.itemWithTag(command);
+            EXPECT_TRUE(item->isEnabled()) << command;
+            EXPECT_EQ(item->isChecked(), shown) << command;
+        }
+        for (const int32_t command : {13119, 13120})
+            EXPECT_TRUE(window.itemWithTag(command)->isEnabled()) << command;
+    };
+    // One move: a click on a menu of the bar, or a key to what has the keys (the open menu,
+    // else the bar or the widget with the focus); then the menu that is up, if any, is checked.
+    struct Move {
+        QMenu* click;
+        Qt::Key key;
+        QMenu* up;
+    };
+    const auto make = [&](const Move& move) {
+        if (move.click != nullptr) {
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(move.click->menuAction()).center());
+        } else {
+            QWidget* keys = QApplication::activePopupWidget();
+            QTest::keyClick(keys ? keys : QApplication::focusWidget(), move.key);
+        }
+        for (QMenu* menu : {edit, viewMenu}) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible() == (menu == move.up); }))
+                << menu->title().toStdString();
+        }
+        if (move.up == edit)
+            expectEditActsOnTheScript();
+        else if (move.up == viewMenu)
+            expectViewActsOnTheScript();
+    };
+    const struct Case {
+        const char* walk;
+        std::function<void()> focus;
+        std::vector<Move> moves;
+    } cases[] = {
+        {"View, then Left to Edit and Right back to View",
+         [&] { view->setFocus(); },
+         {{viewMenu, Qt::Key_unknown, viewMenu},
+          {nullptr, Qt::Key_Left, edit},
+          {nullptr, Qt::Key_Right, viewMenu}}},
+        {"View closed with Escape, then Edit clicked",
+         [&] { view->setFocus(); },
+         {{viewMenu, Qt::Key_unknown, viewMenu},
+          {nullptr, Qt::Key_Escape, nullptr},
+          {edit, Qt::Key_unknown, edit},
+          {nullptr, Qt::Key_Right, viewMenu}}},
+        {"View closed with Escape, then Edit opened by keys",
+         [&] { view->setFocus(); },
+         {{viewMenu, Qt::Key_unknown, viewMenu},
+          {nullptr, Qt::Key_Escape, nullptr},
+          {nullptr, Qt::Key_Left, nullptr},
+          {nullptr, Qt::Key_Down, edit}}},
+        {"the focus on the zoom box",
+         [&] { zoom->setFocus(); },
+         {{edit, Qt::Key_unknown, edit},
+          {nullptr, Qt::Key_Right, viewMenu},
+          {nullptr, Qt::Key_Escape, nullptr},
+          {viewMenu, Qt::Key_unknown, viewMenu}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        c.focus();
+        for (const Move& move : c.moves)
+            make(move);
+        // Every menu closed and the menu bar left: the focus is back where the case put it.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        if (QApplication::focusWidget() == bar)
+            QTest::keyClick(bar, Qt::Key_Escape);
+        EXPECT_NE(QApplication::focusWidget(), bar);
     }
 }
