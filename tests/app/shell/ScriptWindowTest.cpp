@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,11 @@ protected:
     fs::path Sample() const { return mFolder.Path() / "sample.qsx"; }
     QKSPDocument* Open(const fs::path& file) {
         return DocumentWindowFixture::Open<QKSPDocument>(file);
+    }
+    // The script's text, which pages.
+    static std::shared_ptr<QSMultiPageText> PagedTextOf(const QKSPDocument& document) {
+        return std::dynamic_pointer_cast<QSMultiPageText>(
+            document.GetRozavDocument()->GetRozavText());
     }
 };
 
@@ -118,8 +124,7 @@ TEST_F(ScriptWindowTest, TheEditAndViewMenusActOnTheFocusedScript) {
     QKSPDocument* document = Open(Sample());
     ASSERT_NE(document, nullptr);
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
-    auto text = std::dynamic_pointer_cast<QSMultiPageText>(
-        document->GetRozavDocument()->GetRozavText());
+    const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
     ASSERT_NE(text, nullptr);
     const std::string original = TextOf(*document);
 
@@ -228,8 +233,7 @@ TEST_F(ScriptWindowTest, TheFocusedScriptsCaretBlinksInPageViewAndNormalView) {
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
     QWidget* view = window.focusWidget();
     ASSERT_NE(view, nullptr);
-    auto text = std::dynamic_pointer_cast<QSMultiPageText>(
-        document->GetRozavDocument()->GetRozavText());
+    const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
     ASSERT_NE(text, nullptr);
     const auto shown = [&] { return PgEngineIsCaretShown(text->GetRozavRef()); };
     // Page view (7102), then normal view (50309), each chosen from the View menu.
@@ -264,8 +268,7 @@ TEST_F(ScriptWindowTest, TheMenusActOnTheScriptHoweverTheWriterMovesThroughTheMe
     QKSPDocument* document = Open(Sample());
     ASSERT_NE(document, nullptr);
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
-    auto text = std::dynamic_pointer_cast<QSMultiPageText>(
-        document->GetRozavDocument()->GetRozavText());
+    const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
     ASSERT_NE(text, nullptr);
     ASSERT_GT(text->GetTextLength(), 0);
     auto* view = qobject_cast<QKRozavTextView*>(window.focusWidget());
@@ -315,34 +318,25 @@ TEST_F(ScriptWindowTest, TheMenusActOnTheScriptHoweverTheWriterMovesThroughTheMe
         else if (move.up == viewMenu)
             expectViewActsOnTheScript();
     };
+    const auto click = [](QMenu* menu) { return Move{menu, Qt::Key_unknown, menu}; };
+    const auto press = [](Qt::Key key, QMenu* up) { return Move{nullptr, key, up}; };
+    const auto onTheView = [&] { view->setFocus(); };
     const struct Case {
         const char* walk;
         std::function<void()> focus;
         std::vector<Move> moves;
     } cases[] = {
-        {"View, then Left to Edit and Right back to View",
-         [&] { view->setFocus(); },
-         {{viewMenu, Qt::Key_unknown, viewMenu},
-          {nullptr, Qt::Key_Left, edit},
-          {nullptr, Qt::Key_Right, viewMenu}}},
-        {"View closed with Escape, then Edit clicked",
-         [&] { view->setFocus(); },
-         {{viewMenu, Qt::Key_unknown, viewMenu},
-          {nullptr, Qt::Key_Escape, nullptr},
-          {edit, Qt::Key_unknown, edit},
-          {nullptr, Qt::Key_Right, viewMenu}}},
-        {"View closed with Escape, then Edit opened by keys",
-         [&] { view->setFocus(); },
-         {{viewMenu, Qt::Key_unknown, viewMenu},
-          {nullptr, Qt::Key_Escape, nullptr},
-          {nullptr, Qt::Key_Left, nullptr},
-          {nullptr, Qt::Key_Down, edit}}},
-        {"the focus on the zoom box",
-         [&] { zoom->setFocus(); },
-         {{edit, Qt::Key_unknown, edit},
-          {nullptr, Qt::Key_Right, viewMenu},
-          {nullptr, Qt::Key_Escape, nullptr},
-          {viewMenu, Qt::Key_unknown, viewMenu}}},
+        {"View, then Left to Edit and Right back to View", onTheView,
+         {click(viewMenu), press(Qt::Key_Left, edit), press(Qt::Key_Right, viewMenu)}},
+        {"View closed with Escape, then Edit clicked", onTheView,
+         {click(viewMenu), press(Qt::Key_Escape, nullptr), click(edit),
+          press(Qt::Key_Right, viewMenu)}},
+        {"View closed with Escape, then Edit opened by keys", onTheView,
+         {click(viewMenu), press(Qt::Key_Escape, nullptr), press(Qt::Key_Left, nullptr),
+          press(Qt::Key_Down, edit)}},
+        {"the focus on the zoom box", [&] { zoom->setFocus(); },
+         {click(edit), press(Qt::Key_Right, viewMenu), press(Qt::Key_Escape, nullptr),
+          click(viewMenu)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.walk);
