@@ -281,6 +281,8 @@ TEST_F(ScriptWindowTest, TheMenusActOnTheScriptHoweverTheWriterMovesThroughTheMe
 
     const auto expectEditActsOnTheScript = [&] {
         EXPECT_TRUE(window.itemWithTag(kQSSelectAllCommand)->isEnabled());
+        // The application's own question, while the menu is up, finds the same view.
+        EXPECT_TRUE(QSApp::Instance()->ValidateCommandWithID(kQSSelectAllCommand));
     };
     const auto expectViewActsOnTheScript = [&] {
         const std::pair<int32_t, bool> modes[] = {{7102, text->IsPageView()},
