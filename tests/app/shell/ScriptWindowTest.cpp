@@ -192,19 +192,25 @@ TEST_F(ScriptWindowTest, AScriptUndoneBackToItsSavedStateClosesWithoutAQuestion)
         {"typed on a new branch", type, true},
         {"undone on that branch", undo, true},
         {"redone on that branch", redo, true},
+        {"typed", type, true},
         {"saved again", save, false},
+        // Typing on goes on in the step that was saved.
+        {"typed on right after saving", type, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
         EXPECT_EQ(document->IsModified(), step.modified);
     }
+    Close(*document);
 
-    type();
-    undo();
+    document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    Type(*document, "Wake");
+    EXPECT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSUndoCommand)));
     ASSERT_FALSE(document->IsModified());
     mLog.clear();
-    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(WindowOf(*document).close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_TRUE(QuestionsOf(mLog).empty()) << QuestionsOf(mLog).front();
     EXPECT_TRUE(mController.GetDocuments().empty());
