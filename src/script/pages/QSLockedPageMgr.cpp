@@ -298,7 +298,7 @@ int32_t QSLockedPageMgr::GetNextPlainOrdinal() const {
         // A frozen label keeps its numbers also where the run that gave them vanished or was
         // renumbered.
         if (const int shown = LastNumberIn(run.mLabel); shown >= 0)
-            next = std::max(next, shown + 1 - first);
+            next = std::max(next, int64_t{shown} + 1 - first);
     }
     return static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX));
 }

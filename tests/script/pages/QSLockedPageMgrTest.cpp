@@ -265,6 +265,12 @@ TEST_F(QSLockedThreePagesTest, APageAfterTheLastLockedOneTakesTheNextNumberNoLab
              Delete(400, 100, Pages(0, 4));
          },
          "1 2 2A 2AA-3 4", "1 2 2A 2AA-3 4", "1 2 2A 2AA-3 4"},
+        {"a typed label at the largest number",
+         [this] {
+             mManager.LockPages();
+             mManager.SetPageLabel(QSPositionSpec(250), "2147483647");
+         },
+         "1 2 2147483647 2147483648", "1 2 2147483647 2147483648", "1 2 2147483647 2147483648"},
         // The numbers that went with the A-pages are free again.
         {"A-pages unlocked again",
          [&] {
