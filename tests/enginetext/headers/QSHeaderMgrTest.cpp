@@ -5,7 +5,10 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "text/formats/QSParagraphDesc.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,14 @@ protected:
 };
 
 const QSGenericRect<int> kPageArea{0, 0, 612, 792};
+
+QSParagraphDesc Format(int alignment, int left, int right) {
+    QSParagraphDesc format;
+    format.SetAlignment(alignment);
+    format.SetLeftIndent(left);
+    format.SetRightIndent(right);
+    return format;
+}
 
 } // namespace
 
@@ -105,4 +116,64 @@ TEST_F(QSHeaderMgrTest, TheStoredFormKeepsTheSettings) {
     EXPECT_FALSE(read.GetDrawFooterOnFirstPage());
     EXPECT_EQ(read.GetFirstPage(), 9);
     EXPECT_EQ(read.GetHeaderText(), nullptr);
+}
+
+// Indents count from the page's left edge, so a page's copy lays the paragraph out where its
+// format says, whatever area the manager's own text lies in.
+TEST_F(QSHeaderMgrTest, EachPagesCopyLaysAParagraphOutByItsOwnFormat) {
+    const struct Case {
+        const char* name;
+        QSParagraphDesc format;
+        // Where the line's text begins and ends, in the page; each unit is 6 points wide.
+        int left;
+        int right;
+    } cases[] = {
+        {"right-aligned number", Format(QSParagraphSpec::kAlignRight, 108, 540), 528, 540},
+        {"centred", Format(QSParagraphSpec::kAlignCenter, 108, 540), 318, 330},
+        {"left", Format(QSParagraphSpec::kAlignLeft, 72, 540), 72, 84},
+        {"right indent past the page", Format(QSParagraphSpec::kAlignRight, 0, 700), 600, 612},
+        // Crossed indents leave the narrowest line there is, from the left indent.
+        {"crossed", Format(QSParagraphSpec::kAlignLeft, 540, 108), 540, 552},
+        {"crossed, right-aligned", Format(QSParagraphSpec::kAlignRight, 540, 108), 544, 556},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSHeaderMgr manager;
+        QSRozavText& header = manager.GetOrMakeHeaderText();
+        header.InsertText("4.", qs::textinterface::range::DOCUMENT, false, false);
+        header.SetParagraphSpec(c.format, QSRangeSpec(0));
+        // The second page of a page view, one page and a gap down.
+        for (const QSGenericRect<int>& band :
+             {QSGenericRect<int>(0, 36, 612, 12), QSGenericRect<int>(0, 842, 612, 12)}) {
+            const std::unique_ptr<QSRozavText> copy = manager.NewHeaderText(band);
+            const QSGenericRect<int> start = copy->GetCharRect(false, false, QSPositionSpec(0));
+            const QSGenericRect<int> end = copy->GetCharRect(false, false, QSPositionSpec(2));
+            EXPECT_EQ(start.x - band.x, c.left);
+            EXPECT_EQ(end.x - band.x, c.right);
+            EXPECT_EQ(end.y, start.y);
+        }
+        EXPECT_EQ(manager.GetHeaderHeight(kPageArea), 12);
+    }
+}
+
+TEST_F(QSHeaderMgrTest, MeasuringAndCopyingKeepTheTextsOwnFormats) {
+    QSHeaderMgr manager;
+    QSRozavText& footer = manager.GetOrMakeFooterText();
+    footer.InsertText("Draft\rRevised", qs::textinterface::range::DOCUMENT, false, false);
+    footer.SetParagraphSpec(Format(QSParagraphSpec::kAlignCenter, 108, 540), QSRangeSpec(0));
+    footer.SetParagraphSpec(Format(QSParagraphSpec::kAlignRight, 72, 504), QSRangeSpec(7));
+    EXPECT_EQ(manager.GetFooterHeight(kPageArea), 24);
+    manager.NewFooterText({0, 744, 612, 24});
+    QSHeaderMgr copy;
+    copy.CopyFrom(&manager);
+    for (QSRozavText* text : {manager.GetFooterText(), copy.GetFooterText()}) {
+        const QSParagraphDesc first = text->GetParagraphSpec(QSRangeSpec(0));
+        EXPECT_EQ(first.GetAlignment(), QSParagraphSpec::kAlignCenter);
+        EXPECT_EQ(first.GetLeftIndent(), 108);
+        EXPECT_EQ(first.GetRightIndent(), 540);
+        const QSParagraphDesc second = text->GetParagraphSpec(QSRangeSpec(7));
+        EXPECT_EQ(second.GetAlignment(), QSParagraphSpec::kAlignRight);
+        EXPECT_EQ(second.GetLeftIndent(), 72);
+        EXPECT_EQ(second.GetRightIndent(), 504);
+    }
 }
