@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -101,6 +102,7 @@ TEST_F(QuillstonePageHeadersTest, TheNumberEndsAtTheRightIndentAndTheFooterIsCen
             } else {
                 EXPECT_EQ(header.mText, std::to_string(page + 3) + ".");
                 EXPECT_NEAR(header.mRight, 7.50 * 72, kTolerance);
+                EXPECT_NEAR(header.mTop, kHeaderMargin, kTolerance);
                 // Nothing else is drawn above the text: the header is there once.
                 EXPECT_EQ(WordsAbove(pdf, at, 72), 1);
             }
@@ -120,6 +122,7 @@ TEST_F(QuillstonePageHeadersTest, TheTitlePageShowsItsOwnHeaderAndFooter) {
     const PrintedLine header = LineAt(pdf, 0, kHeaderMargin);
     EXPECT_EQ(header.mText, "CONFIDENTIAL");
     EXPECT_NEAR(header.mRight, 7.50 * 72, kTolerance);
+    EXPECT_NEAR(header.mTop, kHeaderMargin, kTolerance);
     EXPECT_EQ(WordsAbove(pdf, 0, 72), 1);
     const PrintedLine footer = LineAt(pdf, 0, kPageHeight - kFooterMargin - 12);
     EXPECT_EQ(footer.mText, "REGISTERED");
