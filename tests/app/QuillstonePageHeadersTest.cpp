@@ -23,22 +23,14 @@ constexpr double kPageHeight = 792;
 constexpr double kHeaderMargin = 36;
 constexpr double kFooterMargin = 36;
 
-// A line of the page: the words whose tops lie at the height, left to right.
-struct PrintedLine {
-    std::string mText;
-    double mLeft = 0;
-    double mRight = 0;
-    double mTop = 0;
-    double mBottom = 0;
-};
-
-PrintedLine LineAt(const PDFContents& pdf, int page, double top) {
-    PrintedLine line;
+// A line of the page as one word: the words whose tops lie at the height, left to right.
+PDFWord LineAt(const PDFContents& pdf, int page, double top) {
+    PDFWord line;
     for (const PDFWord& word : pdf.mWords) {
         if (word.mPage != page || std::abs(word.mTop - top) > 1)
             continue;
         if (line.mText.empty()) {
-            line = {word.mText, word.mLeft, word.mRight, word.mTop, word.mBottom};
+            line = word;
             continue;
         }
         line.mText += " " + word.mText;
@@ -69,7 +61,8 @@ protected:
     fs::path Cache() const { return mRoot.Path() / "cache"; }
 
     PDFContents Convert(bool titlePage) const {
-        std::vector<std::string> arguments = {"--qsx-src", "script.qsx", "--pdf-dest", "script.pdf"};
+        std::vector<std::string> arguments = {"--qsx-src", "script.qsx", "--pdf-dest",
+                                              "script.pdf"};
         if (titlePage)
             arguments.push_back("--pdf-include-title-page");
         const ProgramResult result =
@@ -96,7 +89,7 @@ TEST_F(QuillstonePageHeadersTest, TheNumberEndsAtTheRightIndentAndTheFooterIsCen
         for (int page = 0; page < 3; ++page) {
             SCOPED_TRACE(page);
             const int at = first + page;
-            const PrintedLine header = LineAt(pdf, at, kHeaderMargin);
+            const PDFWord header = LineAt(pdf, at, kHeaderMargin);
             if (page == 0) {
                 EXPECT_EQ(WordsAbove(pdf, at, 72), 0) << header.mText;
             } else {
@@ -106,7 +99,7 @@ TEST_F(QuillstonePageHeadersTest, TheNumberEndsAtTheRightIndentAndTheFooterIsCen
                 // Nothing else is drawn above the text: the header is there once.
                 EXPECT_EQ(WordsAbove(pdf, at, 72), 1);
             }
-            const PrintedLine footer = LineAt(pdf, at, kPageHeight - kFooterMargin - 12);
+            const PDFWord footer = LineAt(pdf, at, kPageHeight - kFooterMargin - 12);
             EXPECT_EQ(footer.mText, "BLUE DRAFT");
             EXPECT_NEAR((footer.mLeft + footer.mRight) / 2, (1.50 + 7.50) / 2 * 72, kTolerance);
             EXPECT_NEAR(footer.mBottom, kPageHeight - kFooterMargin, kTolerance);
@@ -119,12 +112,12 @@ TEST_F(QuillstonePageHeadersTest, TheNumberEndsAtTheRightIndentAndTheFooterIsCen
 TEST_F(QuillstonePageHeadersTest, TheTitlePageShowsItsOwnHeaderAndFooter) {
     const PDFContents pdf = Convert(true);
     ASSERT_TRUE(pdf.mLoaded);
-    const PrintedLine header = LineAt(pdf, 0, kHeaderMargin);
+    const PDFWord header = LineAt(pdf, 0, kHeaderMargin);
     EXPECT_EQ(header.mText, "CONFIDENTIAL");
     EXPECT_NEAR(header.mRight, 7.50 * 72, kTolerance);
     EXPECT_NEAR(header.mTop, kHeaderMargin, kTolerance);
     EXPECT_EQ(WordsAbove(pdf, 0, 72), 1);
-    const PrintedLine footer = LineAt(pdf, 0, kPageHeight - kFooterMargin - 12);
+    const PDFWord footer = LineAt(pdf, 0, kPageHeight - kFooterMargin - 12);
     EXPECT_EQ(footer.mText, "REGISTERED");
     EXPECT_NEAR((footer.mLeft + footer.mRight) / 2, (1.00 + 7.50) / 2 * 72, kTolerance);
     // Exactly one pair: nothing of the header lies anywhere else on the page.

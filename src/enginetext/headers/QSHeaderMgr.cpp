@@ -9,8 +9,8 @@
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSParagraphDesc.h"
-#include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
 
@@ -128,19 +128,17 @@ std::unique_ptr<QSRozavText> QSHeaderMgr::CopyText(QSRozavText* text,
 void QSHeaderMgr::CopyParagraphFormats(QSRozavText& source, QSRozavText& copy) {
     const int minimumWidth =
         static_cast<int>(PgEngineGetRecordGlobals(copy.GetRozavRef())->min_line_width);
-    VisitParagraphFormats(QSDirection::kForward, {0, source.GetTextLength()},
-                          source.GetRozavRef(),
-                          [&](const QSGenericRange<int>& paragraph, const par_info&,
-                              const QSGenericRange<int>&) {
-                              QSParagraphDesc format =
-                                  source.GetParagraphSpec(QSRangeSpec(paragraph.start));
-                              // Indents that cross leave the paragraph the narrowest line
-                              // there is, from its left indent.
-                              if (format.GetRightIndent() < format.GetLeftIndent() + minimumWidth)
-                                  format.SetRightIndent(format.GetLeftIndent() + minimumWidth);
-                              copy.SetParagraphSpec(format, QSRangeSpec(paragraph.start));
-                              return kVisitContinue;
-                          });
+    VisitParagraphFormats(
+        QSDirection::kForward, {0, source.GetTextLength()}, source.GetRozavRef(),
+        [&](const QSGenericRange<int>& paragraph, const par_info&, const QSGenericRange<int>&) {
+            QSParagraphDesc format = source.GetParagraphSpec(QSRangeSpec(paragraph.start));
+            // Indents that cross leave the paragraph the narrowest line there is, from its left
+            // indent.
+            if (format.GetRightIndent() < format.GetLeftIndent() + minimumWidth)
+                format.SetRightIndent(format.GetLeftIndent() + minimumWidth);
+            copy.SetParagraphSpec(format, QSRangeSpec(paragraph.start));
+            return kVisitContinue;
+        });
 }
 
 void QSHeaderMgr::ApplyColors(QSRozavText& text) const {

@@ -1,11 +1,11 @@
 #include "enginetext/headers/QSHeaderMgr.h"
 
+#include "../../text/AlignedParagraph.h"
 #include "../EngineTextFixture.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -22,14 +22,6 @@ protected:
 };
 
 const QSGenericRect<int> kPageArea{0, 0, 612, 792};
-
-QSParagraphDesc Format(int alignment, int left, int right) {
-    QSParagraphDesc format;
-    format.SetAlignment(alignment);
-    format.SetLeftIndent(left);
-    format.SetRightIndent(right);
-    return format;
-}
 
 } // namespace
 
@@ -123,25 +115,28 @@ TEST_F(QSHeaderMgrTest, TheStoredFormKeepsTheSettings) {
 TEST_F(QSHeaderMgrTest, EachPagesCopyLaysAParagraphOutByItsOwnFormat) {
     const struct Case {
         const char* name;
-        QSParagraphDesc format;
+        int alignment;
+        int leftIndent;
+        int rightIndent;
         // Where the line's text begins and ends, in the page; each unit is 6 points wide.
         int left;
         int right;
     } cases[] = {
-        {"right-aligned number", Format(QSParagraphSpec::kAlignRight, 108, 540), 528, 540},
-        {"centred", Format(QSParagraphSpec::kAlignCenter, 108, 540), 318, 330},
-        {"left", Format(QSParagraphSpec::kAlignLeft, 72, 540), 72, 84},
-        {"right indent past the page", Format(QSParagraphSpec::kAlignRight, 0, 700), 600, 612},
+        {"right-aligned number", QSParagraphSpec::kAlignRight, 108, 540, 528, 540},
+        {"centred", QSParagraphSpec::kAlignCenter, 108, 540, 318, 330},
+        {"left", QSParagraphSpec::kAlignLeft, 72, 540, 72, 84},
+        {"right indent past the page", QSParagraphSpec::kAlignRight, 0, 700, 600, 612},
         // Crossed indents leave the narrowest line there is, from the left indent.
-        {"crossed", Format(QSParagraphSpec::kAlignLeft, 540, 108), 540, 552},
-        {"crossed, right-aligned", Format(QSParagraphSpec::kAlignRight, 540, 108), 544, 556},
+        {"crossed", QSParagraphSpec::kAlignLeft, 540, 108, 540, 552},
+        {"crossed, right-aligned", QSParagraphSpec::kAlignRight, 540, 108, 544, 556},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QSHeaderMgr manager;
         QSRozavText& header = manager.GetOrMakeHeaderText();
         header.InsertText("4.", qs::textinterface::range::DOCUMENT, false, false);
-        header.SetParagraphSpec(c.format, QSRangeSpec(0));
+        header.SetParagraphSpec(AlignedParagraph(c.alignment, c.leftIndent, c.rightIndent),
+                                QSRangeSpec(0));
         // The second page of a page view, one page and a gap down.
         for (const QSGenericRect<int>& band :
              {QSGenericRect<int>(0, 36, 612, 12), QSGenericRect<int>(0, 842, 612, 12)}) {
@@ -160,8 +155,10 @@ TEST_F(QSHeaderMgrTest, MeasuringAndCopyingKeepTheTextsOwnFormats) {
     QSHeaderMgr manager;
     QSRozavText& footer = manager.GetOrMakeFooterText();
     footer.InsertText("Draft\rRevised", qs::textinterface::range::DOCUMENT, false, false);
-    footer.SetParagraphSpec(Format(QSParagraphSpec::kAlignCenter, 108, 540), QSRangeSpec(0));
-    footer.SetParagraphSpec(Format(QSParagraphSpec::kAlignRight, 72, 504), QSRangeSpec(7));
+    footer.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignCenter, 108, 540),
+                            QSRangeSpec(0));
+    footer.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignRight, 72, 504),
+                            QSRangeSpec(7));
     EXPECT_EQ(manager.GetFooterHeight(kPageArea), 24);
     manager.NewFooterText({0, 744, 612, 24});
     QSHeaderMgr copy;

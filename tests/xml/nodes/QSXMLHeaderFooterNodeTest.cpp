@@ -251,9 +251,8 @@ TEST_F(QSXMLHeaderFooterNodeTest, AParagraphsFormatIsWrittenBackAsItWasRead) {
         {"Left", "7.50", "1.50"},
     };
     for (const Case& c : cases) {
-        const std::string format = std::string("Alignment=\"") + c.alignment +
-                                   "\" LeftIndent=\"" + c.left + "\" RightIndent=\"" + c.right +
-                                   "\"";
+        const std::string format = std::string("Alignment=\"") + c.alignment + "\" LeftIndent=\"" +
+                                   c.left + "\" RightIndent=\"" + c.right + "\"";
         SCOPED_TRACE(format);
         Read(mManager, "<HeaderAndFooter><Header><Paragraph " + format +
                            "><DynamicLabel Type=\"Page #\"/><Text>.</Text></Paragraph></Header>"

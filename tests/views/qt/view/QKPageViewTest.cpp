@@ -1,6 +1,7 @@
 // Page view on screen: each page in the page colour inside its edge, on the surround colour, the
 // page gap between pages, a document that scrolls through all its pages, and each page's header
 // and footer where their paragraphs put them.
+#include "../../../text/AlignedParagraph.h"
 #include "BuiltScriptView.h"
 #include "SampleScriptView.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -8,7 +9,6 @@
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "script/text/QSSPText.h"
-#include "text/formats/QSParagraphDesc.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -157,15 +157,12 @@ TEST_F(QKPagesViewTest, TheHeaderAndFooterStandWhereTheirParagraphsPutThem) {
     header.InsertText(".", qs::textinterface::range::DOCUMENT, false, false);
     header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
                              QSPositionSpec(0));
-    QSParagraphDesc format;
-    format.SetAlignment(QSParagraphSpec::kAlignRight);
-    format.SetLeftIndent(108);
-    format.SetRightIndent(540);
-    header.SetParagraphSpec(format, QSRangeSpec(0));
+    header.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignRight, 108, 540),
+                            QSRangeSpec(0));
     QSRozavText& footer = manager.GetOrMakeFooterText();
     footer.InsertText("DRAFT", qs::textinterface::range::DOCUMENT, false, false);
-    format.SetAlignment(QSParagraphSpec::kAlignCenter);
-    footer.SetParagraphSpec(format, QSRangeSpec(0));
+    footer.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignCenter, 108, 540),
+                            QSRangeSpec(0));
     const PageColours colours(Text());
     // The screen shows a point as more than one pixel.
     scale_factor scale;
