@@ -82,11 +82,9 @@ public:
     // paginated, for the engine to draw the page.
     bool DrawPage(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,
                   bool lastPage) override;
-    // What the page shows around its text, drawn after the text: here its header and footer.
-    virtual void DrawPageDecorations(QSGraphics& graphics, int page,
-                                     const QSGenericRect<int>& rect) {
-        DrawHeaderFooterAreas(graphics, page, rect);
-    }
+    // What the page shows over its text, drawn after the text. The header and footer are not
+    // among it: they come with the page itself (DrawPage), once.
+    virtual void DrawPageDecorations(QSGraphics&, int, const QSGenericRect<int>&) {}
     // The header and footer of the page, where the graphics' clip meets them.
     virtual void DrawHeaderFooterAreas(QSGraphics& graphics, int page,
                                        const QSGenericRect<int>& rect);
