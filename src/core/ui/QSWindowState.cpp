@@ -1,16 +1,18 @@
 #include "core/ui/QSWindowState.h"
 
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
+
+template <typename Coder, typename Self>
+void QSWindowState::CodeFields(const Coder& coder, Self& self) {
+    coder.Rect(self.mFrame);
+    coder.Int32(self.mWindowState);
+    coder.Bool(self.mVisible);
+}
 
 void QSWindowState::Read(QSIStream& stream) {
-    stream.ReadRect(mFrame);
-    stream.ReadInt32(mWindowState);
-    stream.ReadBool(mVisible);
+    CodeFields(QSStreamFieldReader(stream), *this);
 }
 
 void QSWindowState::Write(QSOStream& stream) const {
-    stream.WriteRect(mFrame);
-    stream.WriteInt32(mWindowState);
-    stream.WriteBool(mVisible);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }

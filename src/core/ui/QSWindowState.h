@@ -28,6 +28,9 @@ public:
     void Write(QSOStream& stream) const override;
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     QSGenericRect<int> mFrame;
     int32_t mWindowState = kQSWindowNoState;
     bool mVisible = false;

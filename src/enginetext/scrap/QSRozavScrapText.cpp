@@ -1,8 +1,7 @@
 #include "enginetext/scrap/QSRozavScrapText.h"
 
 #include "core/base/QSException.h"
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
@@ -54,19 +53,22 @@ int QSRozavScrapText::PrepareInsertionPoint(QSRozavText& target, int offset) {
     return offset != paragraph.start ? offset + 1 : offset;
 }
 
+// After the base's fields. An older scrap ends before its source kind, which then stays as it was.
+template <typename Coder, typename Self>
+void QSRozavScrapText::CodeFields(const Coder& coder, Self& self) {
+    coder.Object(*self.mText);
+    coder.Object(self.mState);
+    coder.Int32(self.mSourceKind);
+}
+
 void QSRozavScrapText::Read(QSIStream& stream) {
     mText = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
     QSRozavScrapBase::Read(stream);
-    stream.ReadObject(*mText);
-    stream.ReadObject(mState);
-    if (stream.CanRead())
-        stream.ReadInt32(mSourceKind);
+    CodeFields(QSStreamFieldReader(stream), *this);
 }
 
 void QSRozavScrapText::Write(QSOStream& stream) const {
     QS_ASSERT(mText != nullptr);
     QSRozavScrapBase::Write(stream);
-    stream.WriteObject(*mText);
-    stream.WriteObject(mState);
-    stream.WriteInt32(mSourceKind);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }

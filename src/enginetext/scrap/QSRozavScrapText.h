@@ -76,6 +76,9 @@ protected:
     QSSmartCopyPasteState& State() { return mState; }
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     QSSmartCopyPasteState mState;
     std::shared_ptr<QSRozavText> mText;
     int32_t mSourceKind = kOrdinarySource;

@@ -1,7 +1,6 @@
 #include "script/elements/QSElement.h"
 
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "script/QSAdditionalStrings.h"
 #include "script/elements/QSElementType.h"
@@ -61,16 +60,23 @@ QSElement& QSElement::operator=(QSElement&& other) {
 
 QSElement::~QSElement() = default;
 
+// The stored fields between the name and the tab element's name. That last name stays out of the
+// list: an element without one of its own writes its type's default in its place.
+template <typename Coder, typename Self>
+void QSElement::CodeFields(const Coder& coder, Self& self) {
+    coder.Object(self.mFontSpec);
+    coder.Object(self.mParagraphSpec);
+    coder.String(self.mReturnKey);
+    coder.String(self.mPaginateAs);
+    coder.String(self.mShortcut);
+    coder.String(self.mWinShortcut);
+}
+
 void QSElement::Read(QSIStream& stream) {
     // Read into a copy, so that a damaged stream leaves the element as it was.
     QSElement read(*this);
     read.QSNameObject::Read(stream);
-    stream.ReadObject(read.mFontSpec);
-    stream.ReadObject(read.mParagraphSpec);
-    stream.ReadString(read.mReturnKey);
-    stream.ReadString(read.mPaginateAs);
-    stream.ReadString(read.mShortcut);
-    stream.ReadString(read.mWinShortcut);
+    CodeFields(QSStreamFieldReader(stream), read);
     read.mTabElementName = mTabElementName;
     stream.ReadString(read.mTabElementName);
     *this = std::move(read);
@@ -78,12 +84,7 @@ void QSElement::Read(QSIStream& stream) {
 
 void QSElement::Write(QSOStream& stream) const {
     QSNameObject::Write(stream);
-    stream.WriteObject(mFontSpec);
-    stream.WriteObject(mParagraphSpec);
-    stream.WriteString(mReturnKey);
-    stream.WriteString(mPaginateAs);
-    stream.WriteString(mShortcut);
-    stream.WriteString(mWinShortcut);
+    CodeFields(QSStreamFieldWriter(stream), *this);
     const bool named = !mTabElementName.empty() && mTabElementName != "dummy";
     stream.WriteString(named ? mTabElementName : GetTypeObject().GetDefaultNextName());
 }

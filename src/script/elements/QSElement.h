@@ -100,6 +100,9 @@ public:
     static const QSElement& GetNoElement();
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     void ForgetTypes();
 
     QSFontSpec mFontSpec;

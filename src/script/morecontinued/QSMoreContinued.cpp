@@ -2,8 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 #include "core/strings/QSStringUtils.h"
 #include "script/morecontinued/QSScriptFontNames.h"
 #include "text/formats/QSFontMappingMgr.h"
@@ -40,29 +39,28 @@ void QSMoreContinued::ResetBreaks() {
     mBreakEnabled = {true, true, false, false};
 }
 
+template <typename Coder, typename Self>
+void QSMoreContinued::CodeFields(const Coder& coder, Self& self) {
+    coder.Object(self.mFontSpec);
+    for (auto& enabled : self.mBreakEnabled)
+        coder.Bool(enabled);
+    for (auto& text : self.mBreakTexts)
+        coder.String(text);
+    coder.Bool(self.mContinuedNumber);
+    coder.Bool(self.mAutomaticCharacterContinueds);
+}
+
 void QSMoreContinued::Read(QSIStream& stream) {
     // Read into a copy, so that damaged data leaves the settings as they were.
     QSMoreContinued read(*this);
-    stream.ReadObject(read.mFontSpec);
-    for (bool& enabled : read.mBreakEnabled)
-        stream.ReadBool(enabled);
-    for (std::string& text : read.mBreakTexts)
-        stream.ReadString(text);
-    stream.ReadBool(read.mContinuedNumber);
-    stream.ReadBool(read.mAutomaticCharacterContinueds);
+    CodeFields(QSStreamFieldReader(stream), read);
     read.mFontSpec.SetName(
         QSAbstractSingleton<QSFontMappingMgr>::The().GetMappedFontName(read.mFontSpec.GetName()));
     *this = std::move(read);
 }
 
 void QSMoreContinued::Write(QSOStream& stream) const {
-    stream.WriteObject(mFontSpec);
-    for (bool enabled : mBreakEnabled)
-        stream.WriteBool(enabled);
-    for (const std::string& text : mBreakTexts)
-        stream.WriteString(text);
-    stream.WriteBool(mContinuedNumber);
-    stream.WriteBool(mAutomaticCharacterContinueds);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }
 
 bool QSMoreContinued::GetBreakEnabled(int index) const {

@@ -85,6 +85,9 @@ public:
     bool mAutomaticCharacterContinueds = true;
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     QSFontSpec mFontSpec;
     std::array<bool, kBreakCount> mBreakEnabled{true, true, true, true};
     std::array<std::string, kBreakCount> mBreakTexts;

@@ -1,8 +1,7 @@
 #include "script/scenes/QSSceneNumberMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 #include "core/strings/QSDefaultFontNames.h"
 #include "text/formats/QSFontMappingMgr.h"
 
@@ -19,24 +18,25 @@ std::unique_ptr<QSSceneNumberMgr> QSSceneNumberMgr::Clone() const {
     return std::make_unique<QSSceneNumberMgr>(*this);
 }
 
+template <typename Coder, typename Self>
+void QSSceneNumberMgr::CodeFields(const Coder& coder, Self& self) {
+    coder.Object(self.mFontSpec);
+    coder.Bool(self.mShowNumbersOnLeft);
+    coder.Bool(self.mShowNumbersOnRight);
+    coder.Int32(self.mLeftLocation);
+    coder.Int32(self.mRightLocation);
+}
+
 void QSSceneNumberMgr::Read(QSIStream& stream) {
     QSSceneNumberMgr read(*this);
-    stream.ReadObject(read.mFontSpec);
-    stream.ReadBool(read.mShowNumbersOnLeft);
-    stream.ReadBool(read.mShowNumbersOnRight);
-    stream.ReadInt32(read.mLeftLocation);
-    stream.ReadInt32(read.mRightLocation);
+    CodeFields(QSStreamFieldReader(stream), read);
     read.mFontSpec.SetName(
         QSAbstractSingleton<QSFontMappingMgr>::The().GetMappedFontName(read.mFontSpec.GetName()));
     *this = std::move(read);
 }
 
 void QSSceneNumberMgr::Write(QSOStream& stream) const {
-    stream.WriteObject(mFontSpec);
-    stream.WriteBool(mShowNumbersOnLeft);
-    stream.WriteBool(mShowNumbersOnRight);
-    stream.WriteInt32(mLeftLocation);
-    stream.WriteInt32(mRightLocation);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }
 
 void QSSceneNumberMgr::SetFontSpec(const QSFontSpec& font, const QSFontTable& table) {

@@ -140,6 +140,9 @@ public:
                                     std::vector<int>& starts) const;
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     // The number between two numbered neighbours by the rule, the next number after the last
     // numbered paragraph, or empty at the text's start.
     using InsertRule = std::string (*)(const std::string& previous, const std::string& next);

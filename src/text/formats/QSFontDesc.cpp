@@ -1,7 +1,6 @@
 #include "text/formats/QSFontDesc.h"
 
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 #include "text/formats/QSFormatImpl.h"
 
 QSFontDesc::QSFontDesc(const QSFontSpec& spec) : QSFontSpec(spec) {
@@ -10,36 +9,30 @@ QSFontDesc::QSFontDesc(const QSFontSpec& spec) : QSFontSpec(spec) {
 
 // "AdornmentStyleValid" follows "CustomStyleValid" in stored data, though the flag is the last
 // member.
+template <typename Coder, typename Self>
+void QSFontDesc::CodeFields(const Coder& coder, Self& self) {
+    coder.KeyedBool("FontValid", self.mFontValid);
+    coder.KeyedBool("SizeValid", self.mSizeValid);
+    QSCodeKeyedUInt64(coder, "ValidStyles", self.mValidStyles);
+    coder.KeyedBool("TextColorValid", self.mTextColorValid);
+    coder.KeyedBool("BackgroundColorValid", self.mBackgroundColorValid);
+    coder.KeyedBool("CustomStyleValid", self.mCustomStyleValid);
+    coder.KeyedBool("AdornmentStyleValid", self.mAdornmentStyleValid);
+    coder.KeyedBool("TagNumberValid", self.mTagNumberValid);
+    coder.KeyedBool("TrackedAdditionNumberValid", self.mTrackedAdditionNumberValid);
+    coder.KeyedBool("TrackedDeletionNumberValid", self.mTrackedDeletionNumberValid);
+    coder.KeyedBool("TrackedAdditionTimestampValid", self.mTrackedAdditionTimestampValid);
+    coder.KeyedBool("TrackedDeletionTimestampValid", self.mTrackedDeletionTimestampValid);
+}
+
 void QSFontDesc::Read(QSIStream& stream) {
     QSFontSpec::Read(stream);
-    stream.ReadKeyedBool("FontValid", mFontValid);
-    stream.ReadKeyedBool("SizeValid", mSizeValid);
-    QSReadKeyedUInt64(stream, "ValidStyles", mValidStyles);
-    stream.ReadKeyedBool("TextColorValid", mTextColorValid);
-    stream.ReadKeyedBool("BackgroundColorValid", mBackgroundColorValid);
-    stream.ReadKeyedBool("CustomStyleValid", mCustomStyleValid);
-    stream.ReadKeyedBool("AdornmentStyleValid", mAdornmentStyleValid);
-    stream.ReadKeyedBool("TagNumberValid", mTagNumberValid);
-    stream.ReadKeyedBool("TrackedAdditionNumberValid", mTrackedAdditionNumberValid);
-    stream.ReadKeyedBool("TrackedDeletionNumberValid", mTrackedDeletionNumberValid);
-    stream.ReadKeyedBool("TrackedAdditionTimestampValid", mTrackedAdditionTimestampValid);
-    stream.ReadKeyedBool("TrackedDeletionTimestampValid", mTrackedDeletionTimestampValid);
+    CodeFields(QSStreamFieldReader(stream), *this);
 }
 
 void QSFontDesc::Write(QSOStream& stream) const {
     QSFontSpec::Write(stream);
-    stream.WriteKeyedBool("FontValid", mFontValid);
-    stream.WriteKeyedBool("SizeValid", mSizeValid);
-    QSWriteKeyedUInt64(stream, "ValidStyles", mValidStyles);
-    stream.WriteKeyedBool("TextColorValid", mTextColorValid);
-    stream.WriteKeyedBool("BackgroundColorValid", mBackgroundColorValid);
-    stream.WriteKeyedBool("CustomStyleValid", mCustomStyleValid);
-    stream.WriteKeyedBool("AdornmentStyleValid", mAdornmentStyleValid);
-    stream.WriteKeyedBool("TagNumberValid", mTagNumberValid);
-    stream.WriteKeyedBool("TrackedAdditionNumberValid", mTrackedAdditionNumberValid);
-    stream.WriteKeyedBool("TrackedDeletionNumberValid", mTrackedDeletionNumberValid);
-    stream.WriteKeyedBool("TrackedAdditionTimestampValid", mTrackedAdditionTimestampValid);
-    stream.WriteKeyedBool("TrackedDeletionTimestampValid", mTrackedDeletionTimestampValid);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }
 
 void QSFontDesc::SetName(const std::string& name) {

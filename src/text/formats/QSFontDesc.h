@@ -99,6 +99,9 @@ public:
     static QSFontDesc MakeTrackedDeletionTimestamp(int32_t time);
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     bool mFontValid = false;
     bool mSizeValid = false;
     uint64_t mValidStyles = 0;

@@ -1,9 +1,7 @@
 #include "text/formats/QSFontSpec.h"
 
 #include "core/base/QSApp.h"
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
-#include "core/streams/QSStreamValue.h"
+#include "core/streams/QSStreamFields.h"
 #include "text/formats/QSFormatImpl.h"
 
 const QSFontSpec QSFontSpec::DefaultGuiFont("DefaultGuiFont", -1, 0, QSColor::Black(),
@@ -24,34 +22,28 @@ QSFontSpec::QSFontSpec(const std::string& name, int size, int style, const QSCol
       mTrackedAdditionTimestamp(trackedAdditionTimestamp),
       mTrackedDeletionTimestamp(trackedDeletionTimestamp) {}
 
+template <typename Coder, typename Self>
+void QSFontSpec::CodeFields(const Coder& coder, Self& self) {
+    coder.KeyedString("Name", self.mName);
+    coder.KeyedInt("Size", self.mSize);
+    QSCodeKeyedUInt64(coder, "Style", self.mStyle);
+    QSCodeKeyedColor(coder, "TextColor", self.mTextColor);
+    QSCodeKeyedColor(coder, "BackgroundColor", self.mBackgroundColor);
+    coder.KeyedInt("CustomStyle", self.mCustomStyle);
+    coder.KeyedInt("AdornmentStyle", self.mAdornmentStyle);
+    coder.KeyedInt("TagNumber", self.mTagNumber);
+    coder.KeyedInt("TrackedAdditionNumber", self.mTrackedAdditionNumber);
+    coder.KeyedInt("TrackedDeletionNumber", self.mTrackedDeletionNumber);
+    coder.KeyedInt("TrackedAdditionTimestamp", self.mTrackedAdditionTimestamp);
+    coder.KeyedInt("TrackedDeletionTimestamp", self.mTrackedDeletionTimestamp);
+}
+
 void QSFontSpec::Read(QSIStream& stream) {
-    QSStreamValue<std::string>::Read(stream, "Name", mName);
-    stream.ReadKeyedInt("Size", mSize);
-    QSReadKeyedUInt64(stream, "Style", mStyle);
-    QSReadKeyedColor(stream, "TextColor", mTextColor);
-    QSReadKeyedColor(stream, "BackgroundColor", mBackgroundColor);
-    stream.ReadKeyedInt("CustomStyle", mCustomStyle);
-    stream.ReadKeyedInt("AdornmentStyle", mAdornmentStyle);
-    stream.ReadKeyedInt("TagNumber", mTagNumber);
-    stream.ReadKeyedInt("TrackedAdditionNumber", mTrackedAdditionNumber);
-    stream.ReadKeyedInt("TrackedDeletionNumber", mTrackedDeletionNumber);
-    stream.ReadKeyedInt("TrackedAdditionTimestamp", mTrackedAdditionTimestamp);
-    stream.ReadKeyedInt("TrackedDeletionTimestamp", mTrackedDeletionTimestamp);
+    CodeFields(QSStreamFieldReader(stream), *this);
 }
 
 void QSFontSpec::Write(QSOStream& stream) const {
-    QSStreamValue<std::string>::Write(stream, "Name", mName);
-    stream.WriteKeyedInt("Size", mSize);
-    QSWriteKeyedUInt64(stream, "Style", mStyle);
-    QSWriteKeyedColor(stream, "TextColor", mTextColor);
-    QSWriteKeyedColor(stream, "BackgroundColor", mBackgroundColor);
-    stream.WriteKeyedInt("CustomStyle", mCustomStyle);
-    stream.WriteKeyedInt("AdornmentStyle", mAdornmentStyle);
-    stream.WriteKeyedInt("TagNumber", mTagNumber);
-    stream.WriteKeyedInt("TrackedAdditionNumber", mTrackedAdditionNumber);
-    stream.WriteKeyedInt("TrackedDeletionNumber", mTrackedDeletionNumber);
-    stream.WriteKeyedInt("TrackedAdditionTimestamp", mTrackedAdditionTimestamp);
-    stream.WriteKeyedInt("TrackedDeletionTimestamp", mTrackedDeletionTimestamp);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }
 
 bool QSFontSpec::HasStyle(int32_t bits) const {

@@ -83,6 +83,9 @@ public:
     static const QSFontSpec DefaultGuiFont;
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     std::string mName;
     int32_t mSize = 12;
     uint64_t mStyle = 0;

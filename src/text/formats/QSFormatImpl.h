@@ -1,10 +1,11 @@
 // Helpers private to the font and paragraph formats: comparison under validity flags, style bits,
-// and the keyed values that the data streams have no keyed operation for.
+// and the keyed values that the stream field coders have no operation for.
 #pragma once
 
 #include "core/prefs/QSColor.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 
 #include <cstdint>
 #include <string>
@@ -20,14 +21,18 @@ inline uint64_t QSWidenStyle(int32_t bits) {
 }
 
 // Eight bytes, most significant first (the stream's own 64-bit values are little-endian).
-inline void QSWriteKeyedUInt64(QSOStream& stream, const std::string& key, uint64_t value) {
+inline void QSCodeKeyedUInt64(const QSStreamFieldWriter& coder, const std::string& key,
+                              uint64_t value) {
+    QSOStream& stream = coder.Stream();
     stream.BeginKey(key);
     stream.WriteInt32(static_cast<int32_t>(static_cast<uint32_t>(value >> 32)));
     stream.WriteInt32(static_cast<int32_t>(static_cast<uint32_t>(value)));
     stream.EndKey();
 }
 
-inline void QSReadKeyedUInt64(QSIStream& stream, const std::string& key, uint64_t& value) {
+inline void QSCodeKeyedUInt64(const QSStreamFieldReader& coder, const std::string& key,
+                              uint64_t& value) {
+    QSIStream& stream = coder.Stream();
     if (!stream.BeginKey(key))
         return;
     auto high = static_cast<int32_t>(static_cast<uint32_t>(value >> 32));
@@ -38,7 +43,9 @@ inline void QSReadKeyedUInt64(QSIStream& stream, const std::string& key, uint64_
     stream.EndKey();
 }
 
-inline void QSWriteKeyedColor(QSOStream& stream, const std::string& key, const QSColor& color) {
+inline void QSCodeKeyedColor(const QSStreamFieldWriter& coder, const std::string& key,
+                             const QSColor& color) {
+    QSOStream& stream = coder.Stream();
     stream.BeginKey(key);
     color.WriteToStream(stream);
     stream.EndKey();
@@ -46,7 +53,9 @@ inline void QSWriteKeyedColor(QSOStream& stream, const std::string& key, const Q
 
 // A colour at the end of the data keeps its value, unlike QSColor::ReadFromStream alone, which
 // makes unreadable components 0: a format written with fewer members keeps its defaults.
-inline void QSReadKeyedColor(QSIStream& stream, const std::string& key, QSColor& color) {
+inline void QSCodeKeyedColor(const QSStreamFieldReader& coder, const std::string& key,
+                             QSColor& color) {
+    QSIStream& stream = coder.Stream();
     if (!stream.BeginKey(key))
         return;
     if (stream.CanRead())

@@ -1,37 +1,33 @@
 #include "text/formats/QSParagraphDesc.h"
 
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 #include "text/formats/QSFormatImpl.h"
 
 QSParagraphDesc::QSParagraphDesc(const QSParagraphSpec& spec) : QSParagraphSpec(spec) {
     SetAllValid(true);
 }
 
+template <typename Coder, typename Self>
+void QSParagraphDesc::CodeFields(const Coder& coder, Self& self) {
+    coder.KeyedBool("StyleSheetIDValid", self.mStyleSheetIDValid);
+    coder.KeyedBool("LeftIndentValid", self.mLeftIndentValid);
+    coder.KeyedBool("RightIndentValid", self.mRightIndentValid);
+    coder.KeyedBool("FirstIndentValid", self.mFirstIndentValid);
+    coder.KeyedBool("SpaceBeforeValid", self.mSpaceBeforeValid);
+    coder.KeyedBool("SpacingValid", self.mSpacingValid);
+    coder.KeyedBool("PageBreakValid", self.mPageBreakValid);
+    coder.KeyedBool("AlignmentValid", self.mAlignmentValid);
+    coder.KeyedBool("LeadingValid", self.mLeadingValid);
+}
+
 void QSParagraphDesc::Read(QSIStream& stream) {
     QSParagraphSpec::Read(stream);
-    stream.ReadKeyedBool("StyleSheetIDValid", mStyleSheetIDValid);
-    stream.ReadKeyedBool("LeftIndentValid", mLeftIndentValid);
-    stream.ReadKeyedBool("RightIndentValid", mRightIndentValid);
-    stream.ReadKeyedBool("FirstIndentValid", mFirstIndentValid);
-    stream.ReadKeyedBool("SpaceBeforeValid", mSpaceBeforeValid);
-    stream.ReadKeyedBool("SpacingValid", mSpacingValid);
-    stream.ReadKeyedBool("PageBreakValid", mPageBreakValid);
-    stream.ReadKeyedBool("AlignmentValid", mAlignmentValid);
-    stream.ReadKeyedBool("LeadingValid", mLeadingValid);
+    CodeFields(QSStreamFieldReader(stream), *this);
 }
 
 void QSParagraphDesc::Write(QSOStream& stream) const {
     QSParagraphSpec::Write(stream);
-    stream.WriteKeyedBool("StyleSheetIDValid", mStyleSheetIDValid);
-    stream.WriteKeyedBool("LeftIndentValid", mLeftIndentValid);
-    stream.WriteKeyedBool("RightIndentValid", mRightIndentValid);
-    stream.WriteKeyedBool("FirstIndentValid", mFirstIndentValid);
-    stream.WriteKeyedBool("SpaceBeforeValid", mSpaceBeforeValid);
-    stream.WriteKeyedBool("SpacingValid", mSpacingValid);
-    stream.WriteKeyedBool("PageBreakValid", mPageBreakValid);
-    stream.WriteKeyedBool("AlignmentValid", mAlignmentValid);
-    stream.WriteKeyedBool("LeadingValid", mLeadingValid);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }
 
 void QSParagraphDesc::SetStyleSheetID(const QSStyleSheetID& id) {

@@ -83,6 +83,9 @@ public:
     static QSParagraphDesc MakeAlignment(int32_t alignment);
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     bool mStyleSheetIDValid = false;
     bool mLeftIndentValid = false;
     bool mRightIndentValid = false;

@@ -1,7 +1,6 @@
 #include "text/formats/QSParagraphSpec.h"
 
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 
 QSParagraphSpec::QSParagraphSpec(const QSStyleSheetID& styleSheetID, int firstIndent,
                                  int leftIndent, int rightIndent, int spaceBefore, int spacing,
@@ -11,28 +10,25 @@ QSParagraphSpec::QSParagraphSpec(const QSStyleSheetID& styleSheetID, int firstIn
       mNewPage(newPage), mAlignment(alignment) {}
 
 // The right indent is stored under "SpaceAfter": stored documents have it there.
+template <typename Coder, typename Self>
+void QSParagraphSpec::CodeFields(const Coder& coder, Self& self) {
+    coder.KeyedObject("StyleSheetID", self.mStyleSheetID);
+    coder.KeyedInt("FirstIndent", self.mFirstIndent);
+    coder.KeyedInt("LeftIndent", self.mLeftIndent);
+    coder.KeyedInt("SpaceAfter", self.mRightIndent);
+    coder.KeyedInt("SpaceBefore", self.mSpaceBefore);
+    coder.KeyedInt("Spacing", self.mSpacing);
+    coder.KeyedBool("NewPage", self.mNewPage);
+    coder.KeyedInt("Alignment", self.mAlignment);
+    coder.KeyedInt("Leading", self.mLeading);
+}
+
 void QSParagraphSpec::Read(QSIStream& stream) {
-    stream.ReadKeyedObject("StyleSheetID", mStyleSheetID);
-    stream.ReadKeyedInt("FirstIndent", mFirstIndent);
-    stream.ReadKeyedInt("LeftIndent", mLeftIndent);
-    stream.ReadKeyedInt("SpaceAfter", mRightIndent);
-    stream.ReadKeyedInt("SpaceBefore", mSpaceBefore);
-    stream.ReadKeyedInt("Spacing", mSpacing);
-    stream.ReadKeyedBool("NewPage", mNewPage);
-    stream.ReadKeyedInt("Alignment", mAlignment);
-    stream.ReadKeyedInt("Leading", mLeading);
+    CodeFields(QSStreamFieldReader(stream), *this);
 }
 
 void QSParagraphSpec::Write(QSOStream& stream) const {
-    stream.WriteKeyedObject("StyleSheetID", mStyleSheetID);
-    stream.WriteKeyedInt("FirstIndent", mFirstIndent);
-    stream.WriteKeyedInt("LeftIndent", mLeftIndent);
-    stream.WriteKeyedInt("SpaceAfter", mRightIndent);
-    stream.WriteKeyedInt("SpaceBefore", mSpaceBefore);
-    stream.WriteKeyedInt("Spacing", mSpacing);
-    stream.WriteKeyedBool("NewPage", mNewPage);
-    stream.WriteKeyedInt("Alignment", mAlignment);
-    stream.WriteKeyedInt("Leading", mLeading);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }
 
 bool QSParagraphSpec::operator==(const QSParagraphSpec& other) const {

@@ -62,6 +62,9 @@ public:
     bool operator!=(const QSParagraphSpec& other) const { return !(*this == other); }
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     QSStyleSheetID mStyleSheetID;
     int32_t mFirstIndent = 0;
     int32_t mLeftIndent = 0;

@@ -1,7 +1,6 @@
 #include "text/formats/QSStyleSheetID.h"
 
-#include "core/streams/QSIStream.h"
-#include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 
 #include <cstdlib>
 
@@ -10,14 +9,17 @@ bool QSStyleSheetID::HasSameParagraphStyle(const QSStyleSheetID& other) const {
     return std::llabs(mParagraphStyleID) == std::llabs(other.mParagraphStyleID);
 }
 
+template <typename Coder, typename Self>
+void QSStyleSheetID::CodeFields(const Coder& coder, Self& self) {
+    coder.KeyedInt("StyleID", self.mStyleID);
+    coder.KeyedInt("ParagraphStyleID", self.mParagraphStyleID);
+    coder.KeyedBool("Consistent", self.mConsistent);
+}
+
 void QSStyleSheetID::Read(QSIStream& stream) {
-    stream.ReadKeyedInt("StyleID", mStyleID);
-    stream.ReadKeyedInt("ParagraphStyleID", mParagraphStyleID);
-    stream.ReadKeyedBool("Consistent", mConsistent);
+    CodeFields(QSStreamFieldReader(stream), *this);
 }
 
 void QSStyleSheetID::Write(QSOStream& stream) const {
-    stream.WriteKeyedInt("StyleID", mStyleID);
-    stream.WriteKeyedInt("ParagraphStyleID", mParagraphStyleID);
-    stream.WriteKeyedBool("Consistent", mConsistent);
+    CodeFields(QSStreamFieldWriter(stream), *this);
 }

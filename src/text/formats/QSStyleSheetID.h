@@ -29,6 +29,9 @@ public:
     void Write(QSOStream& stream) const override;
 
 private:
+    // The stored fields in stream order, for reading and for writing (Self is const to write).
+    template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
+
     bool mConsistent = true;
     int32_t mStyleID = 0;
     int32_t mParagraphStyleID = 0;
