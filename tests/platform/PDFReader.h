@@ -15,6 +15,7 @@ struct PDFWord {
     int mPage = 0;
     // In points from the top left of the page.
     double mLeft = 0;
+    double mRight = 0;
     double mTop = 0;
     double mBottom = 0;
 };
@@ -50,7 +51,8 @@ inline PDFContents ReadPDF(const std::string& path) {
         contents.mPageSizes.emplace_back(box.width(), box.height());
         for (const poppler::text_box& word : page->text_list()) {
             const poppler::rectf b = word.bbox();
-            contents.mWords.push_back({ToUTF8(word.text()), i, b.left(), b.top(), b.bottom()});
+            contents.mWords.push_back(
+                {ToUTF8(word.text()), i, b.left(), b.right(), b.top(), b.bottom()});
         }
     }
     for (const poppler::font_info& font : document->fonts())

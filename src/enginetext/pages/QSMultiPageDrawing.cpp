@@ -117,7 +117,7 @@ bool QSMultiPageText::DrawPage(QSGraphics& graphics, int page, const QSGenericRe
         DrawPageFrame(graphics, page, rect, lastPage);
         PaintMarginBands(graphics, rect, GetBackgroundColor());
     }
-    DrawHeaderFooterAreas(graphics, page, rect);
+    DrawPageDecorations(graphics, page, rect);
     return true;
 }
 

@@ -82,7 +82,8 @@ public:
     // paginated, for the engine to draw the page.
     bool DrawPage(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,
                   bool lastPage) override;
-    // What the page shows around its text, drawn after the text: here its header and footer.
+    // What the page shows around its text, drawn with its frame on screen and on paper alike:
+    // here its header and footer.
     virtual void DrawPageDecorations(QSGraphics& graphics, int page,
                                      const QSGenericRect<int>& rect) {
         DrawHeaderFooterAreas(graphics, page, rect);
