@@ -56,12 +56,16 @@ protected:
         return type == QSElement::kDialogue || type == QSElement::kParenthetical;
     }
 
-    // The texts drawn on the page.
-    std::vector<std::string> DrawnTexts(int page) {
+    // The texts drawn on the page: by its decorations alone, or by the whole page's drawing,
+    // which the engine runs for each page shown on screen and for each page printed.
+    std::vector<std::string> DrawnTexts(int page, bool wholePage = false) {
         std::vector<std::string> log;
         QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
         graphics.SetBounds({0, 0, 612, 792});
-        mText->DrawPageDecorations(graphics, page, kPage);
+        if (wholePage)
+            mText->DrawPage(graphics, page, kPage, page + 1 == mText->GetPageCount(false));
+        else
+            mText->DrawPageDecorations(graphics, page, kPage);
         std::vector<std::string> texts;
         for (const std::string& line : log)
             if (line.rfind("text '", 0) == 0)
@@ -107,6 +111,27 @@ TEST_F(QSSPTextPageLabelsTest, ASpeechSplitOverAPageEndsInMoreAndGoesOnUnderItsC
                                          {QSElement::kDialogue, Words(12)}};
     ASSERT_TRUE(BuildBreakingAt(
         tail, [this](int start) { return InSpeech(start) && InSpeech(start - 1); }));
+    EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(MORE)"}));
+    EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"JOHN (CONT'D)"}));
+    // The page's own drawing draws them, whether on screen or on paper.
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing);
+        mText->SetOutputFlags(printing, false);
+        EXPECT_EQ(DrawnTexts(0, true), (std::vector<std::string>{"(MORE)"}));
+        EXPECT_EQ(DrawnTexts(1, true), (std::vector<std::string>{"JOHN (CONT'D)"}));
+        mText->SetOutputFlags(false, false);
+    }
+}
+
+TEST_F(QSSPTextPageLabelsTest, ASpeechBrokenBetweenTwoOfItsParagraphsIsMarkedToo) {
+    std::vector<Paragraph> tail = {{QSElement::kCharacter, "JOHN"}};
+    for (int i = 0; i < 20; ++i)
+        tail.push_back({i % 5 == 4 ? QSElement::kParenthetical : QSElement::kDialogue,
+                        i % 5 == 4 ? "(beat)" : "Short line."});
+    ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
+        return InSpeech(start) && InSpeech(start - 1) &&
+               mText->GetParagraphRange(start).start == start;
+    }));
     EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(MORE)"}));
     EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"JOHN (CONT'D)"}));
 }
