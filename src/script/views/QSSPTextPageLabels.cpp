@@ -78,7 +78,9 @@ QSFontSpec LabelFont(QSSPText& text, QSFontSpec font, bool colored) {
 class PageLabelPainter {
 public:
     PageLabelPainter(QSSPText& text, QSGraphics& graphics, int page, const Rect& pageRect)
-        : mText(text), mGraphics(graphics), mPage(page), mColored(!graphics.IsOutputOnly()),
+        : mText(text), mGraphics(graphics), mPage(page),
+          mPrinting(text.IsPrinting() || graphics.IsOutputOnly()),
+          mColored(!graphics.IsOutputOnly()),
           mFont(LabelFont(text, text.GetMoreContinued().GetFontSpec(), mColored)),
           mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
           mLineHeight(text.GetMoreContinuedLineHeight()) {
@@ -124,9 +126,10 @@ private:
         return mElements ? mElements->GetElementOfType(type) : nullptr;
     }
 
-    // Erases what stood in the label's place on screen; printed and exported pages start blank.
+    // Erases what stood in the label's place on screen; printed and exported pages start blank,
+    // in the colour of their revision where they have one.
     void Erase(const Rect& rect) {
-        if (!mGraphics.IsOutputOnly())
+        if (!mPrinting)
             mGraphics.FillRect(rect, mText.GetBackgroundColor());
     }
 
@@ -297,6 +300,8 @@ private:
     QSSPText& mText;
     QSGraphics& mGraphics;
     int mPage;
+    // The engine prints the page, or draws it for output.
+    bool mPrinting;
     bool mColored;
     QSFontSpec mFont;
     const QSMoreContinued& mMarks;

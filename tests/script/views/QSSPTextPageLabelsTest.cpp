@@ -1,4 +1,6 @@
 #include "../ScriptTextFixture.h"
+#include "engine/record/PgEngineRecord.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -134,6 +136,29 @@ TEST_F(QSSPTextPageLabelsTest, ASpeechBrokenBetweenTwoOfItsParagraphsIsMarkedToo
     }));
     EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(MORE)"}));
     EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"JOHN (CONT'D)"}));
+}
+
+TEST_F(QSSPTextPageLabelsTest, APrintedPageIsNotPaintedUnderItsMarks) {
+    const std::vector<Paragraph> tail = {{QSElement::kCharacter, "JOHN"},
+                                         {QSElement::kDialogue, Words(12)}};
+    ASSERT_TRUE(BuildBreakingAt(
+        tail, [this](int start) { return InSpeech(start) && InSpeech(start - 1); }));
+    // A page printed in its revision's colour keeps it under "(MORE)"; the screen's page is
+    // cleared there.
+    const auto fills = [this](bool printing) {
+        const mem_reference record = mText->GetRozavRef();
+        const uint64_t attributes = PgEngineGetAttributes(record);
+        PgEngineSetAttributes(record, printing ? attributes | kPgAttrDrawFrozen : attributes);
+        std::vector<std::string> log;
+        QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
+        graphics.SetBounds({0, 0, 612, 792});
+        mText->DrawPageDecorations(graphics, 0, kPage);
+        PgEngineSetAttributes(record, attributes);
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& line) { return line.rfind("fill ", 0) == 0; });
+    };
+    EXPECT_GT(fills(false), 0);
+    EXPECT_EQ(fills(true), 0);
 }
 
 TEST_F(QSSPTextPageLabelsTest, ACueThatAlreadySaysContinuedIsDrawnAlone) {
