@@ -41,8 +41,10 @@ bench: deps
 	done
 
 # libFuzzer targets built with clang in their own folder, each run for FUZZ_SECONDS on a copy of
-# its seed corpus (build/fuzz/corpus), so that what fuzzing adds stays out of the source tree.
+# its seed corpus (build/fuzz/corpus), so that what fuzzing adds stays out of the source tree;
+# FUZZ_JOBS targets at a time.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 FUZZ_CLANG := 19
 
 # Debug keeps the assertions; -O1 keeps the fuzzers fast.
@@ -52,7 +54,7 @@ fuzz: deps
 		-DQS_FUZZ=ON -DQS_BUILD_TESTS=OFF \
 		-DCMAKE_C_COMPILER=clang-$(FUZZ_CLANG) -DCMAKE_CXX_COMPILER=clang++-$(FUZZ_CLANG)
 	cmake --build build/fuzz -j $(JOBS) --target qs_fuzzers
-	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # Writes the seed corpus of every fuzz target into fuzz/corpus with the program's own writers.
 fuzz-seeds: deps

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -74,6 +77,31 @@ std::vector<std::string> WordsOf(const PDFContents& contents) {
     for (const PDFWord& word : contents.mWords)
         words.push_back(word.mText);
     return words;
+}
+
+// The text of every printed line, in page order: the words of a page that stand at one height
+// (within half a point), left to right, one space between.
+std::vector<std::string> LinesOf(PDFContents contents) {
+    std::stable_sort(contents.mWords.begin(), contents.mWords.end(),
+                     [](const PDFWord& a, const PDFWord& b) {
+                         if (a.mPage != b.mPage)
+                             return a.mPage < b.mPage;
+                         if (std::abs(a.mTop - b.mTop) > 0.5)
+                             return a.mTop < b.mTop;
+                         return a.mLeft < b.mLeft;
+                     });
+    std::vector<std::string> lines;
+    const PDFWord* first = nullptr;
+    for (const PDFWord& word : contents.mWords) {
+        if (first != nullptr && word.mPage == first->mPage &&
+            std::abs(word.mTop - first->mTop) <= 0.5) {
+            lines.back() += " " + word.mText;
+            continue;
+        }
+        first = &word;
+        lines.push_back(word.mText);
+    }
+    return lines;
 }
 } // namespace
 
@@ -347,4 +375,40 @@ TEST_F(QuillstoneCommandLineTest, TheDualDialogueExampleConvertsQuietlyWithItsPl
     EXPECT_TRUE(has("OMITTED"));
     for (const char* hidden : {"PARK", "spare"})
         EXPECT_FALSE(has(hidden)) << hidden;
+}
+
+// The fixture's DONNA speaks twice in voice-over, then opens the next scene with a CONT'D she
+// typed (continuing across the cut) and speaks again with another typed one. The program draws
+// its own mark with curly quotes, as the script's smart quotes ask, while typed text keeps its
+// straight apostrophe: so the lines show which mark is whose.
+TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutomatic) {
+    std::ifstream fixture(fs::path(QS_TEST_DATA_DIR) / "cues-with-extensions.qsx");
+    const std::string script{std::istreambuf_iterator<char>(fixture), {}};
+    const std::string automaticOn = "AutomaticCharacterContinueds=\"Yes\"";
+    ASSERT_NE(script.find(automaticOn), std::string::npos);
+    const struct Case {
+        const char* setting;
+        std::vector<std::string> cues;
+    } cases[] = {
+        {"Yes",
+         {"DONNA (V.O.)", "DONNA (V.O.) (CONT\u2019D)", "DONNA (CONT'D)", "DONNA (CONT\u2019D)"}},
+        {"No", {"DONNA (V.O.)", "DONNA (V.O.)", "DONNA (CONT'D)", "DONNA (CONT'D)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        std::string variant = script;
+        variant.replace(variant.find(automaticOn), automaticOn.size(),
+                        std::string("AutomaticCharacterContinueds=\"") + c.setting + "\"");
+        Write("cues.qsx", variant);
+        const ProgramResult result = Run({"--qsx-src", "cues.qsx", "--pdf-dest", "cues.pdf"});
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_EQ(result.mErrors, "");
+        const PDFContents contents = ReadPDF((Work() / "cues.pdf").string());
+        ASSERT_TRUE(contents.mLoaded);
+        std::vector<std::string> cues;
+        for (const std::string& line : LinesOf(contents))
+            if (line.starts_with("DONNA"))
+                cues.push_back(line);
+        EXPECT_EQ(cues, c.cues);
+    }
 }

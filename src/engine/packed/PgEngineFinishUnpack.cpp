@@ -13,6 +13,7 @@
 #include "engine/packed/PgEnginePackedImpl.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/selection/PgEngineSelect.h"
+#include "engine/styles/PgEngineStyles.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,8 +21,7 @@
 namespace {
 
 constexpr int64_t kThisPlatform = 0x10000001;
-// Whether a font was substituted is decided again on this machine.
-constexpr uint16_t kFontFlagsCleared = 0x0020;
+constexpr uint64_t kForeignPlatformBits = 0x0FFFFF00;
 constexpr uint16_t kFontForeign = 0x0100;
 
 void AppendEmptyBlock(rozav_rec* rec, int64_t begin) {
@@ -191,12 +191,14 @@ void CheckStyles(rozav_rec* rec) {
     }
 }
 
+// A substitute chosen on another platform is chosen again on this one, by the fix-up; one chosen
+// here (the fix-up makes the font this platform's) stays in use, so that every save keeps it.
 void MarkForeignFonts(rozav_rec* rec) {
     PgEngineLocked<font_record> fonts(rec->font_table);
     for (int64_t i = 0; i < fonts.Count(); ++i) {
         font_record& font = fonts[i];
-        font.font_words[0] &= uint16_t(~kFontFlagsCleared);
-        if ((font.platform[0] & 0x0FFFFF00) != 0) {
+        if ((font.platform[0] & kForeignPlatformBits) != 0) {
+            font.font_words[0] &= uint16_t(~kPgFontUseAltName);
             font.platform[6] = font.platform[1];
             font.font_words[0] |= kFontForeign;
         }
@@ -269,7 +271,6 @@ void PgEngineFinishUnpack(rozav_rec* rec, mem_reference handlers) {
         PgEngineChangeResolution(rec, rec->port_resolution, port_resolution, false);
     rec->port_resolution = port_resolution ? port_resolution : rec->port_resolution;
     CheckStyles(rec);
-    // The substitution of a font is decided again on this machine, by the fix-up if any.
     if (!rec->no_style_init)
         MarkForeignFonts(rec);
     CallFixup(rec, handlers);

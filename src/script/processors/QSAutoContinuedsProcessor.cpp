@@ -31,6 +31,11 @@ std::string ColumnCue(QSRozavText& column) {
     return column.GetText(QSRangeSpec(cue.start, cue.end), 0);
 }
 
+// Whether the writer typed the mark into the cue, which then needs no automatic one.
+bool HasTypedContinued(const std::string& cueText, const std::string& continuedText) {
+    return QSContinuedCues::FindTypedContinued(cueText, continuedText).IsValid();
+}
+
 void Post(const char* name, QSSPText& text) {
     QSNotificationCenter::Instance().PostNotification(name, &text);
 }
@@ -51,8 +56,35 @@ void QSAutoContinuedsProcessor::ProcessWholeText() {
 }
 
 void QSAutoContinuedsProcessor::ProcessText(const Range& range, std::vector<Range>&) {
+    if (!mAutomaticContinueds)
+        return;
+    QSSPText& text = *mScript.GetSPText();
+    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    const int caret = text.GetSelection().start;
+    const std::string continued = mScript.GetMoreContinued().GetDialogueContinuedText();
+    VisitCues(range, [&](const QSGenericRange<int>& paragraph, const std::string& cueText,
+                         bool continues) {
+        // The cue being typed keeps its mark until the caret leaves it.
+        if (caret >= paragraph.start && caret <= paragraph.end)
+            return;
+        const bool marked = continues && !HasTypedContinued(cueText, continued);
+        QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(paragraph.start));
+        if (run == nullptr && marked) {
+            run = runs.InsertRunAt(QSPositionSpec(paragraph.start));
+            const QSGenericRange<int> whole = text.GetParagraphRange(paragraph.start);
+            run->SetRange(QSGenericRange<int>(whole.start, whole.end));
+            mContinuedsChanged = true;
+        }
+        if (run != nullptr && run->IsAutoContinued() != marked) {
+            run->SetAutoContinued(marked);
+            mContinuedsChanged = true;
+        }
+    });
+}
+
+void QSAutoContinuedsProcessor::VisitCues(const Range& range, const CueVisitor& visit) {
     const QSElement* character = mScript.GetElementList().GetElementOfType(QSElement::kCharacter);
-    if (!mAutomaticContinueds || character == nullptr)
+    if (character == nullptr)
         return;
     const QSStyleSheetID style = character->GetParagraphSpec().GetStyleSheetID();
     const int count = mScript.GetSceneCount();
@@ -62,15 +94,14 @@ void QSAutoContinuedsProcessor::ProcessText(const Range& range, std::vector<Rang
             break;
         const QSGenericRange<int> sceneRange = scene.GetRange();
         if (sceneRange.IsValid() && sceneRange.end > range.start)
-            ProcessScene(sceneRange, style);
+            VisitSceneCues(sceneRange, style, visit);
     }
 }
 
-void QSAutoContinuedsProcessor::ProcessScene(const QSGenericRange<int>& scene,
-                                             const QSStyleSheetID& style) {
+void QSAutoContinuedsProcessor::VisitSceneCues(const QSGenericRange<int>& scene,
+                                               const QSStyleSheetID& style,
+                                               const CueVisitor& visit) {
     QSSPText& text = *mScript.GetSPText();
-    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
-    const int caret = text.GetSelection().start;
     QSSpeakerSet speakers;
     bool skipCurrent = false;
     for (int at = scene.start;;) {
@@ -82,24 +113,11 @@ void QSAutoContinuedsProcessor::ProcessScene(const QSGenericRange<int>& scene,
         if (lastCue)
             return;
         const QSGenericRange<int> paragraph = ParagraphText(text, cue);
+        const std::string cueText = text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
         QSSpeakerSet newSpeakers;
-        const bool continues = QSContinuedCues::CheckSpeaker(
-            text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0), speakers, newSpeakers);
+        const bool continues = QSContinuedCues::CheckSpeaker(cueText, speakers, newSpeakers);
         speakers = std::move(newSpeakers);
-        // The cue being typed keeps its mark until the caret leaves it.
-        if (caret < paragraph.start || caret > paragraph.end) {
-            QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(cue));
-            if (run == nullptr && continues) {
-                run = runs.InsertRunAt(QSPositionSpec(cue));
-                const QSGenericRange<int> whole = text.GetParagraphRange(cue);
-                run->SetRange(QSGenericRange<int>(whole.start, whole.end));
-                mContinuedsChanged = true;
-            }
-            if (run != nullptr && run->IsAutoContinued() != continues) {
-                run->SetAutoContinued(continues);
-                mContinuedsChanged = true;
-            }
-        }
+        visit(paragraph, cueText, continues);
         at = cue;
         skipCurrent = true;
     }
@@ -108,6 +126,7 @@ void QSAutoContinuedsProcessor::ProcessScene(const QSGenericRange<int>& scene,
 void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& range,
                                                      QSSpeakerSet& speakers) {
     QSSPText& text = *mScript.GetSPText();
+    const std::string continued = mScript.GetMoreContinued().GetDialogueContinuedText();
     bool visited = false;
     text.VisitEmbeddedRefs(QSDirection::kForward, range, [&](const QSRozavEmbeddedRef& object,
                                                              int at) {
@@ -119,10 +138,12 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
             QSSpeakerSet newSpeakers;
             bool changed = false;
             dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int index) {
-                const bool continues =
-                    QSContinuedCues::CheckSpeaker(ColumnCue(column), speakers, newSpeakers);
-                if (continues != dualDialogue.IsAutoContinued(index)) {
-                    dualDialogue.SetAutoContinued(index, continues);
+                const std::string cueText = ColumnCue(column);
+                const bool marked =
+                    QSContinuedCues::CheckSpeaker(cueText, speakers, newSpeakers) &&
+                    !HasTypedContinued(cueText, continued);
+                if (marked != dualDialogue.IsAutoContinued(index)) {
+                    dualDialogue.SetAutoContinued(index, marked);
                     changed = true;
                 }
                 return false;
@@ -198,34 +219,33 @@ void QSAutoContinuedsProcessor::RemoveTypedContinueds() {
         return;
     QSSPText& text = *mScript.GetSPText();
     const std::string continued = settings.GetDialogueContinuedText();
-    // Without a text the typed form would be a lone space, and every cue would lose its first.
-    if (continued.empty())
-        return;
-    bool deleted = false;
     QSGenericRange<int> selection = text.GetSelection();
+    // Only where the automatic rule draws the mark again: a cue that continues nothing, such as
+    // the first of a scene that goes on from the one before, keeps what the writer typed.
+    std::vector<QSGenericRange<int>> typedMarks;
     {
         const QSNotificationFilterScope holdBack;
         StSuspendTextDrawing suspend(text, true);
-        // From the last cue back, so that each deletion leaves the cues before it in place.
-        const std::vector<int> cues = CollectCues();
-        for (auto cue = cues.rbegin(); cue != cues.rend(); ++cue) {
-            const QSGenericRange<int> paragraph = ParagraphText(text, *cue);
-            const QSGenericRange<int> typed = QSContinuedCues::FindTypedContinued(
-                text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0), continued);
-            if (!typed.IsValid())
-                continue;
-            const int start = paragraph.start + typed.start;
-            const int end = paragraph.start + typed.end;
-            text.QSRozavText::DeleteText(QSRangeSpec(start, end), 0);
-            deleted = true;
-            const int length = end - start;
-            if (end <= selection.start) {
+        VisitCues(Range(0, text.GetTextLength()), [&](const QSGenericRange<int>& paragraph,
+                                                      const std::string& cueText,
+                                                      bool continues) {
+            const QSGenericRange<int> typed =
+                QSContinuedCues::FindTypedContinued(cueText, continued);
+            if (continues && typed.IsValid())
+                typedMarks.emplace_back(paragraph.start + typed.start,
+                                        paragraph.start + typed.end);
+        });
+        // From the last mark back, so that each deletion leaves the marks before it in place.
+        for (auto mark = typedMarks.rbegin(); mark != typedMarks.rend(); ++mark) {
+            text.QSRozavText::DeleteText(QSRangeSpec(mark->start, mark->end), 0);
+            const int length = mark->end - mark->start;
+            if (mark->end <= selection.start) {
                 selection.start -= length;
                 selection.end -= length;
             }
         }
     }
-    if (!deleted)
+    if (typedMarks.empty())
         return;
     text.SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
     Post(QSNotificationNames::kSelectionChanged, text);

@@ -1,11 +1,15 @@
 // Keeps the automatic CONT'D marks of a script's cues up to date: within a scene a cue continues
-// when the nearest cue before it has a speaker of the same name. The answer is stored as the
-// automatic CONT'D flag of the cue's paragraph run, from which the cue's mark is drawn. Passes
-// run at idle time over the visible scenes, or at once over the whole text before printing.
+// when the nearest cue before it has the same speaker, extensions aside (see QSContinuedCues).
+// The answer is stored as the automatic CONT'D flag of the cue's paragraph run, from which the
+// cue's mark is drawn; a cue into which the writer typed the mark gets no second one. Passes run
+// at idle time over the visible scenes, or at once over the whole text before printing.
 #pragma once
 
 #include "script/processors/QSContinuedCues.h"
 #include "script/processors/QSTextProcessor.h"
+
+#include <functional>
+#include <string>
 
 class QSScript;
 class QSStyleSheetID;
@@ -28,18 +32,29 @@ public:
 
     // Clears the automatic CONT'D flag of every cue.
     void ClearContinueds();
-    // Deletes the " (CONT'D)" marks writers typed into cues, curly or straight, so that the
-    // automatic mark takes their place; only once the script is loaded and while automatic
-    // continueds are on.
+    // Deletes the " (CONT'D)" marks writers typed, curly or straight, from the cues that continue,
+    // so that the automatic mark takes their place; the other cues keep theirs. Only once the
+    // script is loaded and while automatic continueds are on.
     void RemoveTypedContinueds();
 
     bool HaveContinuedsChanged() const { return mContinuedsChanged; }
 
 private:
-    // Decides the cues of the scene, whose paragraphs of the style are cues.
-    void ProcessScene(const QSGenericRange<int>& scene, const QSStyleSheetID& style);
+    // Told of each cue of the script text: its paragraph without the return, its text, and
+    // whether it continues the speakers of the cue before it.
+    using CueVisitor = std::function<void(const QSGenericRange<int>& paragraph,
+                                          const std::string& cueText, bool continues)>;
+
+    // Decides the cues of the scenes that overlap the range, in text order; nothing when the
+    // script has no Character element.
+    void VisitCues(const Range& range, const CueVisitor& visit);
+    // Decides the cues of the scene, whose paragraphs of the style are cues; the dual dialogues
+    // between them are decided and their flags stored on the way.
+    void VisitSceneCues(const QSGenericRange<int>& scene, const QSStyleSheetID& style,
+                        const CueVisitor& visit);
     // Each dual dialogue of the range counts as one cue with both its speakers: its columns'
-    // flags are decided against the speakers, which then become its two.
+    // flags are decided against the speakers, which then become its two. A column whose cue
+    // holds a typed mark gets no flag.
     void ProcessDualDialogues(const QSGenericRange<int>& range, QSSpeakerSet& speakers);
     // The start of every Character paragraph of the script, in text order.
     std::vector<int> CollectCues();

@@ -13,17 +13,17 @@ bool QSSpeakerSet::Contains(const std::string& name) const {
 
 bool QSContinuedCues::CheckSpeaker(const std::string& cueText, const QSSpeakerSet& speakers,
                                    QSSpeakerSet& newSpeakers) {
-    if (cueText.empty())
-        return false;
-    if (QSStringUtils::EqualsNoCase(QSStringUtils::GetParenthetical(cueText), "(v.o.)"))
-        return false;
     const std::string name = QSStringUtils::RemoveParenthetical(cueText);
+    if (name.empty())
+        return false;
     newSpeakers.Add(name);
     return speakers.Contains(name);
 }
 
 QSGenericRange<int> QSContinuedCues::FindTypedContinued(const std::string& cueText,
                                                         const std::string& continuedText) {
+    if (continuedText.empty())
+        return {};
     const std::string straight = " " + continuedText;
     std::string curly = straight;
     QSStringUtils::SmartenQuotes(curly);

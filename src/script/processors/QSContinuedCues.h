@@ -1,7 +1,9 @@
 // How the automatic CONT'D marks decide a cue: within a scene a cue continues when the cue
-// before it has a speaker of the same name, whatever its extension, ignoring case; a voice-over
-// cue has no speaker, so the cue after it never continues. And where a writer typed the mark
-// into a cue, so that the automatic one can take its place.
+// before it has the same speaker. The speaker is the cue's name, its text before the first "("
+// without the blanks around it, so that extensions do not count: "DONNA (V.O.)", "Donna" and
+// "DONNA (O.S.)" are one speaker, "DONNY" another; names are compared with the case folding of
+// the core's comparisons ignoring case. And where a writer typed the mark into a cue, so that
+// the automatic one is not drawn twice and can take the typed one's place.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -24,14 +26,14 @@ private:
 
 namespace QSContinuedCues {
 
-// Whether the cue continues one of `speakers`; its speaker, unless it has none, joins
-// `newSpeakers`. The name is the cue's text before its first "(", trimmed; a cue whose last
-// extension is "(V.O.)" in any case has no speaker.
+// Whether the cue continues one of `speakers`; its speaker joins `newSpeakers`. A cue without a
+// name speaks for no one: it continues nothing and nothing continues it.
 bool CheckSpeaker(const std::string& cueText, const QSSpeakerSet& speakers,
                   QSSpeakerSet& newSpeakers);
 
 // The range, in UTF-16 units of the cue, of the first typed " " + `continuedText`, looked for
-// with its quotes curled and then as it is; the invalid range when there is none.
+// with its quotes curled and then as it is; the invalid range when there is none, and always
+// without a `continuedText`, as a lone space is no mark.
 QSGenericRange<int> FindTypedContinued(const std::string& cueText,
                                        const std::string& continuedText);
 

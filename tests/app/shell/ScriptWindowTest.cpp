@@ -8,6 +8,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "views/qt/view/QKRozavTextView.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -34,6 +37,11 @@ protected:
     fs::path Sample() const { return mFolder.Path() / "sample.qsx"; }
     QKSPDocument* Open(const fs::path& file) {
         return DocumentWindowFixture::Open<QKSPDocument>(file);
+    }
+    // The script's text, which pages.
+    static std::shared_ptr<QSMultiPageText> PagedTextOf(const QKSPDocument& document) {
+        return std::dynamic_pointer_cast<QSMultiPageText>(
+            document.GetRozavDocument()->GetRozavText());
     }
 };
 
@@ -116,8 +124,7 @@ TEST_F(ScriptWindowTest, TheEditAndViewMenusActOnTheFocusedScript) {
     QKSPDocument* document = Open(Sample());
     ASSERT_NE(document, nullptr);
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
-    auto text = std::dynamic_pointer_cast<QSMultiPageText>(
-        document->GetRozavDocument()->GetRozavText());
+    const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
     ASSERT_NE(text, nullptr);
     const std::string original = TextOf(*document);
 
@@ -226,8 +233,7 @@ TEST_F(ScriptWindowTest, TheFocusedScriptsCaretBlinksInPageViewAndNormalView) {
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
     QWidget* view = window.focusWidget();
     ASSERT_NE(view, nullptr);
-    auto text = std::dynamic_pointer_cast<QSMultiPageText>(
-        document->GetRozavDocument()->GetRozavText());
+    const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
     ASSERT_NE(text, nullptr);
     const auto shown = [&] { return PgEngineIsCaretShown(text->GetRozavRef()); };
     // Page view (7102), then normal view (50309), each chosen from the View menu.
@@ -252,5 +258,98 @@ TEST_F(ScriptWindowTest, TheFocusedScriptsCaretBlinksInPageViewAndNormalView) {
         EXPECT_LE(changed.right(), cell.x + 2);
         EXPECT_GE(changed.top(), cell.y - 1);
         EXPECT_LE(changed.bottom(), cell.y + cell.height + 1);
+    }
+}
+
+// Through the window's own menu bar, as the writer moves through it by mouse and keys: whenever
+// Edit or View comes up, its items are those of the script's view, wherever the keyboard focus
+// is for the moment.
+TEST_F(ScriptWindowTest, TheMenusActOnTheScriptHoweverTheWriterMovesThroughTheMenuBar) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->GetTextLength(), 0);
+    auto* view = qobject_cast<QKRozavTextView*>(window.focusWidget());
+    ASSERT_NE(view, nullptr);
+    auto* zoom = window.findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    QMenuBar* bar = window.menuBar();
+    QMenu* edit = window.menuWithTag(QKQuillstoneDocumentWindow::kEditMenuTag);
+    QMenu* viewMenu = window.menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag);
+
+    const auto expectEditActsOnTheScript = [&] {
+        EXPECT_TRUE(window.itemWithTag(kQSSelectAllCommand)->isEnabled());
+        // The application's own question, while the menu is up, finds the same view.
+        EXPECT_TRUE(QSApp::Instance()->ValidateCommandWithID(kQSSelectAllCommand));
+    };
+    const auto expectViewActsOnTheScript = [&] {
+        const std::pair<int32_t, bool> modes[] = {{7102, text->IsPageView()},
+                                                  {50308, text->IsSpeedView()},
+                                                  {50309, text->IsNormalView()}};
+        for (const auto& [command, shown] : modes) {
+            const QAction* item = window.itemWithTag(command);
+            EXPECT_TRUE(item->isEnabled()) << command;
+            EXPECT_EQ(item->isChecked(), shown) << command;
+        }
+        for (const int32_t command : {13119, 13120})
+            EXPECT_TRUE(window.itemWithTag(command)->isEnabled()) << command;
+    };
+    // One move: a click on a menu of the bar, or a key to what has the keys (the open menu,
+    // else the bar or the widget with the focus); then the menu that is up, if any, is checked.
+    struct Move {
+        QMenu* click;
+        Qt::Key key;
+        QMenu* up;
+    };
+    const auto make = [&](const Move& move) {
+        if (move.click != nullptr) {
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(move.click->menuAction()).center());
+        } else {
+            QWidget* keys = QApplication::activePopupWidget();
+            QTest::keyClick(keys ? keys : QApplication::focusWidget(), move.key);
+        }
+        for (QMenu* menu : {edit, viewMenu}) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible() == (menu == move.up); }))
+                << menu->title().toStdString();
+        }
+        if (move.up == edit)
+            expectEditActsOnTheScript();
+        else if (move.up == viewMenu)
+            expectViewActsOnTheScript();
+    };
+    const auto click = [](QMenu* menu) { return Move{menu, Qt::Key_unknown, menu}; };
+    const auto press = [](Qt::Key key, QMenu* up) { return Move{nullptr, key, up}; };
+    const auto onTheView = [&] { view->setFocus(); };
+    const struct Case {
+        const char* walk;
+        std::function<void()> focus;
+        std::vector<Move> moves;
+    } cases[] = {
+        {"View, then Left to Edit and Right back to View", onTheView,
+         {click(viewMenu), press(Qt::Key_Left, edit), press(Qt::Key_Right, viewMenu)}},
+        {"View closed with Escape, then Edit clicked", onTheView,
+         {click(viewMenu), press(Qt::Key_Escape, nullptr), click(edit),
+          press(Qt::Key_Right, viewMenu)}},
+        {"View closed with Escape, then Edit opened by keys", onTheView,
+         {click(viewMenu), press(Qt::Key_Escape, nullptr), press(Qt::Key_Left, nullptr),
+          press(Qt::Key_Down, edit)}},
+        {"the focus on the zoom box", [&] { zoom->setFocus(); },
+         {click(edit), press(Qt::Key_Right, viewMenu), press(Qt::Key_Escape, nullptr),
+          click(viewMenu)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        c.focus();
+        for (const Move& move : c.moves)
+            make(move);
+        // Every menu closed and the menu bar left: the focus is back where the case put it.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        if (QApplication::focusWidget() == bar)
+            QTest::keyClick(bar, Qt::Key_Escape);
+        EXPECT_NE(QApplication::focusWidget(), bar);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using qs::test::InsertRaw;
@@ -53,6 +55,16 @@ std::u16string ReadBack(const std::string& bytes, int16_t* encoding) {
     return units;
 }
 
+std::unique_ptr<QSRozavWrapper> Read(const std::string& bytes) {
+    QSMemObject memory(64, 64);
+    memory.Write(bytes.data(), int(bytes.size()));
+    memory.SetPosition(0);
+    QSIStream input(&memory);
+    auto text = std::make_unique<QSRozavWrapper>();
+    input.ReadObject(static_cast<QSStreamObject&>(*text));
+    return text;
+}
+
 class FixedMapping : public QSFontMappingMgr {
 public:
     explicit FixedMapping(std::string name) : mName(std::move(name)) {}
@@ -69,6 +81,23 @@ font_record MissingFont(uint16_t flags) {
     std::copy(name.begin(), name.end(), font.name + 1);
     font.font_words[0] = flags;
     return font;
+}
+
+font_record FirstFont(QSRozavWrapper& text) {
+    PgEngineRecordLock rec(text.GetRozavRef());
+    PgEngineLocked<font_record> fonts(rec->font_table);
+    return fonts[0];
+}
+
+void SetFirstFont(QSRozavWrapper& text, const font_record& font) {
+    PgEngineRecordLock rec(text.GetRozavRef());
+    PgEngineLocked<font_record> fonts(rec->font_table);
+    fonts[0] = font;
+}
+
+// A name field of a font record in its length-prefixed form.
+std::u16string NameOf(const uint16_t* field) {
+    return std::u16string(reinterpret_cast<const char16_t*>(field + 1), field[0]);
 }
 
 } // namespace
@@ -124,5 +153,50 @@ TEST(QSRozavReadHooks, AMissingFontGetsItsSubstituteCutBeforeASurrogatePair) {
     }
     EXPECT_EQ(unowned.alt_name[0], 0);
     PgEngineDisposeRecord(record);
+    QSAbstractSingleton<QSFontMappingMgr>::Reset();
+}
+
+TEST(QSRozavReadHooks, AMissingFontKeepsItsSubstituteThroughEverySaveAndReopen) {
+    QSAbstractSingleton<QSFontMappingMgr>::Reset();
+    QSAbstractSingleton<QSFontMappingMgr>::Install(std::make_unique<FixedMapping>("Stand In"));
+    QSRozavWrapper text;
+    InsertRaw(text.GetRozavRef(), 0, u"Scene one.");
+    SetFirstFont(text, MissingFont(0));
+
+    // The first reading substitutes the font; what it saves reads and saves again unchanged,
+    // still with the substitute in use.
+    const std::unique_ptr<QSRozavWrapper> opened = Read(Written(text));
+    const std::string saved = Written(*opened);
+    const std::unique_ptr<QSRozavWrapper> reopened = Read(saved);
+    EXPECT_EQ(Written(*reopened), saved);
+    const font_record font = FirstFont(*reopened);
+    EXPECT_TRUE(font.font_words[0] & 0x20);
+    EXPECT_EQ(NameOf(font.alt_name), u"Stand In");
+    EXPECT_EQ(NameOf(font.name), u"No Such Face");
+    QSAbstractSingleton<QSFontMappingMgr>::Reset();
+}
+
+TEST(QSRozavReadHooks, ASubstituteChosenOnAnotherPlatformIsChosenAgainAndOneChosenHereStays) {
+    QSAbstractSingleton<QSFontMappingMgr>::Reset();
+    QSAbstractSingleton<QSFontMappingMgr>::Install(std::make_unique<FixedMapping>("Stand In"));
+    const std::u16string earlier = u"Earlier Choice";
+    const struct {
+        int64_t platform;
+        std::u16string substitute;
+    } cases[] = {{0x10000001, earlier}, {0x10000100, u"Stand In"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        font_record substituted = MissingFont(0x20);
+        substituted.alt_name[0] = uint16_t(earlier.size());
+        std::copy(earlier.begin(), earlier.end(), substituted.alt_name + 1);
+        substituted.platform[0] = c.platform;
+        QSRozavWrapper text;
+        InsertRaw(text.GetRozavRef(), 0, u"Scene one.");
+        SetFirstFont(text, substituted);
+
+        const font_record font = FirstFont(*Read(Written(text)));
+        EXPECT_TRUE(font.font_words[0] & 0x20);
+        EXPECT_EQ(NameOf(font.alt_name), c.substitute);
+    }
     QSAbstractSingleton<QSFontMappingMgr>::Reset();
 }

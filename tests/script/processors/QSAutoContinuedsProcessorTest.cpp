@@ -61,46 +61,87 @@ TEST_F(AutoContinuedsTest, ADualDialogueIsOneCueWithBothItsSpeakers) {
     EXPECT_TRUE(Processor().HaveContinuedsChanged());
 }
 
+// The speaker is the cue's name before its first "(", its case folded: extensions, a
+// voice-over's included, do not count, and a typed mark is no second one.
 TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
     struct Case {
         const char* what;
         std::vector<Paragraph> script;
         std::vector<bool> flags;
+        // The paragraph whose speech and the next are made one dual dialogue, when not 0.
+        size_t dualDialogue = 0;
     };
     const std::vector<Case> cases = {
-        {"action between",
-         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kAction, "He sits."},
-          {kCue, "JOHN"}, {kLine, "Well."}},
+        {"the same name",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kAction, "He sits."},
+          {kCue, "JOE"}, {kLine, "Well."}},
          {false, true}},
-        {"a scene heading between",
-         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."},
-          {kHeading, "EXT. YARD - DAY"}, {kCue, "JOHN"}, {kLine, "Well."}},
-         {false, false}},
-        {"an extension is not part of the name",
-         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN (O.S.)"},
-          {kLine, "Well."}},
-         {false, true}},
-        {"a voice-over has no speaker",
-         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN (V.O.)"},
-          {kLine, "Well."}, {kCue, "JOHN"}, {kLine, "So."}},
-         {false, false, false}},
         {"names ignore case",
-         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "john"},
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "joe"},
           {kLine, "Well."}},
          {false, true}},
+        {"a voice-over before",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE (V.O.)"}, {kLine, "Hi."},
+          {kAction, "He sits."}, {kCue, "JOE"}, {kLine, "Well."}},
+         {false, true}},
+        {"an extension after",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "JOE (O.S.)"},
+          {kLine, "Well."}},
+         {false, true}},
+        {"a voice-over twice",
+         {{kHeading, "INT. BOOTH - NIGHT"}, {kCue, "DONNA (V.O.)"}, {kLine, "Evening."},
+          {kAction, "A fader goes up."}, {kCue, "DONNA (V.O.)"}, {kLine, "Music."}},
+         {false, true}},
+        {"a longer name",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "JOEY"},
+          {kLine, "Well."}},
+         {false, false}},
+        {"a scene heading between",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."},
+          {kHeading, "EXT. YARD - DAY"}, {kCue, "JOE"}, {kLine, "Well."}},
+         {false, false}},
+        {"a dual dialogue of others between",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "MARY"},
+          {kLine, "Hey."}, {kCue, "BOB"}, {kLine, "Yo."}, {kCue, "JOE"}, {kLine, "Well."}},
+         {false, false},
+         3},
         {"another speaker between",
-         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "MARY"},
-          {kLine, "Hey."}, {kCue, "JOHN"}, {kLine, "Well."}},
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "MARY"},
+          {kLine, "Hey."}, {kCue, "JOE"}, {kLine, "Well."}},
          {false, false, false}},
+        {"a cue typed with the mark already, which still speaks",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "JOE (CONT'D)"},
+          {kLine, "Well."}, {kCue, "JOE (O.S.)"}, {kLine, "So."}},
+         {false, false, true}},
         {"cues before the first heading belong to no scene",
-         {{kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN"}, {kLine, "Well."}},
+         {{kCue, "JOE"}, {kLine, "Hi."}, {kCue, "JOE"}, {kLine, "Well."}},
          {false, false}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Build(c.script);
+        mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        if (c.dualDialogue != 0) {
+            const int object = mStarts[c.dualDialogue];
+            ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+        }
         ProcessAwayFromTheCues();
-        EXPECT_EQ(CueFlags(), c.flags) << c.what;
+        EXPECT_EQ(CueFlags(), c.flags);
     }
+}
+
+TEST_F(AutoContinuedsTest, ADualDialogueColumnTypedWithTheMarkGetsNoSecondOne) {
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."},
+           {kCue, "JOHN (CONT'D)"}, {kLine, "Again."}, {kCue, "MARY"}, {kLine, "Hello."}});
+    mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    const int object = mStarts[3];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+
+    ProcessAwayFromTheCues();
+
+    const QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(object));
+    EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
+    EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kRight));
 }
 
 TEST_F(AutoContinuedsTest, TheCueHoldingTheCaretKeepsItsFlagUntilTheCaretLeaves) {
@@ -183,6 +224,30 @@ TEST_F(AutoContinuedsTest, TypedMarksGiveWayToAutomaticOnesWhenTheScriptIsLoaded
             EXPECT_TRUE(recorder.mSeen.empty());
         }
     }
+}
+
+// Only the cues that the automatic rule marks again lose what the writer typed: the others would
+// print without any mark.
+TEST_F(AutoContinuedsTest, ATypedMarkThatWouldNotBeDrawnAgainIsKept) {
+    Build({{kCue, "JOHN (CONT'D)"}, {kLine, "Before any scene."},
+           {kHeading, "INT. HALL - CONTINUOUS"}, {kCue, "JOHN (CONT'D)"}, {kLine, "As I said."},
+           {kAction, "He turns."}, {kCue, "JOHN (CONT'D)"}, {kLine, "Where was I?"},
+           {kCue, "MARY"}, {kLine, "Nowhere."}, {kCue, "JOHN (CONT\u2019D)"},
+           {kLine, "Ah."}});
+    mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    const int end = mText->GetTextLength();
+    mText->SetSelectionRange(QSRangeSpec(end), false);
+    mScript->SetLoaded(true);
+
+    mScript->RemoveTypedContinueds();
+
+    EXPECT_EQ(mText->GetText(QSRangeSpec(0, mText->GetTextLength()), 0),
+              "JOHN (CONT'D)\rBefore any scene.\rINT. HALL - CONTINUOUS\rJOHN (CONT'D)\r"
+              "As I said.\rHe turns.\rJOHN\rWhere was I?\rMARY\rNowhere.\r"
+              "JOHN (CONT\u2019D)\rAh.");
+    EXPECT_EQ(mText->GetSelection().start, end - 9);
+    ProcessAwayFromTheCues();
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false, true, false, false}));
 }
 
 TEST_F(AutoContinuedsTest, WithoutACONTDTextNoTypedMarkIsLookedFor) {

@@ -43,10 +43,20 @@ TEST(QSContinuedCues, ACueContinuesTheSpeakerOfTheCueBeforeIt) {
         {{"JOHN (O.S.)", "  JOHN\t"}, {"F", "T"}},
         {{"JOHN", "john"}, {"F", "T"}},
         {{"JOHN", "MARY", "JOHN"}, {"F", "F", "F"}},
-        {{"JOHN", "JOHN (V.O.)", "JOHN"}, {"F", "F", "F"}},
-        {{"JOHN", "JOHN (v.o.)"}, {"F", "F"}},
-        {{"JOHN", "JOHN (O.S.) (V.O.)", "JOHN"}, {"F", "F", "F"}},
+        {{"JOHN", "JOHNNY", "JOHN"}, {"F", "F", "F"}},
+        // An extension, a voice-over's too, is no part of the speaker.
+        {{"JOHN", "JOHN (V.O.)", "JOHN"}, {"F", "T", "T"}},
+        {{"DONNA (V.O.)", "DONNA (V.O.)"}, {"F", "T"}},
+        {{"JOHN", "JOHN (O.S.) (V.O.)", "john (cont'd)"}, {"F", "T", "T"}},
+        {{"REN\xC3\x89"
+          "E",
+          "ren\xC3\xA9"
+          "e"},
+         {"F", "T"}},
+        // A cue without a name speaks for no one and breaks the chain.
         {{"JOHN", "", "JOHN"}, {"F", "F", "F"}},
+        {{"JOHN", " \t", "JOHN"}, {"F", "F", "F"}},
+        {{"(V.O.)", "(V.O.)"}, {"F", "F"}},
         {{"JOHN", "JOHN|MARY", "MARY"}, {"F", "T F", "T"}},
         {{"JOHN|MARY", "JOHN"}, {"F F", "T"}},
     };
@@ -80,4 +90,6 @@ TEST(QSContinuedCues, TypedMarksAreFoundStraightOrCurlyAfterASpace) {
     }
     EXPECT_EQ(QSContinuedCues::FindTypedContinued("ANNA (WEITER)", "(WEITER)"),
               QSGenericRange<int>(4, 13));
+    // Without a mark text there is nothing to find, not every cue's first space.
+    EXPECT_EQ(QSContinuedCues::FindTypedContinued("JOHN (O.S.)", ""), QSGenericRange<int>());
 }

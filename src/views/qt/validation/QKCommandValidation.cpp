@@ -10,6 +10,7 @@
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 #include "views/qt/validation/QKToolbarCommandUIObject.h"
 #include "views/qt/widgets/QKCommandValidator.h"
+#include "views/qt/widgets/QKResponderChain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -67,7 +68,7 @@ bool ValidateUserInterfaceItemThroughCommands(QAction& item, QKCommandValidator&
 }
 
 bool ValidateUndoRedoMenuItem(QAction& item, QWidget* window, QKCommandValidator* document) {
-    const QKEditorUndo editor(window ? window->focusWidget() : nullptr);
+    const QKEditorUndo editor(QKResponderChain::FirstResponder(window));
     if (editor.IsEditor()) {
         const int32_t tag = QKMenuCommandUIObject::TagOf(item);
         std::string title;

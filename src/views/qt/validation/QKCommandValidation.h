@@ -13,7 +13,7 @@ class QWidget;
 // disabled without asking the target, which is told through commandWasValidated.
 bool ValidateUserInterfaceItemThroughCommands(QAction& item, QKCommandValidator& target);
 
-// Undo (11) and Redo (28) of a document window: a focused Qt editor with undo of its own
-// answers and titles the item when it can undo or redo; otherwise the document validates it
-// (false without one).
+// Undo (11) and Redo (28) of a document window: a Qt editor with undo of its own that is the
+// window's first responder answers and titles the item when it can undo or redo; otherwise the
+// document validates it (false without one).
 bool ValidateUndoRedoMenuItem(QAction& item, QWidget* window, QKCommandValidator* document);

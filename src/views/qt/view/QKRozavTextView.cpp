@@ -345,13 +345,20 @@ void QKRozavTextView::focusInEvent(QFocusEvent* event) {
         SetTextActive(true);
 }
 
+bool QKRozavTextView::HoldsTheFocusForAWhile(const QWidget* widget) {
+    return widget != nullptr && (widget->window()->windowType() == Qt::Popup ||
+                                 !QKResponderChain::AcceptsFirstResponder(*widget));
+}
+
 void QKRozavTextView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     if (mSharesWindow)
         update();
     mMouseEntry->EndPress();
-    // A menu that opens takes the focus only for a while.
-    if (event->reason() == Qt::PopupFocusReason)
+    // A menu or a list that pops up, the menu bar walked by keys and a placard take the focus
+    // only for a while: the view stays the window's first responder.
+    if (event->reason() == Qt::PopupFocusReason ||
+        HoldsTheFocusForAWhile(QApplication::focusWidget()))
         return;
     mDisplayPane->SaveSelection();
     SetTextActive(false);

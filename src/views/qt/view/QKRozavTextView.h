@@ -141,7 +141,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // A press whose release never came ends here, as a release at its last point; the pane
-    // keeps its selection, shown inactive.
+    // keeps its selection, shown inactive, unless the focus went where it stays only for a
+    // while.
     void focusOutEvent(QFocusEvent* event) override;
     // A wheel scrolls one unit per notch of 120, parts of notches added up; a precise device
     // scrolls by its pixels, never above the top.
@@ -150,7 +151,8 @@ protected:
     // may be the pane's key equivalent.
     bool event(QEvent* event) override;
     // The focus ring follows the focus. While the view has the focus in the active window its
-    // text shows the caret and a live selection; a menu's pop-up changes neither.
+    // text shows the caret and a live selection; a menu's pop-up, the menu bar walked by keys
+    // and a placard change neither.
     void focusInEvent(QFocusEvent* event) override;
     // The I-beam over the view, the resize cursors over embedded images.
     virtual void resetCursorRects(QKCursorRects& rects);
@@ -160,6 +162,8 @@ private:
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
     void DrawFocusRing(QPainter& widget);
+    // A widget of a pop-up window, or one that takes no focus of its own.
+    static bool HoldsTheFocusForAWhile(const QWidget* widget);
     // The caret and the selection's highlight of the text, live or inactive.
     void SetTextActive(bool active);
     // Runs the drawing into the image now, in a drawing pass of its own over the whole view, as

@@ -1,5 +1,6 @@
 #include "views/qt/widgets/QKResponderChain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QMetaObject>
@@ -21,12 +22,46 @@ public:
     QPointer<QObject> mController;
 };
 
-ControllerLink* LinkOf(const QObject* owner) {
-    for (QObject* child : owner->children()) {
-        if (child->objectName() == QLatin1String(ControllerLink::kName))
-            return static_cast<ControllerLink*>(child);
+// The owner's child of that type, found by the name every such child has.
+template <typename Child> Child* ChildOf(const QObject& owner) {
+    for (QObject* child : owner.children()) {
+        if (child->objectName() == QLatin1String(Child::kName))
+            return static_cast<Child*>(child);
     }
     return nullptr;
+}
+
+ControllerLink* LinkOf(const QObject* owner) {
+    return ChildOf<ControllerLink>(*owner);
+}
+
+// A child of a tracked window that remembers its last first responder; deleted with the window.
+class FirstResponderRecord : public QObject {
+public:
+    explicit FirstResponderRecord(QWidget& window) : QObject(&window) {
+        setObjectName(kName);
+        QWidget* focus = window.focusWidget();
+        if (focus != nullptr && AcceptsFirstResponder(*focus))
+            mResponder = focus;
+        if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            connect(application, &QApplication::focusChanged, this,
+                    [this, &window](QWidget*, QWidget* now) {
+                        if (now != nullptr && now->window() == &window &&
+                            AcceptsFirstResponder(*now))
+                            mResponder = now;
+                    });
+    }
+    static constexpr const char* kName = "qs-first-responder";
+    QPointer<QWidget> mResponder;
+};
+
+// The widget the window remembers, while it is still shown in it.
+QWidget* RememberedResponder(const QWidget& window) {
+    const FirstResponderRecord* record = ChildOf<FirstResponderRecord>(window);
+    QWidget* responder = record ? record->mResponder.data() : nullptr;
+    if (responder == nullptr || responder->window() != &window || !responder->isVisibleTo(&window))
+        return nullptr;
+    return responder;
 }
 
 int MethodIndex(const QObject* object, const QByteArray& signature) {
@@ -84,11 +119,25 @@ std::vector<QObject*> Chain(QWidget* responder) {
     return chain;
 }
 
+bool AcceptsFirstResponder(const QWidget& widget) {
+    return widget.focusPolicy() != Qt::NoFocus;
+}
+
+void TrackFirstResponder(QWidget& window) {
+    if (ChildOf<FirstResponderRecord>(window) == nullptr)
+        new FirstResponderRecord(window);
+}
+
 QWidget* FirstResponder(QWidget* window) {
     if (window == nullptr)
         return nullptr;
     QWidget* focus = window->focusWidget();
-    return focus ? focus : window;
+    if (focus == nullptr)
+        return window;
+    if (AcceptsFirstResponder(*focus))
+        return focus;
+    QWidget* remembered = RememberedResponder(*window);
+    return remembered ? remembered : focus;
 }
 
 bool RespondsToAction(const QObject* object, const char* action) {

@@ -24,7 +24,16 @@ QObject* GetController(const QObject* owner);
 // The chain from the responder; empty for null.
 std::vector<QObject*> Chain(QWidget* responder);
 
-// The window's first responder: its focus widget, else the window itself; null for null.
+// Whether the widget can be a window's first responder: it takes the keyboard focus of its own,
+// by click or by Tab. One that takes none (the menu bar while the writer walks it by keys, a
+// status bar placard) holds the focus only for the moment.
+bool AcceptsFirstResponder(const QWidget& widget);
+// From now on the window remembers the widget of its own that last took the focus and accepts
+// being the first responder, for the moments when the focus is on one that does not.
+void TrackFirstResponder(QWidget& window);
+// The window's first responder: its focus widget when that accepts being one; else the widget the
+// window remembers, while it is still shown in it; else the focus widget; else the window itself.
+// Null for null.
 QWidget* FirstResponder(QWidget* window);
 
 // The first object of the chain that implements the interface, or null.

@@ -4,6 +4,7 @@
 #include "document/QSRozavDocument.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
+#include "views/qt/widgets/QKResponderChain.h"
 #include "views/zoom/QSZoomLadder.h"
 
 #include <QCloseEvent>
@@ -92,6 +93,9 @@ std::span<const QKQuillstoneDocumentWindow::MenuItem> QKQuillstoneDocumentWindow
 
 QKQuillstoneDocumentWindow::QKQuillstoneDocumentWindow(QSRozavDocument& document, QWidget* parent)
     : QMainWindow(parent), mDocument(document.weak_from_this()) {
+    // The menus act on the view the writer works in, also while the menu bar or a placard has the
+    // focus for the moment.
+    QKResponderChain::TrackFirstResponder(*this);
     BuildMenus();
 }
 

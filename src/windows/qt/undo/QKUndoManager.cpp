@@ -4,12 +4,13 @@
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "views/qt/validation/QKEditorUndo.h"
+#include "views/qt/widgets/QKResponderChain.h"
 
 QKUndoManager::QKUndoManager(QSUndoMgr* undoMgr, QWidget* window)
     : mUndoMgr(undoMgr), mWindow(window) {}
 
 QWidget* QKUndoManager::FocusedWidget() const {
-    return mWindow ? mWindow->focusWidget() : nullptr;
+    return QKResponderChain::FirstResponder(mWindow);
 }
 
 bool QKUndoManager::canUndo() const {

@@ -1,6 +1,6 @@
 // The undo manager of a document window or dialog: the Edit menu drives the core's undo manager
-// through it, except while a Qt editor with undo of its own has the window's focus, whose undo
-// then wins.
+// through it, except while a Qt editor with undo of its own is the window's first responder, whose
+// undo then wins.
 #pragma once
 
 #include <QPointer>

@@ -6,11 +6,14 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "views/qt/widgets/QKCommandValidator.h"
 #include "views/qt/widgets/QKNSWindow.h"
+#include "views/qt/widgets/QKResponderChain.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -124,4 +127,25 @@ TEST_F(ValidationTest, AFocusedLineEditsUndoWinsOverTheDocuments) {
     field->undo();
     EXPECT_TRUE(ValidateUndoRedoMenuItem(*redo, &window, &mTarget));
     EXPECT_EQ(redo->text(), "Redo");
+}
+
+TEST_F(ValidationTest, TheLineEditsUndoStillWinsWhileTheMenuBarHasTheKeys) {
+    QWidget window;
+    QKResponderChain::TrackFirstResponder(window);
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new QMenuBar(&window);
+    auto* field = new QLineEdit(&window);
+    layout->setMenuBar(bar);
+    layout->addWidget(field);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    field->insert("Mary");
+    // As the bar takes the keys when the writer walks it.
+    bar->setFocus(Qt::MenuBarFocusReason);
+    ASSERT_EQ(window.focusWidget(), bar);
+    QAction* undo = MenuItem(kQSUndoCommand);
+    EXPECT_TRUE(ValidateUndoRedoMenuItem(*undo, &window, &mTarget));
+    EXPECT_EQ(undo->text(), "Undo");
+    EXPECT_TRUE(mTarget.mAsked.empty());
 }

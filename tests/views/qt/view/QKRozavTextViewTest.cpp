@@ -10,9 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -289,6 +296,48 @@ TEST_F(QKRozavTextViewTest, OnlyTheFocusedPaneOfASharedWindowHasAFocusRing) {
     EXPECT_EQ(ringShown(), 4);
     mView->clearFocus();
     EXPECT_EQ(ringShown(), 0);
+}
+
+// The focus leaves the view and comes back; the text shows its caret and live selection
+// throughout unless a widget that takes the focus of its own had it.
+TEST_F(QKRozavTextViewTest, APopUpTheMenuBarOrAPlacardLeavesTheTextActive) {
+    auto* bar = new QMenuBar(&mWindow);
+    bar->addMenu("Edit");
+    auto* list = new QComboBox(&mWindow);
+    list->addItems({"100%", "125%"});
+    auto* placard = new QPushButton("1 of 1", &mWindow);
+    placard->setFocusPolicy(Qt::NoFocus);
+    list->setFocusPolicy(Qt::NoFocus);
+    auto* field = new QLineEdit(&mWindow);
+    for (QWidget* widget : std::initializer_list<QWidget*>{list, placard, field})
+        mWindow.layout()->addWidget(widget);
+    static_cast<QVBoxLayout*>(mWindow.layout())->setMenuBar(bar);
+    ShowAndBind();
+    mView->setFocus();
+    mView->displayPane()->Activate();
+    const struct Case {
+        const char* what;
+        std::function<void()> take;
+        std::function<void()> giveBack;
+        bool activeMeanwhile;
+    } cases[] = {
+        {"a list that pops up", [&] { list->showPopup(); }, [&] { list->hidePopup(); }, true},
+        {"the menu bar walked by keys", [&] { bar->setFocus(Qt::MenuBarFocusReason); },
+         [&] { mView->setFocus(Qt::MenuBarFocusReason); }, true},
+        {"a placard", [&] { placard->setFocus(); }, [&] { mView->setFocus(); }, true},
+        {"a field", [&] { field->setFocus(); }, [&] { mView->setFocus(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(mView->hasFocus());
+        ASSERT_TRUE(Text().IsTextActive());
+        c.take();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mView->hasFocus(); }));
+        EXPECT_EQ(Text().IsTextActive(), c.activeMeanwhile);
+        c.giveBack();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mView->hasFocus(); }));
+        EXPECT_TRUE(Text().IsTextActive());
+    }
 }
 
 TEST_F(QKRozavTextViewTest, FocusLocksNestAndAnEmptyViewCannotBeDrawnIn) {

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +143,62 @@ TEST_F(QKResponderChainTest, TheFirstResponderIsTheFocusWidgetElseTheWindow) {
     mLeaf->setFocus();
     EXPECT_EQ(QKResponderChain::FirstResponder(&mWindow), mLeaf);
     EXPECT_EQ(QKResponderChain::FirstResponder(nullptr), nullptr);
+}
+
+// A window with two widgets that take the focus and a placard that takes none, and the
+// moments when the placard has the focus.
+TEST(QKFirstResponderTest, AWidgetThatTakesNoFocusLeavesTheFirstResponderWhereItWas) {
+    enum class Tracking { kNone, kFromTheStart, kOnceFocused };
+    const struct Case {
+        const char* what;
+        Tracking tracking;
+        // Run while the placard has the focus; answers the widget expected then.
+        std::function<QWidget*(QWidget& first, QWidget& second, QWidget& placard)> meanwhile;
+    } cases[] = {
+        {"tracked from the start", Tracking::kFromTheStart,
+         [](QWidget& first, QWidget&, QWidget&) { return &first; }},
+        {"tracked once the first had the focus", Tracking::kOnceFocused,
+         [](QWidget& first, QWidget&, QWidget&) { return &first; }},
+        {"the second took the focus in between", Tracking::kFromTheStart,
+         [](QWidget&, QWidget& second, QWidget& placard) {
+             second.setFocus();
+             placard.setFocus();
+             return &second;
+         }},
+        {"the first hidden", Tracking::kFromTheStart,
+         [](QWidget& first, QWidget&, QWidget& placard) {
+             first.hide();
+             return &placard;
+         }},
+        {"the first deleted", Tracking::kFromTheStart,
+         [](QWidget& first, QWidget&, QWidget& placard) {
+             delete &first;
+             return &placard;
+         }},
+        {"not tracked", Tracking::kNone,
+         [](QWidget&, QWidget&, QWidget& placard) { return &placard; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* first = new QWidget(&window);
+        auto* second = new QWidget(&window);
+        auto* placard = new QWidget(&window);
+        first->setFocusPolicy(Qt::StrongFocus);
+        second->setFocusPolicy(Qt::ClickFocus);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (c.tracking == Tracking::kFromTheStart)
+            QKResponderChain::TrackFirstResponder(window);
+        first->setFocus();
+        if (c.tracking == Tracking::kOnceFocused)
+            QKResponderChain::TrackFirstResponder(window);
+        EXPECT_EQ(QKResponderChain::FirstResponder(&window), first);
+        placard->setFocus();
+        ASSERT_EQ(window.focusWidget(), placard);
+        QWidget* expected = c.meanwhile(*first, *second, *placard);
+        EXPECT_EQ(QKResponderChain::FirstResponder(&window), expected);
+    }
 }
 
 } // namespace

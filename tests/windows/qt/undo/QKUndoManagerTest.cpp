@@ -3,11 +3,13 @@
 #include "../../../views/qt/ViewsTestEnvironment.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
+#include "views/qt/widgets/QKResponderChain.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,4 +91,20 @@ TEST(UndoManager, WithoutACoreManagerOnlyAFocusedEditorUndoes) {
     manager.redo();
     EXPECT_EQ(manager.undoMenuItemTitle(), "Can’t Undo");
     EXPECT_EQ(manager.GetUndoMgr(), nullptr);
+}
+
+TEST_F(UndoManagerTest, TheFocusedEditorIsUndoneWhileAWidgetThatTakesNoFocusHasIt) {
+    auto* placard = new QWidget(&mWindow);
+    placard->show();
+    QKResponderChain::TrackFirstResponder(mWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mWindow));
+    RecordStep();
+    mField->setFocus();
+    mField->insert("INT. LIGHTHOUSE");
+    placard->setFocus();
+    ASSERT_EQ(mWindow.focusWidget(), placard);
+    EXPECT_EQ(mManager.undoMenuItemTitle(), "Undo");
+    mManager.undo();
+    EXPECT_EQ(mField->text(), "");
+    EXPECT_EQ(mUndone, 0);
 }
