@@ -17,6 +17,9 @@ struct QSXMLParseError {
     std::string message;
     int line = 0;
     int column = 0;
+    // The text is XML as far as it was read, but its elements nest deeper than a tree may; the
+    // place is where the start tag of the first element too deep ended.
+    bool nestedTooDeep = false;
 };
 
 // Names and values cross this interface as UTF-8. Name look-ups compare exactly and
@@ -60,10 +63,12 @@ public:
 
     // On success the parsed tree replaces this one and its root element becomes current. On
     // failure the tree and the cursor stay as they were and GetParseError says why. Documents
-    // with a DOCTYPE are refused, and nothing is read from a file or the network.
+    // with a DOCTYPE are refused, and so are elements nested deeper than the tree allows;
+    // nothing is read from a file or the network.
     virtual bool Parse(const QSMemObject& bytes) = 0;
     virtual bool Parse(std::istream& stream) = 0;
-    // True when the bytes parse with namespaces without a warning or an error. Keeps no tree.
+    // True when the bytes parse with namespaces without a warning or an error, and nest no
+    // deeper than Parse allows. Keeps no tree.
     virtual bool Validate(const QSMemObject& bytes, const std::string& schemaLocation) = 0;
 
     // The moves answer false and leave the cursor where it was when there is nowhere to go.

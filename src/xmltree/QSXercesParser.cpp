@@ -1,13 +1,18 @@
 #include "xmltree/QSXercesParser.h"
 
 #include "xmltree/QSXMLCharacters.h"
+#include "xmltree/QSXercesXMLErrorHandlers.h"
 
 #include <xercesc/dom/DOMConfiguration.hpp>
 #include <xercesc/dom/DOMErrorHandler.hpp>
-#include <xercesc/dom/DOMImplementationLS.hpp>
+#include <xercesc/dom/DOMLSException.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
+#include <xercesc/parsers/DOMLSParserImpl.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLDOMMsg.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <new>
@@ -19,17 +24,53 @@ namespace {
 constexpr XMLSize_t kEntityExpansionLimit = 100;
 } // namespace
 
-QSXercesParser::QSXercesParser(xercesc::DOMImplementationLS& implementation,
-                               xercesc::DOMErrorHandler& errorHandler)
-    : mParser(
-          implementation.createLSParser(xercesc::DOMImplementationLS::MODE_SYNCHRONOUS, nullptr)) {
+// The library's parser, which stops at the first element nested too deep and keeps where its
+// start tag ended: the library's filters see the element but not its place in the text.
+class QSXercesParser::DepthLimitedParser final : public xercesc::DOMLSParserImpl {
+public:
+    const std::optional<QSXMLParseError>& GetNestingError() const { return mNestingError; }
+
+    void startElement(const xercesc::XMLElementDecl& declaration, const unsigned int uriId,
+                      const XMLCh* const prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                      const XMLSize_t attributeCount, const bool isEmpty,
+                      const bool isRoot) override {
+        if (mDepth == kMaxDepth) {
+            const xercesc::Locator* at = getScanner()->getLocator();
+            mNestingError = QSXMLParseError{
+                "nested more than " + std::to_string(kMaxDepth) + " levels deep",
+                QSXercesXMLErrorHandlers::ClampedPosition(at->getLineNumber()),
+                QSXercesXMLErrorHandlers::ClampedPosition(at->getColumnNumber()), true};
+            // As the library stops a parse that a filter interrupts.
+            throw xercesc::DOMLSException(xercesc::DOMLSException::PARSE_ERR,
+                                          xercesc::XMLDOMMsg::LSParser_ParsingAborted,
+                                          getMemoryManager());
+        }
+        DOMLSParserImpl::startElement(declaration, uriId, prefix, attributes, attributeCount,
+                                      isEmpty, isRoot);
+        if (!isEmpty)
+            ++mDepth;
+    }
+
+    void endElement(const xercesc::XMLElementDecl& declaration, const unsigned int uriId,
+                    const bool isRoot, const XMLCh* const prefix) override {
+        --mDepth;
+        DOMLSParserImpl::endElement(declaration, uriId, isRoot, prefix);
+    }
+
+private:
+    int mDepth = 0;
+    std::optional<QSXMLParseError> mNestingError;
+};
+
+QSXercesParser::QSXercesParser(xercesc::DOMErrorHandler& errorHandler)
+    : mParser(new DepthLimitedParser()) {
     Configure(errorHandler);
 }
 
-QSXercesParser::QSXercesParser(xercesc::DOMImplementationLS& implementation,
-                               xercesc::DOMErrorHandler& errorHandler,
+QSXercesParser::QSXercesParser(xercesc::DOMErrorHandler& errorHandler,
                                const std::string& schemaLocation)
-    : QSXercesParser(implementation, errorHandler) {
+    : QSXercesParser(errorHandler) {
     mSchemaLocation = QSXMLCharacters::ToUTF16(schemaLocation);
     xercesc::DOMConfiguration* config = mParser->getDomConfig();
     config->setParameter(XMLUni::fgDOMNamespaces, true);
@@ -57,6 +98,12 @@ void QSXercesParser::Configure(xercesc::DOMErrorHandler& errorHandler) {
     config->setParameter(XMLUni::fgXercesSecurityManager, &mSecurityManager);
     config->setParameter(XMLUni::fgDOMErrorHandler, &errorHandler);
     config->setParameter(XMLUni::fgXercesUserAdoptsDOMDocument, true);
+}
+
+QSXercesParser::~QSXercesParser() = default;
+
+const std::optional<QSXMLParseError>& QSXercesParser::GetNestingError() const {
+    return mParser->GetNestingError();
 }
 
 QSXercesDocument QSXercesParser::Parse(const char* bytes, size_t length) {

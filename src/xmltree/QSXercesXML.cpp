@@ -105,16 +105,6 @@ template <typename Visit> void VisitBelow(const DOMNode* top, Visit visit) {
     }
 }
 
-// Whether an element lies more than limit levels below top.
-bool IsNestedDeeperThan(const DOMNode& top, int limit) {
-    bool deeper = false;
-    VisitBelow(&top, [&deeper, limit](const DOMNode& node, int depth) {
-        deeper = depth > limit && node.getNodeType() == DOMNode::ELEMENT_NODE;
-        return !deeper;
-    });
-    return deeper;
-}
-
 std::string TextOf(const DOMNode* node) {
     if (!node)
         return {};
@@ -302,20 +292,20 @@ bool QSXercesXML::ParseBytes(const char* bytes, size_t length) {
     QSXercesXMLErrorHandlers::QSXMLParseErrorHandler handler;
     QSXercesDocument document;
     QSXMLParseError failure;
+    QSXercesParser parser(handler);
     try {
-        document = QSXercesParser(*mImplementation, handler).Parse(bytes, length);
+        document = parser.Parse(bytes, length);
     } catch (const xercesc::XMLException& e) {
         failure.message = ToUTF8(e.getMessage());
     } catch (const xercesc::DOMException& e) {
         failure.message = ToUTF8(e.getMessage());
     }
-    if (handler.HasError())
+    if (parser.GetNestingError())
+        failure = *parser.GetNestingError();
+    else if (handler.HasError())
         failure = handler.GetFirstError();
     else if (failure.message.empty() && !(document && document->getDocumentElement()))
         failure.message = "The document has no root element";
-    else if (failure.message.empty() && IsNestedDeeperThan(*document, kMaxDepth))
-        failure.message =
-            "The elements are nested more than " + std::to_string(kMaxDepth) + " levels deep";
     if (!failure.message.empty()) {
         mParseError = failure;
         return false;
@@ -329,7 +319,7 @@ bool QSXercesXML::ParseBytes(const char* bytes, size_t length) {
 bool QSXercesXML::Validate(const QSMemObject& bytes, const std::string& schemaLocation) {
     QSXercesXMLErrorHandlers::QSXMLLoggingErrorHandler handler;
     try {
-        QSXercesParser(*mImplementation, handler, schemaLocation)
+        QSXercesParser(handler, schemaLocation)
             .Parse(bytes.GetLength() > 0 ? bytes.GetData() : "",
                    static_cast<size_t>(std::max(0, bytes.GetLength())));
     } catch (const xercesc::XMLException&) {

@@ -16,7 +16,7 @@ class QSXercesXML final : public QSXML {
 public:
     // Parsed documents nest no deeper than this: copying and writing the tree recurse once per
     // level, and no document of ours comes near it.
-    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxDepth = QSXercesParser::kMaxDepth;
 
     // Starts with no document.
     QSXercesXML();

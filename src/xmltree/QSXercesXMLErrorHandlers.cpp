@@ -10,13 +10,11 @@
 
 using xercesc::DOMError;
 
-namespace {
+namespace QSXercesXMLErrorHandlers {
+
 int ClampedPosition(XMLFileLoc position) {
     return position > static_cast<XMLFileLoc>(INT32_MAX) ? INT32_MAX : static_cast<int>(position);
 }
-} // namespace
-
-namespace QSXercesXMLErrorHandlers {
 
 bool QSXMLWriteErrorHandler::handleError(const DOMError& error) {
     if (error.getSeverity() != DOMError::DOM_SEVERITY_FATAL_ERROR)

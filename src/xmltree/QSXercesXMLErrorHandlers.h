@@ -7,6 +7,9 @@
 
 namespace QSXercesXMLErrorHandlers {
 
+// A line or column as the library counts it, cut to what an int holds.
+int ClampedPosition(XMLFileLoc position);
+
 // Keeps the first problem of a serialisation that stops it. Serialising goes on after lesser
 // problems.
 class QSXMLWriteErrorHandler : public xercesc::DOMErrorHandler {

@@ -26,6 +26,13 @@
 namespace {
 constexpr const char* kSourceDate = "1700000000";
 
+// The application's state as the start left it, before any test ran a launch or a conversion.
+struct StartedState {
+    bool mLaunching = false;
+    bool mRunning = false;
+};
+StartedState gStarted;
+
 // Starts the program headless once, before the first test, as its main does once the Qt
 // application exists; the test main has made that application and pointed the user's folders
 // at a temporary folder. The source date is set while it starts.
@@ -35,6 +42,8 @@ public:
         ::setenv("SOURCE_DATE_EPOCH", kSourceDate, 1);
         QKStartHeadless();
         ::unsetenv("SOURCE_DATE_EPOCH");
+        if (const QSApp* app = QSApp::Instance())
+            gStarted = {app->IsLaunching(), app->IsRunning()};
     }
 };
 
@@ -45,8 +54,8 @@ public:
 TEST(QKHeadlessStartTest, TheHeadlessApplicationAndDialogsAreInstalled) {
     auto* app = dynamic_cast<QSHeadlessApp*>(QSApp::Instance());
     ASSERT_NE(app, nullptr);
-    EXPECT_TRUE(app->IsLaunching());
-    EXPECT_FALSE(app->IsRunning());
+    EXPECT_TRUE(gStarted.mLaunching);
+    EXPECT_FALSE(gStarted.mRunning);
     EXPECT_EQ(app->GetDefaultFontName(), QSFontMappingMgr::kScriptFontName);
     EXPECT_EQ(QSFontSpec::GetDefaultFontName(), QSFontMappingMgr::kScriptFontName);
     EXPECT_NE(

@@ -2,13 +2,18 @@
 
 #include "core/base/QSApp.h"
 #include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
 
 #include <gtest/gtest.h>
 
 TEST(QSPDFConversionTest, TheLaunchEndsWithTheConversionHoweverItEnds) {
     QSApp* app = QSApp::Instance();
     ASSERT_NE(app, nullptr);
-    ASSERT_TRUE(app->IsLaunching());
+    // The conversion begins while the program launches; other tests of this binary may have
+    // launched it already, so the state is set here and put back afterwards.
+    const bool launching = app->IsLaunching();
+    const QSScopedAction putBack([app, launching] { app->SetLaunching(launching); });
+    app->SetLaunching(true);
     const QSConversionRequest request{"script.qsx", "script.pdf", false};
     EXPECT_THROW(QSConvertScriptToPDF(request), QSFileException);
     EXPECT_FALSE(app->IsLaunching());

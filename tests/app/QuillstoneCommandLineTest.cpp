@@ -286,6 +286,17 @@ TEST_F(QuillstoneCommandLineTest, AFileThatIsNoReadableScriptIsRefusedAndTheOldP
     }
 }
 
+TEST_F(QuillstoneCommandLineTest, AScriptNestedTooDeeplySaysSoAndWhere) {
+    std::string script = "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Script\" "
+                         "Version=\"5\">\n";
+    for (int level = 0; level < 300; ++level)
+        script += "<Paragraph>";
+    Write("deep.qsx", script + "\n");
+    ExpectFailure({"--qsx-src", "deep.qsx", "--pdf-dest", "kept.pdf"},
+                  "cannot convert 'deep.qsx': its elements are nested more than 256 levels deep "
+                  "at line 3");
+}
+
 TEST_F(QuillstoneCommandLineTest, TheSampleBecomesASearchablePDFWithItsTitlePageWhenAsked) {
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Work() / "sample.qsx");
     // Options in any order, and a platform the program must not use: it needs no display.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -70,6 +71,10 @@ TEST(QSSaveAsFormatImpTest, TheNullFormatSavesNothingAndReportsNothing) {
     QSNullSaveAsFormat format;
     EXPECT_EQ(format.GetExtension(), "");
     EXPECT_EQ(format.GetFormatName(), "");
-    EXPECT_NO_THROW(format.Save(document, QSFileSpec("/tmp/out.pdf"), false));
+    const std::filesystem::path path =
+        std::filesystem::path(QS_TEST_OUT_DIR) / "null-save-as-format.pdf";
+    std::filesystem::remove(path);
+    EXPECT_NO_THROW(format.Save(document, QSFileSpec(path), false));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 } // namespace

@@ -15,9 +15,9 @@ struct PDFWord {
     int mPage = 0;
     // In points from the top left of the page.
     double mLeft = 0;
-    double mRight = 0;
     double mTop = 0;
     double mBottom = 0;
+    double mRight = 0;
 };
 
 struct PDFFont {
@@ -52,7 +52,7 @@ inline PDFContents ReadPDF(const std::string& path) {
         for (const poppler::text_box& word : page->text_list()) {
             const poppler::rectf b = word.bbox();
             contents.mWords.push_back(
-                {ToUTF8(word.text()), i, b.left(), b.right(), b.top(), b.bottom()});
+                {ToUTF8(word.text()), i, b.left(), b.top(), b.bottom(), b.right()});
         }
     }
     for (const poppler::font_info& font : document->fonts())

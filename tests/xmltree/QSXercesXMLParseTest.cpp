@@ -70,6 +70,43 @@ TEST(QSXercesXMLParseTest, DocumentsAsDeepAsAllowedParse) {
     std::unique_ptr<QSXML> xml = ParsedTree(NestedElements(QSXercesXML::kMaxDepth));
     EXPECT_EQ(xml->CountElements(), QSXercesXML::kMaxDepth);
     EXPECT_EQ(xml->Clone()->CountElements(), QSXercesXML::kMaxDepth + 1);
+    // Two branches as deep as allowed, side by side.
+    const std::string branch = NestedElements(QSXercesXML::kMaxDepth - 1);
+    EXPECT_EQ(ParsedTree("<r>" + branch + "<b/>" + branch + "</r>")->CountElements(),
+              2 * QSXercesXML::kMaxDepth);
+}
+
+TEST(QSXercesXMLParseTest, NestingTooDeepIsRefusedWhereTheFirstElementTooDeepBegins) {
+    // One start tag a line, so that the element at level n ends its tag at line n, column 4.
+    std::string lines;
+    for (int i = 0; i < QSXercesXML::kMaxDepth; ++i)
+        lines += "<a>\n";
+    const struct Case {
+        const char* name;
+        std::string text;
+        bool nestedTooDeep;
+        int line;
+        int column;
+    } cases[] = {
+        {"a level too deep", lines + "<a></a>", true, 257, 4},
+        {"an empty element a level too deep", lines + "<b/>", true, 257, 5},
+        {"cut off after the level too deep", lines + "<a><a>", true, 257, 4},
+        {"a level too deep in a second branch",
+         "<r>\n" + NestedElements(QSXercesXML::kMaxDepth - 1) + "\n" + lines, true, 258, 4},
+        {"badly formed before it is too deep", "<a>\n<b></a>\n" + lines + "<a>", false, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QSXML> xml = NewTree();
+        EXPECT_FALSE(ParseText(*xml, c.text));
+        const QSXMLParseError& error = xml->GetParseError();
+        EXPECT_EQ(error.nestedTooDeep, c.nestedTooDeep) << error.message;
+        EXPECT_EQ(error.line, c.line);
+        if (c.nestedTooDeep) {
+            EXPECT_EQ(error.message, "nested more than 256 levels deep");
+            EXPECT_EQ(error.column, c.column);
+        }
+    }
 }
 
 TEST(QSXercesXMLParseTest, ValidationChecksWellFormednessAndNamespacesOnly) {

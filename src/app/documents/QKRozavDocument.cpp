@@ -9,7 +9,6 @@
 #include "core/files/QSFileKind.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "core/notify/QSObserver.h"
 #include "document/QSRozavDocument.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/widgets/QKResponderChain.h"
@@ -31,32 +30,7 @@ int ActiveSplitState() {
 }
 } // namespace
 
-// A step recorded anywhere marks the document modified when its own undo manager moved on.
-class QKRozavDocument::UndoStepObserver : public QSObserver {
-public:
-    explicit UndoStepObserver(QKRozavDocument& document) : mDocument(document) {
-        QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kUndoRedoChanged,
-                                                     nullptr);
-    }
-    ~UndoStepObserver() override {
-        if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
-            center->RemoveObserver(this, "");
-    }
-    UndoStepObserver(const UndoStepObserver&) = delete;
-    UndoStepObserver& operator=(const UndoStepObserver&) = delete;
-
-    void Notify(const QSNotification&) override {
-        if (mDocument.CurrentUndoStep() != mDocument.mSavedUndoStep)
-            mDocument.QKDocument::SetModified(true);
-    }
-
-private:
-    QKRozavDocument& mDocument;
-};
-
-QKRozavDocument::QKRozavDocument()
-    : mResponder(std::make_unique<QKDocumentResponder>(*this)),
-      mUndoStepObserver(std::make_unique<UndoStepObserver>(*this)) {}
+QKRozavDocument::QKRozavDocument() : mResponder(std::make_unique<QKDocumentResponder>(*this)) {}
 
 QKRozavDocument::~QKRozavDocument() {
     SetWindow(nullptr);
@@ -73,19 +47,19 @@ void QKRozavDocument::SetWindowController(std::unique_ptr<QKDocumentWindowContro
         [this] { return QKDocumentController::Instance().ShouldCloseDocument(*this); });
 }
 
-const QSUndoObject* QKRozavDocument::CurrentUndoStep() const {
-    const QSUndoMgr* undoMgr = GetDocument() != nullptr ? GetUndoMgr() : nullptr;
-    return undoMgr != nullptr ? undoMgr->GetTopUndo() : nullptr;
+QSUndoMgr* QKRozavDocument::UndoMgrIfAny() const {
+    return GetDocument() != nullptr ? GetUndoMgr() : nullptr;
 }
 
 void QKRozavDocument::SetModified(bool modified) {
     QKDocument::SetModified(modified);
-    if (!modified)
-        mSavedUndoStep = CurrentUndoStep();
+    if (QSUndoMgr* undoMgr = UndoMgrIfAny(); undoMgr != nullptr && !modified)
+        undoMgr->MarkSavedState();
 }
 
 bool QKRozavDocument::IsModified() const {
-    return QKDocument::IsModified() || CurrentUndoStep() != mSavedUndoStep;
+    const QSUndoMgr* undoMgr = UndoMgrIfAny();
+    return QKDocument::IsModified() || (undoMgr != nullptr && !undoMgr->IsAtSavedState());
 }
 
 QWidget* QKRozavDocument::GetQtWindow() {

@@ -14,7 +14,6 @@ class QKDocumentWindowController;
 class QKUndoManager;
 class QSRozavDocument;
 class QSUndoMgr;
-class QSUndoObject;
 class QSWindow;
 class QWidget;
 
@@ -46,9 +45,10 @@ public:
     // What answers the document's menu actions in its window's responder chain.
     QKDocumentResponder& GetResponder() { return *mResponder; }
 
-    // Modified since it was opened or saved: set so, or its undo manager has recorded a step
-    // since, or stands at another step (Undo and Redo move it without recording). Unmodified
-    // remembers the step it stands at.
+    // Modified since it was opened or saved: set so by a change outside the undo history, or
+    // its undo manager stands elsewhere than at the saved state. Unmodified marks the saved
+    // state where the undo manager stands, so that undoing back to it leaves the document
+    // unmodified.
     void SetModified(bool modified) override;
     bool IsModified() const override;
 
@@ -74,15 +74,10 @@ protected:
                              std::unique_ptr<QSWindow> wrapper);
 
 private:
-    class UndoStepObserver;
-
-    const QSUndoObject* CurrentUndoStep() const;
+    // The undo manager, or null while the engine document is not made yet.
+    QSUndoMgr* UndoMgrIfAny() const;
 
     std::unique_ptr<QKDocumentResponder> mResponder;
-    std::unique_ptr<UndoStepObserver> mUndoStepObserver;
-    // The step the undo manager stood at when the document was last unmodified; compared only
-    // while no step was recorded since, so a freed step's address is never trusted.
-    const QSUndoObject* mSavedUndoStep = nullptr;
     std::unique_ptr<QKUndoManager> mUndoManager;
     std::unique_ptr<QKDocumentCommandUpdater> mCommandUpdater;
     std::unique_ptr<QKDocumentWindowController> mWindowController;

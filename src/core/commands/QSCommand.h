@@ -2,22 +2,12 @@
 // enabled, how to update a user-interface element and how to execute.
 #pragma once
 
+#include "core/commands/QSCommandNumbers.h"
+
 #include <cstdint>
 #include <memory>
 
 class QSCommandUIObject;
-
-// Command ids shared by the core and the platform layer (a menu item's tag is its id).
-enum : int32_t {
-    kQSSaveCommand = 5,
-    kQSUndoCommand = 11,
-    kQSCutCommand = 12,
-    kQSCopyCommand = 13,
-    kQSPasteCommand = 14,
-    kQSClearCommand = 15,
-    kQSSelectAllCommand = 16,
-    kQSRedoCommand = 28,
-};
 
 class QSCommandImp {
 public:

@@ -59,6 +59,8 @@ void QSUndoMgr::StartRecording(std::unique_ptr<QSUndoObject>* prepared, std::int
     }
     if (!mUndoStack.empty() && mUndoStack.back() &&
         (continuePrevious || mUndoStack.back()->CanContinue(actionId, target))) {
+        // The newest step changes: the state it led to is gone, and so is everything redo led to.
+        ForgetSavedStateAbove(mPosition - 1);
         mRedoStack.clear();
         mContinuedUndo = mUndoStack.back();
         mCurrentUndo = mContinuedUndo.get();
@@ -118,6 +120,8 @@ void QSUndoMgr::AddUndo(std::unique_ptr<QSUndoObject> undo) {
         TrimFront(mRedoStack, kHistoryLimit);
     }
     Push(mUndoStack, std::move(undo));
+    ForgetSavedStateAbove(mPosition);
+    ++mPosition;
     if (QSUndoMgrDelegate* delegate = GetDelegate())
         delegate->DidRecord(*this);
     mRedoStack.clear();
@@ -154,8 +158,14 @@ void QSUndoMgr::Replay(Stack& from, Stack& to, State state) {
     try {
         mState = state;
         std::unique_ptr<QSUndoObject> inverse = entry->Undo();
+        mPosition += state == kUndoing ? -1 : 1;
+        // A step without an inverse cannot be replayed back: what lay beyond it is out of reach.
         if (inverse)
             Push(to, std::move(inverse));
+        else if (state == kUndoing)
+            ForgetSavedStateAbove(mPosition);
+        else
+            ForgetSavedStateBelow(mPosition);
         if (QSUndoMgrDelegate* delegate = GetDelegate()) {
             if (state == kUndoing)
                 delegate->DidUndo(*this);
@@ -167,7 +177,26 @@ void QSUndoMgr::Replay(Stack& from, Stack& to, State state) {
         // A half-applied step leaves the history meaningless, whatever was thrown; losing it
         // beats corrupting the model.
         Clear();
+        mSavedPosition.reset();
     }
+}
+
+void QSUndoMgr::MarkSavedState() {
+    mSavedPosition = mPosition;
+}
+
+bool QSUndoMgr::IsAtSavedState() const {
+    return mSavedPosition == mPosition;
+}
+
+void QSUndoMgr::ForgetSavedStateAbove(std::int64_t position) {
+    if (mSavedPosition && *mSavedPosition > position)
+        mSavedPosition.reset();
+}
+
+void QSUndoMgr::ForgetSavedStateBelow(std::int64_t position) {
+    if (mSavedPosition && *mSavedPosition < position)
+        mSavedPosition.reset();
 }
 
 std::string QSUndoMgr::GetUndoTitle() const {
@@ -217,9 +246,22 @@ void QSUndoMgr::PopDelegate() {
 void QSUndoMgr::PopUndo() {
     if (!mUndoStack.empty())
         mUndoStack.pop_back();
+    // The change stays in the model: undoing the steps before it no longer leads back.
+    ForgetSavedStateBelow(mPosition);
 }
 
 void QSUndoMgr::PopRedo() {
     if (!mRedoStack.empty())
         mRedoStack.pop_back();
+    ForgetSavedStateAbove(mPosition);
+}
+
+void QSUndoMgr::ClearUndo() {
+    mUndoStack.clear();
+    ForgetSavedStateBelow(mPosition);
+}
+
+void QSUndoMgr::ClearRedo() {
+    mRedoStack.clear();
+    ForgetSavedStateAbove(mPosition);
 }

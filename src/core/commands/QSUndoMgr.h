@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSStringResourceID;
@@ -40,8 +41,16 @@ public:
     // empty when there is nothing to undo or redo.
     std::string GetUndoTitle() const;
     std::string GetRedoTitle() const;
-    // Empties both stacks and returns to idle; an open recording stays open.
+    // Empties both stacks and returns to idle; an open recording stays open. The model stays
+    // as it is, and so does whether it is in its saved state.
     void Clear();
+
+    // The saved state is where the history stood when the model was last saved, or when the
+    // manager was made. Undo and Redo move away from it and back to it. Once a step is recorded
+    // or continued where no undo or redo could lead back to it, or an undo object fails, the
+    // model never returns to it until it is marked again.
+    void MarkSavedState();
+    bool IsAtSavedState() const;
 
     // Opens a recording (or a nested level of the open one). With continuePrevious, or when the
     // newest object agrees to continue, the recording goes on in that object; with
@@ -80,8 +89,8 @@ public:
     }
     std::size_t GetUndoCount() const { return mUndoStack.size(); }
     std::size_t GetRedoCount() const { return mRedoStack.size(); }
-    void ClearUndo() { mUndoStack.clear(); }
-    void ClearRedo() { mRedoStack.clear(); }
+    void ClearUndo();
+    void ClearRedo();
     void PopUndo();
     void PopRedo();
 
@@ -96,6 +105,10 @@ private:
     void Replay(Stack& from, Stack& to, State state);
     // The title followed by the name of the stack's newest step; empty for an empty stack.
     std::string GetTitle(const Stack& stack, const QSStringResourceID& title) const;
+    // Forgets the saved state when it lies above (or below) the position: reached only by redo
+    // (or undo) through steps that are gone or no longer lead there.
+    void ForgetSavedStateAbove(std::int64_t position);
+    void ForgetSavedStateBelow(std::int64_t position);
 
     Stack mUndoStack; // oldest at the front
     Stack mRedoStack;
@@ -107,6 +120,10 @@ private:
     // while the recording still writes into it.
     std::shared_ptr<QSUndoObject> mContinuedUndo;
     std::int32_t mNestLevel = 0;
+    // The steps recorded and redone since the manager was made, less those undone.
+    std::int64_t mPosition = 0;
+    // The position of the saved state; none once it cannot be reached again.
+    std::optional<std::int64_t> mSavedPosition = 0;
     std::deque<QSUndoMgrDelegate*> mDelegates; // only the top is consulted
     std::unique_ptr<QSUndoMgrDelegate> mDefaultDelegate;
 };

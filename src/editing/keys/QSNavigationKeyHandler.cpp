@@ -10,16 +10,15 @@ namespace {
 constexpr int kWordUnit = 2;
 } // namespace
 
-QSNavigationKeyHandler::QSNavigationKeyHandler(QSEditingPane& pane, Unit unit, bool forward,
-                                               bool extend)
-    : mPane(pane), mUnit(unit), mForward(forward), mExtend(extend) {}
+QSNavigationKeyHandler::QSNavigationKeyHandler(QSEditingPane& pane, Move move)
+    : mPane(pane), mMove(move) {}
 
 bool QSNavigationKeyHandler::HandleKey() {
     QSRozavText* text = mPane.GetRozavText();
     if (!text)
         return false;
-    if (mUnit == kByWord)
-        text->MoveSelection(kWordUnit, mForward ? 1 : 0, mExtend);
+    if (mMove.unit == kByWord)
+        text->MoveSelection(kWordUnit, mMove.forward ? 1 : 0, mMove.extend);
     else
         MoveByPage(*text);
     mPane.ScrollSelectionIntoView();
@@ -28,20 +27,20 @@ bool QSNavigationKeyHandler::HandleKey() {
 
 void QSNavigationKeyHandler::MoveByPage(QSRozavText& text) {
     const QSGenericRange<int> selection = text.GetSelection();
-    const int from = mForward ? selection.end : selection.start;
+    const int from = mMove.forward ? selection.end : selection.start;
     const QSGenericRect<int> caret = text.GetCharRect(true, true, QSPositionSpec(from));
     // A view too small to show a line still moves by one line.
     const int page = std::max(text.GetVisibleBounds().height, caret.height);
-    const int y = caret.y + caret.height / 2 + (mForward ? page : -page);
+    const int y = caret.y + caret.height / 2 + (mMove.forward ? page : -page);
     int to = text.PositionFromPoint({caret.x, y});
-    if (mForward && to <= from)
+    if (mMove.forward && to <= from)
         to = text.GetTextLength();
-    else if (!mForward && to >= from)
+    else if (!mMove.forward && to >= from)
         to = 0;
     QSGenericRange<int> moved{to, to};
-    if (mExtend)
+    if (mMove.extend)
         moved =
-            mForward
+            mMove.forward
                 ? QSGenericRange<int>{std::min(selection.start, to), std::max(selection.start, to)}
                 : QSGenericRange<int>{std::min(to, selection.end), std::max(to, selection.end)};
     text.SetSelection(QSRangeSpec(moved), true);

@@ -9,8 +9,14 @@ class QSRozavText;
 class QSNavigationKeyHandler : public QSKeyHandler {
 public:
     enum Unit : int { kByWord, kByPage };
+    struct Move {
+        Unit unit = kByWord;
+        bool forward = false;
+        // Extends the selection instead of moving the caret.
+        bool extend = false;
+    };
 
-    QSNavigationKeyHandler(QSEditingPane& pane, Unit unit, bool forward, bool extend);
+    QSNavigationKeyHandler(QSEditingPane& pane, Move move);
 
     // Answers false only for a pane without a text.
     bool HandleKey() override;
@@ -21,7 +27,5 @@ private:
     void MoveByPage(QSRozavText& text);
 
     QSEditingPane& mPane;
-    Unit mUnit;
-    bool mForward;
-    bool mExtend;
+    Move mMove;
 };

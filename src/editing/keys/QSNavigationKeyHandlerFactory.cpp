@@ -13,12 +13,16 @@ QSNavigationKeyHandlerFactory::CreateKeyHandler(QSEditingPane& pane, const QSKey
     case QSKeyMap::kRightArrow:
         if (!event.IsCommandDown())
             return nullptr;
-        return std::make_unique<QSNavigationKeyHandler>(pane, QSNavigationKeyHandler::kByWord,
-                                                        code == QSKeyMap::kRightArrow, extend);
+        return std::make_unique<QSNavigationKeyHandler>(
+            pane, QSNavigationKeyHandler::Move{.unit = QSNavigationKeyHandler::kByWord,
+                                               .forward = code == QSKeyMap::kRightArrow,
+                                               .extend = extend});
     case QSKeyMap::kPageUp:
     case QSKeyMap::kPageDown:
-        return std::make_unique<QSNavigationKeyHandler>(pane, QSNavigationKeyHandler::kByPage,
-                                                        code == QSKeyMap::kPageDown, extend);
+        return std::make_unique<QSNavigationKeyHandler>(
+            pane, QSNavigationKeyHandler::Move{.unit = QSNavigationKeyHandler::kByPage,
+                                               .forward = code == QSKeyMap::kPageDown,
+                                               .extend = extend});
     default:
         return nullptr;
     }

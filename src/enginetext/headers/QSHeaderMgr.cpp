@@ -4,9 +4,13 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "engine/layout/PgEnginePositions.h"
+#include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/styles/QSStyleSheetDefinitions.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
 
@@ -14,6 +18,11 @@ namespace {
 
 // Headers are measured in a page area this tall, so that no line of them is ever cut off.
 constexpr int kMeasuringHeight = 1 << 20;
+
+// A text keeps a paragraph's right indent as its distance from the area's right edge. The
+// manager's own texts are never drawn and lie in an area wider than any page, so that each right
+// indent keeps its place from the left edge, where the page's copies take it from.
+constexpr QSGenericRect<int> kKeepingArea{0, 0, 1 << 20, 1 << 20};
 
 } // namespace
 
@@ -92,23 +101,44 @@ void QSHeaderMgr::SetForegroundColor(const QSColor& color) {
 
 std::unique_ptr<QSRozavText> QSHeaderMgr::MakeText() const {
     auto text = std::make_unique<QSRozavText>(nullptr, nullptr, nullptr, false);
+    text->SetPageAreaBounds(kKeepingArea);
     ApplyColors(*text);
     return text;
 }
 
 std::unique_ptr<QSRozavText> QSHeaderMgr::CopyText(QSRozavText* text,
                                                    const QSGenericRect<int>& rect) const {
-    // The characters go over with their formats, run by run, and quietly: nobody shows the copy.
     std::unique_ptr<QSRozavText> copy = MakeText();
+    // The copy takes its area first: a paragraph's right indent, measured from the left edge,
+    // is kept as the distance from the area's right edge.
+    if (!rect.IsEmpty())
+        copy->SetPageAreaBounds(rect);
+    // The characters go over with their formats, run by run, then each paragraph's format, and
+    // quietly: nobody shows the copy.
     if (text && text->GetTextLength() > 0) {
         const QSNotificationFilterScope quiet;
         copy->SetAttributedString(
             text->GetAttributedString(qs::textinterface::range::DOCUMENT, false, false));
+        CopyParagraphFormats(*text, *copy);
     }
     ApplyColors(*copy);
-    if (!rect.IsEmpty())
-        copy->SetPageAreaBounds(rect);
     return copy;
+}
+
+void QSHeaderMgr::CopyParagraphFormats(QSRozavText& source, QSRozavText& copy) {
+    const int minimumWidth =
+        static_cast<int>(PgEngineGetRecordGlobals(copy.GetRozavRef())->min_line_width);
+    VisitParagraphFormats(
+        QSDirection::kForward, {0, source.GetTextLength()}, source.GetRozavRef(),
+        [&](const QSGenericRange<int>& paragraph, const par_info&, const QSGenericRange<int>&) {
+            QSParagraphDesc format = source.GetParagraphSpec(QSRangeSpec(paragraph.start));
+            // Indents that cross leave the paragraph the narrowest line there is, from its left
+            // indent.
+            if (format.GetRightIndent() < format.GetLeftIndent() + minimumWidth)
+                format.SetRightIndent(format.GetLeftIndent() + minimumWidth);
+            copy.SetParagraphSpec(format, QSRangeSpec(paragraph.start));
+            return kVisitContinue;
+        });
 }
 
 void QSHeaderMgr::ApplyColors(QSRozavText& text) const {
@@ -125,12 +155,14 @@ int QSHeaderMgr::MeasureHeight(QSRozavText* text, HeightCache& cache,
     const int64_t changes = PgEngineGetChangeCount(text->GetRozavRef());
     if (cache.mText == text && cache.mChangeCount == changes && cache.mArea == pageArea)
         return cache.mHeight;
-    text->SetPageAreaBounds({pageArea.x, 0, std::max(pageArea.width, 1), kMeasuringHeight});
+    // A copy is measured, laid out as it is drawn: the text's own area stays, and with it
+    // what its paragraphs' right indents mean.
+    const std::unique_ptr<QSRozavText> copy =
+        CopyText(text, {pageArea.x, 0, std::max(pageArea.width, 1), kMeasuringHeight});
     rectangle bounds{};
-    PgEngineDocumentBounds(text->GetRozavRef(), &bounds, true);
+    PgEngineDocumentBounds(copy->GetRozavRef(), &bounds, true);
     const int64_t height = std::max<int64_t>(0, bounds.bottom - bounds.top);
-    // Setting the measuring area counts as a change; what follows it is the text's own.
-    cache = {pageArea, PgEngineGetChangeCount(text->GetRozavRef()), text, static_cast<int>(height)};
+    cache = {pageArea, changes, text, static_cast<int>(height)};
     return cache.mHeight;
 }
 

@@ -69,6 +69,8 @@ private:
 
     std::unique_ptr<QSRozavText> MakeText() const;
     std::unique_ptr<QSRozavText> CopyText(QSRozavText* text, const QSGenericRect<int>& rect) const;
+    // Gives each paragraph of the copy the format of the source's paragraph at its offsets.
+    static void CopyParagraphFormats(QSRozavText& source, QSRozavText& copy);
     int MeasureHeight(QSRozavText* text, HeightCache& cache, const QSGenericRect<int>& pageArea);
     void ApplyColors(QSRozavText& text) const;
 

@@ -118,6 +118,7 @@ bool QSMultiPageText::DrawPage(QSGraphics& graphics, int page, const QSGenericRe
         PaintMarginBands(graphics, rect, GetBackgroundColor());
     }
     DrawPageDecorations(graphics, page, rect);
+    DrawHeaderFooterAreas(graphics, page, rect);
     return true;
 }
 
@@ -240,7 +241,9 @@ void QSMultiPageText::DrawHeaderText(QSGraphics& graphics, const QSGenericRect<i
     QSRozavGraphics bridge(graphics);
     const std::unique_ptr<QSRozavDrawingGuard> pass =
         QSRozavDrawingGuard::Make(copy->GetRozavRef());
-    bridge.DrawRozavText(*copy, rect);
+    // The rectangle is at 100 %; the copy's lines are drawn at its scaling, and so is the area
+    // they are drawn in.
+    bridge.DrawRozavText(*copy, ScaleRect(rect, graphics.GetScale() / 1000.0));
 }
 
 // The copy holds the source's characters with each embedded object as its two plain units, so

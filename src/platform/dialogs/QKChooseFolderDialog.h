@@ -3,12 +3,10 @@
 
 #include "core/ui/QSChooseDirectoryDialog.h"
 
+#include <QFileDialog>
 #include <QPointer>
 
 #include <string>
-
-class QFileDialog;
-class QWidget;
 
 class QKChooseFolderDialog : public QSChooseDirectoryDialogImp {
 public:

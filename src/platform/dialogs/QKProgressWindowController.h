@@ -5,11 +5,11 @@
 
 #include "core/ui/QSProgressWindow.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include <memory>
 
-class QDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;

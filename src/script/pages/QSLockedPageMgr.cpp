@@ -45,6 +45,12 @@ std::string MergeLabels(const std::string& first, const std::string& second) {
            (secondDash == std::string::npos ? second : second.substr(secondDash + 1));
 }
 
+// The plain page number a label shows last: 3 for "2A-3", 12 for "12A"; -1 for none.
+int LastNumberIn(const std::string& label) {
+    const size_t dash = label.rfind('-');
+    return QSStringUtils::ToInt(dash == std::string::npos ? label : label.substr(dash + 1));
+}
+
 bool IsRemoved(const QSPageRun& run) {
     return run.mStart == QSPageRun::kRemoved;
 }
@@ -102,10 +108,7 @@ void QSLockedPageMgr::LockPageStart(int start) {
         return;
     }
     // Past the last locked page: the next plain page.
-    int32_t highest = 0;
-    for (const QSPageRun& r : mPageRuns)
-        highest = std::max(highest, r.mOrdinal);
-    run.mOrdinal = highest + 1;
+    run.mOrdinal = GetNextPlainOrdinal();
     run.mLevel = 0;
     mPageRuns.push_back(run);
 }
@@ -146,19 +149,15 @@ void QSLockedPageMgr::LockPageAt(const QSPositionSpec& position) {
     const int start = Resolve(position);
     size_t next = 0;
     int last = -1;
-    int32_t highest = -1;
     for (; next < mPageRuns.size(); ++next) {
         const QSPageRun& run = mPageRuns[next];
         if (!IsRemoved(run) && run.mStart >= start)
             break;
-        if (IsRemoved(run))
-            continue;
-        last = static_cast<int>(next);
-        if (run.mLevel == 0)
-            highest = std::max(highest, run.mOrdinal);
+        if (!IsRemoved(run))
+            last = static_cast<int>(next);
     }
     if (next == mPageRuns.size()) {
-        mPageRuns.emplace_back(start, highest + 1, 0, std::string());
+        mPageRuns.emplace_back(start, GetNextPlainOrdinal(), 0, std::string());
     } else if (mPageRuns[next].mStart != start) {
         const int32_t level = last >= 0 ? mPageRuns[static_cast<size_t>(last)].mLevel : 0;
         const int32_t ordinal = mPageRuns[next].mOrdinal;
@@ -205,13 +204,8 @@ void QSLockedPageMgr::RelockPagesFrom(const QSPositionSpec& position) {
     mText->RecomputeRange(range::DOCUMENT);
     // Counted once the text is laid out without the breaks of the runs just removed.
     const int pageCount = mText->GetPageCount();
-    int32_t highest = -1;
-    for (const QSPageRun& run : mPageRuns) {
-        if (run.mLevel == 0)
-            highest = std::max(highest, run.mOrdinal);
-    }
     for (int page = mText->GetPageAt(offset, true) + 1; page < pageCount; ++page)
-        mPageRuns.emplace_back(GetPageStart(page), ++highest, 0, std::string());
+        mPageRuns.emplace_back(GetPageStart(page), GetNextPlainOrdinal(), 0, std::string());
 }
 
 void QSLockedPageMgr::SetPageLabel(const QSPositionSpec& position, const std::string& label) {
@@ -243,9 +237,9 @@ std::string QSLockedPageMgr::GetPageLabel(const QSPositionSpec& position, bool l
         }
         return QSStringUtils::FromInt(first) + "-" + QSStringUtils::FromInt(first - 1 + next);
     }
-    // A page that appeared since locking.
+    // A page that appeared since locking: after the last locked page it goes on counting.
     if (next == GetPageRunCount())
-        return std::to_string(int64_t{first} + run.mOrdinal + (page - runPage));
+        return std::to_string(int64_t{first} + GetNextPlainOrdinal() + (page - runPage - 1));
     const int before = next - 1;
     const int32_t level = mPageRuns[static_cast<size_t>(before)].mLevel;
     std::string label = GetRunLabel(before, first);
@@ -291,6 +285,22 @@ std::string QSLockedPageMgr::GetRunLabel(int index, int firstPageNumber) const {
     // A list that begins with an A-page (after the first page merged into it) counts its
     // letters from the first page number.
     return QSStringUtils::FromInt(firstPageNumber) + letters;
+}
+
+int32_t QSLockedPageMgr::GetNextPlainOrdinal() const {
+    const int64_t first = GetFirstPageNumber();
+    int64_t next = 0;
+    for (const QSPageRun& run : mPageRuns) {
+        if (IsRemoved(run))
+            continue;
+        if (run.mLevel == 0)
+            next = std::max(next, int64_t{run.mOrdinal} + 1);
+        // A frozen label keeps its numbers also where the run that gave them vanished or was
+        // renumbered.
+        if (const int shown = LastNumberIn(run.mLabel); shown >= 0)
+            next = std::max(next, int64_t{shown} + 1 - first);
+    }
+    return static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX));
 }
 
 int QSLockedPageMgr::FindPageByLabel(const std::string& label) const {

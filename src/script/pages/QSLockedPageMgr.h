@@ -100,6 +100,9 @@ private:
     void FreezeLabels();
     void Compact();
     std::string GetRunLabel(int index, int firstPageNumber) const;
+    // The ordinal of a plain page after the last locked one: past every plain page locked and
+    // every number a label shows, so that "1 2 2A-3" goes on with 4.
+    int32_t GetNextPlainOrdinal() const;
 
     std::vector<QSPageRun> mPageRuns;
     QSLockedPageText* mText = nullptr;

@@ -321,5 +321,4 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
         page < GetPageCount(false) && GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
-    QSMultiPageText::DrawPageDecorations(graphics, page, rect);
 }

@@ -12,8 +12,8 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/text/QSRozavText.h"
-#include "enginetext/typing/QSRozavMouseListener.h"
 #include "enginetext/text/QSScrollable.h"
+#include "enginetext/typing/QSRozavMouseListener.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSStyleDiver.h"
@@ -167,8 +167,8 @@ bool QSTextDisplay::IsCaretVisible() {
         return false;
     const QSGenericRect<int> caret = text->GetCharRect(true, true, range::START_OF_SELECTION);
     const QSGenericRect<int> area = text->GetVisibleBounds();
-    return area.x <= caret.x && caret.x + caret.width <= area.x + area.width &&
-           area.y <= caret.y && caret.y + caret.height <= area.y + area.height;
+    return area.x <= caret.x && caret.x + caret.width <= area.x + area.width && area.y <= caret.y &&
+           caret.y + caret.height <= area.y + area.height;
 }
 
 int QSTextDisplay::GetCaretOffsetFromTop() {
@@ -293,15 +293,14 @@ bool QSTextDisplay::DeleteSelectionForMove(int* deleted) {
     return !SameEnds(widened, selection);
 }
 
-void QSTextDisplay::DropText(const QSDragDataMap& data, int position, bool move,
-                             bool keepSource) {
+void QSTextDisplay::DropText(const QSDragDataMap& data, int position, DropOptions options) {
     QSTextInterface* text = GetTextInterface();
     if (text == nullptr)
         return;
     const StSetDrawPrepMgr drawing(this, text);
     auto* engineText = dynamic_cast<QSRozavText*>(text);
     const bool tracking = engineText != nullptr && engineText->IsTrackingChanges();
-    if (move && !keepSource) {
+    if (options.move && !options.keepSource) {
         const QSResolvedRange source = GetTextSelection();
         int deleted = 0;
         const bool widened = DeleteSelectionForMove(&deleted);
@@ -343,17 +342,17 @@ void QSTextDisplay::Notify(const QSNotification& notification) {
             DidScroll();
         } else if (name == names::kTextAboutToDraw) {
             PrepareDraw();
-        } else if (name == names::kParagraphStyleChanged || name == names::kParagraphStyleIdChanged
-                   || name == names::kUndoOccurred) {
+        } else if (name == names::kParagraphStyleChanged ||
+                   name == names::kParagraphStyleIdChanged || name == names::kUndoOccurred) {
             QSNotificationCenter::Instance().PostNotification(name,
                                                               static_cast<QSDisplayPane*>(this));
-        } else if ((name == names::kTextChanged || name == names::kInvalidateDisplay)
-                   && notification.GetSubject() == GetTextInterface()) {
+        } else if ((name == names::kTextChanged || name == names::kInvalidateDisplay) &&
+                   notification.GetSubject() == GetTextInterface()) {
             TextChanged();
         }
     }
-    if (name == names::kScriptNoteDataUpdated || name == names::kAllScriptNoteDataUpdated
-        || name == names::kThemeChanged)
+    if (name == names::kScriptNoteDataUpdated || name == names::kAllScriptNoteDataUpdated ||
+        name == names::kThemeChanged)
         Redraw();
     if (name == names::kDocumentIsBeingOpened)
         mDocumentOpening = true;
@@ -380,8 +379,7 @@ bool QSTextDisplay::ExecuteCommand(int32_t commandId) {
 }
 
 bool QSTextDisplay::UpdateCommand(QSCommandUIObject& element) {
-    return mCommandFactory
-           && mCommandFactory->MakeCommand(element.GetTag(), *this).Update(element);
+    return mCommandFactory && mCommandFactory->MakeCommand(element.GetTag(), *this).Update(element);
 }
 
 void QSTextDisplay::SetCommandFactory(std::unique_ptr<QSTextPaneCommandFactory> factory) {

@@ -104,10 +104,14 @@ public:
     // Deletes the selection widened to whole units; the count of deleted characters goes to
     // deleted. True when the widened range differs from the selection.
     bool DeleteSelectionForMove(int* deleted);
-    // Inserts dropped data at the position; a move deletes the source first and corrects the
-    // position for it. Text of another program dropped under change tracking is stamped as a
-    // tracked addition.
-    void DropText(const QSDragDataMap& data, int position, bool move, bool keepSource);
+    struct DropOptions {
+        bool move = false;
+        bool keepSource = false;
+    };
+    // Inserts dropped data at the position; a move that does not keep its source deletes the
+    // source first and corrects the position for it. Text of another program dropped under
+    // change tracking is stamped as a tracked addition.
+    void DropText(const QSDragDataMap& data, int position, DropOptions options);
     void RefreshAll();
     // The host registers the display once it can answer GetTextInterface.
     void RegisterNotifications();

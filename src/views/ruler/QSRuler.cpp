@@ -133,7 +133,7 @@ void QSRuler::ReadTabs() {
     mTabs.clear();
     // The markers show the tabs of the paragraph at the start of the selection.
     for (const QSTabstop& stop : mClient->GetTabStops(QSRangeSpecStartOrEnd())) {
-        mTabs.push_back(std::make_unique<QSRulerTab>(mContext, stop.GetKind(), false, true,
+        mTabs.push_back(std::make_unique<QSRulerTab>(mContext, stop.GetKind(),
                                                      stop.GetPosition() / kPointsPerInch));
     }
 }
@@ -175,7 +175,7 @@ QSMouseListener* QSRuler::MouseDown(const QSMouseEvent& event) {
         if (!mTabWell || mTabStops.size() > kMaxStoredTabStops ||
             point.y <= scale.y + scale.height / 2)
             return nullptr;
-        mTabs.push_back(std::make_unique<QSRulerTab>(mContext, mTabWell->GetTabKind(), false, true,
+        mTabs.push_back(std::make_unique<QSRulerTab>(mContext, mTabWell->GetTabKind(),
                                                      QSRulerPlacedObject::kOffRuler));
         return mTabs.back()->MouseDown(event);
     }

@@ -17,8 +17,8 @@ constexpr int kTabWellWidth = 14;
 
 } // namespace
 
-QSRulerObject::QSRulerObject(QSRulerContext& context, bool highlighted, bool visible)
-    : mContext(context), mHighlighted(highlighted), mVisible(visible) {
+QSRulerObject::QSRulerObject(QSRulerContext& context, QSRulerObjectState state)
+    : mContext(context), mHighlighted(state.highlighted), mVisible(state.visible) {
     mContext.mRuler->AddObject(this);
 }
 
@@ -38,15 +38,15 @@ void QSRulerPlacedObject::SetPosition(double position) {
     InvalidateSelf();
 }
 
-QSRulerTab::QSRulerTab(QSRulerContext& context, int32_t kind, bool highlighted, bool visible,
-                       double position)
-    : QSRulerPlacedObject(context, highlighted, visible), mKind(kind) {
+QSRulerTab::QSRulerTab(QSRulerContext& context, int32_t kind, double position)
+    : QSRulerPlacedObject(context), mKind(kind) {
     SetPosition(position);
 }
 
 QSRulerTab::QSRulerTab(QSRulerContext& context, const QSRulerTab& source)
-    : QSRulerTab(context, source.mKind, source.IsHighlighted(), source.IsVisible(),
-                 source.GetPosition()) {}
+    : QSRulerPlacedObject(context, source.GetState()), mKind(source.mKind) {
+    SetPosition(source.GetPosition());
+}
 
 QSMouseListener* QSRulerTab::MouseDown(const QSMouseEvent&) {
     return Ruler().StartTabDrag(*this);
@@ -67,10 +67,10 @@ QSGenericRect<int> QSRulerTab::RectAt(double position) const {
 
 QSRulerMarginMarker::QSRulerMarginMarker(QSRulerContext& context, int32_t kind,
                                          QSRulerMarginMarker* firstMarker)
-    : QSRulerPlacedObject(context, false, true), mKind(kind), mFirstMarker(firstMarker) {}
+    : QSRulerPlacedObject(context), mKind(kind), mFirstMarker(firstMarker) {}
 
 QSRulerMarginMarker::QSRulerMarginMarker(QSRulerContext& context, const QSRulerMarginMarker& source)
-    : QSRulerPlacedObject(context, source.IsHighlighted(), source.IsVisible()), mKind(source.mKind),
+    : QSRulerPlacedObject(context, source.GetState()), mKind(source.mKind),
       mFirstMarker(source.mFirstMarker) {
     SetPosition(source.GetPosition());
 }
@@ -108,7 +108,7 @@ QSGenericRect<int> QSRulerMarginMarker::RectAt(double position) const {
     }
 }
 
-QSRulerTabWell::QSRulerTabWell(QSRulerContext& context) : QSRulerObject(context, false, true) {
+QSRulerTabWell::QSRulerTabWell(QSRulerContext& context) : QSRulerObject(context) {
     Place();
 }
 

@@ -18,10 +18,15 @@ struct QSRulerContext {
     bool mAlive = false;
 };
 
+struct QSRulerObjectState {
+    bool highlighted = false;
+    bool visible = true;
+};
+
 class QSRulerObject {
 public:
     // Adds the object to the ruler's drawing order; the destructor takes it out again.
-    QSRulerObject(QSRulerContext& context, bool highlighted, bool visible);
+    explicit QSRulerObject(QSRulerContext& context, QSRulerObjectState state = {});
     QSRulerObject(const QSRulerObject&) = delete;
     QSRulerObject& operator=(const QSRulerObject&) = delete;
     virtual ~QSRulerObject();
@@ -36,6 +41,7 @@ public:
     bool IsHighlighted() const { return mHighlighted; }
     void SetHighlighted(bool highlighted) { mHighlighted = highlighted; }
     bool IsVisible() const { return mVisible; }
+    QSRulerObjectState GetState() const { return {mHighlighted, mVisible}; }
 
 protected:
     QSRuler& Ruler() const { return *mContext.mRuler; }
@@ -71,9 +77,8 @@ private:
 
 class QSRulerTab : public QSRulerPlacedObject {
 public:
-    QSRulerTab(QSRulerContext& context, int32_t kind, bool highlighted, bool visible,
-               double position);
-    // A drag copy: same kind, position and flags.
+    QSRulerTab(QSRulerContext& context, int32_t kind, double position);
+    // A drag copy: same kind, position and state.
     QSRulerTab(QSRulerContext& context, const QSRulerTab& source);
 
     QSMouseListener* MouseDown(const QSMouseEvent& event) override;

@@ -1,5 +1,6 @@
 #include "views/script/QSScriptPaneCommandFactory.h"
 
+#include "core/commands/QSCommandNumbers.h"
 #include "editing/QSEditingPane.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/script/QSChangeDisplayModeCommand.h"
@@ -8,27 +9,19 @@
 
 namespace {
 
-// The menu's display-mode commands.
-constexpr int32_t kPageViewCommand = 7102;
-constexpr int32_t kSpeedViewCommand = 50308;
-constexpr int32_t kNormalViewCommand = 50309;
-// Selects normal view through a mode no pane reports, so it is never shown checked.
-constexpr int32_t kOtherViewCommand = 7101;
+// The mode no pane reports, through which the other view command selects normal view.
 constexpr int32_t kOtherViewMode = 6;
-
-constexpr int32_t kToggleDualDialogueCommand = 5009;
-constexpr int32_t kInsertNonSpeakingCharacterCommand = 1211;
 
 // The mode of a display-mode command; -1 for other ids.
 int32_t ModeOfCommand(int32_t id) {
     switch (id) {
-    case kPageViewCommand:
+    case kQSPageViewCommand:
         return 0;
-    case kSpeedViewCommand:
+    case kQSSpeedViewCommand:
         return 1;
-    case kNormalViewCommand:
+    case kQSNormalViewCommand:
         return 2;
-    case kOtherViewCommand:
+    case kQSOtherViewCommand:
         return kOtherViewMode;
     default:
         return -1;
@@ -47,9 +40,9 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
 
 QSCommand QSSecureScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane) {
     switch (id) {
-    case kPageViewCommand:
-    case kSpeedViewCommand:
-    case kNormalViewCommand:
+    case kQSPageViewCommand:
+    case kQSSpeedViewCommand:
+    case kQSNormalViewCommand:
         if (auto* display = dynamic_cast<QSDisplayPane*>(&pane))
             return QSCommand(
                 std::make_unique<QSDisabledChangeDisplayModeCommand>(*display, ModeOfCommand(id)));
@@ -58,8 +51,8 @@ QSCommand QSSecureScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPan
     case kQSCopyCommand:
     case kQSPasteCommand:
     case kQSClearCommand:
-    case kToggleDualDialogueCommand:
-    case kInsertNonSpeakingCharacterCommand:
+    case kQSToggleDualDialogueCommand:
+    case kQSInsertNonSpeakingCharacterCommand:
         return QSCommand(std::make_unique<QSDisabledCommand>());
     default:
         break;

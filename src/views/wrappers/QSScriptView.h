@@ -8,7 +8,7 @@ class QSSPText;
 
 class QSScriptView : public virtual QSTextView {
 public:
-    int16_t GetPanelType() const override { return 1; }
+    QSPanelType GetPanelType() const override { return QSPanelType::kScript; }
     bool IsRichTextView() const override { return false; }
 
     // The view's text as a script; null when it is none.

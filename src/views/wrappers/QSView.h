@@ -5,12 +5,23 @@
 
 class QSDisplayPane;
 
+// What a pane of the script window shows. The numbers are stored with the document's split
+// view, so they never change.
+enum class QSPanelType : int16_t {
+    kNone = 0,
+    kScript = 1,
+    kIndexCards = 3,
+    // The outline of older documents, read as kOutline.
+    kOldOutline = 4,
+    kOutline = 5,
+    kRuruRired = 6,
+};
+
 class QSView {
 public:
     virtual ~QSView() = default;
 
-    // 1 script text, 3 index cards, 5 outline, 6 the board.
-    virtual int16_t GetPanelType() const = 0;
+    virtual QSPanelType GetPanelType() const = 0;
     // The pane as the rest of the program sees it; null when the view shows none.
     virtual QSDisplayPane* GetDisplayPane() const { return nullptr; }
     // The mode of the pane's display: page, speed or normal view for a script pane; 0, and

@@ -3,6 +3,8 @@
 // the step of its band, and stays as it is when stepped.
 #pragma once
 
+#include "core/commands/QSCommandNumbers.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,15 +19,15 @@ struct QSZoomStep {
 
 namespace QSZoomLadder {
 inline constexpr std::array<QSZoomStep, 9> kSteps = {{
-    {714, 75, "75%", 13121},
-    {857, 90, "90%", 13122},
-    {1000, 100, "100%", 13123},
-    {1285, 125, "125%", 13124},
-    {1571, 150, "150%", 13125},
-    {1857, 175, "175%", 13126},
-    {2000, 200, "200%", 13127},
-    {2429, 250, "250%", 13128},
-    {2857, 300, "300%", 13129},
+    {714, 75, "75%", kQSZoom75Command},
+    {857, 90, "90%", kQSZoom90Command},
+    {1000, 100, "100%", kQSZoom100Command},
+    {1285, 125, "125%", kQSZoom125Command},
+    {1571, 150, "150%", kQSZoom150Command},
+    {1857, 175, "175%", kQSZoom175Command},
+    {2000, 200, "200%", kQSZoom200Command},
+    {2429, 250, "250%", kQSZoom250Command},
+    {2857, 300, "300%", kQSZoom300Command},
 }};
 } // namespace QSZoomLadder
 

@@ -52,7 +52,7 @@ int16_t QKSplitView::GetActiveViewIndex() const {
     return mSecondView && mSecondView->IsFocused() ? 2 : 1;
 }
 
-bool QKSplitView::SetPanel(int16_t index, int16_t panelType, int32_t paneMode) {
+bool QKSplitView::SetPanel(int16_t index, QSPanelType panelType, int32_t paneMode) {
     // A second pane needs a first one beside it.
     if ((index != 1 && index != 2) || (index == 2 && !mFirstView))
         return false;
@@ -250,7 +250,7 @@ std::vector<QSView*> QKSplitView::GetViews() const {
     return views;
 }
 
-int16_t QKSplitView::GetActivePanelType() const {
+QSPanelType QKSplitView::GetActivePanelType() const {
     QSView* active = GetActiveView();
-    return active != nullptr ? active->GetPanelType() : 0;
+    return active != nullptr ? active->GetPanelType() : QSPanelType::kNone;
 }

@@ -26,7 +26,7 @@ public:
     int16_t GetActiveViewIndex() const override;
     // False when the place already shows the type (only its mode changes) or when the type has
     // no view (nothing changes).
-    bool SetPanel(int16_t index, int16_t panelType, int32_t paneMode) override;
+    bool SetPanel(int16_t index, QSPanelType panelType, int32_t paneMode) override;
     int16_t GetSplitState() const override;
     void SetSplitState(int16_t state) override;
     void SwapViews() override;
@@ -49,7 +49,7 @@ public:
     // The first view before the second, those that exist.
     std::vector<QSView*> GetViews() const;
     // 0 when no view is active.
-    int16_t GetActivePanelType() const;
+    QSPanelType GetActivePanelType() const;
 
 private:
     bool SplitWith(int16_t state, std::unique_ptr<QSView> secondView, int16_t requestedPosition);

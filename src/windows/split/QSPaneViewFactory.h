@@ -13,6 +13,6 @@ public:
     virtual ~QSPaneViewFactory() = default;
 
     // Null for a type that has no view.
-    [[nodiscard]] virtual std::unique_ptr<QSView> CreateView(int16_t panelType,
+    [[nodiscard]] virtual std::unique_ptr<QSView> CreateView(QSPanelType panelType,
                                                              QSSplitView& splitView) = 0;
 };

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/notify/QSSubject.h"
+#include "views/wrappers/QSView.h"
 
 #include <cstdint>
 
 class QSCommandUIObject;
-class QSView;
 
 class QSSplitView : public QSSubject {
 public:
@@ -26,7 +26,7 @@ public:
     virtual bool ActivateView(QSView* view) = 0;
     // 1 or 2.
     virtual int16_t GetActiveViewIndex() const = 0;
-    virtual bool SetPanel(int16_t index, int16_t panelType, int32_t paneMode) = 0;
+    virtual bool SetPanel(int16_t index, QSPanelType panelType, int32_t paneMode) = 0;
     virtual int16_t GetSplitState() const = 0;
     virtual void SetSplitState(int16_t state) = 0;
     virtual void SwapViews() = 0;

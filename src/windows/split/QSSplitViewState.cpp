@@ -8,12 +8,12 @@
 
 namespace {
 
-// The outline pane had type 4 in older documents; it shows in its own mode.
-constexpr int16_t kOldOutlineType = 4;
-constexpr int16_t kOutlineType = 5;
+// The outline pane had a type of its own in older documents; it shows in its own mode.
+constexpr int16_t kOldOutlineType = static_cast<int16_t>(QSPanelType::kOldOutline);
+constexpr int16_t kOutlineType = static_cast<int16_t>(QSPanelType::kOutline);
 constexpr int32_t kOutlineMode = 5;
 
-constexpr int16_t kLastPanelType = 6;
+constexpr int16_t kLastPanelType = static_cast<int16_t>(QSPanelType::kRuruRired);
 
 void UpdateOldOutline(int16_t& panelType, int32_t& paneMode) {
     if (panelType == kOldOutlineType) {
@@ -35,13 +35,13 @@ QSSplitViewState::QSSplitViewState(int16_t splitterPosition, int16_t splitState,
 
 QSSplitViewState::QSSplitViewState(const QSSplitView& splitView) : mVersion(kVersion) {
     if (QSView* first = splitView.GetFirstView()) {
-        mFirstPanelType = first->GetPanelType();
+        mFirstPanelType = static_cast<int16_t>(first->GetPanelType());
         mFirstPaneMode = first->GetDisplayMode();
     }
     mSplitState = splitView.GetSplitState();
     if (mSplitState != QSSplitView::kSinglePane) {
         if (QSView* second = splitView.GetSecondView()) {
-            mSecondPanelType = second->GetPanelType();
+            mSecondPanelType = static_cast<int16_t>(second->GetPanelType());
             mSecondPaneMode = second->GetDisplayMode();
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/streams/QSStreamObject.h"
+#include "views/wrappers/QSView.h"
 
 #include <cstdint>
 
@@ -36,9 +37,9 @@ public:
     int32_t GetVersion() const { return mVersion; }
     int16_t GetSplitterPosition() const { return mSplitterPosition; }
     int16_t GetSplitState() const { return mSplitState; }
-    int16_t GetFirstPanelType() const { return mFirstPanelType; }
+    QSPanelType GetFirstPanelType() const { return static_cast<QSPanelType>(mFirstPanelType); }
     int32_t GetFirstPaneMode() const { return mFirstPaneMode; }
-    int16_t GetSecondPanelType() const { return mSecondPanelType; }
+    QSPanelType GetSecondPanelType() const { return static_cast<QSPanelType>(mSecondPanelType); }
     int32_t GetSecondPaneMode() const { return mSecondPaneMode; }
     // 0 none, 1 the first pane, 2 the second.
     int16_t GetActivePanel() const { return mActivePanel; }

@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kPageViewMode = 0;
 constexpr int32_t kSpeedViewMode = 1;
 constexpr int32_t kNormalViewMode = 2;
-constexpr int16_t kScriptPanel = 1;
 } // namespace
 
 QSSPWindow::~QSSPWindow() {
@@ -55,8 +54,8 @@ void QSSPWindow::Notify(const QSNotification& notification) {
         if (other == nullptr || other == active)
             return;
         // Two script panes follow the script themselves.
-        if (active != nullptr && active->GetPanelType() == kScriptPanel &&
-            other->GetPanelType() == kScriptPanel)
+        if (active != nullptr && active->GetPanelType() == QSPanelType::kScript &&
+            other->GetPanelType() == QSPanelType::kScript)
             return;
         other->Redraw();
     } else if (name == kSplitViewChanged) {
@@ -84,7 +83,7 @@ void QSSPWindow::ApplyDefaultSplitViewState() {
         else if (text->IsNormalView())
             mode = kNormalViewMode;
     }
-    mSplitView->SetPanel(1, kScriptPanel, mode);
+    mSplitView->SetPanel(1, QSPanelType::kScript, mode);
 }
 
 void QSSPWindow::MarkDocumentModified() const {

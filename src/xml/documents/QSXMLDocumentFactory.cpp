@@ -109,8 +109,13 @@ std::shared_ptr<QSXML> QSXMLDocumentFactory::ParseChecked(const std::string& byt
         std::shared_ptr<QSXML> xml = QSXMLFactory::Instance()->Create();
         if (!xml->Parse(memory)) {
             const QSXMLParseError& error = xml->GetParseError();
-            Refuse(why, "it is not XML: " + error.message + " (line " + std::to_string(error.line) +
-                            ", column " + std::to_string(error.column) + ")");
+            if (error.nestedTooDeep)
+                Refuse(why, "its elements are " + error.message + " at line " +
+                                std::to_string(error.line));
+            else
+                Refuse(why, "it is not XML: " + error.message + " (line " +
+                                std::to_string(error.line) + ", column " +
+                                std::to_string(error.column) + ")");
             return nullptr;
         }
         const std::string wrong = CheckRoot(*xml);

@@ -172,6 +172,57 @@ TEST_F(ScriptWindowTest, ClosingTheModifiedWindowAsksAndCancelKeepsItOpen) {
     EXPECT_TRUE(document->IsModified());
 }
 
+TEST_F(ScriptWindowTest, AScriptUndoneBackToItsSavedStateClosesWithoutAQuestion) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    const auto undo = [&] { EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand))); };
+    const auto redo = [&] { EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSRedoCommand))); };
+    const auto save = [&] {
+        EXPECT_TRUE(Choose(*document, ItemWithAction(*document, "saveDocument")));
+    };
+    const auto type = [&] { Type(*document, "Wake"); };
+    const struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool modified;
+    } steps[] = {
+        {"typed", type, true},
+        {"undone to the opened state", undo, false},
+        {"redone", redo, true},
+        {"saved", save, false},
+        {"undone after the save", undo, true},
+        {"redone to the saved state", redo, false},
+        {"undone past the saved state", undo, true},
+        // The same text as the saved one, but typed again: no undo or redo reaches the saved
+        // state any more.
+        {"typed on a new branch", type, true},
+        {"undone on that branch", undo, true},
+        {"redone on that branch", redo, true},
+        {"typed", type, true},
+        {"saved again", save, false},
+        // Typing on goes on in the step that was saved.
+        {"typed on right after saving", type, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(document->IsModified(), step.modified);
+    }
+    Close(*document);
+
+    document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    Type(*document, "Wake");
+    EXPECT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSUndoCommand)));
+    ASSERT_FALSE(document->IsModified());
+    mLog.clear();
+    EXPECT_TRUE(WindowOf(*document).close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_TRUE(QuestionsOf(mLog).empty()) << QuestionsOf(mLog).front();
+    EXPECT_TRUE(mController.GetDocuments().empty());
+}
+
 TEST_F(ScriptWindowTest, QuittingAfterTypingAsksOnceNamingTheFile) {
     const std::string original = ReadBytes(Sample());
     const struct Case {

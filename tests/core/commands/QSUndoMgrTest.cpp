@@ -381,3 +381,64 @@ TEST_F(QSUndoMgrTest, NullObjectAndEveryUndoIsReported) {
     EXPECT_TRUE(null.IsEmpty());
     EXPECT_NE(dynamic_cast<QSNullUndoObject*>(null.Undo().get()), nullptr);
 }
+
+TEST_F(QSUndoMgrTest, TheSavedStateIsReachedAgainOnlyByUndoAndRedo) {
+    EXPECT_TRUE(mManager.IsAtSavedState()) << "a new manager";
+    const struct Case {
+        const char* name;
+        // s saves, e records a step, c continues the newest step, u undoes, r redoes, x clears
+        // the history, b records a step whose undo fails.
+        const char* steps;
+        // After each step: S in the saved state, m modified.
+        const char* states;
+    } cases[] = {
+        {"undone back to the saved state", "seu", "SmS"},
+        {"redone after that", "seur", "SmSm"},
+        {"undone after saving, then redone", "esur", "mSmS"},
+        {"several steps undone and redone", "seeuurr", "SmmmSmm"},
+        {"a new step after undoing past the saved state", "eesuueuurrr", "mmSmmmmmmmm"},
+        {"the saved step continued", "escu", "mSmm"},
+        {"a later step continued", "secu", "SmmS"},
+        {"the history cleared in the saved state, then a step undone", "esxeu", "mSSmS"},
+        {"the history cleared after a change", "esexr", "mSmmm"},
+        {"an undo that fails", "sbu", "Smm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSUndoMgr manager;
+        TextModel model(&manager);
+        std::string states;
+        for (const char* step = c.steps; *step != '\0'; ++step) {
+            switch (*step) {
+            case 's':
+                manager.MarkSavedState();
+                break;
+            case 'e':
+                model.Set(model.mText + "e");
+                break;
+            case 'c': {
+                QSUndoRecordingScope scope(model, "Typing", true);
+                model.Record(model.mText + "c");
+                break;
+            }
+            case 'u':
+                manager.Undo();
+                break;
+            case 'r':
+                manager.Redo();
+                break;
+            case 'x':
+                manager.Clear();
+                break;
+            case 'b': {
+                QSUndoRecordingScope scope(model, "Broken");
+                model.SetUndoHandler(
+                    [](QSUndoObject&, QSUndoObject&) { throw std::runtime_error("broken"); });
+                break;
+            }
+            }
+            states += manager.IsAtSavedState() ? 'S' : 'm';
+        }
+        EXPECT_EQ(states, c.states);
+    }
+}

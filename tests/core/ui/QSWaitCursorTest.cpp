@@ -27,5 +27,7 @@ TEST(QSWaitCursor, CallsTheHookWhenMadeAndWhenItEnds) {
         }
         EXPECT_EQ(calls, (std::vector<int32_t>{0, 0}));
     }
-    QSWaitCursor withoutHook;
+    // Without a hook the cursor is made and ends without reaching the hook that was removed.
+    { QSWaitCursor withoutHook; }
+    EXPECT_EQ(calls, (std::vector<int32_t>{0, 0}));
 }

@@ -106,10 +106,14 @@ TEST_F(PgEngineEmbedPackingTest, AnObjectThatNoStyleNamesIsLeftOut) {
 
 TEST_F(PgEngineEmbedPackingTest, DataNestedTooDeeplyIsRefused) {
     // A read handler that reads the same data again inside itself, as an object whose data
-    // holds a text of its own would.
-    static const Bytes* sData = nullptr;
-    static int sDepth = 0;
-    static int64_t sInnermost = 0;
+    // holds a text of its own would. The handler is a plain function, so what it counts lives
+    // in statics, which each run of the test starts afresh.
+    static const Bytes* sData;
+    static int sDepth;
+    static int64_t sInnermost;
+    sData = nullptr;
+    sDepth = 0;
+    sInnermost = -1;
     const auto nested = [](rozav_rec* rec, int64_t, mem_reference, int64_t*, int64_t,
                            int64_t*) -> int64_t {
         ++sDepth;

@@ -2,6 +2,7 @@
 
 #include "../../core/ScopedFake.h"
 #include "../../platform/PDFReader.h"
+#include "../../text/AlignedParagraph.h"
 #include "../../text/RecordingGraphicsImp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/qt/QKEngineDevice.h"
@@ -12,6 +13,7 @@
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -19,11 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
 
 constexpr int kPages = 3;
+// Where the printed glyphs may lie from their place, in points.
+constexpr double kTolerance = 0.5;
 
 class QKHeaderPDFTest : public ::testing::Test {
 protected:
@@ -83,5 +88,35 @@ TEST_F(QKHeaderPDFTest, EachPrintedPageShowsItsNumberInTheHeaderBand) {
             if (word.mPage == page && word.mTop >= 36 && word.mBottom <= 72)
                 header.push_back(word.mText);
         EXPECT_EQ(header, (std::vector<std::string>{"Page", std::to_string(page + 1) + "."}));
+    }
+}
+
+TEST_F(QKHeaderPDFTest, HeaderAndFooterStandWhereTheirParagraphsPutThem) {
+    // Indents from the page's left edge: the number ends at 7.50 inches, the footer is centred
+    // between 1.50 and 7.50 inches.
+    mText.GetHeaderMgr().GetOrMakeHeaderText().SetParagraphSpec(
+        AlignedParagraph(QSParagraphSpec::kAlignRight, 108, 540), QSRangeSpec(0));
+    mText.GetHeaderMgr().SetDrawFooter(true);
+    QSRozavText& footer = mText.GetHeaderMgr().GetOrMakeFooterText();
+    footer.InsertText("Draft", qs::textinterface::range::DOCUMENT, false, false);
+    footer.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignCenter, 108, 540),
+                            QSRangeSpec(0));
+    const PDFContents pdf = ReadPDF(WriteHeaders());
+    ASSERT_TRUE(pdf.mLoaded);
+    for (int page = 0; page < kPages; ++page) {
+        SCOPED_TRACE(page);
+        const std::string number = std::to_string(page + 1) + ".";
+        const auto word = std::find_if(pdf.mWords.begin(), pdf.mWords.end(), [&](const PDFWord& w) {
+            return w.mPage == page && w.mText == number;
+        });
+        ASSERT_NE(word, pdf.mWords.end());
+        EXPECT_NEAR(word->mRight, 540, kTolerance);
+        EXPECT_NEAR(word->mTop, 36, kTolerance);
+        const auto draft =
+            std::find_if(pdf.mWords.begin(), pdf.mWords.end(),
+                         [&](const PDFWord& w) { return w.mPage == page && w.mText == "Draft"; });
+        ASSERT_NE(draft, pdf.mWords.end());
+        EXPECT_NEAR((draft->mLeft + draft->mRight) / 2, 324, kTolerance);
+        EXPECT_NEAR(draft->mBottom, 792 - 36, kTolerance);
     }
 }

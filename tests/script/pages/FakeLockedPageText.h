@@ -29,6 +29,7 @@ public:
         mPageStarts = pageStarts;
         mText.SetPageStarts(std::move(pageStarts));
     }
+    const std::vector<int>& PageStarts() const { return mPageStarts; }
     void Select(int start, int end) { mText.Select(start, end); }
     void SetFirstPageNumber(int number) { mFirstPageNumber = number; }
     // The revision index that the text of a range carries.

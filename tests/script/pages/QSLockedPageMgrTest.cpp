@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,95 @@ TEST_F(QSLockedPageMgrTest, PagesThatAppearAfterTheLastLockedPageGoOnCounting) {
     // Between two locked pages, before locking, a new page is an A-page already.
     Insert(1150, 100, Join(Pages(0, 12), Pages(1200, 5)));
     EXPECT_EQ(LabelAt(1200), "12A");
+}
+
+TEST_F(QSLockedThreePagesTest, APageAfterTheLastLockedOneTakesTheNextNumberNoLabelShows) {
+    // Page 2 grows onto a new page, which is locked as 2A; then page 3 empties into it.
+    const auto aPageLast = [this] {
+        mManager.LockPages();
+        Insert(150, 100, Pages(0, 4));
+        mManager.LockPages();
+        Delete(300, 100, Pages(0, 3));
+    };
+    const struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        // With a new page after the last locked one, then after locking every page, or only
+        // the new one.
+        const char* labels;
+        const char* allLocked;
+        const char* newPageLocked;
+    } cases[] = {
+        {"nothing locked", [] {}, "", "1 2 3 4", ""},
+        {"every page locked", [this] { mManager.LockPages(); }, "1 2 3 4", "1 2 3 4", "1 2 3 4"},
+        {"one locked page holding three numbers",
+         [this] {
+             mManager.LockPages();
+             Delete(100, 200, Pages(0, 1));
+         },
+         "1-3 4", "1-3 4", "1-3 4"},
+        {"an A-page last", aPageLast, "1 2 2A-3 4", "1 2 2A-3 4", "1 2 2A-3 4"},
+        {"an A-page last, read back from its stored form",
+         [&] {
+             aPageLast();
+             QSReadObjectFromHex(mManager, QSHexOfObject(mManager));
+         },
+         "1 2 2A-3 4", "1 2 2A-3 4", "1 2 2A-3 4"},
+        {"two levels of A-pages last",
+         [this] {
+             mManager.LockPages();
+             Insert(150, 100, Pages(0, 4));
+             mManager.LockPages();
+             Insert(250, 100, Pages(0, 5));
+             mManager.LockPages();
+             Delete(400, 100, Pages(0, 4));
+         },
+         "1 2 2A 2AA-3 4", "1 2 2A 2AA-3 4", "1 2 2A 2AA-3 4"},
+        {"a typed label at the largest number",
+         [this] {
+             mManager.LockPages();
+             mManager.SetPageLabel(QSPositionSpec(250), "2147483647");
+         },
+         "1 2 2147483647 2147483648", "1 2 2147483647 2147483648", "1 2 2147483647 2147483648"},
+        // The numbers that went with the A-pages are free again.
+        {"A-pages unlocked again",
+         [&] {
+             aPageLast();
+             mManager.UnlockPages(false);
+         },
+         "1 2 3 4", "1 2 3 4", "1 2 2A 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int lock : {0, 1, 2}) {
+            mText = FakeLockedPageText(3, kPageLength);
+            mManager = QSLockedPageMgr();
+            mManager.SetText(&mText);
+            c.setUp();
+            const int end = mText.GetRangeAccessor().GetDocumentRange().end;
+            Insert(end - 50, 100, Join(mText.PageStarts(), {end}));
+            if (lock == 0) {
+                EXPECT_EQ(PageLabels(), c.labels);
+            } else if (lock == 1) {
+                mManager.LockPages();
+                EXPECT_EQ(PageLabels(), c.allLocked);
+            } else {
+                mManager.LockPageAt(QSPositionSpec(end));
+                EXPECT_EQ(PageLabels(), c.newPageLocked);
+            }
+        }
+    }
+}
+
+TEST_F(QSLockedThreePagesTest, RelockingAfterAnAPageGoesOnPastItsRange) {
+    mManager.LockPages();
+    Insert(150, 100, Pages(0, 4));
+    mManager.LockPages();
+    Delete(300, 100, Pages(0, 3));
+    Insert(250, 200, Pages(0, 5));
+    mManager.RelockPagesFrom(QSPositionSpec(250));
+    EXPECT_EQ(PageLabels(), "1 2 2A-3 4 5");
+    EXPECT_EQ(Runs(), "1(0,0) 2(0,1) 2A-3(1,0) (0,3) (0,4)");
 }
 
 TEST_F(QSLockedPageMgrTest, PageLabelsAreFoundIgnoringCaseOrByTheirNumber) {

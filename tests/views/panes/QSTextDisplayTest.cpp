@@ -115,8 +115,8 @@ TEST_F(QSTextDisplayTest, ASecondDisplayTakesTheTextsSelectionOverWhenItDrawsUnl
             EXPECT_EQ(mPosts.mSeen,
                       (std::vector<std::string>{names::kSelectionChanged, names::kSelectionChanged,
                                                 names::kSelectionDidChange}));
-            EXPECT_EQ(mPosts.mSubjects, (std::vector<QSSubject*>{Subject(second), mText.get(),
-                                                                 Subject(second)}));
+            EXPECT_EQ(mPosts.mSubjects,
+                      (std::vector<QSSubject*>{Subject(second), mText.get(), Subject(second)}));
         }
         EXPECT_EQ(mText->GetSelection(), Range(4, 7));
     }
@@ -249,7 +249,7 @@ TEST_F(QSTextDisplayTest, AMoveDropCorrectsThePositionForTheDeletedSource) {
         mText->InsertText("one two three\rfour five", range::DOCUMENT, false, false);
         FakeTextDisplay display(mText.get());
         display.SetSelection(QSRangeSpec(c.source), false);
-        display.DropText(PlainDrop(c.dropped), c.position, true, false);
+        display.DropText(PlainDrop(c.dropped), c.position, {.move = true, .keepSource = false});
         EXPECT_EQ(All(), c.result);
     }
 }
@@ -257,7 +257,7 @@ TEST_F(QSTextDisplayTest, AMoveDropCorrectsThePositionForTheDeletedSource) {
 TEST_F(QSTextDisplayTest, AKeptSourceOrAPlainDropLeavesThePositionAndSelectsTheDrop) {
     FakeTextDisplay display(mText.get());
     display.SetSelection(QSRangeSpec(0, 3), false);
-    display.DropText(PlainDrop("X"), 8, true, true);
+    display.DropText(PlainDrop("X"), 8, {.move = true, .keepSource = true});
     EXPECT_EQ(All(), "one two Xthree\rfour five");
     EXPECT_EQ(display.GetSelectionRange(), Range(8, 9));
     EXPECT_EQ(display.mRedraws, 1);
@@ -272,7 +272,7 @@ TEST_F(QSTextDisplayTest, UnderChangeTrackingOnlyForeignDropsAreStampedAsAdditio
         tracked->InsertText("abc", range::DOCUMENT, false, false);
         mTracker.SetTrackingState(1);
         FakeTextDisplay display(tracked.get());
-        display.DropText(PlainDrop("XY", ownScrap), 1, false, false);
+        display.DropText(PlainDrop("XY", ownScrap), 1, {.move = false, .keepSource = false});
         const QSFontDesc font = tracked->GetFontSpec(QSRangeSpec(1, 3));
         EXPECT_EQ(font.HasTrackedAdditionTimestamp(), !ownScrap);
     }
@@ -284,7 +284,7 @@ TEST_F(QSTextDisplayTest, ADisplayWithoutATextAnswersNeutrally) {
     EXPECT_FALSE(display.HandleKey(key));
     display.SetSelection(QSRangeSpec(1, 2), true);
     display.ReplaceSelection("x", false);
-    display.DropText(PlainDrop("x"), 0, true, false);
+    display.DropText(PlainDrop("x"), 0, {.move = true, .keepSource = false});
     EXPECT_FALSE(display.DeleteSelectionForMove(nullptr));
     EXPECT_FALSE(display.IsCaretVisible());
     EXPECT_EQ(display.GetCaretOffsetFromTop(), 0);

@@ -127,6 +127,6 @@ TEST_F(QSScriptViewTest, AViewWithoutAPaneAnswersTheNeutralValues) {
     EXPECT_EQ(view.GetDisplayPane(), nullptr);
     EXPECT_EQ(view.GetScriptText(), nullptr);
     EXPECT_FALSE(view.Focus());
-    EXPECT_EQ(view.GetPanelType(), 1);
+    EXPECT_EQ(view.GetPanelType(), QSPanelType::kScript);
     EXPECT_FALSE(view.IsRichTextView());
 }

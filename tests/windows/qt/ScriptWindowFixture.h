@@ -28,12 +28,12 @@ namespace qs::test {
 // A pane that owns its widget, as a view owns its view controller.
 class WidgetPane : public QSView {
 public:
-    explicit WidgetPane(int16_t panelType, QWidget* widget)
+    explicit WidgetPane(QSPanelType panelType, QWidget* widget)
         : mPanelType(panelType), mWidget(widget) {
         mWidget->setFocusPolicy(Qt::StrongFocus);
     }
 
-    int16_t GetPanelType() const override { return mPanelType; }
+    QSPanelType GetPanelType() const override { return mPanelType; }
     int32_t GetDisplayMode() const override { return mMode; }
     void SetDisplayMode(int32_t mode) override { mMode = mode; }
     void Redraw() override { ++mRedraws; }
@@ -47,7 +47,7 @@ public:
     int mRedraws = 0;
 
 private:
-    int16_t mPanelType;
+    QSPanelType mPanelType;
     int32_t mMode = 0;
     std::unique_ptr<QWidget> mWidget;
 };
@@ -56,7 +56,7 @@ private:
 // pane is the display pane.
 class TextPane : public WidgetPane {
 public:
-    explicit TextPane(QSRozavText& text) : WidgetPane(1, new QKRozavTextView) {
+    explicit TextPane(QSRozavText& text) : WidgetPane(QSPanelType::kScript, new QKRozavTextView) {
         View().setTheRozavText(text.weak_from_this());
     }
     QSDisplayPane* GetDisplayPane() const override { return View().displayPane(); }
@@ -66,11 +66,11 @@ public:
 class PaneFactory : public QSPaneViewFactory {
 public:
     explicit PaneFactory(QSSPText& text) : mText(text) {}
-    std::unique_ptr<QSView> CreateView(int16_t panelType, QSSplitView&) override {
-        if (panelType == 1)
+    std::unique_ptr<QSView> CreateView(QSPanelType panelType, QSSplitView&) override {
+        if (panelType == QSPanelType::kScript)
             return std::make_unique<TextPane>(mText);
-        if (panelType == 3)
-            return std::make_unique<WidgetPane>(3, new QWidget);
+        if (panelType == QSPanelType::kIndexCards)
+            return std::make_unique<WidgetPane>(QSPanelType::kIndexCards, new QWidget);
         return nullptr;
     }
 

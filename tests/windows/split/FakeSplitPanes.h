@@ -17,11 +17,11 @@ class FakeSplitter;
 
 class FakeView : public QSView {
 public:
-    FakeView(int16_t panelType, FakeSplitter& splitter, std::vector<std::string>& log)
+    FakeView(QSPanelType panelType, FakeSplitter& splitter, std::vector<std::string>& log)
         : mPanelType(panelType), mSplitter(splitter), mLog(log) {}
     ~FakeView() override;
 
-    int16_t GetPanelType() const override { return mPanelType; }
+    QSPanelType GetPanelType() const override { return mPanelType; }
     int32_t GetDisplayMode() const override { return mMode; }
     void SetDisplayMode(int32_t mode) override { mMode = mode; }
     void Redraw() override { ++mRedraws; }
@@ -36,7 +36,7 @@ public:
     void ResignFocus() override;
     void SetSharesWindow(bool shares) override { mSharesWindow = shares; }
 
-    int16_t mPanelType;
+    QSPanelType mPanelType;
     int32_t mMode = 0;
     int mRedraws = 0;
     int mLayoutRefreshes = 0;
@@ -107,10 +107,10 @@ class FakePaneFactory : public QSPaneViewFactory {
 public:
     explicit FakePaneFactory(FakeSplitter& splitter) : mSplitter(splitter) {}
 
-    std::unique_ptr<QSView> CreateView(int16_t panelType, QSSplitView&) override {
-        if (panelType != 1 && panelType != 3 && panelType != 5 && panelType != 6)
+    std::unique_ptr<QSView> CreateView(QSPanelType panelType, QSSplitView&) override {
+        if (panelType != QSPanelType::kScript && panelType != QSPanelType::kIndexCards && panelType != QSPanelType::kOutline && panelType != QSPanelType::kRuruRired)
             return nullptr;
-        mLog.push_back("create " + std::to_string(panelType));
+        mLog.push_back("create " + std::to_string(static_cast<int>(panelType)));
         return std::make_unique<FakeView>(panelType, mSplitter, mLog);
     }
 

@@ -41,7 +41,7 @@ protected:
     FakeView* First() { return static_cast<FakeView*>(mSplitView.GetFirstView()); }
     FakeView* Second() { return static_cast<FakeView*>(mSplitView.GetSecondView()); }
     // One script pane in page view, as a new window shows it.
-    void ShowScript() { ASSERT_TRUE(mSplitView.SetPanel(1, 1, 0)); }
+    void ShowScript() { ASSERT_TRUE(mSplitView.SetPanel(1, QSPanelType::kScript, 0)); }
 
     FakeSplitter mSplitter;
     FakePaneFactory mFactory{mSplitter};
@@ -52,7 +52,7 @@ protected:
 TEST_F(SplitViewTest, ANewSplitViewHasNoPanesAndNoActiveOne) {
     EXPECT_EQ(mSplitView.GetFirstView(), nullptr);
     EXPECT_EQ(mSplitView.GetActiveView(), nullptr);
-    EXPECT_EQ(mSplitView.GetActivePanelType(), 0);
+    EXPECT_EQ(mSplitView.GetActivePanelType(), QSPanelType::kNone);
     EXPECT_EQ(mSplitView.GetSplitState(), QSSplitView::kSinglePane);
     EXPECT_EQ(mSplitView.GetSplitterPosition(), 0);
     EXPECT_TRUE(mSplitView.GetViews().empty());
@@ -81,7 +81,7 @@ TEST_F(SplitViewTest, BothPanesShareTheWindowOnlyWhileSplit) {
     mSplitView.SetSplitState(QSSplitView::kStacked);
     EXPECT_TRUE(First()->mSharesWindow);
     EXPECT_TRUE(Second()->mSharesWindow);
-    ASSERT_TRUE(mSplitView.SetPanel(2, 5, 5));
+    ASSERT_TRUE(mSplitView.SetPanel(2, QSPanelType::kOutline, 5));
     EXPECT_TRUE(Second()->mSharesWindow);
     mSplitView.SetSplitState(QSSplitView::kSinglePane);
     EXPECT_FALSE(First()->mSharesWindow);
@@ -120,8 +120,8 @@ TEST_F(SplitViewTest, ARequestedPositionCountsFromTheNearEdgeOr0TheMiddleOrBelow
         FakeSplitter splitter;
         FakePaneFactory factory(splitter);
         QKSplitView splitView(splitter, factory);
-        ASSERT_TRUE(splitView.SetPanel(1, 1, 0));
-        auto second = factory.CreateView(5, splitView);
+        ASSERT_TRUE(splitView.SetPanel(1, QSPanelType::kScript, 0));
+        auto second = factory.CreateView(QSPanelType::kOutline, splitView);
         ASSERT_TRUE(c.sideBySide ? splitView.SplitVertically(std::move(second), c.requested)
                                  : splitView.SplitHorizontally(std::move(second), c.requested));
         EXPECT_EQ(splitView.GetSplitterPosition(), c.expected);
@@ -133,7 +133,7 @@ TEST_F(SplitViewTest, ARequestedPositionCountsFromTheNearEdgeOr0TheMiddleOrBelow
 }
 
 TEST_F(SplitViewTest, SplittingNeedsAFirstPaneAndASecond) {
-    EXPECT_FALSE(mSplitView.SplitVertically(mFactory.CreateView(1, mSplitView), 0));
+    EXPECT_FALSE(mSplitView.SplitVertically(mFactory.CreateView(QSPanelType::kScript, mSplitView), 0));
     ShowScript();
     EXPECT_FALSE(mSplitView.SplitHorizontally(nullptr, 0));
     EXPECT_FALSE(mSplitView.IsSplit());
@@ -176,7 +176,7 @@ TEST_F(SplitViewTest, GoingToOnePaneRemovesThePaneWithoutTheFocus) {
         FakeSplitter splitter;
         FakePaneFactory factory(splitter);
         QKSplitView splitView(splitter, factory);
-        ASSERT_TRUE(splitView.SetPanel(1, 1, 0));
+        ASSERT_TRUE(splitView.SetPanel(1, QSPanelType::kScript, 0));
         splitView.SetSplitState(QSSplitView::kStacked);
         QSView* kept = c.focusedIndex == 1 ? splitView.GetFirstView() : splitView.GetSecondView();
         kept->Focus();
@@ -192,7 +192,7 @@ TEST_F(SplitViewTest, GoingToOnePaneRemovesThePaneWithoutTheFocus) {
 TEST_F(SplitViewTest, SwappingExchangesThePanesAndKeepsTheFocusWhereItWas) {
     ShowScript();
     mSplitView.SetSplitState(QSSplitView::kSideBySide);
-    ASSERT_TRUE(mSplitView.SetPanel(2, 5, 5));
+    ASSERT_TRUE(mSplitView.SetPanel(2, QSPanelType::kOutline, 5));
     FakeView* script = First();
     FakeView* outline = Second();
     outline->Focus();
@@ -203,7 +203,7 @@ TEST_F(SplitViewTest, SwappingExchangesThePanesAndKeepsTheFocusWhereItWas) {
     EXPECT_EQ(mSplitter.mSubviews, (std::vector<QSView*>{outline, script}));
     EXPECT_EQ(mSplitView.GetActiveView(), outline);
     EXPECT_EQ(mSplitView.GetActiveViewIndex(), 1);
-    EXPECT_EQ(mSplitView.GetActivePanelType(), 5);
+    EXPECT_EQ(mSplitView.GetActivePanelType(), QSPanelType::kOutline);
 }
 
 TEST_F(SplitViewTest, APaneWhoseInnerWidgetHasTheFocusIsTheActiveOne) {
@@ -222,7 +222,7 @@ TEST_F(SplitViewTest, SettingThePanelTypeAPlaceShowsChangesOnlyItsMode) {
     ShowScript();
     FakeView* script = First();
     mPosts.mNames.clear();
-    EXPECT_FALSE(mSplitView.SetPanel(1, 1, 2));
+    EXPECT_FALSE(mSplitView.SetPanel(1, QSPanelType::kScript, 2));
     EXPECT_EQ(First(), script);
     EXPECT_EQ(script->GetDisplayMode(), 2);
     EXPECT_TRUE(mPosts.mNames.empty());
@@ -232,8 +232,8 @@ TEST_F(SplitViewTest, ANewPanelTypeReplacesThePaneInItsPlaceAndTakesTheFocus) {
     ShowScript();
     mSplitView.SetSplitState(QSSplitView::kStacked);
     mPosts.mNames.clear();
-    ASSERT_TRUE(mSplitView.SetPanel(1, 3, 3));
-    EXPECT_EQ(First()->GetPanelType(), 3);
+    ASSERT_TRUE(mSplitView.SetPanel(1, QSPanelType::kIndexCards, 3));
+    EXPECT_EQ(First()->GetPanelType(), QSPanelType::kIndexCards);
     EXPECT_EQ(First()->GetDisplayMode(), 3);
     EXPECT_EQ(mSplitter.mSubviews, (std::vector<QSView*>{First(), Second()}));
     EXPECT_EQ(mSplitView.GetActiveView(), First());
@@ -245,15 +245,15 @@ TEST_F(SplitViewTest, APanelTypeWithoutAViewChangesNothing) {
     FakeView* script = First();
     for (int16_t type : {0, 2, 4, 7, -1}) {
         SCOPED_TRACE(type);
-        EXPECT_FALSE(mSplitView.SetPanel(1, type, 0));
+        EXPECT_FALSE(mSplitView.SetPanel(1, static_cast<QSPanelType>(type), 0));
         EXPECT_EQ(First(), script);
     }
-    EXPECT_FALSE(mSplitView.SetPanel(3, 1, 0));
+    EXPECT_FALSE(mSplitView.SetPanel(3, QSPanelType::kScript, 0));
     EXPECT_EQ(mSplitter.mSubviews, std::vector<QSView*>{script});
 }
 
 TEST_F(SplitViewTest, ASecondPaneNeedsAFirst) {
-    EXPECT_FALSE(mSplitView.SetPanel(2, 1, 0));
+    EXPECT_FALSE(mSplitView.SetPanel(2, QSPanelType::kScript, 0));
     EXPECT_EQ(mSplitView.GetSecondView(), nullptr);
     EXPECT_TRUE(mSplitter.mSubviews.empty());
 }
@@ -283,9 +283,9 @@ TEST_F(SplitViewTest, ApplyingAStoredStateToANewWindowShowsItsPanesAndActivePane
     state.SetCommandFlag(true);
     EXPECT_TRUE(mSplitView.ApplyState(state));
     EXPECT_EQ(mSplitView.GetSplitState(), QSSplitView::kSideBySide);
-    EXPECT_EQ(First()->GetPanelType(), 1);
+    EXPECT_EQ(First()->GetPanelType(), QSPanelType::kScript);
     EXPECT_EQ(First()->GetDisplayMode(), 2);
-    EXPECT_EQ(Second()->GetPanelType(), 5);
+    EXPECT_EQ(Second()->GetPanelType(), QSPanelType::kOutline);
     EXPECT_EQ(Second()->GetDisplayMode(), 5);
     EXPECT_EQ(mSplitView.GetActiveView(), Second());
     EXPECT_EQ(mSplitView.GetSplitterPosition(), 400);
@@ -295,8 +295,8 @@ TEST_F(SplitViewTest, ApplyingAStoredStateToANewWindowShowsItsPanesAndActivePane
     const QSSplitViewState stored(mSplitView);
     EXPECT_TRUE(stored.IsValid());
     EXPECT_EQ(stored.GetSplitState(), QSSplitView::kSideBySide);
-    EXPECT_EQ(stored.GetFirstPanelType(), 1);
-    EXPECT_EQ(stored.GetSecondPanelType(), 5);
+    EXPECT_EQ(stored.GetFirstPanelType(), QSPanelType::kScript);
+    EXPECT_EQ(stored.GetSecondPanelType(), QSPanelType::kOutline);
     EXPECT_EQ(stored.GetSecondPaneMode(), 5);
     EXPECT_EQ(stored.GetActivePanel(), 2);
     EXPECT_EQ(stored.GetSplitterPosition(), 400);
@@ -316,7 +316,7 @@ TEST_F(SplitViewTest, AStateOfOnePaneMakesASplitWindowSingle) {
     mSplitView.SetSplitState(QSSplitView::kStacked);
     EXPECT_FALSE(mSplitView.ApplyState(QSSplitViewState(0, 0, 6, 0, 0, 6, 0)));
     EXPECT_EQ(mSplitView.GetViews().size(), 1u);
-    EXPECT_EQ(First()->GetPanelType(), 6);
+    EXPECT_EQ(First()->GetPanelType(), QSPanelType::kRuruRired);
     EXPECT_FALSE(First()->mSharesWindow);
 }
 
@@ -331,7 +331,7 @@ TEST(SplitViewBaseTest, TheBaseCannotMoveADivider) {
         QSView* GetActiveView() const override { return nullptr; }
         bool ActivateView(QSView*) override { return false; }
         int16_t GetActiveViewIndex() const override { return 1; }
-        bool SetPanel(int16_t, int16_t, int32_t) override { return false; }
+        bool SetPanel(int16_t, QSPanelType, int32_t) override { return false; }
         int16_t GetSplitState() const override { return 0; }
         void SetSplitState(int16_t) override {}
         void SwapViews() override {}

@@ -40,8 +40,8 @@ TEST(SplitViewStateTest, ReadGivesBackWhatWasWritten) {
     EXPECT_EQ(read.GetVersion(), 1);
     EXPECT_EQ(read.GetSplitterPosition(), 120);
     EXPECT_EQ(read.GetSplitState(), 1);
-    EXPECT_EQ(read.GetFirstPanelType(), 3);
-    EXPECT_EQ(read.GetSecondPanelType(), 1);
+    EXPECT_EQ(read.GetFirstPanelType(), QSPanelType::kIndexCards);
+    EXPECT_EQ(read.GetSecondPanelType(), QSPanelType::kScript);
     EXPECT_EQ(read.GetActivePanel(), 1);
     EXPECT_EQ(read.GetFirstPaneMode(), 3);
     EXPECT_EQ(read.GetSecondPaneMode(), 2);
@@ -52,9 +52,9 @@ TEST(SplitViewStateTest, AStoredOldOutlineTypeIsReadAsAnOutlineInItsOwnMode) {
     // Position 50, stacked, active 2, types 4 and 4, modes 0 and 1.
     const QSSplitViewState read = ReadFromHex("53 70 6C 74 00 00 00 01 00 32 00 21 00 04 00 04 "
                                               "00 00 00 00 00 00 00 01");
-    EXPECT_EQ(read.GetFirstPanelType(), 5);
+    EXPECT_EQ(read.GetFirstPanelType(), QSPanelType::kOutline);
     EXPECT_EQ(read.GetFirstPaneMode(), 5);
-    EXPECT_EQ(read.GetSecondPanelType(), 5);
+    EXPECT_EQ(read.GetSecondPanelType(), QSPanelType::kOutline);
     EXPECT_EQ(read.GetSecondPaneMode(), 5);
     EXPECT_TRUE(read.IsValid());
 }
@@ -80,7 +80,7 @@ TEST(SplitViewStateTest, BytesThatEndEarlyRaiseAnErrorAndLeaveTheNeutralState) {
         EXPECT_THROW(state.Read(stream), QSException);
         EXPECT_EQ(state.GetTag(), 0);
         EXPECT_EQ(state.GetSplitterPosition(), 0);
-        EXPECT_EQ(state.GetFirstPanelType(), 0);
+        EXPECT_EQ(state.GetFirstPanelType(), QSPanelType::kNone);
         EXPECT_FALSE(state.IsValid());
     }
 }

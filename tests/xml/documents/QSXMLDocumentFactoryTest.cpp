@@ -1,5 +1,6 @@
 #include "xml/documents/QSXMLDocumentFactory.h"
 
+#include "../../xmltree/XMLTextShapes.h"
 #include "XMLDocumentFixture.h"
 #include "xml/documents/QSXMLDocument.h"
 
@@ -45,6 +46,10 @@ TEST_F(QSXMLDocumentFactoryTest, TheRootDecidesAndEveryRefusalSaysWhy) {
         {"template empty", Root("DocumentType=\"Text\" Template=\"\" Version=\"5\""), true, false,
          ""},
         {"not XML", "Quillstone", false, false, "line 1"},
+        {"nested too deep",
+         "<Quillstone DocumentType=\"Text\" Version=\"5\">\n" + NestedElements(256) +
+             "</Quillstone>",
+         false, false, "its elements are nested more than 256 levels deep at line 2"},
         {"empty", "", false, false, "empty"},
     };
     for (const Case& c : cases) {

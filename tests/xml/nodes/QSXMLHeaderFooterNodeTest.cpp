@@ -236,3 +236,42 @@ TEST_F(QSXMLHeaderFooterNodeTest, ALabelOutsideAHeaderIsWrittenAsAnyOtherObject)
     for (const std::string& name : ChildNames(*xml))
         EXPECT_EQ(name, "Text");
 }
+
+// The page's copies lay the paragraphs out and the manager measures them between reading and
+// writing; the file gets back what it said, crossed indents too.
+TEST_F(QSXMLHeaderFooterNodeTest, AParagraphsFormatIsWrittenBackAsItWasRead) {
+    const struct Case {
+        const char* alignment;
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {"Right", "1.50", "7.50"},
+        {"Center", "1.00", "7.50"},
+        {"Left", "0.00", "1.39"},
+        {"Left", "7.50", "1.50"},
+    };
+    for (const Case& c : cases) {
+        const std::string format = std::string("Alignment=\"") + c.alignment + "\" LeftIndent=\"" +
+                                   c.left + "\" RightIndent=\"" + c.right + "\"";
+        SCOPED_TRACE(format);
+        Read(mManager, "<HeaderAndFooter><Header><Paragraph " + format +
+                           "><DynamicLabel Type=\"Page #\"/><Text>.</Text></Paragraph></Header>"
+                           "<Footer><Paragraph " +
+                           format + "><Text>Draft</Text></Paragraph></Footer></HeaderAndFooter>");
+        mManager.GetHeaderHeight({0, 0, 612, 792});
+        mManager.GetFooterHeight({0, 0, 595, 842});
+        mManager.NewHeaderText({0, 36, 612, 12});
+        std::unique_ptr<QSXML> xml = Written(mManager);
+        ASSERT_TRUE(xml->MoveToChild("HeaderAndFooter"));
+        for (const char* part : {"Header", "Footer"}) {
+            SCOPED_TRACE(part);
+            ASSERT_TRUE(xml->MoveToChild(part));
+            ASSERT_TRUE(xml->MoveToChild("Paragraph"));
+            EXPECT_EQ(xml->GetAttribute("Alignment"), c.alignment);
+            EXPECT_EQ(xml->GetAttribute("LeftIndent"), c.left);
+            EXPECT_EQ(xml->GetAttribute("RightIndent"), c.right);
+            xml->MoveToParent();
+            xml->MoveToParent();
+        }
+    }
+}

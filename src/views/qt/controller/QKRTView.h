@@ -9,6 +9,6 @@ public:
     explicit QKRTView(std::unique_ptr<QKRozavTextViewController> controller)
         : QKTextView(std::move(controller), nullptr) {}
 
-    int16_t GetPanelType() const override { return 1; }
+    QSPanelType GetPanelType() const override { return QSPanelType::kScript; }
     bool IsRichTextView() const override { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -46,13 +47,6 @@ namespace {
 
 using namespace QSNotificationNames;
 
-// The commands the controller answers.
-constexpr int32_t kSpeedViewCommand = 50308;
-constexpr int32_t kShowAltsCommand = 2702;
-constexpr int32_t kShowRulerCommand = 1300;
-constexpr int32_t kZoomInCommand = 13119;
-constexpr int32_t kZoomOutCommand = 13120;
-
 // Joins the page at the reference offset and the last page: "3 of 120".
 const QSStringResourceID kPageOfPages("Quillstone", 218);
 // The page placard's title where the text shows no pages.
@@ -79,11 +73,15 @@ int ReferenceOffset(QSRozavText& text) {
     return text.PositionFromPoint({area.x + area.width / 2, area.y + area.height / 2});
 }
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
-QKRozavTextView* QKMakeRozavTextView() { return new QKRozavTextView; }
+QKRozavTextView* QKMakeRozavTextView() {
+    return new QKRozavTextView;
+}
 
 QKRozavTextViewController::QKRozavTextViewController(const std::shared_ptr<QSRozavText>& text,
                                                      const QKTextViewFactory& makeTextView)
@@ -159,9 +157,13 @@ void QKRozavTextViewController::AddNotifications() {
     center.AddObserver(this, kRulerToggled, nullptr);
 }
 
-QKRozavTextView* QKRozavTextViewController::rozavTextView() const { return mTextView.data(); }
+QKRozavTextView* QKRozavTextViewController::rozavTextView() const {
+    return mTextView.data();
+}
 
-QKRulerView* QKRozavTextViewController::rulerView() const { return mRulerView.data(); }
+QKRulerView* QKRozavTextViewController::rulerView() const {
+    return mRulerView.data();
+}
 
 void QKRozavTextViewController::DetachRuler() {
     if (mRulerView && mRulerView->ruler() != nullptr)
@@ -338,7 +340,9 @@ void QKRozavTextViewController::updateZoomSlider(QSlider& slider) {
     slider.setAccessibleDescription(ToQString(QSZoomLabelOfIndex(step)));
 }
 
-void QKRozavTextViewController::updateNightModeButton(QAbstractButton& button) { button.show(); }
+void QKRozavTextViewController::updateNightModeButton(QAbstractButton& button) {
+    button.show();
+}
 
 void QKRozavTextViewController::updateScenePlacard(QAbstractButton& placard) {
     if (QObject* target = placard.property(kPlacardTarget).value<QObject*>())
@@ -347,7 +351,9 @@ void QKRozavTextViewController::updateScenePlacard(QAbstractButton& placard) {
     placard.hide();
 }
 
-void QKRozavTextViewController::updateStatusText(QLabel& text) { text.hide(); }
+void QKRozavTextViewController::updateStatusText(QLabel& text) {
+    text.hide();
+}
 
 // --- Zoom
 
@@ -409,7 +415,9 @@ void QKRozavTextViewController::ChangeZoomLevel(const QString& title) {
 
 // --- Ruler
 
-bool QKRozavTextViewController::isRulerShown() const { return mRulerView && !mRulerView->isHidden(); }
+bool QKRozavTextViewController::isRulerShown() const {
+    return mRulerView && !mRulerView->isHidden();
+}
 
 void QKRozavTextViewController::showHideRuler(bool show) {
     if (!mView || show == isRulerShown())
@@ -452,24 +460,24 @@ bool QKRozavTextViewController::updateCommand(QSCommandUIObject& command) {
     QKRozavTextPP* pane = textPane();
     const int scaling = pane ? pane->GetScaling() : 0;
     switch (tag) {
-    case kSpeedViewCommand:
+    case kQSSpeedViewCommand:
         command.SetEnabled(!isTextSecure());
         return true;
-    case kShowAltsCommand:
+    case kQSToggleAlternatesCommand:
         command.SetTitle(QSAppPrefs::Instance().GetShowAlts() ? "Hide Alts." : "Show Alts.");
         command.SetEnabled(!isTextSecure() && dynamic_cast<QSSPText*>(text.get()) != nullptr);
         return true;
-    case kShowRulerCommand:
+    case kQSToggleRulerCommand:
         command.SetTitle(isRulerShown() ? "Hide Ruler" : "Show Ruler");
         command.SetEnabled(true);
         command.SetChecked(false);
         return true;
-    case kZoomInCommand:
+    case kQSZoomInCommand:
         command.SetTitle("Zoom In");
         command.SetEnabled(scaling != QSZoomLadder::kSteps.back().scaling);
         command.SetChecked(false);
         return true;
-    case kZoomOutCommand:
+    case kQSZoomOutCommand:
         command.SetTitle("Zoom Out");
         command.SetEnabled(scaling != QSZoomLadder::kSteps.front().scaling);
         command.SetChecked(false);

@@ -22,7 +22,7 @@ void QKScriptView::PrepareTextPane() {
 void QKScriptView::CopyStateFrom(QSView& other) {
     auto* display = dynamic_cast<QSTextDisplay*>(other.GetDisplayPane());
     QKRozavTextPP* pane = GetTextPane();
-    if (other.GetPanelType() != 1 || display == nullptr || pane == nullptr)
+    if (other.GetPanelType() != QSPanelType::kScript || display == nullptr || pane == nullptr)
         return;
     pane->SetScrollPosition(display->GetScrollPosition());
 }

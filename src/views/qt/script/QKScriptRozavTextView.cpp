@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSApp.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/strings/QSStringUtils.h"
 #include "script/elements/QSElement.h"
@@ -26,23 +27,29 @@ namespace {
 
 // Commands the view enables whenever it is asked: the bookmark segments and two script menu
 // items.
-constexpr int32_t kFirstBookmarkSegment = 2300;
-constexpr int32_t kLastBookmarkSegment = 2303;
-constexpr int32_t kAlwaysEnabled[] = {1449, 1450};
+constexpr int32_t kFirstBookmarkSegment = kQSAddBookmarkCommand;
+constexpr int32_t kLastBookmarkSegment = kQSPreviousBookmarkCommand;
+constexpr int32_t kAlwaysEnabled[] = {kQSMenuItem1449, kQSMenuItem1450};
 // Enabled for a text that may be changed and, for the first, holds something.
-constexpr int32_t kNeedsNonEmptyText = 1101;
-constexpr int32_t kNeedsWritableText = 1206;
+constexpr int32_t kNeedsNonEmptyText = kQSMenuItem1101;
+constexpr int32_t kNeedsWritableText = kQSMenuItem1206;
 // The commands the application's gate bars in groups, each group by its first command.
 struct GatedCommand {
     int32_t command;
     int32_t gate;
 };
-constexpr GatedCommand kGated[] = {{50101, 50101}, {50103, 50101}, {50061, 50061},
-                                   {50062, 50061}, {50011, 50011}, {1800, 50011}};
+constexpr GatedCommand kGated[] = {
+    {kQSHighlightColorMenuCommand, kQSHighlightColorMenuCommand},
+    {kQSCustomHighlightColorCommand, kQSHighlightColorMenuCommand},
+    {kQSTextColorMenuCommand, kQSTextColorMenuCommand},
+    {kQSCustomTextColorCommand, kQSTextColorMenuCommand},
+    {kQSFontSizeMenuCommand, kQSFontSizeMenuCommand},
+    {kQSFontSizeCommand, kQSFontSizeMenuCommand},
+};
 // The commands that other responders answer.
-constexpr int32_t kWindowControllerCommand = 2402;
-constexpr int32_t kApplicationCommand = 1441;
-constexpr int32_t kViewControllerCommands[] = {1300, 2702};
+constexpr int32_t kWindowControllerCommand = kQSScriptNoteItem2402;
+constexpr int32_t kApplicationCommand = kQSHideRozovEdoCommand;
+constexpr int32_t kViewControllerCommands[] = {kQSToggleRulerCommand, kQSToggleAlternatesCommand};
 
 constexpr const char* kDefaultContinuedMark = "(CONT'D)";
 constexpr const char* kSpokenContinued = " Continued";

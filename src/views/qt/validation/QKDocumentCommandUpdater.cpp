@@ -1,11 +1,15 @@
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 
 #include "core/commands/QSCommand.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoCmdHandler.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/qt/validation/QKCommandValidation.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -22,9 +26,16 @@ private:
     QSRozavText& mText;
 };
 
-// The report items: 2600 to 2608 without 2606.
+// The report items.
+constexpr int32_t kReportCommands[] = {
+    kQSSceneReportCommand,      kQSScriptNoteReportCommand, kQSScriptReportCommand,
+    kQSCharacterReportCommand,  kQSLocationReportCommand,   kQSCastReportCommand,
+    kQSStatisticsReportCommand, kQSTagsReportCommand,
+};
+
 bool IsReportCommand(int32_t command) {
-    return command >= 2600 && command <= 2608 && command != 2606;
+    return std::find(std::begin(kReportCommands), std::end(kReportCommands), command) !=
+           std::end(kReportCommands);
 }
 
 } // namespace
@@ -62,47 +73,47 @@ void QKDocumentCommandUpdater::EnableUnlessReadOnly(QSCommandUIObject& command) 
 bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     mCommandUpdated = true;
     const int32_t n = command.GetTag();
-    if (IsReportCommand(n) || n == 1415) {
+    if (IsReportCommand(n) || n == kQSMenuItem1415) {
         const std::shared_ptr<QSRozavText>& text = mDocument.GetRozavText();
         command.SetEnabled(text != nullptr && text->GetTextLength() > 0);
         return true;
     }
     switch (n) {
-    case 18:
-    case 1005:
-    case 1655:
-    case 1103:
-    case 416:
-    case 2702:
-    case 1306:
-    case 1501:
+    case kQSMenuItem18:
+    case kQSMenuItem1005:
+    case kQSMenuItem1655:
+    case kQSMenuItem1103:
+    case kQSSaveToTemplateCommand:
+    case kQSToggleAlternatesCommand:
+    case kQSMenuItem1306:
+    case kQSMenuItem1501:
         command.SetEnabled(true);
         return true;
     case kQSUndoCommand:
     case kQSRedoCommand:
         UpdateUndoRedo(command);
         return true;
-    case 1304:
-    case 1313:
+    case kQSMenuItem1304:
+    case kQSMenuItem1313:
         EnableUnlessReadOnly(command);
         return true;
-    case 7500:
-    case 7501:
+    case kQSMenuItem7500:
+    case kQSMenuItem7501:
         command.SetEnabled(mActiveSplitState && mActiveSplitState() == 0);
         return true;
     // Revert, the tracked changes, page layout, tagging and the script's own command handler
     // have no commands in this program yet: their items stay disabled.
-    case 7:
-    case 1104:
-    case 1105:
-    case 1106:
-    case 1107:
-    case 1108:
-    case 1109:
-    case 1205:
-    case 2208:
-    case 2505:
-    case 2506:
+    case kQSRevertCommand:
+    case kQSTrackChangesMenuCommand:
+    case kQSAcceptAllChangesCommand:
+    case kQSRejectAllChangesCommand:
+    case kQSAcceptChangeCommand:
+    case kQSRejectChangeCommand:
+    case kQSTrackChangesToolbarCommand:
+    case kQSPageLayoutCommand:
+    case kQSTagAllCharactersCommand:
+    case kQSTaggingItem2505:
+    case kQSTaggingItem2506:
         command.SetEnabled(false);
         return true;
     default:
@@ -114,64 +125,64 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
 bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     mCommandUpdated = true;
     const int32_t n = command.GetTag();
-    if (IsReportCommand(n) || (n >= 2500 && n <= 2507)) {
+    if (IsReportCommand(n) || (n >= kQSFirstTaggingCommand && n <= kQSLastTaggingCommand)) {
         command.SetEnabled(false);
         return true;
     }
     switch (n) {
-    case 1005:
-    case 1006:
-    case 9:
+    case kQSMenuItem1005:
+    case kQSMenuItem1006:
+    case kQSPrintCommand:
         command.SetEnabled(true);
         return true;
     case kQSUndoCommand:
     case kQSRedoCommand:
         UpdateUndoRedo(command);
         return true;
-    case 1301:
-    case 1313:
+    case kQSMenuItem1301:
+    case kQSMenuItem1313:
         EnableUnlessReadOnly(command);
         return true;
-    case 416:
-    case 1007:
-    case 1103:
-    case 2700:
-    case 2701:
-    case 2702:
-    case 2400:
-    case 2402:
-    case 2405:
-    case 2450:
-    case 2451:
-    case 2200:
-    case 2201:
-    case 2202:
-    case 2203:
-    case 2204:
-    case 2207:
-    case 2208:
-    case 1412:
-    case 1414:
-    case 1415:
-    case 1421:
-    case 1423:
-    case 1501:
-    case 1302:
-    case 1304:
-    case 1306:
-    case 1308:
-    case 1201:
-    case 1203:
-    case 1204:
-    case 1104:
-    case 1109:
+    case kQSSaveToTemplateCommand:
+    case kQSSaveToCommand:
+    case kQSMenuItem1103:
+    case kQSDialogueAlternatesCommand:
+    case kQSCycleAlternatesCommand:
+    case kQSToggleAlternatesCommand:
+    case kQSInsertScriptNoteCommand:
+    case kQSScriptNoteItem2402:
+    case kQSScriptNoteItem2405:
+    case kQSScriptNoteItem2450:
+    case kQSScriptNoteItem2451:
+    case kQSMarkRevisedCommand:
+    case kQSClearRevisedCommand:
+    case kQSRevisionItem2202:
+    case kQSRevisionItem2203:
+    case kQSRevisionItem2204:
+    case kQSRevisionItem2207:
+    case kQSTagAllCharactersCommand:
+    case kQSMenuItem1412:
+    case kQSMenuItem1414:
+    case kQSMenuItem1415:
+    case kQSMenuItem1421:
+    case kQSMenuItem1423:
+    case kQSMenuItem1501:
+    case kQSMenuItem1302:
+    case kQSMenuItem1304:
+    case kQSMenuItem1306:
+    case kQSMenuItem1308:
+    case kQSMenuItem1201:
+    case kQSMenuItem1203:
+    case kQSMenuItem1204:
+    case kQSTrackChangesMenuCommand:
+    case kQSTrackChangesToolbarCommand:
     // Revert, the tracked changes and page layout have no commands in this program yet.
-    case 7:
-    case 1105:
-    case 1106:
-    case 1107:
-    case 1108:
-    case 1205:
+    case kQSRevertCommand:
+    case kQSAcceptAllChangesCommand:
+    case kQSRejectAllChangesCommand:
+    case kQSAcceptChangeCommand:
+    case kQSRejectChangeCommand:
+    case kQSPageLayoutCommand:
         command.SetEnabled(false);
         return true;
     default:

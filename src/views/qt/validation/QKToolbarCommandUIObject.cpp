@@ -1,5 +1,6 @@
 #include "views/qt/validation/QKToolbarCommandUIObject.h"
 
+#include "core/commands/QSCommandNumbers.h"
 #include "core/strings/QSStringResource.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 
@@ -43,11 +44,11 @@ int32_t QKToolbarCommandUIObject::GetTag() const {
         return 0;
     const int32_t tag = QKMenuCommandUIObject::TagOf(*mItem);
     const std::string identifier = mItem->objectName().toStdString();
-    if (tag == kRozovEdoItemTag)
+    if (tag == kQSRozovEdoItemCommand)
         return identifier == QSStringResource(kRozovEdoItemIdentifier).GetString()
-                   ? kHideRozovEdoCommand
-                   : kRozovEdoItemTag;
+                   ? kQSHideRozovEdoCommand
+                   : kQSRozovEdoItemCommand;
     if (tag == -1)
-        return identifier == kPrintIdentifier ? kPrintCommand : -1;
+        return identifier == kPrintIdentifier ? kQSPrintCommand : -1;
     return tag;
 }

@@ -13,11 +13,9 @@ class QKToolbarCommandUIObject : public QSCommandUIObjectImp {
 public:
     // The name of the item's image, kept in this property of its action.
     static constexpr const char* kImageNameProperty = "qsImageName";
-    // The identifier of the Rozov Edo's item, whose tag stands for the command that hides it.
+    // The identifier of the Rozov Edo's item, whose tag then stands for the command that hides
+    // it.
     static constexpr unsigned kRozovEdoItemIdentifier = 61602;
-    static constexpr int32_t kRozovEdoItemTag = 2901;
-    static constexpr int32_t kHideRozovEdoCommand = 1441;
-    static constexpr int32_t kPrintCommand = 9;
 
     // The action's object name is the item's identifier. Enabling writes into the caller's
     // flag, which outlives this object.

@@ -1,6 +1,7 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kNightModeCommand = 50508;
 constexpr int kDefaultWidth = 800;
 // Clear of the screen's left edge, as windows cascade from there.
 constexpr int kDefaultLeftInset = 2;
@@ -201,7 +201,7 @@ bool QKDocumentWindowController::isKeyWindow() const {
 }
 
 bool QKDocumentWindowController::updateNightModeCommand(QSCommandUIObject& command) {
-    if (command.GetTag() != kNightModeCommand)
+    if (command.GetTag() != kQSNightModeCommand)
         return false;
     command.SetEnabled(true);
     command.SetChecked(QSAppPrefs::Instance().IsNightMode());

@@ -18,14 +18,6 @@ namespace {
 
 using Window = QKQuillstoneDocumentWindow;
 
-constexpr int32_t kPageViewCommand = 7102;
-constexpr int32_t kSpeedViewCommand = 50308;
-constexpr int32_t kNormalViewCommand = 50309;
-constexpr int32_t kShowRulerCommand = 1300;
-constexpr int32_t kZoomInCommand = 13119;
-constexpr int32_t kZoomOutCommand = 13120;
-constexpr int32_t kNightModeCommand = 50508;
-
 constexpr auto kNoKey = QKeySequence::UnknownKey;
 
 constexpr std::array<Window::Menu, 4> kMenus = {{
@@ -54,22 +46,23 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "&Delete", kQSClearCommand, kNoKey, "deleteSelection"},
         {Window::kEditMenuTag, "Select &All", kQSSelectAllCommand, QKeySequence::SelectAll,
          "selectAll"},
-        {Window::kViewMenuTag, "&Page", kPageViewCommand, kNoKey, "processViewSegmentedControl"},
-        {Window::kViewMenuTag, "&Speed", kSpeedViewCommand, kNoKey, "processViewSegmentedControl"},
-        {Window::kViewMenuTag, "&Normal", kNormalViewCommand, kNoKey,
+        {Window::kViewMenuTag, "&Page", kQSPageViewCommand, kNoKey, "processViewSegmentedControl"},
+        {Window::kViewMenuTag, "&Speed", kQSSpeedViewCommand, kNoKey,
+         "processViewSegmentedControl"},
+        {Window::kViewMenuTag, "&Normal", kQSNormalViewCommand, kNoKey,
          "processViewSegmentedControl"},
         {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
-        {Window::kViewMenuTag, "Show &Ruler", kShowRulerCommand, kNoKey, "toggleRuler"},
+        {Window::kViewMenuTag, "Show &Ruler", kQSToggleRulerCommand, kNoKey, "toggleRuler"},
         {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
-        {Window::kViewMenuTag, "Zoom &In", kZoomInCommand, QKeySequence::ZoomIn, "zoomIn"},
-        {Window::kViewMenuTag, "Zoom &Out", kZoomOutCommand, QKeySequence::ZoomOut, "zoomOut"},
+        {Window::kViewMenuTag, "Zoom &In", kQSZoomInCommand, QKeySequence::ZoomIn, "zoomIn"},
+        {Window::kViewMenuTag, "Zoom &Out", kQSZoomOutCommand, QKeySequence::ZoomOut, "zoomOut"},
     };
     for (const QSZoomStep& step : QSZoomLadder::kSteps)
         items.push_back(
             {Window::kViewMenuTag, step.label, step.commandTag, kNoKey, "changeZoomLevel"});
     items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
     items.push_back(
-        {Window::kViewMenuTag, "Night &Mode", kNightModeCommand, kNoKey, "toggleNightMode"});
+        {Window::kViewMenuTag, "Night &Mode", kQSNightModeCommand, kNoKey, "toggleNightMode"});
     items.push_back(
         {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});
     return items;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int16_t kScriptPanel = 1;
-
 // The controller of a script pane: its text view is the script's, with the script's keys and
 // commands, and the ruler shows the script's indents but sets no tab stops, since the elements'
 // formats own them.
@@ -23,8 +21,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<QSView> QKScriptPaneViewFactory::CreateView(int16_t panelType, QSSplitView&) {
-    if (panelType != kScriptPanel)
+std::unique_ptr<QSView> QKScriptPaneViewFactory::CreateView(QSPanelType panelType, QSSplitView&) {
+    if (panelType != QSPanelType::kScript)
         return nullptr;
     auto view = std::make_unique<QKScriptView>(
         std::make_unique<QKScriptViewController>(mDocument.GetRozavText()),

@@ -14,7 +14,7 @@ public:
     // The document is not owned; it outlives its window's panes.
     explicit QKScriptPaneViewFactory(QSSPDocument& document) : mDocument(document) {}
 
-    std::unique_ptr<QSView> CreateView(int16_t panelType, QSSplitView& splitView) override;
+    std::unique_ptr<QSView> CreateView(QSPanelType panelType, QSSplitView& splitView) override;
 
     // The panel of a pane this factory made; null for any other view.
     static QWidget* PaneWidget(QSView& view);

@@ -72,9 +72,9 @@ TEST_F(QKScriptViewTest, ANewPaneTakesTheScrollPositionOfATextPaneOnly) {
     // A rich-text pane is a text pane too, whatever document it shows.
     QKRTView richText(std::make_unique<QKRozavTextViewController>(SharedText()));
     EXPECT_TRUE(richText.IsRichTextView());
-    EXPECT_EQ(richText.GetPanelType(), 1);
+    EXPECT_EQ(richText.GetPanelType(), QSPanelType::kScript);
     EXPECT_FALSE(mFirst->IsRichTextView());
-    EXPECT_EQ(mFirst->GetPanelType(), 1);
+    EXPECT_EQ(mFirst->GetPanelType(), QSPanelType::kScript);
 }
 
 TEST_F(QKScriptViewTest, TheViewReachesItsTextAndRulerAndTakesItsPanelAlongWhenDestroyed) {

@@ -69,12 +69,20 @@ TEST_F(QKRozavViewObserverTest, AnObserverDestroyedStopsObserving) {
     EXPECT_FALSE(mRects.IsStale());
 }
 
+// A change after the view is gone reaches nothing: AddressSanitizer reports a view followed
+// after its deletion, and no other view's rectangles go stale in its place.
 TEST_F(QKRozavViewObserverTest, AViewDeletedBeforeItsObserverIsForgotten) {
     auto view = std::make_unique<QWidget>();
+    int rebuildsOfTheDeletedView = 0;
+    // A child of the view: deleting the view deletes them.
+    auto* rects = new QKCursorRects(
+        view.get(), [&rebuildsOfTheDeletedView](QKCursorRects&) { ++rebuildsOfTheDeletedView; });
+    rects->UpdateCursorAt({1, 1});
     const QKRozavUtils::QKRozavViewObserver observer(view.get(), mText);
     view.reset();
     Post(kTextChanged, mText->AsSubject());
-    SUCCEED();
+    EXPECT_FALSE(mRects.IsStale());
+    EXPECT_EQ(rebuildsOfTheDeletedView, 1);
 }
 
 } // namespace

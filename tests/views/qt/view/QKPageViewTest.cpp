@@ -1,7 +1,13 @@
 // Page view on screen: each page in the page colour inside its edge, on the surround colour, the
-// page gap between pages, and a document that scrolls through all its pages.
+// page gap between pages, a document that scrolls through all its pages, and each page's header
+// and footer where their paragraphs put them.
+#include "../../../text/AlignedParagraph.h"
 #include "BuiltScriptView.h"
 #include "SampleScriptView.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "enginetext/headers/QSHeaderMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -10,9 +16,11 @@
 
 #include "engine/record/PgEngineRecordAccess.h"
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +45,20 @@ public:
         for (int x = 0; x < image.width(); ++x)
             Add(kinds, image.pixel(x, y));
         return kinds;
+    }
+
+    // The leftmost and rightmost column with ink between the rows, or (-1, -1) without ink.
+    std::pair<int, int> InkColumns(const QImage& image, int top, int bottom) const {
+        std::pair<int, int> columns{-1, -1};
+        for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (pixel == mBackground || pixel == mEdge || pixel == mSurround)
+                    continue;
+                columns.first = columns.first < 0 ? x : std::min(columns.first, x);
+                columns.second = std::max(columns.second, x);
+            }
+        return columns;
     }
 
     int SurroundRows(const QImage& image, int x) const {
@@ -125,4 +147,45 @@ TEST_F(QKPagesViewTest, PagesAreApartByTheGapAndTheViewScrollsToTheLastPagesBott
     const QSGenericRect<int> last =
         Text().GetCharRect(true, true, QSPositionSpec(Text().GetTextLength()));
     EXPECT_LE(last.y + last.height, end.height());
+}
+
+TEST_F(QKPagesViewTest, TheHeaderAndFooterStandWhereTheirParagraphsPutThem) {
+    ShowPages();
+    QSHeaderMgr& manager = Text().GetHeaderMgr();
+    manager.SetHeaderOnFirstPage(true);
+    QSRozavText& header = manager.GetOrMakeHeaderText();
+    header.InsertText(".", qs::textinterface::range::DOCUMENT, false, false);
+    header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
+                             QSPositionSpec(0));
+    header.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignRight, 108, 540),
+                            QSRangeSpec(0));
+    QSRozavText& footer = manager.GetOrMakeFooterText();
+    footer.InsertText("DRAFT", qs::textinterface::range::DOCUMENT, false, false);
+    footer.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignCenter, 108, 540),
+                            QSRangeSpec(0));
+    const PageColours colours(Text());
+    // The screen shows a point as more than one pixel.
+    scale_factor scale;
+    PgEngineGetScaling(Text().GetRozavRef(), &scale);
+    const double pixels = RozavScaleToPerMille(scale.scale) / 1000.0;
+    const auto band = [pixels](double top) {
+        return std::pair<int, int>(static_cast<int>(top * pixels),
+                                   static_cast<int>((top + 12) * pixels));
+    };
+
+    // "1." in the band half an inch down ends at 7.50 inches; a glyph's ink lies inside its
+    // advance, and the two glyphs take less than 16 points.
+    const auto [headerTop, headerBottom] = band(36);
+    const auto [numberLeft, numberRight] = colours.InkColumns(Shown(), headerTop, headerBottom);
+    EXPECT_GE(numberLeft, (540 - 16) * pixels);
+    EXPECT_LE(numberRight, 540 * pixels);
+    EXPECT_GE(numberRight, numberLeft);
+
+    // The footer's band ends half an inch above the page's bottom; scrolled down by 400 points
+    // to it, the footer is centred between the indents.
+    Text().SetScrollPosition({0, 400});
+    const auto [footerTop, footerBottom] = band(792 - 36 - 12 - 400);
+    const auto [draftLeft, draftRight] = colours.InkColumns(Shown(), footerTop, footerBottom);
+    ASSERT_GE(draftLeft, 0);
+    EXPECT_NEAR((draftLeft + draftRight) / 2.0, 324 * pixels, 2 * pixels);
 }

@@ -51,12 +51,13 @@ TEST(QKScriptPaneViewFactoryTest, OnlyTheScriptPanelMakesAPane) {
     QKScriptPaneViewFactory factory(document);
     QKSPSplitView splitter(&QKScriptPaneViewFactory::PaneWidget);
     QKSplitView panes(splitter, factory);
+    // Every other stored number, named or not.
     for (const int16_t type : {0, 2, 3, 4, 5, 6})
-        EXPECT_EQ(factory.CreateView(type, panes), nullptr) << type;
-    std::unique_ptr<QSView> view = factory.CreateView(1, panes);
+        EXPECT_EQ(factory.CreateView(static_cast<QSPanelType>(type), panes), nullptr) << type;
+    std::unique_ptr<QSView> view = factory.CreateView(QSPanelType::kScript, panes);
     auto* script = dynamic_cast<QKScriptView*>(view.get());
     ASSERT_NE(script, nullptr);
-    EXPECT_EQ(script->GetPanelType(), 1);
+    EXPECT_EQ(script->GetPanelType(), QSPanelType::kScript);
     EXPECT_EQ(script->GetController().rozavText(), document.GetRozavText());
     // The pane's view is the script's own, with its keys and commands.
     EXPECT_NE(dynamic_cast<QKScriptRozavTextView*>(script->GetController().rozavTextView()),
@@ -70,7 +71,7 @@ TEST_F(ScriptPaneWindowTest, TheScriptsPaneFillsTheWindow) {
     EXPECT_EQ(mController.window().centralWidget(), &mController.splitView());
     ASSERT_EQ(mController.splitView().count(), 1);
     ASSERT_NE(Panes().GetFirstView(), nullptr);
-    EXPECT_EQ(Panes().GetFirstView()->GetPanelType(), 1);
+    EXPECT_EQ(Panes().GetFirstView()->GetPanelType(), QSPanelType::kScript);
     EXPECT_EQ(mController.splitView().widget(0),
               QKScriptPaneViewFactory::PaneWidget(*Panes().GetFirstView()));
 }

@@ -18,13 +18,13 @@ namespace {
 // A pane shown by a widget of its own, with a field inside that can hold the focus.
 class WidgetView : public QSView {
 public:
-    explicit WidgetView(int16_t panelType) : mPanelType(panelType), mWidget(new QWidget) {
+    explicit WidgetView(QSPanelType panelType) : mPanelType(panelType), mWidget(new QWidget) {
         mField = new QLineEdit(mWidget.get());
         auto* layout = new QVBoxLayout(mWidget.get());
         layout->addWidget(mField);
     }
 
-    int16_t GetPanelType() const override { return mPanelType; }
+    QSPanelType GetPanelType() const override { return mPanelType; }
     int32_t GetDisplayMode() const override { return 0; }
     void SetDisplayMode(int32_t) override {}
     void Redraw() override {}
@@ -40,7 +40,7 @@ public:
     bool mSharesWindow = false;
 
 private:
-    int16_t mPanelType;
+    QSPanelType mPanelType;
     // The view owns its widget, as a pane owns its view controller.
     std::unique_ptr<QWidget> mWidget;
     QLineEdit* mField;
@@ -48,8 +48,8 @@ private:
 
 class WidgetViewFactory : public QSPaneViewFactory {
 public:
-    std::unique_ptr<QSView> CreateView(int16_t panelType, QSSplitView&) override {
-        if (panelType != 1 && panelType != 3)
+    std::unique_ptr<QSView> CreateView(QSPanelType panelType, QSSplitView&) override {
+        if (panelType != QSPanelType::kScript && panelType != QSPanelType::kIndexCards)
             return nullptr;
         return std::make_unique<WidgetView>(panelType);
     }
@@ -76,7 +76,7 @@ protected:
     WidgetView* Second() { return static_cast<WidgetView*>(mSplitView.GetSecondView()); }
     void ShowSplit(int16_t state) {
         if (First() == nullptr) {
-            ASSERT_TRUE(mSplitView.SetPanel(1, 1, 0));
+            ASSERT_TRUE(mSplitView.SetPanel(1, QSPanelType::kScript, 0));
         }
         mSplitView.SetSplitState(state);
         ASSERT_NE(Second(), nullptr);
@@ -141,8 +141,8 @@ TEST_F(PlatformSplitViewTest, TheDividerGoesWhereTheModelAsks) {
 }
 
 TEST_F(PlatformSplitViewTest, ANegativeRequestedPositionCountsFromTheFarEdge) {
-    ASSERT_TRUE(mSplitView.SetPanel(1, 1, 0));
-    ASSERT_TRUE(mSplitView.SplitVertically(mFactory.CreateView(1, mSplitView), -250));
+    ASSERT_TRUE(mSplitView.SetPanel(1, QSPanelType::kScript, 0));
+    ASSERT_TRUE(mSplitView.SplitVertically(mFactory.CreateView(QSPanelType::kScript, mSplitView), -250));
     EXPECT_EQ(mSplitView.GetSplitterPosition(), 807 - 250);
 }
 
@@ -177,12 +177,12 @@ TEST_F(PlatformSplitViewTest, ANewPanelTypeTakesTheOldPanesPlaceAndSize) {
     ShowSplit(QSSplitView::kSideBySide);
     mSplitView.SetSplitterPosition(250, false);
     QWidget* secondWidget = Second()->GetWidget();
-    ASSERT_TRUE(mSplitView.SetPanel(1, 3, 0));
+    ASSERT_TRUE(mSplitView.SetPanel(1, QSPanelType::kIndexCards, 0));
     EXPECT_EQ(mSplitter->count(), 2);
     EXPECT_EQ(mSplitter->widget(0), First()->GetWidget());
     EXPECT_EQ(mSplitter->widget(1), secondWidget);
     EXPECT_EQ(mSplitter->sizes().at(0), 250);
-    EXPECT_EQ(First()->GetPanelType(), 3);
+    EXPECT_EQ(First()->GetPanelType(), QSPanelType::kIndexCards);
     EXPECT_TRUE(First()->GetWidget()->isVisible());
 }
 
@@ -197,7 +197,7 @@ TEST_F(PlatformSplitViewTest, ThePaneHoldingTheWindowsFocusIsTheResponder) {
 
 TEST_F(PlatformSplitViewTest, AViewWithoutAWidgetIsNotShown) {
     QKSPSplitView splitter([](QSView&) -> QWidget* { return nullptr; });
-    WidgetView view(1);
+    WidgetView view(QSPanelType::kScript);
     splitter.AddSubview(view);
     EXPECT_EQ(splitter.GetSubviewCount(), 0);
     splitter.RemoveSubview(view);

@@ -29,7 +29,7 @@ TEST_F(ScriptWindowTest, AStateThatIsNotValidShowsOneScriptPaneInTheTextsViewMod
     state.SetCommandFlag(true);
     mWindow->SetSplitViewState(state);
     ASSERT_NE(First(), nullptr);
-    EXPECT_EQ(First()->GetPanelType(), 1);
+    EXPECT_EQ(First()->GetPanelType(), QSPanelType::kScript);
     EXPECT_EQ(First()->GetDisplayMode(), 2);
     EXPECT_EQ(Second(), nullptr);
     EXPECT_TRUE(SplitView().GetCommandFlag());
@@ -39,8 +39,8 @@ TEST_F(ScriptWindowTest, AValidStateIsAppliedAndReadBack) {
     ShowScriptBesideCards();
     const QSSplitViewState state = mWindow->GetSplitViewState();
     EXPECT_EQ(state.GetSplitState(), QSSplitView::kSideBySide);
-    EXPECT_EQ(state.GetFirstPanelType(), 1);
-    EXPECT_EQ(state.GetSecondPanelType(), 3);
+    EXPECT_EQ(state.GetFirstPanelType(), QSPanelType::kScript);
+    EXPECT_EQ(state.GetSecondPanelType(), QSPanelType::kIndexCards);
     EXPECT_FALSE(SplitView().GetCommandFlag());
 }
 

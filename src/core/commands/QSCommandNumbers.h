@@ -1,0 +1,146 @@
+// The command numbers: the tag of every menu item, toolbar item and segment, and the id a command
+// factory makes its command for. The numbers are stored in documents and menus and sent to
+// collaborators, so they never change: a new command takes a new number.
+//
+// An item whose command has not landed yet is known here by its place in the menus only: it is
+// named by its menu family and its number, and gets a name of its own when its command lands.
+#pragma once
+
+#include <cstdint>
+
+enum : int32_t {
+    // Document
+    kQSSaveCommand = 5,
+    kQSRevertCommand = 7,
+    kQSPrintCommand = 9,
+    kQSMenuItem18 = 18,
+    kQSSaveToTemplateCommand = 416,
+    kQSMenuItem1005 = 1005,
+    kQSMenuItem1006 = 1006,
+    // Starts the save panel for an export that records no usage event.
+    kQSSaveToCommand = 1007,
+    kQSMenuItem1655 = 1655,
+
+    // Edit
+    kQSUndoCommand = 11,
+    kQSCutCommand = 12,
+    kQSCopyCommand = 13,
+    kQSPasteCommand = 14,
+    kQSClearCommand = 15,
+    kQSSelectAllCommand = 16,
+    kQSRedoCommand = 28,
+
+    // Tracked changes: the switch has a menu item and a toolbar item.
+    kQSMenuItem1101 = 1101,
+    kQSMenuItem1103 = 1103,
+    kQSTrackChangesMenuCommand = 1104,
+    kQSAcceptAllChangesCommand = 1105,
+    kQSRejectAllChangesCommand = 1106,
+    kQSAcceptChangeCommand = 1107,
+    kQSRejectChangeCommand = 1108,
+    kQSTrackChangesToolbarCommand = 1109,
+
+    // Format and script
+    kQSMenuItem1201 = 1201,
+    kQSMenuItem1203 = 1203,
+    kQSMenuItem1204 = 1204,
+    kQSPageLayoutCommand = 1205,
+    kQSMenuItem1206 = 1206,
+    kQSInsertNonSpeakingCharacterCommand = 1211,
+    kQSToggleRulerCommand = 1300,
+    kQSMenuItem1301 = 1301,
+    kQSMenuItem1302 = 1302,
+    kQSMenuItem1304 = 1304,
+    kQSMenuItem1306 = 1306,
+    kQSMenuItem1308 = 1308,
+    kQSMenuItem1313 = 1313,
+    kQSMenuItem1412 = 1412,
+    kQSMenuItem1414 = 1414,
+    kQSMenuItem1415 = 1415,
+    kQSMenuItem1421 = 1421,
+    kQSMenuItem1423 = 1423,
+    kQSHideRozovEdoCommand = 1441,
+    kQSMenuItem1449 = 1449,
+    kQSMenuItem1450 = 1450,
+    kQSMenuItem1501 = 1501,
+    kQSToggleDualDialogueCommand = 5009,
+
+    // Fonts and colours: each item's title names its value.
+    kQSFontSizeCommand = 1800,
+    kQSFontSizeMenuCommand = 50011,
+    kQSTextColorMenuCommand = 50061,
+    kQSCustomTextColorCommand = 50062,
+    kQSHighlightColorMenuCommand = 50101,
+    kQSCustomHighlightColorCommand = 50103,
+
+    // Revisions
+    kQSMarkRevisedCommand = 2200,
+    kQSClearRevisedCommand = 2201,
+    kQSRevisionItem2202 = 2202,
+    kQSRevisionItem2203 = 2203,
+    kQSRevisionItem2204 = 2204,
+    kQSNextRevisionCommand = 2205,
+    kQSPreviousRevisionCommand = 2206,
+    kQSRevisionItem2207 = 2207,
+    kQSTagAllCharactersCommand = 2208,
+
+    // Bookmarks: the segments of the bookmark control run from add to previous.
+    kQSAddBookmarkCommand = 2300,
+    kQSNextBookmarkCommand = 2302,
+    kQSPreviousBookmarkCommand = 2303,
+
+    // Script notes
+    kQSInsertScriptNoteCommand = 2400,
+    kQSScriptNoteItem2402 = 2402,
+    kQSScriptNoteItem2405 = 2405,
+    kQSScriptNoteItem2450 = 2450,
+    kQSScriptNoteItem2451 = 2451,
+
+    // Tagging: the tags items run from the first to the last.
+    kQSFirstTaggingCommand = 2500,
+    kQSTaggingItem2505 = 2505,
+    kQSTaggingItem2506 = 2506,
+    kQSLastTaggingCommand = 2507,
+
+    // Reports (2606 is none)
+    kQSSceneReportCommand = 2600,
+    kQSScriptNoteReportCommand = 2601,
+    kQSScriptReportCommand = 2602,
+    kQSCharacterReportCommand = 2603,
+    kQSLocationReportCommand = 2604,
+    kQSCastReportCommand = 2605,
+    kQSStatisticsReportCommand = 2607,
+    kQSTagsReportCommand = 2608,
+
+    // Alternates: enabled in dialogue, while the alternates can cycle, and the show/hide switch.
+    kQSDialogueAlternatesCommand = 2700,
+    kQSCycleAlternatesCommand = 2701,
+    kQSToggleAlternatesCommand = 2702,
+
+    // The Rozov Edo's toolbar item; its tag stands for kQSHideRozovEdoCommand.
+    kQSRozovEdoItemCommand = 2901,
+
+    // View
+    kQSPageViewCommand = 7102,
+    kQSSpeedViewCommand = 50308,
+    kQSNormalViewCommand = 50309,
+    // Selects normal view through a mode no pane reports, so it is never shown checked.
+    kQSOtherViewCommand = 7101,
+    // Enabled while the window shows one pane.
+    kQSMenuItem7500 = 7500,
+    kQSMenuItem7501 = 7501,
+    kQSNightModeCommand = 50508,
+
+    // Zoom: in and out step along the ladder, the other items choose one of its steps.
+    kQSZoomInCommand = 13119,
+    kQSZoomOutCommand = 13120,
+    kQSZoom75Command = 13121,
+    kQSZoom90Command = 13122,
+    kQSZoom100Command = 13123,
+    kQSZoom125Command = 13124,
+    kQSZoom150Command = 13125,
+    kQSZoom175Command = 13126,
+    kQSZoom200Command = 13127,
+    kQSZoom250Command = 13128,
+    kQSZoom300Command = 13129,
+};

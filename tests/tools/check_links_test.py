@@ -1,0 +1,35 @@
+"""The link check of tools/check-links: faults of a small tree reported one per line, and the
+project's own tree free of them."""
+import os
+import subprocess
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+CHECK = os.path.join(ROOT, "tools", "check-links")
+
+
+def run(root):
+    done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+    return done.returncode, done.stdout.splitlines()
+
+
+class CheckLinksTest(unittest.TestCase):
+    def test_an_upward_include_and_an_unused_link_are_each_reported(self):
+        status, lines = run(os.path.join(HERE, "data", "an-upward-include-and-an-unused-link"))
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, [
+            'src/mid/Mid.cpp:3: includes "high/High.h" of an area above mid',
+            'src/mid/Mid.cpp:3: includes "high/High.h", yet qs_mid does not link qs_high',
+            "qs_high links qs_low, yet includes none of its headers",
+        ])
+
+    def test_the_project_links_what_it_includes(self):
+        status, lines = run(ROOT)
+        self.assertEqual(lines, [])
+        self.assertEqual(status, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

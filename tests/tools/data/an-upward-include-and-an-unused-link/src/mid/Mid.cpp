@@ -1,0 +1,4 @@
+#include "mid/Mid.h"
+
+#include "high/High.h"
+#include "low/Low.h"
