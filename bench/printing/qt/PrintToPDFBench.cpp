@@ -1,8 +1,9 @@
 // A paged text of about 120 pages printed page by page into a PDF file, as a PDF export prints
 // it: each page filled, its watermark drawn and its text drawn by the engine, then the file
 // written. Beside it a script of about 120 pages printed as the conversion prints it: through
-// its print job, with its marks and its elements' fonts, and in the second case a dual dialogue
-// in every scene laid out and drawn as two columns; the process's peak memory is reported.
+// its print job, with the MORE and CONT'D marks of its page breaks and its elements' fonts, and
+// in the second case a dual dialogue in every scene laid out and drawn as two columns; the
+// process's peak memory is reported.
 #include "../../script/ScriptTemplate.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFileSpec.h"
@@ -18,6 +19,7 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
+#include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSPrintContext.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -111,6 +113,12 @@ std::unique_ptr<QSScript> BuildScript(bool dualDialogues) {
     script->RedefineElementStyles(true);
     QSSPText& text = *script->GetSPText();
     text.SetPaperName("US Letter");
+    // The marks a script read from a file has, the scene marks on too, so that each page break
+    // inside a speech or a scene draws its marks.
+    QSMoreContinued marks = QSMoreContinued::MakeDocumentDefaults();
+    marks.SetSceneBottomEnabled(true);
+    marks.SetSceneTopEnabled(true);
+    text.SetMoreContinued(marks);
     std::vector<std::pair<int32_t, std::string>> paragraphs;
     std::vector<size_t> firstCues;
     for (int scene = 0; scene < kScenes; ++scene) {

@@ -117,6 +117,7 @@ bool QSMultiPageText::DrawPage(QSGraphics& graphics, int page, const QSGenericRe
         DrawPageFrame(graphics, page, rect, lastPage);
         PaintMarginBands(graphics, rect, GetBackgroundColor());
     }
+    DrawPageDecorations(graphics, page, rect);
     DrawHeaderFooterAreas(graphics, page, rect);
     return true;
 }

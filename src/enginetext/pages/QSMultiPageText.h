@@ -82,8 +82,8 @@ public:
     // paginated, for the engine to draw the page.
     bool DrawPage(QSGraphics& graphics, int page, const QSGenericRect<int>& rect,
                   bool lastPage) override;
-    // What the page shows over its text, drawn after the text. The header and footer are not
-    // among it: they come with the page itself (DrawPage), once.
+    // What the text adds to the page around its text, drawn with the page on screen and on paper
+    // alike, before the page's header and footer: nothing for a plain paged text.
     virtual void DrawPageDecorations(QSGraphics&, int, const QSGenericRect<int>&) {}
     // The header and footer of the page, where the graphics' clip meets them.
     virtual void DrawHeaderFooterAreas(QSGraphics& graphics, int page,

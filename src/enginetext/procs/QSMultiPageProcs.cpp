@@ -85,18 +85,8 @@ void QSMultiPageDrawPageProc(rozav_rec* rec, const rectangle* rects, int64_t cou
         QSDrawPageBackgroundProc(rec, rects, count, page, offset, drawMode);
 }
 
-void QSMultiPageDecorationsProc(rozav_rec* rec, const rectangle* rects, int64_t page,
-                                const co_ordinate* offset) {
-    QSMultiPageText* text = PagedOwner(rec);
-    if (!text || !rects || page < 0)
-        return;
-    QSRozavGraphics graphics = RecordGraphics(*text);
-    text->DrawPageDecorations(graphics, QSClampToInt(page), PageRect(rects, offset));
-}
-
 void QSInstallMultiPageProcs(pg_record_hooks& hooks) {
     hooks.page_frame_hook = QSMultiPageDrawPageProc;
-    hooks.page_overlay_hook = QSMultiPageDecorationsProc;
     hooks.page_inset_hook = QSMultiPageMarginsProc;
     hooks.wait_hook = QSMultiPageProgressProc;
 }

@@ -12,13 +12,11 @@ void QSMultiPageMarginsProc(rozav_rec* rec, int64_t page, rectangle* insets, co_
 int64_t QSMultiPageProgressProc(rozav_rec* rec, int64_t verb, int64_t done, int64_t total, int64_t,
                                 int64_t);
 
-// A page of a paged text: its frame, bands, header and footer, drawn by the text; page -1 is
-// the last page.
+// A page of a paged text: its frame, bands and decorations (the header, the footer and what the
+// text adds around them), drawn by the text; page -1 is the last page. The engine calls it for
+// each page it shows on screen and for the page it prints, so a page looks the same on both.
 void QSMultiPageDrawPageProc(rozav_rec* rec, const rectangle* rects, int64_t count, int64_t page,
                              const co_ordinate* offset, int64_t drawMode);
-// Over a page after its text: the header and footer areas.
-void QSMultiPageDecorationsProc(rozav_rec* rec, const rectangle* rects, int64_t page,
-                                const co_ordinate* offset);
 
 // Puts the paged text's procedures into the table.
 void QSInstallMultiPageProcs(pg_record_hooks& hooks);

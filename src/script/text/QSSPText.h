@@ -150,6 +150,9 @@ public:
     // --- The page's bands in the view's coordinates, and their redrawing on the visible pages
     // from the page at the position on.
     QSPageBands GetPageBandRects(int page);
+    // The bottom of the page's last line, measured from the page's top; -1 for a page that does
+    // not exist or holds no text.
+    int GetPageTextBottom(int page);
     void RedrawPageBands(int kind, int position);
     void RedrawHeaderNow(int position) { RedrawPageBands(kHeaderBands, position); }
     void RedrawFooterNow(int position) { RedrawPageBands(kFooterBands, position); }
@@ -524,6 +527,8 @@ private:
     void InstallScriptHooks();
     void ObserveNotifications();
     QSGenericRect<int> ToViewRect(const QSGenericRect<int>& rect);
+    // The page's top in the text's coordinates.
+    int GetPageTop(int page);
     void SwitchView(const std::function<void()>& switchView, bool speed);
     // Marks the range of the text unless it is marked with the id throughout.
     static void ApplyRevisionId(QSSPText& text, int id, const QSRangeSpec& range);

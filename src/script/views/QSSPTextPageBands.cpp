@@ -17,33 +17,33 @@ namespace {
 
 using Rect = QSGenericRect<int>;
 
-struct PageGeometry {
-    int mTop = 0;     // the page's top in the text's coordinates
-    int mLineEnd = 0; // the bottom of the page's last line; -1 for a page without text
-};
-
 } // namespace
+
+int QSSPText::GetPageTop(int page) {
+    const Rect area = GetPageAreaBounds();
+    PgEngineRecordLock rec(GetRozavRef());
+    return area.y + QSClampToInt(int64_t(page) * (area.height + rec->page_settings.page_gap_v));
+}
+
+int QSSPText::GetPageTextBottom(int page) {
+    if (page < 0 || page >= GetPageCount(false))
+        return -1;
+    const QSGenericRange<int> range = GetPageRange(page);
+    if (range.end <= range.start)
+        return -1;
+    const int top = GetPageTop(page);
+    PgEngineRecordLock rec(GetRozavRef());
+    const t_select last = PgEngineLocateOffset(rec.Get(), range.end - 1);
+    return QSClampToInt(PgEngineRunOf(rec.Get(), &last).run.bounds.bottom - top);
+}
 
 QSPageBands QSSPText::GetPageBandRects(int page) {
     const Rect area = GetPageAreaBounds();
     const QSPageInsets insets = GetPageInsets();
-    PageGeometry geometry;
-    {
-        PgEngineRecordLock rec(GetRozavRef());
-        const int64_t gap = rec->page_settings.page_gap_v;
-        geometry.mTop = area.y + QSClampToInt(int64_t(page) * (area.height + gap));
-        geometry.mLineEnd = -1;
-        if (page >= 0 && page < GetPageCount(false)) {
-            const QSGenericRange<int> range = GetPageRange(page);
-            if (range.end > range.start) {
-                const t_select last = PgEngineLocateOffset(rec.Get(), range.end - 1);
-                geometry.mLineEnd = QSClampToInt(PgEngineRunOf(rec.Get(), &last).run.bounds.bottom);
-            }
-        }
-    }
+    const int top = GetPageTop(page);
+    const int textBottom = GetPageTextBottom(page);
     const int x = area.x;
     const int width = area.width;
-    const int top = geometry.mTop;
     const int headerMargin = GetHeaderMargin();
     const int footerHeight = GetFooterMargin() + insets.mFooterHeight;
     QSPageBands bands;
@@ -54,7 +54,7 @@ QSPageBands QSSPText::GetPageBandRects(int page) {
     bands.mDialogueTop = {x, top + insets.mTextTop - insets.mDialogueTopHeight, width,
                           insets.mDialogueTopHeight};
     bands.mSceneTop = {x, top + headerMargin + insets.mHeaderHeight, width, insets.mSceneTopHeight};
-    const int lineEnd = geometry.mLineEnd < 0 ? bands.mFooter.y : geometry.mLineEnd;
+    const int lineEnd = textBottom < 0 ? bands.mFooter.y : top + textBottom;
     bands.mBottom = {x, lineEnd, width, std::max(0, bands.mFooter.y - lineEnd)};
     for (Rect* rect : {&bands.mBody, &bands.mHeader, &bands.mFooter, &bands.mDialogueTop,
                        &bands.mSceneTop, &bands.mBottom})

@@ -78,7 +78,9 @@ QSFontSpec LabelFont(QSSPText& text, QSFontSpec font, bool colored) {
 class PageLabelPainter {
 public:
     PageLabelPainter(QSSPText& text, QSGraphics& graphics, int page, const Rect& pageRect)
-        : mText(text), mGraphics(graphics), mPage(page), mColored(!graphics.IsOutputOnly()),
+        : mText(text), mGraphics(graphics), mPage(page),
+          mPrinting(text.IsPrinting() || graphics.IsOutputOnly()),
+          mColored(!graphics.IsOutputOnly()),
           mFont(LabelFont(text, text.GetMoreContinued().GetFontSpec(), mColored)),
           mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
           mLineHeight(text.GetMoreContinuedLineHeight()) {
@@ -90,8 +92,9 @@ public:
                             pageRect.width, insets.mSceneTopHeight};
         mBands.mDialogueTop = {pageRect.x, pageRect.y + insets.mTextTop - insets.mDialogueTopHeight,
                                pageRect.width, insets.mDialogueTopHeight};
-        const int textBottom =
-            HasPage(page) ? pageBottom - insets.mTextBottom : pageBottom - footerMargin;
+        // "(MORE)" stands right under the page's last line.
+        const int lastLine = text.GetPageTextBottom(page);
+        const int textBottom = lastLine >= 0 ? pageRect.y + lastLine : pageBottom - footerMargin;
         mBands.mDialogueBottom = {pageRect.x, textBottom, pageRect.width,
                                   std::max(0, pageBottom - footerMargin - textBottom)};
         mBands.mSceneBottom = {
@@ -123,15 +126,26 @@ private:
         return mElements ? mElements->GetElementOfType(type) : nullptr;
     }
 
-    // Erases what stood in the label's place on screen; printed and exported pages start blank.
+    // Erases what stood in the label's place on screen; printed and exported pages start blank,
+    // in the colour of their revision where they have one.
     void Erase(const Rect& rect) {
-        if (!mGraphics.IsOutputOnly())
+        if (!mPrinting)
             mGraphics.FillRect(rect, mText.GetBackgroundColor());
+    }
+
+    // A mark keeps to its one line: a text too long for it is cut short at the line's end, and
+    // the line is taken as it is, not lifted as short rectangles of text are, which would
+    // raise a mark under the page's last line into that line.
+    void DrawMark(const std::string& mark, const Rect& rect, int alignment,
+                  const QSFontSpec& font) {
+        QSFontSpec exact = font;
+        exact.SetStyle(font.GetStyle() | QSFontSpec::kInterfaceFont);
+        mGraphics.DrawTextInRect(mark, rect, alignment, exact, true);
     }
 
     void DrawLabel(const std::string& label, const Rect& rect, int alignment) {
         Erase(rect);
-        mGraphics.DrawTextInRect(label, rect, alignment, mFont, false);
+        DrawMark(label, rect, alignment, mFont);
     }
 
     void DrawSceneTop() {
@@ -145,28 +159,39 @@ private:
         const int continued = mPage - mText.GetPageAt(QSPositionSpec(heading), false);
         if (mMarks.GetContinuedNumber() && continued >= 2)
             label += " (" + std::to_string(continued) + ")";
-        DrawLabel(label, Narrowed(mBands.mSceneTop, Element(QSElement::kSceneHeading)),
-                  QSParagraphSpec::kAlignLeft);
-        DrawSceneNumbers(heading);
+        const SceneNumbers numbers = PlaceSceneNumbers(heading);
+        // However long, the mark ends before the number on its right.
+        Rect rect = Narrowed(mBands.mSceneTop, Element(QSElement::kSceneHeading));
+        if (numbers.mRight)
+            rect.width = std::clamp(numbers.mRight->x - rect.x, 0, rect.width);
+        DrawLabel(label, rect, QSParagraphSpec::kAlignLeft);
+        for (const std::optional<Rect>& place : {numbers.mLeft, numbers.mRight})
+            if (place)
+                DrawMark(numbers.mText, *place, QSParagraphSpec::kAlignLeft, mFont);
     }
 
     // The continued scene's number beside its mark, where the scene numbers stand.
-    void DrawSceneNumbers(int heading) {
+    struct SceneNumbers {
+        std::string mText;
+        std::optional<Rect> mLeft;
+        std::optional<Rect> mRight;
+    };
+
+    SceneNumbers PlaceSceneNumbers(int heading) {
         const QSSceneNumberMgr& numbers = mText.GetSceneNumberMgr();
-        const std::string number =
-            numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber, QSPositionSpec(heading));
-        if (number.empty())
-            return;
+        SceneNumbers places{
+            numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber, QSPositionSpec(heading)),
+            std::nullopt, std::nullopt};
+        if (places.mText.empty())
+            return places;
         const Rect& band = mBands.mSceneTop;
-        const int width = mGraphics.GetTextExtent(number, mFont).width + kSceneNumberRoom;
+        const int width = mGraphics.GetTextExtent(places.mText, mFont).width + kSceneNumberRoom;
         if (numbers.GetShowNumbersOnLeft())
-            mGraphics.DrawTextInRect(
-                number, {band.x + numbers.GetLeftLocation(), band.y, width, band.height},
-                QSParagraphSpec::kAlignLeft, mFont, false);
+            places.mLeft = Rect{band.x + numbers.GetLeftLocation(), band.y, width, band.height};
         if (numbers.GetShowNumbersOnRight())
-            mGraphics.DrawTextInRect(
-                number, {band.x + numbers.GetRightLocation() - width, band.y, width, band.height},
-                QSParagraphSpec::kAlignLeft, mFont, false);
+            places.mRight =
+                Rect{band.x + numbers.GetRightLocation() - width, band.y, width, band.height};
+        return places;
     }
 
     // The page's first character and the one before it both lie inside a speech.
@@ -224,8 +249,8 @@ private:
                                       ? cue.mText
                                       : (cue.mText.empty() ? label : cue.mText + " " + label);
         const QSElement* character = Element(QSElement::kCharacter);
-        mGraphics.DrawTextInRect(shown, DialogueRect(mBands.mDialogueTop),
-                                 LabelAlignment(character), DialogueFont(cue), false);
+        DrawMark(shown, DialogueRect(mBands.mDialogueTop), LabelAlignment(character),
+                 DialogueFont(cue));
     }
 
     // A line spacing above single moves the mark down by the extra leading of the spacing, as
@@ -255,8 +280,8 @@ private:
         Rect rect = DialogueRect(mBands.mDialogueBottom);
         rect.height = mLineHeight;
         rect.y += SpacingShift(before, mBands.mDialogueBottom, rect);
-        mGraphics.DrawTextInRect(label, rect, LabelAlignment(Element(QSElement::kCharacter)),
-                                 DialogueFont(CueBefore(before)), false);
+        DrawMark(label, rect, LabelAlignment(Element(QSElement::kCharacter)),
+                 DialogueFont(CueBefore(before)));
     }
 
     void DrawSceneBottom() {
@@ -275,6 +300,8 @@ private:
     QSSPText& mText;
     QSGraphics& mGraphics;
     int mPage;
+    // The engine prints the page, or draws it for output.
+    bool mPrinting;
     bool mColored;
     QSFontSpec mFont;
     const QSMoreContinued& mMarks;
@@ -294,5 +321,4 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
         page < GetPageCount(false) && GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
-    QSMultiPageText::DrawPageDecorations(graphics, page, rect);
 }

@@ -7,12 +7,14 @@
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/prefs/QSThemes.h"
+#include "core/strings/QSStringUtils.h"
 #include "document/QSSPDocument.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "printing/qt/QKRozavPrinter.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/morecontinued/QSMoreContinued.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -39,16 +41,19 @@ public:
             {QSElement::kAction, "He sits."},
             {QSElement::kCharacter, "JOHN"},
             {QSElement::kDialogue, "Well."}};
-        for (const auto& [type, line] : paragraphs) {
-            const int at = Text().GetTextLength();
-            const bool first = at == 0;
-            Text().InsertText(first ? line : "\r" + line, QSRangeSpec(at, at), false, false);
-            const int start = first ? 0 : at + 1;
-            if (type == QSElement::kCharacter)
-                mCues.push_back(start);
-            Get().GetScript().ApplyElementOfType(type, QSRangeSpec(start, start));
-        }
+        for (const auto& [type, line] : paragraphs)
+            Append(type, line);
         Text().SetSelectionRange(QSRangeSpec(0), false);
+    }
+    // A paragraph of the type after the last.
+    void Append(int32_t type, const std::string& line) {
+        const int at = Text().GetTextLength();
+        const bool first = at == 0;
+        Text().InsertText(first ? line : "\r" + line, QSRangeSpec(at, at), false, false);
+        const int start = first ? 0 : at + 1;
+        if (type == QSElement::kCharacter)
+            mCues.push_back(start);
+        Get().GetScript().ApplyElementOfType(type, QSRangeSpec(start, start));
     }
     QSSPDocument& Get() const { return static_cast<QSSPDocument&>(*GetDocument()); }
     QSSPText& Text() const { return *Get().GetSPText(); }
@@ -144,6 +149,33 @@ TEST_F(QSScriptPrintMgrTest, StaleContinuedMarksAreRecomputedBeforeThePagesPrint
     ASSERT_TRUE(pdf.mLoaded);
     ASSERT_EQ(pdf.mPageSizes.size(), 1u);
     EXPECT_EQ(pdf.mPageSizes[0], (std::pair<double, double>{612, 792}));
+}
+
+TEST_F(QSScriptPrintMgrTest, ASpeechOverAPageEndPrintsItsMarksOnPaperToo) {
+    mScript.Text().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    std::string speech;
+    for (int i = 0; i < 80; ++i)
+        speech += "And the road went on. ";
+    mScript.Append(QSElement::kCharacter, "MARY");
+    mScript.Append(QSElement::kDialogue, speech);
+    QSScriptPrintMgr(SpecTo(mFile), mScript.Get()).Print();
+    const PDFContents pdf = ReadPDF(mFile.GetPath());
+    ASSERT_GE(pdf.mPageSizes.size(), 2u);
+    std::vector<std::string> firstPage;
+    std::vector<std::string> secondPageTop;
+    for (const PDFWord& word : pdf.mWords) {
+        if (word.mPage == 0)
+            firstPage.push_back(word.mText);
+        if (word.mPage == 1 && word.mBottom <= mScript.Text().GetTextTop() + 0.5)
+            secondPageTop.push_back(word.mText);
+    }
+    ASSERT_FALSE(firstPage.empty());
+    EXPECT_EQ(firstPage.back(), "(MORE)");
+    ASSERT_EQ(secondPageTop.size(), 2u);
+    EXPECT_EQ(secondPageTop[0], "MARY");
+    std::string mark = secondPageTop[1];
+    QSStringUtils::StraightenQuotes(mark);
+    EXPECT_EQ(mark, "(CONT'D)");
 }
 
 TEST_F(QSScriptPrintMgrTest, TheTitlePageComesFirstWhenThePreferencesAskForIt) {

@@ -1,4 +1,6 @@
 #include "../ScriptTextFixture.h"
+#include "engine/record/PgEngineRecord.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -56,12 +58,16 @@ protected:
         return type == QSElement::kDialogue || type == QSElement::kParenthetical;
     }
 
-    // The texts drawn on the page.
-    std::vector<std::string> DrawnTexts(int page) {
+    // The texts drawn on the page: by its decorations alone, or by the whole page's drawing,
+    // which the engine runs for each page shown on screen and for each page printed.
+    std::vector<std::string> DrawnTexts(int page, bool wholePage = false) {
         std::vector<std::string> log;
         QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
         graphics.SetBounds({0, 0, 612, 792});
-        mText->DrawPageDecorations(graphics, page, kPage);
+        if (wholePage)
+            mText->DrawPage(graphics, page, kPage, page + 1 == mText->GetPageCount(false));
+        else
+            mText->DrawPageDecorations(graphics, page, kPage);
         std::vector<std::string> texts;
         for (const std::string& line : log)
             if (line.rfind("text '", 0) == 0)
@@ -109,6 +115,50 @@ TEST_F(QSSPTextPageLabelsTest, ASpeechSplitOverAPageEndsInMoreAndGoesOnUnderItsC
         tail, [this](int start) { return InSpeech(start) && InSpeech(start - 1); }));
     EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(MORE)"}));
     EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"JOHN (CONT'D)"}));
+    // The page's own drawing draws them, whether on screen or on paper.
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing);
+        mText->SetOutputFlags(printing, false);
+        EXPECT_EQ(DrawnTexts(0, true), (std::vector<std::string>{"(MORE)"}));
+        EXPECT_EQ(DrawnTexts(1, true), (std::vector<std::string>{"JOHN (CONT'D)"}));
+        mText->SetOutputFlags(false, false);
+    }
+}
+
+TEST_F(QSSPTextPageLabelsTest, ASpeechBrokenBetweenTwoOfItsParagraphsIsMarkedToo) {
+    std::vector<Paragraph> tail = {{QSElement::kCharacter, "JOHN"}};
+    for (int i = 0; i < 20; ++i)
+        tail.push_back({i % 5 == 4 ? QSElement::kParenthetical : QSElement::kDialogue,
+                        i % 5 == 4 ? "(beat)" : "Short line."});
+    ASSERT_TRUE(BuildBreakingAt(tail, [this](int start) {
+        return InSpeech(start) && InSpeech(start - 1) &&
+               mText->GetParagraphRange(start).start == start;
+    }));
+    EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(MORE)"}));
+    EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"JOHN (CONT'D)"}));
+}
+
+TEST_F(QSSPTextPageLabelsTest, APrintedPageIsNotPaintedUnderItsMarks) {
+    const std::vector<Paragraph> tail = {{QSElement::kCharacter, "JOHN"},
+                                         {QSElement::kDialogue, Words(12)}};
+    ASSERT_TRUE(BuildBreakingAt(
+        tail, [this](int start) { return InSpeech(start) && InSpeech(start - 1); }));
+    // A page printed in its revision's colour keeps it under "(MORE)"; the screen's page is
+    // cleared there.
+    const auto fills = [this](bool printing) {
+        const mem_reference record = mText->GetRozavRef();
+        const uint64_t attributes = PgEngineGetAttributes(record);
+        PgEngineSetAttributes(record, printing ? attributes | kPgAttrDrawFrozen : attributes);
+        std::vector<std::string> log;
+        QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
+        graphics.SetBounds({0, 0, 612, 792});
+        mText->DrawPageDecorations(graphics, 0, kPage);
+        PgEngineSetAttributes(record, attributes);
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& line) { return line.rfind("fill ", 0) == 0; });
+    };
+    EXPECT_GT(fills(false), 0);
+    EXPECT_EQ(fills(true), 0);
 }
 
 TEST_F(QSSPTextPageLabelsTest, ACueThatAlreadySaysContinuedIsDrawnAlone) {
