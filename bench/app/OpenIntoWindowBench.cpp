@@ -99,7 +99,7 @@ void Close(QKDocumentController& controller, QKRozavDocument& document) {
 
 void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
     const QSFile& file = SyntheticScriptOf(int(state.range(0)));
-    QKDocumentController& controller = QKDocumentController::Instance();
+    QKDocumentController& controller = QKDocumentController::The();
     int pagesAtFirstPaint = 0;
     int pages = 0;
     for (auto _ : state) {

@@ -35,11 +35,11 @@ int ActiveSplitState() {
 class QKRozavDocument::UndoStepObserver : public QSObserver {
 public:
     explicit UndoStepObserver(QKRozavDocument& document) : mDocument(document) {
-        QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kUndoRedoChanged,
+        QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kUndoRedoChanged,
                                                      nullptr);
     }
     ~UndoStepObserver() override {
-        if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+        if (QSNotificationCenter* center = QSNotificationCenter::Instance())
             center->RemoveObserver(this, "");
     }
     UndoStepObserver(const UndoStepObserver&) = delete;
@@ -70,7 +70,7 @@ void QKRozavDocument::SetWindowController(std::unique_ptr<QKDocumentWindowContro
     // window's controller leave, wherever the focus is in the window.
     QKResponderChain::SetController(mWindowController.get(), &GetResponder());
     mWindowController->window().setCloseGuard(
-        [this] { return QKDocumentController::Instance().ShouldCloseDocument(*this); });
+        [this] { return QKDocumentController::The().ShouldCloseDocument(*this); });
 }
 
 const QSUndoObject* QKRozavDocument::CurrentUndoStep() const {
@@ -123,9 +123,9 @@ bool QKRozavDocument::Save() {
 }
 
 void QKRozavDocument::Close() {
-    QSNotificationCenter::Instance().PostNotification(
+    QSNotificationCenter::The().PostNotification(
         QSNotificationNames::kDocumentWindowDeactivated, nullptr);
-    QKDocumentController::Instance().CloseDocument(*this);
+    QKDocumentController::The().CloseDocument(*this);
 }
 
 void QKRozavDocument::WriteToFile(QSFile& file) {
@@ -137,7 +137,7 @@ void QKRozavDocument::WriteViaTemporaryFile(const QSFileSpec& target) {
 }
 
 std::string QKRozavDocument::GetNativeData() {
-    const auto xml = QSXMLDocumentFactory::Instance().CreateForDocument(GetRozavDocument());
+    const auto xml = QSXMLDocumentFactory::The().CreateForDocument(GetRozavDocument());
     if (xml == nullptr)
         throw QSException("the document has no XML form", 0);
     return xml->SaveToString();

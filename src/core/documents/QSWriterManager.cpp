@@ -15,11 +15,11 @@ constexpr uint8_t kTrackingSuspended = 2;
 
 QSWriterManager::QSWriterManager(QSChangeTracker* changeTracker)
     : mChangeTracker(changeTracker), mObserver(*this) {
-    QSNotificationCenter::Instance().AddObserver(&mObserver, kQSWriterResetNotification, nullptr);
+    QSNotificationCenter::The().AddObserver(&mObserver, kQSWriterResetNotification, nullptr);
 }
 
 QSWriterManager::~QSWriterManager() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(&mObserver, "");
 }
 

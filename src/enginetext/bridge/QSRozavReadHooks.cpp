@@ -96,7 +96,7 @@ void SubstituteMissingFont(rozav_rec*, font_record* font) {
     if (font->font_words[0] & kFontSubstituted)
         return;
     const std::string name = ToUtf8String(FontName(*font));
-    if ((font->font_words[0] & kFontNameGiven) || QSFontTable::Instance().Contains(name))
+    if ((font->font_words[0] & kFontNameGiven) || QSFontTable::The().Contains(name))
         return;
     const std::string substitute =
         QSAbstractSingleton<QSFontMappingMgr>::The().GetMappedFontName(name);

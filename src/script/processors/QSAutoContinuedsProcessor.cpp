@@ -32,7 +32,7 @@ std::string ColumnCue(QSRozavText& column) {
 }
 
 void Post(const char* name, QSSPText& text) {
-    QSNotificationCenter::Instance().PostNotification(name, &text);
+    QSNotificationCenter::The().PostNotification(name, &text);
 }
 
 } // namespace
