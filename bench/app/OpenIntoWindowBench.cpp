@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
     gQtHandler = qInstallMessageHandler(&DropOffscreenNotices);
     // The program's own start, with the preferences kept in memory and without its dialogs.
     const QKQuillstoneApplication application(argc, argv);
-    QKDocumentController documents;
+    QSAbstractSingleton<QKDocumentController>::Install(std::make_unique<QKDocumentController>());
+    QKDocumentController& documents = QKDocumentController::The();
     QKInstallProgramServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallDisplayMgr();
     QSAbstractSingleton<QSApp>::Install(std::make_unique<QKQuillstoneApp>(documents));
@@ -154,5 +155,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
+    QSAbstractSingleton<QKDocumentController>::Reset();
     return 0;
 }
