@@ -22,6 +22,7 @@
 #include <iostream>
 
 namespace {
+// Qt's own handler, kept once at start-up for the messages ours passes on.
 QtMessageHandler gQtHandler = nullptr;
 
 void WriteQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -24,6 +24,7 @@ QSWriterManager::~QSWriterManager() {
 }
 
 QSWriter& QSWriterManager::GetWriter(int16_t number) {
+    // A plain static: the stand-in for a number outside the list, which no test replaces.
     static QSWriter sEmptyWriter;
     return IsNumberInList(number) ? mWriters[static_cast<size_t>(number - 1)] : sEmptyWriter;
 }
