@@ -106,10 +106,12 @@ TEST_F(PgEngineEmbedPackingTest, AnObjectThatNoStyleNamesIsLeftOut) {
 
 TEST_F(PgEngineEmbedPackingTest, DataNestedTooDeeplyIsRefused) {
     // A read handler that reads the same data again inside itself, as an object whose data
-    // holds a text of its own would.
+    // holds a text of its own would. The counts start afresh at each run of the test.
     static const Bytes* sData = nullptr;
     static int sDepth = 0;
     static int64_t sInnermost = 0;
+    sDepth = 0;
+    sInnermost = 0;
     const auto nested = [](rozav_rec* rec, int64_t, mem_reference, int64_t*, int64_t,
                            int64_t*) -> int64_t {
         ++sDepth;
