@@ -99,7 +99,7 @@ void Close(QKDocumentController& controller, QKRozavDocument& document) {
 
 void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
     const QSFile& file = SyntheticScriptOf(int(state.range(0)));
-    QKDocumentController& controller = QKDocumentController::Instance();
+    QKDocumentController& controller = QKDocumentController::The();
     int pagesAtFirstPaint = 0;
     int pages = 0;
     for (auto _ : state) {
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
     gQtHandler = qInstallMessageHandler(&DropOffscreenNotices);
     // The program's own start, with the preferences kept in memory and without its dialogs.
     const QKQuillstoneApplication application(argc, argv);
-    QKDocumentController documents;
+    QSAbstractSingleton<QKDocumentController>::Install(std::make_unique<QKDocumentController>());
+    QKDocumentController& documents = QKDocumentController::The();
     QKInstallProgramServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallDisplayMgr();
     QSAbstractSingleton<QSApp>::Install(std::make_unique<QKQuillstoneApp>(documents));
@@ -154,5 +155,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
+    QSAbstractSingleton<QKDocumentController>::Reset();
     return 0;
 }

@@ -13,7 +13,7 @@ static void BM_ThemedColor(benchmark::State& state) {
 BENCHMARK(BM_ThemedColor);
 
 static void BM_ThemeColorLookup(benchmark::State& state) {
-    QSThemes& themes = QSThemes::Instance();
+    QSThemes& themes = QSThemes::The();
     for (auto _ : state)
         benchmark::DoNotOptimize(themes.GetColor(nullptr, QSThemes::kPageColor));
 }

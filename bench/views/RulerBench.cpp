@@ -26,7 +26,7 @@ void BM_RulerSelectionChangedSameFormat(benchmark::State& state) {
     client.mDesc.SetRightIndent(468);
     BenchRuler ruler;
     ruler.SetClient(&client, true);
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     for (auto _ : state)
         center.PostNotification("Selection Changed", &client);
 }
@@ -38,7 +38,7 @@ void BM_RulerSelectionChangedOtherParagraph(benchmark::State& state) {
         client.mStops.emplace_back(36 + 18 * i, QSTabstop::kLeft, true);
     BenchRuler ruler;
     ruler.SetClient(&client, true);
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     int step = 0;
     for (auto _ : state) {
         // Each turn the caret lands in a paragraph with other indents and shifted tab stops.

@@ -86,7 +86,7 @@ std::string OpenAndSave(const std::string& input) {
     const QSFile file = source.Write(input);
     std::string why;
     const std::unique_ptr<QSXMLDocument> xml =
-        QSXMLDocumentFactory::Instance().CreateFromFile(file, &why);
+        QSXMLDocumentFactory::The().CreateFromFile(file, &why);
     if (xml == nullptr)
         throw QSNotAQuillstoneFileException(why);
     if (xml->GetDocumentType() == "Script")

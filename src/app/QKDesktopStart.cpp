@@ -9,6 +9,7 @@
 #include "app/shell/QKQuillstoneApplication.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
 #include "platform/dialogs/QKDialogFactory.h"
 #include "views/qt/widgets/QKWindow.h"
@@ -21,6 +22,7 @@
 #include <iostream>
 
 namespace {
+// Qt's own handler, kept once at start-up for the messages ours passes on.
 QtMessageHandler gQtHandler = nullptr;
 
 void WriteQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -57,7 +59,14 @@ int QKRunDesktop(int& argc, char** argv) {
     // Wayland matches the program's windows to its desktop entry by this name.
     QGuiApplication::setDesktopFileName("quillstone");
     QKQuillstoneApplication application(argc, argv);
-    QKDocumentController documents;
+    // The controller goes before the application object, however the run ends.
+    const QSScopedAction controllerInstalled(
+        [] {
+            QSAbstractSingleton<QKDocumentController>::Install(
+                std::make_unique<QKDocumentController>());
+        },
+        [] { QSAbstractSingleton<QKDocumentController>::Reset(); });
+    QKDocumentController& documents = QKDocumentController::The();
     const QSCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (commandLine.GetAction() == QSCommandLine::Action::kUsageError)
         return commandLine.WriteUsageError(std::cerr);

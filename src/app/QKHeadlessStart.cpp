@@ -19,12 +19,15 @@
 
 namespace {
 
-// Written once, before the clock's source is switched to it, and only read afterwards.
-double gSourceDate = 0;
+// The date the build asked for, in place of the time of the run.
+class SourceDateClock final : public QSWallClockSource {
+public:
+    explicit SourceDateClock(double date) : mDate(date) {}
+    double Now() const override { return mDate; }
 
-double SourceDate() {
-    return gSourceDate;
-}
+private:
+    const double mDate;
+};
 
 void WriteQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (type != QtCriticalMsg && type != QtFatalMsg)
@@ -37,10 +40,9 @@ void WriteQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const
 
 void Install() {
     // First, so that nothing started reads the real time.
-    if (const auto epoch = QKSourceDateEpoch()) {
-        gSourceDate = static_cast<double>(*epoch);
-        QSSetWallClockSource(&SourceDate);
-    }
+    if (const auto epoch = QKSourceDateEpoch())
+        QSAbstractSingleton<QSWallClockSource>::Install(
+            std::make_unique<SourceDateClock>(static_cast<double>(*epoch)));
     QKInstallProgramServices(QSPreferencesStorage::kMemoryOnly);
     QSAbstractSingleton<QSDialogFactory>::Install(
         std::make_unique<QSHeadlessDialogFactory>(std::cerr));

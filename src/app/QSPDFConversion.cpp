@@ -40,7 +40,7 @@ private:
 std::unique_ptr<QSXMLDocument> ParseScript(const QSFile& file, const std::string& source) {
     std::string why;
     std::unique_ptr<QSXMLDocument> xml =
-        QSXMLDocumentFactory::Instance().CreateFromFile(file, &why);
+        QSXMLDocumentFactory::The().CreateFromFile(file, &why);
     if (xml == nullptr)
         throw QSFileException("cannot convert '" + source + "': " + why);
     if (dynamic_cast<QSSPXMLDocument*>(xml.get()) == nullptr)

@@ -69,7 +69,7 @@ void QSInstallPlatformServices(QSPreferencesStorage storage) {
             : std::make_shared<QSPreferencesFile>(QKPreferencesFactory::GetPreferencesFileSpec());
     Install<QSPrefsDataStore>(std::make_unique<QKPrefsDataStore>(preferences));
     Install<QSPeriodicActionFactory>(std::make_unique<QKPeriodicActionFactory>());
-    QSNotificationCenter::Instance();
+    QSNotificationCenter::The();
 
     Install<QSMainThreadDispatcher>(std::make_unique<QKMainThreadDispatcher>());
     Install<QSNotifyMainThreadFactory>(std::make_unique<QKNotifyMainThreadFactory>());

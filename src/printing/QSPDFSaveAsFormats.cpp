@@ -12,7 +12,7 @@ std::shared_ptr<QSPDFExportObject> CandidateFor(QSDocument& document) {
     // script has no title page unless it is asked for by other means.
     if (dynamic_cast<QSSPDocument*>(&document))
         return std::make_shared<QSSPToPDFExportObject>(
-            QSPrintingPrefs::Instance().mPrintTitlePage);
+            QSPrintingPrefs::The().mPrintTitlePage);
     if (dynamic_cast<QSRTDocument*>(&document))
         return std::make_shared<QSTextToPDFExportObject>();
     return nullptr;

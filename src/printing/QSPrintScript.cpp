@@ -62,9 +62,9 @@ QSPrintScript::QSPrintScript(const QSPrintContext& context, QSMultiPageText& scr
                              const std::string& rangeText, bool printTitlePage)
     : QSPrintObject(context, name), mScriptText(scriptText), mTitlePageText(titlePageText),
       mTallDualDialogues(scriptText),
-      mNavigator(scriptText.GetPageCount(true), QSPrintingPrefs::Instance().mPrintBackwards,
+      mNavigator(scriptText.GetPageCount(true), QSPrintingPrefs::The().mPrintBackwards,
                  rangeText, scriptText),
-      mBackwards(QSPrintingPrefs::Instance().mPrintBackwards),
+      mBackwards(QSPrintingPrefs::The().mPrintBackwards),
       mPrintTitlePage(printTitlePage && titlePageText) {}
 
 bool QSPrintScript::PrintScript() {
@@ -79,7 +79,7 @@ bool QSPrintScript::PrintScript() {
 }
 
 void QSPrintScript::ChoosePages() {
-    const int whichPages = QSPrintingPrefs::Instance().mWhichPages;
+    const int whichPages = QSPrintingPrefs::The().mWhichPages;
     const int count = mScriptText.GetPageCount(true);
     for (int page = 0; page < count; ++page) {
         if (!mNavigator.IsSelected(page))
@@ -88,7 +88,7 @@ void QSPrintScript::ChoosePages() {
         if ((whichPages == kOddPagesOnly && !odd) || (whichPages == kEvenPagesOnly && odd))
             mNavigator.Deselect(page);
     }
-    const std::string sides = QSStringUtils::Trim(QSPrintingPrefs::Instance().GetCharacterSides());
+    const std::string sides = QSStringUtils::Trim(QSPrintingPrefs::The().GetCharacterSides());
     auto* script = dynamic_cast<QSSPText*>(&mScriptText);
     if (!sides.empty() && script) {
         std::vector<int> silent;
@@ -125,21 +125,21 @@ void QSPrintScript::PrintTitlePage() {
 }
 
 void QSPrintScript::BeginPrint() {
-    QSAppPrefs& app = QSAppPrefs::Instance();
+    QSAppPrefs& app = QSAppPrefs::The();
     mSavedShowAlts = app.GetShowAlts();
     app.SetShowAlts(false);
     mScriptText.RecalcAllPages();
 }
 
 void QSPrintScript::EndPrint() {
-    QSAppPrefs::Instance().SetShowAlts(mSavedShowAlts);
+    QSAppPrefs::The().SetShowAlts(mSavedShowAlts);
     mScriptText.RecalcAllPages();
 }
 
 bool QSPrintScript::PrintPage(int) {
     if (mNavigator.HasPage()) {
         PrintPageOf(mScriptText, GetContext(), mNavigator.GetCurrentPage());
-        const QSPrintingPrefs& prefs = QSPrintingPrefs::Instance();
+        const QSPrintingPrefs& prefs = QSPrintingPrefs::The();
         if (prefs.mTopOfPage && !QSStringUtils::Trim(prefs.GetCharacterSides()).empty())
             DrawSidesName(QSStringUtils::Trim(prefs.GetCharacterSides()));
         mNavigator.Next();

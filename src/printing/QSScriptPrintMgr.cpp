@@ -28,7 +28,7 @@ void QSScriptPrintMgr::DoPrint() {
         QSPDFExportObject::PaperInPoints(text.GetPaperWidth(), text.GetPaperHeight()));
     const std::string title = mScriptDocument.GetTitle();
     QSPrintScript job(context, text, title, &mScriptDocument.GetTitlePageText(),
-                      GetPrintSpec().GetPageRange(), QSPrintingPrefs::Instance().mPrintTitlePage);
+                      GetPrintSpec().GetPageRange(), QSPrintingPrefs::The().mPrintTitlePage);
     bool printed = false;
     {
         // The text draws its pages for paper, or for a file, while the job runs.

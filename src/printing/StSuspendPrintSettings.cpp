@@ -1,13 +1,13 @@
 #include "printing/StSuspendPrintSettings.h"
 
 StSuspendPrintSettings::StSuspendPrintSettings(const QSPrintSpec& printSpec)
-    : mSavedPrefs(QSPrintingPrefs::Instance()), mPrintSpec(printSpec),
+    : mSavedPrefs(QSPrintingPrefs::The()), mPrintSpec(printSpec),
       mSavedPageRange(printSpec.GetPageRange()) {
     mPrintSpec.SetPageRange(std::string());
-    QSPrintingPrefs::Instance().Reset();
+    QSPrintingPrefs::The().Reset();
 }
 
 StSuspendPrintSettings::~StSuspendPrintSettings() {
     mPrintSpec.SetPageRange(mSavedPageRange);
-    QSPrintingPrefs::Instance() = mSavedPrefs;
+    QSPrintingPrefs::The() = mSavedPrefs;
 }

@@ -1,5 +1,7 @@
 #include "app/QSPDFConversion.h"
 
+#include "../core/ScopedFake.h"
+#include "app/QSHeadlessApp.h"
 #include "core/base/QSApp.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 TEST(QSPDFConversionTest, TheLaunchEndsWithTheConversionHoweverItEnds) {
+    // An application of its own, still launching, whatever the tests before it did.
+    const ScopedFake<QSApp, QSHeadlessApp> installed;
     QSApp* app = QSApp::Instance();
     ASSERT_NE(app, nullptr);
     // The conversion begins while the program launches; other tests of this binary may have

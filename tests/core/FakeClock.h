@@ -2,6 +2,7 @@
 // away.
 #pragma once
 
+#include "ScopedFake.h"
 #include "core/events/QSClock.h"
 
 #include <atomic>
@@ -9,36 +10,32 @@
 
 class FakeClock {
 public:
-    explicit FakeClock(uint64_t start = 1000000) {
-        sNow = start;
-        QSSetClockSource(&Now);
-    }
-    ~FakeClock() { QSSetClockSource(nullptr); }
-    FakeClock(const FakeClock&) = delete;
-    FakeClock& operator=(const FakeClock&) = delete;
+    explicit FakeClock(uint64_t start = 1000000) : mSource(start) {}
 
-    void Set(uint64_t now) { sNow = now; }
-    void Advance(uint64_t ticks) { sNow += ticks; }
-    uint64_t Get() const { return sNow; }
+    void Set(uint64_t now) { mSource->mNow = now; }
+    void Advance(uint64_t ticks) { mSource->mNow += ticks; }
+    uint64_t Get() const { return mSource->mNow; }
 
 private:
-    static uint64_t Now() { return sNow; }
-    static inline std::atomic<uint64_t> sNow{0};
+    struct Source : QSClockSource {
+        explicit Source(uint64_t now) : mNow(now) {}
+        uint64_t Now() const override { return mNow; }
+        std::atomic<uint64_t> mNow;
+    };
+    ScopedFake<QSClockSource, Source> mSource;
 };
 
 class FakeWallClock {
 public:
-    explicit FakeWallClock(double start = 1000000) {
-        sNow = start;
-        QSSetWallClockSource(&Now);
-    }
-    ~FakeWallClock() { QSSetWallClockSource(nullptr); }
-    FakeWallClock(const FakeWallClock&) = delete;
-    FakeWallClock& operator=(const FakeWallClock&) = delete;
+    explicit FakeWallClock(double start = 1000000) : mSource(start) {}
 
-    void Advance(double seconds) { sNow = sNow + seconds; }
+    void Advance(double seconds) { mSource->mNow = mSource->mNow + seconds; }
 
 private:
-    static double Now() { return sNow; }
-    static inline std::atomic<double> sNow{0};
+    struct Source : QSWallClockSource {
+        explicit Source(double now) : mNow(now) {}
+        double Now() const override { return mNow; }
+        std::atomic<double> mNow;
+    };
+    ScopedFake<QSWallClockSource, Source> mSource;
 };

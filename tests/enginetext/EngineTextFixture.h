@@ -69,9 +69,9 @@ class NotificationRecorder : public QSObserver {
 public:
     explicit NotificationRecorder(std::vector<std::string> names) : mNames(std::move(names)) {
         for (const std::string& name : mNames)
-            QSNotificationCenter::Instance().AddObserver(this, name, nullptr);
+            QSNotificationCenter::The().AddObserver(this, name, nullptr);
     }
-    ~NotificationRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, {}); }
+    ~NotificationRecorder() override { QSNotificationCenter::The().RemoveObserver(this, {}); }
     void Notify(const QSNotification& notification) override {
         mSeen.push_back(notification.GetName());
         mSubjects.push_back(notification.GetSubject());

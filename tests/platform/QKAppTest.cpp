@@ -4,6 +4,7 @@
 #include "../core/ScopedFake.h"
 #include "SpinEventLoop.h"
 #include "core/events/QSEvent.h"
+#include "core/events/QSInputActivity.h"
 #include "core/events/QSPeriodicAction.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ public:
 
 TEST(QKAppTest, TheInstalledApplicationIsTheOneUntilItIsRemoved) {
     EXPECT_EQ(QSApp::Instance(), nullptr);
+    const ScopedFake<QSInputActivity, QSInputActivity> activity;
     QSPeriodicAction::SetActionsEnabled(false);
     {
         const ScopedFake<QSApp, TestApp> app;
@@ -41,7 +43,7 @@ TEST(QKAppTest, TheInstalledApplicationIsTheOneUntilItIsRemoved) {
 
 TEST(QKAppTest, TheIdleTimerGivesAnIdleUserIdlePasses) {
     FakeClock clock(10 * kQSClockTicksPerSecond);
-    QSEvent::SetLastInputClock(0);
+    const ScopedFake<QSInputActivity, QSInputActivity> noRecentInput;
     TestApp app;
     EXPECT_TRUE(SpinUntil([&] { return app.mIdlePasses >= 2; }));
 }

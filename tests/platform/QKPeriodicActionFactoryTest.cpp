@@ -1,6 +1,8 @@
 #include "platform/QKPeriodicActionFactory.h"
 
+#include "../core/ScopedFake.h"
 #include "SpinEventLoop.h"
+#include "core/events/QSInputActivity.h"
 #include "core/events/QSPeriodicAction.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +31,6 @@ public:
 
 class QKPeriodicActionFactoryTest : public ::testing::Test {
 protected:
-    void SetUp() override { QSPeriodicAction::SetActionsEnabled(true); }
-    void TearDown() override { QSPeriodicAction::SetActionsEnabled(true); }
-
     // Runs the loop until a one-shot started now has fired: timers due before it have had
     // their turns by then.
     void SpinPastOneShot(int milliseconds) {
@@ -40,6 +39,7 @@ protected:
         ASSERT_TRUE(SpinUntil([&] { return marker.mPerformed > 0; }));
     }
 
+    ScopedFake<QSInputActivity, QSInputActivity> mActivity;
     QKPeriodicActionFactory mFactory;
 };
 } // namespace

@@ -13,11 +13,11 @@ namespace qs::test {
 class PaneActivationRecorder : public QSObserver {
 public:
     PaneActivationRecorder() {
-        QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kPaneActivated,
+        QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kPaneActivated,
                                                      nullptr);
     }
     ~PaneActivationRecorder() override {
-        QSNotificationCenter::Instance().RemoveObserver(this, "");
+        QSNotificationCenter::The().RemoveObserver(this, "");
     }
     void Notify(const QSNotification& notification) override {
         mSubjects.push_back(notification.GetSubject());

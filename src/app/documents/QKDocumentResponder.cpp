@@ -12,11 +12,11 @@
 #include <string>
 
 void QKDocumentResponder::saveDocument() {
-    QKDocumentController::Instance().SaveDocument(mDocument);
+    QKDocumentController::The().SaveDocument(mDocument);
 }
 
 void QKDocumentResponder::saveDocumentAs() {
-    QKDocumentController::Instance().SaveDocumentAs(mDocument);
+    QKDocumentController::The().SaveDocumentAs(mDocument);
 }
 
 void QKDocumentResponder::undo() {

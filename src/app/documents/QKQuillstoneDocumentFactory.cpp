@@ -24,7 +24,7 @@ std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fr
     // Parsed once: the root says which document reads the tree.
     std::string why;
     const std::unique_ptr<QSXMLDocument> xml =
-        QSXMLDocumentFactory::Instance().CreateFromFile(file, &why);
+        QSXMLDocumentFactory::The().CreateFromFile(file, &why);
     if (xml == nullptr)
         Refuse(spec, why);
     std::unique_ptr<QKRozavDocument> document;

@@ -44,7 +44,7 @@ void QKRozavDocument::SetWindowController(std::unique_ptr<QKDocumentWindowContro
     // window's controller leave, wherever the focus is in the window.
     QKResponderChain::SetController(mWindowController.get(), &GetResponder());
     mWindowController->window().setCloseGuard(
-        [this] { return QKDocumentController::Instance().ShouldCloseDocument(*this); });
+        [this] { return QKDocumentController::The().ShouldCloseDocument(*this); });
 }
 
 QSUndoMgr* QKRozavDocument::UndoMgrIfAny() const {
@@ -97,9 +97,9 @@ bool QKRozavDocument::Save() {
 }
 
 void QKRozavDocument::Close() {
-    QSNotificationCenter::Instance().PostNotification(
+    QSNotificationCenter::The().PostNotification(
         QSNotificationNames::kDocumentWindowDeactivated, nullptr);
-    QKDocumentController::Instance().CloseDocument(*this);
+    QKDocumentController::The().CloseDocument(*this);
 }
 
 void QKRozavDocument::WriteToFile(QSFile& file) {
@@ -111,7 +111,7 @@ void QKRozavDocument::WriteViaTemporaryFile(const QSFileSpec& target) {
 }
 
 std::string QKRozavDocument::GetNativeData() {
-    const auto xml = QSXMLDocumentFactory::Instance().CreateForDocument(GetRozavDocument());
+    const auto xml = QSXMLDocumentFactory::The().CreateForDocument(GetRozavDocument());
     if (xml == nullptr)
         throw QSException("the document has no XML form", 0);
     return xml->SaveToString();

@@ -7,7 +7,6 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
-#include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -28,8 +27,6 @@
 #include <system_error>
 
 namespace {
-QKDocumentController* gController = nullptr;
-
 bool IsSameFile(const QSFileSpec& a, const QSFileSpec& b) {
     std::error_code error;
     const bool same = std::filesystem::equivalent(a.GetPath(), b.GetPath(), error);
@@ -63,20 +60,12 @@ std::unique_ptr<QSProgressDialog> StartOpeningProgress(const QSFileSpec& file) {
 }
 } // namespace
 
-QKDocumentController::QKDocumentController() {
-    if (gController != nullptr)
-        throw QSException("There is a document controller already", 0);
-    gController = this;
-}
+QKDocumentController::QKDocumentController() = default;
 
-QKDocumentController::~QKDocumentController() {
-    gController = nullptr;
-}
+QKDocumentController::~QKDocumentController() = default;
 
-QKDocumentController& QKDocumentController::Instance() {
-    if (gController == nullptr)
-        throw QSException("There is no document controller", 0);
-    return *gController;
+QKDocumentController& QKDocumentController::The() {
+    return QSAbstractSingleton<QKDocumentController>::The();
 }
 
 int QKDocumentController::RunOpenDocumentPanel() {
@@ -85,7 +74,7 @@ int QKDocumentController::RunOpenDocumentPanel() {
     if (!files.empty())
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [files] { QKDocumentController::Instance().OpenURLs(files); }, Qt::QueuedConnection);
+            [files] { QKDocumentController::The().OpenURLs(files); }, Qt::QueuedConnection);
     return 0;
 }
 
@@ -134,7 +123,7 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
     if (document != nullptr) {
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(
             std::filesystem::absolute(file.GetPath()).lexically_normal().string()));
-        QSNotificationCenter::Instance().PostNotification(
+        QSNotificationCenter::The().PostNotification(
             QSNotificationNames::kDocumentOpened, url.toString(QUrl::FullyEncoded).toStdString(),
             nullptr);
     }

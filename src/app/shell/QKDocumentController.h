@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/documents/QKRozavDocument.h"
+#include "core/base/QSAbstractSingleton.h"
 
 #include <functional>
 #include <memory>
@@ -13,8 +14,8 @@
 class QSFileSpec;
 class QWidget;
 
-// One lives for the run of the windowed program (the application object makes it); main
-// thread only.
+// One lives for the run of the windowed program, installed in
+// QSAbstractSingleton<QKDocumentController> (the desktop start does it); main thread only.
 class QKDocumentController {
 public:
     // The document opened (null on failure), whether it was open already, and the reason it
@@ -31,8 +32,8 @@ public:
     QKDocumentController(const QKDocumentController&) = delete;
     QKDocumentController& operator=(const QKDocumentController&) = delete;
 
-    // The controller of the run; raises QSException while there is none.
-    static QKDocumentController& Instance();
+    // The installed controller; raises QSException while there is none.
+    static QKDocumentController& The();
 
     // File ▸ Open: reports "File Open" and runs the open panel over the program's own
     // extensions; each file chosen is opened after the current event. Answers 0.
@@ -93,4 +94,9 @@ private:
                       QKRozavDocument* document);
 
     std::vector<std::unique_ptr<QKRozavDocument>> mDocuments;
+};
+
+// Never made on first use: only the windowed program has one.
+template <> struct QSSingletonCreator<QKDocumentController> {
+    static std::unique_ptr<QKDocumentController> Create() { return nullptr; }
 };

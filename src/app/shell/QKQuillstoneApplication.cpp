@@ -12,11 +12,11 @@ QKQuillstoneApplication::QKQuillstoneApplication(int& argc, char** argv)
 }
 
 void QKQuillstoneApplication::openDocument() {
-    QKDocumentController::Instance().RunOpenDocumentPanel();
+    QKDocumentController::The().RunOpenDocumentPanel();
 }
 
 void QKQuillstoneApplication::terminate() {
-    if (QKDocumentController::Instance().ReviewChangesBeforeQuitting())
+    if (QKDocumentController::The().ReviewChangesBeforeQuitting())
         exit(0);
 }
 

@@ -32,7 +32,7 @@ std::string QSQuillstoneApp::GetVersionText() {
 
 void QSQuillstoneApp::RememberWorkspace() {
     QSPreference preferences;
-    if (!QSAppPrefs::Instance().GetRememberWorkspace()) {
+    if (!QSAppPrefs::The().GetRememberWorkspace()) {
         RemoveWorkspaceKeysFrom(preferences, 1);
         return;
     }
@@ -50,7 +50,7 @@ void QSQuillstoneApp::RememberWorkspace() {
 
 std::vector<QSFileSpec> QSQuillstoneApp::GetWorkspaceFiles() {
     std::vector<QSFileSpec> files;
-    if (!QSAppPrefs::Instance().GetRememberWorkspace())
+    if (!QSAppPrefs::The().GetRememberWorkspace())
         return files;
     QSPreference preferences;
     for (size_t number = 1; preferences.HasKey(WorkspaceKey(number)); ++number) {

@@ -109,7 +109,7 @@ void QSUndoMgr::CloseRecording(bool keep, QSUndoable* target) {
     if (!keep || recorded->IsEmpty())
         return;
     AddUndo(std::move(recorded));
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kUndoRedoChanged,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kUndoRedoChanged,
                                                       dynamic_cast<QSSubject*>(target));
 }
 

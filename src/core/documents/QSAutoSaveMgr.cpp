@@ -39,6 +39,7 @@ constexpr double kQuietSecondsBeforeAsking = 6;
 constexpr uint64_t kQuietTicks = 5;
 constexpr int kStandardAlert = 0;
 
+// The suspenders alive: a plain static, since each is a scope object that takes its count back.
 int gSuspenderCount = 0;
 
 QSAutoSaveMgr* GetApplicationsManager() {

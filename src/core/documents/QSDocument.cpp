@@ -64,7 +64,7 @@ bool QSDocument::CanClose() const {
 }
 
 void QSDocument::SetModified(bool modified) {
-    QSNotificationCenter::Instance().PostNotification(
+    QSNotificationCenter::The().PostNotification(
         QSNotificationNames::kActiveDocumentMarkedDirty, nullptr);
     if (mPlatformDocument != nullptr)
         mPlatformDocument->SetModified(modified);

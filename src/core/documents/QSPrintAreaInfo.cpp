@@ -17,6 +17,7 @@ struct PageCache {
 };
 
 PageCache& GetPageCache() {
+    // A plain static: a cache of the print area, emptied whenever a print area goes.
     static PageCache sCache;
     return sCache;
 }

@@ -40,7 +40,7 @@ void QSWriter::ResetCurrentWriter(const QSWriter& writer) {
     QSWriter& current = GetCurrentWriter();
     QSWriterResetMessage message(current, writer);
     current = writer;
-    QSNotificationCenter::Instance().DispatchNotification(QSNotification(&message, nullptr));
+    QSNotificationCenter::The().DispatchNotification(QSNotification(&message, nullptr));
 }
 
 QSColor QSWriter::GetDefaultColor() {

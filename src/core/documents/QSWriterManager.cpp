@@ -15,15 +15,16 @@ constexpr uint8_t kTrackingSuspended = 2;
 
 QSWriterManager::QSWriterManager(QSChangeTracker* changeTracker)
     : mChangeTracker(changeTracker), mObserver(*this) {
-    QSNotificationCenter::Instance().AddObserver(&mObserver, kQSWriterResetNotification, nullptr);
+    QSNotificationCenter::The().AddObserver(&mObserver, kQSWriterResetNotification, nullptr);
 }
 
 QSWriterManager::~QSWriterManager() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(&mObserver, "");
 }
 
 QSWriter& QSWriterManager::GetWriter(int16_t number) {
+    // A plain static: the stand-in for a number outside the list, which no test replaces.
     static QSWriter sEmptyWriter;
     return IsNumberInList(number) ? mWriters[static_cast<size_t>(number - 1)] : sEmptyWriter;
 }

@@ -1,17 +1,17 @@
 #include "core/events/QSEvent.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSClock.h"
+#include "core/events/QSInputActivity.h"
 
 #include <utility>
 
 namespace {
 constexpr double kIdleThreshold = 333333.0;
 
-// Input and idle passes both run on the main thread, so the measure takes no lock.
-int32_t gLastEventKind = QSEvent::kOtherEvent;
-uint64_t gLastInputClock = 0;
-double gLastInputTime = 0;
-uint64_t gIdleAccumulator = 0;
+QSInputActivity& Activity() {
+    return QSAbstractSingleton<QSInputActivity>::The();
+}
 } // namespace
 
 QSEvent::QSEvent() : mClock(QSClock()) {
@@ -26,41 +26,43 @@ QSEvent::QSEvent(bool commandDown, bool altDown, bool shiftDown, uint64_t clock,
 }
 
 void QSEvent::RecordInput() const {
-    gLastEventKind = kOtherEvent;
-    gIdleAccumulator = 0;
-    gLastInputClock = mClock;
-    gLastInputTime = QSWallClock();
+    QSInputActivity& activity = Activity();
+    activity.mLastEventKind = kOtherEvent;
+    activity.mIdleAccumulator = 0;
+    activity.mLastInputClock = mClock;
+    activity.mLastInputTime = QSWallClock();
 }
 
 bool QSEvent::IsIdle() {
     const uint64_t elapsed = ClockSinceLastInput();
+    uint64_t& idle = Activity().mIdleAccumulator;
     // Saturates rather than wrapping back to "busy" after an absurdly long absence.
-    gIdleAccumulator =
-        elapsed > UINT64_MAX - gIdleAccumulator ? UINT64_MAX : gIdleAccumulator + elapsed;
-    return static_cast<double>(gIdleAccumulator) >= kIdleThreshold;
+    idle = elapsed > UINT64_MAX - idle ? UINT64_MAX : idle + elapsed;
+    return static_cast<double>(idle) >= kIdleThreshold;
 }
 
 int32_t QSEvent::GetLastEventKind() {
-    return gLastEventKind;
+    return Activity().mLastEventKind;
 }
 
 void QSEvent::SetLastEventKind(int32_t kind) {
-    gLastEventKind = kind;
+    Activity().mLastEventKind = kind;
 }
 
 uint64_t QSEvent::GetLastInputClock() {
-    return gLastInputClock;
+    return Activity().mLastInputClock;
 }
 
 void QSEvent::SetLastInputClock(uint64_t clock) {
-    gLastInputClock = clock;
+    Activity().mLastInputClock = clock;
 }
 
 uint64_t QSEvent::ClockSinceLastInput() {
     const uint64_t now = QSClock();
-    return now > gLastInputClock ? now - gLastInputClock : 0;
+    const uint64_t last = Activity().mLastInputClock;
+    return now > last ? now - last : 0;
 }
 
 double QSEvent::SecondsSinceLastInput() {
-    return QSWallClock() - gLastInputTime;
+    return QSWallClock() - Activity().mLastInputTime;
 }

@@ -40,7 +40,7 @@ void QSIncrementalActionRunner::ShowProgress(QSWindow* owner, const std::string&
 }
 
 int QSIncrementalActionRunner::Run() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     for (QSIncrementalActionTaker* action : mActions) {
         int progress = 0;
         int reported = 0;

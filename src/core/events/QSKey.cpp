@@ -13,7 +13,7 @@ bool IsNamedCandidate(unsigned short character) {
 } // namespace
 
 QSKey::QSKey(int32_t keyCode) : mKeyCode(keyCode), mPlatformKeyCode(0) {
-    const int32_t pair = QSKeyMap::Instance().GetKeyPair(keyCode);
+    const int32_t pair = QSKeyMap::The().GetKeyPair(keyCode);
     mCharacters = std::string(1, static_cast<char>(pair & 0xFFFF));
     mPlatformKeyCode = static_cast<int32_t>(static_cast<uint32_t>(pair) >> 16);
 }
@@ -22,12 +22,12 @@ QSKey::QSKey(unsigned short character, int32_t platformKeyCode)
     : mKeyCode(QSKeyMap::kPlainCharacter), mCharacters(QSStringUtils::FromUTF16(&character, 1)),
       mPlatformKeyCode(platformKeyCode) {
     if (IsNamedCandidate(character))
-        mKeyCode = QSKeyMap::Instance().GetKeyCode(character, platformKeyCode);
+        mKeyCode = QSKeyMap::The().GetKeyCode(character, platformKeyCode);
 }
 
 QSKey::QSKey(const std::string& text)
     : mKeyCode(QSKeyMap::kPlainCharacter), mCharacters(text), mPlatformKeyCode(0) {
-    const int32_t named = QSKeyMap::Instance().GetCodeForName(text);
+    const int32_t named = QSKeyMap::The().GetCodeForName(text);
     if (named != QSKeyMap::kPlainCharacter)
         *this = QSKey(named);
 }
@@ -53,7 +53,7 @@ bool QSKey::IsFunctionKey() const {
 }
 
 std::string QSKey::GetName() const {
-    return IsPlainCharacter() ? mCharacters : QSKeyMap::Instance().GetName(mKeyCode);
+    return IsPlainCharacter() ? mCharacters : QSKeyMap::The().GetName(mKeyCode);
 }
 
 bool QSKey::operator==(const QSKey& other) const {

@@ -37,7 +37,8 @@ constexpr int32_t kKeypadDigitCodes[] = {0x52, 0x53, 0x54, 0x55, 0x56,
                                          0x57, 0x58, 0x59, 0x5B, 0x5C};
 } // namespace
 
-const QSKeyMap& QSKeyMap::Instance() {
+const QSKeyMap& QSKeyMap::The() {
+    // A plain static: a table built from the constants above that no test needs to replace.
     static const QSKeyMap map;
     return map;
 }

@@ -28,7 +28,7 @@ public:
     static constexpr int32_t kNum0 = 0x2001C;
     static constexpr int32_t kNum9 = 0x20025;
 
-    static const QSKeyMap& Instance();
+    static const QSKeyMap& The();
 
     // The code of the pair, or kPlainCharacter.
     int32_t GetKeyCode(unsigned short character, int32_t platformKeyCode) const;

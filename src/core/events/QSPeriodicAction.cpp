@@ -1,14 +1,11 @@
 #include "core/events/QSPeriodicAction.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSEvent.h"
-
-namespace {
-// Main thread only, like the key events that flip it.
-bool gActionsEnabled = true;
-} // namespace
+#include "core/events/QSInputActivity.h"
 
 bool QSPeriodicAction::TakeTurn() {
-    if (!RunsWhileTyping() && (IsUserTyping() || !gActionsEnabled))
+    if (!RunsWhileTyping() && (IsUserTyping() || !AreActionsEnabled()))
         return false;
     Perform();
     return true;
@@ -20,9 +17,9 @@ bool QSPeriodicAction::IsUserTyping() {
 }
 
 void QSPeriodicAction::SetActionsEnabled(bool enabled) {
-    gActionsEnabled = enabled;
+    QSAbstractSingleton<QSInputActivity>::The().mPeriodicActionsEnabled = enabled;
 }
 
 bool QSPeriodicAction::AreActionsEnabled() {
-    return gActionsEnabled;
+    return QSAbstractSingleton<QSInputActivity>::The().mPeriodicActionsEnabled;
 }

@@ -4,10 +4,10 @@
 #include "core/notify/QSNotificationCenter.h"
 
 QSAttributeValueChangeNotificationHandlerBase::~QSAttributeValueChangeNotificationHandlerBase() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
 }
 
 void QSAttributeValueChangeNotificationHandlerBase::ObserveValue(QSValueBase& value) {
-    QSNotificationCenter::Instance().AddObserver(this, kQSAttributeValueChangeNotification, &value);
+    QSNotificationCenter::The().AddObserver(this, kQSAttributeValueChangeNotification, &value);
 }

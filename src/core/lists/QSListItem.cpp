@@ -86,7 +86,7 @@ QSListItem::QSListItem(QSListItemType kind, const QSUUID& id)
 }
 
 QSListItem::~QSListItem() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
     // Boards may hold their board items longer than this item lives.
     for (const auto& [board, item] : mDisplayItems)
@@ -142,7 +142,7 @@ void QSListItem::InitializeAttributes(QSListItemType kind) {
     }
     // Also when a reader learns the kind after construction: otherwise the boards would
     // never hear of changes to the attributes added now.
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     for (const auto& [key, value] : mAttributes)
         center.AddObserver(this, kQSAttributeValueChangeNotification, value.get());
 }
@@ -287,7 +287,7 @@ std::list<QSUUID> QSListItem::GetDisplayBoardIDs() const {
 }
 
 void QSListItem::Notify(const QSNotification&) {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     for (const QSUUID& board : GetDisplayBoardIDs()) {
         const QSDidUpdateItem message(mUUID, board);
         center.DispatchNotification(QSNotification(&message, nullptr));

@@ -7,7 +7,7 @@
 const char* const kQSAttributeValueChangeNotification = "QSAttributeValueChangeNotification";
 
 void QSValueBaseDelegate::ValueChanged(QSValueBase& value) {
-    QSNotificationCenter::Instance().PostNotification(kQSAttributeValueChangeNotification, &value);
+    QSNotificationCenter::The().PostNotification(kQSAttributeValueChangeNotification, &value);
 }
 
 QSValueBase::QSValueBase() : mDelegate(GetDefaultDelegate()) {}

@@ -38,11 +38,11 @@ bool QSIdleNotificationKey::operator<(const QSIdleNotificationKey& other) const 
     return mName < other.mName;
 }
 
-QSNotificationCenter& QSNotificationCenter::Instance() {
+QSNotificationCenter& QSNotificationCenter::The() {
     return QSAbstractSingleton<QSNotificationCenter>::The();
 }
 
-QSNotificationCenter* QSNotificationCenter::InstanceUnlessDestroyed() {
+QSNotificationCenter* QSNotificationCenter::Instance() {
     return QSAbstractSingleton<QSNotificationCenter>::Instance();
 }
 
@@ -268,7 +268,7 @@ bool QSNotificationCenter::IsObserverRemoved(QSObserver* observer) const {
 }
 
 QSNotificationFilterScope::QSNotificationFilterScope(bool allowList)
-    : QSNotificationFilterScope(QSNotificationCenter::Instance(), allowList) {}
+    : QSNotificationFilterScope(QSNotificationCenter::The(), allowList) {}
 
 QSNotificationFilterScope::QSNotificationFilterScope(QSNotificationCenter& center, bool allowList)
     : mCenter(center) {

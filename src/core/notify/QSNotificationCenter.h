@@ -53,10 +53,10 @@ class QSNotificationCenter : public QSPeriodicAction {
 public:
     // The process-wide centre, held by QSAbstractSingleton<QSNotificationCenter>: made on first
     // use and destroyed at exit.
-    static QSNotificationCenter& Instance();
+    static QSNotificationCenter& The();
     // The process-wide centre, or null once exit or Remove has taken it down (for destructors
     // that run late).
-    static QSNotificationCenter* InstanceUnlessDestroyed();
+    static QSNotificationCenter* Instance();
 
     QSNotificationCenter();
     QSNotificationCenter(const QSNotificationCenter&) = delete;

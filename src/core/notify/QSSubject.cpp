@@ -7,7 +7,7 @@
 
 QSSubject::~QSSubject() {
     // At process exit the process-wide centre may already be gone; then nobody is listening.
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed()) {
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance()) {
         try {
             center->PostNotification(QSNotificationNames::kClearAllNotifications, this);
         } catch (const std::exception& e) {

@@ -8,7 +8,7 @@
 #include "core/prefs/QSPreferencesFactory.h"
 #include "core/prefs/QSThemes.h"
 
-QSAppPrefs& QSAppPrefs::Instance() {
+QSAppPrefs& QSAppPrefs::The() {
     return QSAbstractSingleton<QSAppPrefs>::The();
 }
 
@@ -46,12 +46,12 @@ bool QSAppPrefs::ToggleShowAlts() {
 }
 
 bool QSAppPrefs::IsNightMode() const {
-    return QSThemes::Instance().GetCurrentThemeName() != QSThemes::kFileMode;
+    return QSThemes::The().GetCurrentThemeName() != QSThemes::kFileMode;
 }
 
 void QSAppPrefs::SetNightMode(bool on) {
-    QSThemes::Instance().SetCurrentTheme(on ? QSThemes::kNightMode : QSThemes::kFileMode);
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
+    QSThemes::The().SetCurrentTheme(on ? QSThemes::kNightMode : QSThemes::kFileMode);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
     TrackAnalyticsEvent(on ? "NightModeOn" : "NightModeOff", "", "");
 }
 

@@ -6,7 +6,7 @@
 // only.
 class QSAppPrefs {
 public:
-    static QSAppPrefs& Instance();
+    static QSAppPrefs& The();
 
     // Whether script paragraphs show their alternates' controls; off until the writer turns it
     // on. Printing turns it off for the time it prints.

@@ -247,7 +247,7 @@ QSIStream& QSColor::ReadFromStream(QSIStream& stream) {
 }
 
 QSColor QSColor::GetThemedColor() const {
-    if (QSThemes::Instance().GetCurrentThemeName() == QSThemes::kNightMode)
+    if (QSThemes::The().GetCurrentThemeName() == QSThemes::kNightMode)
         return QSColor(mNightRed, mNightGreen, mNightBlue);
     return *this;
 }

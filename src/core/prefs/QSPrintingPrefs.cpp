@@ -1,5 +1,6 @@
 #include "core/prefs/QSPrintingPrefs.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPreference.h"
 
 #include <cstdint>
@@ -33,9 +34,8 @@ bool ReadFlag(const char* key, bool fallback) {
 }
 } // namespace
 
-QSPrintingPrefs& QSPrintingPrefs::Instance() {
-    static QSPrintingPrefs sPrefs;
-    return sPrefs;
+QSPrintingPrefs& QSPrintingPrefs::The() {
+    return QSAbstractSingleton<QSPrintingPrefs>::The();
 }
 
 QSPrintingPrefs::QSPrintingPrefs() {

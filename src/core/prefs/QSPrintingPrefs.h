@@ -26,8 +26,8 @@ public:
     // The choices of the odd/even pages pop-up, in its order.
     static constexpr int kAllPages = 0;
 
-    // Made and loaded on first use.
-    static QSPrintingPrefs& Instance();
+    // The record held by QSAbstractSingleton<QSPrintingPrefs>: made and loaded on first use.
+    static QSPrintingPrefs& The();
 
     // Reset, then Load: a record as a fresh start of the program finds it.
     QSPrintingPrefs();

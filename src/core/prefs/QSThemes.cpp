@@ -102,9 +102,8 @@ void QSThemes::QSTheme::SaveColors() const {
     QSPreference().SetStringMap(mName, stored);
 }
 
-QSThemes& QSThemes::Instance() {
-    static QSThemes registry;
-    return registry;
+QSThemes& QSThemes::The() {
+    return QSAbstractSingleton<QSThemes>::The();
 }
 
 QSThemes::QSThemes() {

@@ -58,9 +58,10 @@ public:
         ColorMap mColors;
     };
 
-    // The process-wide registry, built from the preferences on first use; at exit it stores
-    // the current theme's name and the colours of the themes other than "File-Mode".
-    static QSThemes& Instance();
+    // The process-wide registry, held by QSAbstractSingleton<QSThemes>: built from the
+    // preferences on first use; when it goes (at exit) it stores the current theme's name and
+    // the colours of the themes other than "File-Mode".
+    static QSThemes& The();
 
     QSThemes();
     ~QSThemes();

@@ -24,7 +24,7 @@ std::unique_ptr<QSStringResourceMgr> QSSingletonCreator<QSStringResourceMgr>::Cr
     return std::make_unique<QSStringResourceMgr>(QSStringResourceMgr::GetBundleResources());
 }
 
-QSStringResourceMgr& QSStringResourceMgr::Instance() {
+QSStringResourceMgr& QSStringResourceMgr::The() {
     return QSAbstractSingleton<QSStringResourceMgr>::The();
 }
 
@@ -40,7 +40,7 @@ QSDirectory QSStringResourceMgr::GetBundleResources() {
 }
 
 std::string QSStringResourceMgr::GetString(const QSStringResourceID& id) {
-    return Instance().FindString(id);
+    return The().FindString(id);
 }
 
 std::string QSStringResourceMgr::FindString(const QSStringResourceID& id) const {

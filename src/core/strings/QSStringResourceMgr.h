@@ -24,7 +24,7 @@ public:
 
     // The process's manager, held by QSAbstractSingleton<QSStringResourceMgr>: built on first
     // use from the bundle's resources, on the main thread.
-    static QSStringResourceMgr& Instance();
+    static QSStringResourceMgr& The();
     // The "Resources" folder of the bundle's data folder, or no folder without a directory
     // factory or a data folder.
     static QSDirectory GetBundleResources();

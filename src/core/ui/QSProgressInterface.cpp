@@ -7,13 +7,13 @@
 using namespace QSProgressMessages;
 
 QSProgressInterface::QSProgressInterface() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     for (const char* name : {kStartProgress, kIncrementProgress, kStopProgress})
         center.AddObserver(this, name, nullptr);
 }
 
 QSProgressInterface::~QSProgressInterface() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         for (const char* name : {kStartProgress, kIncrementProgress, kStopProgress})
             center->RemoveObserver(this, name);
 }

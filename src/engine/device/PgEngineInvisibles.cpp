@@ -1,7 +1,9 @@
 #include "engine/device/PgEngineInvisibles.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/device/PgEngineDevice.h"
+#include "engine/device/PgEngineDrawingColors.h"
 #include "engine/record/PgEngineGlobals.h"
 
 #include <vector>
@@ -16,8 +18,6 @@ constexpr uint16_t kTabMark = 0x2192;
 constexpr uint16_t kContainerMark = 0x00A7;
 constexpr uint16_t kTextEndMark = 0x00A4;
 constexpr uint16_t kBlankMark = 0x00B7;
-
-color_value gMarkColor{0x8000, 0x8000, 0x8000, 0};
 
 uint16_t MarkFor(const pg_special_chars& chars, uint16_t unit) {
     if (unit == chars.par_char)
@@ -36,11 +36,11 @@ uint16_t MarkFor(const pg_special_chars& chars, uint16_t unit) {
 } // namespace
 
 void PgEngineSetMarkColor(const color_value& color) {
-    gMarkColor = color;
+    QSAbstractSingleton<PgEngineDrawingColors>::The().mMarkColor = color;
 }
 
 color_value PgEngineGetMarkColor() {
-    return gMarkColor;
+    return QSAbstractSingleton<PgEngineDrawingColors>::The().mMarkColor;
 }
 
 void PgEngineDrawInvisibles(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t offset,
@@ -60,10 +60,10 @@ void PgEngineDrawInvisibles(rozav_rec* rec, style_walk* walk, const uint16_t* te
     marks.name_length = int64_t(sizeof kMarksFamily / sizeof kMarksFamily[0]) - 1;
     marks.size = kMarksSize * scale;
     const pg_special_chars& chars = rec->globals->special_chars;
+    const color_value color = PgEngineGetMarkColor();
     const auto draw_mark = [&](uint16_t mark, double h) {
         const float at[2] = {0, 0};
-        device->DrawRun(marks, gMarkColor, &mark, 1, at,
-                        {double(position->h) + h, double(position->v)});
+        device->DrawRun(marks, color, &mark, 1, at, {double(position->h) + h, double(position->v)});
     };
     for (int64_t i = 0; i < count; ++i) {
         const uint16_t mark = MarkFor(chars, text[i]);

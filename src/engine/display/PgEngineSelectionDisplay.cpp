@@ -1,7 +1,9 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSClock.h"
 #include "engine/blocks/PgEnginePages.h"
+#include "engine/device/PgEngineDrawingColors.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/geometry/PgEngineShape.h"
@@ -20,10 +22,9 @@ namespace {
 constexpr uint64_t kInactive = kPgAttrHighlightInactive | kPgAttrCaretInactive;
 constexpr int64_t kBlinkTicks = 34;
 
-// Process-wide, as the engine is used from the main thread only.
-color_value gHighlightFill{0xB4B4, 0xD5D5, 0xFEFE, 0};
-color_value gHighlightStroke{0xB4B4, 0xD5D5, 0xFEFE, 0};
-double gHighlightStrokeWidth = 0;
+PgEngineDrawingColors& DrawingColors() {
+    return QSAbstractSingleton<PgEngineDrawingColors>::The();
+}
 
 int64_t Ticks() {
     return int64_t(QSClock() * 60 / kQSClockTicksPerSecond);
@@ -222,15 +223,17 @@ void PgEngineDefaultCursorHook(rozav_rec* rec, t_select* selection, int64_t verb
 
 void PgEngineSetHighlightColors(const color_value& fill, const color_value& stroke,
                                 double stroke_width) {
-    gHighlightFill = fill;
-    gHighlightStroke = stroke;
-    gHighlightStrokeWidth = stroke_width;
+    PgEngineDrawingColors& colors = DrawingColors();
+    colors.mHighlightFill = fill;
+    colors.mHighlightStroke = stroke;
+    colors.mHighlightStrokeWidth = stroke_width;
 }
 
 void PgEngineGetHighlightColors(color_value* fill, color_value* stroke, double* stroke_width) {
-    *fill = gHighlightFill;
-    *stroke = gHighlightStroke;
-    *stroke_width = gHighlightStrokeWidth;
+    const PgEngineDrawingColors& colors = DrawingColors();
+    *fill = colors.mHighlightFill;
+    *stroke = colors.mHighlightStroke;
+    *stroke_width = colors.mHighlightStrokeWidth;
 }
 
 void PgEngineDefaultDrawHilite(rozav_rec* rec, mem_reference shape) {
@@ -238,12 +241,14 @@ void PgEngineDefaultDrawHilite(rozav_rec* rec, mem_reference shape) {
     if (!Active(rec) || !device || !shape)
         return;
     const bool exclusion = Dark(rec->bk_color);
+    const PgEngineDrawingColors& colors = DrawingColors();
     PgEngineLocked<rectangle> rects(shape);
     for (int64_t i = 1; i < rects.Count(); ++i) {
         if (PgEngineIsEmptyRect(&rects[i]))
             continue;
         device->DrawHighlight(PgEngineDeviceRect(PgEngineDocumentToPort(rec, rects[i])),
-                              gHighlightFill, gHighlightStroke, gHighlightStrokeWidth, exclusion);
+                              colors.mHighlightFill, colors.mHighlightStroke,
+                              colors.mHighlightStrokeWidth, exclusion);
     }
 }
 

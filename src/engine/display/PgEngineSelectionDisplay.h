@@ -66,7 +66,8 @@ void PgEngineDefaultHiliteRegion(rozav_rec* rec, t_select* selections, int64_t p
                                  mem_reference shape);
 void PgEngineDefaultBlinkHook(rozav_rec* rec, int64_t verb, int64_t pending_keys);
 
-// The colours the default highlight is drawn in; the program sets the fill at start-up.
+// The colours the default highlight is drawn in (PgEngineDrawingColors); the program sets the
+// fill at start-up.
 void PgEngineSetHighlightColors(const color_value& fill, const color_value& stroke,
                                 double stroke_width);
 void PgEngineGetHighlightColors(color_value* fill, color_value* stroke, double* stroke_width);

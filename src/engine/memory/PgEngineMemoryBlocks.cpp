@@ -1,5 +1,7 @@
 #include "engine/memory/PgEngineMemoryBlocks.h"
 
+#include "core/base/QSAbstractSingleton.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -19,16 +21,16 @@ public:
     void Free(void* block) override { std::free(block); }
 };
 
+// Stateless: the allocator while none is installed, also for blocks freed after exit has
+// taken the holder down.
 HeapAllocator gHeapAllocator;
-PgEngineBlockAllocator* gAllocator = &gHeapAllocator;
+
+PgEngineBlockAllocator& Allocator() {
+    PgEngineBlockAllocator* installed = QSAbstractSingleton<PgEngineBlockAllocator>::Instance();
+    return installed != nullptr ? *installed : gHeapAllocator;
+}
 
 } // namespace
-
-PgEngineBlockAllocator* PgEngineSetBlockAllocator(PgEngineBlockAllocator* allocator) {
-    PgEngineBlockAllocator* previous = gAllocator;
-    gAllocator = allocator ? allocator : &gHeapAllocator;
-    return previous;
-}
 
 mem_block* PgEngineNewBlock(int64_t bytes, bool zero) {
     if (bytes < 0)
@@ -36,7 +38,7 @@ mem_block* PgEngineNewBlock(int64_t bytes, bool zero) {
     auto* handle = new (std::nothrow) mem_block;
     if (!handle)
         return nullptr;
-    handle->data = static_cast<uint8_t*>(gAllocator->Allocate(size_t(bytes), zero));
+    handle->data = static_cast<uint8_t*>(Allocator().Allocate(size_t(bytes), zero));
     if (!handle->data) {
         delete handle;
         return nullptr;
@@ -48,7 +50,7 @@ mem_block* PgEngineNewBlock(int64_t bytes, bool zero) {
 bool PgEngineResizeBlock(mem_block* handle, int64_t bytes) {
     if (bytes < 0)
         return false;
-    void* moved = gAllocator->Resize(handle->data, size_t(bytes));
+    void* moved = Allocator().Resize(handle->data, size_t(bytes));
     if (!moved)
         return false;
     handle->data = static_cast<uint8_t*>(moved);
@@ -59,6 +61,6 @@ bool PgEngineResizeBlock(mem_block* handle, int64_t bytes) {
 void PgEngineFreeBlock(mem_block* handle) {
     if (!handle)
         return;
-    gAllocator->Free(handle->data);
+    Allocator().Free(handle->data);
     delete handle;
 }

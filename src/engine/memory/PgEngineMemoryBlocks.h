@@ -11,8 +11,9 @@ struct mem_block {
     int64_t size = 0;
 };
 
-// Where blocks come from. The default takes them from the C heap; tests put in one that
-// refuses, to see how the memory manager meets exhaustion.
+// Where blocks come from: the one installed in QSAbstractSingleton<PgEngineBlockAllocator>,
+// else the C heap. Tests install one that refuses, to see how the memory manager meets
+// exhaustion.
 class PgEngineBlockAllocator {
 public:
     virtual ~PgEngineBlockAllocator() = default;
@@ -22,10 +23,6 @@ public:
     virtual void* Resize(void* block, size_t bytes) = 0;
     virtual void Free(void* block) = 0;
 };
-
-// Installs an allocator that the caller keeps alive while it is installed, or the heap
-// allocator again for null; answers the one it replaces.
-PgEngineBlockAllocator* PgEngineSetBlockAllocator(PgEngineBlockAllocator* allocator);
 
 // A new handle with a block of the size, zero-filled when asked; null when either cannot
 // be had.

@@ -164,6 +164,7 @@ private:
 
 int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const int16_t* keys,
                                int64_t key_count, pg_data_proc read_proc, mem_reference source) {
+    // A plain static: the nesting guard of reads within reads, back at 0 after each read.
     static int sDepth = 0;
     if (sDepth >= kPgMaxPackedNesting)
         return kPgBadSignature;

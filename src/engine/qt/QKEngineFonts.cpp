@@ -30,6 +30,7 @@ QString KeyOf(const QString& family, const pg_font_request& font) {
 }
 
 QHash<QString, std::shared_ptr<QKEngineFontEntry>>& Entries() {
+    // A plain static: a cache of font entries by request, which no test needs to see.
     static QHash<QString, std::shared_ptr<QKEngineFontEntry>> sEntries;
     // The faces belong to Qt's font database: the entries go with the Qt application.
     static const bool sEmptiedAtExit = [] {
@@ -41,6 +42,7 @@ QHash<QString, std::shared_ptr<QKEngineFontEntry>>& Entries() {
 }
 
 QHash<QString, int>& Kinds() {
+    // A plain static: a cache of font kinds by family, which no test needs to see.
     static QHash<QString, int> sKinds;
     return sKinds;
 }

@@ -33,15 +33,18 @@ QKEngineLineCache::Line Shape(const QKFontFace& face, const uint16_t* units, int
 
 } // namespace
 
-QKEngineLineCache& QKEngineLineCache::The() {
-    static QKEngineLineCache sCache;
+std::unique_ptr<QKEngineLineCache> QSSingletonCreator<QKEngineLineCache>::Create() {
     // The lines hold glyphs of Qt's font database, so they go with the Qt application.
     static const bool sEmptiedAtExit = [] {
-        qAddPostRoutine([] { QKEngineLineCache::The().Clear(); });
+        qAddPostRoutine([] { QSAbstractSingleton<QKEngineLineCache>::Reset(); });
         return true;
     }();
     (void)sEmptiedAtExit;
-    return sCache;
+    return std::make_unique<QKEngineLineCache>();
+}
+
+QKEngineLineCache& QKEngineLineCache::The() {
+    return QSAbstractSingleton<QKEngineLineCache>::The();
 }
 
 const QKEngineLineCache::Line& QKEngineLineCache::Get(const QKFontFace& face, const uint16_t* units,

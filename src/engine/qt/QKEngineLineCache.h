@@ -3,6 +3,7 @@
 // periodic action; nothing needs it to run (a conversion without an event loop never does).
 #pragma once
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSPeriodicAction.h"
 #include "core/events/QSPeriodicActionFactory.h"
 #include "text/qt/QKFontFace.h"
@@ -30,6 +31,7 @@ public:
     static constexpr uint64_t kIdleBeforePurge = 3ull * 1000000;
     static constexpr uint64_t kLongestUnused = 1800ull * 1000000;
 
+    // The cache held by QSAbstractSingleton<QKEngineLineCache>, made on first use.
     static QKEngineLineCache& The();
 
     const Line& Get(const QKFontFace& face, const uint16_t* units, int64_t count);
@@ -50,6 +52,11 @@ private:
     std::unordered_multimap<uint64_t, Entry> mLines;
     uint64_t mLastLookup = 0;
     int64_t mShaped = 0;
+};
+
+// Made on first use; emptied with the Qt application.
+template <> struct QSSingletonCreator<QKEngineLineCache> {
+    static std::unique_ptr<QKEngineLineCache> Create();
 };
 
 // Purges the line cache every ten seconds.

@@ -7,11 +7,13 @@
 namespace {
 
 QKEngineDevice& MeasuringDevice() {
+    // A plain static: the measuring device the engine's start-up hands the engine.
     static QKEngineDevice sDevice;
     return sDevice;
 }
 
 QKEngineLineCachePurge& Purge() {
+    // A plain static: the purge timer, started and stopped with the engine.
     static QKEngineLineCachePurge sPurge;
     return sPurge;
 }

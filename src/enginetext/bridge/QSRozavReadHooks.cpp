@@ -13,8 +13,6 @@
 
 #include <string>
 
-bool gLegacyTextIsMacRoman = true;
-
 namespace {
 
 constexpr int64_t kTextKey = 2;
@@ -68,7 +66,8 @@ void InstallReadHooks(engine_globals& globals) {
 int64_t ReadTextBlockHook(rozav_rec* rec, int64_t key, mem_reference data, int64_t* count,
                           int64_t position, int64_t* extra) {
     const int64_t result = PgEngineUnpackKey(rec, key, data, count, position, extra);
-    gLegacyTextIsMacRoman = true;
+    QSRozavReadState& state = QSAbstractSingleton<QSRozavReadState>::The();
+    state.mLegacyTextIsMacRoman = true;
     if ((uint64_t(rec->text_code) & kForeignPlatform) == 0)
         return result;
     {
@@ -81,7 +80,7 @@ int64_t ReadTextBlockHook(rozav_rec* rec, int64_t key, mem_reference data, int64
             break;
         }
     }
-    gLegacyTextIsMacRoman = false;
+    state.mLegacyTextIsMacRoman = false;
     return result == 1 ? 1 : 0;
 }
 
@@ -96,7 +95,7 @@ void SubstituteMissingFont(rozav_rec*, font_record* font) {
     if (font->font_words[0] & kFontSubstituted)
         return;
     const std::string name = ToUtf8String(FontName(*font));
-    if ((font->font_words[0] & kFontNameGiven) || QSFontTable::Instance().Contains(name))
+    if ((font->font_words[0] & kFontNameGiven) || QSFontTable::The().Contains(name))
         return;
     const std::string substitute =
         QSAbstractSingleton<QSFontMappingMgr>::The().GetMappedFontName(name);

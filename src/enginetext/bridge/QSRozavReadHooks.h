@@ -12,8 +12,10 @@
 
 // Whether the text of the engine data read last was this platform's: the legacy text of what
 // follows engine data in a stream is then Mac OS Roman, else Windows-1252. Each read of engine
-// data starts it again at true.
-extern bool gLegacyTextIsMacRoman;
+// data starts it again at true. Held by QSAbstractSingleton<QSRozavReadState>.
+struct QSRozavReadState {
+    bool mLegacyTextIsMacRoman = true;
+};
 
 // Installs the text-block and fix-up handlers (keys 2 and 24) into the table of the globals
 // that the engine's start-up has just made.

@@ -1,5 +1,6 @@
 #include "enginetext/bridge/QSRozavWrapper.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
@@ -286,15 +287,16 @@ void QSRozavWrapper::Read(QSIStream& stream) {
         const StreamHandle handle(&stream, GetRozavRef());
         int64_t position = stream.Tell();
         // Each read learns its own platform: the last document's must not carry over.
-        gLegacyTextIsMacRoman = true;
+        QSRozavReadState& state = QSAbstractSingleton<QSRozavReadState>::The();
+        state.mLegacyTextIsMacRoman = true;
         // A failed read leaves a consistent record, but what follows it in the stream cannot be
         // found: the stream is refused whole.
         if (PgEngineReadPackedData(GetRozavRef(), &position, nullptr, 0, StreamReadProc,
                                    handle.Ref()) != kPgNoError)
             throw QSException("Corrupted file", 0);
         stream.Seek(QSClampToInt(position));
-        stream.SetTextEncoding(gLegacyTextIsMacRoman ? QSIStream::kMacRoman
-                                                     : QSIStream::kWindows1252);
+        stream.SetTextEncoding(state.mLegacyTextIsMacRoman ? QSIStream::kMacRoman
+                                                           : QSIStream::kWindows1252);
     }
     ReadTextData(stream);
     DidRead();

@@ -109,7 +109,7 @@ void QSRozavText::HandleNavigationKey(QSKeyEvent& event) {
         code == QSKeyMap::kDelete ? DeleteWordBackward() : DeleteWordForward();
         handled = true;
     } else if (code >= QSKeyMap::kUpArrow && code <= QSKeyMap::kEnd) {
-        const bool mimicWord = QSAppPrefs::Instance().GetNavigationKeysMimicWord();
+        const bool mimicWord = QSAppPrefs::The().GetNavigationKeysMimicWord();
         switch (code) {
         case QSKeyMap::kUpArrow:
             if (command) {
@@ -286,7 +286,7 @@ void QSRozavText::ApplyKey(QSKeyEvent& event) {
         DidReplaceSelection();
     ScrollCaretIntoView();
     if (arrow) {
-        QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kSelectionChanged,
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kSelectionChanged,
                                                           nullptr);
         Invalidate(kSelectionReason, false);
     } else {

@@ -161,7 +161,7 @@ void QSMultiPageText::SetWatermarkText(const std::string& text, bool notify) {
     if (!notify)
         return;
     const QSWatermarkChangedMessage message(text);
-    QSNotificationCenter::Instance().DispatchNotification(QSNotification(&message, AsSubject()));
+    QSNotificationCenter::The().DispatchNotification(QSNotification(&message, AsSubject()));
 }
 
 QSGenericRect<int> QSMultiPageText::CachePageAreaOrigin() {

@@ -33,6 +33,7 @@ template <typename Matches> QSPaperEntry FindLast(const Matches& matches) {
 } // namespace
 
 const std::vector<QSPaperEntry>& QSGetPaperList() {
+    // A constant table.
     static const std::vector<QSPaperEntry> sPapers = {{"US Letter", 8.5, 11.0},
                                                       {"A4", 8.26, 11.69}};
     return sPapers;

@@ -40,6 +40,7 @@ struct Progress {
 };
 
 Progress& CurrentProgress() {
+    // A plain static: the state of the one operation running, idle between operations.
     static Progress sProgress;
     return sProgress;
 }

@@ -177,7 +177,7 @@ bool QSRozavText::IsTracking() const {
 }
 
 void QSRozavText::PostNotification(const char* name) {
-    QSNotificationCenter::Instance().PostNotification(name, AsSubject());
+    QSNotificationCenter::The().PostNotification(name, AsSubject());
 }
 
 QSGenericRange<int> QSRozavText::ResolveRange(const QSRangeSpec& range) {

@@ -48,7 +48,7 @@ void QSRozavText::ApplyThemeColors() {
 }
 
 std::string QSRozavText::ApplyTheme(const std::string& themeName) {
-    QSThemes& themes = QSThemes::Instance();
+    QSThemes& themes = QSThemes::The();
     const std::string previous = themes.GetCurrentThemeName();
     themes.SetCurrentTheme(themeName);
     ApplyThemeColors();

@@ -164,7 +164,7 @@ void QSRozavText::ApplyStyleSheetToParagraphs(const QSStyleSheetID& id, const QS
     ApplyStyleSheet(id, QSRangeSpec(work));
     if (!work.IsEmpty() || !endsText)
         ReapplyCaret();
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kFontChanged, nullptr);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kFontChanged, nullptr);
 }
 
 void QSRozavText::SplitAtLineBreaks(int position) {

@@ -40,14 +40,14 @@ int LeastMove(int low, int high, int targetLow, int targetHigh) {
 QSRozavTextScroller::QSRozavTextScroller(QSRozavText& text, bool observe)
     : mText(text), mObserving(observe) {
     if (mObserving)
-        QSNotificationCenter::Instance().AddObserver(
+        QSNotificationCenter::The().AddObserver(
             this, QSNotificationNames::kCheckMaxScrollChanged, mText.AsSubject());
 }
 
 QSRozavTextScroller::~QSRozavTextScroller() {
     if (!mObserving)
         return;
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, std::string());
 }
 

@@ -17,6 +17,7 @@ LPrintSpec::Paper Oriented(const LPrintSpec::Paper& paper, bool landscape) {
 } // namespace
 
 const std::shared_ptr<LPrintSpec>& LPrintSpec::GetDefault() {
+    // A plain static: the default record, which no test replaces.
     static const std::shared_ptr<LPrintSpec> sDefault = std::make_shared<LPrintSpec>();
     return sDefault;
 }

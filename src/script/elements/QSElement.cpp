@@ -155,6 +155,7 @@ std::string QSElement::GetDisplayName(const std::string& name) {
 }
 
 const QSElement& QSElement::GetNoElement() {
+    // A constant.
     static const QSElement sNoElement;
     return sNoElement;
 }

@@ -10,7 +10,8 @@ using QSElementType = QSElement::QSElementType;
 
 // One object per id, in id order; id 3 is not used and answers the Invalid type.
 const std::array<QSElementType, 20>& AllTypes() {
-    // The Tab columns: Tab, Tab in an empty paragraph, Shift+Tab, Shift+Tab in an empty one.
+    // A constant table. The Tab columns: Tab, Tab in an empty paragraph, Shift+Tab, Shift+Tab
+    // in an empty one.
     static const std::array<QSElementType, 20> sTypes{{
         {QSElement::kInvalid, {0, 0, 0, 0}, "General"},
         {QSElement::kUserDefined, {1, 1, 1, 1}, "Action"},
@@ -38,6 +39,7 @@ const std::array<QSElementType, 20>& AllTypes() {
 
 // The built-in element names and their types; every other name is User Defined.
 const std::unordered_map<std::string_view, const QSElementType*>& TypesByName() {
+    // A constant table.
     static const std::unordered_map<std::string_view, const QSElementType*> sByName = [] {
         const auto& types = AllTypes();
         return std::unordered_map<std::string_view, const QSElementType*>{

@@ -18,6 +18,7 @@ constexpr int64_t kLinesMovedOnly = 0;
 
 // Posts once the outermost layout is done, not for each layout the step asks for inside it.
 int& Depth() {
+    // A plain static: back at 0 after each outermost layout.
     static int sDepth = 0;
     return sDepth;
 }

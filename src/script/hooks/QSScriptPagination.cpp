@@ -288,11 +288,13 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
 }
 
 int& NestedLayouts() {
+    // A plain static: the nesting guard of layouts, back at 0 after each layout.
     static int sDepth = 0;
     return sDepth;
 }
 
 uint64_t& LayoutPasses() {
+    // A plain static: a pass counter compared only within one layout.
     static uint64_t sPasses = 0;
     return sPasses;
 }

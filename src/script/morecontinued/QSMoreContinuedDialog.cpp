@@ -17,5 +17,5 @@ void QSMoreContinuedDialog::OK() {
     mScript->SetMoreContinued(mSettings);
     QSSPText& text = *mScript->GetSPText();
     text.RecalcAllPages();
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kScriptChanged, &text);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptChanged, &text);
 }

@@ -37,7 +37,7 @@ bool HasTypedContinued(const std::string& cueText, const std::string& continuedT
 }
 
 void Post(const char* name, QSSPText& text) {
-    QSNotificationCenter::Instance().PostNotification(name, &text);
+    QSNotificationCenter::The().PostNotification(name, &text);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ QSTextProcessor::~QSTextProcessor() {
 }
 
 std::vector<QSTextProcessor*>& QSTextProcessor::GetRegistry() {
+    // A plain static: the live processors, each registered for its own lifetime.
     static std::vector<QSTextProcessor*> sRegistry;
     return sRegistry;
 }

@@ -68,7 +68,7 @@ public:
 
     const QSFontSpec& GetFontSpec() const { return mFontSpec; }
     // A font the table does not know becomes the script font.
-    void SetFontSpec(const QSFontSpec& font, const QSFontTable& table = QSFontTable::Instance());
+    void SetFontSpec(const QSFontSpec& font, const QSFontTable& table = QSFontTable::The());
     bool GetShowNumbersOnLeft() const { return mShowNumbersOnLeft; }
     void SetShowNumbersOnLeft(bool show) { mShowNumbersOnLeft = show; }
     bool GetShowNumbersOnRight() const { return mShowNumbersOnRight; }

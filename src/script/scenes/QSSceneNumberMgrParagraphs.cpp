@@ -286,6 +286,6 @@ void QSSceneNumberMgr::NumberScenes(const QSElement& element, bool keepExisting,
 }
 
 void QSSceneNumberMgr::PostNumbersChanged() {
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kSceneNumbersChanged,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kSceneNumbersChanged,
                                                       mText);
 }

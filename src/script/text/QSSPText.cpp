@@ -66,7 +66,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
 // The script is no subject of its own, so its changes are heard as the text's; a text without
 // a script hears every subject's.
 void QSSPText::ObserveNotifications() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     center.AddObserver(this, QSNotificationNames::kSelectionChanged, AsSubject());
     center.AddObserver(this, QSNotificationNames::kScriptChanged, mScript ? AsSubject() : nullptr);
     center.AddObserver(this, QSNotificationNames::kThemeChanged, nullptr);
@@ -105,7 +105,7 @@ void QSSPText::InstallScriptHooks() {
 }
 
 QSSPText::~QSSPText() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
     if (mCommandDelegate)
         mCommandDelegate->TextDestroyed(this);
@@ -173,7 +173,7 @@ int32_t QSSPText::GetElementTypeAt(int offset) {
 }
 
 bool QSSPText::UsesTypingBuffer() {
-    return QSAppPrefs::Instance().GetCapitalizeSentences();
+    return QSAppPrefs::The().GetCapitalizeSentences();
 }
 
 QSElement QSSPText::GetElementInRange(const QSRangeSpec& range) {

@@ -77,7 +77,7 @@ void QSSPText::SetShowInvisibles(bool show) {
 }
 
 void QSSPText::SetBackgroundColor(const QSColor& color) {
-    QSThemes& themes = QSThemes::Instance();
+    QSThemes& themes = QSThemes::The();
     themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kPageColor, color);
     themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kStateBoxBgColor,
                          StateBoxShade(color));
@@ -87,7 +87,7 @@ void QSSPText::SetBackgroundColor(const QSColor& color) {
 }
 
 void QSSPText::SetForegroundColor(const QSColor& color) {
-    QSThemes& themes = QSThemes::Instance();
+    QSThemes& themes = QSThemes::The();
     themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kTextColor, color);
     const QSColor shown = themes.GetColor(nullptr, QSThemes::kTextColor);
     RunCommand<const QSColor&>(

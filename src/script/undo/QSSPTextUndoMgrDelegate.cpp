@@ -17,6 +17,6 @@ void QSSPTextUndoMgrDelegate::DidRedo(QSUndoMgr&) {
 }
 
 void QSSPTextUndoMgrDelegate::PostDocModified() {
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kDocModified,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified,
                                                       mText ? mText->AsSubject() : nullptr);
 }

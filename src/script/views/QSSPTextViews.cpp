@@ -17,11 +17,11 @@ constexpr double kPageGapInches = 0.2;
 const QSColor kWhite(65535, 65535, 65535);
 
 QSColor Shown(const char* key) {
-    return QSThemes::Instance().GetColor(nullptr, key);
+    return QSThemes::The().GetColor(nullptr, key);
 }
 
 QSColor Documents(const char* key) {
-    return QSThemes::Instance().GetFileModeColor(nullptr, key);
+    return QSThemes::The().GetFileModeColor(nullptr, key);
 }
 
 } // namespace

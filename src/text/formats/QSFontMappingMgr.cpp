@@ -64,9 +64,7 @@ void QSFontMappingMgr::Clear(bool reset) {
 }
 
 const QSFontTable& QSFontMappingMgr::GetTable() {
-    if (mTable == nullptr)
-        mTable = &QSFontTable::Instance();
-    return *mTable;
+    return mTable != nullptr ? *mTable : QSFontTable::The();
 }
 
 std::string QSFontMappingMgr::GetMappedFontName(const std::string& requestedName) {

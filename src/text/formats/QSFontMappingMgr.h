@@ -54,7 +54,7 @@ public:
 private:
     const QSFontTable& GetTable();
 
-    const QSFontTable* mTable = nullptr; // the installed table until the first lookup needs it
+    const QSFontTable* mTable = nullptr; // the table given, else the installed one at each lookup
     std::vector<QSFontMapObject> mSubstitutions;
 };
 

@@ -25,9 +25,8 @@ std::vector<std::string> InstalledFamilies() {
 
 } // namespace
 
-const QSFontTable& QSFontTable::Instance() {
-    static const QSFontTable table;
-    return table;
+const QSFontTable& QSFontTable::The() {
+    return QSAbstractSingleton<QSFontTable>::The();
 }
 
 QSFontTable::QSFontTable() {

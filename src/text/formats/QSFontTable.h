@@ -14,7 +14,8 @@ struct QSFontTableEntry {
 
 class QSFontTable {
 public:
-    static const QSFontTable& Instance();
+    // The table held by QSAbstractSingleton<QSFontTable>: built on first use.
+    static const QSFontTable& The();
 
     // Fills from the installed QSFontFamilyProvider.
     QSFontTable();

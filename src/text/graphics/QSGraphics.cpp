@@ -4,6 +4,7 @@
 #include "core/base/QSGraphicsFactory.h"
 #include "core/strings/QSStringUtils.h"
 #include "text/formats/QSFontSpec.h"
+#include "text/graphics/QSEngineDrawing.h"
 #include "text/graphics/QSGraphicsImpFactory.h"
 #include "text/regions/QSRegion.h"
 #include "text/regions/QSShape.h"
@@ -15,9 +16,6 @@
 
 namespace {
 constexpr float kPointsPerInch = 72.0f;
-
-// Main thread only, like all drawing.
-bool gEngineDrawing = false;
 
 const QSGraphicsFactory& Factory() {
     return QSAbstractSingleton<QSGraphicsFactory>::The();
@@ -287,7 +285,7 @@ void QSGraphics::RestoreState() {
 }
 
 bool QSGraphics::IsOutputOnly() const {
-    return mImp->IsOutputOnly() || gEngineDrawing;
+    return mImp->IsOutputOnly() || IsEngineDrawing();
 }
 
 void QSGraphics::ReservedA() {
@@ -307,11 +305,11 @@ void QSGraphics::ReservedD() {
 }
 
 void QSGraphics::SetEngineDrawing(bool drawing) {
-    gEngineDrawing = drawing;
+    QSAbstractSingleton<QSEngineDrawing>::The().mActive = drawing;
 }
 
 bool QSGraphics::IsEngineDrawing() {
-    return gEngineDrawing;
+    return QSAbstractSingleton<QSEngineDrawing>::The().mActive;
 }
 
 QSGenericRect<int> QSGraphics::GetDesktopBounds(bool excludeMenuBar) {

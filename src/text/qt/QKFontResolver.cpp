@@ -45,6 +45,7 @@ constexpr const char* kApplicationFontFiles[] = {
 } // namespace
 
 const std::vector<std::string>& QKFontResolver::GetProgramFamilies() {
+    // A constant table, built once from the table of the program's own families.
     static const std::vector<std::string> sFamilies = [] {
         std::vector<std::string> families;
         for (const ProgramFamily& entry : kProgramFamilies)

@@ -31,14 +31,14 @@ const char* const QSRebuildNavigator::kNotificationNames[20] = {
 QSRebuildNavigator::QSRebuildNavigator() {
     mTimer = QSAbstractSingleton<QSPeriodicActionFactory>::The().CreatePeriodicAction(
         *this, kTurnsPerSecond);
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     for (const char* name : kNotificationNames)
         center.AddObserver(this, name, nullptr);
 }
 
 QSRebuildNavigator::~QSRebuildNavigator() {
     try {
-        if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+        if (QSNotificationCenter* center = QSNotificationCenter::Instance())
             center->RemoveObserver(this, "");
     } catch (...) {
         std::terminate(); // a destructor may not throw

@@ -34,7 +34,7 @@ QSTextToSpeechEngine::QSTextToSpeechEngine() {
     }
 }
 
-QSTextToSpeechEngine& QSTextToSpeechEngine::Instance() {
+QSTextToSpeechEngine& QSTextToSpeechEngine::The() {
     QSTextToSpeechEngine* engine = QSAbstractSingleton<QSTextToSpeechEngine>::Instance();
     QS_ASSERT(engine != nullptr);
     return *engine;

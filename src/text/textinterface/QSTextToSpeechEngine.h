@@ -40,7 +40,7 @@ public:
     QSTextToSpeechEngine& operator=(const QSTextToSpeechEngine&) = delete;
 
     // The engine that exists; an assertion failure when there is none.
-    static QSTextToSpeechEngine& Instance();
+    static QSTextToSpeechEngine& The();
     // True from the first engine made onwards, false after a platform that could not speak.
     static bool IsSpeechEnabled();
 

@@ -7,5 +7,5 @@ void QSDisplayModeControlled::DetachFromMode(int modeId) {
 }
 
 void QSDisplayModeControlled::DetachFromMode(const void* owner, int modeId) {
-    QSDisplayModeMgr::Instance().RemoveRestoreAction(owner, modeId, GetControlName());
+    QSDisplayModeMgr::The().RemoveRestoreAction(owner, modeId, GetControlName());
 }

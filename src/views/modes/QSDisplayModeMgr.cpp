@@ -4,7 +4,7 @@
 
 #include <utility>
 
-QSDisplayModeMgr& QSDisplayModeMgr::Instance() {
+QSDisplayModeMgr& QSDisplayModeMgr::The() {
     return QSAbstractSingleton<QSDisplayModeMgr>::The();
 }
 

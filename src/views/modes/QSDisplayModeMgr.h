@@ -16,7 +16,7 @@ public:
     // Stands for every mode of an owner.
     static constexpr int kAllModes = -1;
 
-    static QSDisplayModeMgr& Instance();
+    static QSDisplayModeMgr& The();
 
     // Takes the mode; one of the same identifier that the owner had ends (its restore actions
     // run) as it goes.

@@ -10,6 +10,6 @@ void QSScriptPaneInterface::UpdateSceneList() {
 }
 
 void QSScriptPaneInterface::PostSelectedSceneChanged(QSSubject* pane) {
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kSelectedSceneChanged,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kSelectedSceneChanged,
                                                       pane);
 }

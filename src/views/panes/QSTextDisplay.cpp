@@ -55,7 +55,7 @@ QSTextDisplay::QSTextDisplay() : mCommandFactory(std::make_unique<QSTextPaneComm
 
 QSTextDisplay::~QSTextDisplay() {
     mCommandFactory.reset();
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed()) {
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance()) {
         center->PostNotification(names::kTextPaneDestroyed, static_cast<QSDisplayPane*>(this));
         center->RemoveObserver(this, {});
     }
@@ -102,7 +102,7 @@ void QSTextDisplay::RecordSelection(const QSResolvedRange& range) {
     {
         // Delivered even inside a scope that suppresses notifications.
         const QSNotificationFilterScope everything(false);
-        QSNotificationCenter& center = QSNotificationCenter::Instance();
+        QSNotificationCenter& center = QSNotificationCenter::The();
         QSSubject* pane = static_cast<QSDisplayPane*>(this);
         center.PostNotification(names::kSelectionChanged, pane);
         if (QSTextInterface* text = GetTextInterface())
@@ -184,7 +184,7 @@ void QSTextDisplay::Activate() {
         BindToText();
         text->SetActive(true);
     }
-    QSNotificationCenter::Instance().PostNotification(names::kPaneActivated,
+    QSNotificationCenter::The().PostNotification(names::kPaneActivated,
                                                       static_cast<QSDisplayPane*>(this));
 }
 
@@ -248,7 +248,7 @@ void QSTextDisplay::HandleMouseUp(const QSMouseEvent& event) {
         GetMouseListener().MouseUp(event);
         SyncSelectionFromText();
     }
-    QSNotificationCenter::Instance().PostNotification(names::kUserChangedSelection, nullptr);
+    QSNotificationCenter::The().PostNotification(names::kUserChangedSelection, nullptr);
 }
 
 bool QSTextDisplay::HandleKey(QSKeyEvent& event) {
@@ -259,7 +259,7 @@ bool QSTextDisplay::HandleKey(QSKeyEvent& event) {
     const QSTextDisplayBusyScope key(*this);
     const std::unique_ptr<QSKeyHandler> handler = factory->CreateKeyHandler(*this, event);
     const bool handled = handler->HandleKey();
-    QSNotificationCenter::Instance().PostNotification(names::kCheckMaxScrollChanged, text);
+    QSNotificationCenter::The().PostNotification(names::kCheckMaxScrollChanged, text);
     SyncSelectionFromText();
     return handled;
 }
@@ -320,7 +320,7 @@ void QSTextDisplay::DropText(const QSDragDataMap& data, int position, DropOption
             QSRangeSpec(inserted), false);
     SetSelection(QSRangeSpec(inserted), true);
     Redraw();
-    QSNotificationCenter::Instance().PostNotification(names::kSelectionChanged, text);
+    QSNotificationCenter::The().PostNotification(names::kSelectionChanged, text);
 }
 
 void QSTextDisplay::RefreshAll() {
@@ -344,7 +344,7 @@ void QSTextDisplay::Notify(const QSNotification& notification) {
             PrepareDraw();
         } else if (name == names::kParagraphStyleChanged ||
                    name == names::kParagraphStyleIdChanged || name == names::kUndoOccurred) {
-            QSNotificationCenter::Instance().PostNotification(name,
+            QSNotificationCenter::The().PostNotification(name,
                                                               static_cast<QSDisplayPane*>(this));
         } else if ((name == names::kTextChanged || name == names::kInvalidateDisplay) &&
                    notification.GetSubject() == GetTextInterface()) {
@@ -361,7 +361,7 @@ void QSTextDisplay::Notify(const QSNotification& notification) {
 }
 
 void QSTextDisplay::RegisterNotifications() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     QSSubject* text = GetTextInterface();
     for (const char* name :
          {names::kSelectionChanged, names::kScrollPositionChanged, names::kParagraphStyleChanged,

@@ -49,7 +49,7 @@ QSRuler::QSRuler() : mContext{this, true}, mTabDragger(mContext), mMarkerDragger
 QSRuler::~QSRuler() {
     if (auto* events = QSDelayedEventQueueMgr::Instance())
         events->RemoveQueue(kEventName);
-    if (auto* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (auto* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
     mContext.mAlive = false;
 }
@@ -88,7 +88,7 @@ void QSRuler::SetClient(QSRulerClient* client, bool tabsEnabled) {
 }
 
 void QSRuler::ObserveClient() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     center.RemoveObserver(this, "");
     if (!mClient)
         return;

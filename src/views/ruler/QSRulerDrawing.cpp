@@ -25,7 +25,7 @@ constexpr const char* kLabelFontName = "Helvetica";
 constexpr int kLabelFontSize = 10;
 
 QSColor ThemeColor(const char* key) {
-    return QSThemes::Instance().GetColor(nullptr, key);
+    return QSThemes::The().GetColor(nullptr, key);
 }
 
 void VerticalLine(QSGraphics& graphics, int x, int top, int bottom, const QSColor& color) {

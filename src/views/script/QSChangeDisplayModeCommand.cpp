@@ -46,7 +46,7 @@ bool QSChangeDisplayModeCommand::Execute() {
     const StSuspendTextDrawing suspended(*text, true);
     const int before = display->GetCaretOffsetFromTop();
     mPane.SetDisplayMode(mMode);
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kChangeDisplayMode,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kChangeDisplayMode,
                                                       &mPane);
     text->ScrollToRange(0, range::SELECTION);
     const int after = display->GetCaretOffsetFromTop();

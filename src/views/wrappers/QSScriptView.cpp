@@ -16,7 +16,7 @@ void QSScriptView::RegisterObservers() {
 }
 
 void QSScriptView::RegisterScriptObservers() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     center.AddObserver(this, QSNotificationNames::kSelectionChanged, GetDisplayPane());
     QSSPText* script = GetScriptText();
     center.AddObserver(this, QSNotificationNames::kUndoOccurred,

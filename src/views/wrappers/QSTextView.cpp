@@ -7,7 +7,7 @@
 #include "views/panes/QSTextDisplay.h"
 
 QSTextView::~QSTextView() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
 }
 
@@ -17,7 +17,7 @@ QSDisplayPane* QSTextView::GetDisplayPane() const {
 }
 
 void QSTextView::RegisterObservers() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     QSMultiPageText* text = GetMultiPageText();
     center.AddObserver(this, QSNotificationNames::kScrollPositionChanged,
                        text ? text->AsSubject() : nullptr);

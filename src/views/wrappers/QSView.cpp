@@ -19,7 +19,7 @@ bool QSView::Focus() {
         return true;
     if (!TakeFocus())
         return false;
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kPaneActivated,
                                                       GetDisplayPane());
     return true;
 }

@@ -14,13 +14,13 @@ using namespace QSNotificationNames;
 
 QKSplitView::QKSplitView(QSPlatformSplitView& platformView, QSPaneViewFactory& viewFactory)
     : mPlatformView(platformView), mViewFactory(viewFactory) {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     center.AddObserver(this, kPaneDeactivated, nullptr);
     center.AddObserver(this, kPaneActivated, nullptr);
 }
 
 QKSplitView::~QKSplitView() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
 }
 
@@ -44,7 +44,7 @@ bool QKSplitView::ActivateView(QSView* view) {
     if (view == nullptr)
         return false;
     view->Focus();
-    QSNotificationCenter::Instance().PostNotification(kPaneActivated, nullptr);
+    QSNotificationCenter::The().PostNotification(kPaneActivated, nullptr);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool QKSplitView::SetPanel(int16_t index, QSPanelType panelType, int32_t paneMod
     mPlatformView.AdjustSubviews();
     TellViewsTheyShareTheWindow();
     place->Focus();
-    QSNotificationCenter::Instance().PostNotification(kSwitchPanelType, nullptr);
+    QSNotificationCenter::The().PostNotification(kSwitchPanelType, nullptr);
     return true;
 }
 
@@ -203,7 +203,7 @@ void QKSplitView::SetSplitterPosition(int16_t position, bool) {
 }
 
 void QKSplitView::Notify(const QSNotification& notification) {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     if (notification.GetName() == kPaneDeactivated) {
         if (QSView* active = GetActiveView())
             active->Redraw();

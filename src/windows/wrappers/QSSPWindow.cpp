@@ -20,7 +20,7 @@ constexpr int32_t kNormalViewMode = 2;
 } // namespace
 
 QSSPWindow::~QSSPWindow() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
 }
 
@@ -33,7 +33,7 @@ void QSSPWindow::DeleteSplitView() {
 }
 
 void QSSPWindow::RegisterForNotifications() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     // The script is no subject of its own: its changes are posted about its text. Without a
     // script document, those of every script are heard.
     QSSPDocument* document = GetSPDocument();

@@ -38,5 +38,5 @@ void QSXMLNodeReader::UpdateProgress() {
         return;
     sElementsSinceIncrement = 0;
     const QSProgressMessages::QSIncrementProgressMessage increment(kElementsPerIncrement);
-    QSNotificationCenter::Instance().DispatchNotification(QSNotification(&increment, nullptr));
+    QSNotificationCenter::The().DispatchNotification(QSNotification(&increment, nullptr));
 }

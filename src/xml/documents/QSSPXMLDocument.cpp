@@ -99,11 +99,11 @@ bool IsRead(const std::string& name) {
 class StProgressOnly {
 public:
     StProgressOnly() {
-        QSNotificationCenter::Instance().PushNameFilter(
+        QSNotificationCenter::The().PushNameFilter(
             true, {QSProgressMessages::kStartProgress, QSProgressMessages::kIncrementProgress,
                    QSProgressMessages::kStopProgress});
     }
-    ~StProgressOnly() { QSNotificationCenter::Instance().PopNameFilter(); }
+    ~StProgressOnly() { QSNotificationCenter::The().PopNameFilter(); }
     StProgressOnly(const StProgressOnly&) = delete;
     StProgressOnly& operator=(const StProgressOnly&) = delete;
 };
@@ -187,7 +187,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kScriptLoaded, nullptr);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptLoaded, nullptr);
     // Only a loaded script lets the automatic marks replace the ones typed into its cues.
     script.RemoveTypedContinueds();
 }

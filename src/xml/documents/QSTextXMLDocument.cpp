@@ -60,7 +60,7 @@ std::unique_ptr<QSXMLText> QSTextXMLDocument::NewXMLText() {
 }
 
 void QSTextXMLDocument::SaveDocument() {
-    QSNotificationCenter& centre = QSNotificationCenter::Instance();
+    QSNotificationCenter& centre = QSNotificationCenter::The();
     centre.PostNotification(QSNotificationNames::kDocumentIsBeingSaved, nullptr);
     centre.PostNotification(QSNotificationNames::kDocumentWillSave, nullptr);
     WriteParts(*NewXMLText());

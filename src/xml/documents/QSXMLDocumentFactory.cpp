@@ -45,7 +45,7 @@ bool HasType(const std::shared_ptr<QSXML>& xml, const char* type) {
 
 } // namespace
 
-QSXMLDocumentFactory& QSXMLDocumentFactory::Instance() {
+QSXMLDocumentFactory& QSXMLDocumentFactory::The() {
     return QSAbstractSingleton<QSXMLDocumentFactory>::The();
 }
 

@@ -18,7 +18,7 @@ class QSXMLDocumentFactory {
 public:
     virtual ~QSXMLDocumentFactory() = default;
 
-    static QSXMLDocumentFactory& Instance();
+    static QSXMLDocumentFactory& The();
 
     // By the document's run-time type; none for a document that holds no engine text.
     [[nodiscard]] virtual std::unique_ptr<QSXMLDocument> CreateForDocument(QSDocument* document);

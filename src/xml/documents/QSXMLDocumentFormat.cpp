@@ -11,7 +11,7 @@
 
 void QSXMLDocumentFormat::Save(QSRozavDocument& document, const QSFile& file) {
     const std::unique_ptr<QSXMLDocument> xml =
-        QSXMLDocumentFactory::Instance().CreateForDocument(&document);
+        QSXMLDocumentFactory::The().CreateForDocument(&document);
     if (xml == nullptr)
         throw QSException(
             "cannot save '" + file.GetSpec().GetPath() + "': the document has no XML form", 0);
@@ -21,7 +21,7 @@ void QSXMLDocumentFormat::Save(QSRozavDocument& document, const QSFile& file) {
 void QSXMLDocumentFormat::Read(QSRozavDocument& document, const QSFile& file) {
     const std::string path = file.GetSpec().GetPath();
     std::string why;
-    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::Instance();
+    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::The();
     const std::unique_ptr<QSXMLDocument> xml = factory.CreateFromFile(file, &why);
     if (xml == nullptr)
         throw QSNotAQuillstoneFileException("cannot open '" + path + "': " + why);

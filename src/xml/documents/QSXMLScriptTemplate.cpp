@@ -28,7 +28,7 @@ const QSElementList& QSXMLScriptTemplate::GetDefaultElements() {
 QSElementList QSXMLScriptTemplate::ReadElements(const QSFileSpec& file) {
     std::string why;
     const std::unique_ptr<QSXMLDocument> document =
-        QSXMLDocumentFactory::Instance().CreateFromFile(QSFile(file), &why);
+        QSXMLDocumentFactory::The().CreateFromFile(QSFile(file), &why);
     if (!document)
         Refuse(file, why);
     auto* script = dynamic_cast<QSSPXMLDocument*>(document.get());

@@ -116,7 +116,7 @@ void QSXMLDualDialogueReader::BuildObject(QSSPText& scratch) {
     }
     KeepAsParagraphs(*scrap);
     quiet.reset();
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kTextChanged,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kTextChanged,
                                                       document.AsSubject());
     GetParagraphs().WarnOnce(kKeptAsParagraphs);
 }

@@ -42,7 +42,7 @@ void QSXMLTextStateNode::Read() {
     const std::pair<int, int> selection =
         QSXMLUtils::PairFromText(element.GetAttribute("Selection"));
     mText.SetSelectionRange(QSRangeSpec(selection.first, selection.second), false);
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kSelectionChanged,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kSelectionChanged,
                                                       &mText);
     // Older files wrote the word in other cases.
     mText.SetShowInvisibles(

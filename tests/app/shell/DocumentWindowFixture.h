@@ -39,10 +39,10 @@ protected:
     DocumentWindowFixture() {
         if (QSAbstractSingleton<QSDisplayMgr>::Instance() == nullptr)
             QKInstallDisplayMgr();
-        QSAppPrefs::Instance().SetRememberWorkspace(false);
+        QSAppPrefs::The().SetRememberWorkspace(false);
     }
     ~DocumentWindowFixture() override {
-        mController.DiscardDocuments();
+        mController->DiscardDocuments();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 
@@ -50,7 +50,7 @@ protected:
     // the file is not a document of that kind.
     template <typename Document> Document* Open(const std::filesystem::path& file) {
         auto* document = dynamic_cast<Document*>(
-            mController.OpenDocumentWithContentsOfURL(QSFileSpec(file), true, nullptr));
+            mController->OpenDocumentWithContentsOfURL(QSFileSpec(file), true, nullptr));
         if (document == nullptr)
             return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowActive(document->GetQtWindow()));
@@ -58,7 +58,7 @@ protected:
     }
     // Closes it as the document controller does, once the current event is handled.
     void Close(QKRozavDocument& document) {
-        mController.CloseDocument(document);
+        mController->CloseDocument(document);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     static QKQuillstoneDocumentWindow& WindowOf(QKRozavDocument& document) {
@@ -102,7 +102,7 @@ protected:
 
     QSTemporaryFolder mFolder;
     std::vector<std::string> mLog;
-    QKDocumentController mController;
-    ScopedFake<QSApp, QKQuillstoneApp> mApp{mController};
+    ScopedFake<QKDocumentController, QKDocumentController> mController;
+    ScopedFake<QSApp, QKQuillstoneApp> mApp{*mController};
     ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
 };

@@ -42,7 +42,7 @@ protected:
         QSQuillstoneApp::RememberWorkspace();
     }
     ~LaunchedProgramTest() override {
-        QSAppPrefs::Instance().SetRememberWorkspace(false);
+        QSAppPrefs::The().SetRememberWorkspace(false);
         QSQuillstoneApp::RememberWorkspace();
     }
 
@@ -66,15 +66,15 @@ protected:
 
     std::vector<fs::path> OpenFiles() const {
         std::vector<fs::path> files;
-        for (const QKRozavDocument* document : mController.GetDocuments())
+        for (const QKRozavDocument* document : mController->GetDocuments())
             files.emplace_back(document->GetFileSpec().GetPath());
         return files;
     }
-    QKRozavDocument& FrontDocument() const { return *mController.GetDocuments().back(); }
+    QKRozavDocument& FrontDocument() const { return *mController->GetDocuments().back(); }
 
     // File ▸ Quit from the window of the document opened last, validated as its menu would be.
     void ChooseQuit() {
-        ASSERT_FALSE(mController.GetDocuments().empty());
+        ASSERT_FALSE(mController->GetDocuments().empty());
         EXPECT_TRUE(Choose(FrontDocument(), ItemWithAction(FrontDocument(), "terminate")));
     }
 };
@@ -82,7 +82,7 @@ protected:
 } // namespace
 
 TEST_F(LaunchedProgramTest, TheWorkspaceOfARunEndedFromTheMenuOpensAtTheNextLaunch) {
-    QSAppPrefs::Instance().SetRememberWorkspace(true);
+    QSAppPrefs::The().SetRememberWorkspace(true);
     // A larger workspace of an earlier run.
     for (int number = 1; number <= 3; ++number)
         QSPreference().SetString("WorkspaceFile" + std::to_string(number),
@@ -97,7 +97,7 @@ TEST_F(LaunchedProgramTest, TheWorkspaceOfARunEndedFromTheMenuOpensAtTheNextLaun
                   }),
               0);
     EXPECT_EQ(shown, both);
-    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_TRUE(mController->GetDocuments().empty());
     EXPECT_EQ(PathsOf(QSQuillstoneApp::GetWorkspaceFiles()), both);
     EXPECT_FALSE(QSPreference().HasKey("WorkspaceFile3"));
 
@@ -108,8 +108,8 @@ TEST_F(LaunchedProgramTest, TheWorkspaceOfARunEndedFromTheMenuOpensAtTheNextLaun
     EXPECT_EQ(Run({},
                   [&] {
                       shown = OpenFiles();
-                      visible = !mController.GetDocuments().empty() &&
-                                mController.GetDocuments().front()->GetQtWindow()->isVisible();
+                      visible = !mController->GetDocuments().empty() &&
+                                mController->GetDocuments().front()->GetQtWindow()->isVisible();
                       ChooseQuit();
                   }),
               0);
@@ -182,9 +182,9 @@ TEST_F(LaunchedProgramTest, HelpAboutNamesTheProgramAndItsVersion) {
 TEST_F(LaunchedProgramTest, ClosingTheLastWindowEndsTheRun) {
     EXPECT_EQ(Run({File("first.qsx")},
                   [&] {
-                      ASSERT_EQ(mController.GetDocuments().size(), 1u);
-                      EXPECT_TRUE(mController.GetDocuments()[0]->GetQtWindow()->close());
+                      ASSERT_EQ(mController->GetDocuments().size(), 1u);
+                      EXPECT_TRUE(mController->GetDocuments()[0]->GetQtWindow()->close());
                   }),
               0);
-    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_TRUE(mController->GetDocuments().empty());
 }

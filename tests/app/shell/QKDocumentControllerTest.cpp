@@ -39,9 +39,9 @@ namespace {
 class PostRecorder : public QSObserver {
 public:
     explicit PostRecorder(const std::string& name) {
-        QSNotificationCenter::Instance().AddObserver(this, name, nullptr);
+        QSNotificationCenter::The().AddObserver(this, name, nullptr);
     }
-    ~PostRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, {}); }
+    ~PostRecorder() override { QSNotificationCenter::The().RemoveObserver(this, {}); }
     void Notify(const QSNotification& notification) override {
         mTexts.push_back(notification.GetParam());
     }
@@ -60,18 +60,18 @@ class QKDocumentControllerTest : public ::testing::Test {
 protected:
     QKDocumentControllerTest() {
         fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Sample());
-        QSAppPrefs::Instance().SetRememberWorkspace(false);
+        QSAppPrefs::The().SetRememberWorkspace(false);
         QSQuillstoneApp::RememberWorkspace();
     }
     ~QKDocumentControllerTest() override {
-        mController.DiscardDocuments();
+        mController->DiscardDocuments();
         // The documents closed meanwhile go now.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 
     fs::path Sample() const { return mFolder.Path() / "sample.qsx"; }
     QKRozavDocument* Open(const fs::path& file) {
-        return mController.OpenDocumentWithContentsOfURL(QSFileSpec(file), true, nullptr);
+        return mController->OpenDocumentWithContentsOfURL(QSFileSpec(file), true, nullptr);
     }
     // A word typed into the document's text, as the writer would.
     static void Type(QKRozavDocument& document) {
@@ -82,8 +82,8 @@ protected:
 
     QSTemporaryFolder mFolder;
     std::vector<std::string> mLog;
-    QKDocumentController mController;
-    ScopedFake<QSApp, QKQuillstoneApp> mApp{mController};
+    ScopedFake<QKDocumentController, QKDocumentController> mController;
+    ScopedFake<QSApp, QKQuillstoneApp> mApp{*mController};
     ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
 };
 } // namespace
@@ -112,13 +112,13 @@ TEST_F(QKDocumentControllerTest, AFileAlreadyOpenUnderAnyNameGivesItsDocumentAga
                                  mFolder.Path() / "link.qsx"}) {
         SCOPED_TRACE(name);
         bool alreadyOpen = false;
-        EXPECT_EQ(mController.OpenDocumentWithContentsOfURL(
+        EXPECT_EQ(mController->OpenDocumentWithContentsOfURL(
                       QSFileSpec(name), true,
                       [&](QKRozavDocument*, bool open, const std::string&) { alreadyOpen = open; }),
                   first);
         EXPECT_TRUE(alreadyOpen);
     }
-    EXPECT_EQ(mController.GetDocuments().size(), 1u);
+    EXPECT_EQ(mController->GetDocuments().size(), 1u);
 }
 
 TEST_F(QKDocumentControllerTest, AFileThatCannotBeOpenedIsAlertedWithItsReason) {
@@ -139,7 +139,7 @@ TEST_F(QKDocumentControllerTest, AFileThatCannotBeOpenedIsAlertedWithItsReason) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mLog.clear();
-        mController.OpenURLs({QSFileSpec(mFolder.Path() / c.name)});
+        mController->OpenURLs({QSFileSpec(mFolder.Path() / c.name)});
         const std::vector<std::string> alerts = AlertsOf(mLog);
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_TRUE(alerts[0].starts_with("alert The document “" + std::string(c.name) +
@@ -150,7 +150,7 @@ TEST_F(QKDocumentControllerTest, AFileThatCannotBeOpenedIsAlertedWithItsReason) 
         // The progress window closed before the alert.
         EXPECT_EQ(mLog[mLog.size() - 2], "closed");
     }
-    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_TRUE(mController->GetDocuments().empty());
 }
 
 TEST_F(QKDocumentControllerTest, ClosingAModifiedDocumentAsksAndEachAnswerKeepsTheWork) {
@@ -170,12 +170,12 @@ TEST_F(QKDocumentControllerTest, ClosingAModifiedDocumentAsksAndEachAnswerKeepsT
         ASSERT_NE(document, nullptr);
         // An unmodified document closes without a question.
         mLog.clear();
-        EXPECT_TRUE(mController.CanCloseDocument(*document));
+        EXPECT_TRUE(mController->CanCloseDocument(*document));
         EXPECT_TRUE(mLog.empty());
 
         Type(*document);
         mDialogs->mPress = c.press;
-        EXPECT_EQ(mController.CanCloseDocument(*document), c.closes);
+        EXPECT_EQ(mController->CanCloseDocument(*document), c.closes);
         EXPECT_EQ(mLog, (std::vector<std::string>{
                             "ask : Do you want to save the changes you made to “sample”? [Your "
                             "changes will be lost if you don't save them.] [Save|Don't "
@@ -185,7 +185,7 @@ TEST_F(QKDocumentControllerTest, ClosingAModifiedDocumentAsksAndEachAnswerKeepsT
         // No temporary file is left beside the script.
         EXPECT_EQ(std::distance(fs::directory_iterator(mFolder.Path()), fs::directory_iterator()),
                   1);
-        mController.CloseDocument(*document);
+        mController->CloseDocument(*document);
         std::ofstream(Sample(), std::ios::binary) << original;
     }
 }
@@ -199,7 +199,7 @@ TEST_F(QKDocumentControllerTest, ASaveThatFailsAlertsAndTheDocumentStaysOpenAndM
     Type(*document);
     fs::remove_all(folder);
     mDialogs->mPress = "Save";
-    EXPECT_FALSE(mController.CanCloseDocument(*document));
+    EXPECT_FALSE(mController->CanCloseDocument(*document));
     const std::vector<std::string> alerts = AlertsOf(mLog);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_TRUE(alerts[0].starts_with("alert The document “sample” could not be saved. ["))
@@ -207,17 +207,17 @@ TEST_F(QKDocumentControllerTest, ASaveThatFailsAlertsAndTheDocumentStaysOpenAndM
     EXPECT_TRUE(document->IsModified());
     // The quit stops there too; the workspace skips the file that went, and keeps no key an
     // earlier run left in its place.
-    QSAppPrefs::Instance().SetRememberWorkspace(true);
+    QSAppPrefs::The().SetRememberWorkspace(true);
     QSPreference().SetString("WorkspaceFile1", Sample().string());
-    EXPECT_FALSE(mController.ReviewChangesBeforeQuitting());
-    EXPECT_EQ(mController.GetDocuments().size(), 1u);
+    EXPECT_FALSE(mController->ReviewChangesBeforeQuitting());
+    EXPECT_EQ(mController->GetDocuments().size(), 1u);
     EXPECT_TRUE(QSQuillstoneApp::GetWorkspaceFiles().empty());
-    QSAppPrefs::Instance().SetRememberWorkspace(false);
+    QSAppPrefs::The().SetRememberWorkspace(false);
 }
 
 TEST_F(QKDocumentControllerTest, QuittingRemembersTheWorkspaceThenAsksAboutEachModifiedDocument) {
     fs::copy_file(Sample(), mFolder.Path() / "second.qsx");
-    QSAppPrefs::Instance().SetRememberWorkspace(true);
+    QSAppPrefs::The().SetRememberWorkspace(true);
     // A larger workspace of an earlier run.
     for (int number = 1; number <= 3; ++number)
         QSPreference().SetString("WorkspaceFile" + std::to_string(number),
@@ -230,11 +230,11 @@ TEST_F(QKDocumentControllerTest, QuittingRemembersTheWorkspaceThenAsksAboutEachM
 
     mLog.clear();
     mDialogs->mPress = "Cancel";
-    EXPECT_FALSE(mController.ReviewChangesBeforeQuitting());
+    EXPECT_FALSE(mController->ReviewChangesBeforeQuitting());
     // Asked once, about the first document: Cancel stops the quit.
     ASSERT_EQ(mLog.size(), 1u);
     EXPECT_NE(mLog.back().find("“sample”"), std::string::npos);
-    EXPECT_EQ(mController.GetDocuments().size(), 2u);
+    EXPECT_EQ(mController->GetDocuments().size(), 2u);
     EXPECT_TRUE(first->IsModified());
     const std::vector<QSFileSpec> stored = QSQuillstoneApp::GetWorkspaceFiles();
     ASSERT_EQ(stored.size(), 2u);
@@ -244,14 +244,14 @@ TEST_F(QKDocumentControllerTest, QuittingRemembersTheWorkspaceThenAsksAboutEachM
 
     mLog.clear();
     mDialogs->mPress = "Don't Save";
-    EXPECT_TRUE(mController.ReviewChangesBeforeQuitting());
+    EXPECT_TRUE(mController->ReviewChangesBeforeQuitting());
     EXPECT_EQ(mLog.size(), 2u);
-    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_TRUE(mController->GetDocuments().empty());
 
     // The next launch opens both again; with the preference off, nothing is kept.
     QKQuillstoneApp::Get()->Launch({});
-    EXPECT_EQ(mController.GetDocuments().size(), 2u);
-    QSAppPrefs::Instance().SetRememberWorkspace(false);
+    EXPECT_EQ(mController->GetDocuments().size(), 2u);
+    QSAppPrefs::The().SetRememberWorkspace(false);
     QSQuillstoneApp::RememberWorkspace();
     EXPECT_FALSE(QSPreference().HasKey("WorkspaceFile1"));
     EXPECT_TRUE(QSQuillstoneApp::GetWorkspaceFiles().empty());
@@ -269,21 +269,21 @@ TEST_F(QKDocumentControllerTest, TheLaunchOpensTheFilesAskedForAndSkipsAWorkspac
     app.SetLaunching(true);
     app.Launch({QSFileSpec(Sample()), QSFileSpec(mFolder.Path() / "missing.qsx")});
     EXPECT_FALSE(app.IsLaunching());
-    ASSERT_EQ(mController.GetDocuments().size(), 1u);
+    ASSERT_EQ(mController->GetDocuments().size(), 1u);
     EXPECT_EQ(AlertsOf(mLog).size(), 1u);
-    EXPECT_EQ(app.GetFrontDocument().get(), mController.GetDocuments()[0]->GetDocument());
+    EXPECT_EQ(app.GetFrontDocument().get(), mController->GetDocuments()[0]->GetDocument());
 
     // A workspace file that went is skipped without an alert.
-    mController.DiscardDocuments();
+    mController->DiscardDocuments();
     mLog.clear();
-    QSAppPrefs::Instance().SetRememberWorkspace(true);
+    QSAppPrefs::The().SetRememberWorkspace(true);
     // Stored while it was there.
     QSPreference().SetString("WorkspaceFile1", (mFolder.Path() / "gone.qsx").string());
     QSPreference().SetFileSpec("WorkspaceFile2", QSFileSpec(Sample()));
     app.Launch({});
-    EXPECT_EQ(mController.GetDocuments().size(), 1u);
+    EXPECT_EQ(mController->GetDocuments().size(), 1u);
     EXPECT_TRUE(AlertsOf(mLog).empty());
-    QSAppPrefs::Instance().SetRememberWorkspace(false);
+    QSAppPrefs::The().SetRememberWorkspace(false);
 }
 
 TEST_F(QKDocumentControllerTest, AScriptSavedElsewhereReadsBackAsItWasAndLeavesNoTemporaryFile) {
@@ -301,7 +301,7 @@ TEST_F(QKDocumentControllerTest, AScriptSavedElsewhereReadsBackAsItWasAndLeavesN
     const PostRecorder deactivated(QSNotificationNames::kDocumentWindowDeactivated);
     script->Close();
     EXPECT_EQ(deactivated.mTexts.size(), 1u);
-    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_TRUE(mController->GetDocuments().empty());
 
     // Text, elements and paragraph runs: the file written again is the same.
     QKRozavDocument* reopened = Open(copy.GetPath());
@@ -325,21 +325,21 @@ TEST_F(QKDocumentControllerTest, ClosingAWindowAsksAboutItsDocumentAndTheLastOne
     ASSERT_NE(second, nullptr);
     Type(*first);
     mDialogs->mPress = "Cancel";
-    EXPECT_FALSE(mController.ShouldCloseDocument(*first));
-    EXPECT_EQ(mController.GetDocuments().size(), 2u);
+    EXPECT_FALSE(mController->ShouldCloseDocument(*first));
+    EXPECT_EQ(mController->GetDocuments().size(), 2u);
     mDialogs->mPress = "Don't Save";
-    EXPECT_TRUE(mController.ShouldCloseDocument(*first));
-    EXPECT_EQ(mController.GetDocuments(), (std::vector<QKRozavDocument*>{second}));
+    EXPECT_TRUE(mController->ShouldCloseDocument(*first));
+    EXPECT_EQ(mController->GetDocuments(), (std::vector<QKRozavDocument*>{second}));
 
     // The last window's close is the quit road: the workspace keeps it.
-    QSAppPrefs::Instance().SetRememberWorkspace(true);
+    QSAppPrefs::The().SetRememberWorkspace(true);
     Type(*second);
     mLog.clear();
-    EXPECT_TRUE(mController.ShouldCloseDocument(*second));
+    EXPECT_TRUE(mController->ShouldCloseDocument(*second));
     EXPECT_EQ(mLog.size(), 1u);
-    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_TRUE(mController->GetDocuments().empty());
     const std::vector<QSFileSpec> stored = QSQuillstoneApp::GetWorkspaceFiles();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].GetPath(), mFolder.Path() / "second.qsx");
-    QSAppPrefs::Instance().SetRememberWorkspace(false);
+    QSAppPrefs::The().SetRememberWorkspace(false);
 }

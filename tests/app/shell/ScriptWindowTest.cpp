@@ -168,7 +168,7 @@ TEST_F(ScriptWindowTest, ClosingTheModifiedWindowAsksAndCancelKeepsItOpen) {
     EXPECT_FALSE(WindowOf(*document).close());
     EXPECT_EQ(QuestionsOf(mLog).size(), 1u);
     EXPECT_TRUE(WindowOf(*document).isVisible());
-    EXPECT_EQ(mController.GetDocuments().size(), 1u);
+    EXPECT_EQ(mController->GetDocuments().size(), 1u);
     EXPECT_TRUE(document->IsModified());
 }
 
@@ -237,21 +237,21 @@ TEST_F(ScriptWindowTest, QuittingAfterTypingAsksOnceNamingTheFile) {
         mDialogs->mPress = c.press;
         mLog.clear();
         EXPECT_TRUE(Choose(*document, ItemWithAction(*document, "terminate")));
-        EXPECT_EQ(mController.GetDocuments().empty(), c.quits);
+        EXPECT_EQ(mController->GetDocuments().empty(), c.quits);
         const std::vector<std::string> questions = QuestionsOf(mLog);
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_NE(questions[0].find("“sample”"), std::string::npos) << questions[0];
         const std::string bytes = ReadBytes(Sample());
         if (std::string(c.press) == "Cancel") {
-            EXPECT_EQ(mController.GetDocuments().size(), 1u);
+            EXPECT_EQ(mController->GetDocuments().size(), 1u);
             EXPECT_TRUE(document->IsModified());
             EXPECT_EQ(bytes, original);
-            mController.DiscardDocuments();
+            mController->DiscardDocuments();
         } else if (std::string(c.press) == "Don't Save") {
-            EXPECT_TRUE(mController.GetDocuments().empty());
+            EXPECT_TRUE(mController->GetDocuments().empty());
             EXPECT_EQ(bytes, original);
         } else {
-            EXPECT_TRUE(mController.GetDocuments().empty());
+            EXPECT_TRUE(mController->GetDocuments().empty());
             EXPECT_NE(bytes.find("Wake"), std::string::npos);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

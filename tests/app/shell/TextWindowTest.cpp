@@ -24,8 +24,8 @@ protected:
     TextWindowTest() { fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "text-document.qsx", File()); }
     ~TextWindowTest() override {
         // Night mode is process-wide: every test starts and ends in the day theme.
-        if (QSAppPrefs::Instance().IsNightMode())
-            QSAppPrefs::Instance().SetNightMode(false);
+        if (QSAppPrefs::The().IsNightMode())
+            QSAppPrefs::The().SetNightMode(false);
     }
 
     fs::path File() const { return mFolder.Path() / "text-document.qsx"; }
@@ -87,7 +87,7 @@ TEST_F(TextWindowTest, TypingIsUndoneFromTheEditMenuAndSaveWritesWhatWasTyped) {
     EXPECT_FALSE(document->IsModified());
 
     Close(*document);
-    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_TRUE(mController->GetDocuments().empty());
     // Still a Text document, with what was typed.
     QKRTDocument* reopened = Open<QKRTDocument>(File());
     ASSERT_NE(reopened, nullptr);
@@ -106,7 +106,7 @@ TEST_F(TextWindowTest, ClosingTheModifiedWindowAsksAndCancelKeepsItOpen) {
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_NE(questions[0].find("“text-document”"), std::string::npos) << questions[0];
     EXPECT_TRUE(WindowOf(*document).isVisible());
-    EXPECT_EQ(mController.GetDocuments().size(), 1u);
+    EXPECT_EQ(mController->GetDocuments().size(), 1u);
     EXPECT_TRUE(document->IsModified());
 }
 
@@ -122,13 +122,13 @@ TEST_F(TextWindowTest, TheWindowChecksNightModeAndLeavesScriptCommandsDisabled) 
 
     for (const bool night : {true, false}) {
         SCOPED_TRACE(night ? "night" : "day");
-        QSAppPrefs::Instance().SetNightMode(night);
+        QSAppPrefs::The().SetNightMode(night);
         EXPECT_TRUE(controller.validateUserInterfaceItem(*nightMode));
         EXPECT_EQ(nightMode->isChecked(), night);
         EXPECT_FALSE(controller.validateUserInterfaceItem(*pageView));
     }
     // Opening the View menu asks the same of the window's responders.
-    QSAppPrefs::Instance().SetNightMode(true);
+    QSAppPrefs::The().SetNightMode(true);
     emit window.menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
     EXPECT_TRUE(nightMode->isEnabled());
     EXPECT_TRUE(nightMode->isChecked());

@@ -87,9 +87,9 @@ private:
 class QSUndoMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QSNotificationCenter::Instance().AddObserver(&mChanges, "Undo Redo Changed", nullptr);
+        QSNotificationCenter::The().AddObserver(&mChanges, "Undo Redo Changed", nullptr);
     }
-    void TearDown() override { QSNotificationCenter::Instance().RemoveObserver(&mChanges, ""); }
+    void TearDown() override { QSNotificationCenter::The().RemoveObserver(&mChanges, ""); }
 
     static std::string Title(const QSStringResourceID& title, const std::string& name) {
         return QSStringResourceMgr::GetString(title) + " " + name;

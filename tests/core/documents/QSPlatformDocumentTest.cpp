@@ -175,7 +175,7 @@ TEST(QSDocument, EveryLivingDocumentIsListedInOrder) {
 
 TEST(QSDocument, MarkingEditedTellsObserversAndThePlatformSide) {
     CountingObserver observer;
-    QSNotificationCenter::Instance().AddObserver(
+    QSNotificationCenter::The().AddObserver(
         &observer, QSNotificationNames::kActiveDocumentMarkedDirty, nullptr);
     QSFlagPlatformDocument platform(new QSDocument(&platform));
     QSDocument& document = *platform.GetDocument();
@@ -185,5 +185,5 @@ TEST(QSDocument, MarkingEditedTellsObserversAndThePlatformSide) {
     document.SetModified(false);
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(observer.mCount, 2);
-    QSNotificationCenter::Instance().RemoveObserver(&observer, "");
+    QSNotificationCenter::The().RemoveObserver(&observer, "");
 }

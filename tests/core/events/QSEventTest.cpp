@@ -1,6 +1,7 @@
 #include "core/events/QSEvent.h"
 
 #include "FakeClock.h"
+#include "core/events/QSInputActivity.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ TEST(QSEventTest, EachIdleTestAddsTheWholeTimeSinceTheLastInput) {
 }
 
 TEST(QSEventTest, InputStampedLaterThanNowCountsAsNoTimeElapsed) {
+    const ScopedFake<QSInputActivity, QSInputActivity> activity;
     FakeClock clock(1000);
     const TestEvent input(false, false, false, 900000, "", false);
     EXPECT_EQ(QSEvent::ClockSinceLastInput(), 0u);

@@ -71,7 +71,7 @@ TEST(QSKeyTest, KindsOfNamedKeys) {
         EXPECT_EQ(key.IsPageKey(), code >= QSKeyMap::kHome && code <= QSKeyMap::kPageDown);
         EXPECT_EQ(key.IsFunctionKey(), code >= QSKeyMap::kF1 && code <= QSKeyMap::kF15);
         EXPECT_FALSE(key.IsPlainCharacter());
-        EXPECT_EQ(QSKeyMap::Instance().GetCodeForName(key.GetName()), code);
+        EXPECT_EQ(QSKeyMap::The().GetCodeForName(key.GetName()), code);
     }
 }
 
@@ -86,7 +86,7 @@ TEST(QSKeyTest, EqualityMatchesAPlainReturnToEnterOneWayOnly) {
 }
 
 TEST(QSKeyMapTest, LooksUpPairsCodesAndNames) {
-    const QSKeyMap& map = QSKeyMap::Instance();
+    const QSKeyMap& map = QSKeyMap::The();
     EXPECT_EQ(map.GetKeyCode(0x10, 0x7A), QSKeyMap::kF1);
     EXPECT_EQ(map.GetKeyCode(0x10, 0x00), QSKeyMap::kPlainCharacter);
     EXPECT_EQ(map.GetKeyPair(QSKeyMap::kEnter), 0x0D | 0x24 << 16);

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "core/events/QSEvent.h"
+#include "core/events/QSInputActivity.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ TEST(QSPeriodicActionTest, TurnsAreSkippedWhileTheUserTypes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const ScopedFake<QSInputActivity, QSInputActivity> activity;
         FakeClock clock(1000);
         const InputOfKind input(c.lastInput);
         clock.Advance(c.ticksSinceInput);
@@ -50,6 +52,5 @@ TEST(QSPeriodicActionTest, TurnsAreSkippedWhileTheUserTypes) {
         CountingAction action(c.runsWhileTyping);
         EXPECT_EQ(action.TakeTurn(), c.performs);
         EXPECT_EQ(action.mTurns, c.performs ? 1 : 0);
-        QSPeriodicAction::SetActionsEnabled(true);
     }
 }

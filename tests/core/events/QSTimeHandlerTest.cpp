@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "core/events/QSEvent.h"
+#include "core/events/QSInputActivity.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,8 @@ public:
 
 class TimeHandlerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // No recent input, unless a test makes some.
-        QSEvent::SetLastInputClock(0);
-    }
+    // No recent input, unless a test makes some.
+    ScopedFake<QSInputActivity, QSInputActivity> mActivity;
     FakeClock mClock{1000000};
 };
 } // namespace

@@ -20,10 +20,10 @@ namespace {
 class ChangeCounter : public QSObserver {
 public:
     ChangeCounter() {
-        QSNotificationCenter::Instance().AddObserver(this, kQSAttributeValueChangeNotification,
+        QSNotificationCenter::The().AddObserver(this, kQSAttributeValueChangeNotification,
                                                      nullptr);
     }
-    ~ChangeCounter() override { QSNotificationCenter::Instance().RemoveObserver(this, ""); }
+    ~ChangeCounter() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification& notification) override {
         ++mCounts[notification.GetSubject()];
     }

@@ -17,9 +17,9 @@ namespace {
 class UpdateRecorder : public QSObserver {
 public:
     UpdateRecorder() {
-        QSNotificationCenter::Instance().AddObserver(this, QSDidUpdateItem::kName, nullptr);
+        QSNotificationCenter::The().AddObserver(this, QSDidUpdateItem::kName, nullptr);
     }
-    ~UpdateRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, ""); }
+    ~UpdateRecorder() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification& notification) override {
         const auto* message = dynamic_cast<const QSDidUpdateItem*>(notification.GetMessage());
         ASSERT_NE(message, nullptr);
@@ -137,13 +137,13 @@ TEST(QSListItem, PageGoalWithoutLengthReportsTheLengthAgain) {
         void Notify(const QSNotification&) override { ++mReports; }
         int mReports = 0;
     } counter;
-    QSNotificationCenter::Instance().AddObserver(&counter, kQSAttributeValueChangeNotification,
+    QSNotificationCenter::The().AddObserver(&counter, kQSAttributeValueChangeNotification,
                                                  item.GetAttributeValue(kGoalLength));
     EXPECT_EQ(item.SetPageGoal(2.5, nullptr), 2.5);
     EXPECT_EQ(item.GetAttributeValue(kPageGoal)->GetValue(), 0.3125);
     EXPECT_EQ(item.GetAttributeValue(kGoalLength)->GetValue(), 0.25);
     EXPECT_EQ(counter.mReports, 1);
-    QSNotificationCenter::Instance().RemoveObserver(&counter, "");
+    QSNotificationCenter::The().RemoveObserver(&counter, "");
 }
 
 TEST(QSListItem, ClearingAPageGoal) {

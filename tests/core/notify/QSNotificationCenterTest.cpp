@@ -296,7 +296,7 @@ TEST_F(QSNotificationCenterTest, DestroyedSubjectIsNotReportedAgain) {
 TEST(QSSubject, DestructionPostsClearAllNotificationsAboutItself) {
     std::vector<Call> log;
     LogObserver o(log);
-    auto& center = QSNotificationCenter::Instance();
+    auto& center = QSNotificationCenter::The();
     const QSSubject* seen = nullptr;
     {
         QSSubject subject;

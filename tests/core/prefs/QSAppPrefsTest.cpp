@@ -18,10 +18,10 @@ namespace {
 class ThemeChangeCounter : public QSObserver {
 public:
     ThemeChangeCounter() {
-        QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kThemeChanged,
+        QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kThemeChanged,
                                                      nullptr);
     }
-    ~ThemeChangeCounter() override { QSNotificationCenter::Instance().RemoveObserver(this, {}); }
+    ~ThemeChangeCounter() override { QSNotificationCenter::The().RemoveObserver(this, {}); }
     void Notify(const QSNotification&) override { ++mCount; }
 
     int mCount = 0;
@@ -30,11 +30,11 @@ public:
 
 TEST(QSAppPrefsTest, AlternatesAreHiddenUntilTurnedOnAndTheSettingIsShared) {
     const ScopedService<QSAppPrefs> fresh;
-    EXPECT_FALSE(QSAppPrefs::Instance().GetShowAlts());
-    QSAppPrefs::Instance().SetShowAlts(true);
-    EXPECT_TRUE(QSAppPrefs::Instance().GetShowAlts());
-    QSAppPrefs::Instance().SetShowAlts(false);
-    EXPECT_FALSE(QSAppPrefs::Instance().GetShowAlts());
+    EXPECT_FALSE(QSAppPrefs::The().GetShowAlts());
+    QSAppPrefs::The().SetShowAlts(true);
+    EXPECT_TRUE(QSAppPrefs::The().GetShowAlts());
+    QSAppPrefs::The().SetShowAlts(false);
+    EXPECT_FALSE(QSAppPrefs::The().GetShowAlts());
 }
 
 TEST(QSAppPrefsTest, NavigationAndSpeechPreferencesAreOnUntilStoredOff) {
@@ -50,7 +50,7 @@ TEST(QSAppPrefsTest, NavigationAndSpeechPreferencesAreOnUntilStoredOff) {
         {"speech commands", QSPreferenceKeys::kUseSpeechCommands,
          &QSAppPrefs::GetUseSpeechCommands, &QSAppPrefs::SetUseSpeechCommands},
     };
-    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    QSAppPrefs& prefs = QSAppPrefs::The();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
@@ -71,7 +71,7 @@ TEST(QSAppPrefsTest, TogglingAlternatesAnswersTheNewValueAndReportsWhatItDid) {
     const ScopedService<QSAppPrefs> fresh;
     std::vector<std::string> events;
     const ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
-    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    QSAppPrefs& prefs = QSAppPrefs::The();
     EXPECT_TRUE(prefs.ToggleShowAlts());
     EXPECT_TRUE(prefs.GetShowAlts());
     EXPECT_FALSE(prefs.ToggleShowAlts());
@@ -80,14 +80,15 @@ TEST(QSAppPrefsTest, TogglingAlternatesAnswersTheNewValueAndReportsWhatItDid) {
 
 TEST(QSAppPrefsTest, NightModeIsEveryThemeButFileModeAndSwitchingIsAnnounced) {
     FakePreferences store;
+    const ScopedFake<QSThemes, QSThemes> themes;
     std::vector<std::string> events;
     const ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
     const ThemeChangeCounter themeChanges;
-    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    QSAppPrefs& prefs = QSAppPrefs::The();
     prefs.SetNightMode(true);
     EXPECT_TRUE(prefs.IsNightMode());
-    EXPECT_EQ(QSThemes::Instance().GetCurrentThemeName(), QSThemes::kNightMode);
-    QSThemes::Instance().SetCurrentTheme(QSThemes::kPrintingMode);
+    EXPECT_EQ(QSThemes::The().GetCurrentThemeName(), QSThemes::kNightMode);
+    QSThemes::The().SetCurrentTheme(QSThemes::kPrintingMode);
     EXPECT_TRUE(prefs.IsNightMode());
     prefs.SetNightMode(false);
     EXPECT_FALSE(prefs.IsNightMode());
@@ -96,7 +97,7 @@ TEST(QSAppPrefsTest, NightModeIsEveryThemeButFileModeAndSwitchingIsAnnounced) {
 }
 
 TEST(QSAppPrefsTest, TheRulerTakesTheCallersAnswerWhileAbsentAndTheWorkspaceIsOff) {
-    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    QSAppPrefs& prefs = QSAppPrefs::The();
     {
         const ScopedService<QSPreferencesFactory> noStore;
         EXPECT_TRUE(prefs.GetRulerShown(true));

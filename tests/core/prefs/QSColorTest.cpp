@@ -22,16 +22,14 @@ void ExpectComponents(const QSColor& color, int32_t red, int32_t green, int32_t 
     EXPECT_EQ(color.GetBlue(), blue);
 }
 
-// Makes "Night-Mode" current for the length of a test, so the night components show.
+// A registry of its own for the length of a test, with "Night-Mode" current, so the night
+// components show.
 class NightModeScope {
 public:
-    NightModeScope() : mPrevious(QSThemes::Instance().GetCurrentThemeName()) {
-        QSThemes::Instance().SetCurrentTheme(QSThemes::kNightMode);
-    }
-    ~NightModeScope() { QSThemes::Instance().SetCurrentTheme(mPrevious); }
+    NightModeScope() { mThemes->SetCurrentTheme(QSThemes::kNightMode); }
 
 private:
-    std::string mPrevious;
+    ScopedFake<QSThemes, QSThemes> mThemes;
 };
 
 class FakePlatformColors : public QSPlatformColors {

@@ -1,6 +1,7 @@
 #include "core/prefs/QSThemes.h"
 
 #include "FakePreferences.h"
+#include "ScopedFake.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +89,9 @@ TEST_F(QSThemesTest, UnknownKeyGivesBlackThatTurnsWhiteAtNight) {
     QSThemes themes;
     const QSColor missing = themes.GetColor(nullptr, "NoSuchColor");
     EXPECT_EQ(missing, QSColor::kBlack);
-    QSThemes::Instance().SetCurrentTheme(QSThemes::kNightMode);
+    const ScopedFake<QSThemes, QSThemes> current;
+    current->SetCurrentTheme(QSThemes::kNightMode);
     ExpectComponents(missing.GetThemedColor(), 65535, 65535, 65535);
-    QSThemes::Instance().SetCurrentTheme(QSThemes::kFileMode);
 }
 
 TEST_F(QSThemesTest, TextObjectKeepsItsOwnFileModeColors) {

@@ -29,7 +29,7 @@ public:
 };
 
 void Dispatch(const QSMessage& message) {
-    QSNotificationCenter::Instance().DispatchNotification(QSNotification(&message, nullptr));
+    QSNotificationCenter::The().DispatchNotification(QSNotification(&message, nullptr));
 }
 
 } // namespace
@@ -54,9 +54,9 @@ TEST(QSProgressInterface, MessagesOfTheWrongKindAreIgnored) {
 TEST(QSProgressInterface, DestroyedDisplayLeavesTheCentre) {
     auto display = std::make_unique<FakeDisplay>();
     QSObserver* raw = display.get();
-    EXPECT_TRUE(QSNotificationCenter::Instance().IsRegistered(raw));
+    EXPECT_TRUE(QSNotificationCenter::The().IsRegistered(raw));
     display.reset();
-    EXPECT_FALSE(QSNotificationCenter::Instance().IsRegistered(raw));
+    EXPECT_FALSE(QSNotificationCenter::The().IsRegistered(raw));
 
     FakeDisplay direct;
     QSProgressInterface::StartProgress(direct, "Saving", {0, 0});

@@ -159,9 +159,9 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, ASceneTypedThroughThePaneUndoesToEmpty
 }
 
 TEST_F(QSScriptPaneKeyHandlerFactoryTest, WithoutTheTypingBufferSentencesKeepTheirCase) {
-    QSAppPrefs::Instance().SetCapitalizeSentences(false);
+    QSAppPrefs::The().SetCapitalizeSentences(false);
     Run(kTypedScene);
-    QSAppPrefs::Instance().SetCapitalizeSentences(true);
+    QSAppPrefs::The().SetCapitalizeSentences(true);
     const std::vector<Shown> shown = Paragraphs();
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[1], (Shown{QSElement::kAction, "rain hammers the glass. mary listens."}));

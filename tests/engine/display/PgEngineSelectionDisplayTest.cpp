@@ -1,19 +1,13 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 
+#include "../../core/FakeClock.h"
 #include "LayoutTestRecord.h"
-#include "core/events/QSClock.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/selection/PgEngineSelection.h"
 
 #include <vector>
 
 namespace {
-
-uint64_t gNow = 0;
-
-uint64_t FakeClock() {
-    return gNow;
-}
 
 constexpr uint64_t kTick = 1000000 / 60;
 std::vector<int64_t> gBlinks;
@@ -27,8 +21,6 @@ void RecordBlink(rozav_rec*, int64_t verb, int64_t) {
 class PgEngineSelectionDisplayTest : public LayoutTestRecord {
 protected:
     PgEngineSelectionDisplayTest() {
-        gNow = 1000 * kTick;
-        QSSetClockSource(FakeClock);
         gBlinks.clear();
         Locked([](rozav_rec* rec) {
             rec->hooks.blink_hook = RecordBlink;
@@ -37,16 +29,17 @@ protected:
         Insert(0, "text");
         PgEngineSetActive(mRecord);
     }
-    ~PgEngineSelectionDisplayTest() override { QSSetClockSource(nullptr); }
+
+    FakeClock mClock{1000 * kTick};
 };
 
 TEST_F(PgEngineSelectionDisplayTest, TheCaretBlinksAtMostOncePerThirtyFourTicks) {
     PgEngineIdle(mRecord);
-    gNow += 10 * kTick;
+    mClock.Advance(10 * kTick);
     PgEngineIdle(mRecord);
-    gNow += 23 * kTick;
+    mClock.Advance(23 * kTick);
     PgEngineIdle(mRecord);
-    gNow += 1 * kTick;
+    mClock.Advance(1 * kTick);
     PgEngineIdle(mRecord);
     EXPECT_EQ(gBlinks, (std::vector<int64_t>{1, 2, 2, 1}));
     // Each blink toggled the caret.

@@ -1,18 +1,12 @@
 #include "engine/qt/QKEngineLineCache.h"
 
+#include "../../core/FakeClock.h"
 #include "../../core/FakePeriodicActionFactory.h"
 #include "../../core/ScopedFake.h"
 #include "QtEngineRecord.h"
-#include "core/events/QSClock.h"
 #include "engine/qt/QKEngineFonts.h"
 
 namespace {
-
-uint64_t gNow = 0;
-
-uint64_t FakeClock() {
-    return gNow;
-}
 
 constexpr uint64_t kSecond = 1000000;
 
@@ -21,15 +15,10 @@ constexpr uint64_t kSecond = 1000000;
 class QKEngineLineCacheTest : public ::testing::Test {
 protected:
     QKEngineLineCacheTest() {
-        gNow = 1000 * kSecond;
-        QSSetClockSource(FakeClock);
         QKEngineLineCache::The().Clear();
         mPurge.Start();
     }
-    ~QKEngineLineCacheTest() override {
-        mPurge.Stop();
-        QSSetClockSource(nullptr);
-    }
+    ~QKEngineLineCacheTest() override { mPurge.Stop(); }
 
     void Measure(const std::u16string& text) {
         const std::u16string family = u"Arial";
@@ -42,6 +31,7 @@ protected:
                            positions.data());
     }
 
+    FakeClock mClock{1000 * kSecond};
     ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> mTimers;
     QKEngineLineCachePurge mPurge;
 };
@@ -59,17 +49,17 @@ TEST_F(QKEngineLineCacheTest, ThePurgeDropsLinesUnusedForHalfAnHourOnATimerTurn)
     ASSERT_EQ(mTimers->Alive().size(), 1u);
     EXPECT_EQ(mTimers->Alive()[0]->mInterval, QKEngineLineCachePurge::kPeriodMs);
     Measure(u"old");
-    gNow += 1000 * kSecond;
+    mClock.Advance(1000 * kSecond);
     Measure(u"recent");
     // Lookups came less than three seconds ago: the purge waits.
-    gNow += 2 * kSecond;
+    mClock.Advance(2 * kSecond);
     mTimers->FireAll();
     EXPECT_EQ(QKEngineLineCache::The().GetSize(), 2u);
     // "old" now went unused exactly 1800 seconds: it stays.
-    gNow += 798 * kSecond;
+    mClock.Advance(798 * kSecond);
     mTimers->FireAll();
     EXPECT_EQ(QKEngineLineCache::The().GetSize(), 2u);
-    gNow += 1;
+    mClock.Advance(1);
     mTimers->FireAll();
     EXPECT_EQ(QKEngineLineCache::The().GetSize(), 1u);
 }

@@ -1,6 +1,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
 
+#include "../../core/ScopedFake.h"
 #include "EngineTestRecord.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/selection/PgEngineSelect.h"
@@ -176,10 +177,11 @@ TEST_F(PgEngineRecordTest, ARecordThatCannotBeMadeLeavesNothingBehind) {
         void Free(void* block) override { free(block); }
     };
     for (int allowed : {0, 3, 9}) {
-        Refusing allocator(allowed);
-        PgEngineBlockAllocator* previous = PgEngineSetBlockAllocator(&allocator);
-        mem_reference record = PgEngineNewDefaultRecord(&mGlobals);
-        PgEngineSetBlockAllocator(previous);
+        mem_reference record = nullptr;
+        {
+            const ScopedFake<PgEngineBlockAllocator, Refusing> allocator(allowed);
+            record = PgEngineNewDefaultRecord(&mGlobals);
+        }
         EXPECT_EQ(record, nullptr) << allowed;
         EXPECT_EQ(mMemory.last_error, kPgOutOfMemory);
         EXPECT_EQ(LiveReferences(), before) << allowed;

@@ -111,12 +111,12 @@ TEST(QSRozavReadHooks, ForeignTextBecomesMacTextAndTheNextDocumentStartsAgain) {
     int16_t encoding = 0;
     const std::u16string converted = ReadBack(Foreign(mac), &encoding);
     EXPECT_EQ(converted, (std::u16string{u'A', 0xD1, char16_t(substitute), 0x8E, 0x100, u'z'}));
-    EXPECT_FALSE(gLegacyTextIsMacRoman);
+    EXPECT_FALSE(QSAbstractSingleton<QSRozavReadState>::The().mLegacyTextIsMacRoman);
     EXPECT_EQ(encoding, QSIStream::kWindows1252);
 
     // A document of this platform after it is read as it is, in Mac OS Roman.
     EXPECT_EQ(ReadBack(mac, &encoding), u"A\u0096\u0080\u00E9\u0100z");
-    EXPECT_TRUE(gLegacyTextIsMacRoman);
+    EXPECT_TRUE(QSAbstractSingleton<QSRozavReadState>::The().mLegacyTextIsMacRoman);
     EXPECT_EQ(encoding, QSIStream::kMacRoman);
 }
 

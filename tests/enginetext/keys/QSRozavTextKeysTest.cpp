@@ -240,7 +240,7 @@ TEST_F(QSRozavTextKeysTest, BlockedKeyInputChangesNothing) {
 
 TEST_F(QSRozavTextKeysTest, HomeAndEndScrollWithoutMovingTheCaretUnlessTheyMimicWord) {
     FakePreferences prefs;
-    QSAppPrefs::Instance().SetNavigationKeysMimicWord(false);
+    QSAppPrefs::The().SetNavigationKeysMimicWord(false);
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("one two\rthree", range::DOCUMENT, false, false);
     for (const int32_t code : {QSKeyMap::kHome, QSKeyMap::kEnd}) {

@@ -22,10 +22,10 @@ namespace {
 class WatermarkObserver : public QSObserver {
 public:
     WatermarkObserver() {
-        QSNotificationCenter::Instance().AddObserver(this, QSWatermarkChangedMessage::kName,
+        QSNotificationCenter::The().AddObserver(this, QSWatermarkChangedMessage::kName,
                                                      nullptr);
     }
-    ~WatermarkObserver() override { QSNotificationCenter::Instance().RemoveObserver(this, {}); }
+    ~WatermarkObserver() override { QSNotificationCenter::The().RemoveObserver(this, {}); }
     void Notify(const QSNotification& notification) override {
         const auto* message =
             dynamic_cast<const QSWatermarkChangedMessage*>(notification.GetMessage());

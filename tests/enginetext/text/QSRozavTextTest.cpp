@@ -191,9 +191,9 @@ TEST_F(QSRozavTextTest, ColoursReachTheEngineWithTheThemeColours) {
 
     text->SetBackgroundColor(QSColor(0x4444, 0x5555, 0x6666));
     EXPECT_EQ(text->GetBackgroundColor(), QSColor(0x4444, 0x5555, 0x6666));
-    const std::string theme = QSThemes::Instance().GetCurrentThemeName();
+    const std::string theme = QSThemes::The().GetCurrentThemeName();
     EXPECT_EQ(text->ApplyTheme(theme), theme);
-    EXPECT_EQ(QSThemes::Instance().GetCurrentThemeName(), theme);
+    EXPECT_EQ(QSThemes::The().GetCurrentThemeName(), theme);
     EXPECT_EQ(PgEngineGetDefaultTextColor(text->GetRozavRef()).red, 0x1111);
     const color_value restore = before;
     PgEngineSetDefaultTextColor(text->GetRozavRef(), &restore);

@@ -107,8 +107,8 @@ TEST_F(QSPDFExportObjectTest, ARichTextWithoutPagesIsRefusedAndNothingIsWritten)
 }
 
 TEST(StSuspendPrintSettingsTest, PaperChoicesArePutAsideForTheScopeAndComeBackAfter) {
-    QSPrintingPrefs& prefs = QSPrintingPrefs::Instance();
-    const QSPrintingPrefs before = prefs;
+    const ScopedFake<QSPrintingPrefs, QSPrintingPrefs> scopedPrefs;
+    QSPrintingPrefs& prefs = *scopedPrefs;
     prefs.mPrintBackwards = true;
     prefs.mWhichPages = 1;
     prefs.mPrintTitlePage = true;
@@ -128,7 +128,6 @@ TEST(StSuspendPrintSettingsTest, PaperChoicesArePutAsideForTheScopeAndComeBackAf
     EXPECT_TRUE(prefs.mPrintTitlePage);
     EXPECT_EQ(prefs.GetCharacterSides(), "MAYA");
     EXPECT_EQ(spec.GetPageRange(), "2-3");
-    prefs = before;
 }
 
 TEST(QSPDFExportObjectPaperTest, PaperIsInWholePointsWithHalvesRoundedUp) {

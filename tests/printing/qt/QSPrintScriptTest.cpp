@@ -34,7 +34,7 @@ public:
         int PrintPage(QSMultiPageText& text, QSPrintContext&, int offset) override {
             const int page = text.GetPageAt(QSPositionSpec(offset), true) + 1;
             mLog.push_back((&text == &mTitle ? "T" : "") + std::to_string(page));
-            EXPECT_FALSE(QSAppPrefs::Instance().GetShowAlts());
+            EXPECT_FALSE(QSAppPrefs::The().GetShowAlts());
             return 0;
         }
 
@@ -54,16 +54,14 @@ private:
 
 class QSPrintScriptTest : public ::testing::Test {
 protected:
-    ~QSPrintScriptTest() override { QSPrintingPrefs::Instance() = mSavedPrefs; }
-
     // Prints the five-page script under the choices; answers the job's page count.
     int Print(bool backwards, int whichPages, bool titlePage, const std::string& range) {
         return PrintText(*mScript, backwards, whichPages, titlePage, range);
     }
     int PrintText(QSMultiPageText& script, bool backwards, int whichPages, bool titlePage,
                   const std::string& range) {
-        QSPrintingPrefs::Instance().mPrintBackwards = backwards;
-        QSPrintingPrefs::Instance().mWhichPages = whichPages;
+        QSPrintingPrefs::The().mPrintBackwards = backwards;
+        QSPrintingPrefs::The().mWhichPages = whichPages;
         auto record = std::make_shared<LPrintSpec>();
         record->mPaper = QKPrintFactory::CreateDocumentPaper();
         QSPrintContext context(std::make_unique<QKPrintToPDFContext>(record, mFile));
@@ -73,7 +71,7 @@ protected:
         return job.GetPageCount();
     }
 
-    QSPrintingPrefs mSavedPrefs = QSPrintingPrefs::Instance();
+    ScopedFake<QSPrintingPrefs, QSPrintingPrefs> mPrintingPrefs;
     QSTemporaryFolder mFolder;
     QSFileSpec mFile{mFolder.Path() / "pilot.pdf"};
     std::shared_ptr<QSMultiPageText> mScript = TextOfLines(5 * 54);
@@ -118,11 +116,11 @@ TEST_F(QSPrintScriptTest, ARangeThatChoosesNoPageOpensNoJob) {
 }
 
 TEST_F(QSPrintScriptTest, AlternatesAreHiddenOnlyWhileTheScriptPrints) {
-    QSAppPrefs::Instance().SetShowAlts(true);
+    QSAppPrefs::The().SetShowAlts(true);
     Print(false, 0, false, "1");
     EXPECT_EQ(mLog, std::vector<std::string>{"1"});
-    EXPECT_TRUE(QSAppPrefs::Instance().GetShowAlts());
-    QSAppPrefs::Instance().SetShowAlts(false);
+    EXPECT_TRUE(QSAppPrefs::The().GetShowAlts());
+    QSAppPrefs::The().SetShowAlts(false);
 }
 
 namespace {
@@ -177,7 +175,7 @@ TEST_F(QSPrintScriptTest, ACharactersSidesArePagesWhereTheCharacterSpeaks) {
     for (const Case& c : {Case{"MARY", {"2"}}, Case{" Bob ", {"1", "4"}}, Case{"ANNA", {}}}) {
         SCOPED_TRACE(c.sides);
         mLog.clear();
-        QSPrintingPrefs::Instance().SetCharacterSides(c.sides);
+        QSPrintingPrefs::The().SetCharacterSides(c.sides);
         PrintText(script.Text(), false, 0, false, "");
         EXPECT_EQ(mLog, c.printed);
     }
@@ -185,8 +183,8 @@ TEST_F(QSPrintScriptTest, ACharactersSidesArePagesWhereTheCharacterSpeaks) {
 
 TEST_F(QSPrintScriptTest, SidesWithTheNameAtTopShowTheNameAboveTheHeader) {
     ScriptOfFourPages script;
-    QSPrintingPrefs::Instance().SetCharacterSides("MARY");
-    QSPrintingPrefs::Instance().mTopOfPage = true;
+    QSPrintingPrefs::The().SetCharacterSides("MARY");
+    QSPrintingPrefs::The().mTopOfPage = true;
     PrintText(script.Text(), false, 0, false, "");
     const PDFContents pdf = ReadPDF(mFile.GetPath());
     ASSERT_EQ(pdf.mPageSizes.size(), 1u);

@@ -82,14 +82,12 @@ private:
 
 class QSSPToPDFExportObjectTest : public ::testing::Test {
 protected:
-    ~QSSPToPDFExportObjectTest() override { QSPrintingPrefs::Instance() = mSavedPrefs; }
-
     PDFContents Export(bool includeTitlePage) {
         QSSPToPDFExportObject(includeTitlePage).Save(mScript.Get(), mFile, false);
         return ReadPDF(mFile.GetPath());
     }
 
-    QSPrintingPrefs mSavedPrefs = QSPrintingPrefs::Instance();
+    ScopedFake<QSPrintingPrefs, QSPrintingPrefs> mPrintingPrefs;
     QSTemporaryFolder mFolder;
     QSFileSpec mFile{mFolder.Path() / "pilot.pdf"};
     TitledScript mScript;
@@ -114,12 +112,12 @@ TEST_F(QSSPToPDFExportObjectTest, TheTitlePageComesFirstExactlyWhenAskedFor) {
 }
 
 TEST_F(QSSPToPDFExportObjectTest, TheThemeAndEditedStateAreAsBeforeTheExport) {
-    QSThemes::Instance().SetCurrentTheme(QSThemes::kNightMode);
+    const ScopedFake<QSThemes, QSThemes> themes;
+    themes->SetCurrentTheme(QSThemes::kNightMode);
     mScript.SetModified(false);
     EXPECT_TRUE(Export(false).mLoaded);
-    EXPECT_EQ(QSThemes::Instance().GetCurrentThemeName(), QSThemes::kNightMode);
+    EXPECT_EQ(QSThemes::The().GetCurrentThemeName(), QSThemes::kNightMode);
     EXPECT_FALSE(mScript.IsModified());
-    QSThemes::Instance().SetCurrentTheme(QSThemes::kFileMode);
 }
 
 TEST_F(QSSPToPDFExportObjectTest, TheScriptsFormatTakesTheTitlePageChoiceOfTheMoment) {
@@ -127,7 +125,7 @@ TEST_F(QSSPToPDFExportObjectTest, TheScriptsFormatTakesTheTitlePageChoiceOfTheMo
     const std::string name = QSPDFExportObject().GetFormatName();
     for (const bool titlePage : {false, true}) {
         SCOPED_TRACE(titlePage);
-        QSPrintingPrefs::Instance().mPrintTitlePage = titlePage;
+        QSPrintingPrefs::The().mPrintTitlePage = titlePage;
         const auto format =
             std::dynamic_pointer_cast<QSSPToPDFExportObject>(mScript.Get().GetSaveAsFormat(name));
         ASSERT_NE(format, nullptr);

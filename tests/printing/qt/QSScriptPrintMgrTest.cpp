@@ -117,8 +117,6 @@ private:
 
 class QSScriptPrintMgrTest : public ::testing::Test {
 protected:
-    ~QSScriptPrintMgrTest() override { QSPrintingPrefs::Instance() = mSavedPrefs; }
-
     // Print settings whose destination is the file, or none.
     QSPrintSpec SpecTo(const std::optional<QSFileSpec>& destination) {
         auto record = std::make_shared<LPrintSpec>();
@@ -127,7 +125,7 @@ protected:
         return QSPrintSpec(std::make_shared<QKPrintSpec>(record));
     }
 
-    QSPrintingPrefs mSavedPrefs = QSPrintingPrefs::Instance();
+    ScopedFake<QSPrintingPrefs, QSPrintingPrefs> mPrintingPrefs;
     QSTemporaryFolder mFolder;
     QSFileSpec mFile{mFolder.Path() / "room.pdf"};
     ScriptOfOneScene mScript;
@@ -180,7 +178,7 @@ TEST_F(QSScriptPrintMgrTest, ASpeechOverAPageEndPrintsItsMarksOnPaperToo) {
 
 TEST_F(QSScriptPrintMgrTest, TheTitlePageComesFirstWhenThePreferencesAskForIt) {
     mScript.Get().GetTitlePageText().InsertText("LIGHTHOUSE", QSRangeSpec(0), false, false);
-    QSPrintingPrefs::Instance().mPrintTitlePage = true;
+    QSPrintingPrefs::The().mPrintTitlePage = true;
     QSScriptPrintMgr(SpecTo(mFile), mScript.Get()).Print();
     const PDFContents pdf = ReadPDF(mFile.GetPath());
     ASSERT_EQ(pdf.mPageSizes.size(), 2u);
@@ -190,10 +188,10 @@ TEST_F(QSScriptPrintMgrTest, TheTitlePageComesFirstWhenThePreferencesAskForIt) {
 }
 
 TEST_F(QSScriptPrintMgrTest, SettingsThatReachNoDestinationFailAndWriteNothing) {
-    QSThemes::Instance().SetCurrentTheme(QSThemes::kNightMode);
+    const ScopedFake<QSThemes, QSThemes> themes;
+    themes->SetCurrentTheme(QSThemes::kNightMode);
     EXPECT_THROW(QSScriptPrintMgr(SpecTo(std::nullopt), mScript.Get()).Print(), QSException);
-    EXPECT_EQ(QSThemes::Instance().GetCurrentThemeName(), QSThemes::kNightMode);
-    QSThemes::Instance().SetCurrentTheme(QSThemes::kFileMode);
+    EXPECT_EQ(QSThemes::The().GetCurrentThemeName(), QSThemes::kNightMode);
     EXPECT_TRUE(std::filesystem::is_empty(mFolder.Path()));
 }
 

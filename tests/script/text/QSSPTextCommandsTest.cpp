@@ -117,7 +117,7 @@ TEST_F(SPTextCommandsTest, WithoutADelegateEveryEditRuns) {
 TEST_F(SPTextCommandsTest, ColoursAreTheDocumentsAndTheTextTakesTheShownThemes) {
     RecordingDelegate granting(true);
     mText->SetCommandDelegate(&granting);
-    QSThemes& themes = QSThemes::Instance();
+    QSThemes& themes = QSThemes::The();
     const std::string saved = themes.GetCurrentThemeName();
     themes.SetCurrentTheme(QSThemes::kNightMode);
     const QSColor night = themes.GetColor(nullptr, QSThemes::kPageColor);

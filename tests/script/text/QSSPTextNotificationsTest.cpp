@@ -27,7 +27,7 @@ public:
 class SPTextNotificationsTest : public ScriptTextTest {
 protected:
     void Post(const char* name, QSSubject* subject) {
-        QSNotificationCenter::Instance().PostNotification(name, subject);
+        QSNotificationCenter::The().PostNotification(name, subject);
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(SPTextNotificationsTest, ATextThatGoesAwayTellsItsDelegateAndHearsNoMore)
 TEST_F(SPTextNotificationsTest, ANewThemeTakesTheTextsColoursIntoTheEngine) {
     const color_value before = PgEngineGetDefaultTextColor(mText->GetRozavRef());
     // The theme's colour reaches the engine once the colours are applied.
-    QSThemes& themes = QSThemes::Instance();
+    QSThemes& themes = QSThemes::The();
     const QSColor saved = themes.GetColor(nullptr, QSThemes::kTextColor);
     const std::string shown = themes.GetCurrentThemeName();
     themes.SetThemeColor(nullptr, shown, QSThemes::kTextColor, QSColor(0x1111, 0x2222, 0x3333));

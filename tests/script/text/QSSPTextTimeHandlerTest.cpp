@@ -2,6 +2,7 @@
 #include "../../core/FakeClock.h"
 #include "../ScriptTextFixture.h"
 #include "core/events/QSEvent.h"
+#include "core/events/QSInputActivity.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ public:
 
 class SPTextTimeHandlerTest : public ScriptTextTest {
 protected:
-    void SetUp() override { QSEvent::SetLastInputClock(0); }
+    ScopedFake<QSInputActivity, QSInputActivity> mNoRecentInput;
     FakeClock mClock{1000000};
 };
 

@@ -42,9 +42,9 @@ TEST_F(QSSPTextTypingTest, ParagraphsAnswerTheirElementsType) {
 TEST_F(QSSPTextTypingTest, SentencesStartWithCapitalsWhileTheApplicationAsks) {
     // At the ends of "Always eggs." and "Eggs again.", the later one first, so that the
     // paragraphs' starts stay as they were.
-    QSAppPrefs::Instance().SetCapitalizeSentences(false);
+    QSAppPrefs::The().SetCapitalizeSentences(false);
     TypeAt(mStarts[7] - 1, " yes. always");
-    QSAppPrefs::Instance().SetCapitalizeSentences(true);
+    QSAppPrefs::The().SetCapitalizeSentences(true);
     EXPECT_EQ(Paragraph(6), "Always eggs. yes. always");
 
     TypeAt(mStarts[5] - 1, " yes. they are");

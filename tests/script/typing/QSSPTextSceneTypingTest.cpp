@@ -52,9 +52,9 @@ TEST_F(QSSPTextSceneTypingTest, ReturnTabAndDetectionGiveEachParagraphItsElement
 }
 
 TEST_F(QSSPTextSceneTypingTest, WithoutTheTypingBufferSentencesKeepTheirCase) {
-    QSAppPrefs::Instance().SetCapitalizeSentences(false);
+    QSAppPrefs::The().SetCapitalizeSentences(false);
     Run(kTypedScene);
-    QSAppPrefs::Instance().SetCapitalizeSentences(true);
+    QSAppPrefs::The().SetCapitalizeSentences(true);
     const std::vector<Shown> shown = Paragraphs();
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[0], (Shown{QSElement::kSceneHeading, "INT. KITCHEN - NIGHT"}));

@@ -38,7 +38,7 @@ protected:
     // An empty Action paragraph with the caret in it, before the script's last line: an empty
     // paragraph that ends the text takes no element of its own until it holds a character.
     void SetUp() override {
-        QSAppPrefs::Instance().SetCapitalizeSentences(true);
+        QSAppPrefs::The().SetCapitalizeSentences(true);
         Build({{QSElement::kAction, ""}, {QSElement::kAction, "THE END"}});
         mText->SetSelection(QSRangeSpec(0), false);
     }

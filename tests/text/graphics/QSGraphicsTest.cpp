@@ -3,6 +3,7 @@
 #include "../../core/ScopedFake.h"
 #include "RecordingGraphicsImp.h"
 #include "core/base/QSGraphicsFactory.h"
+#include "text/graphics/QSEngineDrawing.h"
 #include "text/regions/QSShape.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,7 @@ TEST_F(DrawingContextTest, OffscreenContextsGetTheirBoundsOrAreNotMade) {
 }
 
 TEST_F(DrawingContextTest, EngineDrawingMakesEveryContextOutputOnly) {
+    const ScopedFake<QSEngineDrawing, QSEngineDrawing> drawing;
     EXPECT_FALSE(mGraphics.IsOutputOnly());
     QSGraphics::SetEngineDrawing(true);
     EXPECT_TRUE(mGraphics.IsOutputOnly());

@@ -40,7 +40,7 @@ TEST_F(QSRebuildNavigatorTest, QueuesTheListedNotificationsForAnySubject) {
     int turns = 0;
     CountingNavigator navigator(turns);
     QSSubject text;
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     center.PostNotification("Text Changed", &text);
     center.PostNotification("Undo Occurred", nullptr);
     center.PostNotification("Something Else", &text);
@@ -83,8 +83,8 @@ TEST_F(QSRebuildNavigatorTest, NoRegistrationsOutliveIt) {
     auto* navigator = new (storage) CountingNavigator(turns);
     QSObserver* observer = navigator;
     navigator->~CountingNavigator();
-    EXPECT_FALSE(QSNotificationCenter::Instance().IsRegistered(observer));
-    QSNotificationCenter::Instance().PostNotification("Text Changed", nullptr);
+    EXPECT_FALSE(QSNotificationCenter::The().IsRegistered(observer));
+    QSNotificationCenter::The().PostNotification("Text Changed", nullptr);
 }
 
 TEST_F(QSRebuildNavigatorTest, WithoutATimerFactoryItFailsClearly) {

@@ -1,14 +1,8 @@
 #include "text/textinterface/QSTextEvent.h"
 
-#include "core/events/QSClock.h"
+#include "../../core/FakeClock.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-uint64_t FixedClock() {
-    return 4242;
-}
-} // namespace
 
 TEST(QSTextEvent, ReasonsAndContentChange) {
     struct Case {
@@ -25,9 +19,8 @@ TEST(QSTextEvent, ReasonsAndContentChange) {
 }
 
 TEST(QSTextEvent, IsLocalInputWithoutModifiersStampedNow) {
-    QSSetClockSource(&FixedClock);
+    const FakeClock clock(4242);
     const QSTextEvent event(1);
-    QSSetClockSource(nullptr);
     EXPECT_EQ(event.GetClock(), 4242u);
     EXPECT_EQ(QSEvent::GetLastInputClock(), 4242u);
     EXPECT_FALSE(event.IsCommandDown() || event.IsAltDown() || event.IsShiftDown() ||

@@ -52,13 +52,13 @@ TEST_F(QSTextToSpeechEngineTest, CreateDestroyAndCreateAgain) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         QSTextToSpeechEngine& engine = QSTextToSpeechEngine::Create();
-        EXPECT_EQ(&QSTextToSpeechEngine::Instance(), &engine);
+        EXPECT_EQ(&QSTextToSpeechEngine::The(), &engine);
         EXPECT_TRUE(QSTextToSpeechEngine::IsSpeechEnabled());
         EXPECT_EQ(mAlive, 1);
 
         Holder::Reset();
         EXPECT_EQ(mAlive, 0);
-        EXPECT_THROW(QSTextToSpeechEngine::Instance(), QSAssert);
+        EXPECT_THROW(QSTextToSpeechEngine::The(), QSAssert);
         // Destroying the engine does not take speech away.
         EXPECT_TRUE(QSTextToSpeechEngine::IsSpeechEnabled());
     }
@@ -73,7 +73,7 @@ TEST_F(QSTextToSpeechEngineTest, SecondEngineFailsAndLeavesTheFirst) {
     } catch (const QSException& e) {
         EXPECT_EQ(e.GetMessage(), "More than one text-to-speech object cannot be created.");
     }
-    EXPECT_EQ(&QSTextToSpeechEngine::Instance(), &first);
+    EXPECT_EQ(&QSTextToSpeechEngine::The(), &first);
     EXPECT_EQ(mAlive, 1);
 }
 
@@ -81,7 +81,7 @@ TEST_F(QSTextToSpeechEngineTest, FailingPlatformLeavesNoEngineAndNoSpeech) {
     Install(true);
     EXPECT_THROW(QSTextToSpeechEngine::Create(), QSTextToSpeechException);
     EXPECT_FALSE(QSTextToSpeechEngine::IsSpeechEnabled());
-    EXPECT_THROW(QSTextToSpeechEngine::Instance(), QSAssert);
+    EXPECT_THROW(QSTextToSpeechEngine::The(), QSAssert);
 
     // A platform layer that installed nothing cannot speak either.
     mFactory.reset();

@@ -53,7 +53,7 @@ protected:
     std::unique_ptr<LoggingMode> Make(int id, const std::vector<std::string>& names) {
         return std::make_unique<LoggingMode>(id, mLog, names);
     }
-    QSDisplayModeMgr& Mgr() { return QSDisplayModeMgr::Instance(); }
+    QSDisplayModeMgr& Mgr() { return QSDisplayModeMgr::The(); }
 
     ScopedService<QSDisplayModeMgr> mFreshMgr;
     std::vector<std::string> mLog;

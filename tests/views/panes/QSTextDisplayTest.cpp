@@ -146,7 +146,7 @@ TEST_F(QSTextDisplayTest, SelectionPostsGetThroughAScopeThatSilencesNotification
 TEST_F(QSTextDisplayTest, WhileADocumentOpensSelectionsAreRecordedButNotAnnounced) {
     FakeTextDisplay display(mText.get());
     display.RegisterNotifications();
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     center.PostNotification(names::kDocumentIsBeingOpened, nullptr);
     display.SetSelection(QSRangeSpec(3, 6), false);
     EXPECT_EQ(display.GetSelectionRange(), Range(3, 6));

@@ -39,7 +39,7 @@ std::vector<Line> LinesIn(const std::vector<std::string>& log) {
 }
 
 std::string Hex(const char* themeKey) {
-    return QSThemes::Instance().GetColor(nullptr, themeKey).ToHexString();
+    return QSThemes::The().GetColor(nullptr, themeKey).ToHexString();
 }
 
 class RulerDrawingTest : public ::testing::Test {

@@ -396,7 +396,7 @@ TEST_F(RulerTest, NoDragStartsWithoutAWritableClient) {
 
 TEST_F(RulerTest, NotificationsRereadOnlyWhatMayHaveChanged) {
     Attach();
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     const QSRulerTab* firstTab = mRuler.GetTabs()[0].get();
 
     mRuler.mRedraws = 0;
@@ -455,7 +455,7 @@ TEST(QSRulerLifetimeTest, DestructionCancelsTheRulersDelayedEvents) {
     }
     EXPECT_TRUE(rulerEventGone);
     EXPECT_FALSE(otherEventGone);
-    QSNotificationCenter::Instance().PostNotification("Selection Changed", &client);
+    QSNotificationCenter::The().PostNotification("Selection Changed", &client);
     QSDelayedEventQueueMgr::Instance()->RemoveQueue("Other Event");
 }
 

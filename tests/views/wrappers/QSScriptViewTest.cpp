@@ -48,7 +48,7 @@ class QSScriptViewTest : public ScriptTextTest {
 protected:
     QSSubject* PaneSubject() { return static_cast<QSDisplayPane*>(&mDisplay); }
     void Post(const char* name, QSSubject* subject) {
-        QSNotificationCenter::Instance().PostNotification(name, subject);
+        QSNotificationCenter::The().PostNotification(name, subject);
     }
 
     ScopedPaneTimers mTimers;

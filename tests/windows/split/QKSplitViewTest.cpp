@@ -24,9 +24,9 @@ public:
     PostRecorder() {
         for (const char* name : {kPaneActivated, kSwitchPanelType, kSplitViewPanelActivated,
                                  kSplitViewPanelDeactivated})
-            QSNotificationCenter::Instance().AddObserver(this, name, nullptr);
+            QSNotificationCenter::The().AddObserver(this, name, nullptr);
     }
-    ~PostRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, ""); }
+    ~PostRecorder() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification& notification) override {
         mNames.push_back(notification.GetName());
     }
@@ -272,7 +272,7 @@ TEST_F(SplitViewTest, APaneDeactivatedRedrawsBothPanes) {
     ShowScript();
     mSplitView.SetSplitState(QSSplitView::kStacked);
     mPosts.mNames.clear();
-    QSNotificationCenter::Instance().PostNotification(kPaneDeactivated, nullptr);
+    QSNotificationCenter::The().PostNotification(kPaneDeactivated, nullptr);
     EXPECT_EQ(First()->mRedraws, 1);
     EXPECT_EQ(Second()->mRedraws, 1);
     EXPECT_EQ(mPosts.Count(kSplitViewPanelDeactivated), 1);

@@ -56,7 +56,7 @@ TEST_F(QSXMLDocumentFactoryTest, TheRootDecidesAndEveryRefusalSaysWhy) {
         SCOPED_TRACE(c.name);
         std::string why;
         const std::unique_ptr<QSXMLDocument> document =
-            QSXMLDocumentFactory::Instance().CreateFromText(c.bytes, &why);
+            QSXMLDocumentFactory::The().CreateFromText(c.bytes, &why);
         ASSERT_EQ(document != nullptr, c.accepted) << why;
         if (document != nullptr) {
             EXPECT_EQ(document->GetDocumentType(), "Text");
@@ -85,7 +85,7 @@ TEST_F(QSXMLDocumentFactoryTest, FilesThatAreNoDocumentAreRefusedWithTheirReason
         {"an entity bomb", QSFile(QSFileSpec(FixturePath("internal-entity-bomb.qsxt"))), "not XML"},
         {"not UTF-8", QSFile(QSFileSpec(FixturePath("bytes-that-are-not-utf8.qsxt"))), "not XML"},
     };
-    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::Instance();
+    QSXMLDocumentFactory& factory = QSXMLDocumentFactory::The();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string why;
@@ -105,7 +105,7 @@ TEST_F(QSXMLDocumentFactoryTest, FilesThatAreNoDocumentAreRefusedWithTheirReason
 TEST_F(QSXMLDocumentFactoryTest, TheRootIsWrittenFromTheDocument) {
     TextDocument document;
     std::unique_ptr<QSXMLDocument> xml =
-        QSXMLDocumentFactory::Instance().CreateForDocument(&document.Get());
+        QSXMLDocumentFactory::The().CreateForDocument(&document.Get());
     ASSERT_NE(xml, nullptr);
     EXPECT_NE(xml->SaveToString().find(
                   "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\">"),
@@ -114,5 +114,5 @@ TEST_F(QSXMLDocumentFactoryTest, TheRootIsWrittenFromTheDocument) {
     EXPECT_NE(xml->SaveToString().find("Template=\"Yes\""), std::string::npos);
 
     QSDocument plain(nullptr);
-    EXPECT_EQ(QSXMLDocumentFactory::Instance().CreateForDocument(&plain), nullptr);
+    EXPECT_EQ(QSXMLDocumentFactory::The().CreateForDocument(&plain), nullptr);
 }

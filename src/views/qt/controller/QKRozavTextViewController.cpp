@@ -106,7 +106,7 @@ QKRozavTextViewController::QKRozavTextViewController(const std::shared_ptr<QSRoz
 }
 
 QKRozavTextViewController::~QKRozavTextViewController() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
     if (mView) {
         mTextView->removeEventFilter(this);
@@ -147,7 +147,7 @@ void QKRozavTextViewController::LayOutPanel() {
 }
 
 void QKRozavTextViewController::AddNotifications() {
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     const std::shared_ptr<QSRozavText> text = rozavText();
     QSDisplayPane* pane = textPane();
     center.AddObserver(this, kAppearanceChanged, text ? text->AsSubject() : nullptr);
@@ -445,7 +445,7 @@ void QKRozavTextViewController::toggleRuler() {
     showHideRuler(show);
     if (QSAbstractSingleton<QSPreferencesFactory>::Instance() != nullptr)
         QSPreference().SetBool(QSPreferenceKeys::kRulerShown, show);
-    QSNotificationCenter::Instance().PostNotification(kRulerToggled, this);
+    QSNotificationCenter::The().PostNotification(kRulerToggled, this);
 }
 
 // --- Menu items
@@ -464,7 +464,7 @@ bool QKRozavTextViewController::updateCommand(QSCommandUIObject& command) {
         command.SetEnabled(!isTextSecure());
         return true;
     case kQSToggleAlternatesCommand:
-        command.SetTitle(QSAppPrefs::Instance().GetShowAlts() ? "Hide Alts." : "Show Alts.");
+        command.SetTitle(QSAppPrefs::The().GetShowAlts() ? "Hide Alts." : "Show Alts.");
         command.SetEnabled(!isTextSecure() && dynamic_cast<QSSPText*>(text.get()) != nullptr);
         return true;
     case kQSToggleRulerCommand:

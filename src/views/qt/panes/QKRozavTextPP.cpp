@@ -69,7 +69,7 @@ QKRozavTextPP::~QKRozavTextPP() {
             text->SetDrawPrepMgr(nullptr);
         }
     }
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
 }
 
@@ -77,7 +77,7 @@ void QKRozavTextPP::Init() {
     SetKeyHandlerFactory(
         std::make_unique<QSKeyHandlerFactory>(std::make_unique<QSNavigationKeyHandlerFactory>()));
     mGuideLine = -1;
-    QSNotificationCenter& center = QSNotificationCenter::Instance();
+    QSNotificationCenter& center = QSNotificationCenter::The();
     QSDisplayPane* subject = this;
     center.AddObserver(this, kAppearanceChanged, subject);
     center.AddObserver(this, kPaneDeactivated, subject);
@@ -121,7 +121,7 @@ void QKRozavTextPP::SetScrollPosition(const QSGenericPoint<int>& position) {
     Redraw();
     mScrollPosition = position;
     DidScroll();
-    QSNotificationCenter::Instance().PostNotification(kScrollPositionChanged,
+    QSNotificationCenter::The().PostNotification(kScrollPositionChanged,
                                                       static_cast<QSDisplayPane*>(this));
 }
 
@@ -351,7 +351,7 @@ void QKRozavTextPP::SetParagraphDesc(const QSParagraphDesc& desc, const QSRangeS
     if (!text)
         return;
     text->SetParagraphSpec(desc, range);
-    QSNotificationCenter::Instance().PostNotification(kTextChanged, text->AsSubject());
+    QSNotificationCenter::The().PostNotification(kTextChanged, text->AsSubject());
     RedrawChanges();
 }
 

@@ -8,7 +8,7 @@
 namespace QKRozavUtils {
 
 QKRozavViewObserver::QKRozavViewObserver(QWidget* view, std::weak_ptr<QSRozavText> text)
-    : mView(view), mText(std::move(text)), mCenter(&QSNotificationCenter::Instance()) {
+    : mView(view), mText(std::move(text)), mCenter(&QSNotificationCenter::The()) {
     if (const std::shared_ptr<QSRozavText> alive = mText.lock()) {
         mCenter->AddObserver(this, QSNotificationNames::kTextChanged, alive->AsSubject());
         mCenter->AddObserver(this, QSNotificationNames::kScrollPositionChanged, alive->AsSubject());
@@ -16,7 +16,7 @@ QKRozavViewObserver::QKRozavViewObserver(QWidget* view, std::weak_ptr<QSRozavTex
 }
 
 QKRozavViewObserver::~QKRozavViewObserver() {
-    QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed();
+    QSNotificationCenter* center = QSNotificationCenter::Instance();
     if (center != nullptr && center == mCenter)
         center->RemoveObserver(this, "");
 }

@@ -182,7 +182,7 @@ void QKKeyEntry::KeyDown(const QKeyEvent& event) {
         return;
     const uint32_t flags = QKViewInput::ModifierFlags(event.modifiers());
     if (flags & QSPlatformInput::kCommandFlag) {
-        if (QSAppPrefs::Instance().GetNavigationKeysMimicWord() &&
+        if (QSAppPrefs::The().GetNavigationKeysMimicWord() &&
             (event.key() == Qt::Key_Home || event.key() == Qt::Key_End)) {
             DoCommand(event.key() == Qt::Key_Home ? QKResponderCommand::kScrollToBeginningOfDocument
                                                   : QKResponderCommand::kScrollToEndOfDocument,
@@ -275,7 +275,7 @@ void QKKeyEntry::DoCommand(QKResponderCommand command, const QKeyEvent* sender) 
                                  command == QKResponderCommand::kScrollToEndOfDocument;
         if (documentEnd && sender &&
             (sender->key() == Qt::Key_Home || sender->key() == Qt::Key_End) &&
-            QSAppPrefs::Instance().GetNavigationKeysMimicWord()) {
+            QSAppPrefs::The().GetNavigationKeysMimicWord()) {
             // Home and End move the caret, Ctrl to the script's ends, Shift extending.
             pane.HandleKeyEvent(QSKey(key.keyCode),
                                 QKViewInput::ModifierFlags(current) &
@@ -289,7 +289,7 @@ void QKKeyEntry::DoCommand(QKResponderCommand command, const QKeyEvent* sender) 
     if (key.redisplay)
         mView.update();
     if (key.postsSelection)
-        QSNotificationCenter::Instance().PostNotification(
+        QSNotificationCenter::The().PostNotification(
             QSNotificationNames::kUserChangedSelection, nullptr);
     QSPeriodicAction::SetActionsEnabled(true);
 }

@@ -60,7 +60,7 @@ QString CapitaliseFirst(const QString& text) {
 }
 
 bool ShouldProcessSpokenText() {
-    return QSAppPrefs::Instance().GetUseSpeechCommands();
+    return QSAppPrefs::The().GetUseSpeechCommands();
 }
 
 int ToOffset(int64_t value) {
@@ -143,7 +143,7 @@ void QKTextInput::InsertTextHelper(QSRozavText& text, const QString& characters,
     // The keyboard's input language counts as English.
     if (!IsSingleCodePoint(characters))
         AdjustSentenceStyle(text, bytes, replacement, elementType);
-    if (replacement.IsFound() && QSAppPrefs::Instance().GetCapitalizeSentences()) {
+    if (replacement.IsFound() && QSAppPrefs::The().GetCapitalizeSentences()) {
         const int at = ToOffset(Clamped(text, replacement).location);
         if (text.FindSentenceStart(at) == at)
             bytes = CapitaliseFirst(QString::fromStdString(bytes)).toStdString();

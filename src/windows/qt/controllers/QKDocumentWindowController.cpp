@@ -88,7 +88,7 @@ QKDocumentWindowController::QKDocumentWindowController(
     }
     connect(mNightModeButton, &QToolButton::clicked, this,
             &QKDocumentWindowController::toggleNightMode);
-    mNightModeButton->setChecked(QSAppPrefs::Instance().IsNightMode());
+    mNightModeButton->setChecked(QSAppPrefs::The().IsNightMode());
     mThemeObserver = std::make_unique<QKThemeObserver>(*this);
     refreshTheme();
     // A new window starts at the default frame, not at the size its widgets ask for (a few
@@ -121,14 +121,14 @@ QFont QKDocumentWindowController::placardFont() {
 }
 
 void QKDocumentWindowController::refreshTheme() {
-    const bool night = QSAppPrefs::Instance().IsNightMode();
+    const bool night = QSAppPrefs::The().IsNightMode();
     // An empty palette sets no colour, so the window takes the application's again.
     mWindow->setPalette(night ? NightPalette() : QPalette());
     mNightModeButton->setChecked(night);
 }
 
 void QKDocumentWindowController::toggleNightMode() {
-    QSAppPrefs& prefs = QSAppPrefs::Instance();
+    QSAppPrefs& prefs = QSAppPrefs::The();
     prefs.SetNightMode(!prefs.IsNightMode());
 }
 
@@ -151,7 +151,7 @@ void QKDocumentWindowController::updatePlacards(QObject* paneController) {
         mPlacardTarget = nullptr;
         mNightModeButton->hide();
     }
-    mNightModeButton->setChecked(QSAppPrefs::Instance().IsNightMode());
+    mNightModeButton->setChecked(QSAppPrefs::The().IsNightMode());
 }
 
 bool QKDocumentWindowController::eventFilter(QObject* watched, QEvent* event) {
@@ -174,7 +174,7 @@ bool QKDocumentWindowController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QKDocumentWindowController::windowDidBecomeKey() {
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kDocumentWindowActivated,
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocumentWindowActivated,
                                                       macDocumentWindow());
 }
 
@@ -204,6 +204,6 @@ bool QKDocumentWindowController::updateNightModeCommand(QSCommandUIObject& comma
     if (command.GetTag() != kQSNightModeCommand)
         return false;
     command.SetEnabled(true);
-    command.SetChecked(QSAppPrefs::Instance().IsNightMode());
+    command.SetChecked(QSAppPrefs::The().IsNightMode());
     return true;
 }

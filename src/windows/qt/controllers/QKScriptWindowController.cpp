@@ -47,12 +47,12 @@ bool SaysNothing(const QString& caption) {
 class QKScriptWindowController::Observer : public QSObserver {
 public:
     explicit Observer(QKScriptWindowController& controller) : mController(controller) {
-        QSNotificationCenter& center = QSNotificationCenter::Instance();
+        QSNotificationCenter& center = QSNotificationCenter::The();
         center.AddObserver(this, QSNotificationNames::kDocumentWindowActivated, nullptr);
         center.AddObserver(this, QSNotificationNames::kPaneActivated, nullptr);
     }
     ~Observer() override {
-        if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+        if (QSNotificationCenter* center = QSNotificationCenter::Instance())
             center->RemoveObserver(this, "");
     }
     Observer(const Observer&) = delete;

@@ -5,11 +5,11 @@
 #include "core/notify/QSNotificationNames.h"
 
 QKThemeObserver::QKThemeObserver(QKThemeObserverHandler& handler) : mHandler(handler) {
-    QSNotificationCenter::Instance().AddObserver(this, QSNotificationNames::kThemeChanged, nullptr);
+    QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kThemeChanged, nullptr);
 }
 
 QKThemeObserver::~QKThemeObserver() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
 }
 

@@ -28,7 +28,7 @@ QSSplitView* SplitViewOf(const QKDocumentWindow* window) {
 } // namespace
 
 QKDisplayMgr::~QKDisplayMgr() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
 }
 
@@ -114,17 +114,17 @@ void QKDisplayMgr::Notify(const QSNotification& notification) {
             mActiveWindow = nullptr;
         } else if (window != mActiveWindow) {
             mActiveWindow = window;
-            QSNotificationCenter::Instance().PostNotification(kActiveDocumentChanged, nullptr);
+            QSNotificationCenter::The().PostNotification(kActiveDocumentChanged, nullptr);
         }
     } else if (name == kDocumentWindowDeactivated || name == kDocumentClosed) {
         if (window != nullptr && window == mActiveWindow) {
             mActiveWindow = nullptr;
-            QSNotificationCenter::Instance().PostNotification(kActiveDocumentChanged, nullptr);
+            QSNotificationCenter::The().PostNotification(kActiveDocumentChanged, nullptr);
         }
     }
 }
 
 void QKInstallDisplayMgr() {
     QSAbstractSingleton<QSDisplayMgr>::Install(std::make_unique<QKDisplayMgr>());
-    QSAbstractSingleton<QSDisplayMgr>::The().RegisterObservers(QSNotificationCenter::Instance());
+    QSAbstractSingleton<QSDisplayMgr>::The().RegisterObservers(QSNotificationCenter::The());
 }

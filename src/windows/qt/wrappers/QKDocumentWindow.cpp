@@ -54,7 +54,7 @@ QSRozavDocument* QKDocumentWindow::GetDocument() const {
 }
 
 void QKDocumentWindow::PostWindowDeactivated() {
-    if (QSNotificationCenter* center = QSNotificationCenter::InstanceUnlessDestroyed())
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->PostNotification(QSNotificationNames::kDocumentWindowDeactivated, this);
 }
 

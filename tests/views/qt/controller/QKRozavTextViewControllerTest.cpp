@@ -253,7 +253,7 @@ TEST_F(QKRozavTextViewControllerTest, TheMenuItemsOfTheViewFollowTheTextAndTheRu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Text().SetReadOnly(c.readOnly);
-        QSAppPrefs::Instance().SetShowAlts(c.showAlts);
+        QSAppPrefs::The().SetShowAlts(c.showAlts);
         EXPECT_EQ(Updated(controller, 50308).first.mEnabled, c.speedEnabled);
         const auto [alts, answered] = Updated(controller, 2702);
         EXPECT_TRUE(answered);
@@ -261,7 +261,7 @@ TEST_F(QKRozavTextViewControllerTest, TheMenuItemsOfTheViewFollowTheTextAndTheRu
         EXPECT_EQ(alts.mEnabled, c.altsEnabled);
     }
     Text().SetReadOnly(false);
-    QSAppPrefs::Instance().SetShowAlts(false);
+    QSAppPrefs::The().SetShowAlts(false);
 
     EXPECT_EQ(Updated(controller, 1300).first.mTitle, "Show Ruler");
     controller.showRuler();

@@ -56,11 +56,11 @@ TEST_F(QKScriptViewTest, FocusFromTheOtherPanePostsOneActivation) {
 TEST_F(QKScriptViewTest, AHiddenPaneIgnoresSwitchDocumentPane) {
     mFirst->Focus();
     mSecond->Hide();
-    QSNotificationCenter::Instance().PostNotification(kSwitchDocumentPane, PaneOf(*mSecond));
+    QSNotificationCenter::The().PostNotification(kSwitchDocumentPane, PaneOf(*mSecond));
     EXPECT_TRUE(mFirst->IsFocused());
 
     mSecond->GetViewController()->view()->show();
-    QSNotificationCenter::Instance().PostNotification(kSwitchDocumentPane, PaneOf(*mSecond));
+    QSNotificationCenter::The().PostNotification(kSwitchDocumentPane, PaneOf(*mSecond));
     EXPECT_TRUE(mSecond->IsFocused());
 }
 

@@ -76,14 +76,14 @@ TEST_F(QKRozavTextPPTest, ARecordedScrollPositionChangesNothingWhenGivenAgain) {
         void Notify(const QSNotification&) override { ++mCount; }
         int& mCount;
     } counter(posts);
-    QSNotificationCenter::Instance().AddObserver(&counter,
+    QSNotificationCenter::The().AddObserver(&counter,
                                                  QSNotificationNames::kScrollPositionChanged,
                                                  static_cast<QSDisplayPane*>(&Pane()));
     Pane().SetScrollPosition({0, 40});
     Pane().SetScrollPosition({0, 40});
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(Pane().GetScrollPosition(), (QSGenericPoint<int>{0, 40}));
-    QSNotificationCenter::Instance().RemoveObserver(&counter, "");
+    QSNotificationCenter::The().RemoveObserver(&counter, "");
 }
 
 TEST_F(QKRozavTextPPTest, ThePageIsCentredInAWiderViewAndAtTheLeftOfANarrowerOne) {

@@ -51,12 +51,12 @@ TEST(QKRulerToggleTest, AChangeByHandKeepsTheModeFromRestoringTheRuler) {
         else
             QSPreference().Remove(QSPreferenceKeys::kRulerShown);
         std::vector<std::string> log;
-        QSDisplayModeMgr::Instance().Register(std::make_unique<HidingMode>(log));
+        QSDisplayModeMgr::The().Register(std::make_unique<HidingMode>(log));
 
         QKRulerToggle toggle;
         EXPECT_EQ(toggle.GetControlName(), "Ruler");
         toggle.RulerChanged(c.shown);
-        QSDisplayModeMgr::Instance().Unregister(QSDisplayModeMgr::kAllModes);
+        QSDisplayModeMgr::The().Unregister(QSDisplayModeMgr::kAllModes);
 
         std::vector<std::string> expected;
         if (c.restored)

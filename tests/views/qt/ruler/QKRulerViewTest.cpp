@@ -116,7 +116,7 @@ TEST_F(QKRulerViewTest, AHiddenViewWaitsUntilItIsShownAgain) {
     mView->hide();
     EXPECT_FALSE(mView->ruler()->IsVisible());
     mClient.mDesc.SetLeftIndent(72);
-    QSNotificationCenter::Instance().PostNotification("Selection Changed", &mClient);
+    QSNotificationCenter::The().PostNotification("Selection Changed", &mClient);
     EXPECT_DOUBLE_EQ(left.GetPosition(), 1.5);
 
     // As the controller shows it: marked for an update, which its next drawing makes.

@@ -22,7 +22,7 @@ protected:
     QKRozavViewObserverTest() { mRects.UpdateCursorAt({1, 1}); }
 
     void Post(const char* name, QSSubject* subject) {
-        QSNotificationCenter::Instance().PostNotification(name, subject);
+        QSNotificationCenter::The().PostNotification(name, subject);
     }
 
     QWidget mView;

@@ -45,7 +45,7 @@ protected:
         Text().SetNormalView();
         mView->setFocus();
     }
-    void TearDown() override { QSAppPrefs::Instance().SetNavigationKeysMimicWord(true); }
+    void TearDown() override { QSAppPrefs::The().SetNavigationKeysMimicWord(true); }
 
     QKRozavTextPP& Pane() { return *mView->displayPane(); }
     void RecordKeys(RecordingKeyFactory::Takes takes = {}) {
@@ -114,14 +114,14 @@ TEST_F(QKKeyEntryTest, ASelectionCommandTellsThatTheWriterChangedTheSelection) {
         void Notify(const QSNotification&) override { ++mCount; }
         int mCount = 0;
     } counter;
-    QSNotificationCenter::Instance().AddObserver(
+    QSNotificationCenter::The().AddObserver(
         &counter, QSNotificationNames::kUserChangedSelection, nullptr);
     Select(10);
     QTest::keyClick(mView, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(Text().GetSelection(), (QSGenericRange<int>{10, 11}));
     const int afterExtending = counter.mCount;
     QTest::keyClick(mView, Qt::Key_Right);
-    QSNotificationCenter::Instance().RemoveObserver(&counter, "");
+    QSNotificationCenter::The().RemoveObserver(&counter, "");
     EXPECT_EQ(afterExtending, 1);
     EXPECT_EQ(counter.mCount, 1);
 }
@@ -143,7 +143,7 @@ TEST_F(QKKeyEntryTest, CtrlPlusMinusAndEqualsZoomButTheKeypadsEqualsIsSwallowed)
 TEST_F(QKKeyEntryTest, CtrlHomeGoesToTheScriptsStartOnlyWhileTheKeysMimicWord) {
     for (const bool mimic : {true, false}) {
         SCOPED_TRACE(mimic);
-        QSAppPrefs::Instance().SetNavigationKeysMimicWord(mimic);
+        QSAppPrefs::The().SetNavigationKeysMimicWord(mimic);
         Select(200);
         QTest::keyClick(mView, Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(Text().GetSelection().start, mimic ? 0 : 200);

@@ -24,7 +24,7 @@ protected:
         mScript = Show(*mView, {{QSElement::kAction, text}, {QSElement::kAction, "THE END"}},
                        static_cast<int>(QSStringUtils::ToUTF16(text).size()));
     }
-    void TearDown() override { QSAppPrefs::Instance().SetCapitalizeSentences(true); }
+    void TearDown() override { QSAppPrefs::The().SetCapitalizeSentences(true); }
 
     void Commit(const QString& text, int from = 0, int length = 0) {
         QInputMethodEvent event;
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(QKTextInputTest, DictatedWordsTakeTheCaseAndSpaceOfWhereTheyLand) {
     // The sentence rules of the text itself are off: only the view's remain.
-    QSAppPrefs::Instance().SetCapitalizeSentences(false);
+    QSAppPrefs::The().SetCapitalizeSentences(false);
     struct Case {
         const char* name;
         const char* before;
@@ -72,7 +72,7 @@ TEST_F(QKTextInputTest, DictatedWordsTakeTheCaseAndSpaceOfWhereTheyLand) {
 }
 
 TEST_F(QKTextInputTest, OneTypedCharacterIsNeverAdjusted) {
-    QSAppPrefs::Instance().SetCapitalizeSentences(false);
+    QSAppPrefs::The().SetCapitalizeSentences(false);
     Start("It rained,");
     Commit("T");
     Commit(".");
@@ -94,7 +94,7 @@ TEST_F(QKTextInputTest, AReplacementAtASentencesStartIsCapitalised) {
 }
 
 TEST_F(QKTextInputTest, APreeditStandsInTheScriptUntilItsCommitReplacesIt) {
-    QSAppPrefs::Instance().SetCapitalizeSentences(false);
+    QSAppPrefs::The().SetCapitalizeSentences(false);
     Start("Hello ");
     Preedit("wor");
     EXPECT_EQ(First(), "Hello Wor");

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(QKTypedSceneTest, QtsKeysTypeTheSceneThePanesKeyHandlersType) {
-    QSAppPrefs::Instance().SetCapitalizeSentences(true);
+    QSAppPrefs::The().SetCapitalizeSentences(true);
     const std::unique_ptr<QSScript> handed = Empty(*mKeysView);
     QKRozavTextPP& pane = *mKeysView->displayPane();
     for (const SceneStroke& stroke : kTypedScene) {

@@ -118,7 +118,7 @@ TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedIn
 
     // The menu item reaches the window's controller through the responder chain.
     Window().itemWithTag(50508)->trigger();
-    EXPECT_TRUE(QSAppPrefs::Instance().IsNightMode());
+    EXPECT_TRUE(QSAppPrefs::The().IsNightMode());
     EXPECT_EQ(themes.mPosts.size(), 1U);
     for (QKDocumentWindowController* controller :
          {static_cast<QKDocumentWindowController*>(&mController),
@@ -131,7 +131,7 @@ TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedIn
     EXPECT_TRUE(item.mChecked);
 
     mController.nightModeButton().click();
-    EXPECT_FALSE(QSAppPrefs::Instance().IsNightMode());
+    EXPECT_FALSE(QSAppPrefs::The().IsNightMode());
     EXPECT_EQ(other.window().palette().color(QPalette::Window), dayWindow);
     EXPECT_FALSE(other.nightModeButton().isChecked());
     EXPECT_TRUE(mController.updateCommand(element));
@@ -148,11 +148,11 @@ TEST_F(QKDocumentWindowControllerTest, OpeningTheViewMenuChecksNightModeThroughT
     ShowAndActivate();
     QAction* nightMode = Window().itemWithTag(50508);
     nightMode->setCheckable(true);
-    QSAppPrefs::Instance().SetNightMode(true);
+    QSAppPrefs::The().SetNightMode(true);
     emit Window().menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
     EXPECT_TRUE(nightMode->isEnabled());
     EXPECT_TRUE(nightMode->isChecked());
-    QSAppPrefs::Instance().SetNightMode(false);
+    QSAppPrefs::The().SetNightMode(false);
     emit Window().menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
     EXPECT_FALSE(nightMode->isChecked());
     // A command the application bars is disabled before the controller is asked.

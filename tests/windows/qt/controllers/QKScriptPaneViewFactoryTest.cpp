@@ -80,7 +80,7 @@ TEST_F(ScriptPaneWindowTest, TheActivePanesControllerFillsThePlacards) {
     mController.window().show();
     mController.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mController.window()));
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated, nullptr);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kPaneActivated, nullptr);
     EXPECT_TRUE(mController.zoomPopup().isVisible());
     EXPECT_TRUE(mController.zoomSlider().isVisible());
     EXPECT_TRUE(mController.nightModeButton().isVisible());

@@ -102,7 +102,7 @@ TEST_F(QKScriptWindowControllerTest, ActivationOrAPaneActivatedUpdatesThePlacard
     mController.sceneButton().show();
     mController.statusBarText().show();
     // Not key: the notifications leave the placards as they are.
-    QSNotificationCenter::Instance().PostNotification(QSNotificationNames::kPaneActivated, nullptr);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kPaneActivated, nullptr);
     Window().show();
     EXPECT_FALSE(mController.sceneButton().isHidden());
     ShowAndActivate();

@@ -35,9 +35,9 @@ class PostRecorder : public QSObserver {
 public:
     explicit PostRecorder(std::vector<const char*> names) {
         for (const char* name : names)
-            QSNotificationCenter::Instance().AddObserver(this, name, nullptr);
+            QSNotificationCenter::The().AddObserver(this, name, nullptr);
     }
-    ~PostRecorder() override { QSNotificationCenter::Instance().RemoveObserver(this, ""); }
+    ~PostRecorder() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification& notification) override {
         mPosts.emplace_back(notification.GetName(), notification.GetSubject());
     }
@@ -50,8 +50,8 @@ protected:
     ScriptWindowControllerFixture() : mPlatform(new QSSPDocument(&mPlatform)) {}
     ~ScriptWindowControllerFixture() override {
         // Night mode is process-wide: every test starts and ends in the day theme.
-        if (QSAppPrefs::Instance().IsNightMode())
-            QSAppPrefs::Instance().SetNightMode(false);
+        if (QSAppPrefs::The().IsNightMode())
+            QSAppPrefs::The().SetNightMode(false);
     }
 
     QSSPDocument& Document() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }

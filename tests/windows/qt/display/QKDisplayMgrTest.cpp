@@ -22,20 +22,20 @@ using namespace QSNotificationNames;
 class ChangeCounter : public QSObserver {
 public:
     ChangeCounter() {
-        QSNotificationCenter::Instance().AddObserver(this, kActiveDocumentChanged, nullptr);
+        QSNotificationCenter::The().AddObserver(this, kActiveDocumentChanged, nullptr);
     }
-    ~ChangeCounter() override { QSNotificationCenter::Instance().RemoveObserver(this, ""); }
+    ~ChangeCounter() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification&) override { ++mCount; }
     int mCount = 0;
 };
 
 void Post(const char* name, QSSubject* subject) {
-    QSNotificationCenter::Instance().PostNotification(name, subject);
+    QSNotificationCenter::The().PostNotification(name, subject);
 }
 
 class DisplayMgrTest : public ScriptWindowFixture {
 protected:
-    DisplayMgrTest() { mManager.RegisterObservers(QSNotificationCenter::Instance()); }
+    DisplayMgrTest() { mManager.RegisterObservers(QSNotificationCenter::The()); }
 
     // A script pane beside an index-card pane, the script pane active.
     void ShowScriptBesideCards() {
@@ -167,7 +167,7 @@ TEST_F(DisplayMgrTest, TheFocusedTextDisplayIsThatOfTheFocusedTextViewWhereverIt
 
 TEST(DisplayMgrTextWindowTest, ATextDocumentHasNoScriptOrSplitView) {
     QKDisplayMgr manager;
-    manager.RegisterObservers(QSNotificationCenter::Instance());
+    manager.RegisterObservers(QSNotificationCenter::The());
     QSFlagPlatformDocument owner{new QSRTDocument(&owner)};
     QWidget widget;
     QKRTWindow window(&widget, &owner, nullptr);

@@ -19,7 +19,7 @@ protected:
         ASSERT_EQ(SplitView().GetActiveView(), First());
     }
     void Post(const char* name, QSSubject* subject) {
-        QSNotificationCenter::Instance().PostNotification(name, subject);
+        QSNotificationCenter::The().PostNotification(name, subject);
     }
 };
 
