@@ -4,7 +4,6 @@
 #include "app/QSHeadlessApp.h"
 #include "core/base/QSApp.h"
 #include "core/base/QSException.h"
-#include "core/base/QSScopedAction.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +12,7 @@ TEST(QSPDFConversionTest, TheLaunchEndsWithTheConversionHoweverItEnds) {
     const ScopedFake<QSApp, QSHeadlessApp> installed;
     QSApp* app = QSApp::Instance();
     ASSERT_NE(app, nullptr);
-    // The conversion begins while the program launches; other tests of this binary may have
-    // launched it already, so the state is set here and put back afterwards.
-    const bool launching = app->IsLaunching();
-    const QSScopedAction putBack([app, launching] { app->SetLaunching(launching); });
-    app->SetLaunching(true);
+    ASSERT_TRUE(app->IsLaunching());
     const QSConversionRequest request{"script.qsx", "script.pdf", false};
     EXPECT_THROW(QSConvertScriptToPDF(request), QSFileException);
     EXPECT_FALSE(app->IsLaunching());

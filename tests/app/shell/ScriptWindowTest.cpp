@@ -220,7 +220,7 @@ TEST_F(ScriptWindowTest, AScriptUndoneBackToItsSavedStateClosesWithoutAQuestion)
     EXPECT_TRUE(WindowOf(*document).close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_TRUE(QuestionsOf(mLog).empty()) << QuestionsOf(mLog).front();
-    EXPECT_TRUE(mController.GetDocuments().empty());
+    EXPECT_TRUE(mController->GetDocuments().empty());
 }
 
 TEST_F(ScriptWindowTest, QuittingAfterTypingAsksOnceNamingTheFile) {
