@@ -7,12 +7,15 @@ GENERATOR := -G Ninja
 deps:
 	tools/install-deps
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then every test.
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then every test, then every
+# test binary once more in a shuffled order (SHUFFLE_SEED=N replays an order; the seed is printed).
 test: deps
 	cmake -S . -B build/debug $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON
 	cmake --build build/debug -j $(JOBS)
 	cd build/debug && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		QT_QPA_PLATFORM=offscreen tools/run-shuffled build/debug $(JOBS) $(SHUFFLE_SEED)
 
 # Release build, then every example script converted to build/release/demo/<name>.pdf, and the
 # text of each first page as pdftotext lays it out.
