@@ -1,9 +1,5 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
-#include "../../text/AlignedParagraph.h"
-#include "../../text/RecordingGraphicsImp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -12,6 +8,10 @@
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "support/PDFReader.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/AlignedParagraph.h"
+#include "support/text/RecordingGraphicsImp.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 
