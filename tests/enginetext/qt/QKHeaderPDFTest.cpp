@@ -48,7 +48,10 @@ protected:
     // Draws the headers of the first pages, one PDF page each, as the printed pages show them.
     std::string WriteHeaders() {
         std::filesystem::create_directories(QS_TEST_OUT_DIR);
-        const std::string path = std::string(QS_TEST_OUT_DIR) + "/headers.pdf";
+        // One file per test, since the tests may run side by side.
+        const std::string path = std::string(QS_TEST_OUT_DIR) + "/headers-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 ".pdf";
         QPdfWriter writer(QString::fromStdString(path));
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setResolution(72);
