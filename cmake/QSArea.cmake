@@ -55,7 +55,6 @@ endfunction()
 function(qs_add_test_binary target prefix)
   cmake_parse_arguments(ARG "QT_MAIN;WIDGETS_MAIN" "MAIN" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Files that tests leave for a reader to inspect go to test-out in the build folder.
   file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-out)
   target_compile_definitions(${target} PRIVATE
@@ -71,7 +70,7 @@ function(qs_add_test_binary target prefix)
   else()
     set(main qs_test_main)
   endif()
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${main})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} qs_test_support GTest::gtest GTest::gmock ${main})
   gtest_discover_tests(${target} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
 endfunction()

@@ -1,8 +1,8 @@
 #include "QSFuzzEnvironment.h"
 
-#include "FakePrefsDataStore.h"
-#include "QSStreamTestObjects.h"
-#include "enginetext/HeadlessGraphics.h"
+#include "support/core/FakePrefsDataStore.h"
+#include "support/core/QSStreamTestObjects.h"
+#include "support/enginetext/HeadlessGraphics.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPrefsDataStore.h"

@@ -3,8 +3,6 @@
 // and its script text view has painted once (the read, the layout the window asks for and the
 // first paint). The median of single opens is the figure; closing the document is not timed.
 // No dialog factory is installed, so the open shows no progress window and nothing modal runs.
-#include "../core/BenchFolder.h"
-#include "../xml/SyntheticScriptFile.h"
 #include "app/QKProgramServices.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
@@ -14,6 +12,8 @@
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
+#include "support/core/BenchFolder.h"
+#include "support/xml/SyntheticScriptFile.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 

@@ -4,8 +4,8 @@
 #include "core/bytestreams/QSFileStream.h"
 #include "core/files/QSFile.h"
 
-#include "BenchFolder.h"
-#include "MixedValues.h"
+#include "support/core/BenchFolder.h"
+#include "support/core/MixedValues.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // data streams in memory, beside a plain memcpy loop that moves the same bytes.
 #include "core/bytestreams/QSMemObject.h"
 
-#include "MixedValues.h"
+#include "support/core/MixedValues.h"
 
 #include <benchmark/benchmark.h>
 

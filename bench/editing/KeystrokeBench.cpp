@@ -2,9 +2,6 @@
 // the platform and undo recording on, each followed by the script's pagination: one letter, a
 // Return and an Undo, at 30, 120 and 480 pages. The text is put back outside the timing after
 // every key, so that every iteration types into the same script.
-#include "../enginetext/HeadlessGraphics.h"
-#include "../script/ScriptTemplate.h"
-#include "TypedScript.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSKeyEvent.h"
@@ -15,6 +12,9 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "script/text/QSSPText.h"
+#include "support/editing/TypedScript.h"
+#include "support/enginetext/HeadlessGraphics.h"
+#include "support/script/ScriptTemplate.h"
 #include "text/qt/QKFontFamilyProvider.h"
 
 #include <QGuiApplication>

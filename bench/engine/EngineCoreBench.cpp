@@ -2,12 +2,12 @@
 // blocks, with one-unit insertions at random offsets, block look-ups by offset, and a style
 // replaced over random ranges, as typing and formatting do; and a script built paragraph by
 // paragraph, each given its style and format, as opening a document does.
-#include "ScriptSizedRecord.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
+#include "support/engine/ScriptSizedRecord.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // Undo as typing meets it, on a script-sized text (250,000 units, about 120 pages): a key typed
 // in the middle with its undo record continued, a backspace recorded, and a typed word undone
 // and redone.
-#include "ScriptSizedRecord.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/undo/PgEngineUndo.h"
+#include "support/engine/ScriptSizedRecord.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,6 @@
 // Packed engine data of a script-sized text: 250,000 units (about 120 pages) in blocks, with a
 // style run every few paragraphs, written to memory and read back into a record, as saving and
 // opening a text do.
-#include "ScriptSizedRecord.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePacked.h"
@@ -9,6 +8,7 @@
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
+#include "support/engine/ScriptSizedRecord.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,6 @@
 // sheet each, the way a script is opened; then its whole text read, one walk over its style
 // runs, the paragraph finders that the script's processors run after edits, and a visit of
 // the objects embedded in it.
-#include "HeadlessGraphics.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -10,6 +9,7 @@
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/enginetext/HeadlessGraphics.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <benchmark/benchmark.h>

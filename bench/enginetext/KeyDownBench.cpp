@@ -1,10 +1,10 @@
 // Keys handled by an engine text the size of a 120-page script, the caret in its middle: a
 // typed character with the Delete that takes it away again, an arrow step, and typing with the
 // sentence capitaliser fed.
-#include "HeadlessGraphics.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/enginetext/HeadlessGraphics.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // Drawing every page of a synthetic script through the engine, with the script's per-line hook
 // deciding for each line whether it is a continued cue: at 30, 120 and 480 pages, every cue
 // marked as continued, so that each cue line looks its mark up.
-#include "SyntheticScript.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineHooks.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "support/script/SyntheticScript.h"
 
 #include <benchmark/benchmark.h>
 

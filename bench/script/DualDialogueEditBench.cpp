@@ -1,7 +1,7 @@
 // A dual dialogue open for editing in the middle of a synthetic 120-page script: a key typed in
 // its speeches, which rebuilds the open range from the paragraphs; a selection change inside
 // it, which every caret move asks about closing; and opening and closing it again.
-#include "SyntheticScript.h"
+#include "support/script/SyntheticScript.h"
 
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "text/ranges/QSPositionSpec.h"

@@ -1,8 +1,8 @@
 // Every paragraph of every layout asks for its element: by the style of the paragraph, then for
 // the element's type and pagination rules; typing asks for elements by name (Return) and type.
-#include "ScriptTemplate.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElementList.h"
+#include "support/script/ScriptTemplate.h"
 #include "text/formats/QSStyleSheetID.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // The whole-script passes over the scenes of a synthetic 120-page script: making the scene list,
 // deciding every cue's automatic CONT'D as printing does first, and renumbering every scene.
-#include "SyntheticScript.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "support/script/SyntheticScript.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <benchmark/benchmark.h>

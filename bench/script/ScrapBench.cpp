@@ -1,10 +1,10 @@
 // The whole text of a synthetic 120-page script copied into a script scrap, and that scrap
 // written to the clipboard's memory and read back, as copy and paste do.
-#include "SyntheticScript.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "support/script/SyntheticScript.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <benchmark/benchmark.h>

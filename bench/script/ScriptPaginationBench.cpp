@@ -1,7 +1,7 @@
 // The script's pagination over a synthetic script: the whole script paginated from scratch,
 // and the repagination that one character typed in the middle of the script costs, at 30, 120
 // and 480 pages.
-#include "SyntheticScript.h"
+#include "support/script/SyntheticScript.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <benchmark/benchmark.h>

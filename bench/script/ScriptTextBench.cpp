@@ -1,7 +1,7 @@
 // A synthetic 120-page script of about 3,000 paragraphs with a paragraph run on every scene
 // heading and cue: one-character insertions at random offsets with the bookkeeping that
 // follows every keystroke, and one walk over the paragraphs by element.
-#include "SyntheticScript.h"
+#include "support/script/SyntheticScript.h"
 
 #include <benchmark/benchmark.h>
 

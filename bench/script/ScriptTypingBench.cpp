@@ -2,9 +2,9 @@
 // the script's handler chain, element detection and paragraph bookkeeping: a character and the
 // Delete that takes it back, and a Return at the end of a cue with the Delete that removes the
 // paragraph it opened. At 30, 120 and 480 pages, so that any growth with the length shows.
-#include "SyntheticScript.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
+#include "support/script/SyntheticScript.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The script text's undo on a synthetic 120-page script of about 3,000 paragraphs with a run on
 // every scene heading and cue: the snapshot each new step takes, a key typed into a step that
 // goes on, and a typed word undone and redone with the runs put back.
-#include "SyntheticScript.h"
+#include "support/script/SyntheticScript.h"
 
 #include "core/commands/QSUndoMgr.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"

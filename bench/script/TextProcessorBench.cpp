@@ -1,7 +1,7 @@
 // What the idle-time text processors cost while the writer types in a 120-page script: every
 // keystroke moves the queues and queues its paragraph, and an idle turn works one slice.
-#include "../text/ReadOnlyText.h"
 #include "script/processors/QSTextProcessor.h"
+#include "support/text/ReadOnlyText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 

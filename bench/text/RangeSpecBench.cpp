@@ -1,6 +1,6 @@
 // Resolving text-unit ranges around positions of a long script: every command,
 // finder and navigator asks for the word, sentence or paragraph around the selection.
-#include "ReadOnlyText.h"
+#include "support/text/ReadOnlyText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecAccessor.h"

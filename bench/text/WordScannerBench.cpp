@@ -1,5 +1,5 @@
 // Reading every word of a long script, as the spelling checker does on a full pass.
-#include "ReadOnlyText.h"
+#include "support/text/ReadOnlyText.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/spelling/QSWordScanner.h"

@@ -1,8 +1,8 @@
 // The ruler on every keystroke: a "Selection Changed" whose paragraph format is unchanged, and
 // one that lands in another paragraph with the most tab stops a ruler stores, which re-places
 // the markers and rebuilds the tabs.
-#include "RulerBenchClient.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "support/views/RulerBenchClient.h"
 #include "views/ruler/QSRuler.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // A display prepares every drawing of its text and records the selection after every key, so on
 // a 120-page script both must cost next to nothing while the selection stays put, and little
 // when it moves; moving the display to a scene is what a navigator click costs.
-#include "../core/IdleTimers.h"
-#include "../script/SyntheticScript.h"
+#include "support/core/IdleTimers.h"
+#include "support/script/SyntheticScript.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/panes/QSPaneNavigator.h"
 #include "views/panes/QSTextDisplay.h"

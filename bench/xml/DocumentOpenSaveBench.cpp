@@ -1,11 +1,11 @@
 // Opening (parse and read) and saving a rich-text document of 30, 120 and 480 pages: the cost
 // of a file's open and save should grow with its length and no faster.
-#include "../core/BenchFolder.h"
-#include "HeadlessDocuments.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "document/QSRTDocument.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/BenchFolder.h"
+#include "support/xml/HeadlessDocuments.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,12 +4,12 @@
 // dialogue every two pages shows what its objects add, each read and written through a script of
 // its own. Opening for a window also pays the layout of every page, so the same opens are timed
 // again with the pagination that follows, at 120 and 960 pages.
-#include "../core/BenchFolder.h"
-#include "HeadlessDocuments.h"
-#include "SyntheticScriptFile.h"
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
+#include "support/core/BenchFolder.h"
+#include "support/xml/HeadlessDocuments.h"
+#include "support/xml/SyntheticScriptFile.h"
 
 #include <benchmark/benchmark.h>
 

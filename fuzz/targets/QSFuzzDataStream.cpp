@@ -7,7 +7,7 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
-#include "QSStreamTestObjects.h"
+#include "support/core/QSStreamTestObjects.h"
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIDataStream.h"

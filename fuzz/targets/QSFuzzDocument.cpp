@@ -9,8 +9,8 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 #include "QSFuzzTemporaryFile.h"
-#include "RecordingDialogFactory.h"
-#include "xml/HeadlessDocuments.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/xml/HeadlessDocuments.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"

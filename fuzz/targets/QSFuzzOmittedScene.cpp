@@ -5,7 +5,7 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
-#include "script/SyntheticScript.h"
+#include "support/script/SyntheticScript.h"
 
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/text/QSSPText.h"

@@ -7,7 +7,7 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 #include "QSFuzzScrapIdentifiers.h"
-#include "script/SyntheticScript.h"
+#include "support/script/SyntheticScript.h"
 
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"

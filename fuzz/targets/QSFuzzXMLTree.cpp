@@ -7,7 +7,7 @@
 #include "QSFuzzTargets.h"
 
 #include "QSFuzzRoundTrip.h"
-#include "XMLTextShapes.h"
+#include "support/xmltree/XMLTextShapes.h"
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"

@@ -2,9 +2,9 @@
 // command line: "(MORE)" under a speech that goes on over the page and its cue with "(CONT'D)"
 // above the rest, "(CONTINUED)" and "CONTINUED:" around the break of a scene, each only when
 // the document's settings ask for it, and marks of any length kept to their own line.
-#include "../core/QSTestFolders.h"
-#include "../platform/PDFReader.h"
-#include "ProgramRun.h"
+#include "support/PDFReader.h"
+#include "support/app/ProgramRun.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "app/QSPDFConversion.h"
 
-#include "../core/ScopedFake.h"
 #include "app/QSHeadlessApp.h"
 #include "core/base/QSApp.h"
 #include "core/base/QSException.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The built program on the command line: usage errors, help, and every failure that needs no
 // document, each with its status, its one line and nothing written anywhere; and the
 // conversion of the sample script, read back from its PDF.
-#include "../core/QSTestFolders.h"
-#include "../platform/PDFReader.h"
-#include "ProgramRun.h"
+#include "support/PDFReader.h"
+#include "support/app/ProgramRun.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

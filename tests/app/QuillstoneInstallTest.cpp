@@ -1,7 +1,7 @@
 // The program as installed into a prefix: it finds its data there and converts the sample, and
 // the desktop finds its entry and the types of its files.
-#include "../core/QSTestFolders.h"
-#include "ProgramRun.h"
+#include "support/app/ProgramRun.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

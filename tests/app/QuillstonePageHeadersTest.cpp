@@ -1,9 +1,9 @@
 // The header and footer of a converted script, read back from its PDF: each laid out with its own
 // paragraph format, on the pages its settings name, numbered from its starting page, and the
 // title page's own pair on the title page.
-#include "../core/QSTestFolders.h"
-#include "../platform/PDFReader.h"
-#include "ProgramRun.h"
+#include "support/PDFReader.h"
+#include "support/app/ProgramRun.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "platform/QKApp.h"
 
-#include "../core/FakeClock.h"
-#include "../core/ScopedFake.h"
-#include "SpinEventLoop.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSInputActivity.h"
 #include "core/events/QSPeriodicAction.h"
+#include "support/core/FakeClock.h"
+#include "support/core/ScopedFake.h"
+#include "support/platform/SpinEventLoop.h"
 
 #include <gtest/gtest.h>
 

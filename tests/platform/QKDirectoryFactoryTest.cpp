@@ -1,7 +1,7 @@
 #include "platform/QKDirectoryFactory.h"
 
-#include "../core/QSTestFolders.h"
 #include "core/base/QSException.h"
+#include "support/core/QSTestFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "platform/QKDocument.h"
 
-#include "../core/QSTestFolders.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
 #include "platform/printing/QKPrintSpec.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "platform/QKMainThreadDispatcher.h"
 
-#include "SpinEventLoop.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSMainThread.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
 #include "platform/QKNotifyMainThreadFactory.h"
+#include "support/platform/SpinEventLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/QKPeriodicActionFactory.h"
 
-#include "../core/ScopedFake.h"
-#include "SpinEventLoop.h"
 #include "core/events/QSInputActivity.h"
 #include "core/events/QSPeriodicAction.h"
+#include "support/core/ScopedFake.h"
+#include "support/platform/SpinEventLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "platform/QKPreferencesFactory.h"
 
-#include "../core/QSTestFolders.h"
 #include "core/base/QSException.h"
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSPreferencesFile.h"
@@ -8,6 +7,7 @@
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 #include "platform/QKPrefsDataStore.h"
+#include "support/core/QSTestFolders.h"
 
 #include <QStandardPaths>
 

@@ -1,6 +1,6 @@
 #include "platform/QKUserLiason.h"
 
-#include "SpinEventLoop.h"
+#include "support/platform/SpinEventLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "platform/QKXMLStringMgr.h"
 
-#include "../core/QSTestFolders.h"
-#include "../core/ScopedFake.h"
 #include "core/strings/QSString.h"
 #include "core/strings/QSStringResource.h"
 #include "platform/QKStringResourceFactory.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

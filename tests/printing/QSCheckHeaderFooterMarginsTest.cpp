@@ -1,13 +1,13 @@
 #include "printing/QSCheckHeaderFooterMargins.h"
 
-#include "../core/RecordingDialogFactory.h"
-#include "../core/ScopedFake.h"
-#include "../enginetext/EngineTextFixture.h"
 #include "core/documents/QSPrintAreaImp.h"
 #include "core/documents/QSPrintFactory.h"
 #include "core/documents/QSPrintSessionImp.h"
 #include "core/documents/QSPrintSpec.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/graphics/QSNullPrintContextImp.h"
 #include "text/graphics/QSPrintContext.h"
 

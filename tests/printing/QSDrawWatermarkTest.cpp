@@ -1,7 +1,7 @@
 #include "printing/QSDrawWatermark.h"
 
-#include "../enginetext/EngineTextFixture.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/graphics/QSPrintContext.h"
 
 #include <gtest/gtest.h>

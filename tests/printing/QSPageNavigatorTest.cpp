@@ -1,10 +1,10 @@
 #include "printing/QSPageNavigator.h"
 
-#include "../core/ScopedStringTables.h"
-#include "../enginetext/EngineTextFixture.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSPrintingStrings.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

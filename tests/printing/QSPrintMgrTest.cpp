@@ -1,9 +1,9 @@
 #include "printing/QSPrintMgr.h"
 
-#include "../core/ScopedFake.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSPrintAreaImp.h"
 #include "core/documents/QSPrintFactory.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "script/QSScriptServices.h"
 
-#include "../core/ScopedFake.h"
-#include "../text/MemoryTextInterface.h"
-#include "ScriptTextFixture.h"
 #include "enginetext/procs/QSTextProcessorNotifier.h"
 #include "script/processors/QSTextProcessor.h"
+#include "support/core/ScopedFake.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/text/MemoryTextInterface.h"
 
 #include <gtest/gtest.h>
 

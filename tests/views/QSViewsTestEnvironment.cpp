@@ -1,5 +1,5 @@
 // New scripts of the views tests take their elements from the source tree's template.
-#include "../xml/SourceScriptTemplate.h"
+#include "support/xml/SourceScriptTemplate.h"
 
 namespace {
 [[maybe_unused]] ::testing::Environment* const kEnvironment =

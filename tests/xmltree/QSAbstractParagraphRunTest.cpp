@@ -1,6 +1,6 @@
 #include "xmltree/QSAbstractParagraphRun.h"
 
-#include "XMLTestTrees.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "xmltree/QSXMLUserDataCollection.h"
 
-#include "../text/StreamObjectBytes.h"
-#include "XMLTestTrees.h"
 #include "core/base/QSException.h"
+#include "support/text/StreamObjectBytes.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "xmltree/QSXMLUserDataCollectionScrapItem.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "xmltree/QSXercesXML.h"
 
-#include "XMLTestTrees.h"
+#include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>
 

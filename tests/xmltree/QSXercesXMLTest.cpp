@@ -1,8 +1,8 @@
 #include "xmltree/QSXercesXML.h"
 
-#include "XMLTestTrees.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSStreamIMP.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "xmltree/QSXercesXMLFactory.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 // plain and with a page-number label in the script font, whose text goes through the
 // character-set pass. Beside it, a screenful of plain engine text drawn with its invisibles
 // and the background around its page.
-#include "PagedTextBench.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/strings/QSDefaultFontNames.h"
 #include "engine/display/PgEngineDisplay.h"
@@ -15,6 +14,7 @@
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/enginetext/qt/PagedTextBench.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <QImage>

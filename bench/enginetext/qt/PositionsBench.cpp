@@ -1,9 +1,9 @@
 // A paged text of about 120 pages: the offsets under 10,000 random points of its pages, the
 // rectangles of the characters at 10,000 random offsets of the text and of one page, and the
 // region of a selection that spans a page break, as clicks, carets and highlights ask for them.
-#include "PagedTextBench.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/enginetext/qt/PagedTextBench.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,6 @@
 // its print job, with the MORE and CONT'D marks of its page breaks and its elements' fonts, and
 // in the second case a dual dialogue in every scene laid out and drawn as two columns; the
 // process's peak memory is reported.
-#include "../../script/ScriptTemplate.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFileSpec.h"
 #include "enginetext/QSEngineTextServices.h"
@@ -21,6 +20,7 @@
 #include "script/elements/QSElement.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
+#include "support/script/ScriptTemplate.h"
 #include "text/graphics/QSPrintContext.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"

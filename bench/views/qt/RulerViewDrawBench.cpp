@@ -1,8 +1,8 @@
 // What a ruler costs to paint on each move of a drag: a 1000-pixel ruler view over a paragraph
 // with the most tab stops a ruler stores, drawn whole through its offscreen copy, at 100 % and
 // at 300 %.
-#include "../RulerBenchClient.h"
 #include "platform/QSInstallPlatformServices.h"
+#include "support/views/RulerBenchClient.h"
 #include "views/qt/ruler/QKRulerView.h"
 #include "views/ruler/QSRuler.h"
 

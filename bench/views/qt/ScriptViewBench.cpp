@@ -4,10 +4,10 @@
 // pages, in normal view and in page view, which frames each page. The script and its scroll are
 // put back outside the timing after each iteration. The focused pane's idle turn, which blinks
 // the caret, is timed with its repaint too.
-#include "../../editing/TypedScript.h"
-#include "../../script/ScriptTemplate.h"
-#include "ShownViewBench.h"
 #include "script/text/QSSPText.h"
+#include "support/editing/TypedScript.h"
+#include "support/script/ScriptTemplate.h"
+#include "support/views/qt/ShownViewBench.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"

@@ -1,9 +1,9 @@
 // What a text view costs to paint: a 900 by 1100 view over a text of about 120 script pages,
 // scrolled to its middle, drawn again through the engine whole, for one line, or only copied
 // from its image.
-#include "../../enginetext/qt/PagedTextBench.h"
-#include "ShownViewBench.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/enginetext/qt/PagedTextBench.h"
+#include "support/views/qt/ShownViewBench.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QTest>

@@ -3,13 +3,13 @@
 // the file and the reason. Over the services of the test binary's headless start.
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 
-#include "../../core/QSTestFolders.h"
 #include "app/documents/QKRTDocument.h"
 #include "app/documents/QKSPDocument.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
 #include "document/QSRozavDocument.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/QSTestFolders.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

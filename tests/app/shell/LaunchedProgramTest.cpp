@@ -3,9 +3,9 @@
 // window's menu ends the run, and what the run leaves in the preferences opens at the next one.
 // The test binary's application is the program's own, so the menu's Quit reaches it; the
 // recording dialogs answer for the writer.
-#include "DocumentWindowFixture.h"
 #include "core/files/QSFileSpec.h"
 #include "core/prefs/QSPreference.h"
+#include "support/app/shell/DocumentWindowFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // question before a modified document closes, the quit road and its workspace, and the launch.
 #include "app/shell/QKDocumentController.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/RecordingDialogFactory.h"
-#include "../../core/ScopedFake.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "core/files/QSFileKind.h"

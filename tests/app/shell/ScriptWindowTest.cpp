@@ -1,11 +1,11 @@
 // A script opened into its window, as the writer uses it: typing into the focused pane, Edit ▸
 // Undo, Save As, and File ▸ Quit with unsaved changes, through the window's own menu items and
 // the recording dialogs (the main loop's end is the launched program's test).
-#include "DocumentWindowFixture.h"
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommand.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/app/shell/DocumentWindowFixture.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QApplication>

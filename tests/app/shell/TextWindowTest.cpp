@@ -1,8 +1,8 @@
 // A rich-text ("Text") document opened into its window: its text in a focused rich-text view,
 // typing, Edit ▸ Undo, Save and reopening, the close question, and the window's own commands.
-#include "DocumentWindowFixture.h"
 #include "app/documents/QKRTDocument.h"
 #include "core/commands/QSCommand.h"
+#include "support/app/shell/DocumentWindowFixture.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/qt/controller/QKRTView.h"
 #include "views/qt/view/QKRozavTextView.h"

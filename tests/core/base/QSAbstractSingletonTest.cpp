@@ -1,7 +1,7 @@
 #include "core/base/QSAbstractSingleton.h"
 
-#include "FakeMainThreadDispatcher.h"
-#include "ScopedFake.h"
+#include "support/core/FakeMainThreadDispatcher.h"
+#include "support/core/ScopedFake.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "core/base/QSApp.h"
 
-#include "FakeClock.h"
-#include "ScopedFake.h"
 #include "core/base/QSException.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSIdleHandler.h"
 #include "core/events/QSTimeHandler.h"
 #include "core/files/QSFileSpec.h"
 #include "core/prefs/QSStoredSettings.h"
+#include "support/core/FakeClock.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/base/QSMainThread.h"
 
-#include "FakeMainThreadDispatcher.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "support/core/FakeMainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 

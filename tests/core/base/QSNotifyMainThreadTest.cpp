@@ -1,10 +1,10 @@
 #include "core/base/QSNotifyMainThread.h"
 
-#include "FakeMainThreadDispatcher.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSMainThread.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
+#include "support/core/FakeMainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 

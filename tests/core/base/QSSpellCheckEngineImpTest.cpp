@@ -1,7 +1,7 @@
 #include "core/base/QSSpellCheckEngineImp.h"
 
-#include "FakeSpellEngine.h"
-#include "ScopedFake.h"
+#include "support/core/FakeSpellEngine.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/base/QSXMLStringMgr.h"
 
-#include "ScopedFake.h"
 #include "core/strings/QSString.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

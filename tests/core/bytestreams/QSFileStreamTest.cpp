@@ -1,15 +1,15 @@
 #include "core/bytestreams/QSFileStream.h"
 
-#include "QSStreamBytes.h"
-#include "QSStreamTestObjects.h"
-#include "QSTestFolders.h"
-#include "ScopedFake.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSFileStreamIMP.h"
 #include "core/bytestreams/QSFileStreamImp.h"
 #include "core/bytestreams/QSStreamFactory.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/QSStreamBytes.h"
+#include "support/core/QSStreamTestObjects.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/commands/QSAlignSelectedItemsToGridCommand.h"
 
-#include "FakeCommandUIObject.h"
-#include "FakeDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/lists/QSBeatDisplayBoard.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "support/core/FakeDisplayBoard.h"
 
 #include <gtest/gtest.h>
 

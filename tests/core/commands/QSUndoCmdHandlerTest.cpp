@@ -1,6 +1,5 @@
 #include "core/commands/QSUndoCmdHandler.h"
 
-#include "FakeCommandUIObject.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoMgr.h"
@@ -9,8 +8,9 @@
 #include "core/documents/QSEditableText.h"
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "support/core/FakeCommandUIObject.h"
 
-#include "ScopedStringTables.h"
+#include "support/core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 
-#include "ScopedFake.h"
-#include "ScopedStringTables.h"
+#include "support/core/ScopedFake.h"
+#include "support/core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 

@@ -19,12 +19,12 @@
 #include "core/ui/QSAskBeforeAutosaveDialog.h"
 #include "core/ui/QSDialogFactory.h"
 
-#include "FakeClock.h"
-#include "FakePeriodicActionFactory.h"
-#include "FakePrefsDataStore.h"
-#include "RecordingDialogFactory.h"
-#include "ScopedFake.h"
-#include "ScopedStringTables.h"
+#include "support/core/FakeClock.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/FakePrefsDataStore.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 #include "core/documents/QSPlatformDocument.h"
 
-#include "FakeCommandUIObject.h"
-#include "QSTestFolders.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSSaveDocumentCommand.h"
 #include "core/documents/QSDocClosePreventer.h"
@@ -12,6 +10,8 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/documents/QSPrintAreaInfo.h"
 
-#include "ScopedFake.h"
 #include "core/documents/QSPrintFactory.h"
 #include "core/documents/QSPrintSessionImp.h"
 #include "core/documents/QSPrintSpec.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

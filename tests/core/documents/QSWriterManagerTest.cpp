@@ -3,8 +3,8 @@
 #include "core/base/QSChangeTracker.h"
 #include "core/prefs/QSPreference.h"
 
-#include "FakePreferences.h"
-#include "ScopedFake.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

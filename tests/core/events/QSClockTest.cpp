@@ -1,6 +1,6 @@
 #include "core/events/QSClock.h"
 
-#include "FakeClock.h"
+#include "support/core/FakeClock.h"
 
 #include <gtest/gtest.h>
 

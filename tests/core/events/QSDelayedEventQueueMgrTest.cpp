@@ -1,10 +1,10 @@
 #include "core/events/QSDelayedEventQueueMgr.h"
 
-#include "FakeClock.h"
-#include "FakeMainThreadDispatcher.h"
-#include "FakePeriodicActionFactory.h"
-#include "ScopedFake.h"
 #include "core/base/QSMainThread.h"
+#include "support/core/FakeClock.h"
+#include "support/core/FakeMainThreadDispatcher.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/events/QSEvent.h"
 
-#include "FakeClock.h"
 #include "core/events/QSInputActivity.h"
+#include "support/core/FakeClock.h"
 
 #include <gtest/gtest.h>
 

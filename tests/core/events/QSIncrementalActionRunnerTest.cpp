@@ -1,8 +1,8 @@
 #include "core/events/QSIncrementalActionRunner.h"
 
-#include "RecordingDialogFactory.h"
-#include "ScopedFake.h"
 #include "core/events/QSIncrementalActionTaker.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/events/QSKeyEvent.h"
 
-#include "FakeClock.h"
 #include "core/events/QSKeyMap.h"
 #include "core/events/QSMouseEvent.h"
+#include "support/core/FakeClock.h"
 
 #include <gtest/gtest.h>
 

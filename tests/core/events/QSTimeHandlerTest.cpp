@@ -1,8 +1,8 @@
 #include "core/events/QSTimeHandler.h"
 
-#include "FakeClock.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSInputActivity.h"
+#include "support/core/FakeClock.h"
 
 #include <gtest/gtest.h>
 

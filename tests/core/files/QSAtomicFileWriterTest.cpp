@@ -1,7 +1,7 @@
 #include "core/files/QSAtomicFileWriter.h"
 
-#include "QSTestFolders.h"
 #include "core/base/QSException.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

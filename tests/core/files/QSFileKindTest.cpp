@@ -1,7 +1,7 @@
 #include "core/files/QSFileKind.h"
 
-#include "QSTestFolders.h"
 #include "core/files/QSDirectory.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/files/QSFileSpec.h"
 
-#include "QSTestFolders.h"
 #include "core/base/QSException.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSDirectoryIterator.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

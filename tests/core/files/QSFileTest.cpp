@@ -1,9 +1,9 @@
 #include "core/files/QSFile.h"
 
-#include "QSTestFolders.h"
 #include "core/base/QSException.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSFileKind.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "core/lists/QSAttributeValue.h"
 
-#include "ScopedFake.h"
 #include "core/lists/QSAttributeTextFactory.h"
 #include "core/lists/QSAttributeValueChangeNotificationHandler.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/lists/QSListItem.h"
 
-#include "FakeDisplayBoard.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "support/core/FakeDisplayBoard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/lists/QSListMgr.h"
 
-#include "FakeDisplayBoard.h"
 #include "core/lists/QSLinkBase.h"
+#include "support/core/FakeDisplayBoard.h"
 
 #include <gtest/gtest.h>
 

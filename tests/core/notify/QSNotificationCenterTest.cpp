@@ -1,11 +1,11 @@
 #include "core/notify/QSNotificationCenter.h"
 
-#include "ScopedFake.h"
 #include "core/events/QSPeriodicActionFactory.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
 #include "core/notify/QSSubject.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

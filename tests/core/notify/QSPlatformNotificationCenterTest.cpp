@@ -1,10 +1,10 @@
 #include "core/notify/QSPlatformNotificationCenter.h"
 
-#include "ScopedFake.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSSubject.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "core/prefs/QSAppPrefs.h"
 
-#include "EventRecorder.h"
-#include "FakePreferences.h"
-#include "ScopedFake.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSThemes.h"
+#include "support/core/EventRecorder.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 
-#include "QSStreamBytes.h"
-#include "ScopedFake.h"
+#include "support/core/QSStreamBytes.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/prefs/QSFilePreferenceImp.h"
 
-#include "QSTestFolders.h"
 #include "core/files/QSDirectory.h"
 #include "core/prefs/QSColor.h"
 #include "core/prefs/QSPreferencesFile.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

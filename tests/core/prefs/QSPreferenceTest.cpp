@@ -1,6 +1,6 @@
 #include "core/prefs/QSPreference.h"
 
-#include "FakePreferences.h"
+#include "support/core/FakePreferences.h"
 
 #include <gtest/gtest.h>
 

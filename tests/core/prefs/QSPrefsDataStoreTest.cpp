@@ -4,7 +4,7 @@
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
 
-#include "FakePrefsDataStore.h"
+#include "support/core/FakePrefsDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/prefs/QSPrintingPrefs.h"
 
-#include "FakePreferences.h"
 #include "core/prefs/QSPreference.h"
+#include "support/core/FakePreferences.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/prefs/QSThemes.h"
 
-#include "FakePreferences.h"
-#include "ScopedFake.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/streams/QSIDataStream.h"
 
-#include "QSStreamBytes.h"
-#include "QSStreamTestObjects.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSODataStream.h"
 #include "core/streams/QSStreamObject.h"
+#include "support/core/QSStreamBytes.h"
+#include "support/core/QSStreamTestObjects.h"
 
 #include <gtest/gtest.h>
 

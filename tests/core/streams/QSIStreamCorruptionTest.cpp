@@ -3,9 +3,6 @@
 // build checks the first two).
 #include "core/streams/QSIStream.h"
 
-#include "QSStreamBytes.h"
-#include "QSStreamTestObjects.h"
-#include "QSTestFolders.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSFileStream.h"
 #include "core/bytestreams/QSMemObject.h"
@@ -16,6 +13,9 @@
 #include "core/streams/QSStreamObjectMap.h"
 #include "core/streams/QSStreamObjectVector.h"
 #include "core/streams/QSStructuredStream.h"
+#include "support/core/QSStreamBytes.h"
+#include "support/core/QSStreamTestObjects.h"
+#include "support/core/QSTestFolders.h"
 
 #include <gtest/gtest.h>
 

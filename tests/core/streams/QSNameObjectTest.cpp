@@ -1,9 +1,9 @@
 #include "core/streams/QSNameObject.h"
 
-#include "QSStreamBytes.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/QSStreamBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "core/streams/QSOStream.h"
 
-#include "QSStreamBytes.h"
-#include "QSStreamTestObjects.h"
-#include "RecordingDialogFactory.h"
-#include "ScopedFake.h"
-#include "ScopedStringTables.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSStreamObject.h"
+#include "support/core/QSStreamBytes.h"
+#include "support/core/QSStreamTestObjects.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 

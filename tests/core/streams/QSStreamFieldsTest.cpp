@@ -1,9 +1,9 @@
 #include "core/streams/QSStreamFields.h"
 
-#include "QSStreamBytes.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSNameObject.h"
+#include "support/core/QSStreamBytes.h"
 
 #include <gtest/gtest.h>
 

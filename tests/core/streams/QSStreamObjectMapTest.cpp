@@ -1,10 +1,10 @@
 #include "core/streams/QSStreamObjectMap.h"
 
-#include "QSStreamBytes.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSNameObject.h"
 #include "core/streams/QSStreamObjectList.h"
+#include "support/core/QSStreamBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "core/streams/QSStreamObjectVector.h"
 
-#include "QSStreamBytes.h"
-#include "QSStreamTestObjects.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSNameObject.h"
+#include "support/core/QSStreamBytes.h"
+#include "support/core/QSStreamTestObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/streams/QSStructuredStream.h"
 
-#include "QSStreamBytes.h"
 #include "core/base/QSException.h"
 #include "core/base/QSFourCharCode.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/QSStreamBytes.h"
 
 #include <gtest/gtest.h>
 

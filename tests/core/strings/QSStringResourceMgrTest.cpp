@@ -6,8 +6,8 @@
 #include "core/files/QSFile.h"
 #include "core/strings/QSString.h"
 
-#include "QSTestFolders.h"
-#include "ScopedFake.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

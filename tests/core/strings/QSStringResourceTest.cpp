@@ -1,6 +1,6 @@
 #include "core/strings/QSStringResource.h"
 
-#include "ScopedFake.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 
-#include "FakeClock.h"
-#include "RecordingDialogFactory.h"
-#include "ScopedFake.h"
+#include "support/core/FakeClock.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 

@@ -3,9 +3,9 @@
 #include "core/files/QSDirectoryFactory.h"
 #include "core/prefs/QSPreference.h"
 
-#include "FakePreferences.h"
-#include "QSTestFolders.h"
-#include "ScopedFake.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

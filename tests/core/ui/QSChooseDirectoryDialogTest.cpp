@@ -1,8 +1,8 @@
 #include "core/ui/QSChooseDirectoryDialog.h"
 
-#include "../RecordingDialogFactory.h"
-#include "../ScopedFake.h"
 #include "core/base/QSException.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/ui/QSClipboard.h"
 
-#include "InMemoryClipboard.h"
-#include "ScopedFake.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
+#include "support/core/InMemoryClipboard.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/ui/QSUserLiason.h"
 
-#include "RecordingUserLiason.h"
-#include "ScopedFake.h"
+#include "support/core/RecordingUserLiason.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,5 @@
 #include "editing/commands/QSTextPaneCommandFactory.h"
 
-#include "../../core/InMemoryClipboard.h"
-#include "../../core/ScopedStringTables.h"
-#include "../../enginetext/EngineTextFixture.h"
-#include "../../script/ScriptTextFixture.h"
-#include "../FakeEditingPane.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/streams/QSIStream.h"
@@ -14,6 +9,11 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/undo/QSRozavUndo.h"
+#include "support/core/InMemoryClipboard.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/editing/FakeEditingPane.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // place.
 #include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
 
-#include "../../script/ScriptTextFixture.h"
 #include "core/commands/QSUndoMgr.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

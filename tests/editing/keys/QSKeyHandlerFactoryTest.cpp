@@ -1,10 +1,10 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 
-#include "../../enginetext/EngineTextFixture.h"
-#include "../../text/RecordingGraphicsImp.h"
-#include "../FakeEditingPane.h"
 #include "core/events/QSKeyMap.h"
 #include "editing/keys/QSKeyHandler.h"
+#include "support/editing/FakeEditingPane.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/text/RecordingGraphicsImp.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

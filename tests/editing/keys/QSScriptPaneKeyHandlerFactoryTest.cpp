@@ -1,12 +1,12 @@
 #include "editing/keys/QSScriptPaneKeyHandlerFactory.h"
 
-#include "../../script/typing/TypedScene.h"
-#include "../../script/typing/TypingFixture.h"
-#include "../FakeEditingPane.h"
 #include "core/commands/QSUndoMgr.h"
 #include "editing/commands/QSTextPaneCommandFactory.h"
 #include "editing/keys/QSKeyHandler.h"
 #include "script/runs/QSSPParagraphRun.h"
+#include "support/editing/FakeEditingPane.h"
+#include "support/script/typing/TypedScene.h"
+#include "support/script/typing/TypingFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

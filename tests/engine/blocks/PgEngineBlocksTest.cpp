@@ -1,7 +1,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 
-#include "EngineTestRecord.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "engine/blocks/PgEngineAreas.h"
 
-#include "EngineTestRecord.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "engine/copy/PgEngineCopy.h"
 
-#include "EngineTestRecord.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <cstring>
 #include <string>

@@ -1,8 +1,8 @@
 #include "engine/display/PgEngineDisplay.h"
 
-#include "LayoutTestRecord.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "engine/display/PgEngineDisplay.h"
 
-#include "LayoutTestRecord.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/display/PgEngineScroll.h"
 
-#include "LayoutTestRecord.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <string>
 

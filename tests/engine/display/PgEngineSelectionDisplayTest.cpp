@@ -1,9 +1,9 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 
-#include "../../core/FakeClock.h"
-#include "LayoutTestRecord.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "support/core/FakeClock.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <vector>
 

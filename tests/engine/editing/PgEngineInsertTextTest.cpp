@@ -1,8 +1,8 @@
 #include "engine/editing/PgEngineInsertText.h"
 
-#include "LayoutTestRecord.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <string>
 

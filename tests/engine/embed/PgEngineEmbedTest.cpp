@@ -1,11 +1,11 @@
 #include "engine/embed/PgEngineEmbed.h"
 
-#include "LayoutTestRecord.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/tracking/PgEngineTracking.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <algorithm>
 #include <string>

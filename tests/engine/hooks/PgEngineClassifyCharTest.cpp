@@ -1,7 +1,7 @@
 #include "engine/hooks/PgEngineClassifyChar.h"
 
-#include "EngineTestRecord.h"
 #include "engine/styles/PgEngineStyleWalk.h"
+#include "support/engine/EngineTestRecord.h"
 
 class PgEngineClassifyCharTest : public EngineTestRecord {
 protected:

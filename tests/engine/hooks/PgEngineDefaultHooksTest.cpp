@@ -1,8 +1,8 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
-#include "EngineTestRecord.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleWalk.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "engine/layout/PgEngineBuildLine.h"
 
-#include "LayoutTestRecord.h"
 #include "engine/layout/PgEngineMeasureLine.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <string>
 

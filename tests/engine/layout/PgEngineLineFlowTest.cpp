@@ -1,7 +1,7 @@
 #include "engine/layout/PgEngineLineFlow.h"
 
-#include "LayoutTestRecord.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <string>
 

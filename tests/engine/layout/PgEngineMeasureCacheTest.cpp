@@ -1,6 +1,6 @@
 #include "engine/layout/PgEngineMeasureCache.h"
 
-#include "LayoutTestRecord.h"
+#include "support/engine/LayoutTestRecord.h"
 
 #include <vector>
 

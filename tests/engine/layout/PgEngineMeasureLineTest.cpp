@@ -1,6 +1,6 @@
 #include "engine/layout/PgEngineMeasureLine.h"
 
-#include "LayoutTestRecord.h"
+#include "support/engine/LayoutTestRecord.h"
 
 class PgEngineMeasureLineTest : public LayoutTestRecord {};
 

@@ -1,6 +1,6 @@
 #include "engine/layout/PgEnginePositions.h"
 
-#include "LayoutTestRecord.h"
+#include "support/engine/LayoutTestRecord.h"
 
 class PgEnginePositionsTest : public LayoutTestRecord {
 protected:

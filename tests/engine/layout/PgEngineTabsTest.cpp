@@ -1,7 +1,7 @@
 #include "engine/layout/PgEngineTabs.h"
 
-#include "LayoutTestRecord.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/LayoutTestRecord.h"
 
 class PgEngineTabsTest : public LayoutTestRecord {
 protected:

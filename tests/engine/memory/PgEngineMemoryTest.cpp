@@ -1,7 +1,7 @@
 #include "engine/memory/PgEngineMemory.h"
 
-#include "RefusingBlockAllocator.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "support/engine/RefusingBlockAllocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PackedTestRecord.h"
+#include "support/engine/packed/PackedTestRecord.h"
 
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/record/PgEngineHandlers.h"

@@ -1,4 +1,4 @@
-#include "PackedTestRecord.h"
+#include "support/engine/packed/PackedTestRecord.h"
 
 #include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEngineValueReader.h"

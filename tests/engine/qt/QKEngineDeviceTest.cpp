@@ -1,10 +1,10 @@
 #include "engine/qt/QKEngineDevice.h"
 
-#include "QtEngineRecord.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "support/engine/qt/QtEngineRecord.h"
 
 #include <QImage>
 

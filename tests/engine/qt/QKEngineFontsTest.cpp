@@ -1,6 +1,6 @@
 #include "engine/qt/QKEngineFonts.h"
 
-#include "QtEngineRecord.h"
+#include "support/engine/qt/QtEngineRecord.h"
 
 #include <QRawFont>
 

@@ -1,10 +1,10 @@
 #include "engine/qt/QKEngineLineCache.h"
 
-#include "../../core/FakeClock.h"
-#include "../../core/FakePeriodicActionFactory.h"
-#include "../../core/ScopedFake.h"
-#include "QtEngineRecord.h"
 #include "engine/qt/QKEngineFonts.h"
+#include "support/core/FakeClock.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/engine/qt/QtEngineRecord.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/record/PgEngineHandlers.h"
 
-#include "EngineTestRecord.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <vector>
 

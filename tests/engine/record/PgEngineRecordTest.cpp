@@ -1,10 +1,10 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
 
-#include "../../core/ScopedFake.h"
-#include "EngineTestRecord.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/selection/PgEngineSelect.h"
+#include "support/core/ScopedFake.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <vector>
 

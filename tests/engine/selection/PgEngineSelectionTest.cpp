@@ -1,8 +1,8 @@
 #include "engine/selection/PgEngineSelection.h"
 
-#include "EngineTestRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <cstring>
 #include <vector>

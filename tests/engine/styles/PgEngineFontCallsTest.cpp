@@ -1,9 +1,9 @@
 #include "engine/styles/PgEngineFontCalls.h"
 
-#include "EngineTestRecord.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineIndents.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/EngineTestRecord.h"
 
 class PgEngineFontCallsTest : public EngineTestRecord {
 protected:

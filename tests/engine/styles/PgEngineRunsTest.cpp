@@ -1,10 +1,10 @@
 #include "engine/styles/PgEngineRuns.h"
 
-#include "EngineTestRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleWalk.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <cstring>
 #include <tuple>

@@ -1,11 +1,11 @@
 #include "engine/styles/PgEngineStyleTable.h"
 
-#include "EngineTestRecord.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineStyleMasks.h"
 #include "engine/styles/PgEngineStyleScaling.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "engine/tracking/PgEngineTracking.h"
 
-#include "LayoutTestRecord.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "support/engine/LayoutTestRecord.h"
 
 class PgEngineTrackingTest : public LayoutTestRecord {
 protected:

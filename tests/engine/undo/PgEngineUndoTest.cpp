@@ -1,10 +1,10 @@
 #include "engine/undo/PgEngineUndo.h"
 
-#include "EngineTestRecord.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <algorithm>
 #include <cstring>

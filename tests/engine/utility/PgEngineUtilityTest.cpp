@@ -1,12 +1,12 @@
 #include "engine/utility/PgEngineUtility.h"
 
-#include "EngineTestRecord.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/utility/PgEngineAreaLists.h"
 #include "engine/utility/PgEngineLineNumbers.h"
 #include "engine/utility/PgEnginePlatformServices.h"
 #include "engine/utility/PgEngineSmallServices.h"
+#include "support/engine/EngineTestRecord.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "enginetext/bridge/QSRozavReadHooks.h"
 
-#include "RozavTestText.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
@@ -10,6 +9,7 @@
 #include "engine/record/PgEngineRecordLife.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
+#include "support/enginetext/RozavTestText.h"
 #include "text/formats/QSFontMappingMgr.h"
 
 #include <gtest/gtest.h>

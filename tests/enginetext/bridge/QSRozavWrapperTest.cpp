@@ -1,7 +1,5 @@
 #include "enginetext/bridge/QSRozavWrapper.h"
 
-#include "../engine/FakeDevice.h"
-#include "RozavTestText.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
@@ -12,6 +10,8 @@
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "support/engine/FakeDevice.h"
+#include "support/enginetext/RozavTestText.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "enginetext/display/QSCursorHider.h"
 
-#include "../EngineTextFixture.h"
+#include "support/enginetext/EngineTextFixture.h"
 
 #include <gtest/gtest.h>
 

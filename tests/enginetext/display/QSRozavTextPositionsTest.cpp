@@ -1,7 +1,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
-#include "../EngineTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSEmbeddedRef.h"
 

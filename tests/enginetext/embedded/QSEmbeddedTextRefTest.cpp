@@ -1,9 +1,9 @@
 #include "enginetext/embedded/QSEmbeddedTextRef.h"
 
-#include "../EngineTextFixture.h"
 #include "core/base/QSException.h"
 #include "core/streams/QSOStream.h"
 #include "enginetext/embedded/QSEmbeddedNestingScope.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,5 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "../EngineTextFixture.h"
-#include "NoteObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "engine/embed/PgEngineEmbed.h"
@@ -12,6 +10,8 @@
 #include "enginetext/bridge/QSRozavEmbedData.h"
 #include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/embedded/NoteObject.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "enginetext/graphics/QSRozavGraphics.h"
 
-#include "../EngineTextFixture.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/graphics/QSRozavGraphicsImp.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

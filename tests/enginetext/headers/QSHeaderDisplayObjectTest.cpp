@@ -1,9 +1,9 @@
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 
-#include "../../core/FakeClock.h"
-#include "../EngineTextFixture.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/core/FakeClock.h"
+#include "support/enginetext/EngineTextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 
-#include "../EngineTextFixture.h"
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "enginetext/headers/QSHeaderMgr.h"
 
-#include "../../text/AlignedParagraph.h"
-#include "../EngineTextFixture.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/text/AlignedParagraph.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"

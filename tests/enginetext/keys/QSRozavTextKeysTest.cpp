@@ -1,15 +1,15 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "../../core/FakeClock.h"
-#include "../../core/FakePreferences.h"
-#include "../../core/ScopedStringTables.h"
-#include "../EngineTextFixture.h"
-#include "../TwoWriterTracker.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "enginetext/undo/QSRozavUndo.h"
+#include "support/core/FakeClock.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/TwoWriterTracker.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

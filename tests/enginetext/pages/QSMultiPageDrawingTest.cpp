@@ -1,9 +1,9 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
-#include "../../text/DirectOffscreenFactory.h"
-#include "../EngineTextFixture.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/text/DirectOffscreenFactory.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,5 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
-#include "../EngineTextFixture.h"
-#include "FakePrinter.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/notify/QSEditMessages.h"
 #include "core/notify/QSNotificationNames.h"
@@ -10,6 +8,8 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/pages/QSRozavTextPaginated.h"
 #include "enginetext/pages/QSWatermark.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/pages/FakePrinter.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "enginetext/pages/QSPaper.h"
 
-#include "../../core/ScopedFake.h"
-#include "FakePrinter.h"
+#include "support/core/ScopedFake.h"
+#include "support/enginetext/pages/FakePrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "../EngineTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/paragraphdata/QSNullParagraphDataMgr.h"
 #include "enginetext/paragraphdata/QSParagraphDataMgr.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,5 @@
 #include "enginetext/procs/QSRozavTextProcs.h"
 
-#include "../../core/FakeClock.h"
-#include "../EngineTextFixture.h"
-#include "../TwoWriterTracker.h"
 #include "engine/device/PgEngineInvisibles.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/layout/PgEnginePositions.h"
@@ -12,6 +9,9 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/procs/QSMultiPageProcs.h"
 #include "enginetext/procs/QSTextProcessorNotifier.h"
+#include "support/core/FakeClock.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/TwoWriterTracker.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,5 @@
 #include "enginetext/pages/QSMultiPageText.h"
 
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
-#include "../../text/AlignedParagraph.h"
-#include "../../text/RecordingGraphicsImp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -12,6 +8,10 @@
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "support/PDFReader.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/AlignedParagraph.h"
+#include "support/text/RecordingGraphicsImp.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 
@@ -48,7 +48,10 @@ protected:
     // Draws the headers of the first pages, one PDF page each, as the printed pages show them.
     std::string WriteHeaders() {
         std::filesystem::create_directories(QS_TEST_OUT_DIR);
-        const std::string path = std::string(QS_TEST_OUT_DIR) + "/headers.pdf";
+        // One file per test, since the tests may run side by side.
+        const std::string path = std::string(QS_TEST_OUT_DIR) + "/headers-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 ".pdf";
         QPdfWriter writer(QString::fromStdString(path));
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setResolution(72);

@@ -1,8 +1,5 @@
 #include "enginetext/qt/QKRozavGraphics.h"
 
-#include "../../core/ScopedFake.h"
-#include "../../text/RecordingGraphicsImp.h"
-#include "RozavServicesEnvironment.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -12,6 +9,9 @@
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/ScopedFake.h"
+#include "support/enginetext/qt/RozavServicesEnvironment.h"
+#include "support/text/RecordingGraphicsImp.h"
 #include "text/qt/QKFontFamilyProvider.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -1,9 +1,9 @@
 #include "enginetext/scrap/QSRozavScrapText.h"
 
-#include "../EngineTextFixture.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

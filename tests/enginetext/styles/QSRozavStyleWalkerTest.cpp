@@ -1,7 +1,7 @@
 #include "enginetext/styles/QSRozavStyleWalker.h"
 
-#include "EngineTextFixture.h"
 #include "enginetext/styles/QSEmbedWalker.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSStyleDiver.h"
 

@@ -1,7 +1,7 @@
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
 
-#include "EngineTextFixture.h"
 #include "engine/styles/PgEngineNamedStyles.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

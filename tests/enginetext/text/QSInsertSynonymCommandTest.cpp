@@ -1,9 +1,9 @@
 #include "enginetext/text/QSInsertSynonymCommand.h"
 
-#include "EngineTextFixture.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/bridge/QSUTF16Text.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "enginetext/text/QSRozavAttributeTextFactory.h"
 
-#include "EngineTextFixture.h"
 #include "core/lists/QSAttributeValue.h"
 #include "enginetext/QSEngineTextServices.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

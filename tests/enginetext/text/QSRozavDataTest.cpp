@@ -1,10 +1,10 @@
 #include "enginetext/text/QSRozavData.h"
 
-#include "../../core/QSStreamBytes.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/QSStreamBytes.h"
 
 #include <gtest/gtest.h>
 

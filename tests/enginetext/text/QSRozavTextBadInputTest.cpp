@@ -1,8 +1,8 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "../engine/RefusingBlockAllocator.h"
-#include "EngineTextFixture.h"
 #include "engine/memory/PgEngineFailure.h"
+#include "support/engine/RefusingBlockAllocator.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "EngineTextFixture.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -1,9 +1,9 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "EngineTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "EngineTextFixture.h"
 #include "engine/layout/PgEngineTabs.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

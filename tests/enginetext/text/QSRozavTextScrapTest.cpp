@@ -1,8 +1,8 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "../EngineTextFixture.h"
-#include "../TwoWriterTracker.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/TwoWriterTracker.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "enginetext/text/QSRozavTextScroller.h"
 
-#include "EngineTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

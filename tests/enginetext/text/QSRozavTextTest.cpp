@@ -1,6 +1,5 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "EngineTextFixture.h"
 #include "core/base/QSException.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationNames.h"
@@ -12,6 +11,7 @@
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSLockGuard.h"
 #include "enginetext/undo/QSRozavUndo.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/QSTextEventTarget.h"

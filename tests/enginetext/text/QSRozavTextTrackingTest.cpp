@@ -1,12 +1,12 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "../../core/FakeClock.h"
-#include "../EngineTextFixture.h"
-#include "../TwoWriterTracker.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "enginetext/styles/QSStyleEntries.h"
+#include "support/core/FakeClock.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/TwoWriterTracker.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "enginetext/typing/QSRozavMouseListener.h"
 
-#include "../EngineTextFixture.h"
 #include "core/events/QSMouseEvent.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "enginetext/typing/QSSentenceCapitalizer.h"
 
-#include "../../core/ScopedStringTables.h"
 #include "core/events/QSKey.h"
 #include "core/strings/QSString.h"
 #include "core/strings/QSStringUtils.h"
+#include "support/core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 

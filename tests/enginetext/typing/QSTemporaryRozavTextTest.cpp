@@ -1,9 +1,9 @@
 #include "enginetext/typing/QSTemporaryRozavText.h"
 
-#include "../../core/FakeClock.h"
-#include "../EngineTextFixture.h"
-#include "../TwoWriterTracker.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "support/core/FakeClock.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/TwoWriterTracker.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "enginetext/undo/QSRozavUndo.h"
 
-#include "EngineTextFixture.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSKey.h"
@@ -13,6 +12,7 @@
 #include "enginetext/paragraphdata/QSNullParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/undo/QSRozavUndoAtom.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/formats/QSParagraphDesc.h"

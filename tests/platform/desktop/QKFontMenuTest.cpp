@@ -1,6 +1,6 @@
 #include "platform/desktop/QKFontMenu.h"
 
-#include "../../core/ScopedFake.h"
+#include "support/core/ScopedFake.h"
 #include "text/formats/QSFontFamilyProvider.h"
 
 #include <gtest/gtest.h>

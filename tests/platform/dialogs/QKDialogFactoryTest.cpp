@@ -1,14 +1,14 @@
 #include "platform/dialogs/QKDialogFactory.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/ScopedFake.h"
-#include "AnswerNextDialog.h"
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSChooseDirectoryDialog.h"
 #include "core/ui/QSProgressDialog.h"
 #include "core/ui/QSProgressUpdater.h"
 #include "core/ui/QSWindow.h"
 #include "platform/dialogs/QKProgressWindowController.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
+#include "support/platform/dialogs/AnswerNextDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/dialogs/QKProgressUpdater.h"
 
-#include "../../core/RecordingDialogFactory.h"
+#include "support/core/RecordingDialogFactory.h"
 
 #include <gtest/gtest.h>
 

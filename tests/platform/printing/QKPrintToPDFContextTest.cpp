@@ -1,10 +1,10 @@
 #include "platform/printing/QKPrintToPDFContext.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../PDFReader.h"
 #include "core/base/QSException.h"
 #include "platform/printing/QKPDFCreationDate.h"
 #include "platform/printing/QKPrintFactory.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSPrintContext.h"
 

@@ -1,11 +1,5 @@
 #include "printing/qt/QKRozavPrinter.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/RecordingDialogFactory.h"
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
-#include "../../xml/SourceScriptTemplate.h"
-#include "PrintingFixture.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSDialogFactory.h"
@@ -17,6 +11,12 @@
 #include "platform/printing/QKPrintToPDFContext.h"
 #include "printing/QSPrintRozavObject.h"
 #include "script/QSScriptServices.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/printing/qt/PrintingFixture.h"
+#include "support/xml/SourceScriptTemplate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,5 @@
 #include "printing/QSPDFExportObject.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
-#include "PrintingFixture.h"
 #include "core/documents/QSNullPlatformDocument.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "document/QSRTDocument.h"
@@ -12,6 +8,10 @@
 #include "printing/QSPrintRozavObject.h"
 #include "printing/QSTextToPDFExportObject.h"
 #include "printing/StSuspendPrintSettings.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
+#include "support/printing/qt/PrintingFixture.h"
 #include "text/graphics/QSPrintContext.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,6 @@
 // side by side, and one too tall for a page printed as its speeches, that time only.
 #include "printing/QSPrintScript.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/RecordingDialogFactory.h"
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
 #include "script/document/QSScript.h"
@@ -14,6 +10,10 @@
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
 #include "text/graphics/QSPrintContext.h"
 #include "text/ranges/QSPositionSpec.h"
 

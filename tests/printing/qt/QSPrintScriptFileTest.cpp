@@ -3,13 +3,13 @@
 // of the checked-in listing, to half a point.
 #include "printing/QSSPToPDFExportObject.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/RecordingDialogFactory.h"
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,5 @@
 #include "printing/QSPrintScript.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
-#include "PrintingFixture.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "platform/printing/QKPrintFactory.h"
@@ -12,6 +8,10 @@
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
+#include "support/printing/qt/PrintingFixture.h"
 #include "text/graphics/QSPrintContext.h"
 
 #include <gtest/gtest.h>

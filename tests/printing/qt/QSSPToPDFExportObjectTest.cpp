@@ -1,8 +1,5 @@
 #include "printing/QSSPToPDFExportObject.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/prefs/QSThemes.h"
@@ -14,6 +11,9 @@
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -1,8 +1,5 @@
 #include "printing/QSScriptPrintMgr.h"
 
-#include "../../core/QSTestFolders.h"
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/prefs/QSPrintingPrefs.h"
@@ -17,6 +14,9 @@
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSSPText.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

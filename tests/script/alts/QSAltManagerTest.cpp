@@ -1,10 +1,10 @@
 #include "script/alts/QSAltManager.h"
 
-#include "../../enginetext/EngineTextFixture.h"
-#include "../../text/StreamObjectBytes.h"
 #include "core/base/QSException.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/text/QSSPTextData.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/text/StreamObjectBytes.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

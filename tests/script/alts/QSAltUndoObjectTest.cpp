@@ -1,8 +1,8 @@
 #include "script/alts/QSAltUndoObject.h"
 
-#include "../undo/ScriptUndoFixture.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "script/alts/QSAltManager.h"
+#include "support/script/undo/ScriptUndoFixture.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <gtest/gtest.h>

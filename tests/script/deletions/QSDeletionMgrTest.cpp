@@ -1,7 +1,7 @@
 #include "script/deletions/QSDeletionMgr.h"
 
-#include "../../text/StreamObjectBytes.h"
 #include "core/base/QSException.h"
+#include "support/text/StreamObjectBytes.h"
 
 #include <gtest/gtest.h>
 

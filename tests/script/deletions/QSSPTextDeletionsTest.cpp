@@ -1,6 +1,6 @@
 // The script text moves its script's places of tracked deletions with every edit.
-#include "../ScriptTextFixture.h"
 #include "script/deletions/QSDeletionMgr.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

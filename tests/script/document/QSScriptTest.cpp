@@ -1,5 +1,5 @@
-#include "../ScriptTextFixture.h"
 #include "enginetext/undo/QSRozavUndo.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

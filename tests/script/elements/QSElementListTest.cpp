@@ -1,10 +1,10 @@
 #include "script/elements/QSElementList.h"
 
-#include "../../core/ScopedStringTables.h"
-#include "../../text/StreamObjectBytes.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/streams/QSStreamObjectList.h"
 #include "script/elements/QSElementType.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/text/StreamObjectBytes.h"
 #include "text/formats/QSStyleSheetID.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "script/elements/QSElement.h"
 
-#include "../../core/ScopedStringTables.h"
-#include "../../text/StreamObjectBytes.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "script/elements/QSElementType.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/text/StreamObjectBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A dual dialogue laid out and drawn on the fixed-width device: two columns side by side across
 // the holder's line, each speech where its elements put it within its half.
 #include "script/embedded/QSDualDialogueLayout.h"
-#include "../ScriptTextFixture.h"
+#include "support/script/ScriptTextFixture.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"

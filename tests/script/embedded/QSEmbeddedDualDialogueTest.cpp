@@ -1,6 +1,6 @@
 // Two speeches become one dual-dialogue object and come back as the same paragraphs.
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "../ScriptTextFixture.h"
+#include "support/script/ScriptTextFixture.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "script/deletions/QSDeletionMgr.h"

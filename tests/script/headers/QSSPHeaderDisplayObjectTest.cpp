@@ -1,7 +1,7 @@
 #include "script/headers/QSSPHeaderDisplayObject.h"
 
-#include "../ScriptTextFixture.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "script/hooks/QSSPTextFormatProcs.h"
 
-#include "../ScriptTextFixture.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "script/elements/QSElementList.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "script/morecontinued/QSMoreContinuedDialog.h"
 
-#include "../ScriptTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

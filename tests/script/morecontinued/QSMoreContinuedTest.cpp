@@ -1,11 +1,11 @@
 #include "script/morecontinued/QSMoreContinued.h"
 
-#include "../../core/ScopedFake.h"
-#include "../../text/StreamObjectBytes.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/StreamObjectBytes.h"
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/formats/QSFontTable.h"
 

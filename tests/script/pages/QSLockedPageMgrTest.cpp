@@ -1,13 +1,13 @@
 #include "script/pages/QSLockedPageMgr.h"
 
-#include "../../core/RecordingDialogFactory.h"
-#include "../../core/ScopedFake.h"
-#include "../../core/ScopedStringTables.h"
-#include "../../text/StreamObjectBytes.h"
-#include "FakeLockedPageText.h"
 #include "core/base/QSException.h"
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyMap.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/script/pages/FakeLockedPageText.h"
+#include "support/text/StreamObjectBytes.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

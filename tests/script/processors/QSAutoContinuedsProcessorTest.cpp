@@ -1,10 +1,10 @@
 // Automatic CONT'D marks decided over small scripts: which cues continue the cue before them,
 // the cue that holds the caret, a script without cues, and typed marks that give way to the
 // automatic ones when a script is loaded.
-#include "../ScriptTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

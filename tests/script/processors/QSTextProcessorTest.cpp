@@ -1,8 +1,8 @@
 #include "script/processors/QSTextProcessor.h"
 
-#include "../../core/FakePeriodicActionFactory.h"
-#include "../../core/ScopedFake.h"
-#include "../../text/MemoryTextInterface.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/MemoryTextInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,3 @@
-#include "../../core/ScopedFake.h"
-#include "../../platform/PDFReader.h"
-#include "../../text/RecordingGraphicsImp.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -12,6 +9,9 @@
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/text/QSSPText.h"
+#include "support/PDFReader.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/RecordingGraphicsImp.h"
 
 #include <QPageSize>
 #include <QPainter>

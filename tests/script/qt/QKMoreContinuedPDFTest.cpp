@@ -1,7 +1,3 @@
-#include "../../core/ScopedFake.h"
-#include "../../enginetext/EngineTextFixture.h"
-#include "../../platform/PDFReader.h"
-#include "../../text/RecordingGraphicsImp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationNames.h"
 #include "engine/qt/QKEngineDevice.h"
@@ -14,6 +10,10 @@
 #include "script/elements/QSElement.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
+#include "support/PDFReader.h"
+#include "support/core/ScopedFake.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/text/RecordingGraphicsImp.h"
 
 #include <QPageSize>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The engine texts start on Qt once for the binary, for every test in it.
-#include "../../enginetext/qt/RozavServicesEnvironment.h"
+#include "support/enginetext/qt/RozavServicesEnvironment.h"
 
 namespace {
 [[maybe_unused]] ::testing::Environment* const kEnvironment =

@@ -1,9 +1,9 @@
 #include "script/runs/QSSPParagraphRun.h"
 
-#include "../../text/StreamObjectBytes.h"
-#include "../../xmltree/XMLTestTrees.h"
 #include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
+#include "support/text/StreamObjectBytes.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 
 #include <gtest/gtest.h>

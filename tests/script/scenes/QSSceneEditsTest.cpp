@@ -1,9 +1,9 @@
 // Edits of a whole scene through its handle, over the ten-paragraph script.
-#include "../../enginetext/embedded/NoteObject.h"
-#include "../ScriptTextFixture.h"
 #include "core/prefs/QSColor.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
+#include "support/enginetext/embedded/NoteObject.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -1,8 +1,8 @@
 #include "script/scenes/QSSceneNumberMgr.h"
 
-#include "../../core/ScopedFake.h"
-#include "../../text/StreamObjectBytes.h"
 #include "core/base/QSException.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/StreamObjectBytes.h"
 #include "text/formats/QSFontMappingMgr.h"
 
 #include <gtest/gtest.h>

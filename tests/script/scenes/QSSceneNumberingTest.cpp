@@ -2,10 +2,10 @@
 // of inserted scenes under both schemes, restarts, and reading, setting, clearing and finding
 // paragraph texts. The ten-paragraph script gets two more scene headings, so that headings stand
 // at paragraphs 0, 1, 7 and 8.
-#include "../ScriptTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElementList.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Omitting scenes and bringing them back, over the ten-paragraph script.
-#include "../../core/ScopedStringTables.h"
-#include "../ScriptTextFixture.h"
 #include "core/prefs/QSColor.h"
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 

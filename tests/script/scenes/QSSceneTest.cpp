@@ -1,9 +1,9 @@
 // Scenes and paragraph handles over the ten-paragraph script: the scene list, the walk through a
 // scene's paragraphs, headings with and without numbers, and lengths in eighths.
-#include "../ScriptTextFixture.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/scenes/QSSPParagraph.h"
 #include "script/scenes/QSScene.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "script/scrap/QSSPScrapText.h"
 
-#include "ScriptScrapFixture.h"
+#include "support/script/scrap/ScriptScrapFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "script/scrap/QSSPScrapText.h"
 
-#include "ScriptScrapFixture.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/script/scrap/ScriptScrapFixture.h"
 
 #include <gtest/gtest.h>
 

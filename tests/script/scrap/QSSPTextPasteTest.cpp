@@ -1,8 +1,8 @@
 #include "script/text/QSSPText.h"
 
-#include "ScriptScrapFixture.h"
 #include "core/commands/QSSPTextCommandDelegate.h"
 #include "script/document/QSScriptUtils.h"
+#include "support/script/scrap/ScriptScrapFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "../ScriptTextFixture.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

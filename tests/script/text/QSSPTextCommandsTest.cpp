@@ -1,8 +1,8 @@
-#include "../../core/QSStreamBytes.h"
-#include "../ScriptTextFixture.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/prefs/QSThemes.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/QSStreamBytes.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

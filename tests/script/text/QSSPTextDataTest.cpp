@@ -1,6 +1,6 @@
 #include "script/text/QSSPTextData.h"
-#include "../../core/QSStreamBytes.h"
-#include "../ScriptTextFixture.h"
+#include "support/core/QSStreamBytes.h"
+#include "support/script/ScriptTextFixture.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"

@@ -1,9 +1,9 @@
 // A dual dialogue opened in place, edited as paragraphs and closed into one object again.
-#include "../ScriptTextFixture.h"
 #include "core/commands/QSBaseToken.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "../../core/RecordingDialogFactory.h"
-#include "../../core/ScopedFake.h"
-#include "../ScriptTextFixture.h"
 #include "script/elements/QSElementList.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

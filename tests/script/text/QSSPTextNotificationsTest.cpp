@@ -1,9 +1,9 @@
-#include "../ScriptTextFixture.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSThemes.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

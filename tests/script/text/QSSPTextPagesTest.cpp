@@ -1,7 +1,7 @@
 #include "script/text/QSSPText.h"
 
-#include "../ScriptTextFixture.h"
 #include "script/pages/QSLockedPageMgr.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

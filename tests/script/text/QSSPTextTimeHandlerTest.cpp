@@ -1,8 +1,8 @@
 // The script text's timed redraw: once when it comes due, and never after the text has gone.
-#include "../../core/FakeClock.h"
-#include "../ScriptTextFixture.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSInputActivity.h"
+#include "support/core/FakeClock.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

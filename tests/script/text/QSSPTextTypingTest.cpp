@@ -1,7 +1,7 @@
-#include "../../core/ScopedStringTables.h"
-#include "../ScriptTextFixture.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 

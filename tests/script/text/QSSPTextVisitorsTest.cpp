@@ -1,5 +1,5 @@
-#include "../ScriptTextFixture.h"
 #include "script/elements/QSElementList.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/formats/QSParagraphSpec.h"
 #include "text/textinterface/QSStyleDiver.h"

@@ -1,5 +1,5 @@
 // Delete and forward delete at the script's paragraph boundaries.
-#include "TypingFixture.h"
+#include "support/script/typing/TypingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Scene headings and transitions recognised as the writer types the punctuation after them.
-#include "TypingFixture.h"
+#include "support/script/typing/TypingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The element changes of the typing commands: the element shortcut that splits a speech, the
 // empty paragraph it opens, the cue put back, macros and the omitted-scene question.
-#include "TypingFixture.h"
 #include "script/scenes/QSScene.h"
 #include "script/typing/QSMacroObject.h"
+#include "support/script/typing/TypingFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Return in the script text: the element that follows, the engine's own return inside the text,
 // the beep in an empty paragraph and the soft line break with Shift.
-#include "TypingFixture.h"
+#include "support/script/typing/TypingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A scene typed from an empty script with Return, Tab and the detections choosing the elements.
-#include "TypedScene.h"
-#include "TypingFixture.h"
+#include "support/script/typing/TypedScene.h"
+#include "support/script/typing/TypingFixture.h"
 
 #include <gtest/gtest.h>
 

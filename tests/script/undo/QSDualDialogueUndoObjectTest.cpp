@@ -1,9 +1,9 @@
 // The dual-dialogue undo step remembers the paragraph it toggles and the toggle's flag.
 #include "script/undo/QSDualDialogueUndoObject.h"
 
-#include "../ScriptTextFixture.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>

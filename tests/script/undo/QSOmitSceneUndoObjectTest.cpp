@@ -1,8 +1,8 @@
 #include "script/undo/QSOmitSceneUndoObject.h"
 
-#include "ScriptUndoFixture.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "script/scenes/QSScene.h"
+#include "support/script/undo/ScriptUndoFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "script/undo/QSQuillstoneRozavUndo.h"
 
-#include "ScriptUndoFixture.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "support/script/undo/ScriptUndoFixture.h"
 
 #include <gtest/gtest.h>
 

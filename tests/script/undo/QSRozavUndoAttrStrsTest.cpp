@@ -1,9 +1,9 @@
 #include "script/undo/QSRozavUndoAttrStrs.h"
 
-#include "../../enginetext/EngineTextFixture.h"
 #include "core/commands/QSUndoMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/undo/QSRozavUndoAttrStrsAtom.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/ranges/QSRangeConstants.h"

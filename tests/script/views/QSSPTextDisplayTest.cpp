@@ -1,10 +1,10 @@
 // The script's display scale is the writer's, measured against the screen's resolution.
-#include "../../core/ScopedFake.h"
-#include "../ScriptTextFixture.h"
 #include "core/base/QSGraphicsFactory.h"
 #include "core/commands/QSBaseToken.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
+#include "support/core/ScopedFake.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

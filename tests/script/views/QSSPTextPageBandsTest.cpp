@@ -1,9 +1,9 @@
-#include "../../core/ScopedFake.h"
-#include "../ScriptTextFixture.h"
 #include "core/events/QSTimeHandler.h"
 #include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "support/core/ScopedFake.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "../ScriptTextFixture.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "../ScriptTextFixture.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/views/QSRevisionMgr.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

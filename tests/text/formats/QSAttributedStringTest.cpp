@@ -1,8 +1,8 @@
 #include "text/formats/QSAttributedString.h"
 
-#include "StreamObjectBytes.h"
 #include "core/base/QSException.h"
 #include "core/strings/QSStringUtils.h"
+#include "support/text/StreamObjectBytes.h"
 
 #include <gtest/gtest.h>
 

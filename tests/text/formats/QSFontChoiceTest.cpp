@@ -1,9 +1,9 @@
 #include "text/formats/QSFontChoice.h"
 
-#include "../core/ScopedFake.h"
 #include "core/base/QSException.h"
 #include "core/ui/QSCommonDialogFactory.h"
 #include "core/ui/QSIndeterminateProgressDlg.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

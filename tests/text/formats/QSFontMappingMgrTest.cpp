@@ -1,11 +1,11 @@
 #include "text/formats/QSFontMappingMgr.h"
 
-#include "../core/FakePrefsDataStore.h"
-#include "../core/QSStreamTestObjects.h"
-#include "../core/ScopedFake.h"
-#include "ScopedTextServices.h"
-#include "StreamObjectBytes.h"
 #include "core/base/QSException.h"
+#include "support/core/FakePrefsDataStore.h"
+#include "support/core/QSStreamTestObjects.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/ScopedTextServices.h"
+#include "support/text/StreamObjectBytes.h"
 #include "text/formats/QSFontTable.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "text/formats/QSFontSpecDescription.h"
 
-#include "../core/ScopedStringTables.h"
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "support/core/ScopedStringTables.h"
 #include "text/formats/QSFontSpec.h"
 
 #include <gtest/gtest.h>

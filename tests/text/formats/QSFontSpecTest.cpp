@@ -1,8 +1,8 @@
 #include "text/formats/QSFontSpec.h"
 
-#include "../core/QSStreamTestObjects.h"
-#include "StreamObjectBytes.h"
 #include "core/base/QSException.h"
+#include "support/core/QSStreamTestObjects.h"
+#include "support/text/StreamObjectBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "text/formats/QSFontTable.h"
 
-#include "../core/ScopedFake.h"
+#include "support/core/ScopedFake.h"
 #include "text/formats/QSFontFamilyProvider.h"
 
 #include <gtest/gtest.h>

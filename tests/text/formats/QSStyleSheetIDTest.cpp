@@ -1,6 +1,6 @@
 #include "text/formats/QSStyleSheetID.h"
 
-#include "StreamObjectBytes.h"
+#include "support/text/StreamObjectBytes.h"
 
 #include <gtest/gtest.h>
 

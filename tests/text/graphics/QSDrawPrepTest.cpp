@@ -1,7 +1,7 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSDrawPrepMgr.h"
 
-#include "RecordingGraphicsImp.h"
+#include "support/text/RecordingGraphicsImp.h"
 
 #include <gtest/gtest.h>
 

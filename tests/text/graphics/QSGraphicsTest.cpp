@@ -1,8 +1,8 @@
 #include "text/graphics/QSGraphics.h"
 
-#include "../../core/ScopedFake.h"
-#include "RecordingGraphicsImp.h"
 #include "core/base/QSGraphicsFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/RecordingGraphicsImp.h"
 #include "text/graphics/QSEngineDrawing.h"
 #include "text/regions/QSShape.h"
 

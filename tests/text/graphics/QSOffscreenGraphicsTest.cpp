@@ -1,9 +1,9 @@
 #include "text/graphics/QSOffscreenGraphics.h"
 
-#include "../../core/ScopedFake.h"
-#include "../DirectOffscreenFactory.h"
-#include "RecordingGraphicsImp.h"
 #include "core/base/QSException.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/DirectOffscreenFactory.h"
+#include "support/text/RecordingGraphicsImp.h"
 #include "text/graphics/QSGraphics.h"
 
 #include <gtest/gtest.h>

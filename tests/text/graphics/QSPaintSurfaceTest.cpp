@@ -1,8 +1,8 @@
 #include "text/graphics/QSPaintSurface.h"
 
-#include "../../core/ScopedFake.h"
-#include "RecordingGraphicsImp.h"
 #include "core/base/QSException.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/RecordingGraphicsImp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "text/graphics/QSPrintContext.h"
 
-#include "../../core/ScopedFake.h"
-#include "RecordingGraphicsImp.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSPrintSpec.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/RecordingGraphicsImp.h"
 #include "text/graphics/QSNullPrintContextImp.h"
 
 #include <gtest/gtest.h>

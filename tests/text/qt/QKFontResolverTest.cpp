@@ -6,7 +6,7 @@
 #include "text/qt/QKFontFamilyProvider.h"
 #include "text/qt/QKGraphicsImp.h"
 
-#include "FontSpecs.h"
+#include "support/text/qt/FontSpecs.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "FontSpecs.h"
+#include "support/text/qt/FontSpecs.h"
 
 #include <gtest/gtest.h>
 

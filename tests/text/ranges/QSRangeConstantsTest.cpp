@@ -1,6 +1,6 @@
 #include "text/ranges/QSRangeConstants.h"
 
-#include "MemoryText.h"
+#include "support/text/MemoryText.h"
 
 #include <gtest/gtest.h>
 

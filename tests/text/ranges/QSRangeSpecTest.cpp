@@ -1,7 +1,7 @@
 #include "text/ranges/QSRangeSpec.h"
 
-#include "MemoryText.h"
 #include "core/base/QSException.h"
+#include "support/text/MemoryText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"

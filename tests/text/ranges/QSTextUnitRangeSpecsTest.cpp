@@ -1,7 +1,7 @@
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
-#include "MemoryText.h"
-#include "MemoryTextInterface.h"
+#include "support/text/MemoryText.h"
+#include "support/text/MemoryTextInterface.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

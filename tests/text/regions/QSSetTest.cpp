@@ -1,9 +1,9 @@
 #include "text/regions/QSSet.h"
 
-#include "../core/QSStreamBytes.h"
 #include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/QSStreamBytes.h"
 
 #include <gtest/gtest.h>
 

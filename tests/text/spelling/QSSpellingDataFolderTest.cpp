@@ -1,7 +1,7 @@
 #include "text/spelling/QSSpellingDataFolder.h"
 
-#include "../core/QSTestFolders.h"
-#include "../core/ScopedFake.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "text/spelling/QSWordScanner.h"
 
-#include "MemoryTextInterface.h"
+#include "support/text/MemoryTextInterface.h"
 
 #include <gtest/gtest.h>
 

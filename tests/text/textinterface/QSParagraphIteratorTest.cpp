@@ -1,6 +1,6 @@
 #include "text/textinterface/QSParagraphIterator.h"
 
-#include "MemoryTextInterface.h"
+#include "support/text/MemoryTextInterface.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "text/textinterface/QSRebuildNavigator.h"
 
-#include "../core/FakePeriodicActionFactory.h"
-#include "../core/ScopedFake.h"
 #include "core/events/QSEvent.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSSubject.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

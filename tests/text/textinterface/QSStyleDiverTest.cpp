@@ -1,6 +1,6 @@
 #include "text/textinterface/QSStyleDiver.h"
 
-#include "MemoryTextInterface.h"
+#include "support/text/MemoryTextInterface.h"
 #include "text/textinterface/QSEmbeddedRef.h"
 #include "text/textinterface/QSStyledText.h"
 

@@ -1,6 +1,6 @@
 #include "text/textinterface/QSTextEvent.h"
 
-#include "../../core/FakeClock.h"
+#include "support/core/FakeClock.h"
 
 #include <gtest/gtest.h>
 

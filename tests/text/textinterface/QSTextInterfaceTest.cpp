@@ -1,14 +1,14 @@
 #include "text/textinterface/QSTextInterface.h"
 
-#include "../core/FakeCommandUIObject.h"
-#include "../core/ScopedStringTables.h"
-#include "MemoryTextInterface.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
 #include "core/events/QSKeyEvent.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/text/MemoryTextInterface.h"
 
 #include <gtest/gtest.h>
 

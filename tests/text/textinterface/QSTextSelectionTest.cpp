@@ -1,6 +1,6 @@
 #include "text/textinterface/QSTextSelection.h"
 
-#include "MemoryTextInterface.h"
+#include "support/text/MemoryTextInterface.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "text/textinterface/QSTextToSpeechEngine.h"
 
-#include "../core/ScopedFake.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "views/modes/QSDisplayModeMgr.h"
 
-#include "../../core/ScopedFake.h"
+#include "support/core/ScopedFake.h"
 #include "views/modes/QSDisplayModeControlled.h"
 
 #include <gtest/gtest.h>

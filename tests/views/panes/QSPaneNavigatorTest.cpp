@@ -1,7 +1,7 @@
 #include "views/panes/QSPaneNavigator.h"
 
-#include "../../script/ScriptTextFixture.h"
-#include "../FakeTextDisplay.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/views/FakeTextDisplay.h"
 
 #include <gtest/gtest.h>
 

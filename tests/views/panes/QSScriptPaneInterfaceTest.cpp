@@ -1,6 +1,6 @@
 #include "views/panes/QSScriptPaneInterface.h"
 
-#include "../../enginetext/EngineTextFixture.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/textinterface/QSTextInterface.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/StSetDrawPrepMgr.h"

@@ -1,8 +1,5 @@
 #include "views/panes/QSTextDisplay.h"
 
-#include "../../enginetext/EngineTextFixture.h"
-#include "../../enginetext/TwoWriterTracker.h"
-#include "../FakeTextDisplay.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSKey.h"
@@ -12,6 +9,9 @@
 #include "core/ui/QSClipboardImp.h"
 #include "editing/keys/QSKeyHandler.h"
 #include "editing/keys/QSKeyHandlerFactory.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/TwoWriterTracker.h"
+#include "support/views/FakeTextDisplay.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

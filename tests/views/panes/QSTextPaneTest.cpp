@@ -1,9 +1,9 @@
 #include "views/panes/QSTextPane.h"
 
-#include "../../enginetext/EngineTextFixture.h"
-#include "../FakeTextDisplay.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/events/QSPeriodicAction.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/views/FakeTextDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "views/ruler/QSRuler.h"
 
-#include "FakeRulerClient.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/prefs/QSThemes.h"
+#include "support/views/ruler/FakeRulerClient.h"
 #include "text/graphics/QSGraphics.h"
 #include "views/ruler/QSRulerSymbols.h"
 
-#include "../../core/ScopedFake.h"
-#include "../../text/RecordingGraphicsImp.h"
+#include "support/core/ScopedFake.h"
+#include "support/text/RecordingGraphicsImp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "views/ruler/QSRuler.h"
 
-#include "FakeRulerClient.h"
 #include "core/events/QSDelayedEvent.h"
 #include "core/events/QSDelayedEventQueueMgr.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "support/views/ruler/FakeRulerClient.h"
 #include "views/ruler/QSRulerUnits.h"
 
-#include "../../core/FakePeriodicActionFactory.h"
-#include "../../core/ScopedFake.h"
-#include "../../core/ScopedStringTables.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "views/script/QSScriptDisplay.h"
 
-#include "../../core/EventRecorder.h"
-#include "../../core/FakeCommandUIObject.h"
-#include "../../script/ScriptTextFixture.h"
-#include "../FakeTextDisplay.h"
+#include "support/core/EventRecorder.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/views/FakeTextDisplay.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/text/QSSPText.h"
 #include "views/script/QSScriptPaneCommandFactory.h"

@@ -1,12 +1,12 @@
 #include "views/wrappers/QSScriptView.h"
 
-#include "../../script/ScriptTextFixture.h"
-#include "../FakeTextDisplay.h"
-#include "../PaneActivationRecorder.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/text/QSSPText.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/views/FakeTextDisplay.h"
+#include "support/views/PaneActivationRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "windows/split/QKSplitView.h"
-#include "FakeSplitPanes.h"
+#include "support/windows/split/FakeSplitPanes.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"

@@ -1,5 +1,5 @@
 #include "windows/split/QSSplitViewState.h"
-#include "../../core/QSStreamBytes.h"
+#include "support/core/QSStreamBytes.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"

@@ -1,6 +1,6 @@
 #include "xml/base/QSXMLCollectionReader.h"
 
-#include "../xmltree/XMLTestTrees.h"
+#include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>
 

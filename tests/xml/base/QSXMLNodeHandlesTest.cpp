@@ -1,8 +1,8 @@
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"
 
-#include "../xmltree/XMLTestTrees.h"
 #include "core/base/QSException.h"
+#include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "xml/base/QSXMLNodeReader.h"
 
-#include "../xmltree/XMLTestTrees.h"
 #include "core/ui/QSProgressInterface.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "xml/base/QSNullXMLNodeReader.h"
 #include "xml/base/QSXMLNodeReaderFactory.h"
 

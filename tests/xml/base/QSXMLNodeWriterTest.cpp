@@ -1,6 +1,6 @@
 #include "xml/base/QSXMLNodeWriter.h"
 
-#include "../xmltree/XMLTestTrees.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "xml/base/QSXMLNewNode.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "xml/base/QSXMLUtils.h"
 
-#include "../xmltree/XMLTestTrees.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/formats/QSFontSpec.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "document/QSSPDocument.h"
 
-#include "XMLDocumentFixture.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/text/QSSPText.h"
+#include "support/xml/documents/XMLDocumentFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,5 @@
 #include "xml/documents/QSSPXMLDocument.h"
 
-#include "../../xmltree/XMLTestTrees.h"
-#include "ScriptLines.h"
-#include "XMLDocumentFixture.h"
 #include "core/base/QSException.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSProgressMessages.h"
@@ -14,6 +11,9 @@
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
+#include "support/xml/documents/ScriptLines.h"
+#include "support/xml/documents/XMLDocumentFixture.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xmltree/QSXMLUserDataCollection.h"

@@ -1,9 +1,9 @@
 #include "xml/documents/QSTextXMLDocument.h"
 
-#include "../../xmltree/XMLTestTrees.h"
-#include "XMLDocumentFixture.h"
 #include "core/base/QSException.h"
 #include "core/ui/QSZoomUtils.h"
+#include "support/xml/documents/XMLDocumentFixture.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 

@@ -1,7 +1,7 @@
 #include "xml/documents/QSXMLDocumentFactory.h"
 
-#include "../../xmltree/XMLTextShapes.h"
-#include "XMLDocumentFixture.h"
+#include "support/xml/documents/XMLDocumentFixture.h"
+#include "support/xmltree/XMLTextShapes.h"
 #include "xml/documents/QSXMLDocument.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "xml/documents/QSXMLScriptTemplate.h"
 
-#include "../../core/ScopedFake.h"
-#include "XMLDocumentFixture.h"
 #include "core/base/QSException.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "support/core/ScopedFake.h"
+#include "support/xml/documents/XMLDocumentFixture.h"
 
 #include <gtest/gtest.h>
 

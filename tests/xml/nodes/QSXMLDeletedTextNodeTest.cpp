@@ -1,7 +1,7 @@
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 
-#include "../xmltree/XMLTestTrees.h"
 #include "script/deletions/QSDeletionMgr.h"
+#include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,6 @@
 // paragraphs that make no dual dialogue kept as they are.
 #include "xml/nodes/QSXMLDualDialogueNode.h"
 
-#include "../../xmltree/XMLTestTrees.h"
-#include "../../xmltree/XMLTextShapes.h"
-#include "../documents/ScriptLines.h"
-#include "../documents/XMLDocumentFixture.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
@@ -14,6 +10,10 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/text/QSSPText.h"
+#include "support/xml/documents/ScriptLines.h"
+#include "support/xml/documents/XMLDocumentFixture.h"
+#include "support/xmltree/XMLTestTrees.h"
+#include "support/xmltree/XMLTextShapes.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "xml/script/QSSPXMLText.h"

@@ -1,10 +1,10 @@
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
 
-#include "../../core/ScopedStringTables.h"
-#include "../xmltree/XMLTestTrees.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElementList.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/formats/QSFontMappingMgr.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
 
-#include "../../enginetext/EngineTextFixture.h"
-#include "../../xmltree/XMLTestTrees.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "xml/paragraphs/QSXMLText.h"

@@ -1,8 +1,8 @@
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 
-#include "../../script/pages/FakeLockedPageText.h"
-#include "../xmltree/XMLTestTrees.h"
 #include "script/pages/QSLockedPageMgr.h"
+#include "support/script/pages/FakeLockedPageText.h"
+#include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>
 

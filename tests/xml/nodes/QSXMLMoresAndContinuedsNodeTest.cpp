@@ -1,7 +1,7 @@
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 
-#include "../xmltree/XMLTestTrees.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // object with the final return put back, and written without it.
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 
-#include "../../xmltree/XMLTextShapes.h"
-#include "../documents/XMLDocumentFixture.h"
 #include "core/base/QSException.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/text/QSSPText.h"
+#include "support/xml/documents/XMLDocumentFixture.h"
+#include "support/xmltree/XMLTextShapes.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -1,7 +1,7 @@
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
 
-#include "../../script/ScriptTextFixture.h"
-#include "../../xmltree/XMLTestTrees.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>
 

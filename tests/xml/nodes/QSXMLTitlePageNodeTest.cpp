@@ -1,11 +1,11 @@
 #include "xml/nodes/QSXMLTitlePageNode.h"
 
-#include "../../enginetext/EngineTextFixture.h"
-#include "../../xmltree/XMLTestTrees.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -1,7 +1,7 @@
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 
-#include "../TrackedWriters.h"
-#include "../xmltree/XMLTestTrees.h"
+#include "support/xml/TrackedWriters.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/formats/QSFontDesc.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 
-#include "../xmltree/XMLTestTrees.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/formats/QSParagraphDesc.h"
 
 #include <gtest/gtest.h>

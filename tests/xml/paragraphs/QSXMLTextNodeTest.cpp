@@ -1,7 +1,7 @@
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 
-#include "../TrackedWriters.h"
-#include "../xmltree/XMLTestTrees.h"
+#include "support/xml/TrackedWriters.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "xml/base/QSNullXMLNodeReader.h"
 #include "xml/base/QSXMLNodeReaderFactory.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"

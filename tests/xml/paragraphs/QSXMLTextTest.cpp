@@ -1,7 +1,7 @@
 #include "xml/paragraphs/QSXMLText.h"
 
-#include "../../enginetext/EngineTextFixture.h"
-#include "../../xmltree/XMLTestTrees.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "xmltree/QSXML.h"
 

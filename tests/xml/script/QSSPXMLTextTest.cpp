@@ -1,9 +1,9 @@
 #include "xml/script/QSSPXMLText.h"
 
-#include "../../script/ScriptTextFixture.h"
-#include "../../xmltree/XMLTestTrees.h"
-#include "../TrackedWriters.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/xml/TrackedWriters.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xmltree/QSXML.h"

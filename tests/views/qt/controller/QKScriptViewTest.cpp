@@ -1,10 +1,10 @@
 #include "views/qt/controller/QKScriptView.h"
 
-#include "../../PaneActivationRecorder.h"
-#include "ShownController.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "support/views/PaneActivationRecorder.h"
+#include "support/views/qt/controller/ShownController.h"
 #include "views/qt/controller/QKRTView.h"
 #include "views/qt/view/QKRozavTextView.h"
 

@@ -1,15 +1,15 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 
-#include "../../../core/ScopedFake.h"
-#include "../view/CommandApp.h"
-#include "../view/RecordingKeys.h"
-#include "../view/SampleScriptView.h"
 #include "core/base/QSApp.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSPlatformInput.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/ScopedFake.h"
+#include "support/views/qt/view/CommandApp.h"
+#include "support/views/qt/view/RecordingKeys.h"
+#include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

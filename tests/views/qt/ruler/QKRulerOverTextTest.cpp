@@ -1,8 +1,8 @@
 // A ruler above the view of the sample script, whose pane is its client.
 #include "views/qt/ruler/QKRulerView.h"
 
-#include "../view/SampleScriptView.h"
 #include "core/commands/QSUndoMgr.h"
+#include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/ruler/QKRuler.h"

@@ -1,11 +1,11 @@
 #include "views/qt/ruler/QKRulerToggle.h"
 
-#include "../ViewsTestEnvironment.h"
 #include "core/prefs/QSPreference.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
 #include "views/modes/QSDisplayMode.h"
 #include "views/modes/QSDisplayModeMgr.h"
 
-#include "../../../core/ScopedFake.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "views/qt/ruler/QKRulerView.h"
 
-#include "../../ruler/FakeRulerClient.h"
-#include "../ViewsTestEnvironment.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
+#include "support/views/ruler/FakeRulerClient.h"
 #include "views/qt/ruler/QKRuler.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "views/qt/script/QKScriptRozavTextView.h"
 
-#include "../../../core/ScopedFake.h"
-#include "../view/SampleScriptView.h"
 #include "core/events/QSKeyEvent.h"
 #include "script/runs/QSParagraphControls.h"
 #include "script/runs/QSSPParagraphRun.h"
+#include "support/core/ScopedFake.h"
+#include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"

@@ -1,9 +1,9 @@
 #include "views/qt/utils/QKGraphicsSwapper.h"
 
-#include "../ViewsTestEnvironment.h"
 #include "core/base/QSException.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
 #include "text/qt/QKGraphicsImp.h"
 
 #include <gtest/gtest.h>

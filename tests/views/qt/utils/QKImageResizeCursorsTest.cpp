@@ -1,7 +1,7 @@
 #include "views/qt/utils/QKImageResizeCursors.h"
 
-#include "../ViewsTestEnvironment.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/utils/QKCursorRects.h"

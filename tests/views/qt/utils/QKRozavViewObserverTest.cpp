@@ -1,9 +1,9 @@
 #include "views/qt/utils/QKRozavViewObserver.h"
 
-#include "../ViewsTestEnvironment.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
 #include "views/qt/utils/QKCursorRects.h"
 
 #include <gtest/gtest.h>

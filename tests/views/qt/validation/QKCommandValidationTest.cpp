@@ -1,9 +1,9 @@
 #include "views/qt/validation/QKCommandValidation.h"
 
-#include "../../../core/ScopedFake.h"
-#include "ValidationApp.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "support/core/ScopedFake.h"
+#include "support/views/qt/validation/ValidationApp.h"
 #include "views/qt/widgets/QKCommandValidator.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"

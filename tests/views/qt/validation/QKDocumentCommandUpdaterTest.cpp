@@ -1,8 +1,5 @@
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 
-#include "../../../core/FakeCommandUIObject.h"
-#include "../../../core/ScopedFake.h"
-#include "ValidationApp.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -10,6 +7,9 @@
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "support/core/ScopedFake.h"
+#include "support/views/qt/validation/ValidationApp.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/widgets/QKNSWindow.h"
 

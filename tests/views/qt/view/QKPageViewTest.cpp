@@ -1,14 +1,14 @@
 // Page view on screen: each page in the page colour inside its edge, on the surround colour, the
 // page gap between pages, a document that scrolls through all its pages, and each page's header
 // and footer where their paragraphs put them.
-#include "../../../text/AlignedParagraph.h"
-#include "BuiltScriptView.h"
-#include "SampleScriptView.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "script/text/QSSPText.h"
+#include "support/text/AlignedParagraph.h"
+#include "support/views/qt/view/BuiltScriptView.h"
+#include "support/views/qt/view/SampleScriptView.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSPositionSpec.h"
 

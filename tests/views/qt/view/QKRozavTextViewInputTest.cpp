@@ -1,10 +1,10 @@
 #include "views/qt/view/QKRozavTextView.h"
 
-#include "SampleScriptView.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/events/QSMouseListener.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
+#include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKMouseEntry.h"

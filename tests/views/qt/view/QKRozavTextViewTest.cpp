@@ -1,9 +1,9 @@
 #include "views/qt/view/QKRozavTextView.h"
 
-#include "SampleScriptView.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/text/QSSPText.h"
+#include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"

@@ -1,7 +1,7 @@
 #include "views/qt/view/QKTextInput.h"
 
-#include "BuiltScriptView.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "support/views/qt/view/BuiltScriptView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The scene typed with Qt's keys into a view and the same keys handed to a pane's key handlers
 // give one script.
-#include "../../../script/typing/TypedScene.h"
-#include "BuiltScriptView.h"
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyMap.h"
 #include "core/events/QSPlatformInput.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "support/script/typing/TypedScene.h"
+#include "support/views/qt/view/BuiltScriptView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "views/qt/widgets/QKCocoaCommand.h"
 
-#include "../../../core/FakeCommandUIObject.h"
+#include "support/core/FakeCommandUIObject.h"
 #include "views/qt/widgets/QKCommandValidator.h"
 #include "views/qt/widgets/QKNSWindow.h"
 

@@ -1,6 +1,6 @@
 #include "views/qt/widgets/QKNSWindow.h"
 
-#include "../../../core/FakePrefsDataStore.h"
+#include "support/core/FakePrefsDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
-#include "../../../views/qt/validation/ValidationApp.h"
-#include "../ScriptWindowFixture.h"
-#include "ScriptWindowControllerFixture.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationNames.h"
+#include "support/views/qt/validation/ValidationApp.h"
+#include "support/windows/qt/ScriptWindowFixture.h"
+#include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/wrappers/QKSinglePanelWindow.h"
 

@@ -1,8 +1,8 @@
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 
-#include "../../../views/qt/ViewsTestEnvironment.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
 

@@ -1,8 +1,8 @@
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 
-#include "../ScriptWindowFixture.h"
-#include "ScriptWindowControllerFixture.h"
 #include "core/notify/QSNotificationNames.h"
+#include "support/windows/qt/ScriptWindowFixture.h"
+#include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKScriptView.h"
 #include "views/qt/script/QKScriptRozavTextView.h"

@@ -1,11 +1,11 @@
 #include "windows/qt/controllers/QKScriptWindowController.h"
 
-#include "ScriptWindowControllerFixture.h"
 #include "core/files/QSFile.h"
 #include "core/prefs/QSPreference.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
+#include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
 
 #include "core/notify/QSNotificationNames.h"
 

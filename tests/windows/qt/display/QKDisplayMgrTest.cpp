@@ -1,11 +1,11 @@
 #include "windows/qt/display/QKDisplayMgr.h"
 
-#include "../../../core/ScopedFake.h"
-#include "../ScriptWindowFixture.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "document/QSRTDocument.h"
+#include "support/core/ScopedFake.h"
+#include "support/windows/qt/ScriptWindowFixture.h"
 #include "windows/qt/wrappers/QKRTWindow.h"
 #include "windows/split/QSSplitViewState.h"
 

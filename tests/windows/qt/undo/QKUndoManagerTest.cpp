@@ -1,8 +1,8 @@
 #include "windows/qt/undo/QKUndoManager.h"
 
-#include "../../../views/qt/ViewsTestEnvironment.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
 #include "views/qt/widgets/QKResponderChain.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "windows/qt/wrappers/QKRTWindow.h"
-#include "../ScriptWindowFixture.h"
+#include "support/windows/qt/ScriptWindowFixture.h"
 #include "document/QSRTDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/panes/QSTextDisplay.h"

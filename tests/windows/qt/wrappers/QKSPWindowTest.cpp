@@ -1,6 +1,6 @@
-#include "../ScriptWindowFixture.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "support/windows/qt/ScriptWindowFixture.h"
 #include "windows/split/QSSplitViewState.h"
 
 #include <gtest/gtest.h>

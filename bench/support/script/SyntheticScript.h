@@ -1,0 +1,88 @@
+// A synthetic script for the script benchmarks: scenes of heading, action, cue, dialogue and
+// action repeated, with a paragraph run on every scene heading and cue, its element styles
+// defined straight in the engine as a document's reader finds them.
+#pragma once
+
+#include "support/script/ScriptTemplate.h"
+
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "engine/styles/PgEngineNamedStyles.h"
+#include "engine/utility/PgEngineUtility.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElementList.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "script/text/QSSPText.h"
+#include "support/enginetext/HeadlessGraphics.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace qs::bench {
+
+struct Paragraph {
+    int32_t type;
+    std::u16string text;
+};
+
+inline const std::array<Paragraph, 5> kCycle = {{
+    {QSElement::kSceneHeading, u"INT. KITCHEN - NIGHT\r"},
+    {QSElement::kAction, u"She pours the coffee, looks at the clock over the sink and waits for "
+                         u"the phone to ring, which it does not.\r"},
+    {QSElement::kCharacter, u"MARGARET\r"},
+    {QSElement::kDialogue, u"If he calls, tell him I left an hour ago and that I am not coming "
+                           u"back tonight.\r"},
+    {QSElement::kAction, u"The rain keeps on against the window.\r"},
+}};
+
+// The elements' style sheets defined straight in the engine, so that no fonts need measuring.
+inline void DefineElementStyles(QSScript& script) {
+    QSSPText& text = *script.GetSPText();
+    const engine_globals& globals = *PgEngineGetRecordGlobals(text.GetRozavRef());
+    for (QSElement& element : script.GetElementList().GetElements()) {
+        style_info style = globals.default_style;
+        font_record font = globals.default_font;
+        SetFontNameOf(font, "Courier Quillstone");
+        par_info format = globals.default_par;
+        format.left_indent = element.GetParagraphSpec().GetLeftIndent();
+        element.GetParagraphSpec().SetStyleSheetID(
+            QSStyleSheetID(int(PgEngineAddNamedStyle(text.GetRozavRef(), &style, &font)),
+                           int(PgEngineAddNamedParInfo(text.GetRozavRef(), &format)), true));
+    }
+    script.GetElementList().RebuildLookups();
+}
+
+inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
+    QSInstallHeadlessGraphics();
+    InstallScriptTemplate();
+    QSInstallHeadlessRozavFactory();
+    auto script = std::make_unique<QSScript>();
+    QSScriptUtils::MakeDefaultElements(script->GetElementList());
+    DefineElementStyles(*script);
+    QSSPText& text = *script->GetSPText();
+    // The page marks' lines are measured through the platform, which benchmarks do without.
+    QSMoreContinued marks = text.GetMoreContinued();
+    for (int index = 0; index < QSMoreContinued::kBreakCount; ++index)
+        marks.SetBreakEnabled(index, false);
+    text.SetMoreContinued(marks);
+    text.SetCommandDelegate(nullptr);
+    text.SuspendDrawing();
+    for (int n = 0; n < paragraphs; ++n) {
+        const Paragraph& paragraph = kCycle[size_t(n) % kCycle.size()];
+        const int start = text.GetTextLength();
+        text.QSRozavText::InsertText16(paragraph.text, QSRangeSpec(start), false, false);
+        const QSElement* element = script->GetElementList().GetElementOfType(paragraph.type);
+        text.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
+                                          QSRangeSpec(start, text.GetTextLength()));
+        if (paragraph.type == QSElement::kSceneHeading || paragraph.type == QSElement::kCharacter)
+            text.GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
+    }
+    text.ResumeDrawing(false);
+    return script;
+}
+
+} // namespace qs::bench

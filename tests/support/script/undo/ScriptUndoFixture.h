@@ -1,0 +1,99 @@
+// The ten-paragraph script with its undo manager emptied, runs on three paragraphs and one place
+// of a tracked deletion, and the state an undo must give back exactly.
+#pragma once
+
+#include "core/commands/QSUndoMgr.h"
+#include "script/deletions/QSDeletionMgr.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/script/ScriptTextFixture.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qs::test {
+
+// The characters, each paragraph's element, the selection, the paragraph runs with their
+// alternates and the places of tracked deletions.
+struct ScriptState {
+    std::string text;
+    std::vector<int32_t> types;
+    QSGenericRange<int> selection;
+    struct Run {
+        std::string label;
+        QSGenericRange<int> range;
+        std::vector<int32_t> alts;
+        int32_t currentAlt;
+        bool operator==(const Run&) const = default;
+    };
+    std::vector<Run> runs;
+    std::vector<int> deletions;
+
+    bool operator==(const ScriptState&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ScriptState& state) {
+    out << '"' << state.text << "\" sel " << state.selection.start << '-' << state.selection.end
+        << " types";
+    for (int32_t type : state.types)
+        out << ' ' << type;
+    for (const ScriptState::Run& run : state.runs) {
+        out << " run " << run.label << '@' << run.range.start << '-' << run.range.end << " alts";
+        for (int32_t alt : run.alts)
+            out << ' ' << alt;
+        out << " at " << run.currentAlt;
+    }
+    for (int at : state.deletions)
+        out << " del@" << at;
+    return out;
+}
+
+class ScriptUndoTest : public ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mUndo = &mScript->GetUndoMgr();
+        mUndo->Clear();
+        // Runs on the first action, the first cue and the second heading.
+        for (int paragraph : {1, 2, 8}) {
+            QSSPParagraphRun run;
+            run.SetLabel("p" + std::to_string(paragraph));
+            mText->GetParagraphDataMgr().InsertRunCopy(run, mStarts[size_t(paragraph)]);
+        }
+        mScript->GetDeletionMgr().SetRuns({QSDeletionRun(mStarts[9] + 2, 1)});
+    }
+
+    ScriptState State() {
+        ScriptState state;
+        state.text = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
+        const int length = mText->GetTextLength();
+        for (int at = 0; at < length;) {
+            state.types.push_back(mText->GetElementTypeInRange(QSRangeSpec(at, at)));
+            const int next = mText->GetParagraphRange(at).end;
+            if (next <= at)
+                break;
+            at = next;
+        }
+        state.selection = mText->GetSelection();
+        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
+            state.runs.push_back(
+                {run.GetLabel(), run.GetRange(), run.GetAlts(), run.GetCurrentAlt()});
+        for (const QSDeletionRun& deletion : mScript->GetDeletionMgr().GetRuns())
+            state.deletions.push_back(deletion.GetLocation());
+        return state;
+    }
+    // The state with another selection, for comparisons where the engine chooses the caret.
+    static ScriptState WithSelection(ScriptState state, const QSGenericRange<int>& selection) {
+        state.selection = selection;
+        return state;
+    }
+
+    void Caret(int at) { mText->SetSelection(QSRangeSpec(at, at), false); }
+
+    ScopedStringTables mStrings;
+    QSUndoMgr* mUndo = nullptr;
+};
+
+} // namespace qs::test

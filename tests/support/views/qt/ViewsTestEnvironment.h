@@ -1,0 +1,24 @@
+// The views' tests run on the program's own services: the platform's (preferences in memory
+// alone), the engine texts' on Qt and the documents', with the source tree's screenplay template,
+// installed once for the test binary as the program's start installs them.
+#pragma once
+
+#include "enginetext/qt/QKRozavServices.h"
+#include "platform/QSInstallPlatformServices.h"
+#include "support/xml/SourceScriptTemplate.h"
+#include "xml/QSDocumentServices.h"
+
+#include <gtest/gtest.h>
+
+class ViewsTestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
+        QKInstallRozavServices();
+        QSInstallDocumentServices();
+        InstallSourceScriptTemplate();
+    }
+};
+
+[[maybe_unused]] inline ::testing::Environment* const kViewsTestEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ViewsTestEnvironment);
