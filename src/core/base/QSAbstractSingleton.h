@@ -16,7 +16,7 @@
 //   QSAbstractSingleton<S>::Reset()
 //       Deletes the instance; the default (where there is one) is made again on next use.
 //
-// Tests install through ScopedFake (tests/core/ScopedFake.h), which puts back what the holder
+// Tests install through ScopedFake (tests/support/core/ScopedFake.h), which puts back what the holder
 // had when its scope ends, also when the test throws.
 //
 // Services are installed before the main loop starts and used from the main thread, so the
