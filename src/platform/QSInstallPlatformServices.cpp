@@ -33,7 +33,8 @@
 #include <QGuiApplication>
 
 namespace {
-// Main thread only, like the installation itself.
+// A plain static: the guard against a second installation in one process. Main thread only,
+// like the installation itself.
 bool gInstalled = false;
 
 template <typename Service> void Install(std::unique_ptr<Service> service) {

@@ -18,7 +18,8 @@ std::string QSXercesXMLFactory::Sanitize(const std::string& text) {
 }
 
 void QSXercesXMLFactory::InitializeLibrary() {
-    // Worker threads make trees of their own, so the first use may come from any of them.
+    // A plain static: the library is set up once per process. Worker threads make trees of their
+    // own, so the first use may come from any of them.
     static std::once_flag initialized;
     std::call_once(initialized, [] {
         try {

@@ -10,7 +10,8 @@
 #include <thread>
 
 namespace {
-// Read from worker threads while start-up may still be writing it.
+// A plain static, since the holders' own thread check reads it: read from worker threads while
+// start-up may still be writing it.
 std::atomic<std::thread::id> gMainThread{};
 
 QSMainThreadDispatcher& Dispatcher() {

@@ -7,8 +7,8 @@
 #include <cctype>
 
 QSUUID QSUUIDTools::Generate() {
-    // One generator per thread, seeded once from the system's random source: the plain
-    // generator asks the system for every identifier (a system call per paragraph-run copy),
+    // A plain static: one generator per thread, seeded once from the system's random source: the
+    // plain generator asks the system for every identifier (a system call per paragraph-run copy),
     // and a generator is not thread-safe.
     thread_local boost::uuids::random_generator_mt19937 generator;
     return generator();

@@ -3,8 +3,8 @@
 #include <set>
 
 namespace {
-// Counted, so that a document stays open until the last of several preventers ends.
-// Main thread only.
+// A plain static: the live preventers, each registered for its own lifetime. Counted, so that
+// a document stays open until the last of several preventers ends. Main thread only.
 std::multiset<QSDocument*>& Prevented() {
     static std::multiset<QSDocument*> prevented;
     return prevented;

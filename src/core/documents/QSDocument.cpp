@@ -10,7 +10,8 @@
 #include <algorithm>
 
 namespace {
-// Documents are made and destroyed on the main thread only.
+// A plain static: the live documents, each registered for its own lifetime. Documents are made
+// and destroyed on the main thread only.
 std::list<QSDocument*>& Documents() {
     static std::list<QSDocument*> documents;
     return documents;

@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace {
-// Main thread only. A handler destroyed during a pass leaves a null slot, swept afterwards,
-// so that the pass's positions stay valid.
+// Plain statics: the live handlers, each registered for its own lifetime, and the nesting guard
+// of passes. Main thread only. A handler destroyed during a pass leaves a null slot, swept
+// afterwards, so that the pass's positions stay valid.
 std::vector<QSIdleHandler*> gIdleHandlers;
 int gPassDepth = 0;
 } // namespace

@@ -16,6 +16,7 @@ struct Entry {
     int32_t mQuiet;
 };
 
+// Plain statics: the live handlers, each registered for its own lifetime.
 std::vector<Entry> gTimeHandlers;
 // While a pass runs the schedule keeps its shape: additions and removals wait here.
 std::vector<Entry> gPendingTimeHandlers;

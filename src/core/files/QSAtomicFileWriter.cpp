@@ -23,6 +23,8 @@ constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kSuffixLength = 8;
 
 std::string RandomSuffix() {
+    // A plain static: the random source of the suffixes, one per thread, which no test needs to
+    // see.
     static thread_local std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<size_t> pick(0, sizeof(kSuffixLetters) - 2);
     std::string suffix(kSuffixLength, 'x');

@@ -13,6 +13,7 @@ void QSValueBaseDelegate::ValueChanged(QSValueBase& value) {
 QSValueBase::QSValueBase() : mDelegate(GetDefaultDelegate()) {}
 
 std::weak_ptr<QSValueBaseDelegate> QSValueBase::GetDefaultDelegate() {
+    // A plain static: the stateless default delegate, shared by every value.
     static std::once_flag once;
     static std::shared_ptr<QSValueBaseDelegate> delegate;
     std::call_once(once, [] { delegate = std::make_shared<QSValueBaseDelegate>(); });

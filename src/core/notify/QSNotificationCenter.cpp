@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::int32_t kFlushIntervalMs = 1000;
 
-// One flag for every centre, so that two flushes never overlap.
+// A plain static: the nesting guard of flushes, one for every centre, so that two never overlap.
 std::atomic_flag gFlushingIdleNotifications = ATOMIC_FLAG_INIT;
 
 std::weak_ptr<const void> WatchSubject(QSSubject* subject) {

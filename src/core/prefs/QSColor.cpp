@@ -17,7 +17,8 @@
 
 namespace {
 
-// Main thread only, like the document reader that sets it.
+// A plain static: set only for the scope of a StLegacyColorConversion, which a test uses as the
+// reader does. Main thread only, like the document reader that sets it.
 bool gLegacyColorConversion = false;
 
 struct NamedColor {
@@ -134,7 +135,7 @@ struct PredefinedColors {
     QSColor selection{46260, 54741, 65278};
 };
 
-// Constant-initialised like the named colours.
+// A constant table, constant-initialised like the named colours.
 constinit PredefinedColors sPredefined;
 
 } // namespace

@@ -15,6 +15,7 @@ QSApp& TheApp() {
 } // namespace
 
 uint32_t QSDataStreamSignatures::GetDocumentSignature() {
+    // A plain static: a cache of the application's signature, a constant of the program.
     static std::optional<uint32_t> signature;
     if (!signature)
         signature = TheApp().GetDocumentSignature();
@@ -22,6 +23,7 @@ uint32_t QSDataStreamSignatures::GetDocumentSignature() {
 }
 
 uint32_t QSDataStreamSignatures::GetTemplateSignature() {
+    // A plain static: a cache of the application's signature, a constant of the program.
     static std::optional<uint32_t> signature;
     if (!signature)
         signature = TheApp().GetTemplateSignature();

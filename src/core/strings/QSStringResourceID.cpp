@@ -4,7 +4,8 @@
 
 namespace {
 
-// The running index of each table. A function-local static, so that identifiers defined as
+// A plain static: the running index of each table, counted up while the identifiers are
+// defined. Function-local, so that identifiers defined as
 // globals in any unit find the counters ready.
 int TakeNextIndex(const std::string& table) {
     static std::map<std::string, int> sNextIndex;

@@ -436,7 +436,8 @@ std::vector<int> FindCurlyQuotes(const std::string& text) {
 }
 
 std::string RemoveDiacritics(const std::string& text) {
-    // A transliterator is costly to build and not safe to share between threads.
+    // A plain static: a cache, since a transliterator is costly to build and not safe to share
+    // between threads.
     thread_local std::unique_ptr<icu::Transliterator> transliterator = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Transliterator> made(

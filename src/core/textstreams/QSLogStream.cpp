@@ -34,8 +34,8 @@ void QSLog(const std::string& message) noexcept {
     try {
         if (!IsLoggingOn())
             return;
-        // Made by the first message that is logged; a failed attempt is tried again by the
-        // next one.
+        // A plain static: the log file, made by the first message that is logged; a failed attempt
+        // is tried again by the next one.
         static QSLogStream sLog;
         sLog.Log(message);
     } catch (...) {

@@ -4,7 +4,9 @@
 #include "core/streams/QSOStream.h"
 
 namespace {
-int32_t sNextWindowId = 1; // windows are made on the main thread only
+// A plain static: the counter of window identifiers, which are compared only with each other.
+// Windows are made on the main thread only.
+int32_t sNextWindowId = 1;
 } // namespace
 
 QSWindow::QSWindow() : mWindowId(sNextWindowId++) {}

@@ -21,8 +21,8 @@ public:
     void Free(void* block) override { std::free(block); }
 };
 
-// Stateless: the allocator while none is installed, also for blocks freed after exit has
-// taken the holder down.
+// A plain static, stateless: the allocator while none is installed, also for blocks freed after
+// exit has taken the holder down.
 HeapAllocator gHeapAllocator;
 
 PgEngineBlockAllocator& Allocator() {

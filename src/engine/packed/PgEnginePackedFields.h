@@ -281,15 +281,15 @@ template <typename Coder> void PgCodePageSettings(Coder& c, page_settings& page)
         c.S(page.page_short_c);
         c.Rect(page.page_rect_c);
         c.ReservedL();
-        for (int16_t& value : page.shorts_a)
+        for (int16_t& value : page.kept_shorts_after_value_c)
             c.S(value);
         for (int64_t& value : page.values_a)
             c.L(value);
-        for (int16_t& value : page.shorts_b)
+        for (int16_t& value : page.kept_shorts_after_values_a)
             c.S(value);
         for (int64_t& value : page.values_b)
             c.L(value);
-        for (int16_t& value : page.shorts_c)
+        for (int16_t& value : page.kept_shorts_after_values_b)
             c.S(value);
         for (int64_t& value : page.values_c)
             c.L(value);

@@ -85,7 +85,9 @@ constexpr uint64_t kPgPageFlagsExact = 0x04;
 constexpr uint64_t kPgPageBoundsAreDocument = 0x20;
 constexpr uint64_t kPgPageFlagsDefault = 0x40;
 
-// Page and document settings, copied in and out whole.
+// Page and document settings, copied in and out whole. `page_value_b` is added to the document's
+// height when the page of a point is found; `page_value_a`, `_c`, `_d` and `_e`, the kept words
+// and the `values_` arrays are only kept from a read and written back in the stored order.
 struct page_settings {
     uint64_t page_flags;
     int64_t page_value_a;
@@ -103,12 +105,12 @@ struct page_settings {
     rectangle page_rect_b;
     rectangle page_rect_c;
     int64_t page_value_c;
-    int16_t shorts_a[5];
+    int16_t kept_shorts_after_value_c[5];
     int16_t reserved_b[3];
     int64_t values_a[3];
-    int16_t shorts_b[4];
+    int16_t kept_shorts_after_values_a[4];
     int64_t values_b[2];
-    int16_t shorts_c[3];
+    int16_t kept_shorts_after_values_b[3];
     int16_t reserved_c;
     int64_t values_c[2];
     int64_t pairs[10][2];

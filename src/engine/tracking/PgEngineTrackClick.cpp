@@ -3,6 +3,7 @@
 // gets the events.
 #include "engine/tracking/PgEngineTracking.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSClock.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
@@ -15,6 +16,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
+#include "engine/tracking/PgEngineAutoScrollThrottle.h"
 
 #include <algorithm>
 
@@ -24,9 +26,9 @@ constexpr uint64_t kPgSelectRectangle = 0x0010;
 constexpr int64_t kUnitModifiers = kPgSelectWords | kPgSelectParagraphs | kPgSelectLines |
                                    kPgSelectStyleRuns | kPgSelectControlBounds;
 
-// The throttle of automatic scrolling, shared by every record.
-int64_t gAutoScrolls = 0;
-uint64_t gLastAutoScroll = 0;
+PgEngineAutoScrollThrottle& Throttle() {
+    return QSAbstractSingleton<PgEngineAutoScrollThrottle>::The();
+}
 
 uint64_t ThrottleFor(int64_t scrolls) {
     if (scrolls < 8)
@@ -68,15 +70,16 @@ void AutoScroll(rozav_rec* rec, co_ordinate* point) {
     rectangle visible;
     PgEngineGetShapeBounds(rec->visible_area, &visible);
     PgEngineOffsetRect(&visible, rec->port.origin.h, rec->port.origin.v);
+    PgEngineAutoScrollThrottle& throttle = Throttle();
     if (PgEngineRectContainsPoint(point, &visible)) {
-        gAutoScrolls = 0;
+        throttle.mScrolls = 0;
         return;
     }
     const uint64_t now = QSClock();
-    if (now - gLastAutoScroll < ThrottleFor(gAutoScrolls))
+    if (now - throttle.mLastScrollClock < ThrottleFor(throttle.mScrolls))
         return;
-    ++gAutoScrolls;
-    gLastAutoScroll = now;
+    ++throttle.mScrolls;
+    throttle.mLastScrollClock = now;
     const int64_t h_verb = point->h < visible.left ? 1 : (point->h > visible.right ? -1 : 0);
     const int64_t v_verb = point->v < visible.top ? 1 : (point->v > visible.bottom ? -1 : 0);
     if (rec->hooks.auto_scroll_hook)
@@ -244,7 +247,7 @@ int64_t PgEngineTrackClick(mem_reference record, const co_ordinate* window_point
     PgEngineRecordLock rec(record);
     co_ordinate point = *window_point;
     if (verb == kPgMouseDown) {
-        gAutoScrolls = 0;
+        Throttle().mScrolls = 0;
         rec->state_flags |= kPgStateNoKeys;
         if (rec->select_count == 0) {
             t_select caret{};

@@ -4,7 +4,8 @@
 
 namespace {
 
-// Each thread reads and writes its own documents.
+// A plain static: the nesting guard of embedded texts, per thread since each thread reads and
+// writes its own documents.
 thread_local int sDepth = 0;
 
 } // namespace

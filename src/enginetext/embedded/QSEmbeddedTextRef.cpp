@@ -26,6 +26,7 @@ constexpr int kHighResolutionScaling = 180;
 constexpr size_t kCachedTexts = 16;
 
 QSEmbedDataCache<QSRozavText>& TextCache() {
+    // A plain static: a cache of the texts of embedded objects, found again by their bytes.
     static QSEmbedDataCache<QSRozavText> cache(kCachedTexts);
     return cache;
 }

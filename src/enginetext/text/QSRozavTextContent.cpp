@@ -27,7 +27,8 @@ constexpr int kInsertionOffsetCode = 8;
 constexpr int kInsertionLengthCode = 9;
 constexpr int kInsertionEndCode = 7;
 
-// Set while a text passes an insertion on to its linked copy, which then only inserts.
+// A plain static: the nesting guard set while a text passes an insertion on to its linked copy,
+// which then only inserts.
 bool sLinkedInsertion = false;
 
 class LinkedInsertion {

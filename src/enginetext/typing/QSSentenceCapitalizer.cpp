@@ -27,6 +27,7 @@ enum State : int32_t {
 };
 
 std::vector<std::u16string>& Abbreviations() {
+    // A plain static: a cache of the string table's list, loaded by the first capitalizer.
     static std::vector<std::u16string> words;
     return words;
 }

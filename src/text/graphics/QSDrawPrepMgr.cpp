@@ -3,8 +3,8 @@
 #include <map>
 
 namespace {
-// The nesting depth of engine drawing per pane. A pane's entry goes when its depth returns to 0
-// and when the pane goes, so that a new pane at the same address starts at 0.
+// A plain static: the nesting guard of engine drawing per pane. A pane's entry goes when its depth
+// returns to 0 and when the pane goes, so that a new pane at the same address starts at 0.
 std::map<const QSDrawPrepMgr*, long>& DrawNesting() {
     static std::map<const QSDrawPrepMgr*, long> sNesting;
     return sNesting;

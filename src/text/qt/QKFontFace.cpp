@@ -13,8 +13,8 @@ constexpr size_t kMostSizes = 32;
 
 using FaceCache = QHash<QString, std::shared_ptr<QKFontFace>>;
 
-// Raw fonts belong to Qt's font database, so the cache empties with the Qt application rather
-// than after it.
+// A plain static: a cache of raw fonts. They belong to Qt's font database, so the cache empties
+// with the Qt application rather than after it.
 FaceCache& Faces() {
     static FaceCache sFaces;
     static const bool sEmptiedAtExit = [] {

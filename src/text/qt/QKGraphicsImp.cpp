@@ -22,7 +22,8 @@
 #include <cmath>
 
 namespace {
-// Main thread only, like all drawing.
+// A plain static: the guard that SetOriginLocked sets and UnlockOrigin clears. Main thread only,
+// like all drawing.
 bool gOriginLocked = false;
 
 // Style bits from 31 up mark fonts that interface code builds for its own drawing.

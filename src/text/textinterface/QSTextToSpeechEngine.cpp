@@ -1,9 +1,12 @@
 #include "text/textinterface/QSTextToSpeechEngine.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "text/textinterface/QSSpeechAvailability.h"
 
 namespace {
-bool sSpeechAvailable = false;
+bool& SpeechAvailable() {
+    return QSAbstractSingleton<QSSpeechAvailability>::The().mAvailable;
+}
 } // namespace
 
 QSTextToSpeechEngine& QSTextToSpeechEngine::Create() {
@@ -18,7 +21,7 @@ QSTextToSpeechEngine& QSTextToSpeechEngine::Create() {
 }
 
 QSTextToSpeechEngine::QSTextToSpeechEngine() {
-    sSpeechAvailable = true;
+    SpeechAvailable() = true;
     try {
         // Without an installed platform factory there is no speech at all.
         QSTextToSpeechEngineImpFactory* factory =
@@ -29,7 +32,7 @@ QSTextToSpeechEngine::QSTextToSpeechEngine() {
         if (!mImp)
             throw QSTextToSpeechException();
     } catch (const QSTextToSpeechException&) {
-        sSpeechAvailable = false;
+        SpeechAvailable() = false;
         throw;
     }
 }
@@ -41,5 +44,5 @@ QSTextToSpeechEngine& QSTextToSpeechEngine::The() {
 }
 
 bool QSTextToSpeechEngine::IsSpeechEnabled() {
-    return sSpeechAvailable;
+    return SpeechAvailable();
 }

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kElementsPerIncrement = 20;
 
-// The elements read since the last increment, across all documents of the run. Kept below the
-// step rather than counted up for ever, so that no count can overflow. Readers run on the
-// thread that opens a document, one at a time.
+// A plain static: the elements read since the last increment, across all documents of the run;
+// it only spaces the increments. Kept below the step rather than counted up for ever, so that no
+// count can overflow. Readers run on the thread that opens a document, one at a time.
 int sElementsSinceIncrement = 0;
 
 } // namespace

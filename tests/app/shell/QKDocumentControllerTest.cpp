@@ -260,6 +260,7 @@ TEST_F(QKDocumentControllerTest, QuittingRemembersTheWorkspaceThenAsksAboutEachM
 TEST_F(QKDocumentControllerTest, TheLaunchOpensTheFilesAskedForAndSkipsAWorkspaceFileThatFails) {
     QKQuillstoneApp& app = *QKQuillstoneApp::Get();
     EXPECT_EQ(app.GetDefaultFontName(), "Courier Quillstone");
+    // The signatures open every stored document and template: they must not change.
     EXPECT_EQ(app.GetDocumentSignature(), 0xC7C7C7C7u);
     EXPECT_EQ(app.GetTemplateSignature(), 0xC7999999u);
     EXPECT_EQ(QKQuillstoneApp::GetDocumentExtensions(),

@@ -23,6 +23,8 @@
 
 namespace fs = std::filesystem;
 
+// The command numbers written out in these tests are stored in documents and menus and sent to
+// collaborators: they must not change.
 namespace {
 
 std::string ReadBytes(const fs::path& file) {

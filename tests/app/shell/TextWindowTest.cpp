@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Command numbers are stored and sent: they must not change.
 constexpr int32_t kPageViewCommand = 7102;
 constexpr int32_t kNightModeCommand = 50508;
 

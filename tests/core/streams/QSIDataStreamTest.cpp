@@ -31,6 +31,8 @@ protected:
 };
 } // namespace
 
+// The signatures and the layout of the bytes these tests expect are stored in every document:
+// they must not change.
 TEST_F(QSDataStreamTest, RecordsAreChainedByTheirLinks) {
     WriteSample();
     EXPECT_EQ(QSHex(mMemory), "C7 C7 C7 C7 00 00 00 08 "

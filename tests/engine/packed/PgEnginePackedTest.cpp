@@ -83,6 +83,7 @@ protected:
 } // namespace
 
 TEST_F(PgEnginePackedTest, ValuesPackToTheirBytesAndReadBack) {
+    // The packed form is stored in documents: these bytes must not change.
     const struct {
         const char* name;
         std::vector<Item> items;
@@ -343,6 +344,7 @@ void Shorts(pg_pack_state* state, int count, int64_t value = 0) {
         PgEnginePackShort(state, value);
 }
 
+// The opening of the packed form, stored in every document: it must not change.
 const Bytes kSignature("FFFF0000000600030001\x01"
                        "77AA\x03",
                        26);

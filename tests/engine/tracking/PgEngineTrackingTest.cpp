@@ -2,7 +2,11 @@
 
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/tracking/PgEngineAutoScrollThrottle.h"
+#include "support/core/FakeClock.h"
 #include "support/engine/LayoutTestRecord.h"
+
+#include <cstdint>
 
 class PgEngineTrackingTest : public LayoutTestRecord {
 protected:
@@ -57,6 +61,47 @@ TEST_F(PgEngineTrackingTest, ADragSelectsAndAReleaseWithoutMovingLeavesACaret) {
     EXPECT_EQ(Selection().begin, 1);
     // Keys wait while the mouse is down, and no longer.
     EXPECT_FALSE(PgEngineGetStateFlags(mRecord) & kPgStateNoKeys);
+}
+
+TEST_F(PgEngineTrackingTest, DraggingOutsideScrollsAsOftenAsTheThrottleLets) {
+    const ScopedFake<PgEngineAutoScrollThrottle, PgEngineAutoScrollThrottle> throttle;
+    FakeClock clock;
+    int64_t scrolls = 0;
+    Locked([&](rozav_rec* rec) {
+        rec->user_refcon = reinterpret_cast<intptr_t>(&scrolls);
+        rec->hooks.auto_scroll_hook = [](rozav_rec* r, int64_t, int64_t, co_ordinate*, int64_t) {
+            ++*reinterpret_cast<int64_t*>(r->user_refcon);
+        };
+        return 0;
+    });
+    Insert(0, "aaaa bbbb cc\rdd");
+    const co_ordinate inside{5, 7};
+    const co_ordinate right{5, 200};
+    // Whether a move outside, the ticks after the one before, scrolled.
+    const auto scrollsAfter = [&](uint64_t ticks) {
+        clock.Advance(ticks);
+        const int64_t before = scrolls;
+        PgEngineTrackClick(mRecord, &right, kPgMouseMoved, 0, 0, true);
+        return scrolls > before;
+    };
+    PgEngineTrackClick(mRecord, &inside, kPgMouseDown, 0, 0, true);
+
+    EXPECT_TRUE(scrollsAfter(0));
+    EXPECT_FALSE(scrollsAfter(1));
+    for (int scroll = 2; scroll <= 8; ++scroll)
+        EXPECT_TRUE(scrollsAfter(50001)) << scroll;
+    // From the ninth scroll on the wait is shorter, and from the twenty-fifth there is none.
+    EXPECT_FALSE(scrollsAfter(16000));
+    for (int scroll = 9; scroll <= 24; ++scroll)
+        EXPECT_TRUE(scrollsAfter(16667)) << scroll;
+    EXPECT_TRUE(scrollsAfter(1));
+    EXPECT_TRUE(scrollsAfter(1));
+
+    // A point back inside starts the count again.
+    PgEngineTrackClick(mRecord, &inside, kPgMouseMoved, 0, 0, true);
+    EXPECT_FALSE(scrollsAfter(1));
+    EXPECT_TRUE(scrollsAfter(50001));
+    PgEngineTrackClick(mRecord, &right, kPgMouseUp, 0, 0, true);
 }
 
 TEST_F(PgEngineTrackingTest, AWordClickSelectsTheWord) {

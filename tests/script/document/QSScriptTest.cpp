@@ -51,6 +51,7 @@ TEST_F(QSScriptTest, RegisteredElementsGetAStyleSheetOfTheirOwn) {
 }
 
 TEST_F(QSScriptTest, UndoOfOtherKindsIsTheScriptTexts) {
+    // 1010, Element Change: command numbers are stored and sent, and must not change.
     const std::unique_ptr<QSUndoObject> undo = mScript->MakeUndo(1010);
     const auto* text = dynamic_cast<const QSRozavUndo*>(undo.get());
     ASSERT_NE(text, nullptr);

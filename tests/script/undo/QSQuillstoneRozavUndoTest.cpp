@@ -166,6 +166,7 @@ TEST_F(QSQuillstoneRozavUndoTest, NoDualDialogueOpenLeavesBothRecordsEmpty) {
 }
 
 TEST_F(QSQuillstoneRozavUndoTest, LabelsComeFromTheScriptUndoTableThenTheEngineTexts) {
+    // The kinds above 1000 are command numbers, stored and sent: they must not change.
     const std::vector<std::pair<std::int32_t, const char*>> labels = {
         {12, "Clear"},           {13, "Cut"},           {19, "Page Break"},
         {1003, "Script Change"}, {1005, "Paste"},       {1006, "Dual Dialogue"},

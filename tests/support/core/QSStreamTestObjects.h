@@ -24,8 +24,9 @@ public:
     std::string mBytes;
 };
 
-// The application object as far as data streams ask it: their two signatures. Tests install it
-// with ScopedSignatureApp.
+// The application object as far as data streams ask it: their two signatures, the program's own,
+// which are stored at the head of every stream and must not change. Tests install it with
+// ScopedSignatureApp.
 class QSSignatureApp : public QSApp {
 public:
     std::string GetDefaultFontName() override { return "FreeMono"; }

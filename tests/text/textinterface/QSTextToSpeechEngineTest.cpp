@@ -1,5 +1,7 @@
 #include "text/textinterface/QSTextToSpeechEngine.h"
 
+#include "text/textinterface/QSSpeechAvailability.h"
+
 #include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,8 @@ protected:
     using Holder = QSAbstractSingleton<QSTextToSpeechEngine>;
 
     int mAlive = 0;
+    // Each test starts as a process in which no engine was made.
+    ScopedService<QSSpeechAvailability> mAvailability;
     std::optional<ScopedFake<QSTextToSpeechEngineImpFactory, FakeSpeechFactory>> mFactory;
     // Whatever engine a test makes goes with it.
     ScopedService<QSTextToSpeechEngine> mEngine;
@@ -62,6 +66,13 @@ TEST_F(QSTextToSpeechEngineTest, CreateDestroyAndCreateAgain) {
         // Destroying the engine does not take speech away.
         EXPECT_TRUE(QSTextToSpeechEngine::IsSpeechEnabled());
     }
+}
+
+TEST_F(QSTextToSpeechEngineTest, SpeechIsUnavailableUntilAnEngineIsMade) {
+    Install(false);
+    EXPECT_FALSE(QSTextToSpeechEngine::IsSpeechEnabled());
+    QSTextToSpeechEngine::Create();
+    EXPECT_TRUE(QSTextToSpeechEngine::IsSpeechEnabled());
 }
 
 TEST_F(QSTextToSpeechEngineTest, SecondEngineFailsAndLeavesTheFirst) {

@@ -13,6 +13,8 @@
 
 using namespace qs::test;
 
+// The command numbers written out in these tests are stored in documents and menus and sent to
+// collaborators: they must not change.
 namespace {
 
 // The script's own text, as the script holds it; null for none.

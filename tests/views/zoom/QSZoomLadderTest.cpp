@@ -40,6 +40,7 @@ TEST(QSZoomLadderTest, PercentsTakeTheScalingOfTheirBand) {
 }
 
 TEST(QSZoomLadderTest, StepsAnswerTheirLabelsScalingsAndMenuTags) {
+    // The steps' command numbers, 13121 on, are stored and sent: they must not change.
     for (int32_t index = 0; index < 9; ++index) {
         SCOPED_TRACE(index);
         const int32_t scaling = QSZoomScalingOfIndex(index);

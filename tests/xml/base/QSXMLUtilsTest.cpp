@@ -210,5 +210,6 @@ TEST(QSXMLUtilsTest, TheDocumentVersionIsTheRootsVersionAttribute) {
         EXPECT_EQ(xml->GetName(), "Content");
     }
     EXPECT_EQ(GetDocumentVersion(*NewTree()), kCurrentDocumentVersion);
+    // The version is stored in every document written: it changes only with the format.
     EXPECT_EQ(kCurrentDocumentVersion, 5);
 }

@@ -21,6 +21,8 @@
 
 using namespace qs::test;
 
+// The command numbers written out in these tests are stored in documents and menus and sent to
+// collaborators: they must not change.
 namespace {
 
 class QKRozavTextViewControllerTest : public ShownControllerTest {

@@ -180,6 +180,7 @@ TEST_F(QKScriptRozavTextViewTest, ControllersAnswerTheCommandsPassedUpToThem) {
     ShowAndBind();
     RecordingController viewController;
     RecordingController windowController;
+    // The command numbers are stored and sent: they must not change.
     // Before any controller is registered, nobody answers.
     for (int32_t tag : {2402, 1441, 1300, 2702})
         EXPECT_FALSE(Update(tag).handled) << tag;

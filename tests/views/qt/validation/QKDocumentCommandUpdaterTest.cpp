@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QMenu>
 
+// The command numbers written out in these tests are stored in documents and menus and sent to
+// collaborators: they must not change.
 namespace {
 
 struct Row {

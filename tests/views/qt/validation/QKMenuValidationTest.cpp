@@ -16,6 +16,8 @@
 #include <set>
 #include <vector>
 
+// The command numbers written out in these tests are stored in documents and menus and sent to
+// collaborators: they must not change.
 namespace {
 
 // A pane that answers copy and the numbered commands, validates them by a list of enabled tags,

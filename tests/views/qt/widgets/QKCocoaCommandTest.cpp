@@ -65,6 +65,7 @@ TEST_F(QKCocoaCommandTest, CommandsAreMadeForTheMenuItemsThatCarryTheirId) {
     ASSERT_NE(dynamic_cast<QKUndoRedoCocoaCommand*>(undo.get()), nullptr);
     EXPECT_EQ(undo->GetMenuItem().text(), "Undo");
     EXPECT_EQ(QKCocoaCommand::ActionForCommand(kQSClearCommand), "deleteSelection");
+    // A command number is stored and sent: 2402 must not change.
     EXPECT_EQ(QKCocoaCommand::ActionForCommand(2402), "performCommand");
 }
 

@@ -77,6 +77,7 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
         int32_t command;
         const char* title;
     };
+    // The command numbers are stored and sent: they must not change.
     for (const Case& row :
          {Case{5, "&Save"}, Case{11, "&Undo"}, Case{28, "&Redo"}, Case{12, "Cu&t"},
           Case{15, "&Delete"}, Case{16, "Select &All"}, Case{7102, "&Page"}, Case{50308, "&Speed"},
