@@ -47,7 +47,7 @@ std::unique_ptr<QSProgressUpdaterImp> QSHeadlessDialogFactory::CreateProgressUpd
 }
 
 std::unique_ptr<QSProgressDialog>
-QSHeadlessDialogFactory::CreateProgressDialog(QSWindow* /*owner*/, bool /*flag1*/, bool /*flag2*/) {
+QSHeadlessDialogFactory::CreateProgressDialog(QSWindow* /*owner*/, QSProgressBarKind /*kind*/) {
     return nullptr;
 }
 

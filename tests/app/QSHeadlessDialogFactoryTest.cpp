@@ -50,7 +50,7 @@ TEST(QSHeadlessDialogFactoryTest, NoProgressOrChooserIsShown) {
     std::ostringstream output;
     QSHeadlessDialogFactory factory(output);
     EXPECT_EQ(factory.CreateProgressUpdater(), nullptr);
-    EXPECT_EQ(factory.CreateProgressDialog(nullptr, true, true), nullptr);
+    EXPECT_EQ(factory.CreateProgressDialog(nullptr, QSProgressBarKind::kBusy), nullptr);
     EXPECT_EQ(factory.CreateCancellableProgressDialog("Printing", "Script", nullptr), nullptr);
     EXPECT_EQ(factory.CreateChooseDirectoryDialog(QSDirectory(), "Choose"), nullptr);
     EXPECT_EQ(output.str(), "");

@@ -53,7 +53,7 @@ std::unique_ptr<QSProgressDialog> StartOpeningProgress(const QSFileSpec& file) {
     if (factory == nullptr)
         return nullptr;
     std::unique_ptr<QSProgressDialog> progress =
-        factory->CreateProgressDialog(nullptr, true, false);
+        factory->CreateProgressDialog(nullptr, QSProgressBarKind::kBusyForEmptyRange);
     if (progress)
         QSProgressInterface::StartProgress(*progress, FileName(file), {0, 0});
     return progress;

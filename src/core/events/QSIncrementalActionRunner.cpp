@@ -31,7 +31,7 @@ void QSIncrementalActionRunner::ShowProgress(QSWindow* owner, const std::string&
     QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
     if (!factory)
         return;
-    mProgressDialog = factory->CreateProgressDialog(owner, true, true);
+    mProgressDialog = factory->CreateProgressDialog(owner, QSProgressBarKind::kBusy);
     if (!mProgressDialog)
         return;
     mProgressDialog->SetMessage(caption);

@@ -1,6 +1,8 @@
 // The platform's maker of dialogs, installed in its QSAbstractSingleton holder at start-up.
 #pragma once
 
+#include "core/ui/QSProgressDialog.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +13,6 @@ class QSAskBeforeAutosaveDlgImp;
 class QSChooseDirectoryDialogImp;
 class QSDirectory;
 class QSDialogType;
-class QSProgressDialog;
 class QSProgressUpdaterImp;
 class QSWindow;
 
@@ -54,8 +55,8 @@ public:
     // The display behind one progress updater.
     virtual std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() = 0;
     // A progress display that is not started yet.
-    virtual std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow* owner, bool flag1,
-                                                                   bool flag2) = 0;
+    virtual std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow* owner,
+                                                                   QSProgressBarKind kind) = 0;
     // A display with a Cancel button, visible at once with the caption and a spinning bar.
     virtual std::unique_ptr<QSProgressDialog>
     CreateCancellableProgressDialog(const std::string& caption, const std::string& title,

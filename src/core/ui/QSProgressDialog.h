@@ -6,6 +6,13 @@
 
 #include <string>
 
+// How a progress display opens and what its bar shows.
+enum class QSProgressBarKind {
+    kBusyForEmptyRange, // opens only for an empty range, with a busy bar
+    kBusy,              // opens for any range, with a busy bar
+    kFilling,           // opens for any range, with a bar that fills over it
+};
+
 class QSBaseProgressDialog : public QSProgressInterface {
 public:
     void SetCaption(const std::string& caption) override { SetMessage(caption); }

@@ -2,10 +2,12 @@
 
 #include "core/textstreams/QSLogStream.h"
 
-QSProgressWindow::QSProgressWindow(bool indeterminate, std::function<void()> cancelAction,
-                                   bool determinate, ControllerMaker makeController)
-    : mMakeController(std::move(makeController)), mIndeterminate(indeterminate || !determinate),
-      mOpensForAnyRange(determinate), mCancelAction(std::move(cancelAction)) {}
+QSProgressWindow::QSProgressWindow(QSProgressBarKind kind, std::function<void()> cancelAction,
+                                   ControllerMaker makeController)
+    : mMakeController(std::move(makeController)),
+      mIndeterminate(kind != QSProgressBarKind::kFilling),
+      mOpensForAnyRange(kind != QSProgressBarKind::kBusyForEmptyRange),
+      mCancelAction(std::move(cancelAction)) {}
 
 QSProgressWindow::~QSProgressWindow() = default;
 

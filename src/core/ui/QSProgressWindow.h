@@ -37,9 +37,7 @@ public:
     using ControllerMaker =
         std::function<std::unique_ptr<QSProgressWindowController>(QSProgressWindow&)>;
 
-    // A display that is not determinate has an indeterminate bar and opens only for an empty
-    // range, which is how every display the program makes behaves.
-    QSProgressWindow(bool indeterminate, std::function<void()> cancelAction, bool determinate,
+    QSProgressWindow(QSProgressBarKind kind, std::function<void()> cancelAction,
                      ControllerMaker makeController);
     ~QSProgressWindow() override;
 

@@ -108,14 +108,14 @@ QKDialogFactory::CreateAskBeforeAutosaveDialog(const std::string& /*title*/,
 
 std::unique_ptr<QSProgressUpdaterImp> QKDialogFactory::CreateProgressUpdater() {
     return std::make_unique<QKProgressUpdater>([] {
-        return std::make_unique<QSProgressWindow>(false, nullptr, true,
+        return std::make_unique<QSProgressWindow>(QSProgressBarKind::kFilling, nullptr,
                                                   QKProgressWindowController::Maker(nullptr));
     });
 }
 
-std::unique_ptr<QSProgressDialog> QKDialogFactory::CreateProgressDialog(QSWindow* owner, bool flag1,
-                                                                        bool flag2) {
-    return std::make_unique<QSProgressWindow>(flag1, nullptr, flag2,
+std::unique_ptr<QSProgressDialog> QKDialogFactory::CreateProgressDialog(QSWindow* owner,
+                                                                        QSProgressBarKind kind) {
+    return std::make_unique<QSProgressWindow>(kind, nullptr,
                                               QKProgressWindowController::Maker(ParentOf(owner)));
 }
 
@@ -123,7 +123,7 @@ std::unique_ptr<QSProgressDialog> QKDialogFactory::CreateCancellableProgressDial
     const std::string& caption, const std::string& title, std::function<void()> cancelAction) {
     QWidget* parent = QApplication::activeWindow();
     auto display = std::make_unique<QSProgressWindow>(
-        true, std::move(cancelAction), true,
+        QSProgressBarKind::kBusy, std::move(cancelAction),
         [parent = QPointer<QWidget>(parent), title](QSProgressWindow& shown) {
             auto controller = std::make_unique<QKProgressWindowController>(shown, parent);
             controller->GetWindow()->setWindowTitle(Text(title));

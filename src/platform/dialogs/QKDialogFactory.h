@@ -35,8 +35,8 @@ public:
     CreateAskBeforeAutosaveDialog(const std::string& title, const std::string& message,
                                   const std::string& saveButtonTitle) override;
     std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override;
-    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow* owner, bool flag1,
-                                                           bool flag2) override;
+    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow* owner,
+                                                           QSProgressBarKind kind) override;
     std::unique_ptr<QSProgressDialog>
     CreateCancellableProgressDialog(const std::string& caption, const std::string& title,
                                     std::function<void()> cancelAction) override;

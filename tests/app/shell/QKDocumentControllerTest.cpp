@@ -95,7 +95,7 @@ TEST_F(QKDocumentControllerTest, OpeningShowsTheFilesNameUntilReadAndAnnouncesIt
     // Indeterminate, captioned, advanced by the reader's reports, closed once read.
     ASSERT_GE(mLog.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(mLog.begin(), mLog.begin() + 3),
-              (std::vector<std::string>{"new display 10", "range 0-0", "'sample.qsx'"}));
+              (std::vector<std::string>{"new display busy for an empty range", "range 0-0", "'sample.qsx'"}));
     EXPECT_EQ(mLog.back(), "closed");
     const std::string text = document->GetRozavDocument()->GetRozavText()->GetText(
         range::DOCUMENT, 0);

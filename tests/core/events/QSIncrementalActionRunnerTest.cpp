@@ -47,7 +47,7 @@ TEST(QSIncrementalActionRunner, RunsEveryActionAndReportsEachStep) {
     }
     EXPECT_EQ(first.mTaken, 3);
     EXPECT_EQ(second.mTaken, 1);
-    EXPECT_EQ(own, (std::vector<std::string>{"new display 11", "'Exporting'", "min 0 length 11",
+    EXPECT_EQ(own, (std::vector<std::string>{"new display busy", "'Exporting'", "min 0 length 11",
                                              "range 0-11", "'Exporting'", "+2", "+2", "+2", "+5",
                                              "closed"}));
     EXPECT_EQ(other, (std::vector<std::string>{"+2", "+2", "+2", "+5", "closed"}));

@@ -40,9 +40,9 @@ private:
     ControllerState& mState;
 };
 
-QSProgressWindow MakeWindow(ControllerState& state, bool determinate,
+QSProgressWindow MakeWindow(ControllerState& state, QSProgressBarKind kind,
                             std::function<void()> cancel = nullptr) {
-    return QSProgressWindow(false, std::move(cancel), determinate, [&state](QSProgressWindow&) {
+    return QSProgressWindow(kind, std::move(cancel), [&state](QSProgressWindow&) {
         return std::make_unique<FakeController>(state);
     });
 }
@@ -52,7 +52,7 @@ QSProgressWindow MakeWindow(ControllerState& state, bool determinate,
 TEST(QSProgressWindow, DisplayThatIsNotDeterminateOpensOnlyForAnEmptyRange) {
     ControllerState state;
     {
-        QSProgressWindow window = MakeWindow(state, false);
+        QSProgressWindow window = MakeWindow(state, QSProgressBarKind::kBusyForEmptyRange);
         window.SetRange({0, 10});
         window.SetCaption("Saving");
         EXPECT_FALSE(window.IsOpen());
@@ -71,7 +71,7 @@ TEST(QSProgressWindow, DisplayThatIsNotDeterminateOpensOnlyForAnEmptyRange) {
 
 TEST(QSProgressWindow, DeterminateBarFollowsPercentIncrementsAndFinish) {
     ControllerState state;
-    QSProgressWindow window = MakeWindow(state, true);
+    QSProgressWindow window = MakeWindow(state, QSProgressBarKind::kFilling);
     window.Increment(3); // not open yet: nothing to move
     QSProgressInterface::StartProgress(window, "Printing", {10, 30});
     EXPECT_EQ(state.minimum, 10);
@@ -91,14 +91,15 @@ TEST(QSProgressWindow, DeterminateBarFollowsPercentIncrementsAndFinish) {
 
 TEST(QSProgressWindow, CancelHidesTheWindowAndRunsTheAction) {
     ControllerState state;
-    QSProgressWindow plain = MakeWindow(state, false);
+    QSProgressWindow plain = MakeWindow(state, QSProgressBarKind::kBusyForEmptyRange);
     plain.SetRange({0, 0});
     EXPECT_TRUE(state.cancelHidden);
     plain.Cancel();
 
     int cancels = 0;
     ControllerState withAction;
-    QSProgressWindow cancellable = MakeWindow(withAction, false, [&] { ++cancels; });
+    QSProgressWindow cancellable =
+        MakeWindow(withAction, QSProgressBarKind::kBusyForEmptyRange, [&] { ++cancels; });
     cancellable.SetRange({0, 0});
     cancellable.SetMessage("Comparing");
     EXPECT_FALSE(withAction.cancelHidden);

@@ -139,7 +139,7 @@ TEST_F(DialogFactoryTest, ThePanelsAnswerTheFilesChosenAndNoneWhenCancelled) {
 
 TEST_F(DialogFactoryTest, AnOpeningsProgressWindowShowsItsCaptionUntilItCloses) {
     std::unique_ptr<QSProgressDialog> progress =
-        mFactory.CreateProgressDialog(nullptr, false, false);
+        mFactory.CreateProgressDialog(nullptr, QSProgressBarKind::kBusyForEmptyRange);
     QSProgressInterface::StartProgress(*progress, "Pilot.qsx", QSGenericRange<int>(0, 0));
     QDialog* window = ShownProgressWindow();
     ASSERT_NE(window, nullptr);

@@ -118,9 +118,10 @@ public:
     std::unique_ptr<QSProgressUpdaterImp> CreateProgressUpdater() override {
         return std::make_unique<RecordingUpdaterImp>(mLog);
     }
-    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*, bool flag1,
-                                                           bool flag2) override {
-        mLog.push_back(std::string("new display ") + (flag1 ? "1" : "0") + (flag2 ? "1" : "0"));
+    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*,
+                                                           QSProgressBarKind kind) override {
+        static constexpr const char* kKindNames[] = {"busy for an empty range", "busy", "filling"};
+        mLog.push_back(std::string("new display ") + kKindNames[static_cast<int>(kind)]);
         return std::make_unique<RecordingProgressDialog>(mLog);
     }
     std::unique_ptr<QSProgressDialog>
