@@ -9,7 +9,9 @@
 #include <QFontInfo>
 #include <QHash>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,9 +67,11 @@ struct KeyHash {
 
 struct KeyEqual {
     using is_transparent = void;
+    // Sizes compare by their bits, so that a size that is not a number still finds its entry.
     static bool Same(const RequestKey& a, const RequestKey& b) {
-        return a.mName == b.mName && a.mSize == b.mSize && a.mBold == b.mBold &&
-               a.mItalic == b.mItalic;
+        return a.mName == b.mName &&
+               std::bit_cast<uint64_t>(a.mSize) == std::bit_cast<uint64_t>(b.mSize) &&
+               a.mBold == b.mBold && a.mItalic == b.mItalic;
     }
     bool operator()(const StoredKey& a, const StoredKey& b) const {
         return Same(a.View(), b.View());
