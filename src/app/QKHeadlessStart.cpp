@@ -11,6 +11,7 @@
 #include "core/events/QSClock.h"
 #include "platform/printing/QKPDFCreationDate.h"
 
+#include <QHashSeed>
 #include <QString>
 #include <QtGlobal>
 
@@ -54,6 +55,7 @@ void Install() {
 
 void QKPrepareHeadlessPlatform() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QHashSeed::setDeterministicGlobalSeed();
     qInstallMessageHandler(&WriteQtMessage);
 }
 

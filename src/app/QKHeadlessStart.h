@@ -2,11 +2,12 @@
 #pragma once
 
 // Called before the Qt application is made. Chooses Qt's offscreen platform whatever
-// QT_QPA_PLATFORM says, so that no display is needed or touched, and keeps Qt's own debug
-// messages and warnings (about a missing runtime folder, say, which a conversion never uses)
-// off standard error, which belongs to the program's own lines; Qt's critical and fatal
-// messages are written as such a line, and a fatal one ends the program with the status of a
-// failure.
+// QT_QPA_PLATFORM says, so that no display is needed or touched; fixes the seed of Qt's hash
+// tables, whose order decides the order of the fonts in a PDF, so that the same script converts
+// to the same bytes at every run; and keeps Qt's own debug messages and warnings (about a
+// missing runtime folder, say, which a conversion never uses) off standard error, which belongs
+// to the program's own lines; Qt's critical and fatal messages are written as such a line, and
+// a fatal one ends the program with the status of a failure.
 void QKPrepareHeadlessPlatform();
 
 // Called once the Qt application exists. Installs the platform services with preferences kept

@@ -62,8 +62,8 @@ QSPrintScript::QSPrintScript(const QSPrintContext& context, QSMultiPageText& scr
                              const std::string& rangeText, bool printTitlePage)
     : QSPrintObject(context, name), mScriptText(scriptText), mTitlePageText(titlePageText),
       mTallDualDialogues(scriptText),
-      mNavigator(scriptText.GetPageCount(true), QSPrintingPrefs::The().mPrintBackwards,
-                 rangeText, scriptText),
+      mNavigator(scriptText.GetPageCount(true), QSPrintingPrefs::The().mPrintBackwards, rangeText,
+                 scriptText),
       mBackwards(QSPrintingPrefs::The().mPrintBackwards),
       mPrintTitlePage(printTitlePage && titlePageText) {}
 
@@ -132,7 +132,10 @@ void QSPrintScript::BeginPrint() {
 }
 
 void QSPrintScript::EndPrint() {
-    QSAppPrefs::The().SetShowAlts(mSavedShowAlts);
+    // The pages printed are laid out as the script shows them unless alternates were shown.
+    if (!mSavedShowAlts)
+        return;
+    QSAppPrefs::The().SetShowAlts(true);
     mScriptText.RecalcAllPages();
 }
 

@@ -1,8 +1,11 @@
-// A synthetic script file for the benchmarks that open scripts: scenes of heading, action, cue,
-// dialogue and action repeated for the pages asked for, optionally with a dual dialogue every two
-// pages, read and saved once by the program's own writer so that the file holds every section a
-// saved script has. The caller has installed the engine texts and the document services.
+// Synthetic script files for the benchmarks that open and convert scripts. The uniform script:
+// scenes of heading, action, cue, dialogue and action repeated for the pages asked for,
+// optionally with a dual dialogue every two pages, read and saved once by the program's own
+// writer so that the file holds every section a saved script has; the caller has installed the
+// engine texts and the document services. And the script written like a real one.
 #pragma once
+
+#include "RealisticScript.h"
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
@@ -63,6 +66,13 @@ inline void WriteSyntheticScript(const QSFile& file, int pages, bool dualDialogu
     WindowlessScriptDocument document;
     document.Get().ReadXMLFile(file);
     document.Get().SaveToFile(file);
+}
+
+// The script written like a real one, of about that many pages, as its text is: the program
+// does not read scenes' properties yet and refuses to save a script read with them.
+inline void WriteRealisticScript(const QSFile& file, int pages) {
+    std::ofstream(file.GetSpec().GetFilesystemPath(), std::ios::binary)
+        << RealisticScriptXML(pages);
 }
 
 } // namespace qs::bench

@@ -45,7 +45,15 @@ std::vector<pg_embed_run> PgEngineEmbedRuns(rozav_rec* rec, int64_t from, int64_
     to = std::clamp<int64_t>(to, from, rec->text_size);
     PgEngineLocked<run_record> runs(rec->style_runs);
     PgEngineLocked<style_info> styles(rec->style_table);
-    for (int64_t i = 0; i + 1 < runs.Count(); ++i) {
+    if (runs.Count() < 2)
+        return found;
+    // Runs lie in the order of their offsets: the first that can meet the range is the one
+    // before the first run beginning after `from`; every run before it ends at or before it.
+    const run_record* first = runs.Get();
+    const run_record* after =
+        std::upper_bound(first + 1, first + runs.Count(), from,
+                         [](int64_t offset, const run_record& run) { return offset < run.offset; });
+    for (int64_t i = after - first - 1; i + 1 < runs.Count(); ++i) {
         const int64_t begin = runs[i].offset;
         const int64_t end = std::min(runs[i + 1].offset, rec->text_size);
         if (begin >= rec->text_size || (from == to ? begin > from : begin >= to))

@@ -9,13 +9,19 @@
 #include <QFontInfo>
 #include <QHash>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
 // A page of text uses a handful of fonts; the entries start again beyond this.
-constexpr qsizetype kMostEntries = 256;
+constexpr size_t kMostEntries = 256;
 constexpr double kCourierPitch = 0.6;
 
 QString FamilyOf(const pg_font_request& font) {
@@ -24,14 +30,62 @@ QString FamilyOf(const pg_font_request& font) {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(font.name), font.name_length);
 }
 
-QString KeyOf(const QString& family, const pg_font_request& font) {
-    return family + '|' + QString::number(font.size, 'g', 12) + '|' + (font.bold ? 'b' : '-') +
-           (font.italic ? 'i' : '-');
+// A request as the entries know it: the name as the document gives it (none for the script
+// font), the size and the two traits. Lookups compare the request's own characters, so that
+// finding an entry makes no string.
+struct RequestKey {
+    std::u16string_view mName;
+    double mSize;
+    bool mBold;
+    bool mItalic;
+};
+
+RequestKey KeyOf(const pg_font_request& font) {
+    const auto* name = reinterpret_cast<const char16_t*>(font.name);
+    return {font.name_length > 0 ? std::u16string_view(name, size_t(font.name_length))
+                                 : std::u16string_view(),
+            font.size, font.bold, font.italic};
 }
 
-QHash<QString, std::shared_ptr<QKEngineFontEntry>>& Entries() {
+struct StoredKey {
+    std::u16string mName;
+    double mSize;
+    bool mBold;
+    bool mItalic;
+
+    RequestKey View() const { return {mName, mSize, mBold, mItalic}; }
+};
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(const RequestKey& key) const {
+        return std::hash<std::u16string_view>{}(key.mName) ^ (std::hash<double>{}(key.mSize) << 2) ^
+               (size_t(key.mBold) << 1) ^ size_t(key.mItalic);
+    }
+    size_t operator()(const StoredKey& key) const { return (*this)(key.View()); }
+};
+
+struct KeyEqual {
+    using is_transparent = void;
+    // Sizes compare by their bits, so that a size that is not a number still finds its entry.
+    static bool Same(const RequestKey& a, const RequestKey& b) {
+        return a.mName == b.mName &&
+               std::bit_cast<uint64_t>(a.mSize) == std::bit_cast<uint64_t>(b.mSize) &&
+               a.mBold == b.mBold && a.mItalic == b.mItalic;
+    }
+    bool operator()(const StoredKey& a, const StoredKey& b) const {
+        return Same(a.View(), b.View());
+    }
+    bool operator()(const RequestKey& a, const StoredKey& b) const { return Same(a, b.View()); }
+    bool operator()(const StoredKey& a, const RequestKey& b) const { return Same(a.View(), b); }
+};
+
+using EntryMap =
+    std::unordered_map<StoredKey, std::unique_ptr<QKEngineFontEntry>, KeyHash, KeyEqual>;
+
+EntryMap& Entries() {
     // A plain static: a cache of font entries by request, which no test needs to see.
-    static QHash<QString, std::shared_ptr<QKEngineFontEntry>> sEntries;
+    static EntryMap sEntries;
     // The faces belong to Qt's font database: the entries go with the Qt application.
     static const bool sEmptiedAtExit = [] {
         qAddPostRoutine([] { Entries().clear(); });
@@ -72,25 +126,28 @@ bool QKEngineShapesItself(const QString& family) {
 }
 
 const QKEngineFontEntry& QKEngineFontEntryFor(const pg_font_request& font) {
-    const QString family = FamilyOf(font);
-    const QString key = KeyOf(family, font);
-    auto& entries = Entries();
-    const auto found = entries.constFind(key);
-    if (found != entries.constEnd())
-        return **found;
+    const RequestKey key = KeyOf(font);
+    EntryMap& entries = Entries();
+    const auto found = entries.find(key);
+    if (found != entries.end())
+        return *found->second;
     if (entries.size() >= kMostEntries) {
         // The line cache holds on to faces by address only; faces outlive the entries.
         entries.clear();
     }
+    const QString family = FamilyOf(font);
     QSFontSpec spec;
     spec.SetName(family.toStdString());
     spec.SetStyle((font.bold ? QSFontSpec::kBold : 0) | (font.italic ? QSFontSpec::kItalic : 0));
-    auto entry = std::make_shared<QKEngineFontEntry>();
+    auto entry = std::make_unique<QKEngineFontEntry>();
     entry->mFamily = family;
     entry->mFace = &QKFontFace::ForSpec(spec);
     entry->mSize = font.size;
     entry->mKind = QKEngineFontKind(family, *entry->mFace);
-    return **entries.insert(key, entry);
+    if ((entry->mKind & 0x0F) == kQKFontCourier)
+        entry->mCourierAdvance = QKEngineCourierAdvance(*entry);
+    StoredKey stored{std::u16string(key.mName), key.mSize, key.mBold, key.mItalic};
+    return *entries.emplace(std::move(stored), std::move(entry)).first->second;
 }
 
 double QKEngineCourierAdvance(const QKEngineFontEntry& entry) {
@@ -105,7 +162,7 @@ void QKEngineMeasureRun(const QKEngineFontEntry& entry, const uint16_t* units, i
     if (count <= 0)
         return;
     if ((entry.mKind & 0x0F) == kQKFontCourier) {
-        const double advance = QKEngineCourierAdvance(entry);
+        const double advance = entry.mCourierAdvance;
         for (int64_t i = 0; i <= count; ++i)
             positions[i] = float(double(i) * advance);
         return;

@@ -24,6 +24,8 @@ struct QKEngineFontEntry {
     const QKFontFace* mFace = nullptr;
     double mSize = 12;
     int mKind = kQKFontProportional;
+    // QKEngineCourierAdvance of a Courier family, worked out when the entry is made.
+    double mCourierAdvance = 0;
 };
 
 // The entry of a request, made on first use and kept for the process (main thread only).

@@ -52,7 +52,7 @@ const QKEngineLineCache::Line& QKEngineLineCache::Get(const QKFontFace& face, co
     const uint64_t now = QSClock();
     mLastLookup = now;
     const uint64_t key = KeyOf(face, units, count);
-    const std::u16string text(reinterpret_cast<const char16_t*>(units), size_t(count));
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(units), size_t(count));
     auto [first, last] = mLines.equal_range(key);
     for (auto it = first; it != last; ++it) {
         if (it->second.mFace == &face && it->second.mUnits == text) {
@@ -61,7 +61,8 @@ const QKEngineLineCache::Line& QKEngineLineCache::Get(const QKFontFace& face, co
         }
     }
     ++mShaped;
-    auto added = mLines.emplace(key, Entry{&face, text, Shape(face, units, count), now});
+    auto added =
+        mLines.emplace(key, Entry{&face, std::u16string(text), Shape(face, units, count), now});
     return added->second.mLine;
 }
 

@@ -128,15 +128,48 @@ public:
         return page;
     }
     const text_block& At(int64_t index) const { return mBlocks[index]; }
-    // The first block from `from` whose lines reach the page, or -1.
+    // The first block from `from` whose lines reach the page, or -1. The blocks from `from` that
+    // are laid out already need no layout, and their pages grow with their place, so the block
+    // is found among them by halving; past them, blocks are laid out one by one in order.
     int64_t FindBlockReaching(int64_t from, int64_t page) {
-        for (int64_t i = from; i < Count(); ++i)
+        int64_t settled = from;
+        if (LayoutIsSteady())
+            while (settled < Count() && IsSettled(mBlocks[settled]))
+                ++settled;
+        int64_t low = from;
+        int64_t high = settled;
+        while (low < high) {
+            const int64_t middle = low + (high - low) / 2;
+            if (HighestPage(mBlocks[middle]) >= page)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        if (low < settled)
+            return low;
+        for (int64_t i = settled; i < Count(); ++i)
             if (HighestPage(LaidOut(i)) >= page)
                 return i;
         return -1;
     }
 
 private:
+    // Whether laying out a block leaves every block as it is: no pass that measures every
+    // block, lays out estimates or has new page settings to take.
+    bool LayoutIsSteady() const {
+        return !(mRec->attributes & (kPgAttrLazyLayout | kPgAttrPageSettingsChanged)) &&
+               PgEngineIsShapeEmpty(mRec->exclusion_area);
+    }
+    // Whether the block's lines stand as laid out: a layout pass would leave it as it is.
+    static bool IsSettled(const text_block& block) {
+        return block.lines && !(block.flags & kUnsettledFlags);
+    }
+
+    // The flags of a block that a layout pass acts on; it clears 0x2000 from every block it
+    // passes.
+    static constexpr uint16_t kUnsettledFlags =
+        kPgBlockNeedsLayout | kPgBlockLinesInvalid | kPgBlockMoved | 0x2000;
+
     rozav_rec* mRec;
     PgEngineLocked<text_block> mBlocks;
 };

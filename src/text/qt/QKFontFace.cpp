@@ -5,11 +5,15 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
 // A page draws in a handful of sizes; beyond this the cache starts again.
 constexpr size_t kMostSizes = 32;
+// The design advance of a glyph not asked of Qt yet.
+constexpr double kNotAsked = std::numeric_limits<double>::quiet_NaN();
 
 using FaceCache = QHash<QString, std::shared_ptr<QKFontFace>>;
 
@@ -55,13 +59,23 @@ QList<quint32> QKFontFace::GetGlyphs(const QString& text) const {
     return mDesign.glyphIndexesForString(text);
 }
 
+double QKFontFace::DesignAdvance(quint32 glyph) const {
+    if (glyph >= mDesignAdvances.size())
+        mDesignAdvances.resize(size_t(glyph) + 1, kNotAsked);
+    double& advance = mDesignAdvances[glyph];
+    if (std::isnan(advance)) {
+        QPointF design;
+        mDesign.advancesForGlyphIndexes(&glyph, &design, 1, QRawFont::UseDesignMetrics);
+        advance = design.x();
+    }
+    return advance;
+}
+
 std::vector<double> QKFontFace::GetAdvances(const QList<quint32>& glyphs, double size) const {
-    const QList<QPointF> design =
-        mDesign.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     std::vector<double> advances;
-    advances.reserve(design.size());
-    for (const QPointF& advance : design)
-        advances.push_back(Scaled(advance.x(), size));
+    advances.reserve(size_t(glyphs.size()));
+    for (const quint32 glyph : glyphs)
+        advances.push_back(Scaled(DesignAdvance(glyph), size));
     return advances;
 }
 

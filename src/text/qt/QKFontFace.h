@@ -47,9 +47,14 @@ private:
         return designValue * size / mUnitsPerEm;
     }
 
+    // The design advance of each glyph, asked of Qt once: Qt loads the glyph from the face
+    // every time it is asked.
+    double DesignAdvance(quint32 glyph) const;
+
     QFont mFont;
     // At a pixel size of its units per em, so that design metrics come out unrounded.
     QRawFont mDesign;
     double mUnitsPerEm = 1;
+    mutable std::vector<double> mDesignAdvances;
     mutable std::map<double, QRawFont> mSized;
 };

@@ -230,6 +230,35 @@ TEST_F(PgEngineEmbedTest, ObjectsAreFoundByCountPlaceAndCallerValue) {
     EXPECT_EQ(PgEngineEmbedIndex(mRecord, &style), 2);
 }
 
+// A range may begin before, at, inside or after an object, or be empty there; each finds the
+// objects whose units it meets, however many runs lie before it.
+TEST_F(PgEngineEmbedTest, ARangeFindsTheObjectsItMeetsWhereverItBegins) {
+    Insert(0, "one two");
+    mem_reference first = NewObject();
+    mem_reference second = NewObject();
+    InsertObject(3, first);
+    InsertObject(7, second);
+    ASSERT_EQ(Text(), u"one[] t[]wo");
+    const struct Case {
+        select_pair range;
+        int64_t count;
+        mem_reference object;
+        int64_t offset;
+    } cases[] = {
+        {{0, 11}, 2, first, 3},    {{3, 4}, 1, first, 3},      {{4, 5}, 1, first, 3},
+        {{5, 7}, 0, nullptr, -1},  {{5, 8}, 1, second, 7},     {{8, 11}, 1, second, 7},
+        {{9, 11}, 0, nullptr, -1}, {{4, 4}, 1, first, 3},      {{5, 5}, 0, nullptr, -1},
+        {{7, 7}, 1, second, 7},    {{11, 11}, 0, nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.range.begin) + "-" + std::to_string(c.range.end));
+        EXPECT_EQ(PgEngineCountEmbeds(mRecord, &c.range), c.count);
+        int64_t offset = -1;
+        EXPECT_EQ(PgEngineGetNthEmbed(mRecord, &c.range, 1, &offset, nullptr), c.object);
+        EXPECT_EQ(offset, c.offset);
+    }
+}
+
 TEST_F(PgEngineEmbedTest, DeletingEitherUnitDeletesTheWholeObject) {
     const int64_t before = LiveReferences();
     struct Case {

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using qs::test::InsertRaw;
 using Range = QSGenericRange<int>;
 
@@ -198,6 +201,46 @@ TEST(QSRozavWrapper, PagesRunFromTheirFirstLineToTheNextPagesFirst) {
         EXPECT_EQ(text.GetPageRange(2), Range(42, length));
         EXPECT_EQ(text.GetPageRange(9).end, length);
         EXPECT_EQ(text.GetLineRange(9), Range(7, 14));
+    }
+    globals.default_port = port;
+}
+
+// Lines of ten units, three to a page, over a text of many blocks: each page begins at its
+// thirtieth unit, whichever page is asked first, and again after a line is inserted in the
+// middle, which moves every block after it.
+TEST(QSRozavWrapper, EveryPageOfALongTextBeginsAtItsFirstLine) {
+    FakeDevice device;
+    engine_globals& globals = QKRozavDependancyMgr::Globals();
+    const pg_port port = globals.default_port;
+    globals.default_port.context = &device;
+    {
+        QSRozavWrapper text;
+        const rectangle page{0, 0, 36, 400};
+        {
+            PgEngineRecordLock rec(text.GetRozavRef());
+            PgEngineSetShapeRect(rec->page_area, &page);
+            rec->page_settings.page_flags |= kPgPageRepeatVertical;
+        }
+        std::u16string lines;
+        for (int i = 0; i < 9000; ++i)
+            lines += u"line " + std::u16string(4, char16_t(u'0' + i % 10)) + u"\r";
+        InsertRaw(text.GetRozavRef(), 0, lines);
+        {
+            PgEngineRecordLock rec(text.GetRozavRef());
+            ASSERT_GT(PgEngineGetMemorySize(rec->text_blocks), 10);
+        }
+        for (const char* when : {"as read", "after an insertion"}) {
+            SCOPED_TRACE(when);
+            const int length = text.GetTextLength();
+            // The empty line after the last return counts.
+            const int pages = (length / 10 + 1 + 2) / 3;
+            EXPECT_EQ(text.GetPageRange(pages - 1), Range(30 * (pages - 1), length));
+            for (int p = 0; p < pages; ++p)
+                ASSERT_EQ(text.GetPageRange(p), Range(30 * p, std::min(30 * (p + 1), length)))
+                    << "page " << p;
+            EXPECT_EQ(text.GetLaidOutPageCount(true), pages);
+            InsertRaw(text.GetRozavRef(), 45000, u"line more\r");
+        }
     }
     globals.default_port = port;
 }

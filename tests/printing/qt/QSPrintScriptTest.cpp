@@ -123,6 +123,24 @@ TEST_F(QSPrintScriptTest, AlternatesAreHiddenOnlyWhileTheScriptPrints) {
     QSAppPrefs::The().SetShowAlts(false);
 }
 
+TEST_F(QSPrintScriptTest, AfterPrintingThePagesAreThoseOfAFreshLayout) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "alternates shown" : "alternates hidden");
+        QSAppPrefs::The().SetShowAlts(shown);
+        Print(false, 0, false, "");
+        std::vector<QSGenericRange<int>> printed;
+        for (int page = 0; page < mScript->GetPageCount(false); ++page)
+            printed.push_back(mScript->GetPageRange(page));
+        mScript->RecalcAllPages();
+        std::vector<QSGenericRange<int>> fresh;
+        for (int page = 0; page < mScript->GetPageCount(true); ++page)
+            fresh.push_back(mScript->GetPageRange(page));
+        EXPECT_EQ(printed, fresh);
+        EXPECT_EQ(QSAppPrefs::The().GetShowAlts(), shown);
+    }
+    QSAppPrefs::The().SetShowAlts(false);
+}
+
 namespace {
 // A script of four pages: BOB speaks on the first, Mary with an extension and in lower case on
 // the second, MARY is only named in action on the third, and BOB speaks again on the fourth.
