@@ -2,12 +2,12 @@
 // script written like a real one, of 30, 120 and 600 pages, read from its file and printed into
 // a closed PDF. The 120-page figure has its target beside it; the cost per page at 600 pages
 // should stay close to that at 120.
-#include "../core/BenchFolder.h"
-#include "../xml/SyntheticScriptFile.h"
 #include "app/QKHeadlessStart.h"
 #include "app/QSCommandLine.h"
 #include "app/QSPDFConversion.h"
 #include "core/files/QSFile.h"
+#include "support/core/BenchFolder.h"
+#include "support/xml/SyntheticScriptFile.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 // Writes the synthetic script written like a real one, of the pages asked for, to a file: what
 // tools/time-conversion converts.
 // usage: qs_write_realistic_script PAGES FILE
-#include "../xml/RealisticScript.h"
+#include "support/xml/RealisticScript.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -3,10 +3,10 @@
 // reaches the PDF, through the emphasised runs, the speeches broken over pages and the dual
 // dialogues. With its fonts in four styles, it also shows that a conversion at a given date
 // gives the same bytes at every run.
-#include "../../bench/xml/RealisticScript.h"
-#include "../core/QSTestFolders.h"
-#include "../platform/PDFReader.h"
-#include "ProgramRun.h"
+#include "support/PDFReader.h"
+#include "support/app/ProgramRun.h"
+#include "support/core/QSTestFolders.h"
+#include "support/xml/RealisticScript.h"
 
 #include <gtest/gtest.h>
 
