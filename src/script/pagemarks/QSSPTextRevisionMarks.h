@@ -7,16 +7,22 @@
 #include "core/geometry/QSGenericRange.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 class QSRangeSpec;
 class QSRevisionMgr;
+class QSRevisionMgrDelegate;
 class QSSPText;
 
 class QSSPTextRevisionMarks {
 public:
     QSRevisionMgr* GetRevisionMgr() const { return mRevisionMgr; }
     void SetRevisionMgr(QSRevisionMgr* manager) { mRevisionMgr = manager; }
+    // The revisions make the delegate of their manager; until they exist there is none.
+    const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
+        return mRevisionMgrDelegate;
+    }
 
     // --- Through the manager: -1, or false, without one.
     // The id of the set at the index of the list.
@@ -66,6 +72,7 @@ public:
 
 private:
     QSRevisionMgr* mRevisionMgr = nullptr; // not owned
+    std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
     int mDrawIndex = -1;
     int64_t mDrawKey = -1;
     int mDrawRevision = -1;

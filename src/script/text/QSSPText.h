@@ -380,7 +380,7 @@ public:
     // the revisions make them, and until those exist the text holds none.
     const std::shared_ptr<QSMacroHandler>& GetMacroHandler() const { return mMacroHandler; }
     const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
-        return mRevisionMgrDelegate;
+        return mRevisionMarks.GetRevisionMgrDelegate();
     }
 
     // --- Notifications: its own selection and script changes, and the theme.
@@ -549,7 +549,6 @@ private:
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
     std::shared_ptr<QSMacroHandler> mMacroHandler;
-    std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
     QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
