@@ -5,7 +5,7 @@
 // engine texts and the document services. And the script written like a real one.
 #pragma once
 
-#include "RealisticScript.h"
+#include "support/xml/RealisticScript.h"
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"

@@ -15,8 +15,8 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/text/QSSPText.h"
-#include "script/views/QSScriptParagraphLookups.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 

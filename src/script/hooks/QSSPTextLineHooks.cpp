@@ -10,9 +10,9 @@
 #include "script/elements/QSElement.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
-#include "script/views/QSScriptParagraphLookups.h"
 #include "text/graphics/QSFontMetrics.h"
 
 #include <algorithm>

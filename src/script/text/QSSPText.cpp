@@ -11,17 +11,15 @@
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineStyles.h"
+#include "enginetext/text/QSRozavTextDelegate.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
-#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
-#include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/scrap/QSSPTextPasteState.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
-#include "enginetext/text/QSRozavTextDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -47,8 +45,7 @@ std::vector<std::string> ScriptDropTypes(const std::vector<std::string>& engineT
 QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
-      mCommandDelegate(mDefaultCommandDelegate.get()),
-      mDualDialogues(std::make_unique<QSDualDialogueCache>()) {
+      mCommandDelegate(mDefaultCommandDelegate.get()), mPageBands(*this) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.SetDeletionMgr(GetDeletionMgr());
@@ -57,9 +54,9 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     mTextData.GetLockedPageMgr().SetText(this);
     InstallScriptHooks();
     SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
-    mHeaderFooterTimeHandler = std::make_unique<QSHeaderFooterTimeHandler>(*this);
     QSRozavText::SetScaling(1000);
-    PgEngineSetAttributes(GetRozavRef(), PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
+    PgEngineSetAttributes(GetRozavRef(),
+                          PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
     ObserveNotifications();
 }
 

@@ -10,11 +10,12 @@
 #include "core/events/QSTimeHandler.h"
 #include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/dualdialogue/QSSPTextDualDialogues.h"
 #include "script/hooks/QSSPTextProcDefaults.h"
+#include "script/pagemarks/QSSPTextPageBands.h"
+#include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/pages/QSLockedPageText.h"
 #include "script/text/QSSPTextData.h"
-#include "script/views/QSPageBands.h"
-#include "script/views/QSPageInsets.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -26,7 +27,6 @@
 #include <vector>
 
 class QSDeletionMgr;
-class QSDualDialogueCache;
 class QSEmbeddedDualDialogue;
 class QSElement;
 class QSElementList;
@@ -72,11 +72,10 @@ public:
     static constexpr const char* kSelectionChangedCommand = "SelectionChanged";
     static constexpr const char* kRavuzArazEnabledCommand = "RavuzArazEnabled";
 
-    // The bands RedrawPageBands redraws: the header with the top marks' lines, the same with
-    // the footer, or the line under the page's text.
-    static constexpr int kHeaderBands = 0;
-    static constexpr int kFooterBands = 1;
-    static constexpr int kBottomBand = 2;
+    // The bands RedrawPageBands redraws.
+    static constexpr int kHeaderBands = QSSPTextPageBands::kHeaderBands;
+    static constexpr int kFooterBands = QSSPTextPageBands::kFooterBands;
+    static constexpr int kBottomBand = QSSPTextPageBands::kBottomBand;
 
     // The text of the script, which outlives it; the flag makes the scroller observe the
     // text's scroll limits. Its edits are recorded in the undo manager, when one is given.
@@ -138,31 +137,35 @@ public:
     // drawn in it at page breaks inside speeches and scenes.
     // In speed view, or without a script, the insets are the margins and the header's and
     // footer's room.
-    QSPageInsets GetPageInsets();
+    QSPageInsets GetPageInsets() { return mPageBands.GetPageInsets(*this); }
     int GetTextTop() override;
     int GetTextBottom() override;
     // The height of one line in the marks' font, measured once.
-    int GetMoreContinuedLineHeight();
-    void ResetMoreContinuedLineHeight() { mMoreContinuedLineHeight = -1; }
+    int GetMoreContinuedLineHeight() { return mPageBands.GetMoreContinuedLineHeight(*this); }
+    void ResetMoreContinuedLineHeight() { mPageBands.ResetMoreContinuedLineHeight(); }
     void DrawPageDecorations(QSGraphics& graphics, int page,
                              const QSGenericRect<int>& rect) override;
 
     // --- The page's bands in the view's coordinates, and their redrawing on the visible pages
     // from the page at the position on.
-    QSPageBands GetPageBandRects(int page);
+    QSPageBands GetPageBandRects(int page) { return mPageBands.GetPageBandRects(*this, page); }
     // The bottom of the page's last line, measured from the page's top; -1 for a page that does
     // not exist or holds no text.
-    int GetPageTextBottom(int page);
-    void RedrawPageBands(int kind, int position);
+    int GetPageTextBottom(int page) { return QSSPTextPageBands::GetPageTextBottom(*this, page); }
+    void RedrawPageBands(int kind, int position) {
+        mPageBands.RedrawPageBands(*this, kind, position);
+    }
     void RedrawHeaderNow(int position) { RedrawPageBands(kHeaderBands, position); }
     void RedrawFooterNow(int position) { RedrawPageBands(kFooterBands, position); }
     void RedrawBottomBandNow(int position) { RedrawPageBands(kBottomBand, position); }
     // The earliest positions whose header or footer must be redrawn at idle time; -1 for none.
-    int GetPendingHeaderPage() const { return mPendingHeaderPage; }
-    void SetPendingHeaderPage(int position) { mPendingHeaderPage = position; }
-    int GetPendingFooterPage() const { return mPendingFooterPage; }
-    void SetPendingFooterPage(int position) { mPendingFooterPage = position; }
-    QSHeaderFooterTimeHandler& GetHeaderFooterTimeHandler() { return *mHeaderFooterTimeHandler; }
+    int GetPendingHeaderPage() const { return mPageBands.GetPendingHeaderPage(); }
+    void SetPendingHeaderPage(int position) { mPageBands.SetPendingHeaderPage(position); }
+    int GetPendingFooterPage() const { return mPageBands.GetPendingFooterPage(); }
+    void SetPendingFooterPage(int position) { mPageBands.SetPendingFooterPage(position); }
+    QSHeaderFooterTimeHandler& GetHeaderFooterTimeHandler() {
+        return mPageBands.GetHeaderFooterTimeHandler();
+    }
     // Marks the rectangle of the text's view for display.
     virtual void InvalidateRect(const QSGenericRect<int>& rect);
     // Changed text or appearance also schedules the header and footer redraw.
@@ -238,7 +241,7 @@ public:
     // With coloured pages, the colour of the first revision set that marks the page.
     QSColor GetPageColor(int page) override;
     QSColor GetAlternatePageColor(int page) override;
-    bool GetColorPages();
+    bool GetColorPages() { return mRevisionMarks.GetColorPages(); }
 
     // --- The display scale, in per mille: the writer's scale is the page at the screen's
     // resolution (at least 96 dpi); the effective one is the engine's, which drawing and
@@ -258,28 +261,34 @@ public:
 
     // --- Revision marks: the id of the revision set that changed the text is its styles'
     // custom style, 0 for none. The revisions install their manager; none until then.
-    QSRevisionMgr* GetRevisionMgr() const { return mRevisionMgr; }
-    void SetRevisionMgr(QSRevisionMgr* manager) { mRevisionMgr = manager; }
+    QSRevisionMgr* GetRevisionMgr() const { return mRevisionMarks.GetRevisionMgr(); }
+    void SetRevisionMgr(QSRevisionMgr* manager) { mRevisionMarks.SetRevisionMgr(manager); }
     // The id over the range, and whether it is the same over all of it.
-    std::pair<int, bool> GetRevisionIdAt(const QSRangeSpec& range);
-    bool HasRevisionInRange(int id, const QSRangeSpec& range);
+    std::pair<int, bool> GetRevisionIdAt(const QSRangeSpec& range) {
+        return QSSPTextRevisionMarks::GetRevisionIdAt(*this, range);
+    }
+    bool HasRevisionInRange(int id, const QSRangeSpec& range) {
+        return QSSPTextRevisionMarks::HasRevisionInRange(*this, id, range);
+    }
     void SetRevisionId(int id, const QSRangeSpec& range);
     static void SetRevisionIdOnWholeText(QSSPText& text, int id);
     // Clears the marks of ids that no revision set has, and tells the document it changed.
-    void RemoveUnknownRevisionMarks();
-    bool IsRevisionIndexUsed(int index);
+    void RemoveUnknownRevisionMarks() { mRevisionMarks.RemoveUnknownRevisionMarks(*this); }
+    bool IsRevisionIndexUsed(int index) { return mRevisionMarks.IsRevisionIndexUsed(*this, index); }
     // The id of the first set, in list order, that marks the page; -1 for none.
-    int FindRevisionOnPage(int page);
+    int FindRevisionOnPage(int page) { return mRevisionMarks.FindRevisionOnPage(*this, page); }
     // Marked text on the page, or a locked page kept for the revision.
-    bool PageHasRevision(int page, int id);
+    bool PageHasRevision(int page, int id) {
+        return QSSPTextRevisionMarks::PageHasRevision(*this, page, id);
+    }
     // The drawing hooks' cache: the set being drawn, and the newest set seen since the key
     // last changed.
-    int GetRevisionDrawIndex() const { return mRevisionDrawState.mIndex; }
-    void SetRevisionDrawIndex(int index) { mRevisionDrawState.mIndex = index; }
-    void SetRevisionDrawKey(int64_t key);
+    int GetRevisionDrawIndex() const { return mRevisionMarks.GetRevisionDrawIndex(); }
+    void SetRevisionDrawIndex(int index) { mRevisionMarks.SetRevisionDrawIndex(index); }
+    void SetRevisionDrawKey(int64_t key) { mRevisionMarks.SetRevisionDrawKey(key); }
     // The newer in the list of the cached set and the id; -1 when neither is known.
-    int AddRevisionToDraw(int id);
-    int GetRevisionToDraw() const { return mRevisionDrawState.mRevision; }
+    int AddRevisionToDraw(int id) { return mRevisionMarks.AddRevisionToDraw(id); }
+    int GetRevisionToDraw() const { return mRevisionMarks.GetRevisionToDraw(); }
     // Whether the locked label of the page has letters after its number, as 12A has.
     bool IsPageLabelSuffixed(int page);
 
@@ -317,9 +326,13 @@ public:
     void CloseDualDialoguesInEdit() override;
     void RecomputeRange(const QSRangeSpec& range) override;
     // Through the revision manager: -1 without one.
-    int GetHighestRevisionInRange(const QSGenericRange<int>& range) override;
-    int GetRevisionIDAt(int index) override;
-    int GetRevisionIndex(int revisionID) override;
+    int GetHighestRevisionInRange(const QSGenericRange<int>& range) override {
+        return mRevisionMarks.GetHighestRevisionInRange(*this, range);
+    }
+    int GetRevisionIDAt(int index) override { return mRevisionMarks.GetRevisionIDAt(index); }
+    int GetRevisionIndex(int revisionID) override {
+        return mRevisionMarks.GetRevisionIndex(revisionID);
+    }
 
     // The element whose paragraph style is at the range's start; null when there is none.
     const QSElement* FindElementInRange(const QSRangeSpec& range);
@@ -367,7 +380,7 @@ public:
     // the revisions make them, and until those exist the text holds none.
     const std::shared_ptr<QSMacroHandler>& GetMacroHandler() const { return mMacroHandler; }
     const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
-        return mRevisionMgrDelegate;
+        return mRevisionMarks.GetRevisionMgrDelegate();
     }
 
     // --- Notifications: its own selection and script changes, and the theme.
@@ -463,7 +476,7 @@ public:
     // Follows an insertion (length > 0) or deletion at the offset with the open range.
     void AdjustOpenDualDialogue(int offset, int length);
     // The dual dialogues read from this text's records, shared while their data stays.
-    QSDualDialogueCache& GetDualDialogueCache() { return *mDualDialogues; }
+    QSDualDialogueCache& GetDualDialogueCache() { return mDualDialogues.GetCache(); }
     // Both column texts of the dual dialogue, left first; none when its data does not read.
     std::vector<QSStyledText*> GetDualDialogueColumns(const QSEmbeddedRef& object) override;
 
@@ -473,9 +486,13 @@ public:
     static constexpr const char* kEndEditDualDialogueCommand = "EndEditDualDialogue";
     // The paragraphs of the dual dialogue open for editing; (2147483647, 0) while none is, and
     // always while editing in place is switched off.
-    QSGenericRange<int> GetOpenDualDialogueRange() const;
+    QSGenericRange<int> GetOpenDualDialogueRange() const {
+        return mDualDialogues.GetOpenDualDialogueRange();
+    }
     // With an offset, only when it lies in the open range; it then becomes the range's start.
-    bool IsDualDialogueOpen(int* offset = nullptr) const;
+    bool IsDualDialogueOpen(int* offset = nullptr) const {
+        return mDualDialogues.IsDualDialogueOpen(offset);
+    }
     // The "BeginEditDualDialogue" command: the first dual dialogue at or after the position
     // opens in place. A selection given relative to its paragraphs is selected in them and
     // becomes the range selected. Answers the paragraphs' offset, kNothingDone or
@@ -483,7 +500,9 @@ public:
     int BeginEditDualDialogue(const QSPositionSpec& position, int16_t writerIndex,
                               QSGenericRange<int>* selection);
     // The expanded paragraphs become the open range, unless editing in place is switched off.
-    void OpenDualDialogueForEdit(const QSGenericRange<int>& range);
+    void OpenDualDialogueForEdit(const QSGenericRange<int>& range) {
+        mDualDialogues.OpenForEdit(range);
+    }
     // The "EndEditDualDialogue" command: the open range becomes one object again. With check,
     // a selection that touches the range keeps its caret at the object; without it, a delegate
     // that finds the selection inside keeps the range open. With select, the object is
@@ -501,13 +520,10 @@ public:
     // kCommandRefused.
     int ToggleDualDialogueAtSelection(bool open, bool undo);
     // While the top is false closing does nothing: bulk edits push false for their length.
-    void PushAutoCloseDualDialogue(bool close) { mAutoCloseDualDialogue.push_back(close); }
+    void PushAutoCloseDualDialogue(bool close) { mDualDialogues.PushAutoClose(close); }
     // The first entry always stays.
-    void PopAutoCloseDualDialogue() {
-        if (mAutoCloseDualDialogue.size() > 1)
-            mAutoCloseDualDialogue.pop_back();
-    }
-    bool IsAutoCloseDualDialogue() const { return mAutoCloseDualDialogue.back(); }
+    void PopAutoCloseDualDialogue() { mDualDialogues.PopAutoClose(); }
+    bool IsAutoCloseDualDialogue() const { return mDualDialogues.IsAutoClose(); }
 
 private:
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
@@ -526,43 +542,27 @@ private:
     bool HandleParagraphBoundaryDelete(QSTextKeyEvent& event);
     void InstallScriptHooks();
     void ObserveNotifications();
-    QSGenericRect<int> ToViewRect(const QSGenericRect<int>& rect);
-    // The page's top in the text's coordinates.
-    int GetPageTop(int page);
     void SwitchView(const std::function<void()>& switchView, bool speed);
-    // Marks the range of the text unless it is marked with the id throughout.
-    static void ApplyRevisionId(QSSPText& text, int id, const QSRangeSpec& range);
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
     std::shared_ptr<QSMacroHandler> mMacroHandler;
-    std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
     QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
-    int mMoreContinuedLineHeight = -1;
     std::unique_ptr<QSSPTextPasteState> mPasteState;
     int64_t mNoticedParagraphStyle = 0;
-    int mPendingHeaderPage = -1;
-    int mPendingFooterPage = -1;
-    std::unique_ptr<QSHeaderFooterTimeHandler> mHeaderFooterTimeHandler;
+    QSSPTextPageBands mPageBands;
     // What a typed key's edit gives back to the paragraph where the selection began.
     QSStyleSheetID mKeyStyleSheet;
     std::unique_ptr<par_info> mKeyParagraph;
-    QSRevisionMgr* mRevisionMgr = nullptr; // not owned
-    struct RevisionDrawState {
-        int mIndex = -1;
-        int64_t mKey = -1;
-        int mRevision = -1;
-    } mRevisionDrawState;
-    QSGenericRange<int> mOpenDualDialogue{QSGenericRange<int>::kInvalidStart, 0};
-    std::vector<bool> mAutoCloseDualDialogue{true};
+    QSSPTextRevisionMarks mRevisionMarks;
     // The element of the paragraph a delete key was handed in, for the repair after the key.
     const QSElement* mKeyDeleteElement = nullptr;
     // While the highlighted selection is deleted.
     bool mDeletingSelection = false;
     bool mContinuedRefresh = false;
-    std::unique_ptr<QSDualDialogueCache> mDualDialogues;
+    QSSPTextDualDialogues mDualDialogues;
 };

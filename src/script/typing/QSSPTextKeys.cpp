@@ -38,8 +38,8 @@ std::string TypingWriterID(QSChangeTracker* tracker, const QSKeyEvent& event) {
 } // namespace
 
 QSGenericRange<int> QSSPText::GetParagraphTextAt(int offset) {
-    return ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
-                                             QSRangeSpec(offset, offset)));
+    return ResolveRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
 }
 
 void QSSPText::KeyDown(QSKeyEvent& event) {
@@ -53,14 +53,14 @@ void QSSPText::KeyDown(QSKeyEvent& event) {
     }
     const QSKey key = event.GetKey();
     if (key.GetKeyCode() == QSKeyMap::kEsc && IsDualDialogueOpen()) {
-        SetSelection(QSRangeSpec(mOpenDualDialogue.end + 1), true);
+        SetSelection(QSRangeSpec(mDualDialogues.GetOpenRange().end + 1), true);
         CloseDualDialoguesInEdit();
     }
     if (event.WasEaten())
         return;
     // A key that only moves on, or starts the next paragraph, does not stay the current command.
-    bool holdsCurrent = !event.IsCommandDown() && !event.IsAltDown() &&
-                        key.GetKeyCode() != QSKeyMap::kTab;
+    bool holdsCurrent =
+        !event.IsCommandDown() && !event.IsAltDown() && key.GetKeyCode() != QSKeyMap::kTab;
     if (holdsCurrent && key == QSKey(QSKeyMap::kEnter) &&
         (!selection.IsEmpty() || IsReturnAtParagraphEnd()))
         holdsCurrent = false;
@@ -79,8 +79,7 @@ void QSSPText::HandleNavigationKey(QSKeyEvent& event) {
         event.SetEaten(true);
         return;
     }
-    QSTextKeyEvent textEvent(event, *this,
-                             FindElementInRange(QSRangeSpec(GetSelection().start)));
+    QSTextKeyEvent textEvent(event, *this, FindElementInRange(QSRangeSpec(GetSelection().start)));
     // Macro shortcuts and abbreviations wait for the macro handler, which the text holds none
     // of yet.
     if (HandleElementShortcut(textEvent) || HandleReturnKey(textEvent) ||

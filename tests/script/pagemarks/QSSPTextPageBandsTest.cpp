@@ -1,3 +1,5 @@
+#include "script/pagemarks/QSSPTextPageBands.h"
+
 #include "core/events/QSTimeHandler.h"
 #include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSRavuzArazMgr.h"
@@ -192,3 +194,33 @@ TEST_F(QSSPTextPageBandsTest, TypingOverAReturnKeepsTheElementWhereTheSelectionB
 }
 
 } // namespace
+
+// The bands' arithmetic on its own: a page 1000 high at (10, 2000), 600 wide, with a header of
+// 40 under a 30 margin, a footer of 20 over a 25 margin, and every mark's line 12 high.
+TEST(QSSPTextPageBandsLayOutTest, EachBandTakesItsRoomBetweenTheMarginsAndNoneOverlapsTheText) {
+    const Rect area(10, 0, 600, 1000);
+    QSPageInsets insets;
+    insets.mHeaderHeight = 40;
+    insets.mFooterHeight = 20;
+    insets.mSceneTopHeight = 12;
+    insets.mDialogueTopHeight = 12;
+    insets.mBottomHeight = 12;
+    insets.mTextTop = 30 + 40 + 12 + 12;
+    insets.mTextBottom = 25 + 20 + 12;
+    const int top = 2000;
+
+    const QSPageBands bands = QSSPTextPageBands::LayOutBands(area, insets, top, 700, 30, 25);
+    EXPECT_EQ(bands.mHeader, Rect(10, 2030, 600, 40));
+    EXPECT_EQ(bands.mSceneTop, Rect(10, 2070, 600, 12)) << "under the header";
+    EXPECT_EQ(bands.mDialogueTop, Rect(10, 2082, 600, 12)) << "just above the text";
+    EXPECT_EQ(bands.mFooter, Rect(10, 2955, 600, 45)) << "the footer and its margin";
+    EXPECT_EQ(bands.mBottom, Rect(10, 2700, 600, 255)) << "from the last line to the footer";
+    EXPECT_EQ(bands.mBody, Rect(10, 2064, 600, 916));
+
+    // A page without text has no last line: its bottom band is empty at the footer, never
+    // a band of negative height.
+    const QSPageBands empty = QSSPTextPageBands::LayOutBands(area, insets, top, -1, 30, 25);
+    EXPECT_EQ(empty.mBottom, Rect(10, 2955, 600, 0));
+    const QSPageBands overfull = QSSPTextPageBands::LayOutBands(area, insets, top, 990, 30, 25);
+    EXPECT_EQ(overfull.mBottom.height, 0);
+}

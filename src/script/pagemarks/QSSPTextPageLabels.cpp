@@ -7,13 +7,14 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
-#include "script/views/QSScriptParagraphLookups.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/graphics/QSGraphics.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -321,4 +322,14 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
         page < GetPageCount(false) && GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
+}
+
+bool QSSPText::IsPageLabelSuffixed(int page) {
+    QSLockedPageMgr& pages = GetLockedPageMgr();
+    if (!pages.ArePagesLocked())
+        return false;
+    const std::string label = pages.GetPageLabel(QSPositionSpec(GetPageRange(page).start), true);
+    int number = 0;
+    char word[2] = {};
+    return std::sscanf(label.c_str(), "%d%1s", &number, word) == 2;
 }

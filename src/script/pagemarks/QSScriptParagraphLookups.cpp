@@ -1,4 +1,4 @@
-#include "script/views/QSScriptParagraphLookups.h"
+#include "script/pagemarks/QSScriptParagraphLookups.h"
 
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"

@@ -7,7 +7,7 @@
 #include "core/strings/QSMeasurement.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "script/views/QSRevisionMgr.h"
+#include "script/pagemarks/QSRevisionMgr.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
@@ -50,16 +50,12 @@ QSColor QSSPText::GetPageEdgeColor() {
     return Shown(QSThemes::kBorderStrokeColor);
 }
 
-bool QSSPText::GetColorPages() {
-    return mRevisionMgr && mRevisionMgr->GetColorPages();
-}
-
 QSColor QSSPText::GetPageColor(int page) {
     if (GetColorPages()) {
         const int id = FindRevisionOnPage(page);
         const int index = id > 0 ? GetRevisionIndex(id) : -1;
         if (index >= 0)
-            return mRevisionMgr->GetRevisionColor(index);
+            return GetRevisionMgr()->GetRevisionColor(index);
     }
     return GetBackgroundColor();
 }

@@ -10,12 +10,12 @@
 #include "core/notify/QSNotificationNames.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "enginetext/styles/QSStyleEntries.h"
-#include "script/embedded/QSDualDialogueCache.h"
+#include "script/dualdialogue/QSSPTextDualDialogues.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/text/QSDualDialogueObject.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
-#include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,7 +23,6 @@ namespace {
 // The undo codes told before and after a dual dialogue is made or expanded.
 constexpr int kDualDialogueUndoCode = 1006;
 constexpr int kDualDialogueDoneCode = 1008;
-constexpr int kObjectUnits = 2;
 // The tracking state in which edits are marked.
 constexpr uint8_t kTracking = 1;
 
@@ -44,10 +43,12 @@ bool QSSPText::CanToggleDualDialogueAt(const QSPositionSpec& position, bool flag
     const int at = ResolvePosition(position);
     if (GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
         style_info marks{};
-        return !IsEntirelyTrackedDD(QSGenericRange<int>(at, at + kObjectUnits), &marks) ||
+        return !IsEntirelyTrackedDD(
+                   QSGenericRange<int>(at, at + QSSPTextDualDialogues::kObjectUnits), &marks) ||
                marks.styles[QSStyleEntries::kTrackedDeletion] == 0;
     }
-    if (mOpenDualDialogue.IsValid() && mOpenDualDialogue.start <= at && at <= mOpenDualDialogue.end)
+    const QSGenericRange<int>& open = mDualDialogues.GetOpenRange();
+    if (open.IsValid() && open.start <= at && at <= open.end)
         return true;
     QSGenericRange<int> range;
     return QSEmbeddedDualDialogue(this).CanInsert(QSPositionSpec(at), flag, range);
@@ -122,7 +123,7 @@ void QSSPText::ExpandAllDualDialogues() {
         if (at < 0)
             break;
         expanded.emplace_back(at);
-        at += kObjectUnits;
+        at += QSSPTextDualDialogues::kObjectUnits;
     }
     {
         const StSuspendTextDrawing suspend(*this, false);
@@ -198,27 +199,12 @@ void QSSPText::UpdateEmbeddedRefs() {
 }
 
 void QSSPText::AdjustOpenDualDialogue(int offset, int length) {
-    if (!mOpenDualDialogue.IsValid())
+    const std::optional<int> from = mDualDialogues.AdjustOpenRange(offset, length);
+    if (!from)
         return;
-    QSGenericRange<int>& open = mOpenDualDialogue;
-    const int units = std::abs(length);
-    if (offset >= open.end)
-        return;
-    if (offset + units < open.start) {
-        open.start += length;
-        open.end += length;
-        return;
-    }
-    if (length < 0 && offset <= open.start && offset + units >= open.end) {
-        open = QSGenericRange<int>(QSGenericRange<int>::kInvalidStart, 0);
-        return;
-    }
-    const int from = offset > open.start ? open.start : length < 0 ? offset : open.start + length;
     QSGenericRange<int> range;
-    if (QSEmbeddedDualDialogue(this).CanInsert(QSPositionSpec(from), false, range))
-        open = range;
-    else
-        open = QSGenericRange<int>(QSGenericRange<int>::kInvalidStart, 0);
+    const bool found = QSEmbeddedDualDialogue(this).CanInsert(QSPositionSpec(*from), false, range);
+    mDualDialogues.SetOpenRange(found ? range : QSSPTextDualDialogues::kNoRange);
 }
 
 std::vector<QSStyledText*> QSSPText::GetDualDialogueColumns(const QSEmbeddedRef& object) {
@@ -227,7 +213,7 @@ std::vector<QSStyledText*> QSSPText::GetDualDialogueColumns(const QSEmbeddedRef&
         return {};
     try {
         const std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue =
-            mDualDialogues->Get(*this, embedded->GetEmbedRecord());
+            mDualDialogues.GetCache().Get(*this, embedded->GetEmbedRecord());
         return {dualDialogue->GetLeftText(), dualDialogue->GetRightText()};
     } catch (const QSException&) {
         return {};

@@ -1,6 +1,8 @@
+#include "script/pagemarks/QSSPTextRevisionMarks.h"
+
 #include "core/notify/QSNotificationNames.h"
+#include "script/pagemarks/QSRevisionMgr.h"
 #include "script/pages/QSLockedPageMgr.h"
-#include "script/views/QSRevisionMgr.h"
 #include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
@@ -115,3 +117,28 @@ TEST_F(QSSPTextRevisionMarksTest, OnlyALockedLabelWithLettersAfterItsNumberIsSuf
 }
 
 } // namespace
+
+// The marks' bookkeeping needs no text: without a manager no set is known, and the drawing
+// cache forgets a set the manager no longer has.
+TEST(QSSPTextRevisionMarksPartTest, SetsAreKnownOnlyThroughTheManagerThatIsInstalled) {
+    QSSPTextRevisionMarks marks;
+    EXPECT_EQ(marks.GetRevisionIndex(2), -1);
+    EXPECT_EQ(marks.GetRevisionIDAt(0), -1);
+    EXPECT_FALSE(marks.GetColorPages());
+    EXPECT_EQ(marks.AddRevisionToDraw(2), -1);
+
+    FakeRevisionMgr revisions;
+    revisions.mIds = {0, 2, 5};
+    revisions.mColorPages = true;
+    marks.SetRevisionMgr(&revisions);
+    EXPECT_EQ(marks.GetRevisionIndex(5), 2);
+    EXPECT_EQ(marks.GetRevisionIndex(0), -1) << "0 marks no revision, whatever the list holds";
+    EXPECT_EQ(marks.GetRevisionIDAt(1), 2);
+    EXPECT_TRUE(marks.GetColorPages());
+
+    marks.SetRevisionDrawKey(1);
+    EXPECT_EQ(marks.AddRevisionToDraw(5), 5);
+    revisions.mIds = {2};
+    EXPECT_EQ(marks.AddRevisionToDraw(2), 2) << "the cached set is gone from the list";
+    EXPECT_EQ(marks.AddRevisionToDraw(5), 2);
+}

@@ -7,7 +7,7 @@
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSUndoMgr.h"
-#include "core/prefs/QSExperimentalSettings.h"
+#include "script/dualdialogue/QSSPTextDualDialogues.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -18,58 +18,9 @@
 
 namespace {
 
-constexpr int kObjectUnits = 2;
-// The object's paragraph return follows it, so the caret after the object's paragraph is here.
-constexpr int kAfterObjectParagraph = 3;
-
-constexpr QSGenericRange<int> kNoRange{QSGenericRange<int>::kInvalidStart, 0};
-
-// Editing dual dialogue in place is an experimental feature: "disabled" switches it off.
-bool IsEditingInPlaceOff() {
-    return QSGetExperimentalSetting(QSExperimentalKeys::kDDEditMode,
-                                    QSExperimentalBuiltIns::kDDEditMode) ==
-           QSExperimentalValues::kDisabled;
-}
-
-// Where the selection goes once the open range [start, end] has become the object at offset,
-// the text having become shortened units shorter.
-QSGenericRange<int> SelectionAfterClosing(const QSGenericRange<int>& selection, int start, int end,
-                                          int offset, int shortened) {
-    const QSGenericRange<int> object(offset, offset + kObjectUnits);
-    if (selection.IsCaret() && selection.start == end)
-        return QSGenericRange<int>(offset + kAfterObjectParagraph, offset + kAfterObjectParagraph);
-    if (start <= selection.start && selection.end <= end)
-        return object;
-    if (shortened > 0 && selection.start > end)
-        return QSGenericRange<int>(selection.start - shortened, selection.end - shortened);
-    if (selection.IsCaret())
-        return selection;
-    // A selection that reaches into the range from before takes the whole object, and one that
-    // runs out of it takes the object and what follows.
-    if (selection.start < start && start <= selection.end)
-        return QSGenericRange<int>(selection.start, offset + kObjectUnits);
-    if (selection.start <= end && end < selection.end)
-        return QSGenericRange<int>(offset, selection.end - shortened);
-    return selection;
-}
+using Parts = QSSPTextDualDialogues;
 
 } // namespace
-
-QSGenericRange<int> QSSPText::GetOpenDualDialogueRange() const {
-    return IsEditingInPlaceOff() ? kNoRange : mOpenDualDialogue;
-}
-
-bool QSSPText::IsDualDialogueOpen(int* offset) const {
-    const QSGenericRange<int> open = GetOpenDualDialogueRange();
-    if (!open.IsValid() || open.start >= open.end)
-        return false;
-    if (!offset)
-        return true;
-    if (*offset < open.start || *offset > open.end)
-        return false;
-    *offset = open.start;
-    return true;
-}
 
 int QSSPText::BeginEditDualDialogue(const QSPositionSpec& position, int16_t writerIndex,
                                     QSGenericRange<int>* selection) {
@@ -89,14 +40,8 @@ int QSSPText::BeginEditDualDialogue(const QSPositionSpec& position, int16_t writ
             *selection = QSGenericRange<int>(opened + selection->start, opened + selection->end);
             SetSelectionRange(QSRangeSpec(selection->start, selection->end), false);
         },
-        at, selection ? *selection : kNoRange);
+        at, selection ? *selection : Parts::kNoRange);
     return granted ? opened : kCommandRefused;
-}
-
-void QSSPText::OpenDualDialogueForEdit(const QSGenericRange<int>& range) {
-    if (IsEditingInPlaceOff())
-        return;
-    mOpenDualDialogue = range;
 }
 
 void QSSPText::CloseDualDialoguesInEdit() {
@@ -106,10 +51,11 @@ void QSSPText::CloseDualDialoguesInEdit() {
 int QSSPText::CloseDDsInEdit(bool checkSelection, bool selectObject) {
     if (!IsAutoCloseDualDialogue())
         return 0;
-    if (!mOpenDualDialogue.IsValid())
+    const QSGenericRange<int> open = mDualDialogues.GetOpenRange();
+    if (!open.IsValid())
         return kNothingDone;
-    const int start = mOpenDualDialogue.start;
-    const int end = mOpenDualDialogue.end;
+    const int start = open.start;
+    const int end = open.end;
 
     // With check, a selection touching the range ends as a caret at the object: before it, or
     // after its paragraph when the selection began at the range's end.
@@ -124,8 +70,7 @@ int QSSPText::CloseDDsInEdit(bool checkSelection, bool selectObject) {
             RunCommand<const QSGenericRange<int>&>(
                 kSelectionChangedCommand, [] {}, GetSelection());
         }
-    } else if (mCommandDelegate &&
-               mCommandDelegate->IsSelectionInRange(this, mOpenDualDialogue, nullptr)) {
+    } else if (mCommandDelegate && mCommandDelegate->IsSelectionInRange(this, open, nullptr)) {
         return kNothingDone;
     }
 
@@ -146,7 +91,7 @@ int QSSPText::CloseDDsInEdit(bool checkSelection, bool selectObject) {
         if (QSUndoMgr* undo = GetUndoMgr())
             if (auto* recording = dynamic_cast<QSQuillstoneRozavUndo*>(undo->GetCurrentUndo()))
                 recording->RecordOpenDualDialogueOnce();
-        mOpenDualDialogue = kNoRange;
+        mDualDialogues.SetOpenRange(Parts::kNoRange);
         if (!CanToggleDualDialogueAt(QSPositionSpec(start), true))
             return;
         const StSuspendTextDrawing suspend(*this, true);
@@ -154,17 +99,17 @@ int QSSPText::CloseDDsInEdit(bool checkSelection, bool selectObject) {
         if (offset < 0)
             return;
         if (selectObject) {
-            SetSelectionRange(QSRangeSpec(offset, offset + kObjectUnits), false);
+            SetSelectionRange(QSRangeSpec(offset, offset + Parts::kObjectUnits), false);
             return;
         }
         closed = offset;
         QSGenericRange<int> after;
         if (caretAtObject) {
-            const int caret = caretAfterObject ? offset + kAfterObjectParagraph : offset;
+            const int caret = caretAfterObject ? offset + Parts::kAfterObjectParagraph : offset;
             after = QSGenericRange<int>(caret, caret);
         } else {
-            after = SelectionAfterClosing(selection, start, end, offset,
-                                          lengthBefore - GetTextLength());
+            after = Parts::SelectionAfterClosing(selection, start, end, offset,
+                                                 lengthBefore - GetTextLength());
         }
         // After an object that ends the text there is no paragraph to go to.
         const int length = GetTextLength();

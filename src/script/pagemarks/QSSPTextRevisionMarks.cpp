@@ -1,0 +1,131 @@
+// The marks are read run by run through the text's style walker; pages show the sets that mark
+// them, and locked pages keep the set they were locked under.
+#include "script/pagemarks/QSSPTextRevisionMarks.h"
+
+#include "core/notify/QSNotificationNames.h"
+#include "enginetext/styles/QSRozavStyleRun.h"
+#include "enginetext/styles/QSRozavStyleWalker.h"
+#include "script/pagemarks/QSRevisionMgr.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "script/text/QSSPText.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Calls the visitor with the range and custom style of each style run of the range, until it
+// answers true; answers whether one did.
+template <typename Visitor> bool AnyRun(QSSPText& text, const QSRangeSpec& range, Visitor visit) {
+    const QSGenericRange<int> asked = text.ResolveRange(range);
+    if (asked.end <= asked.start)
+        return false;
+    QSRozavStyleWalker walker(text, QSRangeSpec(asked.start, asked.end), false);
+    for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
+        const QSGenericRange<int> own = run.GetRunRange();
+        if (visit(
+                QSGenericRange<int>(std::max(own.start, asked.start), std::min(own.end, asked.end)),
+                run.GetCustomStyle()))
+            return true;
+        if (own.end >= asked.end)
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
+int QSSPTextRevisionMarks::GetRevisionIDAt(int index) const {
+    return mRevisionMgr ? mRevisionMgr->GetRevisionId(index) : -1;
+}
+
+int QSSPTextRevisionMarks::GetRevisionIndex(int revisionID) const {
+    return mRevisionMgr && revisionID > 0 ? mRevisionMgr->FindRevisionIndex(revisionID) : -1;
+}
+
+bool QSSPTextRevisionMarks::GetColorPages() const {
+    return mRevisionMgr && mRevisionMgr->GetColorPages();
+}
+
+std::pair<int, bool> QSSPTextRevisionMarks::GetRevisionIdAt(QSSPText& text,
+                                                            const QSRangeSpec& range) {
+    const QSFontDesc font = text.GetFontSpec(range);
+    return {font.GetCustomStyle(), font.IsCustomStyleValid()};
+}
+
+bool QSSPTextRevisionMarks::HasRevisionInRange(QSSPText& text, int id, const QSRangeSpec& range) {
+    return AnyRun(text, range, [id](const QSGenericRange<int>&, int style) { return style == id; });
+}
+
+// Dual dialogues are not kept in the text yet, so no column needs marking of its own.
+void QSSPTextRevisionMarks::ApplyRevisionId(QSSPText& text, int id, const QSRangeSpec& range) {
+    const auto [current, uniform] = GetRevisionIdAt(text, range);
+    if (uniform && current == id)
+        return;
+    text.QSMultiPageText::SetFontSpec(QSFontDesc::MakeCustomStyle(id), range, id != 0);
+}
+
+void QSSPTextRevisionMarks::RemoveUnknownRevisionMarks(QSSPText& text) const {
+    std::vector<QSGenericRange<int>> unknown;
+    AnyRun(text, qs::textinterface::range::DOCUMENT,
+           [this, &unknown](const QSGenericRange<int>& run, int style) {
+               if (style != 0 && GetRevisionIndex(style) < 0)
+                   unknown.push_back(run);
+               return false;
+           });
+    for (const QSGenericRange<int>& run : unknown)
+        text.SetRevisionId(0, QSRangeSpec(run.start, run.end));
+    text.PostNotification(QSNotificationNames::kDocModified);
+}
+
+bool QSSPTextRevisionMarks::IsRevisionIndexUsed(QSSPText& text, int index) const {
+    return AnyRun(text, qs::textinterface::range::DOCUMENT,
+                  [this, index](const QSGenericRange<int>&, int style) {
+                      return style != 0 && GetRevisionIndex(style) == index;
+                  });
+}
+
+int QSSPTextRevisionMarks::GetHighestRevisionInRange(QSSPText& text,
+                                                     const QSGenericRange<int>& range) const {
+    int highest = -1;
+    AnyRun(text, QSRangeSpec(range.start, range.end),
+           [this, &highest](const QSGenericRange<int>&, int style) {
+               if (style != 0)
+                   highest = std::max(highest, GetRevisionIndex(style));
+               return false;
+           });
+    return highest;
+}
+
+int QSSPTextRevisionMarks::FindRevisionOnPage(QSSPText& text, int page) const {
+    if (!mRevisionMgr)
+        return -1;
+    for (int index = 0; index < mRevisionMgr->GetRevisionCount(); ++index) {
+        const int id = mRevisionMgr->GetRevisionId(index);
+        if (PageHasRevision(text, page, id))
+            return id;
+    }
+    return -1;
+}
+
+bool QSSPTextRevisionMarks::PageHasRevision(QSSPText& text, int page, int id) {
+    const QSGenericRange<int> range = text.GetPageRange(page);
+    if (HasRevisionInRange(text, id, QSRangeSpec(range.start, range.end)))
+        return true;
+    QSLockedPageMgr& pages = text.GetLockedPageMgr();
+    return pages.ArePagesLocked() && pages.GetPageRevision(page) + 1 == id;
+}
+
+// The script text's side: a mark set on a range is drawn once, when it is done.
+
+void QSSPText::SetRevisionId(int id, const QSRangeSpec& range) {
+    const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
+    QSSPTextRevisionMarks::ApplyRevisionId(*this, id, range);
+}
+
+void QSSPText::SetRevisionIdOnWholeText(QSSPText& text, int id) {
+    QSSPTextRevisionMarks::ApplyRevisionId(text, id, qs::textinterface::range::DOCUMENT);
+}

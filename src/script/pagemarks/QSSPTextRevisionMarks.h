@@ -1,0 +1,79 @@
+// The revision marks of a script text: the id of the revision set that changed a piece of text is
+// the custom style of its style, 0 for none. The script text owns one; it holds the revisions'
+// manager (none until the revisions install theirs) and the small cache through which the
+// drawing hooks pick the newest set of a line.
+#pragma once
+
+#include "core/geometry/QSGenericRange.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+class QSRangeSpec;
+class QSRevisionMgr;
+class QSRevisionMgrDelegate;
+class QSSPText;
+
+class QSSPTextRevisionMarks {
+public:
+    QSRevisionMgr* GetRevisionMgr() const { return mRevisionMgr; }
+    void SetRevisionMgr(QSRevisionMgr* manager) { mRevisionMgr = manager; }
+    // The revisions make the delegate of their manager; until they exist there is none.
+    const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
+        return mRevisionMgrDelegate;
+    }
+
+    // --- Through the manager: -1, or false, without one.
+    // The id of the set at the index of the list.
+    int GetRevisionIDAt(int index) const;
+    // -1 also for the id 0 of unmarked text.
+    int GetRevisionIndex(int revisionID) const;
+    // Whether pages are coloured by the revision that marks them.
+    bool GetColorPages() const;
+
+    // --- The drawing hooks' cache: the set being drawn, and the newest set seen since the key
+    // last changed.
+    int GetRevisionDrawIndex() const { return mDrawIndex; }
+    void SetRevisionDrawIndex(int index) { mDrawIndex = index; }
+    void SetRevisionDrawKey(int64_t key) {
+        if (key == mDrawKey)
+            return;
+        mDrawKey = key;
+        mDrawRevision = -1;
+    }
+    // The newer in the list of the cached set and the id; -1 when neither is known.
+    int AddRevisionToDraw(int id) {
+        const int cached = GetRevisionIndex(mDrawRevision);
+        const int added = GetRevisionIndex(id);
+        if (added < 0 && cached < 0)
+            mDrawRevision = -1;
+        else if (added > cached)
+            mDrawRevision = id;
+        return mDrawRevision;
+    }
+    int GetRevisionToDraw() const { return mDrawRevision; }
+
+    // --- The marks in the text's styles.
+    // The id over the range, and whether it is the same over all of it.
+    static std::pair<int, bool> GetRevisionIdAt(QSSPText& text, const QSRangeSpec& range);
+    static bool HasRevisionInRange(QSSPText& text, int id, const QSRangeSpec& range);
+    // Marks the range of the text unless it is marked with the id throughout.
+    static void ApplyRevisionId(QSSPText& text, int id, const QSRangeSpec& range);
+    // Clears the marks of ids that no revision set has, and tells the document it changed.
+    void RemoveUnknownRevisionMarks(QSSPText& text) const;
+    bool IsRevisionIndexUsed(QSSPText& text, int index) const;
+    // The newest set in list order that marks the range, as its index; -1 for none.
+    int GetHighestRevisionInRange(QSSPText& text, const QSGenericRange<int>& range) const;
+    // The id of the first set, in list order, that marks the page; -1 for none.
+    int FindRevisionOnPage(QSSPText& text, int page) const;
+    // Marked text on the page, or a locked page kept for the revision.
+    static bool PageHasRevision(QSSPText& text, int page, int id);
+
+private:
+    QSRevisionMgr* mRevisionMgr = nullptr; // not owned
+    std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
+    int mDrawIndex = -1;
+    int64_t mDrawKey = -1;
+    int mDrawRevision = -1;
+};
