@@ -65,9 +65,7 @@ QSRozavText::~QSRozavText() {
 
 void QSRozavText::Init(bool observeScrolling) {
     mDrawPrepMgr = nullptr;
-    mMouseListener = nullptr;
     mSuspendCount = 0;
-    mKeyInputBlocked = false;
     mScroller = std::make_unique<QSRozavTextScroller>(*this, observeScrolling);
     mAcceptedDropTypes = {kQSRozavScrapClipboardType.ToString(),
                           kQSFileListClipboardType.ToString(), kQSRichTextClipboardType.ToString(),

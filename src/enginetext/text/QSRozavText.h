@@ -8,10 +8,11 @@
 #include "core/prefs/QSColor.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/input/QSRozavTextInput.h"
+#include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSScrollable.h"
-#include "enginetext/typing/QSSentenceCapitalizer.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSTabstop.h"
 #include "text/graphics/QSGraphics.h"
@@ -24,7 +25,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,6 @@ class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
-class QSMouseEvent;
 class QSRozavScrapBase;
 class QSRozavScrapText;
 class QSRozavText;
@@ -125,13 +124,9 @@ public:
     bool AreRunsRestoredByUndo() const { return mRunsRestoredByUndo; }
     QSChangeTracker* GetChangeTracker() const { return mChangeTracker; }
     const QSUUID& GetUUID() const { return mUUID; }
-    void SetMouseListener(QSRozavMouseListener* listener) override { mMouseListener = listener; }
-    QSRozavMouseListener* GetMouseListener() const { return mMouseListener; }
-    // Work that a press on an embedded object leaves for the release, handed to the mouse
-    // listener; dropped when the text has none.
-    void SetOmittedSceneAction(std::function<void()> action);
-    void SetMouseClickHandler(std::function<void(const QSMouseEvent&)> handler);
-    void SetMouseDoubleClickHandler(std::function<void(const QSMouseEvent&)> handler);
+    void SetMouseListener(QSRozavMouseListener* listener) override {
+        mInput.SetMouseListener(listener);
+    }
     // The creation clock, in ticks of the core's clock.
     uint64_t GetCreationClock() const { return mCreationClock; }
     // Until set, invalidation requests are dropped; setting clears what is pending.
@@ -238,13 +233,8 @@ public:
     virtual int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
     // The pasted paragraphs take the formats their style sheets name in this text.
     virtual void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
-    // While a reader fills the text, the scroll to the selection that ends each paste is held
-    // back and only the last is made when the filling ends: each would lay the text out to its
-    // end again, on pages nobody sees yet. Ending makes the held-back scroll when asked, and
-    // forgets it otherwise (a failed read leaves nothing to scroll to).
-    void DeferPasteScrolls() { mPasteScrollDeferred = true; }
-    bool ArePasteScrollsDeferred() const { return mPasteScrollDeferred; }
-    void EndDeferredPasteScrolls(bool scroll);
+    // The scroll to the pasted text that a reader holds back while it fills the text.
+    QSRozavTextScrapper& GetScrapper() { return mScrapper; }
 
     // --- The selection.
     // Sets the selection, extending it from one end when it grew there, and posts "Selection
@@ -254,33 +244,19 @@ public:
     void ExtendSelection(int amount, int modifiers, bool redraw) override;
     // A caret inside the text is set again without redrawing.
     void ReapplyCaret();
-    // One click at a view point: the engine's mouse selection begins and ends there, on the
-    // linked text first.
-    void ClickSelect(const QSGenericPoint<int>& point);
-    // One step of the engine's mouse selection at a view point: verb 0 begins it, 1 follows a
-    // drag, 2 ends it; the modifiers are the engine's click modifiers. The linked text then
-    // takes the same selection.
-    void TrackMouseSelection(const QSGenericPoint<int>& point, int verb, int64_t modifiers);
 
-    // --- Keys and caret movement.
-    // Unit 0 by character, 1 by the engine's arrow, 2 by word, 3 to the line's ends, 6 to the
-    // text's ends; direction 0 backward, 1 forward. Answers whether the selection moved.
-    bool MoveSelection(int unit, int direction, bool extend) override;
-    void DrawCaret();
+    // --- Keys and the mouse, through the text's input.
+    QSRozavTextInput& GetInput() { return mInput; }
+    bool MoveSelection(int unit, int direction, bool extend) override {
+        return mInput.MoveSelection(unit, direction, extend);
+    }
     // Turns one key into an edit, a caret movement or nothing; the event is marked handled.
-    void KeyDown(QSKeyEvent& event) override;
-    // The keys that move the selection without the engine; handled ones are marked.
-    virtual void HandleNavigationKey(QSKeyEvent& event);
-    // From the start of the word before the selection to its end.
-    QSGenericRange<int> GetWordBackwardRange();
-    // From the selection's end to the end of the word after it.
-    QSGenericRange<int> GetWordForwardRange();
-    void DeleteWordBackward();
-    void DeleteWordForward();
-    // Feeds the key to the sentence capitaliser, which may turn it into its capital; a caret
-    // that moved since the last key starts it again from the text before the caret.
-    void FeedSentenceCapitalizer(QSKeyEvent& event, const QSGenericRange<int>& selection,
-                                 const QSGenericRange<int>& paragraph);
+    void KeyDown(QSKeyEvent& event) override { mInput.KeyDown(event); }
+    virtual void HandleNavigationKey(QSKeyEvent& event) { mInput.HandleNavigationKey(event); }
+    void DeleteWordBackward() { mInput.DeleteWordBackward(); }
+    void DeleteWordForward() { mInput.DeleteWordForward(); }
+    bool IsKeyInputBlocked() override { return mInput.IsKeyInputBlocked(); }
+    void SetKeyInputBlocked(bool blocked) { mInput.SetKeyInputBlocked(blocked); }
     // What KeyDown tells the texts that refine typing.
     virtual void WillReplaceSelection() {}
     virtual void DidReplaceSelection() {}
@@ -545,8 +521,6 @@ public:
     int GetScaling() override;
     void SetScaling(int perMille) override;
     virtual void SetEffectiveScaling(int perMille) { SetScaling(perMille); }
-    bool IsKeyInputBlocked() override { return mKeyInputBlocked; }
-    void SetKeyInputBlocked(bool blocked) { mKeyInputBlocked = blocked; }
     // The one-line answers that derived texts refine.
     virtual bool EnablesTextCommand() { return true; }
     bool IsImageEmbedVisible() override { return true; }
@@ -613,6 +587,10 @@ protected:
     int64_t RedrawMode() const { return EffectiveDrawMode(kDrawNow); }
 
 private:
+    // The parts do the text's own work, through its protected members as well.
+    friend class QSRozavTextInput;
+    friend class QSRozavTextScrapper;
+
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
     void SetDefaultAttributes();
@@ -631,8 +609,6 @@ private:
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
-    // KeyDown's edit for a key that no navigation handled.
-    void ApplyKey(QSKeyEvent& event);
 
     QSUndoMgr* mUndoMgr = nullptr;
     QSDrawPrepMgr* mDrawPrepMgr = nullptr;
@@ -644,9 +620,6 @@ private:
     QSTextEventTarget* mEventTarget = nullptr;
     QSRozavData mTextData;
     int mSuspendCount = 0;
-    bool mPasteScrollDeferred = false;
-    // The selection of the last paste whose scroll was held back.
-    std::optional<QSGenericRange<int>> mDeferredPasteScroll;
     bool mRunsRestoredByUndo = false;
     // Writing stops the batched invalidation, though it changes nothing else of the text.
     mutable int mPendingReasons = 0;
@@ -655,9 +628,7 @@ private:
     mutable bool mInvalidationEnabled = true;
     uint64_t mCreationClock = 0;
     bool mInitialised = false;
-    bool mKeyInputBlocked = false;
     bool mReadOnly = false;
-    QSRozavMouseListener* mMouseListener = nullptr;
     QSUUID mUUID;
     std::vector<std::string> mAcceptedDropTypes;
     std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;
@@ -665,7 +636,6 @@ private:
     std::weak_ptr<void> mAssociatedObject;
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::shared_ptr<QSAbstractParagraphDataMgr> mParagraphDataMgr;
-    QSSentenceCapitalizer mCapitalizer;
-    // The selection start when the capitaliser was last fed; the next key follows it at + 1.
-    int mCapitalizerOffset = -1;
+    QSRozavTextInput mInput{*this};
+    QSRozavTextScrapper mScrapper{*this};
 };
