@@ -7,6 +7,7 @@
 #include "core/commands/QSUndoable.h"
 #include "core/prefs/QSColor.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
+#include "enginetext/display/QSRozavTextInvalidation.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/input/QSRozavTextInput.h"
 #include "enginetext/scrap/QSRozavTextScrapper.h"
@@ -62,13 +63,11 @@ class QSRozavText : public QSRozavWrapper,
                     public QSLockable {
 public:
     // The invalidation reasons a text collects for its pane.
-    static constexpr int kTextChangedReason = 1;
-    static constexpr int kSelectionReason = 2;
-    static constexpr int kAppearanceReason = 4;
-    // Never sends the reasons pending for another surface.
-    static constexpr int kScrollReason = 8;
-    // Added to kTextChangedReason when the change touched the selection.
-    static constexpr int kSelectionTouchedReason = 64;
+    static constexpr int kTextChangedReason = QSRozavTextInvalidation::kTextChangedReason;
+    static constexpr int kSelectionReason = QSRozavTextInvalidation::kSelectionReason;
+    static constexpr int kAppearanceReason = QSRozavTextInvalidation::kAppearanceReason;
+    static constexpr int kScrollReason = QSRozavTextInvalidation::kScrollReason;
+    static constexpr int kSelectionTouchedReason = QSRozavTextInvalidation::kSelectionTouchedReason;
 
     // Engine draw modes: draw now, and draw nothing.
     static constexpr int64_t kDrawNow = 1;
@@ -130,7 +129,7 @@ public:
     // The creation clock, in ticks of the core's clock.
     uint64_t GetCreationClock() const { return mCreationClock; }
     // Until set, invalidation requests are dropped; setting clears what is pending.
-    void SetInitialised(bool initialised);
+    void SetInitialised(bool initialised) { mInvalidation.SetInitialised(initialised); }
     void SetDeleteRangeAdjuster(std::weak_ptr<QSDeleteRangeAdjuster> adjuster) {
         mDeleteRangeAdjuster = std::move(adjuster);
     }
@@ -390,7 +389,9 @@ public:
     void PrepareDrawing();
     // Collects the reasons for the event target; sends them when the surface changed or at
     // once when asked. Texts that nobody shows invalidate nothing.
-    virtual void Invalidate(int reasons, bool immediate);
+    virtual void Invalidate(int reasons, bool immediate) {
+        mInvalidation.Invalidate(reasons, immediate, mPaintSurface);
+    }
     QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
     // A valid surface becomes the engine's visible area and scroll position, and the page
     // area is fitted to it; an invalid one gives the engine its default port back.
@@ -596,13 +597,10 @@ private:
     void SetDefaultAttributes();
     void InstallTextProcedures();
     void SetParagraphBreakDefault();
-    void SendPendingReasons();
     // Within the clip, when there is one.
     void DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip);
     // The engine draws on the surface's context through this device while it is shown.
     void InstallSurfaceDevice(const QSPaintSurface& surface);
-    void StopInvalidation() const;
-    void RestartInvalidation() const;
     // The area width that right indents are measured from: the page area's bounds.
     int GetAreaWidth();
     // Accepting or rejecting the tracked changes of the range.
@@ -617,17 +615,12 @@ private:
     QSPaintSurface mPaintSurface;
     std::unique_ptr<PgEngineDevice> mSurfaceDevice;
     std::unique_ptr<QSRozavTextScroller> mScroller;
-    QSTextEventTarget* mEventTarget = nullptr;
     QSRozavData mTextData;
     int mSuspendCount = 0;
     bool mRunsRestoredByUndo = false;
     // Writing stops the batched invalidation, though it changes nothing else of the text.
-    mutable int mPendingReasons = 0;
-    // The surface the pending reasons belong to; compared, never drawn into.
-    mutable std::unique_ptr<QSPaintSurface> mPendingSurface;
-    mutable bool mInvalidationEnabled = true;
+    mutable QSRozavTextInvalidation mInvalidation;
     uint64_t mCreationClock = 0;
-    bool mInitialised = false;
     bool mReadOnly = false;
     QSUUID mUUID;
     std::vector<std::string> mAcceptedDropTypes;
