@@ -18,8 +18,6 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSDrawPrepMgr.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "text/textinterface/QSTextEvent.h"
-#include "text/textinterface/QSTextEventTarget.h"
 
 #include <algorithm>
 
@@ -37,7 +35,7 @@ constexpr int kAssociatedObjectCode = 1104;
 
 QSRozavText::QSRozavText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget,
                          QSChangeTracker* changeTracker, bool observeScrolling)
-    : mUndoMgr(undoMgr), mChangeTracker(changeTracker), mEventTarget(eventTarget),
+    : mUndoMgr(undoMgr), mChangeTracker(changeTracker), mInvalidation(eventTarget),
       mUUID(QSUUIDTools::Generate()) {
     Init(observeScrolling);
 }
@@ -46,7 +44,7 @@ QSRozavText::QSRozavText(mem_reference record, bool borrowed, QSUndoMgr* undoMgr
                          QSTextEventTarget* eventTarget, QSChangeTracker* changeTracker,
                          bool observeScrolling)
     : QSRozavWrapper(record, borrowed), mUndoMgr(undoMgr), mChangeTracker(changeTracker),
-      mEventTarget(eventTarget), mUUID(QSUUIDTools::Generate()) {
+      mInvalidation(eventTarget), mUUID(QSUUIDTools::Generate()) {
     Init(observeScrolling);
 }
 
@@ -65,16 +63,11 @@ QSRozavText::~QSRozavText() {
 
 void QSRozavText::Init(bool observeScrolling) {
     mDrawPrepMgr = nullptr;
-    mMouseListener = nullptr;
     mSuspendCount = 0;
-    mKeyInputBlocked = false;
     mScroller = std::make_unique<QSRozavTextScroller>(*this, observeScrolling);
     mAcceptedDropTypes = {kQSRozavScrapClipboardType.ToString(),
                           kQSFileListClipboardType.ToString(), kQSRichTextClipboardType.ToString(),
                           kQSPlainTextClipboardType.ToString()};
-    mInitialised = false;
-    mPendingReasons = 0;
-    mPendingSurface.reset();
     if (!IsRozavRefBorrowed()) {
         SetDefaultAttributes();
         InstallTextProcedures();
@@ -105,12 +98,6 @@ void QSRozavText::InstallTextProcedures() {
     PgEngineSetHooks(GetRozavRef(), &hooks, false);
 }
 
-void QSRozavText::SetInitialised(bool initialised) {
-    mInitialised = initialised;
-    mPendingReasons = 0;
-    mPendingSurface.reset();
-}
-
 mem_reference QSRozavText::GetEffectiveRozavRef() {
     return mLinkedText ? mLinkedText->GetRozavRef() : GetRozavRef();
 }
@@ -119,30 +106,18 @@ mem_reference QSRozavText::GetEffectiveRozavRef() const {
     return mLinkedText ? mLinkedText->GetRozavRef() : GetRozavRef();
 }
 
-void QSRozavText::StopInvalidation() const {
-    mInvalidationEnabled = false;
-    mPendingReasons = 0;
-    mPendingSurface.reset();
-}
-
-void QSRozavText::RestartInvalidation() const {
-    mInvalidationEnabled = true;
-    mPendingReasons = 0;
-    mPendingSurface.reset();
-}
-
 void QSRozavText::WillWrite(QSOStream& stream) const {
-    StopInvalidation();
+    mInvalidation.Stop();
     QSRozavWrapper::WillWrite(stream);
 }
 
 void QSRozavText::DidWrite() const {
     QSRozavWrapper::DidWrite();
-    RestartInvalidation();
+    mInvalidation.Restart();
 }
 
 void QSRozavText::WillRead(QSIStream& stream) {
-    StopInvalidation();
+    mInvalidation.Stop();
     QSRozavWrapper::WillRead(stream);
     // Reading replaces the content.
     RemoveText(qs::textinterface::range::DOCUMENT);
@@ -150,7 +125,7 @@ void QSRozavText::WillRead(QSIStream& stream) {
 
 void QSRozavText::DidRead() {
     QSRozavWrapper::DidRead();
-    RestartInvalidation();
+    mInvalidation.Restart();
 }
 
 void QSRozavText::ReadTextData(QSIStream& stream) {
@@ -205,25 +180,6 @@ void QSRozavText::ResumeDrawing(bool redraw) {
 void QSRozavText::PrepareDrawing() {
     if (mDrawPrepMgr && !IsDrawingSuspended())
         mDrawPrepMgr->PrepareDraw();
-}
-
-void QSRozavText::Invalidate(int reasons, bool immediate) {
-    if (!mInitialised || !mEventTarget || !mInvalidationEnabled)
-        return;
-    // Reasons gathered for another surface go to the pane before this one's are collected.
-    if (mPendingSurface && !(*mPendingSurface == mPaintSurface) && reasons != kScrollReason &&
-        mPendingReasons != 0)
-        SendPendingReasons();
-    mPendingSurface = std::make_unique<QSPaintSurface>(mPaintSurface);
-    mPendingReasons |= reasons;
-    if (immediate)
-        SendPendingReasons();
-}
-
-void QSRozavText::SendPendingReasons() {
-    const int reasons = mPendingReasons;
-    mPendingReasons = 0;
-    mEventTarget->HandleTextEvent(QSTextEvent(reasons));
 }
 
 void QSRozavText::SetPageAreaBounds(const QSGenericRect<int>& bounds) {

@@ -7,11 +7,13 @@
 #include "core/commands/QSUndoable.h"
 #include "core/prefs/QSColor.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
+#include "enginetext/display/QSRozavTextInvalidation.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/input/QSRozavTextInput.h"
+#include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSScrollable.h"
-#include "enginetext/typing/QSSentenceCapitalizer.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSTabstop.h"
 #include "text/graphics/QSGraphics.h"
@@ -24,7 +26,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,6 @@ class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
-class QSMouseEvent;
 class QSRozavScrapBase;
 class QSRozavScrapText;
 class QSRozavText;
@@ -63,13 +63,11 @@ class QSRozavText : public QSRozavWrapper,
                     public QSLockable {
 public:
     // The invalidation reasons a text collects for its pane.
-    static constexpr int kTextChangedReason = 1;
-    static constexpr int kSelectionReason = 2;
-    static constexpr int kAppearanceReason = 4;
-    // Never sends the reasons pending for another surface.
-    static constexpr int kScrollReason = 8;
-    // Added to kTextChangedReason when the change touched the selection.
-    static constexpr int kSelectionTouchedReason = 64;
+    static constexpr int kTextChangedReason = QSRozavTextInvalidation::kTextChangedReason;
+    static constexpr int kSelectionReason = QSRozavTextInvalidation::kSelectionReason;
+    static constexpr int kAppearanceReason = QSRozavTextInvalidation::kAppearanceReason;
+    static constexpr int kScrollReason = QSRozavTextInvalidation::kScrollReason;
+    static constexpr int kSelectionTouchedReason = QSRozavTextInvalidation::kSelectionTouchedReason;
 
     // Engine draw modes: draw now, and draw nothing.
     static constexpr int64_t kDrawNow = 1;
@@ -125,17 +123,13 @@ public:
     bool AreRunsRestoredByUndo() const { return mRunsRestoredByUndo; }
     QSChangeTracker* GetChangeTracker() const { return mChangeTracker; }
     const QSUUID& GetUUID() const { return mUUID; }
-    void SetMouseListener(QSRozavMouseListener* listener) override { mMouseListener = listener; }
-    QSRozavMouseListener* GetMouseListener() const { return mMouseListener; }
-    // Work that a press on an embedded object leaves for the release, handed to the mouse
-    // listener; dropped when the text has none.
-    void SetOmittedSceneAction(std::function<void()> action);
-    void SetMouseClickHandler(std::function<void(const QSMouseEvent&)> handler);
-    void SetMouseDoubleClickHandler(std::function<void(const QSMouseEvent&)> handler);
+    void SetMouseListener(QSRozavMouseListener* listener) override {
+        mInput.SetMouseListener(listener);
+    }
     // The creation clock, in ticks of the core's clock.
     uint64_t GetCreationClock() const { return mCreationClock; }
     // Until set, invalidation requests are dropped; setting clears what is pending.
-    void SetInitialised(bool initialised);
+    void SetInitialised(bool initialised) { mInvalidation.SetInitialised(initialised); }
     void SetDeleteRangeAdjuster(std::weak_ptr<QSDeleteRangeAdjuster> adjuster) {
         mDeleteRangeAdjuster = std::move(adjuster);
     }
@@ -238,13 +232,8 @@ public:
     virtual int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
     // The pasted paragraphs take the formats their style sheets name in this text.
     virtual void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
-    // While a reader fills the text, the scroll to the selection that ends each paste is held
-    // back and only the last is made when the filling ends: each would lay the text out to its
-    // end again, on pages nobody sees yet. Ending makes the held-back scroll when asked, and
-    // forgets it otherwise (a failed read leaves nothing to scroll to).
-    void DeferPasteScrolls() { mPasteScrollDeferred = true; }
-    bool ArePasteScrollsDeferred() const { return mPasteScrollDeferred; }
-    void EndDeferredPasteScrolls(bool scroll);
+    // The scroll to the pasted text that a reader holds back while it fills the text.
+    QSRozavTextScrapper& GetScrapper() { return mScrapper; }
 
     // --- The selection.
     // Sets the selection, extending it from one end when it grew there, and posts "Selection
@@ -254,33 +243,19 @@ public:
     void ExtendSelection(int amount, int modifiers, bool redraw) override;
     // A caret inside the text is set again without redrawing.
     void ReapplyCaret();
-    // One click at a view point: the engine's mouse selection begins and ends there, on the
-    // linked text first.
-    void ClickSelect(const QSGenericPoint<int>& point);
-    // One step of the engine's mouse selection at a view point: verb 0 begins it, 1 follows a
-    // drag, 2 ends it; the modifiers are the engine's click modifiers. The linked text then
-    // takes the same selection.
-    void TrackMouseSelection(const QSGenericPoint<int>& point, int verb, int64_t modifiers);
 
-    // --- Keys and caret movement.
-    // Unit 0 by character, 1 by the engine's arrow, 2 by word, 3 to the line's ends, 6 to the
-    // text's ends; direction 0 backward, 1 forward. Answers whether the selection moved.
-    bool MoveSelection(int unit, int direction, bool extend) override;
-    void DrawCaret();
+    // --- Keys and the mouse, through the text's input.
+    QSRozavTextInput& GetInput() { return mInput; }
+    bool MoveSelection(int unit, int direction, bool extend) override {
+        return mInput.MoveSelection(unit, direction, extend);
+    }
     // Turns one key into an edit, a caret movement or nothing; the event is marked handled.
-    void KeyDown(QSKeyEvent& event) override;
-    // The keys that move the selection without the engine; handled ones are marked.
-    virtual void HandleNavigationKey(QSKeyEvent& event);
-    // From the start of the word before the selection to its end.
-    QSGenericRange<int> GetWordBackwardRange();
-    // From the selection's end to the end of the word after it.
-    QSGenericRange<int> GetWordForwardRange();
-    void DeleteWordBackward();
-    void DeleteWordForward();
-    // Feeds the key to the sentence capitaliser, which may turn it into its capital; a caret
-    // that moved since the last key starts it again from the text before the caret.
-    void FeedSentenceCapitalizer(QSKeyEvent& event, const QSGenericRange<int>& selection,
-                                 const QSGenericRange<int>& paragraph);
+    void KeyDown(QSKeyEvent& event) override { mInput.KeyDown(event); }
+    virtual void HandleNavigationKey(QSKeyEvent& event) { mInput.HandleNavigationKey(event); }
+    void DeleteWordBackward() { mInput.DeleteWordBackward(); }
+    void DeleteWordForward() { mInput.DeleteWordForward(); }
+    bool IsKeyInputBlocked() override { return mInput.IsKeyInputBlocked(); }
+    void SetKeyInputBlocked(bool blocked) { mInput.SetKeyInputBlocked(blocked); }
     // What KeyDown tells the texts that refine typing.
     virtual void WillReplaceSelection() {}
     virtual void DidReplaceSelection() {}
@@ -414,7 +389,9 @@ public:
     void PrepareDrawing();
     // Collects the reasons for the event target; sends them when the surface changed or at
     // once when asked. Texts that nobody shows invalidate nothing.
-    virtual void Invalidate(int reasons, bool immediate);
+    virtual void Invalidate(int reasons, bool immediate) {
+        mInvalidation.Invalidate(reasons, immediate, mPaintSurface);
+    }
     QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
     // A valid surface becomes the engine's visible area and scroll position, and the page
     // area is fitted to it; an invalid one gives the engine its default port back.
@@ -545,8 +522,6 @@ public:
     int GetScaling() override;
     void SetScaling(int perMille) override;
     virtual void SetEffectiveScaling(int perMille) { SetScaling(perMille); }
-    bool IsKeyInputBlocked() override { return mKeyInputBlocked; }
-    void SetKeyInputBlocked(bool blocked) { mKeyInputBlocked = blocked; }
     // The one-line answers that derived texts refine.
     virtual bool EnablesTextCommand() { return true; }
     bool IsImageEmbedVisible() override { return true; }
@@ -613,26 +588,25 @@ protected:
     int64_t RedrawMode() const { return EffectiveDrawMode(kDrawNow); }
 
 private:
+    // The parts do the text's own work, through its protected members as well.
+    friend class QSRozavTextInput;
+    friend class QSRozavTextScrapper;
+
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
     void SetDefaultAttributes();
     void InstallTextProcedures();
     void SetParagraphBreakDefault();
-    void SendPendingReasons();
     // Within the clip, when there is one.
     void DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip);
     // The engine draws on the surface's context through this device while it is shown.
     void InstallSurfaceDevice(const QSPaintSurface& surface);
-    void StopInvalidation() const;
-    void RestartInvalidation() const;
     // The area width that right indents are measured from: the page area's bounds.
     int GetAreaWidth();
     // Accepting or rejecting the tracked changes of the range.
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
-    // KeyDown's edit for a key that no navigation handled.
-    void ApplyKey(QSKeyEvent& event);
 
     QSUndoMgr* mUndoMgr = nullptr;
     QSDrawPrepMgr* mDrawPrepMgr = nullptr;
@@ -641,23 +615,13 @@ private:
     QSPaintSurface mPaintSurface;
     std::unique_ptr<PgEngineDevice> mSurfaceDevice;
     std::unique_ptr<QSRozavTextScroller> mScroller;
-    QSTextEventTarget* mEventTarget = nullptr;
     QSRozavData mTextData;
     int mSuspendCount = 0;
-    bool mPasteScrollDeferred = false;
-    // The selection of the last paste whose scroll was held back.
-    std::optional<QSGenericRange<int>> mDeferredPasteScroll;
     bool mRunsRestoredByUndo = false;
     // Writing stops the batched invalidation, though it changes nothing else of the text.
-    mutable int mPendingReasons = 0;
-    // The surface the pending reasons belong to; compared, never drawn into.
-    mutable std::unique_ptr<QSPaintSurface> mPendingSurface;
-    mutable bool mInvalidationEnabled = true;
+    mutable QSRozavTextInvalidation mInvalidation;
     uint64_t mCreationClock = 0;
-    bool mInitialised = false;
-    bool mKeyInputBlocked = false;
     bool mReadOnly = false;
-    QSRozavMouseListener* mMouseListener = nullptr;
     QSUUID mUUID;
     std::vector<std::string> mAcceptedDropTypes;
     std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;
@@ -665,7 +629,6 @@ private:
     std::weak_ptr<void> mAssociatedObject;
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::shared_ptr<QSAbstractParagraphDataMgr> mParagraphDataMgr;
-    QSSentenceCapitalizer mCapitalizer;
-    // The selection start when the capitaliser was last fed; the next key follows it at + 1.
-    int mCapitalizerOffset = -1;
+    QSRozavTextInput mInput{*this};
+    QSRozavTextScrapper mScrapper{*this};
 };

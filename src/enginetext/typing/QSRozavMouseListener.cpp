@@ -12,7 +12,7 @@ QSRozavMouseListener::QSRozavMouseListener(const std::shared_ptr<QSRozavText>& t
 
 QSRozavMouseListener::~QSRozavMouseListener() {
     if (std::shared_ptr<QSRozavText> text = mText.lock())
-        if (text->GetMouseListener() == this)
+        if (text->GetInput().GetMouseListener() == this)
             text->SetMouseListener(nullptr);
 }
 
@@ -27,14 +27,14 @@ bool QSRozavMouseListener::MouseDown(const QSMouseEvent& event) {
     mClickCount = event.GetClickCount();
     mModifiers = ToRozavModifiers(event);
     mTracking = true;
-    text->TrackMouseSelection(event.GetLocation(), kPgMouseDown, mModifiers);
+    text->GetInput().TrackMouseSelection(event.GetLocation(), kPgMouseDown, mModifiers);
     return true;
 }
 
 void QSRozavMouseListener::MouseDragged(const QSMouseEvent& event) {
     std::shared_ptr<QSRozavText> text = mText.lock();
     if (text && mTracking)
-        text->TrackMouseSelection(event.GetLocation(), kPgMouseMoved, mModifiers);
+        text->GetInput().TrackMouseSelection(event.GetLocation(), kPgMouseMoved, mModifiers);
 }
 
 void QSRozavMouseListener::MouseUp(const QSMouseEvent& event) {
@@ -42,7 +42,7 @@ void QSRozavMouseListener::MouseUp(const QSMouseEvent& event) {
     if (!text || !mTracking)
         return;
     mTracking = false;
-    text->TrackMouseSelection(event.GetLocation(), kPgMouseUp, mModifiers);
+    text->GetInput().TrackMouseSelection(event.GetLocation(), kPgMouseUp, mModifiers);
     // Taken out first: an action may press again or replace the handlers.
     std::function<void()> action = std::move(mOmittedSceneAction);
     Handler click = std::move(mClickHandler);

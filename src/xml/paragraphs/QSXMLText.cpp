@@ -1,6 +1,7 @@
 #include "xml/paragraphs/QSXMLText.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
@@ -23,24 +24,24 @@ namespace {
 // whole text is there, and a read that fails makes none.
 class StDeferPasteScrolls {
 public:
-    explicit StDeferPasteScrolls(QSRozavText& text)
-        : mText(text), mOwned(!text.ArePasteScrollsDeferred()) {
-        mText.DeferPasteScrolls();
+    explicit StDeferPasteScrolls(QSRozavTextScrapper& scrapper)
+        : mScrapper(scrapper), mOwned(!scrapper.ArePasteScrollsDeferred()) {
+        mScrapper.DeferPasteScrolls();
     }
     ~StDeferPasteScrolls() {
         if (mOwned)
-            mText.EndDeferredPasteScrolls(false);
+            mScrapper.EndDeferredPasteScrolls(false);
     }
     StDeferPasteScrolls(const StDeferPasteScrolls&) = delete;
     StDeferPasteScrolls& operator=(const StDeferPasteScrolls&) = delete;
 
     void Finish() {
         if (std::exchange(mOwned, false))
-            mText.EndDeferredPasteScrolls(true);
+            mScrapper.EndDeferredPasteScrolls(true);
     }
 
 private:
-    QSRozavText& mText;
+    QSRozavTextScrapper& mScrapper;
     bool mOwned;
 };
 
@@ -51,7 +52,7 @@ QSXMLText::QSXMLText(QSXML& xml, QSRozavText& text, const QSElementList* element
 
 void QSXMLText::Read(const std::string& elementName) {
     const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
-    StDeferPasteScrolls scrolls(mRunText.GetRozavText());
+    StDeferPasteScrolls scrolls(mRunText.GetRozavText().GetScrapper());
     const QSXMLReadNode node(mXML, elementName);
     if (node.IsValid()) {
         ReadCurrent();
@@ -62,7 +63,7 @@ void QSXMLText::Read(const std::string& elementName) {
 
 void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& values) {
     const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
-    StDeferPasteScrolls scrolls(mRunText.GetRozavText());
+    StDeferPasteScrolls scrolls(mRunText.GetRozavText().GetScrapper());
     const QSXMLReadNode node(mXML, elementName);
     for (auto& [name, value] : values)
         value = QSStringUtils::ToInt(node.GetAttribute(name));

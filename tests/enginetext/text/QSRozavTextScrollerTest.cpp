@@ -114,15 +114,15 @@ TEST_F(QSRozavTextScrollerTest, HeldBackPasteScrollsEndInTheLastOne) {
     ASSERT_GT(mText->GetScrollPosition().y, 0);
 
     mText->ScrollTo({0, 0});
-    mText->DeferPasteScrolls();
+    mText->GetScrapper().DeferPasteScrolls();
     pasteTwiceAtTheEnd();
     EXPECT_EQ(mText->GetScrollPosition().y, 0);
     const QSGenericRange<int> pasted = mText->GetSelection();
     // The selection moves on; the held-back scroll still goes to the last paste.
     mText->InsertText("after\r", QSRangeSpec(mText->GetTextLength()), false, false);
     mText->SetSelectionRange(QSRangeSpec(0), false);
-    mText->EndDeferredPasteScrolls(true);
-    EXPECT_FALSE(mText->ArePasteScrollsDeferred());
+    mText->GetScrapper().EndDeferredPasteScrolls(true);
+    EXPECT_FALSE(mText->GetScrapper().ArePasteScrollsDeferred());
     const QSGenericPoint<int> held = mText->GetScrollPosition();
     EXPECT_GT(held.y, 0);
     mText->ScrollTo({0, 0});
@@ -131,9 +131,9 @@ TEST_F(QSRozavTextScrollerTest, HeldBackPasteScrollsEndInTheLastOne) {
 
     // Ended without scrolling, as a failed read ends, the held-back scroll is forgotten.
     mText->ScrollTo({0, 0});
-    mText->DeferPasteScrolls();
+    mText->GetScrapper().DeferPasteScrolls();
     pasteTwiceAtTheEnd();
-    mText->EndDeferredPasteScrolls(false);
-    mText->EndDeferredPasteScrolls(true);
+    mText->GetScrapper().EndDeferredPasteScrolls(false);
+    mText->GetScrapper().EndDeferredPasteScrolls(true);
     EXPECT_EQ(mText->GetScrollPosition().y, 0);
 }

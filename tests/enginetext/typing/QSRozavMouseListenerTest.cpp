@@ -40,9 +40,9 @@ protected:
 } // namespace
 
 TEST_F(QSRozavMouseListenerTest, ClickSelectPutsTheCaretUnderThePoint) {
-    mText->ClickSelect(At(2, 1));
+    mText->GetInput().ClickSelect(At(2, 1));
     EXPECT_EQ(mText->GetSelection(), Range(10, 10));
-    mText->ClickSelect(At(0, 2));
+    mText->GetInput().ClickSelect(At(0, 2));
     EXPECT_EQ(mText->GetSelection(), Range(19, 19));
 }
 
@@ -88,10 +88,10 @@ TEST_F(QSRozavMouseListenerTest, WhatAPressLeavesRunsOnceAtTheRelease) {
     const auto press = [&](int clicks, bool omitted) {
         listener.MouseDown(Event(At(1, 0), clicks));
         // As an embedded object's handler does while the press is tracked.
-        mText->SetMouseClickHandler([&](const QSMouseEvent&) { ran.push_back("click"); });
-        mText->SetMouseDoubleClickHandler([&](const QSMouseEvent&) { ran.push_back("double"); });
+        mText->GetInput().SetMouseClickHandler([&](const QSMouseEvent&) { ran.push_back("click"); });
+        mText->GetInput().SetMouseDoubleClickHandler([&](const QSMouseEvent&) { ran.push_back("double"); });
         if (omitted)
-            mText->SetOmittedSceneAction([&] { ran.push_back("omitted"); });
+            mText->GetInput().SetOmittedSceneAction([&] { ran.push_back("omitted"); });
         listener.MouseUp(Event(At(1, 0), 0));
     };
     press(1, false);
@@ -101,7 +101,7 @@ TEST_F(QSRozavMouseListenerTest, WhatAPressLeavesRunsOnceAtTheRelease) {
     // Nothing is left for a release without a press of its own.
     listener.MouseUp(Event(At(1, 0), 0));
     // A press drops what an earlier press left.
-    mText->SetMouseClickHandler([&](const QSMouseEvent&) { ran.push_back("stale"); });
+    mText->GetInput().SetMouseClickHandler([&](const QSMouseEvent&) { ran.push_back("stale"); });
     listener.MouseDown(Event(At(1, 0), 1));
     listener.MouseUp(Event(At(1, 0), 0));
     EXPECT_EQ(ran.size(), 3u);
@@ -110,17 +110,17 @@ TEST_F(QSRozavMouseListenerTest, WhatAPressLeavesRunsOnceAtTheRelease) {
 TEST_F(QSRozavMouseListenerTest, TheListenerAnnouncesItselfAndWithdrawsAndOutlivesItsText) {
     {
         QSRozavMouseListener listener(mText);
-        EXPECT_EQ(mText->GetMouseListener(), &listener);
+        EXPECT_EQ(mText->GetInput().GetMouseListener(), &listener);
         EXPECT_EQ(listener.GetText(), mText);
     }
-    EXPECT_EQ(mText->GetMouseListener(), nullptr);
+    EXPECT_EQ(mText->GetInput().GetMouseListener(), nullptr);
     // Handlers given to a text without a listener are dropped.
-    mText->SetMouseClickHandler([](const QSMouseEvent&) { FAIL(); });
+    mText->GetInput().SetMouseClickHandler([](const QSMouseEvent&) { FAIL(); });
 
     QSRozavMouseListener first(mText);
     { QSRozavMouseListener second(mText); }
     // The second had replaced the first: it leaves the text without a listener.
-    EXPECT_EQ(mText->GetMouseListener(), nullptr);
+    EXPECT_EQ(mText->GetInput().GetMouseListener(), nullptr);
 
     auto orphan = std::make_unique<QSRozavMouseListener>(mText);
     mText.reset();

@@ -1,7 +1,7 @@
 // How the engine text turns one key into an edit: the navigation keys it handles itself, the
 // undo step each key is recorded as, the tracked keys the insert-text procedure takes, and the
 // sentence capitaliser that typing feeds.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/input/QSRozavTextInput.h"
 
 #include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -19,12 +19,14 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/utility/PgEnginePlatformServices.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -74,33 +76,33 @@ int64_t ArrowModifiers(const QSKeyEvent& event) {
 
 } // namespace
 
-void QSRozavText::DrawCaret() {
-    PgEngineDrawCaret(GetRozavRef(), kCaretShow);
+void QSRozavTextInput::DrawCaret() {
+    PgEngineDrawCaret(mText.GetRozavRef(), kCaretShow);
 }
 
-void QSRozavText::HandleNavigationKey(QSKeyEvent& event) {
-    if (IsKeyInputBlocked()) {
+void QSRozavTextInput::HandleNavigationKey(QSKeyEvent& event) {
+    if (mText.IsKeyInputBlocked()) {
         event.SetEaten(true);
         return;
     }
     const QSKey key = event.GetKey();
     const int32_t code = key.GetKeyCode();
-    QSGenericRange<int> selection = GetSelection();
-    const int length = GetTextLength();
+    QSGenericRange<int> selection = mText.GetSelection();
+    const int length = mText.GetTextLength();
     if (IsDeleteKey(code) && !selection.IsEmpty()) {
         // A selection that ends the text with an object keeps its ends as they are.
         const bool endsWithObject =
-            selection.end == length && length >= 2 && GetEmbedRecordAt(length - 2) != 0;
+            selection.end == length && length >= 2 && mText.GetEmbedRecordAt(length - 2) != 0;
         if (!endsWithObject) {
-            SetSelection(QSSmartExtendRangeSpec(QSRangeSpec(selection), false), false);
-            selection = GetSelection();
+            mText.SetSelection(QSSmartExtendRangeSpec(QSRangeSpec(selection), false), false);
+            selection = mText.GetSelection();
         }
     }
     bool handled = false;
     const bool command = event.IsCommandDown();
     const bool shift = event.IsShiftDown();
     const auto select = [&](int start, int end) {
-        SetSelection(QSRangeSpec(std::min(start, end), std::max(start, end)), true);
+        mText.SetSelection(QSRangeSpec(std::min(start, end), std::max(start, end)), true);
         handled = true;
     };
     const auto moveStartTo = [&](int at) { shift ? select(at, selection.end) : select(at, at); };
@@ -113,15 +115,15 @@ void QSRozavText::HandleNavigationKey(QSKeyEvent& event) {
         switch (code) {
         case QSKeyMap::kUpArrow:
             if (command) {
-                int at = GetParagraphRange(selection.start).start;
+                int at = mText.GetParagraphRange(selection.start).start;
                 if (at == selection.start && at >= 1)
-                    at = GetParagraphRange(at - 1).start;
+                    at = mText.GetParagraphRange(at - 1).start;
                 moveStartTo(at);
             }
             break;
         case QSKeyMap::kDownArrow:
             if (command)
-                moveEndTo(std::min(GetParagraphRange(selection.end).end, length));
+                moveEndTo(std::min(mText.GetParagraphRange(selection.end).end, length));
             break;
         case QSKeyMap::kLeftArrow:
             if (!shift && !selection.IsEmpty())
@@ -136,23 +138,23 @@ void QSRozavText::HandleNavigationKey(QSKeyEvent& event) {
             break;
         case QSKeyMap::kHome:
             if (!mimicWord) {
-                ScrollByUnits(kScrollNone, kScrollToTop);
+                mText.ScrollByUnits(kScrollNone, kScrollToTop);
                 handled = true;
             } else {
-                moveStartTo(command ? 0 : GetLineRange(selection.start).start);
+                moveStartTo(command ? 0 : mText.GetLineRange(selection.start).start);
             }
             break;
         case QSKeyMap::kEnd:
             if (!mimicWord) {
-                ScrollByUnits(kScrollNone, kScrollToBottom);
+                mText.ScrollByUnits(kScrollNone, kScrollToBottom);
                 handled = true;
             } else if (command) {
                 moveEndTo(length);
             } else {
                 // Before the return that ends the line's paragraph, not after it.
-                const QSGenericRange<int> line = GetLineRange(selection.end);
+                const QSGenericRange<int> line = mText.GetLineRange(selection.end);
                 int at = line.end;
-                if (at > line.start && GetCharacterAt(at - 1) == u'\r')
+                if (at > line.start && mText.GetCharacterAt(at - 1) == u'\r')
                     --at;
                 moveEndTo(at);
             }
@@ -161,16 +163,17 @@ void QSRozavText::HandleNavigationKey(QSKeyEvent& event) {
             break;
         }
     }
-    if (UsesTypingBuffer()) {
-        const QSGenericRange<int> current = GetSelection();
-        FeedSentenceCapitalizer(event, current, GetParagraphRange(current.start));
+    if (mText.UsesTypingBuffer()) {
+        const QSGenericRange<int> current = mText.GetSelection();
+        FeedSentenceCapitalizer(event, current, mText.GetParagraphRange(current.start));
     }
     if (handled)
         event.SetEaten(true);
 }
 
-void QSRozavText::FeedSentenceCapitalizer(QSKeyEvent& event, const QSGenericRange<int>& selection,
-                                          const QSGenericRange<int>& paragraph) {
+void QSRozavTextInput::FeedSentenceCapitalizer(QSKeyEvent& event,
+                                               const QSGenericRange<int>& selection,
+                                               const QSGenericRange<int>& paragraph) {
     QSKey key = event.GetKey();
     uint16_t character = key.GetCharacter();
     if (paragraph.start == selection.end && u_islower(character)) {
@@ -184,8 +187,8 @@ void QSRozavText::FeedSentenceCapitalizer(QSKeyEvent& event, const QSGenericRang
         // The caret moved: what precedes it decides where the sentence stands.
         mCapitalizer.Reset();
         QSKey unused{std::string(" ")};
-        uint16_t first = GetCharBefore(selection.start - 1);
-        uint16_t second = GetCharBefore(selection.start);
+        uint16_t first = mText.GetCharBefore(selection.start - 1);
+        uint16_t second = mText.GetCharBefore(selection.start);
         if (selection.start >= 2 && !IsLineBreak(first) && second == u' ')
             mCapitalizer.AddCharacter(unused, first);
         if (selection.start >= 1 && !IsLineBreak(second))
@@ -200,42 +203,42 @@ void QSRozavText::FeedSentenceCapitalizer(QSKeyEvent& event, const QSGenericRang
         event.SetKey(key);
 }
 
-void QSRozavText::KeyDown(QSKeyEvent& event) {
-    HandleNavigationKey(event);
+void QSRozavTextInput::KeyDown(QSKeyEvent& event) {
+    mText.HandleNavigationKey(event);
     const QSKey key = event.GetKey();
     if (!event.WasEaten() && !key.IsFunctionKey() && !(event.IsCommandDown() && !key.IsArrowKey()))
         ApplyKey(event);
-    DidHandleKey(event);
+    mText.DidHandleKey(event);
     DrawCaret();
 }
 
-void QSRozavText::ApplyKey(QSKeyEvent& event) {
-    const bool tracking = IsTracking();
+void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
+    const bool tracking = mText.IsTracking();
     const QSKey key = event.GetKey();
     const int32_t code = key.GetKeyCode();
     const bool arrow = key.IsArrowKey();
     const int64_t modifiers = arrow ? ArrowModifiers(event) : 0;
-    const bool replacing = !GetSelection().IsEmpty() && !arrow;
-    const bool willDelete = DeleteKeyWillDeleteCharacter(event);
-    const QSUndoRecordingScope recording(*this, UndoActionOf(code, willDelete, arrow));
+    const bool replacing = !mText.GetSelection().IsEmpty() && !arrow;
+    const bool willDelete = mText.DeleteKeyWillDeleteCharacter(event);
+    const QSUndoRecordingScope recording(mText, UndoActionOf(code, willDelete, arrow));
 
     const bool replaceUntracked = replacing && !tracking;
     if (replaceUntracked) {
         // The return that ends a paragraph stays, unless the whole paragraph is deleted.
-        QSGenericRange<int> selection = GetSelection();
-        const QSGenericRange<int> paragraph = GetParagraphRange(selection.end - 1);
-        if (paragraph.end == selection.end && selection.end != GetTextLength() &&
+        QSGenericRange<int> selection = mText.GetSelection();
+        const QSGenericRange<int> paragraph = mText.GetParagraphRange(selection.end - 1);
+        if (paragraph.end == selection.end && selection.end != mText.GetTextLength() &&
             selection.GetLength() > 1 && !(selection.start == paragraph.start && IsDeleteKey(code)))
             --selection.end;
-        SetSelection(QSRangeSpec(selection), false);
-        WillReplaceSelection();
+        mText.SetSelection(QSRangeSpec(selection), false);
+        mText.WillReplaceSelection();
     }
 
     const std::u16string text16 = QSStringUtils::ToU16String(key.GetCharacters());
     const std::basic_string<uint16_t> units(text16.begin(), text16.end());
     int writer = -1;
     if (tracking) {
-        if (QSWriterManager* writers = mChangeTracker->GetWriterManager())
+        if (QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager())
             writer = event.GetWriterUuid().empty()
                          ? writers->GetCurrentWriterIndex()
                          : writers->FindWriterIndex(event.GetWriterUuid());
@@ -247,106 +250,107 @@ void QSRozavText::ApplyKey(QSKeyEvent& event) {
             return true;
         PgEngineRecordLock rec(text.GetRozavRef());
         return hooks.insert_text_hook(rec.Get(), units.data(), int64_t(units.size()), -1,
-                                      kPgInsertKey, modifiers, RedrawMode(), writer) != 0;
+                                      kPgInsertKey, modifiers, mText.RedrawMode(), writer) != 0;
     };
     bool proceed = !tracking || willDelete || arrow;
     if (!proceed) {
-        if (mLinkedText)
-            offerToProcedure(*mLinkedText);
-        proceed = offerToProcedure(*this);
+        if (const std::shared_ptr<QSRozavText>& linked = mText.GetLinkedText())
+            offerToProcedure(*linked);
+        proceed = offerToProcedure(mText);
     }
     if (proceed && !arrow) {
         if (units.size() <= 1) {
             if (tracking && !willDelete)
-                NotifyDocModified(kKeyTrackedCode);
-            NotifyDocModified(kKeyTypedCode, reinterpret_cast<intptr_t>(&key));
+                mText.NotifyDocModified(kKeyTrackedCode);
+            mText.NotifyDocModified(kKeyTypedCode, reinterpret_cast<intptr_t>(&key));
         } else {
             const std::u16string name = QSStringUtils::ToU16String(key.GetName());
-            NotifyDocModified(kKeyNamedCode, reinterpret_cast<intptr_t>(&name));
+            mText.NotifyDocModified(kKeyNamedCode, reinterpret_cast<intptr_t>(&name));
         }
     }
     if (proceed && !units.empty()) {
-        if (mLinkedText)
-            PgEngineInsertText(mLinkedText->GetRozavRef(), units.data(), int64_t(units.size()), -1,
-                               kPgInsertKey, modifiers, mLinkedText->RedrawMode());
-        PgEngineInsertText(GetRozavRef(), units.data(), int64_t(units.size()), -1, kPgInsertKey,
-                           modifiers, RedrawMode());
+        if (const std::shared_ptr<QSRozavText>& linked = mText.GetLinkedText())
+            PgEngineInsertText(linked->GetRozavRef(), units.data(), int64_t(units.size()), -1,
+                               kPgInsertKey, modifiers, linked->RedrawMode());
+        PgEngineInsertText(mText.GetRozavRef(), units.data(), int64_t(units.size()), -1,
+                           kPgInsertKey, modifiers, mText.RedrawMode());
         if (tracking && !willDelete && writer != -1 && !arrow) {
-            const int caret = GetSelection().start;
+            const int caret = mText.GetSelection().start;
             const QSRangeSpec added(std::max(caret - 1, 0), caret);
-            SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(writer), added, false);
-            SetFontSpec(
+            mText.SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(writer), added, false);
+            mText.SetFontSpec(
                 QSFontDesc::MakeTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock())),
                 added, false);
-            SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), added, false);
+            mText.SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), added, false);
         }
     }
-    DidApplyKey(event);
+    mText.DidApplyKey(event);
     if (replaceUntracked)
-        DidReplaceSelection();
-    ScrollCaretIntoView();
+        mText.DidReplaceSelection();
+    mText.ScrollCaretIntoView();
     if (arrow) {
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kSelectionChanged,
-                                                          nullptr);
-        Invalidate(kSelectionReason, false);
+                                                     nullptr);
+        mText.Invalidate(QSRozavText::kSelectionReason, false);
     } else {
-        Invalidate(kEditedReasons, false);
-        PostNotification(QSNotificationNames::kTextChanged);
+        mText.Invalidate(kEditedReasons, false);
+        mText.PostNotification(QSNotificationNames::kTextChanged);
     }
     event.SetEaten(true);
 }
 
-QSGenericRange<int> QSRozavText::GetWordBackwardRange() {
-    const QSGenericRange<int> selection = GetSelection();
+QSGenericRange<int> QSRozavTextInput::GetWordBackwardRange() {
+    const QSGenericRange<int> selection = mText.GetSelection();
     // Blanks right before the selection go with the word before them, so that the key
     // always deletes something when there is a word to delete.
     // At a paragraph's start only the return before it goes.
     int start = selection.start;
-    const auto before = [this, &start] { return GetCharacterAt(start - 1); };
+    const auto before = [this, &start] { return mText.GetCharacterAt(start - 1); };
     if (start > 0 && before() == u'\r')
         return {start - 1, selection.end};
     while (start > 0 && u_isUWhiteSpace(before()) && before() != u'\r')
         --start;
     while (start > 0 && !u_isUWhiteSpace(before()))
         --start;
-    const QSGenericRange<int> word = ResolveRange(QSWordRangeSpec(QSRangeSpec(start), false));
+    const QSGenericRange<int> word = mText.ResolveRange(QSWordRangeSpec(QSRangeSpec(start), false));
     return {std::min(word.start, start), selection.end};
 }
 
-QSGenericRange<int> QSRozavText::GetWordForwardRange() {
-    const QSGenericRange<int> selection = GetSelection();
-    const int length = GetTextLength();
-    QSGenericRange<int> word = ResolveRange(QSWordRangeSpec(QSRangeSpec(selection.end), false));
+QSGenericRange<int> QSRozavTextInput::GetWordForwardRange() {
+    const QSGenericRange<int> selection = mText.GetSelection();
+    const int length = mText.GetTextLength();
+    QSGenericRange<int> word =
+        mText.ResolveRange(QSWordRangeSpec(QSRangeSpec(selection.end), false));
     if (word.start < selection.end && selection.end < length &&
-        GetCharacterAt(selection.end) == u'\r')
+        mText.GetCharacterAt(selection.end) == u'\r')
         word = {selection.end, selection.end + 1};
     else if (selection.end + 1 <= length)
-        word = ResolveRange(QSWordRangeSpec(QSRangeSpec(selection.end + 1), false));
-    return ResolveRange(QSSmartExtendRangeSpec(QSRangeSpec(word), false));
+        word = mText.ResolveRange(QSWordRangeSpec(QSRangeSpec(selection.end + 1), false));
+    return mText.ResolveRange(QSSmartExtendRangeSpec(QSRangeSpec(word), false));
 }
 
-void QSRozavText::DeleteWordBackward() {
-    const QSUndoRecordingScope recording(*this, kArrowAction);
-    DeleteText(QSRangeSpec(GetWordBackwardRange()), 0);
+void QSRozavTextInput::DeleteWordBackward() {
+    const QSUndoRecordingScope recording(mText, kArrowAction);
+    mText.DeleteText(QSRangeSpec(GetWordBackwardRange()), 0);
 }
 
-void QSRozavText::DeleteWordForward() {
-    const QSUndoRecordingScope recording(*this, kArrowAction);
+void QSRozavTextInput::DeleteWordForward() {
+    const QSUndoRecordingScope recording(mText, kArrowAction);
     const QSGenericRange<int> word = GetWordForwardRange();
-    const QSGenericRange<int> selection = GetSelection();
-    SetSelection(QSRangeSpec(selection.start, std::max(word.end, selection.start)), false);
-    DeleteText(qs::textinterface::range::SELECTION, 0);
+    const QSGenericRange<int> selection = mText.GetSelection();
+    mText.SetSelection(QSRangeSpec(selection.start, std::max(word.end, selection.start)), false);
+    mText.DeleteText(qs::textinterface::range::SELECTION, 0);
 }
 
-bool QSRozavText::MoveSelection(int unit, int direction, bool extend) {
-    if (mLinkedText)
-        mLinkedText->MoveSelection(unit, direction, extend);
-    const QSGenericRange<int> before = GetSelection();
+bool QSRozavTextInput::MoveSelection(int unit, int direction, bool extend) {
+    if (const std::shared_ptr<QSRozavText>& linked = mText.GetLinkedText())
+        linked->MoveSelection(unit, direction, extend);
+    const QSGenericRange<int> before = mText.GetSelection();
     const bool forward = direction != 0;
     if (unit == 0) {
         QSGenericRange<int> moved = before;
         if (forward) {
-            if (before.end >= GetTextLength())
+            if (before.end >= mText.GetTextLength())
                 return false;
             moved.end = before.end + 1;
             if (!extend)
@@ -358,14 +362,15 @@ bool QSRozavText::MoveSelection(int unit, int direction, bool extend) {
             if (!extend)
                 moved.end = moved.start;
         }
-        SetSelectionRange(QSRangeSpec(moved), true);
+        mText.SetSelectionRange(QSRangeSpec(moved), true);
         return true;
     }
     if (unit == 1) {
-        const pg_special_chars& chars = PgEngineGetRecordGlobals(GetRozavRef())->special_chars;
+        const pg_special_chars& chars =
+            PgEngineGetRecordGlobals(mText.GetRozavRef())->special_chars;
         const uint16_t arrow = forward ? chars.right_arrow_char : chars.left_arrow_char;
-        PgEngineInsertText(GetRozavRef(), &arrow, 1, -1, kPgInsertKey, extend ? kPgKeyExtends : 0,
-                           RedrawMode());
+        PgEngineInsertText(mText.GetRozavRef(), &arrow, 1, -1, kPgInsertKey,
+                           extend ? kPgKeyExtends : 0, mText.RedrawMode());
     } else {
         int64_t verb = 0;
         if (unit == 2)
@@ -376,7 +381,8 @@ bool QSRozavText::MoveSelection(int unit, int direction, bool extend) {
             verb = unit;
         else
             verb = forward ? kPgMoveTextEnd : kPgMoveTextStart;
-        PgEngineMoveByUnit(GetRozavRef(), extend ? verb | kPgMoveExtend : verb, kDrawNow);
+        PgEngineMoveByUnit(mText.GetRozavRef(), extend ? verb | kPgMoveExtend : verb,
+                           QSRozavText::kDrawNow);
     }
-    return GetSelection() != before;
+    return mText.GetSelection() != before;
 }

@@ -1,0 +1,61 @@
+// Copy and paste of one engine text through scraps: copying a range into a scrap, pasting texts
+// and scraps back with smart spacing and paragraph-aware returns, and the scroll to the pasted
+// text that a reader holds back while it fills the text.
+#pragma once
+
+#include "core/geometry/QSGenericRange.h"
+
+#include <memory>
+#include <optional>
+
+class QSRangeSpec;
+class QSRozavScrapText;
+class QSRozavText;
+class QSTextInterface;
+
+class QSRozavTextScrapper {
+public:
+    explicit QSRozavTextScrapper(QSRozavText& text) : mText(text) {}
+    QSRozavTextScrapper(const QSRozavTextScrapper&) = delete;
+    QSRozavTextScrapper& operator=(const QSRozavTextScrapper&) = delete;
+
+    // A new scrap of the range, of the kind the text pastes, whose source identity is the
+    // text's.
+    [[nodiscard]] std::unique_ptr<QSRozavScrapText> MakeScrap(const QSRangeSpec& range,
+                                                              bool restyle);
+    // The scrap's text becomes a copy of the range, and its state the range's.
+    void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range, bool restyle);
+    // A new text holding the range with its styles and objects; an empty text for an empty
+    // range. With restyle, the copy's adornment style is cleared.
+    [[nodiscard]] std::unique_ptr<QSRozavText> CopyRangeToNewText(const QSRangeSpec& range,
+                                                                  bool restyle);
+    // Inserts an engine text's text over the range, marked as the writer's addition when asked
+    // while changes are tracked; answers the pasted range, empty for another kind of source.
+    QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool track,
+                                  int writerIndex);
+    // The scrap's text through the text's PasteText, or the range when the scrap has none.
+    QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                       bool flag);
+    // Pastes the scrap over the range with smart spacing and paragraph-aware returns.
+    QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                   bool pasteFlag, bool postPasteFlag);
+    // Smart spacing around the scrap's text before it is pasted at the offset; answers the
+    // offset to paste at.
+    int PrePaste(QSRozavScrapText& scrap, int offset);
+    // The pasted paragraphs take the formats their style sheets name in the text.
+    void PostPaste(QSRozavScrapText& scrap, int offset);
+
+    // While a reader fills the text, the scroll to the selection that ends each paste is held
+    // back and only the last is made when the filling ends: each would lay the text out to its
+    // end again, on pages nobody sees yet. Ending makes the held-back scroll when asked, and
+    // forgets it otherwise (a failed read leaves nothing to scroll to).
+    void DeferPasteScrolls() { mPasteScrollDeferred = true; }
+    bool ArePasteScrollsDeferred() const { return mPasteScrollDeferred; }
+    void EndDeferredPasteScrolls(bool scroll);
+
+private:
+    QSRozavText& mText;
+    bool mPasteScrollDeferred = false;
+    // The selection of the last paste whose scroll was held back.
+    std::optional<QSGenericRange<int>> mDeferredPasteScroll;
+};
