@@ -1,6 +1,6 @@
 #include "enginetext/display/QSRozavTextInvalidation.h"
 
-#include "../../text/RecordingGraphicsImp.h"
+#include "support/text/RecordingGraphicsImp.h"
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/QSTextEventTarget.h"
 

@@ -1,9 +1,9 @@
 #include "enginetext/input/QSRozavTextInput.h"
 
-#include "../../core/ScopedStringTables.h"
-#include "../EngineTextFixture.h"
 #include "core/events/QSKeyEvent.h"
 #include "engine/tracking/PgEngineTracking.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "enginetext/scrap/QSRozavTextScrapper.h"
 
-#include "../EngineTextFixture.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
