@@ -17,6 +17,8 @@ namespace {
 constexpr uint64_t kPgStateAppendStyles = 0x200;
 constexpr uint64_t kPgStateAppendPars = 0x400;
 constexpr uint64_t kPgStateAppendFonts = 0x800;
+constexpr uint64_t kPgStateAppendTables =
+    kPgStateAppendStyles | kPgStateAppendPars | kPgStateAppendFonts;
 constexpr uint64_t kPgAttrsNotRead = 0x800000 | 0x200000 | 0x40000 | 0x10000;
 constexpr int64_t kMaxRecords = int64_t(1) << 24;
 // Values of one record of each kind, for the count checks.
@@ -45,7 +47,12 @@ void UnpackSettings(rozav_rec* rec, pg_value_stream* stream) {
     rec->version = PgEngineUnpackValue(stream);
     PgUnpackCoder coder{stream, rec->version};
     const uint64_t attributes = rec->attributes;
+    const uint64_t appending = rec->state_flags & kPgStateAppendTables;
     PgCodeSettingsHead(coder, *rec);
+    // Whether the tables read join the record's own is the reading caller's choice, never the
+    // data's: taken from the data, it would add the record's records to the stored ones at
+    // every read, and the text would grow at each save.
+    rec->state_flags = (rec->state_flags & ~kPgStateAppendTables) | appending;
     // Whether the port is borrowed is this record's own business, not the data's.
     rec->attributes =
         (rec->attributes & ~kPgAttrsNotRead) | (attributes & kPgAttrBorrowedPort) | kPgAttrReading;

@@ -419,3 +419,37 @@ TEST_F(PgEnginePackedTest, StylesOfAnOldVersionReadTheirSixteenStyleEntries) {
     }
     PgEngineDisposeRecord(copy);
 }
+
+TEST_F(PgEnginePackedTest, StoredStateNeverMakesAReadAddTheStoredTablesToTheRecords) {
+    // The state bits that ask a read to add the styles, formats and fonts it reads to those the
+    // record already has, instead of replacing them.
+    constexpr uint64_t kAppendTables = 0x200 | 0x400 | 0x800;
+    FillRecord();
+    Locked([](rozav_rec* rec) { return rec->state_flags |= kAppendTables; });
+    const Bytes stored = Save(mRecord);
+    const auto tableSizes = [](mem_reference record) {
+        PgEngineRecordLock rec(record);
+        return std::vector<int64_t>{PgEngineGetMemorySize(rec->style_table),
+                                    PgEngineGetMemorySize(rec->par_table),
+                                    PgEngineGetMemorySize(rec->font_table)};
+    };
+    const auto styleRuns = Runs();
+    const auto parRuns = Runs(true);
+
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(copy, stored), 0);
+    ExpectConsistent(copy);
+    EXPECT_EQ(tableSizes(copy), tableSizes(mRecord));
+    std::swap(copy, mRecord);
+    EXPECT_EQ(Runs(), styleRuns);
+    EXPECT_EQ(Runs(true), parRuns);
+    std::swap(copy, mRecord);
+
+    // What was read saves bytes that read back to the same: nothing grows at each save.
+    const Bytes saved = Save(copy);
+    mem_reference again = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(again, saved), 0);
+    EXPECT_TRUE(Save(again) == saved);
+    PgEngineDisposeRecord(again);
+    PgEngineDisposeRecord(copy);
+}
