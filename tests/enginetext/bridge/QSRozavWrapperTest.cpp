@@ -176,20 +176,40 @@ TEST(QSRozavWrapper, StreamsItsRecordAndRefusesDamagedData) {
     EXPECT_EQ(refused.GetCharacterAt(0), u'o');
 }
 
+namespace {
+
+// Makes the fixed-width device the engine's default port while it lives, also when an assertion
+// ends the test early.
+class ScopedFixedWidthDevice {
+public:
+    ScopedFixedWidthDevice() : mPort(QKRozavDependancyMgr::Globals().default_port) {
+        QKRozavDependancyMgr::Globals().default_port.context = &mDevice;
+    }
+    ~ScopedFixedWidthDevice() { QKRozavDependancyMgr::Globals().default_port = mPort; }
+    ScopedFixedWidthDevice(const ScopedFixedWidthDevice&) = delete;
+    ScopedFixedWidthDevice& operator=(const ScopedFixedWidthDevice&) = delete;
+
+private:
+    FakeDevice mDevice;
+    pg_port mPort;
+};
+
+// Pages 36 units high that repeat down the text: three twelve-point lines of the device each.
+void SetThreeLinePages(QSRozavWrapper& text) {
+    const rectangle page{0, 0, 36, 400};
+    PgEngineRecordLock rec(text.GetRozavRef());
+    PgEngineSetShapeRect(rec->page_area, &page);
+    rec->page_settings.page_flags |= kPgPageRepeatVertical;
+}
+
+} // namespace
+
 // Twelve-point lines of the fixed-width device, three to a page.
 TEST(QSRozavWrapper, PagesRunFromTheirFirstLineToTheNextPagesFirst) {
-    FakeDevice device;
-    engine_globals& globals = QKRozavDependancyMgr::Globals();
-    const pg_port port = globals.default_port;
-    globals.default_port.context = &device;
+    ScopedFixedWidthDevice device;
     {
         QSRozavWrapper text;
-        const rectangle page{0, 0, 36, 400};
-        {
-            PgEngineRecordLock rec(text.GetRozavRef());
-            PgEngineSetShapeRect(rec->page_area, &page);
-            rec->page_settings.page_flags |= kPgPageRepeatVertical;
-        }
+        SetThreeLinePages(text);
         // Lines start at 0, 7, 14, ...: seven units each.
         std::u16string lines;
         for (int i = 0; i < 8; ++i)
@@ -202,25 +222,16 @@ TEST(QSRozavWrapper, PagesRunFromTheirFirstLineToTheNextPagesFirst) {
         EXPECT_EQ(text.GetPageRange(9).end, length);
         EXPECT_EQ(text.GetLineRange(9), Range(7, 14));
     }
-    globals.default_port = port;
 }
 
 // Lines of ten units, three to a page, over a text of many blocks: each page begins at its
 // thirtieth unit, whichever page is asked first, and again after a line is inserted in the
 // middle, which moves every block after it.
 TEST(QSRozavWrapper, EveryPageOfALongTextBeginsAtItsFirstLine) {
-    FakeDevice device;
-    engine_globals& globals = QKRozavDependancyMgr::Globals();
-    const pg_port port = globals.default_port;
-    globals.default_port.context = &device;
+    ScopedFixedWidthDevice device;
     {
         QSRozavWrapper text;
-        const rectangle page{0, 0, 36, 400};
-        {
-            PgEngineRecordLock rec(text.GetRozavRef());
-            PgEngineSetShapeRect(rec->page_area, &page);
-            rec->page_settings.page_flags |= kPgPageRepeatVertical;
-        }
+        SetThreeLinePages(text);
         std::u16string lines;
         for (int i = 0; i < 9000; ++i)
             lines += u"line " + std::u16string(4, char16_t(u'0' + i % 10)) + u"\r";
@@ -242,5 +253,4 @@ TEST(QSRozavWrapper, EveryPageOfALongTextBeginsAtItsFirstLine) {
             InsertRaw(text.GetRozavRef(), 45000, u"line more\r");
         }
     }
-    globals.default_port = port;
 }
