@@ -1,12 +1,12 @@
 // What opening the menus costs: every item of a document window's main menu, about forty,
 // validated once through the focus widget's responder chain and the document's table.
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSRTDocument.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
+#include "support/views/qt/validation/ValidationApp.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/validation/QKMenuValidation.h"
@@ -21,15 +21,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class BenchApp : public QSApp {
-public:
-    std::string GetDefaultFontName() override { return "FreeMono"; }
-    std::string GetVersionText() override { return "1.0"; }
-    uint32_t GetDocumentSignature() override { return 0xC7C7C7C7; }
-    uint32_t GetTemplateSignature() override { return 0xC7999999; }
-    bool OpenFile(const QSFileSpec&) override { return false; }
-};
 
 // The focused pane answers every command and validates it through the document's table.
 class Pane : public QWidget, public QKUserInterfaceValidations, public QKCommandValidator {
@@ -113,7 +104,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallRozavServices();
-    QSAbstractSingleton<QSApp>::Install(std::make_unique<BenchApp>());
+    QSAbstractSingleton<QSApp>::Install(std::make_unique<ValidationApp>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
