@@ -284,23 +284,32 @@ TEST_F(ScriptWindowTest, TypedTextShowsAtOnceAsAWholeRedrawWouldDrawIt) {
 }
 
 TEST_F(ScriptWindowTest, OpeningIntoTheWindowLaysTheScriptOutOnce) {
-    QKSPDocument* document = Open(Sample());
-    ASSERT_NE(document, nullptr);
-    QCoreApplication::processEvents();
-    const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
-    ASSERT_NE(text, nullptr);
-    const mem_reference record = text->GetEffectiveRozavRef();
-    const int pages = text->GetPageCount(true);
-    // Before it reads, the document makes an empty script, whose one empty line is built.
+    // Before it reads, a document makes an empty script, whose one empty line is built.
     const QSSPDocument empty(nullptr);
     const int64_t builtBeforeReading =
         PgEngineGetLinesBuilt(empty.GetSPText()->GetEffectiveRozavRef());
-    const int64_t builtOnOpen = PgEngineGetLinesBuilt(record) - builtBeforeReading;
-    // One whole layout of the script, from the first line to the last.
-    EXPECT_EQ(text->RecalcAllPages(), pages);
-    const int64_t wholeLayout = PgEngineGetLinesBuilt(record) - builtOnOpen - builtBeforeReading;
-    ASSERT_GT(wholeLayout, 1);
-    EXPECT_EQ(builtOnOpen, wholeLayout);
+    // The dual dialogues of the second are pasted into the script as it is read.
+    for (const char* example : {"sample.qsx", "dual-dialogue.qsx"}) {
+        SCOPED_TRACE(example);
+        const fs::path file = mFolder.Path() / "opened" / example;
+        fs::create_directories(file.parent_path());
+        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples" / example, file);
+        QKSPDocument* document = Open(file);
+        ASSERT_NE(document, nullptr);
+        QCoreApplication::processEvents();
+        const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
+        ASSERT_NE(text, nullptr);
+        const mem_reference record = text->GetEffectiveRozavRef();
+        const int pages = text->GetPageCount(true);
+        const int64_t builtOnOpen = PgEngineGetLinesBuilt(record) - builtBeforeReading;
+        // One whole layout of the script, from the first line to the last.
+        EXPECT_EQ(text->RecalcAllPages(), pages);
+        const int64_t wholeLayout =
+            PgEngineGetLinesBuilt(record) - builtOnOpen - builtBeforeReading;
+        ASSERT_GT(wholeLayout, 1);
+        EXPECT_EQ(builtOnOpen, wholeLayout);
+        Close(*document);
+    }
 }
 
 TEST_F(ScriptWindowTest, TheFocusedScriptsCaretBlinksInPageViewAndNormalView) {
