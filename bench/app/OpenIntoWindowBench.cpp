@@ -1,8 +1,11 @@
-// What opening a script costs the writer: a synthetic script of 30 and of 120 pages opened
-// through the document controller into its window, from the call until the window is exposed
-// and its script text view has painted once (the read, the layout the window asks for and the
-// first paint). The median of single opens is the figure; closing the document is not timed.
-// No dialog factory is installed, so the open shows no progress window and nothing modal runs.
+// What opening a script costs the writer: a synthetic script of 30 and of 120 pages, and the
+// script written like a real one at 120 pages, opened through the document controller into its
+// window, from the call until the window is exposed and its script text view has painted once
+// (the read, the layout the window asks for and the first paint); and the read alone of the
+// real-like script, parsed and built without a window. The median of single opens is the
+// figure, beside its target; closing the document is not timed. The layout passes say how many
+// whole layouts of the script the open built, counted in lines. No dialog factory is installed,
+// so the open shows no progress window and nothing modal runs.
 #include "app/QKProgramServices.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
@@ -11,6 +14,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "script/text/QSSPText.h"
 #include "support/core/BenchFolder.h"
 #include "support/xml/SyntheticScriptFile.h"
@@ -28,8 +32,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -52,18 +59,35 @@ private:
     bool mPainted = false;
 };
 
-// The script of that many pages, written once for the run.
-const QSFile& SyntheticScriptOf(int pages) {
+enum class Kind { kSynthetic, kRealistic };
+
+// The script of that kind and that many pages, written once for the run.
+const QSFile& ScriptOf(Kind kind, int pages) {
     static const BenchFolder folder;
-    static std::map<int, QSFile> files;
-    auto found = files.find(pages);
+    static std::map<std::pair<Kind, int>, QSFile> files;
+    auto found = files.find({kind, pages});
     if (found == files.end()) {
-        const QSFile file(
-            QSFileSpec(folder.File(("script-" + std::to_string(pages) + ".qsx").c_str())));
-        qs::bench::WriteSyntheticScript(file, pages, false);
-        found = files.emplace(pages, file).first;
+        const std::string name = std::string(kind == Kind::kRealistic ? "real-" : "script-") +
+                                 std::to_string(pages) + ".qsx";
+        const QSFile file(QSFileSpec(folder.File(name.c_str())));
+        if (kind == Kind::kRealistic)
+            qs::bench::WriteRealisticScript(file, pages);
+        else
+            qs::bench::WriteSyntheticScript(file, pages, false);
+        found = files.emplace(std::make_pair(kind, pages), file).first;
     }
     return found->second;
+}
+
+// The lines a document builds for its empty script before it reads.
+int64_t LinesOfAnEmptyScript() {
+    const QSSPDocument empty(nullptr);
+    return PgEngineGetLinesBuilt(empty.GetSPText()->GetEffectiveRozavRef());
+}
+
+// The script's text of an open script document.
+QSSPText& TextOf(QKRozavDocument& document) {
+    return *dynamic_cast<QKSPDocument&>(document).GetSPDocument().GetSPText();
 }
 
 // Handles events until the window is exposed and a text view has painted; false when that has
@@ -97,11 +121,13 @@ void Close(QKDocumentController& controller, QKRozavDocument& document) {
     QCoreApplication::processEvents();
 }
 
-void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
-    const QSFile& file = SyntheticScriptOf(int(state.range(0)));
+void OpenIntoShownWindow(benchmark::State& state, Kind kind, const char* target) {
+    const QSFile& file = ScriptOf(kind, int(state.range(0)));
     QKDocumentController& controller = QKDocumentController::The();
+    const int64_t emptyLines = LinesOfAnEmptyScript();
     int pagesAtFirstPaint = 0;
     int pages = 0;
+    double layoutPasses = 0;
     for (auto _ : state) {
         const FirstPaintWatch watch;
         const auto start = std::chrono::steady_clock::now();
@@ -115,9 +141,14 @@ void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
         const bool painted = WaitForFirstPaint(*window, watch);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        QSSPText& text = *dynamic_cast<QKSPDocument&>(*document).GetSPDocument().GetSPText();
+        QSSPText& text = TextOf(*document);
         pagesAtFirstPaint = text.GetPageCount(false);
         pages = text.GetPageCount(true);
+        const mem_reference record = text.GetEffectiveRozavRef();
+        const int64_t opened = PgEngineGetLinesBuilt(record) - emptyLines;
+        text.RecalcAllPages();
+        const int64_t whole = PgEngineGetLinesBuilt(record) - opened - emptyLines;
+        layoutPasses = whole > 0 ? double(opened) / double(whole) : 0;
         Close(controller, *document);
         if (!painted) {
             state.SkipWithError("the script's window never painted its text view");
@@ -126,9 +157,55 @@ void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
     }
     state.counters["pages"] = pages;
     state.counters["pages laid out at first paint"] = pagesAtFirstPaint;
+    state.counters["layout passes"] = layoutPasses;
+    if (target != nullptr)
+        state.SetLabel(target);
+}
+
+constexpr const char* kShownTarget = "target <= 80 ms at 120 pages, 1 layout pass";
+
+void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
+    OpenIntoShownWindow(state, Kind::kSynthetic, state.range(0) == 120 ? kShownTarget : nullptr);
 }
 BENCHMARK(BM_OpenScriptIntoShownWindow)
     ->Arg(30)
+    ->Arg(120)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void BM_OpenRealisticScriptIntoShownWindow(benchmark::State& state) {
+    OpenIntoShownWindow(state, Kind::kRealistic, kShownTarget);
+}
+BENCHMARK(BM_OpenRealisticScriptIntoShownWindow)
+    ->Arg(120)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The read alone: the file parsed and the script built, no window made.
+void BM_ReadRealisticScript(benchmark::State& state) {
+    const QSFile& file = ScriptOf(Kind::kRealistic, int(state.range(0)));
+    QKDocumentController& controller = QKDocumentController::The();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QKRozavDocument* document =
+            controller.OpenDocumentWithContentsOfURL(file.GetSpec(), false, nullptr);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (document == nullptr) {
+            state.SkipWithError("the script was not read");
+            return;
+        }
+        Close(controller, *document);
+    }
+    state.SetLabel("target <= 50 ms at 120 pages");
+}
+BENCHMARK(BM_ReadRealisticScript)
     ->Arg(120)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

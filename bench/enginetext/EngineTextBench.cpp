@@ -152,6 +152,27 @@ void BM_FindParagraphsAroundPositions(benchmark::State& state) {
 }
 BENCHMARK(BM_FindParagraphsAroundPositions)->Unit(benchmark::kMicrosecond);
 
+// The sentence start and end around positions spread over the script, as typing asks when it
+// decides whether to capitalise a word.
+void BM_FindSentenceAroundPositions(benchmark::State& state) {
+    const Script script = BuildScript();
+    const int length = script.text->GetTextLength();
+    int queries = 0;
+    for (auto _ : state) {
+        queries = 0;
+        for (int at = 0; at < length; at += length / 200) {
+            benchmark::DoNotOptimize(script.text->FindSentenceStart(at));
+            benchmark::DoNotOptimize(script.text->FindSentenceEnd(at));
+            queries += 2;
+        }
+    }
+    state.counters["per query"] =
+        benchmark::Counter(double(queries), benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
+    state.SetLabel("120 pages; target: no copy of the document");
+}
+BENCHMARK(BM_FindSentenceAroundPositions)->Unit(benchmark::kMicrosecond);
+
 // A dual dialogue in every tenth paragraph; every object visited and read once.
 void BM_VisitEmbeddedObjects(benchmark::State& state) {
     const Script script = BuildScript();

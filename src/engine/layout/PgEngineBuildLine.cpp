@@ -270,6 +270,7 @@ void PgEngineBuildOneLine(rozav_rec* rec, line_build_state* s) {
     s->chars_taken = std::max<int64_t>(s->chars_taken, s->line_start < s->length ? 1 : 0);
     PgEngineNextAreaRect(rec, s);
     s->line_start += s->chars_taken;
+    ++rec->lines_built;
 }
 
 void PgEngineBuildLines(rozav_rec* rec, line_build_state* s) {

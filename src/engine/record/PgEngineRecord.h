@@ -238,6 +238,8 @@ struct rozav_rec {
     scale_factor saved_scale;
     // When the caret last blinked, in sixtieths of a second.
     int64_t last_blink;
+    // Lines the line builder has built since the record was made.
+    int64_t lines_built;
 };
 
 // Record access for a scope: the record reference locked, and its record at hand.

@@ -134,6 +134,10 @@ void PgEngineSetChangeCount(mem_reference record, int64_t count) {
     PgEngineRecordLock(record)->change_count = count;
 }
 
+int64_t PgEngineGetLinesBuilt(mem_reference record) {
+    return PgEngineRecordLock(record)->lines_built;
+}
+
 void PgEngineGetPort(mem_reference record, pg_port* out) {
     PgEngineRecordLock rec(record);
     *out = (rec->state_flags & kPgStateActive) ? rec->port : rec->globals->default_port;

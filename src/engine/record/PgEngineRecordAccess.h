@@ -1,5 +1,6 @@
 // The accessors of a document record: attributes and the active flag, page settings, the
-// port, hooks, areas, scaling and the change counter. Each locks the record around its work.
+// port, hooks, areas, scaling, the change counter and the count of lines built. Each locks the
+// record around its work.
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
@@ -25,6 +26,8 @@ void PgEngineSetPageSettings(mem_reference record, const page_settings* settings
                              int64_t draw_mode);
 int64_t PgEngineGetChangeCount(mem_reference record);
 void PgEngineSetChangeCount(mem_reference record, int64_t count);
+// How many lines the record's text has had built, each layout of a line counted once.
+int64_t PgEngineGetLinesBuilt(mem_reference record);
 
 // The record's port when it is active, else the globals' default port.
 void PgEngineGetPort(mem_reference record, pg_port* out);

@@ -209,6 +209,7 @@ void QSMultiPageText::UpdatePageLayout(bool paginate) {
     }
     page_settings settings{};
     PgEngineGetPageSettings(GetRozavRef(), &settings);
+    const uint64_t flags = settings.page_flags;
     settings.page_flags &= ~(kPaginationBits | kDefaultPagesBit | kPgPageBoundsAreDocument);
     if (paginate)
         settings.page_flags |= kPaginationBits;
@@ -216,7 +217,12 @@ void QSMultiPageText::UpdatePageLayout(bool paginate) {
     // text it holds.
     if (paginate && IsPageView())
         settings.page_flags |= kPgPageBoundsAreDocument;
-    PgEngineSetPageSettings(GetRozavRef(), &settings, true, RedrawMode());
+    // The engine marks flags that are not exact as its default pages; lines laid out under the
+    // same flags stay as they are.
+    const uint64_t stored = (settings.page_flags & kPgPageFlagsExact)
+                                ? settings.page_flags
+                                : settings.page_flags | kPgPageFlagsDefault;
+    PgEngineSetPageSettings(GetRozavRef(), &settings, stored != flags, RedrawMode());
     PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
 }
 

@@ -41,10 +41,10 @@ public:
         const int offset = Resolve(position);
         if (after)
             return static_cast<int>(FirstEndingAfter(offset));
-        int index = -1;
-        for (std::size_t n = 0; n < mRuns.size() && mRuns[n].GetRange().start <= offset; ++n)
-            index = static_cast<int>(n);
-        return index;
+        const auto startsAfter =
+            std::partition_point(mRuns.begin(), mRuns.end(),
+                                 [offset](const T& run) { return run.GetRange().start <= offset; });
+        return static_cast<int>(startsAfter - mRuns.begin()) - 1;
     }
 
     void InsertRunCopy(const QSAbstractParagraphRun& source, int offset) override {
@@ -72,14 +72,19 @@ public:
         T& last = mRuns.back();
         if (IsEmptyRun(last) && last.GetRange().start == offset)
             return &last;
-        for (T& run : mRuns) {
-            const QSGenericRange<int>& range = run.GetRange();
-            if (range.start <= offset && offset < range.end)
-                return &run;
-            if (IsEmptyRun(run) && range.start == offset)
-                return &run;
-        }
-        return nullptr;
+        // Among placed runs in paragraph order, the first that ends after the offset or is empty
+        // at or after it is the only one that can hold the offset.
+        const auto placedEnd = mRuns.begin() + static_cast<std::ptrdiff_t>(PlacedCount());
+        const auto candidate =
+            std::partition_point(mRuns.begin(), placedEnd, [offset](const T& run) {
+                const QSGenericRange<int>& range = run.GetRange();
+                return range.end <= offset && !(IsEmptyRun(run) && range.start >= offset);
+            });
+        if (candidate == placedEnd)
+            return nullptr;
+        const QSGenericRange<int>& range = candidate->GetRange();
+        const bool holds = range.start <= offset && offset < range.end;
+        return holds || (IsEmptyRun(*candidate) && range.start == offset) ? &*candidate : nullptr;
     }
 
     std::vector<QSAbstractParagraphRun*> GetRunsInRange(const QSGenericRange<int>& range) override {
@@ -145,12 +150,26 @@ protected:
 private:
     static bool IsEmptyRun(const T& run) { return run.GetRange().IsEmpty(); }
 
+    // The runs before any at the end that are not placed on a paragraph. Placed runs keep the
+    // order of their paragraphs, so their starts and ends never go down, and the searches below
+    // halve them; every caller places a run it inserts before it looks for another.
+    std::size_t PlacedCount() const {
+        std::size_t count = mRuns.size();
+        while (count > 0 && !mRuns[count - 1].GetRange().IsValid())
+            --count;
+        return count;
+    }
+
     // The index of the first run whose end lies after the offset; the count when none does.
     std::size_t FirstEndingAfter(int offset) const {
-        for (std::size_t n = 0; n < mRuns.size(); ++n)
-            if (mRuns[n].GetRange().end > offset)
-                return n;
-        return mRuns.size();
+        const auto placedEnd = mRuns.begin() + static_cast<std::ptrdiff_t>(PlacedCount());
+        auto found = std::partition_point(mRuns.begin(), placedEnd, [offset](const T& run) {
+            return run.GetRange().end <= offset;
+        });
+        if (found == placedEnd)
+            found = std::find_if(placedEnd, mRuns.end(),
+                                 [offset](const T& run) { return run.GetRange().end > offset; });
+        return static_cast<std::size_t>(found - mRuns.begin());
     }
 
     void UpdateForInsertion(int position, int length) {

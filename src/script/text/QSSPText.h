@@ -258,6 +258,9 @@ public:
     void SetPageView() override;
     void SetNormalView() override;
     void SetSpeedView() override;
+    // Pages in page and normal view stand apart by the script's gap, given to the text as it
+    // switches into either; a window gives it before its pane first lays the script out.
+    void ApplyPageGap();
 
     // --- Revision marks: the id of the revision set that changed the text is its styles'
     // custom style, 0 for none. The revisions install their manager; none until then.

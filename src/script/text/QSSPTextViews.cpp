@@ -77,21 +77,24 @@ void QSSPText::SetSpeedView() {
     SwitchView([this] { QSMultiPageText::SetSpeedView(); }, true);
 }
 
+void QSSPText::ApplyPageGap() {
+    page_settings settings{};
+    PgEngineGetPageSettings(GetRozavRef(), &settings);
+    const int gap = QSInchesToPoints(kPageGapInches);
+    if (settings.page_gap_v == gap)
+        return;
+    settings.page_gap_v = gap;
+    PgEngineSetPageSettings(GetRozavRef(), &settings, true, EffectiveDrawMode(1));
+}
+
 void QSSPText::SwitchView(const std::function<void()>& switchView, bool speed) {
     const StSuspendTextDrawing suspend(*this, false);
     const QSGenericRange<int> visible = ResolveRange(qs::textinterface::range::VISIBLE);
     const bool wasSpeed = IsSpeedView();
-    if (speed) {
+    if (speed)
         SetPageAreaBounds(GetPageAreaBounds());
-    } else {
-        page_settings settings{};
-        PgEngineGetPageSettings(GetRozavRef(), &settings);
-        const int gap = QSInchesToPoints(kPageGapInches);
-        if (settings.page_gap_v != gap) {
-            settings.page_gap_v = gap;
-            PgEngineSetPageSettings(GetRozavRef(), &settings, true, EffectiveDrawMode(1));
-        }
-    }
+    else
+        ApplyPageGap();
     switchView();
     if (IsSpeedView() != wasSpeed)
         ScrollToRange(0, QSRangeSpec(visible));

@@ -77,11 +77,15 @@ void QSSPWindow::ApplyDefaultSplitViewState() {
     if (mSplitView == nullptr || document == nullptr)
         return;
     int32_t mode = kSpeedViewMode;
-    if (const QSSPText* text = document->GetSPText()) {
+    if (QSSPText* text = document->GetSPText()) {
         if (text->IsPageView())
             mode = kPageViewMode;
         else if (text->IsNormalView())
             mode = kNormalViewMode;
+        // The pane lays the script out as it is made: with the gap its view is about to give,
+        // that layout is the only one.
+        if (mode != kSpeedViewMode)
+            text->ApplyPageGap();
     }
     mSplitView->SetPanel(1, QSPanelType::kScript, mode);
 }

@@ -16,12 +16,11 @@
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
 #include "xmltree/QSXML.h"
 
-#include <utility>
-
 namespace {
 
-// The objects a file holds are pasted into the text as it is read; their scrolls wait until the
-// whole text is there, and a read that fails makes none.
+// The objects a file holds are pasted into the text as it is read, and none of them scrolls: the
+// selection read after the text places the view, and a scroll to a pasted object would lay the
+// text out up to it before the text is shown.
 class StDeferPasteScrolls {
 public:
     explicit StDeferPasteScrolls(QSRozavTextScrapper& scrapper)
@@ -34,11 +33,6 @@ public:
     }
     StDeferPasteScrolls(const StDeferPasteScrolls&) = delete;
     StDeferPasteScrolls& operator=(const StDeferPasteScrolls&) = delete;
-
-    void Finish() {
-        if (std::exchange(mOwned, false))
-            mScrapper.EndDeferredPasteScrolls(true);
-    }
 
 private:
     QSRozavTextScrapper& mScrapper;
@@ -58,7 +52,6 @@ void QSXMLText::Read(const std::string& elementName) {
         ReadCurrent();
         FinishReading();
     }
-    scrolls.Finish();
 }
 
 void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& values) {
@@ -69,7 +62,6 @@ void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& value
         value = QSStringUtils::ToInt(node.GetAttribute(name));
     ReadCurrent();
     FinishReading();
-    scrolls.Finish();
 }
 
 void QSXMLText::ReadCurrent() {

@@ -3,8 +3,11 @@
 // the recording dialogs (the main loop's end is the launched program's test).
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommand.h"
+#include "document/QSSPDocument.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/text/QSSPText.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "views/qt/view/QKRozavTextView.h"
 
@@ -277,6 +280,35 @@ TEST_F(ScriptWindowTest, TypedTextShowsAtOnceAsAWholeRedrawWouldDrawIt) {
         view->display();
         EXPECT_EQ(typed, view->grab().toImage());
         document->GetRozavDocument()->GetRozavText()->SetActive(true);
+    }
+}
+
+TEST_F(ScriptWindowTest, OpeningIntoTheWindowLaysTheScriptOutOnce) {
+    // Before it reads, a document makes an empty script, whose one empty line is built.
+    const QSSPDocument empty(nullptr);
+    const int64_t builtBeforeReading =
+        PgEngineGetLinesBuilt(empty.GetSPText()->GetEffectiveRozavRef());
+    // The dual dialogues of the second are pasted into the script as it is read.
+    for (const char* example : {"sample.qsx", "dual-dialogue.qsx"}) {
+        SCOPED_TRACE(example);
+        const fs::path file = mFolder.Path() / "opened" / example;
+        fs::create_directories(file.parent_path());
+        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples" / example, file);
+        QKSPDocument* document = Open(file);
+        ASSERT_NE(document, nullptr);
+        QCoreApplication::processEvents();
+        const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
+        ASSERT_NE(text, nullptr);
+        const mem_reference record = text->GetEffectiveRozavRef();
+        const int pages = text->GetPageCount(true);
+        const int64_t builtOnOpen = PgEngineGetLinesBuilt(record) - builtBeforeReading;
+        // One whole layout of the script, from the first line to the last.
+        EXPECT_EQ(text->RecalcAllPages(), pages);
+        const int64_t wholeLayout =
+            PgEngineGetLinesBuilt(record) - builtOnOpen - builtBeforeReading;
+        ASSERT_GT(wholeLayout, 1);
+        EXPECT_EQ(builtOnOpen, wholeLayout);
+        Close(*document);
     }
 }
 

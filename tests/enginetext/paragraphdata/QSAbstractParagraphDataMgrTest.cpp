@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 namespace {
 
 using namespace qs::test;
@@ -98,6 +101,83 @@ TEST_F(ParagraphDataMgrTest, FirstRunGrowsTheVectorByAStepAndAnnouncesItBeforeha
     EXPECT_EQ(read.GetRuns().capacity(), 0u);
     read.SetRuns(std::vector<PlainRun>(1));
     EXPECT_EQ(read.GetRuns().capacity(), QSParagraphDataMgr<PlainRun>::kCapacityStep);
+}
+
+// The answers of the lookups as a scan from the first run gives them.
+const PlainRun* ScannedRunAt(const std::vector<PlainRun>& runs, int offset) {
+    if (runs.empty())
+        return nullptr;
+    const PlainRun& last = runs.back();
+    if (last.GetRange().IsEmpty() && last.GetRange().start == offset)
+        return &last;
+    for (const PlainRun& run : runs) {
+        const QSGenericRange<int>& range = run.GetRange();
+        if ((range.start <= offset && offset < range.end) ||
+            (range.IsEmpty() && range.start == offset))
+            return &run;
+    }
+    return nullptr;
+}
+
+int ScannedIndexAt(const std::vector<PlainRun>& runs, int offset, bool after) {
+    if (runs.empty())
+        return -1;
+    int index = after ? static_cast<int>(runs.size()) : -1;
+    for (std::size_t n = 0; n < runs.size(); ++n) {
+        const QSGenericRange<int>& range = runs[n].GetRange();
+        if (after && range.end > offset)
+            return static_cast<int>(n);
+        if (!after) {
+            if (range.start > offset)
+                break;
+            index = static_cast<int>(n);
+        }
+    }
+    return index;
+}
+
+TEST(ParagraphDataMgrLookupTest, SearchesAnswerAsAScanFromTheFirstRunDoes) {
+    const QSGenericRange<int> unplaced = QSGenericRange<int>::Invalid();
+    struct Case {
+        const char* name;
+        std::vector<QSGenericRange<int>> runs;
+    };
+    const Case cases[] = {
+        {"no runs", {}},
+        {"one run", {{0, 4}}},
+        {"adjacent paragraphs", {{0, 4}, {4, 8}, {8, 13}}},
+        {"paragraphs without runs between", {{0, 4}, {8, 13}, {20, 21}, {30, 40}}},
+        {"an empty run between", {{0, 4}, {4, 4}, {4, 8}, {8, 13}}},
+        {"empty runs at the start", {{0, 0}, {0, 0}, {0, 5}}},
+        {"an empty last run", {{0, 4}, {4, 8}, {8, 8}}},
+        {"an empty last run after an empty one", {{0, 4}, {4, 4}, {4, 4}}},
+        {"two runs of one paragraph", {{0, 4}, {4, 8}, {4, 8}, {8, 9}}},
+        {"many short paragraphs", {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 6}}},
+        {"an unplaced run at the end", {{0, 4}, {4, 8}, unplaced}},
+        {"two unplaced runs at the end", {{0, 4}, {6, 8}, unplaced, unplaced}},
+        {"only an unplaced run", {unplaced}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PlainRun> runs;
+        for (const QSGenericRange<int>& range : c.runs)
+            runs.emplace_back(range);
+        QSParagraphDataMgr<PlainRun> manager;
+        manager.SetRuns(runs);
+        const std::vector<PlainRun>& held = manager.GetRuns();
+        std::vector<int> offsets = {std::numeric_limits<int>::max()};
+        for (int offset = -1; offset <= 42; ++offset)
+            offsets.push_back(offset);
+        for (int offset : offsets) {
+            SCOPED_TRACE(offset);
+            const PlainRun* scanned = ScannedRunAt(held, offset);
+            EXPECT_EQ(manager.FindRunAt(QSPositionSpec(offset)), scanned);
+            for (bool after : {false, true})
+                EXPECT_EQ(manager.GetRunIndexAt(QSPositionSpec(offset), after),
+                          ScannedIndexAt(held, offset, after))
+                    << (after ? "after" : "at or before");
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace qs::test;
 using Range = QSGenericRange<int>;
 namespace range = qs::textinterface::range;
@@ -169,4 +172,48 @@ TEST_F(QSRozavTextRangesTest, SentencesEndAtTheirMarksButNotAtAnEllipsis) {
     const QSSentence sentence = text->GetSentence(QSPositionSpec(13), 0);
     EXPECT_EQ(sentence.GetText(), "Go!\r");
     EXPECT_EQ(sentence.GetRange().start, 12);
+}
+
+TEST_F(QSRozavTextRangesTest, SentencesReachAcrossParagraphsOnlyOverBreaksAndMarks) {
+    struct Case {
+        const char* text;
+        // The start and the end for every position from -1 to one past the text's end.
+        std::vector<int> starts;
+        std::vector<int> ends;
+    };
+    const Case cases[] = {
+        {"One. Two\rThree\r\r\rFour... five\r. Six?\r\rSeven!",
+         {0,  0,  0,  0,  0,  0,  5,  5,  5,  5,  9,  9,  9,  9,  9,  9,
+          9,  9,  17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 32,
+          32, 32, 32, 32, 32, 32, 32, 38, 38, 38, 38, 38, 38, 38, 38},
+         {5,  5,  5,  5,  5,  5,  9,  9,  9,  9,  17, 17, 17, 17, 17, 17,
+          17, 17, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 38,
+          38, 38, 38, 38, 38, 38, 38, 44, 44, 44, 44, 44, 44, 44, 44}},
+        {"...\r\r...Go. \r",
+         {0, 0, 0, 0, 0, 0, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8},
+         {8, 8, 8, 8, 8, 8, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13}},
+        {"\r\rA.\r\r", {2, 2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 6, 6, 6, 6, 6, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::shared_ptr<QSRozavText> text = NewText();
+        text->InsertText(c.text, range::DOCUMENT, false, false);
+        const int length = text->GetTextLength();
+        ASSERT_EQ(c.starts.size(), static_cast<size_t>(length + 3));
+        for (int position = -1; position <= length + 1; ++position) {
+            SCOPED_TRACE(position);
+            EXPECT_EQ(text->FindSentenceStart(position), c.starts[size_t(position + 1)]);
+            EXPECT_EQ(text->FindSentenceEnd(position), c.ends[size_t(position + 1)]);
+        }
+    }
+    // Three hundred empty paragraphs between two sentences are one blank after the first.
+    const std::shared_ptr<QSRozavText> text = NewText();
+    text->InsertText("A.\r" + std::string(300, '\r') + "B", range::DOCUMENT, false, false);
+    for (int position : {0, 2, 150, 302}) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(text->FindSentenceStart(position), 0);
+        EXPECT_EQ(text->FindSentenceEnd(position), 303);
+    }
+    EXPECT_EQ(text->FindSentenceStart(303), 303);
+    EXPECT_EQ(text->FindSentenceEnd(304), 304);
 }
