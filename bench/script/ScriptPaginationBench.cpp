@@ -1,6 +1,6 @@
 // The script's pagination over a synthetic script: the whole script paginated from scratch,
-// and the repagination that one character typed in the middle of the script costs, at 30, 120
-// and 480 pages.
+// and the repagination that one character or one Return typed in the middle of the script
+// costs, at 30, 120 and 480 pages.
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -53,5 +53,26 @@ BENCHMARK(BM_RepaginationAfterOneKeystroke)
     ->Arg(120)
     ->Arg(480)
     ->Unit(benchmark::kMicrosecond);
+
+// A Return in the middle of a page: every line after it moves down one line, so the breaks of
+// the pages after the edit are decided again.
+void BM_RepaginationAfterReturn(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
+    QSSPText& text = *script->GetSPText();
+    const int pages = text.GetPageCount(true);
+    const QSGenericRange<int> middle = text.GetPageRange(pages / 2);
+    const int at = text.GetParagraphRange((middle.start + middle.end) / 2).start;
+    for (auto _ : state) {
+        text.QSRozavText::InsertText16(u"\r", QSRangeSpec(at, at), false, false);
+        benchmark::DoNotOptimize(text.GetPageCount(true));
+        state.PauseTiming();
+        text.QSRozavText::RemoveText(QSRangeSpec(at, at + 1));
+        text.GetPageCount(true);
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    state.SetLabel("target <= 1 ms at 120 pages");
+}
+BENCHMARK(BM_RepaginationAfterReturn)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMicrosecond);
 
 } // namespace

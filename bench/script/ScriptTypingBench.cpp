@@ -55,6 +55,7 @@ void BM_ReturnAfterACueAndDeleteIt(benchmark::State& state) {
         Press(text, QSKey(QSKeyMap::kDelete));
     }
     state.counters["length"] = text.GetTextLength();
+    state.SetLabel("Return and Delete; target <= 1 ms for the Return at 120 pages");
 }
 BENCHMARK(BM_ReturnAfterACueAndDeleteIt)
     ->Arg(30)

@@ -10,6 +10,8 @@
 #include "engine/styles/PgEngineStyleWalk.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,27 @@ constexpr uint8_t kBlockInLayout = 0x08;
 constexpr int64_t kMostRefusals = 10000;
 // Blocks longer than this report their progress.
 constexpr int64_t kProgressLength = 500;
+
+// The block's line records, its terminator left out.
+std::vector<point_start> LinesOf(const text_block& block) {
+    std::vector<point_start> lines;
+    if (!block.lines)
+        return lines;
+    PgEngineLocked<point_start> records(block.lines);
+    for (int64_t i = 0; i < records.Count() && records[i].flags != kPgRunTerminator; ++i)
+        lines.push_back(records[i]);
+    return lines;
+}
+
+// The blocks from `first` on that only moved since an edit before them stand where they were
+// laid out last: the block before them came out as it was. Their bounds, shifted by the edit,
+// are taken from their lines again.
+void StandFrom(rozav_rec* rec, text_block* blocks, int64_t first, int64_t count) {
+    for (int64_t i = first; i < count && (blocks[i].flags & kMeasureFlags) == kPgBlockMoved; ++i) {
+        blocks[i].flags &= uint16_t(~(kPgBlockMoved | 0x2000));
+        PgEngineComputeBlockBounds(rec, &blocks[i]);
+    }
+}
 
 void Progress(rozav_rec* rec, int64_t current, int64_t total) {
     if (rec->hooks.wait_hook)
@@ -323,9 +346,16 @@ void PgEngineBuildLine(rozav_rec* rec, text_block* block, line_change* change, i
                           !(blocks[start].flags & kPgBlockLinesKept));
     const int64_t old_bottom = blocks[given].bounds.bottom;
     int64_t new_bottom = old_bottom;
+    bool in_step = false;
     for (int64_t i = start; i <= given; ++i) {
         if (progress)
             Progress(rec, i - start, given - start + 1);
+        // A block that only moved and comes out as it was brings the pages back in step with
+        // the layout before the edit.
+        const bool only_moved =
+            (blocks[i].flags & kMeasureFlags) == kPgBlockMoved && !measure_all && !lazy;
+        const std::vector<point_start> before =
+            only_moved && i + 1 < count ? LinesOf(blocks[i]) : std::vector<point_start>();
         blocks[i].flags &= uint16_t(~0x2000);
         int64_t bottom = blocks[i].bounds.bottom;
         if (lazy && i != given && (blocks[i].flags & kPgBlockNotLaidOut)) {
@@ -341,8 +371,18 @@ void PgEngineBuildLine(rozav_rec* rec, text_block* block, line_change* change, i
         }
         if (i == given)
             new_bottom = bottom;
+        if (!before.empty() && !(blocks[i].flags & kMeasureFlags)) {
+            const std::vector<point_start> after = LinesOf(blocks[i]);
+            if (after.size() == before.size() &&
+                std::memcmp(after.data(), before.data(), after.size() * sizeof(point_start)) ==
+                    0) {
+                StandFrom(rec, blocks.Get(), i + 1, count);
+                in_step = true;
+                break;
+            }
+        }
     }
-    const int64_t moved = new_bottom - old_bottom;
+    const int64_t moved = in_step ? 0 : new_bottom - old_bottom;
     if (moved != 0) {
         for (int64_t i = given + 1; i < count; ++i) {
             blocks[i].bounds.top += moved;

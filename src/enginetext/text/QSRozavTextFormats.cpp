@@ -419,7 +419,8 @@ void QSRozavText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& r
     const select_pair asked{pair.first, pair.second};
     const int64_t mode = RedrawMode();
     NotifyDocModified(kFormatChangedCode);
-    PgEngineApplyNamedStyle(GetRozavRef(), &asked, std::abs(id.GetStyleID()), mode);
+    // The paragraph step shows the same range: laid out and drawn once, after both steps.
+    PgEngineApplyNamedStyle(GetRozavRef(), &asked, std::abs(id.GetStyleID()), kNoDraw);
     NotifyDocModified(kFormatChangedCode);
     PgEngineApplyNamedParInfo(GetRozavRef(), &asked, std::abs(id.GetParagraphStyleID()), mode);
     PostNotification(QSNotificationNames::kParagraphStyleIdChanged);

@@ -1,11 +1,14 @@
 #include "script/hooks/QSScriptPagination.h"
 
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,5 +217,141 @@ TEST_F(QSScriptPaginationTest, ADualDialogueMovesWholeWithTheHeadingBeforeIt) {
         EXPECT_EQ(PageOf(Start(0)), PageOf(holder));
         // The page the object starts on holds all of it: the action after it is no earlier.
         EXPECT_LE(PageOf(holder), PageOf(mText->GetParagraphRange(holder).end));
+    }
+}
+
+namespace {
+
+// Pages of scenes whose speeches run across page ends, with a dual dialogue and a locked page,
+// edited at places around the page ends: the pages laid out again after the edit are those a
+// whole new pagination of the edited text gives.
+class QSRepaginationTest : public QSScriptPaginationTest {
+protected:
+    // Small blocks, so that an edit moves the lines of the blocks after its own, as in a long
+    // script.
+    void SetUp() override {
+        QSScriptPaginationTest::SetUp();
+        engine_globals& globals = *PgEngineGetRecordGlobals(mText->GetRozavRef());
+        mBlockChars = globals.max_block_chars;
+        globals.max_block_chars = 400;
+    }
+    void TearDown() override {
+        PgEngineGetRecordGlobals(mText->GetRozavRef())->max_block_chars = mBlockChars;
+        QSScriptPaginationTest::TearDown();
+    }
+
+    void BuildScenes(bool locked) {
+        std::vector<Paragraph> scenes;
+        for (int scene = 0; scene < 12; ++scene) {
+            scenes.push_back({QSElement::kSceneHeading, "INT. HALL - DAY"});
+            scenes.push_back({QSElement::kAction, Words(scene % 3 + 1)});
+            scenes.push_back({QSElement::kCharacter, scene % 2 ? "BOB" : "MARY"});
+            scenes.push_back({QSElement::kDialogue, Words(6 + scene % 5)});
+            scenes.push_back({QSElement::kParenthetical, "(beat)"});
+            scenes.push_back({QSElement::kDialogue, Words(4)});
+            scenes.push_back({QSElement::kCharacter, "BOB"});
+            scenes.push_back({QSElement::kDialogue, Words(2)});
+            scenes.push_back({QSElement::kCharacter, "MARY"});
+            scenes.push_back({QSElement::kDialogue, Words(3)});
+            scenes.push_back({QSElement::kTransition, "CUT TO:"});
+        }
+        Build(0, scenes);
+        // The BOB and MARY exchange of the fourth scene is one dual dialogue.
+        const int holder = mStarts[3 * 11 + 6];
+        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(holder), false, 0, false), holder);
+        ReadStarts();
+        if (locked) {
+            mText->GetLockedPageMgr().SetPageRuns(
+                {QSPageRun(0, 1, 0, "1"), QSPageRun(mStarts[60], 2, 0, "2")});
+        }
+        mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
+    }
+
+    void ReadStarts() {
+        mStarts.clear();
+        for (int at = 0; at < mText->GetTextLength(); at = mText->GetParagraphRange(at).end)
+            mStarts.push_back(at);
+    }
+
+    std::vector<QSGenericRange<int>> Pages() {
+        std::vector<QSGenericRange<int>> pages;
+        const int count = mText->GetPageCount(true);
+        for (int page = 0; page < count; ++page)
+            pages.push_back(mText->GetPageRange(page));
+        return pages;
+    }
+
+    // The offset `lines` paragraphs before (or after) the start of page `page`.
+    int AroundPageStart(int page, int paragraphs) {
+        const int start = mText->GetPageRange(page).start;
+        ReadStarts();
+        const auto at = std::lower_bound(mStarts.begin(), mStarts.end(), start);
+        const long index =
+            std::clamp(long(at - mStarts.begin()) + paragraphs, 0L, long(mStarts.size()) - 1);
+        return mStarts[size_t(index)];
+    }
+
+    int64_t mBlockChars = 0;
+};
+
+} // namespace
+
+// The edits follow one another on the same script, each one compared with a whole pagination
+// of the text it leaves.
+TEST_F(QSRepaginationTest, PagesAfterAnEditAreThoseOfAWholePagination) {
+    enum Edit { kReturn, kWords, kDeleteParagraph };
+    struct Case {
+        const char* what;
+        // The paragraph edited: `paragraphs` from the start of `page`, or the one before the
+        // dual dialogue when `page` is -1.
+        int page;
+        int paragraphs;
+        Edit edit;
+    };
+    const std::vector<Case> unlocked = {
+        {"Return well before a page end", 2, -6, kReturn},
+        {"Return on the last paragraph of a page", 2, -1, kReturn},
+        {"Return at a page start", 2, 0, kReturn},
+        {"Return just after a page start", 2, 1, kReturn},
+        {"words into a speech before a page end", 1, -1, kWords},
+        {"words at the top of a page", 3, 0, kWords},
+        {"a paragraph deleted before a page end", 2, -2, kDeleteParagraph},
+        {"a paragraph deleted at a page start", 1, 0, kDeleteParagraph},
+        {"words just before the dual dialogue", -1, 0, kWords},
+        {"Return just before the dual dialogue", -1, 0, kReturn},
+    };
+    const std::vector<Case> locked = {
+        {"Return before a locked page", 1, -2, kReturn},
+        {"a paragraph deleted before a locked page", 1, -1, kDeleteParagraph},
+        {"Return after a locked page", 1, 2, kReturn},
+        {"words on the page after a locked page", 2, -1, kWords},
+    };
+    for (const bool withLock : {false, true}) {
+        BuildScenes(withLock);
+        ASSERT_GT(mText->GetPageCount(true), 4);
+        for (const Case& c : withLock ? locked : unlocked) {
+            SCOPED_TRACE(c.what);
+            int at = 0;
+            if (c.page < 0) {
+                ReadStarts();
+                at = mStarts[3 * 11 + 5];
+            } else {
+                at = AroundPageStart(c.page, c.paragraphs);
+            }
+            switch (c.edit) {
+            case kReturn:
+                mText->InsertText("\r", QSRangeSpec(at, at), false, false);
+                break;
+            case kWords:
+                mText->InsertText(Words(3) + " ", QSRangeSpec(at, at), false, false);
+                break;
+            case kDeleteParagraph:
+                mText->DeleteText(QSRangeSpec(at, mText->GetParagraphRange(at).end), 0);
+                break;
+            }
+            const std::vector<QSGenericRange<int>> repaginated = Pages();
+            mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
+            EXPECT_EQ(repaginated, Pages());
+        }
     }
 }

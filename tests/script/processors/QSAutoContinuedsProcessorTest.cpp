@@ -258,5 +258,38 @@ TEST_F(AutoContinuedsTest, WithoutACONTDTextNoTypedMarkIsLookedFor) {
     EXPECT_EQ(ParagraphText(1), "JOHN (CONT'D)");
 }
 
+// The typed marks go while drawing is held back, the last first: every cue's line must come out
+// as a fresh layout of the same text lays it out, or the automatic mark is drawn after the width
+// of the deleted one.
+TEST_F(AutoContinuedsTest, CuesWhoseTypedMarksGoAreLaidOutAsAFreshLayoutLaysThemOut) {
+    Build({{kHeading, "INT. LAB - NIGHT"}, {kCue, "DR. WELLS"}, {kLine, "The dials."},
+           {kAction, "He reads them."}, {kCue, "DR. WELLS (CONT'D)"}, {kLine, "Again."},
+           {kAction, "He waits."}, {kCue, "DR. WELLS (CONT'D)"}, {kLine, "Once more."}});
+    mText->SetPaperName("US Letter");
+    mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    mText->SetSelectionRange(QSRangeSpec(0), false);
+    mScript->SetLoaded(true);
+    const auto lineRects = [this] {
+        std::vector<QSGenericRect<int>> rects;
+        for (int at = 0; at < mText->GetTextLength(); at = mText->GetParagraphRange(at).end)
+            rects.push_back(mText->GetLineRect(true, false, QSPositionSpec(at)));
+        return rects;
+    };
+    lineRects();
+
+    mScript->RemoveTypedContinueds();
+    ASSERT_EQ(mText->GetTextLength(), mStarts.back() + 10 - 18);
+    const std::vector<QSGenericRect<int>> afterThePass = lineRects();
+    const std::vector<QSGenericRect<int>> viewed = afterThePass;
+    mText->RecomputeRange(QSRangeSpec(0, mText->GetTextLength()));
+    EXPECT_EQ(afterThePass, lineRects());
+    auto keep = std::move(mScript);
+    Build({{kHeading, "INT. LAB - NIGHT"}, {kCue, "DR. WELLS"}, {kLine, "The dials."},
+           {kAction, "He reads them."}, {kCue, "DR. WELLS"}, {kLine, "Again."},
+           {kAction, "He waits."}, {kCue, "DR. WELLS"}, {kLine, "Once more."}});
+    mText->SetPaperName("US Letter");
+    EXPECT_EQ(viewed, lineRects());
+}
+
 } // namespace
 } // namespace qs::test

@@ -61,8 +61,8 @@ protected:
         mText->SetSelectionRange(QSRangeSpec(0, 0), false);
     }
 
-    // The text of each line of page 1 with its words joined by spaces, from the top down.
-    std::vector<std::string> PrintedLines() {
+    // The words of page 1 as printed.
+    std::vector<PDFWord> PrintedWords() {
         std::filesystem::create_directories(QS_TEST_OUT_DIR);
         // One file per test, since the tests may run side by side.
         const std::string path = std::string(QS_TEST_OUT_DIR) + "/character-continued-" +
@@ -83,8 +83,13 @@ protected:
             const rectangle page = ToRozavRect({0, 0, 612, 792});
             PgEngineDrawPage(record, &port, 0, &page, 1);
         }
+        return ReadPDF(path).mWords;
+    }
+
+    // The text of each line of page 1 with its words joined by spaces, from the top down.
+    std::vector<std::string> PrintedLines() {
         std::map<long, std::string> lines;
-        for (const PDFWord& word : ReadPDF(path).mWords) {
+        for (const PDFWord& word : PrintedWords()) {
             std::string& line = lines[std::lround(word.mTop)];
             line += (line.empty() ? "" : " ") + word.mText;
         }
@@ -113,6 +118,22 @@ protected:
 TEST_F(QKCharacterContinuedPDFTest, AContinuedCuePrintsItsMarkAndATypedMarkIsNotDoubled) {
     mScript.GetAutoContinuedsProcessor().ProcessWholeText();
     EXPECT_EQ(CueLines(), (std::vector<std::string>{"JOHN", "JOHN (CONT'D)", "JOHN (CONT'D)"}));
+}
+
+// The typed mark goes when the script is loaded, and its cue's line is laid out again: the mark
+// drawn after it follows the name as closely as on the cue that was never typed with one.
+TEST_F(QKCharacterContinuedPDFTest, ATypedMarkThatGivesWayPrintsRightAfterTheName) {
+    mScript.SetLoaded(true);
+    mScript.RemoveTypedContinueds();
+    mScript.GetAutoContinuedsProcessor().ProcessWholeText();
+    std::vector<double> gaps;
+    const std::vector<PDFWord> words = PrintedWords();
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if ((words[i].mText == "JOHN" || words[i].mText == "john") &&
+            words[i + 1].mText.find("(CONT") == 0)
+            gaps.push_back(words[i + 1].mLeft - words[i].mRight);
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_NEAR(gaps[0], gaps[1], 0.5);
 }
 
 TEST_F(QKCharacterContinuedPDFTest, WithoutTheAutomaticFlagNoMarkIsPrinted) {
