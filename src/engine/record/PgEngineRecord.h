@@ -238,6 +238,9 @@ struct rozav_rec {
     scale_factor saved_scale;
     // When the caret last blinked, in sixtieths of a second.
     int64_t last_blink;
+    // What display calls outside a drawing pass would have drawn, in port coordinates, until
+    // the view takes it; empty when nothing.
+    rectangle changed_area;
 };
 
 // Record access for a scope: the record reference locked, and its record at hand.
