@@ -1,6 +1,6 @@
 // What the writer waits for in a script view: a 900 by 1100 script text view over a synthetic
-// script, its caret in the middle page, takes one typed character as a key event and repaints
-// at once; and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
+// script, its caret in the middle page, takes one typed character or one arrow key as a key
+// event and repaints at once (the figures beside their targets); and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
 // pages, in normal view and in page view, which frames each page. The script and its scroll are
 // put back outside the timing after each iteration. The focused pane's idle turn, which blinks
 // the caret, is timed with its repaint too.
@@ -54,6 +54,7 @@ public:
     const QSGenericPoint<int>& Scroll() const { return mScroll; }
     // The characters typed at the caret's place.
     int Typed() { return Text().GetSelection().end - mScript.mCaret; }
+    bool CaretMoved() { return Text().GetSelection().start != mScript.mCaret; }
 
     // The script as it was, its scroll too, shown again.
     void PutBack() {
@@ -109,6 +110,14 @@ void BM_KeystrokeWithRepaint(benchmark::State& state) {
     TimeEvent(
         state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"); },
         [](ShownScript& script) { return script.Typed() == 1; });
+    state.SetLabel("target <= 300 us");
+}
+
+void BM_ArrowWithRepaint(benchmark::State& state) {
+    TimeEvent(
+        state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier); },
+        [](ShownScript& script) { return script.CaretMoved(); });
+    state.SetLabel("target < 1000 us");
 }
 
 void BM_PageDownWithRepaint(benchmark::State& state) {
@@ -146,6 +155,7 @@ void PageCounts(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_KeystrokeWithRepaint)->Apply(PageCounts);
+BENCHMARK(BM_ArrowWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_PageDownWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_WheelNotchWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_IdleTurnWithRepaint)->Apply(PageCounts);

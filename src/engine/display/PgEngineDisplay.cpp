@@ -69,6 +69,32 @@ std::vector<Line> LinesOf(const point_start* records, int64_t count) {
     return lines;
 }
 
+// The top of the line that holds the offset, or its bottom, in document coordinates.
+int64_t LineEdge(rozav_rec* rec, int64_t offset, bool bottom) {
+    const text_block* block = PgEngineFindBlock(rec, offset, nullptr, true, false);
+    int64_t top = 0;
+    int64_t low = 0;
+    PgEngineBlockLineExtent(block, offset - block->begin, &top, &low);
+    PgEngineUnlockMemory(rec->text_blocks);
+    return bottom ? low : top;
+}
+
+// What PgEngineDisplay would draw from `from` to `to`, gathered instead of drawn.
+void GatherChangedArea(rozav_rec* rec, int64_t from, int64_t to, mem_reference shape,
+                       int64_t draw_mode) {
+    const rectangle update = AreaToUpdate(rec, shape);
+    rectangle area = update;
+    if (rec->text_size > 0) {
+        const rectangle lines =
+            PgEngineDocumentToPort(rec, {LineEdge(rec, from, false), update.left,
+                                         LineEdge(rec, std::max(from, to - 1), true), update.right});
+        area.top = std::max(update.top, lines.top);
+        if (!Erases(draw_mode))
+            area.bottom = std::min(update.bottom, lines.bottom);
+    }
+    PgEngineAddChangedArea(rec, area);
+}
+
 // Draws the records of one line.
 void DrawLine(rozav_rec* rec, const text_block& block, const point_start* records,
               int64_t record_count, const Line& line, const uint16_t* text, style_walk* walk,
@@ -164,16 +190,37 @@ void PgEngineEndDrawing(rozav_rec* rec) {
         rec->hooks.port_hook(rec, 1, &rec->port, 0);
 }
 
+void PgEngineAddChangedArea(rozav_rec* rec, const rectangle& area) {
+    if (PgEngineIsEmptyRect(&area))
+        return;
+    if (PgEngineIsEmptyRect(&rec->changed_area))
+        rec->changed_area = area;
+    else
+        PgEngineUnionRect(&rec->changed_area, &area, &rec->changed_area);
+}
+
+bool PgEngineTakeChangedArea(mem_reference record, rectangle* area) {
+    PgEngineRecordLock rec(record);
+    *area = rec->changed_area;
+    rec->changed_area = rectangle{};
+    return !PgEngineIsEmptyRect(area);
+}
+
 int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
                         mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,
                         bool caret) {
-    if (!(rec->state_flags & kPgStateActive))
-        return 0;
-    if (draw_mode == 0)
+    const bool drawing = (rec->state_flags & kPgStateActive) != 0;
+    if (draw_mode == 0 && drawing)
         return rec->text_size;
+    if (draw_mode == 0)
+        return 0;
     const PgEngineDrawTarget target(rec, port, scroll);
     from = std::clamp<int64_t>(from, 0, rec->text_size);
     to = to < 0 ? rec->text_size : std::min(to, rec->text_size);
+    if (!drawing) {
+        GatherChangedArea(rec, from, to, shape, draw_mode);
+        return 0;
+    }
     if (rec->state_flags & kPgStateOverflow)
         PgEngineLayoutFrom(rec, from);
     const rectangle update = AreaToUpdate(rec, shape);

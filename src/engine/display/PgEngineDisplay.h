@@ -42,6 +42,12 @@ private:
 int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
                         mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,
                         bool caret);
+// Outside a drawing pass nothing is drawn: display gathers instead, in port coordinates and
+// within the visible area, the strip of the lines it would have drawn, down to the bottom of
+// the visible area for a mode that erases (the lines below may have moved). Take answers the
+// strip gathered since it last answered, and false when there is none.
+void PgEngineAddChangedArea(rozav_rec* rec, const rectangle& area);
+bool PgEngineTakeChangedArea(mem_reference record, rectangle* area);
 // Display, then the page frames when they are due.
 int64_t PgEngineUpdateDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
                               mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,

@@ -52,8 +52,15 @@ int64_t PgEngineCountPages(rozav_rec* rec) {
 
 void PgEngineDrawPages(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,
                        mem_reference shape, int64_t draw_mode, pg_page_frame_proc hook) {
-    if (!(rec->state_flags & kPgStateActive) || draw_mode == 0)
+    if (draw_mode == 0)
         return;
+    if (!(rec->state_flags & kPgStateActive)) {
+        // The frames are drawn again with the whole visible area.
+        rectangle area;
+        PgEngineGetShapeBounds(shape ? shape : rec->visible_area, &area);
+        PgEngineAddChangedArea(rec, area);
+        return;
+    }
     const PgEngineDrawTarget target(rec, port, scroll);
     const int64_t pages = PgEngineCountPages(rec);
     rec->pages_drawn = uint16_t(std::clamp<int64_t>(pages, 0, 0xFFFF));

@@ -240,6 +240,9 @@ struct rozav_rec {
     int64_t last_blink;
     // Lines the line builder has built since the record was made.
     int64_t lines_built;
+    // What display calls outside a drawing pass would have drawn, in port coordinates, until
+    // the view takes it; empty when nothing.
+    rectangle changed_area;
 };
 
 // Record access for a scope: the record reference locked, and its record at hand.

@@ -1,10 +1,12 @@
 #include "enginetext/display/QSRozavTextInvalidation.h"
 
+#include "engine/display/PgEngineDisplay.h"
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/QSTextEventTarget.h"
 
 void QSRozavTextInvalidation::Invalidate(int reasons, bool immediate,
                                          const QSPaintSurface& surface) {
+    mRepaintReasons |= reasons;
     if (!mInitialised || !mEventTarget || !mEnabled)
         return;
     // Reasons gathered for another surface go to the pane before this one's are collected.
@@ -15,6 +17,16 @@ void QSRozavTextInvalidation::Invalidate(int reasons, bool immediate,
     mPendingReasons |= reasons;
     if (immediate)
         SendPendingReasons();
+}
+
+QSRozavTextInvalidation::Repaint QSRozavTextInvalidation::TakeRepaint(mem_reference record) {
+    Repaint repaint{mRepaintReasons, {}};
+    mRepaintReasons = 0;
+    rectangle area;
+    if (record && PgEngineTakeChangedArea(record, &area))
+        repaint.lines = {int(area.left), int(area.top), int(area.right - area.left),
+                         int(area.bottom - area.top)};
+    return repaint;
 }
 
 void QSRozavTextInvalidation::SetInitialised(bool initialised) {

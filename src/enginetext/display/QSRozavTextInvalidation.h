@@ -2,6 +2,8 @@
 // and handed to the pane's event target together, one batch per paint surface.
 #pragma once
 
+#include "core/geometry/QSGenericRect.h"
+#include "engine/memory/PgEngineMemory.h"
 #include "text/graphics/QSPaintSurface.h"
 
 #include <memory>
@@ -26,6 +28,14 @@ public:
     // Collects the reasons for the surface the text is shown on; sends them when the surface
     // changed or at once when asked.
     void Invalidate(int reasons, bool immediate, const QSPaintSurface& surface);
+    // What the view that shows the text draws again since it last asked: the reasons gathered,
+    // whatever the target, and the strip of the lines the engine changed, in the view's
+    // coordinates (empty when none). Asking clears both.
+    struct Repaint {
+        int reasons = 0;
+        QSGenericRect<int> lines;
+    };
+    Repaint TakeRepaint(mem_reference record);
     // Until set, requests are dropped; setting clears what is pending.
     void SetInitialised(bool initialised);
     // From stopping to restarting, as while the text is written, requests are dropped; both
@@ -40,6 +50,7 @@ private:
     bool mInitialised = false;
     bool mEnabled = true;
     int mPendingReasons = 0;
+    int mRepaintReasons = 0;
     // The surface the pending reasons belong to; compared, never drawn into.
     std::unique_ptr<QSPaintSurface> mPendingSurface;
 };

@@ -392,6 +392,9 @@ public:
     virtual void Invalidate(int reasons, bool immediate) {
         mInvalidation.Invalidate(reasons, immediate, mPaintSurface);
     }
+    QSRozavTextInvalidation::Repaint TakeRepaint() {
+        return mInvalidation.TakeRepaint(GetRozavRef());
+    }
     QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
     // A valid surface becomes the engine's visible area and scroll position, and the page
     // area is fitted to it; an invalid one gives the engine its default port back.

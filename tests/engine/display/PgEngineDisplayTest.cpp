@@ -5,6 +5,7 @@
 #include "support/engine/LayoutTestRecord.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +63,56 @@ TEST_F(PgEngineDisplayTest, AnInactiveRecordDrawsNothing) {
     PgEngineSetInactive(mRecord);
     EXPECT_EQ(Display(5), 0);
     EXPECT_TRUE(mDevice.mRuns.empty());
+}
+
+TEST_F(PgEngineDisplayTest, OutsideAPassTheLinesToDrawAreGatheredForTheView) {
+    Insert(0, "ab\rcd\ref");
+    PgEngineSetInactive(mRecord);
+    const auto gather = [&](int64_t from, int64_t to, int64_t mode) {
+        Locked([&](rozav_rec* rec) {
+            return PgEngineDisplay(rec, nullptr, from, to, nullptr, nullptr, mode, false);
+        });
+        rectangle area;
+        const bool any = PgEngineTakeChangedArea(mRecord, &area);
+        return std::pair(any, area);
+    };
+    const auto strip = [](int64_t top, int64_t bottom) {
+        return std::pair(true, rectangle{top, 0, bottom, 60});
+    };
+    // {top, left, bottom, right}: the visible area is 60 wide, each line 12 high.
+    const struct Case {
+        const char* what;
+        int64_t from, to, mode;
+        std::pair<bool, rectangle> gathered;
+    } cases[] = {
+        {"a change in one line draws over it", 3, 5, 3, strip(12, 24)},
+        {"a change over two lines", 1, 4, 3, strip(0, 24)},
+        {"at the end of the text, the last line", 8, -1, 3, strip(24, 36)},
+        {"an erasing mode reaches the bottom of the visible area", 3, 5, 5, strip(12, 100000)},
+        {"no drawing gathers nothing", 3, 5, 0, std::pair(false, rectangle{})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [any, area] = gather(c.from, c.to, c.mode);
+        EXPECT_EQ(any, c.gathered.first);
+        EXPECT_EQ(area.top, c.gathered.second.top);
+        EXPECT_EQ(area.bottom, c.gathered.second.bottom);
+        EXPECT_EQ(area.left, c.gathered.second.left);
+        EXPECT_EQ(area.right, c.gathered.second.right);
+    }
+    EXPECT_TRUE(mDevice.mRuns.empty());
+
+    // Two calls are gathered into one strip, taken once; the scroll moves it up.
+    Locked([](rozav_rec* rec) {
+        rec->draw_scroll = {6, 0};
+        PgEngineDisplay(rec, nullptr, 0, 1, nullptr, nullptr, 3, false);
+        return PgEngineDisplay(rec, nullptr, 7, 8, nullptr, nullptr, 3, false);
+    });
+    rectangle area;
+    ASSERT_TRUE(PgEngineTakeChangedArea(mRecord, &area));
+    EXPECT_EQ(area.top, 0);
+    EXPECT_EQ(area.bottom, 30);
+    EXPECT_FALSE(PgEngineTakeChangedArea(mRecord, &area));
 }
 
 TEST_F(PgEngineDisplayTest, OffscreenModesDrawBetweenTheBackgroundHooksWithoutErasing) {

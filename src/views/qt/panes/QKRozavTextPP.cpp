@@ -14,6 +14,7 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "editing/keys/QSNavigationKeyHandlerFactory.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/selection/PgEngineSelection.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -195,7 +196,7 @@ bool QKRozavTextPP::MouseDown(const QSMouseEvent& event) {
     if (event.GetButton() == kContextMenuButton)
         return true;
     HandleMouseDown(event);
-    Redraw();
+    RedrawChanges();
     return true;
 }
 
@@ -261,10 +262,24 @@ void QKRozavTextPP::SetCaretState(int16_t state) {
 }
 
 void QKRozavTextPP::RedrawChanges() {
-    // The engine draws only inside a drawing pass over the view's image: the view is drawn
-    // again through it at the next paint, which shows what the edit changed.
-    if (Lock() && mView)
+    // The engine draws only inside a drawing pass over the view's image: what the edit changed
+    // is drawn through it at the next paint. That is the lines the engine gathered; the whole
+    // view for a change of look or scroll, a change the engine gathered nothing for, or a
+    // selection's highlight, shown before or now. The caret's old and new places are the
+    // view's own to draw again.
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView)
+        return;
+    const QSRozavTextInvalidation::Repaint repaint = text->TakeRepaint();
+    const bool lines = repaint.lines.width > 0 && repaint.lines.height > 0;
+    const bool whole =
+        (repaint.reasons & (QSRozavText::kAppearanceReason | QSRozavText::kScrollReason)) != 0 ||
+        ((repaint.reasons & QSRozavText::kTextChangedReason) != 0 && !lines) ||
+        mView->showsSelection() || PgEngineGetSelectCount(text->GetRozavRef()) > 0;
+    if (whole)
         mView->setNeedsDisplay();
+    else if (lines)
+        mView->setNeedsDisplayInRect(QKViewGeometry::ToQRect(repaint.lines));
 }
 
 void QKRozavTextPP::DrawGuideLine(QPainter& painter) {

@@ -64,7 +64,8 @@ public:
     bool InsertKey(const QSKey& key);
     // The engine's caret state: 3 before typed text is inserted, 6 after.
     void SetCaretState(int16_t state);
-    // The text's pending changes are drawn at the view's next paint.
+    // The text's pending changes are drawn at the view's next paint: the lines the engine
+    // changed, or the whole view when only that shows the change.
     void RedrawChanges();
     // After the text was drawn: the ruler's guide line, grey, across the view's height.
     void DrawGuideLine(QPainter& painter);

@@ -2,6 +2,7 @@
 
 #include "core/textstreams/QSLogStream.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/selection/PgEngineSelection.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -132,6 +133,12 @@ void QKRozavTextView::setNeedsDisplayInRect(const QRect& rect) {
     update(inside);
 }
 
+void QKRozavTextView::setNeedsDisplay() {
+    if (const std::shared_ptr<QSRozavText> text = rozavText())
+        text->TakeRepaint();
+    setNeedsDisplayInRect(rect());
+}
+
 void QKRozavTextView::MakeGraphicsRef() {
     const QSize size = this->size();
     if (size.width() <= 0 || size.height() <= 0) {
@@ -239,6 +246,7 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
         // What waited for this pass, the caret's blink among it.
         mDisplayPane->RunDeferredDraws();
         mCaretOnImage = ShownCaret(text);
+        mSelectionOnImage = PgEngineGetSelectCount(text.GetRozavRef()) > 0;
         if (replaced)
             text.SetPaintSurface(remembered, false);
         mDisplayPane->DrawGuideLine(mPainter);
@@ -266,6 +274,8 @@ void QKRozavTextView::DrawInPass(const std::function<void(QSRozavText&)>& draw) 
         QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter, QRectF(rect()));
         draw(*text);
         mCaretOnImage = ShownCaret(*text);
+        mSelectionOnImage =
+            mSelectionOnImage || PgEngineGetSelectCount(text->GetRozavRef()) > 0;
     }
     unlockFocus();
 }

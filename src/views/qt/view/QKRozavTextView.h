@@ -62,7 +62,10 @@ public:
 
     // The rectangle is drawn through the engine at the next paint event.
     void setNeedsDisplayInRect(const QRect& rect);
-    void setNeedsDisplay() { setNeedsDisplayInRect(rect()); }
+    // Drawn whole, the view shows every change the text gathered for it so far.
+    void setNeedsDisplay();
+    // What the next paint event draws through the engine.
+    const QRegion& pendingDisplay() const { return mNeedsDisplay; }
     // Draws the whole view through the engine now.
     void display() {
         setNeedsDisplay();
@@ -76,6 +79,9 @@ public:
     // (by a key, a click, a selection made elsewhere) is drawn again where it was and where it
     // is now, so that the image agrees with the engine. True when a redraw was asked for.
     bool syncCaret();
+
+    // Whether the image showed a selection's highlight after its last drawing pass.
+    bool showsSelection() const { return mSelectionOnImage; }
 
     // Whether the dirty part is filled with the page background before the text is drawn.
     bool drawBackground() const { return mDrawBackground; }
@@ -180,6 +186,7 @@ private:
     int mFocusDepth = 0;
     // Where the image shows the caret since the last drawing pass; null when it shows none.
     QRect mCaretOnImage;
+    bool mSelectionOnImage = false;
     QRegion mNeedsDisplay;
     bool mDrawBackground = false;
     std::unique_ptr<QKTextInput> mTextInput;

@@ -6,7 +6,6 @@
 #include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
@@ -99,7 +98,8 @@ void QKTextInput::InsertText(const QString& characters, Range replacement) {
     const std::shared_ptr<QSRozavText> text = mView.rozavText();
     if (!text)
         return;
-    const StSuspendTextDrawing drawing(*text, false);
+    // Drawing stays on: outside a drawing pass the engine gathers the lines the text changes,
+    // and the view draws only those.
     if (mLastCommand != kNotFound) {
         // The dictation's words stand in the text already, from its marked text: only its last
         // phrase may still be a command.

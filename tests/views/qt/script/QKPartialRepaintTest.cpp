@@ -1,0 +1,165 @@
+// A key or a command draws again through the engine only the lines it changed, and a move of the
+// caret only the caret's old and new places: what the view then shows must be what a whole
+// redraw draws, in normal view and in page view, in the middle of a page and where a page ends.
+#include "core/commands/QSCommandNumbers.h"
+#include "support/views/qt/view/SampleScriptView.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/script/QKScriptRozavTextView.h"
+#include "views/zoom/QSScalingMenuCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+namespace range = qs::textinterface::range;
+
+class QKPartialRepaintTest : public SampleScriptView {
+protected:
+    QKPartialRepaintTest() : SampleScriptView(new QKScriptRozavTextView) {}
+
+    QKRozavTextPP& Pane() { return *mView->displayPane(); }
+
+    // The caret at the offset, its line in view, and the view drawn whole and shown.
+    void ShowCaretAt(int offset, bool pageView) {
+        if (pageView)
+            Text().SetPageView();
+        else
+            Text().SetNormalView();
+        Text().SetSelection(QSRangeSpec(offset, offset), false);
+        Pane().SyncSelectionFromText();
+        const QSGenericRect<int> caret = Text().GetCharRect(false, false, QSPositionSpec(offset));
+        Text().SetScrollPosition({0, std::max(0, Text().GetScrollPosition().y + caret.y - 400)});
+        Pane().SyncScrollPosition();
+        mView->display();
+    }
+
+    // The first offset of the sample's second page.
+    int SecondPageStart() {
+        for (int page = 0; page < 3; ++page) {
+            const int start = Text().GetPageRange(page).start;
+            if (start > 0)
+                return start;
+        }
+        return 0;
+    }
+
+    // What the view shows now, the caret kept out by the text being inactive, against what it
+    // shows drawn again whole.
+    void ExpectAsAWholeRedraw() {
+        Text().SetActive(false);
+        const QImage partial = mView->grab().toImage();
+        mView->display();
+        const QImage whole = mView->grab().toImage();
+        Text().SetActive(true);
+        ASSERT_EQ(partial.size(), whole.size());
+        EXPECT_TRUE(partial == whole);
+    }
+
+    // The caret's cell in the view, a little wider and taller for its ink.
+    QRect CaretCell() {
+        const QSGenericRect<int> cell =
+            Text().GetCharRect(true, true, range::START_OF_SELECTION);
+        return QRect(cell.x - 3, cell.y - 2, cell.width + 6, cell.height + 4);
+    }
+};
+
+void Type(QWidget* view, const char* text) { QTest::keyClicks(view, text); }
+
+TEST_F(QKPartialRepaintTest, EditsShowWhatAWholeRedrawDraws) {
+    ShowAndBind();
+    const struct Edit {
+        const char* what;
+        std::function<void()> act;
+    } edits[] = {
+        {"typed text", [this] { Type(mView, "xyz"); }},
+        {"Return", [this] { QTest::keyClick(mView, Qt::Key_Return); }},
+        {"Backspace", [this] { QTest::keyClick(mView, Qt::Key_Backspace); }},
+        {"a paragraph deleted",
+         [this] {
+             const int at = Text().GetSelection().start;
+             Text().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
+             Pane().SyncSelectionFromText();
+             QTest::keyClick(mView, Qt::Key_Delete);
+         }},
+        {"a paragraph pasted",
+         [this] {
+             const int at = Text().GetSelection().start;
+             Text().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
+             Pane().SyncSelectionFromText();
+             mView->copy();
+             Text().SetSelection(QSRangeSpec(at, at), false);
+             Pane().SyncSelectionFromText();
+             mView->display();
+             mView->paste();
+         }},
+        {"typing undone",
+         [this] {
+             Type(mView, "xyz");
+             mView->grab();
+             ASSERT_TRUE(Pane().ExecuteCommand(kQSUndoCommand));
+             Pane().RedrawChanges();
+         }},
+        {"typed after a zoom",
+         [this] {
+             QSScalingMenuCommand(Pane(), 1500).Execute();
+             mView->grab();
+             Type(mView, "xyz");
+         }},
+    };
+    // Where each edit is made: in the middle of a page, just before a page ends and at the start
+    // of the next, found again before each edit as the edits move the pages.
+    const struct Place {
+        const char* what;
+        int from;
+    } places[] = {{"mid-page", 0}, {"before a page break", -2}, {"after a page break", 0}};
+    for (const bool pageView : {false, true}) {
+        for (const Place& place : places) {
+            for (const Edit& edit : edits) {
+                SCOPED_TRACE(testing::Message() << edit.what << ", " << place.what
+                                                << (pageView ? ", page view" : ", normal view"));
+                const bool middle = &place == &places[0];
+                const int at = middle ? ParagraphStart(6) + 3 : SecondPageStart() + place.from;
+                ASSERT_GT(at, 0);
+                ShowCaretAt(at, pageView);
+                edit.act();
+                ExpectAsAWholeRedraw();
+                QSScalingMenuCommand(Pane(), 1000).Execute();
+            }
+        }
+    }
+}
+
+TEST_F(QKPartialRepaintTest, TypingDrawsItsLineAndAnArrowOnlyTheCaretsPlaces) {
+    ShowAndBind();
+    for (const bool pageView : {false, true}) {
+        SCOPED_TRACE(pageView ? "page view" : "normal view");
+        ShowCaretAt(ParagraphStart(6) + 3, pageView);
+        // The text's first key lays its paragraph out anew down to the bottom; the next ones
+        // change their line only.
+        Type(mView, "x");
+        mView->grab();
+        Type(mView, "y");
+        const QRect typed = mView->pendingDisplay().boundingRect();
+        EXPECT_FALSE(typed.isEmpty());
+        EXPECT_LT(typed.height(), mView->height() / 8);
+        mView->grab();
+
+        const QRect before = CaretCell();
+        QTest::keyClick(mView, Qt::Key_Right);
+        const QRect after = CaretCell();
+        ASSERT_NE(before, after);
+        EXPECT_TRUE(mView->pendingDisplay().subtracted(QRegion(before) + QRegion(after)).isEmpty())
+            << "drawn again: " << mView->pendingDisplay().boundingRect().x() << ","
+            << mView->pendingDisplay().boundingRect().y() << " "
+            << mView->pendingDisplay().boundingRect().width() << "x"
+            << mView->pendingDisplay().boundingRect().height();
+        ExpectAsAWholeRedraw();
+    }
+}
+
+} // namespace
