@@ -279,6 +279,11 @@ public:
     void GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
                                   bool redefine) override;
     virtual void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);
+    // The whole format that characters inserted at the caret take, as the engine keeps it (false
+    // while it has none), and whether it is the format of the character at the offset.
+    bool GetTypingStyle(style_info& style);
+    void SetTypingStyle(const style_info& style);
+    bool TypesInStyleAt(int offset);
 
     // --- Paragraph spacing, tab stops and paragraphs by style.
     // The paragraph's space before in lines of its style; 0 where the lines have no height.

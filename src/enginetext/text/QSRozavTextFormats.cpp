@@ -19,6 +19,7 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSGraphics.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -411,6 +412,27 @@ void QSRozavText::GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSp
     graphics.SetScale(savedScale);
     PostNotification(QSNotificationNames::kParagraphStyleChanged);
     PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+}
+
+bool QSRozavText::GetTypingStyle(style_info& style) {
+    PgEngineRecordLock rec(GetRozavRef());
+    if (rec->insert_style >= PgEngineGetMemorySize(rec->style_table))
+        return false;
+    PgEngineGetRecord(rec->style_table, rec->insert_style, &style);
+    return true;
+}
+
+void QSRozavText::SetTypingStyle(const style_info& style) {
+    PgEngineSetInsertStyle(GetRozavRef(), &style, nullptr);
+}
+
+bool QSRozavText::TypesInStyleAt(int offset) {
+    PgEngineRecordLock rec(GetRozavRef());
+    const uint16_t index =
+        PgEngineStyleRunAt(rec.Get(), std::clamp<int64_t>(offset, 0, rec->text_size), nullptr)
+            ->index;
+    PgEngineUnlockMemory(rec->style_runs);
+    return index == rec->insert_style;
 }
 
 void QSRozavText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {

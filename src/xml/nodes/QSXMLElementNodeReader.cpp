@@ -104,11 +104,13 @@ void QSXMLElementNodeReader::ReadBehavior(QSElement& element) const {
     const std::string shortcut = AttributeOf(behavior, "Shortcut");
     if (!shortcut.empty() && !IsShortcutInUse(shortcut))
         element.SetShortcut(shortcut);
+    // An empty Windows shortcut reads as the Shortcut, so an element left without one takes
+    // its Shortcut now, as it would when read again.
     const std::string winShortcut = AttributeOf(behavior, "WinShortcut");
-    if (winShortcut.empty())
-        element.SetWinShortcut(element.GetShortcut());
-    else if (!IsWinShortcutInUse(winShortcut))
+    if (!winShortcut.empty() && !IsWinShortcutInUse(winShortcut))
         element.SetWinShortcut(winShortcut);
+    else if (winShortcut.empty() || element.GetWinShortcut().empty())
+        element.SetWinShortcut(element.GetShortcut());
     const std::string returnKey = AttributeOf(behavior, "ReturnKey");
     if (!returnKey.empty())
         element.SetReturnKey(returnKey);

@@ -72,3 +72,14 @@ void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& 
     if (changes.IsAnyValid())
         mText.ApplyFontSpec(changes, QSRangeSpec(range), false);
 }
+
+void QSXMLRozavRunText::BeginParagraph() {
+    mParagraphStart = mText.GetTextLength();
+    mHasParagraphTypingStyle = mText.GetTypingStyle(mParagraphTypingStyle);
+}
+
+void QSXMLRozavRunText::EndParagraph() {
+    const int end = mText.GetTextLength();
+    if (mHasParagraphTypingStyle && end > mParagraphStart && mText.TypesInStyleAt(end - 1))
+        mText.SetTypingStyle(mParagraphTypingStyle);
+}

@@ -1,6 +1,7 @@
 // An engine text as the "Text" run reader and writers see it.
 #pragma once
 
+#include "engine/styles/PgEngineStyles.h"
 #include "xml/paragraphs/QSXMLRunText.h"
 
 class QSRozavText;
@@ -26,6 +27,17 @@ public:
 
     QSRozavText& GetRozavText() const { return mText; }
 
+    // A paragraph's break comes with the next paragraph, in the format typing takes then, and
+    // is saved only where its format differs from the paragraph's last character's; read back,
+    // a break left out takes the typing format its paragraph began with. So a paragraph whose
+    // last character is in the typing format gives its break that format at once. Paragraphs
+    // may nest: the one that began last is the one the text ends in.
+    void BeginParagraph();
+    void EndParagraph();
+
 private:
     QSRozavText& mText;
+    int mParagraphStart = 0;
+    bool mHasParagraphTypingStyle = false;
+    style_info mParagraphTypingStyle{};
 };

@@ -28,6 +28,7 @@ void QSXMLTextParagraphNodeReader::Apply() {
     // The element's style comes first, so that the runs start from its font.
     if (!mStyleSheetID.IsEmpty())
         mText.GetRozavText().ApplyStyleSheet(mStyleSheetID, QSRangeSpec(mStart));
+    mText.BeginParagraph();
 }
 
 void QSXMLTextParagraphNodeReader::BeginParagraph() {
@@ -41,4 +42,5 @@ void QSXMLTextParagraphNodeReader::BeginParagraph() {
 void QSXMLTextParagraphNodeReader::ApplyParagraphFormat() {
     QSRozavText& text = mText.GetRozavText();
     text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(mStart, text.GetTextLength()));
+    mText.EndParagraph();
 }

@@ -33,7 +33,7 @@ protected:
     // The break that ends the previous paragraph, unless this is the first paragraph of an
     // empty text.
     virtual void BeginParagraph();
-    // Only the fields the file gave change.
+    // Only the fields the file gave change; then the typing format is readied for the break.
     virtual void ApplyParagraphFormat();
 
     QSXMLRozavRunText& GetText() const { return mText; }

@@ -263,6 +263,20 @@ TEST(QSXMLElementNodeTest, AShortcutAnotherElementHasIsDropped) {
     EXPECT_EQ(list.GetCount(), 18);
 }
 
+TEST(QSXMLElementNodeTest, ANewElementWhoseWindowsShortcutIsTakenReadsBackAsItWasSaved) {
+    const ScopedStringTables tables;
+    QSElementList list = DefaultElements();
+    std::unique_ptr<QSXML> xml =
+        ParsedTree("<Quillstone><ElementSettings Type=\"Montage\"><Behavior Shortcut=\"Shift+F7\" "
+                   "WinShortcut=\"Ctrl+1\"/></ElementSettings></Quillstone>");
+    ReadInto(list, *xml);
+    EXPECT_EQ(Named(list, "Montage").GetWinShortcut(), "Shift+F7");
+
+    QSElementList again = DefaultElements();
+    ReadInto(again, *Written(list));
+    ExpectSameElements(again, list);
+}
+
 // Without a font size the product in the file cannot be divided back.
 TEST(QSXMLElementNodeTest, SpaceBeforeSurvivesAFontSizeOfZero) {
     QSElementList list = DefaultElements();

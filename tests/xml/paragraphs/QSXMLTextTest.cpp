@@ -146,3 +146,36 @@ TEST_F(QSXMLTextTest, IntAttributesAreReadBeforeTheParagraphs) {
     QSXMLText(*written, *text, nullptr).Save("Note", {{"Id", 7}});
     EXPECT_NE(WrittenText(*written).find("<Note Id=\"7\">"), std::string::npos);
 }
+
+TEST_F(QSXMLTextTest, WhatWasReadSavesTheSameAgainWhateverItsEmptyRuns) {
+    // A break is saved only where its format differs from its paragraph's last character's, and
+    // an empty run sets only the format that typing takes.
+    struct Case {
+        const char* name;
+        const char* firstParagraph;
+        const char* savedAs; // the first paragraph's characters as the first save writes them
+    } cases[] = {
+        {"an empty run before the characters", "<Text RevisionID=\"3\"></Text><Text>A</Text>",
+         "RevisionID=\"3\" Size=\"12\" Style=\"\">A<"},
+        {"an empty run before characters of another size",
+         "<Text RevisionID=\"3\"></Text><Text Size=\"9\">A</Text>",
+         "RevisionID=\"3\" Size=\"9\" Style=\"\">A<"},
+        {"an empty run at the end in the last character's format",
+         "<Text Size=\"9\">A</Text><Text Size=\"9\"></Text>", "Size=\"9\" Style=\"\">A<"},
+        {"characters of another size at the end", "<Text Size=\"9\">A</Text>",
+         "Size=\"9\" Style=\"\">A<"},
+        {"an empty run after a paragraph inside the paragraph",
+         "<Paragraph><Text Size=\"9\">A</Text></Paragraph><Text Size=\"9\"></Text>",
+         "Size=\"9\" Style=\"\">A<"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QSXML> xml =
+            ParsedTree(std::string("<Quillstone><Content><Paragraph>") + c.firstParagraph +
+                       "</Paragraph><Paragraph><Text RevisionID=\"0\">B</Text></Paragraph>"
+                       "</Content></Quillstone>");
+        const std::string first = WrittenText(*Saved(*Read(*xml)));
+        EXPECT_NE(first.find(c.savedAs), std::string::npos) << first;
+        EXPECT_EQ(WrittenText(*Saved(*Read(*ParsedTree(first)))), first);
+    }
+}
