@@ -131,18 +131,15 @@ BENCHMARK(BM_ReadEveryParagraphOfAStyle)->Unit(benchmark::kMillisecond);
 
 // From the start of every 50th paragraph, the next scene heading and the paragraph end of the
 // last cue before it, as the scene and CONT'D processors ask.
-void BM_FindParagraphsAroundPositions(benchmark::State& state) {
-    const Script script = BuildScript();
+// Asks two questions at 200 positions spread over the text, and reports the time per question.
+template <typename AskTwo>
+void TimeTwoQueriesAroundPositions(benchmark::State& state, const Script& script, AskTwo askTwo) {
     const int length = script.text->GetTextLength();
     int queries = 0;
     for (auto _ : state) {
         queries = 0;
         for (int at = 0; at < length; at += length / 200) {
-            bool cueFound = false;
-            benchmark::DoNotOptimize(script.text->FindParagraphOfStyle(
-                script.sheets[0], true, script.sheets[2], &cueFound, QSPositionSpec(at)));
-            benchmark::DoNotOptimize(
-                script.text->FindParagraphEndBefore(script.sheets[2], QSPositionSpec(at)));
+            askTwo(at);
             queries += 2;
         }
     }
@@ -150,25 +147,27 @@ void BM_FindParagraphsAroundPositions(benchmark::State& state) {
         benchmark::Counter(double(queries), benchmark::Counter::kIsIterationInvariantRate |
                                                 benchmark::Counter::kInvert);
 }
+
+void BM_FindParagraphsAroundPositions(benchmark::State& state) {
+    const Script script = BuildScript();
+    TimeTwoQueriesAroundPositions(state, script, [&script](int at) {
+        bool cueFound = false;
+        benchmark::DoNotOptimize(script.text->FindParagraphOfStyle(
+            script.sheets[0], true, script.sheets[2], &cueFound, QSPositionSpec(at)));
+        benchmark::DoNotOptimize(
+            script.text->FindParagraphEndBefore(script.sheets[2], QSPositionSpec(at)));
+    });
+}
 BENCHMARK(BM_FindParagraphsAroundPositions)->Unit(benchmark::kMicrosecond);
 
 // The sentence start and end around positions spread over the script, as typing asks when it
 // decides whether to capitalise a word.
 void BM_FindSentenceAroundPositions(benchmark::State& state) {
     const Script script = BuildScript();
-    const int length = script.text->GetTextLength();
-    int queries = 0;
-    for (auto _ : state) {
-        queries = 0;
-        for (int at = 0; at < length; at += length / 200) {
-            benchmark::DoNotOptimize(script.text->FindSentenceStart(at));
-            benchmark::DoNotOptimize(script.text->FindSentenceEnd(at));
-            queries += 2;
-        }
-    }
-    state.counters["per query"] =
-        benchmark::Counter(double(queries), benchmark::Counter::kIsIterationInvariantRate |
-                                                benchmark::Counter::kInvert);
+    TimeTwoQueriesAroundPositions(state, script, [&script](int at) {
+        benchmark::DoNotOptimize(script.text->FindSentenceStart(at));
+        benchmark::DoNotOptimize(script.text->FindSentenceEnd(at));
+    });
     state.SetLabel("120 pages; target: no copy of the document");
 }
 BENCHMARK(BM_FindSentenceAroundPositions)->Unit(benchmark::kMicrosecond);

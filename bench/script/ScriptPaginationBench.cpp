@@ -32,20 +32,26 @@ void BM_FullPagination(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPagination)->Arg(120)->Unit(benchmark::kMillisecond);
 
-void BM_RepaginationAfterOneKeystroke(benchmark::State& state) {
-    const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
-    QSSPText& text = *script->GetSPText();
-    const int pages = text.GetPageCount(true);
-    const QSGenericRange<int> middle = text.GetPageRange(pages / 2);
-    const int at = (middle.start + middle.end) / 2;
+// Times the pages laid out again after one character is inserted at the offset; taking it out
+// again is not timed.
+void TimeRepaginationAfterInserting(benchmark::State& state, QSSPText& text, int at,
+                                    const char16_t* inserted) {
     for (auto _ : state) {
-        text.QSRozavText::InsertText16(u"x", QSRangeSpec(at, at), false, false);
+        text.QSRozavText::InsertText16(inserted, QSRangeSpec(at, at), false, false);
         benchmark::DoNotOptimize(text.GetPageCount(true));
         state.PauseTiming();
         text.QSRozavText::RemoveText(QSRangeSpec(at, at + 1));
         text.GetPageCount(true);
         state.ResumeTiming();
     }
+}
+
+void BM_RepaginationAfterOneKeystroke(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
+    QSSPText& text = *script->GetSPText();
+    const int pages = text.GetPageCount(true);
+    const QSGenericRange<int> middle = text.GetPageRange(pages / 2);
+    TimeRepaginationAfterInserting(state, text, (middle.start + middle.end) / 2, u"x");
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_RepaginationAfterOneKeystroke)
@@ -62,14 +68,7 @@ void BM_RepaginationAfterReturn(benchmark::State& state) {
     const int pages = text.GetPageCount(true);
     const QSGenericRange<int> middle = text.GetPageRange(pages / 2);
     const int at = text.GetParagraphRange((middle.start + middle.end) / 2).start;
-    for (auto _ : state) {
-        text.QSRozavText::InsertText16(u"\r", QSRangeSpec(at, at), false, false);
-        benchmark::DoNotOptimize(text.GetPageCount(true));
-        state.PauseTiming();
-        text.QSRozavText::RemoveText(QSRangeSpec(at, at + 1));
-        text.GetPageCount(true);
-        state.ResumeTiming();
-    }
+    TimeRepaginationAfterInserting(state, text, at, u"\r");
     state.counters["pages"] = pages;
     state.SetLabel("target <= 1 ms at 120 pages");
 }
