@@ -162,6 +162,15 @@ void OpenIntoShownWindow(benchmark::State& state, Kind kind, const char* target)
         state.SetLabel(target);
 }
 
+// One open timed by hand per repetition, fifteen repetitions, only their aggregates reported.
+void OneOpenPerRepetition(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
+}
+
 constexpr const char* kShownTarget = "target <= 80 ms at 120 pages, 1 layout pass";
 
 void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
@@ -170,22 +179,14 @@ void BM_OpenScriptIntoShownWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenScriptIntoShownWindow)
     ->Arg(30)
     ->Arg(120)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+    ->Apply(OneOpenPerRepetition);
 
 void BM_OpenRealisticScriptIntoShownWindow(benchmark::State& state) {
     OpenIntoShownWindow(state, Kind::kRealistic, kShownTarget);
 }
 BENCHMARK(BM_OpenRealisticScriptIntoShownWindow)
     ->Arg(120)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+    ->Apply(OneOpenPerRepetition);
 
 // The read alone: the file parsed and the script built, no window made.
 void BM_ReadRealisticScript(benchmark::State& state) {
@@ -207,11 +208,7 @@ void BM_ReadRealisticScript(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRealisticScript)
     ->Arg(120)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+    ->Apply(OneOpenPerRepetition);
 
 } // namespace
 
