@@ -136,6 +136,17 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         seeds.push_back({"empty-script", Saved(empty.Get(), ".qsx")});
     }
     {
+        // The scene navigator's table settings, with a column of the writer's own type.
+        Opened<QSSPDocument> tables;
+        QSScript& script = tables.Get().GetScript();
+        script.SetTableColumns("NavDynScenes", {{"Scene", 40, ""},
+                                                {"Title", 320, ""},
+                                                {"Role & <Arc>", -1, "TraitColumnType"}});
+        script.SetTableSortColumn("NavDynScenes", "Title");
+        script.SetTableSortOrder("NavDynScenes", false);
+        seeds.push_back({"scene-table-settings", Saved(tables.Get(), ".qsx")});
+    }
+    {
         Opened<QSRTDocument> text;
         text.Get().GetRozavText()->InsertText("A letter.\rSecond paragraph & <marks>.",
                                               QSRangeSpec(0, 0), false, false);

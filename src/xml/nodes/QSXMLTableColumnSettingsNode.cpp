@@ -1,0 +1,102 @@
+#include "xml/nodes/QSXMLTableColumnSettingsNode.h"
+
+#include "core/strings/QSStringUtils.h"
+#include "core/strings/QSStringUtilsNumbers.h"
+#include "script/document/QSScript.h"
+#include "xml/base/QSXMLCollectionReader.h"
+#include "xml/base/QSXMLNewNode.h"
+#include "xml/base/QSXMLUtils.h"
+#include "xmltree/QSXML.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr const char* kTableColumnSettings = "TableColumnSettings";
+constexpr const char* kTableIdentifier = "TableIdentifier";
+constexpr const char* kIsSortAscending = "IsSortAscending";
+constexpr const char* kSortColumn = "SortColumn";
+constexpr const char* kColumn = "Column";
+constexpr const char* kWidth = "Width";
+constexpr const char* kUserType = "UserType";
+
+bool HoldsColumn(const std::vector<QSTableColumnSetting>& columns, const std::string& title,
+                 const std::string& userType) {
+    return std::any_of(columns.begin(), columns.end(), [&](const QSTableColumnSetting& column) {
+        return column.mUserType == userType && QSStringUtils::EqualsNoCase(column.mTitle, title);
+    });
+}
+
+// Hands each child of a name to a function, with the cursor on it.
+class ChildReader : public QSXMLCollectionReader {
+public:
+    ChildReader(QSXML& xml, std::function<void()> read)
+        : QSXMLCollectionReader(xml), mRead(std::move(read)) {}
+
+protected:
+    void ReadItem() override { mRead(); }
+
+private:
+    std::function<void()> mRead;
+};
+
+} // namespace
+
+void QSXMLTableColumnSettingsNode::ReadAll() {
+    ChildReader(mXML, [this] { ReadTable(); }).ReadCollection(kTableColumnSettings);
+}
+
+void QSXMLTableColumnSettingsNode::MergeAll() {
+    ChildReader(mXML, [this] { MergeTable(); }).ReadCollection(kTableColumnSettings);
+}
+
+bool QSXMLTableColumnSettingsNode::ReadIdentifier() {
+    if (!mXML.HasAttribute(kTableIdentifier))
+        return false;
+    mTable = mXML.GetAttribute(kTableIdentifier);
+    return true;
+}
+
+void QSXMLTableColumnSettingsNode::ReadTable() {
+    if (!ReadIdentifier())
+        return;
+    if (const std::string column = mXML.GetAttribute(kSortColumn); !column.empty())
+        mScript.SetTableSortColumn(mTable, column);
+    if (const std::string ascending = mXML.GetAttribute(kIsSortAscending);
+        QSXMLUtils::IsBoolText(ascending))
+        mScript.SetTableSortOrder(mTable, QSXMLUtils::BoolFromText(ascending, true));
+    ReadColumns({});
+}
+
+void QSXMLTableColumnSettingsNode::MergeTable() {
+    if (ReadIdentifier())
+        ReadColumns(mScript.GetTableColumns(mTable));
+}
+
+void QSXMLTableColumnSettingsNode::ReadColumns(std::vector<QSTableColumnSetting> columns) {
+    const bool found = ChildReader(mXML, [this, &columns] {
+                           const std::string title = mXML.GetText();
+                           const std::string userType = mXML.GetAttribute(kUserType);
+                           if (!title.empty() && !HoldsColumn(columns, title, userType))
+                               columns.emplace_back(title, mXML.GetIntAttribute(kWidth), userType);
+                       }).ReadCollection(kColumn);
+    if (found)
+        mScript.SetTableColumns(mTable, columns);
+}
+
+void QSXMLTableColumnSettingsNode::WriteTable(const std::string& table) {
+    mTable = table;
+    QSXMLNewNode settings(mXML, kTableColumnSettings);
+    settings.SetAttribute(kTableIdentifier, table);
+    settings.SetAttribute(kIsSortAscending, QSXMLUtils::BoolToText(mScript.GetTableSortOrder(table)));
+    settings.SetAttribute(kSortColumn, mScript.GetTableSortColumn(table));
+    for (const QSTableColumnSetting& column : mScript.GetTableColumns(table)) {
+        QSXMLNewNode element(mXML, kColumn);
+        element.SetAttribute(kWidth, QSStringUtils::FromInt(column.mWidth));
+        if (!column.mUserType.empty())
+            element.SetAttribute(kUserType, column.mUserType);
+        element.AddText(column.mTitle);
+    }
+}
