@@ -152,6 +152,12 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
                                               QSRangeSpec(0, 0), false, false);
         seeds.push_back({"text", Saved(text.Get(), ".qsxt")});
     }
+    // An older file's scene table settings, which are saved in the newer element.
+    seeds.push_back({"older-scene-table",
+                     "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"4\">"
+                     "<CharacterNavigatorPreferences SortColumn=\"Page\" IsSortAscending=\"No\">"
+                     "<Column Width=\"9\">Page</Column><Column UserType=\"T\">Page</Column>"
+                     "</CharacterNavigatorPreferences></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

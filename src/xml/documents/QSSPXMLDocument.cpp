@@ -181,13 +181,20 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadContent(text);
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(xml, scriptText).Read();
-    KeepSections(text, IsRead);
+    // An older file's scene table settings are read below and saved in the newer element.
+    const bool older = GetVersion() < QSXMLUtils::kCurrentDocumentVersion;
+    KeepSections(text, [older](const std::string& name) {
+        return IsRead(name) || (older && name == qs::xml::v4::navigator::ScenesNode::kElement);
+    });
     ReadTitlePage();
     scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
     ConvertVersionOneCastList();
     QSScript& script = document.GetScript();
-    qs::xml::v5::navigator::ScenesNode(xml, script).Read();
+    if (older)
+        qs::xml::v4::navigator::ScenesNode(xml, script).Read();
+    else
+        qs::xml::v5::navigator::ScenesNode(xml, script).Read();
     // After the paragraphs, whose insertion would move the places.
     QSXMLDeletedTextNode(xml, script.GetDeletionMgr()).Read();
     ReportUnreadContent(text);

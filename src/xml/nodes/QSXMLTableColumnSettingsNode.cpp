@@ -23,9 +23,12 @@ constexpr const char* kWidth = "Width";
 constexpr const char* kUserType = "UserType";
 
 bool HoldsColumn(const std::vector<QSTableColumnSetting>& columns, const std::string& title,
-                 const std::string& userType) {
+                 const std::string& userType, QSXMLTableColumnSettingsNode::TitleMatch match) {
     return std::any_of(columns.begin(), columns.end(), [&](const QSTableColumnSetting& column) {
-        return column.mUserType == userType && QSStringUtils::EqualsNoCase(column.mTitle, title);
+        return column.mUserType == userType &&
+               (match == QSXMLTableColumnSettingsNode::TitleMatch::kExactly
+                    ? column.mTitle == title
+                    : QSStringUtils::EqualsNoCase(column.mTitle, title));
     });
 }
 
@@ -76,14 +79,19 @@ void QSXMLTableColumnSettingsNode::MergeTable() {
 }
 
 void QSXMLTableColumnSettingsNode::ReadColumns(std::vector<QSTableColumnSetting> columns) {
-    const bool found = ChildReader(mXML, [this, &columns] {
-                           const std::string title = mXML.GetText();
-                           const std::string userType = mXML.GetAttribute(kUserType);
-                           if (!title.empty() && !HoldsColumn(columns, title, userType))
-                               columns.emplace_back(title, mXML.GetIntAttribute(kWidth), userType);
-                       }).ReadCollection(kColumn);
-    if (found)
+    if (ReadColumnElements(mXML, columns, TitleMatch::kIgnoringCase))
         mScript.SetTableColumns(mTable, columns);
+}
+
+bool QSXMLTableColumnSettingsNode::ReadColumnElements(QSXML& xml,
+                                                      std::vector<QSTableColumnSetting>& columns,
+                                                      TitleMatch match) {
+    return ChildReader(xml, [&] {
+               const std::string title = xml.GetText();
+               const std::string userType = xml.GetAttribute(kUserType);
+               if (!title.empty() && !HoldsColumn(columns, title, userType, match))
+                   columns.emplace_back(title, xml.GetIntAttribute(kWidth), userType);
+           }).ReadCollection(kColumn);
 }
 
 void QSXMLTableColumnSettingsNode::WriteTable(const std::string& table) {

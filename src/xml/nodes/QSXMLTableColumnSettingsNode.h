@@ -28,6 +28,14 @@ public:
     // settings: for combining another script's settings with this one's.
     void MergeAll();
 
+    // How a column's title is compared with the earlier ones' to find a repeat.
+    enum class TitleMatch { kIgnoringCase, kExactly };
+    // Adds the "Column" children of the cursor's element to the columns, passing over those
+    // without a title and the repeats of one already there (same user type, title by the
+    // match); false when there is no "Column" child. The cursor stays.
+    static bool ReadColumnElements(QSXML& xml, std::vector<QSTableColumnSetting>& columns,
+                                   TitleMatch match);
+
 private:
     // With the cursor on a "TableColumnSettings" element.
     void ReadTable();

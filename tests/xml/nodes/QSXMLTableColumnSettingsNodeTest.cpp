@@ -206,4 +206,46 @@ TEST_F(QSXMLTableColumnSettingsNodeTest, AnotherScriptsColumnsAreMergedAfterTheT
               Fixture("scene-table-columns-merged.xml"));
 }
 
+TEST_F(QSXMLTableColumnSettingsNodeTest, AnOlderFilesSceneTableIsReadFromItsOwnElement) {
+    SetSceneTable({{"Old", 1, ""}}, "Old", true);
+    mDocument.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath("scene-table-of-a-version-4-file.qsx"))));
+    // Titles compare exactly in that form, and an empty sort column is taken.
+    EXPECT_EQ(Script().GetTableColumns(kScenes),
+              (Columns{{"Scene", 40, ""}, {"SCENE", 90, ""}, {"Scene", 50, "Trait"}}));
+    EXPECT_EQ(Script().GetTableSortColumn(kScenes), "");
+    EXPECT_FALSE(Script().GetTableSortOrder(kScenes));
+
+    mDocument.Get().SaveToFile(File("saved.qsx"));
+    const std::string saved = mFolder.ReadFile("saved.qsx");
+    EXPECT_EQ(SceneNavigatorElement(saved), Fixture("scene-table-of-a-version-4-file-saved.xml"));
+    EXPECT_EQ(saved.find("CharacterNavigatorPreferences"), std::string::npos);
+}
+
+TEST_F(QSXMLTableColumnSettingsNodeTest, TheOlderElementAlwaysReplacesTheColumns) {
+    const struct {
+        const char* name;
+        std::string children;
+        bool found;
+        Columns columns;
+        std::string sortColumn;
+    } cases[] = {
+        {"no columns", "<CharacterNavigatorPreferences IsSortAscending=\"yes\"/>", true, {}, "Old"},
+        {"a width that is no number",
+         "<CharacterNavigatorPreferences SortColumn=\"Page\"><Column Width=\"x\">Page</Column>"
+         "</CharacterNavigatorPreferences>",
+         true, {{"Page", -1, ""}}, "Page"},
+        {"no element", "<SceneNavigatorPreferences/>", false, {{"Old", 1, ""}}, "Old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSceneTable({{"Old", 1, ""}}, "Old", false);
+        std::unique_ptr<QSXML> xml = ParsedTree("<Quillstone>" + c.children + "</Quillstone>");
+        EXPECT_EQ(qs::xml::v4::navigator::ScenesNode(*xml, Script()).Read(), c.found);
+        EXPECT_EQ(xml->GetName(), "Quillstone");
+        EXPECT_EQ(Script().GetTableColumns(kScenes), c.columns);
+        EXPECT_EQ(Script().GetTableSortColumn(kScenes), c.sortColumn);
+        EXPECT_FALSE(Script().GetTableSortOrder(kScenes));
+    }
+}
+
 } // namespace
