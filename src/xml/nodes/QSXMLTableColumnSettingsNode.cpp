@@ -8,8 +8,8 @@
 #include "xml/base/QSXMLUtils.h"
 #include "xmltree/QSXML.h"
 
-#include <algorithm>
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -22,15 +22,27 @@ constexpr const char* kColumn = "Column";
 constexpr const char* kWidth = "Width";
 constexpr const char* kUserType = "UserType";
 
-bool HoldsColumn(const std::vector<QSTableColumnSetting>& columns, const std::string& title,
-                 const std::string& userType, QSXMLTableColumnSettingsNode::TitleMatch match) {
-    return std::any_of(columns.begin(), columns.end(), [&](const QSTableColumnSetting& column) {
-        return column.mUserType == userType &&
-               (match == QSXMLTableColumnSettingsNode::TitleMatch::kExactly
-                    ? column.mTitle == title
-                    : QSStringUtils::EqualsNoCase(column.mTitle, title));
-    });
-}
+// Orders columns so that two are equivalent exactly when the later repeats the earlier: the
+// same user type and the same title, by the match. A set of them finds a repeat without
+// comparing every column of a long list with every other.
+class ColumnOrder {
+public:
+    explicit ColumnOrder(QSXMLTableColumnSettingsNode::TitleMatch match) : mMatch(match) {}
+
+    bool operator()(const QSTableColumnSetting& a, const QSTableColumnSetting& b) const {
+        if (a.mUserType != b.mUserType)
+            return a.mUserType < b.mUserType;
+        if (mMatch == QSXMLTableColumnSettingsNode::TitleMatch::kExactly)
+            return a.mTitle < b.mTitle;
+        // Titles of different lengths never match, whatever their letters.
+        if (a.mTitle.size() != b.mTitle.size())
+            return a.mTitle.size() < b.mTitle.size();
+        return QSStringUtils::CompareNoCase(a.mTitle, b.mTitle) < 0;
+    }
+
+private:
+    QSXMLTableColumnSettingsNode::TitleMatch mMatch;
+};
 
 // Hands each child of a name to a function, with the cursor on it.
 class ChildReader : public QSXMLCollectionReader {
@@ -86,11 +98,15 @@ void QSXMLTableColumnSettingsNode::ReadColumns(std::vector<QSTableColumnSetting>
 bool QSXMLTableColumnSettingsNode::ReadColumnElements(QSXML& xml,
                                                       std::vector<QSTableColumnSetting>& columns,
                                                       TitleMatch match) {
+    std::set<QSTableColumnSetting, ColumnOrder> known(columns.begin(), columns.end(),
+                                                      ColumnOrder(match));
     return ChildReader(xml, [&] {
-               const std::string title = xml.GetText();
-               const std::string userType = xml.GetAttribute(kUserType);
-               if (!title.empty() && !HoldsColumn(columns, title, userType, match))
-                   columns.emplace_back(title, xml.GetIntAttribute(kWidth), userType);
+               QSTableColumnSetting column(xml.GetText(), 0, xml.GetAttribute(kUserType));
+               if (column.mTitle.empty() || known.count(column) != 0)
+                   return;
+               column.mWidth = xml.GetIntAttribute(kWidth);
+               known.insert(column);
+               columns.push_back(std::move(column));
            }).ReadCollection(kColumn);
 }
 

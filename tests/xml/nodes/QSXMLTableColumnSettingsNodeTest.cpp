@@ -86,6 +86,22 @@ TEST_F(QSXMLTableColumnSettingsNodeTest, ColumnsAreReadByTheDuplicateRule) {
     }
 }
 
+TEST_F(QSXMLTableColumnSettingsNodeTest, ALongListKeepsTheFirstOfEachColumnInOrder) {
+    std::string columns;
+    Columns expected;
+    for (int n = 0; n < 3000; ++n) {
+        const std::string title = "col" + std::to_string(n);
+        columns += "<Column Width=\"" + std::to_string(n) + "\">" + title + "</Column>";
+        // Each title comes again in capitals, and once with a user type of its own.
+        columns += "<Column Width=\"1\">COL" + std::to_string(n) + "</Column>";
+        expected.push_back({title, n, ""});
+    }
+    columns += "<Column Width=\"7\" UserType=\"T\">COL0</Column>";
+    expected.push_back({"COL0", 7, "T"});
+    Read(Table("TableIdentifier=\"NavDynScenes\"", columns));
+    EXPECT_EQ(Script().GetTableColumns(kScenes), expected);
+}
+
 TEST_F(QSXMLTableColumnSettingsNodeTest, SortSettingsAreTakenOnlyFromUsableTexts) {
     const struct {
         const char* name;
