@@ -139,9 +139,9 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         // The scene navigator's table settings, with a column of the writer's own type.
         Opened<QSSPDocument> tables;
         QSScript& script = tables.Get().GetScript();
-        script.SetTableColumns("NavDynScenes", {{"Scene", 40, ""},
-                                                {"Title", 320, ""},
-                                                {"Role & <Arc>", -1, "TraitColumnType"}});
+        script.SetTableColumns(
+            "NavDynScenes",
+            {{"Scene", 40, ""}, {"Title", 320, ""}, {"Role & <Arc>", -1, "TraitColumnType"}});
         script.SetTableSortColumn("NavDynScenes", "Title");
         script.SetTableSortOrder("NavDynScenes", false);
         seeds.push_back({"scene-table-settings", Saved(tables.Get(), ".qsx")});

@@ -3,8 +3,8 @@
 // it can read it.
 #pragma once
 
-#include "core/strings/QSString.h"
 #include "core/streams/QSStreamObject.h"
+#include "core/strings/QSString.h"
 
 #include <cstdint>
 

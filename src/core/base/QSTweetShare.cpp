@@ -8,8 +8,7 @@ constexpr const char* kComposerAddress = "https://twitter.com/intent/tweet?text=
 
 bool IsUnreserved(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-           byte == '~';
+           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
 
 // Every byte but the unreserved ones as "%" and two hexadecimal digits, as a query value must be.

@@ -114,7 +114,8 @@ public:
     std::vector<QSTableColumnSetting> GetTableColumns(const std::string& table) const {
         return mTableSettings.GetColumns(table);
     }
-    void SetTableColumns(const std::string& table, const std::vector<QSTableColumnSetting>& columns) {
+    void SetTableColumns(const std::string& table,
+                         const std::vector<QSTableColumnSetting>& columns) {
         mTableSettings.SetColumns(table, columns);
     }
     std::string GetTableSortColumn(const std::string& table) const {

@@ -5,7 +5,8 @@ const QSScriptTableSettings::Table* QSScriptTableSettings::Find(const std::strin
     return found == mTables.end() ? nullptr : &found->second;
 }
 
-std::vector<QSTableColumnSetting> QSScriptTableSettings::GetColumns(const std::string& table) const {
+std::vector<QSTableColumnSetting>
+QSScriptTableSettings::GetColumns(const std::string& table) const {
     const Table* settings = Find(table);
     return settings == nullptr ? std::vector<QSTableColumnSetting>() : settings->mColumns;
 }

@@ -5,9 +5,8 @@
 namespace {
 
 const QSDynamicTableCell* FindFirst(const QSDynamicTableRow& row, const std::string& column) {
-    const auto found = std::find_if(row.begin(), row.end(), [&column](const auto& cell) {
-        return cell.mColumn == column;
-    });
+    const auto found = std::find_if(row.begin(), row.end(),
+                                    [&column](const auto& cell) { return cell.mColumn == column; });
     return found == row.end() ? nullptr : &*found;
 }
 

@@ -46,8 +46,8 @@ public:
     static std::unique_ptr<QSXML> TakeWrittenTree(WrittenTree& written);
 
 protected:
-    // Writes the node's content into what is the current element of another tree, without the
-    // node: it runs on the task's thread, and may outlive the node's own parts being destroyed.
+    // Writes the node's content at the current element of another tree. It runs on the task's
+    // thread, where the node may already be going away, so it reaches nothing of the node.
     using ContentWriter = std::function<void(QSXML& tree)>;
 
     QSXML& GetXML() const { return mXML; }

@@ -100,21 +100,25 @@ bool QSXMLTableColumnSettingsNode::ReadColumnElements(QSXML& xml,
                                                       TitleMatch match) {
     std::set<QSTableColumnSetting, ColumnOrder> known(columns.begin(), columns.end(),
                                                       ColumnOrder(match));
-    return ChildReader(xml, [&] {
-               QSTableColumnSetting column(xml.GetText(), 0, xml.GetAttribute(kUserType));
-               if (column.mTitle.empty() || known.count(column) != 0)
-                   return;
-               column.mWidth = xml.GetIntAttribute(kWidth);
-               known.insert(column);
-               columns.push_back(std::move(column));
-           }).ReadCollection(kColumn);
+    return ChildReader(xml,
+                       [&] {
+                           QSTableColumnSetting column(xml.GetText(), 0,
+                                                       xml.GetAttribute(kUserType));
+                           if (column.mTitle.empty() || known.count(column) != 0)
+                               return;
+                           column.mWidth = xml.GetIntAttribute(kWidth);
+                           known.insert(column);
+                           columns.push_back(std::move(column));
+                       })
+        .ReadCollection(kColumn);
 }
 
 void QSXMLTableColumnSettingsNode::WriteTable(const std::string& table) {
     mTable = table;
     QSXMLNewNode settings(mXML, kTableColumnSettings);
     settings.SetAttribute(kTableIdentifier, table);
-    settings.SetAttribute(kIsSortAscending, QSXMLUtils::BoolToText(mScript.GetTableSortOrder(table)));
+    settings.SetAttribute(kIsSortAscending,
+                          QSXMLUtils::BoolToText(mScript.GetTableSortOrder(table)));
     settings.SetAttribute(kSortColumn, mScript.GetTableSortColumn(table));
     for (const QSTableColumnSetting& column : mScript.GetTableColumns(table)) {
         QSXMLNewNode element(mXML, kColumn);

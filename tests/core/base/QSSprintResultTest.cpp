@@ -27,7 +27,8 @@ TEST_F(QSSprintResultTest, TwitterOpensTheComposerWithTheMessageAndTheLinkEncode
         std::string text;
     } cases[] = {
         {"message alone", "Done!", "", "Done%21"},
-        {"message and link", "Done", "https://example.org/s?a=1", "Done%20https%3A%2F%2Fexample.org%2Fs%3Fa%3D1"},
+        {"message and link", "Done", "https://example.org/s?a=1",
+         "Done%20https%3A%2F%2Fexample.org%2Fs%3Fa%3D1"},
         // Unencoded, "&" would end the text and "#" would begin a fragment.
         {"query delimiters", "a&b#c", "", "a%26b%23c"},
         {"plus, percent and non-ASCII", "1+1=100% caf\xC3\xA9", "", "1%2B1%3D100%25%20caf%C3%A9"},
@@ -59,7 +60,8 @@ TEST_F(QSSprintResultTest, TheRecordKeepsItsOwnCopiesAndSharesAgain) {
     link.clear();
     result.Share();
     result.Share();
-    const std::string expected = std::string(kComposer) + "Twenty%20minutes%20https%3A%2F%2Fexample.org";
+    const std::string expected =
+        std::string(kComposer) + "Twenty%20minutes%20https%3A%2F%2Fexample.org";
     EXPECT_EQ(Opened(), (std::vector<std::string>{expected, expected}));
 }
 

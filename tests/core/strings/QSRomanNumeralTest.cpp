@@ -48,9 +48,14 @@ TEST(QSRomanNumeralTest, ToStringAndFormatPageNumber) {
         int page;
         const char* text;
     } cases[] = {
-        {1, "i"}, {4, "iv"}, {12, "xii"}, {1994, "mcmxciv"},
+        {1, "i"},
+        {4, "iv"},
+        {12, "xii"},
+        {1994, "mcmxciv"},
         // No numeral below 1: the decimal digits, never millions of "m".
-        {0, "0"}, {-1, "-1"}, {-2147483647 - 1, "-2147483648"},
+        {0, "0"},
+        {-1, "-1"},
+        {-2147483647 - 1, "-2147483648"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);

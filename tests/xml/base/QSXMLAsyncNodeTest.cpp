@@ -79,7 +79,8 @@ class QSXMLAsyncNodeTest : public XMLDocumentTest {
 protected:
     // A document tree with the cursor on the second of two children of its root.
     static std::unique_ptr<QSXML> DocumentTree() {
-        std::unique_ptr<QSXML> xml = ParsedTree("<Quillstone><First/><Second a=\"1\"/></Quillstone>");
+        std::unique_ptr<QSXML> xml =
+            ParsedTree("<Quillstone><First/><Second a=\"1\"/></Quillstone>");
         xml->MoveToChild("Second");
         return xml;
     }

@@ -14,14 +14,21 @@ TEST(QSXMLStringVectorCollectionReaderTest, ReadsTheItemsTextsInOrder) {
         const char* xml;
         std::vector<std::string> strings;
     } cases[] = {
-        {"items with duplicates", "<IgnoredWords><Word>Mara</Word><Word>teh</Word><Word>Mara</Word></IgnoredWords>",
+        {"items with duplicates",
+         "<IgnoredWords><Word>Mara</Word><Word>teh</Word><Word>Mara</Word></IgnoredWords>",
          {"Mara", "teh", "Mara"}},
-        {"empty and textless items skipped", "<IgnoredWords><Word/><Word>a</Word><Word></Word><Word><!-- none --></Word><Word>b</Word></IgnoredWords>",
+        {"empty and textless items skipped",
+         "<IgnoredWords><Word/><Word>a</Word><Word></Word><Word><!-- none "
+         "--></Word><Word>b</Word></IgnoredWords>",
          {"a", "b"}},
-        {"other children passed over", "<CustomOrder><Character>MARA</Character><Word>x</Word><Character>JO\xC3\x8B</Character></CustomOrder>",
+        {"other children passed over",
+         "<CustomOrder><Character>MARA</Character><Word>x</Word><Character>JO\xC3\x8B</Character></"
+         "CustomOrder>",
          {"MARA", "JO\xC3\x8B"}},
         {"no items", "<IgnoredWords><Other>x</Other></IgnoredWords>", {}},
-        {"nested items are not the list's", "<IgnoredWords><Group><Word>deep</Word></Group></IgnoredWords>", {}},
+        {"nested items are not the list's",
+         "<IgnoredWords><Group><Word>deep</Word></Group></IgnoredWords>",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,10 +52,10 @@ TEST(QSDocumentHeaderTest, AScriptHeaderWrittenReadsBackAsAPlainHeader) {
 }
 
 TEST(QSDocumentHeaderTest, TheLayoutIsRawTextsAShortFlagAndThreeInts) {
-    EXPECT_EQ(QSHex(WrittenFramed(QSRTDocumentHeader(false))),
-              QSHex(Framed("00000023 " + QSHex(std::string(QSDocumentHeader::kCompany)) +
-                           " 0000000A " + QSHex(std::string("Quillstone")) +
-                           " 0000 00000002 000001F4 000001F4")));
+    EXPECT_EQ(
+        QSHex(WrittenFramed(QSRTDocumentHeader(false))),
+        QSHex(Framed("00000023 " + QSHex(std::string(QSDocumentHeader::kCompany)) + " 0000000A " +
+                     QSHex(std::string("Quillstone")) + " 0000 00000002 000001F4 000001F4")));
     EXPECT_EQ(QSHex(WrittenFramed(QSDocumentHeader(true))),
               QSHex(Framed("00000023 " + QSHex(std::string(QSDocumentHeader::kCompany)) +
                            " 00000000 0001 00000000 00000000 00000000")));

@@ -72,7 +72,8 @@ TEST_F(QSXMLTableColumnSettingsNodeTest, ColumnsAreReadByTheDuplicateRule) {
          "<Column Width=\"5\"/><Column Width=\"6\"></Column><Column Width=\"7\">Page</Column>",
          {{"Page", 7, ""}}},
         {"a width that is no number is -1",
-         "<Column Width=\"wide\">Page</Column><Column>Title</Column><Column Width=\"-3\">Len</Column>",
+         "<Column Width=\"wide\">Page</Column><Column>Title</Column><Column "
+         "Width=\"-3\">Len</Column>",
          {{"Page", -1, ""}, {"Title", -1, ""}, {"Len", -3, ""}}},
         {"other children are passed over",
          "<Other>Note</Other><Column Width=\"1\">Page</Column>",
@@ -110,8 +111,10 @@ TEST_F(QSXMLTableColumnSettingsNodeTest, SortSettingsAreTakenOnlyFromUsableTexts
         bool ascending;
     } cases[] = {
         {"both", "IsSortAscending=\"No\" SortColumn=\"Page\"", "Page", false},
-        {"lower-case yes leaves the order", "IsSortAscending=\"yes\" SortColumn=\"Page\"", "Page", false},
-        {"an empty sort column leaves it", "IsSortAscending=\"Yes\" SortColumn=\"\"", "Scene", true},
+        {"lower-case yes leaves the order", "IsSortAscending=\"yes\" SortColumn=\"Page\"", "Page",
+         false},
+        {"an empty sort column leaves it", "IsSortAscending=\"Yes\" SortColumn=\"\"", "Scene",
+         true},
         {"neither", "", "Scene", false},
     };
     for (const auto& c : cases) {
@@ -198,10 +201,11 @@ std::string SceneNavigatorElement(const std::string& saved) {
 }
 
 TEST_F(QSXMLTableColumnSettingsNodeTest, AScriptsSceneTableIsReadFromItsFileAndSavedByTheRules) {
-    mDocument.Get().ReadXMLFile(QSFile(QSFileSpec(
-        FixturePath("scene-table-with-repeated-and-untitled-columns.qsx"))));
-    EXPECT_EQ(Script().GetTableColumns(kScenes),
-              (Columns{{"Scene", 40, ""}, {"Title", 320, ""}, {"Page", -1, ""}, {"Page", 60, "Trait"}}));
+    mDocument.Get().ReadXMLFile(
+        QSFile(QSFileSpec(FixturePath("scene-table-with-repeated-and-untitled-columns.qsx"))));
+    EXPECT_EQ(
+        Script().GetTableColumns(kScenes),
+        (Columns{{"Scene", 40, ""}, {"Title", 320, ""}, {"Page", -1, ""}, {"Page", 60, "Trait"}}));
     mDocument.Get().SaveToFile(File("saved.qsx"));
     const std::string saved = mFolder.ReadFile("saved.qsx");
     EXPECT_EQ(SceneNavigatorElement(saved),
@@ -224,7 +228,8 @@ TEST_F(QSXMLTableColumnSettingsNodeTest, AnotherScriptsColumnsAreMergedAfterTheT
 
 TEST_F(QSXMLTableColumnSettingsNodeTest, AnOlderFilesSceneTableIsReadFromItsOwnElement) {
     SetSceneTable({{"Old", 1, ""}}, "Old", true);
-    mDocument.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath("scene-table-of-a-version-4-file.qsx"))));
+    mDocument.Get().ReadXMLFile(
+        QSFile(QSFileSpec(FixturePath("scene-table-of-a-version-4-file.qsx"))));
     // Titles compare exactly in that form, and an empty sort column is taken.
     EXPECT_EQ(Script().GetTableColumns(kScenes),
               (Columns{{"Scene", 40, ""}, {"SCENE", 90, ""}, {"Scene", 50, "Trait"}}));
@@ -249,7 +254,9 @@ TEST_F(QSXMLTableColumnSettingsNodeTest, TheOlderElementAlwaysReplacesTheColumns
         {"a width that is no number",
          "<CharacterNavigatorPreferences SortColumn=\"Page\"><Column Width=\"x\">Page</Column>"
          "</CharacterNavigatorPreferences>",
-         true, {{"Page", -1, ""}}, "Page"},
+         true,
+         {{"Page", -1, ""}},
+         "Page"},
         {"no element", "<SceneNavigatorPreferences/>", false, {{"Old", 1, ""}}, "Old"},
     };
     for (const auto& c : cases) {
