@@ -136,11 +136,28 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         seeds.push_back({"empty-script", Saved(empty.Get(), ".qsx")});
     }
     {
+        // The scene navigator's table settings, with a column of the writer's own type.
+        Opened<QSSPDocument> tables;
+        QSScript& script = tables.Get().GetScript();
+        script.SetTableColumns(
+            "NavDynScenes",
+            {{"Scene", 40, ""}, {"Title", 320, ""}, {"Role & <Arc>", -1, "TraitColumnType"}});
+        script.SetTableSortColumn("NavDynScenes", "Title");
+        script.SetTableSortOrder("NavDynScenes", false);
+        seeds.push_back({"scene-table-settings", Saved(tables.Get(), ".qsx")});
+    }
+    {
         Opened<QSRTDocument> text;
         text.Get().GetRozavText()->InsertText("A letter.\rSecond paragraph & <marks>.",
                                               QSRangeSpec(0, 0), false, false);
         seeds.push_back({"text", Saved(text.Get(), ".qsxt")});
     }
+    // An older file's scene table settings, which are saved in the newer element.
+    seeds.push_back({"older-scene-table",
+                     "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"4\">"
+                     "<CharacterNavigatorPreferences SortColumn=\"Page\" IsSortAscending=\"No\">"
+                     "<Column Width=\"9\">Page</Column><Column UserType=\"T\">Page</Column>"
+                     "</CharacterNavigatorPreferences></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

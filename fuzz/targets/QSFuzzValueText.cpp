@@ -9,6 +9,7 @@
 
 #include "core/base/QSUUID.h"
 #include "core/strings/QSMeasurement.h"
+#include "core/strings/QSRomanNumeral.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/strings/QSTextEditUtils.h"
 
@@ -73,6 +74,16 @@ void CheckNumbers(const std::string& text) {
     QSStringUtils::ToRoundedFloat(text, 2);
 }
 
+// A numeral that reads as a page number writes a numeral that reads as the same number.
+void CheckRomanNumeral(const std::string& text) {
+    const int value = QSRomanNumeral::Parse(text);
+    if (value < 1)
+        return;
+    const std::string written = QSRomanNumeral::FormatPageNumber(value);
+    QSFuzzRequire(QSRomanNumeral::Parse(written) == value, kTarget,
+                  "a page number written as " + written + " reads as another");
+}
+
 // Version texts, one a line, as the templates and the update settings name them.
 void CheckVersions(const std::string& text) {
     const std::vector<std::string> versions = QSStringUtils::Split(text, {"\n"});
@@ -92,6 +103,7 @@ int QSFuzzValueText(const uint8_t* data, size_t size) {
         CheckTime(text);
         CheckIdentifier(text);
         CheckVersions(text);
+        CheckRomanNumeral(text);
     });
 }
 
@@ -105,5 +117,6 @@ std::vector<QSFuzzSeed> QSFuzzValueTextSeeds() {
         {"iso-time", QSStringUtils::ToIsoString(QSStringUtils::ParseTime("20240229T235959"))},
         {"identifier", QSUUIDTools::ToString(QSUUIDTools::Nil())},
         {"versions", "12.0\n1.10\n1.9.2\n"},
+        {"roman-numeral", QSRomanNumeral::ToString(1994)},
     };
 }

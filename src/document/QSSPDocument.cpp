@@ -1,5 +1,6 @@
 #include "document/QSSPDocument.h"
 
+#include "core/strings/QSRomanNumeral.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
@@ -24,6 +25,8 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr
     : QSRozavDocument(platformDocument, script->GetSPText()), mScript(std::move(script)),
       mTitlePage(std::make_unique<QSMultiPageText>(this, nullptr)) {
     mWriters.SetChangeTracker(this);
+    // Title pages are numbered in lower-case Roman numerals.
+    mTitlePage->SetPageNumberFormatter(&QSRomanNumeral::FormatPageNumber, &QSRomanNumeral::Parse);
 }
 
 QSSPDocument::~QSSPDocument() = default;

@@ -5,6 +5,7 @@
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
 #include "script/deletions/QSDeletionMgr.h"
+#include "script/document/QSScriptTableSettings.h"
 #include "script/document/QSWriterMarkups.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
@@ -109,6 +110,28 @@ public:
     // Makes the list again when an edit marked it.
     void UpdateSceneList();
 
+    // --- The navigator's tables as the writer set them up, by table identifier.
+    std::vector<QSTableColumnSetting> GetTableColumns(const std::string& table) const {
+        return mTableSettings.GetColumns(table);
+    }
+    void SetTableColumns(const std::string& table,
+                         const std::vector<QSTableColumnSetting>& columns) {
+        mTableSettings.SetColumns(table, columns);
+    }
+    std::string GetTableSortColumn(const std::string& table) const {
+        return mTableSettings.GetSortColumn(table);
+    }
+    void SetTableSortColumn(const std::string& table, const std::string& column) {
+        mTableSettings.SetSortColumn(table, column);
+    }
+    // True for ascending, also for a table without settings.
+    bool GetTableSortOrder(const std::string& table) const {
+        return mTableSettings.GetSortOrder(table);
+    }
+    void SetTableSortOrder(const std::string& table, bool ascending) {
+        mTableSettings.SetSortOrder(table, ascending);
+    }
+
 private:
     // Made first and cleared before the text goes: its steps point into the text.
     QSUndoMgr mUndoMgr;
@@ -116,6 +139,7 @@ private:
     QSMoreContinued mMoreContinued;
     QSWriterMarkups mWriterMarkups;
     QSDeletionMgr mDeletionMgr;
+    QSScriptTableSettings mTableSettings;
     int mTargetScriptLength = 0;
     bool mLoaded = false;
     // The offsets of the scene headings, in text order.

@@ -20,6 +20,7 @@
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
+#include "xml/nodes/QSXMLScenesNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLTitlePageNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
@@ -44,6 +45,7 @@ constexpr const char* kPageLayout = "PageLayout";
 constexpr const char* kTextState = "TextState";
 constexpr const char* kTitlePage = "TitlePage";
 constexpr const char* kDeletedText = "DeletedText";
+constexpr const char* kSceneNavigator = qs::xml::v5::navigator::ScenesNode::kElement;
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -69,7 +71,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     "SceneNumberOptions",
     "CastList",
     "CharacterHighlighting",
-    "SceneNavigatorPreferences",
+    kSceneNavigator,
     "TagsNavigatorPreferences",
     "AltCollection",
     "TargetScriptLength",
@@ -92,7 +94,8 @@ bool IsWritten(const std::string& name) {
 bool IsRead(const std::string& name) {
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
-           name == kTextState || name == kTitlePage || name == kDeletedText;
+           name == kTextState || name == kTitlePage || name == kDeletedText ||
+           name == kSceneNavigator;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -157,6 +160,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
         } else if (section == kDeletedText) {
             QSXMLDeletedTextNode(xml, document.GetScript().GetDeletionMgr()).Write();
+        } else if (section == kSceneNavigator) {
+            qs::xml::v5::navigator::ScenesNode(xml, document.GetScript()).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -176,12 +181,20 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadContent(text);
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(xml, scriptText).Read();
-    KeepSections(text, IsRead);
+    // An older file's scene table settings are read below and saved in the newer element.
+    const bool older = GetVersion() < QSXMLUtils::kCurrentDocumentVersion;
+    KeepSections(text, [older](const std::string& name) {
+        return IsRead(name) || (older && name == qs::xml::v4::navigator::ScenesNode::kElement);
+    });
     ReadTitlePage();
     scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
     ConvertVersionOneCastList();
     QSScript& script = document.GetScript();
+    if (older)
+        qs::xml::v4::navigator::ScenesNode(xml, script).Read();
+    else
+        qs::xml::v5::navigator::ScenesNode(xml, script).Read();
     // After the paragraphs, whose insertion would move the places.
     QSXMLDeletedTextNode(xml, script.GetDeletionMgr()).Read();
     ReportUnreadContent(text);

@@ -1,21 +1,11 @@
 #include "core/base/QSApplicationLauncher.h"
 
+#include "support/core/RecordingLauncher.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
-
-namespace {
-
-class FakeLauncher : public QSApplicationLauncher {
-public:
-    std::vector<std::string> mOpened;
-
-protected:
-    void OpenWithDefaultApplication(const std::string& url) override { mOpened.push_back(url); }
-};
-
-} // namespace
 
 TEST(QSApplicationLauncherTest, IsLaunchableURL) {
     struct Case {
@@ -51,7 +41,7 @@ TEST(QSApplicationLauncherTest, IsLaunchableURLCopesWithAVeryLongLink) {
 }
 
 TEST(QSApplicationLauncherTest, OpenURLPassesOnlyLaunchableLinksAsOneEscapedArgument) {
-    FakeLauncher launcher;
+    RecordingLauncher launcher;
     launcher.OpenURL("ftp://example.org");
     launcher.OpenURL("http://");
     launcher.OpenURL("https://example.org/a b?q=caf\xC3\xA9;x");
@@ -63,7 +53,7 @@ TEST(QSApplicationLauncherTest, OpenURLPassesOnlyLaunchableLinksAsOneEscapedArgu
 }
 
 TEST(QSApplicationLauncherTest, OpenPathHandsOverAFileURL) {
-    FakeLauncher launcher;
+    RecordingLauncher launcher;
     launcher.OpenPath("/tmp/My Script; rm -rf ~.qsx");
     launcher.OpenPath("file:///tmp/already%20escaped");
     launcher.OpenPath("-rf");

@@ -52,4 +52,14 @@ TEST_F(QSSPDocumentTest, ATextOfNoOpenDocumentHasNoFileName) {
     EXPECT_EQ(FileNameLabel(loose), "");
 }
 
+TEST_F(QSSPDocumentTest, TheTitlePageNumbersItsPagesInRomanNumeralsAndTheScriptInDigits) {
+    TitledPlatformDocument document("Lighthouse.qsx");
+    QSMultiPageText& titlePage = document.Get().GetTitlePageText();
+    EXPECT_EQ(titlePage.FormatPageNumber(0), "i");
+    EXPECT_EQ(titlePage.FormatPageNumber(3), "iv");
+    EXPECT_EQ(titlePage.ParsePageNumber("IV"), 3);
+    EXPECT_EQ(titlePage.ParsePageNumber("xii"), 11);
+    EXPECT_EQ(document.Get().GetSPText()->FormatPageNumber(3), "4");
+}
+
 } // namespace

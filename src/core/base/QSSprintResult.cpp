@@ -1,0 +1,9 @@
+#include "core/base/QSSprintResult.h"
+
+#include "core/base/QSTweetShare.h"
+
+void QSSprintResult::Share() const {
+    if (mShareService != kTwitter)
+        return;
+    QSTweetShare(mMessage, mLink).Share();
+}
