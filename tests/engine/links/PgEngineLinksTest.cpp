@@ -156,6 +156,13 @@ TEST_F(PgEngineLinksTest, InsertionsMoveTheLinksAfterThemAndWidenTheLinksAroundT
         Insert(c.at, "++");
         EXPECT_EQ(SpansOf(mRecord), (std::vector<Span>{{c.begin, c.end, u"x"}, {14, 14, u""}}));
     }
+
+    // An empty link at the insertion point moves whole instead of ending before it begins.
+    NewRecord();
+    Insert(0, "0123456789");
+    AddLink(mRecord, 3, 3, u"e");
+    Insert(3, "++");
+    EXPECT_EQ(SpansOf(mRecord), (std::vector<Span>{{5, 5, u"e"}, {14, 14, u""}}));
 }
 
 TEST_F(PgEngineLinksTest, ADeletionRemovesOnlyTheLinksWhoseWholeTextWentAndTellsThem) {
