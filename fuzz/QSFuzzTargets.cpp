@@ -30,6 +30,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"DualDialogue", QSFuzzDualDialogue, QSFuzzDualDialogueSeeds},
         {"Alternates", QSFuzzAlternates, QSFuzzAlternatesSeeds},
         {"DocumentHeader", QSFuzzDocumentHeader, QSFuzzDocumentHeaderSeeds},
+        {"WriterStream", QSFuzzWriterStream, QSFuzzWriterStreamSeeds},
     };
     return targets;
 }

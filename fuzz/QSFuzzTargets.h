@@ -37,6 +37,7 @@ int QSFuzzOmittedScene(const uint8_t* data, size_t size);
 int QSFuzzDualDialogue(const uint8_t* data, size_t size);
 int QSFuzzAlternates(const uint8_t* data, size_t size);
 int QSFuzzDocumentHeader(const uint8_t* data, size_t size);
+int QSFuzzWriterStream(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -71,6 +72,7 @@ std::vector<QSFuzzSeed> QSFuzzOmittedSceneSeeds();
 std::vector<QSFuzzSeed> QSFuzzDualDialogueSeeds();
 std::vector<QSFuzzSeed> QSFuzzAlternatesSeeds();
 std::vector<QSFuzzSeed> QSFuzzDocumentHeaderSeeds();
+std::vector<QSFuzzSeed> QSFuzzWriterStreamSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -10,6 +10,7 @@
 #include "core/base/QSException.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/embed/PgEngineEmbed.h"
+#include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEngineEmbedPacking.h"
 #include "engine/packed/PgEnginePacked.h"
@@ -115,6 +116,29 @@ std::string SeedOfObjects() {
     return Write(record.Ref());
 }
 
+// Source links with a long name kept apart and a short one in the record, and a target link.
+std::string SeedOfLinks() {
+    const Record record;
+    Insert(record.Ref(), u"See https://example.com/a/very/long/path and the notes.\r");
+    std::u16string address = u"https://example.com/a/very/long/path?";
+    while (address.size() < 90)
+        address += u"q=1&";
+    const select_pair first{4, 36};
+    PgEngineAddSourceLink(record.Ref(), &first, reinterpret_cast<const uint16_t*>(address.c_str()),
+                          nullptr, nullptr, 0, 0, 0, false);
+    const std::u16string notes = u"#notes";
+    const select_pair second{45, 50};
+    PgEngineAddSourceLink(record.Ref(), &second, reinterpret_cast<const uint16_t*>(notes.c_str()),
+                          nullptr, nullptr, 0, 0, 0, false);
+    PgEngineSetLinkState(record.Ref(), false, 46, kPgLinkClickedState, false);
+    link_record target{};
+    mem_reference targets = PgEngineRecordLock(record.Ref())->link_targets;
+    const std::u16string anchor(70, u'n');
+    PgEngineInsertLink(record.Ref(), targets, &second, &target,
+                       reinterpret_cast<const uint16_t*>(anchor.c_str()), nullptr, false);
+    return Write(record.Ref());
+}
+
 } // namespace
 
 int QSFuzzPackedData(const uint8_t* data, size_t size) {
@@ -132,5 +156,6 @@ std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds() {
         {"one-paragraph", SeedOfText(u"FADE IN:", false)},
         {"styled-blocks", SeedOfText(script, true)},
         {"shared-object", SeedOfObjects()},
+        {"long-link-names", SeedOfLinks()},
     };
 }

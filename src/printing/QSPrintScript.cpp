@@ -155,7 +155,7 @@ void QSPrintScript::DrawSidesName(const std::string& name) {
     const QSElement* heading = script && script->GetScript()
                                    ? script->GetScript()->GetElementList().GetSceneHeading()
                                    : nullptr;
-    QSFontSpec font = heading ? heading->GetFontSpec() : QSFontSpec();
+    QSFontSpec font = heading ? heading->GetFontSpec() : QSFontSpec::MakeApplicationFont();
     font.SetStyle(QSFontSpec::kUnderline);
     font.SetSize(kSidesNameSize);
     const int indent = heading ? heading->GetParagraphSpec().GetLeftIndent() : 0;

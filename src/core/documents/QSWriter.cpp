@@ -6,10 +6,15 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSPreferencesFactory.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
 
 #include <memory>
 
 namespace {
+
+// The fewest bytes a stored writer takes: two empty strings' lengths and three components.
+constexpr int kSmallestStoredWriter = 4 + 3 * 4 + 4;
 
 QSWriter MakeWriterFromPreferences() {
     std::string name = QSAbstractSingleton<QSPreferencesFactory>::The().GetUserFullName();
@@ -43,6 +48,60 @@ void QSWriter::ResetCurrentWriter(const QSWriter& writer) {
     QSNotificationCenter::The().DispatchNotification(QSNotification(&message, nullptr));
 }
 
+void QSWriter::SetCurrentWriter(const std::string& name, const QSColor& color) {
+    QSWriter& current = GetCurrentWriter();
+    const QSWriter oldWriter = current;
+    const QSWriter newWriter(name, color, oldWriter.GetID());
+    QSPreference preference;
+    preference.SetString(QSPreferenceKeys::kWriterName, name);
+    preference.SetColor(QSPreferenceKeys::kWriterColor, color);
+    // The same object is filled again, so that a caller holding the current writer sees the
+    // new one instead of a deleted object.
+    current = MakeWriterFromPreferences();
+    QSWriterResetMessage message(oldWriter, newWriter);
+    QSNotificationCenter::The().DispatchNotification(QSNotification(&message, nullptr));
+}
+
 QSColor QSWriter::GetDefaultColor() {
-    return QSColor(0, 0, 0xFFFF);
+    return QSColor(25443, 42919, 61423);
+}
+
+QSOStream& operator<<(QSOStream& stream, const QSWriter& writer) {
+    stream.WriteString(writer.GetName());
+    writer.GetColor().WriteToStream(stream);
+    return stream.WriteString(writer.GetID());
+}
+
+QSIStream& operator>>(QSIStream& stream, QSWriter& writer) {
+    std::string name = writer.GetName();
+    QSColor color = writer.GetColor();
+    std::string id = writer.GetID();
+    stream.ReadString(name);
+    color.ReadFromStream(stream);
+    stream.ReadString(id);
+    writer.SetName(name);
+    writer.SetColor(color);
+    writer.SetID(id);
+    return stream;
+}
+
+QSOStream& operator<<(QSOStream& stream, const std::vector<QSWriter>& writers) {
+    stream.WriteInt32(static_cast<int32_t>(writers.size()));
+    for (const QSWriter& writer : writers)
+        stream << writer;
+    return stream;
+}
+
+QSIStream& operator>>(QSIStream& stream, std::vector<QSWriter>& writers) {
+    int32_t count = 0;
+    stream.ReadInt32(count);
+    // A count from a clipboard or a peer is checked before anything is made for it.
+    stream.CheckCount(count, kSmallestStoredWriter);
+    writers.reserve(writers.size() + static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        QSWriter writer;
+        stream >> writer;
+        writers.push_back(std::move(writer));
+    }
+    return stream;
 }

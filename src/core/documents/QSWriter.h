@@ -6,6 +6,10 @@
 #include "core/prefs/QSColor.h"
 
 #include <string>
+#include <vector>
+
+class QSIStream;
+class QSOStream;
 
 class QSWriter {
 public:
@@ -19,6 +23,9 @@ public:
     const std::string& GetName() const { return mName; }
     const QSColor& GetColor() const { return mColor; }
     std::string GetID() const { return mID; }
+    void SetName(const std::string& name) { mName = name; }
+    void SetColor(const QSColor& color) { mColor = color; }
+    void SetID(const std::string& id) { mID = id; }
 
     // Writers are the same when their identifiers are; names and colours may differ.
     bool operator==(const QSWriter& other) const { return mID == other.mID; }
@@ -30,6 +37,10 @@ public:
     // Replaces the local user and posts a QSWriterResetMessage, so that documents renumber their
     // entry of the old writer to the new one.
     static void ResetCurrentWriter(const QSWriter& writer);
+    // The user chose a new name or colour: both are stored in the preferences, the current
+    // writer is read from them again under the same identifier, and a QSWriterResetMessage
+    // carries the old and the new writer.
+    static void SetCurrentWriter(const std::string& name, const QSColor& color);
 
     // The colour of a writer who has not chosen one.
     static QSColor GetDefaultColor();
@@ -39,6 +50,13 @@ private:
     QSColor mColor;
     std::string mID;
 };
+
+// The stream form of a writer: its name, its colour and its identifier. A vector of writers is
+// a count and that many writers; reading appends to the vector.
+QSOStream& operator<<(QSOStream& stream, const QSWriter& writer);
+QSIStream& operator>>(QSIStream& stream, QSWriter& writer);
+QSOStream& operator<<(QSOStream& stream, const std::vector<QSWriter>& writers);
+QSIStream& operator>>(QSIStream& stream, std::vector<QSWriter>& writers);
 
 // The default current writer is the one the preferences describe.
 template <> struct QSSingletonCreator<QSWriter> { static std::unique_ptr<QSWriter> Create(); };

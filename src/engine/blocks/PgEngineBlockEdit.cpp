@@ -6,6 +6,7 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
+#include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
@@ -17,12 +18,6 @@
 namespace {
 
 constexpr int64_t kTextGrowth = 32;
-
-// A deletion pulls offsets inside the deleted range back to its start.
-int64_t Shifted(int64_t value, int64_t point, int64_t delta) {
-    const int64_t moved = value + delta;
-    return delta < 0 && moved < point ? point : moved;
-}
 
 // The index of the first run after the last one that starts before the point: runs before
 // it lie wholly before the edit, so the scans of an edit start there.
@@ -42,18 +37,7 @@ void ShiftRuns(mem_reference list, int64_t point, int64_t delta, bool move_at) {
     for (int64_t i = from; i < runs.Count(); ++i) {
         run_record& run = runs[i];
         if (run.offset > point || (run.offset == point && move_at))
-            run.offset = std::max<int64_t>(0, Shifted(run.offset, point, delta));
-    }
-}
-
-void ShiftLinks(mem_reference list, int64_t point, int64_t delta) {
-    PgEngineLocked<link_record> links(list);
-    for (int64_t i = 0; i < links.Count(); ++i) {
-        link_record& link = links[i];
-        if (link.begin > point || (delta > 0 && link.begin == point))
-            link.begin = Shifted(link.begin, point, delta);
-        if (link.end > point)
-            link.end = Shifted(link.end, point, delta);
+            run.offset = std::max<int64_t>(0, PgEngineShiftedOffset(run.offset, point, delta));
     }
 }
 
@@ -62,7 +46,7 @@ void ShiftSelection(rozav_rec* rec, int64_t point, int64_t delta) {
     for (int64_t i = 0; i < selection.Count(); ++i) {
         t_select& end = selection[i];
         if (end.offset > point || (delta > 0 && end.offset == point))
-            end.offset = Shifted(end.offset, point, delta);
+            end.offset = PgEngineShiftedOffset(end.offset, point, delta);
         end.flags |= kPgSelectRecompute;
     }
     if (rec->select_count == 0)
@@ -76,9 +60,9 @@ void ShiftCopiedRanges(rozav_rec* rec, int64_t point, int64_t delta) {
     for (int64_t i = 0; i < ranges.Count(); ++i) {
         select_pair& range = ranges[i];
         if (range.begin > point)
-            range.begin = Shifted(range.begin, point, delta);
+            range.begin = PgEngineShiftedOffset(range.begin, point, delta);
         if (range.end > point || (delta > 0 && range.end == point))
-            range.end = Shifted(range.end, point, delta);
+            range.end = PgEngineShiftedOffset(range.end, point, delta);
     }
 }
 
@@ -272,12 +256,12 @@ void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, i
         PgEngineLocked<exclusion_anchor> anchors(rec->exclusion_anchors);
         for (int64_t i = 0; i < anchors.Count(); ++i)
             if (anchors[i].offset >= offset)
-                anchors[i].offset = Shifted(anchors[i].offset, offset, delta);
+                anchors[i].offset = PgEngineShiftedOffset(anchors[i].offset, offset, delta);
     }
     ShiftSelection(rec, offset, delta);
     ShiftCopiedRanges(rec, offset, delta);
-    ShiftLinks(rec->link_sources, offset, delta);
-    ShiftLinks(rec->link_targets, offset, delta);
+    PgEngineShiftLinks(rec, rec->link_sources, offset, delta);
+    PgEngineShiftLinks(rec, rec->link_targets, offset, delta);
     rec->cached_caret_point = {};
     if (rec->hooks.text_change_hook)
         rec->hooks.text_change_hook(rec, offset, delta, hook_value);

@@ -31,6 +31,12 @@ int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_
 // writes back the end used. Callers repeat it until the whole range is gone.
 int64_t PgEngineDeleteInBlock(rozav_rec* rec, int64_t start, int64_t* end, int64_t remaining,
                               select_pair* display);
+// An offset after an edit point moved by delta: a deletion pulls offsets inside the deleted
+// range back to its start.
+inline int64_t PgEngineShiftedOffset(int64_t value, int64_t point, int64_t delta) {
+    const int64_t moved = value + delta;
+    return delta < 0 && moved < point ? point : moved;
+}
 // Moves every offset of the record that lies after an edit point by delta; runs that
 // start at the point move too when asked.
 void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, int64_t delta,

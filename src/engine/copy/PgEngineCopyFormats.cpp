@@ -1,6 +1,7 @@
 #include "engine/copy/PgEngineCopy.h"
 
 #include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineFontCalls.h"
 #include "engine/styles/PgEngineRuns.h"
@@ -153,6 +154,7 @@ void PgEngineCopyLinks(mem_reference source_list, mem_reference target_list,
     for (link_record link : copied) {
         link.begin += shift;
         link.end += shift;
+        PgEngineCopyLinkName(&link, target_list);
         int64_t position = 0;
         {
             PgEngineLocked<link_record> links(target_list);

@@ -1,11 +1,13 @@
 // The standard packer: the items of every key, taken from the engine record.
 #include "engine/packed/PgEnginePacked.h"
 
+#include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackedFields.h"
 #include "engine/packed/PgEnginePackedImpl.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -161,16 +163,20 @@ int64_t PackAnchors(pg_pack_state* state, rozav_rec* rec) {
     return anchors.Count();
 }
 
-// Hyperlinks carry no names or state styles yet: those places are written empty.
+// Every link with the sentinel: its range, its styles, and its name's length and units.
 int64_t PackLinks(pg_pack_state* state, mem_reference links) {
     PgEngineLocked<link_record> list(links);
     for (int64_t i = 0; i < list.Count(); ++i) {
-        PgEnginePackLong(state, list[i].begin);
-        PgEnginePackLong(state, list[i].end);
-        PgEnginePackShort(state, list[i].style_id);
-        for (int s = 0; s < 3; ++s)
-            PgEnginePackShort(state, 0);
-        PgEnginePackLong(state, 0);
+        const link_record& link = list[i];
+        PgEnginePackLong(state, link.begin);
+        PgEnginePackLong(state, link.end);
+        PgEnginePackShort(state, link.style_id);
+        for (int16_t style : link.state_styles)
+            PgEnginePackShort(state, style);
+        const std::u16string name = PgEngineLinkName(link);
+        PgEnginePackLong(state, int64_t(name.size()));
+        if (!name.empty())
+            PgEnginePackRawBytes(state, name.data(), int64_t(name.size()) * 2);
     }
     return list.Count();
 }

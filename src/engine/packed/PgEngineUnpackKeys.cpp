@@ -4,6 +4,7 @@
 #include "engine/packed/PgEnginePacked.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackedFields.h"
 #include "engine/packed/PgEnginePackedImpl.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -366,24 +368,41 @@ void UnpackAnchors(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
     }
 }
 
-// Names and state styles of links are not kept yet: they are read past.
-void UnpackLinks(pg_value_stream* stream, mem_reference links, int64_t count) {
+// The links of a list with the sentinel, each given the action. A name's length is checked
+// against the bytes of its string before anything is made for it.
+void UnpackLinks(pg_value_stream* stream, mem_reference links, pg_link_action action,
+                 int64_t count) {
     PgEngineCheckCount(stream, count, kLinkValues, kMaxRecords);
+    {
+        PgEngineLocked<link_record> old(links);
+        for (int64_t i = 0; i < old.Count(); ++i)
+            PgEngineDisposeLinkName(&old[i]);
+    }
     PgEngineSetMemorySize(links, std::max<int64_t>(count, 1));
     PgEngineLocked<link_record> list(links);
     for (int64_t i = 0; i < list.Count(); ++i) {
-        list[i] = link_record{};
+        link_record& link = list[i];
+        link = link_record{};
         if (i >= count)
             continue;
-        list[i].begin = PgEngineUnpackValue(stream);
-        list[i].end = PgEngineUnpackValue(stream);
-        list[i].style_id = int16_t(PgEngineUnpackValue(stream));
-        for (int s = 0; s < 3; ++s)
-            PgEngineUnpackValue(stream);
-        if (PgEngineUnpackValue(stream) > 0) {
-            int64_t length = 0;
-            PgEngineUnpackByteString(stream, &length);
-        }
+        link.begin = PgEngineUnpackValue(stream);
+        link.end = PgEngineUnpackValue(stream);
+        link.style_id = int16_t(PgEngineUnpackValue(stream));
+        for (int16_t& style : link.state_styles)
+            style = int16_t(PgEngineUnpackValue(stream));
+        link.action = action;
+        const int64_t length = PgEngineUnpackValue(stream);
+        if (length < 0 || length > stream->remaining)
+            PgEngineRefuseStream(stream);
+        if (length == 0)
+            continue;
+        int64_t bytes = 0;
+        const uint8_t* units = PgEngineUnpackByteString(stream, &bytes);
+        if (bytes != length * 2)
+            PgEngineRefuseStream(stream);
+        std::vector<uint16_t> name(static_cast<size_t>(length));
+        std::memcpy(name.data(), units, static_cast<size_t>(bytes));
+        PgEngineSetLinkName(&link, links, name.data(), length);
     }
 }
 
@@ -467,10 +486,10 @@ int64_t UnpackKey(rozav_rec* rec, int64_t key, pg_value_stream* stream, int64_t*
             UnpackAnchors(rec, stream, *count);
         return 1;
     case kPgKeyLinkSources:
-        UnpackLinks(stream, rec->link_sources, *count);
+        UnpackLinks(stream, rec->link_sources, PgEngineDefaultLinkAction, *count);
         return 1;
     case kPgKeyLinkTargets:
-        UnpackLinks(stream, rec->link_targets, *count);
+        UnpackLinks(stream, rec->link_targets, nullptr, *count);
         return 1;
     default:
         return 1;

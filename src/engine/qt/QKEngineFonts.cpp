@@ -136,7 +136,7 @@ const QKEngineFontEntry& QKEngineFontEntryFor(const pg_font_request& font) {
         entries.clear();
     }
     const QString family = FamilyOf(font);
-    QSFontSpec spec;
+    QSFontSpec spec = QSFontSpec::MakeApplicationFont();
     spec.SetName(family.toStdString());
     spec.SetStyle((font.bold ? QSFontSpec::kBold : 0) | (font.italic ? QSFontSpec::kItalic : 0));
     auto entry = std::make_unique<QKEngineFontEntry>();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -146,6 +147,25 @@ int64_t PgEngineAddNamedStyle(mem_reference record, const style_info* style, fon
             copy.font_index = int16_t(index);
     }
     return AddDefinition(rec.Get(), copy);
+}
+
+int64_t PgEngineFindOrAddNamedStyle(mem_reference record, const style_info* style) {
+    PgEngineRecordLock rec(record);
+    std::vector<int64_t> ids;
+    {
+        PgEngineLocked<style_info> table(rec->style_table);
+        for (int64_t i = 0; i < table.Count(); ++i)
+            if (table[i].style_sheet_id > 0)
+                ids.push_back(table[i].style_sheet_id);
+    }
+    for (int64_t id : ids) {
+        style_info candidate = *style;
+        candidate.style_sheet_id = id;
+        candidate.maintenance |= kPgMaintenanceDefinition;
+        if (PgEngineFindStyle(rec.Get(), &candidate) >= 0)
+            return id;
+    }
+    return AddDefinition(rec.Get(), *style);
 }
 
 int64_t PgEngineAddNamedParInfo(mem_reference record, const par_info* format) {

@@ -10,6 +10,8 @@
 // Definitions. Each answers 0 (or false) for an id that does not exist.
 int64_t PgEngineAddNamedStyle(mem_reference record, const style_info* style, font_record* font);
 int64_t PgEngineAddNamedParInfo(mem_reference record, const par_info* format);
+// The id of a definition equal to the style, added when there is none.
+int64_t PgEngineFindOrAddNamedStyle(mem_reference record, const style_info* style);
 void PgEngineRemoveNamedStyle(mem_reference record, int64_t id);
 void PgEngineRemoveNamedParInfo(mem_reference record, int64_t id);
 int64_t PgEngineCountNamedStyles(mem_reference record);

@@ -103,16 +103,19 @@ int64_t PgEngineFindEqualRecord(mem_reference table, const void* candidate, int6
     return found;
 }
 
-int64_t PgEngineFindOrAddStyle(rozav_rec* rec, rozav_rec* source, int64_t reason,
-                               style_info* style) {
+int64_t PgEngineFindStyle(rozav_rec* rec, style_info* style) {
     // A style that has never been given hooks takes the engine's defaults.
     if (HooksEmpty(style->procs))
         style->procs = rec->globals->default_style.procs;
     InitStyle(rec, style);
+    return PgEngineFindEqualRecord(rec->style_table, style, 0, kPgStyleCompareBytes) - 1;
+}
+
+int64_t PgEngineFindOrAddStyle(rozav_rec* rec, rozav_rec* source, int64_t reason,
+                               style_info* style) {
+    if (const int64_t found = PgEngineFindStyle(rec, style); found >= 0)
+        return found;
     style_info candidate = *style;
-    if (const int64_t found =
-            PgEngineFindEqualRecord(rec->style_table, &candidate, 0, kPgStyleCompareBytes))
-        return found - 1;
 
     const bool definition = IsDefinition(candidate.maintenance);
     if (candidate.styles[kPgStyleSmallCaps]) {

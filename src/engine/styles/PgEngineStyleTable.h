@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The index of a style equal to the given one once it has the hooks and metrics find-or-add
+// gives it, or -1. The record is locked by the caller.
+int64_t PgEngineFindStyle(rozav_rec* rec, style_info* style);
 // The index of a style equal to the given one, appended (with its small-caps companion)
 // when there is none. The record is locked by the caller.
 int64_t PgEngineFindOrAddStyle(rozav_rec* rec, rozav_rec* source, int64_t reason,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/hooks/PgEngineHooks.h"
+#include "engine/links/PgEngineLinkRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -194,14 +195,6 @@ struct named_style {
     int16_t style_id;
     int16_t par_id;
     int16_t reserved;
-};
-
-// A hyperlink range as the styles see it: the style-sheet id drawn over its text.
-struct link_record {
-    int64_t begin;
-    int64_t end;
-    int16_t style_id;
-    int16_t reserved[3];
 };
 
 // Find-or-add reasons.

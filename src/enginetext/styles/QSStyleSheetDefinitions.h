@@ -16,7 +16,7 @@ struct par_info;
 // One style sheet to define: its character and paragraph formats. The paragraph spec receives
 // the ids of the definition.
 struct QSStyleSheetDefinition {
-    QSFontSpec mFont;
+    QSFontSpec mFont = QSFontSpec::MakeApplicationFont();
     QSParagraphSpec mParagraph;
 };
 

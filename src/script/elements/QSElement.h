@@ -105,7 +105,7 @@ private:
 
     void ForgetTypes();
 
-    QSFontSpec mFontSpec;
+    QSFontSpec mFontSpec = QSFontSpec::MakeApplicationFont();
     QSParagraphSpec mParagraphSpec;
     std::string mShortcut;
     std::string mWinShortcut;

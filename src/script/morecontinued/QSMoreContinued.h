@@ -88,7 +88,7 @@ private:
     // The stored fields in stream order, for reading and for writing (Self is const to write).
     template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
 
-    QSFontSpec mFontSpec;
+    QSFontSpec mFontSpec = QSFontSpec::MakeApplicationFont();
     std::array<bool, kBreakCount> mBreakEnabled{true, true, true, true};
     std::array<std::string, kBreakCount> mBreakTexts;
     bool mContinuedNumber = true;

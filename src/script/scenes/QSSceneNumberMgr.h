@@ -154,7 +154,7 @@ private:
 
     QSSPText* mText = nullptr;                    // not owned
     QSSPParagraphDataMgr* mParagraphRuns = nullptr; // not owned; the text's
-    QSFontSpec mFontSpec;
+    QSFontSpec mFontSpec = QSFontSpec::MakeApplicationFont();
     bool mShowNumbersOnLeft = true;
     bool mShowNumbersOnRight = true;
     int32_t mLeftLocation = kDefaultLeftLocation;

@@ -3,6 +3,8 @@
 #include "core/streams/QSStreamFields.h"
 #include "text/formats/QSFormatImpl.h"
 
+QSFontDesc::QSFontDesc() : QSFontSpec(MakeApplicationFont()) {}
+
 QSFontDesc::QSFontDesc(const QSFontSpec& spec) : QSFontSpec(spec) {
     SetAllValid(true);
 }

@@ -7,8 +7,8 @@
 
 class QSFontDesc : public QSFontSpec {
 public:
-    // The defaults of a QSFontSpec, nothing valid.
-    QSFontDesc() = default;
+    // The application's font at 12 points, nothing valid.
+    QSFontDesc();
     // Every attribute of the font spec, all valid.
     explicit QSFontDesc(const QSFontSpec& spec);
 

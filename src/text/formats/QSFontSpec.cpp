@@ -7,9 +7,24 @@
 const QSFontSpec QSFontSpec::DefaultGuiFont("DefaultGuiFont", -1, 0, QSColor::Black(),
                                             QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
 
+namespace {
+
+// The colours of the scene fonts.
+constexpr QSColor kHeadingBlue(0, 0, 40000);
+constexpr QSColor kNumberRed(40000, 0, 0);
+constexpr QSColor kDimmedGrey(49344, 49344, 49344);
+
+QSFontSpec Restyled(const QSFontSpec& base, uint64_t style, const QSColor& color) {
+    QSFontSpec font(base);
+    font.SetStyle(style);
+    font.SetTextColor(color);
+    return font;
+}
+
+} // namespace
+
 QSFontSpec::QSFontSpec()
-    : mName(GetDefaultFontName()), mTextColor(QSColor::Black()),
-      mBackgroundColor(QSColor::White()) {}
+    : mName("Arial"), mTextColor(QSColor::Black()), mBackgroundColor(QSColor::White()) {}
 
 QSFontSpec::QSFontSpec(const std::string& name, int size, int style, const QSColor& textColor,
                        const QSColor& backgroundColor, int customStyle, int adornmentStyle,
@@ -77,4 +92,31 @@ void QSFontSpec::ReplaceCommonFontWithScriptFont() {
             return;
         }
     }
+}
+
+QSFontSpec QSFontSpec::MakeApplicationFont() {
+    return QSFontSpec(GetDefaultFontName(), 12, 0, QSColor::Black(), QSColor::White(), 0, 0, 0, 0,
+                      0, 0, 0);
+}
+
+QSFontSpec QSFontSpec::MakeSceneHeadingFont(const QSFontSpec& base, bool dimmed) {
+    return dimmed ? Restyled(base, kBold | kItalic, kDimmedGrey)
+                  : Restyled(base, kAllCaps | kBold, kHeadingBlue);
+}
+
+QSFontSpec QSFontSpec::MakeTitleFont(const QSFontSpec& base, bool dimmed) {
+    return dimmed ? Restyled(base, kBold | kItalic, kDimmedGrey)
+                  : Restyled(base, kBold, base.GetTextColor());
+}
+
+QSFontSpec QSFontSpec::MakeSummaryFont(const QSFontSpec& base, bool dimmed) {
+    return dimmed ? Restyled(base, kItalic, kDimmedGrey) : base;
+}
+
+QSFontSpec QSFontSpec::MakeSceneNumberFont(const QSFontSpec& base) {
+    return Restyled(base, kBold, kNumberRed);
+}
+
+QSFontSpec QSFontSpec::MakePageNumberFont(const QSFontSpec& base) {
+    return Restyled(base, kBold, kHeadingBlue);
 }

@@ -29,7 +29,7 @@ public:
     // Every style bit.
     static constexpr uint64_t kAllStyles = 0x0FFFFFFF;
 
-    // The application's default font, size 12, plain, black on white, every number 0.
+    // "Arial" at 11 points, plain, black on white, every number 0.
     QSFontSpec();
     // The style is widened with its sign: -1 sets all 64 bits.
     QSFontSpec(const std::string& name, int size, int style, const QSColor& textColor,
@@ -76,6 +76,18 @@ public:
 
     // The application's font for new text; empty when there is no application object.
     static std::string GetDefaultFontName();
+    // That font at 12 points, plain, black on white, every number 0: what new text, and
+    // settings stored without a font of their own, start from.
+    static QSFontSpec MakeApplicationFont();
+
+    // The fonts in which the outline and the index cards draw a scene, each a copy of the
+    // element's font with its style replaced, never combined, and its colour set; a dimmed
+    // scene is drawn in grey.
+    static QSFontSpec MakeSceneHeadingFont(const QSFontSpec& base, bool dimmed);
+    static QSFontSpec MakeTitleFont(const QSFontSpec& base, bool dimmed);
+    static QSFontSpec MakeSummaryFont(const QSFontSpec& base, bool dimmed);
+    static QSFontSpec MakeSceneNumberFont(const QSFontSpec& base);
+    static QSFontSpec MakePageNumberFont(const QSFontSpec& base);
     // Text taken from the platform's formatted text in a common font becomes script text.
     void ReplaceCommonFontWithScriptFont();
 
@@ -87,7 +99,7 @@ private:
     template <typename Coder, typename Self> static void CodeFields(const Coder& coder, Self& self);
 
     std::string mName;
-    int32_t mSize = 12;
+    int32_t mSize = 11;
     uint64_t mStyle = 0;
     QSColor mTextColor;
     QSColor mBackgroundColor;

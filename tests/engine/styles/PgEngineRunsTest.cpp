@@ -134,10 +134,10 @@ TEST_F(PgEngineRunsTest, ASourceLinkOverlaysItsStyleOverATargetLink) {
         PgEngineSetMemorySize(rec->link_targets, 2);
         PgEngineLocked<link_record> sources(rec->link_sources);
         PgEngineLocked<link_record> targets(rec->link_targets);
-        sources[0] = {2, 5, 7, {}};
-        sources[1] = {12, 12, 0, {}};
-        targets[0] = {0, 8, 9, {}};
-        targets[1] = {12, 12, 0, {}};
+        sources[0] = {.begin = 2, .end = 5, .style_id = 7};
+        sources[1] = {.begin = 12, .end = 12};
+        targets[0] = {.begin = 0, .end = 8, .style_id = 9};
+        targets[1] = {.begin = 12, .end = 12};
         return 0;
     });
     Locked([](rozav_rec* rec) {

@@ -45,11 +45,7 @@ QSMoreContinued Edited() {
 
 TEST(QSMoreContinued, NewObjectsAndDocumentsStartFromTheirOwnDefaults) {
     const QSMoreContinued fresh;
-    EXPECT_EQ(fresh.GetFontSpec(), [] {
-        QSFontSpec font;
-        font.SetSize(12);
-        return font;
-    }());
+    EXPECT_EQ(fresh.GetFontSpec(), QSFontSpec::MakeApplicationFont());
     for (int index = 0; index < QSMoreContinued::kBreakCount; ++index) {
         EXPECT_TRUE(fresh.GetBreakEnabled(index));
         EXPECT_EQ(fresh.GetBreakText(index), "");

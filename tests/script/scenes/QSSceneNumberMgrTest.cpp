@@ -35,7 +35,7 @@ QSSceneNumberMgr Edited(const QSFontTable& table) {
 
 TEST(QSSceneNumberMgr, StartsWithNumbersInBothMarginsInTheSuffixScheme) {
     const QSSceneNumberMgr manager;
-    EXPECT_EQ(manager.GetFontSpec(), QSFontSpec());
+    EXPECT_EQ(manager.GetFontSpec(), QSFontSpec::MakeApplicationFont());
     EXPECT_TRUE(manager.GetShowNumbersOnLeft());
     EXPECT_TRUE(manager.GetShowNumbersOnRight());
     EXPECT_EQ(manager.GetLeftLocation(), 54);

@@ -3,6 +3,7 @@
 #include "core/base/QSException.h"
 #include "support/core/QSStreamTestObjects.h"
 #include "support/text/StreamObjectBytes.h"
+#include "text/formats/QSFontDesc.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,75 @@ QSFontSpec Courier(int size, int style) {
 
 } // namespace
 
-TEST(QSFontSpec, DefaultNameComesFromTheApplication) {
+TEST(QSFontSpec, TheApplicationFontComesFromTheApplication) {
     EXPECT_EQ(QSFontSpec::GetDefaultFontName(), "");
-    EXPECT_EQ(QSFontSpec().GetName(), "");
+    EXPECT_EQ(QSFontSpec::MakeApplicationFont().GetName(), "");
     ScopedSignatureApp app;
     EXPECT_EQ(QSFontSpec::GetDefaultFontName(), "FreeMono");
-    const QSFontSpec spec;
+    const QSFontSpec spec = QSFontSpec::MakeApplicationFont();
     EXPECT_EQ(spec.GetName(), "FreeMono");
     EXPECT_EQ(spec.GetSize(), 12);
     EXPECT_EQ(spec.GetStyle(), 0u);
     EXPECT_EQ(spec.GetTextColor(), QSColor::Black());
     EXPECT_EQ(spec.GetBackgroundColor(), QSColor::White());
+}
+
+TEST(QSFontSpec, TheDefaultIsArialAtElevenBlackOnWhiteWhateverTheApplication) {
+    const QSFontSpec expected("Arial", 11, 0, QSColor(0, 0, 0), QSColor(65535, 65535, 65535), 0, 0,
+                              0, 0, 0, 0, 0);
+    EXPECT_EQ(QSFontSpec(), expected);
+    ScopedSignatureApp app;
+    EXPECT_EQ(QSFontSpec(), expected);
+    // A description starts from the application's font, as new text does.
+    EXPECT_EQ(QSFontDesc().GetName(), "FreeMono");
+    EXPECT_EQ(QSFontDesc().GetSize(), 12);
+}
+
+TEST(QSFontSpec, ACopyOwnsItsFields) {
+    QSFontSpec original("Courier", 12, 1, QSColor::kRed, QSColor::kBlue, 1, 2, 3, 4, 5, 6, 7);
+    const QSFontSpec copy(original);
+    QSFontSpec assigned;
+    assigned = original;
+    original.SetName("Renamed");
+    EXPECT_EQ(copy.GetName(), "Courier");
+    EXPECT_EQ(assigned.GetName(), "Courier");
+    original.SetName("Courier");
+    EXPECT_EQ(copy, original);
+    EXPECT_EQ(assigned, original);
+}
+
+TEST(QSFontSpec, SceneFontsReplaceTheStyleAndSetTheColour) {
+    const QSFontSpec base("Courier", 12, QSFontSpec::kUnderline, QSColor(1, 2, 3), QSColor::White(),
+                          0, 0, 7, 0, 0, 0, 0);
+    const QSColor blue(0, 0, 40000);
+    const QSColor red(40000, 0, 0);
+    const QSColor grey(49344, 49344, 49344);
+    const QSColor own(1, 2, 3);
+    struct Case {
+        const char* name;
+        QSFontSpec font;
+        uint64_t style;
+        QSColor color;
+    };
+    const Case cases[] = {
+        {"heading", QSFontSpec::MakeSceneHeadingFont(base, false), 0x8001, blue},
+        {"dimmed heading", QSFontSpec::MakeSceneHeadingFont(base, true), 3, grey},
+        {"title", QSFontSpec::MakeTitleFont(base, false), 1, own},
+        {"dimmed title", QSFontSpec::MakeTitleFont(base, true), 3, grey},
+        {"summary", QSFontSpec::MakeSummaryFont(base, false), QSFontSpec::kUnderline, own},
+        {"dimmed summary", QSFontSpec::MakeSummaryFont(base, true), 2, grey},
+        {"scene number", QSFontSpec::MakeSceneNumberFont(base), 1, red},
+        {"page number", QSFontSpec::MakePageNumberFont(base), 1, blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.font.GetStyle(), c.style);
+        EXPECT_EQ(c.font.GetTextColor(), c.color);
+        EXPECT_EQ(c.font.GetName(), "Courier");
+        EXPECT_EQ(c.font.GetSize(), 12);
+        EXPECT_EQ(c.font.GetTagNumber(), 7);
+        EXPECT_EQ(c.font.GetBackgroundColor(), QSColor::White());
+    }
 }
 
 TEST(QSFontSpec, StyleIsWidenedWithItsSign) {

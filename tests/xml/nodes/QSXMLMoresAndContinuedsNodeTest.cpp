@@ -88,7 +88,7 @@ TEST(QSXMLMoresAndContinuedsNodeTest, EachAttributeReplacesItsDefaultOnlyWithAUs
 
 TEST(QSXMLMoresAndContinuedsNodeTest, WithoutFontSpecTheMarksTakeTheDefaultFontAtTwelvePoints) {
     const QSMoreContinued settings = Read("<MoresAndContinueds/>");
-    EXPECT_EQ(settings.GetFontSpec().GetName(), QSFontSpec().GetName());
+    EXPECT_EQ(settings.GetFontSpec().GetName(), QSFontSpec::GetDefaultFontName());
     EXPECT_EQ(settings.GetFontSpec().GetSize(), 12);
     EXPECT_EQ(settings.GetFontSpec().GetTextColor(), QSColor::Black());
     EXPECT_EQ(settings.GetDialogueMoreText(), "(MORE)");
