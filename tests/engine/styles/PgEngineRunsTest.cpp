@@ -27,6 +27,15 @@ protected:
     }
 };
 
+// A link over [begin, end) drawn in the given style; every other field zero.
+link_record Link(int64_t begin, int64_t end, int16_t styleId) {
+    link_record link{};
+    link.begin = begin;
+    link.end = end;
+    link.style_id = styleId;
+    return link;
+}
+
 } // namespace
 
 TEST_F(PgEngineRunsTest, ReplacingRunsOverARangeAndMergingAfterwards) {
@@ -134,10 +143,10 @@ TEST_F(PgEngineRunsTest, ASourceLinkOverlaysItsStyleOverATargetLink) {
         PgEngineSetMemorySize(rec->link_targets, 2);
         PgEngineLocked<link_record> sources(rec->link_sources);
         PgEngineLocked<link_record> targets(rec->link_targets);
-        sources[0] = {.begin = 2, .end = 5, .style_id = 7};
-        sources[1] = {.begin = 12, .end = 12};
-        targets[0] = {.begin = 0, .end = 8, .style_id = 9};
-        targets[1] = {.begin = 12, .end = 12};
+        sources[0] = Link(2, 5, 7);
+        sources[1] = Link(12, 12, 0);
+        targets[0] = Link(0, 8, 9);
+        targets[1] = Link(12, 12, 0);
         return 0;
     });
     Locked([](rozav_rec* rec) {
