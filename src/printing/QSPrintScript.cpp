@@ -128,7 +128,12 @@ void QSPrintScript::BeginPrint() {
     QSAppPrefs& app = QSAppPrefs::The();
     mSavedShowAlts = app.GetShowAlts();
     app.SetShowAlts(false);
-    mScriptText.RecalcAllPages();
+    // Hidden alternates change the layout everywhere; otherwise what changed since the pages
+    // were counted (the marks of the whole-text pass, a dual dialogue closed) is laid out again.
+    if (mSavedShowAlts)
+        mScriptText.RecalcAllPages();
+    else
+        mScriptText.GetPageCount(true);
 }
 
 void QSPrintScript::EndPrint() {

@@ -369,7 +369,18 @@ bool LessNoCase(const std::string& a, const std::string& b) {
     return CompareNoCase(a, b) < 0;
 }
 
+bool IsPrintableASCII(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 int FindCollated(const std::string& text, const std::string& pattern) {
+    // Each printable ASCII character has a collation element of its own that none of the others
+    // has and none ignores: between such texts a match is an exact one, found without setting up
+    // a search.
+    if (!pattern.empty() && IsPrintableASCII(text) && IsPrintableASCII(pattern)) {
+        const size_t found = text.find(pattern);
+        return found == std::string::npos ? -1 : int(found);
+    }
     UErrorCode status = U_ZERO_ERROR;
     icu::StringSearch search(FromUTF8(pattern), FromUTF8(text), icu::Locale::getUS(), nullptr,
                              status);

@@ -72,6 +72,9 @@ bool EqualsNoCase(const std::string& a, const std::string& b);
 bool EqualsNoCase(const UTF16String& a, const UTF16String& b);
 bool LessNoCase(const std::string& a, const std::string& b);
 
+// Whether every character is printable ASCII, from the space to the tilde.
+bool IsPrintableASCII(const std::string& text);
+
 // The UTF-16 offset of the first collation match of the pattern (US English), or -1 when
 // there is none or the search can't be set up.
 int FindCollated(const std::string& text, const std::string& pattern);

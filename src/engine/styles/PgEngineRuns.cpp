@@ -165,13 +165,16 @@ void RenumberRuns(mem_reference list, uint16_t removed, int64_t new_count) {
 
 void DropUnusedStyles(rozav_rec* rec) {
     bool removed_any = false;
-    for (int64_t i = 0; i < PgEngineGetMemorySize(rec->style_table);) {
+    for (int64_t i = 0;;) {
         {
+            // Most styles are in use: the next unused one is found under one lock.
             PgEngineLocked<style_info> styles(rec->style_table);
-            if (styles.Count() <= 1 || styles[i].used_ctr != 0 || i == rec->insert_style) {
+            if (styles.Count() <= 1)
+                break;
+            while (i < styles.Count() && (styles[i].used_ctr != 0 || i == rec->insert_style))
                 ++i;
-                continue;
-            }
+            if (i >= styles.Count())
+                break;
             if (styles[i].procs.delete_style)
                 styles[i].procs.delete_style(rec, rec->globals, kPgReasonRemoved, styles.Get(),
                                              &styles[i]);
@@ -195,13 +198,16 @@ void DropUnusedStyles(rozav_rec* rec) {
 
 void DropUnusedFormats(rozav_rec* rec) {
     bool removed_any = false;
-    for (int64_t i = 0; i < PgEngineGetMemorySize(rec->par_table);) {
+    for (int64_t i = 0;;) {
         {
+            // Most formats are in use: the next unused one is found under one lock.
             PgEngineLocked<par_info> pars(rec->par_table);
-            if (pars.Count() <= 1 || pars[i].used_ctr != 0) {
+            if (pars.Count() <= 1)
+                break;
+            while (i < pars.Count() && pars[i].used_ctr != 0)
                 ++i;
-                continue;
-            }
+            if (i >= pars.Count())
+                break;
             if (pars[i].procs.format_removed)
                 pars[i].procs.format_removed(rec, kPgReasonRemoved, pars.Get(), &pars[i]);
         }

@@ -4,22 +4,33 @@
 
 namespace {
 
-// A stretch of a record compared in words of one width.
+// A stretch of a record compared in words of one width, two or eight bytes.
 struct Stretch {
     size_t offset;
     size_t end;
     size_t word;
 };
 
+// The words are of a width known here, so that each comparison is one instruction rather than a
+// call of memcmp.
+template <size_t Word>
+void CompareWords(const uint8_t* a, const uint8_t* b, uint8_t* mask, size_t offset, size_t end,
+                  bool set_mode) {
+    for (size_t at = offset; at + Word <= end; at += Word) {
+        const bool equal = std::memcmp(a + at, b + at, Word) == 0;
+        if (set_mode && equal)
+            std::memset(mask + at, 0xFF, Word);
+        else if (!set_mode && !equal)
+            std::memset(mask + at, 0, Word);
+    }
+}
+
 void CompareStretch(const uint8_t* a, const uint8_t* b, uint8_t* mask, const Stretch& stretch,
                     bool set_mode) {
-    for (size_t at = stretch.offset; at + stretch.word <= stretch.end; at += stretch.word) {
-        const bool equal = std::memcmp(a + at, b + at, stretch.word) == 0;
-        if (set_mode && equal)
-            std::memset(mask + at, 0xFF, stretch.word);
-        else if (!set_mode && !equal)
-            std::memset(mask + at, 0, stretch.word);
-    }
+    if (stretch.word == 8)
+        CompareWords<8>(a, b, mask, stretch.offset, stretch.end, set_mode);
+    else
+        CompareWords<2>(a, b, mask, stretch.offset, stretch.end, set_mode);
 }
 
 bool SameName(const uint16_t* a, const uint16_t* b, bool zero_a, bool zero_b) {
@@ -88,18 +99,26 @@ bool PgEngineCopyUnderMask(void* destination, const void* source, const void* ma
     auto* to = static_cast<uint8_t*>(destination);
     const auto* from = static_cast<const uint8_t*>(source);
     const auto* selected = static_cast<const uint8_t*>(mask);
+    // Whole 16-bit words only; merging bits is the same in wider words, so most of the record
+    // goes eight bytes at a time and the last words two at a time.
+    const int64_t words = length / 2 * 2;
     bool changed = false;
-    for (int64_t at = 0; at + 2 <= length; at += 2) {
-        uint16_t word, value, bits;
-        std::memcpy(&word, to + at, 2);
-        std::memcpy(&value, from + at, 2);
-        std::memcpy(&bits, selected + at, 2);
-        const uint16_t merged = uint16_t((word & ~bits) | (value & bits));
+    const auto merge = [&](int64_t at, auto word) {
+        decltype(word) value, bits;
+        std::memcpy(&word, to + at, sizeof word);
+        std::memcpy(&value, from + at, sizeof value);
+        std::memcpy(&bits, selected + at, sizeof bits);
+        const auto merged = decltype(word)((word & ~bits) | (value & bits));
         if (merged != word) {
-            std::memcpy(to + at, &merged, 2);
+            std::memcpy(to + at, &merged, sizeof merged);
             changed = true;
         }
-    }
+    };
+    int64_t at = 0;
+    for (; at + 8 <= words; at += 8)
+        merge(at, uint64_t{});
+    for (; at + 2 <= words; at += 2)
+        merge(at, uint16_t{});
     return changed;
 }
 

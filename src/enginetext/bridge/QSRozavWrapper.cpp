@@ -58,23 +58,31 @@ mem_reference NewRecord() {
     return record;
 }
 
-// The page of a line record: its page-area rectangle counted across the repeats of the page
-// area, divided by the rectangles of one repeat. A page area that does not repeat is one page.
-int64_t PageOfLine(const rozav_rec* rec, const point_start& line) {
+// The rectangles of one repeat of the page area; 0 for a page area that does not repeat, which
+// is one page.
+int64_t RectsPerPage(const rozav_rec* rec) {
     if (!(rec->page_settings.page_flags & (kPgPageRepeatVertical | kPgPageRepeatHorizontal)))
         return 0;
-    const int64_t perRepeat = PgEngineCountShapeRects(rec->page_area);
-    return perRepeat > 0 ? line.page_rect_index / perRepeat : 0;
+    return PgEngineCountShapeRects(rec->page_area);
+}
+
+// The page of a line record: its page-area rectangle counted across the repeats of the page
+// area, divided by the rectangles of one repeat.
+int64_t PageOfLine(int64_t rectsPerPage, const point_start& line) {
+    return rectsPerPage > 0 ? line.page_rect_index / rectsPerPage : 0;
 }
 
 // The blocks of a record laid out on demand, one at a time, as page lookups need them.
 class PagedBlocks {
 public:
-    explicit PagedBlocks(rozav_rec* rec) : mRec(rec), mBlocks(rec->text_blocks) {}
+    explicit PagedBlocks(rozav_rec* rec)
+        : mRec(rec), mBlocks(rec->text_blocks), mRectsPerPage(RectsPerPage(rec)) {}
 
     int64_t Count() const { return mBlocks.Count(); }
     const text_block& LaidOut(int64_t index) {
         PgEngineLayOutBlock(mRec, &mBlocks[index], nullptr, 0);
+        // A layout may take new page settings.
+        mRectsPerPage = RectsPerPage(mRec);
         return mBlocks[index];
     }
     // The page of the block's last line.
@@ -82,7 +90,7 @@ public:
         PgEngineLocked<point_start> lines(block.lines);
         int64_t page = 0;
         for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i)
-            page = std::max(page, PageOfLine(mRec, lines[i]));
+            page = std::max(page, PageOfLine(mRectsPerPage, lines[i]));
         return page;
     }
     // The offset of the first line of the page, or of the block's last line.
@@ -91,7 +99,7 @@ public:
         int64_t offset = 0;
         for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i) {
             offset = lines[i].offset;
-            if (PageOfLine(mRec, lines[i]) == page)
+            if (PageOfLine(mRectsPerPage, lines[i]) == page)
                 break;
         }
         return block.begin + offset;
@@ -123,7 +131,7 @@ public:
         for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i) {
             if (block.begin + lines[i].offset > offset)
                 break;
-            page = PageOfLine(mRec, lines[i]);
+            page = PageOfLine(mRectsPerPage, lines[i]);
         }
         return page;
     }
@@ -172,6 +180,8 @@ private:
 
     rozav_rec* mRec;
     PgEngineLocked<text_block> mBlocks;
+    // Looked up once rather than for every line the lookups read.
+    int64_t mRectsPerPage;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 class QSIStream;
 class QSOStream;
 class QSRangeSpec;
+class QSRozavText;
 
 class QSRozavWrapper : public QSRangeSpecAccessor, public QSStreamObject {
 public:
@@ -66,6 +67,9 @@ public:
     virtual void ReadTextData(QSIStream&) {}
     virtual void WriteTextData(QSOStream&) const {}
     virtual bool IsRozavRefBorrowed() const { return mBorrowed != 0; }
+    // The engine text this wrapper is, if it is one: the engine's procedures ask for every line
+    // they build, so no cast looks it up.
+    virtual QSRozavText* AsRozavText() { return nullptr; }
 
     mem_reference GetRozavRef() const { return mRozavRef; }
     // The end offset of the whole text.

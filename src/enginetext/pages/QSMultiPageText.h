@@ -24,6 +24,7 @@ public:
     QSMultiPageText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget,
                     const QSPaperEntry* paper = nullptr, bool observeScrolling = true);
     ~QSMultiPageText() override;
+    QSMultiPageText* AsMultiPageText() override { return this; }
 
     // --- Stored form: the engine text's, then the page data.
     void ReadTextData(QSIStream& stream) override;

@@ -64,7 +64,7 @@ int64_t TrackKey(QSRozavText& text, DeleteKey deleteKey, QSGenericRange<int> ran
 
 int64_t QSInsertTextProc(rozav_rec* rec, const uint16_t* keys, int64_t count, int64_t position,
                          int64_t, int64_t, int64_t drawMode, int64_t writer) {
-    auto* text = dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(rec));
+    QSRozavText* text = QSRozavText::OwnerOf(rec);
     if (!text || !keys || count <= 0 || writer < 1 || !text->IsTrackingChanges())
         return kKeyGoesIn;
     const int writerIndex = QSClampToInt(writer);

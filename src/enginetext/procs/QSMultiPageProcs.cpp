@@ -12,7 +12,8 @@
 namespace {
 
 QSMultiPageText* PagedOwner(const rozav_rec* rec) {
-    return dynamic_cast<QSMultiPageText*>(QSRozavWrapper::GetOwner(rec));
+    QSRozavText* text = QSRozavText::OwnerOf(rec);
+    return text ? text->AsMultiPageText() : nullptr;
 }
 
 constexpr int64_t kWholeLayoutVerb = 4;
@@ -66,7 +67,7 @@ int64_t QSMultiPageProgressProc(rozav_rec* rec, int64_t verb, int64_t done, int6
         progress = {};
     if (done != total || verb != kWholeLayoutVerb)
         return 0;
-    auto* text = dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(rec));
+    QSRozavText* text = QSRozavText::OwnerOf(rec);
     QSTextProcessorNotifier* notifier = QSAbstractSingleton<QSTextProcessorNotifier>::Instance();
     if (text && notifier)
         notifier->NotifyWholeTextChanged(text);

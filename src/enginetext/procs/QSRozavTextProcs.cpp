@@ -15,10 +15,6 @@
 
 namespace {
 
-QSRozavText* TextOwner(const rozav_rec* rec) {
-    return dynamic_cast<QSRozavText*>(QSRozavWrapper::GetOwner(rec));
-}
-
 // The points the document leading adds to each line.
 int LeadingAdjustment(int code) {
     switch (code) {
@@ -36,14 +32,14 @@ int LeadingAdjustment(int code) {
 void AdjustLineHeight(rozav_rec* rec, line_build_state* state, point_start* first, int64_t count,
                       rectangle* line, par_info* format, bool withDualDialogue) {
     PgEngineFinishLine(rec, state, first, count, line, format);
-    QSRozavText* text = TextOwner(rec);
+    QSRozavText* text = QSRozavText::OwnerOf(rec);
     if (!text)
         return;
     int64_t change = 0;
     // Line measuring never lets the leading fall below 0; a negative extra leading is taken here.
     if (format && format->spacing_values[kPgParExtraLeading] < 0)
         change = QSClampToInt(format->spacing_values[kPgParExtraLeading]);
-    auto* paged = dynamic_cast<QSMultiPageText*>(text);
+    QSMultiPageText* paged = text->AsMultiPageText();
     if (paged && first) {
         for (int64_t i = 0; i < count; ++i) {
             const int offset = QSClampToInt(state->block_begin + first[i].offset);
@@ -80,7 +76,7 @@ QSGenericRect<int> PageBounds(rozav_rec* rec, const rectangle* rects, int64_t co
 void QSDrawInvisiblesProc(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t offset,
                           int64_t count, const point_start* run, const co_ordinate* position,
                           int64_t drawMode) {
-    QSRozavText* owner = TextOwner(rec);
+    QSRozavText* owner = QSRozavText::OwnerOf(rec);
     if (!owner) {
         PgEngineDrawInvisibles(rec, walk, text, offset, count, run, position, drawMode);
         return;
@@ -126,7 +122,7 @@ void QSLineHeightWithDualDialogueProc(rozav_rec* rec, line_build_state* state, p
 }
 
 void QSTextChangedProc(rozav_rec* rec, int64_t offset, int64_t delta, int64_t) {
-    QSRozavText* text = TextOwner(rec);
+    QSRozavText* text = QSRozavText::OwnerOf(rec);
     if (!text)
         return;
     const int position = QSClampToInt(offset);

@@ -34,6 +34,7 @@ class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
+class QSMultiPageText;
 class QSRozavScrapBase;
 class QSRozavScrapText;
 class QSRozavText;
@@ -85,6 +86,15 @@ public:
     // change tracker.
     QSRozavText(const QSRozavText& other, bool observeScrolling);
     ~QSRozavText() override;
+
+    // --- What kind of text this is, asked without a cast.
+    QSRozavText* AsRozavText() override { return this; }
+    virtual QSMultiPageText* AsMultiPageText() { return nullptr; }
+    // The text that owns the record, if a text does.
+    static QSRozavText* OwnerOf(const rozav_rec* record) {
+        QSRozavWrapper* owner = GetOwner(record);
+        return owner ? owner->AsRozavText() : nullptr;
+    }
 
     // --- The text as a range accessor and a stream object.
     mem_reference GetEffectiveRozavRef() override;

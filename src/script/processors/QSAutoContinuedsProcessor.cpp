@@ -14,6 +14,7 @@
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,7 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
     QSSPText& text = *mScript.GetSPText();
     const std::string continued = mScript.GetMoreContinued().GetDialogueContinuedText();
     bool visited = false;
+    std::vector<int> remeasured;
     text.VisitEmbeddedRefs(QSDirection::kForward, range, [&](const QSRozavEmbeddedRef& object,
                                                              int at) {
         if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
@@ -151,6 +153,7 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
             speakers = std::move(newSpeakers);
             if (changed) {
                 dualDialogue.WriteToEmbed();
+                remeasured.push_back(at);
                 mContinuedsChanged = true;
             }
             visited = true;
@@ -158,6 +161,9 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
             // An object whose data does not read speaks for nobody.
         }
     });
+    // A column's mark can add a line to it: the objects whose marks changed are measured again.
+    for (const int at : remeasured)
+        text.RecomputeRange(QSRangeSpec(at, at + 1));
     if (visited)
         Post(QSNotificationNames::kInvalidateDisplay, text);
 }

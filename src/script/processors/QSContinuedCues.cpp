@@ -27,10 +27,15 @@ QSGenericRange<int> QSContinuedCues::FindTypedContinued(const std::string& cueTe
     const std::string straight = " " + continuedText;
     std::string curly = straight;
     QSStringUtils::SmartenQuotes(curly);
-    for (const std::string& form : {curly, straight}) {
+    const auto find = [&cueText](const std::string& form) {
         const int found = QSStringUtils::FindCollated(cueText, form);
-        if (found >= 0)
-            return {found, found + QSStringUtils::GetLength(form)};
-    }
-    return {};
+        return found < 0 ? QSGenericRange<int>()
+                         : QSGenericRange<int>(found, found + QSStringUtils::GetLength(form));
+    };
+    // A curly quote matches no printable ASCII character: a cue of those can hold only the
+    // straight form.
+    if (curly != straight && !QSStringUtils::IsPrintableASCII(cueText))
+        if (const QSGenericRange<int> found = find(curly); found.IsValid())
+            return found;
+    return find(straight);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/locid.h>
+#include <unicode/stsearch.h>
 #include <unicode/unistr.h>
 
 #include <random>
@@ -289,6 +291,47 @@ TEST(QSStringUtils, FindCollated) {
     EXPECT_EQ(QSU::FindCollated("one two", ""), -1);
     EXPECT_EQ(QSU::FindCollated("", "x"), -1);
     EXPECT_EQ(QSU::FindCollated(kEmoji + "abc", "abc"), 2);
+}
+
+// The collator's own search, which FindCollated skips between texts of printable ASCII.
+int SearchedByTheCollator(const std::string& text, const std::string& pattern) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::StringSearch search(icu::UnicodeString::fromUTF8(pattern),
+                             icu::UnicodeString::fromUTF8(text), icu::Locale::getUS(), nullptr,
+                             status);
+    const int32_t found = U_FAILURE(status) ? USEARCH_DONE : search.first(status);
+    return U_FAILURE(status) || found == USEARCH_DONE ? -1 : found;
+}
+
+TEST(QSStringUtils, FindCollatedInPrintableASCIIFindsWhatTheCollatorFinds) {
+    const struct {
+        const char* text;
+        const char* pattern;
+    } cases[] = {{"JOHN (CONT'D)", " (CONT'D)"}, {"JOHN (cont'd)", " (CONT'D)"},
+                 {"JOHN (CONT\"D)", " (CONT'D)"}, {"JOHN  (CONT'D)", " (CONT'D)"},
+                 {"JOHN (CONTD)", " (CONT'D)"},   {"JOHN(CONT'D)", " (CONT'D)"},
+                 {"a-b", "ab"},                   {"ab", "a-b"},
+                 {"~`^", "`^"},                   {"x", "x"},
+                 {"abcabc", "cab"},               {"short", "a longer pattern"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QSU::FindCollated(c.text, c.pattern), SearchedByTheCollator(c.text, c.pattern))
+            << c.text << " / " << c.pattern;
+    // The collator tells every two printable characters apart, as an exact search does.
+    for (char a = ' '; a <= '~'; ++a)
+        for (char b = ' '; b <= '~'; ++b)
+            ASSERT_EQ(SearchedByTheCollator(std::string(1, a), std::string(1, b)), a == b ? 0 : -1)
+                << a << " " << b;
+    EXPECT_TRUE(QSU::IsPrintableASCII(" ~"));
+    EXPECT_FALSE(QSU::IsPrintableASCII("a\tb"));
+    EXPECT_FALSE(QSU::IsPrintableASCII("caf\xC3\xA9"));
+}
+
+// A typed mark with curly quotes is looked for only in cues that can hold them.
+TEST(QSStringUtils, NoPrintableASCIICharacterMatchesACurlyQuote) {
+    for (const char* quote : {"\u2018", "\u2019", "\u201C", "\u201D"})
+        for (char c = ' '; c <= '~'; ++c)
+            ASSERT_EQ(SearchedByTheCollator(std::string(1, c) + "x", std::string(quote) + "x"), -1)
+                << c;
 }
 
 TEST(QSStringUtils, Quotes) {

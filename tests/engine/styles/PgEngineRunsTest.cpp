@@ -89,6 +89,35 @@ TEST_F(PgEngineRunsTest, RestoringTheOldStyleMergesTheRunsAndDropsTheUnusedStyle
     EXPECT_EQ(UseCounts(), (std::vector<int64_t>{2, 0}));
 }
 
+// Unused styles on both sides of one in use go in one pass, and the runs of the one kept follow
+// its new place in the table.
+TEST_F(PgEngineRunsTest, EveryUnusedStyleGoesAndTheRunsFollowTheOnesKept) {
+    const auto keepUnused = [this](bool keep) {
+        Locked([keep](rozav_rec* rec) {
+            if (keep)
+                rec->state_flags |= kPgStateKeepUnusedStyles;
+            else
+                rec->state_flags &= ~uint64_t(kPgStateKeepUnusedStyles);
+            return 0;
+        });
+    };
+    Insert(0, std::string(20, 'x'));
+    keepUnused(true);
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    const int64_t blue = AddStyle(ColouredStyle(0x7777));
+    const int64_t green = AddStyle(ColouredStyle(0x3333));
+    Apply(0, 5, uint16_t(red));
+    Apply(5, 10, uint16_t(blue));
+    Apply(10, 15, uint16_t(green));
+    Apply(0, 5, 0);
+    Apply(10, 15, 0);
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{3, 0, 1, 0}));
+
+    keepUnused(false);
+    EXPECT_EQ(Apply(5, 10, uint16_t(blue)), (RunList{{0, 0}, {5, 1}, {10, 0}, {22, 0}}));
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{3, 1}));
+}
+
 TEST_F(PgEngineRunsTest, ARunLeftAtTheTextEndIsDropped) {
     Insert(0, std::string(10, 'x'));
     const int64_t red = AddStyle(ColouredStyle(0xFFFF));

@@ -8,6 +8,7 @@
 #include "support/engine/EngineTestRecord.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,39 @@ TEST_F(PgEngineStyleTableTest, MasksCompareCopyAndMatchWordByWord) {
     EXPECT_FALSE(PgEngineCopyUnderMask(&target, &b, &only_colour, kPgStyleCompareBytes));
     EXPECT_TRUE(PgEngineMatchUnderMask(&target, &b, &only_colour, nullptr, kPgStyleCompareBytes));
     EXPECT_FALSE(PgEngineMatchUnderMask(&a, &b, &only_colour, nullptr, kPgStyleCompareBytes));
+}
+
+// The copy takes whole 16-bit words only: every word of every length up to a few wide words is
+// copied where the mask selects it and reported as a change, and an odd last byte is left alone.
+TEST(PgEngineCopyUnderMaskTest, EveryWholeWordOfAnyLengthIsCopiedAndReported) {
+    constexpr int kMost = 27;
+    for (int length = 0; length <= kMost; ++length) {
+        for (int changed = 0; changed + 2 <= length; changed += 2) {
+            std::vector<uint8_t> target(kMost + 1, 0x11);
+            std::vector<uint8_t> source(kMost + 1, 0x11);
+            std::vector<uint8_t> mask(kMost + 1, 0xFF);
+            source[size_t(changed)] = 0x5A;
+            source[size_t(changed) + 1] = 0xA5;
+            // Unselected bits keep the target's.
+            mask[size_t(changed) + 1] = 0x0F;
+            source.back() = 0x77;
+            EXPECT_TRUE(PgEngineCopyUnderMask(target.data(), source.data(), mask.data(), length))
+                << length << " " << changed;
+            std::vector<uint8_t> expected(kMost + 1, 0x11);
+            expected[size_t(changed)] = 0x5A;
+            expected[size_t(changed) + 1] = 0x15;
+            EXPECT_EQ(target, expected) << length << " " << changed;
+            EXPECT_FALSE(PgEngineCopyUnderMask(target.data(), source.data(), mask.data(), length));
+        }
+        // Bytes past the whole words are never copied.
+        std::vector<uint8_t> target(kMost + 1, 0);
+        const std::vector<uint8_t> source(kMost + 1, 0xFF);
+        const std::vector<uint8_t> mask(kMost + 1, 0xFF);
+        EXPECT_EQ(PgEngineCopyUnderMask(target.data(), source.data(), mask.data(), length),
+                  length >= 2);
+        for (int at = 0; at <= kMost; ++at)
+            EXPECT_EQ(target[size_t(at)], at < length / 2 * 2 ? 0xFF : 0) << length << " " << at;
+    }
 }
 
 TEST_F(PgEngineStyleTableTest, GettingTheStyleOfTwoRunsThatDifferInColour) {

@@ -202,6 +202,17 @@ void SetThreeLinePages(QSRozavWrapper& text) {
     rec->page_settings.page_flags |= kPgPageRepeatVertical;
 }
 
+// Nine thousand lines of ten units, three to a page, over many blocks.
+void FillWithManyBlocksOfPages(QSRozavWrapper& text) {
+    SetThreeLinePages(text);
+    std::u16string lines;
+    for (int i = 0; i < 9000; ++i)
+        lines += u"line " + std::u16string(4, char16_t(u'0' + i % 10)) + u"\r";
+    InsertRaw(text.GetRozavRef(), 0, lines);
+    PgEngineRecordLock rec(text.GetRozavRef());
+    ASSERT_GT(PgEngineGetMemorySize(rec->text_blocks), 10);
+}
+
 } // namespace
 
 // Twelve-point lines of the fixed-width device, three to a page.
@@ -231,15 +242,7 @@ TEST(QSRozavWrapper, EveryPageOfALongTextBeginsAtItsFirstLine) {
     ScopedFixedWidthDevice device;
     {
         QSRozavWrapper text;
-        SetThreeLinePages(text);
-        std::u16string lines;
-        for (int i = 0; i < 9000; ++i)
-            lines += u"line " + std::u16string(4, char16_t(u'0' + i % 10)) + u"\r";
-        InsertRaw(text.GetRozavRef(), 0, lines);
-        {
-            PgEngineRecordLock rec(text.GetRozavRef());
-            ASSERT_GT(PgEngineGetMemorySize(rec->text_blocks), 10);
-        }
+        FillWithManyBlocksOfPages(text);
         for (const char* when : {"as read", "after an insertion"}) {
             SCOPED_TRACE(when);
             const int length = text.GetTextLength();
@@ -252,5 +255,24 @@ TEST(QSRozavWrapper, EveryPageOfALongTextBeginsAtItsFirstLine) {
             EXPECT_EQ(text.GetLaidOutPageCount(true), pages);
             InsertRaw(text.GetRozavRef(), 45000, u"line more\r");
         }
+    }
+}
+
+// After an insertion in the middle of a laid-out text, the pages are asked from the first on: the
+// pages before the insertion are found among settled blocks, those after it once the blocks
+// between are laid out again.
+TEST(QSRozavWrapper, PagesAskedInOrderAfterAnInsertionBeginAtTheirFirstLines) {
+    ScopedFixedWidthDevice device;
+    {
+        QSRozavWrapper text;
+        FillWithManyBlocksOfPages(text);
+        ASSERT_GT(text.GetLaidOutPageCount(true), 0);
+        InsertRaw(text.GetRozavRef(), 45000, u"line more\r");
+        const int length = text.GetTextLength();
+        const int pages = (length / 10 + 1 + 2) / 3;
+        for (int p = 0; p < pages; ++p)
+            ASSERT_EQ(text.GetPageRange(p), Range(30 * p, std::min(30 * (p + 1), length)))
+                << "page " << p;
+        EXPECT_EQ(text.GetLaidOutPageCount(true), pages);
     }
 }

@@ -291,5 +291,31 @@ TEST_F(AutoContinuedsTest, CuesWhoseTypedMarksGoAreLaidOutAsAFreshLayoutLaysThem
     EXPECT_EQ(viewed, lineRects());
 }
 
+// A column's automatic mark is laid out with its cue: a dual dialogue whose marks the pass
+// changes is measured again, and stands as tall as a fresh layout of the text makes it.
+TEST_F(AutoContinuedsTest, ADualDialogueWhoseMarkChangesIsMeasuredAgain) {
+    const ScopedFixedWidthLayout fixedWidths;
+    const std::string name = "JOHN JACOB JINGLEHEIMER SCHMIDT";
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, name}, {kLine, "Hi."}, {kCue, name},
+           {kLine, "Again."}, {kCue, "MARY"}, {kLine, "Hello."}});
+    mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    mText->SetPaperName("US Letter");
+    const int object = mStarts[3];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+    mText->SetSelectionRange(QSRangeSpec(0), false);
+    const auto objectLine = [this, object] {
+        mText->GetPageCount(true);
+        return mText->GetLineRect(true, false, QSPositionSpec(object));
+    };
+    const QSGenericRect<int> unmarked = objectLine();
+
+    Processor().ProcessWholeText();
+    const QSGenericRect<int> marked = objectLine();
+    mText->RecomputeRange(QSRangeSpec(0, mText->GetTextLength()));
+    EXPECT_EQ(marked, objectLine());
+    // The fixture shows the fault only where the mark takes the cue onto another line.
+    EXPECT_GT(marked.height, unmarked.height);
+}
+
 } // namespace
 } // namespace qs::test
