@@ -29,6 +29,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"OmittedScene", QSFuzzOmittedScene, QSFuzzOmittedSceneSeeds},
         {"DualDialogue", QSFuzzDualDialogue, QSFuzzDualDialogueSeeds},
         {"Alternates", QSFuzzAlternates, QSFuzzAlternatesSeeds},
+        {"OldParagraphRun", QSFuzzOldParagraphRun, QSFuzzOldParagraphRunSeeds},
     };
     return targets;
 }

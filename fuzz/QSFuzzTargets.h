@@ -36,6 +36,7 @@ int QSFuzzSPScrapText(const uint8_t* data, size_t size);
 int QSFuzzOmittedScene(const uint8_t* data, size_t size);
 int QSFuzzDualDialogue(const uint8_t* data, size_t size);
 int QSFuzzAlternates(const uint8_t* data, size_t size);
+int QSFuzzOldParagraphRun(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -69,6 +70,7 @@ std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds();
 std::vector<QSFuzzSeed> QSFuzzOmittedSceneSeeds();
 std::vector<QSFuzzSeed> QSFuzzDualDialogueSeeds();
 std::vector<QSFuzzSeed> QSFuzzAlternatesSeeds();
+std::vector<QSFuzzSeed> QSFuzzOldParagraphRunSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
