@@ -15,6 +15,7 @@
 #include "script/pagemarks/QSSPTextPageBands.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/pages/QSLockedPageText.h"
+#include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPTextData.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -90,6 +91,13 @@ public:
     QSSPTextData& GetTextData() { return mTextData; }
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mTextData.GetParagraphDataMgr(); }
     QSSceneNumberMgr& GetSceneNumberMgr() { return mTextData.GetSceneNumberMgr(); }
+    // The completion lists of the script; empty until they are read with the document.
+    QSRavuzArazLists& GetRavuzArazLists() { return mRavuzArazLists; }
+    const QSRavuzArazLists& GetRavuzArazLists() const { return mRavuzArazLists; }
+    const std::string& GetSceneIntroSeparator() const {
+        return mRavuzArazLists.mSceneIntroSeparator;
+    }
+    const std::string& GetTimeOfDaySeparator() const { return mRavuzArazLists.mTimeOfDaySeparator; }
     // A linked script text uses the manager of the text it copies.
     QSLockedPageMgr& GetLockedPageMgr();
     // The script's places of tracked deletions; null without a script.
@@ -549,6 +557,7 @@ private:
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
+    QSRavuzArazLists mRavuzArazLists;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
     std::shared_ptr<QSMacroHandler> mMacroHandler;
