@@ -34,7 +34,7 @@ void QSCharacterElement::Parse() {
 
     bool typingExtension = false;
     for (const QSRavuzArazListItem& item : extensions) {
-        if (mText.empty() || QSStringUtils::ToUTF16(item.GetName()).find(mText) != Text::npos) {
+        if (mText.empty() || item.GetText16().find(mText) != Text::npos) {
             typingExtension = true;
             break;
         }
@@ -50,7 +50,7 @@ void QSCharacterElement::Parse() {
             mContinuedStart = static_cast<int>(mark);
         mExtensionStart = mExtensionEnd = mContinuedStart;
         for (const QSRavuzArazListItem& item : extensions) {
-            const Text extension = QSStringUtils::ToUTF16(item.GetName());
+            const Text& extension = item.GetText16();
             if (extension == continued)
                 continue;
             const size_t found = mText.find(extension);

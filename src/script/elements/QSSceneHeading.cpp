@@ -35,8 +35,8 @@ bool OccursWithin(const Text& text, const Text& entry) {
     return false;
 }
 
-Text Entry(const QSRavuzArazListItem& item) {
-    return QSStringUtils::ToUTF16(item.GetName());
+const Text& Entry(const QSRavuzArazListItem& item) {
+    return item.GetText16();
 }
 
 bool OccursWithinAny(const Text& text, const List& list) {
@@ -135,7 +135,7 @@ void QSSceneHeading::ParseParts() {
         mLocationEnd = mTimeStart = n;
     } else {
         for (const QSRavuzArazListItem& item : locations) {
-            const Text location = Entry(item);
+            const Text& location = Entry(item);
             if (!EqualsAsciiNoCase(mText, static_cast<size_t>(mLocationStart), location))
                 continue;
             const size_t after = static_cast<size_t>(mLocationStart) + location.size();
@@ -161,7 +161,7 @@ void QSSceneHeading::ParseParts() {
     if (mTimeEnd > mTimeStart)
         return;
     for (const QSRavuzArazListItem& item : locations) {
-        const Text location = Entry(item);
+        const Text& location = Entry(item);
         if (mText.compare(static_cast<size_t>(mLocationStart), location.size(), location) == 0 &&
             mText.size() - static_cast<size_t>(mLocationStart) >= location.size()) {
             mLocationEnd = mLocationStart + static_cast<int>(location.size());

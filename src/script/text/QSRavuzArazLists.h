@@ -3,14 +3,23 @@
 #pragma once
 
 #include "core/streams/QSNameObject.h"
+#include "core/strings/QSStringUtils.h"
 
 #include <string>
 #include <vector>
 
-// One entry of a list: its text is its name.
+// One entry of a list: its text is its name. The entries are compared in UTF-16 units each time
+// the writer types in a heading or a cue, so each keeps that form of its name beside it.
 class QSRavuzArazListItem : public QSNameObject {
 public:
-    using QSNameObject::QSNameObject;
+    explicit QSRavuzArazListItem(const std::string& name = std::string());
+
+    void Read(QSIStream& stream) override;
+    void SetName(const std::string& name) override;
+    const QSStringUtils::UTF16String& GetText16() const { return mText16; }
+
+private:
+    QSStringUtils::UTF16String mText16;
 };
 
 struct QSRavuzArazLists {

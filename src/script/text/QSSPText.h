@@ -15,7 +15,6 @@
 #include "script/pagemarks/QSSPTextPageBands.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/pages/QSLockedPageText.h"
-#include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPTextData.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -92,12 +91,14 @@ public:
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mTextData.GetParagraphDataMgr(); }
     QSSceneNumberMgr& GetSceneNumberMgr() { return mTextData.GetSceneNumberMgr(); }
     // The completion lists of the script; empty until they are read with the document.
-    QSRavuzArazLists& GetRavuzArazLists() { return mRavuzArazLists; }
-    const QSRavuzArazLists& GetRavuzArazLists() const { return mRavuzArazLists; }
+    QSRavuzArazLists& GetRavuzArazLists() { return mTextData.GetRavuzArazLists(); }
+    const QSRavuzArazLists& GetRavuzArazLists() const { return mTextData.GetRavuzArazLists(); }
     const std::string& GetSceneIntroSeparator() const {
-        return mRavuzArazLists.mSceneIntroSeparator;
+        return GetRavuzArazLists().mSceneIntroSeparator;
     }
-    const std::string& GetTimeOfDaySeparator() const { return mRavuzArazLists.mTimeOfDaySeparator; }
+    const std::string& GetTimeOfDaySeparator() const {
+        return GetRavuzArazLists().mTimeOfDaySeparator;
+    }
     // A linked script text uses the manager of the text it copies.
     QSLockedPageMgr& GetLockedPageMgr();
     // The script's places of tracked deletions; null without a script.
@@ -557,7 +558,6 @@ private:
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
-    QSRavuzArazLists mRavuzArazLists;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
     std::shared_ptr<QSMacroHandler> mMacroHandler;
