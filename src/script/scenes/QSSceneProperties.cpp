@@ -154,11 +154,12 @@ std::string QSScene::GetSubordinateText() const {
     if (run == nullptr)
         return {};
     const QSSubordinateTo relation = run->GetSubordinateTo();
-    // A number that is no number counts as negative.
-    if (relation.GetKind() != QSSubordinateTo::kPageGoal || !(relation.GetNumber() >= 0))
+    // A number that is no number, or no finite one, names no page.
+    const double number = relation.GetNumber();
+    if (relation.GetKind() != QSSubordinateTo::kPageGoal || !std::isfinite(number) || number < 0)
         return {};
     // Counted in doubles, so that no number a file gives overflows an integer.
-    const double eighths = std::floor(8 * (relation.GetNumber() + kEighthRounding));
+    const double eighths = std::floor(8 * (number + kEighthRounding));
     const double page = std::floor(eighths / 8);
     const int rest = static_cast<int>(eighths - page * 8);
     const std::string text = "[g." + QSStringUtils::Format("%.0f", page + 1);

@@ -204,6 +204,7 @@ TEST_F(ScenePropertiesTest, APageGoalReadsAsItsPageAndEighths) {
         {QSSubordinateTo::kPageGoal, 0.95, "[g.2]"},
         {QSSubordinateTo::kPageGoal, -0.5, ""},
         {QSSubordinateTo::kPageGoal, std::nan(""), ""},
+        {QSSubordinateTo::kPageGoal, std::numeric_limits<double>::infinity(), ""},
         {QSSubordinateTo::kStructurePoint, 2.5, ""},
         // A number no integer holds still gives a text.
         {QSSubordinateTo::kPageGoal, 1e300, "[g.1", true},
