@@ -1,6 +1,7 @@
 // A scene of a script text, named by the offset of its heading paragraph: its range, heading,
-// number, page labels and length, all read from the text when asked. A plain value, copied
-// freely; a scene without a text answers the empty value of each query.
+// number, page labels and length, all read from the text when asked, and its properties, kept in
+// the heading's paragraph run. A plain value, copied freely; a scene without a text answers the
+// empty value of each query.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -92,7 +93,7 @@ public:
     // unset relation when nothing was). Makes the run either way.
     QSSubordinateTo SetSubordinateTo(const QSSubordinateTo& relation);
     // A page goal's place as "[g.3 4/8]": its page and eighths; empty for any other relation or
-    // a negative number.
+    // a number that is negative or not finite.
     std::string GetSubordinateText() const;
     // The heading split into its intro, location and time of day.
     QSSceneHeading GetHeadingElement() const;
