@@ -31,6 +31,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"Alternates", QSFuzzAlternates, QSFuzzAlternatesSeeds},
         {"DocumentHeader", QSFuzzDocumentHeader, QSFuzzDocumentHeaderSeeds},
         {"WriterStream", QSFuzzWriterStream, QSFuzzWriterStreamSeeds},
+        {"OldParagraphRun", QSFuzzOldParagraphRun, QSFuzzOldParagraphRunSeeds},
     };
     return targets;
 }

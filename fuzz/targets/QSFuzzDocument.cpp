@@ -20,6 +20,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/scenes/QSScene.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "xml/documents/QSXMLDocument.h"
@@ -130,6 +131,20 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
                             {QSElement::kDialogue, "You're late. The lamp won't light itself."},
                             {QSElement::kTransition, "CUT TO:"}});
         seeds.push_back({"script", Saved(script.Get(), ".qsx")});
+    }
+    {
+        Opened<QSSPDocument> script;
+        Fill(script.Get(), {{QSElement::kSceneHeading, "INT. DINER - NIGHT"},
+                            {QSElement::kAction, "Anna waits."},
+                            {QSElement::kSceneHeading, "EXT. STREET - NIGHT"}});
+        QSScene scene = script.Get().GetScript().GetScene(0);
+        scene.SetTitle("The Diner");
+        scene.SetColor(QSColor::kMint);
+        scene.SetSummaryText("They meet & part.");
+        scene.AddCastMember("anna", QSAttributedString("arrives <late>", {}), true);
+        scene.SetSubordinateTo(QSSubordinateTo(QSSubordinateTo::kPageGoal, 3, 2.5));
+        script.Get().GetScript().GetScene(1).SetSubordinateTo(QSSubordinateTo(2, 0, 1.25));
+        seeds.push_back({"scene-properties", Saved(script.Get(), ".qsx")});
     }
     {
         Opened<QSSPDocument> empty;

@@ -12,8 +12,19 @@
 
 #include <algorithm>
 
+namespace {
+
+std::vector<QSNamedColor> MakeNamedColors() {
+    std::vector<QSNamedColor> colors;
+    for (const QSColor& color : QSNamedColor::GetColorList())
+        colors.emplace_back(color, color.GetName());
+    return colors;
+}
+
+} // namespace
+
 QSScript::QSScript()
-    : mText(std::make_shared<QSSPText>(this, true, &mUndoMgr)),
+    : mNamedColors(MakeNamedColors()), mText(std::make_shared<QSSPText>(this, true, &mUndoMgr)),
       mAutoContinueds(std::make_unique<QSAutoContinuedsProcessor>(*this)),
       mUndoDelegate(std::make_unique<QSSPTextUndoMgrDelegate>(mText.get())) {
     mUndoMgr.PushDelegate(mUndoDelegate.get());

@@ -4,6 +4,8 @@
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
+#include "core/notify/QSSubject.h"
+#include "core/prefs/QSNamedColor.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScriptTableSettings.h"
 #include "script/document/QSWriterMarkups.h"
@@ -22,7 +24,8 @@ class QSRangeSpec;
 class QSSPText;
 class QSSPTextUndoMgrDelegate;
 
-class QSScript {
+// The subject of the notifications that ask the script for work on its scenes.
+class QSScript : public QSSubject {
 public:
     // What FindSpeaker answers: the cue's start (-1 when none), its name and what the walk
     // passed on the way back.
@@ -35,7 +38,7 @@ public:
 
     // An empty element list and an empty script text.
     QSScript();
-    ~QSScript();
+    ~QSScript() override;
     QSScript(const QSScript&) = delete;
     QSScript& operator=(const QSScript&) = delete;
 
@@ -69,6 +72,9 @@ public:
     // Records the edits of the script text; its delegate posts "Doc Modified" after each step.
     QSUndoMgr& GetUndoMgr() { return mUndoMgr; }
 
+    // The colours the script's scenes and items are offered, each named as QSColor names it:
+    // the built-in list, "None" first.
+    const std::vector<QSNamedColor>& GetNamedColors() const { return mNamedColors; }
     QSWriterMarkups& GetWriterMarkups() { return mWriterMarkups; }
     // Where tracked text was deleted in the script text.
     QSDeletionMgr& GetDeletionMgr() { return mDeletionMgr; }
@@ -137,6 +143,7 @@ private:
     QSUndoMgr mUndoMgr;
     QSElementList mElementList;
     QSMoreContinued mMoreContinued;
+    std::vector<QSNamedColor> mNamedColors;
     QSWriterMarkups mWriterMarkups;
     QSDeletionMgr mDeletionMgr;
     QSScriptTableSettings mTableSettings;

@@ -1,6 +1,6 @@
 // The cast of one scene: characters in display order, each with an arc-beat text and whether the
-// character speaks. A plain value, copied wherever it travels. The operations that add, rename,
-// remove and sort members by name come with the characters and their cast lists.
+// character speaks. A plain value, copied wherever it travels. Renaming and removing members, and
+// the script's own orders, come with the characters and their cast lists.
 #pragma once
 
 #include "text/formats/QSAttributedString.h"
@@ -34,6 +34,9 @@ public:
     Members::const_iterator End() const { return mCastMembers.end(); }
     // Adds the member at the end as it is, without looking for its name.
     void Append(QSCastMember member) { mCastMembers.push_back(std::move(member)); }
+    // Adds a member of the upper-cased name unless one has that name in any letter case, then
+    // sorts the members by name: the list knows no script whose own order it could take.
+    void AddMember(const std::string& name, const QSAttributedString& arcBeat, bool speaking);
 
 private:
     Members mCastMembers;

@@ -1,6 +1,7 @@
 #include "script/runs/QSSPParagraphRun.h"
 
 #include "core/base/QSException.h"
+#include "core/prefs/QSNamedColor.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObjectVector.h"
@@ -307,15 +308,42 @@ std::vector<QSStructuredStream::ReadFunctor> QSSPParagraphRun::GetReadFunctors()
     };
 }
 
+void QSSPParagraphRun::ReadPositional(QSIStream& stream) {
+    QSGenericRange<int> range;
+    stream.ReadInt32(range.start).ReadInt32(range.end);
+    stream.ReadString(mNumber).ReadString(mLabel).ReadString(mBookmark);
+    stream.ReadInt32(mLegacyValue);
+    std::string summary;
+    stream.ReadString(summary).ReadString(mTitle);
+    // The older files keep only the summary's text; it becomes the summary, which everything
+    // reads and the keyed form stores, so that it is not lost on the next save.
+    SetSummaryText(summary);
+    int32_t colorIndex = -1;
+    stream.ReadInt32(colorIndex);
+    // A negative index is out of the list too.
+    mColor = QSNamedColor::GetColorAtIndex(static_cast<uint32_t>(colorIndex));
+    if (mColor == QSColor::kInvalid || mColor == QSColor::kNone)
+        mColor = QSColor::kWhite;
+    SetRange(range);
+    while (stream.CanRead()) {
+        std::string name;
+        bool speaking = false;
+        std::string arcBeat;
+        stream.ReadString(name).ReadBool(speaking).ReadString(arcBeat);
+        mCastList.Append(QSCastMember(std::move(name), QSAttributedString(arcBeat, {}), speaking));
+    }
+}
+
 void QSSPParagraphRun::Read(QSIStream& stream) {
-    if (stream.GetVersion() <= 9)
-        throw QSException("The paragraph data of older binary script files cannot be read", 0);
     // Read into a run of its own, which starts from this run's data so that members the stream
     // leaves out keep their values, and take the result only once all of it has been read.
     QSSPParagraphRun read;
     read.CopyFields(*this);
     read.QSAbstractParagraphRun::SetRange(GetRange());
-    read.QSStructuredStream::Read(stream);
+    if (stream.GetVersion() <= kLastPositionalVersion)
+        read.ReadPositional(stream);
+    else
+        read.QSStructuredStream::Read(stream);
     CopyFields(read);
     SetRange(read.GetRange());
     for (auto item = read.GetUserData()->Begin(); item != read.GetUserData()->End(); ++item)

@@ -98,11 +98,18 @@ public:
     // The keyed members, as QSStructuredStream writes and reads them.
     std::vector<ReadFunctor> GetReadFunctors() override;
     std::vector<WriteFunctor> GetWriteFunctors() const override;
-    // The keyed form; a damaged stream throws and leaves the run as it was. The positional form
-    // of older binary files is refused until those files can be read.
+    // The keyed form, or the positional form of older binary files (stream version 9 and
+    // below); a damaged stream throws and leaves the run as it was.
     void Read(QSIStream& stream) override;
 
 private:
+    // The last stream version of the older binary files, which store runs by position.
+    static constexpr int32_t kLastPositionalVersion = 9;
+
+    // Range, texts, legacy value, the colour as an index into the built-in list (white when it
+    // names none), then cast members up to the end of the run's object. The summary is made of
+    // its stored text.
+    void ReadPositional(QSIStream& stream);
     // The run's own data, as copying takes it.
     void CopyFields(const QSSPParagraphRun& other);
     void MoveFields(QSSPParagraphRun&& other);

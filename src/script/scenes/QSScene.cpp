@@ -1,5 +1,6 @@
 #include "script/scenes/QSScene.h"
 
+#include "core/documents/QSPrintAreaInfo.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/scenes/QSSceneRangeSpec.h"
@@ -136,4 +137,59 @@ QSSPParagraphIterator QSScene::begin() const {
     if (!range.IsValid())
         return end();
     return QSSPParagraphIterator(std::make_shared<QSSPParagraph>(range.start, mText), GetScript());
+}
+
+void QSScene::GetHeadingAttributedString(QSAttributedString& out) const {
+    if (!HasHeading())
+        return;
+    const QSGenericRange<int> heading = GetHeadingRange();
+    out = mText->GetAttributedString(QSRangeSpec(heading.start, heading.end), true, false);
+}
+
+std::string QSScene::GetEndPageNumberText() const {
+    if (!HasHeading())
+        return {};
+    const QSGenericRange<int> range = ResolveRange(true);
+    if (!range.IsValid())
+        return {};
+    return mText->FormatPageNumberAt(*mText, QSPositionSpec(range.end));
+}
+
+float QSScene::GetPageSpan() const {
+    if (!HasHeading() || IsOmitted())
+        return 0;
+    const QSGenericRange<int> range = GetRange();
+    const int usable = QSScriptUtils::GetUsablePageHeight(*mText);
+    if (!range.IsValid() || usable <= 0)
+        return 0;
+    // Each end's place down its page: the height of the page's lines before it.
+    const auto placeOnPage = [this](int offset, int& page) {
+        page = mText->GetPageAt(QSPositionSpec(offset), true);
+        const int pageStart = mText->GetPageRange(page).start;
+        return QSScriptUtils::GetRangeHeight(*mText, QSGenericRange<int>(pageStart, offset));
+    };
+    int startPage = 0;
+    int endPage = 0;
+    const int startDown = placeOnPage(range.start, startPage);
+    const int endDown = placeOnPage(range.end, endPage);
+    return static_cast<float>(endPage - startPage) +
+           static_cast<float>(endDown - startDown) / static_cast<float>(usable);
+}
+
+float QSScene::GetLengthInPages(int& usablePageHeight) const {
+    usablePageHeight = 0;
+    if (!HasHeading() || IsOmitted())
+        return 0;
+    const QSGenericRange<int> range = ResolveRange(true);
+    if (!range.IsValid())
+        return 0;
+    usablePageHeight = QSScriptUtils::GetUsablePageHeight(*mText);
+    if (usablePageHeight <= 0)
+        return 0;
+    return static_cast<float>(QSScriptUtils::GetRangeHeight(*mText, range)) /
+           static_cast<float>(usablePageHeight);
+}
+
+std::string FormatHeightAsEighths(int height) {
+    return QSScriptUtils::FormatEighths(height, QSPrintAreaInfo().GetPageRect().height);
 }

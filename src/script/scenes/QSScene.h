@@ -1,14 +1,20 @@
 // A scene of a script text, named by the offset of its heading paragraph: its range, heading,
-// number, page labels and length, all read from the text when asked. A plain value, copied
-// freely; a scene without a text answers the empty value of each query.
+// number, page labels and length, all read from the text when asked, and its properties, kept in
+// the heading's paragraph run. A plain value, copied freely; a scene without a text answers the
+// empty value of each query.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
+#include "core/lists/QSListItem.h"
+#include "core/prefs/QSNamedColor.h"
+#include "script/runs/QSCastList.h"
 #include "script/scenes/QSSPParagraph.h"
+#include "text/formats/QSAttributedString.h"
 
 #include <set>
 #include <string>
 
+class QSSceneHeading;
 class QSScript;
 class QSSPParagraphRun;
 class QSSPText;
@@ -43,6 +49,54 @@ public:
     // The label of every page the scene touches, sorted, without repeats.
     std::set<std::string> GetPageNumberTexts() const;
     std::string GetText() const;
+    // The heading paragraph's characters with their formats, into `out`; nothing without a text.
+    void GetHeadingAttributedString(QSAttributedString& out) const;
+    // The label of the page where the scene ends, before an End of Act that follows it.
+    std::string GetEndPageNumberText() const;
+    // How far the scene reaches over the printed pages, page breaks included, in usable page
+    // heights; 0 without a text or for an omitted scene.
+    float GetPageSpan() const;
+    // The height of the scene's lines in usable page heights, which `usablePageHeight` is given;
+    // 0 for an empty or omitted scene.
+    float GetLengthInPages(int& usablePageHeight) const;
+
+    // --- Scene properties, kept in the heading's paragraph run. Readers never make a run and
+    // answer the empty value without one; writers make the run, with the heading's range, when
+    // there is none. Both do nothing for a scene without a text.
+    // The heading's run, or null; never makes one.
+    QSSPParagraphRun* FindParagraphRun() const;
+    // The heading's run, made when missing; null only without a text.
+    QSSPParagraphRun* GetParagraphRun() const;
+    QSAttributedString GetSummary() const;
+    std::string GetSummaryText() const;
+    void SetSummary(const QSAttributedString& summary);
+    // A summary of the plain text.
+    void SetSummaryText(const std::string& text);
+    std::string GetTitle() const;
+    void SetTitle(const std::string& title);
+    // The script's named colour equal to the run's colour, else the colour named as QSColor
+    // names it; the "None" colour without a run.
+    QSNamedColor GetColor() const;
+    void SetColor(const QSColor& color);
+    // The run's cast list. One the run marks as not built is first built again by the script,
+    // which hears "Rebuild Scene Cast List in Const function" with the heading's offset.
+    QSCastList GetCastList() const;
+    QSCastList GetNonSpeakingMembers() const;
+    // Replaces the run's cast list and answers it.
+    QSCastList SetCastList(const QSCastList& castList);
+    // Adds the name, upper-cased, unless a member has it in any case; then sorts the list.
+    void AddCastMember(const std::string& name, const QSAttributedString& arcBeat, bool speaking);
+    QSAttributedString GetArcBeat(const std::string& name) const;
+    // The relation to a board item; kind QSSubordinateTo::kNone without a run.
+    QSSubordinateTo GetSubordinateTo() const;
+    // Stores the relation unless its kind is kNone or kScene, and answers what was stored (the
+    // unset relation when nothing was). Makes the run either way.
+    QSSubordinateTo SetSubordinateTo(const QSSubordinateTo& relation);
+    // A page goal's place as "[g.3 4/8]": its page and eighths; empty for any other relation or
+    // a number that is negative or not finite.
+    std::string GetSubordinateText() const;
+    // The heading split into its intro, location and time of day.
+    QSSceneHeading GetHeadingElement() const;
 
     // --- Edits of the whole scene; each does nothing for a scene without a text.
     // Replaces the heading's characters by the UTF-8 text, keeping the heading's embedded
@@ -64,8 +118,9 @@ public:
     QSSPParagraphIterator end() const { return QSSPParagraphIterator(); }
 
     bool operator<(const QSScene& other) const { return mOffset < other.mOffset; }
+    // The same heading offset and the same heading text, each read under its text's lock.
     bool operator==(const QSScene& other) const {
-        return mOffset == other.mOffset && mText == other.mText;
+        return mOffset == other.mOffset && GetSceneHeading() == other.GetSceneHeading();
     }
 
 private:
@@ -78,3 +133,7 @@ private:
     int mOffset = 0;
     QSSPText* mText = nullptr; // not owned
 };
+
+// A height in pages and eighths of the print settings' whole page height, as a scene's length
+// is given.
+std::string FormatHeightAsEighths(int height);

@@ -30,15 +30,9 @@ void QSScene::SetSceneHeading(const std::string& heading) {
 }
 
 void QSScene::SetParagraphRun(const QSSPParagraphRun& run) {
-    if (!HasHeading())
+    QSSPParagraphRun* heading = GetParagraphRun();
+    if (heading == nullptr)
         return;
-    QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
-    const QSGenericRange<int> paragraph = mText->GetParagraphRange(mOffset);
-    QSSPParagraphRun* heading = runs.FindRunAt(QSPositionSpec(paragraph.start));
-    if (heading == nullptr) {
-        heading = runs.InsertRunAt(QSPositionSpec(paragraph.start));
-        heading->SetRange(QSGenericRange<int>(paragraph.start, paragraph.end));
-    }
     QSSPParagraphRun copy(run);
     copy.SetRange(heading->GetRange());
     *heading = copy;

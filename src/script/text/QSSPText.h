@@ -90,6 +90,15 @@ public:
     QSSPTextData& GetTextData() { return mTextData; }
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mTextData.GetParagraphDataMgr(); }
     QSSceneNumberMgr& GetSceneNumberMgr() { return mTextData.GetSceneNumberMgr(); }
+    // The completion lists of the script; empty until they are read with the document.
+    QSRavuzArazLists& GetRavuzArazLists() { return mTextData.GetRavuzArazLists(); }
+    const QSRavuzArazLists& GetRavuzArazLists() const { return mTextData.GetRavuzArazLists(); }
+    const std::string& GetSceneIntroSeparator() const {
+        return GetRavuzArazLists().mSceneIntroSeparator;
+    }
+    const std::string& GetTimeOfDaySeparator() const {
+        return GetRavuzArazLists().mTimeOfDaySeparator;
+    }
     // A linked script text uses the manager of the text it copies.
     QSLockedPageMgr& GetLockedPageMgr();
     // The script's places of tracked deletions; null without a script.

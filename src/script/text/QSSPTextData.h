@@ -4,13 +4,13 @@
 // be written or read, so that no stream is made that a later build would misread.
 #pragma once
 
-#include "core/streams/QSNameObject.h"
 #include "core/streams/QSStreamObject.h"
 #include "script/alts/QSAltManager.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSDualDialogueObject.h"
+#include "script/text/QSRavuzArazLists.h"
 #include "text/regions/QSSet.h"
 
 #include <memory>
@@ -59,6 +59,9 @@ public:
     const QSSceneNumberMgr& GetSceneNumberMgr() const { return *mSceneNumberMgr; }
     QSSet& GetMembers() { return mMembers; }
     QSAltManager& GetAltManager() { return mAltManager; }
+    // Empty until a document's lists are read.
+    QSRavuzArazLists& GetRavuzArazLists() { return mRavuzArazLists; }
+    const QSRavuzArazLists& GetRavuzArazLists() const { return mRavuzArazLists; }
     // Read from the page layout in documents, so not part of the data stream.
     bool GetBreakDialogueAndActionAtSentences() const { return mBreakAtSentences; }
     void SetBreakDialogueAndActionAtSentences(bool breaks) { mBreakAtSentences = breaks; }
@@ -77,8 +80,8 @@ private:
     std::vector<QSDualDialogueObject> mExpandedDualDialogues;
     std::unique_ptr<QSSceneNumberMgr> mSceneNumberMgr =
         QSSceneNumberMgr::Create(QSSceneNumberMgr::kSuffixScheme);
-    // The five name lists that follow the characters, in member order.
-    std::vector<QSNameObject> mNameLists[5];
+    // The completion lists that follow the characters, with their separators.
+    QSRavuzArazLists mRavuzArazLists;
     std::string mSeparatorSetting = ". ";
     std::string mDashSetting = " - ";
     bool mFlags[3] = {false, true, false};

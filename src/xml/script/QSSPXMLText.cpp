@@ -4,6 +4,7 @@
 #include "xml/base/QSNullXMLNodeReader.h"
 #include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
+#include "xml/nodes/QSXMLScenePropertiesNode.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 #include "xml/script/QSXMLSPParagraphNodeReader.h"
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
@@ -19,8 +20,8 @@ constexpr const char* kParagraph = "Paragraph";
 
 // Content of a script paragraph that has no reader yet; a document read with it cannot be
 // saved without losing it.
-constexpr std::array<std::string_view, 5> kUnreadContent = {"Alts", "SceneProperties", "Links",
-                                                            "Picture", "ScriptNote"};
+constexpr std::array<std::string_view, 4> kUnreadContent = {"Alts", "Links", "Picture",
+                                                            "ScriptNote"};
 
 // Content the paragraph reader reads itself, or that scripts do not keep.
 constexpr std::array<std::string_view, 3> kPassedOver = {"UserParagraphData", "Tabstops",
@@ -56,6 +57,8 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
     if (name == "OmittedScene")
         return std::make_unique<QSXMLOmittedSceneReader>(*this, xml, mSPRunText.GetSPText(),
                                                          mSPRunText.GetChangeTracking());
+    if (name == "SceneProperties")
+        return std::make_unique<QSXMLScenePropertiesNodeReader>(*this, xml, mSPRunText.GetSPText());
     if (name == "DualDialogue")
         return std::make_unique<QSXMLDualDialogueReader>(*this, xml, mSPRunText.GetSPText(),
                                                          mSPRunText.GetChangeTracking());

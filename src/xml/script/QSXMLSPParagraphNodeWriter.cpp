@@ -3,10 +3,12 @@
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/scenes/QSScene.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
+#include "xml/nodes/QSXMLScenePropertiesNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
@@ -62,6 +64,8 @@ void QSXMLSPParagraphNodeWriter::WriteAttributes() {
         write("Bookmark", run->GetBookmark());
         write("Label", run->GetLabel());
     }
+    if (element.GetType() == QSElement::kSceneHeading)
+        QSXMLScenePropertiesNodeWriter(xml, text).Write(QSScene(start, &text));
     xml.SetAttribute("Type", element.GetName());
 }
 

@@ -1,6 +1,6 @@
 // The writer of one paragraph of a script text as a "Paragraph" element: its format where it
-// differs from its element's, its number, bookmark and label, and "Type" last; then its runs
-// and its user data.
+// differs from its element's, its number, bookmark and label, and "Type" last; a scene heading's
+// scene properties first among its children, then its runs and its user data.
 #pragma once
 
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"

@@ -1,8 +1,6 @@
 #include "core/documents/QSPrintAreaInfo.h"
 
-#include "core/documents/QSPrintFactory.h"
-#include "core/documents/QSPrintSessionImp.h"
-#include "core/documents/QSPrintSpec.h"
+#include "support/core/FakePrintFactory.h"
 #include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
@@ -10,52 +8,6 @@
 namespace {
 
 using Rect = QSGenericRect<int>;
-
-// Print settings as the fake platform reports them, and how often they were read.
-struct FakePrintSettings {
-    Rect mPage;
-    Rect mPaper;
-    int mRefreshCount = 0;
-};
-
-class FakePrintArea : public QSPrintAreaImp {
-public:
-    explicit FakePrintArea(FakePrintSettings& settings) : mSettings(settings) {}
-
-    Rect GetDocumentPageRect(const QSPlatformDocument&) override { return {}; }
-    int GetTopMargin(const QSPrintSpec&) override { return 0; }
-    int GetBottomMargin(const QSPrintSpec&) override { return 0; }
-    Rect GetContextPageRect(const QSPrintContext&) override { return {}; }
-    Rect GetContextPrintableRect(const QSPrintContext&) override { return {}; }
-    Rect GetContextPaperRect(const QSPrintContext&) override { return {}; }
-
-    void RefreshPageCache(Rect& page, Rect& paper) override {
-        ++mSettings.mRefreshCount;
-        page = mSettings.mPage;
-        paper = mSettings.mPaper;
-    }
-
-private:
-    FakePrintSettings& mSettings;
-};
-
-class FakePrintFactory : public QSPrintFactory {
-public:
-    explicit FakePrintFactory(FakePrintSettings& settings) : mSettings(settings) {}
-
-    std::unique_ptr<QSPrintAreaImp> CreatePrintAreaImp() override {
-        return std::make_unique<FakePrintArea>(mSettings);
-    }
-    std::shared_ptr<QSPrintSpecImp> CreatePrintSpec() override {
-        return std::make_shared<QSNullPrintSpecImp>();
-    }
-    std::unique_ptr<QSPrintSessionImp> CreatePrintSession(const QSPrintSpec&) override {
-        return nullptr;
-    }
-
-private:
-    FakePrintSettings& mSettings;
-};
 
 class QSPrintAreaInfoTest : public testing::Test {
 protected:

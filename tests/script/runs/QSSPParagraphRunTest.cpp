@@ -1,13 +1,17 @@
 #include "script/runs/QSSPParagraphRun.h"
 
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
 #include "support/text/StreamObjectBytes.h"
 #include "support/xmltree/XMLTestTrees.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -208,7 +212,8 @@ TEST(QSSPParagraphRunTest, ADamagedKeyedFormThrowsAndLeavesTheRunAsItWas) {
     }
 }
 
-TEST(QSSPParagraphRunTest, ThePositionalFormOfOlderFilesIsRefused) {
+// Keyed bytes read as the positional form make no sense of it: they are rejected as damaged.
+TEST(QSSPParagraphRunTest, TheKeyedFormUnderAnOlderVersionIsRejectedAsDamaged) {
     QSMemObject memory(0, 256);
     QSFillMemory(memory, QSBytesFromHex(QSHexOfObject(FullRun())));
     QSIStream stream(&memory);
@@ -329,5 +334,100 @@ TEST(QSSPParagraphRunTest, ARunIsEmptyUntilItHoldsData) {
         QSSPParagraphRun filled;
         c.fill(filled);
         EXPECT_FALSE(filled.IsEmpty());
+    }
+}
+
+namespace {
+
+// The positional fields of an older file's run, up to its colour index.
+void WriteOlderFields(QSOStream& s, int32_t colorIndex) {
+    s.WriteInt32(10).WriteInt32(40);
+    s.WriteString("5").WriteString("Lbl").WriteString("bm");
+    s.WriteInt32(3);
+    s.WriteString("Sum").WriteString("Ttl");
+    s.WriteInt32(colorIndex);
+}
+
+// Reads a run framed as the older binary files hold it, whose payload `write` writes, into
+// `run`; a byte after the frame stands for the next value of the file.
+void ReadOlderRun(QSSPParagraphRun& run, const std::function<void(QSOStream&)>& write) {
+    QSMemObject payload(0, 256);
+    QSOStream payloadOut(&payload);
+    write(payloadOut);
+    QSMemObject memory(0, 256);
+    QSOStream output(&memory);
+    output.WriteInt32(payload.GetLength());
+    output.WriteBytes(payload.GetData(), payload.GetLength());
+    output.WriteInt8(0x7F);
+    QSIStream input(&memory);
+    input.SetVersion(9);
+    input.ReadObject(run);
+}
+
+} // namespace
+
+TEST(QSSPParagraphRunTest, TheOlderPositionalFormIsReadWithItsCastToTheEndOfTheRun) {
+    QSSPParagraphRun run;
+    ReadOlderRun(run, [](QSOStream& s) {
+        WriteOlderFields(s, 2);
+        s.WriteString("ANNA").WriteBool(true).WriteString("arrives");
+        s.WriteString("BEN").WriteBool(false).WriteString("");
+    });
+    EXPECT_EQ(run.GetRange(), QSGenericRange<int>(10, 40));
+    EXPECT_EQ(run.GetNumber(), "5");
+    EXPECT_EQ(run.GetLabel(), "Lbl");
+    EXPECT_EQ(run.GetBookmark(), "bm");
+    EXPECT_EQ(run.GetLegacyValue(), 3);
+    EXPECT_EQ(run.GetTitle(), "Ttl");
+    EXPECT_EQ(run.GetColor(), QSColor::kRed);
+    // The older form keeps only the summary's text, which becomes the summary, so that a save
+    // in the keyed form keeps it.
+    EXPECT_EQ(run.GetSummaryText(), "Sum");
+    EXPECT_TRUE(run.GetSummary().GetRuns().empty());
+    QSSPParagraphRun saved;
+    QSRoundTrip(run, saved);
+    EXPECT_EQ(saved.GetSummaryText(), "Sum");
+    EXPECT_EQ(Members(run.GetCastList()), "ANNA:arrives:speaks BEN:");
+}
+
+TEST(QSSPParagraphRunTest, AnOlderColourIndexThatNamesNoColourGivesWhite) {
+    struct Case {
+        int32_t index;
+        QSColor color;
+    } cases[] = {
+        {0, QSColor::kWhite},     // the list's "None"
+        {13, QSColor::kWhite},    // just past the list
+        {-1, QSColor::kWhite},    // negative
+        {INT32_MAX, QSColor::kWhite},
+        {12, QSColor::kGray},
+        {11, QSColor::kBrown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        QSSPParagraphRun run;
+        ReadOlderRun(run, [&c](QSOStream& s) { WriteOlderFields(s, c.index); });
+        EXPECT_EQ(run.GetColor(), c.color);
+        EXPECT_EQ(run.GetCastList().GetCount(), 0);
+    }
+}
+
+TEST(QSSPParagraphRunTest, ADamagedOlderRunThrowsAndLeavesTheRunAsItWas) {
+    const std::vector<std::function<void(QSOStream&)>> damaged = {
+        // Cut inside the texts.
+        [](QSOStream& s) { s.WriteInt32(10).WriteInt32(40).WriteString("5").WriteInt32(900); },
+        // A cast member's arc beat longer than the run.
+        [](QSOStream& s) {
+            WriteOlderFields(s, 2);
+            s.WriteString("ANNA").WriteBool(true).WriteInt32(1 << 30);
+        },
+    };
+    for (size_t n = 0; n < damaged.size(); ++n) {
+        SCOPED_TRACE(n);
+        QSSPParagraphRun run;
+        run.SetNumber("old");
+        EXPECT_THROW(ReadOlderRun(run, damaged[n]), QSException);
+        EXPECT_EQ(run.GetNumber(), "old");
+        EXPECT_EQ(run.GetCastList().GetCount(), 0);
+        EXPECT_EQ(run.GetColor(), QSColor::kNone);
     }
 }

@@ -68,11 +68,13 @@ TEST_F(QSXMLOmittedSceneNodeTest, HiddenTextsGetTheirFinalReturnAndSaveWithoutIt
 
     const std::string saved = WithoutLayout(Saved(document.Get(), "saved.qsx"));
     for (const char* written :
-         {"<OmittedScene><Paragraph Type=\"Scene Heading\"><Text>INT. ATTIC - NIGHT</Text>"
+         {"<OmittedScene><Paragraph Type=\"Scene Heading\"><SceneProperties Length=\"1/8\" "
+          "Page=\"1\" Title=\"\"><SceneArcBeats/></SceneProperties><Text>INT. ATTIC - NIGHT</Text>"
           "</Paragraph></OmittedScene>",
           "<Paragraph Type=\"Action\"><Text>Wind.</Text></Paragraph><Paragraph Type=\"Action\">"
           "<Text></Text></Paragraph></OmittedScene>",
-          "<OmittedScene><Paragraph Type=\"Scene Heading\"><Text></Text></Paragraph>"
+          "<OmittedScene><Paragraph Type=\"Scene Heading\"><SceneProperties Length=\"0\" "
+          "Page=\"1\" Title=\"\"><SceneArcBeats/></SceneProperties><Text></Text></Paragraph>"
           "</OmittedScene>"}) {
         SCOPED_TRACE(written);
         EXPECT_NE(saved.find(written), std::string::npos) << saved;

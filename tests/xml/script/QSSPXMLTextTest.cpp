@@ -125,8 +125,9 @@ TEST_F(QSSPXMLTextTest, ARoundTripKeepsElementsRunsParagraphDataAndSpacing) {
 
 TEST_F(QSSPXMLTextTest, AParagraphInItsElementsFormatCarriesOnlyItsType) {
     const std::string written = WrittenElements(*Saved(*mText));
-    EXPECT_NE(written.find("<Paragraph Type=\"Scene Heading\"><Text>INT. KITCHEN - DAY</Text>"
-                           "</Paragraph>"),
+    EXPECT_NE(written.find("<Paragraph Type=\"Scene Heading\"><SceneProperties Length=\"1/8\" "
+                           "Page=\"1\" Title=\"\"><SceneArcBeats/></SceneProperties>"
+                           "<Text>INT. KITCHEN - DAY</Text></Paragraph>"),
               std::string::npos)
         << written;
 }

@@ -1,0 +1,42 @@
+// A character cue split into the name, its extension ("(V.O.)") and the CONT'D mark of the
+// script's MORE and CONT'D settings; and the same split of cue strings without the lists.
+#pragma once
+
+#include "core/geometry/QSGenericRange.h"
+#include "script/elements/QSTextElement.h"
+
+#include <string>
+
+class QSCharacterElement : public QSTextElement {
+public:
+    // The paragraph at the selection, as written, split.
+    explicit QSCharacterElement(QSSPText& text);
+
+    // At the extension's end, unless the extension is closed by ")".
+    bool IsAtPartEnd(int position) const override;
+    int GetPartAt(int position) const override;
+    int GetPartEnd(int position, bool keepTrailingSpaces) const override;
+    int GetNextPart(int position) const override;
+
+    // Upper-cased, without surrounding tabs, returns and blanks.
+    std::string GetName() const;
+    // Upper-cased, without trailing tabs, returns and blanks.
+    std::string GetExtension() const;
+    // From the start to the end of the name before its trailing blanks.
+    QSGenericRange<int> GetNameRange() const;
+
+    // --- Cue strings cut into parts (UTF-8; tabs, returns and blanks are white space).
+    // Before the first "(", without leading white space, and without trailing white space when
+    // asked.
+    static std::string GetNameWithoutExtension(const std::string& text, bool trimTrailing);
+    // From the last "(" on; empty without one.
+    static std::string ExtractExtension(const std::string& text, bool trimTrailing);
+
+private:
+    void Parse();
+
+    int mExtensionStart = 0;
+    int mExtensionEnd = 0;
+    int mContinuedStart = 0;
+    int mContinuedEnd = 0;
+};

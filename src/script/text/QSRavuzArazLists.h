@@ -1,0 +1,35 @@
+// The lists that complete what the writer types in cues, scene headings and transitions, with
+// the separators of a scene heading's parts. Each list is searched in its stored order.
+#pragma once
+
+#include "core/streams/QSNameObject.h"
+#include "core/strings/QSStringUtils.h"
+
+#include <string>
+#include <vector>
+
+// One entry of a list: its text is its name. The entries are compared in UTF-16 units each time
+// the writer types in a heading or a cue, so each keeps that form of its name beside it.
+class QSRavuzArazListItem : public QSNameObject {
+public:
+    explicit QSRavuzArazListItem(const std::string& name = std::string());
+
+    void Read(QSIStream& stream) override;
+    void SetName(const std::string& name) override;
+    const QSStringUtils::UTF16String& GetText16() const { return mText16; }
+
+private:
+    QSStringUtils::UTF16String mText16;
+};
+
+struct QSRavuzArazLists {
+    std::vector<QSRavuzArazListItem> mExtensions;
+    std::vector<QSRavuzArazListItem> mSceneIntros;
+    std::vector<QSRavuzArazListItem> mLocations;
+    std::vector<QSRavuzArazListItem> mTimesOfDay;
+    std::vector<QSRavuzArazListItem> mTransitions;
+    // Between a heading's intro and its location ("INT. HOUSE"), and between its location and
+    // its time of day ("HOUSE - DAY"); UTF-8.
+    std::string mSceneIntroSeparator;
+    std::string mTimeOfDaySeparator;
+};
