@@ -13,6 +13,7 @@
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/base/QSXMLUtils.h"
+#include "xml/nodes/QSXMLAltCollection.h"
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
@@ -44,6 +45,7 @@ constexpr const char* kPageLayout = "PageLayout";
 constexpr const char* kTextState = "TextState";
 constexpr const char* kTitlePage = "TitlePage";
 constexpr const char* kDeletedText = "DeletedText";
+constexpr const char* kAltCollection = "AltCollection";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -71,7 +73,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     "CharacterHighlighting",
     "SceneNavigatorPreferences",
     "TagsNavigatorPreferences",
-    "AltCollection",
+    kAltCollection,
     "TargetScriptLength",
     "ListItems",
     "DisplayBoards",
@@ -92,7 +94,8 @@ bool IsWritten(const std::string& name) {
 bool IsRead(const std::string& name) {
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
-           name == kTextState || name == kTitlePage || name == kDeletedText;
+           name == kTextState || name == kTitlePage || name == kDeletedText ||
+           name == kAltCollection;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -157,6 +160,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
         } else if (section == kDeletedText) {
             QSXMLDeletedTextNode(xml, document.GetScript().GetDeletionMgr()).Write();
+        } else if (section == kAltCollection) {
+            QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -174,6 +179,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();
     CheckWriterMarkups();
     ReadContent(text);
+    QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Read(&GetRozavDocument());
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(xml, scriptText).Read();
     KeepSections(text, IsRead);

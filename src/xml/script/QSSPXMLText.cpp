@@ -2,6 +2,7 @@
 
 #include "script/text/QSSPText.h"
 #include "xml/base/QSNullXMLNodeReader.h"
+#include "xml/nodes/QSXMLAltIdsReader.h"
 #include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
@@ -19,8 +20,8 @@ constexpr const char* kParagraph = "Paragraph";
 
 // Content of a script paragraph that has no reader yet; a document read with it cannot be
 // saved without losing it.
-constexpr std::array<std::string_view, 5> kUnreadContent = {"Alts", "SceneProperties", "Links",
-                                                            "Picture", "ScriptNote"};
+constexpr std::array<std::string_view, 4> kUnreadContent = {"SceneProperties", "Links", "Picture",
+                                                            "ScriptNote"};
 
 // Content the paragraph reader reads itself, or that scripts do not keep.
 constexpr std::array<std::string_view, 3> kPassedOver = {"UserParagraphData", "Tabstops",
@@ -59,6 +60,8 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
     if (name == "DualDialogue")
         return std::make_unique<QSXMLDualDialogueReader>(*this, xml, mSPRunText.GetSPText(),
                                                          mSPRunText.GetChangeTracking());
+    if (name == "Alts")
+        return std::make_unique<QSXMLAltIdsReader>(*this, xml, mSPRunText);
     if (IsIn(kUnreadContent, name))
         AddUnreadContent(name);
     if (IsIn(kUnreadContent, name) || IsIn(kPassedOver, name))
