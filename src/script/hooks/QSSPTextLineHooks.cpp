@@ -47,7 +47,7 @@ void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length,
         return;
     const int start = QSClampToInt(offset);
     QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
-    if (!run || run->GetRange().start != start)
+    if (!run || run->GetRange().start != start || !run->HasControlsToDraw(text))
         return;
     QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
     if (!factory)

@@ -165,6 +165,8 @@ public:
     bool ShowsAltCycleControls(QSSPText& text) const;
     bool ShowsAltCount(QSSPText& text) const;
     bool ShowsDualDialogueClose(QSSPText& text) const;
+    // Whether drawing the first line has anything to draw or to clear.
+    bool HasControlsToDraw(QSSPText& text) const;
 
     bool IsAutoContinued() const { return mAutoContinued; }
     void SetAutoContinued(bool continued) { mAutoContinued = continued; }

@@ -154,12 +154,18 @@ std::string QSSPParagraphRun::GetAltCounterText() const {
 
 bool QSSPParagraphRun::IsCaretInDialogue(QSSPText& text) const {
     const QSGenericRange<int> selection = text.GetSelection();
-    const int start = GetRange().start;
-    if (selection.start != selection.end ||
-        text.GetElementTypeInRange(QSRangeSpec(start, start)) != QSElement::kDialogue)
+    const QSGenericRange<int>& paragraph = GetRange();
+    // The run covers its paragraph; the element is asked last, as every drawn line asks this.
+    if (selection.start != selection.end || selection.start < paragraph.start ||
+        selection.start > paragraph.end)
         return false;
-    const QSGenericRange<int> paragraph = text.GetParagraphRange(start);
-    return paragraph.start <= selection.start && selection.start <= paragraph.end;
+    return text.GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start)) ==
+           QSElement::kDialogue;
+}
+
+bool QSSPParagraphRun::HasControlsToDraw(QSSPText& text) const {
+    return !mDrawnControls.empty() || ShowsAltCount(text) || ShowsDualDialogueClose(text) ||
+           ShowsAltControls(text);
 }
 
 bool QSSPParagraphRun::CanCycleAlts(QSSPText& text) const {
