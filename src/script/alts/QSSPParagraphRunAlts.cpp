@@ -31,11 +31,9 @@ constexpr int kInsertionOffsetCode = 8;
 constexpr int kInsertionLengthCode = 9;
 constexpr int kInsertionEndCode = 7;
 
-// A command runs only when its token is granted.
-bool Granted(QSSPText& text, const char* name, int& argument) {
-    QSObjectDelegateToken<QSSPText, int&> token(&text, name, true, argument);
-    return token.TryAcquire();
-}
+// The token of a command, held while the command runs; the command runs only when it is
+// granted.
+using AltToken = QSObjectDelegateToken<QSSPText, int&>;
 
 // The run that starts at the offset; the text's edits move runs in their vector, so a command
 // finds its run again after each edit.
@@ -163,19 +161,28 @@ QSGenericRange<int> QSSPParagraphRun::GetDialogueRange(QSSPText& text) const {
 }
 
 void QSSPParagraphRun::AddAlt(QSSPText& text, int& argument) {
-    if (argument <= 0 || !Granted(text, "AddAlt", argument))
+    if (argument <= 0)
+        return;
+    AltToken token(&text, "AddAlt", true, argument);
+    if (!token.TryAcquire())
         return;
     SaveShownText(text, GetRange().start);
 }
 
 void QSSPParagraphRun::NextAlt(QSSPText& text, int& argument) {
-    if (argument <= 0 || !Granted(text, "NextAlt", argument))
+    if (argument <= 0)
+        return;
+    AltToken token(&text, "NextAlt", true, argument);
+    if (!token.TryAcquire())
         return;
     Next(text, GetRange().start);
 }
 
 void QSSPParagraphRun::PrevAlt(QSSPText& text, int& argument) {
-    if (argument <= 0 || !Granted(text, "PrevAlt", argument))
+    if (argument <= 0)
+        return;
+    AltToken token(&text, "PrevAlt", true, argument);
+    if (!token.TryAcquire())
         return;
     const int start = GetRange().start;
     const StSuspendTextDrawing suspended(text, true);
@@ -187,7 +194,10 @@ void QSSPParagraphRun::PrevAlt(QSSPText& text, int& argument) {
 }
 
 void QSSPParagraphRun::RemoveAlt(QSSPText& text, int& argument) {
-    if (argument <= 0 || mAlts.empty() || !Granted(text, "RemoveAlt", argument))
+    if (argument <= 0 || mAlts.empty())
+        return;
+    AltToken token(&text, "RemoveAlt", true, argument);
+    if (!token.TryAcquire())
         return;
     const int start = GetRange().start;
     const QSGenericRange<int> dialogue = GetDialogueRange(text);
@@ -207,8 +217,10 @@ void QSSPParagraphRun::RemoveAlt(QSSPText& text, int& argument) {
 }
 
 void QSSPParagraphRun::ChooseAlt(QSSPText& text, int& index) {
-    if (index < 0 || index > static_cast<int>(mAlts.size()) ||
-        !Granted(text, "ChooseAlt", index))
+    if (index < 0 || index > static_cast<int>(mAlts.size()))
+        return;
+    AltToken token(&text, "ChooseAlt", true, index);
+    if (!token.TryAcquire())
         return;
     const int start = GetRange().start;
     const int chosen = index;
