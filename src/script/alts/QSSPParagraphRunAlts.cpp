@@ -48,26 +48,27 @@ void ReportParagraph(QSSPText& text, const QSGenericRange<int>& dialogue) {
 }
 
 // The shown text becomes a new alternate at the current index, and the paragraph is left empty
-// with the caret in it and the old text's typing font.
-void SaveShownText(QSSPText& text, int start) {
+// with the caret in it and the old text's typing font. False when it stayed: the run is gone,
+// or the manager holds as many alternates as it can.
+bool SaveShownText(QSSPText& text, int start) {
     QSAppPrefs::The().SetShowAlts(true);
     const QSUndoRecordingScope recording(text, QSAltUndoObject::kAddAlt);
     QSSPParagraphRun* run = RunAt(text, start);
     if (run == nullptr)
-        return;
+        return false;
     const QSGenericRange<int> dialogue = run->GetDialogueRange(text);
     ReportParagraph(text, dialogue);
     std::shared_ptr<QSRozavText> saved = text.CopyRangeToNewText(QSRangeSpec(dialogue), true);
     const int id = text.GetTextData().GetAltManager().AddAlt(std::move(saved));
     if (id == QSAltManager::kNoId)
-        return;
+        return false;
     std::vector<int32_t> ids = run->GetAlts();
     const int current = std::clamp(run->GetCurrentAlt(), 0, static_cast<int>(ids.size()));
     ids.insert(ids.begin() + current, id);
     run->SetAlts(ids);
     run->SetCurrentAlt(current + 1);
     if (dialogue.IsEmpty())
-        return;
+        return true;
     text.SetUndoValue(kDeletionStartCode, dialogue.start);
     text.SetUndoValue(kDeletionStopCode, dialogue.end);
     text.SetUndoValue(kDeletionEndCode, 0);
@@ -77,6 +78,7 @@ void SaveShownText(QSSPText& text, int start) {
     text.RemoveText(QSRangeSpec(dialogue));
     text.SetFontSpec(font, range::SELECTION, false);
     text.PostNotification(QSNotificationNames::kTextChanged);
+    return true;
 }
 
 // The alternate at the position of the list comes into the paragraph at the selection and
@@ -138,7 +140,8 @@ void ClampAfterBringingIn(QSSPText& text, int start) {
 void Next(QSSPText& text, int start) {
     const StSuspendTextDrawing suspended(text, true);
     const QSUndoRecordingScope recording(text, QSAltUndoObject::kNextAlt);
-    SaveShownText(text, start);
+    if (!SaveShownText(text, start))
+        return;
     if (CurrentOf(text, start) >= CountOf(text, start))
         SetCurrent(text, start, 0);
     BringIn(text, start, CurrentOf(text, start));
@@ -187,7 +190,8 @@ void QSSPParagraphRun::PrevAlt(QSSPText& text, int& argument) {
     const int start = GetRange().start;
     const StSuspendTextDrawing suspended(text, true);
     const QSUndoRecordingScope recording(text, QSAltUndoObject::kPreviousAlt);
-    SaveShownText(text, start);
+    if (!SaveShownText(text, start))
+        return;
     const int current = CurrentOf(text, start);
     SetCurrent(text, start, current < 2 ? CountOf(text, start) - 1 : current - 2);
     BringIn(text, start, CurrentOf(text, start));
@@ -225,7 +229,8 @@ void QSSPParagraphRun::ChooseAlt(QSSPText& text, int& index) {
     const int start = GetRange().start;
     const int chosen = index;
     const QSUndoRecordingScope recording(text, QSAltUndoObject::kJumpToAlt);
-    SaveShownText(text, start);
+    if (!SaveShownText(text, start))
+        return;
     SetCurrent(text, start, chosen);
     BringIn(text, start, chosen);
 }

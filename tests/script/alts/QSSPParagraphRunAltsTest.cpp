@@ -206,6 +206,22 @@ TEST_F(SPParagraphRunAltsTest, CommandsWithoutAGrantOrAPositiveArgumentDoNothing
               (std::vector<std::string>{"AddAlt", "NextAlt", "PrevAlt", "RemoveAlt", "ChooseAlt"}));
 }
 
+TEST_F(SPParagraphRunAltsTest, WithNoIdentifierLeftTheShownTextStaysAndNothingComesIn) {
+    const auto shared = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, false);
+    shared->InsertText("Toast.", qs::textinterface::range::DOCUMENT, false, false);
+    for (int n = 0; n < QSAltManager::kMaxCount; ++n)
+        Alts().AddAlt(shared);
+    std::vector<int32_t> ids{5};
+    Run().SetAlts(ids);
+    Run().SetCurrentAlt(1);
+    const Snapshot before = Take();
+    for (auto command : {&QSSPParagraphRun::AddAlt, &QSSPParagraphRun::NextAlt,
+                         &QSSPParagraphRun::PrevAlt})
+        EXPECT_EQ(Do(command).state, before.state);
+    EXPECT_EQ(Do(&QSSPParagraphRun::ChooseAlt, 0).state, before.state);
+    EXPECT_EQ(Speech(), "Eggs again.");
+}
+
 TEST_F(SPParagraphRunAltsTest, DialogueWithAlternatesRefusesAnotherElement) {
     std::vector<std::string> alerts;
     const ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs(alerts);
