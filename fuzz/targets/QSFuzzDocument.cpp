@@ -18,10 +18,13 @@
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/alts/QSAltManager.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
@@ -145,6 +148,22 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         scene.SetSubordinateTo(QSSubordinateTo(QSSubordinateTo::kPageGoal, 3, 2.5));
         script.Get().GetScript().GetScene(1).SetSubordinateTo(QSSubordinateTo(2, 0, 1.25));
         seeds.push_back({"scene-properties", Saved(script.Get(), ".qsx")});
+        // A speech with two alternates, the shown one between them.
+        Opened<QSSPDocument> script;
+        Fill(script.Get(), {{QSElement::kCharacter, "MARA"}, {QSElement::kDialogue, "Light it."}});
+        QSSPText& text = *script.Get().GetSPText();
+        QSAltManager& alts = text.GetTextData().GetAltManager();
+        std::vector<int32_t> ids;
+        for (const char* words : {"Light the lamp.", "Go on."}) {
+            auto alternate = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, false);
+            alternate->InsertText(words, QSRangeSpec(0, 0), false, false);
+            ids.push_back(alts.AddAlt(alternate));
+        }
+        QSSPParagraphRun* run = text.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(5));
+        run->SetRange(text.GetParagraphRange(5));
+        run->SetAlts(ids);
+        run->SetCurrentAlt(1);
+        seeds.push_back({"script-with-alternates", Saved(script.Get(), ".qsx")});
     }
     {
         Opened<QSSPDocument> empty;
@@ -173,6 +192,14 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
                      "<CharacterNavigatorPreferences SortColumn=\"Page\" IsSortAscending=\"No\">"
                      "<Column Width=\"9\">Page</Column><Column UserType=\"T\">Page</Column>"
                      "</CharacterNavigatorPreferences></Quillstone>"});
+    // Alternates the reader leaves out: an "Alt" without an "Id", one past the last, and
+    // identifiers that repeat.
+    seeds.push_back({"alternates-without-usable-ids",
+                     "<Quillstone DocumentType=\"Script\" Version=\"5\"><Content><Paragraph "
+                     "Type=\"Dialogue\"><Text>Go.</Text><Alts><AltId>3</AltId><AltId>3</AltId>"
+                     "</Alts></Paragraph></Content><AltCollection><Alt><Paragraph><Text>A"
+                     "</Text></Paragraph></Alt><Alt Id=\"16381\"/><Alt Id=\"3\"><Paragraph>"
+                     "<Text>B</Text></Paragraph></Alt></AltCollection></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

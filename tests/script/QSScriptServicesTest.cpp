@@ -2,6 +2,7 @@
 
 #include "enginetext/procs/QSTextProcessorNotifier.h"
 #include "script/processors/QSTextProcessor.h"
+#include "script/runs/QSParagraphControls.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/text/MemoryTextInterface.h"
@@ -25,6 +26,7 @@ protected:
 
 TEST(QSScriptServices, TheEngineTextsEditsReachTheProcessorsOfTheirText) {
     const ScopedService<QSTextProcessorNotifier> holder;
+    const ScopedService<QSParagraphControls> controls;
     QSInstallScriptServices();
     QSTextProcessorNotifier& notifier = QSAbstractSingleton<QSTextProcessorNotifier>::The();
 
@@ -51,6 +53,7 @@ using ScriptTextProcessorsTest = qs::test::ScriptTextTest;
 
 TEST_F(ScriptTextProcessorsTest, TypingInAScriptTextQueuesItsParagraphForTheProcessors) {
     const ScopedService<QSTextProcessorNotifier> holder;
+    const ScopedService<QSParagraphControls> controls;
     QSInstallScriptServices();
     CollectingProcessor processor(mText);
     // "Bob cooks." is paragraph 1; typing after "Bob" queues two units on each side.

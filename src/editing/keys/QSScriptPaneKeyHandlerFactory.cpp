@@ -2,6 +2,7 @@
 
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
+#include "editing/keys/QSScriptPaneAltKeyHandler.h"
 #include "editing/keys/QSScriptPaneTabHandler.h"
 #include "script/text/QSSPText.h"
 
@@ -13,5 +14,9 @@ std::unique_ptr<QSKeyHandler> QSScriptPaneKeyHandlerFactory::CreateKeyHandler(QS
                                                                               QSKeyEvent& event) {
     if (event.GetKey().GetKeyCode() == QSKeyMap::kTab && !event.IsCommandDown())
         return std::make_unique<QSScriptPaneTabHandler>(mText, event.IsShiftDown());
+    const std::string characters = event.GetKey().GetCharacters();
+    if (const std::shared_ptr<QSSPText> text = mText.lock();
+        text && !event.IsCommandDown() && QSScriptPaneAltKeyHandler::Takes(*text, characters))
+        return std::make_unique<QSScriptPaneAltKeyHandler>(mText, characters == ">");
     return QSKeyHandlerFactory::CreateKeyHandler(pane, event);
 }

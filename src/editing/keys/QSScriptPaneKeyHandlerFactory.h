@@ -1,5 +1,6 @@
 // The key-handler factory of a script pane: Tab changes the element of the paragraphs at the
-// selection; every other key goes as in any text pane.
+// selection, "<" and ">" cycle the alternates of the dialogue at the caret; every other key goes
+// as in any text pane.
 #pragma once
 
 #include "editing/keys/QSKeyHandlerFactory.h"

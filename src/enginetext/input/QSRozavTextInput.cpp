@@ -283,6 +283,8 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
                 added, false);
             mText.SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), added, false);
         }
+        if (!arrow)
+            mText.DidTypeCharacter();
     }
     mText.DidApplyKey(event);
     if (replaceUntracked)

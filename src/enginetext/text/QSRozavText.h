@@ -543,7 +543,11 @@ public:
     // The one-line answers that derived texts refine.
     virtual bool EnablesTextCommand() { return true; }
     bool IsImageEmbedVisible() override { return true; }
-    virtual bool IsPointInDrawnControl(const QSGenericPoint<int>&) { return false; }
+    // Whether the view point hits a control the text draws itself; a positive click count
+    // also performs it.
+    virtual bool IsPointInDrawnControl(const QSGenericPoint<int>&, int) { return false; }
+    // Told by the keys after a typed character went into the text.
+    virtual void DidTypeCharacter() {}
     virtual int GetPageBreakHeightAt(int) { return 0; }
     virtual std::string GetWatermarkText() { return {}; }
     virtual void SetWatermarkText(const std::string&, bool) {}

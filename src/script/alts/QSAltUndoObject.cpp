@@ -1,7 +1,6 @@
 #include "script/alts/QSAltUndoObject.h"
 
 #include "script/alts/QSAltManager.h"
-#include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -16,14 +15,6 @@ namespace {
 QSGenericRange<int> ParagraphText(QSSPText& text, int offset) {
     return text.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
                                                   QSRangeSpec(offset, offset)));
-}
-
-// The text of the run's paragraph when it is dialogue; unset otherwise.
-QSGenericRange<int> DialogueRange(QSSPText& text, const QSSPParagraphRun& run) {
-    const int start = run.GetRange().start;
-    if (text.GetElementTypeInRange(QSRangeSpec(start, start)) != QSElement::kDialogue)
-        return QSGenericRange<int>();
-    return ParagraphText(text, start);
 }
 
 QSSPParagraphRun* RunAt(QSSPText& text, int offset) {
@@ -58,7 +49,13 @@ void QSAltUndoObject::SetValue(std::int32_t key, std::intptr_t value) {
     QSSPText* text = GetSPText();
     switch (key) {
     case kTakeCurrentIndexValue:
-        if (mAltIndex == kUnset && text && mParagraphStart != kUnset)
+        // A removal whose deletion stayed as a tracked change goes on as Next: its second
+        // notice comes before the shown text is saved as an alternate.
+        if (mAltIndex != kUnset) {
+            mShownTextSaved = true;
+            return;
+        }
+        if (text && mParagraphStart != kUnset)
             if (const QSSPParagraphRun* run = RunAt(*text, mParagraphStart))
                 mAltIndex = run->GetCurrentAlt();
         return;
@@ -89,7 +86,6 @@ std::unique_ptr<QSUndoObject> QSAltUndoObject::Undo() {
     std::unique_ptr<QSAltUndoObject> opposite = UndoAlt(*run, *text);
     opposite->SetValue(kParagraphStartValue, mParagraphStart);
     opposite->SetValue(kParagraphEndValue, mParagraphEnd);
-    opposite->SetValue(kTakeCurrentIndexValue, 0);
     return opposite;
 }
 
@@ -105,7 +101,7 @@ void QSAltUndoObject::PutAltBack(QSSPParagraphRun& run, QSSPText& text,
         return;
     std::shared_ptr<QSRozavText> kept = mAltText;
     if (!kept) {
-        const QSGenericRange<int> dialogue = DialogueRange(text, run);
+        const QSGenericRange<int> dialogue = run.GetDialogueRange(text);
         if (!dialogue.IsValid())
             return;
         kept = text.CopyRangeToNewText(QSRangeSpec(dialogue), false);
@@ -130,6 +126,7 @@ void QSAltUndoObject::Fill(QSAltUndoObject& opposite, int altIndex, int altId,
     opposite.mAltId = altId;
     opposite.mNested = std::move(nested);
     opposite.mAltText = mAltText;
+    opposite.mShownTextSaved = mShownTextSaved;
 }
 
 std::unique_ptr<QSAltUndoObject> QSAltUndoObject::UndoAlt(QSSPParagraphRun& run, QSSPText& text) {
@@ -141,7 +138,7 @@ std::unique_ptr<QSAltUndoObject> QSAltUndoObject::UndoAlt(QSSPParagraphRun& run,
     if (kind != kAddAlt)
         PutAltBack(run, text, ids, current);
     // The text the command saved as an alternate comes out of it again.
-    const int removed = kind != kRemoveAlt && !ids.empty() ? TakeAltOut(text, ids) : kUnset;
+    const int removed = SavesShownText() && !ids.empty() ? TakeAltOut(text, ids) : kUnset;
     // The text's undo puts the runs back as they were, so the run is found again after it.
     std::unique_ptr<QSUndoObject> nested = RestoreText();
     if (QSSPParagraphRun* restored = RunAt(text, mParagraphStart)) {
@@ -161,7 +158,7 @@ std::unique_ptr<QSAltUndoObject> QSAltRedoObject::UndoAlt(QSSPParagraphRun& run,
     const int current = run.GetCurrentAlt();
     const std::int32_t kind = GetActionId();
     // The text the command saves as an alternate goes into the list again.
-    if (kind != kRemoveAlt)
+    if (SavesShownText())
         PutAltBack(run, text, ids, current);
     // The alternate the command brings in comes out of it.
     const int removed = kind != kAddAlt ? TakeAltOut(text, ids) : kUnset;

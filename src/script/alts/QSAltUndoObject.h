@@ -58,6 +58,9 @@ protected:
     // Takes the identifier at the object's index out of the list and the manager; kUnset when
     // the list has none there.
     int TakeAltOut(QSSPText& text, std::vector<int32_t>& ids);
+    // Whether the command saved the shown text as an alternate: every command but a removal,
+    // and a removal that went on as Next.
+    bool SavesShownText() const { return GetActionId() != kRemoveAlt || mShownTextSaved; }
     // Gives the opposite object its values.
     void Fill(QSAltUndoObject& opposite, int altIndex, int altId,
               std::unique_ptr<QSUndoObject> nested) const;
@@ -68,6 +71,7 @@ protected:
     int mAltId = kUnset;
     std::unique_ptr<QSUndoObject> mNested;
     std::shared_ptr<QSRozavText> mAltText;
+    bool mShownTextSaved = false;
 };
 
 // The redo of an alternates command: the mirror of the undo's run change.

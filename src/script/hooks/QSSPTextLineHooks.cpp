@@ -39,12 +39,33 @@ void DrawMarkAfter(QSSPText& text, const QSElement& cue, const std::string& mark
                         font, false);
 }
 
+// The controls of the paragraph the line begins, drawn on screen only: never into a print or
+// a PDF.
+void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length,
+                           const rectangle& line) {
+    if (text.IsPrintOutput() || text.IsPDFOutput() || text.IsPrinting())
+        return;
+    const int start = QSClampToInt(offset);
+    QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
+    if (!run || run->GetRange().start != start || !run->HasControlsToDraw(text))
+        return;
+    QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
+    if (!factory)
+        return;
+    QSRozavGraphics graphics(
+        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+    run->DrawControls(graphics, text, FromRozavRect(line),
+                      QSGenericRange<int>(start, QSClampToInt(offset + length)));
+}
+
 } // namespace
 
-void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t, text_block*,
-                            point_start*, point_start* lastRun, point_start*, point_start*,
-                            const co_ordinate*, const rectangle* rect, int64_t) {
+void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t length,
+                            text_block*, point_start*, point_start* lastRun, point_start*,
+                            point_start*, const co_ordinate*, const rectangle* rect, int64_t) {
     QSSPText* text = QSScriptTextOf(rec);
+    if (text && rect)
+        DrawParagraphControls(*text, offset, length, *rect);
     if (!text || !walk || !walk->cur_par || !lastRun || !rect ||
         !(lastRun->flags & kPgRunLastParLine))
         return;

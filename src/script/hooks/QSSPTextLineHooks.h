@@ -4,7 +4,8 @@
 
 #include "engine/hooks/PgEngineHooks.h"
 
-// After a line is drawn: a character cue that the automatic continueds found to continue the
+// After a line is drawn: on screen, the first line of a paragraph with a run gets the run's
+// controls in the margins; a character cue that the automatic continueds found to continue the
 // speaker before it gets its CONT'D mark after its last line, unless the writer typed the mark
 // into the cue. Lines of any other record are left alone.
 void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t length,

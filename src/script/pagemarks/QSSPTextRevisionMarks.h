@@ -19,9 +19,12 @@ class QSSPTextRevisionMarks {
 public:
     QSRevisionMgr* GetRevisionMgr() const { return mRevisionMgr; }
     void SetRevisionMgr(QSRevisionMgr* manager) { mRevisionMgr = manager; }
-    // The revisions make the delegate of their manager; until they exist there is none.
+    // The delegate the script text makes for the revisions' manager.
     const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
         return mRevisionMgrDelegate;
+    }
+    void SetRevisionMgrDelegate(std::shared_ptr<QSRevisionMgrDelegate> delegate) {
+        mRevisionMgrDelegate = std::move(delegate);
     }
 
     // --- Through the manager: -1, or false, without one.

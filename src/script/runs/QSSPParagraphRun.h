@@ -3,6 +3,8 @@
 // a paragraph has one only once data was stored or read for it.
 #pragma once
 
+#include "core/geometry/QSGenericPoint.h"
+#include "core/geometry/QSGenericRect.h"
 #include "core/lists/QSListItem.h"
 #include "core/prefs/QSColor.h"
 #include "core/streams/QSStructuredStream.h"
@@ -11,8 +13,14 @@
 #include "xmltree/QSAbstractParagraphRun.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+class QSGraphics;
+class QSSPText;
 
 class QSSPParagraphRun : public QSAbstractParagraphRun, public QSStructuredStream {
 public:
@@ -86,6 +94,79 @@ public:
     int32_t GetCurrentAlt() const { return static_cast<int32_t>(mCurrentAlt); }
     // With identifiers, a value beyond their number, or a negative one, shows the last.
     void SetCurrentAlt(int32_t alt);
+    // Appends the identifier unless the run holds it already.
+    void AddAltId(int32_t id);
+
+    // --- The alternates commands. Think of the cycle of texts formed by the identifiers in
+    // order with the paragraph's own text at the current index. Each command is one undo step
+    // and builds its command token on the text first; a refused token, or an argument that is
+    // not positive, does nothing. The text's edits move its runs, so a command finds its run
+    // again by its start after each of them: the run it was called on is not used afterwards.
+    // The shown text becomes a new alternate at the current index and the paragraph empties.
+    void AddAlt(QSSPText& text, int& argument);
+    // The shown text joins the cycle and the following (or preceding) one comes in.
+    void NextAlt(QSSPText& text, int& argument);
+    void PrevAlt(QSSPText& text, int& argument);
+    // The shown text goes, not kept, and the current alternate comes in; a deletion that the
+    // text keeps as a tracked change turns it into NextAlt.
+    void RemoveAlt(QSSPText& text, int& argument);
+    // The text at the position of the list ShowAltList shows (0 to the number of identifiers).
+    void ChooseAlt(QSSPText& text, int& index);
+    // The list of the cycle's texts to pick from, in the RavuzAraz pop-up; nothing while the
+    // lists have no pop-up to show it in.
+    void ShowAltList(QSSPText& text, int& argument);
+    // The run's paragraph's text when it is dialogue; the empty range otherwise.
+    QSGenericRange<int> GetDialogueRange(QSSPText& text) const;
+
+    // --- The controls the run draws in the margins of its first line on screen: the
+    // alternates controls, the close control of the dual dialogue open for editing and the
+    // link adornment. Kinds 2 to 7 are the alternates', 8 the link's and 9 the close control.
+    enum ControlKind : signed char {
+        kNoteControl = 1,
+        kAddAltControl = 2,
+        kAltCountControl = 3,
+        kRemoveAltControl = 4,
+        kNextAltControl = 5,
+        kPreviousAltControl = 6,
+        kAltCounterControl = 7,
+        kLinkControl = 8,
+        kCloseDualDialogueControl = 9
+    };
+    using ControlRects = std::vector<std::pair<QSGenericRect<int>, signed char>>;
+    // Draws the controls of the paragraph for one drawn line: nothing unless the line starts
+    // at the run's start.
+    void DrawControls(QSGraphics& graphics, QSSPText& text, const QSGenericRect<int>& line,
+                      const QSGenericRange<int>& lineRange);
+    // Where a control lies beside the line, in the text's unscaled coordinates.
+    QSGenericRect<int> GetControlRect(signed char kind, QSSPText& text,
+                                      const QSGenericRect<int>& line);
+    // One rectangle per control drawn the last time, in ascending kind order; the line
+    // defaults to the one at the run's start, and scaled rectangles are in the view's scale.
+    ControlRects GetControlRects(QSSPText& text,
+                                 const std::optional<QSGenericRect<int>>& line = std::nullopt,
+                                 bool scaled = false);
+    // Performs the first drawn control that holds the point (in the view's scale); false when
+    // none does. A click count of 0 only tests the point.
+    bool HandleControlClick(QSSPText& text, const QSGenericPoint<int>& point, int clickCount);
+    // Records or clears the pressed control and has its rectangle drawn again.
+    void SetPressedControl(QSSPText& text, signed char kind,
+                           const std::optional<QSGenericRect<int>>& line, bool pressed);
+    signed char GetPressedControl() const { return mPressedControl; }
+    bool IsControlDrawn(signed char kind) const;
+    static std::string GetControlHelpText(signed char kind);
+    // The current alternate plus 1 and the number of identifiers plus 1: "2/3".
+    std::string GetAltCounterText() const;
+    // The selection is a caret inside this run's dialogue paragraph.
+    bool IsCaretInDialogue(QSSPText& text) const;
+    // The caret is in the dialogue and there is an alternate to go to, whether or not the
+    // controls are shown.
+    bool CanCycleAlts(QSSPText& text) const;
+    bool ShowsAltControls(QSSPText& text) const;
+    bool ShowsAltCycleControls(QSSPText& text) const;
+    bool ShowsAltCount(QSSPText& text) const;
+    bool ShowsDualDialogueClose(QSSPText& text) const;
+    // Whether drawing the first line has anything to draw or to clear.
+    bool HasControlsToDraw(QSSPText& text) const;
 
     bool IsAutoContinued() const { return mAutoContinued; }
     void SetAutoContinued(bool continued) { mAutoContinued = continued; }
@@ -129,4 +210,7 @@ private:
     std::vector<int32_t> mAlts;
     int64_t mCurrentAlt = 0;
     bool mAutoContinued = false;
+    // What the paragraph's first line showed when it was last drawn; not copied with the run.
+    std::map<signed char, bool> mDrawnControls;
+    signed char mPressedControl = 0;
 };

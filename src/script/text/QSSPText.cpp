@@ -20,6 +20,7 @@
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/scrap/QSSPTextPasteState.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
+#include "script/views/QSSPRevisionMgrDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -53,6 +54,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     mTextData.GetSceneNumberMgr().SetText(this);
     mTextData.GetLockedPageMgr().SetText(this);
     InstallScriptHooks();
+    mRevisionMarks.SetRevisionMgrDelegate(std::make_shared<QSSPRevisionMgrDelegate>(*this));
     SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
     QSRozavText::SetScaling(1000);
     PgEngineSetAttributes(GetRozavRef(),

@@ -388,8 +388,8 @@ public:
     // --- Its timed redraw: when it comes due, the text's paint surface is drawn again.
     void OnTime() override;
 
-    // --- The macro-abbreviation processor and the revision manager's delegate: the macros and
-    // the revisions make them, and until those exist the text holds none.
+    // --- The macro-abbreviation processor, which the macros make (until they exist the text
+    // holds none), and the delegate the text makes for the revisions' manager.
     const std::shared_ptr<QSMacroHandler>& GetMacroHandler() const { return mMacroHandler; }
     const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
         return mRevisionMarks.GetRevisionMgrDelegate();
@@ -537,6 +537,33 @@ public:
     void PopAutoCloseDualDialogue() { mDualDialogues.PopAutoClose(); }
     bool IsAutoCloseDualDialogue() const { return mDualDialogues.IsAutoClose(); }
 
+    // --- The hidden outline, the controls the text draws, and the hooks of its edits.
+    static constexpr const char* kHideOutlineCommand = "Hide Outline in Script";
+    // The "Hide Outline in Script" command, the mode as a bool: the paragraphs of outline
+    // elements are marked hidden and every other paragraph loses the mark, whatever the mode,
+    // as one "Text Changed"; the mode then decides whether hidden text shows.
+    void SetShouldDisplayHiddenText(QSRozavHiddenText mode) override;
+    // A paragraph control of a paragraph in view: its run performs it for a positive count.
+    bool IsPointInDrawnControl(const QSGenericPoint<int>& point, int clickCount) override;
+    // After a character typed into a cue, the speech that follows is laid out again, since it
+    // follows the cue on the page.
+    void DidTypeCharacter() override;
+    // What DidTypeCharacter lays out for a caret at the position: from the paragraph after its
+    // cue to the end of the parentheticals and dialogue that follow it, or to the end of the
+    // text (kToTextEnd) when none does. Invalid outside a cue and after the last paragraph.
+    static constexpr int kToTextEnd = -1;
+    QSGenericRange<int> GetSpeechAfterCue(int position);
+    // The alternate at the index of the list, for the run at the selection's start.
+    void ChooseAltAtSelection(int index);
+    // Set on the texts the script comparison builds; the drawing hooks read it.
+    bool IsComparisonText() const { return mComparisonText; }
+    void MarkAsComparisonText() { mComparisonText = true; }
+    // The drawing hooks draw scene numbers while it is on; nothing turns it off.
+    bool ShouldDrawSceneNumbers() const { return mDrawSceneNumbers; }
+    // Kept for the XML readers while they read nested script text; the script does not know
+    // their type. Setting it replaces the one before.
+    void SetNestedTextReader(std::shared_ptr<void> reader) { mNestedTextReader = std::move(reader); }
+
 private:
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -577,4 +604,7 @@ private:
     bool mDeletingSelection = false;
     bool mContinuedRefresh = false;
     QSSPTextDualDialogues mDualDialogues;
+    bool mComparisonText = false;
+    bool mDrawSceneNumbers = true;
+    std::shared_ptr<void> mNestedTextReader;
 };

@@ -28,6 +28,8 @@ constexpr ProgramFamily kProgramFamilies[] = {
     {"Helvetica", "FreeSans"},
     {"Times", "FreeSerif"},
     {"Times New Roman", "FreeSerif"},
+    // The glyphs of the controls a script draws beside its paragraphs.
+    {"QSGlyphs", "FreeSans"},
 };
 
 // The font files the application registers at launch, in pairs.

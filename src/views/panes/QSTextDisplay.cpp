@@ -4,6 +4,7 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSClock.h"
+#include "core/events/QSMouseEvent.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -228,6 +229,11 @@ void QSTextDisplay::SetSelections(const std::list<QSResolvedRange>& selections) 
 void QSTextDisplay::HandleMouseDown(const QSMouseEvent& event) {
     mBusy = true;
     try {
+        QSRozavText* text = GetRozavText();
+        mPressOnControl = text != nullptr &&
+                          text->IsPointInDrawnControl(event.GetLocation(), event.GetClickCount());
+        if (mPressOnControl)
+            return;
         GetMouseListener().MouseDown(event);
         SyncSelectionFromText();
     } catch (...) {
@@ -238,11 +244,18 @@ void QSTextDisplay::HandleMouseDown(const QSMouseEvent& event) {
 }
 
 void QSTextDisplay::HandleMouseDragged(const QSMouseEvent& event) {
+    if (mPressOnControl)
+        return;
     GetMouseListener().MouseDragged(event);
     SyncSelectionFromText();
 }
 
 void QSTextDisplay::HandleMouseUp(const QSMouseEvent& event) {
+    if (mPressOnControl) {
+        mPressOnControl = false;
+        mBusy = false;
+        return;
+    }
     {
         const QSTextDisplayBusyScope gesture(*this);
         GetMouseListener().MouseUp(event);

@@ -94,7 +94,9 @@ public:
     // listener and selection.
     void BindToText();
 
-    // A gesture keeps the display busy from the press to the release.
+    // A gesture keeps the display busy from the press to the release. A press on a control the
+    // text draws itself (a paragraph's margin controls) is the control's: the text performs it,
+    // and the gesture does not reach the text's mouse listener.
     void HandleMouseDown(const QSMouseEvent& event);
     void HandleMouseDragged(const QSMouseEvent& event);
     void HandleMouseUp(const QSMouseEvent& event);
@@ -130,6 +132,8 @@ private:
 
     QSResolvedRange mSelection{0, 0};
     bool mBusy = false;
+    // From a press on a drawn control to its release.
+    bool mPressOnControl = false;
     std::unique_ptr<QSTextPaneCommandFactory> mCommandFactory;
     QSPaintSurface mSavedPaintSurface;
     QSFontDesc mSelectionFont;

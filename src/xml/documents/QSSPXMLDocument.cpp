@@ -13,6 +13,7 @@
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/base/QSXMLUtils.h"
+#include "xml/nodes/QSXMLAltCollection.h"
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
@@ -46,43 +47,27 @@ constexpr const char* kTextState = "TextState";
 constexpr const char* kTitlePage = "TitlePage";
 constexpr const char* kDeletedText = "DeletedText";
 constexpr const char* kSceneNavigator = qs::xml::v5::navigator::ScenesNode::kElement;
+constexpr const char* kAltCollection = "AltCollection";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
-    kContent,
-    "Watermarking",
-    kHeaderAndFooter,
-    "SpellCheckIgnoreLists",
-    kPageLayout,
-    "WindowState",
-    kTextState,
-    kUserDocumentData,
-    kElementSettings,
-    kTitlePage,
-    "RavuzAraz",
-    kMoresAndContinueds,
-    kLockedPages,
-    "Revisions",
-    kDeletedText,
-    "SplitState",
-    "Macros",
-    "Actors",
-    "Cast",
-    "SceneNumberOptions",
-    "CastList",
-    "CharacterHighlighting",
-    kSceneNavigator,
-    "TagsNavigatorPreferences",
-    "AltCollection",
-    "TargetScriptLength",
-    "ListItems",
-    "DisplayBoards",
-    "Writers",
-    kWriterMarkup,
-    "TagData",
-    "Characters",
-    "ScriptNotes",
-    "Images",
+    kContent,         "Watermarking",
+    kHeaderAndFooter, "SpellCheckIgnoreLists",
+    kPageLayout,      "WindowState",
+    kTextState,       kUserDocumentData,
+    kElementSettings, kTitlePage,
+    "RavuzAraz",      kMoresAndContinueds,
+    kLockedPages,     "Revisions",
+    kDeletedText,     "SplitState",
+    "Macros",         "Actors",
+    "Cast",           "SceneNumberOptions",
+    "CastList",       "CharacterHighlighting",
+    kSceneNavigator,  "TagsNavigatorPreferences",
+    kAltCollection,   "TargetScriptLength",
+    "ListItems",      "DisplayBoards",
+    "Writers",        kWriterMarkup,
+    "TagData",        "Characters",
+    "ScriptNotes",    "Images",
     "Outlines",
 };
 
@@ -95,16 +80,16 @@ bool IsRead(const std::string& name) {
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
            name == kTextState || name == kTitlePage || name == kDeletedText ||
-           name == kSceneNavigator;
+           name == kSceneNavigator || name == kAltCollection;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
 class StProgressOnly {
 public:
     StProgressOnly() {
-        QSNotificationCenter::The().PushNameFilter(
-            true, {QSProgressMessages::kStartProgress, QSProgressMessages::kIncrementProgress,
-                   QSProgressMessages::kStopProgress});
+        QSNotificationCenter::The().PushNameFilter(true, {QSProgressMessages::kStartProgress,
+                                                          QSProgressMessages::kIncrementProgress,
+                                                          QSProgressMessages::kStopProgress});
     }
     ~StProgressOnly() { QSNotificationCenter::The().PopNameFilter(); }
     StProgressOnly(const StProgressOnly&) = delete;
@@ -162,6 +147,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLDeletedTextNode(xml, document.GetScript().GetDeletionMgr()).Write();
         } else if (section == kSceneNavigator) {
             qs::xml::v5::navigator::ScenesNode(xml, document.GetScript()).Write();
+        } else if (section == kAltCollection) {
+            QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -179,6 +166,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();
     CheckWriterMarkups();
     ReadContent(text);
+    QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Read(&GetRozavDocument());
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(xml, scriptText).Read();
     // An older file's scene table settings are read below and saved in the newer element.

@@ -2,6 +2,7 @@
 
 #include "script/text/QSSPText.h"
 #include "xml/base/QSNullXMLNodeReader.h"
+#include "xml/nodes/QSXMLAltIdsReader.h"
 #include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLScenePropertiesNode.h"
@@ -20,12 +21,10 @@ constexpr const char* kParagraph = "Paragraph";
 
 // Content of a script paragraph that has no reader yet; a document read with it cannot be
 // saved without losing it.
-constexpr std::array<std::string_view, 4> kUnreadContent = {"Alts", "Links", "Picture",
-                                                            "ScriptNote"};
+constexpr std::array<std::string_view, 3> kUnreadContent = {"Links", "Picture", "ScriptNote"};
 
 // Content the paragraph reader reads itself, or that scripts do not keep.
-constexpr std::array<std::string_view, 3> kPassedOver = {"UserParagraphData", "Tabstops",
-                                                         "Link"};
+constexpr std::array<std::string_view, 3> kPassedOver = {"UserParagraphData", "Tabstops", "Link"};
 
 template <size_t N> bool IsIn(const std::array<std::string_view, N>& names, std::string_view name) {
     for (const std::string_view listed : names)
@@ -62,6 +61,8 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
     if (name == "DualDialogue")
         return std::make_unique<QSXMLDualDialogueReader>(*this, xml, mSPRunText.GetSPText(),
                                                          mSPRunText.GetChangeTracking());
+    if (name == "Alts")
+        return std::make_unique<QSXMLAltIdsReader>(*this, xml, mSPRunText);
     if (IsIn(kUnreadContent, name))
         AddUnreadContent(name);
     if (IsIn(kUnreadContent, name) || IsIn(kPassedOver, name))

@@ -7,9 +7,9 @@
 
 class QSSPText;
 
-// What script paragraphs hold that this program cannot keep yet (alternates, scene properties,
-// links, pictures, notes) is noted among the unread content and passed over. Omitted scenes and
-// dual dialogues are read with the paragraph that holds them.
+// What script paragraphs hold that this program cannot keep yet (scene properties, links,
+// pictures, notes) is noted among the unread content and passed over. Omitted scenes, dual
+// dialogues and the identifiers of alternates are read with the paragraph that holds them.
 class QSSPXMLText : public QSXMLText {
 public:
     // The tree, the text and the change tracking (which may be null) must outlive this object.

@@ -77,11 +77,5 @@ void QSXMLSPParagraphNodeReader::ReadParagraphData() {
 }
 
 QSSPParagraphRun* QSXMLSPParagraphNodeReader::GetOrCreateParagraphRun() {
-    QSSPText& text = mSPText.GetSPText();
-    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
-    if (QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(mStart)))
-        return run;
-    QSSPParagraphRun* run = runs.InsertRunAt(QSPositionSpec(mStart));
-    run->SetRange(text.GetParagraphRange(mStart));
-    return run;
+    return mSPText.GetOrCreateRunAt(mStart);
 }

@@ -1,11 +1,13 @@
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
 
+#include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/scenes/QSScene.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSStyleRun.h"
+#include "xml/base/QSXMLNewNode.h"
 #include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLScenePropertiesNode.h"
@@ -76,6 +78,13 @@ void QSXMLSPParagraphNodeWriter::WriteContent() {
         return;
     if (const QSXMLUserDataCollection* userData = run->GetUserData())
         QSXMLUserDataNodeWriter::Write(GetXML(), *userData);
+    const std::vector<int32_t> alts = run->GetAlts();
+    if (alts.empty())
+        return;
+    QSXMLNewNode node(GetXML(), "Alts");
+    node.SetIntAttribute("Current", run->GetCurrentAlt());
+    for (const int32_t id : alts)
+        QSXMLNewNode(GetXML(), "AltId").AddText(QSStringUtils::FromInt(id));
 }
 
 void QSXMLSPParagraphNodeWriter::WriteParagraphBreakMarkup() {

@@ -19,6 +19,7 @@ protected:
     // A paragraph in its element's exact format has no format attribute; a differing one has
     // all of them, its space before counted in lines of its style.
     void WriteAttributes() override;
+    // The runs and objects, then the run's user data and, last, its alternates ("Alts").
     void WriteContent() override;
     // A run in its element's exact font has no attribute.
     std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run) override;

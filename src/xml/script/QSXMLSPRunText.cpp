@@ -114,3 +114,12 @@ void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
 QSFontSpec QSXMLSPRunText::GetElementFont(int offset) {
     return mText.GetElementInRange(QSRangeSpec(offset, offset)).GetFontSpec();
 }
+
+QSSPParagraphRun* QSXMLSPRunText::GetOrCreateRunAt(int start) {
+    QSSPParagraphDataMgr& runs = mText.GetParagraphDataMgr();
+    if (QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(start)))
+        return run;
+    QSSPParagraphRun* run = runs.InsertRunAt(QSPositionSpec(start));
+    run->SetRange(mText.GetParagraphRange(start));
+    return run;
+}

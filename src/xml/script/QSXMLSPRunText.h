@@ -11,6 +11,7 @@
 #include <optional>
 
 class QSElement;
+class QSSPParagraphRun;
 class QSSPText;
 
 class QSXMLSPRunText : public QSXMLScriptRunText {
@@ -61,6 +62,12 @@ public:
     }
     // Styles the pending paragraph up to the end of the text.
     void StylePendingParagraph();
+    // The start of the paragraph being read: the end of the text before it began.
+    int GetPendingParagraphStart() { return mPending ? mPending->mStart : GetTextLength(); }
+
+    // The run of the paragraph that starts at the offset; a new one over that paragraph when it
+    // has none.
+    QSSPParagraphRun* GetOrCreateRunAt(int start);
 
 private:
     QSSPText& mText;

@@ -1,9 +1,11 @@
 #include "editing/keys/QSScriptPaneKeyHandlerFactory.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "core/prefs/QSAppPrefs.h"
 #include "editing/commands/QSTextPaneCommandFactory.h"
 #include "editing/keys/QSKeyHandler.h"
 #include "script/runs/QSSPParagraphRun.h"
+#include "support/core/ScopedFake.h"
 #include "support/editing/FakeEditingPane.h"
 #include "support/script/typing/TypedScene.h"
 #include "support/script/typing/TypingFixture.h"
@@ -217,4 +219,34 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, ATabWithNowhereToGoIsStillTaken) {
     QSKeyEvent tab{QSKey(QSKeyMap::kTab)};
     EXPECT_TRUE(orphan.CreateKeyHandler(pane, tab)->HandleKey());
     EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "\rTHE END");
+}
+
+TEST_F(QSScriptPaneKeyHandlerFactoryTest, AnglesCycleTheAlternatesOfTheDialogueAtTheCaretOnly) {
+    const ScopedService<QSAppPrefs> prefs;
+    Build({{QSElement::kCharacter, "BOB"}, {QSElement::kDialogue, "Eggs."}});
+    Attach();
+    const int speech = 4;
+    mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
+    const auto run = [&] { return mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech)); };
+    mText->SetSelection(QSRangeSpec(speech + 2), false);
+
+    // Without alternates the keys are typed.
+    Key(QSKey(">"));
+    EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "BOB\rEg>gs.");
+    int once = 1;
+    run()->AddAlt(*mText, once);
+    mText->InsertText("Ham.", QSRangeSpec(speech), false, false);
+    mText->SetSelection(QSRangeSpec(speech + 1), false);
+
+    Key(QSKey(">"));
+    EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "BOB\rEg>gs.");
+    EXPECT_EQ(run()->GetAltCounterText(), "1/2");
+    mText->SetSelection(QSRangeSpec(speech + 1), false);
+    Key(QSKey("<"));
+    EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "BOB\rHam.");
+
+    // In the cue they are typed again.
+    mText->SetSelection(QSRangeSpec(3), false);
+    Key(QSKey("<"));
+    EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "BOB<\rHam.");
 }

@@ -24,6 +24,7 @@ TEST(FontResolution, DocumentFamiliesDrawWithTheirFaces) {
         {"Times New Roman", "FreeSerif"},
         {"Sans Devanagari Quillstone", "FreeSerif"},
         {"Sans Mono CJK Quillstone", "FreeMono"},
+        {"QSGlyphs", "FreeSans"},
         {"DejaVu Sans", "DejaVu Sans"},
         {"FreeSerif", "FreeSerif"},
         // Not installed, or no name: the font mapping falls back to the script font.

@@ -316,3 +316,35 @@ TEST_F(QSTextDisplayTest, ActivatingBindsTheTextToTheDisplay) {
     EXPECT_EQ(mPosts.mSeen.back(), names::kPaneActivated);
     mText->SetDrawPrepMgr(nullptr);
 }
+
+namespace {
+
+// Answers that every point hits a control it drew, and notes the click counts it was asked with.
+class ControlText : public QSRozavText {
+public:
+    using QSRozavText::QSRozavText;
+    bool IsPointInDrawnControl(const QSGenericPoint<int>&, int clickCount) override {
+        mCounts.push_back(clickCount);
+        return mHits;
+    }
+    bool mHits = true;
+    std::vector<int> mCounts;
+};
+
+} // namespace
+
+TEST_F(QSTextDisplayTest, APressOnADrawnControlIsTheControlsAndLeavesTheSelection) {
+    ControlText text(&mUndo, nullptr, nullptr, true);
+    text.InsertText("one two", range::DOCUMENT, false, false);
+    text.SetSelectionRange(QSRangeSpec(3), false);
+    FakeTextDisplay display(&text);
+    const QSMouseEvent press(false, false, false, 0, 2, {1, 1}, 0);
+    display.HandleMouseDown(press);
+    EXPECT_TRUE(display.IsBusy());
+    display.HandleMouseDragged(press);
+    display.HandleMouseUp(press);
+    EXPECT_FALSE(display.IsBusy());
+    EXPECT_EQ(text.mCounts, std::vector<int>{2});
+    EXPECT_EQ(text.GetSelection(), Range(3, 3));
+    EXPECT_TRUE(mPosts.mSeen.empty());
+}

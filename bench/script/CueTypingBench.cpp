@@ -1,0 +1,44 @@
+// A character typed into a cue in the middle of a synthetic script, and the Delete that takes it
+// back: after each typed character the speech under the cue is laid out again. At 30, 120 and
+// 480 pages, so that any growth with the length shows.
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
+#include "support/script/SyntheticScript.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kParagraphsPerPage = 38;
+
+// Inside the first cue at or after the middle of the script.
+int MiddleCue(QSSPText& text) {
+    int at = text.GetTextLength() / 2;
+    while (text.GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kCharacter)
+        at = text.GetParagraphRange(at).end;
+    return at + 1;
+}
+
+void Press(QSSPText& text, const QSKey& key) {
+    QSKeyEvent event(key);
+    text.KeyDown(event);
+}
+
+void BM_TypeIntoACueAndDeleteIt(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script =
+        qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
+    QSSPText& text = *script->GetSPText();
+    const int at = MiddleCue(text);
+    for (auto _ : state) {
+        text.SetSelection(QSRangeSpec(at), false);
+        Press(text, QSKey(std::string("X")));
+        Press(text, QSKey(QSKeyMap::kDelete));
+    }
+    state.counters["length"] = text.GetTextLength();
+}
+BENCHMARK(BM_TypeIntoACueAndDeleteIt)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMicrosecond);
+
+} // namespace

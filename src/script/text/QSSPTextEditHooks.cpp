@@ -1,0 +1,105 @@
+// The script text's hidden outline, the hit test of the controls it draws, and the hooks the
+// engine text calls around its edits.
+#include "script/text/QSSPText.h"
+
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "script/elements/QSElement.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpecKinds.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+
+namespace {
+
+constexpr uint64_t kHiddenStyle = 0x400;
+constexpr char16_t kParagraphReturn = u'\r';
+
+// Made once for the life of the program: each changes the hidden bit alone.
+const QSFontDesc& HiddenOn() {
+    static const QSFontDesc sOn = QSFontDesc::MakeAddStyle(static_cast<int32_t>(kHiddenStyle));
+    return sOn;
+}
+
+const QSFontDesc& HiddenOff() {
+    static const QSFontDesc sOff = QSFontDesc::MakeRemoveStyle(static_cast<int32_t>(kHiddenStyle));
+    return sOff;
+}
+
+} // namespace
+
+void QSSPText::SetShouldDisplayHiddenText(QSRozavHiddenText mode) {
+    RunCommand<const bool&>(
+        kHideOutlineCommand,
+        [&] {
+            StSuspendTextDrawing suspended(*this, false);
+            {
+                const QSNotificationFilterScope quiet;
+                // Outline paragraphs linked to board items would hide the rest of the script
+                // from a far page goal on; paragraphs have no links yet.
+                VisitElementParagraphs(
+                    QSDirection::kForward, ResolveRange(QSDocumentRangeSpec()),
+                    [this](const QSGenericRange<int>& paragraph, int32_t, const QSElement& element) {
+                        const QSRangeSpec range(paragraph);
+                        if (element.GetParagraphSpec().GetCanHide())
+                            ApplyFontSpec(HiddenOn(), range, false);
+                        else if ((GetFontSpec(range).GetStyle() & kHiddenStyle) != 0)
+                            ApplyFontSpec(HiddenOff(), range, false);
+                        return kVisitContinue;
+                    });
+            }
+            QSMultiPageText::SetShouldDisplayHiddenText(mode);
+            PostNotification(QSNotificationNames::kTextChanged);
+        },
+        mode == kShowHiddenText);
+}
+
+bool QSSPText::IsPointInDrawnControl(const QSGenericPoint<int>& point, int clickCount) {
+    bool hit = false;
+    GetParagraphDataMgr().VisitParagraphRuns(
+        QSRangeSpec(ResolveRange(qs::textinterface::range::VISIBLE)), [&](QSSPParagraphRun& run) {
+            // A click may edit the text and move the runs: the visit stops at once after it.
+            hit = run.HandleControlClick(*this, point, clickCount);
+            return hit ? kVisitStop : kVisitContinue;
+        });
+    return hit;
+}
+
+QSGenericRange<int> QSSPText::GetSpeechAfterCue(int position) {
+    const QSGenericRange<int> cue = GetParagraphRange(position);
+    if (GetElementTypeInRange(QSRangeSpec(cue.start, cue.start)) != QSElement::kCharacter)
+        return QSGenericRange<int>();
+    const int length = GetTextLength();
+    // The last paragraph has no return after it; one that ends with a return is followed by
+    // another, empty or not.
+    if (cue.end >= length &&
+        (cue.end == cue.start || GetCharAtPosition(QSPositionSpec(cue.end - 1)) != kParagraphReturn))
+        return QSGenericRange<int>();
+    QSGenericRange<int> speech(cue.end, kToTextEnd);
+    for (int at = cue.end; at <= length;) {
+        const int32_t type = GetElementTypeInRange(QSRangeSpec(at, at));
+        if (type != QSElement::kParenthetical && type != QSElement::kDialogue)
+            break;
+        const QSGenericRange<int> paragraph = GetParagraphRange(at);
+        speech.end = paragraph.end;
+        if (paragraph.end <= at || paragraph.end >= length)
+            break;
+        at = paragraph.end;
+    }
+    return speech;
+}
+
+void QSSPText::DidTypeCharacter() {
+    const QSGenericRange<int> speech = GetSpeechAfterCue(GetSelection().start);
+    if (!speech.IsValid())
+        return;
+    RecalcRange(QSRangeSpec(speech.start, speech.end == kToTextEnd ? GetTextLength() : speech.end));
+    Invalidate(kTextChangedReason, false);
+}
+
+void QSSPText::ChooseAltAtSelection(int index) {
+    if (QSSPParagraphRun* run = GetParagraphDataMgr().FindRunAt(QSPositionSpec(GetSelection().start)))
+        run->ChooseAlt(*this, index);
+}

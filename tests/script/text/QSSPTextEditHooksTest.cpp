@@ -1,0 +1,188 @@
+#include "script/text/QSSPText.h"
+
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "script/alts/QSAltManager.h"
+#include "script/elements/QSElementList.h"
+#include "support/core/ScopedFake.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/text/RecordingGraphicsImp.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qs::test;
+
+constexpr uint64_t kHidden = 0x400;
+
+class SPTextEditHooksTest : public ScriptTextTest {
+protected:
+    void TearDown() override { mText->SetCommandDelegate(nullptr); }
+
+    // Transitions become an outline element, as the outline settings' "CanHide" makes them.
+    void LetTransitionsHide() {
+        for (QSElement& element : mScript->GetElementList().GetElements())
+            if (element.GetType() == QSElement::kTransition)
+                element.GetParagraphSpec().SetCanHide(true);
+        mScript->GetElementList().RebuildLookups();
+    }
+    bool IsHidden(int paragraph) {
+        const int at = mStarts[size_t(paragraph)];
+        return (mText->GetFontSpec(QSRangeSpec(at, at + 1)).GetStyle() & kHidden) != 0;
+    }
+    std::vector<bool> Hidden() {
+        std::vector<bool> hidden;
+        for (size_t n = 0; n < mStarts.size(); ++n)
+            hidden.push_back(IsHidden(int(n)));
+        return hidden;
+    }
+};
+
+TEST_F(SPTextEditHooksTest, HidingMarksTheOutlineParagraphsAndPostsOneTextChanged) {
+    LetTransitionsHide();
+    // A stray mark on an action paragraph goes.
+    mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int32_t(kHidden)),
+                         QSRangeSpec(mStarts[1], mStarts[2] - 1), false);
+    NotificationRecorder posted({QSNotificationNames::kTextChanged,
+                                 QSNotificationNames::kSelectionChanged,
+                                 QSNotificationNames::kAppearanceChanged,
+                                 QSNotificationNames::kParagraphRunsChanged,
+                                 QSNotificationNames::kCheckMaxScrollChanged});
+
+    mText->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
+
+    EXPECT_EQ(Hidden(), (std::vector<bool>{false, false, false, false, false, false, false, true,
+                                           false, false}));
+    EXPECT_EQ(posted.mSeen, std::vector<std::string>{QSNotificationNames::kTextChanged});
+    EXPECT_FALSE(mText->ShouldDisplayHiddenText());
+    // Showing hidden text marks the same paragraphs.
+    mText->SetShouldDisplayHiddenText(QSRozavText::kShowHiddenText);
+    EXPECT_TRUE(IsHidden(7));
+    EXPECT_TRUE(mText->ShouldDisplayHiddenText());
+}
+
+TEST_F(SPTextEditHooksTest, WithoutOutlineElementsHidingOnlyTakesStrayMarksOff) {
+    mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int32_t(kHidden)), QSRangeSpec(mStarts[4], mStarts[6]),
+                         false);
+    mText->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
+    EXPECT_EQ(Hidden(), std::vector<bool>(mStarts.size(), false));
+}
+
+TEST_F(SPTextEditHooksTest, ARefusedHidingChangesNothing) {
+    LetTransitionsHide();
+    class Refusing : public QSSPTextCommandDelegate {
+    public:
+        bool AllowTokenRequest(QSSPText*) override {
+            mNames.push_back(GetCurrentToken()->GetName());
+            return false;
+        }
+        std::vector<std::string> mNames;
+    } refusing;
+    mText->SetCommandDelegate(&refusing);
+    mText->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
+    EXPECT_FALSE(IsHidden(7));
+    EXPECT_TRUE(mText->ShouldDisplayHiddenText());
+    EXPECT_EQ(refusing.mNames, std::vector<std::string>{"Hide Outline in Script"});
+}
+
+TEST_F(SPTextEditHooksTest, TypingInACueLaysOutTheSpeechThatFollowsIt) {
+    struct Case {
+        const char* name;
+        std::vector<Paragraph> paragraphs;
+        int caretParagraph;
+        bool laidOut;
+        int firstParagraph;
+        int lastParagraph; // -1: to the end of the text
+    };
+    const std::vector<Case> cases = {
+        {"parenthetical and dialogue",
+         {{QSElement::kCharacter, "BOB"},
+          {QSElement::kParenthetical, "(low)"},
+          {QSElement::kDialogue, "Eggs."},
+          {QSElement::kAction, "He eats."}},
+         0, true, 1, 2},
+        {"an action after the cue", {{QSElement::kCharacter, "BOB"}, {QSElement::kAction, "Gone."}},
+         0, true, 1, -1},
+        {"no paragraph after the cue", {{QSElement::kAction, "Hi."}, {QSElement::kCharacter, "BOB"}},
+         1, false, 0, 0},
+        {"not a cue", {{QSElement::kAction, "Hi."}, {QSElement::kDialogue, "Eggs."}}, 0, false, 0, 0},
+        {"dialogue to the end",
+         {{QSElement::kCharacter, "ANN"}, {QSElement::kDialogue, "Yes."}},
+         0, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.paragraphs);
+        const QSGenericRange<int> speech =
+            mText->GetSpeechAfterCue(mStarts[size_t(c.caretParagraph)] + 1);
+        ASSERT_EQ(speech.IsValid(), c.laidOut);
+        if (!c.laidOut)
+            continue;
+        EXPECT_EQ(speech.start, mStarts[size_t(c.firstParagraph)]);
+        EXPECT_EQ(speech.end, c.lastParagraph < 0
+                                  ? QSSPText::kToTextEnd
+                                  : mText->GetParagraphRange(mStarts[size_t(c.lastParagraph)]).end);
+        mText->SetSelection(QSRangeSpec(mStarts[size_t(c.caretParagraph)] + 1), false);
+        mText->DidTypeCharacter();
+    }
+}
+
+TEST_F(SPTextEditHooksTest, APointOnADrawnControlIsPerformedAndAnswersTrue) {
+    const ScopedService<QSAppPrefs> prefs;
+    QSAppPrefs::The().SetShowAlts(true);
+    const int speech = mStarts[4];
+    mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
+    mText->SetSelection(QSRangeSpec(speech + 1), false);
+    mText->SetVisibleArea({0, 0, 2000, 4000});
+    std::vector<std::string> log;
+    QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
+    QSSPParagraphRun& run = *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech));
+    run.DrawControls(graphics, *mText, mText->GetLineRect(true, false, QSPositionSpec(speech)),
+                     {speech, speech + 3});
+    const QSGenericRect<int> add = run.GetControlRects(*mText, std::nullopt, true).at(0).first;
+    const QSGenericPoint<int> onAdd{add.x + 1, add.y + 1};
+
+    EXPECT_FALSE(mText->IsPointInDrawnControl({add.x - 1, add.y + 1}, 1));
+    // Scrolled out of view, the paragraph is not asked.
+    mText->SetVisibleArea({0, 0, 2000, 1});
+    EXPECT_FALSE(mText->IsPointInDrawnControl(onAdd, 1));
+    mText->SetVisibleArea({0, 0, 2000, 4000});
+    EXPECT_TRUE(mText->IsPointInDrawnControl(onAdd, 0));
+    EXPECT_TRUE(mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech))->GetAlts().empty());
+    EXPECT_TRUE(mText->IsPointInDrawnControl(onAdd, 1));
+    EXPECT_EQ(mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech))->GetAlts().size(), 1u);
+}
+
+TEST_F(SPTextEditHooksTest, ChoosingAtTheSelectionWorksOnTheRunThere) {
+    const int speech = mStarts[4];
+    mText->SetSelection(QSRangeSpec(speech + 1), false);
+    // No run there: nothing happens.
+    mText->ChooseAltAtSelection(0);
+    EXPECT_EQ(mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech)), nullptr);
+
+    mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
+    auto stored = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, false);
+    stored->InsertText("Toast.", qs::textinterface::range::DOCUMENT, false, false);
+    std::vector<int32_t> ids{mText->GetTextData().GetAltManager().AddAlt(stored)};
+    mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech))->SetAlts(ids);
+    // The list shows the speech first, at the current index 0, then the alternate.
+    mText->ChooseAltAtSelection(1);
+    EXPECT_EQ(mText->GetText(QSRangeSpec(speech, speech + 6), 0), "Toast.");
+}
+
+TEST_F(SPTextEditHooksTest, TheFlagsStartAsANewTextHasThem) {
+    EXPECT_FALSE(mText->IsComparisonText());
+    mText->MarkAsComparisonText();
+    EXPECT_TRUE(mText->IsComparisonText());
+    EXPECT_TRUE(mText->ShouldDrawSceneNumbers());
+    EXPECT_NE(mText->GetRevisionMgrDelegate(), nullptr);
+}
+
+} // namespace
