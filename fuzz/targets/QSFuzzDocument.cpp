@@ -148,6 +148,8 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         scene.SetSubordinateTo(QSSubordinateTo(QSSubordinateTo::kPageGoal, 3, 2.5));
         script.Get().GetScript().GetScene(1).SetSubordinateTo(QSSubordinateTo(2, 0, 1.25));
         seeds.push_back({"scene-properties", Saved(script.Get(), ".qsx")});
+    }
+    {
         // A speech with two alternates, the shown one between them.
         Opened<QSSPDocument> script;
         Fill(script.Get(), {{QSElement::kCharacter, "MARA"}, {QSElement::kDialogue, "Light it."}});
