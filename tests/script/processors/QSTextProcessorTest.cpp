@@ -1,5 +1,7 @@
 #include "script/processors/QSTextProcessor.h"
 
+#include "core/events/QSInputActivity.h"
+
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/MemoryTextInterface.h"
@@ -254,6 +256,8 @@ TEST(QSTextProcessor, TheRegistryKeepsProcessorsInOrderForAsLongAsTheyLive) {
 }
 
 TEST(QSTextProcessor, ItsTimerRunsAPassEachTurnForAsLongAsItLives) {
+    // A key typed by an earlier test would make the timer skip its turns.
+    const ScopedFake<QSInputActivity, QSInputActivity> noRecentInput;
     ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
     ShownText text(std::string(100, 'x'));
     text.mVisible = {0, 100};
