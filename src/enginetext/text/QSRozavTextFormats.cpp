@@ -167,32 +167,22 @@ bool QSRozavText::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range
         walker.SetTagNumber(static_cast<int16_t>(desc.GetTagNumber()), true, mode, fixed);
         applied = true;
     }
-    // The tracked-change marks count as applied whenever they are valid. Within one run a mark
-    // already there is not written again: each write lays the range out anew while an earlier
-    // change of it waits to be drawn. The time stamps are compared as the engine keeps them.
-    bool uniform = false;
     if (desc.IsTrackedAdditionNumberValid()) {
-        const auto number = static_cast<int16_t>(desc.GetTrackedAdditionNumber());
-        if (severalRuns || number != current.GetTrackedAdditionNumber())
-            walker.SetTrackedAdditionNumber(number, mode, fixed);
+        walker.SetTrackedAdditionNumber(static_cast<int16_t>(desc.GetTrackedAdditionNumber()), mode,
+                                        fixed);
         applied = true;
     }
     if (desc.IsTrackedDeletionNumberValid()) {
-        const auto number = static_cast<int16_t>(desc.GetTrackedDeletionNumber());
-        if (severalRuns || number != current.GetTrackedDeletionNumber())
-            walker.SetTrackedDeletionNumber(number, mode, fixed);
+        walker.SetTrackedDeletionNumber(static_cast<int16_t>(desc.GetTrackedDeletionNumber()), mode,
+                                        fixed);
         applied = true;
     }
     if (desc.IsTrackedAdditionTimestampValid()) {
-        const int64_t stamp = desc.GetTrackedAdditionTimestamp();
-        if (severalRuns || stamp != walker.GetTrackedAdditionTimestamp(fixed, uniform))
-            walker.SetTrackedAdditionTimestamp(stamp, mode, fixed);
+        walker.SetTrackedAdditionTimestamp(desc.GetTrackedAdditionTimestamp(), mode, fixed);
         applied = true;
     }
     if (desc.IsTrackedDeletionTimestampValid()) {
-        const int64_t stamp = desc.GetTrackedDeletionTimestamp();
-        if (severalRuns || stamp != walker.GetTrackedDeletionTimestamp(fixed, uniform))
-            walker.SetTrackedDeletionTimestamp(stamp, mode, fixed);
+        walker.SetTrackedDeletionTimestamp(desc.GetTrackedDeletionTimestamp(), mode, fixed);
         applied = true;
     }
     if (applied) {

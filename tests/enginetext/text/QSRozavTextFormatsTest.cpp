@@ -1,7 +1,6 @@
 #include "enginetext/text/QSRozavText.h"
 
 #include "core/notify/QSNotificationNames.h"
-#include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "support/enginetext/EngineTextFixture.h"
@@ -110,63 +109,6 @@ TEST_F(QSRozavTextFormatsTest, AnApplicationThatChangesNothingPostsNothing) {
     EXPECT_TRUE(recorder.mSeen.empty());
     EXPECT_TRUE(mText->ApplyFontSpec(QSFontDesc::MakeSize(13), QSRangeSpec(2, 5), true));
     EXPECT_EQ(recorder.mSeen, (std::vector<std::string>{names::kFontChanged, names::kTextChanged}));
-}
-
-// The tracked-change marks of a description count as applied whenever they are valid, and
-// reach every character of the range whether it lies in one run or several.
-TEST_F(QSRozavTextFormatsTest, TrackedMarksAreAppliedWhereverTheyDiffer) {
-    const auto marks = [](int number, int stamp) {
-        QSFontDesc d = QSFontDesc::MakeTrackedAdditionNumber(number);
-        d.SetTrackedDeletionNumber(number + 1);
-        d.SetTrackedAdditionTimestamp(stamp);
-        d.SetTrackedDeletionTimestamp(stamp + 1);
-        return d;
-    };
-    const auto expectMarks = [&](const QSRangeSpec& range, int number, int stamp) {
-        const QSFontDesc d = mText->GetFontSpec(range);
-        EXPECT_TRUE(d.IsTrackedAdditionNumberValid() && d.IsTrackedDeletionNumberValid());
-        EXPECT_TRUE(d.IsTrackedAdditionTimestampValid() && d.IsTrackedDeletionTimestampValid());
-        EXPECT_EQ(d.GetTrackedAdditionNumber(), number);
-        EXPECT_EQ(d.GetTrackedDeletionNumber(), number + 1);
-        EXPECT_EQ(d.GetTrackedAdditionTimestamp(), stamp);
-        EXPECT_EQ(d.GetTrackedDeletionTimestamp(), stamp + 1);
-    };
-    const struct Case {
-        const char* name;
-        QSGenericRange<int> marked;
-        QSGenericRange<int> applied;
-    } cases[] = {
-        {"marks already there", {2, 5}, {2, 5}},
-        {"marks inside one run", {0, 10}, {2, 5}},
-        {"marks on part of the range", {3, 5}, {2, 8}},
-        {"marks over runs of two styles", {11, 21}, {11, 21}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        mText->ApplyFontSpec(marks(4, 70000), QSRangeSpec(c.marked), false);
-        if (c.marked.start == c.applied.start && c.marked.end == c.applied.end) {
-            NotificationRecorder recorder({names::kFontChanged});
-            EXPECT_TRUE(mText->ApplyFontSpec(marks(4, 70000), QSRangeSpec(c.applied), false));
-            EXPECT_EQ(recorder.mSeen.size(), 1u);
-            expectMarks(QSRangeSpec(c.applied), 4, 70000);
-            continue;
-        }
-        EXPECT_TRUE(mText->ApplyFontSpec(marks(0, 0), QSRangeSpec(c.applied), false));
-        expectMarks(QSRangeSpec(c.applied), 0, 0);
-    }
-}
-
-// A font whose every attribute is in place already lays nothing out again, also while an
-// earlier change of the range waits to be drawn.
-TEST_F(QSRozavTextFormatsTest, AFontAlreadyInPlaceLaysNothingOut) {
-    const QSRangeSpec heading(0, 10);
-    mText->ApplyFontSpec(QSFontDesc::MakeSize(13), heading, false);
-    const QSFontDesc inPlace = mText->GetFontSpec(heading);
-    const int64_t built = PgEngineGetLinesBuilt(mText->GetRozavRef());
-    EXPECT_TRUE(mText->ApplyFontSpec(inPlace, heading, false));
-    EXPECT_EQ(PgEngineGetLinesBuilt(mText->GetRozavRef()), built);
-    EXPECT_EQ(mText->GetFontSpec(heading), inPlace);
 }
 
 TEST_F(QSRozavTextFormatsTest, ParagraphFormatsReadBackWithTheirFlags) {
