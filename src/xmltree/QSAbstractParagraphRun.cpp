@@ -7,13 +7,18 @@ QSAbstractParagraphRun::QSAbstractParagraphRun()
     : QSAbstractParagraphRun(QSGenericRange<int>::Invalid()) {}
 
 QSAbstractParagraphRun::QSAbstractParagraphRun(const QSGenericRange<int>& range)
-    : mUUID(QSUUIDTools::Generate()), mRange(range),
-      mUserData(std::make_shared<QSXMLUserDataCollection>()) {}
+    : mRange(range), mUserData(std::make_shared<QSXMLUserDataCollection>()) {}
 
 QSAbstractParagraphRun::QSAbstractParagraphRun(const QSAbstractParagraphRun& other)
-    : mUUID(QSUUIDTools::Generate()), mRange(other.mRange), mUserData(other.mUserData) {}
+    : mRange(other.mRange), mUserData(other.mUserData) {}
 
 QSAbstractParagraphRun::~QSAbstractParagraphRun() = default;
+
+const QSUUID& QSAbstractParagraphRun::GetUUID() const {
+    if (!mUUID)
+        mUUID = QSUUIDTools::Generate();
+    return *mUUID;
+}
 
 void QSAbstractParagraphRun::SetRange(const QSGenericRange<int>& range) {
     mRange = range;
@@ -30,7 +35,7 @@ void QSAbstractParagraphRun::TextChanged(int delta, int position) {
 void QSAbstractParagraphRun::TextDeleted(const QSGenericRange<int>&) {}
 
 QSAbstractParagraphRun& QSAbstractParagraphRun::operator=(const QSAbstractParagraphRun& other) {
-    mUUID = QSUUIDTools::Generate();
+    mUUID.reset();
     mRange = other.mRange;
     mUserData = other.mUserData;
     return *this;

@@ -6,6 +6,7 @@
 #include "core/geometry/QSGenericRange.h"
 
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 class QSXMLUserDataCollection;
@@ -29,7 +30,9 @@ public:
     // kind accepts only runs of its own kind and throws std::bad_cast for others.
     virtual QSAbstractParagraphRun& operator=(const QSAbstractParagraphRun& other);
 
-    const QSUUID& GetUUID() const { return mUUID; }
+    // Made when first asked for: runs are copied and moved far more often than anything asks
+    // who they are, and every copy and assignment is a new run.
+    const QSUUID& GetUUID() const;
     const QSGenericRange<int>& GetRange() const { return mRange; }
     // Kept alive by the run.
     QSXMLUserDataCollection* GetUserData() const { return mUserData.get(); }
@@ -54,7 +57,7 @@ protected:
     }
 
 private:
-    QSUUID mUUID;
+    mutable std::optional<QSUUID> mUUID;
     QSGenericRange<int> mRange;
     std::shared_ptr<QSXMLUserDataCollection> mUserData;
     bool mKeepOnDelete = false;

@@ -65,6 +65,18 @@ TEST(QSAbstractParagraphRunTest, ANewRunHasNoRangeYetAndEmptyUserData) {
     EXPECT_NE(run.GetUUID(), TextRun().GetUUID());
 }
 
+// The identity is made when first asked for; edits and copies leave the run's own alone.
+TEST(QSAbstractParagraphRunTest, ARunKeepsItsIdentityThroughEditsAndCopies) {
+    TextRun run(Range(10, 20));
+    const QSUUID identity = run.GetUUID();
+    run.SetRange(Range(12, 22));
+    run.TextChanged(2, 12);
+    const TextRun copy(run);
+    EXPECT_NE(copy.GetUUID(), identity);
+    EXPECT_EQ(run.GetUUID(), identity);
+    EXPECT_EQ(copy.GetUUID(), copy.GetUUID());
+}
+
 TEST(QSAbstractParagraphRunTest, CopiesTakeANewIdentityAndShareTheUserData) {
     TextRun original(Range(10, 20));
     original.SetKeepOnDelete(true);

@@ -15,6 +15,7 @@
 #include "enginetext/bridge/QSRozavTextAccess.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/undo/QSRozavUndo.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
@@ -99,6 +100,10 @@ QSGenericRange<int> QSRozavTextScrapper::PasteText(QSTextInterface& source,
     if (!resolved.IsEmpty())
         offset = resolved.end - mText.DeleteText(QSRangeSpec(resolved), writerIndex);
     PgEngineSetSelection(mText.GetRozavRef(), offset, offset, 0, false);
+    // The step being recorded keeps what the paste will cover, so that its undo takes the
+    // pasted text out again.
+    mText.NotifyDocModified(QSRozavUndo::kPasteEvent,
+                            reinterpret_cast<intptr_t>(text->GetRozavRef()));
     const int length = text->QSRozavWrapper::GetTextLength();
     if (const std::shared_ptr<QSRozavText>& linked = mText.GetLinkedText())
         PgEnginePaste(linked->GetRozavRef(), text->GetRozavRef(), offset, false, 0, false);

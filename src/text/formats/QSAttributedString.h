@@ -6,6 +6,7 @@
 #include "core/streams/QSStreamObject.h"
 #include "text/formats/QSFontDesc.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,12 @@ public:
     // The runs stay as they are.
     void SetText(const std::string& text);
     void SwapText(std::string& text);
-    QSAttributeRuns& GetRuns() { return mRuns; }
-    const QSAttributeRuns& GetRuns() const { return mRuns; }
+    // The runs of this string alone, taken from the copies that shared them; a change through
+    // the reference reaches this string only until the string is next copied.
+    QSAttributeRuns& GetRuns() { return MutableRuns(); }
+    const QSAttributeRuns& GetRuns() const { return *mRuns; }
     void SetRuns(const QSAttributeRuns& runs);
-    void SwapRuns(QSAttributeRuns& runs) { mRuns.swap(runs); }
+    void SwapRuns(QSAttributeRuns& runs) { MutableRuns().swap(runs); }
 
     // In UTF-16 code units.
     int32_t GetLength() const;
@@ -57,9 +60,14 @@ public:
 
 private:
     void AppendText(const std::string& text);
+    // The runs, first copied when a copy of this string still shares them.
+    QSAttributeRuns& MutableRuns();
 
     std::string mText;
-    QSAttributeRuns mRuns;
+    // Shared by the copies of a string until one of them changes its runs: summaries, arc
+    // beats and the paragraph data an undo step keeps are copied far more often than changed.
+    // Never null.
+    std::shared_ptr<QSAttributeRuns> mRuns;
     // The text's UTF-16 length, -1 until asked: appending run by run stays linear.
     mutable int32_t mLength = -1;
 };

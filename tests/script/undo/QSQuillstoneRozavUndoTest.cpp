@@ -1,6 +1,8 @@
 #include "script/undo/QSQuillstoneRozavUndo.h"
 
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
@@ -16,7 +18,133 @@ namespace {
 
 using namespace qs::test;
 
-using QSQuillstoneRozavUndoTest = ScriptUndoTest;
+class QSQuillstoneRozavUndoTest : public ScriptUndoTest {
+protected:
+    void Press(int32_t code) {
+        QSKeyEvent event{QSKey(code)};
+        mText->KeyDown(event);
+    }
+    void Select(int start, int end) { mText->SetSelection(QSRangeSpec(start, end), false); }
+};
+
+// Each kind of edit, made on the script as it starts, is undone to the state before it and
+// redone to the state after it, twice, so that the objects the redo makes put back as much.
+TEST_F(QSQuillstoneRozavUndoTest, EachKindOfEditUndoesAndRedoesToTheStatesAroundIt) {
+    struct Edit {
+        const char* what;
+        // What the script needs beyond the fixture, made before the state is taken.
+        std::function<void()> prepare;
+        std::function<void()> edit;
+    };
+    const std::vector<Edit> edits = {
+        {"typing inside a speech",
+         {},
+         [&] {
+             Caret(mStarts[4] + 5);
+             mText->TypeText("very ");
+         }},
+        {"Return at the end of a cue that has a run",
+         {},
+         [&] {
+             Caret(mStarts[3] - 1);
+             Press(QSKeyMap::kEnter);
+         }},
+        {"Return inside an action above a run",
+         {},
+         [&] {
+             Caret(mStarts[1] + 3);
+             Press(QSKeyMap::kEnter);
+         }},
+        {"Backspace inside a word",
+         {},
+         [&] {
+             Caret(mStarts[1] + 3);
+             Press(QSKeyMap::kDelete);
+         }},
+        {"Backspace joining an action that has a run to the action before",
+         [&] {
+             const int end = mText->GetTextLength();
+             mText->InsertText("\rLater.", QSRangeSpec(end, end), false, false);
+             mStarts.push_back(end + 1);
+             Label(10, "p10");
+             mUndo->Clear();
+         },
+         [&] {
+             Caret(mText->GetTextLength() - 6);
+             Press(QSKeyMap::kDelete);
+         }},
+        {"deleting a selection across three paragraphs with runs",
+         {},
+         [&] {
+             Select(mStarts[1] + 4, mStarts[3] + 3);
+             Press(QSKeyMap::kDelete);
+         }},
+        {"deleting a selection that ends the script",
+         {},
+         [&] {
+             Select(mStarts[7] + 2, mText->GetTextLength());
+             Press(QSKeyMap::kDelete);
+         }},
+        {"pasting three paragraphs with their runs before a heading with a run",
+         {},
+         [&] {
+             const std::shared_ptr<QSSPScrapText> scrap = Copy(Start(1), Start(4));
+             const QSUndoRecordingScope recording(*mText, 1005);
+             mText->ScrapPaste(*scrap, QSRangeSpec(Start(8)), false, false);
+         }},
+        {"pasting two paragraphs over a selection",
+         {},
+         [&] {
+             const std::shared_ptr<QSSPScrapText> scrap = Copy(Start(5), Start(7));
+             const QSUndoRecordingScope recording(*mText, 1005);
+             mText->ScrapPaste(*scrap, QSRangeSpec(Start(1) + 2, Start(2) + 1), false, false);
+         }},
+        {"an element change of a paragraph with a run",
+         {},
+         [&] {
+             const QSUndoRecordingScope recording(*mText, 1010);
+             mText->ApplyElementType(QSElement::kTransition, QSRangeSpec(Start(1), Start(1)));
+         }},
+        {"bold over parts of four paragraphs",
+         {},
+         [&] {
+             const QSUndoRecordingScope recording(*mText, 6);
+             mText->SetFontSpec(QSFontDesc::MakeAddStyle(int32_t(QSFontSpec::kBold)),
+                                QSRangeSpec(Start(1) + 2, Start(4) + 3), true);
+         }},
+        {"a paragraph format over two paragraphs",
+         {},
+         [&] {
+             const QSUndoRecordingScope recording(*mText, 10);
+             mText->SetParagraphSpec(QSParagraphDesc::MakeAlignment(QSParagraphSpec::kAlignCenter),
+                                     QSRangeSpec(Start(4), Start(5) + 1));
+         }},
+        {"a cue retyped with its run's label",
+         {},
+         [&] {
+             const QSUndoRecordingScope recording(*mText, 1000);
+             mText->InsertText("BOBBY", QSRangeSpec(Start(2), End(2)), false, false);
+             mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start(2)))->SetLabel("BOBBY");
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        SetUp();
+        if (edit.prepare)
+            edit.prepare();
+        const ScriptState before = State();
+        edit.edit();
+        const ScriptState after = State();
+        ASSERT_NE(WithSelection(after, before.selection), before);
+        ASSERT_EQ(mUndo->GetUndoCount(), 1u);
+        for (int round = 0; round < 2; ++round) {
+            mUndo->Undo();
+            EXPECT_EQ(WithSelection(State(), before.selection), before) << "round " << round;
+            mUndo->Redo();
+            EXPECT_EQ(WithSelection(State(), after.selection), after) << "round " << round;
+        }
+    }
+}
 
 // Each step of a short session is undone back to the start and redone to the end, and every
 // state on the way equals the one the session passed through.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -142,6 +143,44 @@ TEST(QSAttributedString, CopySetAndSwap) {
     copy.SetRuns(runs);
     copy.SetRuns(copy.GetRuns());
     EXPECT_EQ(copy.GetRuns().size(), 2u);
+}
+
+// Copies share their runs until one changes them: every way of changing a copy's runs leaves
+// the string it was copied from, and a default string's, as they were.
+TEST(QSAttributedString, ChangingACopysRunsLeavesTheOriginalAlone) {
+    const QSFontDesc bold = QSFontDesc::MakeAddStyle(0x1);
+    const struct Case {
+        const char* what;
+        std::function<void(QSAttributedString&)> change;
+    } cases[] = {
+        {"a run changed through GetRuns",
+         [](QSAttributedString& copy) { copy.GetRuns()[0].mRange = {1, 2}; }},
+        {"a run added through GetRuns",
+         [&](QSAttributedString& copy) { copy.GetRuns().push_back({{0, 1}, bold}); }},
+        {"a text appended", [&](QSAttributedString& copy) { copy.Append("x", bold); }},
+        {"the string appended to itself", [](QSAttributedString& copy) { copy.Append(copy); }},
+        {"runs set", [&](QSAttributedString& copy) { copy.SetRuns({{{0, 1}, bold}}); }},
+        {"runs swapped",
+         [](QSAttributedString& copy) {
+             QSAttributeRuns none;
+             copy.SwapRuns(none);
+         }},
+        {"cleared", [](QSAttributedString& copy) { copy.Clear(); }},
+        {"read", [](QSAttributedString& copy) { QSRoundTrip(QSAttributedString("", {}), copy); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QSAttributedString& original : {TwoRuns(), QSAttributedString()}) {
+            const QSAttributedString kept = original;
+            QSAttributedString copy = original;
+            c.change(copy);
+            EXPECT_NE(copy, original);
+            EXPECT_EQ(original, kept);
+            EXPECT_EQ(Ranges(original), Ranges(kept));
+        }
+        EXPECT_EQ(Ranges(QSAttributedString()), (RangeList{{0, 0}}));
+        EXPECT_EQ(QSAttributedString().GetRuns()[0].mFormat, Arial());
+    }
 }
 
 TEST(QSAttributedString, ClearedStringWritesNoRunsAndNoText) {

@@ -1,11 +1,13 @@
-// The ten-paragraph script with its undo manager emptied, runs on three paragraphs and one place
-// of a tracked deletion, and the state an undo must give back exactly.
+// The ten-paragraph script with its copy helpers and its undo manager emptied, runs on three
+// paragraphs and one place of a tracked deletion, and the state an undo must give back exactly.
 #pragma once
 
 #include "core/commands/QSUndoMgr.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "support/core/ScopedStringTables.h"
-#include "support/script/ScriptTextFixture.h"
+#include "support/script/scrap/ScriptScrapFixture.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <ostream>
@@ -15,11 +17,28 @@
 
 namespace qs::test {
 
-// The characters, each paragraph's element, the selection, the paragraph runs with their
-// alternates and the places of tracked deletions.
+// The characters, each paragraph's element and format, the character styles, the selection, the
+// paragraph runs with their alternates and the places of tracked deletions.
 struct ScriptState {
     std::string text;
     std::vector<int32_t> types;
+    // Each paragraph's style sheet and the format it shows.
+    struct Format {
+        int32_t styleSheet;
+        int32_t alignment;
+        int32_t leftIndent;
+        int32_t firstIndent;
+        bool operator==(const Format&) const = default;
+    };
+    std::vector<Format> formats;
+    // The start of each stretch of characters with one style and size, and those.
+    struct Style {
+        int start;
+        uint64_t style;
+        int32_t size;
+        bool operator==(const Style&) const = default;
+    };
+    std::vector<Style> styles;
     QSGenericRange<int> selection;
     struct Run {
         std::string label;
@@ -39,6 +58,13 @@ inline std::ostream& operator<<(std::ostream& out, const ScriptState& state) {
         << " types";
     for (int32_t type : state.types)
         out << ' ' << type;
+    out << " formats";
+    for (const ScriptState::Format& format : state.formats)
+        out << ' ' << format.styleSheet << '/' << format.alignment << '/' << format.leftIndent
+            << '/' << format.firstIndent;
+    out << " styles";
+    for (const ScriptState::Style& style : state.styles)
+        out << ' ' << style.start << ':' << style.style << '/' << style.size;
     for (const ScriptState::Run& run : state.runs) {
         out << " run " << run.label << '@' << run.range.start << '-' << run.range.end << " alts";
         for (int32_t alt : run.alts)
@@ -50,10 +76,10 @@ inline std::ostream& operator<<(std::ostream& out, const ScriptState& state) {
     return out;
 }
 
-class ScriptUndoTest : public ScriptTextTest {
+class ScriptUndoTest : public ScriptScrapTest {
 protected:
     void SetUp() override {
-        ScriptTextTest::SetUp();
+        ScriptScrapTest::SetUp();
         mUndo = &mScript->GetUndoMgr();
         mUndo->Clear();
         // Runs on the first action, the first cue and the second heading.
@@ -71,10 +97,21 @@ protected:
         const int length = mText->GetTextLength();
         for (int at = 0; at < length;) {
             state.types.push_back(mText->GetElementTypeInRange(QSRangeSpec(at, at)));
+            const QSParagraphDesc format = mText->GetParagraphSpec(QSRangeSpec(at, at));
+            state.formats.push_back(
+                {mText->GetStyleSheetId(QSRangeSpec(at, at)).GetParagraphStyleID(),
+                 format.GetAlignment(), format.GetLeftIndent(), format.GetFirstIndent()});
             const int next = mText->GetParagraphRange(at).end;
             if (next <= at)
                 break;
             at = next;
+        }
+        for (int at = 0; at < length; ++at) {
+            const QSFontDesc font = mText->GetFontSpec(QSRangeSpec(at, at + 1));
+            const ScriptState::Style style{at, font.GetStyle(), font.GetSize()};
+            if (state.styles.empty() || state.styles.back().style != style.style ||
+                state.styles.back().size != style.size)
+                state.styles.push_back(style);
         }
         state.selection = mText->GetSelection();
         for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
