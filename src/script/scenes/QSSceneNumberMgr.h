@@ -43,9 +43,10 @@ public:
     static constexpr int kBookmark = 2;
     static constexpr int kSummary = 3;
 
-    // The application's default font at 12 points, numbers on both sides, the suffix scheme;
-    // the text is not owned and may be null, and then every paragraph reads as empty.
-    QSSceneNumberMgr() = default;
+    // The application's default font at 12 points (the script font where the font table does
+    // not know it, as SetFontSpec has it), numbers on both sides, the suffix scheme; the text
+    // is not owned and may be null, and then every paragraph reads as empty.
+    QSSceneNumberMgr();
     QSSceneNumberMgr(const QSSceneNumberMgr&) = default;
     QSSceneNumberMgr& operator=(const QSSceneNumberMgr&) = default;
     ~QSSceneNumberMgr() override = default;

@@ -19,7 +19,10 @@
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
+#include "xml/nodes/QSXMLOutlinesNode.h"
+#include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
+#include "xml/nodes/QSXMLTargetScriptLengthNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLTitlePageNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
@@ -44,6 +47,9 @@ constexpr const char* kPageLayout = "PageLayout";
 constexpr const char* kTextState = "TextState";
 constexpr const char* kTitlePage = "TitlePage";
 constexpr const char* kDeletedText = "DeletedText";
+constexpr const char* kSceneNumberOptions = "SceneNumberOptions";
+constexpr const char* kTargetScriptLength = "TargetScriptLength";
+constexpr const char* kOutlines = "Outlines";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -66,13 +72,13 @@ constexpr std::array<std::string_view, 35> kSections = {
     "Macros",
     "Actors",
     "Cast",
-    "SceneNumberOptions",
+    kSceneNumberOptions,
     "CastList",
     "CharacterHighlighting",
     "SceneNavigatorPreferences",
     "TagsNavigatorPreferences",
     "AltCollection",
-    "TargetScriptLength",
+    kTargetScriptLength,
     "ListItems",
     "DisplayBoards",
     "Writers",
@@ -81,7 +87,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     "Characters",
     "ScriptNotes",
     "Images",
-    "Outlines",
+    kOutlines,
 };
 
 bool IsWritten(const std::string& name) {
@@ -92,7 +98,8 @@ bool IsWritten(const std::string& name) {
 bool IsRead(const std::string& name) {
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
-           name == kTextState || name == kTitlePage || name == kDeletedText;
+           name == kTextState || name == kTitlePage || name == kDeletedText ||
+           name == kSceneNumberOptions || name == kTargetScriptLength || name == kOutlines;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -157,6 +164,12 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
         } else if (section == kDeletedText) {
             QSXMLDeletedTextNode(xml, document.GetScript().GetDeletionMgr()).Write();
+        } else if (section == kSceneNumberOptions) {
+            QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Write();
+        } else if (section == kTargetScriptLength) {
+            QSXMLTargetScriptLengthNode(xml, document.GetScript()).Write();
+        } else if (section == kOutlines) {
+            QSXMLOutlinesWriter(xml, scriptText).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -184,6 +197,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSScript& script = document.GetScript();
     // After the paragraphs, whose insertion would move the places.
     QSXMLDeletedTextNode(xml, script.GetDeletionMgr()).Read();
+    QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Read();
+    QSXMLTargetScriptLengthNode(xml, script).Read();
+    QSXMLOutlinesReader(text, xml, scriptText).ReadNode();
     ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);
