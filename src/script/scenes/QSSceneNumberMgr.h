@@ -43,14 +43,14 @@ public:
     static constexpr int kBookmark = 2;
     static constexpr int kSummary = 3;
 
-    // The application's default font at 12 points (the script font where the font table does
-    // not know it, as SetFontSpec has it), numbers on both sides, the suffix scheme; the text
-    // is not owned and may be null, and then every paragraph reads as empty.
-    QSSceneNumberMgr();
+    // The application's default font at 12 points, numbers on both sides, the suffix scheme;
+    // the text is not owned and may be null, and then every paragraph reads as empty.
+    QSSceneNumberMgr() = default;
     QSSceneNumberMgr(const QSSceneNumberMgr&) = default;
     QSSceneNumberMgr& operator=(const QSSceneNumberMgr&) = default;
     ~QSSceneNumberMgr() override = default;
 
+    // A new manager whose default font has been through SetFontSpec, as a script text makes it.
     [[nodiscard]] static std::unique_ptr<QSSceneNumberMgr> Create(int32_t scheme,
                                                                   QSSPText* text = nullptr);
     QSSPText* GetText() const { return mText; }

@@ -10,8 +10,13 @@
 
 namespace {
 
+// A manager as a script text makes it.
+QSSceneNumberMgr NewManager() {
+    return *QSSceneNumberMgr::Create(QSSceneNumberMgr::kSuffixScheme);
+}
+
 // The manager after reading a root with the given children; the cursor is back on the root.
-QSSceneNumberMgr Read(const std::string& children, QSSceneNumberMgr manager = {}) {
+QSSceneNumberMgr Read(const std::string& children, QSSceneNumberMgr manager = NewManager()) {
     std::unique_ptr<QSXML> xml = ParsedTree("<Quillstone>" + children + "<Next/></Quillstone>");
     QSXMLSceneNumberOptionsNode(*xml, manager).Read();
     EXPECT_EQ(xml->GetName(), "Quillstone");
@@ -40,7 +45,7 @@ std::string Options(const std::string& attributes) {
 } // namespace
 
 TEST(QSXMLSceneNumberOptionsNodeTest, WritesEverySettingAndReadsItBack) {
-    QSSceneNumberMgr manager;
+    QSSceneNumberMgr manager = NewManager();
     manager.SetNumberScheme(QSSceneNumberMgr::kPrefixScheme);
     manager.SetShowNumbersOnLeft(false);
     manager.SetLeftLocation(108);
@@ -63,11 +68,11 @@ TEST(QSXMLSceneNumberOptionsNodeTest, WritesEverySettingAndReadsItBack) {
 }
 
 TEST(QSXMLSceneNumberOptionsNodeTest, AnUnknownSchemeIsLeftOutAndKeptOnReading) {
-    QSSceneNumberMgr manager;
+    QSSceneNumberMgr manager = NewManager();
     manager.SetNumberScheme(7);
     const std::string written = Written(manager);
     EXPECT_EQ(written.find("NumberScheme"), std::string::npos) << written;
-    QSSceneNumberMgr prefixed;
+    QSSceneNumberMgr prefixed = NewManager();
     prefixed.SetNumberScheme(QSSceneNumberMgr::kPrefixScheme);
     EXPECT_EQ(Read(Element(written), prefixed).GetNumberScheme(),
               QSSceneNumberMgr::kPrefixScheme);
@@ -78,7 +83,6 @@ TEST(QSXMLSceneNumberOptionsNodeTest, EachAttributeChangesItsSettingOnlyWithAUsa
         const char* attributes;
         std::function<bool(const QSSceneNumberMgr&)> holds;
     };
-    const QSSceneNumberMgr defaults;
     const Case cases[] = {
         {"NumberScheme=\"1a\"", [](const QSSceneNumberMgr& m) { return m.GetNumberScheme() == 0; }},
         {"ShowNumbersOnLeft=\"true\"", [](const QSSceneNumberMgr& m) { return m.GetShowNumbersOnLeft(); }},
@@ -102,19 +106,19 @@ TEST(QSXMLSceneNumberOptionsNodeTest, EachAttributeChangesItsSettingOnlyWithAUsa
 }
 
 TEST(QSXMLSceneNumberOptionsNodeTest, WithoutTheElementOrItsFontNothingChanges) {
-    QSSceneNumberMgr manager;
+    QSSceneNumberMgr manager = NewManager();
     manager.SetShowNumbersOnRight(false);
     manager.SetLeftLocation(20);
     const QSSceneNumberMgr read = Read("", manager);
     EXPECT_FALSE(read.GetShowNumbersOnRight());
     EXPECT_EQ(read.GetLeftLocation(), 20);
-    EXPECT_EQ(Read(Options("")).GetFontSpec(), QSSceneNumberMgr().GetFontSpec());
+    EXPECT_EQ(Read(Options("")).GetFontSpec(), NewManager().GetFontSpec());
 }
 
 TEST(QSXMLSceneNumberOptionsNodeTest, AFontWithOnlyASizeChangesOnlyTheSize) {
     const QSSceneNumberMgr read =
         Read("<SceneNumberOptions><FontSpec Size=\"14\"/></SceneNumberOptions>");
-    QSFontSpec expected = QSSceneNumberMgr().GetFontSpec();
+    QSFontSpec expected = NewManager().GetFontSpec();
     expected.SetSize(14);
     EXPECT_EQ(read.GetFontSpec(), expected);
 }
