@@ -2,6 +2,7 @@
 
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
+#include "xml/nodes/QSXMLTabStopsNode.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xmltree/QSXML.h"
@@ -39,7 +40,17 @@ void QSXMLTextParagraphNodeReader::BeginParagraph() {
     mText.InsertText("\r", mText.GetTextLength());
 }
 
+void QSXMLTextParagraphNodeReader::ClearInheritedTabStops() {
+    if (GetXML().MoveToChild("Tabstops")) {
+        GetXML().MoveToParent();
+        return;
+    }
+    QSRozavText& text = mText.GetRozavText();
+    QSXMLTabStopsNodeReader::ReplaceTabStops(text, {}, QSRangeSpec(mStart, text.GetTextLength()));
+}
+
 void QSXMLTextParagraphNodeReader::ApplyParagraphFormat() {
+    ClearInheritedTabStops();
     QSRozavText& text = mText.GetRozavText();
     text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(mStart, text.GetTextLength()));
     mText.EndParagraph();

@@ -41,6 +41,10 @@ protected:
     QSParagraphDesc& GetParagraphDesc() { return mParagraphDesc; }
 
 private:
+    // A paragraph without "Tabstops" has none of the stops its break took from the paragraph
+    // before; the reader of that element replaces them itself.
+    void ClearInheritedTabStops();
+
     const QSElementList* mElementList;
     QSXMLRozavRunText& mText;
     QSParagraphDesc mParagraphDesc;

@@ -4,6 +4,7 @@
 #include "script/elements/QSElementList.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/base/QSXMLNewNode.h"
+#include "xml/nodes/QSXMLTabStopsNode.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"
@@ -14,6 +15,7 @@
 void QSXMLTextParagraphNodeWriter::Write() {
     WriteAttributes();
     WriteContent();
+    WriteTabStops();
 }
 
 void QSXMLTextParagraphNodeWriter::WriteAttributes() {
@@ -34,6 +36,13 @@ void QSXMLTextParagraphNodeWriter::WriteContent() {
             run->GetEmbedRef() != nullptr ? CreateEmbedWriter(*run) : CreateTextWriter(*run);
         writer->Write();
     }
+}
+
+void QSXMLTextParagraphNodeWriter::WriteTabStops() {
+    const std::vector<QSTabstop> stops =
+        mText.GetRozavText().GetTabStops(QSRangeSpec(mRange.start, mRange.end));
+    if (!stops.empty())
+        QSXMLTabStopsNodeWriter(GetXML(), stops).Write();
 }
 
 std::unique_ptr<QSXMLNodeWriter>

@@ -20,6 +20,8 @@ protected:
     // all of them, its space before counted in lines of its style.
     void WriteAttributes() override;
     void WriteContent() override;
+    // Script paragraphs keep no tab stops.
+    void WriteTabStops() override {}
     // A run in its element's exact font has no attribute.
     std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run) override;
     // An omitted scene writes its element; other objects are written as the base writes them.
