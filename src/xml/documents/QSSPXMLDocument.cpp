@@ -17,6 +17,7 @@
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
+#include "xml/nodes/QSXMLListItemsNode.h"
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 #include "xml/nodes/QSXMLOutlinesNode.h"
@@ -50,6 +51,7 @@ constexpr const char* kDeletedText = "DeletedText";
 constexpr const char* kSceneNumberOptions = "SceneNumberOptions";
 constexpr const char* kTargetScriptLength = "TargetScriptLength";
 constexpr const char* kOutlines = "Outlines";
+constexpr const char* kListItems = "ListItems";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -79,7 +81,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     "TagsNavigatorPreferences",
     "AltCollection",
     kTargetScriptLength,
-    "ListItems",
+    kListItems,
     "DisplayBoards",
     "Writers",
     kWriterMarkup,
@@ -99,7 +101,8 @@ bool IsRead(const std::string& name) {
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
            name == kTextState || name == kTitlePage || name == kDeletedText ||
-           name == kSceneNumberOptions || name == kTargetScriptLength || name == kOutlines;
+           name == kSceneNumberOptions || name == kTargetScriptLength || name == kOutlines ||
+           name == kListItems;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -168,6 +171,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Write();
         } else if (section == kTargetScriptLength) {
             QSXMLTargetScriptLengthNode(xml, document.GetScript()).Write();
+        } else if (section == kListItems) {
+            QSXMLListItemsNode(xml, document.GetScript()).Write();
         } else if (section == kOutlines) {
             QSXMLOutlinesWriter(xml, scriptText).Write();
         } else {
@@ -182,6 +187,8 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSSPText& scriptText = *document.GetSPText();
     QSXML& xml = GetXML();
     ReadElementSettings();
+    // Before the paragraphs, whose links name list items.
+    QSXMLListItemsNode(xml, document.GetScript()).Read();
     // The page settings come before the paragraphs, so that they are laid out on their pages.
     QSXMLSPPageLayoutNode(xml, scriptText).ReadElement();
     QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();
