@@ -90,6 +90,9 @@ public:
     QSSPTextData& GetTextData() { return mTextData; }
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mTextData.GetParagraphDataMgr(); }
     QSSceneNumberMgr& GetSceneNumberMgr() { return mTextData.GetSceneNumberMgr(); }
+    // Whether the lines of scene headings draw their numbers in the margins; nothing turns it
+    // off yet.
+    bool ShouldDrawSceneNumbers() const { return mDrawSceneNumbers; }
     // A linked script text uses the manager of the text it copies.
     QSLockedPageMgr& GetLockedPageMgr();
     // The script's places of tracked deletions; null without a script.
@@ -554,6 +557,7 @@ private:
     std::shared_ptr<QSMacroHandler> mMacroHandler;
     QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
+    bool mDrawSceneNumbers = true;
     bool mPrintOutput = false;
     std::unique_ptr<QSSPTextPasteState> mPasteState;
     int64_t mNoticedParagraphStyle = 0;
