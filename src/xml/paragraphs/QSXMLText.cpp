@@ -105,9 +105,11 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
         return std::make_unique<QSXMLDynamicLabelNodeReader>(*this, mXML, mRunText.GetRozavText());
     if (name == "Tabstops")
         return std::make_unique<QSXMLTabStopsNodeReader>(mRunText.GetRozavText(), *this, mXML);
-    // Pictures and paragraph user data have no reader yet; they are noted, so that a document
-    // read with them is not saved without them.
-    if (name == "Picture" || name == "UserParagraphData")
+    // A paragraph reads its user data itself into the text's runs; pictures, and user data in
+    // a text that keeps no runs, are noted, so that a document read with them is not saved
+    // without them.
+    if (name == "Picture" ||
+        (name == "UserParagraphData" && mRunText.GetRozavText().GetInstalledParagraphDataMgr() == nullptr))
         mUnreadContent.insert(name);
     return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
 }

@@ -1,11 +1,18 @@
 #include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
 
+#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
 #include "xml/nodes/QSXMLTabStopsNode.h"
+#include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
+#include "xmltree/QSAbstractParagraphRun.h"
 #include "xmltree/QSXML.h"
+
+namespace {
+constexpr const char* kUserParagraphData = "UserParagraphData";
+} // namespace
 
 void QSXMLTextParagraphNodeReader::ReadAttributes() {
     QSXMLParagraphAttributes(GetXML()).Read(mParagraphDesc);
@@ -49,8 +56,26 @@ void QSXMLTextParagraphNodeReader::ClearInheritedTabStops() {
     QSXMLTabStopsNodeReader::ReplaceTabStops(text, {}, QSRangeSpec(mStart, text.GetTextLength()));
 }
 
+void QSXMLTextParagraphNodeReader::ReadUserData() {
+    QSRozavText& text = mText.GetRozavText();
+    QSAbstractParagraphDataMgr* runs = text.GetInstalledParagraphDataMgr();
+    QSXML& xml = GetXML();
+    if (runs == nullptr || !xml.MoveToChild(kUserParagraphData))
+        return;
+    QSAbstractParagraphRun* run = runs->FindRunAt(QSPositionSpec(mStart));
+    if (run == nullptr) {
+        run = runs->InsertRunAt(QSPositionSpec(mStart));
+        run->SetRange(QSGenericRange<int>(mStart, text.GetTextLength()));
+    }
+    do {
+        QSXMLUserDataNodeReader(GetFactory(), xml, *run->GetUserData(), kUserParagraphData).ReadNode();
+    } while (xml.MoveToNextSibling(kUserParagraphData));
+    xml.MoveToParent();
+}
+
 void QSXMLTextParagraphNodeReader::ApplyParagraphFormat() {
     ClearInheritedTabStops();
+    ReadUserData();
     QSRozavText& text = mText.GetRozavText();
     text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(mStart, text.GetTextLength()));
     mText.EndParagraph();

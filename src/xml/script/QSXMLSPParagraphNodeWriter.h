@@ -19,7 +19,8 @@ protected:
     // A paragraph in its element's exact format has no format attribute; a differing one has
     // all of them, its space before counted in lines of its style.
     void WriteAttributes() override;
-    void WriteContent() override;
+    // The user data of the paragraph's run.
+    void WriteUserData() override;
     // Script paragraphs keep no tab stops.
     void WriteTabStops() override {}
     // A run in its element's exact font has no attribute.

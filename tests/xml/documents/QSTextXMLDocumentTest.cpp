@@ -239,3 +239,27 @@ TEST_F(QSTextXMLDocumentTest, TabStopsWrittenAndReadKeepTheirWholePoints) {
     std::sort(positions.begin(), positions.end());
     EXPECT_EQ(positions, (std::vector<int>{1, 35, 100, 143, 500}));
 }
+
+TEST_F(QSTextXMLDocumentTest, ParagraphUserDataIsKeptWithItsParagraph) {
+    TextDocument document;
+    document.Get().ReadXMLFile(
+        QSFile(QSFileSpec(FixturePath("text-with-paragraph-user-data.qsxt"))));
+    EXPECT_TRUE(document.Get().GetUnreadContent().empty());
+    document.Get().SaveToFile(File("saved.qsxt"));
+    const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsxt"));
+    // In their paragraphs, in their order, with what they hold; one nested deeper in another
+    // element is no user data of the paragraph.
+    size_t at = 0;
+    for (const char* part :
+         {">First</Text><UserParagraphData Kind=\"first\"><Mark Offset=\"2\">kept<!-- a note "
+          "--></Mark></UserParagraphData><UserParagraphData Kind=\"second\"/></Paragraph>",
+          ">Second without any</Text></Paragraph>",
+          ">Third</Text><UserParagraphData Kind=\"third\">text</UserParagraphData></Paragraph>"}) {
+        SCOPED_TRACE(part);
+        const size_t found = saved.find(part, at);
+        ASSERT_NE(found, std::string::npos) << saved;
+        at = found;
+    }
+    EXPECT_EQ(saved.find("nested"), std::string::npos);
+    EXPECT_EQ(ReadAndSaved(File("saved.qsxt"), "again.qsxt"), mFolder.ReadFile("saved.qsxt"));
+}
