@@ -2,7 +2,9 @@
 
 #include "core/lists/QSListItem.h"
 #include "enginetext/text/QSRozavText.h"
+#include "core/lists/QSValueBase.h"
 #include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "support/xmltree/XMLTestTrees.h"
@@ -124,4 +126,20 @@ TEST_F(QSXMLListItemsNodeTest, AScriptWithoutItemsWritesAnEmptyElement) {
     ScriptDocument document;
     document.Get().SaveToFile(File("empty.qsx"));
     EXPECT_NE(mFolder.ReadFile("empty.qsx").find("<ListItems/>"), std::string::npos);
+}
+
+TEST_F(QSXMLListItemsNodeTest, NoNotificationIsDeliveredWhileTheItemsAreRead) {
+    QSScript script;
+    QSScriptUtils::MakeDefaultElements(script.GetElementList());
+    script.RedefineElementStyles(true);
+    const std::unique_ptr<QSXML> xml = ParsedTree(
+        "<Quillstone><ListItems><ListItem Id=\"11111111-1111-4111-8111-111111111111\" "
+        "Title=\"Opening\" Type=\"Beat\"><SubordinateTo Type=\"PageGoal\" Number=\"1\"/>"
+        "</ListItem></ListItems><Next/></Quillstone>");
+    NotificationRecorder changes({kQSAttributeValueChangeNotification});
+    QSXMLListItemsNode(*xml, script).Read();
+    EXPECT_TRUE(changes.mSeen.empty());
+    EXPECT_EQ(Value(*script.FindListItem(Id('1')), kTitle), "Opening");
+    // The cursor is back on the root, so that the next section is found.
+    EXPECT_TRUE(xml->MoveToChild("Next"));
 }
