@@ -1,5 +1,6 @@
 #include "xml/nodes/QSXMLListItemsNode.h"
 
+#include "core/base/QSScopedAction.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/strings/QSStringUtilsNumbers.h"
@@ -180,10 +181,7 @@ void QSXMLListItemsNode::Read() {
     if (!element.IsValid() || !mXML.MoveToChild(kItem))
         return;
     // Back on "ListItems" when reading ends, also on an exception.
-    struct StBackToList {
-        QSXML& mXML;
-        ~StBackToList() { mXML.MoveToParent(); }
-    } back{mXML};
+    const QSScopedAction backToList([this] { mXML.MoveToParent(); });
     do {
         ReadItem();
     } while (mXML.MoveToNextSibling(kItem));

@@ -5,7 +5,6 @@
 #include "core/base/QSUUID.h"
 #include "core/prefs/QSColor.h"
 
-#include <memory>
 #include <string>
 
 class QSListItem;

@@ -108,8 +108,8 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
     // A paragraph reads its user data itself into the text's runs; pictures, and user data in
     // a text that keeps no runs, are noted, so that a document read with them is not saved
     // without them.
-    if (name == "Picture" ||
-        (name == "UserParagraphData" && mRunText.GetRozavText().GetInstalledParagraphDataMgr() == nullptr))
+    const bool keepsRuns = mRunText.GetRozavText().GetInstalledParagraphDataMgr() != nullptr;
+    if (name == "Picture" || (name == "UserParagraphData" && !keepsRuns))
         mUnreadContent.insert(name);
     return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
 }

@@ -3,6 +3,7 @@
 #include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
+#include "xml/base/QSXMLReadNode.h"
 #include "xml/nodes/QSXMLTabStopsNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
@@ -59,8 +60,12 @@ void QSXMLTextParagraphNodeReader::ClearInheritedTabStops() {
 void QSXMLTextParagraphNodeReader::ReadUserData() {
     QSRozavText& text = mText.GetRozavText();
     QSAbstractParagraphDataMgr* runs = text.GetInstalledParagraphDataMgr();
+    if (runs == nullptr)
+        return;
     QSXML& xml = GetXML();
-    if (runs == nullptr || !xml.MoveToChild(kUserParagraphData))
+    // Back on the paragraph when the handle goes, also on an exception.
+    const QSXMLReadNode first(xml, kUserParagraphData);
+    if (!first.IsValid())
         return;
     QSAbstractParagraphRun* run = runs->FindRunAt(QSPositionSpec(mStart));
     if (run == nullptr) {
@@ -68,9 +73,9 @@ void QSXMLTextParagraphNodeReader::ReadUserData() {
         run->SetRange(QSGenericRange<int>(mStart, text.GetTextLength()));
     }
     do {
-        QSXMLUserDataNodeReader(GetFactory(), xml, *run->GetUserData(), kUserParagraphData).ReadNode();
+        QSXMLUserDataNodeReader(GetFactory(), xml, *run->GetUserData(), kUserParagraphData)
+            .ReadNode();
     } while (xml.MoveToNextSibling(kUserParagraphData));
-    xml.MoveToParent();
 }
 
 void QSXMLTextParagraphNodeReader::ApplyParagraphFormat() {
