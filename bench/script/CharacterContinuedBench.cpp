@@ -1,30 +1,33 @@
 // Drawing every page of a synthetic script through the engine, with the script's per-line hook
-// deciding for each line whether it is a continued cue: at 30, 120 and 480 pages, every cue
-// marked as continued, so that each cue line looks its mark up.
+// deciding for each line what it draws beside it: at 30, 120 and 480 pages, every cue marked as
+// continued, so that each cue line looks its mark up, or every scene numbered, so that each
+// heading draws its number in both margins.
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineHooks.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"
+#include "text/ranges/QSPositionSpec.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 constexpr int kParagraphsPerPage = 38;
 
-void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
+// Draws the pages of a script that the preparation has given what the hook draws.
+void DrawPages(benchmark::State& state, const std::function<void(QSScript&)>& prepare) {
     QSInstallMonospaceLayout();
     const std::unique_ptr<QSScript> script =
         qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
     QSSPText& text = *script->GetSPText();
     text.SetPaperName("US Letter");
+    prepare(*script);
     const int pages = text.GetPageCount(true);
-    for (QSAbstractParagraphRun* run :
-         text.GetParagraphDataMgr().GetRunsInRange({0, text.GetTextLength()}))
-        static_cast<QSSPParagraphRun*>(run)->SetAutoContinued(true);
     const mem_reference record = text.GetRozavRef();
     // Only the lines are drawn: the pages' frames and decorations draw through the platform.
     pg_record_hooks hooks{};
@@ -45,7 +48,29 @@ void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
     }
     state.counters["pages"] = pages;
 }
+
+void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
+    DrawPages(state, [](QSScript& script) {
+        QSSPText& text = *script.GetSPText();
+        for (QSAbstractParagraphRun* run :
+             text.GetParagraphDataMgr().GetRunsInRange({0, text.GetTextLength()}))
+            static_cast<QSSPParagraphRun*>(run)->SetAutoContinued(true);
+    });
+}
 BENCHMARK(BM_DrawPagesWithContinuedCues)
+    ->Arg(30)
+    ->Arg(120)
+    ->Arg(480)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DrawPagesWithNumberedScenes(benchmark::State& state) {
+    DrawPages(state, [](QSScript& script) {
+        script.GetSPText()->GetSceneNumberMgr().NumberScenes(
+            *script.GetElementList().GetSceneHeading(), false, "1", QSPositionSpec(0), false,
+            nullptr);
+    });
+}
+BENCHMARK(BM_DrawPagesWithNumberedScenes)
     ->Arg(30)
     ->Arg(120)
     ->Arg(480)

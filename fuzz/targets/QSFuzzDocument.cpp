@@ -15,6 +15,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSFlagPlatformDocument.h"
+#include "core/lists/QSListItem.h"
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
@@ -23,7 +24,9 @@
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSTabstop.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "xml/documents/QSXMLDocument.h"
@@ -202,6 +205,39 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
                      "</Alts></Paragraph></Content><AltCollection><Alt><Paragraph><Text>A"
                      "</Text></Paragraph></Alt><Alt Id=\"16381\"/><Alt Id=\"3\"><Paragraph>"
                      "<Text>B</Text></Paragraph></Alt></AltCollection></Quillstone>"});
+    {
+        // The sections of a script's own settings and of its boards' beats.
+        Opened<QSSPDocument> script;
+        Fill(script.Get(), {{QSElement::kSceneHeading, "INT. ROOM - DAY"}});
+        QSScript& settings = script.Get().GetScript();
+        settings.SetTargetScriptLength(95);
+        script.Get().GetSPText()->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
+        QSSceneNumberMgr& numbers = script.Get().GetSPText()->GetSceneNumberMgr();
+        numbers.SetNumberScheme(QSSceneNumberMgr::kPrefixScheme);
+        numbers.SetShowNumbersOnLeft(false);
+        numbers.SetRightLocation(500);
+        numbers.SetParData(QSSceneNumberMgr::kNumber, "4A", QSPositionSpec(0));
+        const QSUUID beat = settings.CreateListItem(1, QSUUIDTools::Generate())->GetUUID();
+        settings.FindListItem(beat)->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("Turn");
+        settings.SetListItemPageGoal(beat, 4, nullptr, 20);
+        const std::shared_ptr<QSListItem> link =
+            settings.CreateListItem(6, QSUUIDTools::Generate());
+        link->GetAttributeValue(QSListItemKeys::kPeerLinks)->SetValue({beat, beat});
+        seeds.push_back({"script-with-settings-and-beats", Saved(script.Get(), ".qsx")});
+    }
+    {
+        Opened<QSRTDocument> text;
+        QSRozavText& stops = *text.Get().GetRozavText();
+        stops.InsertText("Name\tPlace\rNext", QSRangeSpec(0, 0), false, false);
+        stops.SetTabStop(QSTabstop(108, QSTabstop::kCenter, false), QSRangeSpec(0));
+        stops.SetTabStop(QSTabstop(300, QSTabstop::kDecimal, false), QSRangeSpec(0));
+        seeds.push_back({"text-with-tab-stops", Saved(text.Get(), ".qsxt")});
+    }
+    seeds.push_back(
+        {"text-with-paragraph-user-data",
+         "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content><Paragraph>"
+         "<Text>Kept</Text><UserParagraphData Kind=\"a\"><Mark Offset=\"2\">x</Mark>"
+         "</UserParagraphData></Paragraph></Content></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

@@ -3,7 +3,8 @@
 
 #include "document/QSRozavDocument.h"
 
+// Its text keeps a run beside each paragraph that has user data from the file.
 class QSRTDocument : public QSRozavDocument {
 public:
-    using QSRozavDocument::QSRozavDocument;
+    explicit QSRTDocument(QSPlatformDocument* platformDocument);
 };

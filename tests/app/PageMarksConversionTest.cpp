@@ -172,7 +172,8 @@ TEST_F(PageMarksConversionTest, AContinuedSceneIsMarkedAtEachBreakAndNumberedFro
     const PDFContents pdf = Convert(kSceneMarksOnly);
     const Lines first = LinesOf(pdf, 0);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.front().mText, "INT. STATION - NIGHT");
+    // The heading with its number in both margins.
+    EXPECT_EQ(first.front().mText, "1 INT. STATION - NIGHT 1");
     // The mark at the top stands at the heading's indent, between the scene's numbers.
     const struct Case {
         int page;
@@ -186,7 +187,8 @@ TEST_F(PageMarksConversionTest, AContinuedSceneIsMarkedAtEachBreakAndNumberedFro
         ExpectLinesApart(page);
         if (c.top) {
             EXPECT_EQ(page.front().mText, c.top);
-            EXPECT_NEAR(page.front().LeftOf("CONTINUED:"), first.front().Left(), kTolerance);
+            EXPECT_NEAR(page.front().LeftOf("CONTINUED:"), first.front().LeftOf("INT."),
+                        kTolerance);
         }
         EXPECT_EQ(page.back().mText == "(CONTINUED)", c.bottom) << page.back().mText;
         EXPECT_FALSE(Shows(page, "(MORE)"));

@@ -44,8 +44,9 @@ int32_t QSList::Remove(const QSUUID& id) {
 int32_t QSList::Replace(std::shared_ptr<QSListItem> item) {
     if (!item)
         return kQSListNoItem;
-    const int32_t removed = Remove(item->GetUUID());
-    return removed == kQSListRemoved ? Add(std::move(item)) : removed;
+    if (Remove(item->GetUUID()) != kQSListRemoved)
+        return kQSListNotReplaced;
+    return Add(std::move(item));
 }
 
 int32_t QSSubscriberList::Add(std::shared_ptr<QSListItem> item) {

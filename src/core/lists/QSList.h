@@ -16,6 +16,7 @@ enum : int32_t {
     kQSListNotFound = 2,
     kQSListMgrNotFound = 4,
     kQSListNoItem = 5,
+    kQSListNotReplaced = 6,
     kQSListNotRemoved = 7,
     kQSListItemCreated = 8,
     kQSListFound = 9,
@@ -42,9 +43,11 @@ public:
     virtual const ItemMap& GetItems() const { return mItems; }
     virtual const std::list<QSUUID>& GetOrder() const { return mOrder; }
     virtual bool IsDefault() const = 0;
+    // The kind of list: a subscriber list is 1, an item list the kind of its items.
+    virtual int8_t GetKind() const = 0;
     // 12 removed, 7 absent.
     virtual int32_t Remove(const QSUUID& id);
-    // Removes the item and adds it again at the end; the removal's code when it was absent.
+    // Removes the item and adds it again at the end; 6 and nothing added when it was absent.
     virtual int32_t Replace(std::shared_ptr<QSListItem> item);
 
 protected:
@@ -62,7 +65,7 @@ class QSItemList : public QSList {
 public:
     explicit QSItemList(int8_t kind) : mKind(kind) {}
 
-    int8_t GetKind() const { return mKind; }
+    int8_t GetKind() const override { return mKind; }
     bool IsDefault() const override { return mIsDefault; }
 
 private:
@@ -72,8 +75,11 @@ private:
 // The items one subscriber (a board) shows. Adding an item it holds moves it to the end.
 class QSSubscriberList : public QSList {
 public:
+    static constexpr int8_t kKind = 1;
+
     QSSubscriberList() { mIsDefault = true; }
 
     int32_t Add(std::shared_ptr<QSListItem> item) override;
     bool IsDefault() const override { return mIsDefault; }
+    int8_t GetKind() const override { return kKind; }
 };

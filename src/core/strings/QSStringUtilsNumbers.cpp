@@ -174,7 +174,11 @@ bool ParseMeasurementPoints(const std::string& text, unsigned& points) {
     const QSMeasurement measurement(text, QSMeasurement::GetDefaultUnit());
     if (!measurement.IsValid())
         return false;
-    const int rounded = QSRoundToInt(measurement.GetPoints());
+    // A length beyond the int range would be cut to its end; such a text is no length either.
+    const double exact = measurement.GetPoints();
+    if (!(exact < static_cast<double>(INT_MAX)))
+        return false;
+    const int rounded = QSRoundToInt(exact);
     if (rounded < 0)
         return false;
     points = static_cast<unsigned>(rounded);

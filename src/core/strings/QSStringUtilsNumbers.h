@@ -43,7 +43,8 @@ float ToFloat(const std::string& text);
 // negative ones.
 double ToRoundedFloat(const std::string& text, int decimals);
 // Reads a typed length ("1 in", "2.5 cm", "36 pt"); stores it in points and answers true, or
-// answers false and leaves `points` alone when the text is no length or the length is negative.
+// answers false and leaves `points` alone when the text is no length, the length is negative or
+// its points do not fit an int.
 bool ParseMeasurementPoints(const std::string& text, unsigned& points);
 
 // "07/04/21, 9:05 PM"; empty for a time that cannot be shown.

@@ -202,6 +202,10 @@ public:
     void SetParagraphDataMgr(std::shared_ptr<QSAbstractParagraphDataMgr> manager) {
         mParagraphDataMgr = std::move(manager);
     }
+    // The manager SetParagraphDataMgr gave the text; null when none.
+    QSAbstractParagraphDataMgr* GetInstalledParagraphDataMgr() const {
+        return mParagraphDataMgr.get();
+    }
     // The delegate of the edit being bookkept; none once the call that made it has ended.
     std::shared_ptr<QSRozavTextDelegate> GetRozavTextDelegate() const { return mDelegate.lock(); }
     void SetRozavTextDelegate(std::weak_ptr<QSRozavTextDelegate> delegate) {

@@ -4,6 +4,7 @@
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
+#include "core/lists/QSListMgr.h"
 #include "core/notify/QSSubject.h"
 #include "core/prefs/QSNamedColor.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -14,6 +15,7 @@
 #include "script/scenes/QSScene.h"
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ class QSRangeSpec;
 class QSSPText;
 class QSSPTextUndoMgrDelegate;
 
-// The subject of the notifications that ask the script for work on its scenes.
+// The subject of the notifications about the script as a whole, and of those that ask it for
+// work on its scenes.
 class QSScript : public QSSubject {
 public:
     // What FindSpeaker answers: the cue's start (-1 when none), its name and what the walk
@@ -78,9 +81,29 @@ public:
     QSWriterMarkups& GetWriterMarkups() { return mWriterMarkups; }
     // Where tracked text was deleted in the script text.
     QSDeletionMgr& GetDeletionMgr() { return mDeletionMgr; }
-    // The length the writer aims at, in pages; 0 for none.
+    // The length the writer aims at, in pages.
     int GetTargetScriptLength() const { return mTargetScriptLength; }
-    void SetTargetScriptLength(int pages) { mTargetScriptLength = pages; }
+    // Keeps the length for 0 or less and for the same value; otherwise stores it and posts
+    // "Target Script Length Changed". Answers the length now held.
+    int SetTargetScriptLength(int pages);
+
+    // --- The list items of the boards, one list per kind.
+    std::list<QSListItemType> GetListKinds() const { return mListMgr.GetListItemTypes(); }
+    // Empty for a kind without a list.
+    std::shared_ptr<QSItemList> GetList(QSListItemType kind) const {
+        return mListMgr.GetItemList(kind);
+    }
+    // A new item of the kind with its default attributes, added to its kind's list; a list that
+    // holds the identifier already keeps its own item, and the new one is still answered.
+    std::shared_ptr<QSListItem> CreateListItem(QSListItemType kind, const QSUUID& id);
+    // The item with the identifier in any kind's list; empty when none.
+    std::shared_ptr<QSListItem> FindListItem(const QSUUID& id) const;
+    // Makes the beat (of kind 1 or else 4) subordinate to a page goal at the position, with
+    // the length (both in eighths of a page) and the element's paragraph style, the first
+    // outline element's when none is given. Runs as the command "SetListItemPageGoal" when the
+    // text's delegate grants it. Answers the beat's subordinate number, -1 when nothing ran.
+    double SetListItemPageGoal(const QSUUID& id, double lengthEighths, const QSElement* element,
+                               double positionEighths);
     // How the script marks its page breaks.
     const QSMoreContinued& GetMoreContinued() const { return mMoreContinued; }
     QSMoreContinued& GetMoreContinued() { return mMoreContinued; }
@@ -147,7 +170,8 @@ private:
     QSWriterMarkups mWriterMarkups;
     QSDeletionMgr mDeletionMgr;
     QSScriptTableSettings mTableSettings;
-    int mTargetScriptLength = 0;
+    int mTargetScriptLength = 120;
+    QSListMgr mListMgr;
     bool mLoaded = false;
     // The offsets of the scene headings, in text order.
     std::vector<int> mSceneStarts;

@@ -1,7 +1,9 @@
 #include "script/hooks/QSSPTextLineHooks.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "engine/blocks/PgEnginePages.h"
 #include "engine/blocks/PgEnginePointStart.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/styles/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -12,11 +14,14 @@
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/scenes/QSSceneNumberPlaces.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSFontMetrics.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -41,8 +46,7 @@ void DrawMarkAfter(QSSPText& text, const QSElement& cue, const std::string& mark
 
 // The controls of the paragraph the line begins, drawn on screen only: never into a print or
 // a PDF.
-void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length,
-                           const rectangle& line) {
+void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length, const rectangle& line) {
     if (text.IsPrintOutput() || text.IsPDFOutput() || text.IsPrinting())
         return;
     const int start = QSClampToInt(offset);
@@ -58,21 +62,58 @@ void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length,
                       QSGenericRange<int>(start, QSClampToInt(offset + length)));
 }
 
+// The heading's number in the margins of its page, at the foot of its first line, in the font
+// of the scene-number options.
+void DrawSceneNumbers(QSSPText& text, rozav_rec* rec, int at, const point_start& firstRun,
+                      const rectangle& line) {
+    const QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
+    if (!text.ShouldDrawSceneNumbers() ||
+        (!numbers.GetShowNumbersOnLeft() && !numbers.GetShowNumbersOnRight()))
+        return;
+    const std::string number =
+        numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber, QSPositionSpec(at));
+    if (number.empty())
+        return;
+    QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
+    if (!factory)
+        return;
+    QSRozavGraphics graphics(
+        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+    rectangle page;
+    PgEngineGetPageRect(rec, rec->page_area, firstRun.page_rect_index, &page);
+    const QSGenericRect<int> pageRect = FromRozavRect(PgEngineDocumentToPort(rec, page));
+    const QSGenericRect<int> lineRect = FromRozavRect(line);
+    const QSFontSpec& font = numbers.GetFontSpec();
+    const int height = std::min(lineRect.height, graphics.GetFontMetrics(font).GetHeight());
+    const QSSceneNumberPlaces places(numbers, pageRect.x, lineRect.y + lineRect.height - height,
+                                     height, graphics.GetTextExtent(number, font).width);
+    for (const std::optional<QSGenericRect<int>>& place : {places.mLeft, places.mRight})
+        if (place)
+            graphics.DrawTextAt(number, {place->x, place->y}, font, false);
+}
+
 } // namespace
 
 void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t length,
-                            text_block*, point_start*, point_start* lastRun, point_start*,
+                            text_block*, point_start* firstRun, point_start* lastRun, point_start*,
                             point_start*, const co_ordinate*, const rectangle* rect, int64_t) {
     QSSPText* text = QSScriptTextOf(rec);
     if (text && rect)
         DrawParagraphControls(*text, offset, length, *rect);
-    if (!text || !walk || !walk->cur_par || !lastRun || !rect ||
-        !(lastRun->flags & kPgRunLastParLine))
+    if (!text || !walk || !walk->cur_par || !rect)
         return;
     const QSElement* element = text->FindElementOfParagraphStyle(walk->cur_par->style_sheet_id);
-    if (!element || element->GetType() != QSElement::kCharacter)
+    if (!element)
         return;
     const int at = QSClampToInt(offset);
+    if (element->GetType() == QSElement::kSceneHeading) {
+        if (firstRun && (firstRun->flags & kPgRunFirstParLine))
+            DrawSceneNumbers(*text, rec, at, *firstRun, *rect);
+        return;
+    }
+    if (element->GetType() != QSElement::kCharacter || !lastRun ||
+        !(lastRun->flags & kPgRunLastParLine))
+        return;
     const QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
     if (!run || !run->IsAutoContinued())
         return;

@@ -10,6 +10,7 @@
 #include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "script/scenes/QSSceneNumberPlaces.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/graphics/QSGraphics.h"
 
@@ -22,9 +23,8 @@ namespace {
 
 using Rect = QSGenericRect<int>;
 
-// Room beside a scene number, and where the locked-pages image stands: the platform image set's
-// ninth image, an eighth of an inch in from the page's top right corner.
-constexpr int kSceneNumberRoom = 5;
+// Where the locked-pages image stands: the platform image set's ninth image, an eighth of an
+// inch in from the page's top right corner.
 constexpr int kLockedPagesImage = 9;
 constexpr int kLockedImageInset = 9;
 
@@ -186,12 +186,10 @@ private:
         if (places.mText.empty())
             return places;
         const Rect& band = mBands.mSceneTop;
-        const int width = mGraphics.GetTextExtent(places.mText, mFont).width + kSceneNumberRoom;
-        if (numbers.GetShowNumbersOnLeft())
-            places.mLeft = Rect{band.x + numbers.GetLeftLocation(), band.y, width, band.height};
-        if (numbers.GetShowNumbersOnRight())
-            places.mRight =
-                Rect{band.x + numbers.GetRightLocation() - width, band.y, width, band.height};
+        const QSSceneNumberPlaces placed(numbers, band.x, band.y, band.height,
+                                         mGraphics.GetTextExtent(places.mText, mFont).width);
+        places.mLeft = placed.mLeft;
+        places.mRight = placed.mRight;
         return places;
     }
 

@@ -9,6 +9,8 @@
 
 std::unique_ptr<QSSceneNumberMgr> QSSceneNumberMgr::Create(int32_t scheme, QSSPText* text) {
     auto manager = std::make_unique<QSSceneNumberMgr>();
+    // Saved and read again, a font the table does not know would come back as the script font.
+    manager->SetFontSpec(manager->GetFontSpec());
     manager->SetText(text);
     manager->SetNumberScheme(scheme);
     return manager;

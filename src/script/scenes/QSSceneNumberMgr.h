@@ -50,6 +50,7 @@ public:
     QSSceneNumberMgr& operator=(const QSSceneNumberMgr&) = default;
     ~QSSceneNumberMgr() override = default;
 
+    // A new manager whose default font has been through SetFontSpec, as a script text makes it.
     [[nodiscard]] static std::unique_ptr<QSSceneNumberMgr> Create(int32_t scheme,
                                                                   QSSPText* text = nullptr);
     QSSPText* GetText() const { return mText; }

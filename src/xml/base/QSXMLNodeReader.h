@@ -22,6 +22,7 @@ public:
     virtual void ReadNode();
 
     QSXML& GetXML() const { return mXML; }
+    QSXMLNodeReaderFactory& GetFactory() const { return mFactory; }
 
 protected:
     // Each is called with the cursor on the element and leaves it there; a reader that reads

@@ -18,10 +18,14 @@
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
+#include "xml/nodes/QSXMLListItemsNode.h"
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
+#include "xml/nodes/QSXMLOutlinesNode.h"
+#include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
 #include "xml/nodes/QSXMLScenesNode.h"
+#include "xml/nodes/QSXMLTargetScriptLengthNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLTitlePageNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
@@ -48,27 +52,48 @@ constexpr const char* kTitlePage = "TitlePage";
 constexpr const char* kDeletedText = "DeletedText";
 constexpr const char* kSceneNavigator = qs::xml::v5::navigator::ScenesNode::kElement;
 constexpr const char* kAltCollection = "AltCollection";
+constexpr const char* kSceneNumberOptions = "SceneNumberOptions";
+constexpr const char* kTargetScriptLength = "TargetScriptLength";
+constexpr const char* kOutlines = "Outlines";
+constexpr const char* kListItems = "ListItems";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
-    kContent,         "Watermarking",
-    kHeaderAndFooter, "SpellCheckIgnoreLists",
-    kPageLayout,      "WindowState",
-    kTextState,       kUserDocumentData,
-    kElementSettings, kTitlePage,
-    "RavuzAraz",      kMoresAndContinueds,
-    kLockedPages,     "Revisions",
-    kDeletedText,     "SplitState",
-    "Macros",         "Actors",
-    "Cast",           "SceneNumberOptions",
-    "CastList",       "CharacterHighlighting",
-    kSceneNavigator,  "TagsNavigatorPreferences",
-    kAltCollection,   "TargetScriptLength",
-    "ListItems",      "DisplayBoards",
-    "Writers",        kWriterMarkup,
-    "TagData",        "Characters",
-    "ScriptNotes",    "Images",
-    "Outlines",
+    kContent,
+    "Watermarking",
+    kHeaderAndFooter,
+    "SpellCheckIgnoreLists",
+    kPageLayout,
+    "WindowState",
+    kTextState,
+    kUserDocumentData,
+    kElementSettings,
+    kTitlePage,
+    "RavuzAraz",
+    kMoresAndContinueds,
+    kLockedPages,
+    "Revisions",
+    kDeletedText,
+    "SplitState",
+    "Macros",
+    "Actors",
+    "Cast",
+    kSceneNumberOptions,
+    "CastList",
+    "CharacterHighlighting",
+    kSceneNavigator,
+    "TagsNavigatorPreferences",
+    kAltCollection,
+    kTargetScriptLength,
+    kListItems,
+    "DisplayBoards",
+    "Writers",
+    kWriterMarkup,
+    "TagData",
+    "Characters",
+    "ScriptNotes",
+    "Images",
+    kOutlines,
 };
 
 bool IsWritten(const std::string& name) {
@@ -80,7 +105,8 @@ bool IsRead(const std::string& name) {
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
            name == kTextState || name == kTitlePage || name == kDeletedText ||
-           name == kSceneNavigator || name == kAltCollection;
+           name == kSceneNavigator || name == kAltCollection || name == kSceneNumberOptions ||
+           name == kTargetScriptLength || name == kOutlines || name == kListItems;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -149,6 +175,14 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             qs::xml::v5::navigator::ScenesNode(xml, document.GetScript()).Write();
         } else if (section == kAltCollection) {
             QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Write();
+        } else if (section == kSceneNumberOptions) {
+            QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Write();
+        } else if (section == kTargetScriptLength) {
+            QSXMLTargetScriptLengthNode(xml, document.GetScript()).Write();
+        } else if (section == kListItems) {
+            QSXMLListItemsNode(xml, document.GetScript()).Write();
+        } else if (section == kOutlines) {
+            QSXMLOutlinesWriter(xml, scriptText).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -161,6 +195,8 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSSPText& scriptText = *document.GetSPText();
     QSXML& xml = GetXML();
     ReadElementSettings();
+    // Before the paragraphs, whose links name list items.
+    QSXMLListItemsNode(xml, document.GetScript()).Read();
     // The page settings come before the paragraphs, so that they are laid out on their pages.
     QSXMLSPPageLayoutNode(xml, scriptText).ReadElement();
     QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();
@@ -185,6 +221,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
         qs::xml::v5::navigator::ScenesNode(xml, script).Read();
     // After the paragraphs, whose insertion would move the places.
     QSXMLDeletedTextNode(xml, script.GetDeletionMgr()).Read();
+    QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Read();
+    QSXMLTargetScriptLengthNode(xml, script).Read();
+    QSXMLOutlinesReader(text, xml, scriptText).ReadNode();
     ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);

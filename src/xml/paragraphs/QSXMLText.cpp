@@ -11,6 +11,7 @@
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/nodes/QSXMLDynamicContentNodeWriter.h"
 #include "xml/nodes/QSXMLDynamicLabelNodeReader.h"
+#include "xml/nodes/QSXMLTabStopsNode.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 #include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
@@ -102,9 +103,13 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
         return std::make_unique<QSXMLTextNodeReader>(*this, mXML, mRunText);
     if (name == "DynamicLabel")
         return std::make_unique<QSXMLDynamicLabelNodeReader>(*this, mXML, mRunText.GetRozavText());
-    // Tab stops, pictures and paragraph user data have no reader yet; they are noted, so that
-    // a document read with them is not saved without them.
-    if (name == "Tabstops" || name == "Picture" || name == "UserParagraphData")
+    if (name == "Tabstops")
+        return std::make_unique<QSXMLTabStopsNodeReader>(mRunText.GetRozavText(), *this, mXML);
+    // A paragraph reads its user data itself into the text's runs; pictures, and user data in
+    // a text that keeps no runs, are noted, so that a document read with them is not saved
+    // without them.
+    const bool keepsRuns = mRunText.GetRozavText().GetInstalledParagraphDataMgr() != nullptr;
+    if (name == "Picture" || (name == "UserParagraphData" && !keepsRuns))
         mUnreadContent.insert(name);
     return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
 }

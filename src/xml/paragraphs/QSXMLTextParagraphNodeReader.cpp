@@ -1,10 +1,19 @@
 #include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
 
+#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
+#include "xml/base/QSXMLReadNode.h"
+#include "xml/nodes/QSXMLTabStopsNode.h"
+#include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
+#include "xmltree/QSAbstractParagraphRun.h"
 #include "xmltree/QSXML.h"
+
+namespace {
+constexpr const char* kUserParagraphData = "UserParagraphData";
+} // namespace
 
 void QSXMLTextParagraphNodeReader::ReadAttributes() {
     QSXMLParagraphAttributes(GetXML()).Read(mParagraphDesc);
@@ -39,7 +48,39 @@ void QSXMLTextParagraphNodeReader::BeginParagraph() {
     mText.InsertText("\r", mText.GetTextLength());
 }
 
+void QSXMLTextParagraphNodeReader::ClearInheritedTabStops() {
+    if (GetXML().MoveToChild("Tabstops")) {
+        GetXML().MoveToParent();
+        return;
+    }
+    QSRozavText& text = mText.GetRozavText();
+    QSXMLTabStopsNodeReader::ReplaceTabStops(text, {}, QSRangeSpec(mStart, text.GetTextLength()));
+}
+
+void QSXMLTextParagraphNodeReader::ReadUserData() {
+    QSRozavText& text = mText.GetRozavText();
+    QSAbstractParagraphDataMgr* runs = text.GetInstalledParagraphDataMgr();
+    if (runs == nullptr)
+        return;
+    QSXML& xml = GetXML();
+    // Back on the paragraph when the handle goes, also on an exception.
+    const QSXMLReadNode first(xml, kUserParagraphData);
+    if (!first.IsValid())
+        return;
+    QSAbstractParagraphRun* run = runs->FindRunAt(QSPositionSpec(mStart));
+    if (run == nullptr) {
+        run = runs->InsertRunAt(QSPositionSpec(mStart));
+        run->SetRange(QSGenericRange<int>(mStart, text.GetTextLength()));
+    }
+    do {
+        QSXMLUserDataNodeReader(GetFactory(), xml, *run->GetUserData(), kUserParagraphData)
+            .ReadNode();
+    } while (xml.MoveToNextSibling(kUserParagraphData));
+}
+
 void QSXMLTextParagraphNodeReader::ApplyParagraphFormat() {
+    ClearInheritedTabStops();
+    ReadUserData();
     QSRozavText& text = mText.GetRozavText();
     text.SetParagraphSpec(mParagraphDesc, QSRangeSpec(mStart, text.GetTextLength()));
     mText.EndParagraph();

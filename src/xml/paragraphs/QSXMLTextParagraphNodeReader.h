@@ -10,8 +10,8 @@
 class QSElementList;
 class QSXMLRozavRunText;
 
-// A plain text keeps no paragraph runs, so a paragraph's script data and user data have nowhere
-// to go and are passed over.
+// A paragraph's script data has nowhere to go in a plain text and is passed over; its user data
+// goes to the text's paragraph runs when it keeps them.
 class QSXMLTextParagraphNodeReader : public QSXMLNodeReader {
 public:
     // All must outlive the reader; the element list may be null.
@@ -41,6 +41,13 @@ protected:
     QSParagraphDesc& GetParagraphDesc() { return mParagraphDesc; }
 
 private:
+    // A paragraph without "Tabstops" has none of the stops its break took from the paragraph
+    // before; the reader of that element replaces them itself.
+    void ClearInheritedTabStops();
+    // Every "UserParagraphData" child goes to the run at the paragraph's start, made when there
+    // is none; a text that keeps no runs keeps none of them.
+    void ReadUserData();
+
     const QSElementList* mElementList;
     QSXMLRozavRunText& mText;
     QSParagraphDesc mParagraphDesc;

@@ -1,12 +1,17 @@
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
 
+#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/base/QSXMLNewNode.h"
+#include "xml/nodes/QSXMLTabStopsNode.h"
+#include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"
+#include "xmltree/QSAbstractParagraphRun.h"
 #include "xmltree/QSXML.h"
 
 #include <algorithm>
@@ -14,6 +19,8 @@
 void QSXMLTextParagraphNodeWriter::Write() {
     WriteAttributes();
     WriteContent();
+    WriteUserData();
+    WriteTabStops();
 }
 
 void QSXMLTextParagraphNodeWriter::WriteAttributes() {
@@ -34,6 +41,21 @@ void QSXMLTextParagraphNodeWriter::WriteContent() {
             run->GetEmbedRef() != nullptr ? CreateEmbedWriter(*run) : CreateTextWriter(*run);
         writer->Write();
     }
+}
+
+void QSXMLTextParagraphNodeWriter::WriteUserData() {
+    QSAbstractParagraphDataMgr* runs = mText.GetRozavText().GetInstalledParagraphDataMgr();
+    const QSAbstractParagraphRun* run =
+        runs != nullptr ? runs->FindRunAt(QSPositionSpec(mRange.start)) : nullptr;
+    if (run != nullptr && run->GetUserData() != nullptr)
+        QSXMLUserDataNodeWriter::Write(GetXML(), *run->GetUserData());
+}
+
+void QSXMLTextParagraphNodeWriter::WriteTabStops() {
+    const std::vector<QSTabstop> stops =
+        mText.GetRozavText().GetTabStops(QSRangeSpec(mRange.start, mRange.end));
+    if (!stops.empty())
+        QSXMLTabStopsNodeWriter(GetXML(), stops).Write();
 }
 
 std::unique_ptr<QSXMLNodeWriter>

@@ -1,5 +1,5 @@
 // The writer of one paragraph of a plain text as a "Paragraph" element: its element type and
-// format as attributes, then one child per style run.
+// format as attributes, then one child per style run, its user data and its tab stops.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -29,6 +29,10 @@ protected:
     // One child per style run, the run of the paragraph's break included, so that an empty
     // paragraph still writes the format of its break.
     virtual void WriteContent();
+    // The "UserParagraphData" elements of the paragraph's run, when the text keeps runs.
+    virtual void WriteUserData();
+    // A "Tabstops" child when the paragraph has any stop.
+    virtual void WriteTabStops();
     virtual std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run);
     // No embedded object has an element of its own in a plain text yet, so each is written as
     // a run of its placeholder, which writes no characters.

@@ -71,8 +71,7 @@ void QSXMLSPParagraphNodeWriter::WriteAttributes() {
     xml.SetAttribute("Type", element.GetName());
 }
 
-void QSXMLSPParagraphNodeWriter::WriteContent() {
-    QSXMLTextParagraphNodeWriter::WriteContent();
+void QSXMLSPParagraphNodeWriter::WriteUserData() {
     const QSSPParagraphRun* run = GetParagraphRun();
     if (run == nullptr)
         return;

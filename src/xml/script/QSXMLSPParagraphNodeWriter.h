@@ -19,8 +19,10 @@ protected:
     // A paragraph in its element's exact format has no format attribute; a differing one has
     // all of them, its space before counted in lines of its style.
     void WriteAttributes() override;
-    // The runs and objects, then the run's user data and, last, its alternates ("Alts").
-    void WriteContent() override;
+    // The user data of the paragraph's run and, last, its alternates ("Alts").
+    void WriteUserData() override;
+    // Script paragraphs keep no tab stops.
+    void WriteTabStops() override {}
     // A run in its element's exact font has no attribute.
     std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run) override;
     // An omitted scene writes its element; other objects are written as the base writes them.

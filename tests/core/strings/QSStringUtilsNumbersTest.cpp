@@ -130,6 +130,18 @@ TEST(QSStringUtilsNumbers, MeasurementTextToPoints) {
     EXPECT_EQ(points, 77u);
 }
 
+TEST(QSStringUtilsNumbers, MeasurementsWhosePointsOverflowAnIntAreNoLengths) {
+    unsigned points = 77;
+    EXPECT_TRUE(QSStringUtils::ParseMeasurementPoints("29826161", points));
+    EXPECT_EQ(points, 2147483592u);
+    points = 77;
+    for (const char* text : {"29826162", "99999999999999", "2147483648pt"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(QSStringUtils::ParseMeasurementPoints(text, points));
+        EXPECT_EQ(points, 77u);
+    }
+}
+
 TEST(QSStringUtilsNumbers, DateTimeText) {
     const ptime evening = time_from_string("2021-07-04 21:05:00");
     EXPECT_EQ(QSStringUtils::FormatDateTime(evening, false), "07/04/21, 9:05 PM");

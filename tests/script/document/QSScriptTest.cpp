@@ -1,3 +1,5 @@
+#include "core/commands/QSSPTextCommandDelegate.h"
+#include "core/notify/QSNotificationNames.h"
 #include "enginetext/undo/QSRozavUndo.h"
 #include "support/script/ScriptTextFixture.h"
 
@@ -59,3 +61,71 @@ TEST_F(QSScriptTest, UndoOfOtherKindsIsTheScriptTexts) {
 }
 
 } // namespace
+
+TEST_F(QSScriptTest, TargetLengthChangesOnlyForANewPositiveValue) {
+    NotificationRecorder recorder({QSNotificationNames::kTargetScriptLengthChanged});
+    EXPECT_EQ(mScript->GetTargetScriptLength(), 120);
+    struct Case {
+        int pages;
+        int held;
+        size_t posts;
+    };
+    const Case cases[] = {{0, 120, 0}, {-5, 120, 0}, {120, 120, 0}, {95, 95, 1}, {95, 95, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages);
+        EXPECT_EQ(mScript->SetTargetScriptLength(c.pages), c.held);
+        EXPECT_EQ(mScript->GetTargetScriptLength(), c.held);
+        EXPECT_EQ(recorder.mSubjects.size(), c.posts);
+    }
+    EXPECT_EQ(recorder.mSubjects.front(), mScript.get());
+}
+
+TEST_F(QSScriptTest, ListItemsAreMadeOncePerIdentifier) {
+    const QSUUID id = QSUUIDTools::Generate();
+    const std::shared_ptr<QSListItem> first = mScript->CreateListItem(1, id);
+    const std::shared_ptr<QSListItem> second = mScript->CreateListItem(1, id);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(mScript->GetList(1)->GetItems().size(), 1u);
+    EXPECT_EQ(mScript->FindListItem(id), first);
+    EXPECT_FALSE(mScript->FindListItem(QSUUIDTools::Generate()));
+    EXPECT_FALSE(mScript->GetList(8));
+    EXPECT_EQ(mScript->GetListKinds(), (std::list<QSListItemType>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+namespace {
+
+// Refuses every command, as a collaborator's delegate does while another holds the text.
+class RefusingDelegate : public QSSPTextCommandDelegate {
+public:
+    bool AllowTokenRequest(QSSPText*) override { return false; }
+};
+
+} // namespace
+
+TEST_F(QSScriptTest, PageGoalsOfBeats) {
+    const QSUUID beat = mScript->CreateListItem(4, QSUUIDTools::Generate())->GetUUID();
+    const QSElement* outline2 = mScript->GetElementList().GetElementOfType(QSElement::kOutline2);
+    ASSERT_NE(outline2, nullptr);
+    EXPECT_EQ(mScript->SetListItemPageGoal(beat, 4, outline2, 20), 20);
+    const std::shared_ptr<QSListItem> item = mScript->FindListItem(beat);
+    EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kPageGoal)->GetValue(), 2.5);
+    EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kGoalLength)->GetValue(), 0.5);
+    EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kStyleID)->GetValue(),
+              outline2->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
+
+    mScript->SetListItemPageGoal(beat, 4, nullptr, 8);
+    EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kStyleID)->GetValue(),
+              mScript->GetElementList()
+                  .GetElementOfType(QSElement::kOutline1)
+                  ->GetParagraphSpec()
+                  .GetStyleSheetID()
+                  .GetParagraphStyleID());
+
+    EXPECT_EQ(mScript->SetListItemPageGoal(QSUUIDTools::Generate(), 4, nullptr, 8), -1);
+    QSSPTextCommandDelegate* const local = mText->GetCommandDelegate();
+    RefusingDelegate refusing;
+    mText->SetCommandDelegate(&refusing);
+    EXPECT_EQ(mScript->SetListItemPageGoal(beat, 4, nullptr, 40), -1);
+    mText->SetCommandDelegate(local);
+    EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kPageGoal)->GetValue(), 1.0);
+}

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace qs::test;
 namespace range = qs::textinterface::range;
 
@@ -192,4 +194,72 @@ TEST_F(QSTextXMLDocumentTest, ValuesAtTheEdgesOfTheirRangesAreReadWithoutHarm) {
     document.Get().ReadXMLFile(File("edges.qsxt"));
     EXPECT_EQ(document.Get().GetRozavText()->GetText(range::DOCUMENT, 0), "Big\r\rNested");
     document.Get().SaveToFile(File("saved.qsxt"));
+}
+
+TEST_F(QSTextXMLDocumentTest, EachParagraphHasExactlyTheTabStopsItsFileLists) {
+    TextDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath("text-with-tab-stops.qsxt"))));
+    QSRozavText& text = *document.Get().GetRozavText();
+    const auto stopsAt = [&text](int offset) {
+        std::vector<std::pair<int, int>> stops;
+        for (const QSTabstop& stop : text.GetTabStops(QSRangeSpec(offset)))
+            stops.emplace_back(stop.GetPosition(), stop.GetKind());
+        std::sort(stops.begin(), stops.end());
+        return stops;
+    };
+    const std::string all = text.GetText(range::DOCUMENT, 0);
+    // "1.5", "3.81cm" and "108pt" are all 108 points: the engine keeps one stop per position,
+    // the last set.
+    EXPECT_EQ(stopsAt(0), (std::vector<std::pair<int, int>>{
+                              {0, QSTabstop::kLeft}, {57, QSTabstop::kDecimal}, {108, QSTabstop::kRight}}));
+    EXPECT_TRUE(stopsAt(static_cast<int>(all.find("None"))).empty());
+    EXPECT_EQ(stopsAt(static_cast<int>(all.find("One"))),
+              (std::vector<std::pair<int, int>>{{100, QSTabstop::kRight}}));
+    EXPECT_TRUE(stopsAt(static_cast<int>(all.find("An empty"))).empty());
+
+    // Saved, the stops come back as inches with two decimals, and no paragraph without stops
+    // gains an element.
+    document.Get().SaveToFile(File("saved.qsxt"));
+    EXPECT_EQ(mFolder.ReadFile("saved.qsxt"), Fixture("text-with-tab-stops-saved.qsxt"));
+    EXPECT_EQ(ReadAndSaved(File("saved.qsxt"), "again.qsxt"), mFolder.ReadFile("saved.qsxt"));
+}
+
+TEST_F(QSTextXMLDocumentTest, TabStopsWrittenAndReadKeepTheirWholePoints) {
+    TextDocument document;
+    QSRozavText& text = *document.Get().GetRozavText();
+    text.InsertText("a\tb", range::DOCUMENT, false, false);
+    for (const int points : {1, 35, 100, 143, 500})
+        text.SetTabStop(QSTabstop(points, QSTabstop::kLeft, false), QSRangeSpec(0));
+    document.Get().SaveToFile(File("points.qsxt"));
+    TextDocument read;
+    read.Get().ReadXMLFile(File("points.qsxt"));
+    std::vector<int> positions;
+    for (const QSTabstop& stop : read.Get().GetRozavText()->GetTabStops(QSRangeSpec(0)))
+        positions.push_back(stop.GetPosition());
+    std::sort(positions.begin(), positions.end());
+    EXPECT_EQ(positions, (std::vector<int>{1, 35, 100, 143, 500}));
+}
+
+TEST_F(QSTextXMLDocumentTest, ParagraphUserDataIsKeptWithItsParagraph) {
+    TextDocument document;
+    document.Get().ReadXMLFile(
+        QSFile(QSFileSpec(FixturePath("text-with-paragraph-user-data.qsxt"))));
+    EXPECT_TRUE(document.Get().GetUnreadContent().empty());
+    document.Get().SaveToFile(File("saved.qsxt"));
+    const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsxt"));
+    // In their paragraphs, in their order, with what they hold; one nested deeper in another
+    // element is no user data of the paragraph.
+    size_t at = 0;
+    for (const char* part :
+         {">First</Text><UserParagraphData Kind=\"first\"><Mark Offset=\"2\">kept<!-- a note "
+          "--></Mark></UserParagraphData><UserParagraphData Kind=\"second\"/></Paragraph>",
+          ">Second without any</Text></Paragraph>",
+          ">Third</Text><UserParagraphData Kind=\"third\">text</UserParagraphData></Paragraph>"}) {
+        SCOPED_TRACE(part);
+        const size_t found = saved.find(part, at);
+        ASSERT_NE(found, std::string::npos) << saved;
+        at = found;
+    }
+    EXPECT_EQ(saved.find("nested"), std::string::npos);
+    EXPECT_EQ(ReadAndSaved(File("saved.qsxt"), "again.qsxt"), mFolder.ReadFile("saved.qsxt"));
 }

@@ -1,0 +1,54 @@
+#include "script/document/QSScript.h"
+
+#include "core/commands/QSObjectDelegateToken.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "script/text/QSSPText.h"
+
+namespace {
+// The kinds whose items can carry a page goal, in the order they are searched.
+constexpr QSListItemType kBeatKinds[] = {1, 4};
+} // namespace
+
+int QSScript::SetTargetScriptLength(int pages) {
+    if (pages > 0 && pages != mTargetScriptLength) {
+        mTargetScriptLength = pages;
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kTargetScriptLengthChanged,
+                                                     this);
+    }
+    return mTargetScriptLength;
+}
+
+std::shared_ptr<QSListItem> QSScript::CreateListItem(QSListItemType kind, const QSUUID& id) {
+    std::shared_ptr<QSListItem> item = mListMgr.CreateItem(kind, id, nullptr);
+    if (const std::shared_ptr<QSItemList> list = mListMgr.GetItemList(kind))
+        list->Add(item);
+    return item;
+}
+
+std::shared_ptr<QSListItem> QSScript::FindListItem(const QSUUID& id) const {
+    QSListItemType kind = 0;
+    return mListMgr.GetListItem(id, kind);
+}
+
+double QSScript::SetListItemPageGoal(const QSUUID& id, double lengthEighths,
+                                     const QSElement* element, double positionEighths) {
+    std::shared_ptr<QSListItem> beat;
+    for (const QSListItemType kind : kBeatKinds)
+        if (!beat)
+            beat = mListMgr.GetItem(id, kind, nullptr);
+    if (!beat)
+        return -1.0;
+    if (element == nullptr)
+        element = mElementList.GetElementOfType(QSElement::kOutline1);
+    const int style =
+        element != nullptr ? element->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID() : 0;
+    QSObjectDelegateToken<QSSPText, QSUUID, double, int, double> token(
+        mText.get(), "SetListItemPageGoal", true, id, lengthEighths, style, positionEighths);
+    if (!token.TryAcquire())
+        return -1.0;
+    beat->SetPageGoal(positionEighths, &lengthEighths);
+    if (QSAttributeValue<int>* styleID = beat->GetAttributeValue(QSListItemKeys::kStyleID))
+        styleID->SetValue(style);
+    return beat->GetSubordinateNumber();
+}
