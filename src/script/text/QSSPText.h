@@ -99,9 +99,6 @@ public:
     const std::string& GetTimeOfDaySeparator() const {
         return GetRavuzArazLists().mTimeOfDaySeparator;
     }
-    // Whether the lines of scene headings draw their numbers in the margins; nothing turns it
-    // off yet.
-    bool ShouldDrawSceneNumbers() const { return mDrawSceneNumbers; }
     // A linked script text uses the manager of the text it copies.
     QSLockedPageMgr& GetLockedPageMgr();
     // The script's places of tracked deletions; null without a script.
@@ -593,7 +590,6 @@ private:
     std::shared_ptr<QSMacroHandler> mMacroHandler;
     QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
-    bool mDrawSceneNumbers = true;
     bool mPrintOutput = false;
     std::unique_ptr<QSSPTextPasteState> mPasteState;
     int64_t mNoticedParagraphStyle = 0;
