@@ -21,15 +21,12 @@ namespace range = qs::textinterface::range;
 
 namespace {
 
-// The engine text's notices of a deletion and of an insertion, from which the undo step puts
-// the paragraph's text back: the deletion's start and end, the insertion's offset and length,
-// then the end of the notice. The removal and the paste below send none themselves.
+// The engine text's notices of a deletion, from which the undo step puts the paragraph's text
+// back: the deletion's start and end, then the end of the notice. The removal below sends none
+// itself; a paste tells the step what it covers.
 constexpr int kDeletionStartCode = 5;
 constexpr int kDeletionStopCode = 6;
 constexpr int kDeletionEndCode = 4;
-constexpr int kInsertionOffsetCode = 8;
-constexpr int kInsertionLengthCode = 9;
-constexpr int kInsertionEndCode = 7;
 
 // The token of a command, held while the command runs; the command runs only when it is
 // granted.
@@ -103,9 +100,6 @@ void BringIn(QSSPText& text, int start, int position) {
     if (stored && stored->GetTextLength() > 0) {
         const int at = text.GetSelection().start;
         text.SetSelection(QSRangeSpec(at, at), false);
-        text.SetUndoValue(kInsertionOffsetCode, at);
-        text.SetUndoValue(kInsertionLengthCode, stored->GetTextLength());
-        text.SetUndoValue(kInsertionEndCode, 0);
         text.PasteText(*stored, range::SELECTION, true, 0);
     }
     if (const QSElementList* elements = text.GetElementList())
