@@ -243,6 +243,10 @@ struct rozav_rec {
     // What display calls outside a drawing pass would have drawn, in port coordinates, until
     // the view takes it; empty when nothing.
     rectangle changed_area;
+    // While the text's drawing is held back, the first offset an edit reached since it was
+    // held; the view is told from there down when drawing resumes.
+    bool holds_changes;
+    int64_t held_from;
 };
 
 // Record access for a scope: the record reference locked, and its record at hand.

@@ -2,7 +2,6 @@
 
 #include "core/textstreams/QSLogStream.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/selection/PgEngineSelection.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -45,6 +44,17 @@ QRect ShownCaret(QSRozavText& text) {
 }
 
 } // namespace
+
+QRect QKRozavTextView::shownHighlight(QSRozavText& text) {
+    rectangle bounds;
+    if (!PgEngineGetHighlightBounds(text.GetRozavRef(), &bounds))
+        return {};
+    // The outline and the rounding of a scaled view reach a little past the bounds.
+    constexpr int kOutline = 2;
+    return QRectF(QPointF(bounds.left, bounds.top), QPointF(bounds.right, bounds.bottom))
+        .toAlignedRect()
+        .adjusted(-kOutline, -kOutline, kOutline, kOutline);
+}
 
 QKRozavTextView::QKRozavTextView(QWidget* parent)
     : QWidget(parent), mTextInput(std::make_unique<QKTextInput>(*this)),
@@ -246,7 +256,7 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
         // What waited for this pass, the caret's blink among it.
         mDisplayPane->RunDeferredDraws();
         mCaretOnImage = ShownCaret(text);
-        mSelectionOnImage = PgEngineGetSelectCount(text.GetRozavRef()) > 0;
+        mSelectionOnImage = shownHighlight(text);
         if (replaced)
             text.SetPaintSurface(remembered, false);
         mDisplayPane->DrawGuideLine(mPainter);
@@ -274,8 +284,7 @@ void QKRozavTextView::DrawInPass(const std::function<void(QSRozavText&)>& draw) 
         QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter, QRectF(rect()));
         draw(*text);
         mCaretOnImage = ShownCaret(*text);
-        mSelectionOnImage =
-            mSelectionOnImage || PgEngineGetSelectCount(text->GetRozavRef()) > 0;
+        mSelectionOnImage |= shownHighlight(*text);
     }
     unlockFocus();
 }
