@@ -57,6 +57,17 @@ rectangle AreaToUpdate(rozav_rec* rec, mem_reference shape) {
     return area;
 }
 
+// The area to draw within the drawing limit, when there is one.
+rectangle LimitedArea(const rozav_rec* rec, const rectangle& area) {
+    if (PgEngineIsEmptyRect(&rec->draw_limit))
+        return area;
+    const rectangle& limit = rec->draw_limit;
+    const int64_t top = std::max(area.top, limit.top);
+    const int64_t left = std::max(area.left, limit.left);
+    return {top, left, std::max(top, std::min(area.bottom, limit.bottom)),
+            std::max(left, std::min(area.right, limit.right))};
+}
+
 struct Line {
     int64_t first;
     int64_t count;
@@ -206,6 +217,10 @@ void PgEngineAddChangedArea(rozav_rec* rec, const rectangle& area) {
         PgEngineUnionRect(&rec->changed_area, &area, &rec->changed_area);
 }
 
+void PgEngineLimitDrawing(mem_reference record, const rectangle& area) {
+    PgEngineRecordLock(record)->draw_limit = area;
+}
+
 bool PgEngineTakeChangedArea(mem_reference record, rectangle* area) {
     PgEngineRecordLock rec(record);
     *area = rec->changed_area;
@@ -268,7 +283,7 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
     }
     if (rec->state_flags & kPgStateOverflow)
         PgEngineLayoutFrom(rec, from);
-    const rectangle update = AreaToUpdate(rec, shape);
+    const rectangle update = LimitedArea(rec, AreaToUpdate(rec, shape));
     PgEngineBeginDrawing(rec, nullptr, shape ? shape : rec->visible_area);
     if (Offscreen(draw_mode) && rec->hooks.background_hook)
         rec->hooks.background_hook(rec, 0, &rec->port, &update, from);

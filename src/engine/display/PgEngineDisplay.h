@@ -55,6 +55,9 @@ bool PgEngineTakeChangedArea(mem_reference record, rectangle* area);
 void PgEngineHoldChanges(mem_reference record);
 void PgEngineNoteChangeFrom(rozav_rec* rec, int64_t offset);
 void PgEngineReleaseChanges(mem_reference record, bool gather);
+// Limits the drawing passes that follow to the area of the port, the rest of which the caller
+// keeps as it is; an empty area lifts the limit.
+void PgEngineLimitDrawing(mem_reference record, const rectangle& area);
 // Display, then the page frames when they are due.
 int64_t PgEngineUpdateDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
                               mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,

@@ -247,6 +247,9 @@ struct rozav_rec {
     // held; the view is told from there down when drawing resumes.
     bool holds_changes;
     int64_t held_from;
+    // Set by the view for one drawing pass over part of it, in port coordinates: only the
+    // lines and pages that meet it are drawn. Empty: the whole visible area.
+    rectangle draw_limit;
 };
 
 // Record access for a scope: the record reference locked, and its record at hand.

@@ -163,6 +163,34 @@ TEST_F(PgEngineDisplayTest, HeldEditsGatherFromTheLineBeforeTheirParagraphDown) 
     EXPECT_TRUE(mDevice.mRuns.empty());
 }
 
+TEST_F(PgEngineDisplayTest, ALimitedPassDrawsOnlyTheLinesThatMeetTheLimit) {
+    Insert(0, "ab\rcd\ref");
+    const auto drawn = [&] {
+        mDevice.mRuns.clear();
+        Display(5);
+        std::vector<std::u16string> texts;
+        for (const auto& run : mDevice.mRuns)
+            texts.push_back(run.text);
+        return texts;
+    };
+    // {top, left, bottom, right}; lines 12 high.
+    const struct Case {
+        const char* what;
+        rectangle limit;
+        std::vector<std::u16string> lines;
+    } cases[] = {
+        {"the middle line", {12, 0, 24, 60}, {u"cd"}},
+        {"a pixel of each of two lines", {23, 0, 25, 60}, {u"cd", u"ef"}},
+        {"below the text", {40, 0, 60, 60}, {}},
+        {"no limit", {}, {u"ab", u"cd", u"ef"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PgEngineLimitDrawing(mRecord, c.limit);
+        EXPECT_EQ(drawn(), c.lines);
+    }
+}
+
 TEST_F(PgEngineDisplayTest, OffscreenModesDrawBetweenTheBackgroundHooksWithoutErasing) {
     Insert(0, "text");
     gBackground.clear();

@@ -1,6 +1,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/textstreams/QSLogStream.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
@@ -42,6 +43,22 @@ QRect ShownCaret(QSRozavText& text) {
     return QRectF(QPointF(caret.left, caret.top), QPointF(caret.right, caret.bottom))
         .toAlignedRect();
 }
+
+// For one drawing pass over part of the view: the engine draws only the lines and pages that
+// meet it, since the rest of the image stays as it is.
+class DrawingLimit {
+public:
+    DrawingLimit(mem_reference record, const QRect& part) : mRecord(record) {
+        PgEngineLimitDrawing(record, {part.top(), part.left(), part.top() + part.height(),
+                                      part.left() + part.width()});
+    }
+    ~DrawingLimit() { PgEngineLimitDrawing(mRecord, rectangle{}); }
+    DrawingLimit(const DrawingLimit&) = delete;
+    DrawingLimit& operator=(const DrawingLimit&) = delete;
+
+private:
+    mem_reference mRecord;
+};
 
 } // namespace
 
@@ -248,7 +265,10 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
             QSLog("Drawing with an invalid paint surface.");
             text.SetPaintSurface(QSPaintSurface(), false);
         }
-        text.DrawInGraphics(swapper.GetGraphics());
+        {
+            const DrawingLimit limit(text.GetRozavRef(), dirty);
+            text.DrawInGraphics(swapper.GetGraphics());
+        }
         // The fill took that part of the caret off the image; inverted again within the clip,
         // it is whole again, and the image shows what the engine believes.
         if (caretPaintedOver)
