@@ -1,6 +1,7 @@
 // What the writer waits for in a script view: a 900 by 1100 script text view over a synthetic
-// script, its caret in the middle page, takes one typed character or one arrow key as a key
-// event and repaints at once (the figures beside their targets); and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
+// script, its caret in the middle page, takes one typed character, a Return, an arrow key or a
+// Shift+arrow that selects as a key event and repaints at once (the figures beside their
+// targets); and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
 // pages, in normal view and in page view, which frames each page. The script and its scroll are
 // put back outside the timing after each iteration. The focused pane's idle turn, which blinks
 // the caret, is timed with its repaint too.
@@ -113,6 +114,18 @@ void BM_KeystrokeWithRepaint(benchmark::State& state) {
     state.SetLabel("target <= 300 us");
 }
 
+void BM_ReturnWithRepaint(benchmark::State& state) {
+    TimeEvent(
+        state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"); },
+        [](ShownScript& script) { return script.Typed() == 1; });
+}
+
+void BM_ShiftArrowWithRepaint(benchmark::State& state) {
+    TimeEvent(
+        state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier); },
+        [](ShownScript& script) { return script.Text().GetSelection().GetLength() == 1; });
+}
+
 void BM_ArrowWithRepaint(benchmark::State& state) {
     TimeEvent(
         state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier); },
@@ -155,6 +168,8 @@ void PageCounts(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_KeystrokeWithRepaint)->Apply(PageCounts);
+BENCHMARK(BM_ReturnWithRepaint)->Apply(PageCounts);
+BENCHMARK(BM_ShiftArrowWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_ArrowWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_PageDownWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_WheelNotchWithRepaint)->Apply(PageCounts);

@@ -2,6 +2,7 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/blocks/PgEnginePages.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"
@@ -88,6 +89,7 @@ void PgEngineChangeResolution(rozav_rec* rec, int64_t old_resolution, int64_t ne
         for (int64_t i = 0; i < blocks.Count(); ++i)
             blocks[i].flags |= kPgBlockRebuild;
     }
+    PgEngineNoteChangeFrom(rec, 0);
     PgEngineGetShapeBounds(rec->page_area, &rec->document_extent);
 }
 

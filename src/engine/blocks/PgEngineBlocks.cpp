@@ -1,5 +1,6 @@
 #include "engine/blocks/PgEngineBlocks.h"
 
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
@@ -107,6 +108,7 @@ exclusion_anchor* PgEngineFindExclusionAnchor(rozav_rec* rec, int64_t offset, in
 
 void PgEngineInvalidateRange(rozav_rec* rec, int64_t start, int64_t end) {
     rec->attributes |= kPgAttrChanged;
+    PgEngineNoteChangeFrom(rec, start);
     for (int64_t slot = 0; slot < kPgMeasureSlots; ++slot) {
         const measure_slot& entry = rec->globals->measure_cache[slot];
         if (entry.record_id == rec->record_id && entry.block_begin <= end &&

@@ -7,6 +7,7 @@
 #include "engine/device/PgEngineStyleProcs.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
@@ -15,9 +16,15 @@
 #include "engine/tracking/PgEngineTracking.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
+
+// No edit since the changes were held.
+constexpr int64_t kNothingHeld = std::numeric_limits<int64_t>::max();
+// The display mode whose strip reaches the bottom of the visible area.
+constexpr int64_t kEraseBelow = 5;
 
 // Modes that draw over what is there instead of erasing each line first.
 bool Erases(int64_t mode) {
@@ -48,6 +55,17 @@ rectangle AreaToUpdate(rozav_rec* rec, mem_reference shape) {
     rectangle area;
     PgEngineGetShapeBounds(shape ? shape : rec->visible_area, &area);
     return area;
+}
+
+// The area to draw within the drawing limit, when there is one.
+rectangle LimitedArea(const rozav_rec* rec, const rectangle& area) {
+    if (PgEngineIsEmptyRect(&rec->draw_limit))
+        return area;
+    const rectangle& limit = rec->draw_limit;
+    const int64_t top = std::max(area.top, limit.top);
+    const int64_t left = std::max(area.left, limit.left);
+    return {top, left, std::max(top, std::min(area.bottom, limit.bottom)),
+            std::max(left, std::min(area.right, limit.right))};
 }
 
 struct Line {
@@ -199,11 +217,53 @@ void PgEngineAddChangedArea(rozav_rec* rec, const rectangle& area) {
         PgEngineUnionRect(&rec->changed_area, &area, &rec->changed_area);
 }
 
+void PgEngineLimitDrawing(mem_reference record, const rectangle& area) {
+    PgEngineRecordLock(record)->draw_limit = area;
+}
+
 bool PgEngineTakeChangedArea(mem_reference record, rectangle* area) {
     PgEngineRecordLock rec(record);
     *area = rec->changed_area;
     rec->changed_area = rectangle{};
     return !PgEngineIsEmptyRect(area);
+}
+
+void PgEngineHoldChanges(mem_reference record) {
+    PgEngineRecordLock rec(record);
+    rec->holds_changes = true;
+    rec->held_from = kNothingHeld;
+}
+
+void PgEngineNoteChangeFrom(rozav_rec* rec, int64_t offset) {
+    if (rec->holds_changes)
+        rec->held_from = std::min(rec->held_from, std::max<int64_t>(0, offset));
+}
+
+void PgEngineReleaseChanges(mem_reference record, bool gather) {
+    PgEngineRecordLock rec(record);
+    if (!rec->holds_changes)
+        return;
+    if (gather && rec->held_from != kNothingHeld && !(rec->state_flags & kPgStateActive)) {
+        // Laid out through the block after the first change: a page break that the pagination
+        // moves back for the change lies before it, and is noted while the layout runs.
+        const int64_t from = std::min(rec->held_from, rec->text_size);
+        int64_t index = 0;
+        PgEngineFindBlock(rec.Get(), from, &index, true, false);
+        PgEngineUnlockMemory(rec->text_blocks);
+        {
+            PgEngineLocked<text_block> blocks(rec->text_blocks);
+            if (index + 1 < blocks.Count())
+                PgEngineLayOutBlock(rec.Get(), &blocks[index + 1], nullptr, 0);
+        }
+        // The paragraph's first line may take words from the line before; the line before it
+        // is drawn again too.
+        int64_t start = from;
+        int64_t end = from;
+        PgEngineGetParagraphRange(rec.Get(), from, &start, &end);
+        GatherChangedArea(rec.Get(), std::max<int64_t>(0, start - 1), rec->text_size, nullptr,
+                          kEraseBelow);
+    }
+    rec->holds_changes = false;
 }
 
 int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
@@ -223,7 +283,7 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
     }
     if (rec->state_flags & kPgStateOverflow)
         PgEngineLayoutFrom(rec, from);
-    const rectangle update = AreaToUpdate(rec, shape);
+    const rectangle update = LimitedArea(rec, AreaToUpdate(rec, shape));
     PgEngineBeginDrawing(rec, nullptr, shape ? shape : rec->visible_area);
     if (Offscreen(draw_mode) && rec->hooks.background_hook)
         rec->hooks.background_hook(rec, 0, &rec->port, &update, from);

@@ -48,6 +48,16 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
 // strip gathered since it last answered, and false when there is none.
 void PgEngineAddChangedArea(rozav_rec* rec, const rectangle& area);
 bool PgEngineTakeChangedArea(mem_reference record, rectangle* area);
+// While a text holds its drawing back, its edits draw nothing and gather nothing: each notes
+// the first offset it changes instead. Releasing gathers, when asked and outside a drawing
+// pass, the strip from the line before the first changed paragraph to the bottom of the
+// visible area, where everything below may have moved; an empty text gathers the whole area.
+void PgEngineHoldChanges(mem_reference record);
+void PgEngineNoteChangeFrom(rozav_rec* rec, int64_t offset);
+void PgEngineReleaseChanges(mem_reference record, bool gather);
+// Limits the drawing passes that follow to the area of the port, the rest of which the caller
+// keeps as it is; an empty area lifts the limit.
+void PgEngineLimitDrawing(mem_reference record, const rectangle& area);
 // Display, then the page frames when they are due.
 int64_t PgEngineUpdateDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
                               mem_reference shape, const co_ordinate* scroll, int64_t draw_mode,

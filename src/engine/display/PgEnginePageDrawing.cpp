@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int64_t kEraseFrames = -32;
+// How far a page frame's outline and shadow reach past the page, in port units.
+constexpr int64_t kFrameInk = 16;
 
 bool Repeats(const rozav_rec* rec) {
     return (rec->page_settings.page_flags & (kPgPageRepeatVertical | kPgPageRepeatHorizontal)) != 0;
@@ -93,14 +95,26 @@ void PgEngineDrawPages(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,
         int64_t page = PageAt(rec, first_corner, &page_offset);
         rectangle bounds;
         PgEngineGetShapeBounds(rec->page_area, &bounds);
+        const bool limited = !PgEngineIsEmptyRect(&rec->draw_limit);
+        if (limited) {
+            update.bottom =
+                std::max(update.top, std::min(update.bottom, rec->draw_limit.bottom + kFrameInk));
+            update.right = std::max(update.left, std::min(update.right, rec->draw_limit.right));
+        }
         for (; page < pages; ++page) {
             PgEnginePageOfAreaRect(rec, page * std::max<int64_t>(1, int64_t(rects.size())),
                                    &page_offset);
             rectangle page_rect = bounds;
             PgEngineOffsetRect(&page_rect, page_offset.h, page_offset.v);
+            // A page draws its frame down to the next page, and its frame's ink a little past.
+            rectangle reach = page_rect;
+            reach.bottom += rec->page_settings.page_gap_v;
             page_rect = PgEngineDocumentToPort(rec, page_rect);
             if (page_rect.top >= update.bottom || page_rect.left >= update.right)
                 break;
+            if (limited &&
+                PgEngineDocumentToPort(rec, reach).bottom + kFrameInk <= rec->draw_limit.top)
+                continue;
             draw_page(page, page_offset, page + 1 == pages);
         }
     }

@@ -313,6 +313,19 @@ void PgEngineInvalidateSelection(rozav_rec* rec, bool hide) {
     rec->attributes |= kPgAttrChanged;
 }
 
+bool PgEngineGetHighlightBounds(mem_reference record, rectangle* bounds) {
+    PgEngineRecordLock rec(record);
+    if (rec->select_count == 0)
+        return false;
+    PgEngineRefreshHilite(rec.Get());
+    rectangle area;
+    PgEngineGetShapeBounds(rec->highlight, &area);
+    if (PgEngineIsEmptyRect(&area))
+        return false;
+    *bounds = PgEngineDocumentToPort(rec.Get(), area);
+    return true;
+}
+
 void PgEngineToggleSelection(rozav_rec* rec, bool prepare) {
     if (prepare && rec->hooks.port_hook)
         rec->hooks.port_hook(rec, 0, &rec->port, 0);

@@ -32,6 +32,8 @@ bool PgEngineForgetCaretWithin(mem_reference record, const pg_device_rect& paint
 // Where the caret is drawn when it shows, in the port's coordinates; false while a range is
 // selected.
 bool PgEngineGetCaretRect(mem_reference record, pg_device_rect* rect);
+// The bounds of the ranges' highlight in the port's coordinates; false without a range.
+bool PgEngineGetHighlightBounds(mem_reference record, rectangle* bounds);
 // A range exists or the caret is shown.
 bool PgEngineIsSelectionShown(rozav_rec* rec);
 // Takes the shown selection off the screen when the flag is set and it is shown.

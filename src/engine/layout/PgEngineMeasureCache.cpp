@@ -2,6 +2,7 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/device/PgEngineStyleProcs.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
@@ -289,8 +290,9 @@ void PgEngineDiscardBlockSlots(rozav_rec* rec, const text_block* block) {
     }
 }
 
-int64_t PgEngineInvalidateEditedLines(rozav_rec*, text_block* block, int64_t offset,
+int64_t PgEngineInvalidateEditedLines(rozav_rec* rec, text_block* block, int64_t offset,
                                       int64_t delta) {
+    PgEngineNoteChangeFrom(rec, offset);
     const bool kept = (block->flags & kPgBlockLinesKept) && !(block->flags & kPgBlockLinesInvalid);
     block->flags |= kPgBlockNeedsLayout;
     if (!kept || !block->lines)

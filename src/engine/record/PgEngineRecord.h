@@ -243,6 +243,13 @@ struct rozav_rec {
     // What display calls outside a drawing pass would have drawn, in port coordinates, until
     // the view takes it; empty when nothing.
     rectangle changed_area;
+    // While the text's drawing is held back, the first offset an edit reached since it was
+    // held; the view is told from there down when drawing resumes.
+    bool holds_changes;
+    int64_t held_from;
+    // Set by the view for one drawing pass over part of it, in port coordinates: only the
+    // lines and pages that meet it are drawn. Empty: the whole visible area.
+    rectangle draw_limit;
 };
 
 // Record access for a scope: the record reference locked, and its record at hand.

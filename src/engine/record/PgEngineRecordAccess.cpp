@@ -211,6 +211,8 @@ void PgEngineOffsetAreas(mem_reference record, int64_t dv, int64_t dh, bool page
         return;
     PgEngineOffsetShape(rec->page_area, dh, dv);
     rec->port.port_changes |= kPgPortPageArea;
+    // Every line moves with the page area.
+    PgEngineNoteChangeFrom(rec.Get(), 0);
     rec->document_extent.bottom += dv;
     if (!exclusion && !PgEngineIsShapeEmpty(rec->exclusion_area)) {
         InvalidateAll(rec.Get());
@@ -244,6 +246,7 @@ void PgEngineSetScaling(mem_reference record, const scale_factor* scale, int64_t
     const int64_t numerator = (scale->scale >> 16) & 0xFFFF;
     const int64_t denominator = scale->scale & 0xFFFF;
     rec->scale = numerator == denominator ? 0 : scale->scale;
+    PgEngineNoteChangeFrom(rec.Get(), 0);
     PgEngineRefreshPort(rec.Get());
     if (draw_mode != 0)
         PgEngineDisplayAll(record, nullptr, nullptr, nullptr, nullptr, RedrawMode(draw_mode));

@@ -173,6 +173,7 @@ void RestyleEmptyText(rozav_rec* rec, int64_t draw_mode) {
     {
         PgEngineLocked<text_block> blocks(rec->text_blocks);
         blocks[0].flags |= kPgBlockNeedsLayout;
+        PgEngineNoteChangeFrom(rec, 0);
         PgEngineLayOutBlock(rec, &blocks[0], nullptr, 0);
     }
     if (draw_mode != 0 && rec->select_count == 0 && rec->hooks.cursor_hook) {

@@ -7,6 +7,7 @@
 #include "core/streams/QSOStream.h"
 #include "core/ui/QSClipboardImp.h"
 #include "engine/device/PgEngineDevice.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -170,9 +171,14 @@ int QSRozavText::ResolvePosition(const QSPositionSpec& position) {
     return GetPosition(position);
 }
 
+void QSRozavText::SuspendDrawing() {
+    if (mSuspendCount++ == 0 && GetRozavRef())
+        PgEngineHoldChanges(GetRozavRef());
+}
+
 void QSRozavText::ResumeDrawing(bool redraw) {
-    if (mSuspendCount > 0)
-        --mSuspendCount;
+    if (mSuspendCount > 0 && --mSuspendCount == 0 && GetRozavRef())
+        PgEngineReleaseChanges(GetRozavRef(), redraw && mPaintSurface.IsValid());
     if (redraw && mSuspendCount == 0 && mDrawPrepMgr && PgEngineIsActive(GetRozavRef()))
         Draw();
 }

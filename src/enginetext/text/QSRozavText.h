@@ -399,7 +399,9 @@ public:
     QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
 
     // --- Drawing: suspension and invalidation.
-    void SuspendDrawing() override { ++mSuspendCount; }
+    // The engine notes where the edits meanwhile begin, so that resuming with a redraw on a
+    // shown text draws again only from there down.
+    void SuspendDrawing() override;
     void ResumeDrawing(bool redraw) override;
     bool IsDrawingSuspended() override { return mSuspendCount > 0; }
     // The mode, or no drawing while drawing is suspended.

@@ -2,6 +2,7 @@
 
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/blocks/PgEngineTextBlock.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
@@ -319,6 +320,8 @@ void BreakBefore(QSSPText& text, rozav_rec* rec, text_block* block, text_block* 
     if (insideLine)
         add(breaks.mLineEnds, offset);
     add(breaks.mPageStarts, offset);
+    // The lines from the break on move to the next page, above an edit that caused it too.
+    PgEngineNoteChangeFrom(rec, offset);
     text.SetHookPointer(&breaks);
     ++NestedLayouts();
     const bool reachesBack = previous && offset < block->begin;

@@ -128,7 +128,7 @@ void QSTextDisplay::SyncSelectionFromText() {
     const QSResolvedRange previous = mSelection;
     RecordSelection(current);
     if (IsFocused() && current.GetLength() < previous.GetLength()) {
-        Redraw();
+        RedrawSelection();
         DidScroll();
     }
 }

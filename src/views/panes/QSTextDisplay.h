@@ -54,10 +54,13 @@ public:
     virtual bool IsCaretVisible();
     virtual void ScrollPositionChanged() {}
     // Records the text's selection when it differs from the one last recorded; a focused pane
-    // whose selection shrank redraws.
+    // whose selection shrank draws the old highlight away.
     void SyncSelectionFromText() override;
     virtual void SyncScrollPosition();
     virtual void Redraw() = 0;
+    // The highlight as it was shown and as it is now; the whole pane unless the pane knows
+    // where it showed the highlight.
+    virtual void RedrawSelection() { Redraw(); }
     // The pane's view has the keyboard focus.
     virtual bool IsFocused() = 0;
     void Notify(const QSNotification& notification) override;

@@ -4,6 +4,7 @@
 #include "engine/selection/PgEngineSelection.h"
 #include "support/engine/LayoutTestRecord.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,81 @@ TEST_F(PgEngineDisplayTest, OutsideAPassTheLinesToDrawAreGatheredForTheView) {
     EXPECT_EQ(area.top, 0);
     EXPECT_EQ(area.bottom, 30);
     EXPECT_FALSE(PgEngineTakeChangedArea(mRecord, &area));
+}
+
+TEST_F(PgEngineDisplayTest, HeldEditsGatherFromTheLineBeforeTheirParagraphDown) {
+    const auto strip = [](int64_t top) { return std::pair(true, rectangle{top, 0, 100000, 60}); };
+    const std::pair<bool, rectangle> nothing(false, rectangle{});
+    // Lines 12 high: "ab" from 0, "cd" from 12, "ef" from 24.
+    const struct Case {
+        const char* what;
+        std::function<void()> edit;
+        bool gather;
+        std::pair<bool, rectangle> gathered;
+    } cases[] = {
+        {"typing in the last paragraph", [this] { Insert(7, "x"); }, true, strip(12)},
+        {"a deletion in the second paragraph", [this] { Delete(3, 4); }, true, strip(0)},
+        {"two edits, the later one higher up",
+         [this] {
+             Insert(7, "x");
+             Insert(4, "y");
+         },
+         true, strip(0)},
+        {"a new paragraph at the end", [this] { Insert(8, "\rgh"); }, true, strip(12)},
+        {"the text emptied: all of the visible area", [this] { Delete(0, 8); }, true,
+         std::pair(true, rectangle{0, 0, 100000, 60})},
+        {"held without an edit", [] {}, true, nothing},
+        {"released without drawing", [this] { Insert(7, "x"); }, false, nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRecord();
+        SetPage({0, 0, 100000, 60});
+        Insert(0, "ab\rcd\ref");
+        PgEngineSetInactive(mRecord);
+        PgEngineHoldChanges(mRecord);
+        c.edit();
+        PgEngineReleaseChanges(mRecord, c.gather);
+        rectangle area;
+        EXPECT_EQ(PgEngineTakeChangedArea(mRecord, &area), c.gathered.first);
+        EXPECT_EQ(area.top, c.gathered.second.top);
+        EXPECT_EQ(area.bottom, c.gathered.second.bottom);
+        EXPECT_EQ(area.left, c.gathered.second.left);
+        EXPECT_EQ(area.right, c.gathered.second.right);
+        // Edits after the release are noted no more.
+        Insert(0, "z");
+        PgEngineReleaseChanges(mRecord, true);
+        EXPECT_FALSE(PgEngineTakeChangedArea(mRecord, &area));
+    }
+    EXPECT_TRUE(mDevice.mRuns.empty());
+}
+
+TEST_F(PgEngineDisplayTest, ALimitedPassDrawsOnlyTheLinesThatMeetTheLimit) {
+    Insert(0, "ab\rcd\ref");
+    const auto drawn = [&] {
+        mDevice.mRuns.clear();
+        Display(5);
+        std::vector<std::u16string> texts;
+        for (const auto& run : mDevice.mRuns)
+            texts.push_back(run.text);
+        return texts;
+    };
+    // {top, left, bottom, right}; lines 12 high.
+    const struct Case {
+        const char* what;
+        rectangle limit;
+        std::vector<std::u16string> lines;
+    } cases[] = {
+        {"the middle line", {12, 0, 24, 60}, {u"cd"}},
+        {"a pixel of each of two lines", {23, 0, 25, 60}, {u"cd", u"ef"}},
+        {"below the text", {40, 0, 60, 60}, {}},
+        {"no limit", {}, {u"ab", u"cd", u"ef"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PgEngineLimitDrawing(mRecord, c.limit);
+        EXPECT_EQ(drawn(), c.lines);
+    }
 }
 
 TEST_F(PgEngineDisplayTest, OffscreenModesDrawBetweenTheBackgroundHooksWithoutErasing) {

@@ -14,7 +14,6 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "editing/keys/QSNavigationKeyHandlerFactory.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/selection/PgEngineSelection.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -263,23 +262,35 @@ void QKRozavTextPP::SetCaretState(int16_t state) {
 
 void QKRozavTextPP::RedrawChanges() {
     // The engine draws only inside a drawing pass over the view's image: what the edit changed
-    // is drawn through it at the next paint. That is the lines the engine gathered; the whole
-    // view for a change of look or scroll, a change the engine gathered nothing for, or a
-    // selection's highlight, shown before or now. The caret's old and new places are the
-    // view's own to draw again.
+    // is drawn through it at the next paint. That is the lines the engine gathered, and a
+    // selection's highlight where the image shows it and where it is now; the whole view for a
+    // change of look or scroll, or a change the engine gathered nothing for. The caret's old
+    // and new places are the view's own to draw again.
+    // While the text's drawing is held back, the engine has not yet gathered what the edits
+    // changed: whoever resumes it asks again.
     const std::shared_ptr<QSRozavText> text = Lock();
-    if (!text || !mView)
+    if (!text || !mView || text->IsDrawingSuspended())
         return;
     const QSRozavTextInvalidation::Repaint repaint = text->TakeRepaint();
     const bool lines = repaint.lines.width > 0 && repaint.lines.height > 0;
     const bool whole =
         (repaint.reasons & (QSRozavText::kAppearanceReason | QSRozavText::kScrollReason)) != 0 ||
-        ((repaint.reasons & QSRozavText::kTextChangedReason) != 0 && !lines) ||
-        mView->showsSelection() || PgEngineGetSelectCount(text->GetRozavRef()) > 0;
-    if (whole)
+        ((repaint.reasons & QSRozavText::kTextChangedReason) != 0 && !lines);
+    if (whole) {
         mView->setNeedsDisplay();
-    else if (lines)
+        return;
+    }
+    if (lines)
         mView->setNeedsDisplayInRect(QKViewGeometry::ToQRect(repaint.lines));
+    RedrawSelection();
+}
+
+void QKRozavTextPP::RedrawSelection() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView)
+        return;
+    mView->setNeedsDisplayInRect(mView->selectionOnImage());
+    mView->setNeedsDisplayInRect(QKRozavTextView::shownHighlight(*text));
 }
 
 void QKRozavTextPP::DrawGuideLine(QPainter& painter) {

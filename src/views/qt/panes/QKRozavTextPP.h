@@ -33,6 +33,8 @@ public:
     QSGenericRect<int> GetBounds() override;
     // Marks the whole view for drawing.
     void Redraw() override;
+    // Marks the highlight where the view's image shows it and where it is now.
+    void RedrawSelection() override;
     QSGenericPoint<int> GetScrollPosition() override { return mScrollPosition; }
     // Records and shows a scroll the text has made already: redraws, then posts "Scroll
     // Position Changed"; nothing for the position recorded already.

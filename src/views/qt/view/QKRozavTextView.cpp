@@ -1,8 +1,8 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/textstreams/QSLogStream.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/selection/PgEngineSelection.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -44,7 +44,34 @@ QRect ShownCaret(QSRozavText& text) {
         .toAlignedRect();
 }
 
+// For one drawing pass over part of the view: the engine draws only the lines and pages that
+// meet it, since the rest of the image stays as it is.
+class DrawingLimit {
+public:
+    DrawingLimit(mem_reference record, const QRect& part) : mRecord(record) {
+        PgEngineLimitDrawing(record, {part.top(), part.left(), part.top() + part.height(),
+                                      part.left() + part.width()});
+    }
+    ~DrawingLimit() { PgEngineLimitDrawing(mRecord, rectangle{}); }
+    DrawingLimit(const DrawingLimit&) = delete;
+    DrawingLimit& operator=(const DrawingLimit&) = delete;
+
+private:
+    mem_reference mRecord;
+};
+
 } // namespace
+
+QRect QKRozavTextView::shownHighlight(QSRozavText& text) {
+    rectangle bounds;
+    if (!PgEngineGetHighlightBounds(text.GetRozavRef(), &bounds))
+        return {};
+    // The outline and the rounding of a scaled view reach a little past the bounds.
+    constexpr int kOutline = 2;
+    return QRectF(QPointF(bounds.left, bounds.top), QPointF(bounds.right, bounds.bottom))
+        .toAlignedRect()
+        .adjusted(-kOutline, -kOutline, kOutline, kOutline);
+}
 
 QKRozavTextView::QKRozavTextView(QWidget* parent)
     : QWidget(parent), mTextInput(std::make_unique<QKTextInput>(*this)),
@@ -238,7 +265,10 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
             QSLog("Drawing with an invalid paint surface.");
             text.SetPaintSurface(QSPaintSurface(), false);
         }
-        text.DrawInGraphics(swapper.GetGraphics());
+        {
+            const DrawingLimit limit(text.GetRozavRef(), dirty);
+            text.DrawInGraphics(swapper.GetGraphics());
+        }
         // The fill took that part of the caret off the image; inverted again within the clip,
         // it is whole again, and the image shows what the engine believes.
         if (caretPaintedOver)
@@ -246,7 +276,7 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
         // What waited for this pass, the caret's blink among it.
         mDisplayPane->RunDeferredDraws();
         mCaretOnImage = ShownCaret(text);
-        mSelectionOnImage = PgEngineGetSelectCount(text.GetRozavRef()) > 0;
+        mSelectionOnImage = shownHighlight(text);
         if (replaced)
             text.SetPaintSurface(remembered, false);
         mDisplayPane->DrawGuideLine(mPainter);
@@ -274,8 +304,7 @@ void QKRozavTextView::DrawInPass(const std::function<void(QSRozavText&)>& draw) 
         QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter, QRectF(rect()));
         draw(*text);
         mCaretOnImage = ShownCaret(*text);
-        mSelectionOnImage =
-            mSelectionOnImage || PgEngineGetSelectCount(text->GetRozavRef()) > 0;
+        mSelectionOnImage |= shownHighlight(*text);
     }
     unlockFocus();
 }

@@ -80,8 +80,11 @@ public:
     // is now, so that the image agrees with the engine. True when a redraw was asked for.
     bool syncCaret();
 
-    // Whether the image showed a selection's highlight after its last drawing pass.
-    bool showsSelection() const { return mSelectionOnImage; }
+    // Where the image shows a selection's highlight since its last drawing pass; null when it
+    // shows none.
+    const QRect& selectionOnImage() const { return mSelectionOnImage; }
+    // Where the text's highlight is drawn now, with room for its outline; null without a range.
+    static QRect shownHighlight(QSRozavText& text);
 
     // Whether the dirty part is filled with the page background before the text is drawn.
     bool drawBackground() const { return mDrawBackground; }
@@ -186,7 +189,7 @@ private:
     int mFocusDepth = 0;
     // Where the image shows the caret since the last drawing pass; null when it shows none.
     QRect mCaretOnImage;
-    bool mSelectionOnImage = false;
+    QRect mSelectionOnImage;
     QRegion mNeedsDisplay;
     bool mDrawBackground = false;
     std::unique_ptr<QKTextInput> mTextInput;

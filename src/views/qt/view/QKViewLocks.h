@@ -5,6 +5,7 @@
 
 #include "enginetext/text/QSRozavText.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <memory>
@@ -26,15 +27,25 @@ private:
     bool mLocked;
 };
 
-// Nothing without a text.
+// Nothing without a text. When it ends, the pane draws again what the handler's edits changed.
 class QKDrawingLock {
 public:
-    explicit QKDrawingLock(QKRozavTextView& view) : mText(view.rozavText()) {
+    explicit QKDrawingLock(QKRozavTextView& view) : mView(view), mText(view.rozavText()) {
         if (mText)
-            mSuspended.emplace(*mText, false);
+            mSuspended.emplace(*mText, true);
     }
+    ~QKDrawingLock() {
+        if (!mText)
+            return;
+        mSuspended.reset();
+        if (QKRozavTextPP* pane = mView.displayPane())
+            pane->RedrawChanges();
+    }
+    QKDrawingLock(const QKDrawingLock&) = delete;
+    QKDrawingLock& operator=(const QKDrawingLock&) = delete;
 
 private:
+    QKRozavTextView& mView;
     std::shared_ptr<QSRozavText> mText;
     std::optional<StSuspendTextDrawing> mSuspended;
 };

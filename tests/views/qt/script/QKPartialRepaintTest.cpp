@@ -60,6 +60,12 @@ protected:
         EXPECT_TRUE(partial == whole);
     }
 
+    // Shift and Right, so many times.
+    void SelectRight(int characters) {
+        for (int i = 0; i < characters; ++i)
+            QTest::keyClick(mView, Qt::Key_Right, Qt::ShiftModifier);
+    }
+
     // The caret's cell in the view, a little wider and taller for its ink.
     QRect CaretCell() {
         const QSGenericRect<int> cell =
@@ -104,6 +110,25 @@ TEST_F(QKPartialRepaintTest, EditsShowWhatAWholeRedrawDraws) {
              ASSERT_TRUE(Pane().ExecuteCommand(kQSUndoCommand));
              Pane().RedrawChanges();
          }},
+        {"a selection made", [this] { SelectRight(5); }},
+        {"a selection grown a line down",
+         [this] {
+             SelectRight(5);
+             mView->grab();
+             QTest::keyClick(mView, Qt::Key_Down, Qt::ShiftModifier);
+         }},
+        {"a selection taken away",
+         [this] {
+             SelectRight(5);
+             mView->grab();
+             QTest::keyClick(mView, Qt::Key_Left);
+         }},
+        {"a selection typed over",
+         [this] {
+             SelectRight(5);
+             mView->grab();
+             Type(mView, "q");
+         }},
         {"typed after a zoom",
          [this] {
              QSScalingMenuCommand(Pane(), 1500).Execute();
@@ -130,6 +155,47 @@ TEST_F(QKPartialRepaintTest, EditsShowWhatAWholeRedrawDraws) {
                 ExpectAsAWholeRedraw();
                 QSScalingMenuCommand(Pane(), 1000).Execute();
             }
+        }
+    }
+}
+
+TEST_F(QKPartialRepaintTest, EditsDrawFromTheLineAboveTheirParagraphDownAndSelectionsTheirHighlight) {
+    ShowAndBind();
+    // A caret at y 400 of the view: what lies well above its paragraph is not drawn again.
+    const struct Edit {
+        const char* what;
+        std::function<void()> act;
+        bool toTheBottom;
+    } edits[] = {
+        {"Return", [this] { QTest::keyClick(mView, Qt::Key_Return); }, true},
+        {"Backspace", [this] { QTest::keyClick(mView, Qt::Key_Backspace); }, true},
+        {"a paragraph deleted",
+         [this] {
+             const int at = Text().GetSelection().start;
+             Text().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
+             Pane().SyncSelectionFromText();
+             mView->grab();
+             QTest::keyClick(mView, Qt::Key_Delete);
+         },
+         true},
+        {"a selection made", [this] { SelectRight(5); }, false},
+    };
+    for (const bool pageView : {false, true}) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(testing::Message()
+                         << edit.what << (pageView ? ", page view" : ", normal view"));
+            const int at = ParagraphStart(6) + 3;
+            ShowCaretAt(at, pageView);
+            const QSGenericRect<int> paragraph =
+                Text().GetCharRect(false, false, QSPositionSpec(Text().GetParagraphRange(at).start));
+            edit.act();
+            const QRect drawn = mView->pendingDisplay().boundingRect();
+            ASSERT_FALSE(drawn.isEmpty());
+            // The line before the paragraph is drawn again with it, and no more than that above.
+            EXPECT_GE(drawn.top(), paragraph.y - 3 * paragraph.height);
+            EXPECT_EQ(drawn.bottom() == mView->rect().bottom(), edit.toTheBottom);
+            ExpectAsAWholeRedraw();
+            QSScalingMenuCommand(Pane(), 1000).Execute();
         }
     }
 }
