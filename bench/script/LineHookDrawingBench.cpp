@@ -1,10 +1,14 @@
 // Drawing every page of a synthetic script through the engine, with the script's per-line hook
 // deciding for each line what it draws beside it: at 30, 120 and 480 pages, every cue marked as
 // continued, so that each cue line looks its mark up, or every scene numbered, so that each
-// heading draws its number in both margins.
+// heading draws its number in both margins; and, with alternates shown, every dialogue
+// paragraph holding two, so that the hook draws the boxed count beside each speech's first line
+// and asks every other line's run whether it has controls.
+#include "core/prefs/QSAppPrefs.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/hooks/PgEngineHooks.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"
@@ -14,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,6 +79,33 @@ BENCHMARK(BM_DrawPagesWithNumberedScenes)
     ->Arg(30)
     ->Arg(120)
     ->Arg(480)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DrawPagesWithAlternateCounts(benchmark::State& state) {
+    QSAppPrefs::The().SetShowAlts(true);
+    DrawPages(state, [](QSScript& script) {
+        QSSPText& text = *script.GetSPText();
+        for (int at = 0; at < text.GetTextLength();) {
+            const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
+            if (text.GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kDialogue) {
+                QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+                if (run == nullptr) {
+                    run = text.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(at));
+                    run->SetRange(paragraph);
+                }
+                std::vector<int32_t> ids{1, 2};
+                run->SetAlts(ids);
+            }
+            if (paragraph.end <= at)
+                break;
+            at = paragraph.end;
+        }
+    });
+    QSAppPrefs::The().SetShowAlts(false);
+}
+BENCHMARK(BM_DrawPagesWithAlternateCounts)
+    ->Arg(30)
+    ->Arg(120)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
