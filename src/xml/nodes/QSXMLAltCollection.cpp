@@ -17,9 +17,6 @@ constexpr const char* kId = "Id";
 } // namespace
 
 void QSXMLAltCollection::Write() {
-    // A script without alternates saves the bytes it saved before they were kept.
-    if (mManager.GetAltCount() == 0)
-        return;
     const QSXMLNewNode collection(mXML, kAltCollection);
     for (const int id : mManager.GetAltIds())
         if (QSRozavText* text = mManager.FindAlt(id))
