@@ -73,7 +73,7 @@ const QSFile& ScriptOf(Kind kind, int pages) {
         if (kind == Kind::kRealistic)
             qs::bench::WriteRealisticScript(file, pages);
         else
-            qs::bench::WriteSyntheticScript(file, pages, false);
+            qs::bench::WriteSyntheticScript(file, {.pages = pages});
         found = files.emplace(std::make_pair(kind, pages), file).first;
     }
     return found->second;

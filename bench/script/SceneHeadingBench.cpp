@@ -34,6 +34,7 @@ void ParseHeading(benchmark::State& state, const char* heading) {
         const QSSceneHeading parsed(script->GetSPText().get(), text);
         benchmark::DoNotOptimize(parsed.GetPartAt(0));
     }
+    state.SetLabel("target <= 50 us");
 }
 
 void BM_ParseHeadingOfTheLastLocation(benchmark::State& state) {

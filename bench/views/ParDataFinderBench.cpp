@@ -30,6 +30,7 @@ void BM_CollectBookmarks(benchmark::State& state) {
     for (auto _ : state)
         finder.CollectParData(QSSceneNumberMgr::kBookmark, &display);
     state.counters["bookmarks"] = static_cast<double>(finder.GetObjects().size());
+    state.SetLabel("target <= 5 ms");
 }
 BENCHMARK(BM_CollectBookmarks)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,8 @@
 // open and save should grow with its length and no faster. The same at 120 pages with a dual
 // dialogue every two pages shows what its objects add, each read and written through a script of
 // its own. Opening for a window also pays the layout of every page, so the same opens are timed
-// again with the pagination that follows, at 120 and 960 pages.
+// again with the pagination that follows, at 120 and 960 pages. And a script of 120 pages with a
+// scene every half page, 60 alternate lines and 200 beats, beside the same scenes without them.
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
@@ -17,16 +18,30 @@
 
 namespace {
 
+using qs::bench::SyntheticScriptShape;
 using qs::bench::WindowlessScriptDocument;
 using qs::bench::WriteSyntheticScript;
 
-void OpenScript(benchmark::State& state, bool dualDialogues, bool paginated) {
+SyntheticScriptShape Uniform(const benchmark::State& state, bool dualDialogues) {
+    return {.pages = int(state.range(0)), .dualDialogues = dualDialogues};
+}
+
+// 120 pages of half-page scenes; with details, 60 alternates and 200 beats as well.
+SyntheticScriptShape WithDetails(bool details) {
+    constexpr int kPages = 120;
+    return {.pages = kPages,
+            .paragraphsPerScene = qs::bench::kParagraphsPerPage / 2,
+            .alternates = details ? 60 : 0,
+            .beats = details ? 200 : 0};
+}
+
+void OpenScript(benchmark::State& state, const SyntheticScriptShape& shape, bool paginated) {
     QSInstallHeadlessDocuments();
     const BenchFolder folder;
     if (!folder.IsReady(state))
         return;
     const QSFile file(QSFileSpec(folder.File("script.qsx")));
-    WriteSyntheticScript(file, int(state.range(0)), dualDialogues);
+    WriteSyntheticScript(file, shape);
     int pages = 0;
     for (auto _ : state) {
         WindowlessScriptDocument document;
@@ -44,13 +59,13 @@ void OpenScript(benchmark::State& state, bool dualDialogues, bool paginated) {
     state.counters["file bytes"] = double(std::filesystem::file_size(file.GetSpec().GetPath()));
 }
 
-void SaveScript(benchmark::State& state, bool dualDialogues) {
+void SaveScript(benchmark::State& state, const SyntheticScriptShape& shape) {
     QSInstallHeadlessDocuments();
     const BenchFolder folder;
     if (!folder.IsReady(state))
         return;
     const QSFile source(QSFileSpec(folder.File("source.qsx")));
-    WriteSyntheticScript(source, int(state.range(0)), dualDialogues);
+    WriteSyntheticScript(source, shape);
     WindowlessScriptDocument document;
     document.Get().ReadXMLFile(source);
     const QSFile saved(QSFileSpec(folder.File("saved.qsx")));
@@ -61,33 +76,48 @@ void SaveScript(benchmark::State& state, bool dualDialogues) {
 }
 
 void BM_OpenScriptDocument(benchmark::State& state) {
-    OpenScript(state, false, false);
+    OpenScript(state, Uniform(state, false), false);
 }
 BENCHMARK(BM_OpenScriptDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndPaginateScript(benchmark::State& state) {
-    OpenScript(state, false, true);
+    OpenScript(state, Uniform(state, false), true);
 }
 BENCHMARK(BM_OpenAndPaginateScript)->Arg(120)->Arg(960)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScriptDocument(benchmark::State& state) {
-    SaveScript(state, false);
+    SaveScript(state, Uniform(state, false));
 }
 BENCHMARK(BM_SaveScriptDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
 
 void BM_OpenScriptWithDualDialogues(benchmark::State& state) {
-    OpenScript(state, true, false);
+    OpenScript(state, Uniform(state, true), false);
 }
 BENCHMARK(BM_OpenScriptWithDualDialogues)->Arg(120)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndPaginateWithDualDialogues(benchmark::State& state) {
-    OpenScript(state, true, true);
+    OpenScript(state, Uniform(state, true), true);
 }
 BENCHMARK(BM_OpenAndPaginateWithDualDialogues)->Arg(120)->Arg(960)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScriptWithDualDialogues(benchmark::State& state) {
-    SaveScript(state, true);
+    SaveScript(state, Uniform(state, true));
 }
 BENCHMARK(BM_SaveScriptWithDualDialogues)->Arg(120)->Unit(benchmark::kMillisecond);
+
+// Argument 1: with the alternates and beats; 0: the plain script of the same scenes.
+void BM_OpenScriptWithDetails(benchmark::State& state) {
+    const bool details = state.range(0) != 0;
+    OpenScript(state, WithDetails(details), false);
+    state.SetLabel(details ? "60 alternates, 200 beats; target <= 60 ms" : "plain");
+}
+BENCHMARK(BM_OpenScriptWithDetails)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SaveScriptWithDetails(benchmark::State& state) {
+    const bool details = state.range(0) != 0;
+    SaveScript(state, WithDetails(details));
+    state.SetLabel(details ? "60 alternates, 200 beats; target <= 50 ms" : "plain");
+}
+BENCHMARK(BM_SaveScriptWithDetails)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

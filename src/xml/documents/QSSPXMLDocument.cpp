@@ -180,7 +180,7 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
         } else if (section == kTargetScriptLength) {
             QSXMLTargetScriptLengthNode(xml, document.GetScript()).Write();
         } else if (section == kListItems) {
-            QSXMLListItemsNode(xml, document.GetScript()).Write();
+            QSXMLListItemsNode(xml, &document.GetScript()).Write();
         } else if (section == kOutlines) {
             QSXMLOutlinesWriter(xml, scriptText).Write();
         } else {
@@ -196,7 +196,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXML& xml = GetXML();
     ReadElementSettings();
     // Before the paragraphs, whose links name list items.
-    QSXMLListItemsNode(xml, document.GetScript()).Read();
+    QSXMLListItemsNode(xml, &document.GetScript()).Read();
     // The page settings come before the paragraphs, so that they are laid out on their pages.
     QSXMLSPPageLayoutNode(xml, scriptText).ReadElement();
     QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();

@@ -112,16 +112,16 @@ std::string UUIDText(const std::list<QSUUID>& ends, bool first) {
 
 } // namespace
 
-void QSXMLListItemsNode::Write() {
-    const QSXMLNewNode element(mXML, kElement);
-    WriteContent();
+const char* QSXMLListItemsNode::GetNodeName() const {
+    return kElement;
 }
 
 void QSXMLListItemsNode::WriteContent() {
-    for (const QSListItemType kind : mScript.GetListKinds()) {
+    const QSScript& script = *GetScript();
+    for (const QSListItemType kind : script.GetListKinds()) {
         if (kind != kBeatKind && kind != kConnectorKind)
             continue;
-        const std::shared_ptr<QSItemList> list = mScript.GetList(kind);
+        const std::shared_ptr<QSItemList> list = script.GetList(kind);
         if (!list)
             continue;
         for (const QSUUID& id : list->GetOrder()) {
@@ -137,7 +137,7 @@ void QSXMLListItemsNode::WriteContent() {
 }
 
 void QSXMLListItemsNode::WriteBeat(const QSListItem& beat) {
-    QSXMLNewNode element(mXML, kItem);
+    QSXMLNewNode element(GetXML(), kItem);
     element.SetAttribute("Id", QSUUIDTools::ToString(beat.GetUUID()));
     element.SetAttribute("Title", ValueOf(beat, kTitle));
     element.SetAttribute("Type", KindName(beat.GetType()));
@@ -146,24 +146,24 @@ void QSXMLListItemsNode::WriteBeat(const QSListItem& beat) {
         element.SetAttribute("Color", QSXMLUtils::ColorToText(color));
     const QSSubordinateTo& relation = beat.GetSubordinateTo();
     if (relation.GetKind() != QSSubordinateTo::kNone) {
-        QSXMLNewNode subordinate(mXML, kSubordinateTo);
+        QSXMLNewNode subordinate(GetXML(), kSubordinateTo);
         subordinate.SetAttribute("Type", SubordinateName(relation.GetKind()));
         subordinate.SetAttribute("Number", QSXMLUtils::DoubleToText(3, ValueOf(beat, kPageGoal)));
         subordinate.SetIntAttribute("Order", relation.GetOrder());
         subordinate.SetAttribute("Length", QSXMLUtils::DoubleToText(3, ValueOf(beat, kGoalLength)));
-        const QSElement* level =
-            mScript.GetElementList().FindElementByStyleSheetID(QSStyleSheetID(ValueOf(beat, kStyleID)));
+        const QSElement* level = GetScript()->GetElementList().FindElementByStyleSheetID(
+            QSStyleSheetID(ValueOf(beat, kStyleID)));
         if (level != nullptr)
             subordinate.SetAttribute("Level", level->GetName());
     }
     // A card without its scrap has no text to write.
     const std::shared_ptr<QSSPScrapText> content = ValueOf(beat, kContent);
     if (content && content->GetText() != nullptr)
-        QSXMLText(mXML, *content->GetText(), nullptr).Save(kContentElement, {});
+        QSXMLText(GetXML(), *content->GetText(), nullptr).Save(kContentElement, {});
 }
 
 void QSXMLListItemsNode::WriteConnector(const QSListItem& connector) {
-    QSXMLNewNode element(mXML, kItem);
+    QSXMLNewNode element(GetXML(), kItem);
     element.SetAttribute("Id", QSUUIDTools::ToString(connector.GetUUID()));
     element.SetAttribute("Type", KindName(connector.GetType()));
     element.SetAttribute("Color", QSXMLUtils::ColorToText(ValueOf(connector, kColor)));
@@ -177,20 +177,20 @@ void QSXMLListItemsNode::WriteConnector(const QSListItem& connector) {
 void QSXMLListItemsNode::Read() {
     // Allows no name through: the boards are not there yet to hear of the items.
     const QSNotificationFilterScope quiet;
-    const QSXMLReadNode element(mXML, kElement);
-    if (!element.IsValid() || !mXML.MoveToChild(kItem))
+    const QSXMLReadNode element(GetXML(), kElement);
+    if (!element.IsValid() || !GetXML().MoveToChild(kItem))
         return;
     // Back on "ListItems" when reading ends, also on an exception.
-    const QSScopedAction backToList([this] { mXML.MoveToParent(); });
+    const QSScopedAction backToList([this] { GetXML().MoveToParent(); });
     do {
         ReadItem();
-    } while (mXML.MoveToNextSibling(kItem));
+    } while (GetXML().MoveToNextSibling(kItem));
 }
 
 void QSXMLListItemsNode::ReadItem() {
-    const QSUUID id = QSUUIDTools::FromString(mXML.GetAttribute("Id"));
-    const std::string colorText = mXML.GetAttribute("Color");
-    const std::string type = mXML.GetAttribute("Type");
+    const QSUUID id = QSUUIDTools::FromString(GetXML().GetAttribute("Id"));
+    const std::string colorText = GetXML().GetAttribute("Color");
+    const std::string type = GetXML().GetAttribute("Type");
     const int kind = KindOfName(type);
     if (kind < 0)
         return;
@@ -198,10 +198,11 @@ void QSXMLListItemsNode::ReadItem() {
     if (QSXMLUtils::IsColorText(colorText))
         color = QSColor::FromDocumentColor(QSXMLUtils::ColorFromText(colorText));
     const auto listKind = static_cast<QSListItemType>(kind);
-    const std::shared_ptr<QSListItem> item = mScript.CreateListItem(listKind, id);
+    QSScript& script = *GetScript();
+    const std::shared_ptr<QSListItem> item = script.CreateListItem(listKind, id);
     // The list keeps the first item of a repeated identifier as it was: the page goal of a
     // later one would reach it through the identifier.
-    const std::shared_ptr<QSItemList> list = mScript.GetList(listKind);
+    const std::shared_ptr<QSItemList> list = script.GetList(listKind);
     if (!list || list->Get(id, nullptr) != item)
         return;
     if (kind != kConnectorKind) {
@@ -210,24 +211,24 @@ void QSXMLListItemsNode::ReadItem() {
     }
     SetValue(*item, kColor, colorText == kNoneColorText ? QSColor::kNone : color);
     std::list<QSUUID> ends = ValueOf(*item, kPeerLinks);
-    ends.push_front(QSUUIDTools::FromString(mXML.GetAttribute("StartPoint")));
-    ends.push_back(QSUUIDTools::FromString(mXML.GetAttribute("EndPoint")));
+    ends.push_front(QSUUIDTools::FromString(GetXML().GetAttribute("StartPoint")));
+    ends.push_back(QSUUIDTools::FromString(GetXML().GetAttribute("EndPoint")));
     SetValue(*item, kPeerLinks, ends);
-    SetValue(*item, kFrontCap, CapText(mXML.GetAttribute("FrontCap")));
-    SetValue(*item, kEndCap, CapText(mXML.GetAttribute("EndCap")));
+    SetValue(*item, kFrontCap, CapText(GetXML().GetAttribute("FrontCap")));
+    SetValue(*item, kEndCap, CapText(GetXML().GetAttribute("EndCap")));
 }
 
 void QSXMLListItemsNode::ReadBeat(QSListItem& beat, const std::string& type,
                                   const QSColor& color) {
     SetValue(beat, kPageGoal, -1.0);
-    SetValue(beat, kTitle, mXML.GetAttribute("Title"));
+    SetValue(beat, kTitle, GetXML().GetAttribute("Title"));
     SetValue(beat, kColor, color);
     ReadBeatRelationNode(beat.GetUUID(), type);
     auto text = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
     QSFontDesc font;
     font.SetName("Arial");
     text->ApplyFontSpec(font, range::DOCUMENT, false);
-    QSXMLText(mXML, *text, nullptr).Read(kContentElement);
+    QSXMLText(GetXML(), *text, nullptr).Read(kContentElement);
     auto scrap = std::make_shared<QSSPScrapText>();
     scrap->SetText(std::move(text));
     SetValue(beat, kContent, scrap);
@@ -237,7 +238,7 @@ void QSXMLListItemsNode::ReadBeat(QSListItem& beat, const std::string& type,
 }
 
 void QSXMLListItemsNode::ReadBeatRelationNode(const QSUUID& id, const std::string& type) {
-    const QSXMLReadNode relation(mXML, kSubordinateTo);
+    const QSXMLReadNode relation(GetXML(), kSubordinateTo);
     if (!relation.IsValid())
         return;
     const int32_t kind = SubordinateOfName(relation.GetAttribute("Type"));
@@ -251,7 +252,7 @@ void QSXMLListItemsNode::ReadBeatRelationNode(const QSUUID& id, const std::strin
         level = "Outline 2";
     if (kind != QSSubordinateTo::kPageGoal)
         return;
-    mScript.SetListItemPageGoal(id, lengthEighths,
-                                mScript.GetElementList().FindElementByName(level),
-                                number * kEighthsPerPage);
+    QSScript& script = *GetScript();
+    script.SetListItemPageGoal(id, lengthEighths, script.GetElementList().FindElementByName(level),
+                               number * kEighthsPerPage);
 }

@@ -137,7 +137,7 @@ TEST_F(QSXMLListItemsNodeTest, NoNotificationIsDeliveredWhileTheItemsAreRead) {
         "Title=\"Opening\" Type=\"Beat\"><SubordinateTo Type=\"PageGoal\" Number=\"1\"/>"
         "</ListItem></ListItems><Next/></Quillstone>");
     NotificationRecorder changes({kQSAttributeValueChangeNotification});
-    QSXMLListItemsNode(*xml, script).Read();
+    QSXMLListItemsNode(*xml, &script).Read();
     EXPECT_TRUE(changes.mSeen.empty());
     EXPECT_EQ(Value(*script.FindListItem(Id('1')), kTitle), "Opening");
     // The cursor is back on the root, so that the next section is found.
