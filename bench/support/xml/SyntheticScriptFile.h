@@ -151,8 +151,8 @@ inline void WriteSyntheticScript(const QSFile& file, const SyntheticScriptShape&
     document.Get().SaveToFile(file);
 }
 
-// The script written like a real one, of about that many pages, as its text is: the program
-// does not read scenes' properties yet and refuses to save a script read with them.
+// The script written like a real one, of about that many pages, as its text is, so that its
+// bytes stay the same from one build to the next whatever the program saves.
 inline void WriteRealisticScript(const QSFile& file, int pages) {
     std::ofstream(file.GetSpec().GetFilesystemPath(), std::ios::binary)
         << RealisticScriptXML(pages);
