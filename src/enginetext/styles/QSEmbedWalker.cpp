@@ -135,10 +135,34 @@ int64_t QSEmbedWalker::GetTrackedDeletionTimestamp(const QSRangeSpec& range, boo
 
 void QSEmbedWalker::Apply(const style_info& style, const style_info& mask, int16_t drawMode,
                           const QSRangeSpec& range) {
+    if (mGathering) {
+        auto* gathered = reinterpret_cast<uint8_t*>(&mGatheredStyle);
+        auto* gatheredMask = reinterpret_cast<uint8_t*>(&mGatheredMask);
+        const auto* value = reinterpret_cast<const uint8_t*>(&style);
+        const auto* bits = reinterpret_cast<const uint8_t*>(&mask);
+        for (size_t i = 0; i < sizeof(style_info); ++i) {
+            gathered[i] = uint8_t((gathered[i] & ~bits[i]) | (value[i] & bits[i]));
+            gatheredMask[i] = uint8_t(gatheredMask[i] | bits[i]);
+        }
+        return;
+    }
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
     PgEngineSetStyleInfo(mText.GetRozavRef(), &asked, &style, &mask, drawMode);
     Forget();
+}
+
+void QSEmbedWalker::BeginChanges() {
+    mGathering = true;
+    mGatheredStyle = Zeroed();
+    mGatheredMask = Zeroed();
+}
+
+void QSEmbedWalker::ApplyChanges(int16_t drawMode, const QSRangeSpec& range) {
+    mGathering = false;
+    const style_info none = Zeroed();
+    if (std::memcmp(&mGatheredMask, &none, sizeof none) != 0)
+        Apply(mGatheredStyle, mGatheredMask, drawMode, range);
 }
 
 void QSEmbedWalker::SetFontName(const std::string& name, int16_t drawMode,
@@ -197,7 +221,12 @@ void QSEmbedWalker::SetBackgroundColor(const QSColor& color, int16_t drawMode,
 void QSEmbedWalker::SetEntryIfNeeded(int entry, int16_t value, bool valid, int16_t drawMode,
                                      const QSRangeSpec& range) {
     bool uniform = false;
-    const int16_t current = GetEntry(range, entry, uniform);
+    int16_t current = GetEntry(range, entry, uniform);
+    // A gathered write of the entry is what the range will have all over by then.
+    if (mGathering && mGatheredMask.styles[entry] != 0) {
+        uniform = true;
+        current = mGatheredStyle.styles[entry];
+    }
     if (valid && (!uniform || current != value))
         SetEntry(entry, value, drawMode, range);
     Forget();

@@ -54,6 +54,12 @@ public:
     void SetTrackedAdditionTimestamp(int64_t value, int16_t drawMode, const QSRangeSpec& range);
     void SetTrackedDeletionTimestamp(int64_t value, int16_t drawMode, const QSRangeSpec& range);
 
+    // Between these two the setters other than the font name's gather their writes, a later
+    // one over an earlier one, and the range then takes them all in one change of its runs, as
+    // if each had been applied in turn.
+    void BeginChanges();
+    void ApplyChanges(int16_t drawMode, const QSRangeSpec& range);
+
     // How often the engine was asked for a style: what the cache saves.
     int GetStyleQueries() const { return mStyleQueries; }
 
@@ -65,7 +71,8 @@ private:
     void SetEntry(int entry, int16_t value, int16_t drawMode, const QSRangeSpec& range);
     void SetTimestamp(int64_t style_info::*field, int64_t value, int16_t drawMode,
                       const QSRangeSpec& range);
-    // Applies the style under the mask to the range, then forgets the cache.
+    // Applies the style under the mask to the range, then forgets the cache; while changes are
+    // gathered, adds them to those gathered.
     void Apply(const style_info& style, const style_info& mask, int16_t drawMode,
                const QSRangeSpec& range);
     void Forget() { mCachedRange = {-1, -1}; }
@@ -75,4 +82,7 @@ private:
     style_info mCachedStyle{};
     style_info mCachedMask{};
     int mStyleQueries = 0;
+    bool mGathering = false;
+    style_info mGatheredStyle{};
+    style_info mGatheredMask{};
 };

@@ -132,6 +132,8 @@ bool QSRozavText::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range
             applied = true;
         }
     }
+    // Every other attribute goes in one change of the runs: one pass over them, one redraw.
+    walker.BeginChanges();
     if (desc.IsSizeValid()) {
         const int32_t size = std::abs(desc.GetSize());
         if (severalRuns || size != current.GetSize()) {
@@ -185,6 +187,7 @@ bool QSRozavText::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range
         walker.SetTrackedDeletionTimestamp(desc.GetTrackedDeletionTimestamp(), mode, fixed);
         applied = true;
     }
+    walker.ApplyChanges(mode, fixed);
     if (applied) {
         PostNotification(QSNotificationNames::kFontChanged);
         PostNotification(QSNotificationNames::kCheckMaxScrollChanged);

@@ -1,11 +1,14 @@
 #include "enginetext/styles/QSRozavStyleWalker.h"
 
+#include "engine/record/PgEngineRecord.h"
 #include "enginetext/styles/QSEmbedWalker.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSStyleDiver.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace qs::test;
 using Range = QSGenericRange<int>;
@@ -137,6 +140,84 @@ TEST_F(QSRozavStyleWalkerTest, StyleBitsKeepTheEnginesOwnEntries) {
     EXPECT_EQ(style->styles[20], 0);
     EXPECT_EQ(style->styles[21], 0);
     EXPECT_EQ(style->styles[0], -1);
+}
+
+namespace {
+
+// The runs of the range with the style each has, in the bytes that tell styles apart.
+std::vector<std::pair<Range, std::string>> StyledRuns(QSRozavText& text, const QSRangeSpec& range) {
+    QSRozavStyleWalker walker(text, range, true);
+    std::vector<std::pair<Range, std::string>> runs;
+    for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
+        const auto* bytes = reinterpret_cast<const char*>(run.GetStyleInfo());
+        runs.emplace_back(run.GetRunRange(), std::string(bytes, kPgStyleCompareBytes));
+    }
+    return runs;
+}
+
+int64_t ChangeCount(QSRozavText& text) {
+    return PgEngineRecordLock(text.GetRozavRef())->change_count;
+}
+
+} // namespace
+
+TEST_F(QSRozavStyleWalkerTest, GatheredWritesStyleTheRunsAsWritesOneAtATime) {
+    // Writes over one another too: the entries of the second style-bit write, the tag written
+    // twice (the second time already gathered), a colour then the tracked marks.
+    const std::function<void(QSEmbedWalker&, const QSRangeSpec&)> writes =
+        [](QSEmbedWalker& walker, const QSRangeSpec& range) {
+            walker.SetPointSize(14, 0, range);
+            walker.SetStyleBits(0x1, 0x3, 0, range);
+            walker.SetStyleBits(0x2, 0x6, 0, range);
+            walker.SetTextColor(QSColor(100, 200, 300), 0, range);
+            walker.SetTagNumber(7, true, 0, range);
+            walker.SetTagNumber(7, true, 0, range);
+            walker.SetCustomStyle(0, true, 0, range);
+            walker.SetTrackedAdditionNumber(2, 0, range);
+            walker.SetTrackedAdditionTimestamp(1234, 0, range);
+        };
+    for (const Range written : {Range(2, 12), Range(4, 10), Range(0, 30)}) {
+        const QSRangeSpec range(written);
+        std::shared_ptr<QSRozavText> oneAtATime = mText;
+        SetUp();
+        std::shared_ptr<QSRozavText> gathered = mText;
+        {
+            QSEmbedWalker walker(*oneAtATime);
+            writes(walker, range);
+        }
+        {
+            QSEmbedWalker walker(*gathered);
+            walker.BeginChanges();
+            writes(walker, range);
+            walker.ApplyChanges(0, range);
+        }
+        EXPECT_EQ(StyledRuns(*gathered, QSRangeSpec(0, 30)),
+                  StyledRuns(*oneAtATime, QSRangeSpec(0, 30)));
+        SetUp();
+    }
+}
+
+TEST_F(QSRozavStyleWalkerTest, AFontOfSeveralAttributesChangesTheRunsOnce) {
+    QSFontDesc desc;
+    desc.SetSize(16);
+    desc.SetSizeValid(true);
+    desc.SetTextColor(QSColor(0, 0, 65535));
+    desc.SetTextColorValid(true);
+    desc.SetTagNumber(4);
+    desc.SetTagNumberValid(true);
+    desc.SetTrackedAdditionNumber(1);
+    desc.SetTrackedAdditionNumberValid(true);
+    const int64_t before = ChangeCount(*mText);
+    EXPECT_TRUE(mText->ApplyFontSpec(desc, QSRangeSpec(2, 12), false));
+    EXPECT_EQ(ChangeCount(*mText), before + 1);
+    bool uniform = false;
+    QSEmbedWalker walker(*mText);
+    EXPECT_EQ(walker.GetPointSize(QSRangeSpec(2, 12), uniform), 16);
+    EXPECT_TRUE(uniform);
+    EXPECT_EQ(walker.GetTagNumber(QSRangeSpec(2, 12), uniform), 4);
+    EXPECT_EQ(walker.GetTrackedAdditionNumber(QSRangeSpec(2, 12), uniform), 1);
+    // The runs keep their own bold and italic.
+    EXPECT_EQ(StyledRuns(*mText, QSRangeSpec(2, 12)).size(), 3u);
 }
 
 TEST_F(QSRozavStyleWalkerTest, FontNamesAreCutTo255Bytes) {
