@@ -545,8 +545,8 @@ public:
     void SetShouldDisplayHiddenText(QSRozavHiddenText mode) override;
     // A paragraph control of a paragraph in view: its run performs it for a positive count.
     bool IsPointInDrawnControl(const QSGenericPoint<int>& point, int clickCount) override;
-    // After a character typed into a cue, the speech that follows is laid out again, since it
-    // follows the cue on the page.
+    // After a character typed into a cue, the speech that follows is laid out where the engine
+    // has not yet placed it under the cue, and drawn again.
     void DidTypeCharacter() override;
     // What DidTypeCharacter lays out for a caret at the position: from the paragraph after its
     // cue to the end of the parentheticals and dialogue that follow it, or to the end of the

@@ -95,7 +95,10 @@ void QSSPText::DidTypeCharacter() {
     const QSGenericRange<int> speech = GetSpeechAfterCue(GetSelection().start);
     if (!speech.IsValid())
         return;
-    RecalcRange(QSRangeSpec(speech.start, speech.end == kToTextEnd ? GetTextLength() : speech.end));
+    // The key laid the cue's lines out again, and marked the blocks after them as moved when the
+    // cue's height changed; no line of the speech depends on the cue's text. Laying out what is
+    // still due through the speech places it under the cue and keeps the lines already right.
+    LayOutTo(speech.end == kToTextEnd ? GetTextLength() : speech.end);
     Invalidate(kTextChangedReason, false);
 }
 

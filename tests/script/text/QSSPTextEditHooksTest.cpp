@@ -1,10 +1,17 @@
 #include "script/text/QSSPText.h"
 
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "engine/blocks/PgEngineTextBlock.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineRecord.h"
 #include "script/alts/QSAltManager.h"
 #include "script/elements/QSElementList.h"
+#include "script/morecontinued/QSMoreContinued.h"
 #include "support/core/ScopedFake.h"
+#include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/text/RecordingGraphicsImp.h"
 #include "text/formats/QSFontDesc.h"
@@ -12,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +140,129 @@ TEST_F(SPTextEditHooksTest, TypingInACueLaysOutTheSpeechThatFollowsIt) {
                                   : mText->GetParagraphRange(mStarts[size_t(c.lastParagraph)]).end);
         mText->SetSelection(QSRangeSpec(mStarts[size_t(c.caretParagraph)] + 1), false);
         mText->DidTypeCharacter();
+    }
+}
+
+// Scenes long enough for two text blocks and several pages, measured with fixed widths so that
+// a cue typed long wraps onto a second line.
+class SPTextCueTypingLayoutTest : public SPTextEditHooksTest {
+protected:
+    void SetUp() override {}
+
+    void BuildScenes() {
+        std::vector<Paragraph> paragraphs;
+        for (int scene = 0; scene < 24; ++scene) {
+            paragraphs.push_back({QSElement::kSceneHeading, "INT. HALL - DAY"});
+            // Actions of one to four lines move the page breaks from scene to scene.
+            std::string action;
+            for (int line = 0; line <= scene % 4; ++line)
+                action += "Ann waits by the door with her coat on, and looks at the clock. ";
+            paragraphs.push_back({QSElement::kAction, action});
+            paragraphs.push_back({QSElement::kCharacter, "ANN"});
+            paragraphs.push_back(
+                {QSElement::kDialogue,
+                 "I told you twice already that the train leaves at nine, and that if we are "
+                 "not on the platform by then we will have to wait for the next one, which "
+                 "does not come until noon, and I am not waiting until noon again. Not for "
+                 "you, not for your brother, and not for anyone else who cannot read a "
+                 "timetable."});
+            paragraphs.push_back({QSElement::kAction, "He shrugs."});
+        }
+        Build(paragraphs);
+        mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        mText->SetPaperName("US Letter");
+        mText->SetSelectionRange(QSRangeSpec(0), false);
+    }
+
+    int ParagraphAt(int at) const {
+        return int(std::upper_bound(mStarts.begin(), mStarts.end(), at) - mStarts.begin()) - 1;
+    }
+    int End(int paragraph) { return mText->GetParagraphRange(mStarts[size_t(paragraph)]).end; }
+
+    int64_t SecondBlockBegin() {
+        PgEngineRecordLock rec(mText->GetRozavRef());
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        return blocks.Count() < 2 ? -1 : blocks[1].begin;
+    }
+    // The paragraph that begins the second text block, made a speech under a short cue that ends
+    // the first block; -1 when the blocks do not fall so.
+    int SpeechOpeningTheSecondBlock() {
+        const int64_t begin = SecondBlockBegin();
+        if (begin <= 0)
+            return -1;
+        const int speech = ParagraphAt(int(begin));
+        const int cue = speech - 1;
+        mText->InsertText("ANN", QSRangeSpec(mStarts[size_t(cue)], End(cue) - 1), false, false);
+        mStarts.clear();
+        for (int at = 0; at < mText->GetTextLength(); at = mText->GetParagraphRange(at).end)
+            mStarts.push_back(at);
+        mScript->ApplyElementOfType(QSElement::kCharacter, QSRangeSpec(mStarts[size_t(cue)]));
+        mScript->ApplyElementOfType(QSElement::kDialogue, QSRangeSpec(mStarts[size_t(speech)]));
+        return SecondBlockBegin() == mStarts[size_t(speech)] ? speech : -1;
+    }
+    // The first speech followed by the last paragraph of a page, which a taller cue pushes over.
+    int SpeechAtTheFootOfAPage() {
+        for (size_t n = 1; n + 2 < mStarts.size(); ++n)
+            if (mText->GetElementTypeAt(mStarts[n] + 1) == QSElement::kDialogue &&
+                mText->GetPageAt(QSPositionSpec(mStarts[n]), true) !=
+                    mText->GetPageAt(QSPositionSpec(mStarts[n + 2]), true))
+                return int(n);
+        return -1;
+    }
+
+    // Each paragraph's first and last line, and the page count.
+    std::vector<QSGenericRect<int>> Lines() {
+        std::vector<QSGenericRect<int>> lines;
+        for (size_t n = 0; n < mStarts.size(); ++n) {
+            lines.push_back(mText->GetLineRect(true, false, QSPositionSpec(mStarts[n])));
+            lines.push_back(mText->GetLineRect(true, false, QSPositionSpec(End(int(n)) - 1)));
+        }
+        lines.push_back({mText->GetPageCount(true), 0, 0, 0});
+        return lines;
+    }
+    bool CueWraps(int cue) {
+        return mText->GetLineRect(true, false, QSPositionSpec(mStarts[size_t(cue)])).y !=
+               mText->GetLineRect(true, false, QSPositionSpec(End(cue) - 1)).y;
+    }
+    void Press(const QSKey& key) {
+        QSKeyEvent event(key);
+        mText->KeyDown(event);
+    }
+    void ExpectLaidOutAsAFreshLayout() {
+        const std::vector<QSGenericRect<int>> typed = Lines();
+        mText->RecomputeRange(QSRangeSpec(0, mText->GetTextLength()));
+        EXPECT_EQ(typed, Lines());
+    }
+
+    ScopedStringTables mTables;
+    ScopedFixedWidthLayout mFixedWidths;
+};
+
+// The speech under a cue moves when a key wraps the cue onto a second line or takes it back, and
+// must stand where a fresh layout of the same text puts it.
+TEST_F(SPTextCueTypingLayoutTest, TypingACueOntoASecondLineAndBackLaysOutAsAFreshLayout) {
+    const struct {
+        const char* name;
+        std::function<int()> speech;
+    } cases[] = {
+        {"speech opening the next block", [this] { return SpeechOpeningTheSecondBlock(); }},
+        {"speech at the foot of a page", [this] { return SpeechAtTheFootOfAPage(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildScenes();
+        const int speech = c.speech();
+        ASSERT_GT(speech, 0);
+        const int cue = speech - 1;
+        ExpectLaidOutAsAFreshLayout();
+        mText->SetSelection(QSRangeSpec(End(cue) - 1), false);
+        for (int typed = 0; typed < 100 && !CueWraps(cue); ++typed)
+            Press(QSKey(std::string("X")));
+        ASSERT_TRUE(CueWraps(cue));
+        ExpectLaidOutAsAFreshLayout();
+        for (int deleted = 0; deleted < 100 && CueWraps(cue); ++deleted)
+            Press(QSKey(QSKeyMap::kDelete));
+        ASSERT_FALSE(CueWraps(cue));
+        ExpectLaidOutAsAFreshLayout();
     }
 }
 
