@@ -41,6 +41,16 @@ void AdjustOffset(QSXML& item, int change, int position, int length) {
         item.RemoveAttribute(kOffset);
 }
 
+// The rule for one node: see RemoveItemRoom.
+void RemoveRoom(QSXML& item, int position, int length) {
+    const std::string text = item.GetAttribute(kOffset);
+    if (text.empty())
+        return;
+    const int64_t offset = QSStringUtils::ToInt(text);
+    if (offset > position)
+        item.SetAttribute(kOffset, static_cast<int>(std::max<int64_t>(offset - length, position)));
+}
+
 // One step in document order that stays below top and climbs as far as it must: false when
 // every node below top has been visited.
 bool MoveToNextNodeBelow(QSXML& item, QSXMLNode* top) {
@@ -52,6 +62,19 @@ bool MoveToNextNodeBelow(QSXML& item, QSXMLNode* top) {
         item.MoveToParent();
     }
     return false;
+}
+
+// Hands the current node and every node below it to the rule, and comes back to the current
+// node. The whole tree is walked: a walk that stopped where the one-level step of
+// MoveToNextNode does would leave later offsets pointing at moved text.
+template <typename Rule> void ForEachNodeBelow(QSXML& item, Rule rule) {
+    QSXMLNode* start = item.GetCurrentNode();
+    if (!start)
+        return;
+    do {
+        rule(item);
+    } while (MoveToNextNodeBelow(item, start));
+    item.SetCurrentNode(start);
 }
 
 } // namespace
@@ -97,13 +120,9 @@ void QSXMLUserDataCollection::WriteItem(QSXML& item, QSXML& destination) {
 }
 
 void QSXMLUserDataCollection::AdjustItemOffsets(QSXML& item, int change, int position, int length) {
-    // The whole tree below the item's current node is walked: a walk that stopped where the
-    // one-level step of MoveToNextNode does would leave later offsets pointing at moved text.
-    QSXMLNode* start = item.GetCurrentNode();
-    if (!start)
-        return;
-    do {
-        AdjustOffset(item, change, position, length);
-    } while (MoveToNextNodeBelow(item, start));
-    item.SetCurrentNode(start);
+    ForEachNodeBelow(item, [=](QSXML& node) { AdjustOffset(node, change, position, length); });
+}
+
+void QSXMLUserDataCollection::RemoveItemRoom(QSXML& item, int position, int length) {
+    ForEachNodeBelow(item, [=](QSXML& node) { RemoveRoom(node, position, length); });
 }

@@ -34,6 +34,10 @@ public:
     // (positive) or removed (negative) at position of a paragraph now length long; an offset
     // that lay in removed text, or lies beyond the paragraph, is removed.
     static void AdjustItemOffsets(QSXML& item, int change, int position, int length);
+    // Moves the "Offset" attributes of the item's elements past the length characters at
+    // position back by length, as if those characters took no room; an offset among them goes
+    // to position. Unlike a removal, no offset is dropped.
+    static void RemoveItemRoom(QSXML& item, int position, int length);
 
 private:
     Items mItems;

@@ -82,6 +82,20 @@ TEST(QSXMLUserDataCollectionTest, OffsetsMoveWithTheTextAndGoWhenTheirTextGoes) 
     }
 }
 
+TEST(QSXMLUserDataCollectionTest, RemovingTheRoomOfObjectsMovesOffsetsAndDropsNone) {
+    // Two units of room at 10: the offset before them stays, those inside and just after them
+    // go to 10, later ones move back by two, nested ones too, and nothing is dropped.
+    std::shared_ptr<QSXML> item =
+        ItemOf("<UserParagraphData><Mark Offset=\"9\"/><Mark Offset=\"10\"/><Mark Offset=\"11\"/>"
+               "<Mark Offset=\"12\"><Inner Offset=\"13\"/></Mark><Mark Offset=\"\"/>"
+               "<Mark Offset=\"abc\"/><Mark/><Mark Offset=\"2147483647\"/></UserParagraphData>");
+    QSXMLNode* cursor = item->GetCurrentNode();
+    QSXMLUserDataCollection::RemoveItemRoom(*item, 10, 2);
+    EXPECT_EQ(item->GetCurrentNode(), cursor);
+    EXPECT_EQ(Offsets(*item), (std::vector<std::string>{"-", "9", "10", "10", "10", "11", "", "abc",
+                                                        "-", "2147483645"}));
+}
+
 TEST(QSXMLUserDataCollectionTest, OffsetsAfterADeeplyNestedElementMoveToo) {
     // After Point neither Point nor Mark has a next sibling: a walk that climbs one level only
     // would stop there and leave Note behind.

@@ -6,6 +6,7 @@
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/nodes/QSXMLTabStopsNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xmltree/QSAbstractParagraphRun.h"
@@ -76,6 +77,8 @@ void QSXMLTextParagraphNodeReader::ReadUserData() {
         QSXMLUserDataNodeReader(GetFactory(), xml, *run->GetUserData(), kUserParagraphData)
             .ReadNode();
     } while (xml.MoveToNextSibling(kUserParagraphData));
+    QSXMLEmbeddedObjectRoom::SpreadUserData(*run, text,
+                                            QSGenericRange<int>(mStart, text.GetTextLength()));
 }
 
 void QSXMLTextParagraphNodeReader::ApplyParagraphFormat() {

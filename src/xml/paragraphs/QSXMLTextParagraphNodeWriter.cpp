@@ -7,7 +7,7 @@
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/nodes/QSXMLTabStopsNode.h"
-#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"
@@ -47,8 +47,8 @@ void QSXMLTextParagraphNodeWriter::WriteUserData() {
     QSAbstractParagraphDataMgr* runs = mText.GetRozavText().GetInstalledParagraphDataMgr();
     const QSAbstractParagraphRun* run =
         runs != nullptr ? runs->FindRunAt(QSPositionSpec(mRange.start)) : nullptr;
-    if (run != nullptr && run->GetUserData() != nullptr)
-        QSXMLUserDataNodeWriter::Write(GetXML(), *run->GetUserData());
+    if (run != nullptr)
+        QSXMLEmbeddedObjectRoom::WriteUserData(GetXML(), *run, mText.GetRozavText(), mRange);
 }
 
 void QSXMLTextParagraphNodeWriter::WriteTabStops() {

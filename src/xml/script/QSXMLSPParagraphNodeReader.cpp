@@ -3,6 +3,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/script/QSXMLSPRunText.h"
 #include "xmltree/QSXML.h"
@@ -68,12 +69,14 @@ void QSXMLSPParagraphNodeReader::ReadParagraphData() {
     QSXML& xml = GetXML();
     if (!xml.MoveToChild(kUserParagraphData))
         return;
+    QSSPParagraphRun* run = GetOrCreateParagraphRun();
     do {
-        QSXMLUserDataNodeReader(mFactory, xml, *GetOrCreateParagraphRun()->GetUserData(),
-                                kUserParagraphData)
-            .ReadNode();
+        QSXMLUserDataNodeReader(mFactory, xml, *run->GetUserData(), kUserParagraphData).ReadNode();
     } while (xml.MoveToNextSibling(kUserParagraphData));
     xml.MoveToParent();
+    QSSPText& text = mSPText.GetSPText();
+    QSXMLEmbeddedObjectRoom::SpreadUserData(*run, text,
+                                            QSGenericRange<int>(mStart, text.GetTextLength()));
 }
 
 QSSPParagraphRun* QSXMLSPParagraphNodeReader::GetOrCreateParagraphRun() {

@@ -11,13 +11,12 @@
 #include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLScenePropertiesNode.h"
-#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLSPTextNodeWriter.h"
 #include "xml/script/QSXMLSPRunText.h"
 #include "xmltree/QSXML.h"
-#include "xmltree/QSXMLUserDataCollection.h"
 
 namespace {
 
@@ -75,8 +74,7 @@ void QSXMLSPParagraphNodeWriter::WriteUserData() {
     const QSSPParagraphRun* run = GetParagraphRun();
     if (run == nullptr)
         return;
-    if (const QSXMLUserDataCollection* userData = run->GetUserData())
-        QSXMLUserDataNodeWriter::Write(GetXML(), *userData);
+    QSXMLEmbeddedObjectRoom::WriteUserData(GetXML(), *run, mSPText.GetSPText(), GetRange());
     const std::vector<int32_t> alts = run->GetAlts();
     if (alts.empty())
         return;

@@ -2,9 +2,15 @@
 
 #include "core/base/QSException.h"
 #include "core/ui/QSZoomUtils.h"
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "support/xmltree/XMLTestTrees.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "xmltree/QSAbstractParagraphRun.h"
+#include "xmltree/QSXML.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 
 #include <gtest/gtest.h>
@@ -210,8 +216,9 @@ TEST_F(QSTextXMLDocumentTest, EachParagraphHasExactlyTheTabStopsItsFileLists) {
     const std::string all = text.GetText(range::DOCUMENT, 0);
     // "1.5", "3.81cm" and "108pt" are all 108 points: the engine keeps one stop per position,
     // the last set.
-    EXPECT_EQ(stopsAt(0), (std::vector<std::pair<int, int>>{
-                              {0, QSTabstop::kLeft}, {57, QSTabstop::kDecimal}, {108, QSTabstop::kRight}}));
+    EXPECT_EQ(stopsAt(0),
+              (std::vector<std::pair<int, int>>{
+                  {0, QSTabstop::kLeft}, {57, QSTabstop::kDecimal}, {108, QSTabstop::kRight}}));
     EXPECT_TRUE(stopsAt(static_cast<int>(all.find("None"))).empty());
     EXPECT_EQ(stopsAt(static_cast<int>(all.find("One"))),
               (std::vector<std::pair<int, int>>{{100, QSTabstop::kRight}}));
@@ -262,4 +269,45 @@ TEST_F(QSTextXMLDocumentTest, ParagraphUserDataIsKeptWithItsParagraph) {
     }
     EXPECT_EQ(saved.find("nested"), std::string::npos);
     EXPECT_EQ(ReadAndSaved(File("saved.qsxt"), "again.qsxt"), mFolder.ReadFile("saved.qsxt"));
+}
+
+TEST_F(QSTextXMLDocumentTest, ParagraphUserDataOffsetsCountNoRoomForAnEmbeddedObject) {
+    // A label before "X": a rich-text file keeps no such object, so the offsets written must
+    // still point at "g" and at the "o" of "of" in the text that is read back.
+    TextDocument document;
+    QSRozavText& text = *document.Get().GetRozavText();
+    text.InsertText("Page X of Y.", range::DOCUMENT, false, false);
+    text.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
+                           QSPositionSpec(5));
+    const int room = text.GetTextLength() - 12;
+    ASSERT_GT(room, 0);
+    QSAbstractParagraphDataMgr& runs = *text.GetInstalledParagraphDataMgr();
+    QSAbstractParagraphRun& run = *runs.InsertRunAt(QSPositionSpec(0));
+    run.SetRange(QSGenericRange<int>(0, text.GetTextLength()));
+    const std::unique_ptr<QSXML> stored =
+        ParsedTree("<P><UserParagraphData><Mark Offset=\"2\"/><Mark Offset=\"" +
+                   std::to_string(7 + room) + "\"/></UserParagraphData></P>");
+    ASSERT_TRUE(stored->MoveToChild("UserParagraphData"));
+    run.GetUserData()->Add(QSXMLUserDataCollection::MakeItem(*stored));
+    const std::string before = WrittenElements(**run.GetUserData()->Begin());
+
+    document.Get().SaveToFile(File("saved.qsxt"));
+    const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsxt"));
+    EXPECT_NE(saved.find("<UserParagraphData><Mark Offset=\"2\"/><Mark Offset=\"7\"/>"
+                         "</UserParagraphData>"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(WrittenElements(**run.GetUserData()->Begin()), before);
+
+    TextDocument read;
+    read.Get().ReadXMLFile(File("saved.qsxt"));
+    QSRozavText& readText = *read.Get().GetRozavText();
+    EXPECT_EQ(readText.GetText(range::DOCUMENT, 0), "Page X of Y.");
+    const QSAbstractParagraphRun* readRun =
+        readText.GetInstalledParagraphDataMgr()->FindRunAt(QSPositionSpec(0));
+    ASSERT_NE(readRun, nullptr);
+    ASSERT_EQ(readRun->GetUserData()->GetSize(), 1);
+    EXPECT_EQ(WrittenElements(**readRun->GetUserData()->Begin()),
+              "<root><UserParagraphData><Mark Offset=\"2\"/><Mark Offset=\"7\"/>"
+              "</UserParagraphData></root>");
 }

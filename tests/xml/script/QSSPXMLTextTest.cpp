@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,28 @@ protected:
                                return kVisitContinue;
                            });
         return types;
+    }
+
+    // Every "Offset" of the run's user data, in document order.
+    static std::vector<int> Offsets(const QSSPParagraphRun& run) {
+        std::vector<int> offsets;
+        const std::regex offset("Offset=\"([0-9-]+)\"");
+        for (auto item = run.GetUserData()->Begin(); item != run.GetUserData()->End(); ++item) {
+            const std::string text = WrittenElements(**item);
+            for (std::sregex_iterator match(text.begin(), text.end(), offset), end; match != end;
+                 ++match)
+                offsets.push_back(std::stoi((*match)[1]));
+        }
+        return offsets;
+    }
+
+    // The "UserParagraphData" elements of the written text, from the first to the last.
+    static std::string UserDataPart(const std::string& written) {
+        const size_t start = written.find("<UserParagraphData");
+        const size_t end = written.rfind("</UserParagraphData>");
+        if (start == std::string::npos || end == std::string::npos)
+            return std::string();
+        return written.substr(start, end + std::string("</UserParagraphData>").size() - start);
     }
 
     QSSPParagraphRun& RunAt(int offset) {
@@ -254,4 +277,41 @@ TEST_F(QSSPXMLTextTest, AParagraphInNoElementsStyleIsWrittenAsTheElementItReadsB
 
     const std::unique_ptr<QSScript> read = Read(*xml);
     EXPECT_EQ(WrittenElements(*Saved(*read->GetSPText())), written);
+}
+
+TEST_F(QSSPXMLTextTest, UserDataOffsetsAreStoredAsIfEmbeddedObjectsTookNoRoom) {
+    // Stored over "Abcdef": b before the first omitted scene, 2 where it stands, d between the
+    // two, 4 where the second stands, f after both, and one nested deeper.
+    const std::string userData =
+        "<UserParagraphData Kind=\"marks\"><Mark Offset=\"1\"/><Mark Offset=\"2\"/>"
+        "<Mark Offset=\"3\"/><Mark Offset=\"4\"><Inner Offset=\"5\"/></Mark>"
+        "</UserParagraphData><UserParagraphData Kind=\"plain\">no offsets</UserParagraphData>";
+    const std::unique_ptr<QSScript> read = ReadContent(
+        "<Paragraph Type=\"Action\"><Text>Intro.</Text></Paragraph>"
+        "<Paragraph Type=\"Action\"><Text>Ab</Text><OmittedScene><Paragraph><Text>One</Text>"
+        "</Paragraph></OmittedScene><Text>cd</Text><OmittedScene><Paragraph><Text>Two</Text>"
+        "</Paragraph></OmittedScene><Text>ef</Text>" +
+        userData + "</Paragraph>");
+    QSSPText& text = *read->GetSPText();
+    const std::string characters = Characters(text);
+    const size_t paragraph = characters.find('\r') + 1;
+    const auto at = [&](char c, size_t from = 0) {
+        return static_cast<int>(characters.find(c, paragraph + from) - paragraph);
+    };
+    const std::vector<int> inText = {at('b'), at('['), at('d'), at('[', 3), at('f')};
+    const QSSPParagraphRun* run =
+        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(static_cast<int>(paragraph)));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(Offsets(*run), inText);
+
+    // Written as they were read, and the run keeps the offsets it has in the text.
+    const std::unique_ptr<QSXML> saved = Saved(text);
+    EXPECT_EQ(UserDataPart(WrittenElements(*saved)), userData);
+    EXPECT_EQ(Offsets(*run), inText);
+
+    const std::unique_ptr<QSScript> again = Read(*saved);
+    const QSSPParagraphRun* readAgain = again->GetSPText()->GetParagraphDataMgr().FindRunAt(
+        QSPositionSpec(static_cast<int>(paragraph)));
+    ASSERT_NE(readAgain, nullptr);
+    EXPECT_EQ(Offsets(*readAgain), inText);
 }
