@@ -6,6 +6,8 @@
 #include <poppler/cpp/poppler-font.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,4 +60,12 @@ inline PDFContents ReadPDF(const std::string& path) {
     for (const poppler::font_info& font : document->fonts())
         contents.mFonts.push_back({font.name(), font.is_embedded()});
     return contents;
+}
+
+// The words that read exactly the text, in the file's order.
+inline std::vector<PDFWord> WordsReading(const PDFContents& pdf, const std::string& text) {
+    std::vector<PDFWord> words;
+    std::copy_if(pdf.mWords.begin(), pdf.mWords.end(), std::back_inserter(words),
+                 [&](const PDFWord& word) { return word.mText == text; });
+    return words;
 }

@@ -90,13 +90,6 @@ protected:
                            (action.GetRightIndent() - action.GetLeftIndent()));
     }
 
-    static std::vector<PDFWord> WordsOf(const PDFContents& pdf, const std::string& text) {
-        std::vector<PDFWord> words;
-        std::copy_if(pdf.mWords.begin(), pdf.mWords.end(), std::back_inserter(words),
-                     [&](const PDFWord& word) { return word.mText == text; });
-        return words;
-    }
-
     QSScript mScript;
     QSTemporaryFolder mFolder;
     QSFileSpec mFile{mFolder.Path() / "dual.pdf"};
@@ -109,9 +102,9 @@ protected:
 TEST_F(QSPrintDualDialogueTest, BothCuesPrintOnOneBaselineAndTheLeftOneContinues) {
     JohnThenJohnBesideMary(1);
     const PDFContents pdf = Print();
-    const std::vector<PDFWord> johns = WordsOf(pdf, "JOHN");
-    const std::vector<PDFWord> marys = WordsOf(pdf, "MARY");
-    const std::vector<PDFWord> marks = WordsOf(pdf, "(CONT'D)");
+    const std::vector<PDFWord> johns = WordsReading(pdf, "JOHN");
+    const std::vector<PDFWord> marys = WordsReading(pdf, "MARY");
+    const std::vector<PDFWord> marks = WordsReading(pdf, "(CONT'D)");
     ASSERT_EQ(johns.size(), 2u);
     ASSERT_EQ(marys.size(), 1u);
     ASSERT_EQ(marks.size(), 1u);
@@ -123,7 +116,7 @@ TEST_F(QSPrintDualDialogueTest, BothCuesPrintOnOneBaselineAndTheLeftOneContinues
     EXPECT_NEAR(john.mLeft, MappedLeft(QSElement::kCharacter, 0), kTolerance);
     EXPECT_NEAR(marys[0].mLeft, MappedLeft(QSElement::kCharacter, 1), kTolerance);
     // Each speech under its own cue.
-    const std::vector<PDFWord> again = WordsOf(pdf, "Again.");
+    const std::vector<PDFWord> again = WordsReading(pdf, "Again.");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_GT(again[0].mTop, john.mBottom - kTolerance);
     EXPECT_NEAR(again[0].mLeft, MappedLeft(QSElement::kDialogue, 0), kTolerance);
@@ -140,7 +133,7 @@ TEST_F(QSPrintDualDialogueTest, ADualDialogueTallerThanAPagePrintsAsItsSpeechesO
     // Every line of the speech is there, on more than one page, under the cue's name.
     ASSERT_GE(pdf.mPageSizes.size(), 2u);
     for (int line = 1; line <= kMaryLines; ++line)
-        EXPECT_EQ(WordsOf(pdf, "Hello" + std::to_string(line) + ".").size(), 1u) << line;
+        EXPECT_EQ(WordsReading(pdf, "Hello" + std::to_string(line) + ".").size(), 1u) << line;
     const std::vector<std::string> alerts = AlertsOf(mDialogLog);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("A dual dialogue is taller than a page."), std::string::npos);

@@ -65,10 +65,9 @@ protected:
         return ReadPDF(mFile.GetPath());
     }
 
+    // The words that read the text, left to right.
     static std::vector<PDFWord> WordsOf(const PDFContents& pdf, const std::string& text) {
-        std::vector<PDFWord> words;
-        std::copy_if(pdf.mWords.begin(), pdf.mWords.end(), std::back_inserter(words),
-                     [&](const PDFWord& word) { return word.mText == text; });
+        std::vector<PDFWord> words = WordsReading(pdf, text);
         std::sort(words.begin(), words.end(),
                   [](const PDFWord& a, const PDFWord& b) { return a.mLeft < b.mLeft; });
         return words;
