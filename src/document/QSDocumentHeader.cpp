@@ -42,20 +42,19 @@ QSDocumentHeader::Identity QSDocumentHeader::GetDefaults() const {
     return identity;
 }
 
-QSDocumentHeader::Identity QSSPDocumentHeader::GetDefaults() const {
+QSDocumentHeader::Identity QSDocumentHeader::GetProgramDefaults(int32_t kind) const {
     Identity identity = QSDocumentHeader::GetDefaults();
     identity.mProduct = kProduct;
-    identity.mKind = kScriptKind;
+    identity.mKind = kind;
     identity.mVersion = kDocumentVersion;
     identity.mLowestReaderVersion = kDocumentVersion;
     return identity;
 }
 
+QSDocumentHeader::Identity QSSPDocumentHeader::GetDefaults() const {
+    return GetProgramDefaults(kScriptKind);
+}
+
 QSDocumentHeader::Identity QSRTDocumentHeader::GetDefaults() const {
-    Identity identity = QSDocumentHeader::GetDefaults();
-    identity.mProduct = kProduct;
-    identity.mKind = kRichTextKind;
-    identity.mVersion = kDocumentVersion;
-    identity.mLowestReaderVersion = kDocumentVersion;
-    return identity;
+    return GetProgramDefaults(kRichTextKind);
 }

@@ -48,6 +48,8 @@ protected:
     };
     // The plain header's: the company alone. The headers of a kind start from it.
     virtual Identity GetDefaults() const;
+    // This program's header of a document of the kind, at the current document version.
+    Identity GetProgramDefaults(int32_t kind) const;
 
 private:
     Identity mIdentity;

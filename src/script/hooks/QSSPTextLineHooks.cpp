@@ -26,16 +26,24 @@
 
 namespace {
 
+// Graphics that draw into the text's current port; none where no platform draws engine texts,
+// and drawing then goes on without what the hooks add beside the lines.
+std::optional<QSRozavGraphics> PortGraphics(QSSPText& text) {
+    QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
+    if (!factory)
+        return std::nullopt;
+    return QSRozavGraphics(
+        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+}
+
 // The mark stands right after the cue's text, in its font, at the foot of the line's rectangle,
 // which also holds the room the paragraph leaves above itself.
 void DrawMarkAfter(QSSPText& text, const QSElement& cue, const std::string& mark,
                    const rectangle& line) {
-    // Drawing goes on without the mark where no platform draws engine texts.
-    QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
-    if (!factory)
+    const std::optional<QSRozavGraphics> port = PortGraphics(text);
+    if (!port)
         return;
-    QSRozavGraphics graphics(
-        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+    QSRozavGraphics graphics = *port;
     const std::string shown = " " + mark;
     const QSFontSpec& font = cue.GetFontSpec();
     const QSGenericRect<int> lineRect = FromRozavRect(line);
@@ -53,11 +61,10 @@ void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length, const
     QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
     if (!run || run->GetRange().start != start || !run->HasControlsToDraw(text))
         return;
-    QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
-    if (!factory)
+    const std::optional<QSRozavGraphics> port = PortGraphics(text);
+    if (!port)
         return;
-    QSRozavGraphics graphics(
-        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+    QSRozavGraphics graphics = *port;
     run->DrawControls(graphics, text, FromRozavRect(line),
                       QSGenericRange<int>(start, QSClampToInt(offset + length)));
 }
@@ -74,11 +81,10 @@ void DrawSceneNumbers(QSSPText& text, rozav_rec* rec, int at, const point_start&
         numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber, QSPositionSpec(at));
     if (number.empty())
         return;
-    QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
-    if (!factory)
+    const std::optional<QSRozavGraphics> port = PortGraphics(text);
+    if (!port)
         return;
-    QSRozavGraphics graphics(
-        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+    QSRozavGraphics graphics = *port;
     rectangle page;
     PgEngineGetPageRect(rec, rec->page_area, firstRun.page_rect_index, &page);
     const QSGenericRect<int> pageRect = FromRozavRect(PgEngineDocumentToPort(rec, page));
