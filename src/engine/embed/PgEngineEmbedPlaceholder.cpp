@@ -4,6 +4,7 @@
 #include "engine/embed/PgEngineEmbed.h"
 
 #include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEnginePicture.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
@@ -72,7 +73,9 @@ int64_t PgEngineDrawEmbedPlaceholder(rozav_rec* rec, pg_embed_rec* object, int64
     case kPgEmbedDoubleClick:
         return id;
     case kPgEmbedDispose:
-        if (OwnsDataReference(type))
+        if (type == kPgEmbedPixelMap)
+            PgEngineDisposeAttachedData(static_cast<mem_reference>(object->data));
+        else if (OwnsDataReference(type))
             PgEngineDisposeIfAny(static_cast<mem_reference>(object->data));
         object->data = nullptr;
         PgEngineDisposeIfAny(object->data2);
@@ -81,7 +84,9 @@ int64_t PgEngineDrawEmbedPlaceholder(rozav_rec* rec, pg_embed_rec* object, int64
         object->next_linked = nullptr;
         return 0;
     case kPgEmbedDuplicate:
-        if (OwnsDataReference(type) && object->data)
+        if (type == kPgEmbedPixelMap && object->data)
+            object->data = PgEngineDuplicateAttachedData(static_cast<mem_reference>(object->data));
+        else if (OwnsDataReference(type) && object->data)
             object->data = PgEngineDuplicateMemory(static_cast<mem_reference>(object->data));
         if (object->data2)
             object->data2 = PgEngineDuplicateMemory(object->data2);
