@@ -15,6 +15,8 @@ int64_t PgEngineFilterPackError(rozav_rec* rec, mem_reference handlers, int64_t 
                                 int64_t direction, mem_reference item) {
     mem_globals* memory = rec->globals->mem_globals;
     memory->last_error = value;
+    if (!handlers && !rec->globals->handlers)
+        PgEngineInitHandlers(rec->globals);
     const mem_reference table = handlers ? handlers : rec->globals->handlers;
     const data_handler* entry = PgEngineFindHandler(table, kPgKeyFilter, nullptr);
     if (!entry)
