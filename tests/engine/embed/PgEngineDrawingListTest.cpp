@@ -1,3 +1,4 @@
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/embed/PgEnginePicture.h"
 
 #include "engine/memory/PgEngineLocked.h"
@@ -178,4 +179,29 @@ TEST_F(PgEngineDrawingListTest, ClippingIntersectsWithTheClipInForceAndGivesItBa
     ASSERT_EQ(mDevice.mClip.size(), 1u);
     EXPECT_EQ(mDevice.mClip[0].right, 100);
     EXPECT_EQ(mDevice.mClip[0].left, 0);
+}
+
+TEST_F(PgEngineDrawingListTest, APolygonObjectDrawsItsSegmentsIntoItsRecordsOpenOutline) {
+    struct {
+        pg_picture_header header{10, 10, 0, 2};
+        co_ordinate points[2] = {{0, 0}, {10, 5}};
+    } polygon_bytes;
+    mem_reference polygon =
+        PgEngineMemoryFromBytes(&mMemory, &polygon_bytes, 1, sizeof polygon_bytes);
+    mem_reference object = PgEngineNewEmbedRef(&mMemory, kPgEmbedPolygon, polygon, 0, 0, 0, 0,
+                                                false);
+    const rectangle frame{100, 100, 120, 120};
+    Locked([&](rozav_rec* rec) {
+        PgEngineOpenOutline(&mMemory, &frame, &rec->port, 0);
+        PgEngineLocked<pg_embed_rec> locked(object);
+        PgEngineDrawEmbedPlaceholder(rec, locked.Get(), kPgEmbedPolygon, kPgEmbedDraw, 0,
+                                     const_cast<rectangle*>(&frame), nullptr);
+        mPort = rec->port;
+        rec->port.outlines[0] = nullptr;
+        return 0;
+    });
+    const auto segments = Close();
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0], (Segment{{100, 100}, {120, 110}}));
+    PgEngineDisposeEmbedRef(object);
 }
