@@ -185,6 +185,15 @@ void ApplyRuns(rozav_rec* rec, bool paragraphs, const std::vector<run_record>& r
 
 void Merge(rozav_rec* rec, const insert_buffer& buffer, bool caret_at_start) {
     const int64_t insert_at = std::clamp<int64_t>(buffer.insert_at, 0, rec->text_size);
+    // The buffer's runs name styles by index, so nothing may tidy the runs (which throws unused
+    // styles away and renumbers the rest) before they are in the text. Text inserted at the caret
+    // would, to give it the insertion style, which the buffer's runs replace anyway.
+    struct InsertStyleScope {
+        rozav_rec* rec;
+        uint16_t saved;
+        ~InsertStyleScope() { rec->insert_style = saved; }
+    } insert_style{rec, rec->insert_style};
+    rec->insert_style = kPgNoIndex;
     int64_t offset = insert_at;
     {
         PgEngineLocked<text_block> blocks(buffer.blocks);

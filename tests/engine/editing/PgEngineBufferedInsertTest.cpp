@@ -211,3 +211,25 @@ TEST_F(PgEngineBufferedInsertTest, AnInsertStateHoldsTheEngineDefaults) {
     EXPECT_EQ(state.text, nullptr);
     EXPECT_EQ(state.list, nullptr);
 }
+
+TEST_F(PgEngineBufferedInsertTest, StylesThatFallOutOfUseDuringTheMergeLeaveTheBufferedRunsRight) {
+    Insert(0, "abc");
+    // An unused style below the buffer's, and a caret whose insertion style differs from the
+    // text's: text inserted at such a caret has its runs tidied, which throws unused styles
+    // away and renumbers the others.
+    style_info unused = ColouredStyle(0x1111);
+    unused.used_ctr = 0;
+    AddStyle(unused);
+    const style_info blue = ColouredStyle(0x00FF);
+    PgEngineSetSelection(mRecord, 3, 3, 0, false);
+    PgEngineSetInsertStyle(mRecord, &blue, nullptr);
+    const style_info red = ColouredStyle(0xFF00);
+    const style_info green = ColouredStyle(0x0F0F);
+    PgEngineBeginBufferedInsert(mRecord, 3);
+    Feed(u"XY", &red);
+    Feed(u"Z", &green);
+    PgEngineEndBufferedInsert(mRecord, false, 0);
+    EXPECT_EQ(Text(), u"abcXYZ");
+    EXPECT_EQ(ColouredRuns(),
+              (std::vector<std::pair<int64_t, int>>{{0, 0}, {3, 0xFF00}, {5, 0x0F0F}}));
+}
