@@ -10,6 +10,7 @@
 #include "core/base/QSException.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/embed/PgEngineEmbed.h"
+#include "engine/embed/PgEnginePicture.h"
 #include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEngineEmbedPacking.h"
@@ -20,6 +21,7 @@
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -116,6 +118,46 @@ std::string SeedOfObjects() {
     return Write(record.Ref());
 }
 
+// A pixel map with its colour table, a polygon and a drawing list, one object each.
+std::string SeedOfPictures() {
+    const Record record;
+    Insert(record.Ref(), u"A picture, an outline and a drawing.\r");
+    mem_globals* memory = QKRozavDependancyMgr::Globals().mem_globals;
+    mem_reference map = PgEngineAllocMemory(memory, 1, 0, 0, false);
+    const rectangle bounds{0, 0, 3, 5};
+    PgEngineNewPixelMap(nullptr, &bounds, 8, PgEngineMemoryFromBytes(memory, "rgb", 1, 3), 0, 7,
+                        map);
+    const int16_t outline[4] = {10, 10, 0, 2};
+    const co_ordinate points[2] = {{0, 0}, {10, 10}};
+    mem_reference polygon = PgEngineAllocMemory(memory, 1, 8 + 32, 0, false);
+    {
+        PgEngineLocked<uint8_t> bytes(polygon);
+        std::memcpy(bytes.Get(), outline, sizeof outline);
+        std::memcpy(bytes.Get() + 8, points, sizeof points);
+    }
+    const int16_t list_header[4] = {20, 20, 0, 2};
+    const pg_draw_entry frame{kPgDrawRect, kPgDrawOutlined, 0, 0, {1, 1, 19, 19}, 56};
+    const pg_draw_entry pen{kPgDrawPen, 0, 0, 0, {2, 0, 2, 0}, 64};
+    const int64_t pen_value = 2;
+    mem_reference list = PgEngineAllocMemory(memory, 1, 8 + 56 + 64, 0, true);
+    {
+        PgEngineLocked<uint8_t> bytes(list);
+        std::memcpy(bytes.Get(), list_header, sizeof list_header);
+        std::memcpy(bytes.Get() + 8, &frame, sizeof frame);
+        std::memcpy(bytes.Get() + 64, &pen, sizeof pen);
+        std::memcpy(bytes.Get() + 120, &pen_value, sizeof pen_value);
+    }
+    int64_t at = 2;
+    for (auto [type, data] : {std::pair{kPgEmbedPixelMap, map}, std::pair{kPgEmbedPolygon, polygon},
+                              std::pair{kPgEmbedDrawingList, list}}) {
+        mem_reference object = PgEngineNewEmbedRef(memory, type, data, 0, 0, 0, type, false);
+        PgEngineInsertEmbed(record.Ref(), object, at, 0, nullptr, type, 0);
+        at += 12;
+    }
+    PgEngineDisposeAttachedData(map);
+    return Write(record.Ref());
+}
+
 // Source links with a long name kept apart and a short one in the record, and a target link.
 std::string SeedOfLinks() {
     const Record record;
@@ -157,5 +199,6 @@ std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds() {
         {"styled-blocks", SeedOfText(script, true)},
         {"shared-object", SeedOfObjects()},
         {"long-link-names", SeedOfLinks()},
+        {"pictures", SeedOfPictures()},
     };
 }

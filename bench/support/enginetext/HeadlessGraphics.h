@@ -143,6 +143,7 @@ public:
                        bool) override {}
     void InvertRect(const pg_device_rect&) override {}
     void SetClip(const pg_device_rect*, int64_t) override {}
+    bool GetClipBounds(pg_device_rect*) const override { return false; }
     void SaveState() override {}
     void RestoreState() override {}
 };

@@ -68,6 +68,8 @@ public:
     virtual void InvertRect(const pg_device_rect& rect) = 0;
     // Limits drawing to the rectangles; none lifts the limit.
     virtual void SetClip(const pg_device_rect* rects, int64_t count) = 0;
+    // The bounds of the limit in force; false when drawing is not limited.
+    virtual bool GetClipBounds(pg_device_rect* bounds) const = 0;
     virtual void SaveState() = 0;
     virtual void RestoreState() = 0;
 };

@@ -17,6 +17,7 @@
 constexpr int64_t kPgEmbedRect = 0;
 constexpr int64_t kPgEmbedOval = 1;
 constexpr int64_t kPgEmbedRoundRect = 2;
+constexpr int64_t kPgEmbedPixelMap = 5;
 constexpr int64_t kPgEmbedPolygon = 6;
 constexpr int64_t kPgEmbedDrawingList = 10;
 constexpr int64_t kPgEmbedText = 11;

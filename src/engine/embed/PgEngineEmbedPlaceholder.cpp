@@ -1,9 +1,11 @@
 // The default callback of embedded objects: clicks that select an object, the length of a
-// counted text, and the release and copy of an object's data by its type. The primitives that
-// would draw placeholder frames and labels draw nothing in this program, so drawing does too.
+// counted text, and the release and copy of an object's data by its type. The drawing
+// primitives of this engine only record outlines, so a polygon or drawing list "draws" into the
+// port's open outline, and every other placeholder draws nothing.
 #include "engine/embed/PgEngineEmbed.h"
 
 #include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEnginePicture.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
@@ -59,6 +61,14 @@ int64_t PgEngineDrawEmbedPlaceholder(rozav_rec* rec, pg_embed_rec* object, int64
                                      int64_t message, int64_t value, void* first, void*) {
     const int64_t id = object->cur_style ? object->cur_style->embed_id : 0;
     switch (message) {
+    case kPgEmbedDraw:
+        if (rec && first && type == kPgEmbedPolygon)
+            PgEngineDrawPolygonInFrame(&rec->port, static_cast<mem_reference>(object->data),
+                                       static_cast<const rectangle*>(first));
+        else if (rec && first && type == kPgEmbedDrawingList)
+            PgEngineDrawDrawingList(&rec->port, static_cast<mem_reference>(object->data),
+                                    static_cast<const rectangle*>(first), true, true, false);
+        return 0;
     case kPgEmbedTextLength:
         return std::min(value, PgEngineEmbedTextLength(object));
     case kPgEmbedMouseDown:
@@ -72,7 +82,9 @@ int64_t PgEngineDrawEmbedPlaceholder(rozav_rec* rec, pg_embed_rec* object, int64
     case kPgEmbedDoubleClick:
         return id;
     case kPgEmbedDispose:
-        if (OwnsDataReference(type))
+        if (type == kPgEmbedPixelMap)
+            PgEngineDisposeAttachedData(static_cast<mem_reference>(object->data));
+        else if (OwnsDataReference(type))
             PgEngineDisposeIfAny(static_cast<mem_reference>(object->data));
         object->data = nullptr;
         PgEngineDisposeIfAny(object->data2);
@@ -81,7 +93,9 @@ int64_t PgEngineDrawEmbedPlaceholder(rozav_rec* rec, pg_embed_rec* object, int64
         object->next_linked = nullptr;
         return 0;
     case kPgEmbedDuplicate:
-        if (OwnsDataReference(type) && object->data)
+        if (type == kPgEmbedPixelMap && object->data)
+            object->data = PgEngineDuplicateAttachedData(static_cast<mem_reference>(object->data));
+        else if (OwnsDataReference(type) && object->data)
             object->data = PgEngineDuplicateMemory(static_cast<mem_reference>(object->data));
         if (object->data2)
             object->data2 = PgEngineDuplicateMemory(object->data2);

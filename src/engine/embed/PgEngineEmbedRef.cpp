@@ -2,6 +2,7 @@
 #include "engine/embed/PgEngineEmbed.h"
 
 #include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEnginePicture.h"
 #include "engine/geometry/PgEngineFixed.h"
 #include "engine/memory/PgEngineLocked.h"
 
@@ -51,6 +52,24 @@ rectangle TakeTypeData(mem_globals* globals, pg_embed_rec* object, int64_t type,
         if (type == kPgEmbedRoundRect && object->data_size == 0)
             object->data_size = 16;
         break;
+    case kPgEmbedPixelMap: {
+        // The object keeps a copy of the pixel map and of its colour table.
+        const auto ref = static_cast<mem_reference>(const_cast<void*>(type_data));
+        if (!ref)
+            break;
+        bool whole = false;
+        {
+            PgEngineLocked<uint8_t> bytes(ref);
+            whole = PgEngineIsWholePixelMap(bytes.Get(), bytes.Count());
+        }
+        if (!whole)
+            break;
+        object->data = PgEngineDuplicateAttachedData(ref);
+        pg_pixel_map_header header{};
+        ReadHeader(ref, 0, &header);
+        frame = {0, 0, header.height, header.width};
+        break;
+    }
     case kPgEmbedPolygon:
     case kPgEmbedDrawingList: {
         const auto ref = static_cast<mem_reference>(const_cast<void*>(type_data));

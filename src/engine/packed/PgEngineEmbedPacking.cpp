@@ -2,11 +2,13 @@
 
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEnginePicture.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/packed/PgEnginePackedFields.h"
 #include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/packed/PgEnginePicturePacking.h"
 #include "engine/packed/PgEngineValueReader.h"
 #include "engine/record/PgEngineHandlers.h"
 
@@ -19,8 +21,7 @@ constexpr int64_t kChained = -1;
 // No chain of this program comes near it; a cycle in a chain ends here.
 constexpr int64_t kMaxChain = 1024;
 
-// Types whose data is bytes of their own, which the stream carries as they are. The data of
-// the others is a platform object or a pointer, which never travels.
+// Types whose data is bytes of their own, which the stream carries as they are.
 bool CarriesBytes(int64_t type) {
     return (type >= 11 && type <= 13) || (type >= 15 && type <= 20) || type == 28 || type == 29 ||
            type == kPgEmbedReference;
@@ -39,11 +40,131 @@ void PackRefBytes(pg_pack_state* state, mem_reference ref) {
     PgEnginePackRawBytes(state, bytes.Get(), ByteCount(ref));
 }
 
+// Types whose data travels: bytes, and the pictures. The data of the others is a platform
+// object or a pointer, which never does.
+bool CarriesData(int64_t type) {
+    return CarriesBytes(type) || type == kPgEmbedPixelMap || type == kPgEmbedPolygon ||
+           type == kPgEmbedDrawingList;
+}
+
+// The fields of a picture object that its inline data holds, in their stored order. Data of
+// object versions before 3 has none of them, and before 5 not the last two words.
+struct pg_embed_extra {
+    int16_t shorts_a[2];
+    int64_t values_a[2];
+    rectangle frame;
+    int64_t value_b;
+    int16_t shorts_b[4];
+    int16_t shorts_c[2];
+};
+static_assert(sizeof(pg_embed_extra) <= kPgEmbedInlineBytes);
+constexpr int64_t kFirstExtraVersion = 3;
+constexpr int64_t kLastExtraVersion = 5;
+
+void PackExtra(pg_pack_state* state, const pg_embed_rec& object) {
+    pg_embed_extra extra;
+    std::memcpy(&extra, object.inline_data, sizeof extra);
+    for (int16_t value : extra.shorts_a)
+        PgEnginePackShort(state, value);
+    for (int64_t value : extra.values_a)
+        PgEnginePackLong(state, value);
+    PgEnginePackRect(state, extra.frame);
+    PgEnginePackLong(state, extra.value_b);
+    for (int16_t value : extra.shorts_b)
+        PgEnginePackShort(state, value);
+    for (int16_t value : extra.shorts_c)
+        PgEnginePackShort(state, value);
+}
+
+void UnpackExtra(pg_value_stream* stream, int64_t version, pg_embed_rec* object) {
+    if (version < kFirstExtraVersion)
+        return;
+    pg_embed_extra extra;
+    std::memcpy(&extra, object->inline_data, sizeof extra);
+    for (int16_t& value : extra.shorts_a)
+        value = int16_t(PgEngineUnpackValue(stream));
+    for (int64_t& value : extra.values_a)
+        value = PgEngineUnpackValue(stream);
+    PgEngineUnpackRect(stream, &extra.frame);
+    extra.value_b = PgEngineUnpackValue(stream);
+    for (int16_t& value : extra.shorts_b)
+        value = int16_t(PgEngineUnpackValue(stream));
+    if (version >= kLastExtraVersion)
+        for (int16_t& value : extra.shorts_c)
+            value = int16_t(PgEngineUnpackValue(stream));
+    std::memcpy(object->inline_data, &extra, sizeof extra);
+}
+
+// A type-5 object's pixel map with its colour table; 769 for one whose pixels its bytes do not
+// hold.
+mem_reference UnpackPixelMap(pg_value_stream* stream, int64_t id) {
+    const mem_reference data = PgEngineReadAttachedData(stream, id);
+    bool whole = false;
+    {
+        PgEngineLocked<uint8_t> bytes(data);
+        whole = PgEngineIsWholePixelMap(bytes.Get(), bytes.Count());
+    }
+    if (!whole) {
+        PgEngineDisposeAttachedData(data);
+        PgEngineRefuseStream(stream);
+    }
+    return data;
+}
+
+void PackData(pg_pack_state* state, const pg_embed_rec& object, int64_t type) {
+    const auto data = static_cast<mem_reference>(object.data);
+    switch (type) {
+    case kPgEmbedPixelMap:
+        PackExtra(state, object);
+        PgEngineWriteAttachedData(state, data);
+        break;
+    case kPgEmbedPolygon:
+        PgEngineWritePolygonRef(state, data);
+        break;
+    case kPgEmbedDrawingList:
+        PackExtra(state, object);
+        PgEngineWriteDrawingList(state, data);
+        break;
+    default:
+        PackRefBytes(state, data);
+        if (object.data2)
+            PackRefBytes(state, object.data2);
+        break;
+    }
+}
+
+// The data of the type, and its byte count where the data is bytes.
+void UnpackData(pg_value_stream* stream, int64_t type, int64_t version, bool data2,
+                pg_embed_rec* object, int64_t id) {
+    switch (type) {
+    case kPgEmbedPixelMap:
+        UnpackExtra(stream, version, object);
+        object->data = UnpackPixelMap(stream, id);
+        break;
+    case kPgEmbedPolygon:
+        object->data = PgEngineReadPolygonRef(stream, id);
+        break;
+    case kPgEmbedDrawingList:
+        UnpackExtra(stream, version, object);
+        object->data = PgEngineReadDrawingList(stream, id);
+        break;
+    default:
+        object->data = PgEngineUnpackBytesRef(stream, id);
+        if (!object->data)
+            object->data =
+                PgEngineAllocMemoryWithId(PgEngineGetMemoryGlobals(stream->bytes), 1, 0, 0, id);
+        object->data_size = PgEngineGetMemorySize(static_cast<mem_reference>(object->data));
+        if (data2)
+            object->data2 = PgEngineUnpackBytesRef(stream, id);
+        break;
+    }
+}
+
 void PackObject(pg_pack_state* state, rozav_rec* rec, const style_info& style, mem_reference ref,
                 int64_t identifier) {
     PgEngineLocked<pg_embed_rec> object(ref);
     const int64_t type = PgEngineEmbedType(&*object);
-    const bool data = CarriesBytes(type) && object->data;
+    const bool data = CarriesData(type) && object->data;
     PgEnginePackLong(state, identifier);
     PgEnginePackLong(state, kPgEmbedVersion);
     PgEnginePackLong(state, object->embed_type);
@@ -54,16 +175,13 @@ void PackObject(pg_pack_state* state, rozav_rec* rec, const style_info& style, m
     PgEnginePackLong(state, object->data_size);
     PgEnginePackLong(state, object->refcon);
     PgEnginePackLong(state, data ? 1 : 0);
-    PgEnginePackLong(state, data && object->data2 ? 1 : 0);
+    PgEnginePackLong(state, data && CarriesBytes(type) && object->data2 ? 1 : 0);
     for (int16_t inset : object->insets)
         PgEnginePackShort(state, inset);
     PgEnginePackBytes(state, object->inline_data, kPgEmbedInlineBytes);
     PgEnginePackRawBytes(state, &object->border, sizeof object->border);
-    if (data) {
-        PackRefBytes(state, static_cast<mem_reference>(object->data));
-        if (object->data2)
-            PackRefBytes(state, object->data2);
-    }
+    if (data)
+        PackData(state, *object, type);
     object->cur_style = const_cast<style_info*>(&style);
     PgEngineEmbedCallback (&style)(rec, object.Get(), type, kPgEmbedWritePacked, 0, state, nullptr);
     object->cur_style = nullptr;
@@ -109,18 +227,11 @@ mem_reference ReadObject(rozav_rec* rec, pg_value_stream* stream) {
     PgEngineUnpackBytes(stream, object->inline_data, kPgEmbedInlineBytes, true);
     if (format > 0x1000B)
         PgEngineUnpackBytes(stream, &object->border, sizeof object->border, false);
-    (void)version;
     if (data) {
-        // Only data of bytes is ever written; anything else is not data of this program.
-        if (!CarriesBytes(type))
+        // Only data that travels is ever written; anything else is not data of this program.
+        if (!CarriesData(type) || (data2 && !CarriesBytes(type)))
             PgEngineRefuseStream(stream);
-        const int64_t id = PgEngineGetMemoryId(ref);
-        object->data = PgEngineUnpackBytesRef(stream, id);
-        if (!object->data)
-            object->data = PgEngineAllocMemoryWithId(memory, 1, 0, 0, id);
-        object->data_size = PgEngineGetMemorySize(static_cast<mem_reference>(object->data));
-        if (data2)
-            object->data2 = PgEngineUnpackBytesRef(stream, id);
+        UnpackData(stream, type, version, data2, object.Get(), PgEngineGetMemoryId(ref));
     }
     object->version = kPgEmbedVersion;
     object->share_count = (embed_type & kPgEmbedShared) ? 1 : 0;

@@ -34,6 +34,14 @@ constexpr int64_t kPgFixupFont = 2;
 constexpr int64_t kPgFixupPar = 3;
 constexpr int64_t kPgFixupEnd = 4;
 
+// Passes a condition of the reader (direction 0) or the writer (any other direction) through
+// the key-22 handler of the handler table (the globals' table when null), which answers
+// whether it is raised (non-zero) or passed over (0); the item is handed to the handler as its
+// data. Without a key-22 entry the condition stands. The answer is also left in the memory
+// globals' last-error word.
+int64_t PgEngineFilterPackError(rozav_rec* rec, mem_reference handlers, int64_t value,
+                                int64_t direction, mem_reference item = nullptr);
+
 // Reads blocks from the source at position through the procedure (the memory procedure when
 // null) into the record, up to the end block or the end of the source; position ends after
 // the last block read. With a key list only those keys are applied. 0 or an error value.

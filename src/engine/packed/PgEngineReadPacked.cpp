@@ -4,6 +4,7 @@
 
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEngineHex.h"
 #include "engine/packed/PgEnginePackedImpl.h"
 #include "engine/packed/PgEngineReadPackedImpl.h"
 #include "engine/record/PgEngineHandlers.h"
@@ -20,45 +21,18 @@ struct block_header {
     int64_t count;
 };
 
-bool ParseHex(const uint8_t* digits, int count, uint64_t* value) {
-    *value = 0;
-    for (int i = 0; i < count; ++i) {
-        const uint8_t c = digits[i];
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        if (digit < 0)
-            return false;
-        *value = *value << 4 | uint64_t(digit);
-    }
-    return true;
+// A header field of exactly count digits.
+bool ParseField(const uint8_t* digits, int count, int64_t* value) {
+    return digits[0] != '-' && PgEngineParseHexNumber(digits, count, value) == count;
 }
 
 bool ParseHeader(const uint8_t* bytes, block_header* header) {
-    uint64_t key = 0, length = 0, count = 0;
-    if (!ParseHex(bytes, 4, &key) || !ParseHex(bytes + 4, 8, &length) ||
-        !ParseHex(bytes + 12, 8, &count))
+    int64_t key = 0;
+    if (!ParseField(bytes, 4, &key) || !ParseField(bytes + 4, 8, &header->length) ||
+        !ParseField(bytes + 12, 8, &header->count))
         return false;
     header->key = int16_t(uint16_t(key));
-    header->length = int64_t(length);
-    header->count = int64_t(count);
     return true;
-}
-
-// The key-22 filter of the handler set: 0 accepts the condition, anything else is raised.
-int64_t FilterCondition(rozav_rec* rec, mem_reference set, int64_t condition) {
-    data_handler* entry = PgEngineFindHandler(set, kPgKeyFilter, nullptr);
-    if (!entry)
-        return condition;
-    const data_handler handler = *entry;
-    PgEngineUnlockMemory(set);
-    pg_unpack_proc read = handler.read_handler ? handler.read_handler : PgEngineUnpackKey;
-    int64_t value = condition;
-    int64_t extra = 0;
-    read(rec, kPgKeyFilter, nullptr, &value, 0, &extra);
-    return value;
 }
 
 void Wait(rozav_rec* rec, int64_t position, int64_t size) {
@@ -77,7 +51,7 @@ public:
         int64_t size = 0;
         int64_t ignored = 0;
         if (const int64_t error = mProc(&size, kPgDataSize, &ignored, &ignored, mSource))
-            Raise(FilterCondition(mRec, mSet, error));
+            Raise(PgEngineFilterPackError(mRec, mSet, error, 0));
         mSize = size;
         if (*position >= size)
             PgEngineRaise(memory, kPgEndOfFile, mRecord);
@@ -92,7 +66,7 @@ public:
             int64_t at = *position;
             int64_t length = kPgBlockHeaderBytes;
             if (const int64_t error = mProc(bytes, kPgDataCopyToBuffer, &at, &length, mSource))
-                Raise(FilterCondition(mRec, mSet, error));
+                Raise(PgEngineFilterPackError(mRec, mSet, error, 0));
             block_header header{};
             if (!ParseHeader(bytes, &header))
                 Raise(kPgBadSignature);
@@ -136,14 +110,14 @@ private:
             PgEngineUnlockMemory(mSet);
         }
         if (!read) {
-            if (const int64_t error = FilterCondition(mRec, mSet, kPgFilterNoHandler))
+            if (const int64_t error = PgEngineFilterPackError(mRec, mSet, kPgFilterNoHandler, 0))
                 Raise(error);
             return;
         }
         int64_t at = data_at;
         int64_t length = header.length;
         if (const int64_t error = mProc(mScratch, kPgDataCopyToReference, &at, &length, mSource))
-            Raise(FilterCondition(mRec, mSet, error));
+            Raise(PgEngineFilterPackError(mRec, mSet, error, 0));
         int64_t count = header.count;
         if (read(mRec, header.key, mScratch, &count, data_at, extra) == 0 &&
             header.key == kPgKeySignature)

@@ -2,6 +2,7 @@
 
 #include "engine/memory/PgEngineFailure.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEngineHex.h"
 #include "engine/packed/PgEnginePackWriter.h"
 
 #include <cstring>
@@ -12,14 +13,6 @@ constexpr int kShortDigits = 4;
 constexpr int kLongDigits = 16;
 // Byte-string lengths are 32-bit values.
 constexpr int kLengthDigits = 8;
-
-int HexDigit(uint8_t byte) {
-    if (byte >= '0' && byte <= '9')
-        return byte - '0';
-    if (byte >= 'A' && byte <= 'F')
-        return byte - 'A' + 10;
-    return -1;
-}
 
 void Advance(pg_value_stream* stream, int64_t count) {
     stream->current += count;
@@ -32,7 +25,7 @@ uint64_t ReadDigits(pg_value_stream* stream, int max_digits) {
     uint64_t magnitude = 0;
     int count = 0;
     while (stream->remaining > 0) {
-        const int digit = HexDigit(*stream->current);
+        const int digit = PgEngineHexDigitValue(*stream->current);
         if (digit < 0)
             break;
         if (++count > max_digits)

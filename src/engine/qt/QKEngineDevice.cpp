@@ -126,6 +126,14 @@ void QKEngineDevice::InvertRect(const pg_device_rect& rect) {
     mPainter->restore();
 }
 
+bool QKEngineDevice::GetClipBounds(pg_device_rect* bounds) const {
+    if (!CanDraw() || !mPainter->hasClipping())
+        return false;
+    const QRectF clip = mPainter->clipBoundingRect();
+    *bounds = {clip.left(), clip.top(), clip.right(), clip.bottom()};
+    return true;
+}
+
 void QKEngineDevice::SetClip(const pg_device_rect* rects, int64_t count) {
     if (!CanDraw())
         return;

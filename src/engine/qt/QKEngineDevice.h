@@ -28,6 +28,7 @@ public:
                        const color_value& stroke, double stroke_width, bool exclusion) override;
     void InvertRect(const pg_device_rect& rect) override;
     void SetClip(const pg_device_rect* rects, int64_t count) override;
+    bool GetClipBounds(pg_device_rect* bounds) const override;
     void SaveState() override;
     void RestoreState() override;
 

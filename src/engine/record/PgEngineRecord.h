@@ -76,6 +76,9 @@ struct pg_port {
     scale_factor scale;
     uint8_t port_changes;
     uint8_t reserved[7];
+    // Open outline recordings (polygons of bytes): what is drawn adds its segments to the
+    // first one that is open.
+    mem_reference outlines[2];
 };
 
 // `page_flags` of the page settings.

@@ -1,9 +1,11 @@
 #include "support/engine/packed/PackedTestRecord.h"
 
 #include "engine/embed/PgEngineEmbed.h"
+#include "engine/embed/PgEnginePicture.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -134,5 +136,85 @@ TEST_F(PgEngineEmbedPackingTest, DataNestedTooDeeplyIsRefused) {
     // The document and four levels of objects are read; the fifth level is refused.
     EXPECT_EQ(sDepth, 5);
     EXPECT_EQ(sInnermost, 0);
+    PgEngineDisposeRecord(copy);
+}
+
+TEST_F(PgEngineEmbedPackingTest, PicturesOfPixelMapsPolygonsAndDrawingListsComeBackToTheSameBytes) {
+    Insert(0, "abc");
+    mem_reference table = PgEngineMemoryFromBytes(&mMemory, "table", 1, 5);
+    mem_reference map = PgEngineAllocMemory(&mMemory, 1, 0, 0, false);
+    const rectangle bounds{0, 0, 4, 5};
+    PgEngineNewPixelMap(nullptr, &bounds, 8, table, 9, 3, map);
+    // A polygon of one segment and a drawing list of one framed rectangle.
+    const int16_t polygon_bytes[] = {20, 10, 0, 2};
+    const co_ordinate points[] = {{1, 2}, {3, 4}};
+    mem_reference polygon = PgEngineAllocMemory(&mMemory, 1, 8 + 32, 0, false);
+    {
+        PgEngineLocked<uint8_t> bytes(polygon);
+        std::memcpy(bytes.Get(), polygon_bytes, 8);
+        std::memcpy(bytes.Get() + 8, points, 32);
+    }
+    struct {
+        int16_t header[4] = {30, 30, 0, 1};
+        int16_t type = 0;
+        uint16_t flags = 1;
+        int32_t reserved = 0;
+        int64_t value = 16;
+        int64_t rect[4] = {1, 2, 28, 29};
+        int64_t size = 56;
+    } list_bytes;
+    static_assert(sizeof list_bytes == 64);
+    mem_reference list = PgEngineMemoryFromBytes(&mMemory, &list_bytes, 1, sizeof list_bytes);
+
+    const std::pair<int64_t, mem_reference> pictures[] = {
+        {kPgEmbedPixelMap, map}, {kPgEmbedPolygon, polygon}, {kPgEmbedDrawingList, list}};
+    for (auto [type, data] : pictures) {
+        mem_reference object = PgEngineNewEmbedRef(&mMemory, type, data, 0, 0, 0, type, false);
+        {
+            // The extra fields of the pictures that have them.
+            PgEngineLocked<pg_embed_rec> record(object);
+            for (int i = 0; i < kPgEmbedInlineBytes; ++i)
+                record->inline_data[i] = uint8_t(i + type);
+        }
+        PgEngineInsertEmbed(mRecord, object, 1, 0, nullptr, type, 0);
+    }
+    // The object has its own copy of the pixel map.
+    PgEngineDisposeAttachedData(map);
+
+    const Bytes bytes = Save(mRecord);
+    EXPECT_EQ(FindBlocks(bytes, "0014").size(), 3u);
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(copy, bytes), 0);
+    const auto objects = Objects(copy);
+    ASSERT_EQ(objects.size(), 3u);
+    for (auto [object, styles] : objects) {
+        PgEngineLocked<pg_embed_rec> record(object);
+        EXPECT_NE(record->data, nullptr) << record->embed_type;
+    }
+    EXPECT_TRUE(Save(copy) == bytes);
+    PgEngineDisposeRecord(copy);
+}
+
+TEST_F(PgEngineEmbedPackingTest, APixelMapWhosePixelsItsBytesDoNotHoldIsRefused) {
+    Insert(0, "abc");
+    mem_reference map = PgEngineAllocMemory(&mMemory, 1, 0, 0, false);
+    const rectangle bounds{0, 0, 4, 5};
+    PgEngineNewPixelMap(nullptr, &bounds, 8, nullptr, 0, 0, map);
+    mem_reference object = PgEngineNewEmbedRef(&mMemory, kPgEmbedPixelMap, map, 0, 0, 0, 0, false);
+    PgEngineInsertEmbed(mRecord, object, 1, 0, nullptr, 0, 0);
+    PgEngineDisposeAttachedData(map);
+    {
+        // The copy the object holds claims twice the rows it has.
+        PgEngineLocked<pg_embed_rec> record(object);
+        PgEngineLocked<uint8_t> pixels(static_cast<mem_reference>(record->data));
+        pg_pixel_map_header header;
+        std::memcpy(&header, pixels.Get(), sizeof header);
+        header.height = 8;
+        std::memcpy(pixels.Get(), &header, sizeof header);
+    }
+    const Bytes bytes = Save(mRecord);
+    mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+    EXPECT_EQ(Load(copy, bytes), 769);
+    EXPECT_TRUE(Objects(copy).empty());
     PgEngineDisposeRecord(copy);
 }

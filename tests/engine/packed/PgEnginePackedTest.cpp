@@ -453,3 +453,47 @@ TEST_F(PgEnginePackedTest, StoredStateNeverMakesAReadAddTheStoredTablesToTheReco
     PgEngineDisposeRecord(again);
     PgEngineDisposeRecord(copy);
 }
+
+TEST_F(PgEnginePackedTest, TheErrorFilterAsksItsHandlerUntilItAnswersAndLeavesItsValue) {
+    // Plain functions count their calls in statics, which the test starts afresh.
+    static int sCalls;
+    static int64_t sDirectionSeen;
+    sCalls = 0;
+    sDirectionSeen = -1;
+    const auto read = [](rozav_rec*, int64_t key, mem_reference, int64_t* value, int64_t,
+                         int64_t*) -> int64_t {
+        EXPECT_EQ(key, 22);
+        sDirectionSeen = 0;
+        if (++sCalls < 3)
+            return 0;
+        *value = *value == 768 ? 0 : *value + 1;
+        return 1;
+    };
+    const auto write = [](rozav_rec*, int64_t, mem_reference, int64_t* value, int64_t,
+                          int64_t*) -> int64_t {
+        sDirectionSeen = 1;
+        *value = -*value;
+        return 1;
+    };
+    Locked([&](rozav_rec* rec) {
+        // The standard handler passes over a key without a handler and stands by other values,
+        // in both directions.
+        EXPECT_EQ(PgEngineFilterPackError(rec, nullptr, 768, 0), 0);
+        EXPECT_EQ(PgEngineFilterPackError(rec, nullptr, -39, 0), -39);
+        EXPECT_EQ(PgEngineFilterPackError(rec, nullptr, -39, 1), -39);
+        EXPECT_EQ(mMemory.last_error, -39);
+
+        PgEngineSetHandler(&mGlobals, 22, read, write, nullptr, nullptr);
+        EXPECT_EQ(PgEngineFilterPackError(rec, nullptr, 768, 0), 0);
+        EXPECT_EQ(sCalls, 3);
+        EXPECT_EQ(mMemory.last_error, 0);
+        EXPECT_EQ(PgEngineFilterPackError(rec, nullptr, 5, 1), -5);
+        EXPECT_EQ(sDirectionSeen, 1);
+
+        // Without a key-22 entry the condition stands.
+        PgEngineRemoveHandler(&mGlobals, 22);
+        EXPECT_EQ(PgEngineFilterPackError(rec, nullptr, 768, 0), 768);
+        EXPECT_EQ(mMemory.last_error, 768);
+        return 0;
+    });
+}

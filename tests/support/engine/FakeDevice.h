@@ -5,6 +5,7 @@
 
 #include "engine/device/PgEngineDevice.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,18 @@ public:
     void InvertRect(const pg_device_rect& rect) override { mInverted.push_back(rect); }
     void SetClip(const pg_device_rect* rects, int64_t count) override {
         mClip.assign(rects, rects + count);
+    }
+    bool GetClipBounds(pg_device_rect* bounds) const override {
+        if (mClip.empty())
+            return false;
+        *bounds = mClip[0];
+        for (const pg_device_rect& rect : mClip) {
+            bounds->left = std::min(bounds->left, rect.left);
+            bounds->top = std::min(bounds->top, rect.top);
+            bounds->right = std::max(bounds->right, rect.right);
+            bounds->bottom = std::max(bounds->bottom, rect.bottom);
+        }
+        return true;
     }
     void SaveState() override { ++mSaves; }
     void RestoreState() override { --mSaves; }
