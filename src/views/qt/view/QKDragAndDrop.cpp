@@ -130,7 +130,10 @@ QKRozavTextView* QKDragAndDrop::SourceOf(const QDropEvent& event) {
 
 bool QKDragAndDrop::IsSameDocAsSource(const QDropEvent& event) const {
     const QKRozavTextView* source = SourceOf(event);
-    return source != nullptr && source->window() == mView.window();
+    // A move deletes the dragged range from this view's text: it must be the text dragged from,
+    // not another text shown in the same window.
+    return source != nullptr && source->window() == mView.window() &&
+           source->rozavText() != nullptr && source->rozavText() == mView.rozavText();
 }
 
 Qt::DropAction QKDragAndDrop::OperationFor(const QDropEvent& event) const {

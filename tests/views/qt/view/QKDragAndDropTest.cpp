@@ -206,6 +206,26 @@ TEST_F(QKDragAndDropTest, ADragIntoAnotherWindowCopies) {
     EXPECT_EQ(second.Content(), "Five six.");
 }
 
+TEST_F(QKDragAndDropTest, ADragIntoAnotherTextOfTheSameWindowCopies) {
+    QSUndoMgr undo;
+    auto other = std::make_shared<RecordingDropText>(&undo);
+    auto* view = new QKRozavTextView;
+    mFirst.window.layout()->addWidget(view);
+    view->setTheRozavText(other);
+    other->InsertText("Five six seven.", range::SELECTION, false, false);
+    other->SetSelection(QSRangeSpec(5, 9), false);
+    view->display();
+
+    const QKTextDragData data(mFirst.view, {4, 7});
+    const QSGenericRect<int> rect = other->GetCharRect(true, true, QSPositionSpec(12));
+    const Delivered delivered =
+        DragAndDrop(*view, data, QPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    EXPECT_EQ(delivered.dropped, Qt::CopyAction);
+    ASSERT_EQ(other->mDrops, 1);
+    EXPECT_EQ(other->GetText(range::DOCUMENT, 0), "Five six seven.") << "nothing of it deleted";
+    EXPECT_EQ(mFirst.Content(), "One two three four.");
+}
+
 TEST_F(QKDragAndDropTest, TheDropCaretIsTwoPointsWideAndAsTallAsTheFontScaled) {
     const QPoint point = mFirst.CentreOf(6);
     const int position = mFirst.text->PositionFromPoint({point.x(), point.y()});
