@@ -99,6 +99,15 @@ QKRozavTextPP* QKScriptContextMenu::Pane() const {
 }
 
 void QKScriptContextMenu::SelectAtClick() {
+    // It runs in a drawing pass: a failure leaves the selection as it was.
+    try {
+        MoveSelectionToClick();
+    } catch (const std::exception& failure) {
+        QSLog(std::string("The context menu's click failed: ") + failure.what());
+    }
+}
+
+void QKScriptContextMenu::MoveSelectionToClick() {
     QKRozavTextPP* pane = Pane();
     const std::shared_ptr<QSRozavText> text = mView ? mView->rozavText() : nullptr;
     if (pane == nullptr || !text || text->IsReadOnly())
@@ -131,8 +140,12 @@ void QKScriptContextMenu::Show() {
     QKRozavTextPP* pane = Pane();
     if (pane == nullptr)
         return;
-    pane->RefreshAll();
-    RunMenu(BuildItems());
+    try {
+        pane->RefreshAll();
+        RunMenu(BuildItems());
+    } catch (const std::exception& failure) {
+        QSLog(std::string("The context menu could not be shown: ") + failure.what());
+    }
 }
 
 void QKScriptContextMenu::AddEditItems(QSContextMenuItems& items) {

@@ -26,7 +26,8 @@ public:
     // objects, selects the word under it, or puts the caret at the paragraph's end when the click
     // lies past it. A read-only text keeps its selection.
     void SelectAtClick();
-    // Draws the pane afresh, then builds the items, shows them and acts on the choice.
+    // Draws the pane afresh, then builds the items, shows them and acts on the choice. Nothing
+    // escapes from either step.
     void Show();
     std::vector<std::shared_ptr<QSContextMenuItem>> BuildItems();
     // Shows the items at the location and acts on the chosen entry; nothing escapes from the
@@ -36,6 +37,7 @@ public:
     const QSGenericPoint<int>& GetLocation() const { return mLocation; }
 
 private:
+    void MoveSelectionToClick();
     // The Edit menu's enabled entries, as its items are titled now.
     void AddEditItems(QSContextMenuItems& items);
     void AddChangeElementItems(QSContextMenuItems& items);

@@ -2,6 +2,7 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
+#include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSClipboardImp.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavText.h"
@@ -30,14 +31,20 @@ QByteArray QKTextDragData::MakeScrapBytes() const {
     const std::shared_ptr<QSRozavText> text = mSource ? mSource->rozavText() : nullptr;
     if (!text)
         return {};
-    const std::unique_ptr<QSRozavScrapText> scrap =
-        text->MakeScrap(QSRangeSpec(mDragSelection), kRestyle);
-    QSMemObject data(0, 256);
-    {
-        QSOStream stream(&data);
-        stream.WriteObject(*scrap);
+    // Asked for by the desktop's drag machinery: a scrap that cannot be made is no scrap.
+    try {
+        const std::unique_ptr<QSRozavScrapText> scrap =
+            text->MakeScrap(QSRangeSpec(mDragSelection), kRestyle);
+        QSMemObject data(0, 256);
+        {
+            QSOStream stream(&data);
+            stream.WriteObject(*scrap);
+        }
+        return QByteArray(data.GetData(), data.GetLength());
+    } catch (const std::exception& failure) {
+        QSLog(std::string("The dragged text's scrap could not be made: ") + failure.what());
+        return {};
     }
-    return QByteArray(data.GetData(), data.GetLength());
 }
 
 QString QKTextDragData::MakePlainText() const {
