@@ -229,8 +229,9 @@ void QKDragAndDrop::Move(QDragMoveEvent& event) {
 }
 
 void QKDragAndDrop::Leave() {
-    mView.clearFocus();
+    // The text's own caret comes back first, so that losing the focus leaves it inactive.
     ShowCursor();
+    mView.clearFocus();
     mAutoScrollTimer.start();
     if (QKCursorRects* rects = QKCursorRects::Of(&mView))
         rects->Invalidate();

@@ -62,6 +62,8 @@ struct TextWindow {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         view->setTheRozavText(text);
+        // Focused afresh, the text it shows now is active.
+        view->clearFocus();
         view->setFocus();
         text->InsertText(content, range::SELECTION, false, false);
         undo.ClearUndo();
@@ -224,6 +226,28 @@ TEST_F(QKDragAndDropTest, ADragIntoAnotherTextOfTheSameWindowCopies) {
     ASSERT_EQ(other->mDrops, 1);
     EXPECT_EQ(other->GetText(range::DOCUMENT, 0), "Five six seven.") << "nothing of it deleted";
     EXPECT_EQ(mFirst.Content(), "One two three four.");
+}
+
+TEST_F(QKDragAndDropTest, TheTextsCaretHidesWhileADragIsOverTheViewWhichScrollsOnceItLeaves) {
+    QMimeData data;
+    data.setText("x");
+    const QPoint point = mFirst.CentreOf(6);
+    ASSERT_TRUE(mFirst.text->IsTextActive());
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mFirst.view, &enter);
+    EXPECT_FALSE(mFirst.text->IsTextActive());
+    EXPECT_FALSE(mFirst.view->dragAndDrop().IsDropAutoScrolling());
+
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(mFirst.view, &leave);
+    EXPECT_TRUE(mFirst.view->dragAndDrop().IsDropAutoScrolling());
+    EXPECT_TRUE(mFirst.view->caretView()->isHidden());
+
+    // Back over the view and dropped: the autoscroll stops and the caret is the text's again.
+    const Delivered delivered = DragAndDrop(*mFirst.view, data, point);
+    EXPECT_TRUE(delivered.accepted);
+    EXPECT_FALSE(mFirst.view->dragAndDrop().IsDropAutoScrolling());
+    EXPECT_TRUE(mFirst.text->IsTextActive());
 }
 
 TEST_F(QKDragAndDropTest, TheDropCaretIsTwoPointsWideAndAsTallAsTheFontScaled) {
