@@ -126,7 +126,7 @@ void QKScriptContextMenu::MoveSelectionToClick() {
     pane->RefreshAll();
 
     const QSGenericRange<int> selection = text->ResolveRange(range::SELECTION);
-    if (selection == word)
+    if (selection.start == word.start && selection.end == word.end)
         return;
     // The menu opens at the vertical middle of the selected line (the view's y grows downwards).
     const QSGenericRect<int> shown =
@@ -180,7 +180,7 @@ void QKScriptContextMenu::AddChangeElementItems(QSContextMenuItems& items) {
         return;
     const QSGenericRange<int> selection = text->ResolveRange(range::SELECTION);
     const QSGenericRange<int> paragraph = text->ResolveRange(QSParagraphRangeSpec(
-        QSParagraphRangeSpec::kParagraphText, QSRangeSpec(selection.start)));
+        QSParagraphRangeSpec::kWholeParagraph, QSRangeSpec(selection.start)));
     const std::string current = paragraph.start <= selection.start && paragraph.end >= selection.end
                                     ? element->GetName()
                                     : std::string();

@@ -114,6 +114,23 @@ TEST_F(QKScriptContextMenuTest, ASelectionOverTwoParagraphsTicksNoElementAndOffe
     EXPECT_EQ(shape.substr(shape.size() - 17), "| Insert Image...") << shape;
 }
 
+TEST_F(QKScriptContextMenuTest, TheTickedElementIsThatOfTheOneParagraphTheSelectionLiesIn) {
+    const auto ticked = [this](int start, int end) {
+        Select(start, end);
+        for (const auto& item : MenuAt(CentreOf(start)).BuildItems()) {
+            for (const auto& element : item->mSubItems) {
+                if (element->mChecked)
+                    return element->mTitle;
+            }
+        }
+        return std::string("none");
+    };
+    const int dialogue = ParagraphStart(4);
+    EXPECT_EQ(ticked(dialogue + 3, dialogue + 3), "Dialogue");
+    EXPECT_EQ(ticked(ParagraphStart(2), ParagraphStart(3)), "Character") << "with its return";
+    EXPECT_EQ(ticked(ParagraphStart(2), ParagraphStart(3) + 1), "none");
+}
+
 TEST_F(QKScriptContextMenuTest, ARightClickSelectsTheWordUnlessInsideTheSelectionOrReadOnly) {
     const int action = ParagraphStart(1); // "Wind rattles the shutters. ..."
     const int cue = ParagraphStart(2);    // "MARA"
