@@ -85,7 +85,8 @@ TEST(QSInstallPlatformServicesTest, EveryHolderAnswersThePlatformsObject) {
           installed.mNotifiers, installed.mFolders, installed.mPreferences,
           installed.mNumberedTexts, installed.mGraphics, installed.mDrawing, installed.mOffscreen,
           installed.mPrinting, installed.mPDF, installed.mClipboard, installed.mMenus,
-          installed.mInput, installed.mColors, installed.mNotices, installed.mFamilies, installed.mTextSettings})
+          installed.mInput, installed.mColors, installed.mNotices, installed.mFamilies,
+          installed.mTextSettings})
         EXPECT_NE(service, nullptr);
     EXPECT_TRUE(QSIsMainThread());
 }

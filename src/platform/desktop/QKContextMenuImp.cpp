@@ -107,7 +107,9 @@ QSContextMenuItem QKContextMenuImp::FindItem(const QSContextMenuItems& items, in
     return fallback;
 }
 
-int32_t QKContextMenuImp::PopupMenu(int32_t, const QSGenericPoint<int>&) { return 0; }
+int32_t QKContextMenuImp::PopupMenu(int32_t, const QSGenericPoint<int>&) {
+    return 0;
+}
 
 QSContextMenuItem QKContextMenuImp::PopupItems(int32_t, const QSGenericPoint<int>& point,
                                                const QSContextMenuItems& items, bool flag) {
@@ -126,4 +128,6 @@ QSContextMenuItem QKContextMenuImp::PopupItems(const QSGenericPoint<int>& point,
     return FindItem(items, chosen);
 }
 
-std::vector<QSContextMenuItem> QKContextMenuImp::GetMenuItems(int32_t, bool) { return {}; }
+std::vector<QSContextMenuItem> QKContextMenuImp::GetMenuItems(int32_t, bool) {
+    return {};
+}

@@ -17,8 +17,14 @@ QString QKClipboardFormatOf(const QSFourCharCode& type) {
     return QString::fromStdString(type.ToString());
 }
 
-QKDropScope::QKDropScope(const QMimeData& data) : mPrevious(gDropData) { gDropData = &data; }
+QKDropScope::QKDropScope(const QMimeData& data) : mPrevious(gDropData) {
+    gDropData = &data;
+}
 
-QKDropScope::~QKDropScope() { gDropData = mPrevious; }
+QKDropScope::~QKDropScope() {
+    gDropData = mPrevious;
+}
 
-const QMimeData* QKDropScope::Current() { return gDropData; }
+const QMimeData* QKDropScope::Current() {
+    return gDropData;
+}

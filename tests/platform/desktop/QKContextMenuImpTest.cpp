@@ -24,8 +24,12 @@ std::shared_ptr<QSContextMenuItem> Item(const std::string& title, int32_t comman
     return item;
 }
 
-std::shared_ptr<QSContextMenuItem> Separator() { return Item("-", 0); }
-std::shared_ptr<QSContextMenuItem> None() { return Item("None", 0); }
+std::shared_ptr<QSContextMenuItem> Separator() {
+    return Item("-", 0);
+}
+std::shared_ptr<QSContextMenuItem> None() {
+    return Item("None", 0);
+}
 
 // The menu as a line: titles, "|" for a separator, a sub-menu in brackets.
 std::string Shape(const QMenu& menu) {
@@ -66,9 +70,11 @@ TEST(QKContextMenuImp, SeparatorsAreCleanedUpInEveryMenu) {
         QSContextMenuItems items;
         std::string shape;
     } cases[] = {
-        {"leading and trailing", {Separator(), Item("Cut", 12), None(), Item("Copy", 13), Separator()},
+        {"leading and trailing",
+         {Separator(), Item("Cut", 12), None(), Item("Copy", 13), Separator()},
          "Cut | Copy"},
-        {"two in a row", {Item("Cut", 12), Separator(), None(), Item("", 5), Item("Copy", 13)},
+        {"two in a row",
+         {Item("Cut", 12), Separator(), None(), Item("", 5), Item("Copy", 13)},
          "Cut | Copy"},
         {"only separators", {Separator(), None(), Separator()}, ""},
         {"inside a sub-menu",

@@ -4,18 +4,18 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/events/QSPlatformInput.h"
-#include "core/ui/QSClipboard.h"
 #include "core/streams/QSIStream.h"
+#include "core/ui/QSClipboard.h"
 #include "text/qt/QKClipboardFormats.h"
 #include "text/qt/QKModifierBridge.h"
 #include "text/qt/QKStyleBridge.h"
 
 #include <QClipboard>
-#include <QMimeData>
-#include <QUrl>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPalette>
 #include <QStyleHints>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 

@@ -130,9 +130,8 @@ void QKScriptContextMenu::MoveSelectionToClick() {
         return;
     // The menu opens at the vertical middle of the selected line (the view's y grows downwards).
     const QSGenericRect<int> shown =
-        selection.IsEmpty()
-            ? text->GetCharRect(true, true, QSPositionSpec(selection.start))
-            : text->GetTextRect(QSRangeSpec(selection), true, true);
+        selection.IsEmpty() ? text->GetCharRect(true, true, QSPositionSpec(selection.start))
+                            : text->GetTextRect(QSRangeSpec(selection), true, true);
     mLocation.y += shown.y + shown.height / 2 - mClickPoint.y;
 }
 
@@ -179,8 +178,8 @@ void QKScriptContextMenu::AddChangeElementItems(QSContextMenuItems& items) {
     if (element == nullptr)
         return;
     const QSGenericRange<int> selection = text->ResolveRange(range::SELECTION);
-    const QSGenericRange<int> paragraph = text->ResolveRange(QSParagraphRangeSpec(
-        QSParagraphRangeSpec::kWholeParagraph, QSRangeSpec(selection.start)));
+    const QSGenericRange<int> paragraph = text->ResolveRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kWholeParagraph, QSRangeSpec(selection.start)));
     const std::string current = paragraph.start <= selection.start && paragraph.end >= selection.end
                                     ? element->GetName()
                                     : std::string();
@@ -214,9 +213,8 @@ QSContextMenuItems QKScriptContextMenu::BuildItems() {
         items.push_back(NoneSeparator());
     }
     items.push_back(Entry("Insert Image...", kQSInsertImageCommand));
-    if (script != nullptr &&
-        script->GetElementTypeInRange(QSRangeSpec(range::START_OF_SELECTION)) ==
-            QSElement::kCharacter)
+    if (script != nullptr && script->GetElementTypeInRange(
+                                 QSRangeSpec(range::START_OF_SELECTION)) == QSElement::kCharacter)
         AddCharacterExtensionItems(items);
     return items;
 }

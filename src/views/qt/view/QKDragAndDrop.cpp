@@ -14,8 +14,8 @@
 #include "views/qt/utils/QKCursorRects.h"
 #include "views/qt/utils/QKRozavCaretView.h"
 #include "views/qt/utils/QKViewGeometry.h"
-#include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKMouseEntry.h"
+#include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKTextDragData.h"
 #include "views/qt/view/QKViewLocks.h"
 
@@ -297,7 +297,8 @@ void QKDragAndDrop::ReceiveDrag(const QMimeData& data, const QPoint& point, bool
 void QKDragAndDrop::AutoScroll() {
     const QPoint point = mView.mapFromGlobal(QCursor::pos());
     const bool across = point.x() >= 0 && point.x() <= mView.width();
-    const bool near = point.y() >= -kAutoScrollBand && point.y() <= mView.height() + kAutoScrollBand;
+    const bool near =
+        point.y() >= -kAutoScrollBand && point.y() <= mView.height() + kAutoScrollBand;
     if (!across || !near || !mView.rozavText()) {
         mAutoScrollTimer.stop();
         return;

@@ -46,8 +46,8 @@ public:
     // Nothing escapes from the drop: a failure beeps and is logged.
     void Drop(QDropEvent& event);
 
-    // Move within the window and the text the drag came from, copy otherwise; image files count only when one
-    // of them is an image. Ignore when nothing known is offered, or no action.
+    // Move within the window and the text the drag came from, copy otherwise; image files count
+    // only when one of them is an image. Ignore when nothing known is offered, or no action.
     Qt::DropAction OperationFor(const QDropEvent& event) const;
     // The drop caret at the view point: (2 × scaling) / 1000 wide and as tall as the font at the
     // drop position, scaled, its bottom the bottom of the character there.

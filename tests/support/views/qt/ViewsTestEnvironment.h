@@ -17,7 +17,7 @@ class ViewsTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-        QSAbstractSingleton<QSContextMenuFactory>::Remove();
+        QSAbstractSingleton<QSContextMenuFactory>::Reset();
         QSAbstractSingleton<QSContextMenuFactory>::Install(
             std::make_unique<RecordingContextMenus>());
         QKInstallRozavServices();

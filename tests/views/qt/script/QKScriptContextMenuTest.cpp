@@ -58,10 +58,12 @@ protected:
             const char* title;
             int32_t command;
             const char* action;
-        } items[] = {{"Undo", kQSUndoCommand, "undo"},      {"Redo", kQSRedoCommand, "redo"},
-                     {"Cut", kQSCutCommand, "cut"},         {"Copy", kQSCopyCommand, "copy"},
-                     {"Paste", kQSPasteCommand, "paste"},   {"Delete", kQSClearCommand,
-                                                             "deleteSelection"},
+        } items[] = {{"Undo", kQSUndoCommand, "undo"},
+                     {"Redo", kQSRedoCommand, "redo"},
+                     {"Cut", kQSCutCommand, "cut"},
+                     {"Copy", kQSCopyCommand, "copy"},
+                     {"Paste", kQSPasteCommand, "paste"},
+                     {"Delete", kQSClearCommand, "deleteSelection"},
                      {"Select All", kQSSelectAllCommand, "selectAll"}};
         for (const auto& item : items) {
             QAction* action = edit->addAction(item.title);
@@ -143,11 +145,16 @@ TEST_F(QKScriptContextMenuTest, ARightClickSelectsTheWordUnlessInsideTheSelectio
         QSGenericRange<int> after;
     } cases[] = {
         {"a word", {0, 0}, CentreOf(action + 7), false, {action + 5, action + 12}},
-        {"inside the selection", {action, action + 12}, CentreOf(action + 7), false,
+        {"inside the selection",
+         {action, action + 12},
+         CentreOf(action + 7),
+         false,
          {action, action + 12}},
-        {"past the paragraph's end", {0, 0}, QPoint(cueEnd.x + cueEnd.width + 200,
-                                                     cueEnd.y + cueEnd.height / 2),
-         false, {cue + 4, cue + 4}},
+        {"past the paragraph's end",
+         {0, 0},
+         QPoint(cueEnd.x + cueEnd.width + 200, cueEnd.y + cueEnd.height / 2),
+         false,
+         {cue + 4, cue + 4}},
         {"a read-only text", {0, 0}, CentreOf(action + 7), true, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -180,7 +187,8 @@ TEST_F(QKScriptContextMenuTest, TheChosenElementChangesTheParagraphInOneUndoStep
     EXPECT_EQ(Selection().end, Text().GetTextLength());
 
     // A dismissed menu changes nothing, and an entry nobody answers does nothing.
-    for (const int32_t choice : {int32_t{0}, int32_t{kQSAddVOExtensionCommand}, int32_t{kQSInsertImageCommand}}) {
+    for (const int32_t choice :
+         {int32_t{0}, int32_t{kQSAddVOExtensionCommand}, int32_t{kQSInsertImageCommand}}) {
         SCOPED_TRACE(choice);
         Select(cue, cue);
         mMenus->mChoice = choice;

@@ -99,8 +99,7 @@ Delivered DragAndDrop(QKRozavTextView& view, const QMimeData& data, const QPoint
     const Qt::DropAction entered = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
     QDropEvent drop(QPointF(point), offered, &data, Qt::LeftButton, modifiers);
     QCoreApplication::sendEvent(&view, &drop);
-    return {entered, drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction,
-            drop.isAccepted()};
+    return {entered, drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction, drop.isAccepted()};
 }
 
 std::string LengthPrefixed(const std::string& text) {
@@ -144,7 +143,8 @@ TEST_F(QKDragAndDropTest, FilesAreTakenOnlyWithAnImageAmongThem) {
         {"a text file", {QUrl::fromLocalFile("/tmp/notes.txt")}, Qt::IgnoreAction, ""},
         {"one image among them",
          {QUrl::fromLocalFile("/tmp/notes.txt"), QUrl::fromLocalFile("/tmp/Still.PNG")},
-         Qt::CopyAction, LengthPrefixed("/tmp/Still.PNG")},
+         Qt::CopyAction,
+         LengthPrefixed("/tmp/Still.PNG")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
