@@ -42,6 +42,7 @@ public:
     QSFileSpec GetFileSpec() const override { return mFileSpec; }
     void Close() override {}
     void SaveAs() override {}
+    void Revert() override {}
 
     // Writes the native data wholly or not at all: to a temporary file beside the target, synced
     // and renamed over it. Raises the writer's QSException on failure; the old file then stays

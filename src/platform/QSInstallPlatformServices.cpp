@@ -17,6 +17,7 @@
 #include "platform/QKUserLiason.h"
 #include "platform/QKXMLStringMgr.h"
 #include "platform/desktop/QKClipboard.h"
+#include "platform/desktop/QKContextMenuImp.h"
 #include "platform/desktop/QKPlatformColors.h"
 #include "platform/desktop/QKPlatformInput.h"
 #include "platform/graphics/QKGraphicsFactory.h"
@@ -82,6 +83,7 @@ void QSInstallPlatformServices(QSPreferencesStorage storage) {
     Install<QSPrintFactory>(std::make_unique<QKPrintFactory>());
     Install<QSPDFFactory>(std::make_unique<QKPDFFactory>());
     Install<QSClipboardImp>(std::make_unique<QKClipboard>());
+    Install<QSContextMenuFactory>(std::make_unique<QKContextMenuFactory>());
     Install<QSPlatformInput>(std::make_unique<QKPlatformInput>());
     Install<QSPlatformColors>(std::make_unique<QKPlatformColors>());
     Install<QSUserLiason>(std::make_unique<QKUserLiason>());

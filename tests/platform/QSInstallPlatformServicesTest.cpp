@@ -22,6 +22,7 @@
 #include "platform/QKUserLiason.h"
 #include "platform/QKXMLStringMgr.h"
 #include "platform/desktop/QKClipboard.h"
+#include "platform/desktop/QKContextMenuImp.h"
 #include "platform/desktop/QKPlatformColors.h"
 #include "platform/desktop/QKPlatformInput.h"
 #include "platform/graphics/QKGraphicsFactory.h"
@@ -61,6 +62,8 @@ struct Installed {
         dynamic_cast<QKPrintFactory*>(QSAbstractSingleton<QSPrintFactory>::Instance());
     void* mPDF = dynamic_cast<QKPDFFactory*>(QSAbstractSingleton<QSPDFFactory>::Instance());
     void* mClipboard = dynamic_cast<QKClipboard*>(QSAbstractSingleton<QSClipboardImp>::Instance());
+    void* mMenus = dynamic_cast<QKContextMenuFactory*>(
+        QSAbstractSingleton<QSContextMenuFactory>::Instance());
     void* mInput = dynamic_cast<QKPlatformInput*>(QSAbstractSingleton<QSPlatformInput>::Instance());
     void* mColors =
         dynamic_cast<QKPlatformColors*>(QSAbstractSingleton<QSPlatformColors>::Instance());
@@ -81,8 +84,9 @@ TEST(QSInstallPlatformServicesTest, EveryHolderAnswersThePlatformsObject) {
          {installed.mStrings, installed.mDataStore, installed.mTimers, installed.mDispatcher,
           installed.mNotifiers, installed.mFolders, installed.mPreferences,
           installed.mNumberedTexts, installed.mGraphics, installed.mDrawing, installed.mOffscreen,
-          installed.mPrinting, installed.mPDF, installed.mClipboard, installed.mInput,
-          installed.mColors, installed.mNotices, installed.mFamilies, installed.mTextSettings})
+          installed.mPrinting, installed.mPDF, installed.mClipboard, installed.mMenus,
+          installed.mInput, installed.mColors, installed.mNotices, installed.mFamilies,
+          installed.mTextSettings})
         EXPECT_NE(service, nullptr);
     EXPECT_TRUE(QSIsMainThread());
 }

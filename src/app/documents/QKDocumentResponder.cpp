@@ -2,6 +2,8 @@
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "core/commands/QSRevertCommand.h"
+#include "core/textstreams/QSLogStream.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/validation/QKMenuValidation.h"
@@ -17,6 +19,14 @@ void QKDocumentResponder::saveDocument() {
 
 void QKDocumentResponder::saveDocumentAs() {
     QKDocumentController::The().SaveDocumentAs(mDocument);
+}
+
+void QKDocumentResponder::revertDocumentToSaved() {
+    try {
+        QSRevertCommand(mDocument.GetDocument()).Execute();
+    } catch (const std::exception& failure) {
+        QSLog(std::string("Revert to Saved failed: ") + failure.what());
+    }
 }
 
 void QKDocumentResponder::undo() {

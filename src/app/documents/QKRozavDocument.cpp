@@ -102,6 +102,10 @@ void QKRozavDocument::Close() {
     QKDocumentController::The().CloseDocument(*this);
 }
 
+void QKRozavDocument::Revert() {
+    QKDocumentController::The().RevertDocument(*this);
+}
+
 void QKRozavDocument::WriteToFile(QSFile& file) {
     GetRozavDocument()->SaveToFile(file);
 }

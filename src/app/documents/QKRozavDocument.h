@@ -58,6 +58,8 @@ public:
     // Posts "document window deactivated" about the engine document, then has the document
     // controller close it; it is destroyed once the current event is handled.
     void Close() override;
+    // Through the document controller, which makes a new document of the file.
+    void Revert() override;
     // Through the document's own writer, which writes the file wholly or not at all.
     void WriteToFile(QSFile& file) override;
     void WriteViaTemporaryFile(const QSFileSpec& target) override;

@@ -211,6 +211,38 @@ void QKDocumentController::DestroyLater(std::unique_ptr<QKRozavDocument> documen
         application, [closed] {}, Qt::QueuedConnection);
 }
 
+bool QKDocumentController::RevertDocument(QKRozavDocument& document) {
+    const auto found = std::find_if(mDocuments.begin(), mDocuments.end(),
+                                    [&](const auto& open) { return open.get() == &document; });
+    if (found == mDocuments.end())
+        return false;
+    std::unique_ptr<QKRozavDocument> reverted;
+    try {
+        reverted = QKQuillstoneDocumentFactory::OpenDocument(document.GetFileSpec());
+        reverted->MakeWindowControllers();
+    } catch (const std::exception& failure) {
+        Alert("The document “" + DocumentName(document) + "” could not be reverted.",
+              failure.what(), &document);
+        return false;
+    }
+    reverted->SetTitle(DocumentName(*reverted));
+    QSWindow* window = reverted->GetWindow();
+    window->Show();
+    // Once shown: the window system places a window as it first shows.
+    if (QSWindow* old = document.GetWindow()) {
+        window->SetFrame(old->GetFrame());
+        old->Hide();
+    }
+    if (QWidget* shown = reverted->GetQtWindow()) {
+        shown->raise();
+        shown->activateWindow();
+    }
+    std::unique_ptr<QKRozavDocument> closed = std::move(*found);
+    *found = std::move(reverted);
+    DestroyLater(std::move(closed));
+    return true;
+}
+
 bool QKDocumentController::SaveDocument(QKRozavDocument& document) {
     try {
         if (document.Save())

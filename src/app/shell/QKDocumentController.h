@@ -67,6 +67,11 @@ public:
     // Takes the document out of the open documents; it is destroyed once the current event is
     // handled, since its own Close may be running.
     void CloseDocument(QKRozavDocument& document);
+    // File ▸ Revert to Saved, once asked: the document's file is read into a new document that
+    // takes this one's place among the open documents and its window's frame, and this one
+    // closes without asking. A file that cannot be read alerts with the reason and keeps the
+    // document as it is. Answers whether it reverted.
+    bool RevertDocument(QKRozavDocument& document);
     // Saves to the document's file, or, without one (or read-only), to the file the save panel
     // chooses. A failure alerts with the reason; answers whether it saved.
     bool SaveDocument(QKRozavDocument& document);

@@ -63,7 +63,17 @@ enum : int32_t {
     kQSMenuItem1449 = 1449,
     kQSMenuItem1450 = 1450,
     kQSMenuItem1501 = 1501,
+    // The character extensions a cue takes: "cont'd", "O.S.", "o.s.", "V.O.", "v.o.".
+    kQSAddContinuedExtensionCommand = 1505,
+    kQSAddOSExtensionCommand = 1506,
+    kQSAddLowerOSExtensionCommand = 1507,
+    kQSAddVOExtensionCommand = 1508,
+    kQSAddLowerVOExtensionCommand = 1509,
     kQSToggleDualDialogueCommand = 5009,
+    kQSInsertImageCommand = 5013,
+    // The context menu's "Change Element To" entry; its elements follow it, one each from 52001
+    // in the order of the script's element list.
+    kQSChangeElementMenuCommand = 52000,
 
     // Fonts and colours: each item's title names its value.
     kQSFontSizeCommand = 1800,

@@ -29,6 +29,7 @@ public:
     QSFileSpec GetFileSpec() const override { return QSFileSpec(); }
     void Close() override {}
     void SaveAs() override {}
+    void Revert() override {}
 
 private:
     std::shared_ptr<QSNullWindow> mWindow = std::make_shared<QSNullWindow>();

@@ -54,6 +54,9 @@ public:
     virtual void Close() = 0;
     // The platform's Save As panel.
     virtual void SaveAs() = 0;
+    // Reads the document's file again into a document that takes this one's place; this one
+    // stays when the file cannot be read.
+    virtual void Revert() = 0;
 
     QSDocument* GetDocument() const { return mDocument.get(); }
     // Whether the document may close now: its delegate and the close preventers decide.

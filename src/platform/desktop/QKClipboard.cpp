@@ -2,6 +2,7 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
+#include "text/qt/QKClipboardFormats.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -15,20 +16,6 @@ namespace {
 // Past this many image files the list ends, so that it holds at most one fewer.
 constexpr int kMostImageFiles = 50;
 const QStringList kImageExtensions = {"gif", "jpg", "jpeg", "png"};
-
-const QString kPlainTextFormat = QStringLiteral("text/plain");
-const QString kRichTextFormat = QStringLiteral("text/rtf");
-const QString kFileListFormat = QStringLiteral("text/uri-list");
-
-QString FormatOf(const QSFourCharCode& type) {
-    if (type == kQSPlainTextClipboardType)
-        return kPlainTextFormat;
-    if (type == kQSRichTextClipboardType)
-        return kRichTextFormat;
-    if (type == kQSFileListClipboardType)
-        return kFileListFormat;
-    return QString::fromStdString(type.ToString());
-}
 
 std::unique_ptr<QSMemObject> MemObjectOf(const QByteArray& bytes) {
     if (bytes.size() > INT_MAX)
@@ -77,9 +64,11 @@ QKClipboard::~QKClipboard() = default;
 const QMimeData* QKClipboard::ReadBoard(int32_t board) const {
     if (board == kQSGeneralClipboard)
         return QGuiApplication::clipboard()->mimeData();
-    if (board == kQSDragClipboard)
-        return mDragData.get();
-    return nullptr;
+    if (board != kQSDragClipboard)
+        return nullptr;
+    if (const QMimeData* drop = QKDropScope::Current())
+        return drop;
+    return mDragData.get();
 }
 
 bool QKClipboard::HasData(const QSFourCharCode& type, int32_t board) {
@@ -95,7 +84,7 @@ void QKClipboard::SetData(const QSFourCharCode& type, QSMemObject& data, int32_t
     if (type == kQSPlainTextClipboardType)
         mime->setText(QString::fromUtf8(bytes));
     else
-        mime->setData(FormatOf(type), bytes);
+        mime->setData(QKClipboardFormatOf(type), bytes);
     if (board == kQSGeneralClipboard)
         QGuiApplication::clipboard()->setMimeData(mime.release());
     else
@@ -110,7 +99,7 @@ std::unique_ptr<QSMemObject> QKClipboard::GetData(const QSFourCharCode& type, in
         return mime->hasUrls() ? ImagePathsOf(*mime) : nullptr;
     if (type == kQSPlainTextClipboardType)
         return mime->hasText() ? MemObjectOf(mime->text().toUtf8()) : nullptr;
-    const QString format = FormatOf(type);
+    const QString format = QKClipboardFormatOf(type);
     if (!mime->hasFormat(format))
         return nullptr;
     return MemObjectOf(mime->data(format));

@@ -1,6 +1,6 @@
 // The clipboards on Qt: board 0 is the desktop's clipboard, board 1 the program's own drag board,
-// whose data a drag hands on. Core types map to MIME formats: plain text and RTF to the
-// standard ones, the file-list type to the desktop's list of URLs, any other to its own text.
+// whose data a drag hands on, and which reads the drop's data while a drop is handled. Core types
+// map to MIME formats by QKClipboardFormatOf.
 #pragma once
 
 #include "core/ui/QSClipboardImp.h"

@@ -4,14 +4,18 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/events/QSPlatformInput.h"
+#include "core/streams/QSIStream.h"
 #include "core/ui/QSClipboard.h"
+#include "text/qt/QKClipboardFormats.h"
 #include "text/qt/QKModifierBridge.h"
 #include "text/qt/QKStyleBridge.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPalette>
 #include <QStyleHints>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,41 @@ TEST_F(ClipboardTest, TypesAddUpOnEachBoardAndOtherBoardsTakeNothing) {
     QSClipboard::Clear(kQSGeneralClipboard);
     EXPECT_FALSE(QSClipboard::HasData(mScrapType, kQSGeneralClipboard));
     EXPECT_TRUE(QSClipboard::HasData(mScrapType, kQSDragClipboard));
+}
+
+TEST_F(ClipboardTest, DuringADropTheDragBoardReadsTheDropsDataAndItsFirst49Images) {
+    QSMemObject own(0, 256);
+    own.Write("own", 3);
+    QSClipboard::SetData(mScrapType, own, kQSDragClipboard);
+
+    QMimeData dropped;
+    QList<QUrl> files = {QUrl::fromLocalFile("/tmp/notes.txt")};
+    for (int i = 0; i < 60; ++i)
+        files.push_back(
+            QUrl::fromLocalFile(QString("/tmp/still%1.%2").arg(i).arg(i % 2 ? "JPG" : "png")));
+    dropped.setUrls(files);
+    dropped.setData(QKClipboardFormatOf(kQSItemBoxClipboardType), "box");
+    {
+        const QKDropScope drop(dropped);
+        EXPECT_FALSE(QSClipboard::HasData(mScrapType, kQSDragClipboard))
+            << "the drop's data, not the board's own";
+        EXPECT_EQ(TextOf(QSClipboard::GetData(kQSItemBoxClipboardType, kQSDragClipboard).get()),
+                  "box");
+        const std::unique_ptr<QSMemObject> paths =
+            QSClipboard::GetData(kQSFileListClipboardType, kQSDragClipboard);
+        ASSERT_NE(paths, nullptr);
+        QSIStream stream(paths.get());
+        std::vector<std::string> read;
+        while (paths->GetPosition() < paths->GetLength()) {
+            std::string path;
+            stream.ReadString(path);
+            read.push_back(path);
+        }
+        ASSERT_EQ(read.size(), 49u);
+        EXPECT_EQ(read.front(), "/tmp/still0.png");
+        EXPECT_EQ(read.back(), "/tmp/still48.png");
+    }
+    EXPECT_EQ(TextOf(QSClipboard::GetData(mScrapType, kQSDragClipboard).get()), "own");
 }
 
 TEST(PlatformInput, ModifiersMapToTheCoresFlags) {

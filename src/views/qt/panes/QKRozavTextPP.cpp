@@ -20,9 +20,11 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/StSetDrawPrepMgr.h"
+#include "views/qt/script/QKScriptContextMenu.h"
 #include "views/qt/utils/QKViewGeometry.h"
 #include "views/qt/view/QKRozavTextView.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -192,11 +194,36 @@ bool QKRozavTextPP::MouseDown(const QSMouseEvent& event) {
     // Wayland and X11 may report the activation after the press: a press counts as made in an
     // active application, and focuses its pane first.
     Focus();
-    if (event.GetButton() == kContextMenuButton)
+    if (event.GetButton() == kContextMenuButton) {
+        OpenContextMenu(event.GetLocation());
         return true;
+    }
     HandleMouseDown(event);
     RedrawChanges();
     return true;
+}
+
+void QKRozavTextPP::OpenContextMenu(const QSGenericPoint<int>& point) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView)
+        return;
+    auto menu = std::make_shared<QKScriptContextMenu>(point, point, mView);
+    const std::weak_ptr<QSRozavText> weak = text;
+    // The click's selection is made in a drawing pass of the view, and the menu shown once the
+    // click has been handled: the menu's own event loop must not run inside the press.
+    DeferDraw([weak, menu](QSDrawPrepMgr&) {
+        if (weak.expired())
+            return;
+        menu->SelectAtClick();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak, menu] {
+                if (!weak.expired())
+                    menu->Show();
+            },
+            Qt::QueuedConnection);
+    });
+    mView->drawDeferred();
 }
 
 void QKRozavTextPP::MouseUp(const QSMouseEvent& event) {

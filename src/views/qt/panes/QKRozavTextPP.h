@@ -55,8 +55,8 @@ public:
     void OnFirstDraw() override;
     void OnLastDraw() override;
 
-    // Input from the view. A press focuses the pane first; the right button's press only
-    // focuses (the context menu is not built here).
+    // Input from the view. A press focuses the pane first; the right button's press opens the
+    // context menu at the point.
     bool MouseDown(const QSMouseEvent& event) override;
     void MouseUp(const QSMouseEvent& event) override;
     // The key path of a key press, with the core's modifier flags (QSPlatformInput's bits).
@@ -104,6 +104,8 @@ public:
 
 private:
     void Init();
+    // The click's selection in the next drawing pass, then the menu after the current event.
+    void OpenContextMenu(const QSGenericPoint<int>& point);
     bool RunKey(const QSKey& key, uint32_t modifierFlags);
     bool HandleFunctionKey(QSKeyEvent& event);
 

@@ -3,6 +3,7 @@
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSRevertCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
@@ -101,9 +102,10 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     case kQSMenuItem7501:
         command.SetEnabled(mActiveSplitState && mActiveSplitState() == 0);
         return true;
-    // Revert, the tracked changes, page layout, tagging and the script's own command handler
-    // have no commands in this program yet: their items stay disabled.
     case kQSRevertCommand:
+        return QSRevertCommand(&mDocument).Update(command);
+    // The tracked changes, page layout, tagging and the script's own command handler have no
+    // commands in this program yet: their items stay disabled.
     case kQSTrackChangesMenuCommand:
     case kQSAcceptAllChangesCommand:
     case kQSRejectAllChangesCommand:
@@ -135,6 +137,8 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSPrintCommand:
         command.SetEnabled(true);
         return true;
+    case kQSRevertCommand:
+        return QSRevertCommand(&mDocument).Update(command);
     case kQSUndoCommand:
     case kQSRedoCommand:
         UpdateUndoRedo(command);
@@ -176,8 +180,7 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSMenuItem1204:
     case kQSTrackChangesMenuCommand:
     case kQSTrackChangesToolbarCommand:
-    // Revert, the tracked changes and page layout have no commands in this program yet.
-    case kQSRevertCommand:
+    // The tracked changes and page layout have no commands in this program yet.
     case kQSAcceptAllChangesCommand:
     case kQSRejectAllChangesCommand:
     case kQSAcceptChangeCommand:

@@ -3,6 +3,7 @@
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKCursorRects.h"
+#include "views/qt/view/QKDragAndDrop.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKViewLocks.h"
 
@@ -51,13 +52,16 @@ void QKMouseEntry::Press(const QMouseEvent& event) {
 }
 
 void QKMouseEntry::Move(const QMouseEvent& event) {
-    if (!mMouseDownInView)
+    if (!mMouseDownInView || mView.dragAndDrop().IsDragging())
         return;
     const QSMouseEvent drag = QKViewInput::MouseEvent(event, mClickCount);
     mLast = drag;
+    if (!mIsSelecting && StartsDragOfSelection(drag)) {
+        mView.dragAndDrop().StartDrag(event.position().toPoint());
+        EndDragOfSelection();
+        return;
+    }
     const QKDisplayLock display(mView);
-    // A press inside the selection that turns into a drag selects too: the selection is not
-    // dragged away.
     if (!mIsSelecting) {
         DeliverMouseDown(drag);
         mIsSelecting = true;
@@ -68,6 +72,20 @@ void QKMouseEntry::Move(const QMouseEvent& event) {
     pane.MouseDragged(drag);
     // After the drag, so that the selection it made decides.
     FollowDrag(drag);
+}
+
+bool QKMouseEntry::StartsDragOfSelection(const QSMouseEvent& drag) {
+    const std::shared_ptr<QSRozavText> text = mView.rozavText();
+    return text && !text->GetSelection().IsEmpty() &&
+           text->MakeVisibleSelectionRegion().ContainsPoint(drag.GetLocation());
+}
+
+void QKMouseEntry::EndDragOfSelection() {
+    mMouseDownInView = false;
+    mIsSelecting = false;
+    mLast.reset();
+    mDraggEvent.reset();
+    StopDragSelectScroll();
 }
 
 void QKMouseEntry::FollowDrag(const QSMouseEvent& drag) {

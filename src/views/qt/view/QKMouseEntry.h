@@ -1,6 +1,8 @@
 // The mouse side of a text view. A left press is not handed to the text until the view knows
-// whether the writer clicks or selects: the first drag delivers it, or else the release, so that
-// the press's record is made from that event. A right press is handed on at once.
+// whether the writer clicks, selects or drags the selection: the first drag delivers it, or else
+// the release, so that the press's record is made from that event; a press on the selection that
+// turns into a drag drags the selection away and never reaches the text. A right press is handed
+// on at once.
 #pragma once
 
 #include "core/events/QSMouseEvent.h"
@@ -23,6 +25,8 @@ public:
     // A press whose release never comes (the focus went, a pop-up grabbed the mouse, the window
     // closed) ends as a release at its last point.
     void EndPress();
+    // The drag of the selection took the press's release: the press ends undelivered.
+    void EndDragOfSelection();
 
     // A left press arrived and its release has not been handled.
     bool IsMouseDownPending() const { return mMouseDownInView; }
@@ -34,6 +38,8 @@ public:
 
 private:
     void DeliverMouseDown(const QSMouseEvent& event);
+    // A press on the visible selection starts a drag of it.
+    bool StartsDragOfSelection(const QSMouseEvent& drag);
     void FinishPress(QSMouseEvent release);
     // Beyond the top or bottom of the view with text selected, the text scrolls while the mouse
     // is held.

@@ -15,6 +15,7 @@
 #include "views/qt/utils/QKRozavCaretView.h"
 #include "views/qt/utils/QKRozavViewObserver.h"
 #include "views/qt/utils/QKViewGeometry.h"
+#include "views/qt/view/QKDragAndDrop.h"
 #include "views/qt/view/QKInputMethod.h"
 #include "views/qt/view/QKKeyEntry.h"
 #include "views/qt/view/QKMouseEntry.h"
@@ -22,6 +23,7 @@
 #include "views/qt/widgets/QKResponderChain.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -76,11 +78,14 @@ QRect QKRozavTextView::shownHighlight(QSRozavText& text) {
 QKRozavTextView::QKRozavTextView(QWidget* parent)
     : QWidget(parent), mTextInput(std::make_unique<QKTextInput>(*this)),
       mKeyEntry(std::make_unique<QKKeyEntry>(*this, *mTextInput)),
-      mMouseEntry(std::make_unique<QKMouseEntry>(*this)), qkCaretView(new QKRozavCaretView(this)) {
+      mMouseEntry(std::make_unique<QKMouseEntry>(*this)),
+      mDragAndDrop(std::make_unique<QKDragAndDrop>(*this)),
+      qkCaretView(new QKRozavCaretView(this)) {
     // The image holds every pixel of the view: Qt need not clear what it covers.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
     new QKCursorRects(this, [this](QKCursorRects& rects) { resetCursorRects(rects); });
     MakeGraphicsRef();
     createDisplayPane();
@@ -325,7 +330,7 @@ bool QKRozavTextView::syncCaret() {
 }
 
 void QKRozavTextView::resetCursorRects(QKCursorRects& rects) {
-    rects.Add(rect(), Qt::IBeamCursor);
+    rects.Add(rect(), mDragAndDrop->IsDragging() ? Qt::ArrowCursor : Qt::IBeamCursor);
     if (const std::shared_ptr<QSRozavText> text = rozavText())
         QKRozavUtils::AddResizeCursorsToView(this, *text);
 }
@@ -373,6 +378,22 @@ void QKRozavTextView::mouseMoveEvent(QMouseEvent* event) {
 
 void QKRozavTextView::mouseReleaseEvent(QMouseEvent* event) {
     mMouseEntry->Release(*event);
+}
+
+void QKRozavTextView::dragEnterEvent(QDragEnterEvent* event) {
+    mDragAndDrop->Enter(*event);
+}
+
+void QKRozavTextView::dragMoveEvent(QDragMoveEvent* event) {
+    mDragAndDrop->Move(*event);
+}
+
+void QKRozavTextView::dragLeaveEvent(QDragLeaveEvent*) {
+    mDragAndDrop->Leave();
+}
+
+void QKRozavTextView::dropEvent(QDropEvent* event) {
+    mDragAndDrop->Drop(*event);
 }
 
 void QKRozavTextView::focusInEvent(QFocusEvent* event) {

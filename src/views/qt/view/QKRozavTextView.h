@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class QKDragAndDrop;
 class QKRozavCaretView;
 class QKCursorRects;
 class QKKeyEntry;
@@ -98,6 +99,8 @@ public:
     QKTextInput& textInput() const { return *mTextInput; }
     // The mouse's states and the drag-select autoscroll.
     QKMouseEntry& mouseEntry() const { return *mMouseEntry; }
+    // Drags of the selection out of the view, and drops into it.
+    QKDragAndDrop& dragAndDrop() const { return *mDragAndDrop; }
     // A left press arrived and its release has not been handled: keys are dropped meanwhile.
     bool isMouseDownPending() const;
     // The controller of the nearest ancestor that has one (the text view controller), or null.
@@ -156,6 +159,11 @@ protected:
     // A wheel scrolls one unit per notch of 120, parts of notches added up; a precise device
     // scrolls by its pixels, never above the top.
     void wheelEvent(QWheelEvent* event) override;
+    // What is dragged over the view and dropped into it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // A pop-up's grab or the window's deactivation ends a press too. Before any shortcut, a key
     // may be the pane's key equivalent.
     bool event(QEvent* event) override;
@@ -163,7 +171,8 @@ protected:
     // text shows the caret and a live selection; a menu's pop-up, the menu bar walked by keys
     // and a placard change neither.
     void focusInEvent(QFocusEvent* event) override;
-    // The I-beam over the view, the resize cursors over embedded images.
+    // The I-beam over the view (the arrow while its selection is dragged), the resize cursors
+    // over embedded images.
     virtual void resetCursorRects(QKCursorRects& rects);
 
 private:
@@ -195,6 +204,7 @@ private:
     std::unique_ptr<QKTextInput> mTextInput;
     std::unique_ptr<QKKeyEntry> mKeyEntry;
     std::unique_ptr<QKMouseEntry> mMouseEntry;
+    std::unique_ptr<QKDragAndDrop> mDragAndDrop;
     bool mSharesWindow = false;
     // The parts of a wheel notch not scrolled yet, per axis.
     QPoint mWheelRest;

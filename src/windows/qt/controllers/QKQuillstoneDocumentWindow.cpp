@@ -33,6 +33,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kFileMenuTag, "&Open…", 0, QKeySequence::Open, "openDocument"},
         {Window::kFileMenuTag, "&Save", kQSSaveCommand, QKeySequence::Save, "saveDocument"},
         {Window::kFileMenuTag, "Save &As…", 0, QKeySequence::SaveAs, "saveDocumentAs"},
+        {Window::kFileMenuTag, "Re&vert to Saved", kQSRevertCommand, kNoKey,
+         "revertDocumentToSaved"},
         {Window::kFileMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kFileMenuTag, "&Close", 0, QKeySequence::Close, "performClose"},
         {Window::kFileMenuTag, "&Quit", 0, QKeySequence::Quit, "terminate"},

@@ -1,0 +1,69 @@
+#include "views/qt/view/QKTextDragData.h"
+
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSOStream.h"
+#include "core/textstreams/QSLogStream.h"
+#include "core/ui/QSClipboardImp.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/qt/QKClipboardFormats.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "views/qt/view/QKRozavTextView.h"
+
+namespace {
+// A dragged scrap is cleared of its adornment style, as a copied one is.
+constexpr bool kRestyle = true;
+} // namespace
+
+QKTextDragData::QKTextDragData(QKRozavTextView* source, const QSGenericRange<int>& dragSelection)
+    : mSource(source), mDragSelection(dragSelection) {}
+
+QStringList QKTextDragData::formats() const {
+    return {QKClipboardFormatOf(kQSRozavScrapClipboardType),
+            QKClipboardFormatOf(kQSPlainTextClipboardType)};
+}
+
+bool QKTextDragData::hasFormat(const QString& format) const {
+    return formats().contains(format);
+}
+
+QByteArray QKTextDragData::MakeScrapBytes() const {
+    const std::shared_ptr<QSRozavText> text = mSource ? mSource->rozavText() : nullptr;
+    if (!text)
+        return {};
+    // Asked for by the desktop's drag machinery: a scrap that cannot be made is no scrap.
+    try {
+        const std::unique_ptr<QSRozavScrapText> scrap =
+            text->MakeScrap(QSRangeSpec(mDragSelection), kRestyle);
+        QSMemObject data(0, 256);
+        {
+            QSOStream stream(&data);
+            stream.WriteObject(*scrap);
+        }
+        return QByteArray(data.GetData(), data.GetLength());
+    } catch (const std::exception& failure) {
+        QSLog(std::string("The dragged text's scrap could not be made: ") + failure.what());
+        return {};
+    }
+}
+
+QString QKTextDragData::MakePlainText() const {
+    const std::shared_ptr<QSRozavText> text = mSource ? mSource->rozavText() : nullptr;
+    return text ? QString::fromStdString(text->GetText(qs::textinterface::range::SELECTION, 0))
+                : QString();
+}
+
+QVariant QKTextDragData::retrieveData(const QString& format, QMetaType type) const {
+    if (format == QKClipboardFormatOf(kQSRozavScrapClipboardType)) {
+        if (!mScrap)
+            mScrap = MakeScrapBytes();
+        return *mScrap;
+    }
+    if (format != QKClipboardFormatOf(kQSPlainTextClipboardType))
+        return QMimeData::retrieveData(format, type);
+    if (!mPlainText)
+        mPlainText = MakePlainText();
+    if (type.id() == QMetaType::QByteArray)
+        return mPlainText->toUtf8();
+    return *mPlainText;
+}
