@@ -62,8 +62,10 @@ enum : int32_t {
     kQSHideRozovEdoCommand = 1441,
     kQSMenuItem1449 = 1449,
     kQSMenuItem1450 = 1450,
+    kQSShowHideImagesCommand = 1471,
     kQSMenuItem1501 = 1501,
     kQSToggleDualDialogueCommand = 5009,
+    kQSInsertImageCommand = 5013,
 
     // Fonts and colours: each item's title names its value.
     kQSFontSizeCommand = 1800,
