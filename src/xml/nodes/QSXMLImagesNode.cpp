@@ -167,7 +167,10 @@ void QSXMLImagesNode::Read() {
         });
     int kept = 0;
     for (size_t i = 0; i < images.size(); ++i) {
-        if (failures[i] == nullptr || images[i].mRecord == nullptr)
+        // A record that holds data (from another "Image" of its identifier, or from a document
+        // opened before) keeps it, and writes it.
+        if (failures[i] == nullptr || images[i].mRecord == nullptr ||
+            !images[i].mRecord->GetBytes().empty())
             continue;
         images[i].mRecord->KeepStoredForm(std::move(images[i].mStored));
         ++kept;

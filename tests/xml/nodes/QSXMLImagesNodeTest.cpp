@@ -208,3 +208,22 @@ TEST_F(QSXMLImagesNodeTest, APictureWithoutAttributesIsTheNilImageOfNoSize) {
         << saved;
     EXPECT_NE(saved.find("<Images/>"), std::string::npos);
 }
+
+TEST_F(QSXMLImagesNodeTest, AnUnreadableImageBesideAReadableOneOfItsIdentifierKeepsTheData) {
+    for (const bool badFirst : {true, false}) {
+        SCOPED_TRACE(badFirst ? "the bad one first" : "the good one first");
+        ScopedFake<QSLinkedDataStore, QSLinkedDataStore> store;
+        const std::string good = "<Image Id=\""s + kFirst + "\" Length=\"4\" Path=\"\">!!!!v</Image>";
+        const std::string bad = "<Image Id=\""s + kFirst + "\" Path=\"\">!!!!v</Image>";
+        WriteScriptWithImages("twice.qsx",
+                              "<Images>" + (badFirst ? bad + good : good + bad) + "</Images>");
+        ScriptDocument document;
+        testing::internal::CaptureStderr();
+        document.Get().ReadXMLFile(File("twice.qsx"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Record(kFirst)->GetBytes(), "\x05\0\0\0"s);
+        const std::string saved = Saved(document, "saved.qsx");
+        EXPECT_EQ(Count(saved, "<Image "), 1u);
+        EXPECT_NE(saved.find(good), std::string::npos) << saved;
+    }
+}
