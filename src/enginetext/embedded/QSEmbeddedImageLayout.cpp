@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kActualSize = 1000;
+// The room a picture takes at most on either side, whatever size a file gives it: what a line's
+// heights hold, and short of the widths at which the engine's line building stops ending.
+constexpr int kLargestSide = INT16_MAX;
 const QSColor kEmptyFrameColor(0xA0A0, 0xA0A0, 0xA0A0);
 
 QSGenericDimension<int> ShownSize(QSRozavText& text, const QSEmbeddedImage& image) {
@@ -25,7 +28,7 @@ QSGenericDimension<int> ShownSize(QSRozavText& text, const QSEmbeddedImage& imag
     // An object that names no image keeps the room it was given.
     const QSGenericDimension<int> size =
         image.GetId().is_nil() ? image.QSEmbeddedData::GetSize() : image.GetSize();
-    return {std::max(size.width, 0), std::max(size.height, 0)};
+    return {std::clamp(size.width, 0, kLargestSide), std::clamp(size.height, 0, kLargestSide)};
 }
 
 } // namespace
@@ -37,7 +40,7 @@ void QSMeasureEmbeddedImage(QSRozavText& text, mem_reference embed, pg_embed_rec
     record->height = size.height;
     record->descent = 0;
     if (style_info* style = record->cur_style) {
-        style->ascent = static_cast<int16_t>(std::clamp<int64_t>(size.height, 0, INT16_MAX));
+        style->ascent = static_cast<int16_t>(size.height);
         style->descent = 0;
     }
 }

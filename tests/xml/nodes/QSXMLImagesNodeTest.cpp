@@ -227,3 +227,21 @@ TEST_F(QSXMLImagesNodeTest, AnUnreadableImageBesideAReadableOneOfItsIdentifierKe
         EXPECT_NE(saved.find(good), std::string::npos) << saved;
     }
 }
+
+// A file may give any size; the picture keeps it for the next save but takes no more room than
+// a line can hold, where larger widths kept the engine's line building from ending.
+TEST_F(QSXMLImagesNodeTest, APictureOfAnyGivenSizeIsLaidOutWithinTheLargestSide) {
+    mFolder.WriteFile("huge.qsx", "<Quillstone DocumentType=\"Script\" Template=\"No\" "
+                                  "Version=\"5\"><Content><Paragraph Type=\"Action\"><Text>A"
+                                  "</Text><Picture Height=\"90000\" Id=\""s +
+                                      kFirst +
+                                      "\" Width=\"90000\"/></Paragraph><Paragraph "
+                                      "Type=\"Action\"><Text>B</Text></Paragraph></Content>"
+                                      "</Quillstone>");
+    ScriptDocument document;
+    document.Get().ReadXMLFile(File("huge.qsx"));
+    QSSPText& text = *document.Get().GetSPText();
+    EXPECT_GE(text.GetPageCount(true), 1);
+    EXPECT_EQ(PicturesOf(text), (std::vector<Picture>{{kFirst, 90000, 90000}}));
+    EXPECT_NE(Saved(document, "saved.qsx").find("Height=\"90000\""), std::string::npos);
+}
