@@ -24,8 +24,8 @@ std::string QSInsertImageCommand::GetImageFile() const {
     if (dialogs == nullptr)
         return {};
     const std::vector<std::string> chosen = dialogs->RunTitledOpenPanel(
-        {QSFileKind::kImageExtensions.begin(), QSFileKind::kImageExtensions.end()},
-        "Insert Image", "OK", nullptr);
+        {QSFileKind::kImageExtensions.begin(), QSFileKind::kImageExtensions.end()}, "Insert Image",
+        "OK", nullptr);
     return chosen.empty() ? std::string() : chosen.front();
 }
 
@@ -45,14 +45,14 @@ bool QSInsertImageCommand::Execute() {
     try {
         const QSEmbeddedImage read = QSImageFileInsertion::ReadImageFile(
             path, QSAbstractSingleton<QSImageDecoder>::Instance());
-        const QSEmbeddedImage fitted(
-            read.GetId(), QSImageFileInsertion::FitImageSize(read.GetSize(), *text, selection.start));
+        const QSEmbeddedImage fitted(read.GetId(), QSImageFileInsertion::FitImageSize(
+                                                       read.GetSize(), *text, selection.start));
         InsertImage(*text, fitted, selection);
     } catch (const QSException& refusal) {
         if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance()) {
             const QSDialogType standard(std::make_unique<QSDialogTypeImp>(0));
-            dialogs->Alert(refusal.GetMessage(), std::string(), 0, standard, nullptr,
-                           std::string(), std::string());
+            dialogs->Alert(refusal.GetMessage(), std::string(), 0, standard, nullptr, std::string(),
+                           std::string());
         }
         return false;
     }

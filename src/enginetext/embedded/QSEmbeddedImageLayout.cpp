@@ -53,13 +53,15 @@ void QSDrawEmbeddedImage(QSRozavText& text, mem_reference embed, const QSGeneric
         return;
     const double scale = PgEngineScaleRatio(rec->scale);
     const int height = static_cast<int>(std::lround(size.height * scale));
-    const int baseline = frame.y + frame.height - static_cast<int>(std::lround(line->baseline * scale));
+    const int baseline =
+        frame.y + frame.height - static_cast<int>(std::lround(line->baseline * scale));
     const QSGenericRect<int> room(frame.x, baseline - height, frame.width, height);
     QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
     if (factory == nullptr)
         return;
     // The frame is scaled already: the graphics draw at the port's own size.
-    QSGraphics graphics(std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+    QSGraphics graphics(
+        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
     graphics.SetScale(kActualSize);
     const std::shared_ptr<QSImage> record = image.GetImage();
     const std::shared_ptr<const QSDecodedImage> decoded = record ? record->GetDecoded() : nullptr;

@@ -46,8 +46,8 @@ std::string ReadBytes(const std::string& path) {
 int LineWidth(QSRozavText& text, int position) {
     const QSParagraphDesc format = text.GetParagraphSpec(QSRangeSpec(position, position));
     const int pageWidth = text.GetPageAreaBounds().width;
-    const int right = format.GetRightIndent() > 0 ? format.GetRightIndent()
-                                                  : pageWidth + format.GetRightIndent();
+    const int right =
+        format.GetRightIndent() > 0 ? format.GetRightIndent() : pageWidth + format.GetRightIndent();
     const int width = right - format.GetLeftIndent() - std::max(format.GetFirstIndent(), 0);
     return width > 0 ? width : pageWidth;
 }

@@ -145,9 +145,10 @@ std::vector<std::string> QKDialogFactory::RunOpenPanel(const std::vector<std::st
     return RunFilePanel(extensions, QObject::tr("Scripts"), {}, {}, owner);
 }
 
-std::vector<std::string> QKDialogFactory::RunTitledOpenPanel(
-    const std::vector<std::string>& extensions, const std::string& title,
-    const std::string& button, QSWindow* owner) {
+std::vector<std::string>
+QKDialogFactory::RunTitledOpenPanel(const std::vector<std::string>& extensions,
+                                    const std::string& title, const std::string& button,
+                                    QSWindow* owner) {
     return RunFilePanel(extensions, Text(title), Text(title), Text(button), owner);
 }
 

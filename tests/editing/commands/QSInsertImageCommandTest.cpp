@@ -24,7 +24,8 @@ namespace {
 
 class QSInsertImageCommandTest : public EngineTextTest {
 protected:
-    QSInsertImageCommandTest() : mText(std::make_shared<QSRozavText>(&mUndo, nullptr, nullptr, true)) {
+    QSInsertImageCommandTest()
+        : mText(std::make_shared<QSRozavText>(&mUndo, nullptr, nullptr, true)) {
         mText->SetPageAreaBounds({0, 0, 300, 800});
         mText->InsertText("one two", range::DOCUMENT, false, false);
         mText->SetSelection(QSRangeSpec(4, 7), false);
@@ -52,8 +53,8 @@ TEST_F(QSInsertImageCommandTest, TheChosenImageReplacesTheSelectionFittedToTheLi
     mDialogs->mOpenChoice = {Path("wide.png")};
     QSInsertImageCommand command(mText);
     EXPECT_TRUE(command.Execute());
-    EXPECT_EQ(mDialogLog, (std::vector<std::string>{
-                              "open panel [gif jpg jpeg png] \"Insert Image\" \"OK\""}));
+    EXPECT_EQ(mDialogLog,
+              (std::vector<std::string>{"open panel [gif jpg jpeg png] \"Insert Image\" \"OK\""}));
     EXPECT_EQ(mText->GetTextLength(), 6);
     EXPECT_EQ(mText->GetText(QSRangeSpec(0, 4), 0), "one ");
     // Half as wide, so half as high.

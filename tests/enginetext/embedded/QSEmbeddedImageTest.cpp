@@ -6,8 +6,8 @@
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "enginetext/embedded/QSEmbeddedImageToText.h"
-#include "enginetext/embedded/QSImageFileInsertion.h"
 #include "enginetext/embedded/QSImage.h"
+#include "enginetext/embedded/QSImageFileInsertion.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
 #include "enginetext/embedded/QSShowHideImagesCommand.h"
 #include "enginetext/pages/QSMultiPageText.h"
@@ -82,20 +82,20 @@ TEST_F(QSEmbeddedImageTest, APictureTakesItsRoomAndDrawsItsImageOrAnEmptyFrame) 
     const auto text = NewText();
     text->SetPageAreaBounds({0, 0, 600, 800});
     text->InsertText("a\rb", range::DOCUMENT, false, false);
-    const mem_reference shown = text->InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(1), false);
+    const mem_reference shown =
+        text->InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(1), false);
     // Copied from another program: the identifier came, its data did not.
-    const mem_reference empty = text->InsertEmbeddedRefAt(
-        QSEmbeddedImage(QSUUIDTools::Generate(), {20, 10}), QSPositionSpec(text->GetTextLength()),
-        false);
+    const mem_reference empty =
+        text->InsertEmbeddedRefAt(QSEmbeddedImage(QSUUIDTools::Generate(), {20, 10}),
+                                  QSPositionSpec(text->GetTextLength()), false);
     text->RecalcRange(range::DOCUMENT);
     EXPECT_EQ(RecordSize(shown), (QSGenericDimension<int>{40, 30}));
     EXPECT_EQ(RecordSize(empty), (QSGenericDimension<int>{20, 10}));
     mLog.clear();
     DrawWholeText(*text);
     const auto drawn = [&](const std::string& what) {
-        return std::count_if(mLog.begin(), mLog.end(), [&](const std::string& entry) {
-            return entry.rfind(what, 0) == 0;
-        });
+        return std::count_if(mLog.begin(), mLog.end(),
+                             [&](const std::string& entry) { return entry.rfind(what, 0) == 0; });
     };
     // Each stands on its line's baseline after the character before it: the first line is as
     // high as its picture, the second starts below the first one's descent.
@@ -108,13 +108,16 @@ TEST_F(QSEmbeddedImageTest, APictureTakesItsRoomAndDrawsItsImageOrAnEmptyFrame) 
 TEST_F(QSEmbeddedImageTest, HidingImagesReachesTheHeaderAndFooterPictures) {
     QSMultiPageText paged(nullptr, nullptr);
     paged.InsertText("body", range::DOCUMENT, false, false);
-    const mem_reference body = paged.InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(0), false);
+    const mem_reference body =
+        paged.InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(0), false);
     QSRozavText& header = paged.GetHeaderMgr().GetOrMakeHeaderText();
     header.InsertText("head", range::DOCUMENT, false, false);
-    const mem_reference top = header.InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(0), false);
+    const mem_reference top =
+        header.InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(0), false);
     QSRozavText& footer = paged.GetHeaderMgr().GetOrMakeFooterText();
     footer.InsertText("foot", range::DOCUMENT, false, false);
-    const mem_reference bottom = footer.InsertEmbeddedRefAt(NewPicture({8, 6}), QSPositionSpec(0), false);
+    const mem_reference bottom =
+        footer.InsertEmbeddedRefAt(NewPicture({8, 6}), QSPositionSpec(0), false);
 
     QSShowHideImagesCommand command(paged);
     command.Execute();
@@ -204,7 +207,8 @@ TEST_F(QSImageFileInsertionTest, AnImageFileIsInsertedAtTheOffsetFittedToTheLine
         const std::string bytes = FakePictureBytes(c.size.width, c.size.height, 100);
         mFolder.WriteFile("map.png", bytes);
         const int before = text->GetTextLength();
-        const mem_reference embed = QSImageFileInsertion::InsertImageFile(*text, Path("map.png"), 2);
+        const mem_reference embed =
+            QSImageFileInsertion::InsertImageFile(*text, Path("map.png"), 2);
         EXPECT_EQ(text->GetTextLength(), before + 2);
         EXPECT_EQ(text->GetEmbedRecordAt(2), embed);
         const QSEmbeddedImage picture(embed);

@@ -140,8 +140,9 @@ TEST_F(QSTextXMLDocumentTest, APictureWithoutAnIdentifierIsReadAndSaved) {
     TextDocument document;
     document.Get().ReadXMLFile(
         QSFile(QSFileSpec(FixturePath("picture-without-an-identifier.qsxt"))));
-    EXPECT_EQ(document.Get().GetRozavText()->GetText(range::DOCUMENT, 0).rfind("Before the picture", 0),
-              0u);
+    EXPECT_EQ(
+        document.Get().GetRozavText()->GetText(range::DOCUMENT, 0).rfind("Before the picture", 0),
+        0u);
     EXPECT_TRUE(document.Get().GetUnreadContent().empty());
     document.Get().SetModified(true);
     document.Get().SaveToFile(File("old.qsxt"));

@@ -46,13 +46,13 @@ struct Picture {
 
 std::vector<Picture> PicturesOf(QSRozavText& text) {
     std::vector<Picture> pictures;
-    text.VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
-                           [&](const QSRozavEmbeddedRef& object, int) {
-                               const QSEmbeddedImage image(object.GetEmbedRecord());
-                               const QSGenericDimension<int> size = image.QSEmbeddedData::GetSize();
-                               pictures.push_back(
-                                   {QSUUIDTools::ToString(image.GetId()), size.width, size.height});
-                           });
+    text.VisitEmbeddedRefs(
+        QSDirection::kForward, {0, text.GetTextLength()},
+        [&](const QSRozavEmbeddedRef& object, int) {
+            const QSEmbeddedImage image(object.GetEmbedRecord());
+            const QSGenericDimension<int> size = image.QSEmbeddedData::GetSize();
+            pictures.push_back({QSUUIDTools::ToString(image.GetId()), size.width, size.height});
+        });
     return pictures;
 }
 
@@ -63,10 +63,11 @@ protected:
     }
     // A script of one picture of the id at 40 by 30, with the "Images" section given.
     void WriteScriptWithImages(const std::string& name, const std::string& images) {
-        mFolder.WriteFile(name, "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\">"
-                                "<Content><Paragraph Type=\"Action\"><Picture Height=\"30\" Id=\""s +
-                                    kFirst + "\" Width=\"40\"/></Paragraph></Content>" + images +
-                                    "</Quillstone>");
+        mFolder.WriteFile(name,
+                          "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\">"
+                          "<Content><Paragraph Type=\"Action\"><Picture Height=\"30\" Id=\""s +
+                              kFirst + "\" Width=\"40\"/></Paragraph></Content>" + images +
+                              "</Quillstone>");
     }
     template <typename Document> std::string Saved(Document& document, const std::string& name) {
         document.Get().SaveToFile(File(name));
@@ -101,9 +102,11 @@ TEST_F(QSXMLImagesNodeTest, ScriptsAndTextsWithTwoPicturesAreSavedAndReopenedByt
         const std::string bytes = Saved(document, saved);
         // Once per image, in the order the pictures come in the text.
         EXPECT_EQ(Count(bytes, "<Image "), 2u);
-        EXPECT_LT(bytes.find("<Image Id=\""s + kFirst + "\" Length=\"20\" Path=\"/maps/first.png\">"
+        EXPECT_LT(bytes.find("<Image Id=\""s + kFirst +
+                             "\" Length=\"20\" Path=\"/maps/first.png\">"
                              "+@A^s1O(T1BkBF\\+EV[F!,u@`</Image>"),
-                  bytes.find("<Image Id=\""s + kSecond + "\" Length=\"16\" Path=\"/maps/second.png\">"
+                  bytes.find("<Image Id=\""s + kSecond +
+                             "\" Length=\"16\" Path=\"/maps/second.png\">"
                              "+@A^s0mGB-ATKpeA8Zwq</Image>"));
         EXPECT_EQ(Count(bytes, "<Picture "), 3u);
         EXPECT_TRUE(document.Get().GetUnreadContent().empty());
@@ -154,7 +157,8 @@ TEST_F(QSXMLImagesNodeTest, AnImageWhoseDataCannotBeReadIsSavedAsItWasRead) {
         {"a length the text cannot fill",
          element + " Length=\"4000000000\" Path=\"/a.png\">+@A^s</Image>"},
         {"a group above 2^32 - 1", element + " Length=\"4\" Path=\"/a.png\">s8W-\"</Image>"},
-        {"a character outside the alphabet", element + " Length=\"4\" Path=\"\">!!\xC3\xA9!</Image>"},
+        {"a character outside the alphabet",
+         element + " Length=\"4\" Path=\"\">!!\xC3\xA9!</Image>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +217,8 @@ TEST_F(QSXMLImagesNodeTest, AnUnreadableImageBesideAReadableOneOfItsIdentifierKe
     for (const bool badFirst : {true, false}) {
         SCOPED_TRACE(badFirst ? "the bad one first" : "the good one first");
         ScopedFake<QSLinkedDataStore, QSLinkedDataStore> store;
-        const std::string good = "<Image Id=\""s + kFirst + "\" Length=\"4\" Path=\"\">!!!!v</Image>";
+        const std::string good =
+            "<Image Id=\""s + kFirst + "\" Length=\"4\" Path=\"\">!!!!v</Image>";
         const std::string bad = "<Image Id=\""s + kFirst + "\" Path=\"\">!!!!v</Image>";
         WriteScriptWithImages("twice.qsx",
                               "<Images>" + (badFirst ? bad + good : good + bad) + "</Images>");
