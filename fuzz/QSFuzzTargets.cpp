@@ -32,6 +32,8 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"DocumentHeader", QSFuzzDocumentHeader, QSFuzzDocumentHeaderSeeds},
         {"WriterStream", QSFuzzWriterStream, QSFuzzWriterStreamSeeds},
         {"OldParagraphRun", QSFuzzOldParagraphRun, QSFuzzOldParagraphRunSeeds},
+        {"Base85", QSFuzzBase85, QSFuzzBase85Seeds},
+        {"EmbeddedImageToText", QSFuzzEmbeddedImageToText, QSFuzzEmbeddedImageToTextSeeds},
     };
     return targets;
 }

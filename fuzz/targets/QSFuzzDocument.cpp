@@ -10,6 +10,7 @@
 #include "QSFuzzRoundTrip.h"
 #include "QSFuzzTemporaryFile.h"
 #include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
 #include "support/xml/HeadlessDocuments.h"
 
 #include "core/base/QSAbstractSingleton.h"
@@ -18,6 +19,7 @@
 #include "core/lists/QSListItem.h"
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
+#include "enginetext/embedded/QSLinkedDataStore.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/alts/QSAltManager.h"
 #include "script/document/QSScript.h"
@@ -89,6 +91,8 @@ template <typename Document> std::string OpenAndSave(const QSFile& file, const c
 }
 
 std::string OpenAndSave(const std::string& input) {
+    // The images of one input are not found by the next.
+    const ScopedFake<QSLinkedDataStore, QSLinkedDataStore> images;
     static const QSFuzzTemporaryFile source("source.qsx");
     const QSFile file = source.Write(input);
     std::string why;
@@ -238,6 +242,24 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
          "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content><Paragraph>"
          "<Text>Kept</Text><UserParagraphData Kind=\"a\"><Mark Offset=\"2\">x</Mark>"
          "</UserParagraphData></Paragraph></Content></Quillstone>"});
+    // Two pictures of one image and one of another; an image whose text is no base-85, which is
+    // kept as it was read.
+    seeds.push_back(
+        {"script-with-pictures",
+         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content><Paragraph "
+         "Type=\"Action\"><Text>Maps: </Text><Picture Height=\"30\" "
+         "Id=\"0f6a1c2e-8b34-4d5e-9a7b-1c2d3e4f5a6b\" Width=\"40\"/><Picture Height=\"10\" "
+         "Id=\"7d8e9fa0-b1c2-4d3e-8f4a-5b6c7d8e9f01\" Width=\"20\"/><Picture Height=\"30\" "
+         "Id=\"0f6a1c2e-8b34-4d5e-9a7b-1c2d3e4f5a6b\" Width=\"40\"/></Paragraph></Content><Images>"
+         "<Image Id=\"0f6a1c2e-8b34-4d5e-9a7b-1c2d3e4f5a6b\" Length=\"12\" Path=\"/a.png\">"
+         "+@A^s1O(T1BkBF~</Image><Image Id=\"7d8e9fa0-b1c2-4d3e-8f4a-5b6c7d8e9f01\" "
+         "Length=\"4\" Path=\"\">s8W-\"</Image></Images></Quillstone>"});
+    seeds.push_back(
+        {"text-with-a-picture",
+         "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content><Paragraph>"
+         "<Text>Map</Text><Picture Id=\"3b0c7e52-4a61-4f0e-9d2a-6c81e5f0a7b4\"/></Paragraph>"
+         "</Content><Images><Image Id=\"3b0c7e52-4a61-4f0e-9d2a-6c81e5f0a7b4\" Length=\"8\" "
+         "Path=\"map.png\">!!!!v\n  !!!!w</Image></Images></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

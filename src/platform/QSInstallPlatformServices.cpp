@@ -28,6 +28,7 @@
 #include "text/QSTextServices.h"
 #include "text/qt/QKFontFamilyProvider.h"
 #include "text/qt/QKFontResolver.h"
+#include "text/qt/QKImageDecoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,6 +90,7 @@ void QSInstallPlatformServices(QSPreferencesStorage storage) {
     Install<QSUserLiason>(std::make_unique<QKUserLiason>());
     // Before the font table first asks for the families.
     Install<QSFontFamilyProvider>(std::make_unique<QKFontFamilyProvider>());
+    Install<QSImageDecoder>(std::make_unique<QKImageDecoder>());
     QSInstallTextServices();
 
     if (!preferences->GetSetAsidePath().empty())

@@ -62,6 +62,7 @@ enum : int32_t {
     kQSHideRozovEdoCommand = 1441,
     kQSMenuItem1449 = 1449,
     kQSMenuItem1450 = 1450,
+    kQSShowHideImagesCommand = 1471,
     kQSMenuItem1501 = 1501,
     // The character extensions a cue takes: "cont'd", "O.S.", "o.s.", "V.O.", "v.o.".
     kQSAddContinuedExtensionCommand = 1505,

@@ -71,6 +71,14 @@ public:
                                                   QSWindow* /*owner*/) {
         return {};
     }
+    // The same with the panel's title and the title of its button that opens; a factory whose
+    // panels take no titles shows its plain panel.
+    virtual std::vector<std::string> RunTitledOpenPanel(const std::vector<std::string>& extensions,
+                                                        const std::string& /*title*/,
+                                                        const std::string& /*button*/,
+                                                        QSWindow* owner) {
+        return RunOpenPanel(extensions, owner);
+    }
     // Asks where to save, proposing the name; the path, with the suffix (".qsx") added when the
     // writer typed a name without one; empty when the writer cancelled. A factory without panels
     // answers empty.

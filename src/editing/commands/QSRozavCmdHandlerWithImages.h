@@ -7,4 +7,9 @@
 class QSRozavCmdHandlerWithImages : public QSRozavCmdHandler {
 public:
     using QSRozavCmdHandler::QSRozavCmdHandler;
+
+    // Edit ▸ Insert Image…: the writer's chosen image file at the selection, as one undo step.
+    void InsertImage();
+    // Enabled for a writable text.
+    void UpdateInsertImage(QSCommandUIObject& element);
 };

@@ -3,8 +3,10 @@
 #include "editing/QSEditingPane.h"
 #include "editing/commands/QSClearCommand.h"
 #include "editing/commands/QSCopyCommand.h"
+#include "editing/commands/QSInsertImageCommand.h"
 #include "editing/commands/QSSelectAllCommand.h"
 #include "editing/commands/QSTextPaneUndoCommand.h"
+#include "enginetext/embedded/QSShowHideImagesCommand.h"
 #include "enginetext/text/QSRozavText.h"
 
 #include <memory>
@@ -29,6 +31,11 @@ QSCommand QSTextPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane)
     case kQSSelectAllCommand:
         return text ? QSCommand(std::make_unique<QSSelectAllCommand>(text->weak_from_this()))
                     : QSCommand();
+    case kQSInsertImageCommand:
+        return text ? QSCommand(std::make_unique<QSInsertImageCommand>(text->weak_from_this()))
+                    : QSCommand();
+    case kQSShowHideImagesCommand:
+        return text ? QSCommand(std::make_unique<QSShowHideImagesCommand>(*text)) : QSCommand();
     default:
         return QSCommand();
     }

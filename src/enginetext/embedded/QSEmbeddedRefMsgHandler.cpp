@@ -1,6 +1,7 @@
 #include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
 
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/embedded/QSEmbeddedImageLayout.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 
 int64_t QSEmbeddedRefMsgHandler::HandleMessage(QSRozavText& text, rozav_rec* rec,
@@ -9,15 +10,24 @@ int64_t QSEmbeddedRefMsgHandler::HandleMessage(QSRozavText& text, rozav_rec* rec
     message.mRecord = rec;
     const style_info* style = message.mObject->cur_style;
     switch (message.mMessage) {
-    case kPgEmbedMeasure:
-        Measure(text, QSRozavEmbeddedRef(style ? PgEngineEmbedOf(style) : nullptr), message);
+    case kPgEmbedMeasure: {
+        const QSRozavEmbeddedRef object(style ? PgEngineEmbedOf(style) : nullptr);
+        if (object.GetKind() == QSEmbeddedRef::kEmbeddedData)
+            QSMeasureEmbeddedImage(text, object.GetEmbedRecord(), message.mObject);
+        else
+            Measure(text, object, message);
         return 0;
+    }
     case kPgEmbedDraw: {
         const QSRozavEmbeddedRef object(style ? PgEngineEmbedOf(style) : nullptr);
+        const QSGenericRect<int> frame =
+            FromRozavRect(*static_cast<const rectangle*>(message.mFirst));
         // An object whose data the program cannot read has nothing to draw.
-        if (!object.IsEmpty())
-            Draw(text, object, FromRozavRect(*static_cast<const rectangle*>(message.mFirst)),
-                 message);
+        if (object.GetKind() == QSEmbeddedRef::kEmbeddedData)
+            QSDrawEmbeddedImage(text, object.GetEmbedRecord(), frame, rec,
+                                static_cast<const point_start*>(message.mSecond));
+        else if (!object.IsEmpty())
+            Draw(text, object, frame, message);
         return 0;
     }
     default:

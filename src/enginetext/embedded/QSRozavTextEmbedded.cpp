@@ -8,7 +8,9 @@
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSEmbedCallback.h"
+#include "enginetext/embedded/QSEmbeddedData.h"
 #include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
+#include "enginetext/embedded/QSLinkedDataStore.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 
 #include <algorithm>
@@ -156,7 +158,18 @@ mem_reference QSRozavText::InsertEmbeddedObject(const QSEmbeddedRef& object,
     PgEngineInsertEmbed(GetRozavRef(), embed, offset, 0, QSEmbedCallback, object.GetUserData(),
                         RedrawMode());
     Invalidate(kTextChangedReason, false);
+    // Read back from the record, which holds the whole object whatever the caller passed.
+    if (object.GetKind() == QSEmbeddedRef::kEmbeddedData)
+        RegisterEmbeddedData(QSEmbeddedData(embed));
     return embed;
+}
+
+void QSRozavText::RegisterEmbeddedData(const QSEmbeddedData& object) {
+    if (object.GetId().is_nil())
+        return;
+    QSLinkedDataStore& store = QSLinkedDataStore::Instance();
+    store.Add(GetUUID(), object.GetId());
+    store.Add(QSLinkedDataStore::GetScrapUUID(), object.GetId());
 }
 
 void QSRozavText::VisitEmbeddedRefs(

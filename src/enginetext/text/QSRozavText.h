@@ -32,6 +32,7 @@
 class PgEngineDevice;
 class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
+class QSEmbeddedData;
 class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
 class QSMultiPageText;
@@ -373,6 +374,12 @@ public:
     // Answers whether the visitor stopped the visit.
     virtual bool VisitEmbeddedRefsWhile(QSDirection direction, const QSGenericRange<int>& range,
                                         const EmbeddedRefVisitor& visitor);
+    // Notes in the linked-data store that this text, and the scrap, hold the object's data.
+    void RegisterEmbeddedData(const QSEmbeddedData& object);
+    // Whether the text's pictures take their room and are drawn; true at first. A change shows
+    // once the text is laid out again.
+    bool GetShowImages() const { return mShowImages; }
+    void SetShowImages(bool show) { mShowImages = show; }
     // Null until the text is constructed.
     QSEmbeddedRefMsgHandler* GetEmbeddedMsgHandler() { return mEmbeddedMsgHandler.get(); }
     // The caller gets the text's previous handler back.
@@ -650,6 +657,7 @@ private:
     mutable QSRozavTextInvalidation mInvalidation;
     uint64_t mCreationClock = 0;
     bool mReadOnly = false;
+    bool mShowImages = true;
     QSUUID mUUID;
     std::vector<std::string> mAcceptedDropTypes;
     std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;

@@ -142,13 +142,30 @@ QKDialogFactory::CreateChooseDirectoryDialog(const QSDirectory& initialDirectory
 
 std::vector<std::string> QKDialogFactory::RunOpenPanel(const std::vector<std::string>& extensions,
                                                        QSWindow* owner) {
+    return RunFilePanel(extensions, QObject::tr("Scripts"), {}, {}, owner);
+}
+
+std::vector<std::string>
+QKDialogFactory::RunTitledOpenPanel(const std::vector<std::string>& extensions,
+                                    const std::string& title, const std::string& button,
+                                    QSWindow* owner) {
+    return RunFilePanel(extensions, Text(title), Text(title), Text(button), owner);
+}
+
+std::vector<std::string> QKDialogFactory::RunFilePanel(const std::vector<std::string>& extensions,
+                                                       const QString& kind, const QString& title,
+                                                       const QString& button, QSWindow* owner) {
     QFileDialog panel(ParentOf(owner));
     panel.setFileMode(QFileDialog::ExistingFiles);
+    if (!title.isEmpty())
+        panel.setWindowTitle(title);
+    if (!button.isEmpty())
+        panel.setLabelText(QFileDialog::Accept, button);
     QStringList patterns;
     for (const std::string& extension : extensions)
         patterns << "*." + Text(extension);
     if (!patterns.isEmpty())
-        panel.setNameFilter(QObject::tr("Scripts (%1)").arg(patterns.join(u' ')));
+        panel.setNameFilter(QStringLiteral("%1 (%2)").arg(kind, patterns.join(u' ')));
     std::vector<std::string> chosen;
     if (panel.exec() != QDialog::Accepted)
         return chosen;

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QString;
 class QWidget;
 
 class QKDialogFactory : public QSDialogFactory {
@@ -45,11 +46,18 @@ public:
                                 const std::string& title) override;
     std::vector<std::string> RunOpenPanel(const std::vector<std::string>& extensions,
                                           QSWindow* owner) override;
+    std::vector<std::string> RunTitledOpenPanel(const std::vector<std::string>& extensions,
+                                                const std::string& title, const std::string& button,
+                                                QSWindow* owner) override;
     std::string RunSavePanel(const std::string& name, const std::string& suffix,
                              QSWindow* owner) override;
 
 private:
     QWidget* ParentOf(QSWindow* window) const;
+    // The files of the extensions listed under the kind; an empty title or button keeps Qt's.
+    std::vector<std::string> RunFilePanel(const std::vector<std::string>& extensions,
+                                          const QString& kind, const QString& title,
+                                          const QString& button, QSWindow* owner);
 
     WindowResolver mResolver;
 };

@@ -117,6 +117,10 @@ void QSGraphics::DrawImage(int imageIndex, const QSGenericRect<int>& rect) {
     mImp->DrawImage(imageIndex, rect);
 }
 
+void QSGraphics::DrawDecodedImage(const QSDecodedImage& image, const QSGenericRect<int>& rect) {
+    mImp->DrawDecodedImage(image, rect);
+}
+
 void QSGraphics::DrawImage(int imageIndex, const QSGenericPoint<int>& point) {
     mImp->DrawImage(imageIndex, {point.x, point.y, 0, 0});
 }

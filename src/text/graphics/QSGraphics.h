@@ -43,6 +43,8 @@ public:
     void DrawImage(int imageIndex, const QSGenericRect<int>& rect);
     // The image at its own size.
     void DrawImage(int imageIndex, const QSGenericPoint<int>& point);
+    // A decoded picture scaled into the rectangle, on the screen and on printed pages alike.
+    void DrawDecodedImage(const QSDecodedImage& image, const QSGenericRect<int>& rect);
     void DrawImageMask(int imageIndex, const QSGenericRect<int>& rect, const QSColor& color,
                        double angle);
     void DrawGraphics(QSGraphics& source, const QSGenericRect<int>& sourceRect,

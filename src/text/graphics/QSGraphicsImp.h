@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+class QSDecodedImage;
 class QSFontSpec;
 class QSGraphics;
 class QSRegion;
@@ -42,6 +43,9 @@ public:
                              const QSBrush& brush) = 0;
     // One of the application's stock images; a 0 × 0 rectangle means the image's own size.
     virtual void DrawImage(int imageIndex, const QSGenericRect<int>& rect) = 0;
+    // A decoded picture scaled into the rectangle; an implementation that cannot draw it draws
+    // nothing.
+    virtual void DrawDecodedImage(const QSDecodedImage&, const QSGenericRect<int>&) {}
     // Paints the colour through the stock image used as a mask, rotated by the angle in radians.
     virtual void DrawImageMask(int imageIndex, const QSGenericRect<int>& rect, const QSColor& color,
                                double angle) = 0;

@@ -5,6 +5,7 @@
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
+#include "text/qt/QKImageDecoder.h"
 #include "text/qt/QKStringBridge.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/qt/QKTextPainter.h"
@@ -210,6 +211,14 @@ void QKGraphicsImp::FillAndStroke(const QPainterPath& shape, const QSPen& pen, c
 }
 
 void QKGraphicsImp::DrawImage(int, const QSGenericRect<int>&) {}
+
+void QKGraphicsImp::DrawDecodedImage(const QSDecodedImage& image, const QSGenericRect<int>& rect) {
+    const auto* picture = dynamic_cast<const QKDecodedImage*>(&image);
+    if (mPainter == nullptr || picture == nullptr || rect.IsEmpty())
+        return;
+    const DrawingScope scope(*this);
+    mPainter->drawImage(ToQRect(QSScaleRect(rect, mScale)), picture->GetImage());
+}
 
 void QKGraphicsImp::DrawImageMask(int, const QSGenericRect<int>&, const QSColor&, double) {}
 

@@ -43,6 +43,8 @@ public:
                      const QSBrush& brush) override;
     // The stock images come with the image factory of the dialogs; until then nothing is drawn.
     void DrawImage(int imageIndex, const QSGenericRect<int>& rect) override;
+    // Smoothly scaled; a picture of another platform's decoder draws nothing.
+    void DrawDecodedImage(const QSDecodedImage& image, const QSGenericRect<int>& rect) override;
     void DrawImageMask(int imageIndex, const QSGenericRect<int>& rect, const QSColor& color,
                        double angle) override;
     // The source's bitmap into the target rectangle, which is used as it is, unscaled.

@@ -18,6 +18,7 @@
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
+#include "xml/nodes/QSXMLImagesNode.h"
 #include "xml/nodes/QSXMLListItemsNode.h"
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
@@ -56,6 +57,7 @@ constexpr const char* kSceneNumberOptions = "SceneNumberOptions";
 constexpr const char* kTargetScriptLength = "TargetScriptLength";
 constexpr const char* kOutlines = "Outlines";
 constexpr const char* kListItems = "ListItems";
+constexpr const char* kImages = "Images";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -92,7 +94,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     "TagData",
     "Characters",
     "ScriptNotes",
-    "Images",
+    kImages,
     kOutlines,
 };
 
@@ -106,7 +108,8 @@ bool IsRead(const std::string& name) {
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
            name == kTextState || name == kTitlePage || name == kDeletedText ||
            name == kSceneNavigator || name == kAltCollection || name == kSceneNumberOptions ||
-           name == kTargetScriptLength || name == kOutlines || name == kListItems;
+           name == kTargetScriptLength || name == kOutlines || name == kListItems ||
+           name == kImages;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -147,6 +150,7 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
     QSSPDocument& document = GetSPDocument();
     QSSPText& scriptText = *document.GetSPText();
     QSXML& xml = GetXML();
+    QSXMLImagesNode::ClearPendingImages();
     for (const std::string_view view : kSections) {
         const std::string section(view);
         if (section == kContent) {
@@ -183,6 +187,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLListItemsNode(xml, &document.GetScript()).Write();
         } else if (section == kOutlines) {
             QSXMLOutlinesWriter(xml, scriptText).Write();
+        } else if (section == kImages) {
+            QSXMLImagesNode(xml, &scriptText).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -202,6 +208,8 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();
     CheckWriterMarkups();
     ReadContent(text);
+    // After the paragraphs, whose pictures made the records that the images fill.
+    QSXMLImagesNode(xml, &scriptText).Read();
     QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Read(&GetRozavDocument());
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(xml, scriptText).Read();

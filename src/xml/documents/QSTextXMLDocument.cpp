@@ -6,6 +6,7 @@
 #include "document/QSRozavDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "xml/base/QSXMLReadNode.h"
+#include "xml/nodes/QSXMLImagesNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLText.h"
@@ -22,13 +23,14 @@ constexpr int kElementNode = 1;
 constexpr const char* kContent = "Content";
 constexpr const char* kUserDocumentData = "UserDocumentData";
 constexpr const char* kTextState = "TextState";
+constexpr const char* kImages = "Images";
 
 // The sections after "Content", in the order they are written; none of them has a reader in
-// this program yet except the text state and the user data.
+// this program yet except the text state, the user data and the images.
 constexpr std::array<const char*, 10> kSections = {
     "Watermarking", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout",
     "WindowState",  kTextState,        kUserDocumentData,       "Writers",
-    "WriterMarkup", "Images"};
+    "WriterMarkup", kImages};
 
 bool IsKnown(const std::string& name) {
     return name == kContent || std::find_if(kSections.begin(), kSections.end(), [&](auto known) {
@@ -75,9 +77,12 @@ void QSTextXMLDocument::ReadContent() {
 }
 
 void QSTextXMLDocument::WriteParts(QSXMLText& text) {
+    QSXMLImagesNode::ClearPendingImages();
     text.Save(kContent, {});
     for (const std::string section : kSections) {
-        if (section == kUserDocumentData)
+        if (section == kImages)
+            WriteImages();
+        else if (section == kUserDocumentData)
             QSXMLUserDataNodeWriter::Write(GetXML(), GetRozavDocument().GetUserData());
         else if (section == kTextState)
             QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Write();
@@ -89,11 +94,21 @@ void QSTextXMLDocument::WriteParts(QSXMLText& text) {
 
 void QSTextXMLDocument::ReadParts(QSXMLText& text) {
     text.Read(kContent);
+    // After the paragraphs, whose pictures made the records that the images fill.
+    QSXMLImagesNode(GetXML(), GetRozavDocument().GetRozavText().get()).Read();
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Read();
-    KeepSections(text,
-                 [](const std::string& name) { return name == kContent || name == kTextState; });
+    KeepSections(text, [](const std::string& name) {
+        return name == kContent || name == kTextState || name == kImages;
+    });
     ReportUnreadContent(text);
+}
+
+void QSTextXMLDocument::WriteImages() {
+    // Built in a tree of its own on a thread of its own, and grafted in at once.
+    QSXMLImagesNode images(GetXML(), nullptr);
+    images.LaunchWriteAsync();
+    images.WaitForWriteAsync();
 }
 
 void QSTextXMLDocument::WriteKeptSection(const std::string& name) {

@@ -47,4 +47,7 @@ protected:
     // One line on standard error per kind of content that the text met and cannot keep; the
     // document notes each, so that it refuses to be saved without them.
     void ReportUnreadContent(const QSXMLText& text);
+
+private:
+    void WriteImages();
 };

@@ -11,6 +11,7 @@
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/nodes/QSXMLDynamicContentNodeWriter.h"
 #include "xml/nodes/QSXMLDynamicLabelNodeReader.h"
+#include "xml/nodes/QSXMLPictureNode.h"
 #include "xml/nodes/QSXMLTabStopsNode.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 #include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
@@ -105,11 +106,12 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
         return std::make_unique<QSXMLDynamicLabelNodeReader>(*this, mXML, mRunText.GetRozavText());
     if (name == "Tabstops")
         return std::make_unique<QSXMLTabStopsNodeReader>(mRunText.GetRozavText(), *this, mXML);
-    // A paragraph reads its user data itself into the text's runs; pictures, and user data in
-    // a text that keeps no runs, are noted, so that a document read with them is not saved
-    // without them.
+    if (name == "Picture")
+        return std::make_unique<QSXMLPictureReader>(*this, mXML, mRunText.GetRozavText());
+    // A paragraph reads its user data itself into the text's runs; user data in a text that
+    // keeps no runs is noted, so that a document read with it is not saved without it.
     const bool keepsRuns = mRunText.GetRozavText().GetInstalledParagraphDataMgr() != nullptr;
-    if (name == "Picture" || (name == "UserParagraphData" && !keepsRuns))
+    if (name == "UserParagraphData" && !keepsRuns)
         mUnreadContent.insert(name);
     return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
 }

@@ -1,11 +1,13 @@
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
 
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/base/QSXMLNewNode.h"
+#include "xml/nodes/QSXMLPictureNode.h"
 #include "xml/nodes/QSXMLTabStopsNode.h"
 #include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
@@ -65,6 +67,9 @@ QSXMLTextParagraphNodeWriter::CreateTextWriter(const QSStyleRun& run) {
 
 std::unique_ptr<QSXMLNodeWriter>
 QSXMLTextParagraphNodeWriter::CreateEmbedWriter(const QSStyleRun& run) {
+    const auto* object = dynamic_cast<const QSRozavEmbeddedRef*>(run.GetEmbedRef());
+    if (object != nullptr && object->GetKind() == QSEmbeddedRef::kEmbeddedData)
+        return std::make_unique<QSXMLPictureWriter>(GetXML(), object->GetEmbedRecord());
     return CreateTextWriter(run);
 }
 

@@ -21,7 +21,7 @@ constexpr const char* kParagraph = "Paragraph";
 
 // Content of a script paragraph that has no reader yet; a document read with it cannot be
 // saved without losing it.
-constexpr std::array<std::string_view, 3> kUnreadContent = {"Links", "Picture", "ScriptNote"};
+constexpr std::array<std::string_view, 2> kUnreadContent = {"Links", "ScriptNote"};
 
 // Content the paragraph reader reads itself, or that scripts do not keep.
 constexpr std::array<std::string_view, 3> kPassedOver = {"UserParagraphData", "Tabstops", "Link"};

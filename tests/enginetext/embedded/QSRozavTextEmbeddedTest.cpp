@@ -63,18 +63,7 @@ protected:
         mText->InsertText("one two", range::DOCUMENT, false, false);
     }
 
-    // Draws the whole text as a pane that shows it would.
-    void DrawText() {
-        const rectangle shown{0, 0, 1000, 1000};
-        mem_reference visible =
-            PgEngineNewShape(QKRozavDependancyMgr::Globals().mem_globals, &shown);
-        PgEngineSetAreas(mText->GetRozavRef(), visible, nullptr, nullptr);
-        PgEngineDisposeShape(visible);
-        PgEngineSetActive(mText->GetRozavRef());
-        const auto pass = QSRozavDrawingGuard::Make(mText->GetRozavRef());
-        QSGraphics graphics = mText->MakeGraphics();
-        mText->DrawInGraphics(graphics);
-    }
+    void DrawText() { DrawWholeText(*mText); }
     int Heard(const std::string& entry) const {
         return static_cast<int>(std::count(mHeard.begin(), mHeard.end(), entry));
     }

@@ -145,6 +145,13 @@ public:
         mLog.push_back("open panel [" + shown + "]" + (owner ? " owned" : ""));
         return mOpenChoice;
     }
+    std::vector<std::string> RunTitledOpenPanel(const std::vector<std::string>& extensions,
+                                                const std::string& title, const std::string& button,
+                                                QSWindow* owner) override {
+        std::vector<std::string> chosen = RunOpenPanel(extensions, owner);
+        mLog.back() += " \"" + title + "\" \"" + button + "\"";
+        return chosen;
+    }
     // Logs the panel and answers mSaveChoice, with the suffix added when it has none.
     std::string RunSavePanel(const std::string& name, const std::string& suffix,
                              QSWindow* owner) override {

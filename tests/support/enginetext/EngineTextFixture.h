@@ -6,8 +6,11 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
+#include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphicsImp.h"
 #include "enginetext/text/QSRozavText.h"
@@ -109,6 +112,18 @@ private:
     FakeDevice mDevice;
     pg_port mSaved;
 };
+
+// Draws the whole text as a pane that shows it in a 1000-point square would.
+inline void DrawWholeText(QSRozavText& text) {
+    const rectangle shown{0, 0, 1000, 1000};
+    mem_reference visible = PgEngineNewShape(QKRozavDependancyMgr::Globals().mem_globals, &shown);
+    PgEngineSetAreas(text.GetRozavRef(), visible, nullptr, nullptr);
+    PgEngineDisposeShape(visible);
+    PgEngineSetActive(text.GetRozavRef());
+    const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
+    QSGraphics graphics = text.MakeGraphics();
+    text.DrawInGraphics(graphics);
+}
 
 class EngineTextTest : public ::testing::Test {
 protected:

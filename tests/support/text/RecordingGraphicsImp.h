@@ -70,6 +70,9 @@ public:
     void DrawImage(int index, const QSGenericRect<int>& rect) override {
         mLog.push_back("image " + std::to_string(index) + " " + ToText(rect));
     }
+    void DrawDecodedImage(const QSDecodedImage&, const QSGenericRect<int>& rect) override {
+        mLog.push_back("decoded image " + ToText(rect));
+    }
     void DrawImageMask(int, const QSGenericRect<int>&, const QSColor&, double) override {}
     void DrawGraphics(QSGraphics&, const QSGenericRect<int>&,
                       const QSGenericRect<int>& target) override {

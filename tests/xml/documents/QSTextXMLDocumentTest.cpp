@@ -133,22 +133,23 @@ TEST_F(QSTextXMLDocumentTest, ANewerVersionWarnsAndReadsOn) {
     EXPECT_EQ(document.Get().GetRozavText()->GetText(range::DOCUMENT, 0), "Hi");
 }
 
-TEST_F(QSTextXMLDocumentTest, ContentThisBuildCannotKeepStopsTheSave) {
+// Pictures were once content this build could not keep, which stopped the save; one without an
+// identifier now reads as the picture of no image and is saved as such.
+TEST_F(QSTextXMLDocumentTest, APictureWithoutAnIdentifierIsReadAndSaved) {
     mFolder.WriteFile("old.qsxt", "old bytes");
     TextDocument document;
     document.Get().ReadXMLFile(
-        QSFile(QSFileSpec(FixturePath("picture-this-build-cannot-keep.qsxt"))));
-    EXPECT_EQ(document.Get().GetRozavText()->GetText(range::DOCUMENT, 0), "Before the picture");
+        QSFile(QSFileSpec(FixturePath("picture-without-an-identifier.qsxt"))));
+    EXPECT_EQ(
+        document.Get().GetRozavText()->GetText(range::DOCUMENT, 0).rfind("Before the picture", 0),
+        0u);
+    EXPECT_TRUE(document.Get().GetUnreadContent().empty());
     document.Get().SetModified(true);
-    try {
-        document.Get().SaveToFile(File("old.qsxt"));
-        FAIL() << "saved";
-    } catch (const QSException& refusal) {
-        EXPECT_NE(refusal.GetMessage().find("\"Picture\""), std::string::npos)
-            << refusal.GetMessage();
-    }
-    EXPECT_EQ(mFolder.ReadFile("old.qsxt"), "old bytes");
-    EXPECT_TRUE(document.Get().IsModified());
+    document.Get().SaveToFile(File("old.qsxt"));
+    EXPECT_NE(mFolder.ReadFile("old.qsxt").find("<Picture Height=\"0\" Id=\"00000000-"),
+              std::string::npos)
+        << mFolder.ReadFile("old.qsxt");
+    EXPECT_FALSE(document.Get().IsModified());
 }
 
 TEST_F(QSTextXMLDocumentTest, AFailedSaveLeavesTheFileAndTheModifiedMark) {

@@ -131,6 +131,9 @@ public:
     Q_INVOKABLE void paste();
     Q_INVOKABLE void deleteSelection();
     Q_INVOKABLE void selectAll();
+    // Edit ▸ Insert Image… and View ▸ Show Images / Hide Images on the pane's text.
+    Q_INVOKABLE void insertImage();
+    Q_INVOKABLE void toggleShowHideImages();
     // The view mode of the sender, a menu item carrying its command number (Normal 50309, Page
     // 7102, Speed 50308); then the window's panes are drawn again.
     Q_INVOKABLE void processViewSegmentedControl(QObject* sender);

@@ -35,6 +35,15 @@ void QKRozavTextView::selectAll() {
     mDisplayPane->Update();
 }
 
+void QKRozavTextView::insertImage() {
+    ExecuteCommand(kQSInsertImageCommand);
+}
+
+void QKRozavTextView::toggleShowHideImages() {
+    ExecuteCommand(kQSShowHideImagesCommand);
+    setNeedsDisplay();
+}
+
 void QKRozavTextView::processViewSegmentedControl(QObject* sender) {
     const auto* item = qobject_cast<QAction*>(sender);
     const int32_t command = item != nullptr ? QKMenuCommandUIObject::TagOf(*item) : 0;

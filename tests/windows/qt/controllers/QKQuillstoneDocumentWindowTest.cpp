@@ -83,7 +83,7 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
           Case{15, "&Delete"}, Case{16, "Select &All"}, Case{7102, "&Page"}, Case{50308, "&Speed"},
           Case{50309, "&Normal"}, Case{1300, "Show &Ruler"}, Case{13119, "Zoom &In"},
           Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
-          Case{50508, "Night &Mode"}}) {
+          Case{50508, "Night &Mode"}, Case{5013, "Insert &Image…"}, Case{1471, "Hide &Images"}}) {
         QAction* item = mWindow.itemWithTag(row.command);
         ASSERT_NE(item, nullptr) << row.command;
         EXPECT_EQ(item->text().toStdString(), row.title);

@@ -1,0 +1,96 @@
+#include "xml/base/QSXMLBase85.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr char kZeroGroup = '~';
+constexpr char kFirstDigit = '!';
+constexpr int kDigits = 5;
+constexpr std::array<uint32_t, kDigits> kPowers = {52200625, 614125, 7225, 85, 1};
+
+char DigitCharacter(uint32_t digit) {
+    switch (digit) {
+    case 5:
+        return 'v';
+    case 27:
+        return 'w';
+    case 29:
+        return 'x';
+    default:
+        return static_cast<char>(digit + kFirstDigit);
+    }
+}
+
+char CharacterRead(char c) {
+    switch (c) {
+    case 'v':
+        return '&';
+    case 'w':
+        return '<';
+    case 'x':
+        return '>';
+    default:
+        return c;
+    }
+}
+
+bool IsSkipped(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+void AppendGroup(std::string& bytes, uint64_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+} // namespace
+
+std::string QSXMLBase85::Encode(std::string_view bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 3) / 4 * kDigits);
+    for (size_t at = 0; at < bytes.size(); at += 4) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i)
+            value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        if (value == 0) {
+            text.push_back(kZeroGroup);
+            continue;
+        }
+        for (const uint32_t power : kPowers)
+            text.push_back(DigitCharacter((value / power) % 85));
+    }
+    return text;
+}
+
+std::optional<std::string> QSXMLBase85::Decode(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() / kDigits * 4 + 4);
+    uint64_t value = 0;
+    int place = 0;
+    for (const char raw : text) {
+        if (IsSkipped(raw))
+            continue;
+        if (raw == kZeroGroup) {
+            AppendGroup(bytes, value);
+            value = 0;
+            place = 0;
+            continue;
+        }
+        const char c = CharacterRead(raw);
+        if (c < kFirstDigit)
+            return std::nullopt;
+        value += static_cast<uint64_t>(c - kFirstDigit) * kPowers[static_cast<size_t>(place)];
+        if (value > UINT32_MAX)
+            return std::nullopt;
+        if (++place == kDigits) {
+            AppendGroup(bytes, value);
+            value = 0;
+            place = 0;
+        }
+    }
+    if (place > 0)
+        AppendGroup(bytes, value);
+    return bytes;
+}

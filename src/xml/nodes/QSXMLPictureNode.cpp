@@ -1,0 +1,31 @@
+#include "xml/nodes/QSXMLPictureNode.h"
+
+#include "core/strings/QSStringUtilsNumbers.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "xml/nodes/QSXMLImagesNode.h"
+#include "xmltree/QSXML.h"
+
+void QSXMLPictureReader::ReadAttributes() {
+    QSXML& xml = GetXML();
+    mSize = {QSStringUtils::ToInt(xml.GetAttribute("Width")),
+             QSStringUtils::ToInt(xml.GetAttribute("Height"))};
+    const std::string id = xml.GetAttribute("Id");
+    if (!id.empty())
+        mId = QSUUIDTools::FromString(id);
+}
+
+void QSXMLPictureReader::ReadElement() {
+    mText.InsertEmbeddedRefAt(QSEmbeddedImage(mId, mSize), QSPositionSpec(mText.GetTextLength()),
+                              false);
+}
+
+void QSXMLPictureWriter::Write() {
+    QSXML& xml = GetXML();
+    xml.SetAttribute("Id", QSUUIDTools::ToString(mImage.GetId()));
+    const QSGenericDimension<int> size = mImage.GetSize();
+    xml.SetAttribute("Width", size.width);
+    xml.SetAttribute("Height", size.height);
+    if (!mImage.GetId().is_nil())
+        QSXMLImagesNode::AddPendingImage(mImage.GetId());
+}
