@@ -1,11 +1,11 @@
 #include "enginetext/text/QSRozavText.h"
 
 #include "core/bytestreams/QSMemObject.h"
-#include "core/streams/QSOStream.h"
 #include "core/ui/QSClipboardImp.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"
+#include "support/core/WrittenMemory.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/enginetext/TwoWriterTracker.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -21,32 +21,6 @@ using namespace qs::test;
 using Range = QSGenericRange<int>;
 namespace range = qs::textinterface::range;
 
-namespace {
-
-// The bytes a writer leaves in a memory object, as the clipboard and drags carry them.
-std::unique_ptr<QSMemObject> Written(const std::function<void(QSOStream&)>& write) {
-    auto memory = std::make_unique<QSMemObject>(0, 256);
-    {
-        QSOStream stream(memory.get());
-        write(stream);
-    }
-    memory->SetPosition(0);
-    return memory;
-}
-
-std::unique_ptr<QSMemObject> ScrapMemory(const QSRozavScrapText& scrap) {
-    return Written([&](QSOStream& stream) { stream.WriteObject(scrap); });
-}
-
-std::unique_ptr<QSMemObject> StringsMemory(const std::vector<std::string>& texts) {
-    return Written([&](QSOStream& stream) {
-        for (const std::string& text : texts)
-            stream.WriteString(text);
-    });
-}
-
-} // namespace
-
 class QSRozavTextDropTest : public EngineTextTest {
 protected:
     void SetUp() override {
@@ -58,7 +32,7 @@ protected:
     std::unique_ptr<QSMemObject> CopyOf(const std::string& source, int start, int end) {
         QSRozavText from(nullptr, nullptr, nullptr, true);
         from.InsertText(source, range::DOCUMENT, false, false);
-        return ScrapMemory(*from.MakeScrap(QSRangeSpec(start, end), false));
+        return ObjectMemory(*from.MakeScrap(QSRangeSpec(start, end), false));
     }
 
     QSRozavText mText{nullptr, nullptr, nullptr, true};
@@ -96,14 +70,14 @@ TEST_F(QSRozavTextDropTest, MemoryWithoutAScrapIsRefusedBeforeTheTextChanges) {
         std::function<std::unique_ptr<QSMemObject>()> memory;
     } cases[] = {
         {"empty", [] { return std::make_unique<QSMemObject>(0, 256); }},
-        {"an absent object", [] { return Written([](QSOStream& s) { s.WriteInt32(-1); }); }},
+        {"an absent object", [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(-1); }); }},
         {"cut short",
          [&] {
              auto cut = std::make_unique<QSMemObject>(0, 256);
              cut->Write(scrap->GetData(), scrap->GetLength() / 2);
              return cut;
          }},
-        {"a frame longer than the data", [] { return Written([](QSOStream& s) { s.WriteInt32(4000); }); }},
+        {"a frame longer than the data", [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(4000); }); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,11 +132,11 @@ TEST_F(QSRozavTextDropTest, ItemsThatCannotBeReadChangeNothingAndBeep) {
         {"a scrap of nothing", kQSRozavScrapClipboardType,
          [] { return std::make_unique<QSMemObject>(0, 256); }},
         {"a scrap cut short", kQSRozavScrapClipboardType,
-         [] { return Written([](QSOStream& s) { s.WriteInt32(400).WriteInt32(1); }); }},
+         [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(400).WriteInt32(1); }); }},
         {"a text longer than its bytes", kQSPlainTextClipboardType,
-         [] { return Written([](QSOStream& s) { s.WriteInt32(1 << 30).WriteString("x"); }); }},
+         [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(1 << 30).WriteString("x"); }); }},
         {"a file name longer than its bytes", kQSFileListClipboardType,
-         [] { return Written([](QSOStream& s) { s.WriteString("/a.png").WriteInt32(99); }); }},
+         [] { return WrittenMemory([](QSOStream& s) { s.WriteString("/a.png").WriteInt32(99); }); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
