@@ -50,8 +50,8 @@ QSGenericRange<int> QSSPText::PasteFromMemory(QSMemObject& memory, const QSRange
     const Range resolved = ResolveRange(range);
     Range pasted = resolved;
     RunCommand<QSMemObject&, Range>(
-        kScrapMemoryPasteCommand,
-        [&] { pasted = QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
+        kScrapMemoryPasteCommand, [&] { pasted = QSMultiPageText::PasteFromMemory(memory, range); },
+        memory, resolved);
     return pasted;
 }
 
@@ -108,6 +108,10 @@ QSGenericRange<int> QSSPText::DropItemRozavText(QSRozavText& itemText, const QSU
     for (int at = 0; at < itemLength;) {
         const Range paragraph = itemText.GetParagraphRange(at);
         const Range target(pasted.start + paragraph.start, pasted.start + paragraph.end);
+        // The paste leaves the item's trailing blanks behind: paragraphs made only of them were
+        // not pasted, and the text there is the script's own.
+        if (paragraph.start > 0 && target.start >= pasted.end)
+            break;
         int32_t elementType = type;
         if (firstType != 0) {
             elementType = std::exchange(firstType, 0);

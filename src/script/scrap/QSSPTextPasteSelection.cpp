@@ -6,9 +6,9 @@
 
 void QSSPText::SavePasteSelection() {
     const QSGenericRange<int> selection = GetSelection();
-    mPasteSelection = std::make_unique<QSPasteSelectionInfo>(QSPasteSelectionInfo{
-        GetParagraphRange(selection.start), selection,
-        GetElementTypeInRange(QSRangeSpec(selection.start))});
+    mPasteSelection = std::make_unique<QSPasteSelectionInfo>(
+        QSPasteSelectionInfo{GetParagraphRange(selection.start), selection,
+                             GetElementTypeInRange(QSRangeSpec(selection.start))});
 }
 
 void QSSPText::ClearPasteSelection() {

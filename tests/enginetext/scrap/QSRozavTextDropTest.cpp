@@ -77,7 +77,8 @@ TEST_F(QSRozavTextDropTest, MemoryWithoutAScrapIsRefusedBeforeTheTextChanges) {
              cut->Write(scrap->GetData(), scrap->GetLength() / 2);
              return cut;
          }},
-        {"a frame longer than the data", [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(4000); }); }},
+        {"a frame longer than the data",
+         [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(4000); }); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,9 +135,13 @@ TEST_F(QSRozavTextDropTest, ItemsThatCannotBeReadChangeNothingAndBeep) {
         {"a scrap cut short", kQSRozavScrapClipboardType,
          [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(400).WriteInt32(1); }); }},
         {"a text longer than its bytes", kQSPlainTextClipboardType,
-         [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(1 << 30).WriteString("x"); }); }},
+         [] {
+             return WrittenMemory([](QSOStream& s) { s.WriteInt32(1 << 30).WriteString("x"); });
+         }},
         {"a file name longer than its bytes", kQSFileListClipboardType,
-         [] { return WrittenMemory([](QSOStream& s) { s.WriteString("/a.png").WriteInt32(99); }); }},
+         [] {
+             return WrittenMemory([](QSOStream& s) { s.WriteString("/a.png").WriteInt32(99); });
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -62,8 +62,8 @@ protected:
                                          element.SetName("DIALOGUE");
                              });
         QSSPText& source = *mOther->GetSPText();
-        source.ApplyElement(mOther->GetElementList().FindElementByName("DIALOGUE"),
-                            QSRangeSpec(4), false);
+        source.ApplyElement(mOther->GetElementList().FindElementByName("DIALOGUE"), QSRangeSpec(4),
+                            false);
         return ObjectMemory(
             *source.MakeScrap(QSRangeSpec(0, source.QSRozavWrapper::GetTextLength()), false));
     }
@@ -108,7 +108,8 @@ TEST_F(QSSPTextDropTest, DroppedScriptTextKeepsDualDialoguesOpenWhileItGoesIn) {
     NotingDelegate noting(true);
     mText->SetCommandDelegate(&noting);
     const int at = Start(8);
-    const Range dropped = mText->DropText(Drop(kQSRozavScrapClipboardType, CopyFromAnotherScript()), at);
+    const Range dropped =
+        mText->DropText(Drop(kQSRozavScrapClipboardType, CopyFromAnotherScript()), at);
     mText->SetCommandDelegate(nullptr);
     EXPECT_EQ(dropped.start, at);
     EXPECT_EQ(Whole().substr(size_t(at), 11), "ANN\rHello.\r");
@@ -129,7 +130,8 @@ TEST_F(QSSPTextDropTest, ItemBoxesAndTagsAlone) {
         // The outlines do not move yet: the answer is the caret at the drop.
         {"a box of two items", kQSItemBoxClipboardType,
          [&] { return WrittenMemory([&](QSOStream& s) { s.WriteUUIDList(two); }); }},
-        {"only the tags of script text", QSFourCharCode(std::string("com.quillstone.scrap.rozav.tags")),
+        {"only the tags of script text",
+         QSFourCharCode(std::string("com.quillstone.scrap.rozav.tags")),
          [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(7); }); }},
     };
     for (const Case& c : cases) {
@@ -178,7 +180,8 @@ TEST_F(QSSPTextDropTest, ItemsThatCannotBeReadChangeNothingAndBeep) {
 
 TEST_F(QSSPTextDropTest, PlainTextGoesInThroughTheEngineTextsDrop) {
     const int at = Start(1) + 4;
-    const Range dropped = mText->DropText(Drop(kQSPlainTextClipboardType, StringsMemory({"often "})), at);
+    const Range dropped =
+        mText->DropText(Drop(kQSPlainTextClipboardType, StringsMemory({"often "})), at);
     EXPECT_EQ(dropped, Range(at, at + 6));
     EXPECT_EQ(Whole().substr(size_t(Start(1)), 16), "Bob often cooks.");
 }
@@ -208,34 +211,55 @@ TEST_F(QSSPTextDropTest, ABeatSentIntoAParagraph) {
     } cases[] = {
         // The beat starts a paragraph of its own, and its paragraphs take the elements whose
         // formats they have.
-        {"split first", *speech, false,
+        {"split first",
+         *speech,
+         false,
          {{"Bob ", QSElement::kAction},
           {"ANN", QSElement::kCharacter},
           {"Hi.cooks.", QSElement::kDialogue}}},
         // The first paragraph continues the paragraph it is sent into, as it is indented.
-        {"continuing an indented first paragraph", *speech, true,
+        {"continuing an indented first paragraph",
+         *speech,
+         true,
          {{"Bob ANN", QSElement::kAction}, {"Hi.cooks.", QSElement::kDialogue}}},
         // A first paragraph that is not indented has no format of an element here: it and
         // the rest take the type at the selection.
-        {"continuing an unindented first paragraph", plain, true,
+        {"continuing an unindented first paragraph",
+         plain,
+         true,
          {{"Bob One", QSElement::kAction}, {"Twocooks.", QSElement::kAction}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build(TenParagraphs());
         mText->SetSelection(QSRangeSpec(at), false);
-        const Range pasted = mText->DropItemRozavText(c.item, QSUUIDTools::Nil(), 0, c.newParagraph);
+        const Range pasted =
+            mText->DropItemRozavText(c.item, QSUUIDTools::Nil(), 0, c.newParagraph);
         EXPECT_EQ(pasted.end - pasted.start, c.item.QSRozavWrapper::GetTextLength());
         int paragraph = Start(1);
         for (const auto& [text, type] : c.after) {
-            const Range shown = mText->ResolveRange(QSParagraphRangeSpec(
-                QSParagraphRangeSpec::kParagraphText, QSRangeSpec(paragraph)));
+            const Range shown = mText->ResolveRange(
+                QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(paragraph)));
             EXPECT_EQ(mText->GetText(QSRangeSpec(shown), 0), text);
             EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(paragraph)), type) << text;
             paragraph = shown.end + 1;
         }
     }
     EXPECT_EQ(tracker->mEvents, std::vector<std::string>(3, "SendBeat(,)"));
+}
+
+TEST_F(QSSPTextDropTest, TheBlankParagraphsLeftBehindGiveNoElements) {
+    // Eight returns after the beat's one letter are not pasted; the cue after the paragraph it
+    // went into keeps its element.
+    QSRozavText item(nullptr, nullptr, nullptr, true);
+    item.InsertText("A\r\r\r\r\r\r\r\r", range::DOCUMENT, false, false);
+    mText->SetSelection(QSRangeSpec(Start(1) + 4), false);
+    const Range pasted =
+        mText->DropItemRozavText(item, QSUUIDTools::Nil(), QSElement::kTransition, false);
+    EXPECT_EQ(pasted.end - pasted.start, 1);
+    EXPECT_EQ(mText->GetText(QSRangeSpec(Start(1), Start(1) + 12), 0), "Bob \rAcooks.");
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1) + 5)), QSElement::kTransition);
+    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1) + 13)), QSElement::kCharacter);
 }
 
 TEST_F(QSSPTextDropTest, ThePasteSelectionSnapshot) {
