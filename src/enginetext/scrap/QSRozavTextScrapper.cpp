@@ -227,18 +227,23 @@ void QSRozavTextScrapper::PostPaste(QSRozavScrapText& scrap, int offset) {
     }
 }
 
-QSGenericRange<int> QSRozavTextScrapper::PasteFromMemory(QSMemObject& memory,
-                                                         const QSRangeSpec& range) {
-    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+std::unique_ptr<QSRozavScrapText> QSRozavTextScrapper::ReadScrap(QSMemObject& memory) {
     // The common part names the kind of scrap the text makes to read the whole; each stream
     // reads the memory from its start.
     QSRozavScrapBase base;
     QSIStream(&memory).ReadObject(base);
     std::unique_ptr<QSRozavScrapText> scrap = mText.NewScrap(&base);
     QSIStream(&memory).ReadObject(*scrap);
-    // An absent or empty item reads as a scrap without text, which would only delete the range.
+    // An absent or empty item reads as a scrap without text, whose paste would only delete.
     if (!scrap->GetText())
         throw QSException("Corrupted file", 0);
+    return scrap;
+}
+
+QSGenericRange<int> QSRozavTextScrapper::PasteFromMemory(QSMemObject& memory,
+                                                         const QSRangeSpec& range) {
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    const std::unique_ptr<QSRozavScrapText> scrap = ReadScrap(memory);
     return mText.ScrapPaste(*scrap, range, false, true);
 }
 
@@ -311,6 +316,10 @@ int QSRozavText::PrePaste(QSRozavScrapText& scrap, int offset, int) {
 
 void QSRozavText::PostPaste(QSRozavScrapText& scrap, int offset, bool) {
     mScrapper.PostPaste(scrap, offset);
+}
+
+std::unique_ptr<QSRozavScrapText> QSRozavText::ReadScrap(QSMemObject& memory) {
+    return mScrapper.ReadScrap(memory);
 }
 
 QSGenericRange<int> QSRozavText::PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) {

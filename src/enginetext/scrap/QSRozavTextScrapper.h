@@ -48,8 +48,11 @@ public:
     int PrePaste(QSRozavScrapText& scrap, int offset);
     // The pasted paragraphs take the formats their style sheets name in the text.
     void PostPaste(QSRozavScrapText& scrap, int offset);
-    // Reads the scrap in the memory, of the kind its common part names, and pastes it over the
-    // range. Data that holds no scrap throws "Corrupted file" before the text changes.
+    // The scrap the memory holds, of the kind of scrap its common part names; data that holds
+    // none throws "Corrupted file".
+    [[nodiscard]] std::unique_ptr<QSRozavScrapText> ReadScrap(QSMemObject& memory);
+    // Reads the scrap in the memory and pastes it over the range. Data that holds no scrap
+    // throws "Corrupted file" before the text changes.
     QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range);
     // The dropped image files at the offset, then this program's scrap after them, else the
     // plain text; answers the range dropped, a caret at the offset when nothing was. Items

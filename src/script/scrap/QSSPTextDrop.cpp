@@ -12,6 +12,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/ui/QSClipboardImp.h"
 #include "enginetext/scrap/QSDropItems.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -60,6 +61,9 @@ QSGenericRange<int> QSSPText::DropText(const QSDragDataMap& data, int offset) {
         // The tags that travel with dropped script text ("com.quillstone.scrap.rozav.tags")
         // are applied by the tags, which the script does not keep yet; the item is passed over.
         if (QSMemObject* scrap = QSDropItems::Find(data, kQSRozavScrapClipboardType)) {
+            // Read once before the command is offered, so that data that cannot be read goes
+            // to no delegate.
+            static_cast<void>(ReadScrap(*scrap));
             // No dual dialogue open for editing closes while the dropped text goes in.
             const QSScopedAction keepOpen([this] { PushAutoCloseDualDialogue(false); },
                                           [this] { PopAutoCloseDualDialogue(); });

@@ -171,10 +171,15 @@ TEST_F(QSSPTextDropTest, ItemsThatCannotBeReadChangeNothingAndBeep) {
         mText->SetSelection(QSRangeSpec(2, 4), false);
         mLiaison->mBeeps.clear();
         const std::string before = Whole();
+        NotingDelegate noting(true);
+        mText->SetCommandDelegate(&noting);
         EXPECT_EQ(mText->DropText(Drop(c.type, c.memory()), 12), Range(12, 12));
+        mText->SetCommandDelegate(nullptr);
         EXPECT_EQ(Whole(), before);
         EXPECT_EQ(mText->GetSelection(), Range(2, 4));
         EXPECT_EQ(mLiaison->mBeeps, std::vector<int32_t>{0});
+        // No command was offered for what could not be read.
+        EXPECT_TRUE(noting.mNames.empty());
     }
 }
 
