@@ -34,6 +34,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"OldParagraphRun", QSFuzzOldParagraphRun, QSFuzzOldParagraphRunSeeds},
         {"Base85", QSFuzzBase85, QSFuzzBase85Seeds},
         {"EmbeddedImageToText", QSFuzzEmbeddedImageToText, QSFuzzEmbeddedImageToTextSeeds},
+        {"DropData", QSFuzzDropData, QSFuzzDropDataSeeds},
     };
     return targets;
 }

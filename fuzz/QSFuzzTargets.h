@@ -41,6 +41,7 @@ int QSFuzzWriterStream(const uint8_t* data, size_t size);
 int QSFuzzOldParagraphRun(const uint8_t* data, size_t size);
 int QSFuzzBase85(const uint8_t* data, size_t size);
 int QSFuzzEmbeddedImageToText(const uint8_t* data, size_t size);
+int QSFuzzDropData(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -79,6 +80,7 @@ std::vector<QSFuzzSeed> QSFuzzWriterStreamSeeds();
 std::vector<QSFuzzSeed> QSFuzzOldParagraphRunSeeds();
 std::vector<QSFuzzSeed> QSFuzzBase85Seeds();
 std::vector<QSFuzzSeed> QSFuzzEmbeddedImageToTextSeeds();
+std::vector<QSFuzzSeed> QSFuzzDropDataSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

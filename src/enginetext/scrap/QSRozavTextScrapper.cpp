@@ -4,15 +4,19 @@
 
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSClock.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/streams/QSIStream.h"
+#include "core/ui/QSClipboardImp.h"
 #include "engine/copy/PgEngineCopy.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
+#include "enginetext/scrap/QSDropItems.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/undo/QSRozavUndo.h"
@@ -113,12 +117,9 @@ QSGenericRange<int> QSRozavTextScrapper::PasteText(QSTextInterface& source,
         QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager();
         if (writer == 0 && writers)
             writer = writers->GetCurrentWriterIndex();
-        QSFontDesc marks;
-        marks.SetTrackedAdditionNumber(writer);
-        marks.SetTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock()));
-        marks.SetTrackedDeletionNumber(0);
-        marks.SetTrackedDeletionTimestamp(0);
-        mText.SetFontSpec(marks, QSRangeSpec(offset, offset + length), false);
+        mText.SetFontSpec(
+            QSFontDesc::MakeTrackedAddition(writer, static_cast<int32_t>(QSWallClock())),
+            QSRangeSpec(offset, offset + length), false);
     }
     mText.PostNotification(QSNotificationNames::kSelectionChanged);
     mText.PostNotification(QSNotificationNames::kTextChanged);
@@ -226,6 +227,49 @@ void QSRozavTextScrapper::PostPaste(QSRozavScrapText& scrap, int offset) {
     }
 }
 
+std::unique_ptr<QSRozavScrapText> QSRozavTextScrapper::ReadScrap(QSMemObject& memory) {
+    // The common part names the kind of scrap the text makes to read the whole; each stream
+    // reads the memory from its start.
+    QSRozavScrapBase base;
+    QSIStream(&memory).ReadObject(base);
+    std::unique_ptr<QSRozavScrapText> scrap = mText.NewScrap(&base);
+    QSIStream(&memory).ReadObject(*scrap);
+    // An absent or empty item reads as a scrap without text, whose paste would only delete.
+    if (!scrap->GetText())
+        throw QSException("Corrupted file", 0);
+    return scrap;
+}
+
+QSGenericRange<int> QSRozavTextScrapper::PasteFromMemory(QSMemObject& memory,
+                                                         const QSRangeSpec& range) {
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    const std::unique_ptr<QSRozavScrapText> scrap = ReadScrap(memory);
+    return mText.ScrapPaste(*scrap, range, false, true);
+}
+
+QSGenericRange<int> QSRozavTextScrapper::DropText(const QSDragDataMap& data, int offset) {
+    try {
+        if (QSMemObject* files = QSDropItems::Find(data, kQSFileListClipboardType))
+            offset = InsertDroppedImages(QSDropItems::ReadFilePaths(*files), offset);
+        if (QSMemObject* scrap = QSDropItems::Find(data, kQSRozavScrapClipboardType))
+            return mText.PasteFromMemory(*scrap, QSRangeSpec(offset));
+        if (QSMemObject* plain = QSDropItems::Find(data, kQSPlainTextClipboardType))
+            return mText.ReplaceRangeWithText(QSDropItems::ReadString(*plain), QSRangeSpec(offset));
+        return {offset, offset};
+    } catch (const std::exception&) {
+        // The drop is where the program meets data from anywhere: nothing it holds may end
+        // the program.
+        return QSDropItems::Refuse(offset);
+    }
+}
+
+int QSRozavTextScrapper::InsertDroppedImages([[maybe_unused]] const std::vector<std::string>& paths,
+                                             int offset) {
+    // Pictures are inserted from their files once the text embeds images; until then the
+    // paths are passed over and what else was dropped goes in at the offset.
+    return offset;
+}
+
 // --- The text's copy and paste, handed to its scrapper.
 
 std::unique_ptr<QSRozavScrapText> QSRozavText::MakeScrap(const QSRangeSpec& range, bool restyle) {
@@ -272,4 +316,16 @@ int QSRozavText::PrePaste(QSRozavScrapText& scrap, int offset, int) {
 
 void QSRozavText::PostPaste(QSRozavScrapText& scrap, int offset, bool) {
     mScrapper.PostPaste(scrap, offset);
+}
+
+std::unique_ptr<QSRozavScrapText> QSRozavText::ReadScrap(QSMemObject& memory) {
+    return mScrapper.ReadScrap(memory);
+}
+
+QSGenericRange<int> QSRozavText::PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) {
+    return mScrapper.PasteFromMemory(memory, range);
+}
+
+QSGenericRange<int> QSRozavText::DropText(const QSDragDataMap& data, int offset) {
+    return mScrapper.DropText(data, offset);
 }

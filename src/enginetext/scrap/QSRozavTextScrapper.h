@@ -5,13 +5,17 @@
 
 #include "core/geometry/QSGenericRange.h"
 
+#include "text/textinterface/QSTextInterface.h"
+
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+class QSMemObject;
 class QSRangeSpec;
 class QSRozavScrapText;
 class QSRozavText;
-class QSTextInterface;
 
 class QSRozavTextScrapper {
 public:
@@ -44,6 +48,16 @@ public:
     int PrePaste(QSRozavScrapText& scrap, int offset);
     // The pasted paragraphs take the formats their style sheets name in the text.
     void PostPaste(QSRozavScrapText& scrap, int offset);
+    // The scrap the memory holds, of the kind of scrap its common part names; data that holds
+    // none throws "Corrupted file".
+    [[nodiscard]] std::unique_ptr<QSRozavScrapText> ReadScrap(QSMemObject& memory);
+    // Reads the scrap in the memory and pastes it over the range. Data that holds no scrap
+    // throws "Corrupted file" before the text changes.
+    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range);
+    // The dropped image files at the offset, then this program's scrap after them, else the
+    // plain text; answers the range dropped, a caret at the offset when nothing was. Items
+    // that cannot be read beep and leave the text as it was.
+    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset);
 
     // While a reader fills the text, the scroll to the selection that ends each paste is held
     // back and only the last is made when the filling ends: each would lay the text out to its
@@ -54,6 +68,10 @@ public:
     void EndDeferredPasteScrolls(bool scroll);
 
 private:
+    // Each image file becomes a picture of two units at the offset; answers the offset after
+    // them.
+    int InsertDroppedImages(const std::vector<std::string>& paths, int offset);
+
     QSRozavText& mText;
     bool mPasteScrollDeferred = false;
     // The selection of the last paste whose scroll was held back.

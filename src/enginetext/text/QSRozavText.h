@@ -247,6 +247,15 @@ public:
     virtual int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
     // The pasted paragraphs take the formats their style sheets name in this text.
     virtual void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
+    // The scrap the memory holds, of the kind this text pastes; data that holds none throws
+    // "Corrupted file".
+    [[nodiscard]] std::unique_ptr<QSRozavScrapText> ReadScrap(QSMemObject& memory);
+    // Pastes the scrap the memory holds; data that holds no scrap throws "Corrupted file"
+    // before the text changes.
+    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override;
+    // Image files, then this program's scrap, else plain text (a length-prefixed string) at
+    // the offset; answers the range dropped. Items that cannot be read change nothing and beep.
+    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override;
     // The scroll to the pasted text that a reader holds back while it fills the text.
     QSRozavTextScrapper& GetScrapper() { return mScrapper; }
 

@@ -2,8 +2,10 @@
 // element look-ups and changes that the text and the document ask of it.
 #pragma once
 
+#include "core/base/QSUUID.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
+#include "core/geometry/QSGenericRange.h"
 #include "core/lists/QSListMgr.h"
 #include "core/notify/QSSubject.h"
 #include "core/prefs/QSNamedColor.h"
@@ -104,6 +106,11 @@ public:
     // text's delegate grants it. Answers the beat's subordinate number, -1 when nothing ran.
     double SetListItemPageGoal(const QSUUID& id, double lengthEighths, const QSElement* element,
                                double positionEighths);
+    // Moves the outline items with the identifiers, and their script text, to the position;
+    // answers the range of the moved text. Until the boards keep outlines, nothing moves and
+    // the answer is a caret at the position.
+    QSGenericRange<int> RearrangeOutlines(const std::vector<QSUUID>& items,
+                                          const QSPositionSpec& position);
     // How the script marks its page breaks.
     const QSMoreContinued& GetMoreContinued() const { return mMoreContinued; }
     QSMoreContinued& GetMoreContinued() { return mMoreContinued; }

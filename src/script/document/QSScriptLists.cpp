@@ -10,6 +10,12 @@ namespace {
 constexpr QSListItemType kBeatKinds[] = {1, 4};
 } // namespace
 
+QSGenericRange<int> QSScript::RearrangeOutlines(const std::vector<QSUUID>&,
+                                                const QSPositionSpec& position) {
+    const int offset = mText->ResolvePosition(position);
+    return {offset, offset};
+}
+
 int QSScript::SetTargetScriptLength(int pages) {
     if (pages > 0 && pages != mTargetScriptLength) {
         mTargetScriptLength = pages;

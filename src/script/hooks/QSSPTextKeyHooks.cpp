@@ -1,6 +1,7 @@
 // How the script text joins the engine text's mouse and key handling: mouse events go to the
 // RavuzAraz lists, and a typed key that replaces a selection running over a paragraph's return
-// leaves the paragraph where the selection began with its element.
+// leaves the paragraph where the selection began with its element, and removes only what keeps
+// cues, parentheticals and dialogue in their paragraphs.
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAbstractSingleton.h"
@@ -9,6 +10,7 @@
 #include "engine/styles/PgEngineStyles.h"
 #include "script/elements/QSElement.h"
 #include "script/hooks/QSRavuzArazMgr.h"
+#include "script/typing/QSSPSelectionRange.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
@@ -35,14 +37,22 @@ void QSSPText::WillReplaceSelection() {
     const bool crossesReturn =
         selection.start != first.start && (last.start != first.start || last.end != first.end);
     const bool takesReturn = first.start < selection.start && selection.end == first.end;
-    if (!crossesReturn && !takesReturn)
+    if (crossesReturn || takesReturn) {
+        if (!mKeyParagraph)
+            mKeyParagraph = std::make_unique<par_info>();
+        const select_pair at{selection.start, selection.start};
+        par_info mask;
+        PgEngineGetParInfo(GetRozavRef(), &at, false, mKeyParagraph.get(), &mask);
+        mKeyStyleSheet = GetStyleSheetId(QSRangeSpec(first.start, first.start));
+    }
+    if (!mScript)
         return;
-    if (!mKeyParagraph)
-        mKeyParagraph = std::make_unique<par_info>();
-    const select_pair at{selection.start, selection.start};
-    par_info mask;
-    PgEngineGetParInfo(GetRozavRef(), &at, false, mKeyParagraph.get(), &mask);
-    mKeyStyleSheet = GetStyleSheetId(QSRangeSpec(first.start, first.start));
+    // The key then removes only what the screenplay's paragraphs allow.
+    QSSPSelectionRange trimmed(*mScript);
+    trimmed.TrimForDeletion();
+    const QSGenericRange<int> range = trimmed.GetRange();
+    if (range.start >= 0 && range.start <= range.end && range.end <= GetTextLength())
+        SetSelection(QSRangeSpec(range), false);
 }
 
 void QSSPText::DidReplaceSelection() {

@@ -17,6 +17,7 @@
 #include "script/scrap/QSSPTextPasteState.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
 #include <unicode/uchar.h>
@@ -157,11 +158,14 @@ QSGenericRange<int> QSSPText::PasteText(QSTextInterface& source, const QSRangeSp
             const std::unique_ptr<QSRozavText> copy =
                 text->CopyRangeToNewText(range::DOCUMENT, false);
             if (strip) {
-                int length = copy->QSRozavWrapper::GetTextLength();
-                while (length >= 2 && u_isUWhiteSpace(GetRozavCharAt(copy->GetRozavRef(),
-                                                                     length - 1))) {
-                    copy->RemoveText(QSRangeSpec(length - 1, length));
-                    --length;
+                const int length = copy->QSRozavWrapper::GetTextLength();
+                int end = length;
+                while (end >= 2 && u_isUWhiteSpace(GetRozavCharAt(copy->GetRozavRef(), end - 1)))
+                    --end;
+                if (end < length) {
+                    // Nobody shows the copy: removing its end must not lay the whole of it out.
+                    const StSuspendTextDrawing suspended(*copy, false);
+                    copy->RemoveText(QSRangeSpec(end, length));
                 }
             }
             pasted = QSMultiPageText::PasteText(*copy, range, strip, mark, writer);

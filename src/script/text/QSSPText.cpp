@@ -18,6 +18,7 @@
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/scrap/QSPasteSelectionInfo.h"
 #include "script/scrap/QSSPTextPasteState.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "script/views/QSSPRevisionMgrDelegate.h"

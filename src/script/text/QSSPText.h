@@ -40,6 +40,7 @@ class QSRevisionMgr;
 class QSScript;
 class QSSPScrapText;
 class QSTextKeyEvent;
+struct QSPasteSelectionInfo;
 struct QSPendingBreaks;
 struct QSSPTextPasteState;
 struct par_info;
@@ -455,6 +456,35 @@ public:
     // an element the script lacks is added to it.
     void BuildElementMap(QSSPScrapText& scrap);
 
+    // --- Paste from the clipboard's memory and drops.
+    static constexpr const char* kScrapMemoryPasteCommand = "ScrapMemoryPaste";
+    // The "ScrapMemoryPaste" command; refused, it answers the resolved range.
+    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override;
+    // Script text (no dual dialogue in edit closes meanwhile), else the board items of an item
+    // box moved to the offset, else the engine text's drop. Items that cannot be read change
+    // nothing and beep.
+    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override;
+    // The text of a board item at the selection, marked as an addition while changes are
+    // tracked; each of its paragraphs takes the first element whose format it has, else the
+    // type (0: the element at the selection when the selection reaches the text's end). Without
+    // newParagraph a paragraph with text at the selection is split first; with it, the first
+    // pasted paragraph continues that paragraph's element unless its left indent is 0.
+    QSGenericRange<int> DropItemRozavText(QSRozavText& itemText, const QSUUID& itemID,
+                                          int32_t type, bool newParagraph);
+
+    // --- The paste command's snapshot of the selection, from SavePasteSelection until
+    // ClearPasteSelection. Without one the ranges are invalid, the type 0 and the tests false.
+    void SavePasteSelection();
+    void ClearPasteSelection();
+    QSGenericRange<int> GetPasteSelectionRange() const;
+    // The paragraph, return included, that holds the selection's start.
+    QSGenericRange<int> GetPasteParagraphRange() const;
+    int32_t GetPasteElementType() const;
+    bool PasteStartsParagraph() const;
+    bool PasteEndsParagraph() const;
+    // Neither starts nor ends the paragraph.
+    bool PasteInsideParagraph() const;
+
     // --- Dual dialogue: two speeches side by side, one embedded object of two units.
     static constexpr const char* kInsertDualDialogueCommand = "InsertDualDialogue";
     static constexpr const char* kExpandDualDialogueCommand = "ExpandDualDialogue";
@@ -565,6 +595,10 @@ public:
     void SetNestedTextReader(std::shared_ptr<void> reader) { mNestedTextReader = std::move(reader); }
 
 private:
+    // Its trimming deletes the dialogue part of a selection directly, with the notices of a
+    // deletion.
+    friend class QSSPSelectionRange;
+
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
     bool RunCommand(const char* name, const Edit& edit, Args&&... args) {
@@ -592,6 +626,7 @@ private:
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     std::unique_ptr<QSSPTextPasteState> mPasteState;
+    std::unique_ptr<QSPasteSelectionInfo> mPasteSelection;
     int64_t mNoticedParagraphStyle = 0;
     QSSPTextPageBands mPageBands;
     // What a typed key's edit gives back to the paragraph where the selection began.

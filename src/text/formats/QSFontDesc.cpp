@@ -212,6 +212,15 @@ QSFontDesc QSFontDesc::MakeTrackedAdditionNumber(int32_t number) {
     return desc;
 }
 
+QSFontDesc QSFontDesc::MakeTrackedAddition(int32_t writer, int32_t time) {
+    QSFontDesc desc;
+    desc.SetTrackedAdditionNumber(writer);
+    desc.SetTrackedAdditionTimestamp(time);
+    desc.SetTrackedDeletionNumber(0);
+    desc.SetTrackedDeletionTimestamp(0);
+    return desc;
+}
+
 QSFontDesc QSFontDesc::MakeTrackedDeletionNumber(int32_t number) {
     QSFontDesc desc;
     desc.SetTrackedDeletionNumber(number);

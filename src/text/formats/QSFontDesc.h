@@ -97,6 +97,8 @@ public:
     static QSFontDesc MakeTrackedDeletionNumber(int32_t number);
     static QSFontDesc MakeTrackedAdditionTimestamp(int32_t time);
     static QSFontDesc MakeTrackedDeletionTimestamp(int32_t time);
+    // The writer's addition at the time, clear of any deletion mark.
+    static QSFontDesc MakeTrackedAddition(int32_t writer, int32_t time);
 
 private:
     // The stored fields in stream order, for reading and for writing (Self is const to write).

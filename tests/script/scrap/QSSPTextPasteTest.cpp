@@ -24,29 +24,6 @@ public:
 
 class QSSPTextPasteTest : public ScriptScrapTest {
 protected:
-    // Another script of the paragraphs; its elements can be changed before their style sheets
-    // are made.
-    static std::unique_ptr<QSScript> OtherScript(
-        const std::vector<Paragraph>& paragraphs,
-        const std::function<void(QSElementList&)>& change = {}) {
-        auto script = std::make_unique<QSScript>();
-        QSScriptUtils::MakeDefaultElements(script->GetElementList());
-        if (change)
-            change(script->GetElementList());
-        script->RedefineElementStyles(true);
-        QSSPText& text = *script->GetSPText();
-        std::vector<int> starts;
-        int at = 0;
-        for (const Paragraph& paragraph : paragraphs) {
-            const std::string line = paragraph.text + "\r";
-            text.InsertText(line, QSRangeSpec(at), false, false);
-            starts.push_back(at);
-            at += static_cast<int>(QSStringUtils::ToUTF16(line).size());
-        }
-        for (size_t n = 0; n < paragraphs.size(); ++n)
-            script->ApplyElementOfType(paragraphs[n].type, QSRangeSpec(starts[n]));
-        return script;
-    }
     std::string Whole() { return mText->GetText(range::DOCUMENT, 0); }
 };
 

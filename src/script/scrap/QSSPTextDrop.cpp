@@ -1,0 +1,152 @@
+// What the script text takes from the clipboard's memory and from drops: script text with its
+// elements, the board items of an item box, and the text of a board item, whose paragraphs take
+// the script's elements by their formats.
+#include "script/text/QSSPText.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSChangeTracker.h"
+#include "core/base/QSScopedAction.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/documents/QSWriterManager.h"
+#include "core/events/QSClock.h"
+#include "core/streams/QSIStream.h"
+#include "core/ui/QSClipboardImp.h"
+#include "enginetext/scrap/QSDropItems.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElementList.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <exception>
+#include <vector>
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+using Range = QSGenericRange<int>;
+
+// The board items an item box names: a count, then as many identifiers as strings. A count the
+// data cannot hold throws "Corrupted file".
+std::vector<QSUUID> ReadItemBox(QSMemObject& item) {
+    std::vector<QSUUID> items;
+    QSIStream(&item).ReadUUIDList(items);
+    return items;
+}
+
+// The paragraph's format as the elements keep it: space before counted in lines of its font.
+QSParagraphSpec FormatInLines(QSRozavText& text, const Range& paragraph) {
+    QSParagraphSpec format = text.GetParagraphSpec(QSRangeSpec(paragraph.start, paragraph.start));
+    const int32_t size =
+        text.GetFontSpec(QSRangeSpec(paragraph.start, paragraph.start + 1)).GetSize();
+    if (size > 0)
+        format.SetSpaceBefore(format.GetSpaceBefore() / size);
+    return format;
+}
+
+} // namespace
+
+QSGenericRange<int> QSSPText::PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) {
+    const Range resolved = ResolveRange(range);
+    Range pasted = resolved;
+    RunCommand<QSMemObject&, Range>(
+        kScrapMemoryPasteCommand, [&] { pasted = QSMultiPageText::PasteFromMemory(memory, range); },
+        memory, resolved);
+    return pasted;
+}
+
+QSGenericRange<int> QSSPText::DropText(const QSDragDataMap& data, int offset) {
+    try {
+        // The tags that travel with dropped script text ("com.quillstone.scrap.rozav.tags")
+        // are applied by the tags, which the script does not keep yet; the item is passed over.
+        if (QSMemObject* scrap = QSDropItems::Find(data, kQSRozavScrapClipboardType)) {
+            // Read once before the command is offered, so that data that cannot be read goes
+            // to no delegate.
+            static_cast<void>(ReadScrap(*scrap));
+            // No dual dialogue open for editing closes while the dropped text goes in.
+            const QSScopedAction keepOpen([this] { PushAutoCloseDualDialogue(false); },
+                                          [this] { PopAutoCloseDualDialogue(); });
+            return PasteFromMemory(*scrap, QSRangeSpec(offset));
+        }
+        if (QSMemObject* box = QSDropItems::Find(data, kQSItemBoxClipboardType)) {
+            // Read before the caret moves, so that a box that cannot be read changes nothing.
+            const std::vector<QSUUID> items = ReadItemBox(*box);
+            QSRozavText::SetSelectionRange(QSRangeSpec(offset), false);
+            if (items.empty() || !mScript)
+                return {offset, offset};
+            return mScript->RearrangeOutlines(items, QSPositionSpec(offset));
+        }
+        QSRozavText::SetSelectionRange(QSRangeSpec(offset), false);
+        return QSMultiPageText::DropText(data, offset);
+    } catch (const std::exception&) {
+        return QSDropItems::Refuse(offset);
+    }
+}
+
+QSGenericRange<int> QSSPText::DropItemRozavText(QSRozavText& itemText, const QSUUID& itemID,
+                                                int32_t type, bool newParagraph) {
+    TrackAnalyticsEvent("SendBeat", "", "");
+    const Range selection = GetSelection();
+    const int length = QSRozavWrapper::GetTextLength();
+    if (type == 0 && selection.start <= length && length <= selection.end)
+        type = GetElementTypeInRange(QSRangeSpec(selection.start));
+    const Range current = ResolveRange(QSParagraphRangeSpec(
+        QSParagraphRangeSpec::kParagraphText, QSRangeSpec(selection.start, selection.start)));
+    // The element of the first pasted paragraph when it continues the paragraph at the
+    // selection; 0 lets its format choose.
+    int32_t firstType = 0;
+    if (!current.IsEmpty()) {
+        if (!newParagraph) {
+            InsertText("\r", range::SELECTION, true, false);
+        } else {
+            type = GetElementTypeInRange(QSRangeSpec(selection.start));
+            const QSParagraphDesc whole = itemText.GetParagraphSpec(range::DOCUMENT);
+            if (!whole.IsLeftIndentValid() || whole.GetLeftIndent() > 0)
+                firstType = type;
+        }
+    }
+    const Range pasted = PasteText(itemText, range::SELECTION, true, true, 0);
+
+    const int itemLength = itemText.QSRozavWrapper::GetTextLength();
+    for (int at = 0; at < itemLength;) {
+        const Range paragraph = itemText.GetParagraphRange(at);
+        const Range target(pasted.start + paragraph.start, pasted.start + paragraph.end);
+        // The paste leaves the item's trailing blanks behind: paragraphs made only of them were
+        // not pasted, and the text there is the script's own.
+        if (paragraph.start > 0 && target.start >= pasted.end)
+            break;
+        int32_t elementType = type;
+        if (firstType != 0) {
+            elementType = std::exchange(firstType, 0);
+        } else if (mScript) {
+            const QSParagraphSpec format = FormatInLines(itemText, paragraph);
+            for (const QSElement& element : mScript->GetElementList().GetElements()) {
+                QSParagraphSpec candidate = element.GetParagraphSpec();
+                candidate.SetStyleSheetID(format.GetStyleSheetID());
+                candidate.SetRightIndent(format.GetRightIndent());
+                if (candidate == format) {
+                    elementType = element.GetType();
+                    break;
+                }
+            }
+        }
+        // A caret names the one paragraph: the target's end may be the next one's start.
+        ApplyElementType(elementType, QSRangeSpec(target.start, target.start));
+        // Linking the paragraph to its board item waits for the boards' smart-beat mode, whose
+        // built-in setting links nothing.
+        if (elementType == QSElement::kOutlineBody && !itemID.is_nil())
+            ApplyDefaultFontSpec(QSRangeSpec(target), true);
+        if (paragraph.end <= at)
+            break;
+        at = paragraph.end;
+    }
+
+    if (IsTracking()) {
+        QSWriterManager* writers = GetChangeTracker()->GetWriterManager();
+        SetFontSpec(QSFontDesc::MakeTrackedAddition(writers ? writers->GetCurrentWriterIndex() : 0,
+                                                    static_cast<int32_t>(QSWallClock())),
+                    QSRangeSpec(pasted), false);
+    }
+    return pasted;
+}
