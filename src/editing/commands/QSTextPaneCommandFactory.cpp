@@ -3,6 +3,7 @@
 #include "editing/QSEditingPane.h"
 #include "editing/commands/QSClearCommand.h"
 #include "editing/commands/QSCopyCommand.h"
+#include "editing/commands/QSPasteCommand.h"
 #include "editing/commands/QSSelectAllCommand.h"
 #include "editing/commands/QSTextPaneUndoCommand.h"
 #include "enginetext/text/QSRozavText.h"
@@ -22,7 +23,8 @@ QSCommand QSTextPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane)
         return text ? QSCommand(std::make_unique<QSCopyCommand>(text->weak_from_this()))
                     : QSCommand();
     case kQSPasteCommand:
-        return QSCommand(std::make_unique<QSDisabledCommand>());
+        return text ? QSCommand(std::make_unique<QSPasteCommand>(text->weak_from_this()))
+                    : QSCommand();
     case kQSClearCommand:
         return text ? QSCommand(std::make_unique<QSClearCommand>(text->weak_from_this()))
                     : QSCommand();
