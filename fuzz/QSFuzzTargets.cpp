@@ -32,6 +32,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"DocumentHeader", QSFuzzDocumentHeader, QSFuzzDocumentHeaderSeeds},
         {"WriterStream", QSFuzzWriterStream, QSFuzzWriterStreamSeeds},
         {"OldParagraphRun", QSFuzzOldParagraphRun, QSFuzzOldParagraphRunSeeds},
+        {"RTF", QSFuzzRTF, QSFuzzRTFSeeds},
     };
     return targets;
 }

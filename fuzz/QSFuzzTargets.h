@@ -39,6 +39,7 @@ int QSFuzzAlternates(const uint8_t* data, size_t size);
 int QSFuzzDocumentHeader(const uint8_t* data, size_t size);
 int QSFuzzWriterStream(const uint8_t* data, size_t size);
 int QSFuzzOldParagraphRun(const uint8_t* data, size_t size);
+int QSFuzzRTF(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -75,6 +76,7 @@ std::vector<QSFuzzSeed> QSFuzzAlternatesSeeds();
 std::vector<QSFuzzSeed> QSFuzzDocumentHeaderSeeds();
 std::vector<QSFuzzSeed> QSFuzzWriterStreamSeeds();
 std::vector<QSFuzzSeed> QSFuzzOldParagraphRunSeeds();
+std::vector<QSFuzzSeed> QSFuzzRTFSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -163,9 +163,12 @@ std::string QKAttributedString::RTFEncodedStrForAttribute(const std::string& key
 
 std::string QKAttributedString::RTFData() const {
     std::string rtf = QKRTFWriter(*mDocument).Write();
-    const size_t pard = rtf.find("\\pard");
-    if (pard == std::string::npos)
+    // The writer's first paragraph follows a line feed; a "\pard" in an escaped name or text
+    // never does.
+    const size_t lineFeed = rtf.find("\n\\pard");
+    if (lineFeed == std::string::npos)
         return rtf;
+    const size_t pard = lineFeed + 1;
     std::string groups;
     for (const ElementNameRun& run : GetElementNameRuns())
         if (!run.mName.empty())

@@ -293,29 +293,38 @@ bool QKRTFReader::HandleCharacterWord(const std::string& word, bool hasValue, in
     QTextCharFormat& format = Current().mChar;
     // A toggle word is on without a number or with one other than 0.
     const bool on = !hasValue || value != 0;
+    // Formats that are off are cleared rather than set off, so that text written in two runs
+    // that look alike reads back as one.
+    const auto toggle = [&format, on](int property, const QVariant& value) {
+        if (on)
+            format.setProperty(property, value);
+        else
+            format.clearProperty(property);
+    };
+    const auto clearUnderline = [&format] {
+        format.clearProperty(QTextFormat::FontUnderline);
+        format.clearProperty(QTextFormat::TextUnderlineStyle);
+        format.clearProperty(QKAttributedString::kWordUnderlineProperty);
+    };
     if (word == "plain") {
         format = QTextCharFormat();
     } else if (word == "b") {
-        format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+        toggle(QTextFormat::FontWeight, QFont::Bold);
     } else if (word == "i") {
-        format.setFontItalic(on);
-    } else if (word == "ul" || word == "uldb" || word == "ulth" || word == "ulwave") {
-        format.setFontUnderline(on);
-        format.clearProperty(QKAttributedString::kWordUnderlineProperty);
-    } else if (word == "uld" || word == "uldash" || word == "uldashd") {
-        format.setUnderlineStyle(on ? QTextCharFormat::DotLine : QTextCharFormat::NoUnderline);
-        format.clearProperty(QKAttributedString::kWordUnderlineProperty);
-    } else if (word == "ulw") {
-        format.setFontUnderline(on);
-        if (on)
-            format.setProperty(QKAttributedString::kWordUnderlineProperty, true);
-        else
-            format.clearProperty(QKAttributedString::kWordUnderlineProperty);
-    } else if (word == "ulnone") {
-        format.setFontUnderline(false);
-        format.clearProperty(QKAttributedString::kWordUnderlineProperty);
+        toggle(QTextFormat::FontItalic, true);
+    } else if (word == "ul" || word == "uldb" || word == "ulth" || word == "ulwave" ||
+               word == "uld" || word == "uldash" || word == "uldashd" || word == "ulw" ||
+               word == "ulnone") {
+        clearUnderline();
+        if (on && word != "ulnone") {
+            const bool dotted = word == "uld" || word == "uldash" || word == "uldashd";
+            format.setUnderlineStyle(dotted ? QTextCharFormat::DotLine
+                                            : QTextCharFormat::SingleUnderline);
+            if (word == "ulw")
+                format.setProperty(QKAttributedString::kWordUnderlineProperty, true);
+        }
     } else if (word == "strike") {
-        format.setFontStrikeOut(on);
+        toggle(QTextFormat::FontStrikeOut, true);
     } else if (word == "f") {
         const auto found = mFonts.find(value);
         if (found != mFonts.end())
