@@ -79,8 +79,9 @@ public:
     // ranges that lie within the text. Throws "Corrupted file" for data that is not RTF.
     [[nodiscard]] static QKAttributedString StringWithRTF(const std::string& rtf);
     // A new engine text of the paragraphs, each with its named element's style and format or,
-    // without a name, the default type's; then the runs' fonts. With setRightIndent, space
-    // before and spacing count in points and the common fonts become the script font.
+    // without a name, the default type's (or that of the first element whose format it has);
+    // then the runs' fonts. With setRightIndent, the paragraphs keep their right indents and
+    // the common fonts become the script font.
     [[nodiscard]] std::shared_ptr<QSRozavText>
     SharedRozavText(const QSElementList* elements, int32_t defaultElementType,
                     bool setRightIndent) const;

@@ -45,8 +45,18 @@ QTextBlockFormat ParagraphStyleOfRun(const QSRozavStyleRun& run, bool named) {
     format.setLeftMargin(indent);
     format.setTextIndent(0);
     format.setRightMargin(0);
-    // The engine's line spacing code (1 single, 2 one and a half, 3 any other) as leading.
-    format.setLineHeight(run.GetLineSpacing(), QTextBlockFormat::LineDistanceHeight);
+    // The engine's spacing (1 single, 2 one and a half, 3 double or more) as a proportional line
+    // height, which other programs and the way back into an engine text read.
+    switch (run.GetLineSpacing()) {
+    case 2:
+        format.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+        break;
+    case 3:
+        format.setLineHeight(200, QTextBlockFormat::ProportionalHeight);
+        break;
+    default:
+        break;
+    }
     format.setTopMargin(run.GetSpaceBefore());
     return format;
 }

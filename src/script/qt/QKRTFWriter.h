@@ -23,10 +23,9 @@ public:
     // "\line".
     [[nodiscard]] std::string Write();
 
+private:
     // Appends the UTF-16 text with RTF's escapes.
     static void AppendEscaped(QStringView text, std::string& out);
-
-private:
     void WriteParagraph(const QTextBlock& block, std::string& out);
     void WriteCharacterWords(const QTextCharFormat& format, std::string& out);
     int FontIndex(const QString& family);

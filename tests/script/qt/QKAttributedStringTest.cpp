@@ -237,6 +237,9 @@ TEST_F(QKAttributedStringTest, ATwentyParagraphScriptComesBackThroughRTFWithElem
     QSParagraphDesc wider;
     wider.SetLeftIndent(300);
     mText->SetParagraphSpec(wider, QSRangeSpec(mStarts[16], mStarts[16]));
+    QSParagraphDesc spaced;
+    spaced.SetSpacing(QSParagraphSpec::kOneAndAHalfSpacing);
+    mText->SetParagraphSpec(spaced, QSRangeSpec(mStarts[6], mStarts[6]));
 
     const std::string rtf =
         QKAttributedString::StringWithRozavText(*mText, &Elements()).RTFData();
@@ -251,6 +254,7 @@ TEST_F(QKAttributedStringTest, ATwentyParagraphScriptComesBackThroughRTFWithElem
                   mText->GetParagraphSpec(at).GetLeftIndent());
         EXPECT_EQ(back->GetParagraphSpec(at).GetAlignment(),
                   mText->GetParagraphSpec(at).GetAlignment());
+        EXPECT_EQ(back->GetParagraphSpec(at).GetSpacing(), mText->GetParagraphSpec(at).GetSpacing());
     }
     for (const auto& s : styled) {
         const QSRangeSpec inside(action + s.start, action + s.end);
