@@ -135,8 +135,11 @@ void QKRTFWriter::WriteParagraph(const QTextBlock& block, std::string& out) {
         if (!fragment.isValid())
             continue;
         out += '{';
+        const size_t wordsStart = out.size();
         WriteCharacterWords(fragment.charFormat(), out);
-        out += ' ';
+        // The space ends the last word; without a word it would be text.
+        if (out.size() > wordsStart)
+            out += ' ';
         AppendEscaped(fragment.text(), out);
         out += '}';
     }

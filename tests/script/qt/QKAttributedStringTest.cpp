@@ -361,3 +361,29 @@ TEST_F(QKAttributedStringTest, MalformedRTFIsRefusedOrReadAsFarAsItGoes) {
         EXPECT_TRUE(NamedRuns(read).empty());
     }
 }
+TEST_F(QKAttributedStringTest, WhatWasReadWritesTheSameRTFOnceReadBack) {
+    const struct {
+        const char* name;
+        std::string rtf;
+        std::string text;
+    } cases[] = {
+        // A run without formats is written without the space that ends a word.
+        {"runs without formats", "{\\rtf1 {plain} {\\b bold}{ spaced}}", "plain bold spaced"},
+        {"another word processor", ReadFixture("other-word-processor.rtf"), ""},
+        {"names, fonts and text with escapes",
+         "{\\rtf1{\\fonttbl{\\f3 Semi\\'3bcolon;}}{\\*\\QSElementName:A\\'2c\\'7d,0,4}\n"
+         "\\pard\\f3 \\{x\\}\\par\\pard \\\\pard}",
+         "{x}\r\\pard"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QKAttributedString first = QKAttributedString::StringWithRTF(c.rtf);
+        if (!c.text.empty())
+            EXPECT_EQ(first.GetString().toStdString(), c.text);
+        const std::string written = first.RTFData();
+        const QKAttributedString second = QKAttributedString::StringWithRTF(written);
+        EXPECT_EQ(second.GetString(), first.GetString());
+        EXPECT_EQ(second.GetElementNameRuns(), first.GetElementNameRuns());
+        EXPECT_EQ(second.RTFData(), written);
+    }
+}
