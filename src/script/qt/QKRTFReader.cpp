@@ -289,61 +289,77 @@ void QKRTFReader::HandleWord(const std::string& word, bool hasValue, int value) 
         HandleParagraphWord(word, hasValue, value);
 }
 
+QTextCharFormat QKRTFReader::Characters::ToFormat() const {
+    // Always in this order: Qt tells formats apart by the order of their properties too, and two
+    // runs that write alike must read back as one.
+    QTextCharFormat format;
+    if (!mFamily.isNull())
+        format.setFontFamilies({mFamily});
+    if (mHalfPoints > 0)
+        format.setFontPointSize(mHalfPoints / 2.0);
+    if (mBold)
+        format.setFontWeight(QFont::Bold);
+    if (mItalic)
+        format.setFontItalic(true);
+    switch (mUnderline) {
+    case Underline::kSingle:
+        format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        break;
+    case Underline::kDotted:
+        format.setUnderlineStyle(QTextCharFormat::DotLine);
+        break;
+    case Underline::kWord:
+        format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        format.setProperty(QKAttributedString::kWordUnderlineProperty, true);
+        break;
+    case Underline::kNone:
+        break;
+    }
+    if (mStrike)
+        format.setFontStrikeOut(true);
+    if (mForeground.isValid())
+        format.setForeground(mForeground);
+    if (mBackground.isValid())
+        format.setBackground(mBackground);
+    return format;
+}
+
+QColor QKRTFReader::ColorAt(int index) const {
+    return index > 0 && static_cast<size_t>(index) < mColors.size() ? mColors[index] : QColor();
+}
+
 bool QKRTFReader::HandleCharacterWord(const std::string& word, bool hasValue, int value) {
-    QTextCharFormat& format = Current().mChar;
+    Characters& characters = Current().mCharacters;
     // A toggle word is on without a number or with one other than 0.
     const bool on = !hasValue || value != 0;
-    // Formats that are off are cleared rather than set off, so that text written in two runs
-    // that look alike reads back as one.
-    const auto toggle = [&format, on](int property, const QVariant& value) {
-        if (on)
-            format.setProperty(property, value);
-        else
-            format.clearProperty(property);
-    };
-    const auto clearUnderline = [&format] {
-        format.clearProperty(QTextFormat::FontUnderline);
-        format.clearProperty(QTextFormat::TextUnderlineStyle);
-        format.clearProperty(QKAttributedString::kWordUnderlineProperty);
-    };
     if (word == "plain") {
-        format = QTextCharFormat();
+        characters = Characters();
     } else if (word == "b") {
-        toggle(QTextFormat::FontWeight, QFont::Bold);
+        characters.mBold = on;
     } else if (word == "i") {
-        toggle(QTextFormat::FontItalic, true);
-    } else if (word == "ul" || word == "uldb" || word == "ulth" || word == "ulwave" ||
-               word == "uld" || word == "uldash" || word == "uldashd" || word == "ulw" ||
-               word == "ulnone") {
-        clearUnderline();
-        if (on && word != "ulnone") {
-            const bool dotted = word == "uld" || word == "uldash" || word == "uldashd";
-            format.setUnderlineStyle(dotted ? QTextCharFormat::DotLine
-                                            : QTextCharFormat::SingleUnderline);
-            if (word == "ulw")
-                format.setProperty(QKAttributedString::kWordUnderlineProperty, true);
-        }
+        characters.mItalic = on;
+    } else if (word == "ul" || word == "uldb" || word == "ulth" || word == "ulwave") {
+        characters.mUnderline = on ? Underline::kSingle : Underline::kNone;
+    } else if (word == "uld" || word == "uldash" || word == "uldashd") {
+        characters.mUnderline = on ? Underline::kDotted : Underline::kNone;
+    } else if (word == "ulw") {
+        characters.mUnderline = on ? Underline::kWord : Underline::kNone;
+    } else if (word == "ulnone") {
+        characters.mUnderline = Underline::kNone;
     } else if (word == "strike") {
-        toggle(QTextFormat::FontStrikeOut, true);
+        characters.mStrike = on;
     } else if (word == "f") {
         const auto found = mFonts.find(value);
-        if (found != mFonts.end())
-            format.setFontFamilies({found->second});
-        else
-            format.clearProperty(QTextFormat::FontFamilies);
+        // A font without a name is no font.
+        characters.mFamily =
+            found != mFonts.end() && !found->second.isEmpty() ? found->second : QString();
     } else if (word == "fs") {
         if (hasValue && value > 0)
-            format.setFontPointSize(std::min(value, kMaxHalfPoints) / 2.0);
+            characters.mHalfPoints = std::min(value, kMaxHalfPoints);
     } else if (word == "cf") {
-        if (value > 0 && static_cast<size_t>(value) < mColors.size() && mColors[value].isValid())
-            format.setForeground(mColors[value]);
-        else
-            format.clearForeground();
+        characters.mForeground = ColorAt(value);
     } else if (word == "cb" || word == "highlight" || word == "chcbpat") {
-        if (value > 0 && static_cast<size_t>(value) < mColors.size() && mColors[value].isValid())
-            format.setBackground(mColors[value]);
-        else
-            format.clearBackground();
+        characters.mBackground = ColorAt(value);
     } else {
         return false;
     }
@@ -423,24 +439,24 @@ void QKRTFReader::AppendUnit(char16_t unit) {
     default:
         return;
     }
-    if (!mPending.isEmpty() && mPendingFormat != Current().mChar)
+    if (!mPending.isEmpty() && mPendingCharacters != Current().mCharacters)
         Flush();
     if (mPending.isEmpty())
-        mPendingFormat = Current().mChar;
+        mPendingCharacters = Current().mCharacters;
     mPending += QChar(unit);
 }
 
 void QKRTFReader::Flush() {
     if (mPending.isEmpty())
         return;
-    mCursor.insertText(mPending, mPendingFormat);
+    mCursor.insertText(mPending, mPendingCharacters.ToFormat());
     mPending.clear();
 }
 
 void QKRTFReader::EndParagraph() {
     Flush();
     ApplyParagraphFormat();
-    mCursor.insertBlock(QTextBlockFormat(), Current().mChar);
+    mCursor.insertBlock(QTextBlockFormat(), Current().mCharacters.ToFormat());
 }
 
 void QKRTFReader::ApplyParagraphFormat() {

@@ -42,9 +42,26 @@ private:
         int mLeading = 0;
     };
 
+    enum class Underline { kNone, kSingle, kDotted, kWord };
+
+    // The character formats of RTF's words; a null family and an invalid colour are none.
+    struct Characters {
+        QString mFamily;
+        int mHalfPoints = 0;
+        bool mBold = false;
+        bool mItalic = false;
+        Underline mUnderline = Underline::kNone;
+        bool mStrike = false;
+        QColor mForeground;
+        QColor mBackground;
+
+        bool operator==(const Characters&) const = default;
+        QTextCharFormat ToFormat() const;
+    };
+
     struct State {
         Destination mDestination = Destination::kText;
-        QTextCharFormat mChar;
+        Characters mCharacters;
         QTextBlockFormat mParagraph;
         LineSpacing mSpacing;
         int mFallbackLength = 1;
@@ -61,6 +78,8 @@ private:
     void ApplyParagraphFormat();
     void EndFontEntry();
     void EndColorEntry();
+    // The colour of the table's entry; invalid for the automatic one and past the table.
+    QColor ColorAt(int index) const;
 
     State& Current() { return mStates.back(); }
 
@@ -69,7 +88,7 @@ private:
     std::vector<State> mStates;
     QTextCursor mCursor;
     QString mPending;
-    QTextCharFormat mPendingFormat;
+    Characters mPendingCharacters;
     int mCodePage = 1252;
     std::array<int32_t, 256> mDecoded{}; // 0 until the byte is first decoded
     // Fallback characters of the last "\uN" still to skip.

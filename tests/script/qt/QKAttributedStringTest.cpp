@@ -370,6 +370,9 @@ TEST_F(QKAttributedStringTest, WhatWasReadWritesTheSameRTFOnceReadBack) {
         // A run without formats is written without the space that ends a word.
         {"runs without formats", "{\\rtf1 {plain} {\\b bold}{ spaced}}", "plain bold spaced"},
         {"another word processor", ReadFixture("other-word-processor.rtf"), ""},
+        // Formats given again, in another order, are the same formats: one run.
+        {"formats given again in a nested group",
+         "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}{\\uld\\cf1 a{\\uld\\b0 b}}}", "ab"},
         {"names, fonts and text with escapes",
          "{\\rtf1{\\fonttbl{\\f3 Semi\\'3bcolon;}}{\\*\\QSElementName:A\\'2c\\'7d,0,4}\n"
          "\\pard\\f3 \\{x\\}\\par\\pard \\\\pard}",
@@ -385,5 +388,6 @@ TEST_F(QKAttributedStringTest, WhatWasReadWritesTheSameRTFOnceReadBack) {
         EXPECT_EQ(second.GetString(), first.GetString());
         EXPECT_EQ(second.GetElementNameRuns(), first.GetElementNameRuns());
         EXPECT_EQ(second.RTFData(), written);
+        EXPECT_EQ(written.find("{\\uld\\cf1 a}"), std::string::npos) << written;
     }
 }
