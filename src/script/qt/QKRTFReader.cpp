@@ -250,6 +250,11 @@ void QKRTFReader::HandleWord(const std::string& word, bool hasValue, int value) 
         state.mFallbackLength = std::clamp(value, 0, kMaxFallbackLength);
         return;
     }
+    // Font names take these characters as the text does.
+    if (const char16_t symbol = SymbolOfWord(word)) {
+        AppendUnit(symbol);
+        return;
+    }
     switch (state.mDestination) {
     case Destination::kSkip:
         return;
@@ -279,10 +284,6 @@ void QKRTFReader::HandleWord(const std::string& word, bool hasValue, int value) 
     }
     if (word == "par") {
         EndParagraph();
-        return;
-    }
-    if (const char16_t symbol = SymbolOfWord(word)) {
-        AppendUnit(symbol);
         return;
     }
     if (!HandleCharacterWord(word, hasValue, value))

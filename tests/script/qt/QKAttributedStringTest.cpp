@@ -374,7 +374,7 @@ TEST_F(QKAttributedStringTest, WhatWasReadWritesTheSameRTFOnceReadBack) {
         {"formats given again in a nested group",
          "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}{\\uld\\cf1 a{\\uld\\b0 b}}}", "ab"},
         {"names, fonts and text with escapes",
-         "{\\rtf1{\\fonttbl{\\f3 Semi\\'3bcolon;}}{\\*\\QSElementName:A\\'2c\\'7d,0,4}\n"
+         "{\\rtf1{\\fonttbl{\\f3 Semi\\'3bcolon\t\x01\\u0?;}}{\\*\\QSElementName:A\\'2c\\'7d,0,4}\n"
          "\\pard\\f3 \\{x\\}\\par\\pard \\\\pard}",
          "{x}\r\\pard"},
     };
