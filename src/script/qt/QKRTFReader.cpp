@@ -34,7 +34,7 @@ bool IsSkippedDestination(const std::string& word) {
         "tc",        "annotation", "atnid",    "atnauthor", "fldinst",   "nonshppict",
         "themedata", "datastore",  "listtable", "listoverridetable", "revtbl", "rsidtbl",
         "generator", "filetbl",    "latentstyles", "colorschememapping", "xmlnstbl",
-        "shpinst",   "shppict",    "field_inst"};
+        "shpinst",   "shppict"};
     return kSkipped.count(word) != 0;
 }
 
