@@ -35,6 +35,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"Base85", QSFuzzBase85, QSFuzzBase85Seeds},
         {"EmbeddedImageToText", QSFuzzEmbeddedImageToText, QSFuzzEmbeddedImageToTextSeeds},
         {"DropData", QSFuzzDropData, QSFuzzDropDataSeeds},
+        {"RTF", QSFuzzRTF, QSFuzzRTFSeeds},
     };
     return targets;
 }

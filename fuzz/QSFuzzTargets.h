@@ -42,6 +42,7 @@ int QSFuzzOldParagraphRun(const uint8_t* data, size_t size);
 int QSFuzzBase85(const uint8_t* data, size_t size);
 int QSFuzzEmbeddedImageToText(const uint8_t* data, size_t size);
 int QSFuzzDropData(const uint8_t* data, size_t size);
+int QSFuzzRTF(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -81,6 +82,7 @@ std::vector<QSFuzzSeed> QSFuzzOldParagraphRunSeeds();
 std::vector<QSFuzzSeed> QSFuzzBase85Seeds();
 std::vector<QSFuzzSeed> QSFuzzEmbeddedImageToTextSeeds();
 std::vector<QSFuzzSeed> QSFuzzDropDataSeeds();
+std::vector<QSFuzzSeed> QSFuzzRTFSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -1,5 +1,6 @@
 #include "app/QKProgramServices.h"
 
+#include "app/shell/QSQuillstoneClipboardConversions.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "printing/QSPDFSaveAsFormats.h"
@@ -14,4 +15,6 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSInstallScriptTemplate();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
+    QSAbstractSingleton<QSClipboardConversions>::Install(
+        std::make_unique<QSQuillstoneClipboardConversions>());
 }

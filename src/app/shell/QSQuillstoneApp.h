@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QSRozavScrapText;
+
 // A mix-in over a virtual QSApp: the platform's application base (QKApp) derives from QSApp
 // too, and the windowed application derives from both with one QSApp between them. The
 // conversion's application derives from this class alone.
@@ -34,4 +36,12 @@ public:
     static void RememberWorkspace();
     // The files stored by the last RememberWorkspace, in order; none with "Workspace" off.
     static std::vector<QSFileSpec> GetWorkspaceFiles();
+
+    // When the general clipboard holds RTF and no script scrap: reads the RTF into a rich text,
+    // with the screenplay's elements that its paragraphs name (Action for the others) when
+    // asked to map them, and puts a scrap of the whole text beside the RTF. Answers whether it
+    // did; RTF that cannot be read throws "Corrupted file" and changes nothing.
+    static bool AddClipboardScrap(bool useElementMapping);
+    // The RTF of the scrap's text with its elements' names, as UTF-8.
+    static std::string MakeRTFFromScrap(QSRozavScrapText& scrap);
 };

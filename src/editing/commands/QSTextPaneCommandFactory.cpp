@@ -4,6 +4,7 @@
 #include "editing/commands/QSClearCommand.h"
 #include "editing/commands/QSCopyCommand.h"
 #include "editing/commands/QSInsertImageCommand.h"
+#include "editing/commands/QSPasteCommand.h"
 #include "editing/commands/QSSelectAllCommand.h"
 #include "editing/commands/QSTextPaneUndoCommand.h"
 #include "enginetext/embedded/QSShowHideImagesCommand.h"
@@ -24,7 +25,8 @@ QSCommand QSTextPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane)
         return text ? QSCommand(std::make_unique<QSCopyCommand>(text->weak_from_this()))
                     : QSCommand();
     case kQSPasteCommand:
-        return QSCommand(std::make_unique<QSDisabledCommand>());
+        return text ? QSCommand(std::make_unique<QSPasteCommand>(text->weak_from_this()))
+                    : QSCommand();
     case kQSClearCommand:
         return text ? QSCommand(std::make_unique<QSClearCommand>(text->weak_from_this()))
                     : QSCommand();

@@ -13,6 +13,6 @@ public:
     virtual ~QSTextPaneCommandFactory() = default;
 
     // The command of the id for the pane's text, or an empty command for an id it does not
-    // know. Paste answers a disabled command until pasting from the clipboard exists.
+    // know.
     virtual QSCommand MakeCommand(int32_t id, QSEditingPane& pane);
 };

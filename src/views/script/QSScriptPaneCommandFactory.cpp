@@ -2,6 +2,8 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "editing/QSEditingPane.h"
+#include "editing/commands/QSPasteCommand.h"
+#include "enginetext/text/QSRozavText.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/script/QSChangeDisplayModeCommand.h"
 
@@ -35,6 +37,11 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
     const int32_t mode = ModeOfCommand(id);
     if (display != nullptr && mode >= 0)
         return QSCommand(std::make_unique<QSChangeDisplayModeCommand>(*display, mode));
+    if (id == kQSPasteCommand) {
+        QSRozavText* text = pane.GetRozavText();
+        return text ? QSCommand(std::make_unique<QSScriptPasteCommand>(text->weak_from_this()))
+                    : QSCommand();
+    }
     return QSTextPaneCommandFactory::MakeCommand(id, pane);
 }
 

@@ -1,0 +1,53 @@
+// The application's conversions between the clipboard's RTF and the script scrap.
+#include "app/shell/QSQuillstoneApp.h"
+
+#include "core/bytestreams/QSMemObject.h"
+#include "core/ui/QSClipboard.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/qt/QKAttributedString.h"
+#include "script/scrap/QSSPScrapText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <memory>
+
+namespace {
+
+// The scrap's text is cleared of its adornment style, as every copy is.
+constexpr bool kRestyle = true;
+
+} // namespace
+
+bool QSQuillstoneApp::AddClipboardScrap(bool useElementMapping) {
+    if (QSClipboard::HasData(kQSRozavScrapClipboardType, kQSGeneralClipboard))
+        return false;
+    const std::unique_ptr<QSMemObject> rtf =
+        QSClipboard::GetData(kQSRichTextClipboardType, kQSGeneralClipboard);
+    if (!rtf || rtf->GetLength() == 0)
+        return false;
+    const QKAttributedString string =
+        QKAttributedString::StringWithRTF(std::string(rtf->GetData(), rtf->GetLength()));
+    QSElementList elements;
+    if (useElementMapping)
+        QSScriptUtils::MakeDefaultElements(elements);
+    const std::shared_ptr<QSRozavText> text = string.SharedRozavText(
+        useElementMapping ? &elements : nullptr, useElementMapping ? QSElement::kAction : 0, false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        text->MakeScrap(qs::textinterface::range::DOCUMENT, kRestyle);
+    QSClipboard::SetObject(kQSRozavScrapClipboardType, *scrap, kQSGeneralClipboard);
+    return true;
+}
+
+std::string QSQuillstoneApp::MakeRTFFromScrap(QSRozavScrapText& scrap) {
+    // A script scrap names its paragraphs' elements and expands its dual dialogues.
+    auto* script = dynamic_cast<QSSPScrapText*>(&scrap);
+    QSRozavText* text = scrap.GetText();
+    if (!text)
+        return std::string();
+    return QKAttributedString::StringWithRozavText(*text, script ? &script->GetElementList() : nullptr,
+                                                   text)
+        .RTFData();
+}

@@ -1,0 +1,84 @@
+#include "editing/commands/QSPasteCommand.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/ui/QSClipboard.h"
+#include "core/ui/QSUserLiason.h"
+#include "editing/commands/QSClipboardConversions.h"
+#include "enginetext/text/QSRozavText.h"
+
+#include <exception>
+#include <string>
+
+namespace {
+
+bool ClipboardHas(const QSFourCharCode& type) {
+    return QSClipboard::HasData(type, kQSGeneralClipboard);
+}
+
+} // namespace
+
+bool QSPasteCommand::IsEnabled() {
+    const std::shared_ptr<QSRozavText> text = GetText();
+    return text && !text->IsReadOnly() &&
+           (ClipboardHas(kQSRozavScrapClipboardType) || ClipboardHas(kQSRichTextClipboardType) ||
+            ClipboardHas(kQSPlainTextClipboardType));
+}
+
+bool QSPasteCommand::Execute() {
+    const std::shared_ptr<QSRozavText> text = GetText();
+    if (!text)
+        return false;
+    if (IsEnabled())
+        PasteInStep(*text, kPasteAction, false);
+    return true;
+}
+
+bool QSPasteCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(IsEnabled());
+    return true;
+}
+
+void QSPasteCommand::PasteInStep(QSRozavText& text, int32_t action, bool useElementMapping) {
+    try {
+        QSUndoRecordingScope step(text, action);
+        PasteClipboard(text, useElementMapping);
+    } catch (const std::exception&) {
+        // Nothing may throw out of a menu action; the user hears that the paste failed.
+        QSBeep();
+    }
+}
+
+void QSPasteCommand::PasteClipboard(QSRozavText& text, bool useElementMapping) {
+    const QSRangeSpec selection(text.GetSelection());
+    if (const std::unique_ptr<QSMemObject> scrap =
+            QSClipboard::GetData(kQSRozavScrapClipboardType, kQSGeneralClipboard)) {
+        text.PasteFromMemory(*scrap, selection);
+        return;
+    }
+    if (ClipboardHas(kQSRichTextClipboardType)) {
+        QSClipboardConversions* conversions =
+            QSAbstractSingleton<QSClipboardConversions>::Instance();
+        if (conversions && conversions->AddClipboardScrap(useElementMapping)) {
+            if (const std::unique_ptr<QSMemObject> made =
+                    QSClipboard::GetData(kQSRozavScrapClipboardType, kQSGeneralClipboard)) {
+                text.PasteFromMemory(*made, selection);
+                return;
+            }
+        }
+    }
+    if (const std::unique_ptr<QSMemObject> plain =
+            QSClipboard::GetData(kQSPlainTextClipboardType, kQSGeneralClipboard))
+        text.ReplaceRangeWithText(std::string(plain->GetData(), plain->GetLength()), selection);
+}
+
+bool QSScriptPasteCommand::Execute() {
+    const std::shared_ptr<QSRozavText> text = GetText();
+    if (!text)
+        return false;
+    if (IsEnabled())
+        PasteInStep(*text, kScriptPasteAction, true);
+    return true;
+}

@@ -1,0 +1,46 @@
+// Paste of the general clipboard into an engine text, at its selection.
+#pragma once
+
+#include "core/commands/QSCommand.h"
+
+#include <cstdint>
+#include <memory>
+
+class QSRozavText;
+
+class QSPasteCommand : public QSCommandImp {
+public:
+    static constexpr int32_t kPasteAction = 5;
+
+    explicit QSPasteCommand(std::weak_ptr<QSRozavText> text) : mText(std::move(text)) {}
+
+    // Enabled for a writable text while the clipboard holds a script scrap, RTF or plain text.
+    bool IsEnabled() override;
+    // One undo step. An item that cannot be read changes nothing and beeps; a paste with
+    // nothing to paste does nothing, as its disabled menu item would.
+    bool Execute() override;
+    bool Update(QSCommandUIObject& element) override;
+
+protected:
+    std::shared_ptr<QSRozavText> GetText() const { return mText.lock(); }
+    // The paste in one undo step of the action.
+    void PasteInStep(QSRozavText& text, int32_t action, bool useElementMapping);
+
+private:
+    // The script scrap through the text's paste from memory; else the RTF made into a scrap
+    // first; else the plain text.
+    static void PasteClipboard(QSRozavText& text, bool useElementMapping);
+
+    std::weak_ptr<QSRozavText> mText;
+};
+
+// Paste into a script text: one step of the script's paste action, with the elements of RTF
+// from other programs mapped to the script's.
+class QSScriptPasteCommand : public QSPasteCommand {
+public:
+    static constexpr int32_t kScriptPasteAction = 1005;
+
+    using QSPasteCommand::QSPasteCommand;
+
+    bool Execute() override;
+};
