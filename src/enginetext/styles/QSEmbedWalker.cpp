@@ -55,6 +55,19 @@ void QSEmbedWalker::GetCachedStyle(const QSRangeSpec& range, style_info& style, 
 
 std::string QSEmbedWalker::GetFontName(const QSRangeSpec& range, bool& uniform) {
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
+    // Text in one font record has that font's name throughout: the style query that the other
+    // fields need says so without a second walk of the range's runs. An empty range and the
+    // selection take the font query's own rules.
+    const QSGenericRange<int> selection = mText.GetSelection();
+    if (pair.first < pair.second &&
+        (pair.first != selection.start || pair.second != selection.end)) {
+        style_info style, mask;
+        GetCachedStyle(range, style, mask);
+        if (mask.font_index != 0) {
+            uniform = true;
+            return FontNameOf(PgEngineFontOfStyle(mText.GetRozavRef(), style));
+        }
+    }
     const select_pair asked{pair.first, pair.second};
     font_record font;
     font_record mask;
