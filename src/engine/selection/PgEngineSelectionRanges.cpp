@@ -89,10 +89,8 @@ std::vector<select_pair> PgEngineSelectionRangePairs(rozav_rec* rec, const selec
         if (!paragraphs)
             continue;
         const bool empty = r.begin == r.end;
-        int64_t end_paragraph = r.end;
-        PgEngineGetParagraphRange(rec, r.begin, &r.begin, nullptr);
-        PgEngineGetParagraphRange(rec, empty ? r.end : r.end - 1, nullptr, &end_paragraph);
-        r.end = end_paragraph;
+        r.begin = PgEngineParagraphStart(rec, r.begin);
+        r.end = PgEngineParagraphEnd(rec, empty ? r.end : r.end - 1);
     }
     // One range is already in order; the sort would still take a buffer for it.
     if (ranges.size() < 2)
