@@ -1,7 +1,7 @@
 // An engine text the size of a 120-page script, built paragraph by paragraph with a style
 // sheet each, the way a script is opened; then its whole text read, one walk over its style
-// runs, the paragraph finders that the script's processors run after edits, and a visit of
-// the objects embedded in it.
+// runs, the formats of a paragraph as a reader asks for them, the paragraph finders that the
+// script's processors run after edits, and a visit of the objects embedded in it.
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -128,6 +128,27 @@ void BM_ReadEveryParagraphOfAStyle(benchmark::State& state) {
     state.counters["paragraphs"] = found;
 }
 BENCHMARK(BM_ReadEveryParagraphOfAStyle)->Unit(benchmark::kMillisecond);
+
+// The character and paragraph format of 200 paragraphs spread over the text, as a reader asks
+// for them once it has styled a paragraph: the style queries over one paragraph and its ends.
+void BM_ReadParagraphFormats(benchmark::State& state) {
+    const Script script = BuildScript();
+    const int length = script.text->GetTextLength();
+    int paragraphs = 0;
+    for (auto _ : state) {
+        paragraphs = 0;
+        for (int at = 0; at < length; at += length / 200) {
+            const QSGenericRange<int> paragraph = script.text->GetParagraphRange(at);
+            benchmark::DoNotOptimize(script.text->GetFontSpec(QSRangeSpec(paragraph)));
+            benchmark::DoNotOptimize(script.text->GetParagraphSpec(QSRangeSpec(paragraph)));
+            ++paragraphs;
+        }
+    }
+    state.counters["per paragraph"] =
+        benchmark::Counter(double(paragraphs), benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReadParagraphFormats)->Unit(benchmark::kMicrosecond);
 
 // From the start of every 50th paragraph, the next scene heading and the paragraph end of the
 // last cue before it, as the scene and CONT'D processors ask.

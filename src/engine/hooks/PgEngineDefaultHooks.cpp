@@ -97,6 +97,19 @@ int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step) {
     return -1;
 }
 
+// Where the paragraph that holds the offset (within the text) begins: after the paragraph
+// character before it.
+int64_t StartFrom(rozav_rec* rec, int64_t at) {
+    const int64_t before = FindParagraphEnd(rec, at, -1);
+    return before < 0 ? 0 : before + 1;
+}
+
+// Where it ends: after its own paragraph character, or at the end of the text.
+int64_t EndFrom(rozav_rec* rec, int64_t at) {
+    const int64_t after = FindParagraphEnd(rec, at, 1);
+    return after < 0 ? rec->text_size : after + 1;
+}
+
 // Whether the character at the offset is a paragraph character that ends its paragraph.
 bool IsParagraphEnd(rozav_rec* rec, int64_t offset) {
     if (offset < 0 || offset >= rec->text_size)
@@ -253,6 +266,24 @@ void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* st
     PgEngineGetParagraphRange(rec.Get(), offset, start, end);
 }
 
+int64_t PgEngineParagraphStart(rozav_rec* rec, int64_t offset) {
+    if (rec->hooks.par_boundary_hook != PgEngineDefaultParBoundary) {
+        int64_t start = 0;
+        PgEngineGetParagraphRange(rec, offset, &start, nullptr);
+        return start;
+    }
+    return offset < 0 ? 0 : StartFrom(rec, std::min(offset, rec->text_size));
+}
+
+int64_t PgEngineParagraphEnd(rozav_rec* rec, int64_t offset) {
+    if (rec->hooks.par_boundary_hook != PgEngineDefaultParBoundary) {
+        int64_t end = 0;
+        PgEngineGetParagraphRange(rec, offset, nullptr, &end);
+        return end;
+    }
+    return offset < 0 ? 0 : EndFrom(rec, std::min(offset, rec->text_size));
+}
+
 bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range) {
     if (!range) {
         t_select caret{};
@@ -267,10 +298,8 @@ bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range) {
         return false;
     }
     const int64_t at = std::min(offset, rec->text_size);
-    const int64_t before = FindParagraphEnd(rec, at, -1);
-    const int64_t after = FindParagraphEnd(rec, at, 1);
-    range->begin = before < 0 ? 0 : before + 1;
-    range->end = after < 0 ? rec->text_size : after + 1;
+    range->begin = StartFrom(rec, at);
+    range->end = EndFrom(rec, at);
     return true;
 }
 

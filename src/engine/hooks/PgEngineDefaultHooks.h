@@ -17,6 +17,10 @@ void PgEngineInstallDefaultHooks(engine_globals* globals);
 // The paragraph that holds the offset, through the record's paragraph boundary hook.
 void PgEngineGetParagraphRange(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end);
 void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* start, int64_t* end);
+// One end of that paragraph. With the default hook only that end is looked for, which halves
+// the search when a caller needs one of them.
+int64_t PgEngineParagraphStart(rozav_rec* rec, int64_t offset);
+int64_t PgEngineParagraphEnd(rozav_rec* rec, int64_t offset);
 
 bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range);
 void PgEngineDefaultLineAdjust(rozav_rec* rec, const line_info* line, point_start* first_run,

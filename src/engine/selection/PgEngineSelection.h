@@ -7,6 +7,7 @@
 #include "engine/selection/PgEngineSelect.h"
 
 #include <cstdint>
+#include <vector>
 
 // Selection modifiers.
 constexpr int64_t kPgSelectExtend = 0x0001;
@@ -34,6 +35,10 @@ int64_t PgEngineClampOffset(const rozav_rec* rec, int64_t offset);
 // only a caret and neither a range nor the paragraphs flag is given; the caller disposes it.
 [[nodiscard]] mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* range,
                                                        bool paragraphs, bool trim);
+// The same ranges, in order, as the pairs themselves: empty where the list would be null. The
+// formatting code asks for them at every change and query, and needs no list of its own.
+std::vector<select_pair> PgEngineSelectionRangePairs(rozav_rec* rec, const select_pair* range,
+                                                     bool paragraphs, bool trim);
 [[nodiscard]] mem_reference PgEngineSelectionRanges(mem_reference record, bool paragraphs);
 // Marks every selection record for locating again.
 void PgEngineMarkSelection(rozav_rec* rec);

@@ -59,9 +59,18 @@ std::vector<select_pair> PairRanges(rozav_rec* rec, bool trim) {
 
 mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* range, bool paragraphs,
                                          bool trim) {
+    const std::vector<select_pair> ranges =
+        PgEngineSelectionRangePairs(rec, range, paragraphs, trim);
+    if (ranges.empty())
+        return nullptr;
+    return PgEngineNewRangeList(rec->globals->mem_globals, ranges);
+}
+
+std::vector<select_pair> PgEngineSelectionRangePairs(rozav_rec* rec, const select_pair* range,
+                                                     bool paragraphs, bool trim) {
     const bool given = range && range->begin != range->end;
     if (rec->select_count == 0 && !paragraphs && !given)
-        return nullptr;
+        return {};
     std::vector<select_pair> ranges;
     if (range) {
         ranges.push_back(*range);
@@ -80,13 +89,12 @@ mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* rang
         if (!paragraphs)
             continue;
         const bool empty = r.begin == r.end;
-        int64_t end_paragraph = r.end;
-        PgEngineGetParagraphRange(rec, r.begin, &r.begin, nullptr);
-        PgEngineGetParagraphRange(rec, empty ? r.end : r.end - 1, nullptr, &end_paragraph);
-        r.end = end_paragraph;
+        r.begin = PgEngineParagraphStart(rec, r.begin);
+        r.end = PgEngineParagraphEnd(rec, empty ? r.end : r.end - 1);
     }
-    if (ranges.empty())
-        return nullptr;
+    // One range is already in order; the sort would still take a buffer for it.
+    if (ranges.size() < 2)
+        return ranges;
     std::stable_sort(ranges.begin(), ranges.end(),
                      [](const select_pair& a, const select_pair& b) { return a.begin < b.begin; });
     for (size_t i = 1; i < ranges.size(); ++i) {
@@ -95,7 +103,7 @@ mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* rang
         if (ranges[i].end < ranges[i].begin)
             ranges[i].end = ranges[i].begin;
     }
-    return PgEngineNewRangeList(rec->globals->mem_globals, ranges);
+    return ranges;
 }
 
 mem_reference PgEngineSelectionRanges(mem_reference record, bool paragraphs) {

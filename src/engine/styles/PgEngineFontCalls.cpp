@@ -25,21 +25,29 @@ void MarkName(uint16_t* words, bool marked) {
     std::fill(words, words + kPgFontNameUnits, marked ? 0xFFFF : 0);
 }
 
-font_record FontOfStyle(rozav_rec* rec, uint16_t style_index) {
-    style_info style;
-    PgEngineGetRecord(rec->style_table, style_index, &style);
+font_record FontOfStyleRecord(rozav_rec* rec, const style_info& style) {
     font_record font;
     PgEngineGetRecord(rec->font_table, style.font_index < 0 ? 0 : style.font_index, &font);
     return font;
+}
+
+font_record FontOfStyle(rozav_rec* rec, uint16_t style_index) {
+    style_info style;
+    PgEngineGetRecord(rec->style_table, style_index, &style);
+    return FontOfStyleRecord(rec, style);
+}
+
+// A font asked to go by its other name answers to that name.
+void UseAltNameWhereAsked(font_record& font) {
+    if (font.font_words[0] & kPgFontUseAltName)
+        std::memcpy(font.name, font.alt_name, sizeof font.name);
 }
 
 // The style indexes of every run in the ranges; for an empty range the style of the text at
 // its offset, and at the caret the insertion style.
 std::vector<uint16_t> StylesOf(rozav_rec* rec, const select_pair* range, int64_t* first) {
     std::vector<uint16_t> indexes;
-    mem_reference list = PgEngineGetSelectionRanges(rec, range, false, true);
-    const std::vector<select_pair> ranges = PgEngineTakeRanges(list);
-    PgEngineDisposeIfAny(list);
+    const std::vector<select_pair> ranges = PgEngineSelectionRangePairs(rec, range, false, true);
     if (ranges.empty() && range) {
         // The style typing would take belongs to the caret alone: an empty range elsewhere
         // (a paragraph's end, say) has the font of its own text, wherever the caret stands.
@@ -151,9 +159,15 @@ int64_t PgEngineGetSelectionFont(mem_reference record, const select_pair* range,
                 MarkName(mask->name, false);
         }
     }
-    if (font->font_words[0] & kPgFontUseAltName)
-        std::memcpy(font->name, font->alt_name, sizeof font->name);
+    UseAltNameWhereAsked(*font);
     return first;
+}
+
+font_record PgEngineFontOfStyle(mem_reference record, const style_info& style) {
+    PgEngineRecordLock rec(record);
+    font_record font = FontOfStyleRecord(rec.Get(), style);
+    UseAltNameWhereAsked(font);
+    return font;
 }
 
 void PgEngineSetSelectionFont(mem_reference record, const select_pair* range,

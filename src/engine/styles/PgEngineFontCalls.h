@@ -13,6 +13,9 @@
 // equals the given one. Answers the first offset.
 int64_t PgEngineGetSelectionFont(mem_reference record, const select_pair* range, bool compare,
                                  font_record* font, font_record* mask);
+// The font of a style record of the text, as the font of a range in that style comes from
+// PgEngineGetSelectionFont.
+font_record PgEngineFontOfStyle(mem_reference record, const style_info& style);
 void PgEngineSetSelectionFont(mem_reference record, const select_pair* range,
                               const font_record* font, const font_record* mask, int64_t draw_mode);
 void PgEngineSetStyleAndFont(mem_reference record, const select_pair* range,

@@ -25,12 +25,29 @@ void CompareWords(const uint8_t* a, const uint8_t* b, uint8_t* mask, size_t offs
     }
 }
 
+// Records mostly agree over long stretches (a paragraph format's tab stops, most of them
+// unused): a group of equal words is passed with one comparison, and only a group that
+// differs is compared word by word.
+template <size_t Word>
+void CompareGroups(const uint8_t* a, const uint8_t* b, uint8_t* mask, size_t offset, size_t end,
+                   bool set_mode) {
+    constexpr size_t kGroup = 8 * Word;
+    size_t at = offset;
+    for (; at + kGroup <= end; at += kGroup) {
+        if (std::memcmp(a + at, b + at, kGroup) != 0)
+            CompareWords<Word>(a, b, mask, at, at + kGroup, set_mode);
+        else if (set_mode)
+            std::memset(mask + at, 0xFF, kGroup);
+    }
+    CompareWords<Word>(a, b, mask, at, end, set_mode);
+}
+
 void CompareStretch(const uint8_t* a, const uint8_t* b, uint8_t* mask, const Stretch& stretch,
                     bool set_mode) {
     if (stretch.word == 8)
-        CompareWords<8>(a, b, mask, stretch.offset, stretch.end, set_mode);
+        CompareGroups<8>(a, b, mask, stretch.offset, stretch.end, set_mode);
     else
-        CompareWords<2>(a, b, mask, stretch.offset, stretch.end, set_mode);
+        CompareGroups<2>(a, b, mask, stretch.offset, stretch.end, set_mode);
 }
 
 bool SameName(const uint16_t* a, const uint16_t* b, bool zero_a, bool zero_b) {

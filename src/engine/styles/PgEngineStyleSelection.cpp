@@ -190,22 +190,22 @@ void RestyleEmptyText(rozav_rec* rec, int64_t draw_mode) {
 template <typename CaretChange>
 void ApplyOverSelection(rozav_rec* rec, const select_pair* range, pg_change_state* state,
                         pg_change_run_proc proc, int64_t draw_mode, CaretChange&& caret_change) {
-    mem_reference list = PgEngineGetSelectionRanges(rec, range, state->paragraphs, true);
-    if (!list) {
+    const std::vector<select_pair> ranges =
+        PgEngineSelectionRangePairs(rec, range, state->paragraphs, true);
+    if (ranges.empty()) {
         if (rec->select_count == 0 && (!range || range->begin == CaretOffset(rec)))
             caret_change();
         return;
     }
-    for (const select_pair& r : PgEngineTakeRanges(list))
+    for (const select_pair& r : ranges)
         PgEngineChangeRuns(state->paragraphs ? rec->par_runs : rec->style_runs, state, proc,
                            r.begin, r.end);
     // A format given to text through its end reaches the empty paragraph after a final return
     // too, as it did before that paragraph had a format of its own; a caret in that paragraph
     // formats it alone.
-    if (state->paragraphs && range && range->begin < range->end &&
-        range->end >= rec->text_size)
+    if (state->paragraphs && range && range->begin < range->end && range->end >= rec->text_size)
         PgEngineDropTrailingParRun(rec);
-    PgEngineFinishFormatChange(rec, state, list, true, draw_mode);
+    PgEngineFinishFormatChange(rec, state, ranges, true, draw_mode);
 }
 
 } // namespace
@@ -230,16 +230,22 @@ mem_reference PgEngineNewRangeList(mem_globals* globals, const std::vector<selec
 
 int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
                                    mem_reference ranges, bool recompute, int64_t draw_mode) {
+    const std::vector<select_pair> pairs = PgEngineTakeRanges(ranges);
+    PgEngineDisposeIfAny(ranges);
+    return PgEngineFinishFormatChange(rec, state, pairs, recompute, draw_mode);
+}
+
+int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
+                                   const std::vector<select_pair>& ranges, bool recompute,
+                                   int64_t draw_mode) {
     select_pair changed{rec->text_size, 0};
-    for (const select_pair& r : PgEngineTakeRanges(ranges)) {
+    for (const select_pair& r : ranges) {
         changed.begin = std::min(changed.begin, r.begin);
         changed.end = std::max(changed.end, r.end);
     }
-    PgEngineDisposeIfAny(ranges);
     if (changed.end < changed.begin)
         changed = {0, 0};
-    PgEngineMergeRunsAround(rec, !state->paragraphs, state->paragraphs, changed.begin,
-                            changed.end);
+    PgEngineMergeRunsAround(rec, !state->paragraphs, state->paragraphs, changed.begin, changed.end);
     if (state->changed == 0 && !(rec->attributes & kPgAttrNeedsRedraw))
         return 0;
     if (recompute)
@@ -261,9 +267,10 @@ int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
 int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range, bool compare,
                                   style_info* style, style_info* mask) {
     PgEngineRecordLock rec(record);
-    mem_reference list = PgEngineGetSelectionRanges(rec.Get(), range, false, true);
+    const std::vector<select_pair> ranges =
+        PgEngineSelectionRangePairs(rec.Get(), range, false, true);
     PgEngineFillStyle(mask, compare ? 0 : 0xFF);
-    if (!list) {
+    if (ranges.empty()) {
         style_info source;
         const int64_t at =
             range ? std::clamp<int64_t>(range->begin, 0, rec->text_size) : CaretOffset(rec.Get());
@@ -280,8 +287,6 @@ int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range
             *style = source;
         return at;
     }
-    const std::vector<select_pair> ranges = PgEngineTakeRanges(list);
-    PgEngineDisposeMemory(list);
     Gather(ranges, rec->style_runs, rec->style_table, compare, style, mask, kPgMaskStyle);
     return ranges.front().begin;
 }
@@ -389,10 +394,9 @@ void PgEngineSetMatchingHooks(mem_reference record, const pg_style_hooks* hooks,
 int64_t PgEngineGetParInfo(mem_reference record, const select_pair* range, bool compare,
                            par_info* format, par_info* mask) {
     PgEngineRecordLock rec(record);
-    mem_reference list = PgEngineGetSelectionRanges(rec.Get(), range, true, false);
+    const std::vector<select_pair> ranges =
+        PgEngineSelectionRangePairs(rec.Get(), range, true, false);
     PgEngineFillParInfo(mask, compare ? 0 : 0xFF);
-    const std::vector<select_pair> ranges = PgEngineTakeRanges(list);
-    PgEngineDisposeIfAny(list);
     Gather(ranges, rec->par_runs, rec->par_table, compare, format, mask, kPgMaskParagraph);
     return ranges.empty() ? CaretOffset(rec.Get()) : ranges.front().begin;
 }

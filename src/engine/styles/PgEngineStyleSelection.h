@@ -41,6 +41,10 @@ void PgEngineSetMatchingHooks(mem_reference record, const pg_style_hooks* hooks,
 // Answers the number of runs that changed.
 int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
                                    mem_reference ranges, bool recompute, int64_t draw_mode);
+// The same over the ranges themselves.
+int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
+                                   const std::vector<select_pair>& ranges, bool recompute,
+                                   int64_t draw_mode);
 
 // The paragraph format of the selection's paragraphs, with its uniformity mask.
 int64_t PgEngineGetParInfo(mem_reference record, const select_pair* range, bool compare,

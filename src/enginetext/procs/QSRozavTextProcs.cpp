@@ -8,7 +8,7 @@
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/procs/QSInsertTextProc.h"
-#include "enginetext/procs/QSTextProcessorNotifier.h"
+#include "enginetext/procs/StGatherTextChanges.h"
 #include "text/graphics/QSBrush.h"
 #include "text/graphics/QSPen.h"
 #include "text/regions/QSRegion.h"
@@ -128,9 +128,7 @@ void QSTextChangedProc(rozav_rec* rec, int64_t offset, int64_t delta, int64_t) {
     const int position = QSClampToInt(offset);
     const int change = QSClampToInt(delta);
     text->InsertDelete(position, change, text->GetRozavRef());
-    if (QSTextProcessorNotifier* notifier =
-            QSAbstractSingleton<QSTextProcessorNotifier>::Instance())
-        notifier->NotifyTextChanged(text, position, change);
+    StGatherTextChanges::Report(*text, position, change);
 }
 
 void QSInstallRozavTextProcs(pg_record_hooks& hooks) {

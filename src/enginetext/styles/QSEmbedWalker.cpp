@@ -38,7 +38,7 @@ void MaskAll(color_value& mask) {
 
 } // namespace
 
-void QSEmbedWalker::GetCachedStyle(const QSRangeSpec& range, style_info& style, style_info& mask) {
+void QSEmbedWalker::CacheStyle(const QSRangeSpec& range) {
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     if (pair != mCachedRange) {
         const QSGenericRange<int> selection = mText.GetSelection();
@@ -49,12 +49,24 @@ void QSEmbedWalker::GetCachedStyle(const QSRangeSpec& range, style_info& style, 
         ++mStyleQueries;
         mCachedRange = pair;
     }
-    style = mCachedStyle;
-    mask = mCachedMask;
 }
 
 std::string QSEmbedWalker::GetFontName(const QSRangeSpec& range, bool& uniform) {
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
+    // Text in one font record has that font's name throughout: the style query that the other
+    // fields need says so without a second walk of the range's runs. An empty range and the
+    // selection take the font query's own rules.
+    const QSGenericRange<int> selection = mText.GetSelection();
+    if (pair.first < pair.second &&
+        (pair.first != selection.start || pair.second != selection.end)) {
+        CacheStyle(range);
+        const style_info& style = mCachedStyle;
+        const style_info& mask = mCachedMask;
+        if (mask.font_index != 0) {
+            uniform = true;
+            return FontNameOf(PgEngineFontOfStyle(mText.GetRozavRef(), style));
+        }
+    }
     const select_pair asked{pair.first, pair.second};
     font_record font;
     font_record mask;
@@ -64,37 +76,42 @@ std::string QSEmbedWalker::GetFontName(const QSRangeSpec& range, bool& uniform) 
 }
 
 int32_t QSEmbedWalker::GetPointSize(const QSRangeSpec& range, bool& uniform) {
-    style_info style, mask;
-    GetCachedStyle(range, style, mask);
+    CacheStyle(range);
+    const style_info& style = mCachedStyle;
+    const style_info& mask = mCachedMask;
     uniform = mask.point != 0;
     return static_cast<int32_t>(style.point >> 16);
 }
 
 uint64_t QSEmbedWalker::GetStyleBits(const QSRangeSpec& range) {
-    style_info style, mask;
-    GetCachedStyle(range, style, mask);
+    CacheStyle(range);
+    const style_info& style = mCachedStyle;
+    const style_info& mask = mCachedMask;
     const uint64_t bits = PgEngineStyleEntriesToBits(&style) & kStyleBits;
     const uint64_t same = PgEngineStyleEntriesToBits(&mask) & kStyleBits;
     return bits | (same << 32);
 }
 
 QSColor QSEmbedWalker::GetTextColor(const QSRangeSpec& range, bool& uniform) {
-    style_info style, mask;
-    GetCachedStyle(range, style, mask);
+    CacheStyle(range);
+    const style_info& style = mCachedStyle;
+    const style_info& mask = mCachedMask;
     uniform = ColorUniform(mask.fg_color);
     return FromRozavColor(style.fg_color);
 }
 
 QSColor QSEmbedWalker::GetBackgroundColor(const QSRangeSpec& range, bool& uniform) {
-    style_info style, mask;
-    GetCachedStyle(range, style, mask);
+    CacheStyle(range);
+    const style_info& style = mCachedStyle;
+    const style_info& mask = mCachedMask;
     uniform = ColorUniform(mask.bk_color);
     return FromRozavColor(style.bk_color);
 }
 
 int16_t QSEmbedWalker::GetEntry(const QSRangeSpec& range, int entry, bool& uniform) {
-    style_info style, mask;
-    GetCachedStyle(range, style, mask);
+    CacheStyle(range);
+    const style_info& style = mCachedStyle;
+    const style_info& mask = mCachedMask;
     uniform = mask.styles[entry] != 0;
     return style.styles[entry];
 }
@@ -120,15 +137,17 @@ int16_t QSEmbedWalker::GetTrackedDeletionNumber(const QSRangeSpec& range, bool& 
 }
 
 int64_t QSEmbedWalker::GetTrackedAdditionTimestamp(const QSRangeSpec& range, bool& uniform) {
-    style_info style, mask;
-    GetCachedStyle(range, style, mask);
+    CacheStyle(range);
+    const style_info& style = mCachedStyle;
+    const style_info& mask = mCachedMask;
     uniform = mask.tracked_addition_timestamp != 0;
     return style.tracked_addition_timestamp;
 }
 
 int64_t QSEmbedWalker::GetTrackedDeletionTimestamp(const QSRangeSpec& range, bool& uniform) {
-    style_info style, mask;
-    GetCachedStyle(range, style, mask);
+    CacheStyle(range);
+    const style_info& style = mCachedStyle;
+    const style_info& mask = mCachedMask;
     uniform = mask.tracked_deletion_timestamp != 0;
     return style.tracked_deletion_timestamp;
 }

@@ -64,7 +64,9 @@ public:
     int GetStyleQueries() const { return mStyleQueries; }
 
 private:
-    void GetCachedStyle(const QSRangeSpec& range, style_info& style, style_info& mask);
+    // Asks the engine for the range's style and mask unless the cache holds that range already;
+    // the getters read the cache in place, since the records are large.
+    void CacheStyle(const QSRangeSpec& range);
     int16_t GetEntry(const QSRangeSpec& range, int entry, bool& uniform);
     void SetEntryIfNeeded(int entry, int16_t value, bool valid, int16_t drawMode,
                           const QSRangeSpec& range);

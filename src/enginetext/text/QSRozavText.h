@@ -42,6 +42,7 @@ class QSRozavText;
 class QSRozavTextScroller;
 struct QSRozavTextDelegate;
 class QSTextEventTarget;
+class StGatherTextChanges;
 class QSUndoMgr;
 struct style_info;
 
@@ -203,6 +204,10 @@ public:
     void SetParagraphDataMgr(std::shared_ptr<QSAbstractParagraphDataMgr> manager) {
         mParagraphDataMgr = std::move(manager);
     }
+    // The scope that gathers the text's edits for its processors while it is filled; null
+    // when there is none.
+    StGatherTextChanges* GetTextChangeGatherer() const { return mTextChangeGatherer; }
+    void SetTextChangeGatherer(StGatherTextChanges* gatherer) { mTextChangeGatherer = gatherer; }
     // The manager SetParagraphDataMgr gave the text; null when none.
     QSAbstractParagraphDataMgr* GetInstalledParagraphDataMgr() const {
         return mParagraphDataMgr.get();
@@ -674,6 +679,7 @@ private:
     std::weak_ptr<void> mAssociatedObject;
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::shared_ptr<QSAbstractParagraphDataMgr> mParagraphDataMgr;
+    StGatherTextChanges* mTextChangeGatherer = nullptr; // not owned
     QSRozavTextInput mInput{*this};
     QSRozavTextScrapper mScrapper{*this};
 };

@@ -1,6 +1,7 @@
 #include "xml/paragraphs/QSXMLText.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "enginetext/procs/StGatherTextChanges.h"
 #include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
@@ -49,6 +50,7 @@ QSXMLText::QSXMLText(QSXML& xml, QSRozavText& text, const QSElementList* element
 void QSXMLText::Read(const std::string& elementName) {
     const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
     StDeferPasteScrolls scrolls(mRunText.GetRozavText().GetScrapper());
+    const StGatherTextChanges changes(mRunText.GetRozavText());
     const QSXMLReadNode node(mXML, elementName);
     if (node.IsValid()) {
         ReadCurrent();
@@ -59,6 +61,7 @@ void QSXMLText::Read(const std::string& elementName) {
 void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& values) {
     const StSuspendTextDrawing suspension(mRunText.GetRozavText(), false);
     StDeferPasteScrolls scrolls(mRunText.GetRozavText().GetScrapper());
+    const StGatherTextChanges changes(mRunText.GetRozavText());
     const QSXMLReadNode node(mXML, elementName);
     for (auto& [name, value] : values)
         value = QSStringUtils::ToInt(node.GetAttribute(name));

@@ -28,7 +28,8 @@ public:
     QSXMLText(QSXML& xml, QSRozavText& text, const QSElementList* elementList);
 
     // Appends the paragraphs of the first child of that name of the cursor's element; nothing
-    // when there is none. Drawing is suspended meanwhile, and nothing is redrawn after.
+    // when there is none. Drawing is suspended meanwhile, and nothing is redrawn after; the
+    // text's processors hear of what was read in one notice.
     void Read(const std::string& elementName);
     // Reads the named whole-number attributes (-1 when absent or no number), then the
     // paragraphs. Both work on the cursor's element itself when it has no child of that name,

@@ -59,6 +59,44 @@ TEST_F(PgEngineDefaultHooksTest, AParagraphCharacterOfAStyleThatForbidsEndsIsPas
     EXPECT_TRUE(Locked([](rozav_rec* rec) { return PgEngineDefaultParBoundary(rec, nullptr); }));
 }
 
+TEST_F(PgEngineDefaultHooksTest, EachEndOfAParagraphIsTheOneItsWholeRangeHas) {
+    Insert(0, "one\rtwo\rthree\r");
+    style_info through = ColouredStyle(0x1111);
+    through.class_bits |= kPgClassParCharNoEnd;
+    const uint16_t index = uint16_t(AddStyle(through));
+    const auto ends = [&](int64_t offset) {
+        return Locked([&](rozav_rec* rec) {
+            return select_pair{PgEngineParagraphStart(rec, offset),
+                               PgEngineParagraphEnd(rec, offset)};
+        });
+    };
+    const auto expectSameEnds = [&] {
+        for (int64_t offset = -2; offset <= 17; ++offset) {
+            const select_pair whole = Paragraph(offset);
+            const select_pair found = ends(offset);
+            EXPECT_EQ(found.begin, whole.begin) << offset;
+            EXPECT_EQ(found.end, whole.end) << offset;
+        }
+    };
+    expectSameEnds();
+    // A paragraph character that does not end its paragraph.
+    Locked([&](rozav_rec* rec) {
+        PgEngineSetRunIndex(rec, false, index, 3, 4);
+        return 0;
+    });
+    expectSameEnds();
+    // A record's own boundary rule is asked as it is.
+    Locked([](rozav_rec* rec) {
+        rec->hooks.par_boundary_hook = [](rozav_rec*, select_pair* range) {
+            *range = {2, 9};
+            return true;
+        };
+        return 0;
+    });
+    EXPECT_EQ(ends(5).begin, 2);
+    EXPECT_EQ(ends(5).end, 9);
+}
+
 TEST_F(PgEngineDefaultHooksTest, ParagraphsRunAcrossBlocks) {
     std::string text(12000, 'a');
     text[100] = '\r';

@@ -112,6 +112,39 @@ TEST_F(PgEngineStyleTableTest, MasksCompareCopyAndMatchWordByWord) {
     EXPECT_FALSE(PgEngineMatchUnderMask(&a, &b, &only_colour, nullptr, kPgStyleCompareBytes));
 }
 
+// Paragraph formats are compared in groups of words; a difference anywhere in a group, or in
+// the words after the last whole group, clears only its own word, in either mode.
+TEST_F(PgEngineStyleTableTest, AParagraphFormatMaskMarksEachDifferingWordAlone) {
+    struct Case {
+        const char* name;
+        size_t offset;
+    };
+    const Case cases[] = {
+        {"a short word", offsetof(par_info, par_flags)},
+        {"the first tab, at a group's start", offsetof(par_info, tabs)},
+        {"a tab inside a group", offsetof(par_info, tabs) + 3 * sizeof(tab_record) + 16},
+        {"the last compared word", size_t(kPgParCompareBytes) - 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        par_info a;
+        PgEngineFillParInfo(&a, 0);
+        par_info b = a;
+        reinterpret_cast<uint8_t*>(&b)[c.offset] = 7;
+        const size_t word = c.offset < offsetof(par_info, tabs) ? 2 : 8;
+        for (const bool set_mode : {false, true}) {
+            par_info mask;
+            PgEngineFillParInfo(&mask, set_mode ? 0 : 0xFF);
+            PgEngineCompareUnderMask(&a, &b, &mask, kPgMaskParagraph, set_mode);
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&mask);
+            for (size_t at = 0; at < size_t(kPgParCompareBytes); ++at) {
+                const bool differing = at >= c.offset && at < c.offset + word;
+                ASSERT_EQ(bytes[at], differing ? 0 : 0xFF) << at << (set_mode ? " set" : " clear");
+            }
+        }
+    }
+}
+
 // The copy takes whole 16-bit words only: every word of every length up to a few wide words is
 // copied where the mask selects it and reported as a change, and an odd last byte is left alone.
 TEST(PgEngineCopyUnderMaskTest, EveryWholeWordOfAnyLengthIsCopiedAndReported) {

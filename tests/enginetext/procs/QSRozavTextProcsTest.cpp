@@ -9,6 +9,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/procs/QSMultiPageProcs.h"
 #include "enginetext/procs/QSTextProcessorNotifier.h"
+#include "enginetext/procs/StGatherTextChanges.h"
 #include "support/core/FakeClock.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/enginetext/TwoWriterTracker.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace qs::test;
 
@@ -100,6 +102,68 @@ TEST_F(QSRozavTextProcsTest, EditsReachTheInstalledTextProcessors) {
     // Without a notifier, edits go on as before.
     text->InsertText("!", qs::textinterface::range::END_OF_DOCUMENT, false, false);
     EXPECT_EQ(text->GetText(qs::textinterface::range::DOCUMENT, 0), "Yllo!");
+}
+
+TEST_F(QSRozavTextProcsTest, InsertionsThatFollowEachOtherReachTheProcessorsAsOneNotice) {
+    // An edit inserts its characters at the position, or deletes that many from it.
+    struct Edit {
+        int position;
+        const char* inserted;
+        int deleted;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        {"appended runs", {{5, "ab", 0}, {7, "cd", 0}, {9, "\r", 0}}, {"changed 5 5"}},
+        {"a run inserted elsewhere",
+         {{5, "ab", 0}, {0, "X", 0}, {8, "cd", 0}},
+         {"changed 5 2", "changed 0 1", "changed 8 2"}},
+        {"a deletion", {{5, "ab", 0}, {0, nullptr, 2}}, {"changed 5 2", "changed 0 -2"}},
+        {"a run inserted where the gathered ones began",
+         {{5, "ab", 0}, {5, "cd", 0}},
+         {"changed 5 2", "changed 5 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto text = NewText();
+        text->InsertText("hello", qs::textinterface::range::DOCUMENT, false, false);
+        std::vector<std::string> log;
+        ScopedFake<QSTextProcessorNotifier, RecordingNotifier> notifier(log);
+        {
+            const StGatherTextChanges changes(*text);
+            for (const Edit& edit : c.edits) {
+                if (edit.inserted != nullptr)
+                    text->InsertText(edit.inserted, QSRangeSpec(edit.position), false, false);
+                else
+                    text->DeleteText(QSRangeSpec(edit.position, edit.position + edit.deleted), 0);
+            }
+        }
+        EXPECT_EQ(log, c.notices);
+    }
+}
+
+TEST_F(QSRozavTextProcsTest, GatheredInsertionsAreSentOnceWhenTheOutermostScopeEnds) {
+    const auto text = NewText();
+    std::vector<std::string> log;
+    ScopedFake<QSTextProcessorNotifier, RecordingNotifier> notifier(log);
+    try {
+        const StGatherTextChanges outer(*text);
+        {
+            const StGatherTextChanges inner(*text);
+            text->InsertText("one", qs::textinterface::range::END_OF_DOCUMENT, false, false);
+        }
+        EXPECT_TRUE(log.empty());
+        text->InsertText("two", qs::textinterface::range::END_OF_DOCUMENT, false, false);
+        throw std::runtime_error("the read failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"changed 0 6"});
+    // Without a scope, each edit is sent as it happens.
+    text->InsertText("!", qs::textinterface::range::END_OF_DOCUMENT, false, false);
+    EXPECT_EQ(log.back(), "changed 6 1");
 }
 
 TEST_F(QSRozavTextProcsTest, ACompletedWholeLayoutAsksForTheWholeText) {

@@ -207,3 +207,31 @@ TEST_F(QSRozavTextFormatsTest, AnEmptyRangeReadsItsOwnTextWhereverTheCaretStands
         EXPECT_EQ(mText->GetFontSpec(QSRangeSpec(3, 3)).GetName(), "Times");
     }
 }
+
+TEST_F(QSRozavTextFormatsTest, AFontNameIsUniformOnlyWhereTheRangeHoldsOneFont) {
+    const std::string plainFont = mText->GetFontSpec(QSRangeSpec(11, 15)).GetName();
+    // The heading in another font; the action keeps one font in its plain and bold styles.
+    mText->ApplyFontSpec(QSFontDesc::MakeFontName("Times"), QSRangeSpec(0, 10), false);
+    struct Case {
+        const char* name;
+        QSGenericRange<int> range;
+        QSGenericRange<int> selection;
+        std::string font;
+        bool uniform;
+    };
+    const Case cases[] = {
+        {"one style", {0, 10}, {30, 30}, "Times", true},
+        {"one font in two styles", {11, 21}, {30, 30}, plainFont, true},
+        {"two fonts", {5, 15}, {30, 30}, "Times", false},
+        {"the selection in one font", {11, 21}, {11, 21}, plainFont, true},
+        {"the selection over two fonts", {5, 15}, {5, 15}, "Times", false},
+        {"an empty range", {3, 3}, {30, 30}, "Times", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mText->SetSelectionRange(QSRangeSpec(c.selection), false);
+        const QSFontDesc desc = mText->GetFontSpec(QSRangeSpec(c.range));
+        EXPECT_EQ(desc.IsFontValid(), c.uniform);
+        EXPECT_EQ(desc.GetName(), c.font);
+    }
+}
