@@ -25,8 +25,11 @@ void QSAbstractParagraphRun::SetRange(const QSGenericRange<int>& range) {
 }
 
 void QSAbstractParagraphRun::TextChanged(int delta, int position) {
-    if (position < mRange.start || position > mRange.end)
+    if (position < mRange.start || position > mRange.end || mUserData->IsEmpty())
         return;
+    // The copies that share the items (an undo step's, a scrap's) keep the offsets they had.
+    if (mUserData.use_count() > 1)
+        mUserData = mUserData->CopyItems();
     for (auto item = mUserData->Begin(); item != mUserData->End(); ++item)
         QSXMLUserDataCollection::AdjustItemOffsets(**item, delta, position - mRange.start,
                                                    mRange.GetLength());

@@ -16,13 +16,15 @@ public:
     // The range that names nothing yet, a fresh identifier and empty user data.
     QSAbstractParagraphRun();
     explicit QSAbstractParagraphRun(const QSGenericRange<int>& range);
-    // A fresh identifier and the other run's range; the two share one user data collection.
+    // A fresh identifier and the other run's range; the two share one user data collection
+    // until an edit of its paragraph moves the offsets in one of them.
     QSAbstractParagraphRun(const QSAbstractParagraphRun& other);
     virtual ~QSAbstractParagraphRun() = 0;
 
     virtual void SetRange(const QSGenericRange<int>& range);
     // When start <= position <= end, hands each user data item the change, the position within
-    // the paragraph and the paragraph's length.
+    // the paragraph and the paragraph's length; user data still shared with another run is
+    // copied first.
     virtual void TextChanged(int delta, int position);
     // Called for a run that a deletion removes when its data manager has no removal callback.
     virtual void TextDeleted(const QSGenericRange<int>& deleted);
