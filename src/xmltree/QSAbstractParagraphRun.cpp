@@ -44,16 +44,6 @@ QSAbstractParagraphRun& QSAbstractParagraphRun::operator=(const QSAbstractParagr
     return *this;
 }
 
-bool QSAbstractParagraphRun::AcceptsInsertionAt(int position) const {
-    if (position < mRange.end)
-        return true;
-    return mRange.end <= mRange.start && position == mRange.start;
-}
-
-bool QSAbstractParagraphRun::HasSameRange(const QSAbstractParagraphRun& other) const {
-    return mRange.start == other.mRange.start && mRange.end == other.mRange.end;
-}
-
 bool QSAbstractParagraphRun::IsRemovedByDeletion(int position,
                                                  const QSGenericRange<int>& deleted) const {
     if (mKeepOnDelete)

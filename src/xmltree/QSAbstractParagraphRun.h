@@ -44,9 +44,13 @@ public:
     bool GetKeepOnDelete() const { return mKeepOnDelete; }
 
     // Whether text inserted at the position belongs to this run: before its end, or at the
-    // start of an empty one.
-    bool AcceptsInsertionAt(int position) const;
-    bool HasSameRange(const QSAbstractParagraphRun& other) const;
+    // start of an empty one. Inline with the next, as the data managers ask every run.
+    bool AcceptsInsertionAt(int position) const {
+        return position < mRange.end || (mRange.end <= mRange.start && position == mRange.start);
+    }
+    bool HasSameRange(const QSAbstractParagraphRun& other) const {
+        return mRange.start == other.mRange.start && mRange.end == other.mRange.end;
+    }
     // Whether deleting the range, with the caret at position, removes this run.
     bool IsRemovedByDeletion(int position, const QSGenericRange<int>& deleted) const;
     // Where a position lands once the range is deleted.
