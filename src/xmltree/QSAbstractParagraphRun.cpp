@@ -25,8 +25,11 @@ void QSAbstractParagraphRun::SetRange(const QSGenericRange<int>& range) {
 }
 
 void QSAbstractParagraphRun::TextChanged(int delta, int position) {
-    if (position < mRange.start || position > mRange.end)
+    if (position < mRange.start || position > mRange.end || mUserData->IsEmpty())
         return;
+    // The copies that share the items (an undo step's, a scrap's) keep the offsets they had.
+    if (mUserData.use_count() > 1)
+        mUserData = mUserData->CopyItems();
     for (auto item = mUserData->Begin(); item != mUserData->End(); ++item)
         QSXMLUserDataCollection::AdjustItemOffsets(**item, delta, position - mRange.start,
                                                    mRange.GetLength());
@@ -39,16 +42,6 @@ QSAbstractParagraphRun& QSAbstractParagraphRun::operator=(const QSAbstractParagr
     mRange = other.mRange;
     mUserData = other.mUserData;
     return *this;
-}
-
-bool QSAbstractParagraphRun::AcceptsInsertionAt(int position) const {
-    if (position < mRange.end)
-        return true;
-    return mRange.end <= mRange.start && position == mRange.start;
-}
-
-bool QSAbstractParagraphRun::HasSameRange(const QSAbstractParagraphRun& other) const {
-    return mRange.start == other.mRange.start && mRange.end == other.mRange.end;
 }
 
 bool QSAbstractParagraphRun::IsRemovedByDeletion(int position,

@@ -16,13 +16,15 @@ public:
     // The range that names nothing yet, a fresh identifier and empty user data.
     QSAbstractParagraphRun();
     explicit QSAbstractParagraphRun(const QSGenericRange<int>& range);
-    // A fresh identifier and the other run's range; the two share one user data collection.
+    // A fresh identifier and the other run's range; the two share one user data collection
+    // until an edit of its paragraph moves the offsets in one of them.
     QSAbstractParagraphRun(const QSAbstractParagraphRun& other);
     virtual ~QSAbstractParagraphRun() = 0;
 
     virtual void SetRange(const QSGenericRange<int>& range);
     // When start <= position <= end, hands each user data item the change, the position within
-    // the paragraph and the paragraph's length.
+    // the paragraph and the paragraph's length; user data still shared with another run is
+    // copied first.
     virtual void TextChanged(int delta, int position);
     // Called for a run that a deletion removes when its data manager has no removal callback.
     virtual void TextDeleted(const QSGenericRange<int>& deleted);
@@ -42,9 +44,13 @@ public:
     bool GetKeepOnDelete() const { return mKeepOnDelete; }
 
     // Whether text inserted at the position belongs to this run: before its end, or at the
-    // start of an empty one.
-    bool AcceptsInsertionAt(int position) const;
-    bool HasSameRange(const QSAbstractParagraphRun& other) const;
+    // start of an empty one. Inline with the next, as the data managers ask every run.
+    bool AcceptsInsertionAt(int position) const {
+        return position < mRange.end || (mRange.end <= mRange.start && position == mRange.start);
+    }
+    bool HasSameRange(const QSAbstractParagraphRun& other) const {
+        return mRange.start == other.mRange.start && mRange.end == other.mRange.end;
+    }
     // Whether deleting the range, with the caret at position, removes this run.
     bool IsRemovedByDeletion(int position, const QSGenericRange<int>& deleted) const;
     // Where a position lands once the range is deleted.

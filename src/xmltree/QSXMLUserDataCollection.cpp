@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char* kOffset = "Offset";
+// The DOM's node type of an element.
+constexpr int kElementNode = 1;
 
 // The item's length and bytes must lie within what remains, or the data is damaged.
 void ReadItemText(QSIStream& stream, QSMemObject& text) {
@@ -104,6 +106,21 @@ void QSXMLUserDataCollection::Write(QSOStream& stream) const {
         }
         stream << text;
     }
+}
+
+std::shared_ptr<QSXMLUserDataCollection> QSXMLUserDataCollection::CopyItems() const {
+    auto copy = std::make_shared<QSXMLUserDataCollection>(*this);
+    QSXMLFactory& factory = QSAbstractSingleton<QSXMLFactory>::The();
+    for (std::shared_ptr<QSXML>& item : copy->mItems) {
+        // An item without a tree, or with its cursor off its elements, stays shared as it is.
+        if (!item || item->GetNodeType() != kElementNode)
+            continue;
+        std::shared_ptr<QSXML> own = factory.Create();
+        own->CreateDocument(item->GetName());
+        WriteItem(*item, *own);
+        item = std::move(own);
+    }
+    return copy;
 }
 
 std::shared_ptr<QSXML> QSXMLUserDataCollection::MakeItem(const QSXML& xml) {

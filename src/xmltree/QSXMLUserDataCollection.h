@@ -19,6 +19,10 @@ public:
     bool IsEmpty() const { return mItems.empty(); }
     void Add(std::shared_ptr<QSXML> item) { mItems.push_back(std::move(item)); }
     void Clear() { mItems.clear(); }
+    // A collection of copies of the items, so that changing one changes no item of the other:
+    // each copy is a tree of its own, its root named as the item's current element and holding
+    // copies of everything below that element.
+    [[nodiscard]] std::shared_ptr<QSXMLUserDataCollection> CopyItems() const;
 
     // The item count, then each item's XML text as a length and its UTF-8 bytes. Reading
     // appends the items; a text that does not parse gives an item without a tree, which

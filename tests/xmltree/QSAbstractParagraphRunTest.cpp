@@ -101,6 +101,28 @@ TEST(QSAbstractParagraphRunTest, CopiesTakeANewIdentityAndShareTheUserData) {
     EXPECT_EQ(assigned.GetUserData()->GetSize(), 1);
 }
 
+// An undo step's copy of a run, or a scrap's, keeps the offsets it was made with when the text
+// of the run it was copied from changes, and the other way round.
+TEST(QSAbstractParagraphRunTest, ATextChangeMovesTheOffsetsOfTheChangedRunAlone) {
+    for (bool changeTheCopy : {false, true}) {
+        SCOPED_TRACE(changeTheCopy);
+        TextRun original(Range(10, 20));
+        AddMark(original, 6);
+        TextRun copy(original);
+        TextRun& changed = changeTheCopy ? copy : original;
+        TextRun& kept = changeTheCopy ? original : copy;
+        changed.TextChanged(3, 12);
+        EXPECT_NE(changed.GetUserData(), kept.GetUserData());
+        EXPECT_EQ(MarkOffset(**changed.GetUserData()->Begin()), "9");
+        EXPECT_EQ(MarkOffset(**kept.GetUserData()->Begin()), "6");
+        // Once apart, a further change copies nothing more.
+        QSXMLUserDataCollection* own = changed.GetUserData();
+        changed.TextChanged(1, 12);
+        EXPECT_EQ(changed.GetUserData(), own);
+        EXPECT_EQ(MarkOffset(**changed.GetUserData()->Begin()), "10");
+    }
+}
+
 TEST(QSAbstractParagraphRunTest, AssigningARunOfAnotherKindFails) {
     TextRun text(Range(0, 5));
     const ScriptRun script(Range(5, 9));

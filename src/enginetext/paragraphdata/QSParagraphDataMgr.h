@@ -218,7 +218,10 @@ private:
                                                      : run.IsRemovedByDeletion(oldLength, deleted);
         };
         RemoveRunsIf([&](T& run) {
-            if (!run.GetRange().IsValid() || !removes(run))
+            // Only a run the deletion covers can go, by either rule.
+            const QSGenericRange<int>& range = run.GetRange();
+            if (!range.IsValid() || range.start < deleted.start || range.end > deleted.end ||
+                !removes(run))
                 return false;
             run.TextDeleted(deleted);
             return true;
@@ -228,6 +231,8 @@ private:
             // A run its caller has not placed yet stays where it is.
             if (!range.IsValid())
                 continue;
+            // The text change reaches only a run that holds the position: not one wholly after
+            // the deletion, nor one wholly before it.
             if (range.start > deleted.end && range.end > range.start) {
                 // A paragraph wholly after the deletion keeps its bounds, moved back.
                 run.SetRange(QSGenericRange<int>(range.start - length, range.end - length));
@@ -236,11 +241,11 @@ private:
                 const int mapped =
                     QSAbstractParagraphRun::AdjustPositionForDeletion(range.start, deleted);
                 RefreshRunRange(run, false, 0, mapped);
+                run.TextChanged(-length, position);
             } else {
                 // A paragraph wholly before the deletion is untouched.
                 run.SetKeepOnDelete(false);
             }
-            run.TextChanged(-length, position);
         }
         MergeRunsOfOneParagraph();
         if (mRuns.capacity() - mRuns.size() > kCapacityStep)

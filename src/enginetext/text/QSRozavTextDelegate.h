@@ -10,7 +10,8 @@
 class QSAbstractParagraphRun;
 
 struct QSRozavTextDelegate {
-    // Takes the place of the paragraph data manager's own test.
+    // Takes the place of the paragraph data manager's own test, which it is asked only for runs
+    // that the deletion covers.
     std::function<bool(const QSAbstractParagraphRun& run, const QSGenericRange<int>& deleted)>
         mRemovesRun;
 };

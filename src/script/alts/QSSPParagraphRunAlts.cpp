@@ -145,16 +145,17 @@ void Next(QSSPText& text, int start) {
 } // namespace
 
 void QSSPParagraphRun::AddAltId(int32_t id) {
-    if (std::find(mAlts.begin(), mAlts.end(), id) == mAlts.end())
-        mAlts.push_back(id);
+    const std::vector<int32_t>& alts = mFields->mAlts;
+    if (std::find(alts.begin(), alts.end(), id) == alts.end())
+        OwnFields().mAlts.push_back(id);
 }
 
 QSGenericRange<int> QSSPParagraphRun::GetDialogueRange(QSSPText& text) const {
     const int start = GetRange().start;
     if (text.GetElementTypeInRange(QSRangeSpec(start, start)) != QSElement::kDialogue)
         return QSGenericRange<int>();
-    return text.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
-                                                  QSRangeSpec(start, start)));
+    return text.ResolveRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(start, start)));
 }
 
 void QSSPParagraphRun::AddAlt(QSSPText& text, int& argument) {
@@ -192,7 +193,7 @@ void QSSPParagraphRun::PrevAlt(QSSPText& text, int& argument) {
 }
 
 void QSSPParagraphRun::RemoveAlt(QSSPText& text, int& argument) {
-    if (argument <= 0 || mAlts.empty())
+    if (argument <= 0 || mFields->mAlts.empty())
         return;
     AltToken token(&text, "RemoveAlt", true, argument);
     if (!token.TryAcquire())
@@ -201,7 +202,8 @@ void QSSPParagraphRun::RemoveAlt(QSSPText& text, int& argument) {
     const QSGenericRange<int> dialogue = GetDialogueRange(text);
     const QSUndoRecordingScope recording(text, QSAltUndoObject::kRemoveAlt);
     ReportParagraph(text, dialogue);
-    const int deleted = dialogue.IsEmpty() ? 0 : text.QSMultiPageText::DeleteText(QSRangeSpec(dialogue), 0);
+    const int deleted =
+        dialogue.IsEmpty() ? 0 : text.QSMultiPageText::DeleteText(QSRangeSpec(dialogue), 0);
     if (deleted != (dialogue.IsEmpty() ? 0 : dialogue.GetLength())) {
         // The text stayed as a tracked deletion: it joins the cycle instead.
         Next(text, start);
@@ -215,7 +217,7 @@ void QSSPParagraphRun::RemoveAlt(QSSPText& text, int& argument) {
 }
 
 void QSSPParagraphRun::ChooseAlt(QSSPText& text, int& index) {
-    if (index < 0 || index > static_cast<int>(mAlts.size()))
+    if (index < 0 || index > static_cast<int>(mFields->mAlts.size()))
         return;
     AltToken token(&text, "ChooseAlt", true, index);
     if (!token.TryAcquire())

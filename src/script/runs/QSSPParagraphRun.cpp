@@ -117,27 +117,21 @@ QSSPParagraphRun::QSSPParagraphRun() : QSStructuredStream(kStreamVersion) {}
 QSSPParagraphRun::QSSPParagraphRun(const QSGenericRange<int>& range, std::string number,
                                    std::string label, std::string bookmark, int32_t legacyValue,
                                    std::string summaryText, QSAttributedString summary)
-    : QSAbstractParagraphRun(range), QSStructuredStream(kStreamVersion), mNumber(std::move(number)),
-      mLabel(std::move(label)), mSummaryText(std::move(summaryText)),
-      mBookmark(std::move(bookmark)), mLegacyValue(legacyValue), mSummary(std::move(summary)) {}
+    : QSAbstractParagraphRun(range), QSStructuredStream(kStreamVersion) {
+    Fields& fields = OwnFields();
+    fields.mNumber = std::move(number);
+    fields.mLabel = std::move(label);
+    fields.mSummaryText = std::move(summaryText);
+    fields.mBookmark = std::move(bookmark);
+    fields.mLegacyValue = legacyValue;
+    fields.mSummary = std::move(summary);
+}
 
 QSSPParagraphRun::QSSPParagraphRun(const QSSPParagraphRun& other)
-    : QSAbstractParagraphRun(other), QSStructuredStream(other) {
-    CopyFields(other);
-}
-
-QSSPParagraphRun::QSSPParagraphRun(QSSPParagraphRun&& other)
-    : QSAbstractParagraphRun(other), QSStructuredStream(other) {
-    MoveFields(std::move(other));
-}
+    : QSAbstractParagraphRun(other), QSStructuredStream(other), mFields(other.mFields) {}
 
 QSSPParagraphRun& QSSPParagraphRun::operator=(const QSSPParagraphRun& other) {
     CopyFrom(other);
-    return *this;
-}
-
-QSSPParagraphRun& QSSPParagraphRun::operator=(QSSPParagraphRun&& other) {
-    MoveFrom(std::move(other));
     return *this;
 }
 
@@ -150,54 +144,25 @@ QSSPParagraphRun::~QSSPParagraphRun() = default;
 void QSSPParagraphRun::CopyFrom(const QSSPParagraphRun& other) {
     QSAbstractParagraphRun::operator=(other);
     QSStructuredStream::operator=(other);
-    if (this != &other)
-        CopyFields(other);
+    mFields = other.mFields;
     mCastListBuilt = false;
 }
 
-void QSSPParagraphRun::MoveFrom(QSSPParagraphRun&& other) {
-    QSAbstractParagraphRun::operator=(other);
-    QSStructuredStream::operator=(other);
-    if (this != &other)
-        MoveFields(std::move(other));
-    mCastListBuilt = false;
+const std::shared_ptr<QSSPParagraphRun::Fields>& QSSPParagraphRun::EmptyFields() {
+    static const std::shared_ptr<Fields> sEmpty = std::make_shared<Fields>();
+    return sEmpty;
 }
 
-void QSSPParagraphRun::CopyFields(const QSSPParagraphRun& other) {
-    mNumber = other.mNumber;
-    mLabel = other.mLabel;
-    mSummaryText = other.mSummaryText;
-    mTitle = other.mTitle;
-    mBookmark = other.mBookmark;
-    mLegacyValue = other.mLegacyValue;
-    mColor = other.mColor;
-    mCastList = other.mCastList;
-    mSubordinateTo = other.mSubordinateTo;
-    mSummary = other.mSummary;
-    mAlts = other.mAlts;
-    mCurrentAlt = other.mCurrentAlt;
-    mAutoContinued = other.mAutoContinued;
-}
-
-void QSSPParagraphRun::MoveFields(QSSPParagraphRun&& other) {
-    mNumber = std::move(other.mNumber);
-    mLabel = std::move(other.mLabel);
-    mSummaryText = std::move(other.mSummaryText);
-    mTitle = std::move(other.mTitle);
-    mBookmark = std::move(other.mBookmark);
-    mLegacyValue = other.mLegacyValue;
-    mColor = other.mColor;
-    mCastList = std::move(other.mCastList);
-    mSubordinateTo = other.mSubordinateTo;
-    mSummary = std::move(other.mSummary);
-    mAlts = std::move(other.mAlts);
-    mCurrentAlt = other.mCurrentAlt;
-    mAutoContinued = other.mAutoContinued;
+QSSPParagraphRun::Fields& QSSPParagraphRun::OwnFields() {
+    if (mFields.use_count() > 1)
+        mFields = std::make_shared<Fields>(*mFields);
+    return *mFields;
 }
 
 void QSSPParagraphRun::SetSummary(const QSAttributedString& summary) {
-    mSummary = summary;
-    mSummaryText = mSummary.GetText();
+    Fields& fields = OwnFields();
+    fields.mSummary = summary;
+    fields.mSummaryText = fields.mSummary.GetText();
 }
 
 void QSSPParagraphRun::SetSummaryText(const std::string& text) {
@@ -208,7 +173,8 @@ QSAttributedString QSSPParagraphRun::GetArcBeat(const std::string& name) const {
     std::string wanted = name;
     QSStringUtils::ToUpper(wanted);
     wanted = QSStringUtils::Trim(wanted, "\t\r ");
-    for (auto member = mCastList.Begin(); member != mCastList.End(); ++member) {
+    const QSCastList& castList = mFields->mCastList;
+    for (auto member = castList.Begin(); member != castList.End(); ++member) {
         if (member->GetName() == wanted)
             return member->GetArcBeat();
     }
@@ -217,7 +183,8 @@ QSAttributedString QSSPParagraphRun::GetArcBeat(const std::string& name) const {
 
 QSCastList QSSPParagraphRun::GetNonSpeakingMembers() const {
     QSCastList silent;
-    for (auto member = mCastList.Begin(); member != mCastList.End(); ++member) {
+    const QSCastList& castList = mFields->mCastList;
+    for (auto member = castList.Begin(); member != castList.End(); ++member) {
         if (!member->IsSpeaking())
             silent.Append(QSCastMember(member->GetName(), member->GetArcBeat(), false));
     }
@@ -225,44 +192,46 @@ QSCastList QSSPParagraphRun::GetNonSpeakingMembers() const {
 }
 
 QSSubordinateTo QSSPParagraphRun::SetSubordinateTo(const QSSubordinateTo& relation) {
-    mSubordinateTo = relation;
-    return mSubordinateTo;
+    OwnFields().mSubordinateTo = relation;
+    return mFields->mSubordinateTo;
 }
 
 void QSSPParagraphRun::SetCurrentAlt(int32_t alt) {
-    mCurrentAlt = alt;
+    Fields& fields = OwnFields();
+    fields.mCurrentAlt = alt;
     // Compared unsigned, so that a negative value also shows the last alternate.
-    const auto count = static_cast<uint64_t>(mAlts.size());
-    if (count > 0 && count < static_cast<uint64_t>(mCurrentAlt))
-        mCurrentAlt = static_cast<int64_t>(count) - 1;
+    const auto count = static_cast<uint64_t>(fields.mAlts.size());
+    if (count > 0 && count < static_cast<uint64_t>(fields.mCurrentAlt))
+        fields.mCurrentAlt = static_cast<int64_t>(count) - 1;
 }
 
 bool QSSPParagraphRun::IsEmpty() const {
-    return mNumber.empty() && mLabel.empty() && mBookmark.empty() && mSummaryText.empty() &&
-           mTitle.empty() && mSummary.IsEmpty() && mColor == QSColor::kNone &&
-           mCastList.GetCount() == 0 && mAlts.empty() && GetUserData()->IsEmpty();
+    const Fields& f = *mFields;
+    return f.mNumber.empty() && f.mLabel.empty() && f.mBookmark.empty() && f.mSummaryText.empty() &&
+           f.mTitle.empty() && f.mSummary.IsEmpty() && f.mColor == QSColor::kNone &&
+           f.mCastList.GetCount() == 0 && f.mAlts.empty() && GetUserData()->IsEmpty();
 }
 
 std::vector<QSStructuredStream::WriteFunctor> QSSPParagraphRun::GetWriteFunctors() const {
     return {
         {kRange,
          [this](QSOStream& s) { s.WriteInt32(GetRange().start).WriteInt32(GetRange().end); }},
-        {kNumber, [this](QSOStream& s) { s.WriteString(mNumber); }},
-        {kLabel, [this](QSOStream& s) { s.WriteString(mLabel); }},
-        {kBookmark, [this](QSOStream& s) { s.WriteString(mBookmark); }},
-        {kLegacyValue, [this](QSOStream& s) { s.WriteInt32(mLegacyValue); }},
-        {kSummaryText, [this](QSOStream& s) { s.WriteString(mSummaryText); }},
-        {kTitle, [this](QSOStream& s) { s.WriteString(mTitle); }},
-        {kColor, [this](QSOStream& s) { mColor.WriteToStream(s); }},
+        {kNumber, [this](QSOStream& s) { s.WriteString(mFields->mNumber); }},
+        {kLabel, [this](QSOStream& s) { s.WriteString(mFields->mLabel); }},
+        {kBookmark, [this](QSOStream& s) { s.WriteString(mFields->mBookmark); }},
+        {kLegacyValue, [this](QSOStream& s) { s.WriteInt32(mFields->mLegacyValue); }},
+        {kSummaryText, [this](QSOStream& s) { s.WriteString(mFields->mSummaryText); }},
+        {kTitle, [this](QSOStream& s) { s.WriteString(mFields->mTitle); }},
+        {kColor, [this](QSOStream& s) { mFields->mColor.WriteToStream(s); }},
         {kAlts,
          [this](QSOStream& s) {
-             std::vector<int32_t> alts = mAlts;
+             std::vector<int32_t> alts = mFields->mAlts;
              s.WriteObject(QSStreamObjectVector<int>(&alts));
          }},
-        {kCurrentAlt, [this](QSOStream& s) { WriteInt64(s, mCurrentAlt); }},
-        {kCastList, [this](QSOStream& s) { WriteCastList(s, mCastList); }},
+        {kCurrentAlt, [this](QSOStream& s) { WriteInt64(s, mFields->mCurrentAlt); }},
+        {kCastList, [this](QSOStream& s) { WriteCastList(s, mFields->mCastList); }},
         {kUserData, [this](QSOStream& s) { s.WriteObject(*GetUserData()); }},
-        {kSummary, [this](QSOStream& s) { s.WriteObject(mSummary); }},
+        {kSummary, [this](QSOStream& s) { s.WriteObject(mFields->mSummary); }},
     };
 }
 
@@ -274,30 +243,30 @@ std::vector<QSStructuredStream::ReadFunctor> QSSPParagraphRun::GetReadFunctors()
              s.ReadInt32(range.start).ReadInt32(range.end);
              SetRange(range);
          }},
-        {kNumber, [this](QSIStream& s) { s.ReadString(mNumber); }},
-        {kLabel, [this](QSIStream& s) { s.ReadString(mLabel); }},
-        {kBookmark, [this](QSIStream& s) { s.ReadString(mBookmark); }},
-        {kLegacyValue, [this](QSIStream& s) { s.ReadInt32(mLegacyValue); }},
-        {kSummaryText, [this](QSIStream& s) { s.ReadString(mSummaryText); }},
-        {kTitle, [this](QSIStream& s) { s.ReadString(mTitle); }},
+        {kNumber, [this](QSIStream& s) { s.ReadString(OwnFields().mNumber); }},
+        {kLabel, [this](QSIStream& s) { s.ReadString(OwnFields().mLabel); }},
+        {kBookmark, [this](QSIStream& s) { s.ReadString(OwnFields().mBookmark); }},
+        {kLegacyValue, [this](QSIStream& s) { s.ReadInt32(OwnFields().mLegacyValue); }},
+        {kSummaryText, [this](QSIStream& s) { s.ReadString(OwnFields().mSummaryText); }},
+        {kTitle, [this](QSIStream& s) { s.ReadString(OwnFields().mTitle); }},
         {kColor,
          [this](QSIStream& s) {
              QSColor color = QSColor::kNone;
              color.ReadFromStream(s);
-             mColor = color;
+             OwnFields().mColor = color;
          }},
         {kAlts,
          [this](QSIStream& s) {
-             mAlts.clear();
-             QSStreamObjectVector<int> alts(&mAlts);
+             OwnFields().mAlts.clear();
+             QSStreamObjectVector<int> alts(&OwnFields().mAlts);
              s.ReadObject(alts);
          }},
         {kCurrentAlt,
          [this](QSIStream& s) {
              if (s.CanRead())
-                 ReadInt64(s, mCurrentAlt);
+                 ReadInt64(s, OwnFields().mCurrentAlt);
          }},
-        {kCastList, [this](QSIStream& s) { ReadCastList(s, mCastList); }},
+        {kCastList, [this](QSIStream& s) { ReadCastList(s, OwnFields().mCastList); }},
         {kUserData, [this](QSIStream& s) { s.ReadObject(*GetUserData()); }},
         {kSummary,
          [this](QSIStream& s) {
@@ -309,28 +278,30 @@ std::vector<QSStructuredStream::ReadFunctor> QSSPParagraphRun::GetReadFunctors()
 }
 
 void QSSPParagraphRun::ReadPositional(QSIStream& stream) {
+    Fields& fields = OwnFields();
     QSGenericRange<int> range;
     stream.ReadInt32(range.start).ReadInt32(range.end);
-    stream.ReadString(mNumber).ReadString(mLabel).ReadString(mBookmark);
-    stream.ReadInt32(mLegacyValue);
+    stream.ReadString(fields.mNumber).ReadString(fields.mLabel).ReadString(fields.mBookmark);
+    stream.ReadInt32(fields.mLegacyValue);
     std::string summary;
-    stream.ReadString(summary).ReadString(mTitle);
+    stream.ReadString(summary).ReadString(fields.mTitle);
     // The older files keep only the summary's text; it becomes the summary, which everything
     // reads and the keyed form stores, so that it is not lost on the next save.
     SetSummaryText(summary);
     int32_t colorIndex = -1;
     stream.ReadInt32(colorIndex);
     // A negative index is out of the list too.
-    mColor = QSNamedColor::GetColorAtIndex(static_cast<uint32_t>(colorIndex));
-    if (mColor == QSColor::kInvalid || mColor == QSColor::kNone)
-        mColor = QSColor::kWhite;
+    fields.mColor = QSNamedColor::GetColorAtIndex(static_cast<uint32_t>(colorIndex));
+    if (fields.mColor == QSColor::kInvalid || fields.mColor == QSColor::kNone)
+        fields.mColor = QSColor::kWhite;
     SetRange(range);
     while (stream.CanRead()) {
         std::string name;
         bool speaking = false;
         std::string arcBeat;
         stream.ReadString(name).ReadBool(speaking).ReadString(arcBeat);
-        mCastList.Append(QSCastMember(std::move(name), QSAttributedString(arcBeat, {}), speaking));
+        fields.mCastList.Append(
+            QSCastMember(std::move(name), QSAttributedString(arcBeat, {}), speaking));
     }
 }
 
@@ -338,13 +309,13 @@ void QSSPParagraphRun::Read(QSIStream& stream) {
     // Read into a run of its own, which starts from this run's data so that members the stream
     // leaves out keep their values, and take the result only once all of it has been read.
     QSSPParagraphRun read;
-    read.CopyFields(*this);
+    read.mFields = mFields;
     read.QSAbstractParagraphRun::SetRange(GetRange());
     if (stream.GetVersion() <= kLastPositionalVersion)
         read.ReadPositional(stream);
     else
         read.QSStructuredStream::Read(stream);
-    CopyFields(read);
+    mFields = read.mFields;
     SetRange(read.GetRange());
     for (auto item = read.GetUserData()->Begin(); item != read.GetUserData()->End(); ++item)
         GetUserData()->Add(*item);

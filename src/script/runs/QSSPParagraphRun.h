@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,11 +34,10 @@ public:
     QSSPParagraphRun(const QSGenericRange<int>& range, std::string number, std::string label,
                      std::string bookmark, int32_t legacyValue, std::string summaryText,
                      QSAttributedString summary);
-    // A copy has its own identifier and shares the user data of the original.
+    // A copy has its own identifier and shares the user data and the fields of the original
+    // until one of the two changes them.
     QSSPParagraphRun(const QSSPParagraphRun& other);
-    QSSPParagraphRun(QSSPParagraphRun&& other);
     QSSPParagraphRun& operator=(const QSSPParagraphRun& other);
-    QSSPParagraphRun& operator=(QSSPParagraphRun&& other);
     // Throws std::bad_cast for a run of another kind.
     QSAbstractParagraphRun& operator=(const QSAbstractParagraphRun& other) override;
     ~QSSPParagraphRun() override;
@@ -45,34 +45,32 @@ public:
     // A new identifier for this run, the other's range, user data (shared), stream versions and
     // data; the cast list counts as not built since.
     void CopyFrom(const QSSPParagraphRun& other);
-    // The same, taking the other's texts, alternates and cast list instead of copying them.
-    void MoveFrom(QSSPParagraphRun&& other);
 
-    std::string GetNumber() const { return mNumber; }
-    void SetNumber(const std::string& number) { mNumber = number; }
-    std::string GetLabel() const { return mLabel; }
-    void SetLabel(const std::string& label) { mLabel = label; }
-    std::string GetBookmark() const { return mBookmark; }
-    void SetBookmark(const std::string& bookmark) { mBookmark = bookmark; }
+    std::string GetNumber() const { return mFields->mNumber; }
+    void SetNumber(const std::string& number) { OwnFields().mNumber = number; }
+    std::string GetLabel() const { return mFields->mLabel; }
+    void SetLabel(const std::string& label) { OwnFields().mLabel = label; }
+    std::string GetBookmark() const { return mFields->mBookmark; }
+    void SetBookmark(const std::string& bookmark) { OwnFields().mBookmark = bookmark; }
     // Carried from and to the older binary files; nothing here reads it.
-    int32_t GetLegacyValue() const { return mLegacyValue; }
-    void SetLegacyValue(int32_t value) { mLegacyValue = value; }
-    std::string GetTitle() const { return mTitle; }
-    void SetTitle(const std::string& title) { mTitle = title; }
+    int32_t GetLegacyValue() const { return mFields->mLegacyValue; }
+    void SetLegacyValue(int32_t value) { OwnFields().mLegacyValue = value; }
+    std::string GetTitle() const { return mFields->mTitle; }
+    void SetTitle(const std::string& title) { OwnFields().mTitle = title; }
     // QSColor::kNone when no colour was chosen.
-    const QSColor& GetColor() const { return mColor; }
-    void SetColor(const QSColor& color) { mColor = color; }
+    const QSColor& GetColor() const { return mFields->mColor; }
+    void SetColor(const QSColor& color) { OwnFields().mColor = color; }
 
-    const QSAttributedString& GetSummary() const { return mSummary; }
+    const QSAttributedString& GetSummary() const { return mFields->mSummary; }
     // Also keeps the stored plain text equal to the summary's text.
     void SetSummary(const QSAttributedString& summary);
     // The summary's own text.
-    std::string GetSummaryText() const { return mSummary.GetText(); }
+    std::string GetSummaryText() const { return mFields->mSummary.GetText(); }
     // A summary of the plain text.
     void SetSummaryText(const std::string& text);
 
-    QSCastList GetCastList() const { return mCastList; }
-    void SetCastList(const QSCastList& castList) { mCastList = castList; }
+    QSCastList GetCastList() const { return mFields->mCastList; }
+    void SetCastList(const QSCastList& castList) { OwnFields().mCastList = castList; }
     // False until the scene's cast list is built again after the run was made or assigned.
     bool IsCastListBuilt() const { return mCastListBuilt; }
     void SetCastListBuilt(bool built) { mCastListBuilt = built; }
@@ -83,15 +81,15 @@ public:
     QSCastList GetNonSpeakingMembers() const;
 
     // Set and read through the scene; not part of the stored form.
-    QSSubordinateTo GetSubordinateTo() const { return mSubordinateTo; }
+    QSSubordinateTo GetSubordinateTo() const { return mFields->mSubordinateTo; }
     QSSubordinateTo SetSubordinateTo(const QSSubordinateTo& relation);
 
     // The identifiers of the paragraph's alternate texts.
-    std::vector<int32_t> GetAlts() const { return mAlts; }
+    std::vector<int32_t> GetAlts() const { return mFields->mAlts; }
     // Exchanges the run's identifiers with the given ones.
-    void SetAlts(std::vector<int32_t>& alts) { mAlts.swap(alts); }
+    void SetAlts(std::vector<int32_t>& alts) { OwnFields().mAlts.swap(alts); }
     // Which alternate is shown: the number of identifiers stands for the paragraph's own text.
-    int32_t GetCurrentAlt() const { return static_cast<int32_t>(mCurrentAlt); }
+    int32_t GetCurrentAlt() const { return static_cast<int32_t>(mFields->mCurrentAlt); }
     // With identifiers, a value beyond their number, or a negative one, shows the last.
     void SetCurrentAlt(int32_t alt);
     // Appends the identifier unless the run holds it already.
@@ -168,8 +166,8 @@ public:
     // Whether drawing the first line has anything to draw or to clear.
     bool HasControlsToDraw(QSSPText& text) const;
 
-    bool IsAutoContinued() const { return mAutoContinued; }
-    void SetAutoContinued(bool continued) { mAutoContinued = continued; }
+    bool IsAutoContinued() const { return mFields->mAutoContinued; }
+    void SetAutoContinued(bool continued) { OwnFields().mAutoContinued = continued; }
 
     // Whether the run is worth keeping: no text, summary, colour, cast member, alternate or user
     // data. The range, the legacy value, the current alternate, the relation and the automatic
@@ -191,25 +189,31 @@ private:
     // names none), then cast members up to the end of the run's object. The summary is made of
     // its stored text.
     void ReadPositional(QSIStream& stream);
-    // The run's own data, as copying takes it.
-    void CopyFields(const QSSPParagraphRun& other);
-    void MoveFields(QSSPParagraphRun&& other);
+    // The run's own data. Copies of a run share it until one of them changes it: an undo step
+    // keeps a copy of every run, and almost none of them changes before the next step.
+    struct Fields {
+        std::string mNumber;
+        std::string mLabel;
+        // The stored copy of the summary's text.
+        std::string mSummaryText;
+        std::string mTitle;
+        std::string mBookmark;
+        int32_t mLegacyValue = 0;
+        QSColor mColor = QSColor::kNone;
+        QSCastList mCastList;
+        QSSubordinateTo mSubordinateTo;
+        QSAttributedString mSummary;
+        std::vector<int32_t> mAlts;
+        int64_t mCurrentAlt = 0;
+        bool mAutoContinued = false;
+    };
+    // The fields of a run that holds no data yet, shared by all such runs and never changed.
+    static const std::shared_ptr<Fields>& EmptyFields();
+    // The fields to change, copied first while another run shares them.
+    Fields& OwnFields();
 
-    std::string mNumber;
-    std::string mLabel;
-    // The stored copy of the summary's text.
-    std::string mSummaryText;
-    std::string mTitle;
-    std::string mBookmark;
-    int32_t mLegacyValue = 0;
-    QSColor mColor = QSColor::kNone;
+    std::shared_ptr<Fields> mFields = EmptyFields();
     bool mCastListBuilt = false;
-    QSCastList mCastList;
-    QSSubordinateTo mSubordinateTo;
-    QSAttributedString mSummary;
-    std::vector<int32_t> mAlts;
-    int64_t mCurrentAlt = 0;
-    bool mAutoContinued = false;
     // What the paragraph's first line showed when it was last drawn; not copied with the run.
     std::map<signed char, bool> mDrawnControls;
     signed char mPressedControl = 0;

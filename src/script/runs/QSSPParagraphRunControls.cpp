@@ -149,7 +149,7 @@ std::string QSSPParagraphRun::GetControlHelpText(signed char kind) {
 }
 
 std::string QSSPParagraphRun::GetAltCounterText() const {
-    return std::to_string(GetCurrentAlt() + 1) + "/" + std::to_string(mAlts.size() + 1);
+    return std::to_string(GetCurrentAlt() + 1) + "/" + std::to_string(mFields->mAlts.size() + 1);
 }
 
 bool QSSPParagraphRun::IsCaretInDialogue(QSSPText& text) const {
@@ -169,7 +169,7 @@ bool QSSPParagraphRun::HasControlsToDraw(QSSPText& text) const {
 }
 
 bool QSSPParagraphRun::CanCycleAlts(QSSPText& text) const {
-    return IsCaretInDialogue(text) && !mAlts.empty();
+    return IsCaretInDialogue(text) && !mFields->mAlts.empty();
 }
 
 bool QSSPParagraphRun::ShowsAltControls(QSSPText& text) const {
@@ -177,12 +177,12 @@ bool QSSPParagraphRun::ShowsAltControls(QSSPText& text) const {
 }
 
 bool QSSPParagraphRun::ShowsAltCycleControls(QSSPText& text) const {
-    return ShowsAltControls(text) && !mAlts.empty();
+    return ShowsAltControls(text) && !mFields->mAlts.empty();
 }
 
 bool QSSPParagraphRun::ShowsAltCount(QSSPText& text) const {
     const int start = GetRange().start;
-    return !mAlts.empty() && QSAppPrefs::The().GetShowAlts() &&
+    return !mFields->mAlts.empty() && QSAppPrefs::The().GetShowAlts() &&
            text.GetElementTypeInRange(QSRangeSpec(start, start)) == QSElement::kDialogue;
 }
 
@@ -215,8 +215,7 @@ QSGenericRect<int> QSSPParagraphRun::GetControlRect(signed char kind, QSSPText& 
                          place.mPageLeft + place.mFormat.GetRightIndent() + kControlGap);
     case kRemoveAltControl: {
         const Rect add = GetControlRect(kAddAltControl, text, line);
-        return glyphRect(kRemoveAltControl, false,
-                         add.x + add.width + place.mOrigin + kControlGap);
+        return glyphRect(kRemoveAltControl, false, add.x + add.width + place.mOrigin + kControlGap);
     }
     case kNextAltControl:
     case kAltCountControl:
@@ -273,7 +272,7 @@ void QSSPParagraphRun::DrawControls(QSGraphics& graphics, QSSPText& text,
         mDrawnControls[kind] = true;
         std::string label;
         if (kind == kAltCountControl) {
-            label = std::to_string(mAlts.size() + 1);
+            label = std::to_string(mFields->mAlts.size() + 1);
             rect.y -= 2;
             rect.height += 2;
         } else if (kind == kAltCounterControl) {
@@ -305,8 +304,8 @@ void QSSPParagraphRun::DrawControls(QSGraphics& graphics, QSSPText& text,
     if (ShowsAltControls(text)) {
         draw(kAddAltControl);
         if (ShowsAltCycleControls(text))
-            for (Kind kind : {kPreviousAltControl, kAltCounterControl, kNextAltControl,
-                              kRemoveAltControl})
+            for (Kind kind :
+                 {kPreviousAltControl, kAltCounterControl, kNextAltControl, kRemoveAltControl})
                 draw(kind);
     } else if (ShowsAltCount(text)) {
         draw(kAltCountControl);
@@ -316,8 +315,8 @@ void QSSPParagraphRun::DrawControls(QSGraphics& graphics, QSSPText& text,
         mDrawnControls[kCloseDualDialogueControl] = true;
         const std::string shown = mPressedControl == kCloseDualDialogueControl ? ">" : "<";
         const QSFontSpec font = CloseFont();
-        graphics.DrawTextInRect(shown, Centred(graphics.GetTextExtent(shown, font), rect), 2,
-                                font, false);
+        graphics.DrawTextInRect(shown, Centred(graphics.GetTextExtent(shown, font), rect), 2, font,
+                                false);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "script/text/QSSPText.h"
 
 #include "core/notify/QSNotificationCenter.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/record/PgEngineRecord.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
@@ -11,6 +13,8 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -98,8 +102,25 @@ void QSSPText::DidTypeCharacter() {
     // The key laid the cue's lines out again, and marked the blocks after them as moved when the
     // cue's height changed; no line of the speech depends on the cue's text. Laying out what is
     // still due through the speech places it under the cue and keeps the lines already right.
-    LayOutTo(speech.end == kToTextEnd ? GetTextLength() : speech.end);
+    const int end = speech.end == kToTextEnd ? GetTextLength() : speech.end;
+    LayOutTo(end);
     Invalidate(kTextChangedReason, false);
+    // A speech that goes on over a page shows its cue again above the next page's first line,
+    // in the room between the pages that the key did not change.
+    const int last = end > speech.start ? GetPageAt(end - 1, false) : 0;
+    for (int page = GetPageAt(speech.start, false) + 1; page <= last; ++page) {
+        const int pageStart = GetPageRange(page).start;
+        if (pageStart <= speech.start || pageStart >= end)
+            continue;
+        const QSGenericRect<int> before = GetCharRect(true, true, QSPositionSpec(pageStart - 1));
+        const QSGenericRect<int> first = GetCharRect(true, true, QSPositionSpec(pageStart));
+        const QSGenericRect<int> visible = GetVisibleBounds();
+        const int top = std::max(visible.y, before.y + before.height);
+        const int bottom = std::min(visible.y + visible.height, first.y);
+        if (bottom > top)
+            PgEngineAddChangedArea(PgEngineRecordLock(GetRozavRef()).Get(),
+                                   {top, visible.x, bottom, visible.x + visible.width});
+    }
 }
 
 void QSSPText::ChooseAltAtSelection(int index) {

@@ -281,6 +281,62 @@ TEST(QSSPParagraphRunTest, CopiesHaveTheirOwnIdentifierAndShareTheUserData) {
     EXPECT_FALSE(original.IsCastListBuilt());
 }
 
+// Copies share the fields until one of them changes: each change reaches only the run it was
+// made on, whichever of the two that is, also when the other was copied from a copy.
+TEST(QSSPParagraphRunTest, AChangeReachesOnlyTheRunItIsMadeOnAndNotItsCopies) {
+    struct Change {
+        const char* what;
+        std::function<void(QSSPParagraphRun&)> change;
+    };
+    const std::vector<Change> changes = {
+        {"number", [](QSSPParagraphRun& run) { run.SetNumber("99"); }},
+        {"label", [](QSSPParagraphRun& run) { run.SetLabel("Other"); }},
+        {"bookmark", [](QSSPParagraphRun& run) { run.SetBookmark("end"); }},
+        {"legacy value", [](QSSPParagraphRun& run) { run.SetLegacyValue(8); }},
+        {"title", [](QSSPParagraphRun& run) { run.SetTitle("The Pier"); }},
+        {"colour", [](QSSPParagraphRun& run) { run.SetColor(QSColor::kWhite); }},
+        {"summary", [](QSSPParagraphRun& run) { run.SetSummary(Text("They part.")); }},
+        {"summary text", [](QSSPParagraphRun& run) { run.SetSummaryText("Rain."); }},
+        {"cast list", [](QSSPParagraphRun& run) { run.SetCastList(Cast({})); }},
+        {"alternates",
+         [](QSSPParagraphRun& run) {
+             std::vector<int32_t> alts = {9};
+             run.SetAlts(alts);
+         }},
+        {"an added alternate", [](QSSPParagraphRun& run) { run.AddAltId(11); }},
+        {"current alternate", [](QSSPParagraphRun& run) { run.SetCurrentAlt(0); }},
+        {"a read over the run",
+         [](QSSPParagraphRun& run) {
+             QSSPParagraphRun other({1, 2}, "1", "Read", "", 0, "", Text(""));
+             QSRoundTrip(other, run);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (bool changeTheCopy : {false, true}) {
+            QSSPParagraphRun original = FullRun();
+            const QSSPParagraphRun first(original);
+            QSSPParagraphRun copy(first);
+            QSSPParagraphRun& changed = changeTheCopy ? copy : original;
+            const QSSPParagraphRun& kept = changeTheCopy ? original : copy;
+            change.change(changed);
+            ExpectSameStoredFields(kept, FullRun());
+            ExpectSameStoredFields(first, FullRun());
+            QSSPParagraphRun changedFull = FullRun();
+            change.change(changedFull);
+            ExpectSameStoredFields(changed, changedFull);
+        }
+    }
+
+    // The fields kept in memory only.
+    QSSPParagraphRun original = FullRun();
+    const QSSPParagraphRun copy(original);
+    original.SetAutoContinued(true);
+    original.SetSubordinateTo(QSSubordinateTo(QSSubordinateTo::kBeat, 1, 2.0));
+    EXPECT_FALSE(copy.IsAutoContinued());
+    EXPECT_EQ(copy.GetSubordinateTo().GetKind(), QSSubordinateTo::kNone);
+}
+
 TEST(QSSPParagraphRunTest, OnlyRunsOfItsKindCanBeAssigned) {
     class OtherRun : public QSAbstractParagraphRun {};
     const OtherRun other;
@@ -395,12 +451,10 @@ TEST(QSSPParagraphRunTest, AnOlderColourIndexThatNamesNoColourGivesWhite) {
         int32_t index;
         QSColor color;
     } cases[] = {
-        {0, QSColor::kWhite},     // the list's "None"
-        {13, QSColor::kWhite},    // just past the list
-        {-1, QSColor::kWhite},    // negative
-        {INT32_MAX, QSColor::kWhite},
-        {12, QSColor::kGray},
-        {11, QSColor::kBrown},
+        {0, QSColor::kWhite},  // the list's "None"
+        {13, QSColor::kWhite}, // just past the list
+        {-1, QSColor::kWhite}, // negative
+        {INT32_MAX, QSColor::kWhite}, {12, QSColor::kGray}, {11, QSColor::kBrown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -1,14 +1,17 @@
 // The ten-paragraph script with its copy helpers and its undo manager emptied, runs on three
-// paragraphs and one place of a tracked deletion, and the state an undo must give back exactly.
+// paragraphs (the first with a user data mark inside its paragraph) and one place of a tracked
+// deletion, and the state an undo must give back exactly.
 #pragma once
 
 #include "core/commands/QSUndoMgr.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/scrap/ScriptScrapFixture.h"
+#include "support/xmltree/XMLTestTrees.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "xmltree/QSXMLUserDataCollection.h"
 
 #include <ostream>
 #include <string>
@@ -18,7 +21,8 @@
 namespace qs::test {
 
 // The characters, each paragraph's element and format, the character styles, the selection, the
-// paragraph runs with their alternates and the places of tracked deletions.
+// paragraph runs with their alternates and the offsets of their user data marks, and the places
+// of tracked deletions.
 struct ScriptState {
     std::string text;
     std::vector<int32_t> types;
@@ -45,6 +49,7 @@ struct ScriptState {
         QSGenericRange<int> range;
         std::vector<int32_t> alts;
         int32_t currentAlt;
+        std::vector<std::string> marks;
         bool operator==(const Run&) const = default;
     };
     std::vector<Run> runs;
@@ -69,7 +74,9 @@ inline std::ostream& operator<<(std::ostream& out, const ScriptState& state) {
         out << " run " << run.label << '@' << run.range.start << '-' << run.range.end << " alts";
         for (int32_t alt : run.alts)
             out << ' ' << alt;
-        out << " at " << run.currentAlt;
+        out << " at " << run.currentAlt << " marks";
+        for (const std::string& mark : run.marks)
+            out << ' ' << mark;
     }
     for (int at : state.deletions)
         out << " del@" << at;
@@ -86,6 +93,8 @@ protected:
         for (int paragraph : {1, 2, 8}) {
             QSSPParagraphRun run;
             run.SetLabel("p" + std::to_string(paragraph));
+            if (paragraph == 1)
+                AddMark(run, 6);
             mText->GetParagraphDataMgr().InsertRunCopy(run, mStarts[size_t(paragraph)]);
         }
         mScript->GetDeletionMgr().SetRuns({QSDeletionRun(mStarts[9] + 2, 1)});
@@ -115,8 +124,8 @@ protected:
         }
         state.selection = mText->GetSelection();
         for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
-            state.runs.push_back(
-                {run.GetLabel(), run.GetRange(), run.GetAlts(), run.GetCurrentAlt()});
+            state.runs.push_back({run.GetLabel(), run.GetRange(), run.GetAlts(),
+                                  run.GetCurrentAlt(), MarkOffsets(run)});
         for (const QSDeletionRun& deletion : mScript->GetDeletionMgr().GetRuns())
             state.deletions.push_back(deletion.GetLocation());
         return state;
@@ -128,6 +137,28 @@ protected:
     }
 
     void Caret(int at) { mText->SetSelection(QSRangeSpec(at, at), false); }
+
+    // A user data element "Mark" at the offset within the run's paragraph.
+    static void AddMark(QSSPParagraphRun& run, int offset) {
+        std::unique_ptr<QSXML> mark = NewTree();
+        mark->CreateDocument("Mark");
+        mark->SetAttribute("Offset", offset);
+        run.GetUserData()->Add(QSXMLUserDataCollection::MakeItem(*mark));
+    }
+    // The offset of each mark of the run, empty where an edit took it away.
+    static std::vector<std::string> MarkOffsets(const QSSPParagraphRun& run) {
+        std::vector<std::string> offsets;
+        const QSXMLUserDataCollection& userData = *run.GetUserData();
+        for (auto item = userData.Begin(); item != userData.End(); ++item) {
+            if (!(*item)->MoveToChild("Mark")) {
+                offsets.push_back("no mark");
+                continue;
+            }
+            offsets.push_back((*item)->GetAttribute("Offset"));
+            (*item)->MoveToParent();
+        }
+        return offsets;
+    }
 
     ScopedStringTables mStrings;
     QSUndoMgr* mUndo = nullptr;

@@ -2,6 +2,7 @@
 // caret only the caret's old and new places: what the view then shows must be what a whole
 // redraw draws, in normal view and in page view, in the middle of a page and where a page ends.
 #include "core/commands/QSCommandNumbers.h"
+#include "script/elements/QSElement.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -46,6 +48,45 @@ protected:
                 return start;
         }
         return 0;
+    }
+
+    int32_t TypeAt(int offset) { return Text().GetElementTypeInRange(QSRangeSpec(offset, offset)); }
+
+    // Inside the cue of the first speech that goes on over a page break, whose next page shows
+    // the cue again with "(CONT'D)" at its top; 0 when there is none.
+    int CueOfASpeechOverABreak() {
+        const auto isSpeech = [](int32_t type) {
+            return type == QSElement::kDialogue || type == QSElement::kParenthetical;
+        };
+        for (int page = 0; page < Text().GetPageCount(true); ++page) {
+            const int start = Text().GetPageRange(page).start;
+            if (start <= 0 || !isSpeech(TypeAt(start)))
+                continue;
+            int at = Text().GetParagraphRange(start - 1).start;
+            while (at > 0 && isSpeech(TypeAt(at)))
+                at = Text().GetParagraphRange(at - 1).start;
+            if (TypeAt(at) == QSElement::kCharacter)
+                return at + 1;
+        }
+        return 0;
+    }
+
+    // The speech of the first page's last cue made a few lines longer, then pushed down by a
+    // longer paragraph above its cue until it goes on over the page break: its cue stays close
+    // enough to the break that the next page's top is in view with it.
+    void MakeASpeechGoOnOverABreak() {
+        const std::string words = "And it goes on and on, and then it goes on some more. ";
+        int cue = 0;
+        for (int at = 0; at < SecondPageStart(); at = Text().GetParagraphRange(at).end)
+            if (TypeAt(at) == QSElement::kCharacter)
+                cue = at;
+        ASSERT_GT(cue, 0);
+        const int speech = Text().GetParagraphRange(cue).end;
+        for (int n = 0; n < 3; ++n)
+            Text().InsertText(words, QSRangeSpec(speech, speech), false, false);
+        const int above = Text().GetParagraphRange(cue - 1).start;
+        for (int n = 0; n < 40 && CueOfASpeechOverABreak() == 0; ++n)
+            Text().InsertText(words, QSRangeSpec(above, above), false, false);
     }
 
     // What the view shows now, the caret kept out by the text being inactive, against what it
@@ -156,6 +197,21 @@ TEST_F(QKPartialRepaintTest, EditsShowWhatAWholeRedrawDraws) {
                 QSScalingMenuCommand(Pane(), 1000).Execute();
             }
         }
+    }
+}
+
+// Typing in a cue whose speech goes on over a page break changes the cue that the next page
+// shows again at its top with "(CONT'D)", outside the lines the keys change.
+TEST_F(QKPartialRepaintTest, TypingInACueShowsTheCueRepeatedAtTheNextPagesTop) {
+    ShowAndBind();
+    MakeASpeechGoOnOverABreak();
+    for (const bool pageView : {false, true}) {
+        SCOPED_TRACE(pageView ? "page view" : "normal view");
+        const int at = CueOfASpeechOverABreak();
+        ASSERT_GT(at, 0);
+        ShowCaretAt(at, pageView);
+        Type(mView, "xyz");
+        ExpectAsAWholeRedraw();
     }
 }
 
