@@ -3,6 +3,7 @@
 #include "core/base/QSException.h"
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/files/QSDirectory.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 
 #include <cerrno>
 #include <charconv>
@@ -93,15 +94,6 @@ std::string ToHex(const std::string& bytes) {
     return hex;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<std::string> FromHex(const std::string& hex) {
     if (hex.size() % 2 != 0)
@@ -109,8 +101,8 @@ std::optional<std::string> FromHex(const std::string& hex) {
     std::string bytes;
     bytes.reserve(hex.size() / 2);
     for (size_t i = 0; i < hex.size(); i += 2) {
-        const int high = HexDigit(hex[i]);
-        const int low = HexDigit(hex[i + 1]);
+        const int high = QSStringUtils::HexDigitValue(hex[i]);
+        const int low = QSStringUtils::HexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes += static_cast<char>(high << 4 | low);

@@ -109,6 +109,16 @@ std::string FormatPointsAsInches(int points) {
     return Format("%.2f", points / 72.0);
 }
 
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 std::string GetCurrentDateString() {
     std::unique_ptr<icu::DateFormat> formatter(
         icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icu::Locale::getDefault()));

@@ -31,6 +31,8 @@ std::string FormatPointsAsInches(int points);
 // Today's date in the short date style of the user's locale; empty when none is available.
 std::string GetCurrentDateString();
 
+// The value of one hexadecimal digit, either case; -1 for any other character.
+int HexDigitValue(char c);
 // Leading white space and a sign allowed, trailing text ignored; -1 when no number is there.
 int ToInt(const std::string& text);
 // Base 10; 0 when no number is there.

@@ -1,5 +1,6 @@
 #include "script/qt/QKAttributedString.h"
 
+#include "core/strings/QSStringUtilsNumbers.h"
 #include "script/qt/QKRTFReader.h"
 #include "script/qt/QKRTFWriter.h"
 
@@ -22,15 +23,6 @@ std::optional<int> ParseOffset(std::string_view text) {
     return value;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The name of a group with its "\'hh" and "\uN?" escapes read back; other text stays as it is.
 QString DecodeGroupName(std::string_view text) {
@@ -38,10 +30,10 @@ QString DecodeGroupName(std::string_view text) {
     size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
-        if (c == '\\' && at + 3 < text.size() && text[at + 1] == '\'' &&
-            HexValue(text[at + 2]) >= 0 && HexValue(text[at + 3]) >= 0) {
-            const auto byte =
-                static_cast<unsigned char>(HexValue(text[at + 2]) * 16 + HexValue(text[at + 3]));
+        const int high = at + 3 < text.size() ? QSStringUtils::HexDigitValue(text[at + 2]) : -1;
+        const int low = at + 3 < text.size() ? QSStringUtils::HexDigitValue(text[at + 3]) : -1;
+        if (c == '\\' && high >= 0 && low >= 0 && text[at + 1] == '\'') {
+            const auto byte = static_cast<unsigned char>(high * 16 + low);
             name += QChar(QKRTFReader::DecodeByte(byte, 1252));
             at += 4;
             continue;
