@@ -85,11 +85,15 @@ int QKDialogFactory::AlertWithButtons(const std::string& /*title*/, const std::s
     };
     std::vector<std::pair<QPushButton*, int>> answers;
     for (const auto& button : buttons) {
+        // A button the caller gives no title is not shown (a two-button alert leaves the
+        // third empty).
+        if (button.title.empty())
+            continue;
         QPushButton* shown = alert.addButton(Text(button.title), button.role);
         shown->setEnabled(button.enabled);
         answers.emplace_back(shown, button.answer);
     }
-    if (firstEnabled)
+    if (firstEnabled && !firstButton.empty())
         alert.setDefaultButton(answers.front().first);
     alert.exec();
     for (const auto& [shown, answer] : answers) {

@@ -71,6 +71,23 @@ TEST_F(DialogFactoryTest, ThreeButtonsAnswerByTheirPlaceInTheCall) {
               QSDialogFactory::kNoButton);
 }
 
+TEST_F(DialogFactoryTest, AButtonWithoutATitleIsNotShown) {
+    QStringList shown;
+    AnswerNextDialog<QMessageBox>([&shown](QMessageBox& alert) {
+        for (QAbstractButton* button : alert.buttons())
+            shown << button->text();
+        for (QAbstractButton* button : alert.buttons()) {
+            if (button->text() == "Cancel")
+                button->click();
+        }
+    });
+    EXPECT_EQ(mFactory.AlertWithButtons("", "Revert?", "", "Revert", "Cancel", "", true, true,
+                                        false, nullptr, nullptr),
+              QSDialogFactory::kSecondButton);
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"Cancel", "Revert"}));
+}
+
 TEST_F(DialogFactoryTest, AlertsAnswerByTheirKind) {
     const struct {
         int kind;
