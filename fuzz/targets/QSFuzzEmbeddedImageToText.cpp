@@ -37,12 +37,18 @@ std::string Framed(const QSUUID& id, const QSGenericDimension<int>& size, const 
 int QSFuzzEmbeddedImageToText(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzCheckRoundTrip(kTarget, data, size, [](const std::string& input) {
-        return QSFuzzReadEveryWay<QSIStream>(kTarget, input, [](QSIStream& stream) {
+        return QSFuzzReadEveryWay<QSIStream>(kTarget, input, [&input](QSIStream& stream) {
             QSEmbeddedImageToText read;
             stream.ReadObject(read);
-            const std::string written = QSFuzzWriteFramed(read);
+            std::string written = QSFuzzWriteFramed(read);
             const ScopedFake<QSLinkedDataStore, QSLinkedDataStore> store;
-            read.GetImage();
+            const std::string id = QSUUIDTools::ToString(read.GetImage().GetId());
+            // A stored identifier that is not one reads as a fresh identifier, another on each
+            // reading: the readings are compared with the nil identifier in its place.
+            if (input.find(id) == std::string::npos) {
+                for (size_t at = written.find(id); at != std::string::npos; at = written.find(id))
+                    written.replace(at, id.size(), QSUUIDTools::ToString(QSUUIDTools::Nil()));
+            }
             return written;
         });
     });

@@ -186,8 +186,8 @@ public:
     bool HandleMouseEvent(const QSMouseEvent& event);
     // Around a typed key's edit: when the selection runs over a paragraph's return, the
     // paragraph where it began keeps its style sheet and format.
-    void WillReplaceSelection();
-    void DidReplaceSelection();
+    void WillReplaceSelection() override;
+    void DidReplaceSelection() override;
     // Whether typing completes paragraphs of the type: the "RavuzArazEnabled" command, then the
     // lists' switch for scene headings, transitions and cues; false for any other type.
     bool IsRavuzArazEnabledFor(int32_t type);
