@@ -42,12 +42,15 @@ int QSFuzzEmbeddedImageToText(const uint8_t* data, size_t size) {
             stream.ReadObject(read);
             std::string written = QSFuzzWriteFramed(read);
             const ScopedFake<QSLinkedDataStore, QSLinkedDataStore> store;
-            const std::string id = QSUUIDTools::ToString(read.GetImage().GetId());
+            const QSUUID& id = read.GetImage().GetId();
+            const std::string text = QSUUIDTools::ToString(id);
             // A stored identifier that is not one reads as a fresh identifier, another on each
             // reading: the readings are compared with the nil identifier in its place.
-            if (input.find(id) == std::string::npos) {
-                for (size_t at = written.find(id); at != std::string::npos; at = written.find(id))
-                    written.replace(at, id.size(), QSUUIDTools::ToString(QSUUIDTools::Nil()));
+            if (id != QSUUIDTools::Nil() && input.find(text) == std::string::npos) {
+                const std::string nil = QSUUIDTools::ToString(QSUUIDTools::Nil());
+                for (size_t at = written.find(text); at != std::string::npos;
+                     at = written.find(text, at + nil.size()))
+                    written.replace(at, text.size(), nil);
             }
             return written;
         });
