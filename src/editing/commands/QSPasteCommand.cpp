@@ -8,6 +8,7 @@
 #include "core/ui/QSUserLiason.h"
 #include "editing/commands/QSClipboardConversions.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPText.h"
 
 #include <exception>
 #include <string>
@@ -78,7 +79,14 @@ bool QSScriptPasteCommand::Execute() {
     const std::shared_ptr<QSRozavText> text = GetText();
     if (!text)
         return false;
-    if (IsEnabled())
-        PasteInStep(*text, kScriptPasteAction, true);
+    if (!IsEnabled())
+        return true;
+    // The script text answers where the paste went in from the selection as it was before it.
+    auto* script = dynamic_cast<QSSPText*>(text.get());
+    if (script)
+        script->SavePasteSelection();
+    PasteInStep(*text, kScriptPasteAction, true);
+    if (script)
+        script->ClearPasteSelection();
     return true;
 }

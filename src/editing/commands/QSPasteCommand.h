@@ -35,7 +35,8 @@ private:
 };
 
 // Paste into a script text: one step of the script's paste action, with the elements of RTF
-// from other programs mapped to the script's.
+// from other programs mapped to the script's. The script text keeps a snapshot of the selection
+// while the paste runs.
 class QSScriptPasteCommand : public QSPasteCommand {
 public:
     static constexpr int32_t kScriptPasteAction = 1005;

@@ -16,6 +16,7 @@
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
+#include "enginetext/embedded/QSImageFileInsertion.h"
 #include "enginetext/scrap/QSDropItems.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavText.h"
@@ -263,10 +264,11 @@ QSGenericRange<int> QSRozavTextScrapper::DropText(const QSDragDataMap& data, int
     }
 }
 
-int QSRozavTextScrapper::InsertDroppedImages([[maybe_unused]] const std::vector<std::string>& paths,
-                                             int offset) {
-    // Pictures are inserted from their files once the text embeds images; until then the
-    // paths are passed over and what else was dropped goes in at the offset.
+int QSRozavTextScrapper::InsertDroppedImages(const std::vector<std::string>& paths, int offset) {
+    for (const std::string& path : paths) {
+        QSImageFileInsertion::InsertImageFile(mText, path, offset);
+        offset += 2;
+    }
     return offset;
 }
 

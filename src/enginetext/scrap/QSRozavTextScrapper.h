@@ -69,7 +69,7 @@ public:
 
 private:
     // Each image file becomes a picture of two units at the offset; answers the offset after
-    // them.
+    // them. A file that holds no picture raises, and the pictures inserted before it stay.
     int InsertDroppedImages(const std::vector<std::string>& paths, int offset);
 
     QSRozavText& mText;

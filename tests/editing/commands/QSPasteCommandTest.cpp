@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ class FakeConversions : public QSClipboardConversions {
 public:
     bool AddClipboardScrap(bool useElementMapping) override {
         mMappings.push_back(useElementMapping);
+        if (mWhileConverting)
+            mWhileConverting();
         if (mRefuse)
             throw QSException("Corrupted file", 0);
         Put(kQSRozavScrapClipboardType, "scrap from rtf");
@@ -68,11 +71,14 @@ public:
 
     bool mRefuse = false;
     std::vector<bool> mMappings;
+    // Runs inside the paste, while the RTF is converted.
+    std::function<void()> mWhileConverting;
 };
 
 class QSPasteCommandTest : public EngineTextTest {
 protected:
-    QSPasteCommandTest() : mText(std::make_shared<RecordingPasteText>(&mUndo, nullptr, nullptr, true)) {
+    QSPasteCommandTest()
+        : mText(std::make_shared<RecordingPasteText>(&mUndo, nullptr, nullptr, true)) {
         mText->InsertText("one two three", range::DOCUMENT, false, false);
         mText->SetSelection(QSRangeSpec(4, 7), false);
     }
@@ -196,4 +202,33 @@ TEST_F(QSScriptPasteCommandTest, AScriptPasteIsOneStepOfTheScriptsPasteActionAnd
     Put(kQSRichTextClipboardType, "{\\rtf1 words}");
     paste.Execute();
     EXPECT_EQ(mConversions->mMappings, std::vector<bool>{true});
+}
+
+TEST_F(QSScriptPasteCommandTest, TheScriptTextKeepsTheSelectionAsItWasWhileThePasteRuns) {
+    const Range selection(mStarts[1] + 4, mStarts[1] + 9);
+    mText->SetSelection(QSRangeSpec(selection), false);
+    Put(kQSRichTextClipboardType, "{\\rtf1 words}");
+    Range seen;
+    Range paragraph;
+    int32_t element = 0;
+    bool inside = false;
+    mConversions->mWhileConverting = [&] {
+        seen = mText->GetPasteSelectionRange();
+        paragraph = mText->GetPasteParagraphRange();
+        element = mText->GetPasteElementType();
+        inside = mText->PasteInsideParagraph();
+    };
+    EXPECT_TRUE(QSScriptPasteCommand(mText->weak_from_this()).Execute());
+    EXPECT_EQ(seen, selection);
+    EXPECT_EQ(paragraph, Range(mStarts[1], mStarts[2]));
+    EXPECT_EQ(element, QSElement::kAction);
+    EXPECT_TRUE(inside);
+    // The snapshot is gone once the paste is over, also after a paste that failed.
+    EXPECT_EQ(mText->GetPasteSelectionRange(), Range());
+    mConversions->mRefuse = true;
+    mLiason->mBeeps.clear();
+    EXPECT_TRUE(QSScriptPasteCommand(mText->weak_from_this()).Execute());
+    EXPECT_EQ(mLiason->mBeeps, std::vector<int32_t>{0});
+    EXPECT_EQ(mText->GetPasteSelectionRange(), Range());
+    EXPECT_EQ(mText->GetPasteElementType(), 0);
 }

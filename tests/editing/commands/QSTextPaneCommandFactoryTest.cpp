@@ -177,7 +177,8 @@ TEST_F(QSTextPaneCommandFactoryTest, ACopyTakesTheEmbeddedObjectsOfItsRangeAndOn
     EXPECT_EQ(PlainText(), "on");
 }
 
-TEST_F(QSTextPaneCommandFactoryTest, PasteWaitsAndOtherIdsAreNotTextPaneCommands) {
+TEST_F(QSTextPaneCommandFactoryTest,
+       AnEmptyClipboardPastesNothingAndUnknownIdsOrNoTextMakeNoCommand) {
     mText->SetSelection(QSRangeSpec(0, 3), false);
     const QSCommand paste = mFactory.MakeCommand(kQSPasteCommand, mPane);
     ASSERT_FALSE(paste.IsEmpty());

@@ -2,12 +2,17 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/ui/QSClipboardImp.h"
+#include "enginetext/embedded/QSEmbeddedImage.h"
+#include "enginetext/embedded/QSImage.h"
+#include "enginetext/embedded/QSLinkedDataStore.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
+#include "support/core/QSTestFolders.h"
 #include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/WrittenMemory.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/enginetext/TwoWriterTracker.h"
+#include "support/text/FakeImageDecoder.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -114,14 +119,63 @@ TEST_F(QSRozavTextDropTest, ADropOfNoKnownTypeAnswersACaret) {
     EXPECT_TRUE(mLiaison->mBeeps.empty());
 }
 
-TEST_F(QSRozavTextDropTest, ImagePathsAreReadAndWhatFollowsGoesIn) {
-    // The paths are passed over until pictures are inserted from files; the scrap still goes
-    // in at the offset.
+namespace {
+
+// Drops of image files from a folder of fake pictures.
+class QSRozavTextImageDropTest : public QSRozavTextDropTest {
+protected:
+    void SetUp() override {
+        QSRozavTextDropTest::SetUp();
+        mFolder.WriteFile("a.png", FakePictureBytes(40, 30));
+        mFolder.WriteFile("b.png", FakePictureBytes(20, 10));
+        mFolder.WriteFile("notes.png", "plain words");
+    }
+    std::string Path(const std::string& name) const { return (mFolder.Path() / name).string(); }
+    // The image of the picture at the offset, or null when there is none.
+    std::shared_ptr<QSImage> ImageAt(int offset) {
+        const mem_reference embed = mText.GetEmbedRecordAt(offset);
+        return embed ? QSEmbeddedImage(embed).GetImage() : nullptr;
+    }
+
+    ScopedFake<QSLinkedDataStore, QSLinkedDataStore> mStore;
+    ScopedFake<QSImageDecoder, FakeImageDecoder> mDecoder;
+    QSTemporaryFolder mFolder;
+};
+
+} // namespace
+
+TEST_F(QSRozavTextImageDropTest, TwoImagesThenAScrapFourUnitsOn) {
     QSDragDataMap data;
-    data[kQSFileListClipboardType.ToString()] = StringsMemory({"/tmp/a.png", "/tmp/b.png"});
+    data[kQSFileListClipboardType.ToString()] = StringsMemory({Path("a.png"), Path("b.png")});
     data[kQSRozavScrapClipboardType.ToString()] = CopyOf("big ", 0, 4);
-    EXPECT_EQ(mText.DropText(data, 6), Range(6, 10));
-    EXPECT_EQ(Whole(mText), "Hello big world");
+    const Range dropped = mText.DropText(data, 6);
+    EXPECT_EQ(dropped.start, 10);
+    EXPECT_EQ(mText.GetText(QSRangeSpec(dropped), 0), "big ");
+    EXPECT_EQ(mText.GetTextLength(), 11 + 4 + 4);
+    ASSERT_NE(ImageAt(6), nullptr);
+    EXPECT_EQ(ImageAt(6)->GetPath(), Path("a.png"));
+    ASSERT_NE(ImageAt(8), nullptr);
+    EXPECT_EQ(ImageAt(8)->GetPath(), Path("b.png"));
+    EXPECT_TRUE(mLiaison->mBeeps.empty());
+}
+
+TEST_F(QSRozavTextImageDropTest, AFileThatIsNoPictureEndsTheDropAndKeepsThePicturesBefore) {
+    for (const char* refused : {"notes.png", "missing.png"}) {
+        SCOPED_TRACE(refused);
+        mText.InsertText("Hello world", range::DOCUMENT, false, false);
+        mLiaison->mBeeps.clear();
+        QSDragDataMap data;
+        data[kQSFileListClipboardType.ToString()] =
+            StringsMemory({Path("a.png"), Path(refused), Path("b.png")});
+        data[kQSRozavScrapClipboardType.ToString()] = CopyOf("big ", 0, 4);
+        EXPECT_EQ(mText.DropText(data, 6), Range(6, 6));
+        EXPECT_EQ(mLiaison->mBeeps, std::vector<int32_t>{0});
+        // The first picture stays; the later picture and the scrap never come in.
+        EXPECT_EQ(mText.GetTextLength(), 11 + 2);
+        ASSERT_NE(ImageAt(6), nullptr);
+        EXPECT_EQ(ImageAt(6)->GetPath(), Path("a.png"));
+        EXPECT_EQ(mText.GetText(QSRangeSpec(8, 13), 0), "world");
+    }
 }
 
 TEST_F(QSRozavTextDropTest, ItemsThatCannotBeReadChangeNothingAndBeep) {

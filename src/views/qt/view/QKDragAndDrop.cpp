@@ -282,6 +282,11 @@ void QKDragAndDrop::ReceiveDrag(const QMimeData& data, const QPoint& point, bool
             std::unique_ptr<QSMemObject> bytes = QSClipboard::GetData(*type, kQSDragClipboard);
             if (bytes == nullptr || bytes->GetLength() == 0)
                 continue;
+            // Qt offers dropped files' URLs as plain text too: a drop of image files inserts
+            // the pictures, never their names.
+            if (type == &kQSPlainTextClipboardType &&
+                dropped.contains(kQSFileListClipboardType.ToString()))
+                continue;
             if (type == &kQSPlainTextClipboardType)
                 bytes = LengthPrefixed(*bytes);
             dropped[type->ToString()] = std::move(bytes);

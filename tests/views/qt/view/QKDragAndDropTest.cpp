@@ -1,14 +1,19 @@
 // Drops into a text view, synthesized as the desktop delivers them, onto texts that record what
 // the pane hands them: what each kind of drop brings, which operation it is, how a move within
 // one window takes its text away in one undo step while another window copies, and the drop
-// caret's size.
+// caret's size. Then the same drops into the sample script, which inserts what it is handed.
 #include "views/qt/view/QKDragAndDrop.h"
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/strings/QSStringUtils.h"
 #include "core/ui/QSClipboardImp.h"
+#include "enginetext/embedded/QSEmbeddedImage.h"
+#include "enginetext/embedded/QSImage.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/QSTestFolders.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
+#include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -19,11 +24,13 @@
 #include <gtest/gtest.h>
 
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -159,8 +166,9 @@ TEST_F(QKDragAndDropTest, FilesAreTakenOnlyWithAnImageAmongThem) {
             continue;
         }
         ASSERT_EQ(mFirst.text->mDrops, 1);
-        // Qt offers the list as plain text too, which the text may take after the images.
         EXPECT_EQ(mFirst.text->mData.at(kQSFileListClipboardType.ToString()), c.paths);
+        // Qt offers the list as plain text too, which the text is not handed.
+        EXPECT_EQ(mFirst.text->mData.count(kPlainType), 0u);
     }
 }
 
@@ -298,4 +306,108 @@ TEST_F(QKDragAndDropTest, APressOnTheSelectionThatDragsDragsItAndNeverReachesThe
     QTest::mouseRelease(mFirst.view, Qt::LeftButton, Qt::NoModifier, mFirst.CentreOf(14));
     EXPECT_EQ(mFirst.text->GetSelection().start, 9);
     EXPECT_EQ(mFirst.text->GetSelection().end, 14);
+}
+
+namespace {
+
+// Drops into the view of the sample script, which inserts what it is handed.
+class QKScriptDropTest : public SampleScriptView {
+protected:
+    void SetUp() override {
+        ShowAndBind();
+        mView->setFocus();
+        mView->display();
+        Text().GetUndoMgr()->ClearUndo();
+    }
+    std::string Whole() { return Text().GetText(range::DOCUMENT, 0); }
+    std::string At(int start, int end) { return Text().GetText(QSRangeSpec(start, end), 0); }
+    QPoint CentreOf(int offset) {
+        const QSGenericRect<int> rect = Text().GetCharRect(true, true, QSPositionSpec(offset));
+        return QPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    }
+    int PositionAt(const QPoint& point) { return Text().PositionFromPoint({point.x(), point.y()}); }
+    // "Wind rattles the shutters. MARA (60s) stirs a pot of soup."
+    int Action() { return ParagraphStart(1); }
+};
+
+} // namespace
+
+TEST_F(QKScriptDropTest, PlainTextFromAnotherProgramGoesInAtTheDropPoint) {
+    const std::string before = Whole();
+    QMimeData data;
+    data.setText("cold ");
+    const QPoint point = CentreOf(Action() + 5);
+    const int position = PositionAt(point);
+    EXPECT_EQ(DragAndDrop(*mView, data, point).dropped, Qt::CopyAction);
+    EXPECT_EQ(At(position, position + 5), "cold ");
+    EXPECT_EQ(Whole().size(), before.size() + 5);
+}
+
+TEST_F(QKScriptDropTest, AMoveWithinTheWindowPutsTheWordInItsNewPlaceAndOneUndoTakesItBack) {
+    const std::string before = Whole();
+    const int action = Action();
+    ASSERT_EQ(At(action, action + 13), "Wind rattles ");
+    // "rattles " dragged before "soup".
+    Text().SetSelection(QSRangeSpec(action + 5, action + 13), false);
+    const QKTextDragData data(mView, {action + 5, action + 13});
+    const int soup = static_cast<int>(std::string(At(action, action + 60)).find("soup"));
+    const QPoint point = CentreOf(action + soup);
+    ASSERT_EQ(PositionAt(point) - action, soup) << "the centre of the s of soup lands before it";
+    EXPECT_EQ(DragAndDrop(*mView, data, point).dropped, Qt::MoveAction);
+    EXPECT_EQ(At(action, Text().GetParagraphRange(action).end),
+              "Wind the shutters. MARA (60s) stirs a pot of rattles soup.\r");
+    EXPECT_EQ(Text().GetUndoMgr()->GetUndoCount(), 1u);
+    Text().GetUndoMgr()->Undo();
+    EXPECT_EQ(Whole(), before);
+}
+
+TEST_F(QKScriptDropTest, ACopyIntoAnotherWindowInsertsThereAndLeavesTheSourceAlone) {
+    QSFlagPlatformDocument otherPlatform(new QSSPDocument(&otherPlatform));
+    auto& other = static_cast<QSSPDocument&>(*otherPlatform.GetDocument());
+    other.ReadXMLFile(
+        QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx")));
+    QSSPText& otherText = *other.GetSPText();
+    QWidget window;
+    auto* view = new QKRozavTextView;
+    (new QVBoxLayout(&window))->addWidget(view);
+    window.resize(900, 1100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    view->setTheRozavText(otherText.weak_from_this());
+    view->display();
+
+    const std::string source = Whole();
+    const int action = Action();
+    Text().SetSelection(QSRangeSpec(action + 5, action + 13), false);
+    const QKTextDragData data(mView, {action + 5, action + 13});
+    const QSGenericRect<int> rect = otherText.GetCharRect(true, true, QSPositionSpec(action));
+    const QPoint point(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    const int position = otherText.PositionFromPoint({point.x(), point.y()});
+    EXPECT_EQ(DragAndDrop(*view, data, point).dropped, Qt::CopyAction);
+    EXPECT_EQ(otherText.GetText(QSRangeSpec(position, position + 8), 0), "rattles ");
+    EXPECT_EQ(otherText.GetText(range::DOCUMENT, 0).size(), source.size() + 8);
+    EXPECT_EQ(Whole(), source);
+}
+
+TEST_F(QKScriptDropTest, AnImageFileBecomesAPictureAndItsNameIsNoText) {
+    const QSTemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "chart.png";
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
+    const std::string before = Whole();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+    ASSERT_TRUE(data.hasText()) << "Qt offers the file's URL as plain text";
+    const QPoint point = CentreOf(Action() + 5);
+    const int position = PositionAt(point);
+    EXPECT_TRUE(DragAndDrop(*mView, data, point).accepted);
+    const mem_reference embed = Text().GetEmbedRecordAt(position);
+    ASSERT_NE(embed, nullptr);
+    const std::shared_ptr<QSImage> picture = QSEmbeddedImage(embed).GetImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetPath(), file.string());
+    EXPECT_EQ(picture->GetSize(), (QSGenericDimension<int>{40, 30}));
+    EXPECT_EQ(Text().GetTextLength(), static_cast<int>(QSStringUtils::ToUTF16(before).size()) + 2);
+    EXPECT_EQ(Whole().find("chart"), std::string::npos);
 }
