@@ -137,7 +137,11 @@ void QKRozavTextView::hideCursorUntilMouseMoves() {
 }
 
 QSPaintSurface QKRozavTextView::paintSurface() {
-    return QSPaintSurface(std::make_unique<QKCocoaPaintSurface>(this, &mPainter, 1.0));
+    // The text takes the pane's scroll position from its surface: a surface without it would
+    // scroll the text back to the top whenever the pane puts it in again.
+    const QSGenericPoint<int> scroll =
+        mDisplayPane ? mDisplayPane->GetScrollPosition() : QSGenericPoint<int>{};
+    return QSPaintSurface(std::make_unique<QKCocoaPaintSurface>(this, &mPainter, scroll, 1.0));
 }
 
 bool QKRozavTextView::lockFocusIfCanDraw() {
