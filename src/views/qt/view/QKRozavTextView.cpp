@@ -37,9 +37,11 @@
 namespace {
 
 // Where the image shows the text's caret when the engine's idea of it is true; null when none.
+// An inactive text keeps its caret marked shown when it went inactive outside a drawing pass,
+// yet no drawing shows that caret again: the image must not keep it either.
 QRect ShownCaret(QSRozavText& text) {
     pg_device_rect caret;
-    if (!PgEngineIsCaretShown(text.GetRozavRef()) ||
+    if (!text.IsTextActive() || !PgEngineIsCaretShown(text.GetRozavRef()) ||
         !PgEngineGetCaretRect(text.GetRozavRef(), &caret))
         return {};
     return QRectF(QPointF(caret.left, caret.top), QPointF(caret.right, caret.bottom))
