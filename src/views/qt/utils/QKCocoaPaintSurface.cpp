@@ -4,9 +4,11 @@
 
 using namespace QKViewGeometry;
 
-QKCocoaPaintSurface::QKCocoaPaintSurface(QWidget* view, QPainter* painter, double scale)
+QKCocoaPaintSurface::QKCocoaPaintSurface(QWidget* view, QPainter* painter,
+                                         const QSGenericPoint<int>& scrollPosition, double scale)
     : QSPaintSurfaceImp(view ? view->window() : nullptr, view,
-                        view ? FromQRect(view->rect()) : QSGenericRect<int>{}, {}, scale),
+                        view ? FromQRect(view->rect()) : QSGenericRect<int>{}, scrollPosition,
+                        scale),
       mViewWidget(view), mPainter(painter) {}
 
 QSGenericRect<int> QKCocoaPaintSurface::GetBounds() const {

@@ -14,8 +14,9 @@ class QPainter;
 class QKCocoaPaintSurface : public QSPaintSurfaceImp {
 public:
     // The painter belongs to the view and lives as long as it; it is active only while the
-    // view draws.
-    QKCocoaPaintSurface(QWidget* view, QPainter* painter, double scale);
+    // view draws. The scroll position is the one the view's pane shows.
+    QKCocoaPaintSurface(QWidget* view, QPainter* painter,
+                        const QSGenericPoint<int>& scrollPosition, double scale);
 
     // The view's bounds now.
     QSGenericRect<int> GetBounds() const override;

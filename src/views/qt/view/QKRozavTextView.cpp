@@ -37,9 +37,11 @@
 namespace {
 
 // Where the image shows the text's caret when the engine's idea of it is true; null when none.
+// An inactive text keeps its caret marked shown when it went inactive outside a drawing pass,
+// yet no drawing shows that caret again: the image must not keep it either.
 QRect ShownCaret(QSRozavText& text) {
     pg_device_rect caret;
-    if (!PgEngineIsCaretShown(text.GetRozavRef()) ||
+    if (!text.IsTextActive() || !PgEngineIsCaretShown(text.GetRozavRef()) ||
         !PgEngineGetCaretRect(text.GetRozavRef(), &caret))
         return {};
     return QRectF(QPointF(caret.left, caret.top), QPointF(caret.right, caret.bottom))
@@ -137,7 +139,11 @@ void QKRozavTextView::hideCursorUntilMouseMoves() {
 }
 
 QSPaintSurface QKRozavTextView::paintSurface() {
-    return QSPaintSurface(std::make_unique<QKCocoaPaintSurface>(this, &mPainter, 1.0));
+    // The text takes the pane's scroll position from its surface: a surface without it would
+    // scroll the text back to the top whenever the pane puts it in again.
+    const QSGenericPoint<int> scroll =
+        mDisplayPane ? mDisplayPane->GetScrollPosition() : QSGenericPoint<int>{};
+    return QSPaintSurface(std::make_unique<QKCocoaPaintSurface>(this, &mPainter, scroll, 1.0));
 }
 
 bool QKRozavTextView::lockFocusIfCanDraw() {

@@ -222,6 +222,9 @@ TEST_F(QKRozavTextViewControllerTest, ThePagePlacardNamesThePageOfTheSelectionAn
     EXPECT_EQ(page.text().toStdString(), QSStringResource(238).GetString());
     EXPECT_FALSE(page.text().isEmpty());
 
+    // The window shows the caret at the end of the script: scrolled back to the top, the view
+    // no longer shows the selection.
+    shown->Pane().ScrollToCoordinate(true, 0);
     Text().SetPageView();
     const std::string last = Text().FormatPageNumber(Text().GetPageCount(true) - 1);
     ASSERT_NE(last, "1");

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,35 @@ TEST_F(QKRozavTextPPTest, ARecordedScrollPositionChangesNothingWhenGivenAgain) {
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(Pane().GetScrollPosition(), (QSGenericPoint<int>{0, 40}));
     QSNotificationCenter::The().RemoveObserver(&counter, "");
+}
+
+// Each key puts the view's surface into the text again: the surface carries the scroll the pane
+// shows, so the text stays where it was scrolled to, however it got there.
+TEST_F(QKRozavTextPPTest, AKeyKeepsTheScrollPositionTheTextWasScrolledTo) {
+    ShowAndBind();
+    RecordKeys();
+    const struct Scroll {
+        const char* how;
+        std::function<void()> scroll;
+    } scrolls[] = {
+        {"a page down", [this] { Pane().ScrollByUnit(3, true); }},
+        {"to a place",
+         [this] {
+             Text().SetScrollPosition({0, 120});
+             Pane().SyncScrollPosition();
+         }},
+    };
+    for (const Scroll& scroll : scrolls) {
+        SCOPED_TRACE(scroll.how);
+        Text().SetScrollPosition({0, 0});
+        Pane().SyncScrollPosition();
+        scroll.scroll();
+        const QSGenericPoint<int> scrolled = Text().GetScrollPosition();
+        ASSERT_GT(scrolled.y, 0);
+        Pane().InsertKey(QSKey('a', 0));
+        EXPECT_EQ(Text().GetScrollPosition(), scrolled);
+        EXPECT_EQ(Pane().GetScrollPosition(), scrolled);
+    }
 }
 
 TEST_F(QKRozavTextPPTest, ThePageIsCentredInAWiderViewAndAtTheLeftOfANarrowerOne) {

@@ -284,4 +284,17 @@ TEST_F(QKPartialRepaintTest, TypingDrawsItsLineAndAnArrowOnlyTheCaretsPlaces) {
     }
 }
 
+// A caret the image shows goes with the text's activity, though it went inactive outside any
+// drawing pass.
+TEST_F(QKPartialRepaintTest, ACaretShownGoesWhenTheTextGoesInactive) {
+    ShowAndBind();
+    for (const bool pageView : {false, true}) {
+        SCOPED_TRACE(pageView ? "page view" : "normal view");
+        ShowCaretAt(ParagraphStart(6) + 3, pageView);
+        QTest::keyClick(mView, Qt::Key_Right);
+        mView->grab();
+        ExpectAsAWholeRedraw();
+    }
+}
+
 } // namespace

@@ -22,7 +22,7 @@ protected:
     QWidget mWindow;
     QWidget* mView = new QWidget(&mWindow);
     QPainter mPainter;
-    QKCocoaPaintSurface mSurface{mView, &mPainter, 1.0};
+    QKCocoaPaintSurface mSurface{mView, &mPainter, {}, 1.0};
 };
 
 TEST_F(QKCocoaPaintSurfaceTest, PointsConvertBetweenTheViewItsWindowAndTheScreen) {
