@@ -3,6 +3,8 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -45,6 +47,11 @@ template <typename Emit> void DecodeUTF8(std::string_view text, bool keepSurroga
     }
 }
 
+// An ASCII character that cleaning keeps: tab, line feed, carriage return and U+0020 up.
+bool IsKeptASCII(unsigned char c) {
+    return c < 0x80 && (c >= 0x20 || c == 0x9 || c == 0xA || c == 0xD);
+}
+
 } // namespace
 
 namespace QSXMLCharacters {
@@ -64,10 +71,21 @@ std::u16string ToCleanUTF16(std::string_view text) {
 
 void AppendCleanUTF16(std::string_view text, std::u16string& out) {
     out.reserve(out.size() + text.size());
-    DecodeUTF8(text, false, [&out](UChar32 c) {
-        if (IsAllowed(static_cast<char32_t>(c)))
-            AppendUTF16(out, c);
-    });
+    // Runs of ASCII that XML allows are widened as they are; the decoder sees the rest. No
+    // sequence of UTF-8, well-formed or not, goes on past an ASCII byte, so the split changes
+    // nothing it decodes.
+    const auto isKept = [](char c) { return IsKeptASCII(static_cast<unsigned char>(c)); };
+    const auto end = text.end();
+    for (auto at = text.begin(); at != end;) {
+        const auto runEnd = std::find_if_not(at, end, isKept);
+        out.append(at, runEnd);
+        at = std::find_if(runEnd, end, isKept);
+        const auto from = static_cast<size_t>(runEnd - text.begin());
+        DecodeUTF8(text.substr(from, static_cast<size_t>(at - runEnd)), false, [&out](UChar32 c) {
+            if (IsAllowed(static_cast<char32_t>(c)))
+                AppendUTF16(out, c);
+        });
+    }
 }
 
 std::string Clean(std::string_view text) {

@@ -1,0 +1,51 @@
+#include "xmltree/QSXercesPlainTextFilter.h"
+
+#include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include <algorithm>
+#include <cstddef>
+
+using xercesc::DOMNode;
+
+namespace {
+
+// Printable ASCII that a text's escaping leaves as it is.
+bool IsWrittenAsItIs(char16_t c) {
+    return c >= 0x20 && c <= 0x7E && c != u'&' && c != u'<' && c != u'>';
+}
+
+// Line feeds, escapes and other characters change the serialiser's output or its state; a
+// text of spaces alone it leaves out.
+bool IsPlain(const char16_t* text, size_t length) {
+    bool allSpaces = true;
+    for (size_t i = 0; i < length; ++i) {
+        if (!IsWrittenAsItIs(text[i]))
+            return false;
+        allSpaces = allSpaces && text[i] == u' ';
+    }
+    return !allSpaces;
+}
+
+} // namespace
+
+xercesc::DOMNodeFilter::FilterAction
+QSXercesPlainTextFilter::acceptNode(const DOMNode* node) const {
+    const DOMNode* parent = node->getParentNode();
+    if (node->getNodeType() != DOMNode::TEXT_NODE || node->getPreviousSibling() != nullptr ||
+        parent == nullptr || parent->getNodeType() != DOMNode::ELEMENT_NODE)
+        return FILTER_ACCEPT;
+    const char16_t* text = node->getNodeValue();
+    const size_t length = text ? xercesc::XMLString::stringLen(text) : 0;
+    if (!IsPlain(text, length))
+        return FILTER_ACCEPT;
+    constexpr size_t kChunk = 16 * 1024;
+    XMLByte bytes[kChunk];
+    for (size_t at = 0; at < length; at += kChunk) {
+        const size_t count = std::min(kChunk, length - at);
+        for (size_t i = 0; i < count; ++i)
+            bytes[i] = static_cast<XMLByte>(text[at + i]);
+        mTarget.writeChars(bytes, count, nullptr);
+    }
+    return FILTER_REJECT;
+}
