@@ -23,7 +23,16 @@ char DigitCharacter(uint32_t digit) {
     }
 }
 
-char CharacterRead(char c) {
+// A character past ASCII, which no text of digits holds, reads as -1.
+int Unit(char c) {
+    return static_cast<unsigned char>(c) > 0x7F ? -1 : c;
+}
+
+int Unit(char16_t c) {
+    return c > 0x7F ? -1 : static_cast<int>(c);
+}
+
+int CharacterRead(int c) {
     switch (c) {
     case 'v':
         return '&';
@@ -36,13 +45,46 @@ char CharacterRead(char c) {
     }
 }
 
-bool IsSkipped(char c) {
+bool IsSkipped(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 void AppendGroup(std::string& bytes, uint64_t value) {
     for (int shift = 0; shift < 32; shift += 8)
         bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+// Decode for a view of either kind of character.
+template <typename Text> std::optional<std::string> DecodeText(Text text) {
+    std::string bytes;
+    bytes.reserve(text.size() / kDigits * 4 + 4);
+    uint64_t value = 0;
+    int place = 0;
+    for (const auto unit : text) {
+        const int raw = Unit(unit);
+        if (IsSkipped(raw))
+            continue;
+        if (raw == kZeroGroup) {
+            AppendGroup(bytes, value);
+            value = 0;
+            place = 0;
+            continue;
+        }
+        const int c = CharacterRead(raw);
+        if (c < kFirstDigit)
+            return std::nullopt;
+        value += static_cast<uint64_t>(c - kFirstDigit) * kPowers[static_cast<size_t>(place)];
+        if (value > UINT32_MAX)
+            return std::nullopt;
+        if (++place == kDigits) {
+            AppendGroup(bytes, value);
+            value = 0;
+            place = 0;
+        }
+    }
+    if (place > 0)
+        AppendGroup(bytes, value);
+    return bytes;
 }
 
 } // namespace
@@ -65,32 +107,9 @@ std::string QSXMLBase85::Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> QSXMLBase85::Decode(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() / kDigits * 4 + 4);
-    uint64_t value = 0;
-    int place = 0;
-    for (const char raw : text) {
-        if (IsSkipped(raw))
-            continue;
-        if (raw == kZeroGroup) {
-            AppendGroup(bytes, value);
-            value = 0;
-            place = 0;
-            continue;
-        }
-        const char c = CharacterRead(raw);
-        if (c < kFirstDigit)
-            return std::nullopt;
-        value += static_cast<uint64_t>(c - kFirstDigit) * kPowers[static_cast<size_t>(place)];
-        if (value > UINT32_MAX)
-            return std::nullopt;
-        if (++place == kDigits) {
-            AppendGroup(bytes, value);
-            value = 0;
-            place = 0;
-        }
-    }
-    if (place > 0)
-        AppendGroup(bytes, value);
-    return bytes;
+    return DecodeText(text);
+}
+
+std::optional<std::string> QSXMLBase85::Decode(std::u16string_view text) {
+    return DecodeText(text);
 }

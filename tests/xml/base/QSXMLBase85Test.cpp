@@ -64,3 +64,26 @@ TEST(QSXMLBase85Test, TextThatIsNoBase85IsRefused) {
         EXPECT_EQ(QSXMLBase85::Decode(c.text), std::nullopt);
     }
 }
+
+// The tree hands its texts over in UTF-16; each unit past ASCII is refused, whatever its low
+// byte would read as.
+TEST(QSXMLBase85Test, TextInUTF16DecodesAsTheSameTextInUTF8) {
+    const struct {
+        const char* name;
+        std::u16string text;
+        std::optional<std::string> bytes;
+    } cases[] = {
+        {"groups, a zero mark and white space", u"s8W\n -!~\r\n\t!!!!v  ",
+         "\xFF\xFF\xFF\xFF\0\0\0\0\x05\0\0\0"s},
+        {"a short last group", u"#~", QSXMLBase85::Decode("#!!!!")},
+        {"a group above 2^32 - 1", u"s8W-\"", std::nullopt},
+        {"a control character", u"!!\x01!!", std::nullopt},
+        {"a letter past ASCII", u"!!\u00E9!!", std::nullopt},
+        {"a unit whose low byte is a digit", u"!!\u0121!!", std::nullopt},
+        {"a surrogate pair", u"!!\U0001F600!", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QSXMLBase85::Decode(c.text), c.bytes);
+    }
+}
