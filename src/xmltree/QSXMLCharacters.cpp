@@ -48,8 +48,26 @@ template <typename Emit> void DecodeUTF8(std::string_view text, bool keepSurroga
 }
 
 // An ASCII character that cleaning keeps: tab, line feed, carriage return and U+0020 up.
-bool IsKeptASCII(unsigned char c) {
-    return c < 0x80 && (c >= 0x20 || c == 0x9 || c == 0xA || c == 0xD);
+bool IsKeptASCII(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 && (byte >= 0x20 || byte == 0x9 || byte == 0xA || byte == 0xD);
+}
+
+// Where the run of kept ASCII from the offset ends. Blocks are checked without stopping early,
+// so that the compiler checks many bytes at once.
+size_t KeptASCIIRunEnd(std::string_view text, size_t from) {
+    constexpr size_t kBlock = 32;
+    size_t at = from;
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        bool kept = true;
+        for (size_t i = 0; i < kBlock; ++i)
+            kept &= IsKeptASCII(text[at + i]);
+        if (!kept)
+            break;
+    }
+    while (at < text.size() && IsKeptASCII(text[at]))
+        ++at;
+    return at;
 }
 
 } // namespace
@@ -74,14 +92,17 @@ void AppendCleanUTF16(std::string_view text, std::u16string& out) {
     // Runs of ASCII that XML allows are widened as they are; the decoder sees the rest. No
     // sequence of UTF-8, well-formed or not, goes on past an ASCII byte, so the split changes
     // nothing it decodes.
-    const auto isKept = [](char c) { return IsKeptASCII(static_cast<unsigned char>(c)); };
-    const auto end = text.end();
-    for (auto at = text.begin(); at != end;) {
-        const auto runEnd = std::find_if_not(at, end, isKept);
-        out.append(at, runEnd);
-        at = std::find_if(runEnd, end, isKept);
-        const auto from = static_cast<size_t>(runEnd - text.begin());
-        DecodeUTF8(text.substr(from, static_cast<size_t>(at - runEnd)), false, [&out](UChar32 c) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t runEnd = KeptASCIIRunEnd(text, at);
+        const size_t written = out.size();
+        out.resize(written + (runEnd - at));
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(runEnd),
+                  out.begin() + static_cast<std::ptrdiff_t>(written));
+        at = runEnd;
+        while (at < text.size() && !IsKeptASCII(text[at]))
+            ++at;
+        DecodeUTF8(text.substr(runEnd, at - runEnd), false, [&out](UChar32 c) {
             if (IsAllowed(static_cast<char32_t>(c)))
                 AppendUTF16(out, c);
         });

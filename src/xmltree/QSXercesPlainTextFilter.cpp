@@ -10,21 +10,18 @@ using xercesc::DOMNode;
 
 namespace {
 
-// Printable ASCII that a text's escaping leaves as it is.
-bool IsWrittenAsItIs(char16_t c) {
-    return c >= 0x20 && c <= 0x7E && c != u'&' && c != u'<' && c != u'>';
-}
-
 // Line feeds, escapes and other characters change the serialiser's output or its state; a
-// text of spaces alone it leaves out.
+// text of spaces alone it leaves out. The loop does not stop early, so that the compiler checks
+// many units at once.
 bool IsPlain(const char16_t* text, size_t length) {
-    bool allSpaces = true;
+    bool escaped = false;
+    bool spacesOnly = true;
     for (size_t i = 0; i < length; ++i) {
-        if (!IsWrittenAsItIs(text[i]))
-            return false;
-        allSpaces = allSpaces && text[i] == u' ';
+        const char16_t c = text[i];
+        escaped |= c < 0x20 || c > 0x7E || c == u'&' || c == u'<' || c == u'>';
+        spacesOnly &= c == u' ';
     }
-    return !allSpaces;
+    return !escaped && !spacesOnly;
 }
 
 } // namespace
