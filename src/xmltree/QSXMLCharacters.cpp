@@ -47,10 +47,15 @@ template <typename Emit> void DecodeUTF8(std::string_view text, bool keepSurroga
     }
 }
 
-// An ASCII character that cleaning keeps: tab, line feed, carriage return and U+0020 up.
+// Whether the byte is no ASCII character that cleaning keeps (tab, line feed, carriage return
+// and U+0020 up), as a number, so that loops over it need no branches.
+unsigned IsNotKeptASCII(unsigned char byte) {
+    return unsigned(byte >= 0x80u) | (unsigned(byte < 0x20u) & unsigned(byte != 0x9u) &
+                                      unsigned(byte != 0xAu) & unsigned(byte != 0xDu));
+}
+
 bool IsKeptASCII(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x80 && (byte >= 0x20 || byte == 0x9 || byte == 0xA || byte == 0xD);
+    return IsNotKeptASCII(static_cast<unsigned char>(c)) == 0;
 }
 
 // Where the run of kept ASCII from the offset ends. Blocks are checked without stopping early,
@@ -59,10 +64,10 @@ size_t KeptASCIIRunEnd(std::string_view text, size_t from) {
     constexpr size_t kBlock = 32;
     size_t at = from;
     for (; at + kBlock <= text.size(); at += kBlock) {
-        bool kept = true;
+        unsigned notKept = 0;
         for (size_t i = 0; i < kBlock; ++i)
-            kept &= IsKeptASCII(text[at + i]);
-        if (!kept)
+            notKept |= IsNotKeptASCII(static_cast<unsigned char>(text[at + i]));
+        if (notKept != 0)
             break;
     }
     while (at < text.size() && IsKeptASCII(text[at]))

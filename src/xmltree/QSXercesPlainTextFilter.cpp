@@ -1,7 +1,7 @@
 #include "xmltree/QSXercesPlainTextFilter.h"
 
 #include <xercesc/dom/DOMNode.hpp>
-#include <xercesc/util/XMLString.hpp>
+#include <xercesc/dom/DOMText.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -14,14 +14,16 @@ namespace {
 // text of spaces alone it leaves out. The loop does not stop early, so that the compiler checks
 // many units at once.
 bool IsPlain(const char16_t* text, size_t length) {
-    bool escaped = false;
-    bool spacesOnly = true;
+    unsigned escaped = 0;
+    unsigned spacesOnly = 1;
     for (size_t i = 0; i < length; ++i) {
-        const char16_t c = text[i];
-        escaped |= c < 0x20 || c > 0x7E || c == u'&' || c == u'<' || c == u'>';
-        spacesOnly &= c == u' ';
+        const unsigned c = text[i];
+        // Below U+0020 the subtraction wraps round, past U+007E it is above 0x5E.
+        escaped |= unsigned(c - 0x20u > 0x5Eu) | unsigned(c == u'&') | unsigned(c == u'<') |
+                   unsigned(c == u'>');
+        spacesOnly &= unsigned(c == u' ');
     }
-    return !escaped && !spacesOnly;
+    return escaped == 0 && spacesOnly == 0;
 }
 
 } // namespace
@@ -32,8 +34,9 @@ QSXercesPlainTextFilter::acceptNode(const DOMNode* node) const {
     if (node->getNodeType() != DOMNode::TEXT_NODE || node->getPreviousSibling() != nullptr ||
         parent == nullptr || parent->getNodeType() != DOMNode::ELEMENT_NODE)
         return FILTER_ACCEPT;
-    const char16_t* text = node->getNodeValue();
-    const size_t length = text ? xercesc::XMLString::stringLen(text) : 0;
+    const auto* textNode = static_cast<const xercesc::DOMText*>(node);
+    const char16_t* text = textNode->getData();
+    const size_t length = text ? textNode->getLength() : 0;
     if (!IsPlain(text, length))
         return FILTER_ACCEPT;
     constexpr size_t kChunk = 16 * 1024;
