@@ -1,7 +1,9 @@
 #include "xml/base/QSXMLBase85.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -10,7 +12,7 @@ constexpr char kFirstDigit = '!';
 constexpr int kDigits = 5;
 constexpr std::array<uint32_t, kDigits> kPowers = {52200625, 614125, 7225, 85, 1};
 
-char DigitCharacter(uint32_t digit) {
+constexpr char DigitCharacter(uint32_t digit) {
     switch (digit) {
     case 5:
         return 'v';
@@ -50,8 +52,37 @@ bool IsSkipped(int c) {
 }
 
 void AppendGroup(std::string& bytes, uint64_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+    const char group[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                           static_cast<char>((value >> 16) & 0xFF),
+                           static_cast<char>((value >> 24) & 0xFF)};
+    bytes.append(group, 4);
+}
+
+// The digit each character the encoder writes stands for; -1 for every other character.
+constexpr std::array<int8_t, 128> kWrittenDigits = [] {
+    std::array<int8_t, 128> digits{};
+    for (int8_t& digit : digits)
+        digit = -1;
+    for (uint32_t digit = 0; digit < 85; ++digit)
+        digits[static_cast<unsigned char>(DigitCharacter(digit))] = static_cast<int8_t>(digit);
+    return digits;
+}();
+
+// The group of five characters at the offset when each is one the encoder writes for a digit;
+// nothing when another character comes among them, which the character-by-character reading
+// then handles.
+template <typename Text> std::optional<uint64_t> WrittenGroupAt(const Text& text, size_t at) {
+    if (at + kDigits > text.size())
+        return std::nullopt;
+    uint64_t value = 0;
+    for (size_t i = 0; i < kDigits; ++i) {
+        const int unit = Unit(text[at + i]);
+        const int digit = unit < 0 ? -1 : kWrittenDigits[static_cast<size_t>(unit)];
+        if (digit < 0)
+            return std::nullopt;
+        value += static_cast<uint64_t>(digit) * kPowers[i];
+    }
+    return value;
 }
 
 // Decode for a view of either kind of character.
@@ -60,8 +91,20 @@ template <typename Text> std::optional<std::string> DecodeText(Text text) {
     bytes.reserve(text.size() / kDigits * 4 + 4);
     uint64_t value = 0;
     int place = 0;
-    for (const auto unit : text) {
-        const int raw = Unit(unit);
+    for (size_t at = 0; at < text.size(); ++at) {
+        // Most groups are five digits as the encoder wrote them: read at once. Digits never
+        // lower the value, so a group above 2^32 - 1 is refused as the reading digit by digit
+        // refuses it.
+        if (place == 0) {
+            if (const std::optional<uint64_t> group = WrittenGroupAt(text, at)) {
+                if (*group > UINT32_MAX)
+                    return std::nullopt;
+                AppendGroup(bytes, *group);
+                at += kDigits - 1;
+                continue;
+            }
+        }
+        const int raw = Unit(text[at]);
         if (IsSkipped(raw))
             continue;
         if (raw == kZeroGroup) {

@@ -87,3 +87,22 @@ TEST(QSXMLBase85Test, TextInUTF16DecodesAsTheSameTextInUTF8) {
         EXPECT_EQ(QSXMLBase85::Decode(c.text), c.bytes);
     }
 }
+
+// Groups as the encoder writes them are read five characters at once, the others character by
+// character; a text that mixes both comes back whole.
+TEST(QSXMLBase85Test, EveryByteValueComesBackThroughALongText) {
+    std::string bytes;
+    for (int round = 0; round < 4; ++round)
+        for (int value = 0; value < 256; ++value)
+            bytes.push_back(static_cast<char>(value * (round + 1) + round));
+    bytes += "\0\0\0\0\x05\0\0\0\x1B\0\0\0\x1D\0\0\0"s;
+    const std::string text = QSXMLBase85::Encode(bytes);
+    EXPECT_EQ(QSXMLBase85::Decode(text), bytes);
+
+    // Line breaks inside groups, and a group cut short at the end.
+    std::string broken;
+    for (size_t at = 0; at < text.size(); ++at)
+        broken += (at % 7 == 3 ? "\n  "s : ""s) + text[at];
+    EXPECT_EQ(QSXMLBase85::Decode(broken), bytes);
+    EXPECT_EQ(QSXMLBase85::Decode(text + "s8W"), QSXMLBase85::Decode(text + "s8W!!"));
+}
