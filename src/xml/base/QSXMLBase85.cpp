@@ -58,6 +58,14 @@ void AppendGroup(std::string& bytes, uint64_t value) {
     bytes.append(group, 4);
 }
 
+// The character the encoder writes for each digit.
+constexpr std::array<char, 85> kDigitCharacters = [] {
+    std::array<char, 85> characters{};
+    for (uint32_t digit = 0; digit < 85; ++digit)
+        characters[digit] = DigitCharacter(digit);
+    return characters;
+}();
+
 // The digit each character the encoder writes stands for; -1 for every other character.
 constexpr std::array<int8_t, 128> kWrittenDigits = [] {
     std::array<int8_t, 128> digits{};
@@ -133,19 +141,23 @@ template <typename Text> std::optional<std::string> DecodeText(Text text) {
 } // namespace
 
 std::string QSXMLBase85::Encode(std::string_view bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 3) / 4 * kDigits);
+    // Sized for five characters a group, and cut to what the zero groups leave.
+    std::string text((bytes.size() + 3) / 4 * kDigits, '\0');
+    size_t length = 0;
     for (size_t at = 0; at < bytes.size(); at += 4) {
         uint32_t value = 0;
         for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i)
             value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
         if (value == 0) {
-            text.push_back(kZeroGroup);
+            text[length++] = kZeroGroup;
             continue;
         }
-        for (const uint32_t power : kPowers)
-            text.push_back(DigitCharacter((value / power) % 85));
+        // The least significant digit comes last.
+        for (size_t place = kDigits; place-- > 0; value /= 85)
+            text[length + place] = kDigitCharacters[value % 85];
+        length += kDigits;
     }
+    text.resize(length);
     return text;
 }
 
