@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QSMemObject;
 class QSOStream;
@@ -88,6 +89,9 @@ public:
     virtual bool HasPreviousSibling(const std::string& name) const = 0;
     // The first text child whose value is not empty (white space counts).
     virtual std::string GetText() const = 0;
+    // The same text in the tree's own UTF-16, without a copy, for texts too large to convert;
+    // the view lasts until the tree changes.
+    virtual std::u16string_view GetTextUTF16() const = 0;
     // The node value: the text of a text node, empty for an element.
     virtual std::string GetValue() const = 0;
     // Empty when absent. With narrow set, one byte per UTF-16 unit: its low eight bits. Throws

@@ -3,6 +3,8 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -45,6 +47,34 @@ template <typename Emit> void DecodeUTF8(std::string_view text, bool keepSurroga
     }
 }
 
+// Whether the byte is no ASCII character that cleaning keeps (tab, line feed, carriage return
+// and U+0020 up), as a number, so that loops over it need no branches.
+unsigned IsNotKeptASCII(unsigned char byte) {
+    return unsigned(byte >= 0x80u) | (unsigned(byte < 0x20u) & unsigned(byte != 0x9u) &
+                                      unsigned(byte != 0xAu) & unsigned(byte != 0xDu));
+}
+
+bool IsKeptASCII(char c) {
+    return IsNotKeptASCII(static_cast<unsigned char>(c)) == 0;
+}
+
+// Where the run of kept ASCII from the offset ends. Blocks are checked without stopping early,
+// so that the compiler checks many bytes at once.
+size_t KeptASCIIRunEnd(std::string_view text, size_t from) {
+    constexpr size_t kBlock = 32;
+    size_t at = from;
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        unsigned notKept = 0;
+        for (size_t i = 0; i < kBlock; ++i)
+            notKept |= IsNotKeptASCII(static_cast<unsigned char>(text[at + i]));
+        if (notKept != 0)
+            break;
+    }
+    while (at < text.size() && IsKeptASCII(text[at]))
+        ++at;
+    return at;
+}
+
 } // namespace
 
 namespace QSXMLCharacters {
@@ -64,10 +94,24 @@ std::u16string ToCleanUTF16(std::string_view text) {
 
 void AppendCleanUTF16(std::string_view text, std::u16string& out) {
     out.reserve(out.size() + text.size());
-    DecodeUTF8(text, false, [&out](UChar32 c) {
-        if (IsAllowed(static_cast<char32_t>(c)))
-            AppendUTF16(out, c);
-    });
+    // Runs of ASCII that XML allows are widened as they are; the decoder sees the rest. No
+    // sequence of UTF-8, well-formed or not, goes on past an ASCII byte, so the split changes
+    // nothing it decodes.
+    for (size_t at = 0; at < text.size();) {
+        const size_t runEnd = KeptASCIIRunEnd(text, at);
+        const size_t written = out.size();
+        out.resize(written + (runEnd - at));
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(runEnd),
+                  out.begin() + static_cast<std::ptrdiff_t>(written));
+        at = runEnd;
+        while (at < text.size() && !IsKeptASCII(text[at]))
+            ++at;
+        DecodeUTF8(text.substr(runEnd, at - runEnd), false, [&out](UChar32 c) {
+            if (IsAllowed(static_cast<char32_t>(c)))
+                AppendUTF16(out, c);
+        });
+    }
 }
 
 std::string Clean(std::string_view text) {

@@ -6,10 +6,12 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "xmltree/QSStreamFormatTarget.h"
 #include "xmltree/QSXMLCharacters.h"
+#include "xmltree/QSXercesPlainTextFilter.h"
 #include "xmltree/QSXercesXMLErrorHandlers.h"
 #include "xmltree/QSXercesXMLFactory.h"
 
 #include <xercesc/dom/DOMConfiguration.hpp>
+#include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
@@ -68,6 +70,21 @@ DOMNode* LastElementNamedUpTo(DOMNode* node, const std::u16string& name) {
     return node;
 }
 
+// Whether the serialiser writes the document in UTF-8: the output's encoding when it names one,
+// else the encoding the document was read in, else its declaration's, else UTF-8.
+bool IsWrittenInUTF8(const xercesc::DOMDocument& document, bool utf8) {
+    if (utf8)
+        return true;
+    const XMLCh* encoding = document.getInputEncoding();
+    if (!encoding || !*encoding)
+        encoding = document.getXmlEncoding();
+    return !encoding || !*encoding ||
+           xercesc::XMLString::compareIStringASCII(encoding,
+                                                   xercesc::XMLUni::fgUTF8EncodingString) == 0 ||
+           xercesc::XMLString::compareIStringASCII(encoding,
+                                                   xercesc::XMLUni::fgUTF8EncodingString2) == 0;
+}
+
 // Runs a call into the library and turns its exceptions, which are no std::exception, into the
 // program's own failures.
 template <typename Call> auto CallXerces(const char* what, Call call) {
@@ -105,15 +122,16 @@ template <typename Visit> void VisitBelow(const DOMNode* top, Visit visit) {
     }
 }
 
-std::string TextOf(const DOMNode* node) {
+// The value of the node's first text child whose value is not empty.
+std::u16string_view TextOf(const DOMNode* node) {
     if (!node)
         return {};
     for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
         if (child->getNodeType() != DOMNode::TEXT_NODE)
             continue;
-        const XMLCh* value = child->getNodeValue();
-        if (value && *value)
-            return ToUTF8(value);
+        const auto* text = static_cast<const xercesc::DOMText*>(child);
+        if (const XMLCh* value = text->getData(); value && *value)
+            return {value, text->getLength()};
     }
     return {};
 }
@@ -156,6 +174,9 @@ void QSXercesXML::Serialize(xercesc::XMLFormatTarget& target, bool utf8) {
     output->setByteStream(&target);
     if (utf8)
         output->setEncoding(u"UTF-8");
+    QSXercesPlainTextFilter plainTexts(target);
+    if (IsWrittenInUTF8(*mDocument, utf8))
+        serializer->setFilter(&plainTexts);
     const bool written = CallXerces(
         "Error saving file", [&] { return serializer->write(mDocument.get(), output.get()); });
     // A stopped serialiser leaves half a document behind, which must not pass for a saved one.
@@ -375,6 +396,11 @@ bool QSXercesXML::HasPreviousSibling(const std::string& name) const {
 }
 
 std::string QSXercesXML::GetText() const {
+    const std::u16string_view text = TextOf(mCurrent);
+    return ToUTF8(text.data(), text.size());
+}
+
+std::u16string_view QSXercesXML::GetTextUTF16() const {
     return TextOf(mCurrent);
 }
 

@@ -54,6 +54,7 @@ public:
     bool HasPreviousSiblingOfType(int nodeType) const override;
     bool HasPreviousSibling(const std::string& name) const override;
     std::string GetText() const override;
+    std::u16string_view GetTextUTF16() const override;
     std::string GetValue() const override;
     std::string GetAttribute(const std::string& name, bool narrow = false) const override;
     int GetIntAttribute(const std::string& name) const override;

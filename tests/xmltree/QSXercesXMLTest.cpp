@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 constexpr int kElementNode = 1;
@@ -133,6 +135,11 @@ TEST(QSXercesXMLTest, CleaningKeepsWhatXmlAllowsAndCharactersAboveTheBasicPlane)
          "b\xED\xBF\xBF"
          "c",
          "abc"},
+        {"a sequence cut short by ASCII",
+         "a\xE2\x82"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"a damaged byte",
          "a\xFF"
          "b",
@@ -354,6 +361,61 @@ TEST(QSXercesXMLTest, SaveKeepsTheEncodingTheTreeWasReadIn) {
     const std::string saved(memory.GetData(), static_cast<size_t>(memory.GetLength()));
     EXPECT_NE(saved.find("encoding=\"ISO-8859-1\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("caf\xE9"), std::string::npos) << saved;
+}
+
+// Plain ASCII texts go to the output past the serialiser; the bytes, the line breaks and the
+// indentation of the pretty-printed output stay what the serialiser itself writes.
+TEST(QSXercesXMLTest, TextsWrittenStraightToTheOutputLeaveTheLayoutAsItWas) {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>";
+    const struct {
+        const char* name;
+        std::string parsed;
+        std::string written;
+    } cases[] = {
+        {"plain and escaped texts",
+         "<A><B>plain \"quoted\" 'text'</B><C>x &amp; y &gt; z &lt;</C><D>caf\xC3\xA9</D></A>",
+         "<A>\n\n  <B>plain \"quoted\" 'text'</B>\n\n  <C>x &amp; y &gt; z &lt;</C>\n\n"
+         "  <D>caf\xC3\xA9</D>\n\n</A>\n"},
+        {"spaces alone, a tab and line feeds",
+         "<A><B>   </B><C>a\tb</C><D>one\ntwo</D><E>end</E></A>",
+         "<A>\n\n  <B>   </B>\n\n  <C>a\tb</C>\n\n  <D>one\ntwo</D>\n\n  <E>end</E>\n\n</A>\n"},
+        {"indentation read with the tree", "<A>\n  <B>first</B>\n  <C>second</C>\n</A>",
+         "<A>\n  <B>first</B>\n  <C>second</C>\n</A>\n"},
+        {"texts after elements and line feeds", "<A><B>\n</B>tail<C>x</C>more<D/></A>",
+         "<A>\n\n  <B>\n</B>tail\n\n  <C>x</C>more\n\n  <D/>\n\n</A>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QSXML> xml = ParsedTree(c.parsed);
+        EXPECT_EQ(WrittenText(*xml), declaration + "\n" + c.written);
+    }
+
+    // Two texts written one after the other, and a text longer than a chunk of the output.
+    std::unique_ptr<QSXML> xml = NewTree();
+    xml->CreateDocument("A");
+    xml->AddText("one");
+    xml->AddText(" two");
+    xml->AddElement("B");
+    const std::string longText(40000, 'q');
+    xml->AddText(longText);
+    EXPECT_EQ(WrittenText(*xml),
+              declaration + "\n<A>one two\n\n  <B>" + longText + "</B>\n\n</A>\n");
+}
+
+// Plain texts pass the serialiser only in UTF-8: a tree read in UTF-16 keeps them in UTF-16.
+TEST(QSXercesXMLTest, SaveWritesPlainTextsInTheEncodingTheTreeWasReadIn) {
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><A>plain</A>"))
+        utf16 += std::string{c, '\0'};
+    std::unique_ptr<QSXML> xml = ParsedTree(utf16);
+    QSMemObject memory(0, 256);
+    {
+        QSOStream stream(&memory);
+        xml->Save(stream);
+    }
+    const std::string saved(memory.GetData(), static_cast<size_t>(memory.GetLength()));
+    EXPECT_NE(saved.find("p\0l\0a\0i\0n\0"s), std::string::npos);
+    EXPECT_EQ(saved.find("plain"), std::string::npos);
 }
 
 TEST(QSXercesXMLTest, ATreeThatCannotBeWrittenFailsInsteadOfSavingHalf) {

@@ -79,10 +79,12 @@ bool QSScene::IsOmitted() const {
     const QSGenericRange<int> range = GetRange();
     if (!range.IsValid())
         return false;
-    int at = range.start;
-    const QSRozavEmbeddedRef omitted =
-        mText->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kOmittedScene);
-    return at >= 0 && at < range.end && !omitted.IsEmpty();
+    // The objects of the scene's range alone: a search on to the end of the text would pass
+    // every picture after the scene, for each scene.
+    return mText->VisitEmbeddedRefsWhile(
+        QSDirection::kForward, range, [](const QSRozavEmbeddedRef& object, int) {
+            return object.GetKind() == QSEmbeddedRef::kOmittedScene;
+        });
 }
 
 std::string QSScene::GetLengthText() const {

@@ -16,5 +16,7 @@ std::string Encode(std::string_view bytes);
 // group that the text cuts short keeps the value gathered so far. Nothing for a text that is
 // no base-85: a group whose value passes 2^32 - 1, or a character below "!".
 std::optional<std::string> Decode(std::string_view text);
+// The same for a text in UTF-16, as the XML tree holds it.
+std::optional<std::string> Decode(std::u16string_view text);
 
 } // namespace QSXMLBase85

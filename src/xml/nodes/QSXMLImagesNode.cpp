@@ -12,10 +12,12 @@
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xmltree/QSXML.h"
+#include "xmltree/QSXMLCharacters.h"
 
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -52,10 +54,10 @@ WrittenImage Encode(const QSUUID& id, const QSImage& record) {
     written.mKept = record.GetStoredForm();
     if (written.mKept != nullptr)
         return written;
-    std::string bytes = record.GetBytes();
-    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    // The text pads the last group with zero bytes, and the length counts them.
+    const std::string bytes = record.GetBytes();
     written.mId = QSUUIDTools::ToString(id);
-    written.mLength = QSStringUtils::FromInt(static_cast<int>(bytes.size()));
+    written.mLength = QSStringUtils::FromInt(static_cast<int>((bytes.size() + 3) / 4 * 4));
     written.mPath = record.GetPath();
     written.mText = QSXMLBase85::Encode(bytes);
     return written;
@@ -77,10 +79,12 @@ void AddImage(QSXML& tree, const WrittenImage& image) {
         tree.AddText(image.mText);
 }
 
-// One "Image" element as read, before its data is decoded.
+// One "Image" element as read, before its data is decoded. The text stays in the tree, which
+// outlives the decoding, and is copied into the stored form only when its data cannot be read.
 struct ReadImage {
     std::shared_ptr<QSImage> mRecord;
     QSImageBase::StoredForm mStored;
+    std::u16string_view mText;
     int mLength = -1;
     std::string mPath;
 };
@@ -90,7 +94,7 @@ ReadImage ReadElement(QSXML& xml, QSLinkedDataStore& store) {
     for (const char* name : {kId, kLength, kPath})
         if (xml.HasAttribute(name))
             image.mStored.mAttributes.emplace_back(name, xml.GetAttribute(name));
-    image.mStored.mText = xml.GetText();
+    image.mText = xml.GetTextUTF16();
     image.mLength = QSStringUtils::ToInt(xml.GetAttribute(kLength));
     image.mPath = xml.GetAttribute(kPath);
     const std::string id = xml.GetAttribute(kId);
@@ -102,7 +106,7 @@ ReadImage ReadElement(QSXML& xml, QSLinkedDataStore& store) {
 void Decode(const ReadImage& image, const QSImageDecoder* decoder) {
     if (image.mLength < 0)
         throw std::invalid_argument("an image without a length");
-    std::optional<std::string> bytes = QSXMLBase85::Decode(image.mStored.mText);
+    std::optional<std::string> bytes = QSXMLBase85::Decode(image.mText);
     if (!bytes)
         throw std::invalid_argument("an image whose text is no base-85");
     if (static_cast<size_t>(image.mLength) > bytes->size())
@@ -172,6 +176,8 @@ void QSXMLImagesNode::Read() {
         if (failures[i] == nullptr || images[i].mRecord == nullptr ||
             !images[i].mRecord->GetBytes().empty())
             continue;
+        const std::u16string_view text = images[i].mText;
+        images[i].mStored.mText = QSXMLCharacters::ToUTF8(text.data(), text.size());
         images[i].mRecord->KeepStoredForm(std::move(images[i].mStored));
         ++kept;
     }

@@ -64,3 +64,45 @@ TEST(QSXMLBase85Test, TextThatIsNoBase85IsRefused) {
         EXPECT_EQ(QSXMLBase85::Decode(c.text), std::nullopt);
     }
 }
+
+// The tree hands its texts over in UTF-16; each unit past ASCII is refused, whatever its low
+// byte would read as.
+TEST(QSXMLBase85Test, TextInUTF16DecodesAsTheSameTextInUTF8) {
+    const struct {
+        const char* name;
+        std::u16string text;
+        std::optional<std::string> bytes;
+    } cases[] = {
+        {"groups, a zero mark and white space", u"s8W\n -!~\r\n\t!!!!v  ",
+         "\xFF\xFF\xFF\xFF\0\0\0\0\x05\0\0\0"s},
+        {"a short last group", u"#~", QSXMLBase85::Decode("#!!!!")},
+        {"a group above 2^32 - 1", u"s8W-\"", std::nullopt},
+        {"a control character", u"!!\x01!!", std::nullopt},
+        {"a letter past ASCII", u"!!\u00E9!!", std::nullopt},
+        {"a unit whose low byte is a digit", u"!!\u0121!!", std::nullopt},
+        {"a surrogate pair", u"!!\U0001F600!", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QSXMLBase85::Decode(c.text), c.bytes);
+    }
+}
+
+// Groups as the encoder writes them are read five characters at once, the others character by
+// character; a text that mixes both comes back whole.
+TEST(QSXMLBase85Test, EveryByteValueComesBackThroughALongText) {
+    std::string bytes;
+    for (int round = 0; round < 4; ++round)
+        for (int value = 0; value < 256; ++value)
+            bytes.push_back(static_cast<char>(value * (round + 1) + round));
+    bytes += "\0\0\0\0\x05\0\0\0\x1B\0\0\0\x1D\0\0\0"s;
+    const std::string text = QSXMLBase85::Encode(bytes);
+    EXPECT_EQ(QSXMLBase85::Decode(text), bytes);
+
+    // Line breaks inside groups, and a group cut short at the end.
+    std::string broken;
+    for (size_t at = 0; at < text.size(); ++at)
+        broken += (at % 7 == 3 ? "\n  "s : ""s) + text[at];
+    EXPECT_EQ(QSXMLBase85::Decode(broken), bytes);
+    EXPECT_EQ(QSXMLBase85::Decode(text + "s8W"), QSXMLBase85::Decode(text + "s8W!!"));
+}
