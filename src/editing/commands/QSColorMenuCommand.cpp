@@ -23,8 +23,8 @@ bool QSColorMenuCommand::Execute() {
 bool QSColorMenuCommand::Update(QSCommandUIObject& element) {
     element.SetEnabled(IsEnabled());
     const std::shared_ptr<QSRozavText> text = mText.lock();
-    element.SetChecked(text && HasColor(text->GetFontSpec(QSRangeSpec(text->GetSelection())),
-                                        mColor));
+    element.SetChecked(text &&
+                       HasColor(text->GetFontSpec(QSRangeSpec(text->GetSelection())), mColor));
     return true;
 }
 

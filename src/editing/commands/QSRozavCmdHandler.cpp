@@ -130,9 +130,8 @@ void QSRozavCmdHandler::SetOtherSize() {
     if (!text)
         return;
     const QSFontDesc font = text->GetFontSpec(SelectionOf(*text));
-    const std::optional<int32_t> size =
-        AskForNumber("Font size:", "Other Size", font.IsSizeValid() ? font.GetSize() : 12, 1,
-                     kMaxFontSize);
+    const std::optional<int32_t> size = AskForNumber(
+        "Font size:", "Other Size", font.IsSizeValid() ? font.GetSize() : 12, 1, kMaxFontSize);
     if (!size)
         return;
     const QSUndoRecordingScope step(*text, kFontAction);

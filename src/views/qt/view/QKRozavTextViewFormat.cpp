@@ -72,49 +72,77 @@ enum : int32_t {
 // The style flag of a style item's tag; none for any other tag.
 std::optional<uint64_t> StyleFlagOfTag(int32_t tag) {
     switch (tag) {
-    case kPlainTag: return 0;
-    case kBoldTag: return 0x1;
-    case kItalicTag: return 0x2;
-    case kUnderlineTag: return 0x4;
-    case 1900: return 0x80;
-    case 1901: return 0x100;
-    case 1902: return 0x200;
-    case 1903: return 0x800;
-    case 1904: return 0x1000;
-    case 1905: return 0x2000;
-    case 1906: return 0x8000;
-    case 1907: return 0x10000;
-    case 1908: return 0x20000;
-    default: return std::nullopt;
+    case kPlainTag:
+        return 0;
+    case kBoldTag:
+        return 0x1;
+    case kItalicTag:
+        return 0x2;
+    case kUnderlineTag:
+        return 0x4;
+    case 1900:
+        return 0x80;
+    case 1901:
+        return 0x100;
+    case 1902:
+        return 0x200;
+    case 1903:
+        return 0x800;
+    case 1904:
+        return 0x1000;
+    case 1905:
+        return 0x2000;
+    case 1906:
+        return 0x8000;
+    case 1907:
+        return 0x10000;
+    case 1908:
+        return 0x20000;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<int32_t> AlignmentOfTag(int32_t tag) {
     switch (tag) {
-    case kAlignLeftTag: return QSParagraphSpec::kAlignLeft;
-    case kAlignCenterTag: return QSParagraphSpec::kAlignCenter;
-    case kAlignRightTag: return QSParagraphSpec::kAlignRight;
-    case kAlignFullTag: return QSParagraphSpec::kAlignFull;
-    default: return std::nullopt;
+    case kAlignLeftTag:
+        return QSParagraphSpec::kAlignLeft;
+    case kAlignCenterTag:
+        return QSParagraphSpec::kAlignCenter;
+    case kAlignRightTag:
+        return QSParagraphSpec::kAlignRight;
+    case kAlignFullTag:
+        return QSParagraphSpec::kAlignFull;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<int32_t> SpacingOfTag(int32_t tag) {
     switch (tag) {
-    case kSingleSpaceTag: return QSParagraphSpec::kSingleSpacing;
-    case kDoubleSpaceTag: return QSParagraphSpec::kDoubleSpacing;
-    case kOneAndOneHalfSpaceTag: return QSParagraphSpec::kOneAndAHalfSpacing;
-    default: return std::nullopt;
+    case kSingleSpaceTag:
+        return QSParagraphSpec::kSingleSpacing;
+    case kDoubleSpaceTag:
+        return QSParagraphSpec::kDoubleSpacing;
+    case kOneAndOneHalfSpaceTag:
+        return QSParagraphSpec::kOneAndAHalfSpacing;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<int32_t> LeadingOfTag(int32_t tag) {
     switch (tag) {
-    case kVeryTightLeadingTag: return Handler::kVeryTightLeading;
-    case kTightLeadingTag: return Handler::kTightLeading;
-    case kRegularLeadingTag: return Handler::kRegularLeading;
-    case kLooseLeadingTag: return Handler::kLooseLeading;
-    default: return std::nullopt;
+    case kVeryTightLeadingTag:
+        return Handler::kVeryTightLeading;
+    case kTightLeadingTag:
+        return Handler::kTightLeading;
+    case kRegularLeadingTag:
+        return Handler::kRegularLeading;
+    case kLooseLeadingTag:
+        return Handler::kLooseLeading;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -185,11 +213,20 @@ void QKRozavTextView::alignFull() {
 
 void QKRozavTextView::changeAlignment(QObject* sender) {
     switch (TagOfSender(sender)) {
-    case kAlignLeftTag: alignLeft(); break;
-    case kAlignCenterTag: alignCenter(); break;
-    case kAlignRightTag: alignRight(); break;
-    case kAlignFullTag: alignFull(); break;
-    default: break;
+    case kAlignLeftTag:
+        alignLeft();
+        break;
+    case kAlignCenterTag:
+        alignCenter();
+        break;
+    case kAlignRightTag:
+        alignRight();
+        break;
+    case kAlignFullTag:
+        alignFull();
+        break;
+    default:
+        break;
     }
 }
 
@@ -268,8 +305,7 @@ void QKRozavTextView::setTextColor(const QSColor& color) {
 }
 
 void QKRozavTextView::setColor(QObject* sender) {
-    setTextColor(
-        TextColorOfMenuColor(QSColorMenuMgr::GetColorOfName(TitleOfSender(sender))));
+    setTextColor(TextColorOfMenuColor(QSColorMenuMgr::GetColorOfName(TitleOfSender(sender))));
 }
 
 void QKRozavTextView::setCustomColor() {

@@ -158,8 +158,8 @@ TEST_F(QKRozavTextViewFormatTest, OnlyTheLastHighlighterColourIsChecked) {
         void Notify(const QSNotification&) override { ++mCount; }
         int mCount = 0;
     } counter;
-    QSNotificationCenter::The().AddObserver(
-        &counter, QSNotificationNames::kHighlighterColorChanged, nullptr);
+    QSNotificationCenter::The().AddObserver(&counter, QSNotificationNames::kHighlighterColorChanged,
+                                            nullptr);
     const int start = ParagraphStart(2);
     Text().SetSelection(QSRangeSpec(start, start + 3), false);
     mView->textBackgroundColor(Item(50101, "Green").get());
