@@ -44,6 +44,7 @@ enum : int32_t {
     kAlignRightTag = 414,
     kAlignFullTag = 415,
     kInvisiblesTag = 1102,
+    kSelectionTag = 1405,
     kPageBreakTag = 1413,
     kHighlighterTag = 1464,
     kHiddenTextTag = 1470,
@@ -394,6 +395,9 @@ bool QKRozavTextView::updateFormatCommand(QSCommandUIObject& command) {
         return true;
     case kHighlighterTag:
         command.SetEnabled(true);
+        return true;
+    case kSelectionTag:
+        command.SetEnabled(!text->GetSelection().IsEmpty());
         return true;
     case kSpaceBeforeTag:
         handler.UpdateSpaceBefore(command, NumberOfTitle(command.GetTitle()));

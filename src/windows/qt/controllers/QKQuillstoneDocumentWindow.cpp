@@ -47,7 +47,7 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     constexpr int32_t format = Window::kFormatMenuTag;
     for (const char* size : kSizes)
         items.push_back({format, size, 50011, kNoKey, "setSize", "&Size"});
-    items.push_back({format, "Other…", 0, kNoKey, "setOtherSize", "&Size"});
+    items.push_back({format, "Other…", 1800, kNoKey, "setOtherSize", "&Size"});
     const std::vector<Window::MenuItem> rows = {
         {format, "&Plain", 401, kNoKey, "setStyle", "S&tyle"},
         {format, "&Bold", 402, kNoKey, "setStyle", "S&tyle"},
@@ -78,7 +78,7 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back(
         {format, "Custom...", 50103, kNoKey, "textCustomBackgroundColor", "&Highlight"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
-    items.push_back({format, "Change Cas&e", 0, kNoKey, "toggleCase"});
+    items.push_back({format, "Change Cas&e", 1405, kNoKey, "toggleCase"});
     items.push_back({format, "Page Brea&k", 1413, kNoKey, "insertPageBreak"});
     items.push_back({format, "Show &Invisibles", 1102, kNoKey, "toggleTextInvisibles"});
 }

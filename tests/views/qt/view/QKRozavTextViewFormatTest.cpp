@@ -115,6 +115,8 @@ TEST_F(QKRozavTextViewFormatTest, TheFormatItemsShowWhatTheSelectionHas) {
         {50001, font.c_str(), true, true},
         {50001, "No Such Font", true, false},
         {1413, "", true, false},
+        {1405, "Change Case", true, false},
+        {1800, "Other…", true, false},
         {1464, "", true, false},
     };
     for (const Case& c : cases) {
@@ -124,6 +126,9 @@ TEST_F(QKRozavTextViewFormatTest, TheFormatItemsShowWhatTheSelectionHas) {
         EXPECT_EQ(state.checked, c.checked);
     }
     EXPECT_EQ(Update(1102).title, "Show Invisibles");
+
+    Text().SetSelection(QSRangeSpec(start), false);
+    EXPECT_FALSE(Update(1405).enabled);
 
     // A colour of no menu checks the custom item.
     mView->setTextColor(QSColor::FromRGB8(12, 34, 56));
