@@ -26,8 +26,8 @@ public:
     int AlertWithButtons(const std::string& title, const std::string& message,
                          const std::string& informativeText, const std::string& firstButton,
                          const std::string& secondButton, const std::string& thirdButton,
-                         bool firstEnabled, bool secondEnabled, bool thirdEnabled, QSWindow* window,
-                         std::function<void(int)> completion) override;
+                         bool firstEnabled, bool secondEnabled, bool thirdEnabled,
+                         QSWindow* window, std::function<void(int)> completion) override;
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
     CreateAskBeforeAutosaveDialog(const std::string& title, const std::string& message,
                                   const std::string& saveButtonTitle) override;

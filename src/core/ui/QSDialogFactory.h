@@ -40,10 +40,11 @@ public:
     // completion; on a window it may answer kNoButton at once and hand the code to the
     // completion later. The title is not shown.
     virtual int AlertWithButtons(const std::string& title, const std::string& message,
-                                 const std::string& informativeText, const std::string& firstButton,
-                                 const std::string& secondButton, const std::string& thirdButton,
-                                 bool firstEnabled, bool secondEnabled, bool thirdEnabled,
-                                 QSWindow* window, std::function<void(int)> completion) = 0;
+                                 const std::string& informativeText,
+                                 const std::string& firstButton, const std::string& secondButton,
+                                 const std::string& thirdButton, bool firstEnabled,
+                                 bool secondEnabled, bool thirdEnabled, QSWindow* window,
+                                 std::function<void(int)> completion) = 0;
 
     // The question auto-save asks before it saves; an empty save-button title keeps the
     // dialog's own.

@@ -461,9 +461,10 @@ TEST_F(ScriptWindowTest, TheFormatMenuActsOnTheSelectionOfTheFocusedScript) {
     };
     for (QAction* entry : format->actions()) {
         for (QAction* item : entry->menu() ? entry->menu()->actions() : QList<QAction*>{entry}) {
-            if (!item->isSeparator())
-                EXPECT_TRUE(QKMenuValidation::ValidateItem(*item, &window))
-                    << item->text().toStdString();
+            if (item->isSeparator())
+                continue;
+            EXPECT_TRUE(QKMenuValidation::ValidateItem(*item, &window))
+                << item->text().toStdString();
         }
     }
     EXPECT_TRUE(Choose(*document, submenu("S&tyle")->actions()[1]));

@@ -90,8 +90,8 @@ public:
     int AlertWithButtons(const std::string& title, const std::string& message,
                          const std::string& informativeText, const std::string& firstButton,
                          const std::string& secondButton, const std::string& thirdButton,
-                         bool firstEnabled, bool secondEnabled, bool thirdEnabled, QSWindow* window,
-                         std::function<void(int)>) override {
+                         bool firstEnabled, bool secondEnabled, bool thirdEnabled,
+                         QSWindow* window, std::function<void(int)>) override {
         const auto shown = [](const std::string& button, bool enabled) {
             std::string plain;
             for (const char c : button)
@@ -100,8 +100,9 @@ public:
             return enabled ? plain : "(" + plain + ")";
         };
         mLog.push_back("ask " + title + ": " + message + " [" + informativeText + "] [" +
-                       shown(firstButton, firstEnabled) + "|" + shown(secondButton, secondEnabled) +
-                       "|" + shown(thirdButton, thirdEnabled) + "]" + (window ? " owned" : ""));
+                       shown(firstButton, firstEnabled) + "|" +
+                       shown(secondButton, secondEnabled) + "|" +
+                       shown(thirdButton, thirdEnabled) + "]" + (window ? " owned" : ""));
         if (mPress == shown(firstButton, true))
             return kFirstButton;
         if (mPress == shown(secondButton, true))
