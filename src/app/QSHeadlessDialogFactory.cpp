@@ -63,3 +63,11 @@ QSHeadlessDialogFactory::CreateChooseDirectoryDialog(const QSDirectory& /*initia
                                                      const std::string& /*title*/) {
     return nullptr;
 }
+
+QSDialogFactory::StringAnswer QSHeadlessDialogFactory::AskForString(const std::string& prompt,
+                                                                    const std::string&,
+                                                                    const std::string&,
+                                                                    const std::string&) {
+    QSWriteMessageLine(mOutput, prompt);
+    return {};
+}

@@ -37,6 +37,10 @@ public:
     std::unique_ptr<QSProgressDialog>
     CreateCancellableProgressDialog(const std::string& caption, const std::string& title,
                                     std::function<void()> cancelAction) override;
+    // The prompt becomes a line on the output, and the question is cancelled.
+    StringAnswer AskForString(const std::string& prompt, const std::string& windowTitle,
+                              const std::string& initialText,
+                              const std::string& defaultButton) override;
     std::unique_ptr<QSChooseDirectoryDialogImp>
     CreateChooseDirectoryDialog(const QSDirectory& initialDirectory,
                                 const std::string& title) override;

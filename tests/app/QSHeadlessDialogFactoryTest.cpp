@@ -46,6 +46,16 @@ TEST(QSHeadlessDialogFactoryTest, AThreeButtonAlertIsOneLineAndAnswersItsCancel)
     EXPECT_EQ(output.str(), "quillstone: Restore the scene?\n");
 }
 
+TEST(QSHeadlessDialogFactoryTest, AQuestionForTextIsOneLineAndCancelled) {
+    std::ostringstream output;
+    QSHeadlessDialogFactory factory(output);
+    const QSDialogFactory::StringAnswer answer =
+        factory.AskForString("Size:", "Font Size", "12", "OK");
+    EXPECT_EQ(answer.response, QSDialogFactory::kCancelled);
+    EXPECT_EQ(answer.text, "");
+    EXPECT_EQ(output.str(), "quillstone: Size:\n");
+}
+
 TEST(QSHeadlessDialogFactoryTest, NoProgressOrChooserIsShown) {
     std::ostringstream output;
     QSHeadlessDialogFactory factory(output);

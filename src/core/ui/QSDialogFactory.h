@@ -86,4 +86,20 @@ public:
                                      QSWindow* /*owner*/) {
         return {};
     }
+
+    // What AskForString answers: kConfirmed and the text the writer entered, or kCancelled.
+    static constexpr int kConfirmed = 0;
+    static constexpr int kCancelled = 1;
+    struct StringAnswer {
+        int response = kCancelled;
+        std::string text;
+    };
+    // Asks for one line of text under the prompt, starting from the initial text; the default
+    // button carries its title (empty: the platform's "OK"). A factory without windows cancels.
+    virtual StringAnswer AskForString(const std::string& /*prompt*/,
+                                      const std::string& /*windowTitle*/,
+                                      const std::string& /*initialText*/,
+                                      const std::string& /*defaultButton*/) {
+        return {};
+    }
 };

@@ -1,7 +1,11 @@
 #include "editing/commands/QSRozavCmdHandler.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSUserLiason.h"
+#include "editing/commands/QSColorMenuCommand.h"
 #include "editing/commands/QSCopyCommand.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -36,6 +40,37 @@ int32_t LeadingNumber(const std::string& title) {
     int32_t value = 0;
     const auto [end, error] = std::from_chars(title.data(), title.data() + title.size(), value);
     return error == std::errc() && end != title.data() ? value : 0;
+}
+
+// The whole number the writer typed, spaces around it allowed; none for any other text.
+std::optional<int32_t> TypedNumber(const std::string& typed) {
+    const size_t first = typed.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    const size_t last = typed.find_last_not_of(' ');
+    int32_t value = 0;
+    const char* end = typed.data() + last + 1;
+    const auto [stop, error] = std::from_chars(typed.data() + first, end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+// Asks for a whole number from minimum to maximum; none when the writer cancelled, and none
+// with a beep for any other answer.
+std::optional<int32_t> AskForNumber(const std::string& prompt, const std::string& title,
+                                    int32_t current, int32_t minimum, int32_t maximum) {
+    const QSDialogFactory::StringAnswer answer =
+        QSAbstractSingleton<QSDialogFactory>::The().AskForString(prompt, title,
+                                                                 std::to_string(current), "");
+    if (answer.response != QSDialogFactory::kConfirmed)
+        return std::nullopt;
+    const std::optional<int32_t> number = TypedNumber(answer.text);
+    if (!number || *number < minimum || *number > maximum) {
+        QSBeep();
+        return std::nullopt;
+    }
+    return number;
 }
 
 } // namespace
@@ -90,6 +125,44 @@ void QSRozavCmdHandler::UpdateSize(QSCommandUIObject& element) {
     element.SetChecked(font.IsSizeValid() && font.GetSize() == LeadingNumber(element.GetTitle()));
 }
 
+void QSRozavCmdHandler::SetOtherSize() {
+    const std::shared_ptr<QSRozavText> text = GetWritableText();
+    if (!text)
+        return;
+    const QSFontDesc font = text->GetFontSpec(SelectionOf(*text));
+    const std::optional<int32_t> size = AskForNumber(
+        "Font size:", "Other Size", font.IsSizeValid() ? font.GetSize() : 12, 1, kMaxFontSize);
+    if (!size)
+        return;
+    const QSUndoRecordingScope step(*text, kFontAction);
+    text->SetFontSpec(QSFontDesc::MakeSize(*size), SelectionOf(*text), true);
+}
+
+void QSRozavCmdHandler::UpdateFontName(QSCommandUIObject& element) {
+    UpdateCommon(element);
+    const std::shared_ptr<QSRozavText> text = GetText();
+    if (!text)
+        return;
+    const QSFontDesc font = text->GetFontSpec(SelectionOf(*text));
+    element.SetChecked(font.IsFontValid() && font.GetName() == element.GetTitle());
+}
+
+void QSRozavCmdHandler::SetTextColor(const QSColor& color) {
+    QSColorMenuCommand(mText, color).Execute();
+}
+
+void QSRozavCmdHandler::SetHighlight(const QSColor& color) {
+    QSHiliteColorMenuCommand(mText, color).Execute();
+}
+
+void QSRozavCmdHandler::UpdateTextColor(QSCommandUIObject& element, const QSColor& color) {
+    QSColorMenuCommand(mText, color).Update(element);
+}
+
+void QSRozavCmdHandler::UpdateHighlight(QSCommandUIObject& element, const QSColor& color) {
+    QSHiliteColorMenuCommand(mText, color).Update(element);
+}
+
 void QSRozavCmdHandler::SetAlignment(int32_t alignment) {
     SetParagraphFormat(QSParagraphDesc::MakeAlignment(alignment));
 }
@@ -106,6 +179,15 @@ void QSRozavCmdHandler::SetSpacing(int32_t spacing) {
 void QSRozavCmdHandler::UpdateSpacing(QSCommandUIObject& element, int32_t spacing) {
     if (const std::optional<QSParagraphDesc> format = UpdateParagraphItem(element))
         element.SetChecked(format->IsSpacingValid() && format->GetSpacing() == spacing);
+}
+
+void QSRozavCmdHandler::SetLeading(int32_t leading) {
+    SetParagraphFormat(QSParagraphDesc::MakeLeading(leading));
+}
+
+void QSRozavCmdHandler::UpdateLeading(QSCommandUIObject& element, int32_t leading) {
+    if (const std::optional<QSParagraphDesc> format = UpdateParagraphItem(element))
+        element.SetChecked(format->IsLeadingValid() && format->GetLeading() == leading);
 }
 
 void QSRozavCmdHandler::SetParagraphFormat(const QSParagraphDesc& format) {
@@ -130,6 +212,23 @@ void QSRozavCmdHandler::SetSpaceBefore(int lines) {
         return;
     const QSUndoRecordingScope step(*text, kParagraphAction);
     text->SetSpaceBeforeInLines(lines, QSPositionSpec(text->GetSelection().start));
+}
+
+void QSRozavCmdHandler::UpdateSpaceBefore(QSCommandUIObject& element, int lines) {
+    UpdateCommon(element);
+    const std::shared_ptr<QSRozavText> text = GetText();
+    element.SetChecked(text && text->GetSpaceBeforeInLines(SelectionOf(*text)) == lines);
+}
+
+void QSRozavCmdHandler::SetOtherSpaceBefore() {
+    const std::shared_ptr<QSRozavText> text = GetWritableText();
+    if (!text)
+        return;
+    const std::optional<int32_t> lines =
+        AskForNumber("Lines before each paragraph:", "Other Space Before",
+                     text->GetSpaceBeforeInLines(SelectionOf(*text)), 0, kMaxSpaceBefore);
+    if (lines)
+        SetSpaceBefore(*lines);
 }
 
 void QSRozavCmdHandler::InsertPageBreak() {
@@ -191,6 +290,22 @@ void QSRozavCmdHandler::ToggleInvisibles() {
 
 void QSRozavCmdHandler::UpdateInvisibles(QSCommandUIObject& element) {
     const std::shared_ptr<QSRozavText> text = GetText();
+    const bool shown = text && text->AreInvisiblesShown();
     element.SetEnabled(text != nullptr);
-    element.SetChecked(text && text->AreInvisiblesShown());
+    element.SetChecked(shown);
+    element.SetTitle(shown ? kHideInvisiblesTitle : kShowInvisiblesTitle);
+}
+
+void QSRozavCmdHandler::ToggleHiddenText() {
+    if (const std::shared_ptr<QSRozavText> text = GetText())
+        text->SetShouldDisplayHiddenText(text->ShouldDisplayHiddenText()
+                                             ? QSRozavText::kHideHiddenText
+                                             : QSRozavText::kShowHiddenText);
+}
+
+void QSRozavCmdHandler::UpdateHiddenText(QSCommandUIObject& element) {
+    const std::shared_ptr<QSRozavText> text = GetText();
+    const bool shown = text && text->ShouldDisplayHiddenText();
+    element.SetEnabled(text != nullptr);
+    element.SetTitle(shown ? kHideHiddenTextTitle : kShowHiddenTextTitle);
 }

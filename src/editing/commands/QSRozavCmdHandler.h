@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class QSColor;
 class QSCommandUIObject;
 class QSRozavText;
 
@@ -22,6 +23,19 @@ public:
     static constexpr int32_t kPageBreakAction = 19;
     // Sizes beyond it are refused.
     static constexpr int32_t kMaxFontSize = 200;
+    // Space before beyond it, in lines, is refused.
+    static constexpr int32_t kMaxSpaceBefore = 100;
+    // QSParagraphSpec's leadings, from very tight to loose.
+    static constexpr int32_t kVeryTightLeading = -2;
+    static constexpr int32_t kTightLeading = -1;
+    static constexpr int32_t kRegularLeading = 0;
+    static constexpr int32_t kLooseLeading = 1;
+
+    // The titles of the show and hide items, as their updates set them.
+    static constexpr const char* kShowInvisiblesTitle = "Show Invisibles";
+    static constexpr const char* kHideInvisiblesTitle = "Hide Invisibles";
+    static constexpr const char* kShowHiddenTextTitle = "Show Hidden Text";
+    static constexpr const char* kHideHiddenTextTitle = "Hide Hidden Text";
 
     explicit QSRozavCmdHandler(std::weak_ptr<QSRozavText> text) : mText(std::move(text)) {}
     virtual ~QSRozavCmdHandler() = default;
@@ -40,22 +54,43 @@ public:
     void SetSizeFromTitle(const std::string& title);
     // Checked when the item's title names the selection's size.
     void UpdateSize(QSCommandUIObject& element);
+    // Asks the writer for a size, starting from the selection's; a size that is not a whole
+    // number from 1 to the maximum is refused with a beep.
+    void SetOtherSize();
+    // Checked when the item's title is the selection's font name.
+    void UpdateFontName(QSCommandUIObject& element);
+    // The selection's text colour, or its highlight (background colour), as one undo step.
+    void SetTextColor(const QSColor& color);
+    void SetHighlight(const QSColor& color);
+    // Checked when the selection's text or background colour is the colour.
+    void UpdateTextColor(QSCommandUIObject& element, const QSColor& color);
+    void UpdateHighlight(QSCommandUIObject& element, const QSColor& color);
     // QSParagraphSpec's alignments.
     void SetAlignment(int32_t alignment);
     void UpdateAlignment(QSCommandUIObject& element, int32_t alignment);
     // QSParagraphSpec's line spacings.
     void SetSpacing(int32_t spacing);
     void UpdateSpacing(QSCommandUIObject& element, int32_t spacing);
+    void SetLeading(int32_t leading);
+    void UpdateLeading(QSCommandUIObject& element, int32_t leading);
     // The selection's paragraphs get that many lines before them.
     void SetSpaceBefore(int lines);
+    // Checked when the selection's paragraphs have that many lines before them.
+    void UpdateSpaceBefore(QSCommandUIObject& element, int lines);
+    // Asks the writer for the lines, starting from the selection's; anything but a whole number
+    // from 0 to the maximum is refused with a beep.
+    void SetOtherSpaceBefore();
     // A page break character takes the selection's place.
     void InsertPageBreak();
     // Enabled for a writable text; every text command's update.
     void UpdateCommon(QSCommandUIObject& element);
     // The selection's letters become capitals, or small letters when they all are capitals.
     void ToggleCase();
+    // The show or hide form of the titles, whichever the item would do now.
     void ToggleInvisibles();
     void UpdateInvisibles(QSCommandUIObject& element);
+    void ToggleHiddenText();
+    void UpdateHiddenText(QSCommandUIObject& element);
 
 protected:
     // Null once the text is gone.

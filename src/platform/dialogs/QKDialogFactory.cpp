@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -194,4 +195,20 @@ std::string QKDialogFactory::RunSavePanel(const std::string& name, const std::st
     if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
         return std::string();
     return panel.selectedFiles().first().toStdString();
+}
+
+QSDialogFactory::StringAnswer QKDialogFactory::AskForString(const std::string& prompt,
+                                                            const std::string& windowTitle,
+                                                            const std::string& initialText,
+                                                            const std::string& defaultButton) {
+    QInputDialog dialog(ParentOf(nullptr));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(Text(windowTitle));
+    dialog.setLabelText(Text(prompt));
+    dialog.setTextValue(Text(initialText));
+    if (!defaultButton.empty())
+        dialog.setOkButtonText(Text(defaultButton));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {kConfirmed, dialog.textValue().toStdString()};
 }

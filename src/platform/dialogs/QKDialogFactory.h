@@ -51,6 +51,10 @@ public:
                                                 QSWindow* owner) override;
     std::string RunSavePanel(const std::string& name, const std::string& suffix,
                              QSWindow* owner) override;
+    // A modal input dialog on the active window.
+    StringAnswer AskForString(const std::string& prompt, const std::string& windowTitle,
+                              const std::string& initialText,
+                              const std::string& defaultButton) override;
 
 private:
     QWidget* ParentOf(QSWindow* window) const;

@@ -9,10 +9,13 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/text/QSSPText.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "text/formats/QSFontDesc.h"
+#include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 
 #include <algorithm>
 #include <filesystem>
@@ -437,4 +440,43 @@ TEST_F(ScriptWindowTest, TheMenusActOnTheScriptHoweverTheWriterMovesThroughTheMe
             QTest::keyClick(bar, Qt::Key_Escape);
         EXPECT_NE(QApplication::focusWidget(), bar);
     }
+}
+
+TEST_F(ScriptWindowTest, TheFormatMenuActsOnTheSelectionOfTheFocusedScript) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
+    ASSERT_NE(text, nullptr);
+    text->SetSelection(QSRangeSpec(400, 420), false);
+    QMenu* format = window.menuWithTag(QKQuillstoneDocumentWindow::kFormatMenuTag);
+    ASSERT_NE(format, nullptr);
+    // Every item of every submenu has something to act on in a writable script.
+    const auto submenu = [&](const char* title) {
+        for (QAction* item : format->actions()) {
+            if (item->menu() != nullptr && item->text() == title)
+                return item->menu();
+        }
+        return static_cast<QMenu*>(nullptr);
+    };
+    for (QAction* entry : format->actions()) {
+        for (QAction* item : entry->menu() ? entry->menu()->actions() : QList<QAction*>{entry}) {
+            if (item->isSeparator())
+                continue;
+            EXPECT_TRUE(QKMenuValidation::ValidateItem(*item, &window))
+                << item->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(Choose(*document, submenu("S&tyle")->actions()[1]));
+    EXPECT_NE(text->GetFontSpec(QSRangeSpec(405, 406)).GetStyle() & QSFontSpec::kBold, 0u);
+
+    // Other size asks; a size out of range changes nothing.
+    QAction* other = submenu("&Size")->actions().back();
+    const int32_t before = text->GetFontSpec(QSRangeSpec(405, 406)).GetSize();
+    mDialogs->mStringAnswer = "250";
+    EXPECT_TRUE(Choose(*document, other));
+    EXPECT_EQ(text->GetFontSpec(QSRangeSpec(405, 406)).GetSize(), before);
+    mDialogs->mStringAnswer = "30";
+    EXPECT_TRUE(Choose(*document, other));
+    EXPECT_EQ(text->GetFontSpec(QSRangeSpec(405, 406)).GetSize(), 30);
 }

@@ -1,10 +1,14 @@
 #include "editing/commands/QSTextPaneCommandHandler.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "editing/commands/QSColorMenuCommand.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/undo/QSRozavUndo.h"
 #include "support/core/FakeCommandUIObject.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/RecordingUserLiason.h"
+#include "support/core/ScopedFake.h"
 #include "support/editing/FakeEditingPane.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/formats/QSFontDesc.h"
@@ -16,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace qs::test;
@@ -66,6 +71,12 @@ TEST_F(QSRozavCmdHandlerTest, EachOperationIsOneUndoStepThatUndoTakesBack) {
         {"page break", [&] { mHandler.InsertPageBreak(); }, 19,
          [&] { return mText->GetText16(range::DOCUMENT, 0) == pageBreak + u"\rthree"; }},
         {"case", [&] { mHandler.ToggleCase(); }, 18, [&] { return All() == "ONE TWO\rthree"; }},
+        {"loose leading", [&] { mHandler.SetLeading(QSRozavCmdHandler::kLooseLeading); }, 10,
+         [&] { return mText->GetParagraphSpec(QSRangeSpec(0, 0)).GetLeading() == 1; }},
+        {"text colour", [&] { QSColorMenuCommand(mText, QSColor::kRed).Execute(); }, 6,
+         [&] { return FontAt(5).GetTextColor() == QSColor::kRed; }},
+        {"highlight", [&] { QSHiliteColorMenuCommand(mText, QSColor::kMint).Execute(); }, 6,
+         [&] { return FontAt(5).GetBackgroundColor() == QSColor::kMint; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,4 +169,103 @@ TEST_F(QSRozavCmdHandlerTest, RefusedSizesAReadOnlyTextAndAGoneTextChangeNothing
     orphan.Cut();
     orphan.UpdateCommon(element);
     EXPECT_FALSE(item.mEnabled);
+}
+
+TEST_F(QSRozavCmdHandlerTest, OtherSizeAndSpaceBeforeTakeOnlyWholeNumbersInTheirRange) {
+    std::vector<std::string> log;
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs(log);
+    ScopedFake<QSUserLiason, RecordingUserLiason> liaison;
+    const struct Case {
+        bool size;
+        std::optional<std::string> typed;
+        int32_t result;
+        bool beeps;
+    } cases[] = {
+        {true, "18", 18, false},
+        {true, " 200 ", 200, false},
+        {true, "1", 1, false},
+        {true, "0", 12, true},
+        {true, "201", 12, true},
+        {true, "-3", 12, true},
+        {true, "12pt", 12, true},
+        {true, "", 12, true},
+        {true, "99999999999999999999", 12, true},
+        {true, std::nullopt, 12, false},
+        {false, "3", 3, false},
+        {false, "0", 0, false},
+        {false, "100", 100, false},
+        {false, "101", 0, true},
+        {false, "-1", 0, true},
+        {false, "two", 0, true},
+        {false, std::nullopt, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.value_or("(cancelled)"));
+        mText->SetFontSpec(QSFontDesc::MakeSize(12), range::DOCUMENT, false);
+        mText->SetSpaceBeforeInLines(0, QSPositionSpec(0));
+        mText->SetSelection(QSRangeSpec(0, 7), false);
+        dialogs->mStringAnswer = c.typed;
+        liaison->mBeeps.clear();
+        if (c.size) {
+            mHandler.SetOtherSize();
+            EXPECT_EQ(FontAt(5).GetSize(), c.result);
+        } else {
+            mHandler.SetOtherSpaceBefore();
+            EXPECT_EQ(mText->GetSpaceBeforeInLines(QSRangeSpec(0, 7)), c.result);
+        }
+        EXPECT_EQ(liaison->mBeeps.size(), c.beeps ? 1u : 0u);
+    }
+    // The question starts from what the selection has.
+    EXPECT_EQ(log.front(), "ask string 'Font size:' 'Other Size' '12' []");
+}
+
+TEST_F(QSRozavCmdHandlerTest, FormatUpdatesCheckTheSelectionsLeadingSpaceColoursAndFont) {
+    FakeCommandUIObject item;
+    QSCommandUIObject element(std::shared_ptr<QSCommandUIObjectImp>(&item, [](auto*) {}));
+    mHandler.SetLeading(QSRozavCmdHandler::kTightLeading);
+    mHandler.UpdateLeading(element, QSRozavCmdHandler::kTightLeading);
+    EXPECT_TRUE(item.mChecked);
+    EXPECT_TRUE(item.mEnabled);
+    mHandler.UpdateLeading(element, QSRozavCmdHandler::kRegularLeading);
+    EXPECT_FALSE(item.mChecked);
+
+    mHandler.SetSpaceBefore(2);
+    mHandler.UpdateSpaceBefore(element, 2);
+    EXPECT_TRUE(item.mChecked);
+    mHandler.UpdateSpaceBefore(element, 1);
+    EXPECT_FALSE(item.mChecked);
+
+    QSColorMenuCommand(mText, QSColor::kBlue).Execute();
+    mHandler.UpdateTextColor(element, QSColor::kBlue);
+    EXPECT_TRUE(item.mChecked);
+    mHandler.UpdateHighlight(element, QSColor::kBlue);
+    EXPECT_FALSE(item.mChecked);
+    // A selection of two colours has neither.
+    mText->SetSelection(QSRangeSpec(0, 10), false);
+    mHandler.UpdateTextColor(element, QSColor::kBlue);
+    EXPECT_FALSE(item.mChecked);
+
+    item.mTitle = FontAt(0).GetName();
+    mHandler.UpdateFontName(element);
+    EXPECT_TRUE(item.mChecked);
+    item.mTitle = "No Such Font";
+    mHandler.UpdateFontName(element);
+    EXPECT_FALSE(item.mChecked);
+}
+
+TEST_F(QSRozavCmdHandlerTest, ShowAndHideItemsAreTitledWithWhatTheyWouldDo) {
+    FakeCommandUIObject item;
+    QSCommandUIObject element(std::shared_ptr<QSCommandUIObjectImp>(&item, [](auto*) {}));
+    // A new text shows its hidden text.
+    mHandler.UpdateHiddenText(element);
+    EXPECT_EQ(item.mTitle, "Hide Hidden Text");
+    mHandler.ToggleHiddenText();
+    EXPECT_FALSE(mText->ShouldDisplayHiddenText());
+    mHandler.UpdateHiddenText(element);
+    EXPECT_EQ(item.mTitle, "Show Hidden Text");
+    mHandler.UpdateInvisibles(element);
+    EXPECT_EQ(item.mTitle, "Show Invisibles");
+    mHandler.ToggleInvisibles();
+    mHandler.UpdateInvisibles(element);
+    EXPECT_EQ(item.mTitle, "Hide Invisibles");
 }

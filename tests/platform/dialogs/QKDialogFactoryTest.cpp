@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -152,6 +153,29 @@ TEST_F(DialogFactoryTest, ThePanelsAnswerTheFilesChosenAndNoneWhenCancelled) {
               (folder.Path() / "Second Draft.qsx").string());
     AnswerNextDialog<QFileDialog>([](QFileDialog& panel) { panel.reject(); });
     EXPECT_EQ(mFactory.RunSavePanel("Pilot", ".qsx", nullptr), "");
+}
+
+TEST_F(DialogFactoryTest, AskingForAStringAnswersTheTextConfirmedOrACancel) {
+    AnswerNextDialog<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Font Size");
+        EXPECT_EQ(dialog.labelText(), "Size:");
+        EXPECT_EQ(dialog.textValue(), "12");
+        EXPECT_EQ(dialog.okButtonText(), "Set");
+        dialog.setTextValue("18");
+        dialog.accept();
+    });
+    const QSDialogFactory::StringAnswer confirmed =
+        mFactory.AskForString("Size:", "Font Size", "12", "Set");
+    EXPECT_EQ(confirmed.response, QSDialogFactory::kConfirmed);
+    EXPECT_EQ(confirmed.text, "18");
+
+    AnswerNextDialog<QInputDialog>([](QInputDialog& dialog) {
+        dialog.setTextValue("18");
+        dialog.reject();
+    });
+    const QSDialogFactory::StringAnswer cancelled = mFactory.AskForString("Size:", "", "12", "");
+    EXPECT_EQ(cancelled.response, QSDialogFactory::kCancelled);
+    EXPECT_EQ(cancelled.text, "");
 }
 
 TEST_F(DialogFactoryTest, AnOpeningsProgressWindowShowsItsCaptionUntilItCloses) {

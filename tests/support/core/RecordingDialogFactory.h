@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,17 @@ public:
         return mSaveChoice + suffix;
     }
 
+    // Logs the question and answers mStringAnswer, a cancel when there is none.
+    StringAnswer AskForString(const std::string& prompt, const std::string& windowTitle,
+                              const std::string& initialText,
+                              const std::string& defaultButton) override {
+        mLog.push_back("ask string '" + prompt + "' '" + windowTitle + "' '" + initialText + "' [" +
+                       defaultButton + "]");
+        if (!mStringAnswer)
+            return {};
+        return {kConfirmed, *mStringAnswer};
+    }
+
     // The folder the writer picks in the choosers made from now on; none cancels.
     QSDirectory mChoice;
     // The files the writer picks in the open panel (none cancels), and the path typed into the
@@ -170,6 +182,8 @@ public:
     std::string mSaveChoice;
     // The title of the button the writer presses in three-button alerts.
     std::string mPress;
+    // The text the writer types into AskForString's dialog; none cancels it.
+    std::optional<std::string> mStringAnswer;
 
 private:
     std::vector<std::string>& mLog;

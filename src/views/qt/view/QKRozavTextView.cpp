@@ -248,7 +248,7 @@ void QKRozavTextView::setSharesWindow(bool shares) {
 }
 
 bool QKRozavTextView::updateCommand(QSCommandUIObject& command) {
-    return mDisplayPane->UpdateCommand(command);
+    return updateFormatCommand(command) || mDisplayPane->UpdateCommand(command);
 }
 
 void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {

@@ -22,7 +22,9 @@ class QKKeyEntry;
 class QKMouseEntry;
 class QKRozavTextPP;
 class QKTextInput;
+class QSColor;
 class QSRozavText;
+class QSTextPaneCommandHandler;
 
 namespace QKRozavUtils {
 class QKRozavViewObserver;
@@ -120,7 +122,8 @@ public:
     void setSharesWindow(bool shares);
     bool sharesWindow() const { return mSharesWindow; }
 
-    // The pane's command factory decides.
+    // The Format menu's items are decided here, over the pane's selection; every other item by
+    // the pane's command factory.
     bool updateCommand(QSCommandUIObject& command) override;
     // Through updateCommand, unless the application bars the item's command.
     bool validateUserInterfaceItem(QAction& item) override;
@@ -138,7 +141,53 @@ public:
     // 7102, Speed 50308); then the window's panes are drawn again.
     Q_INVOKABLE void processViewSegmentedControl(QObject* sender);
 
+    // The Format menu's commands on the pane's selection, each drawn at once. A sender is a
+    // menu item, whose title names a size, a colour, a font or lines of space before, or a
+    // segmented control (a button group), whose checked segment's id is its tag.
+    Q_INVOKABLE void alignLeft();
+    Q_INVOKABLE void alignCenter();
+    Q_INVOKABLE void alignRight();
+    Q_INVOKABLE void alignFull();
+    // Left, centre, right or full for the sender's tag 412 to 415; any other tag does nothing.
+    Q_INVOKABLE void changeAlignment(QObject* sender);
+    Q_INVOKABLE void singleSpace();
+    Q_INVOKABLE void oneAndOneHalfSpace();
+    Q_INVOKABLE void doubleSpace();
+    Q_INVOKABLE void veryTightLeading();
+    Q_INVOKABLE void tightLeading();
+    Q_INVOKABLE void regularLeading();
+    Q_INVOKABLE void looseLeading();
+    Q_INVOKABLE void spaceBefore(QObject* sender);
+    Q_INVOKABLE void spaceBeforeOther();
+    // Toggles the style of the sender's tag; on an empty selection the next typed characters
+    // take it.
+    Q_INVOKABLE void setStyle(QObject* sender);
+    Q_INVOKABLE void setSize(QObject* sender);
+    Q_INVOKABLE void setOtherSize();
+    Q_INVOKABLE void performSetFont(QObject* sender);
+    Q_INVOKABLE void setColor(QObject* sender);
+    Q_INVOKABLE void setCustomColor();
+    Q_INVOKABLE void textBackgroundColor(QObject* sender);
+    Q_INVOKABLE void highlightText(QObject* sender);
+    Q_INVOKABLE void textCustomBackgroundColor();
+    Q_INVOKABLE void toggleCase();
+    Q_INVOKABLE void toggleTextInvisibles();
+    Q_INVOKABLE void toggleHiddenTextRuns();
+    Q_INVOKABLE void insertPageBreak();
+    void setTextColor(const QSColor& color);
+    // Also the highlighter colour from now on, announced as "Highlighter Color Changed".
+    void setHighlightColor(const QSColor& color);
+
 protected:
+    // The Format menu's rows of updateCommand; false for an item that is not one of them.
+    bool updateFormatCommand(QSCommandUIObject& command);
+    // Enabled where a dual dialogue can be made or undone at the caret of a script text; the
+    // window's dual-dialogue button is told which of the two it would do.
+    void updateDualDialogueCommand(QSCommandUIObject& command);
+    // Runs the operation on a handler over the pane and its text, then draws what changed;
+    // nothing without a text.
+    void runFormatCommand(const std::function<void(QSTextPaneCommandHandler&)>& operation);
+
     // Replaces the pane; a derived view makes its own kind.
     virtual std::unique_ptr<QKRozavTextPP> createDisplayPaneImp();
     void createDisplayPane();

@@ -25,14 +25,15 @@ public:
     static constexpr int32_t kFileMenuTag = -3;
     static constexpr int32_t kEditMenuTag = -4;
     static constexpr int32_t kViewMenuTag = -5;
-    static constexpr int32_t kHelpMenuTag = -6;
+    static constexpr int32_t kFormatMenuTag = -6;
+    static constexpr int32_t kHelpMenuTag = -20;
 
     struct Menu {
         int32_t tag;
         const char* title;
     };
-    // One item of a menu; a row without a title is a separator. An item without a command
-    // number carries 0, as items of no command do.
+    // One item of a menu, or of the submenu of that title in it; a row without a title is a
+    // separator. An item without a command number carries 0, as items of no command do.
     struct MenuItem {
         int32_t menuTag;
         const char* title;
@@ -40,6 +41,7 @@ public:
         QKeySequence::StandardKey key;
         // The responder's method: "paste", or "changeZoomLevel" taking the sender.
         const char* action;
+        const char* submenu = nullptr;
     };
     static std::span<const Menu> Menus();
     static std::span<const MenuItem> MenuItems();

@@ -167,13 +167,16 @@ TEST_F(QKScriptRozavTextViewTest, TheCommandGateBarsEachGroupByItsFirstCommand) 
             EXPECT_FALSE(answer.enabled);
         }
     }
-    // Barring a later command of a group bars nothing: the group goes on to the pane.
+    // Barring a later command of a group bars nothing: the group goes on to the text view's
+    // own rows.
     const ScopedFake<QSApp, ValidationApp> app;
     app->mBarred = {50103, 50062, 1800};
     auto element = std::make_shared<FakeCommandUIObject>(50103);
     QSCommandUIObject command(element);
-    const bool viaPane = mView->displayPane()->UpdateCommand(command);
-    EXPECT_EQ(Update(50103).handled, viaPane);
+    const bool viaTextView = mView->QKRozavTextView::updateCommand(command);
+    const Answer answer = Update(50103);
+    EXPECT_EQ(answer.handled, viaTextView);
+    EXPECT_EQ(answer.enabled, element->mEnabled);
 }
 
 TEST_F(QKScriptRozavTextViewTest, ControllersAnswerTheCommandsPassedUpToThem) {

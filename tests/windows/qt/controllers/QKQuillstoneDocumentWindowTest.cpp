@@ -53,8 +53,13 @@ TEST_F(QKQuillstoneDocumentWindowTest, TheMenuBarIsTheTableInItsOrder) {
     for (qsizetype index = 0; index < tops.size(); ++index) {
         EXPECT_EQ(TagOf(tops[index]), menus[index].tag);
         EXPECT_EQ(mWindow.menuWithTag(menus[index].tag), tops[index]->menu());
-        for (QAction* item : tops[index]->menu()->actions())
-            items.push_back(item);
+        // A submenu's items take its place, in its order.
+        for (QAction* item : tops[index]->menu()->actions()) {
+            if (item->menu() == nullptr)
+                items.push_back(item);
+            for (QAction* inner : item->menu() ? item->menu()->actions() : QList<QAction*>())
+                items.push_back(inner);
+        }
     }
     const auto rows = QKQuillstoneDocumentWindow::MenuItems();
     ASSERT_EQ(items.size(), rows.size());
@@ -66,6 +71,11 @@ TEST_F(QKQuillstoneDocumentWindowTest, TheMenuBarIsTheTableInItsOrder) {
             continue;
         EXPECT_EQ(items[index]->text().toStdString(), row.title);
         EXPECT_EQ(TagOf(items[index]), row.command);
+        const auto* menu = qobject_cast<QMenu*>(items[index]->parent());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title().toStdString(),
+                  row.submenu ? row.submenu
+                              : mWindow.menuWithTag(row.menuTag)->title().toStdString());
         EXPECT_EQ(items[index]->shortcut(), QKeySequence(row.key));
         // Until their commands validate them, items stay enabled so that shortcuts reach them.
         EXPECT_TRUE(items[index]->isEnabled());
@@ -96,6 +106,29 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
     EXPECT_EQ(mWindow.menuWithTag(-5)->title().toStdString(), "&View");
     EXPECT_EQ(mWindow.menuWithTag(-9), nullptr);
     EXPECT_EQ(mWindow.menuWithTag(5), nullptr);
+}
+
+TEST_F(QKQuillstoneDocumentWindowTest, TheFormatMenuHoldsItsSubmenusAndColourPills) {
+    QMenu* format = mWindow.menuWithTag(QKQuillstoneDocumentWindow::kFormatMenuTag);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->title().toStdString(), "F&ormat");
+    EXPECT_EQ(mWindow.menuWithTag(-20)->title().toStdString(), "&Help");
+    std::vector<std::string> submenus;
+    for (QAction* item : format->actions()) {
+        if (item->menu() != nullptr)
+            submenus.push_back(item->text().toStdString());
+    }
+    EXPECT_EQ(submenus,
+              (std::vector<std::string>{"&Size", "S&tyle", "&Alignment", "S&pacing", "&Leading",
+                                        "Space &Before", "Text &Colour", "&Highlight"}));
+    const QMenu* colours = format->actions()[6]->menu();
+    ASSERT_EQ(colours->actions().size(), 14);
+    for (QAction* item : colours->actions()) {
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_EQ(TagOf(item), item->text() == "Custom..." ? 50062 : 50061);
+        EXPECT_EQ(item->icon().isNull(), item->text() == "Custom...");
+    }
+    EXPECT_EQ(colours->actions().front()->text(), "None");
 }
 
 TEST_F(QKQuillstoneDocumentWindowTest, AnItemSendsItsActionUpTheChainWithItselfAsSender) {

@@ -1,0 +1,113 @@
+// What opening the Format menu costs: the menu and each of its submenus validated as their
+// opening does, every item through the focused script view's rows over a selection of the
+// sample script, opened into its window by the program's own start. The counter says how many
+// items the last opening enabled: all of them, when each reached the script view.
+#include "app/QKProgramServices.h"
+#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKQuillstoneApplication.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/files/QSFileSpec.h"
+#include "document/QSSPDocument.h"
+#include "script/text/QSSPText.h"
+#include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKRozavTextView.h"
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/display/QKDisplayMgr.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class SampleWindow {
+public:
+    SampleWindow() {
+        const QSFileSpec sample(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx");
+        mDocument =
+            QKDocumentController::The().OpenDocumentWithContentsOfURL(sample, true, nullptr);
+        if (mDocument == nullptr)
+            return;
+        mWindow = qobject_cast<QKQuillstoneDocumentWindow*>(mDocument->GetQtWindow());
+        if (mWindow == nullptr)
+            return;
+        const QDeadlineTimer deadline(std::chrono::seconds(10));
+        while (!deadline.hasExpired() &&
+               qobject_cast<QKRozavTextView*>(mWindow->focusWidget()) == nullptr)
+            QCoreApplication::processEvents();
+        dynamic_cast<QKSPDocument&>(*mDocument)
+            .GetSPDocument()
+            .GetSPText()
+            ->SetSelection(QSRangeSpec(400, 700), false);
+        QMenu* format = mWindow->menuWithTag(QKQuillstoneDocumentWindow::kFormatMenuTag);
+        mMenus.push_back(format);
+        for (QAction* item : format->actions()) {
+            if (item->menu() != nullptr)
+                mMenus.push_back(item->menu());
+        }
+    }
+    bool IsOpen() const { return mWindow != nullptr; }
+    void OpenEveryMenu() {
+        for (QMenu* menu : mMenus)
+            QKMenuValidation::ValidateMenu(*menu, mWindow);
+    }
+    int EnabledItems() const {
+        int enabled = 0;
+        for (const QMenu* menu : mMenus) {
+            for (const QAction* item : menu->actions())
+                enabled += item->menu() == nullptr && !item->isSeparator() && item->isEnabled();
+        }
+        return enabled;
+    }
+
+private:
+    QKRozavDocument* mDocument = nullptr;
+    QKQuillstoneDocumentWindow* mWindow = nullptr;
+    std::vector<QMenu*> mMenus;
+};
+
+void BM_ValidateEveryFormatMenuItem(benchmark::State& state) {
+    static SampleWindow* const sample = new SampleWindow();
+    if (!sample->IsOpen()) {
+        state.SkipWithError("the sample did not open into a window");
+        return;
+    }
+    for (auto _ : state)
+        sample->OpenEveryMenu();
+    state.counters["enabled"] = sample->EnabledItems();
+    state.SetLabel("target <= 1 ms");
+}
+BENCHMARK(BM_ValidateEveryFormatMenuItem)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QUILLSTONE_DATA_DIR", QS_SOURCE_DIR "/resources");
+    // The program's own start, with the preferences kept in memory and without its dialogs.
+    const QKQuillstoneApplication application(argc, argv);
+    QSAbstractSingleton<QKDocumentController>::Install(std::make_unique<QKDocumentController>());
+    QKDocumentController& documents = QKDocumentController::The();
+    QKInstallProgramServices(QSPreferencesStorage::kMemoryOnly);
+    QKInstallDisplayMgr();
+    QSAbstractSingleton<QSApp>::Install(std::make_unique<QKQuillstoneApp>(documents));
+    QKQuillstoneApp::Get()->Startup();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    documents.DiscardDocuments();
+    QSAbstractSingleton<QSApp>::Reset();
+    QSAbstractSingleton<QKDocumentController>::Reset();
+    return 0;
+}

@@ -1,0 +1,204 @@
+#include "views/qt/view/QKRozavTextView.h"
+
+#include "core/commands/QSCommandUIObject.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSColorMenuMgr.h"
+#include "enginetext/text/QSRozavText.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "support/core/ScopedFake.h"
+#include "support/views/qt/view/SampleScriptView.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/formats/QSParagraphDesc.h"
+#include "text/formats/QSParagraphSpec.h"
+#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/widgets/QKColorPanel.h"
+#include "views/qt/widgets/QKNSWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+// A colour panel that answers for the writer: the colour, or a cancel.
+class AnsweringColorPanel : public QKColorPanel {
+public:
+    std::optional<QSColor> Run(const QSColor& preset) override {
+        mPresets.push_back(preset);
+        return mAnswer;
+    }
+    std::optional<QSColor> mAnswer;
+    std::vector<QSColor> mPresets;
+};
+
+class QKRozavTextViewFormatTest : public SampleScriptView {
+protected:
+    QKRozavTextViewFormatTest() { ShowAndBind(); }
+
+    // A menu item of the Format menu, as the menu table makes it.
+    std::unique_ptr<QAction> Item(int32_t tag, const char* title = "") {
+        auto item = std::make_unique<QAction>(QString::fromUtf8(title));
+        item->setProperty(QKNSWindow::kTagProperty, tag);
+        return item;
+    }
+
+    struct ItemState {
+        bool enabled;
+        bool checked;
+        std::string title;
+    };
+    ItemState Update(int32_t tag, const std::string& title = "") {
+        FakeCommandUIObject item(tag);
+        item.mTitle = title;
+        QSCommandUIObject element(std::shared_ptr<QSCommandUIObjectImp>(&item, [](auto*) {}));
+        mView->updateCommand(element);
+        return {item.mEnabled, item.mChecked, item.mTitle};
+    }
+
+    QSFontDesc FontAt(int offset) { return Text().GetFontSpec(QSRangeSpec(offset, offset + 1)); }
+    QSParagraphDesc FormatAt(int offset) { return Text().GetParagraphSpec(QSRangeSpec(offset)); }
+
+    ScopedFake<QSHighlighterColor, QSHighlighterColor> mHighlighter;
+};
+
+} // namespace
+
+TEST_F(QKRozavTextViewFormatTest, TheFormatItemsShowWhatTheSelectionHas) {
+    const int start = ParagraphStart(2);
+    const int end = Text().GetParagraphRange(start).end - 1;
+    Text().SetSelection(QSRangeSpec(start, end), false);
+    mView->setStyle(Item(403).get());
+    mView->setSize(Item(1800, "14").get());
+    mView->changeAlignment(Item(414).get());
+    mView->doubleSpace();
+    mView->tightLeading();
+    mView->setColor(Item(5006, "Red").get());
+    mView->highlightText(Item(5010, "Mint").get());
+    mView->spaceBefore(Item(50051, "2").get());
+    const std::string font = FontAt(start).GetName();
+
+    const struct Case {
+        int32_t tag;
+        const char* title;
+        bool enabled;
+        bool checked;
+    } cases[] = {
+        {401, "", true, false},
+        {402, "", true, false},
+        {403, "", true, true},
+        {1900, "", true, false},
+        {412, "", true, false},
+        {414, "", true, true},
+        {2000, "", true, false},
+        {2001, "", true, true},
+        {2615, "", true, false},
+        {2616, "", true, true},
+        {1800, "14", true, true},
+        {50011, "12", true, false},
+        {50051, "2", true, true},
+        {50051, "1", true, false},
+        {2101, "Other…", true, false},
+        {5006, "Red", true, true},
+        {50061, "Blue", true, false},
+        {5010, "Mint", true, true},
+        {50101, "Red", true, false},
+        // Red and mint are colours of the menu: neither custom item is checked.
+        {50062, "Custom...", true, false},
+        {50103, "Custom...", true, false},
+        {50001, font.c_str(), true, true},
+        {50001, "No Such Font", true, false},
+        {1413, "", true, false},
+        {1405, "Change Case", true, false},
+        {1800, "Other…", true, false},
+        {1464, "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tag) + " " + c.title);
+        const ItemState state = Update(c.tag, c.title);
+        EXPECT_EQ(state.enabled, c.enabled);
+        EXPECT_EQ(state.checked, c.checked);
+    }
+    EXPECT_EQ(Update(1102).title, "Show Invisibles");
+
+    Text().SetSelection(QSRangeSpec(start), false);
+    EXPECT_FALSE(Update(1405).enabled);
+
+    // A colour of no menu checks the custom item.
+    mView->setTextColor(QSColor::FromRGB8(12, 34, 56));
+    EXPECT_TRUE(Update(50062).checked);
+    EXPECT_FALSE(Update(5006, "Red").checked);
+}
+
+TEST_F(QKRozavTextViewFormatTest, ChangeAlignmentRightAlignsFor414AndIgnoresOtherTags) {
+    const int start = ParagraphStart(2);
+    Text().SetSelection(QSRangeSpec(start), false);
+    const int32_t before = FormatAt(start).GetAlignment();
+    mView->changeAlignment(Item(999).get());
+    EXPECT_EQ(FormatAt(start).GetAlignment(), before);
+    mView->changeAlignment(Item(414).get());
+    EXPECT_EQ(FormatAt(start).GetAlignment(), QSParagraphSpec::kAlignRight);
+}
+
+TEST_F(QKRozavTextViewFormatTest, AStyleChosenAtTheCaretIsTheStyleOfWhatIsTypedNext) {
+    const int start = ParagraphStart(2);
+    Text().SetSelection(QSRangeSpec(start), false);
+    ASSERT_EQ(FontAt(start).GetStyle() & QSFontSpec::kBold, 0u);
+    mView->setStyle(Item(402).get());
+    EXPECT_NE(mView->displayPane()->GetSelectionFont().GetStyle() & QSFontSpec::kBold, 0u);
+    QTest::keyClicks(mView, "7");
+    EXPECT_EQ(Text().GetText(QSRangeSpec(start, start + 1), 0), "7");
+    EXPECT_NE(FontAt(start).GetStyle() & QSFontSpec::kBold, 0u);
+    EXPECT_EQ(FontAt(start + 1).GetStyle() & QSFontSpec::kBold, 0u);
+}
+
+TEST_F(QKRozavTextViewFormatTest, OnlyTheLastHighlighterColourIsChecked) {
+    struct Counter : QSObserver {
+        void Notify(const QSNotification&) override { ++mCount; }
+        int mCount = 0;
+    } counter;
+    QSNotificationCenter::The().AddObserver(&counter, QSNotificationNames::kHighlighterColorChanged,
+                                            nullptr);
+    const int start = ParagraphStart(2);
+    Text().SetSelection(QSRangeSpec(start, start + 3), false);
+    mView->textBackgroundColor(Item(50101, "Green").get());
+    QSNotificationCenter::The().RemoveObserver(&counter, "");
+    EXPECT_EQ(counter.mCount, 1);
+    EXPECT_EQ(FontAt(start).GetBackgroundColor(), QSColor::kGreen);
+    const int32_t highlighter = 0x48744E6F;
+    EXPECT_TRUE(Update(highlighter, "Green").checked);
+    EXPECT_FALSE(Update(highlighter, "Red").checked);
+    EXPECT_FALSE(Update(highlighter, "Yellow").checked);
+}
+
+TEST_F(QKRozavTextViewFormatTest, ACancelledColourPanelChangesNothing) {
+    ScopedFake<QKColorPanel, AnsweringColorPanel> panel;
+    const int start = ParagraphStart(2);
+    Text().SetSelection(QSRangeSpec(start, start + 3), false);
+    mView->setColor(Item(5006, "Blue").get());
+    const bool couldUndo = Document().GetUndoMgr()->CanUndo();
+    mView->setCustomColor();
+    mView->textCustomBackgroundColor();
+    EXPECT_EQ(FontAt(start).GetTextColor(), QSColor::kBlue);
+    ASSERT_EQ(panel->mPresets.size(), 2u);
+    EXPECT_EQ(panel->mPresets.front(), QSColor::kBlue);
+    EXPECT_EQ(Document().GetUndoMgr()->CanUndo(), couldUndo);
+
+    panel->mAnswer = QSColor::kPurple;
+    mView->setCustomColor();
+    EXPECT_EQ(FontAt(start).GetTextColor(), QSColor::kPurple);
+}
+
+TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
+    QToolButton button(&mWindow);
+    button.setProperty(QKNSWindow::kTagProperty, 5009);
+    Text().SetSelection(QSRangeSpec(ParagraphStart(2)), false);
+    Update(5009);
+    EXPECT_EQ(button.toolTip(), "Dual/Undual Dialogue");
+}
