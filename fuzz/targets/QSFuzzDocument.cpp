@@ -260,6 +260,22 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
          "<Text>Map</Text><Picture Id=\"3b0c7e52-4a61-4f0e-9d2a-6c81e5f0a7b4\"/></Paragraph>"
          "</Content><Images><Image Id=\"3b0c7e52-4a61-4f0e-9d2a-6c81e5f0a7b4\" Length=\"8\" "
          "Path=\"map.png\">!!!!v\n  !!!!w</Image></Images></Quillstone>"});
+    // The window's frame and the script window's panes, which a document without a window reads
+    // and keeps for the window it would be given: absurd numbers and panels past the first two.
+    seeds.push_back(
+        {"script-with-window-and-split-state",
+         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content><Paragraph "
+         "Type=\"Action\"><Text>Dawn.</Text></Paragraph></Content><WindowState Height=\"600\" "
+         "Left=\"-20\" Mode=\"Maximized\" Top=\"99999\" Width=\"800\"/><SplitState "
+         "ActivePanel=\"2\" CardsAcross=\"12\" ShowAction=\"No\" ShowSummary=\"yes\" "
+         "SplitMode=\"Vertical\" SplitterPosition=\"70000\"><IndexCardPanel "
+         "DisplayMode=\"Script\"><FontSpec Font=\"No Such Face\" Size=\"14\"/></IndexCardPanel>"
+         "<Unknown/><ScriptPanel DisplayMode=\"Speed\"/><ScenePanel/></SplitState></Quillstone>"});
+    seeds.push_back(
+        {"text-with-a-window-state",
+         "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content><Paragraph>"
+         "<Text>Notes</Text></Paragraph></Content><WindowState Height=\"tall\" Left=\"10\" "
+         "Mode=\"Minimized\" Top=\"10\" Width=\"500\"/></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

@@ -6,6 +6,7 @@
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/ui/QSWindow.h"
 
 #include <algorithm>
 
@@ -58,6 +59,16 @@ std::string QSDocument::GetTitle() const {
 
 QSPrintSpec QSDocument::GetPrintSpec() const {
     return mPlatformDocument != nullptr ? mPlatformDocument->GetPrintSpec() : QSPrintSpec();
+}
+
+QSWindowState QSDocument::GetWindowState() const {
+    const QSWindow* window = mPlatformDocument != nullptr ? mPlatformDocument->GetWindow() : nullptr;
+    return window != nullptr ? window->GetState() : QSWindowState();
+}
+
+void QSDocument::SetWindowState(const QSWindowState& state) {
+    if (QSWindow* window = mPlatformDocument != nullptr ? mPlatformDocument->GetWindow() : nullptr)
+        window->RestoreState(state);
 }
 
 bool QSDocument::CanClose() const {

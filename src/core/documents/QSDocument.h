@@ -5,6 +5,7 @@
 #include "core/commands/QSUndoCmdHandler.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSWindowState.h"
 
 #include <list>
 #include <memory>
@@ -52,6 +53,11 @@ public:
     // (a script's title page): the header labels that name their document ask. The base shows
     // no paged text.
     virtual bool ShowsPagedText(const QSMultiPageText&) const { return false; }
+
+    // The frame and mode of the document's window; a zero frame and no state without a window.
+    QSWindowState GetWindowState() const;
+    // Restores a valid state on the document's window; nothing without a window.
+    void SetWindowState(const QSWindowState& state);
 
     // The delegate decides; true without one. The delegate is not owned.
     bool CanClose() const;

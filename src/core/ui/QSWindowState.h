@@ -1,4 +1,4 @@
-// The frame, minimised state and visibility of a window, kept and restored as a stream object.
+// The frame, maximised or minimised state and visibility of a window, kept and restored as a stream object.
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
@@ -7,7 +7,12 @@
 #include <cstdint>
 
 // Window-state values that cross the window interface.
-enum : int32_t { kQSWindowNormal = 0, kQSWindowMinimised = 2, kQSWindowNoState = 3 };
+enum : int32_t {
+    kQSWindowNormal = 0,
+    kQSWindowMaximised = 1,
+    kQSWindowMinimised = 2,
+    kQSWindowNoState = 3
+};
 
 class QSWindowState : public QSStreamObject {
 public:

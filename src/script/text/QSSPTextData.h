@@ -11,6 +11,7 @@
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSDualDialogueObject.h"
 #include "script/text/QSRavuzArazLists.h"
+#include "text/formats/QSFontSpec.h"
 #include "text/regions/QSSet.h"
 
 #include <memory>
@@ -67,6 +68,19 @@ public:
     void SetBreakDialogueAndActionAtSentences(bool breaks) { mBreakAtSentences = breaks; }
     const std::string& GetCastListTitle() const { return mCastListTitle; }
     void SetCastListTitle(const std::string& title) { mCastListTitle = title; }
+    // The display options of index cards and the scene view, which the document keeps with its
+    // split state, so not part of the data stream either.
+    const QSFontSpec& GetCardFont() const { return mCardFont; }
+    void SetCardFont(const QSFontSpec& font) { mCardFont = font; }
+    // 1 to 9.
+    int GetCardsAcross() const { return mCardsAcross; }
+    void SetCardsAcross(int across) { mCardsAcross = across; }
+    bool GetShowSceneTitle() const { return mShowSceneTitle; }
+    void SetShowSceneTitle(bool show) { mShowSceneTitle = show; }
+    bool GetShowSummary() const { return mShowSummary; }
+    void SetShowSummary(bool show) { mShowSummary = show; }
+    bool GetShowAction() const { return mShowAction; }
+    void SetShowAction(bool show) { mShowAction = show; }
 
 private:
     // Throws the named QSException of a slot whose object is not built yet.
@@ -88,6 +102,11 @@ private:
     bool mCastListFlags[2] = {true, true};
     std::string mCastListTitle = "Cast List";
     bool mBreakAtSentences = true;
+    QSFontSpec mCardFont;
+    int mCardsAcross = 2;
+    bool mShowSceneTitle = true;
+    bool mShowSummary = true;
+    bool mShowAction = true;
     QSElementList* mElementList = nullptr;
     QSDeletionMgr* mDeletionMgr = nullptr;
 };

@@ -7,7 +7,9 @@
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/QSDisplayPane.h"
+#include "views/panes/QSTextDisplay.h"
 #include "windows/split/QSSplitView.h"
+#include "windows/split/QSSplitViewState.h"
 #include "views/wrappers/QSView.h"
 
 using namespace QSNotificationNames;
@@ -88,6 +90,77 @@ void QSSPWindow::ApplyDefaultSplitViewState() {
             text->ApplyPageGap();
     }
     mSplitView->SetPanel(1, QSPanelType::kScript, mode);
+}
+
+QSPaneArrangement QSSPWindow::GetCurrentArrangement() const {
+    const QSSplitView* splitView = GetSplitView();
+    if (splitView == nullptr)
+        return {};
+    const QSSplitViewState state(*splitView);
+    return {state.GetSplitterPosition(),
+            state.GetSplitState(),
+            static_cast<int16_t>(state.GetFirstPanelType()),
+            state.GetFirstPaneMode(),
+            static_cast<int16_t>(state.GetSecondPanelType()),
+            state.GetSecondPaneMode(),
+            state.GetActivePanel()};
+}
+
+void QSSPWindow::ApplyArrangement(const QSPaneArrangement& arrangement) {
+    SetSplitViewState(QSSplitViewState(arrangement.mSplitterPosition, arrangement.mSplitState,
+                                       arrangement.mFirstPanelType, arrangement.mSecondPanelType,
+                                       arrangement.mActivePanel, arrangement.mFirstPaneMode,
+                                       arrangement.mSecondPaneMode));
+}
+
+bool QSSPWindow::IsSplit() const {
+    const QSSplitView* splitView = GetSplitView();
+    return splitView != nullptr && splitView->IsSplit();
+}
+
+QSView* QSSPWindow::GetPaneView(int pane) const {
+    const QSSplitView* splitView = GetSplitView();
+    if (splitView == nullptr)
+        return nullptr;
+    if (pane == 1)
+        return splitView->GetFirstView();
+    return pane == 2 ? splitView->GetSecondView() : nullptr;
+}
+
+int16_t QSSPWindow::GetPaneType(int pane) const {
+    const QSView* view = GetPaneView(pane);
+    return view != nullptr ? static_cast<int16_t>(view->GetPanelType()) : 0;
+}
+
+int32_t QSSPWindow::GetPaneMode(int pane) const {
+    const QSView* view = GetPaneView(pane);
+    return view != nullptr ? view->GetDisplayMode() : 0;
+}
+
+void QSSPWindow::SetPane(int pane, int16_t panelType, int32_t paneMode) {
+    if (QSSplitView* splitView = GetSplitView(); splitView != nullptr && (pane == 1 || pane == 2))
+        splitView->SetPanel(static_cast<int16_t>(pane), static_cast<QSPanelType>(panelType),
+                            paneMode);
+}
+
+void QSSPWindow::SetActiveView(int pane) {
+    if (QSView* view = GetPaneView(pane))
+        GetSplitView()->ActivateView(view);
+}
+
+QSTextDisplay* QSSPWindow::GetPaneTextDisplay(int pane) const {
+    const QSView* view = GetPaneView(pane);
+    return view != nullptr ? dynamic_cast<QSTextDisplay*>(view->GetDisplayPane()) : nullptr;
+}
+
+void QSSPWindow::SyncSelection(int pane) {
+    if (QSTextDisplay* display = GetPaneTextDisplay(pane))
+        display->SyncSelectionFromText();
+}
+
+void QSSPWindow::RefreshText(int pane) {
+    if (QSTextDisplay* display = GetPaneTextDisplay(pane))
+        display->RefreshAll();
 }
 
 void QSSPWindow::MarkDocumentModified() const {

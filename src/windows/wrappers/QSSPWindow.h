@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/notify/QSObserver.h"
+#include "document/QSSPWindowPanes.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,10 @@ class QSSplitView;
 class QSSplitViewState;
 class QSSubject;
 
-class QSSPWindow : public QSObserver {
+class QSTextDisplay;
+class QSView;
+
+class QSSPWindow : public QSObserver, public QSSPWindowPanes {
 public:
     // The split view is made by the platform window, which sets it.
     QSSPWindow() = default;
@@ -41,12 +45,27 @@ public:
     // pages, else the text's own page, speed or normal view.
     void ApplyDefaultSplitViewState();
 
+    // The panes as the document's saved split state reaches them.
+    QSPaneArrangement GetCurrentArrangement() const override;
+    void ApplyArrangement(const QSPaneArrangement& arrangement) override;
+    bool HasSplitView() const override { return GetSplitView() != nullptr; }
+    bool IsSplit() const override;
+    int16_t GetPaneType(int pane) const override;
+    int32_t GetPaneMode(int pane) const override;
+    void SetPane(int pane, int16_t panelType, int32_t paneMode) override;
+    void SetActiveView(int pane) override;
+    void SyncSelection(int pane) override;
+    void RefreshText(int pane) override;
+
 protected:
     void SetSplitView(std::unique_ptr<QSSplitView> splitView);
     // The platform window deletes the split view before its own parts go.
     void DeleteSplitView();
 
 private:
+    // Null for a pane without a view, and for any number but 1 and 2.
+    QSView* GetPaneView(int pane) const;
+    QSTextDisplay* GetPaneTextDisplay(int pane) const;
     void MarkDocumentModified() const;
     bool IsDisplayPaneOfAView(const QSSubject* subject) const;
 

@@ -26,10 +26,12 @@
 #include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
 #include "xml/nodes/QSXMLScenesNode.h"
+#include "xml/nodes/QSXMLSplitStateNode.h"
 #include "xml/nodes/QSXMLTargetScriptLengthNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLTitlePageNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/nodes/QSXMLWindowStateNode.h"
 #include "xml/paragraphs/QSXMLChangeTracking.h"
 #include "xml/script/QSSPXMLText.h"
 #include "xmltree/QSXML.h"
@@ -58,6 +60,8 @@ constexpr const char* kTargetScriptLength = "TargetScriptLength";
 constexpr const char* kOutlines = "Outlines";
 constexpr const char* kListItems = "ListItems";
 constexpr const char* kImages = "Images";
+constexpr const char* kWindowState = "WindowState";
+constexpr const char* kSplitState = "SplitState";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -66,7 +70,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kHeaderAndFooter,
     "SpellCheckIgnoreLists",
     kPageLayout,
-    "WindowState",
+    kWindowState,
     kTextState,
     kUserDocumentData,
     kElementSettings,
@@ -76,7 +80,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kLockedPages,
     "Revisions",
     kDeletedText,
-    "SplitState",
+    kSplitState,
     "Macros",
     "Actors",
     "Cast",
@@ -109,7 +113,8 @@ bool IsRead(const std::string& name) {
            name == kTextState || name == kTitlePage || name == kDeletedText ||
            name == kSceneNavigator || name == kAltCollection || name == kSceneNumberOptions ||
            name == kTargetScriptLength || name == kOutlines || name == kListItems ||
-           name == kImages;
+           name == kImages || name == kWindowState ||
+           name == kSplitState;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -161,6 +166,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Write();
         } else if (section == kPageLayout) {
             QSXMLSPPageLayoutNode(xml, scriptText).WriteElement();
+        } else if (section == kWindowState) {
+            QSXMLWindowStateNode(xml, document).Write();
         } else if (section == kTextState) {
             QSXMLTextStateNode(xml, scriptText).Write();
         } else if (section == kTitlePage) {
@@ -175,6 +182,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
         } else if (section == kDeletedText) {
             QSXMLDeletedTextNode(xml, document.GetScript().GetDeletionMgr()).Write();
+        } else if (section == kSplitState) {
+            QSXMLSplitStateNode(xml, document).Write();
         } else if (section == kSceneNavigator) {
             qs::xml::v5::navigator::ScenesNode(xml, document.GetScript()).Write();
         } else if (section == kAltCollection) {
@@ -211,6 +220,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     // After the paragraphs, whose pictures made the records that the images fill.
     QSXMLImagesNode(xml, &scriptText).Read();
     QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Read(&GetRozavDocument());
+    QSXMLWindowStateNode(xml, document).Read();
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(xml, scriptText).Read();
     // An older file's scene table settings are read below and saved in the newer element.
@@ -232,6 +242,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Read();
     QSXMLTargetScriptLengthNode(xml, script).Read();
     QSXMLOutlinesReader(text, xml, scriptText).ReadNode();
+    QSXMLSplitStateNode(xml, document).Read();
     ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);

@@ -9,6 +9,7 @@
 #include "xml/nodes/QSXMLImagesNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/nodes/QSXMLWindowStateNode.h"
 #include "xml/paragraphs/QSXMLText.h"
 #include "xmltree/QSXML.h"
 
@@ -24,12 +25,13 @@ constexpr const char* kContent = "Content";
 constexpr const char* kUserDocumentData = "UserDocumentData";
 constexpr const char* kTextState = "TextState";
 constexpr const char* kImages = "Images";
+constexpr const char* kWindowState = "WindowState";
 
 // The sections after "Content", in the order they are written; none of them has a reader in
-// this program yet except the text state, the user data and the images.
+// this program yet except the window state, the text state, the user data and the images.
 constexpr std::array<const char*, 10> kSections = {
     "Watermarking", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout",
-    "WindowState",  kTextState,        kUserDocumentData,       "Writers",
+    kWindowState,   kTextState,        kUserDocumentData,       "Writers",
     "WriterMarkup", kImages};
 
 bool IsKnown(const std::string& name) {
@@ -84,6 +86,8 @@ void QSTextXMLDocument::WriteParts(QSXMLText& text) {
             WriteImages();
         else if (section == kUserDocumentData)
             QSXMLUserDataNodeWriter::Write(GetXML(), GetRozavDocument().GetUserData());
+        else if (section == kWindowState)
+            QSXMLWindowStateNode(GetXML(), GetRozavDocument()).Write();
         else if (section == kTextState)
             QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Write();
         else
@@ -96,10 +100,11 @@ void QSTextXMLDocument::ReadParts(QSXMLText& text) {
     text.Read(kContent);
     // After the paragraphs, whose pictures made the records that the images fill.
     QSXMLImagesNode(GetXML(), GetRozavDocument().GetRozavText().get()).Read();
+    QSXMLWindowStateNode(GetXML(), GetRozavDocument()).Read();
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Read();
     KeepSections(text, [](const std::string& name) {
-        return name == kContent || name == kTextState || name == kImages;
+        return name == kContent || name == kWindowState || name == kTextState || name == kImages;
     });
     ReportUnreadContent(text);
 }

@@ -3,39 +3,13 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/FakeWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-// A window that keeps what it is told.
-class FakeWindow : public QSWindow {
-public:
-    QSGenericRect<int> GetFrame() const override { return mFrame; }
-    void SetFrame(const QSGenericRect<int>& frame) override {
-        mFrame = frame;
-        ++mChanges;
-    }
-    QSGenericRect<int> GetSecondaryFrame() const override { return {}; }
-    void Show() override { mVisible = true; }
-    void Hide() override { mVisible = false; }
-    bool IsVisible() const override { return mVisible; }
-    std::string GetTitle() const override { return "Pilot"; }
-    void SetTitle(const std::string&) override {}
-    QSWindowState GetState() const override { return QSWindowState(mState, mFrame, mVisible); }
-    int32_t GetWindowState() const override { return mState; }
-    void SetWindowState(int32_t state) override {
-        mState = state;
-        ++mChanges;
-    }
-
-    QSGenericRect<int> mFrame{1, 2, 3, 4};
-    int32_t mState = kQSWindowNormal;
-    bool mVisible = true;
-    int mChanges = 0;
-};
 
 std::vector<unsigned char> Bytes(const QSMemObject& data) {
     return std::vector<unsigned char>(data.GetData(), data.GetData() + data.GetLength());

@@ -57,17 +57,21 @@ QSWindowState QKWindow::GetState() const {
 }
 
 int32_t QKWindow::GetWindowState() const {
-    return mWindow && mWindow->isMinimized() ? kQSWindowMinimised : kQSWindowNormal;
+    if (mWindow && mWindow->isMinimized())
+        return kQSWindowMinimised;
+    return mWindow && mWindow->isMaximized() ? kQSWindowMaximised : kQSWindowNormal;
 }
 
 void QKWindow::SetWindowState(int32_t windowState) {
     if (!mWindow)
         return;
-    const Qt::WindowStates states = mWindow->windowState();
-    if (windowState == kQSWindowMinimised && !mWindow->isMinimized())
-        mWindow->setWindowState(states | Qt::WindowMinimized);
-    else if (windowState == kQSWindowNormal && mWindow->isMinimized())
-        mWindow->setWindowState(states & ~Qt::WindowMinimized);
+    const Qt::WindowStates kept = mWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (windowState == kQSWindowMinimised)
+        mWindow->setWindowState(kept | Qt::WindowMinimized);
+    else if (windowState == kQSWindowMaximised)
+        mWindow->setWindowState(kept | Qt::WindowMaximized);
+    else if (windowState == kQSWindowNormal)
+        mWindow->setWindowState(kept);
 }
 
 void QKWindow::SetNeedsDisplay() {

@@ -10,7 +10,7 @@ namespace {
 
 using Rect = QSGenericRect<int>;
 
-TEST(QKWindowTest, MinimisingTwiceMinimisesOnceAndUnknownStatesDoNothing) {
+TEST(QKWindowTest, MinimisingTwiceMinimisesOnceMaximisingTakesItsPlaceAndUnknownStatesDoNothing) {
     QWidget widget;
     QKWindow window(&widget);
     struct Case {
@@ -20,7 +20,10 @@ TEST(QKWindowTest, MinimisingTwiceMinimisesOnceAndUnknownStatesDoNothing) {
     } const cases[] = {
         {"minimised", kQSWindowMinimised, kQSWindowMinimised},
         {"minimised again", kQSWindowMinimised, kQSWindowMinimised},
-        {"a state that is not a window's", 1, kQSWindowMinimised},
+        {"a state that is not a window's", 5, kQSWindowMinimised},
+        {"maximised", kQSWindowMaximised, kQSWindowMaximised},
+        {"maximised again", kQSWindowMaximised, kQSWindowMaximised},
+        {"minimised from maximised", kQSWindowMinimised, kQSWindowMinimised},
         {"restored", kQSWindowNormal, kQSWindowNormal},
         {"restored again", kQSWindowNormal, kQSWindowNormal},
     };

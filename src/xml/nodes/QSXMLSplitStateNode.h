@@ -1,0 +1,37 @@
+// Reads and writes the "SplitState" element: how a script window's panes were split and what
+// each showed, with the display options of index cards and the scene view kept in the script
+// text, so that a script reopens with its panes as they were left.
+#pragma once
+
+#include <string>
+
+class QSSPDocument;
+class QSSPWindowPanes;
+class QSXML;
+struct QSSavedPanes;
+
+class QSXMLSplitStateNode {
+public:
+    // Both must outlive the node.
+    QSXMLSplitStateNode(QSXML& xml, QSSPDocument& document) : mXML(xml), mDocument(document) {}
+
+    // Adds "SplitState" below the cursor's element; without a script window, the attributes of
+    // an all-zero arrangement and no panels.
+    void Write();
+    // Gives the document's script window its default arrangement, then the one of the cursor's
+    // "SplitState" child when there is one, whose card and scene options go into the script
+    // text. Nothing is read without a script window. The cursor ends where it began.
+    void Read();
+
+private:
+    // Gives the window the default arrangement, then the saved one when there is one.
+    static void Apply(QSSPWindowPanes& panes, const QSSavedPanes& saved);
+    QSSPWindowPanes* FindPanes() const;
+    void WritePanel(const QSSPWindowPanes& panes, int pane);
+    // The cursor is on a child of "SplitState"; an element that names no panel adds nothing.
+    void ReadPanel(QSSavedPanes& saved);
+    void ReadPanels(QSSavedPanes& saved);
+
+    QSXML& mXML;
+    QSSPDocument& mDocument;
+};
