@@ -2,19 +2,15 @@
 // opening does, every item through the focused script view's rows over a selection of the
 // sample script, opened into its window by the program's own start. The counter says how many
 // items the last opening enabled: all of them, when each reached the script view.
-#include "app/QKProgramServices.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
-#include "app/shell/QKQuillstoneApp.h"
-#include "app/shell/QKQuillstoneApplication.h"
-#include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFileSpec.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
+#include "support/app/ProgramBench.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -93,21 +89,5 @@ BENCHMARK(BM_ValidateEveryFormatMenuItem)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QUILLSTONE_DATA_DIR", QS_SOURCE_DIR "/resources");
-    // The program's own start, with the preferences kept in memory and without its dialogs.
-    const QKQuillstoneApplication application(argc, argv);
-    QSAbstractSingleton<QKDocumentController>::Install(std::make_unique<QKDocumentController>());
-    QKDocumentController& documents = QKDocumentController::The();
-    QKInstallProgramServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallDisplayMgr();
-    QSAbstractSingleton<QSApp>::Install(std::make_unique<QKQuillstoneApp>(documents));
-    QKQuillstoneApp::Get()->Startup();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    documents.DiscardDocuments();
-    QSAbstractSingleton<QSApp>::Reset();
-    QSAbstractSingleton<QKDocumentController>::Reset();
-    return 0;
+    return RunBenchmarksInTheProgram(argc, argv);
 }

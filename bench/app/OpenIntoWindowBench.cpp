@@ -6,20 +6,16 @@
 // figure, beside its target; closing the document is not timed. The layout passes say how many
 // whole layouts of the script the open built, counted in lines. No dialog factory is installed,
 // so the open shows no progress window and nothing modal runs.
-#include "app/QKProgramServices.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
-#include "app/shell/QKQuillstoneApp.h"
-#include "app/shell/QKQuillstoneApplication.h"
-#include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "script/text/QSSPText.h"
+#include "support/app/ProgramBench.h"
 #include "support/core/BenchFolder.h"
 #include "support/xml/SyntheticScriptFile.h"
 #include "views/qt/view/QKRozavTextView.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -213,22 +209,6 @@ BENCHMARK(BM_ReadRealisticScript)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QUILLSTONE_DATA_DIR", QS_SOURCE_DIR "/resources");
     gQtHandler = qInstallMessageHandler(&DropOffscreenNotices);
-    // The program's own start, with the preferences kept in memory and without its dialogs.
-    const QKQuillstoneApplication application(argc, argv);
-    QSAbstractSingleton<QKDocumentController>::Install(std::make_unique<QKDocumentController>());
-    QKDocumentController& documents = QKDocumentController::The();
-    QKInstallProgramServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallDisplayMgr();
-    QSAbstractSingleton<QSApp>::Install(std::make_unique<QKQuillstoneApp>(documents));
-    QKQuillstoneApp::Get()->Startup();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    documents.DiscardDocuments();
-    QSAbstractSingleton<QSApp>::Reset();
-    QSAbstractSingleton<QKDocumentController>::Reset();
-    return 0;
+    return RunBenchmarksInTheProgram(argc, argv);
 }
