@@ -4,11 +4,14 @@
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/files/QSFileKind.h"
 #include "core/ui/QSDialogFactory.h"
+#include "enginetext/embedded/QSEmbeddedImageToText.h"
 #include "enginetext/embedded/QSImageFileInsertion.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPText.h"
 #include "text/graphics/QSImageDecoder.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -72,6 +75,20 @@ void QSInsertImageCommand::WriteImage(QSRozavText& text, const QSEmbeddedImage& 
 
 void QSInsertImageCommand::InsertImage(QSRozavText& text, const QSEmbeddedImage& image,
                                        const QSGenericRange<int>& range) {
-    const QSUndoRecordingScope step(text, kInsertImageAction);
-    WriteImage(text, image, range);
+    const auto insert = [&] {
+        const QSUndoRecordingScope step(text, kInsertImageAction);
+        WriteImage(text, image, range);
+    };
+    auto* script = dynamic_cast<QSSPText*>(&text);
+    if (script == nullptr || script->GetCommandDelegate() == nullptr) {
+        insert();
+        return;
+    }
+    // The script text's command delegate hears of the picture with its data first, and may
+    // refuse it.
+    const QSEmbeddedImageToText carried(image);
+    QSObjectDelegateToken<QSSPText, const QSEmbeddedImageToText&, QSGenericRange<int>> token(
+        script, kInsertImageToken, true, carried, range);
+    if (token.TryAcquire())
+        insert();
 }

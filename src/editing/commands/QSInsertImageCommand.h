@@ -16,6 +16,8 @@ class QSInsertImageCommand : public QSCommandImp {
 public:
     // The undo step's action: "Insert".
     static constexpr int32_t kInsertImageAction = 7;
+    // The command token a script text's delegate is asked for before a picture goes in.
+    static constexpr const char* kInsertImageToken = "InsertImage";
 
     // Without a path the writer chooses the file when the command runs.
     explicit QSInsertImageCommand(std::weak_ptr<QSRozavText> text, std::string path = {});
@@ -35,7 +37,8 @@ public:
     // is empty.
     static void WriteImage(QSRozavText& text, const QSEmbeddedImage& image,
                            const QSGenericRange<int>& range);
-    // WriteImage as one undo step.
+    // WriteImage as one undo step; in a script text once its command delegate grants the
+    // "InsertImage" token (the picture with its data, and the range).
     static void InsertImage(QSRozavText& text, const QSEmbeddedImage& image,
                             const QSGenericRange<int>& range);
 

@@ -5,9 +5,12 @@
 #include "enginetext/embedded/QSImage.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
 #include "enginetext/undo/QSRozavUndo.h"
+#include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
+#include "support/core/WrittenMemory.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "support/script/ScriptTextFixture.h"
 #include "support/text/FakeImageDecoder.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -15,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qs::test;
@@ -102,4 +106,62 @@ TEST_F(QSInsertImageCommandTest, ACancelledPanelOrAReadOnlyTextInsertsNothing) {
     EXPECT_FALSE(readOnly.IsEnabled());
     EXPECT_FALSE(readOnly.Execute());
     EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), "one two");
+}
+
+namespace {
+
+// Grants or refuses every token, keeping each token's name and written form.
+class TokenRecorder : public QSSPTextLocalCommandDelegate {
+public:
+    bool RequestToken(QSSPText* text, QSBaseToken& token) override {
+        const std::unique_ptr<QSMemObject> written =
+            WrittenMemory([&token](QSOStream& stream) { token.Write(stream); });
+        mTokens.emplace_back(token.GetName(),
+                             std::string(written->GetData(), written->GetLength()));
+        return mGrant && QSSPTextLocalCommandDelegate::RequestToken(text, token);
+    }
+
+    bool mGrant = true;
+    std::vector<std::pair<std::string, std::string>> mTokens;
+};
+
+class QSInsertImageIntoScriptTest : public ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mText->SetCommandDelegate(&mDelegate);
+    }
+    void TearDown() override { mText->SetCommandDelegate(nullptr); }
+
+    ScopedFake<QSLinkedDataStore, QSLinkedDataStore> mStore;
+    TokenRecorder mDelegate;
+};
+
+} // namespace
+
+TEST_F(QSInsertImageIntoScriptTest, TheScriptsDelegateIsAskedWithThePictureAndCanRefuseIt) {
+    const QSEmbeddedImage picture(QSUUIDTools::Generate(), {40, 30});
+    picture.GetImage()->SetBytes("picture bytes");
+    const int length = mText->GetTextLength();
+    const QSGenericRange<int> at(mStarts[1], mStarts[1]);
+
+    mDelegate.mGrant = false;
+    QSInsertImageCommand::InsertImage(*mText, picture, at);
+    EXPECT_EQ(mText->GetTextLength(), length);
+
+    mDelegate.mGrant = true;
+    QSInsertImageCommand::InsertImage(*mText, picture, at);
+    EXPECT_EQ(mText->GetTextLength(), length + 2);
+    // Asked once for each insertion (the granted one also moves the selection, its own token),
+    // the token carrying the picture with its data, so that a peer can show it.
+    std::vector<std::string> insertions;
+    for (const auto& [name, written] : mDelegate.mTokens) {
+        if (name == "InsertImage")
+            insertions.push_back(written);
+    }
+    ASSERT_EQ(insertions.size(), 2u);
+    for (const std::string& written : insertions) {
+        EXPECT_NE(written.find(QSUUIDTools::ToString(picture.GetId())), std::string::npos);
+        EXPECT_NE(written.find("picture bytes"), std::string::npos);
+    }
 }
