@@ -11,6 +11,8 @@
 #include "script/text/QSSPText.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKView.h"
+#include "views/qt/view/QKRozavTextView.h"
+#include "windows/qt/split/QKSPSplitView.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"

@@ -43,10 +43,6 @@ bool QSShowHideRozovEdoCommand::Execute() {
     return ShowOrHide(!shown);
 }
 
-std::string QSShowHideRozovEdoCommand::GetControlName() const {
-    return "Rozov Edo";
-}
-
 bool QSShowHideRozovEdoCommand::ShowOrHide(bool show) {
     QSDisplayBoard* board = ActiveRozovEdo(false);
     if (board == nullptr)

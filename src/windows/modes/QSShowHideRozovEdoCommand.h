@@ -12,6 +12,8 @@
 class QSShowHideRozovEdoCommand : public QSCommandImp, public QSDisplayModeControlled {
 public:
     static constexpr const char* kTokenName = "ShowHideRozovEdo";
+    // The name its display-mode restore action is kept under.
+    static constexpr const char* kControlName = "Rozov Edo";
     // The menu titles while the rozov edo is shown and while it is hidden.
     static constexpr const char* kHideTitle = "Hide Outline &Editor";
     static constexpr const char* kShowTitle = "Show Outline &Editor";
@@ -22,8 +24,7 @@ public:
     // Flips the shown state; the writer's own choice is not undone when a display mode ends.
     // False when nothing changed.
     bool Execute() override;
-    // "Rozov Edo", also the name its restore action is kept under.
-    std::string GetControlName() const override;
+    std::string GetControlName() const override { return kControlName; }
 
     // Shows or hides the rozov edo of the active script: false, with nothing changed, without
     // an active script, without its rozov edo, or when the board refuses the command. Posts

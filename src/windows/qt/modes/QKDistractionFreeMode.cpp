@@ -24,10 +24,6 @@ namespace {
 
 using Mode = QKDistractionFreeMode;
 
-std::string RozovEdoName() {
-    return QSShowHideRozovEdoCommand().GetControlName();
-}
-
 QKRozavTextViewController* TextControllerOf(const QSView* view) {
     const auto* pane = dynamic_cast<const QKView*>(view);
     return pane != nullptr ? dynamic_cast<QKRozavTextViewController*>(pane->GetViewController())
@@ -50,7 +46,7 @@ void PostRulerToggled(QSSubject* poster) {
 Mode::Settings Mode::DefaultSettings() {
     return {{kNameKey, kName},
             {kFloatingPalette, ""},
-            {RozovEdoName(), ""},
+            {QSShowHideRozovEdoCommand::kControlName, ""},
             {kRuler, ""},
             {kFullscreen, ""}};
 }
@@ -106,7 +102,7 @@ Mode::QKAppDistractionFreeMode::QKAppDistractionFreeMode(QKScriptWindowControlle
     : QSDisplayMode(std::list<Entry>{}) {
     if (settings.contains(kFloatingPalette))
         HidePalette(restoring);
-    if (settings.contains(RozovEdoName()))
+    if (settings.contains(QSShowHideRozovEdoCommand::kControlName))
         HideRozovEdo(restoring);
     if (settings.contains(kRuler))
         HideRulers(controller, restoring);
@@ -131,7 +127,7 @@ void Mode::QKAppDistractionFreeMode::HideRozovEdo(bool restoring) {
     // not flipped back at the end either.
     if (!restoring && !QSShowHideRozovEdoCommand().Execute())
         return;
-    SetRestoreAction(RozovEdoName(), [] {
+    SetRestoreAction(QSShowHideRozovEdoCommand::kControlName, [] {
         const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
         if (displays != nullptr && displays->GetActiveScript() != nullptr)
             QSShowHideRozovEdoCommand().Execute();

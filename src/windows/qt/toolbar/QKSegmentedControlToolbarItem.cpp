@@ -71,7 +71,8 @@ bool QKSegmentedControlToolbarItem::isClipped(QSCommandUIObject& command) {
 void QKSegmentedControlToolbarItem::validate() {
     QWidget* responder = QKResponderChain::FirstResponder(window());
     if (dynamic_cast<QKRozavTextView*>(responder) == nullptr) {
-        SegmentObject(*mControl, 0, 0).SetEnabled(false);
+        for (QAbstractButton* segment : mControl->buttons())
+            segment->setEnabled(false);
         DeselectAll();
         return;
     }

@@ -18,6 +18,7 @@
 #include "windows/qt/controllers/QKScriptWindowController.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/split/QKSplitView.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,22 @@ TEST_F(QKDistractionFreeModeTest, FurnitureHiddenBeforehandIsLeftAlone) {
     EXPECT_FALSE(RulerPreference());
     // It was in full screen before the mode and stays there after it.
     EXPECT_TRUE(window.Window().isFullScreen());
+}
+
+TEST_F(QKDistractionFreeModeTest, TheRulersAreWalkedOnlyUpToThePaneThatIsNoText) {
+    ScriptWindow window;
+    window.Activate();
+    QKSplitView& panes = *window.Controller().splitViewModel();
+    ASSERT_TRUE(panes.SplitVertically(
+        std::make_unique<qs::test::WidgetPane>(QSPanelType::kIndexCards, new QWidget), 0));
+    panes.SwapViews();
+    ASSERT_EQ(panes.GetFirstView()->GetPanelType(), QSPanelType::kIndexCards);
+
+    window.Controller().toggleDistractionFreeMode();
+    auto* text = dynamic_cast<QKView*>(panes.GetSecondView());
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(dynamic_cast<QKRozavTextViewController&>(*text->GetViewController()).isRulerShown());
+    EXPECT_TRUE(RulerPreference());
 }
 
 TEST_F(QKDistractionFreeModeTest, LeavingFullScreenByHandKeepsTheWindowOutAndTheToolbarReturns) {
