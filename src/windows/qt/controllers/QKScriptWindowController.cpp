@@ -270,9 +270,10 @@ void QKScriptWindowController::windowDidExitFullScreen() {
 }
 
 void QKScriptWindowController::windowWillClose() {
-    // Its restore actions put back what the mode took away.
-    if (isInDistractionFreeMode())
-        QSDisplayModeMgr::The().Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
     mUpdateTimer->stop();
     QKRozavWindowController::windowWillClose();
+    // Its restore actions put back what the mode took away; the window, closing now, is no
+    // longer the active one they bring forward or show the ruler in.
+    if (isInDistractionFreeMode())
+        QSDisplayModeMgr::The().Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
 }
