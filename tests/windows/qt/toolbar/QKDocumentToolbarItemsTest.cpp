@@ -6,11 +6,15 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSColorMenuMgr.h"
+#include "core/prefs/QSNamedColor.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/validation/ValidationApp.h"
 #include "support/windows/qt/controllers/ScriptDocumentWindow.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKNSWindow.h"
@@ -22,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QImage>
 #include <QMenu>
 #include <QToolButton>
 
@@ -115,6 +120,28 @@ TEST_F(QKDocumentToolbarItemsTest, TheBookmarkAndHighlightButtonsFollowTheGateAn
     mWindow.Window().hide();
     bookmarks.validate();
     EXPECT_FALSE(bookmarks.isEnabled());
+}
+
+TEST_F(QKDocumentToolbarItemsTest, TheHighlighterShowsItsColourAndHighlightsTheSelection) {
+    ScopedService<QSHighlighterColor> freshColour;
+    QKHighlighterToolbarItem& highlighter = ToolbarItem<QKHighlighterToolbarItem>();
+    highlighter.updateHighlightButtonColor();
+    auto swatch = [&highlighter] {
+        return highlighter.highlightAction().icon().pixmap(44, 32).toImage().pixelColor(20, 15);
+    };
+    EXPECT_EQ(swatch(), QKToQColor(QSColor::kYellow));
+    // The colour menu offers the named colours and a custom one.
+    EXPECT_EQ(highlighter.highlighterMenu().actions().size(),
+              static_cast<qsizetype>(QSNamedColor::GetColorList().size() + 1));
+
+    QSColorMenuMgr::SetHighlighterColor(QSColor::kPink);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kHighlighterColorChanged,
+                                                 nullptr);
+    EXPECT_EQ(swatch(), QKToQColor(QSColor::kPink));
+
+    mWindow.Text().SetSelection(QSRangeSpec(0, 4), false);
+    highlighter.highlightAction().click();
+    EXPECT_EQ(mWindow.Text().GetFontSpec(QSRangeSpec(0, 4)).GetBackgroundColor(), QSColor::kPink);
 }
 
 TEST_F(QKDocumentToolbarItemsTest, TheSplitItemsFollowTheSplitStateAndTheGate) {
