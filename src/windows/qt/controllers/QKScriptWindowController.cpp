@@ -95,7 +95,7 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
 
     toolbar().addItem(new QKSplitToolbarItem);
     toolbar().addItem(new QKBookmarkToolbarItem);
-    mHighlight = toolbar().addItem(new QKHighlighterToolbarItem);
+    toolbar().addItem(new QKHighlighterToolbarItem);
     toolbar().addItem(new QKSegmentedControlStyleItem);
     toolbar().addItem(new QKAlignmentToolbarItem);
 

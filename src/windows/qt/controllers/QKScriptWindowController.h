@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class QKHighlighterToolbarItem;
 class QKSPSplitView;
 class QKSplitView;
 class QLabel;
@@ -70,9 +69,6 @@ public:
     QKSplitView* splitViewModel() const;
     bool isInDistractionFreeMode() const;
 
-    // The toolbar's highlighter.
-    QKHighlighterToolbarItem& highlight() const { return *mHighlight; }
-
 public slots:
     // Ends the window's distraction-free mode, or starts it and reports "FocusModeOn".
     void toggleDistractionFreeMode();
@@ -102,5 +98,4 @@ private:
     QTimer* mUpdateTimer;
     std::unique_ptr<Observer> mObserver;
     const void* mDisplayModeOwner;
-    QKHighlighterToolbarItem* mHighlight;
 };

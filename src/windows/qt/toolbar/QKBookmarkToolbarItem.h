@@ -20,7 +20,6 @@ public:
     explicit QKBookmarkToolbarItem(QWidget* parent = nullptr);
     ~QKBookmarkToolbarItem() override;
 
-    QToolButton& popUpButton() { return *this; }
     QKBookmarksToolbarItemMenuDelegate& menuDelegate() const { return *mDelegate; }
 
     // Only in a shown window with a controller: enabled while the application lets bookmarks

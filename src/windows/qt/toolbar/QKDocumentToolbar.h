@@ -4,6 +4,8 @@
 
 #include <QToolBar>
 
+#include <vector>
+
 class QKToolbarItem;
 class QTimer;
 

@@ -16,8 +16,6 @@ class QKDropDownToolbarItem : public QToolButton, public QKToolbarItem {
 public:
     QKDropDownToolbarItem(const QString& label, const QString& toolTip, QWidget* parent = nullptr);
 
-    // The button that drops the menu down; the item is its own button.
-    QToolButton& popUpButton() { return *this; }
     // Appends a menu item with the command number; an empty action sends the action of the
     // command number.
     QAction* addMenuItem(const QString& title, int32_t command, const char* action = nullptr);

@@ -19,7 +19,6 @@ public:
     ~QKHighlighterToolbarItem() override;
 
     QToolButton& highlightAction() const { return *mHighlightAction; }
-    QToolButton& highlightColorOptions() const { return *mHighlightColorOptions; }
     QMenu& highlighterMenu() const { return *mHighlighterMenu; }
 
     // Fills the colour menu, draws the button and follows "Highlighter Color Changed".
