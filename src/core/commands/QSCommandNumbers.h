@@ -141,6 +141,9 @@ enum : int32_t {
     kQSMenuItem7500 = 7500,
     kQSMenuItem7501 = 7501,
     kQSNightModeCommand = 50508,
+    // The window's distraction-free mode; the toolbar shown or hidden.
+    kQSDistractionFreeCommand = 90007,
+    kQSToggleToolbarCommand = 90008,
 
     // Zoom: in and out step along the ladder, the other items choose one of its steps.
     kQSZoomInCommand = 13119,

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSDisplayBoard;
+class QSDisplayBoardCmdDelegate;
 class QSItem;
 
 // Makes the board items of one board; the board subsystem implements it.
@@ -32,4 +33,6 @@ public:
     virtual const std::deque<QSUUID>& GetSelectedItemIDs() const = 0;
     // Recorded as one undo step by the board.
     virtual void AlignSelectedItemsToGrid() = 0;
+    // What grants the board's command tokens; null while no delegate watches its commands.
+    virtual QSDisplayBoardCmdDelegate* GetCommandDelegate() { return nullptr; }
 };

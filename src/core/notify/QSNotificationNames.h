@@ -88,6 +88,8 @@ inline constexpr const char* kAllScriptNoteDataUpdated = "All Script Note Data U
 inline constexpr const char* kCastListSortOrderChanged = "castlist sort order changed";
 inline constexpr const char* kRebuildSceneCastList = "Rebuild Scene Cast List in Const function";
 inline constexpr const char* kHighlighterColorChanged = "Highlighter Color Changed";
+// Posted when the rozov edo is shown or hidden; the script windows lay themselves out again.
+inline constexpr const char* kHidingOrShowingOutlineView = "Hiding or Showing Outline View";
 inline constexpr const char* kBoardZoomChanged = "Board Zoom Changed";
 inline constexpr const char* kTagModeChanged = "Tag Mode Changed";
 inline constexpr const char* kUserChangedSelection = "User Changed Selection";

@@ -63,6 +63,14 @@ void QSAppPrefs::SetRulerShown(bool shown) {
     QSPreference().SetBool(QSPreferenceKeys::kRulerShown, shown);
 }
 
+bool QSAppPrefs::IsRozovEdoShown() const {
+    return GetStoredBool(QSPreferenceKeys::kRozovEdoShown, true);
+}
+
+void QSAppPrefs::SetRozovEdoShown(bool shown) {
+    QSPreference().SetBool(QSPreferenceKeys::kRozovEdoShown, shown);
+}
+
 bool QSAppPrefs::GetRememberWorkspace() const {
     return GetStoredBool(QSPreferenceKeys::kWorkspace, false);
 }

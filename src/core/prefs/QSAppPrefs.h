@@ -25,6 +25,11 @@ public:
     bool GetRulerShown(bool whenAbsent) const;
     void SetRulerShown(bool shown);
 
+    // The preference "Rozov Edo Shown": whether script windows show the rozov edo above their
+    // panes. On while absent.
+    bool IsRozovEdoShown() const;
+    void SetRozovEdoShown(bool shown);
+
     // The preference "Workspace": the documents open at quitting are opened again at the next
     // launch. Off while absent.
     bool GetRememberWorkspace() const;

@@ -75,6 +75,8 @@ inline constexpr const char* kBackupActive = "Backup Active";
 inline constexpr const char* kBackupDirectory = "Backup Directory";
 inline constexpr const char* kBackupMaximumFiles = "Backup Maximum Files";
 inline constexpr const char* kRulerShown = "Ruler Shown";
+inline constexpr const char* kRozovEdoShown = "Rozov Edo Shown";
+inline constexpr const char* kDisplayMode = "Display Mode";
 inline constexpr const char* kWorkspace = "Workspace";
 // The documents remembered at quitting, under "WorkspaceFile1", "WorkspaceFile2", ...
 inline constexpr const char* kWorkspaceFilePrefix = "WorkspaceFile";

@@ -35,10 +35,12 @@ void QSDisplayModeMgr::Unregister(const void* owner, int modeId) {
         if (found->second.empty())
             mModes.erase(found);
     }
-    // Ending a mode never throws: its restore actions' failures are logged.
-    mUnregistering = true;
+    // Ending a mode never throws: its restore actions' failures are logged. A mode that ends
+    // another as it goes (a window's mode ending the application's) keeps the flag set for the
+    // rest of its own restore actions.
+    const bool outer = std::exchange(mUnregistering, true);
     ending.clear();
-    mUnregistering = false;
+    mUnregistering = outer;
 }
 
 std::list<int> QSDisplayModeMgr::GetModeIds(const void* owner) const {

@@ -9,6 +9,7 @@
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/toolbar/QKDocumentToolbar.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 
 #include <QApplication>
@@ -66,7 +67,9 @@ QPalette NightPalette() {
 QKDocumentWindowController::QKDocumentWindowController(
     std::unique_ptr<QKQuillstoneDocumentWindow> window)
     : mWindow(std::move(window)), mPageButton(new QPushButton), mZoomPopup(new QComboBox),
-      mZoomSlider(new QSlider(Qt::Horizontal)), mNightModeButton(new QToolButton) {
+      mZoomSlider(new QSlider(Qt::Horizontal)), mNightModeButton(new QToolButton),
+      mToolbar(new QKDocumentToolbar) {
+    mWindow->addToolBar(Qt::TopToolBarArea, mToolbar);
     mWindow->installEventFilter(this);
     QKResponderChain::SetController(mWindow.get(), this);
     connect(mWindow.get(), &QKQuillstoneDocumentWindow::windowWillClose, this,
@@ -132,6 +135,12 @@ void QKDocumentWindowController::toggleNightMode() {
     prefs.SetNightMode(!prefs.IsNightMode());
 }
 
+void QKDocumentWindowController::toggleToolbarShown() {
+    TrackAnalyticsEvent("ShowHide Toolbar", "", "");
+    mToolbar->setVisible(mToolbar->isHidden());
+    mWindow->update();
+}
+
 void QKDocumentWindowController::updatePlacards(QObject* paneController) {
     if (auto* delegate = dynamic_cast<QKStatusBarDelegate*>(paneController)) {
         delegate->updatePagePlacard(*mPageButton);
@@ -187,9 +196,12 @@ void QKDocumentWindowController::windowWillClose() {
 
 void QKDocumentWindowController::windowDidChangeState() {
     const bool fullScreen = mWindow->isFullScreen();
+    const bool left = !fullScreen && mPresentingFullScreen;
     if (fullScreen && !mPresentingFullScreen)
         TrackAnalyticsEvent("Enter Full Screen", "", "");
     mPresentingFullScreen = fullScreen;
+    if (left)
+        windowDidExitFullScreen();
 }
 
 QStatusBar& QKDocumentWindowController::statusBar() const {
@@ -205,5 +217,13 @@ bool QKDocumentWindowController::updateNightModeCommand(QSCommandUIObject& comma
         return false;
     command.SetEnabled(true);
     command.SetChecked(QSAppPrefs::The().IsNightMode());
+    return true;
+}
+
+bool QKDocumentWindowController::updateToolbarCommand(QSCommandUIObject& command) const {
+    if (command.GetTag() != kQSToggleToolbarCommand)
+        return false;
+    command.SetEnabled(true);
+    command.SetTitle(mToolbar->isHidden() ? "Show &Toolbar" : "Hide &Toolbar");
     return true;
 }

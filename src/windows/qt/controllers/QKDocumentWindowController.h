@@ -15,6 +15,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QKDocumentToolbar;
 class QKQuillstoneDocumentWindow;
 class QPushButton;
 class QSCommandUIObject;
@@ -58,21 +59,30 @@ public:
     QSlider& zoomSlider() const { return *mZoomSlider; }
     QToolButton& nightModeButton() const { return *mNightModeButton; }
 
+    // The window's toolbar, at its top; the window controllers fill it.
+    QKDocumentToolbar& toolbar() const { return *mToolbar; }
+
 public slots:
     // The night-mode button's and the Night Mode item's action.
     void toggleNightMode();
+    // Shows or hides the toolbar and reports "ShowHide Toolbar".
+    virtual void toggleToolbarShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void windowDidBecomeKey();
     virtual void windowDidResignKey() {}
     virtual void windowWillClose();
+    // The window left full screen, by the writer's hand or the program's.
+    virtual void windowDidExitFullScreen() {}
 
     QStatusBar& statusBar() const;
     bool isKeyWindow() const;
     // Night mode (50508) is enabled and checked while on: true for it, false for any other
     // command, which is left as it is.
     static bool updateNightModeCommand(QSCommandUIObject& command);
+    // Show or hide toolbar (90008) is enabled and titled by what it would do: true for it.
+    bool updateToolbarCommand(QSCommandUIObject& command) const;
 
 private:
     void windowDidChangeState();
@@ -84,6 +94,7 @@ private:
     QComboBox* mZoomPopup;
     QSlider* mZoomSlider;
     QToolButton* mNightModeButton;
+    QKDocumentToolbar* mToolbar;
     // The pane controller that filled the placards last, which their signals reach.
     QPointer<QObject> mPlacardTarget;
     std::unique_ptr<QKThemeObserver> mThemeObserver;

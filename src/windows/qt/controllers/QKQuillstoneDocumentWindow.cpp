@@ -125,6 +125,12 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
     items.push_back(
         {Window::kViewMenuTag, "Night &Mode", kQSNightModeCommand, kNoKey, "toggleNightMode"});
+    items.push_back({Window::kViewMenuTag, "Hide &Toolbar", kQSToggleToolbarCommand, kNoKey,
+                     "toggleToolbarShown"});
+    items.push_back({Window::kViewMenuTag, "Hide Outline &Editor", kQSHideRozovEdoCommand, kNoKey,
+                     "toggleRozovEdo"});
+    items.push_back({Window::kViewMenuTag, "&Distraction Free", kQSDistractionFreeCommand,
+                     kNoKey, "toggleDistractionFreeMode"});
     AddFormatItems(items);
     items.push_back(
         {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});

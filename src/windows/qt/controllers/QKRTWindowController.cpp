@@ -3,6 +3,8 @@
 #include "document/QSRTDocument.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/qt/toolbar/QKSegmentedControlToolbarItem.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -13,6 +15,8 @@ QKRTWindowController::QKRTWindowController(QSRTDocument& document)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     window().setCentralWidget(mTextView);
+    toolbar().addItem(new QKSegmentedControlStyleItem);
+    toolbar().addItem(new QKAlignmentToolbarItem);
 }
 
 QKRTWindowController::~QKRTWindowController() = default;
@@ -22,7 +26,7 @@ void QKRTWindowController::placeInTextView(QWidget& panel) {
 }
 
 bool QKRTWindowController::updateCommand(QSCommandUIObject& command) {
-    return updateNightModeCommand(command);
+    return updateNightModeCommand(command) || updateToolbarCommand(command);
 }
 
 bool QKRTWindowController::validateUserInterfaceItem(QAction& item) {

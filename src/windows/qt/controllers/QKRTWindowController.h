@@ -22,7 +22,8 @@ public:
     // The panel fills the container, which takes it over.
     void placeInTextView(QWidget& panel);
 
-    // Night mode (50508) is enabled and checked while on; nothing else is the window's.
+    // Night mode (50508) is enabled and checked while on, the toolbar's item (90008) titled;
+    // nothing else is the window's.
     bool updateCommand(QSCommandUIObject& command) override;
     // Through the commands, the application's gate first, then updateCommand.
     bool validateUserInterfaceItem(QAction& item) override;

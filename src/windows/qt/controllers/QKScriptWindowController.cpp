@@ -1,6 +1,9 @@
 #include "windows/qt/controllers/QKScriptWindowController.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandNumbers.h"
+#include "core/commands/QSCommandUIObject.h"
 #include "core/events/QSPlatformInput.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -9,17 +12,29 @@
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
+#include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/controller/QKView.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "windows/modes/QSShowHideRozovEdoCommand.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
+#include "windows/qt/modes/QKDistractionFreeMode.h"
+#include "windows/qt/modes/QKFullscreenToggle.h"
 #include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/toolbar/QKBookmarkToolbarItem.h"
+#include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/qt/toolbar/QKHighlighterToolbarItem.h"
+#include "windows/qt/toolbar/QKSegmentedControlToolbarItem.h"
+#include "windows/qt/toolbar/QKSplitToolbarItem.h"
+#include "windows/qt/toolbar/QKToolbarCommand.h"
+#include "windows/split/QKSplitView.h"
 #include "windows/split/QSSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <QCursor>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -32,9 +47,9 @@ constexpr int32_t kShiftKey = 56;
 constexpr int32_t kOptionKey = 58;
 constexpr int32_t kControlKey = 59;
 
-// The display mode a window saved when it quit in it. No window offers such a mode, so the
-// saved one is dropped rather than left for every later start.
-constexpr const char* kDisplayModeKey = "Display Mode";
+// The display mode a window saved when it quit in it. A new window does not start in it, so
+// the saved one is dropped rather than left for every later start.
+constexpr const char* kDisplayModeKey = QSPreferenceKeys::kDisplayMode;
 
 // A caption of one character (a lone space) says nothing.
 bool SaysNothing(const QString& caption) {
@@ -67,7 +82,8 @@ private:
 QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
     : QKRozavWindowController(document),
       mSplitView(new QKSPSplitView(&QKScriptPaneViewFactory::PaneWidget)),
-      mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)) {
+      mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)),
+      mDisplayModeOwner(document.GetSPText()) {
     window().setCentralWidget(mSplitView);
     mSceneButton->setFlat(true);
     mSceneButton->setFont(placardFont());
@@ -77,6 +93,12 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
     statusBar().insertWidget(0, mSceneButton);
     statusBar().insertWidget(1, mStatusText, 1);
 
+    toolbar().addItem(new QKSplitToolbarItem);
+    toolbar().addItem(new QKBookmarkToolbarItem);
+    toolbar().addItem(new QKHighlighterToolbarItem);
+    toolbar().addItem(new QKSegmentedControlStyleItem);
+    toolbar().addItem(new QKAlignmentToolbarItem);
+
     connect(mUpdateTimer, &QTimer::timeout, this, &QKScriptWindowController::timerFired);
     mUpdateTimer->start(kStatusCaptionInterval);
     mObserver = std::make_unique<Observer>(*this);
@@ -85,7 +107,11 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
         QSPreference().Remove(kDisplayModeKey);
 }
 
-QKScriptWindowController::~QKScriptWindowController() = default;
+QKScriptWindowController::~QKScriptWindowController() {
+    // A controller that goes without its window closing still takes its mode down.
+    if (isInDistractionFreeMode())
+        QSDisplayModeMgr::The().Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
+}
 
 std::shared_ptr<QSSPDocument> QKScriptWindowController::qsSPDocument() const {
     return std::dynamic_pointer_cast<QSSPDocument>(rozavDocument());
@@ -180,14 +206,74 @@ void QKScriptWindowController::updatePlacards(QObject* paneController) {
 }
 
 bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
-    return updateNightModeCommand(command);
+    if (command.GetTag() == kQSDistractionFreeCommand) {
+        command.SetEnabled(true);
+        command.SetChecked(
+            QSDisplayModeMgr::The().IsModeOnAnywhere(QKDistractionFreeMode::kModeId, false));
+        return true;
+    }
+    if (command.GetTag() == kQSHideRozovEdoCommand)
+        return QSShowHideRozovEdoCommand().Update(command);
+    return updateNightModeCommand(command) || updateToolbarCommand(command);
+}
+
+void QKScriptWindowController::toggleRozovEdo() {
+    QSShowHideRozovEdoCommand().Execute();
+}
+
+void QKScriptWindowController::toggleToolbarShown() {
+    // A toolbar shown or hidden by hand is not put back when the mode ends.
+    QKToolbarCommand().DetachFromMode(mDisplayModeOwner, QSDisplayModeMgr::kAllModes);
+    QKDocumentWindowController::toggleToolbarShown();
 }
 
 bool QKScriptWindowController::validateUserInterfaceItem(QAction& item) {
     return ValidateUserInterfaceItemThroughCommands(item, *this);
 }
 
+// --- Distraction-free mode
+
+QKSplitView* QKScriptWindowController::splitViewModel() const {
+    const auto* wrapper = dynamic_cast<const QSSPWindow*>(macDocumentWindow());
+    return wrapper != nullptr ? dynamic_cast<QKSplitView*>(wrapper->GetSplitView()) : nullptr;
+}
+
+bool QKScriptWindowController::isInDistractionFreeMode() const {
+    return mDisplayModeOwner != nullptr &&
+           QSDisplayModeMgr::The().IsModeOn(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
+}
+
+void QKScriptWindowController::toggleDistractionFreeMode() {
+    if (mDisplayModeOwner == nullptr)
+        return;
+    QSDisplayModeMgr& modes = QSDisplayModeMgr::The();
+    if (isInDistractionFreeMode()) {
+        modes.Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
+        return;
+    }
+    modes.Register(mDisplayModeOwner, std::make_unique<QKDistractionFreeMode>(
+                                          *this, QKDistractionFreeMode::Settings()));
+    TrackAnalyticsEvent("FocusModeOn", "", "");
+}
+
+void QKScriptWindowController::windowDidExitFullScreen() {
+    QKFullscreenToggle().DetachFromMode(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
+    if (!isInDistractionFreeMode() || toolbar().isHidden())
+        return;
+    toggleToolbarShown();
+    QSDisplayModeMgr::The().SetRestoreAction(
+        mDisplayModeOwner, QKDistractionFreeMode::kModeId, QKDistractionFreeMode::kToolbar,
+        [controller = QPointer<QKScriptWindowController>(this)] {
+            if (controller != nullptr)
+                controller->toggleToolbarShown();
+        });
+}
+
 void QKScriptWindowController::windowWillClose() {
     mUpdateTimer->stop();
     QKRozavWindowController::windowWillClose();
+    // Its restore actions put back what the mode took away; the window, closing now, is no
+    // longer the active one they bring forward or show the ruler in.
+    if (isInDistractionFreeMode())
+        QSDisplayModeMgr::The().Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
 }

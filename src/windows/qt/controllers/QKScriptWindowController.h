@@ -12,6 +12,7 @@
 #include <memory>
 
 class QKSPSplitView;
+class QKSplitView;
 class QLabel;
 class QPushButton;
 class QSSPDocument;
@@ -54,10 +55,32 @@ public:
     // Without a pane controller: nothing unless the window is key, then the active pane's.
     void updatePlacards(QObject* paneController) override;
 
-    // Night mode (50508) is enabled and checked while on; nothing else is the window's.
+    // Night mode (50508) is enabled and checked while on, distraction-free mode (90007) while
+    // any window is in it; the toolbar's (90008) and the rozov edo's (1441) items are titled by
+    // what they would do. Nothing else is the window's.
     bool updateCommand(QSCommandUIObject& command) override;
     // Through the commands, the application's gate first, then updateCommand.
     bool validateUserInterfaceItem(QAction& item) override;
+
+    // --- Distraction-free mode
+    // What the window's display modes are registered for: its document's script text.
+    const void* displayModeOwner() const { return mDisplayModeOwner; }
+    // The split view model of the window's panes, or null.
+    QKSplitView* splitViewModel() const;
+    bool isInDistractionFreeMode() const;
+
+public slots:
+    // Ends the window's distraction-free mode, or starts it and reports "FocusModeOn".
+    void toggleDistractionFreeMode();
+    // Also tells the window's display modes that the writer chose the toolbar's state.
+    void toggleToolbarShown() override;
+    // Shows or hides the rozov edo of the script windows.
+    void toggleRozovEdo();
+
+protected:
+    // A window left full screen by hand stays out of it when its mode ends; the mode hides a
+    // visible toolbar and shows it again at its end.
+    void windowDidExitFullScreen() override;
 
 private slots:
     void timerFired();
@@ -74,4 +97,5 @@ private:
     QLabel* mStatusText;
     QTimer* mUpdateTimer;
     std::unique_ptr<Observer> mObserver;
+    const void* mDisplayModeOwner;
 };

@@ -137,7 +137,7 @@ TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedIn
     EXPECT_TRUE(mController.updateCommand(element));
     EXPECT_FALSE(item.mChecked);
 
-    FakeMenuItem elsewhere(90007);
+    FakeMenuItem elsewhere(13130);
     QSCommandUIObject otherElement(std::shared_ptr<QSCommandUIObjectImp>(&elsewhere, [](auto*) {}));
     EXPECT_FALSE(mController.updateCommand(otherElement));
     EXPECT_FALSE(elsewhere.mEnabled);

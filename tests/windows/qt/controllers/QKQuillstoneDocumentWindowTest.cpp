@@ -93,13 +93,14 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
           Case{15, "&Delete"}, Case{16, "Select &All"}, Case{7102, "&Page"}, Case{50308, "&Speed"},
           Case{50309, "&Normal"}, Case{1300, "Show &Ruler"}, Case{13119, "Zoom &In"},
           Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
-          Case{50508, "Night &Mode"}, Case{5013, "Insert &Image…"}, Case{1471, "Hide &Images"}}) {
+          Case{50508, "Night &Mode"}, Case{90007, "&Distraction Free"},
+          Case{90008, "Hide &Toolbar"}, Case{1441, "Hide Outline &Editor"}, Case{5013, "Insert &Image…"}, Case{1471, "Hide &Images"}}) {
         QAction* item = mWindow.itemWithTag(row.command);
         ASSERT_NE(item, nullptr) << row.command;
         EXPECT_EQ(item->text().toStdString(), row.title);
     }
     EXPECT_EQ(mWindow.itemWithTag(0), nullptr);
-    EXPECT_EQ(mWindow.itemWithTag(90007), nullptr);
+    EXPECT_EQ(mWindow.itemWithTag(13130), nullptr);
     // Delete has no shortcut: the key is the text view's.
     EXPECT_TRUE(mWindow.itemWithTag(15)->shortcut().isEmpty());
     EXPECT_EQ(mWindow.menuWithTag(-4)->title().toStdString(), "&Edit");

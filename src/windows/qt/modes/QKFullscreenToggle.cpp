@@ -1,0 +1,5 @@
+#include "windows/qt/modes/QKFullscreenToggle.h"
+
+std::string QKFullscreenToggle::GetControlName() const {
+    return "Fullscreen";
+}

@@ -1,0 +1,43 @@
+#include "windows/qt/toolbar/QKDocumentToolbar.h"
+
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/toolbar/QKToolbarItem.h"
+
+#include <QApplication>
+#include <QTimer>
+
+QKDocumentToolbar::QKDocumentToolbar(QWidget* parent)
+    : QToolBar(parent), mValidation(new QTimer(this)) {
+    setObjectName(QStringLiteral("DocumentToolbar"));
+    setMovable(false);
+    setFloatable(false);
+    // Only the window's menu shows or hides it.
+    toggleViewAction()->setVisible(false);
+    connect(mValidation, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            validateItems();
+    });
+    mValidation->start(kValidationInterval);
+}
+
+void QKDocumentToolbar::validateItems() {
+    for (QKToolbarItem* item : mItems)
+        item->validate();
+}
+
+void QKDocumentToolbar::setDisplayMode(Qt::ToolButtonStyle style) {
+    setToolButtonStyle(style);
+    redrawAllOpenedWindows();
+}
+
+void QKDocumentToolbar::setVisible(bool visible) {
+    QToolBar::setVisible(visible);
+    redrawAllOpenedWindows();
+}
+
+void QKDocumentToolbar::redrawAllOpenedWindows() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QKQuillstoneDocumentWindow*>(widget) != nullptr && widget->isVisible())
+            widget->update();
+    }
+}

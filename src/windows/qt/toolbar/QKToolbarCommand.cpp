@@ -1,0 +1,5 @@
+#include "windows/qt/toolbar/QKToolbarCommand.h"
+
+std::string QKToolbarCommand::GetControlName() const {
+    return "Toolbar";
+}

@@ -1,0 +1,152 @@
+#include "windows/modes/QSShowHideRozovEdoCommand.h"
+
+#include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSDisplayBoardCmdDelegate.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "core/prefs/QSPreference.h"
+#include "document/QSSPDocument.h"
+#include "support/core/EventRecorder.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "support/core/FakeDisplayBoard.h"
+#include "support/core/ScopedFake.h"
+#include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
+#include "views/modes/QSDisplayModeMgr.h"
+#include "windows/display/QSDisplayMgr.h"
+#include "windows/modes/QSRozovEdoBoardFinder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The active document and whether its window is a script window, as the test sets them.
+class FakeDisplays : public QSDisplayMgr {
+public:
+    QSDisplayPane* GetActivePane() const override { return nullptr; }
+    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
+    QSDocument* GetActiveDocument() const override { return mDocument; }
+    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
+    QSSplitView* GetActiveSplitView() const override { return nullptr; }
+    bool IsScriptWindowActive() const override { return mScriptWindow; }
+    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
+    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
+
+    QSDocument* mDocument = nullptr;
+    bool mScriptWindow = true;
+};
+
+class BoardDelegate : public QSDisplayBoardCmdDelegate {
+public:
+    bool AllowTokenRequest(QSDisplayBoard*) override { return mAllow; }
+    bool mAllow = true;
+};
+
+class DelegatedBoard : public FakeDisplayBoard {
+public:
+    QSDisplayBoardCmdDelegate* GetCommandDelegate() override { return mDelegate; }
+    QSDisplayBoardCmdDelegate* mDelegate = nullptr;
+};
+
+class OneBoard : public QSRozovEdoBoardFinder {
+public:
+    QSDisplayBoard* FindRozovEdo(QSScript&) override { return &mBoard; }
+    DelegatedBoard mBoard;
+};
+
+class QSShowHideRozovEdoCommandTest : public ::testing::Test {
+protected:
+    QSShowHideRozovEdoCommandTest() : mPlatform(new QSSPDocument(&mPlatform)) {
+        mDisplays->mDocument = mPlatform.GetDocument();
+    }
+    ~QSShowHideRozovEdoCommandTest() override {
+        QSPreference().Remove(QSPreferenceKeys::kRozovEdoShown);
+    }
+
+    // What the command did to a menu item and to a toolbar item: enabled, title, checked.
+    struct State {
+        bool enabled;
+        std::string title;
+        bool checked;
+    };
+    State Update(bool toolbar) {
+        class ToolbarItem : public FakeCommandUIObject {
+        public:
+            bool IsToolbarItem() const override { return true; }
+        };
+        auto item = toolbar ? std::make_shared<ToolbarItem>() : std::make_shared<FakeCommandUIObject>();
+        QSCommandUIObject element(item);
+        const bool enabled = QSShowHideRozovEdoCommand().Update(element);
+        EXPECT_EQ(enabled, item->mEnabled);
+        return {enabled, item->mTitle, item->mChecked};
+    }
+    bool Shown() { return QSAppPrefs::The().IsRozovEdoShown(); }
+
+    ScopedFake<QSDisplayMgr, FakeDisplays> mDisplays;
+    QSFlagPlatformDocument mPlatform;
+    std::vector<std::string> mEvents;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> mTracker{mEvents};
+    PostRecorder mPosts{{QSNotificationNames::kHidingOrShowingOutlineView}};
+};
+
+TEST_F(QSShowHideRozovEdoCommandTest, WithoutABoardTheCommandIsDisabledAndFails) {
+    ScopedService<QSRozovEdoBoardFinder> noBoards;
+    const auto menu = Update(false);
+    EXPECT_FALSE(menu.enabled);
+    EXPECT_EQ(menu.title, "Hide Outline &Editor");
+    EXPECT_FALSE(QSShowHideRozovEdoCommand().Execute());
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(mPosts.mPosts.empty());
+    EXPECT_TRUE(mEvents.empty());
+}
+
+TEST_F(QSShowHideRozovEdoCommandTest, ExecutingTwiceFlipsTheStateTwiceWithItsTitles) {
+    ScopedFake<QSRozovEdoBoardFinder, OneBoard> boards;
+    EXPECT_TRUE(Update(false).enabled);
+    EXPECT_FALSE(Update(false).checked);
+    EXPECT_TRUE(Update(true).checked);
+
+    ASSERT_TRUE(QSShowHideRozovEdoCommand().Execute());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Update(false).title, "Show Outline &Editor");
+    EXPECT_FALSE(Update(true).checked);
+
+    ASSERT_TRUE(QSShowHideRozovEdoCommand().Execute());
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(mPosts.mPosts.size(), 2u);
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"HideRozovEdo", "ShowRozovEdo"}));
+}
+
+TEST_F(QSShowHideRozovEdoCommandTest, ABoardThatRefusesTheCommandChangesNothing) {
+    ScopedFake<QSRozovEdoBoardFinder, OneBoard> boards;
+    BoardDelegate delegate;
+    delegate.mAllow = false;
+    boards->mBoard.mDelegate = &delegate;
+    EXPECT_FALSE(QSShowHideRozovEdoCommand().Execute());
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(mPosts.mPosts.empty());
+
+    delegate.mAllow = true;
+    EXPECT_TRUE(QSShowHideRozovEdoCommand().Execute());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(delegate.GetCurrentToken(), nullptr);
+}
+
+TEST_F(QSShowHideRozovEdoCommandTest, OutsideAScriptWindowTheCommandIsDisabledButTitled) {
+    ScopedFake<QSRozovEdoBoardFinder, OneBoard> boards;
+    mDisplays->mScriptWindow = false;
+    QSAppPrefs::The().SetRozovEdoShown(false);
+    const auto menu = Update(false);
+    EXPECT_FALSE(menu.enabled);
+    EXPECT_EQ(menu.title, "Show Outline &Editor");
+
+    mDisplays->mDocument = nullptr;
+    EXPECT_FALSE(QSShowHideRozovEdoCommand().Execute());
+    EXPECT_FALSE(Shown());
+}
+
+} // namespace
