@@ -18,13 +18,14 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 
 namespace range = qs::textinterface::range;
 
 namespace {
 
-// The undo step of a cue given an extension.
-constexpr const char* kExtensionStep = "Add Extension";
+// The undo step of a cue given an extension: an edit of the text.
+constexpr std::int32_t kEditAction = 22;
 
 // The extensions the menu gives a cue, which one of them replaces.
 constexpr std::array<const char*, 2> kPlaceExtensions = {"O.S.", "V.O."};
@@ -48,7 +49,7 @@ QSSPParagraphRun* RunAtSelection(QSSPText& text) {
 // The text of the cue at the selection replaced, as one step, the caret after it.
 void ReplaceCue(QSSPText& text, const std::string& cue) {
     const QSGenericRange<int> paragraph = text.ResolveRange(range::PARAGRAPH_TEXT);
-    const QSUndoRecordingScope step(text, kExtensionStep);
+    const QSUndoRecordingScope step(text, kEditAction);
     text.InsertText(cue, QSRangeSpec(paragraph.start, paragraph.end), true, false);
     const int end = text.ResolveRange(range::PARAGRAPH_TEXT).end;
     text.SetSelection(QSRangeSpec(end, end), false);
@@ -189,9 +190,12 @@ void QSSPCommandHndlr::AddContinuedExtension() {
     QSSPText* text = TextInElement(QSElement::kCharacter);
     if (text == nullptr)
         return;
-    const std::string mark = text->GetMoreContinued().GetDialogueContinuedText();
+    // Settings without a mark of their own take the usual one.
+    std::string mark = text->GetMoreContinued().GetDialogueContinuedText();
+    if (mark.empty())
+        mark = QSMoreContinued::kContinuedText;
     const std::string cue = QSTextElement::TrimText(text->GetText(range::PARAGRAPH_TEXT, 0), true);
-    if (mark.empty() || cue.empty() || Upper(cue).find(Upper(mark)) != std::string::npos)
+    if (cue.empty() || Upper(cue).find(Upper(mark)) != std::string::npos)
         return;
     ReplaceCue(*text, cue + " " + mark);
 }

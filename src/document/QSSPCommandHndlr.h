@@ -35,7 +35,8 @@ public:
     void AddLockedPage();
     void UnlockPage();
 
-    // The cue at the selection gets the CONT'D mark of the script's settings at its end.
+    // The cue at the selection gets the CONT'D mark of the script's settings ("(CONT'D)" when
+    // they have none) at its end, unless it has it.
     void AddContinuedExtension();
     // The cue at the selection gets the extension ("V.O.") in parentheses after its name, in
     // place of an O.S. or V.O. extension it had; a cue that has it already stays as it is.

@@ -13,6 +13,7 @@
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/controllers/QKScriptWindow.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/qt/split/QKSPSplitView.h"
 #include "windows/split/QSSplitView.h"
@@ -65,7 +66,7 @@ private:
 };
 
 QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
-    : QKRozavWindowController(document),
+    : QKRozavWindowController(std::make_unique<QKScriptWindow>(document)),
       mSplitView(new QKSPSplitView(&QKScriptPaneViewFactory::PaneWidget)),
       mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)) {
     window().setCentralWidget(mSplitView);
