@@ -6,7 +6,6 @@
 #include "app/shell/QKDocumentController.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSDialogType.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSRevertCommand.h"
 #include "core/files/QSFileSpec.h"
@@ -40,16 +39,6 @@ QKRozavTextPP* PaneShowing(QKRozavDocument& document, const QSRozavText* text) {
     if (window == nullptr || text == nullptr || window->GetText() != text)
         return nullptr;
     return window->GetActiveTextPane();
-}
-
-void AlertFailure(const std::string& message, const std::string& reason) {
-    QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
-    if (factory == nullptr) {
-        QSLog(message + " " + reason);
-        return;
-    }
-    const QSDialogType stop(std::make_unique<QSDialogTypeImp>(0));
-    factory->Alert(message, reason, 0, stop, nullptr, "", "");
 }
 
 } // namespace
@@ -102,8 +91,8 @@ void QKDocumentResponder::saveAsPDF() {
     const std::shared_ptr<QSSaveAsFormatImp> format =
         document->GetSaveAsFormat(QSPDFExportObject().GetFormatName());
     if (!format) {
-        AlertFailure("“" + name + "” could not be saved as PDF.",
-                     "This kind of document has no PDF form.");
+        QKDocumentController::Alert("“" + name + "” could not be saved as PDF.",
+                                    "This kind of document has no PDF form.", &mDocument);
         return;
     }
     const std::string path = factory->RunSavePanel(name, ".pdf", mDocument.GetWindow());
@@ -112,7 +101,8 @@ void QKDocumentResponder::saveAsPDF() {
     try {
         format->Save(*document, QSFileSpec(path), false);
     } catch (const std::exception& failure) {
-        AlertFailure("“" + name + "” could not be saved as PDF.", failure.what());
+        QKDocumentController::Alert("“" + name + "” could not be saved as PDF.", failure.what(),
+                                    &mDocument);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/documents/QKSaveAsTemplate.h"
 
 #include "app/documents/QKRozavDocument.h"
+#include "app/shell/QKDocumentController.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/documents/QSDocument.h"
@@ -8,7 +9,6 @@
 #include "core/files/QSDirectory.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/files/QSFileSpec.h"
-#include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSFileNameFilter.h"
 
@@ -17,8 +17,7 @@
 
 namespace {
 
-// The alert kinds of the dialog factory: one button, and two answering 0 and 1.
-constexpr int kStopAlert = 0;
+// The alert kind of the dialog factory with two buttons answering 0 and 1.
 constexpr int kTwoButtonAlert = 1;
 constexpr int kReplaceAnswer = 0;
 
@@ -26,16 +25,6 @@ constexpr const char* kTemplateSuffix = ".qsxt";
 
 QSDialogFactory* Factory() {
     return QSAbstractSingleton<QSDialogFactory>::Instance();
-}
-
-void AlertFailure(const std::string& message, const std::string& reason) {
-    QSDialogFactory* factory = Factory();
-    if (factory == nullptr) {
-        QSLog(message + " " + reason);
-        return;
-    }
-    const QSDialogType stop(std::make_unique<QSDialogTypeImp>(kStopAlert));
-    factory->Alert(message, reason, 0, stop, nullptr, "", "");
 }
 
 // The document marked a template for as long as it lives.
@@ -88,7 +77,7 @@ bool QKSaveAsTemplate::AddToMyTemplates() {
         if (!folder.Exists())
             folder.Create();
     } catch (const std::exception& failure) {
-        AlertFailure("The folder of your templates could not be made.", failure.what());
+        QKDocumentController::Alert("The folder of your templates could not be made.", failure.what(), &mDocument);
         return false;
     }
 
@@ -100,8 +89,9 @@ bool QKSaveAsTemplate::AddToMyTemplates() {
     if (name.response != QSDialogFactory::kConfirmed)
         return false;
     if (!QSFileNameFilter::IsAcceptable(name.text)) {
-        AlertFailure("“" + name.text + "” cannot be the name of a template.",
-                     "A template's name must not be empty, nor hold “/”.");
+        QKDocumentController::Alert("“" + name.text + "” cannot be the name of a template.",
+                                    "A template's name must not be empty, nor hold “/”.",
+                                    &mDocument);
         return false;
     }
 
@@ -125,8 +115,8 @@ bool QKSaveAsTemplate::WriteOrAlert(const QSFileSpec& target) {
         WriteTemplate(target);
         return true;
     } catch (const std::exception& failure) {
-        AlertFailure("The template “" + target.GetPath() + "” could not be saved.",
-                     failure.what());
+        QKDocumentController::Alert("The template “" + target.GetPath() + "” could not be saved.",
+                                    failure.what(), &mDocument);
         return false;
     }
 }
