@@ -28,7 +28,9 @@ public:
     std::vector<std::string> mOpened;
 
 public slots:
-    void open(const QUrl& url) { mOpened.push_back(url.toString(QUrl::FullyEncoded).toStdString()); }
+    void open(const QUrl& url) {
+        mOpened.push_back(url.toString(QUrl::FullyEncoded).toStdString());
+    }
 };
 
 class Launcher : public QKApplicationLauncher {};

@@ -77,15 +77,16 @@ bool QKSaveAsTemplate::AddToMyTemplates() {
         if (!folder.Exists())
             folder.Create();
     } catch (const std::exception& failure) {
-        QKDocumentController::Alert("The folder of your templates could not be made.", failure.what(), &mDocument);
+        QKDocumentController::Alert("The folder of your templates could not be made.",
+                                    failure.what(), &mDocument);
         return false;
     }
 
     static const std::string title = "Save As Template";
     static const std::string prompt = "Save As:";
     static const std::string button = "Save";
-    const QSDialogFactory::StringAnswer name = factory->AskForString(
-        prompt, title, mDocument.GetDocument()->GetDisplayName(), button);
+    const QSDialogFactory::StringAnswer name =
+        factory->AskForString(prompt, title, mDocument.GetDocument()->GetDisplayName(), button);
     if (name.response != QSDialogFactory::kConfirmed)
         return false;
     if (!QSFileNameFilter::IsAcceptable(name.text)) {

@@ -76,8 +76,8 @@ TEST_F(ScriptMenuTest, RemoveAlternateBringsTheAlternateBackAndIsUndoneOnItsOwn)
     const std::string original = TextOf(*document);
     CaretInto(*document, "You're late");
     // Nothing to remove yet.
-    EXPECT_FALSE(QKMenuValidation::ValidateItem(*window.itemWithTag(kQSCycleAlternatesCommand),
-                                                &window));
+    EXPECT_FALSE(
+        QKMenuValidation::ValidateItem(*window.itemWithTag(kQSCycleAlternatesCommand), &window));
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSDialogueAlternatesCommand)));
     const std::string added = TextOf(*document);
 

@@ -21,7 +21,8 @@ namespace {
 class TitlePageWindowTest : public DocumentWindowFixture {
 protected:
     TitlePageWindowTest() {
-        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", mFolder.Path() / "sample.qsx");
+        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx",
+                      mFolder.Path() / "sample.qsx");
     }
 
     QKSPDocument* OpenSample() { return Open<QKSPDocument>(mFolder.Path() / "sample.qsx"); }
@@ -30,7 +31,8 @@ protected:
         if (!Choose(document, WindowOf(document).itemWithTag(kQSTitlePageCommand)) ||
             document.GetTitlePageEditor() == nullptr)
             return nullptr;
-        QKQuillstoneDocumentWindow& window = document.GetTitlePageEditor()->GetController().window();
+        QKQuillstoneDocumentWindow& window =
+            document.GetTitlePageEditor()->GetController().window();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         return &window;
     }
@@ -108,9 +110,12 @@ TEST_F(TitlePageWindowTest, TheWindowAnswersItsItemsByItsOwnTable) {
         int32_t command;
         bool enabled;
     } cases[] = {
-        {kQSRevertCommand, false},          {kQSDialogueAlternatesCommand, false},
-        {kQSCycleAlternatesCommand, false}, {kQSOmitSceneCommand, false},
-        {kQSSaveCommand, true},             {kQSInsertImageCommand, true},
+        {kQSRevertCommand, false},
+        {kQSDialogueAlternatesCommand, false},
+        {kQSCycleAlternatesCommand, false},
+        {kQSOmitSceneCommand, false},
+        {kQSSaveCommand, true},
+        {kQSInsertImageCommand, true},
         {kQSNightModeCommand, true},
     };
     for (const Case& c : cases) {

@@ -9,8 +9,7 @@
 QKRozavWindowController::QKRozavWindowController(QSRozavDocument& document)
     : QKDocumentWindowController(std::make_unique<QKQuillstoneDocumentWindow>(document)) {}
 
-QKRozavWindowController::QKRozavWindowController(
-    std::unique_ptr<QKQuillstoneDocumentWindow> window)
+QKRozavWindowController::QKRozavWindowController(std::unique_ptr<QKQuillstoneDocumentWindow> window)
     : QKDocumentWindowController(std::move(window)) {}
 
 QKRozavWindowController::~QKRozavWindowController() = default;

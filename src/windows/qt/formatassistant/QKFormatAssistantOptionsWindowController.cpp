@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QKFormatAssistantOptionsWindowController::QKFormatAssistantOptionsWindowController(
-    QWidget* parent)
-    : QDialog(parent), mScanBeforePrinting(new QCheckBox(tr("Scan with the Format Assistant before printing"))),
+QKFormatAssistantOptionsWindowController::QKFormatAssistantOptionsWindowController(QWidget* parent)
+    : QDialog(parent),
+      mScanBeforePrinting(new QCheckBox(tr("Scan with the Format Assistant before printing"))),
       mAlwaysAskBeforePrinting(new QCheckBox(tr("Always ask before printing"))) {
     setWindowTitle(tr("Format Assistant Options"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -21,8 +21,7 @@ class QKTitlePageDlg : public QKSinglePanelWindow,
 public:
     // The window title reads "Title Page - " and the document's name. The document is not
     // owned and outlives the dialog; the controller is.
-    QKTitlePageDlg(std::unique_ptr<QKTitlePageWindowController> controller,
-                   QSSPDocument& document);
+    QKTitlePageDlg(std::unique_ptr<QKTitlePageWindowController> controller, QSSPDocument& document);
     // The text records into the manager it had before again.
     ~QKTitlePageDlg() override;
 
