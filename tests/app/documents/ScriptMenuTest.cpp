@@ -5,6 +5,9 @@
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "support/core/RecordingContextMenus.h"
+#include "views/qt/script/QKScriptContextMenu.h"
+#include "views/qt/view/QKRozavTextView.h"
 
 #include <QMenu>
 
@@ -85,6 +88,22 @@ TEST_F(ScriptMenuTest, RemoveAlternateBringsTheAlternateBackAndIsUndoneOnItsOwn)
     EXPECT_EQ(TextOf(*document), original);
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
     EXPECT_EQ(TextOf(*document), added);
+}
+
+TEST_F(ScriptMenuTest, TheContextMenusExtensionsAreAnsweredAsTheScriptMenusAre) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    auto* view = qobject_cast<QKRozavTextView*>(WindowOf(*document).focusWidget());
+    ASSERT_NE(view, nullptr);
+    const std::string original = TextOf(*document);
+    CaretInto(*document, "TOMAS");
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    menus->mChoice = kQSAddOSExtensionCommand;
+    QKScriptContextMenu menu({0, 0}, {0, 0}, view);
+    menu.RunMenu(menu.BuildItems());
+    EXPECT_NE(TextOf(*document).find("TOMAS (O.S.)"), std::string::npos);
+    ASSERT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(TextOf(*document), original);
 }
 
 TEST_F(ScriptMenuTest, ATextDocumentHasTheScriptItemsDisabled) {
