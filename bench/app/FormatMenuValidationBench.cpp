@@ -1,7 +1,8 @@
 // What opening the Format menu costs: the menu and each of its submenus validated as their
 // opening does, every item through the focused script view's rows over a selection of the
 // sample script, opened into its window by the program's own start. The counter says how many
-// items the last opening enabled: all of them, when each reached the script view.
+// items the last opening enabled: all of them, when each reached the script view. The Script
+// menu the same, with the caret in a cue: its items reach the script document's table.
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
 #include "core/files/QSFileSpec.h"
@@ -29,7 +30,8 @@ namespace {
 
 class SampleWindow {
 public:
-    SampleWindow() {
+    // The selection over the script's characters from `from` to `to`.
+    SampleWindow(int32_t menuTag, int from, int to) {
         const QSFileSpec sample(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx");
         mDocument =
             QKDocumentController::The().OpenDocumentWithContentsOfURL(sample, true, nullptr);
@@ -45,10 +47,10 @@ public:
         dynamic_cast<QKSPDocument&>(*mDocument)
             .GetSPDocument()
             .GetSPText()
-            ->SetSelection(QSRangeSpec(400, 700), false);
-        QMenu* format = mWindow->menuWithTag(QKQuillstoneDocumentWindow::kFormatMenuTag);
-        mMenus.push_back(format);
-        for (QAction* item : format->actions()) {
+            ->SetSelection(QSRangeSpec(from, to), false);
+        QMenu* menu = mWindow->menuWithTag(menuTag);
+        mMenus.push_back(menu);
+        for (QAction* item : menu->actions()) {
             if (item->menu() != nullptr)
                 mMenus.push_back(item->menu());
         }
@@ -73,8 +75,7 @@ private:
     std::vector<QMenu*> mMenus;
 };
 
-void BM_ValidateEveryFormatMenuItem(benchmark::State& state) {
-    static SampleWindow* const sample = new SampleWindow();
+void ValidateEveryItem(benchmark::State& state, SampleWindow* sample) {
     if (!sample->IsOpen()) {
         state.SkipWithError("the sample did not open into a window");
         return;
@@ -84,7 +85,21 @@ void BM_ValidateEveryFormatMenuItem(benchmark::State& state) {
     state.counters["enabled"] = sample->EnabledItems();
     state.SetLabel("target <= 1 ms");
 }
+
+void BM_ValidateEveryFormatMenuItem(benchmark::State& state) {
+    static SampleWindow* const sample =
+        new SampleWindow(QKQuillstoneDocumentWindow::kFormatMenuTag, 400, 700);
+    ValidateEveryItem(state, sample);
+}
 BENCHMARK(BM_ValidateEveryFormatMenuItem)->Unit(benchmark::kMicrosecond);
+
+// The caret in the first cue, "MARA".
+void BM_ValidateEveryScriptMenuItem(benchmark::State& state) {
+    static SampleWindow* const sample =
+        new SampleWindow(QKQuillstoneDocumentWindow::kScriptMenuTag, 92, 92);
+    ValidateEveryItem(state, sample);
+}
+BENCHMARK(BM_ValidateEveryScriptMenuItem)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -23,7 +23,7 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument)
 // The script is made first, since the base class holds its text.
 QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script)
     : QSRozavDocument(platformDocument, script->GetSPText()), mScript(std::move(script)),
-      mTitlePage(std::make_unique<QSMultiPageText>(this, nullptr)) {
+      mTitlePage(std::make_shared<QSMultiPageText>(this, nullptr)) {
     mWriters.SetChangeTracker(this);
     // Title pages are numbered in lower-case Roman numerals.
     mTitlePage->SetPageNumberFormatter(&QSRomanNumeral::FormatPageNumber, &QSRomanNumeral::Parse);

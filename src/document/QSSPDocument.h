@@ -4,6 +4,7 @@
 
 #include "core/documents/QSWriterManager.h"
 #include "document/QSRozavDocument.h"
+#include "document/QSSPCommandHndlr.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ class QSMultiPageText;
 class QSScript;
 class QSSPText;
 
-class QSSPDocument : public QSRozavDocument {
+class QSSPDocument : public QSRozavDocument, public QSSPCommandHndlr {
 public:
     // A new script with the elements of a new script. The platform document is not owned; it
     // owns this document.
@@ -21,8 +22,10 @@ public:
     ~QSSPDocument() override;
 
     QSScript& GetScript() const { return *mScript; }
-    virtual QSSPText* GetSPText() const;
+    QSSPText* GetSPText() const override;
     QSMultiPageText& GetTitlePageText() const { return *mTitlePage; }
+    // The title page held by whoever shows it, as the script text is.
+    const std::shared_ptr<QSMultiPageText>& GetSharedTitlePageText() const { return mTitlePage; }
     // The script text or the title page.
     bool ShowsPagedText(const QSMultiPageText& text) const override;
     // The script text's element types become the list's: paragraphs of removed elements move to
@@ -47,6 +50,6 @@ private:
     QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script);
 
     std::unique_ptr<QSScript> mScript;
-    std::unique_ptr<QSMultiPageText> mTitlePage;
+    std::shared_ptr<QSMultiPageText> mTitlePage;
     QSWriterManager mWriters;
 };

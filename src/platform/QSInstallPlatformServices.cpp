@@ -16,6 +16,7 @@
 #include "platform/QKStringResourceFactory.h"
 #include "platform/QKUserLiason.h"
 #include "platform/QKXMLStringMgr.h"
+#include "platform/desktop/QKApplicationLauncher.h"
 #include "platform/desktop/QKClipboard.h"
 #include "platform/desktop/QKContextMenuImp.h"
 #include "platform/desktop/QKPlatformColors.h"
@@ -88,6 +89,7 @@ void QSInstallPlatformServices(QSPreferencesStorage storage) {
     Install<QSPlatformInput>(std::make_unique<QKPlatformInput>());
     Install<QSPlatformColors>(std::make_unique<QKPlatformColors>());
     Install<QSUserLiason>(std::make_unique<QKUserLiason>());
+    Install<QSApplicationLauncher>(std::make_unique<QKApplicationLauncher>());
     // Before the font table first asks for the families.
     Install<QSFontFamilyProvider>(std::make_unique<QKFontFamilyProvider>());
     Install<QSImageDecoder>(std::make_unique<QKImageDecoder>());

@@ -1,17 +1,47 @@
 #include "app/documents/QKDocumentResponder.h"
 
 #include "app/documents/QKRozavDocument.h"
+#include "app/documents/QKSPDocument.h"
+#include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSRevertCommand.h"
+#include "core/files/QSFileSpec.h"
 #include "core/textstreams/QSLogStream.h"
+#include "core/ui/QSDialogFactory.h"
+#include "document/QSSPDocument.h"
+#include "formats/QSSaveAsFormatImp.h"
+#include "printing/QSPDFExportObject.h"
+#include "script/text/QSSPText.h"
+#include "views/panes/StSetDrawPrepMgr.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/widgets/QKNSWindow.h"
 #include "windows/qt/undo/QKUndoManager.h"
+#include "windows/qt/wrappers/QKDocumentWindow.h"
 
 #include <QAction>
+#include <QVariant>
 
+#include <memory>
+#include <optional>
 #include <string>
+
+namespace {
+
+// The window's pane that shows the text, or null.
+QKRozavTextPP* PaneShowing(QKRozavDocument& document, const QSRozavText* text) {
+    auto* window = dynamic_cast<QKDocumentWindow*>(document.GetWindow());
+    if (window == nullptr || text == nullptr || window->GetText() != text)
+        return nullptr;
+    return window->GetActiveTextPane();
+}
+
+} // namespace
 
 void QKDocumentResponder::saveDocument() {
     QKDocumentController::The().SaveDocument(mDocument);
@@ -35,6 +65,134 @@ void QKDocumentResponder::undo() {
 
 void QKDocumentResponder::redo() {
     mDocument.GetUndoManager().redo();
+}
+
+void QKDocumentResponder::saveDocumentTo(QObject* sender) {
+    const QVariant tag =
+        sender != nullptr ? sender->property(QKNSWindow::kTagProperty) : QVariant();
+    if (!tag.isValid()) {
+        QSLog("QKNSDocument+CommandHandler saveDocumentTo: Cannot recognize sender");
+        return;
+    }
+    if (tag.toInt() == kQSSaveToTemplateCommand)
+        saveToMyTemplate();
+}
+
+void QKDocumentResponder::saveToMyTemplate() {
+    QKSaveAsTemplate(mDocument).Run();
+}
+
+void QKDocumentResponder::saveAsPDF() {
+    QSRozavDocument* document = mDocument.GetRozavDocument();
+    QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (document == nullptr || factory == nullptr)
+        return;
+    const std::string name = document->GetDisplayName();
+    const std::shared_ptr<QSSaveAsFormatImp> format =
+        document->GetSaveAsFormat(QSPDFExportObject().GetFormatName());
+    if (!format) {
+        QKDocumentController::Alert("“" + name + "” could not be saved as PDF.",
+                                    "This kind of document has no PDF form.", &mDocument);
+        return;
+    }
+    const std::string path = factory->RunSavePanel(name, ".pdf", mDocument.GetWindow());
+    if (path.empty())
+        return;
+    try {
+        format->Save(*document, QSFileSpec(path), false);
+    } catch (const std::exception& failure) {
+        QKDocumentController::Alert("“" + name + "” could not be saved as PDF.", failure.what(),
+                                    &mDocument);
+    }
+}
+
+void QKDocumentResponder::openTitlePage() {
+    auto* script = dynamic_cast<QKSPDocument*>(&mDocument);
+    if (script == nullptr)
+        return;
+    TrackAnalyticsEvent("Title Page", "", "");
+    script->OpenTitlePage();
+}
+
+void QKDocumentResponder::RunScriptCommand(const char* name,
+                                           const std::function<void(QSSPDocument&)>& command) {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr)
+        return;
+    QSSPText* text = script->GetSPText();
+    QKRozavTextPP* pane = PaneShowing(mDocument, text);
+    try {
+        {
+            std::optional<StSetDrawPrepMgr> drawing;
+            if (pane != nullptr)
+                drawing.emplace(pane, text);
+            command(*script);
+        }
+        if (pane != nullptr)
+            pane->RefreshAll();
+    } catch (const std::exception& failure) {
+        QSLog(std::string(name) + " failed: " + failure.what());
+    }
+}
+
+void QKDocumentResponder::omitScene() {
+    RunScriptCommand("Omit Scene", [](QSSPDocument& script) { script.OmitScene(); });
+}
+
+void QKDocumentResponder::lockPages() {
+    RunScriptCommand("Lock Pages", [](QSSPDocument& script) { script.LockPages(); });
+}
+
+void QKDocumentResponder::unlockAPages() {
+    RunScriptCommand("Unlock 'A' Pages", [](QSSPDocument& script) { script.UnlockAPages(); });
+}
+
+void QKDocumentResponder::unlockAllPages() {
+    RunScriptCommand("Unlock All Pages", [](QSSPDocument& script) { script.UnlockAllPages(); });
+}
+
+void QKDocumentResponder::relockPages() {
+    RunScriptCommand("Relock Pages", [](QSSPDocument& script) { script.RelockPages(); });
+}
+
+void QKDocumentResponder::addLockedPage() {
+    RunScriptCommand("Lock New Page", [](QSSPDocument& script) { script.AddLockedPage(); });
+}
+
+void QKDocumentResponder::unlockPage() {
+    RunScriptCommand("Unlock Page", [](QSSPDocument& script) { script.UnlockPage(); });
+}
+
+void QKDocumentResponder::AddAlt() {
+    if (dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr)
+        TrackAnalyticsEvent("MenuAddAlt", "", "");
+    RunScriptCommand("Add Alternate", [](QSSPDocument& script) { script.AddAlternate(); });
+}
+
+void QKDocumentResponder::RemoveAlt() {
+    if (dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr)
+        TrackAnalyticsEvent("MenuDelAlt", "", "");
+    RunScriptCommand("Remove Alternate", [](QSSPDocument& script) { script.RemoveAlternate(); });
+}
+
+void QKDocumentResponder::processAddCONTExtension() {
+    RunScriptCommand("Add CONT'D", [](QSSPDocument& script) { script.AddContinuedExtension(); });
+}
+
+void QKDocumentResponder::processAddOSExtension() {
+    RunScriptCommand("Add O.S.", [](QSSPDocument& script) { script.AddExtension("O.S."); });
+}
+
+void QKDocumentResponder::processAddosExtension() {
+    RunScriptCommand("Add o.s.", [](QSSPDocument& script) { script.AddExtension("o.s."); });
+}
+
+void QKDocumentResponder::processAddVOExtension() {
+    RunScriptCommand("Add V.O.", [](QSSPDocument& script) { script.AddExtension("V.O."); });
+}
+
+void QKDocumentResponder::processAddvoExtension() {
+    RunScriptCommand("Add v.o.", [](QSSPDocument& script) { script.AddExtension("v.o."); });
 }
 
 bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {

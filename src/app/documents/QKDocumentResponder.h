@@ -1,14 +1,18 @@
 // The document in its window's responder chain: it answers Save, Save As, Revert to Saved, Undo
 // and Redo after the window's controller, as a document answers after the controller of its
-// window.
+// window, and the document's own menu commands: saving as a template or a PDF, the title page,
+// and the script commands (omitting a scene, locked pages, alternates, cue extensions).
 #pragma once
 
 #include "views/qt/widgets/QKCommandValidator.h"
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class QKRozavDocument;
+class QSSPDocument;
 
 class QKDocumentResponder : public QObject, public QKUserInterfaceValidations {
     Q_OBJECT
@@ -27,10 +31,39 @@ public:
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
 
+    // By the sender's tag: 416 saves as a template; a sender without a tag is logged.
+    Q_INVOKABLE void saveDocumentTo(QObject* sender);
+    // Saves a copy as a template, to a chosen file or among the writer's own templates.
+    Q_INVOKABLE void saveToMyTemplate();
+    // Prints the document into a PDF file the save panel chooses.
+    Q_INVOKABLE void saveAsPDF();
+    // The script's title page in its own window.
+    Q_INVOKABLE void openTitlePage();
+
+    // The script commands, at the selection of the script text, drawn by the window's pane.
+    Q_INVOKABLE void omitScene();
+    Q_INVOKABLE void lockPages();
+    Q_INVOKABLE void unlockAPages();
+    Q_INVOKABLE void unlockAllPages();
+    Q_INVOKABLE void relockPages();
+    Q_INVOKABLE void addLockedPage();
+    Q_INVOKABLE void unlockPage();
+    Q_INVOKABLE void AddAlt();
+    Q_INVOKABLE void RemoveAlt();
+    Q_INVOKABLE void processAddCONTExtension();
+    Q_INVOKABLE void processAddOSExtension();
+    Q_INVOKABLE void processAddosExtension();
+    Q_INVOKABLE void processAddVOExtension();
+    Q_INVOKABLE void processAddvoExtension();
+
     // Undo and Redo as the undo manager allows, titled by the step; Save and Revert to Saved by
     // the document's table; Save As always.
     bool validateUserInterfaceItem(QAction& item) override;
 
 private:
+    // Runs the command on a script document; a rich-text document ignores it. The window's
+    // pane of the script text draws the edit and shows it afterwards; a failure is logged.
+    void RunScriptCommand(const char* name, const std::function<void(QSSPDocument&)>& command);
+
     QKRozavDocument& mDocument;
 };

@@ -1,5 +1,10 @@
 #include "app/documents/QKSPDocument.h"
 
+#include "app/shell/QKDocumentController.h"
+#include "views/modes/QSDisplayModeMgr.h"
+#include "windows/qt/titlepage/QKTitlePageDlg.h"
+#include "windows/qt/titlepage/QKTitlePageWindowController.h"
+
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
@@ -9,8 +14,15 @@
 #include "windows/qt/wrappers/QKSPWindow.h"
 #include "windows/split/QSSplitViewState.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 QKSPDocument::QKSPDocument() {
     SetDocument(std::make_shared<QSSPDocument>(this));
+}
+
+QKSPDocument::~QKSPDocument() {
+    mTitlePage.reset();
 }
 
 QSSPDocument& QKSPDocument::GetSPDocument() const {
@@ -32,4 +44,24 @@ void QKSPDocument::MakeWindowControllers() {
     // A state that is not valid shows one script pane in the script's view mode.
     wrapper->SetSplitViewState(QSSplitViewState());
     SetWindowController(std::move(controller), std::move(wrapper));
+}
+
+void QKSPDocument::OpenTitlePage() {
+    // Display modes are kept per script text, so a window in distraction-free mode leaves it.
+    QSDisplayModeMgr::The().Unregister(GetSPDocument().GetSPText(), QSDisplayModeMgr::kAllModes);
+    if (mTitlePage) {
+        mTitlePage->Show();
+        return;
+    }
+    auto controller = std::make_unique<QKTitlePageWindowController>(GetSPDocument());
+    controller->setSaveAction([this] { QKDocumentController::The().SaveDocument(*this); });
+    // The window is still closing when it says so: the editor goes once that is over.
+    controller->setCloseAction([this] {
+        std::shared_ptr<QKTitlePageDlg> closed = std::move(mTitlePage);
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application, [closed] {}, Qt::QueuedConnection);
+    });
+    mTitlePage = std::make_shared<QKTitlePageDlg>(std::move(controller), GetSPDocument());
+    mTitlePage->Open();
 }

@@ -40,6 +40,10 @@ public:
     int RunOpenDocumentPanel();
     // The completion that alerts, naming the file and the reason, when it could not be opened.
     static Completion AlertOnFailure(const QSFileSpec& file);
+    // A stop alert with the message and the reason, on the document's window when there is one;
+    // logged without a dialog factory.
+    static void Alert(const std::string& message, const std::string& reason,
+                      QKRozavDocument* document);
     // Opens each file in turn; one that cannot be opened brings an alert naming the file and
     // the reason.
     void OpenURLs(const std::vector<QSFileSpec>& files);
@@ -95,8 +99,6 @@ private:
     // Destroyed once the current event is handled: its window may be the one closing, or its own
     // Close may be running. Without a Qt application it goes at once.
     static void DestroyLater(std::unique_ptr<QKRozavDocument> document);
-    static void Alert(const std::string& message, const std::string& reason,
-                      QKRozavDocument* document);
 
     std::vector<std::unique_ptr<QKRozavDocument>> mDocuments;
 };

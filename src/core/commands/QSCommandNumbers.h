@@ -124,6 +124,7 @@ enum : int32_t {
     kQSTagsReportCommand = 2608,
 
     // Alternates: enabled in dialogue, while the alternates can cycle, and the show/hide switch.
+    // The first two are the Add and Remove Alternate items.
     kQSDialogueAlternatesCommand = 2700,
     kQSCycleAlternatesCommand = 2701,
     kQSToggleAlternatesCommand = 2702,
@@ -157,4 +158,16 @@ enum : int32_t {
     kQSZoom200Command = 13127,
     kQSZoom250Command = 13128,
     kQSZoom300Command = 13129,
+
+    // Saving a copy of the document as a PDF file.
+    kQSSaveAsPDFCommand = 1012,
+    // Script: the title page, omitting a scene and the locked pages.
+    kQSTitlePageCommand = 1210,
+    kQSOmitSceneCommand = 1212,
+    kQSLockPagesCommand = 2801,
+    kQSUnlockAPagesCommand = 2802,
+    kQSUnlockAllPagesCommand = 2803,
+    kQSRelockPagesCommand = 2804,
+    kQSAddLockedPageCommand = 2805,
+    kQSUnlockPageCommand = 2806,
 };

@@ -114,6 +114,8 @@ public:
     QSDrawPrepMgr* GetDrawPrepMgr() override { return mDrawPrepMgr; }
     void SetDrawPrepMgr(QSDrawPrepMgr* manager) override { mDrawPrepMgr = manager; }
     QSUndoMgr* GetUndoMgr() override { return mUndoMgr; }
+    // The manager that records the text's edits from now on; not owned, may be null.
+    void SetUndoMgr(QSUndoMgr* undoMgr) { mUndoMgr = undoMgr; }
     // A QSRozavUndo for the action.
     std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t actionId) override;
     // While an undo object that puts the paragraph runs back itself replays, edits leave the

@@ -83,7 +83,7 @@ public:
         mLog.push_back("alert " + message + " [" + informativeText + "] " + std::to_string(code) +
                        " kind " + std::to_string(kind.GetType()) + (owner ? " owned" : "") + " [" +
                        firstButton + "|" + secondButton + "]");
-        return 0;
+        return mAlertAnswer;
     }
     // Logs the title, message and button titles, and presses the button titled mPress (its "&"
     // left out); kNoButton when none is.
@@ -180,8 +180,10 @@ public:
     // save panel (empty cancels).
     std::vector<std::string> mOpenChoice;
     std::string mSaveChoice;
-    // The title of the button the writer presses in three-button alerts.
+    // The title of the button the writer presses in three-button alerts, and what message
+    // alerts answer.
     std::string mPress;
+    int mAlertAnswer = 0;
     // The text the writer types into AskForString's dialog; none cancels it.
     std::optional<std::string> mStringAnswer;
 

@@ -73,6 +73,8 @@ void QKDocumentCommandUpdater::EnableUnlessReadOnly(QSCommandUIObject& command) 
 
 bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     mCommandUpdated = true;
+    if (static_cast<QSSPDocument&>(mDocument).Update(command))
+        return true;
     const int32_t n = command.GetTag();
     if (IsReportCommand(n) || n == kQSMenuItem1415) {
         const std::shared_ptr<QSRozavText>& text = mDocument.GetRozavText();
@@ -88,6 +90,7 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     case kQSToggleAlternatesCommand:
     case kQSMenuItem1306:
     case kQSMenuItem1501:
+    case kQSTitlePageCommand:
         command.SetEnabled(true);
         return true;
     case kQSUndoCommand:
@@ -186,6 +189,20 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSAcceptChangeCommand:
     case kQSRejectChangeCommand:
     case kQSPageLayoutCommand:
+    // The script menu's commands have no meaning for a rich text.
+    case kQSTitlePageCommand:
+    case kQSOmitSceneCommand:
+    case kQSLockPagesCommand:
+    case kQSUnlockAPagesCommand:
+    case kQSUnlockAllPagesCommand:
+    case kQSRelockPagesCommand:
+    case kQSAddLockedPageCommand:
+    case kQSUnlockPageCommand:
+    case kQSAddContinuedExtensionCommand:
+    case kQSAddOSExtensionCommand:
+    case kQSAddLowerOSExtensionCommand:
+    case kQSAddVOExtensionCommand:
+    case kQSAddLowerVOExtensionCommand:
         command.SetEnabled(false);
         return true;
     default:

@@ -22,11 +22,12 @@ using Window = QKQuillstoneDocumentWindow;
 
 constexpr auto kNoKey = QKeySequence::UnknownKey;
 
-constexpr std::array<Window::Menu, 5> kMenus = {{
+constexpr std::array<Window::Menu, 6> kMenus = {{
     {Window::kFileMenuTag, "&File"},
     {Window::kEditMenuTag, "&Edit"},
     {Window::kViewMenuTag, "&View"},
     {Window::kFormatMenuTag, "F&ormat"},
+    {Window::kScriptMenuTag, "&Script"},
     {Window::kHelpMenuTag, "&Help"},
 }};
 
@@ -83,6 +84,34 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Show &Invisibles", 1102, kNoKey, "toggleTextInvisibles"});
 }
 
+// The Script menu: the title page, omitting a scene, the locked pages, the alternates of a
+// speech and the extensions of a cue.
+void AddScriptItems(std::vector<Window::MenuItem>& items) {
+    constexpr int32_t script = Window::kScriptMenuTag;
+    const std::vector<Window::MenuItem> rows = {
+        {script, "&Title Page…", kQSTitlePageCommand, kNoKey, "openTitlePage"},
+        {script, nullptr, 0, kNoKey, nullptr},
+        {script, "&Omit Scene", kQSOmitSceneCommand, kNoKey, "omitScene"},
+        {script, nullptr, 0, kNoKey, nullptr},
+        {script, "&Lock Pages", kQSLockPagesCommand, kNoKey, "lockPages"},
+        {script, "Unlock '&A' Pages", kQSUnlockAPagesCommand, kNoKey, "unlockAPages"},
+        {script, "&Unlock All Pages", kQSUnlockAllPagesCommand, kNoKey, "unlockAllPages"},
+        {script, "&Relock Pages", kQSRelockPagesCommand, kNoKey, "relockPages"},
+        {script, "Lock &New Page", kQSAddLockedPageCommand, kNoKey, "addLockedPage"},
+        {script, "Unlock &Page", kQSUnlockPageCommand, kNoKey, "unlockPage"},
+        {script, nullptr, 0, kNoKey, nullptr},
+        {script, "Add Alternat&e", kQSDialogueAlternatesCommand, kNoKey, "AddAlt"},
+        {script, "Remo&ve Alternate", kQSCycleAlternatesCommand, kNoKey, "RemoveAlt"},
+        {script, nullptr, 0, kNoKey, nullptr},
+        {script, "cont'd", kQSAddContinuedExtensionCommand, kNoKey, "processAddCONTExtension"},
+        {script, "O.S.", kQSAddOSExtensionCommand, kNoKey, "processAddOSExtension"},
+        {script, "o.s.", kQSAddLowerOSExtensionCommand, kNoKey, "processAddosExtension"},
+        {script, "V.O.", kQSAddVOExtensionCommand, kNoKey, "processAddVOExtension"},
+        {script, "v.o.", kQSAddLowerVOExtensionCommand, kNoKey, "processAddvoExtension"},
+    };
+    items.insert(items.end(), rows.begin(), rows.end());
+}
+
 // The view menu's zoom steps follow the two zoom items, in the ladder's order.
 std::vector<Window::MenuItem> BuildMenuItems() {
     std::vector<Window::MenuItem> items = {
@@ -91,6 +120,9 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kFileMenuTag, "Save &As…", 0, QKeySequence::SaveAs, "saveDocumentAs"},
         {Window::kFileMenuTag, "Re&vert to Saved", kQSRevertCommand, kNoKey,
          "revertDocumentToSaved"},
+        {Window::kFileMenuTag, "Save As &Template…", kQSSaveToTemplateCommand, kNoKey,
+         "saveDocumentTo"},
+        {Window::kFileMenuTag, "Save as &PDF…", kQSSaveAsPDFCommand, kNoKey, "saveAsPDF"},
         {Window::kFileMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kFileMenuTag, "&Close", 0, QKeySequence::Close, "performClose"},
         {Window::kFileMenuTag, "&Quit", 0, QKeySequence::Quit, "terminate"},
@@ -132,6 +164,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     items.push_back({Window::kViewMenuTag, "&Distraction Free", kQSDistractionFreeCommand,
                      kNoKey, "toggleDistractionFreeMode"});
     AddFormatItems(items);
+    AddScriptItems(items);
     items.push_back(
         {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});
     return items;

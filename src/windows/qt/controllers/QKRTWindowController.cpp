@@ -3,6 +3,7 @@
 #include "document/QSRTDocument.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/controllers/QKScriptWindow.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
 #include "windows/qt/toolbar/QKSegmentedControlToolbarItem.h"
 
@@ -10,7 +11,8 @@
 #include <QWidget>
 
 QKRTWindowController::QKRTWindowController(QSRTDocument& document)
-    : QKRozavWindowController(document), mTextView(new QWidget) {
+    : QKRozavWindowController(std::make_unique<QKTextDocumentWindow>(document)),
+      mTextView(new QWidget) {
     auto* layout = new QVBoxLayout(mTextView);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -9,6 +9,9 @@
 QKRozavWindowController::QKRozavWindowController(QSRozavDocument& document)
     : QKDocumentWindowController(std::make_unique<QKQuillstoneDocumentWindow>(document)) {}
 
+QKRozavWindowController::QKRozavWindowController(std::unique_ptr<QKQuillstoneDocumentWindow> window)
+    : QKDocumentWindowController(std::move(window)) {}
+
 QKRozavWindowController::~QKRozavWindowController() = default;
 
 std::shared_ptr<QSRozavDocument> QKRozavWindowController::rozavDocument() const {

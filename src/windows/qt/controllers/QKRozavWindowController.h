@@ -14,6 +14,8 @@ class QKRozavWindowController : public QKDocumentWindowController {
 public:
     // The document is not owned: it owns this controller.
     explicit QKRozavWindowController(QSRozavDocument& document);
+    // Over a window of its own kind, made for the document.
+    explicit QKRozavWindowController(std::unique_ptr<QKQuillstoneDocumentWindow> window);
     ~QKRozavWindowController() override;
 
     // Null once the document is gone.

@@ -19,6 +19,7 @@
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
+#include "windows/qt/controllers/QKScriptWindow.h"
 #include "windows/qt/modes/QKDistractionFreeMode.h"
 #include "windows/qt/modes/QKFullscreenToggle.h"
 #include "windows/qt/split/QKSPSplitView.h"
@@ -80,7 +81,7 @@ private:
 };
 
 QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
-    : QKRozavWindowController(document),
+    : QKRozavWindowController(std::make_unique<QKScriptWindow>(document)),
       mSplitView(new QKSPSplitView(&QKScriptPaneViewFactory::PaneWidget)),
       mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)),
       mDisplayModeOwner(document.GetSPText()) {

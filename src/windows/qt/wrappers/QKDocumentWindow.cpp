@@ -6,6 +6,7 @@
 #include "document/QSRozavDocument.h"
 #include "script/text/QSSPText.h"
 #include "views/qt/utils/QKViewGeometry.h"
+#include "windows/qt/controllers/QKScriptWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +45,11 @@ void QKDocumentWindow::SetFrame(const QSGenericRect<int>& frame) {
 }
 
 void QKDocumentWindow::SetFrameUnclamped(const QSGenericRect<int>& frame) {
+    // A script window decides itself whether it takes the frame.
+    if (auto* script = qobject_cast<QKScriptWindow*>(GetWindow())) {
+        script->setFrame(QKViewGeometry::ToQRect(frame));
+        return;
+    }
     QKWindow::SetFrame(frame);
 }
 

@@ -1,0 +1,134 @@
+#include "app/documents/QKSaveAsTemplate.h"
+
+#include "app/documents/QKRozavDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSDialogType.h"
+#include "core/documents/QSDocument.h"
+#include "core/files/QSAtomicFileWriter.h"
+#include "core/files/QSDirectory.h"
+#include "core/files/QSDirectoryFactory.h"
+#include "core/files/QSFileSpec.h"
+#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSFileNameFilter.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// The alert kind of the dialog factory with two buttons answering 0 and 1.
+constexpr int kTwoButtonAlert = 1;
+constexpr int kReplaceAnswer = 0;
+
+constexpr const char* kTemplateSuffix = ".qsxt";
+
+QSDialogFactory* Factory() {
+    return QSAbstractSingleton<QSDialogFactory>::Instance();
+}
+
+// The document marked a template for as long as it lives.
+class StTemplateMark {
+public:
+    explicit StTemplateMark(QSDocument& document)
+        : mDocument(document), mWasTemplate(document.IsTemplate()) {
+        mDocument.SetTemplate(true);
+    }
+    ~StTemplateMark() { mDocument.SetTemplate(mWasTemplate); }
+    StTemplateMark(const StTemplateMark&) = delete;
+    StTemplateMark& operator=(const StTemplateMark&) = delete;
+
+private:
+    QSDocument& mDocument;
+    bool mWasTemplate;
+};
+
+} // namespace
+
+bool QKSaveAsTemplate::Run() {
+    QSDialogFactory* factory = Factory();
+    if (factory == nullptr || mDocument.GetDocument() == nullptr)
+        return false;
+    const int answer = factory->AlertWithButtons(
+        "Save As Template", "Create a custom Quillstone template?",
+        "You can add this document to the Template Chooser, or save it to your computer.",
+        "Save...", "Add to My Templates...", "Cancel", true, true, true, nullptr, {});
+    switch (answer) {
+    case kSaveToFile:
+        return SaveToChosenFile();
+    case kAddToMyTemplates:
+        return AddToMyTemplates();
+    default:
+        return false;
+    }
+}
+
+bool QKSaveAsTemplate::SaveToChosenFile() {
+    const std::string path = Factory()->RunSavePanel(mDocument.GetDocument()->GetDisplayName(),
+                                                     kTemplateSuffix, mDocument.GetWindow());
+    return !path.empty() && WriteOrAlert(QSFileSpec(path));
+}
+
+bool QKSaveAsTemplate::AddToMyTemplates() {
+    QSDialogFactory* factory = Factory();
+    QSDirectory folder;
+    try {
+        folder = QSAbstractSingleton<QSDirectoryFactory>::The().GetUserTemplatesDirectory();
+        if (!folder.Exists())
+            folder.Create();
+    } catch (const std::exception& failure) {
+        QKDocumentController::Alert("The folder of your templates could not be made.",
+                                    failure.what(), &mDocument);
+        return false;
+    }
+
+    static const std::string title = "Save As Template";
+    static const std::string prompt = "Save As:";
+    static const std::string button = "Save";
+    const QSDialogFactory::StringAnswer name =
+        factory->AskForString(prompt, title, mDocument.GetDocument()->GetDisplayName(), button);
+    if (name.response != QSDialogFactory::kConfirmed)
+        return false;
+    if (!QSFileNameFilter::IsAcceptable(name.text)) {
+        QKDocumentController::Alert("“" + name.text + "” cannot be the name of a template.",
+                                    "A template's name must not be empty, nor hold “/”.",
+                                    &mDocument);
+        return false;
+    }
+
+    const QSFileSpec target(folder, name.text + kTemplateSuffix);
+    if (target.Exists()) {
+        const QSDialogType question(std::make_unique<QSDialogTypeImp>(kTwoButtonAlert));
+        const int replace = factory->Alert(
+            "Replace \"" + name.text + "\"?",
+            "A file with same name already exists in My Templates.\nReplacing it will overwrite "
+            "its current contents.",
+            0, question, mDocument.GetWindow(), "Replace", "Cancel");
+        if (replace != kReplaceAnswer)
+            return false;
+    }
+    // The old template stays until the new one is whole: the writer renames over it.
+    return WriteOrAlert(target);
+}
+
+bool QKSaveAsTemplate::WriteOrAlert(const QSFileSpec& target) {
+    try {
+        WriteTemplate(target);
+        return true;
+    } catch (const std::exception& failure) {
+        QKDocumentController::Alert("The template “" + target.GetPath() + "” could not be saved.",
+                                    failure.what(), &mDocument);
+        return false;
+    }
+}
+
+void QKSaveAsTemplate::WriteTemplate(const QSFileSpec& target) {
+    std::string data;
+    {
+        const StTemplateMark mark(*mDocument.GetDocument());
+        data = mDocument.GetNativeData();
+    }
+    QSAtomicFileWriter writer(target);
+    writer.Write(data.data(), data.size());
+    writer.Commit();
+}

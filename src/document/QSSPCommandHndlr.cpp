@@ -1,0 +1,228 @@
+#include "document/QSSPCommandHndlr.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandNumbers.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSCharacterElement.h"
+#include "script/elements/QSElement.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/runs/QSSPParagraphRun.h"
+#include "script/scenes/QSScene.h"
+#include "script/text/QSSPText.h"
+#include "script/undo/QSOmitSceneUndoObject.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+// The undo step of a cue given an extension: an edit of the text.
+constexpr std::int32_t kEditAction = 22;
+
+// The extensions the menu gives a cue, which one of them replaces.
+constexpr std::array<const char*, 2> kPlaceExtensions = {"O.S.", "V.O."};
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The run of the paragraph at the selection, made for it when it has none.
+QSSPParagraphRun* RunAtSelection(QSSPText& text) {
+    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    if (QSSPParagraphRun* run = runs.FindRunAt(range::START_OF_SELECTION))
+        return run;
+    const int start = text.ResolveRange(range::PARAGRAPH).start;
+    runs.InsertRunCopy(QSSPParagraphRun(), start);
+    return runs.FindRunAt(QSPositionSpec(start));
+}
+
+// The text of the cue at the selection replaced, as one step, the caret after it.
+void ReplaceCue(QSSPText& text, const std::string& cue) {
+    const QSGenericRange<int> paragraph = text.ResolveRange(range::PARAGRAPH_TEXT);
+    const QSUndoRecordingScope step(text, kEditAction);
+    text.InsertText(cue, QSRangeSpec(paragraph.start, paragraph.end), true, false);
+    const int end = text.ResolveRange(range::PARAGRAPH_TEXT).end;
+    text.SetSelection(QSRangeSpec(end, end), false);
+}
+
+} // namespace
+
+QSSPText* QSSPCommandHndlr::TextInElement(int elementType) const {
+    QSSPText* text = GetSPText();
+    if (text == nullptr ||
+        text->GetElementTypeInRange(QSRangeSpec(range::START_OF_SELECTION)) != elementType)
+        return nullptr;
+    return text;
+}
+
+int QSSPCommandHndlr::AlternatesAtSelection() const {
+    QSSPText* text = TextInElement(QSElement::kDialogue);
+    if (text == nullptr)
+        return -1;
+    const QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(range::START_OF_SELECTION);
+    return run == nullptr ? 0 : static_cast<int>(run->GetAlts().size());
+}
+
+bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
+    QSSPText* text = GetSPText();
+    switch (command.GetTag()) {
+    case kQSDialogueAlternatesCommand:
+        command.SetEnabled(AlternatesAtSelection() >= 0);
+        return true;
+    case kQSCycleAlternatesCommand:
+        command.SetEnabled(AlternatesAtSelection() > 0);
+        return true;
+    case kQSAddContinuedExtensionCommand:
+    case kQSAddOSExtensionCommand:
+    case kQSAddLowerOSExtensionCommand:
+    case kQSAddVOExtensionCommand:
+    case kQSAddLowerVOExtensionCommand:
+        command.SetEnabled(TextInElement(QSElement::kCharacter) != nullptr);
+        return true;
+    case kQSOmitSceneCommand:
+    case kQSLockPagesCommand:
+        command.SetEnabled(text != nullptr);
+        return true;
+    case kQSUnlockAPagesCommand:
+        command.SetEnabled(text != nullptr && text->GetLockedPageMgr().HasAPages());
+        return true;
+    case kQSUnlockAllPagesCommand:
+    case kQSRelockPagesCommand:
+    case kQSAddLockedPageCommand:
+    case kQSUnlockPageCommand:
+        command.SetEnabled(text != nullptr && text->GetLockedPageMgr().ArePagesLocked());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QSSPCommandHndlr::AddAlternate() {
+    QSSPText* text = TextInElement(QSElement::kDialogue);
+    if (text == nullptr)
+        return;
+    if (QSSPParagraphRun* run = RunAtSelection(*text)) {
+        int once = 1;
+        run->AddAlt(*text, once);
+    }
+}
+
+void QSSPCommandHndlr::RemoveAlternate() {
+    QSSPText* text = TextInElement(QSElement::kDialogue);
+    if (text == nullptr)
+        return;
+    if (QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(range::START_OF_SELECTION)) {
+        int once = 1;
+        run->RemoveAlt(*text, once);
+    }
+}
+
+void QSSPCommandHndlr::OmitScene() {
+    QSSPText* text = GetSPText();
+    QSScript* script = text != nullptr ? text->GetScript() : nullptr;
+    if (script == nullptr)
+        return;
+    script->RebuildSceneList();
+    const int offset = text->ResolvePosition(range::START_OF_SELECTION);
+    const int index = script->FindSceneIndex(offset);
+    if (index < 0)
+        return;
+    QSScene scene = script->GetScene(index);
+    const bool omitted = scene.IsOmitted();
+    TrackAnalyticsEvent(omitted ? "Unomit" : "Omit", "OmitScene", "");
+    {
+        const QSUndoRecordingScope step(*text, QSOmitSceneUndoObject::kOmitSceneKind);
+        if (omitted)
+            scene.Unomit();
+        else
+            scene.Omit();
+    }
+    script->RebuildSceneList();
+}
+
+void QSSPCommandHndlr::LockPages() {
+    TrackAnalyticsEvent("Lock Pages", "", "");
+    if (QSSPText* text = GetSPText())
+        text->GetLockedPageMgr().LockPages();
+}
+
+void QSSPCommandHndlr::UnlockAPages() {
+    TrackAnalyticsEvent("Unlock 'A' Pages", "", "");
+    if (QSSPText* text = GetSPText())
+        text->GetLockedPageMgr().UnlockPages(false);
+}
+
+void QSSPCommandHndlr::UnlockAllPages() {
+    TrackAnalyticsEvent("Unlock All Pages", "", "");
+    if (QSSPText* text = GetSPText())
+        text->GetLockedPageMgr().UnlockPages(true);
+}
+
+void QSSPCommandHndlr::RelockPages() {
+    TrackAnalyticsEvent("Relock pages", "", "");
+    if (QSSPText* text = GetSPText())
+        text->GetLockedPageMgr().RelockPagesFrom(range::START_OF_SELECTION);
+}
+
+void QSSPCommandHndlr::AddLockedPage() {
+    TrackAnalyticsEvent("Lock New Page", "", "");
+    if (QSSPText* text = GetSPText())
+        text->GetLockedPageMgr().LockPageAt(range::START_OF_SELECTION);
+}
+
+void QSSPCommandHndlr::UnlockPage() {
+    TrackAnalyticsEvent("Unlock Page", "", "");
+    if (QSSPText* text = GetSPText())
+        text->GetLockedPageMgr().UnlockPageAt(range::START_OF_SELECTION);
+}
+
+void QSSPCommandHndlr::AddContinuedExtension() {
+    QSSPText* text = TextInElement(QSElement::kCharacter);
+    if (text == nullptr)
+        return;
+    // Settings without a mark of their own take the usual one.
+    std::string mark = text->GetMoreContinued().GetDialogueContinuedText();
+    if (mark.empty())
+        mark = QSMoreContinued::kContinuedText;
+    const std::string cue = QSTextElement::TrimText(text->GetText(range::PARAGRAPH_TEXT, 0), true);
+    if (cue.empty() || Upper(cue).find(Upper(mark)) != std::string::npos)
+        return;
+    ReplaceCue(*text, cue + " " + mark);
+}
+
+void QSSPCommandHndlr::AddExtension(const std::string& extension) {
+    QSSPText* text = TextInElement(QSElement::kCharacter);
+    if (text == nullptr || extension.empty())
+        return;
+    const std::string cue = QSTextElement::TrimText(text->GetText(range::PARAGRAPH_TEXT, 0), true);
+    const std::string name = QSCharacterElement::GetNameWithoutExtension(cue, true);
+    if (name.empty())
+        return;
+    const std::string wanted = "(" + extension + ")";
+    // The parts after the name stay, but for an extension the new one takes the place of.
+    std::string rest;
+    for (size_t at = cue.find('(', name.size()); at != std::string::npos;) {
+        const size_t close = cue.find(')', at);
+        const size_t end = close == std::string::npos ? cue.size() : close + 1;
+        const std::string part = cue.substr(at, end - at);
+        if (part == wanted)
+            return;
+        bool replaced = false;
+        for (const char* place : kPlaceExtensions)
+            replaced = replaced || Upper(part) == std::string("(") + place + ")";
+        if (!replaced)
+            rest += " " + part;
+        at = cue.find('(', end);
+    }
+    ReplaceCue(*text, name + " " + wanted + rest);
+}

@@ -1,0 +1,50 @@
+// What the script document's menu commands do to its script, each at the selection of the
+// script text: alternates of a speech, omitting a scene, locked pages and the extensions of a
+// character cue. Each edit is one undo step; without a script text every command does nothing.
+#pragma once
+
+#include <string>
+
+class QSCommandUIObject;
+class QSSPText;
+
+class QSSPCommandHndlr {
+public:
+    virtual ~QSSPCommandHndlr() = default;
+
+    // The script text the commands act on; null while there is none.
+    virtual QSSPText* GetSPText() const = 0;
+
+    // Sets the state of the item of one of the handler's commands: true when the command is the
+    // handler's, false for any other, which is left as it is.
+    bool Update(QSCommandUIObject& command);
+
+    // The speech at the selection is kept as a new alternate and its paragraph emptied; the
+    // alternate shown goes, and the next one takes its place.
+    void AddAlternate();
+    void RemoveAlternate();
+    // Omits the scene at the selection, or gives an omitted one its text back.
+    void OmitScene();
+
+    void LockPages();
+    void UnlockAPages();
+    void UnlockAllPages();
+    // Numbers the pages after the selection's page anew.
+    void RelockPages();
+    // Locks a page starting at the selection; unlocks the locked page that holds it.
+    void AddLockedPage();
+    void UnlockPage();
+
+    // The cue at the selection gets the CONT'D mark of the script's settings ("(CONT'D)" when
+    // they have none) at its end, unless it has it.
+    void AddContinuedExtension();
+    // The cue at the selection gets the extension ("V.O.") in parentheses after its name, in
+    // place of an O.S. or V.O. extension it had; a cue that has it already stays as it is.
+    void AddExtension(const std::string& extension);
+
+private:
+    // The script text when the selection starts in a paragraph of the element type, else null.
+    QSSPText* TextInElement(int elementType) const;
+    // The number of alternates of the speech at the selection; -1 outside a speech.
+    int AlternatesAtSelection() const;
+};

@@ -1,0 +1,12 @@
+#include "windows/qt/controllers/QKScriptWindow.h"
+
+void QKScriptWindow::setFrameOrigin(const QPoint& /*origin*/) {}
+
+void QKScriptWindow::setFrameTopLeftPoint(const QPoint& topLeft) {
+    move(topLeft);
+}
+
+void QKScriptWindow::setFrame(const QRect& frame) {
+    if (!isClosing())
+        setGeometry(frame);
+}

@@ -1,0 +1,122 @@
+// The Script menu of a script's window, chosen as the writer chooses it: each edit shows in the
+// script and goes again with Edit ▸ Undo; a text document's window has the menu disabled.
+#include "app/documents/QKRTDocument.h"
+#include "app/documents/QKSPDocument.h"
+#include "core/commands/QSCommand.h"
+#include "core/commands/QSCommandNumbers.h"
+#include "support/app/shell/DocumentWindowFixture.h"
+#include "support/core/RecordingContextMenus.h"
+#include "views/qt/script/QKScriptContextMenu.h"
+#include "views/qt/view/QKRozavTextView.h"
+
+#include <QMenu>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptMenuTest : public DocumentWindowFixture {
+protected:
+    ScriptMenuTest() { fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Sample()); }
+
+    fs::path Sample() const { return mFolder.Path() / "sample.qsx"; }
+    // Puts the caret into the first paragraph that holds the words.
+    static void CaretInto(QKRozavDocument& document, const std::string& words) {
+        const size_t at = TextOf(document).find(words);
+        ASSERT_NE(at, std::string::npos) << words;
+        document.GetRozavDocument()->GetRozavText()->SetSelection(
+            QSRangeSpec(static_cast<int>(at) + 1), false);
+    }
+};
+
+} // namespace
+
+TEST_F(ScriptMenuTest, EachScriptItemEditsTheScriptAtTheCaretAndEditUndoTakesItBack) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    QMenu* script = window.menuWithTag(QKQuillstoneDocumentWindow::kScriptMenuTag);
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->title(), "&Script");
+    const std::string original = TextOf(*document);
+
+    const struct Case {
+        const char* item;
+        int32_t command;
+        const char* caretIn;
+        const char* gone;
+        const char* added;
+    } cases[] = {
+        {"Add Alternate", kQSDialogueAlternatesCommand, "You're late", "You're late", nullptr},
+        {"Omit Scene", kQSOmitSceneCommand, "Wind rattles", "Wind rattles", nullptr},
+        {"V.O.", kQSAddVOExtensionCommand, "TOMAS", nullptr, "TOMAS (V.O.)"},
+        {"cont'd", kQSAddContinuedExtensionCommand, "MARA\r", nullptr, "MARA (CONT'D)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        CaretInto(*document, c.caretIn);
+        ASSERT_TRUE(Choose(*document, window.itemWithTag(c.command)));
+        if (c.gone != nullptr) {
+            EXPECT_EQ(TextOf(*document).find(c.gone), std::string::npos);
+        }
+        if (c.added != nullptr) {
+            EXPECT_NE(TextOf(*document).find(c.added), std::string::npos);
+        }
+        EXPECT_TRUE(document->IsModified());
+
+        ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
+        EXPECT_EQ(TextOf(*document), original);
+    }
+}
+
+TEST_F(ScriptMenuTest, RemoveAlternateBringsTheAlternateBackAndIsUndoneOnItsOwn) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    const std::string original = TextOf(*document);
+    CaretInto(*document, "You're late");
+    // Nothing to remove yet.
+    EXPECT_FALSE(
+        QKMenuValidation::ValidateItem(*window.itemWithTag(kQSCycleAlternatesCommand), &window));
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSDialogueAlternatesCommand)));
+    const std::string added = TextOf(*document);
+
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSCycleAlternatesCommand)));
+    EXPECT_EQ(TextOf(*document), original);
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(TextOf(*document), added);
+}
+
+TEST_F(ScriptMenuTest, TheContextMenusExtensionsAreAnsweredAsTheScriptMenusAre) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    auto* view = qobject_cast<QKRozavTextView*>(WindowOf(*document).focusWidget());
+    ASSERT_NE(view, nullptr);
+    const std::string original = TextOf(*document);
+    CaretInto(*document, "TOMAS");
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    menus->mChoice = kQSAddOSExtensionCommand;
+    QKScriptContextMenu menu({0, 0}, {0, 0}, view);
+    menu.RunMenu(menu.BuildItems());
+    EXPECT_NE(TextOf(*document).find("TOMAS (O.S.)"), std::string::npos);
+    ASSERT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(TextOf(*document), original);
+}
+
+TEST_F(ScriptMenuTest, ATextDocumentHasTheScriptItemsDisabled) {
+    const fs::path text = mFolder.Path() / "text.qsx";
+    fs::copy_file(fs::path(QS_SOURCE_DIR) / "tests/app/data/text-document.qsx", text);
+    QKRTDocument* document = Open<QKRTDocument>(text);
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    for (const int32_t command :
+         {kQSTitlePageCommand, kQSOmitSceneCommand, kQSLockPagesCommand,
+          kQSDialogueAlternatesCommand, kQSAddVOExtensionCommand, kQSSaveToTemplateCommand}) {
+        QAction* item = window.itemWithTag(command);
+        ASSERT_NE(item, nullptr) << command;
+        EXPECT_FALSE(QKMenuValidation::ValidateItem(*item, &window)) << command;
+    }
+}

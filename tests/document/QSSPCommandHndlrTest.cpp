@@ -1,0 +1,196 @@
+#include "document/QSSPCommandHndlr.h"
+
+#include "core/commands/QSCommandNumbers.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "script/document/QSScript.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/scenes/QSScene.h"
+#include "support/script/undo/ScriptUndoFixture.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace qs::test;
+namespace range = qs::textinterface::range;
+
+class Handler : public QSSPCommandHndlr {
+public:
+    explicit Handler(QSSPText* text) : mText(text) {}
+    QSSPText* GetSPText() const override { return mText; }
+
+private:
+    QSSPText* mText;
+};
+
+// An item that keeps what the handler sets.
+class Item : public QSCommandUIObjectImp {
+public:
+    explicit Item(int32_t tag) : mTag(tag) {}
+    void SetTitle(const std::string&) override {}
+    std::string GetTitle() const override { return {}; }
+    void SetEnabled(bool enabled) override { mEnabled = enabled; }
+    void SetChecked(bool) override {}
+    void SetMenuChecked(bool) override {}
+    int32_t GetTag() const override { return mTag; }
+
+    int32_t mTag;
+    bool mEnabled = false;
+};
+
+class QSSPCommandHndlrTest : public ScriptUndoTest {
+protected:
+    std::string Paragraph(int index) {
+        return mText->GetText(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
+                                                   QSRangeSpec(mStarts[index], mStarts[index])),
+                              0);
+    }
+    // Whether the handler enables the command's item, or -1 when it leaves it alone.
+    int Enabled(int32_t command) {
+        auto item = std::make_shared<Item>(command);
+        QSCommandUIObject object(item);
+        if (!mHandler.Update(object))
+            return -1;
+        return item->mEnabled ? 1 : 0;
+    }
+
+    Handler mHandler{nullptr};
+    void SetUp() override {
+        ScriptUndoTest::SetUp();
+        mHandler = Handler(mText);
+    }
+};
+
+} // namespace
+
+TEST_F(QSSPCommandHndlrTest, ExtensionsTakeThePlaceOfAnotherAfterTheNameInOneUndoStep) {
+    const struct Case {
+        const char* cue;
+        const char* extension; // null: CONT'D
+        const char* expected;
+    } cases[] = {
+        {"BOB", "V.O.", "BOB (V.O.)"},
+        {"MARY (V.O.)", "O.S.", "MARY (O.S.)"},
+        {"MARY (v.o.)", "o.s.", "MARY (o.s.)"},
+        {"MARY (V.O.)", "V.O.", "MARY (V.O.)"},
+        {"BOB (CONT'D)", "V.O.", "BOB (V.O.) (CONT'D)"},
+        {"BOB (ON TV)", "O.S.", "BOB (O.S.) (ON TV)"},
+        {"BOB", nullptr, "BOB (CONT'D)"},
+        {"BOB (V.O.)", nullptr, "BOB (V.O.) (CONT'D)"},
+        {"BOB (cont'd)", nullptr, "BOB (cont'd)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cue);
+        mText->InsertText(c.cue, QSRangeSpec(mStarts[2], mStarts[3] - 1), true, false);
+        mUndo->Clear();
+        Caret(mStarts[2] + 1);
+        const std::string before = mText->GetText(range::DOCUMENT, 0);
+        if (c.extension != nullptr)
+            mHandler.AddExtension(c.extension);
+        else
+            mHandler.AddContinuedExtension();
+        EXPECT_EQ(Paragraph(2), c.expected);
+        if (Paragraph(2) != c.cue) {
+            ASSERT_TRUE(mUndo->CanUndo());
+            mUndo->Undo();
+        }
+        EXPECT_FALSE(mUndo->CanUndo());
+        EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), before);
+        mStarts[3] = mStarts[2] + static_cast<int>(std::string(c.cue).size()) + 1;
+    }
+}
+
+TEST_F(QSSPCommandHndlrTest, OutsideTheirElementTheScriptCommandsChangeNothing) {
+    Caret(mStarts[1] + 2);
+    const ScriptState before = State();
+    mHandler.AddExtension("V.O.");
+    mHandler.AddContinuedExtension();
+    mHandler.AddAlternate();
+    mHandler.RemoveAlternate();
+    EXPECT_EQ(State(), before);
+    EXPECT_FALSE(mUndo->CanUndo());
+    // Without a script text nothing happens at all.
+    Handler none(nullptr);
+    none.AddExtension("V.O.");
+    none.OmitScene();
+    none.LockPages();
+    none.AddAlternate();
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(QSSPCommandHndlrTest, AnAlternateIsAddedAndRemovedAtTheSpeechEachAsOneStep) {
+    Caret(mStarts[4] + 3);
+    EXPECT_EQ(Enabled(kQSDialogueAlternatesCommand), 1);
+    EXPECT_EQ(Enabled(kQSCycleAlternatesCommand), 0);
+    const ScriptState before = State();
+
+    // A speech without a run of its own gets one.
+    mHandler.AddAlternate();
+    EXPECT_EQ(Paragraph(4), "");
+    EXPECT_EQ(Enabled(kQSCycleAlternatesCommand), 1);
+    mUndo->Undo();
+    EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), before.text);
+    mUndo->Redo();
+    EXPECT_EQ(Paragraph(4), "");
+
+    // Removing the text shown brings the alternate back.
+    mText->InsertText("Toast.", QSRangeSpec(mStarts[4], mStarts[4]), true, false);
+    Caret(mStarts[4]);
+    mHandler.RemoveAlternate();
+    EXPECT_EQ(Paragraph(4), "Eggs again.");
+    EXPECT_EQ(Enabled(kQSCycleAlternatesCommand), 0);
+    mUndo->Undo();
+    EXPECT_EQ(Paragraph(4), "Toast.");
+
+    // Undone, the alternates leave the next edit its own step.
+    mUndo->Undo();
+    Caret(mStarts[2] + 1);
+    mHandler.AddExtension("V.O.");
+    EXPECT_EQ(Paragraph(2), "BOB (V.O.)");
+    EXPECT_TRUE(mUndo->CanUndo());
+}
+
+TEST_F(QSSPCommandHndlrTest, OmitSceneOmitsTheSceneAtTheSelectionAndBringsItBack) {
+    const std::string whole = mText->GetText(range::DOCUMENT, 0);
+    Caret(mStarts[1] + 2);
+    mHandler.OmitScene();
+    ASSERT_TRUE(mScript->GetScene(0).IsOmitted());
+    const std::string omitted = mText->GetText(range::DOCUMENT, 0);
+    EXPECT_EQ(omitted.find("Bob cooks."), std::string::npos);
+    EXPECT_NE(omitted.find("EXT. GARDEN - NIGHT"), std::string::npos);
+
+    // The same item on the omitted scene gives its text back; each is one undo step.
+    Caret(1);
+    mHandler.OmitScene();
+    EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), whole);
+    mUndo->Undo();
+    EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), omitted);
+    mUndo->Undo();
+    EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), whole);
+    EXPECT_FALSE(mUndo->CanUndo());
+
+    // The steps undone leave the next edit its own step.
+    Caret(mStarts[2] + 1);
+    mHandler.AddExtension("V.O.");
+    EXPECT_EQ(Paragraph(2), "BOB (V.O.)");
+    EXPECT_TRUE(mUndo->CanUndo());
+}
+
+TEST_F(QSSPCommandHndlrTest, TheLockedPageItemsFollowTheLock) {
+    EXPECT_EQ(Enabled(kQSLockPagesCommand), 1);
+    EXPECT_EQ(Enabled(kQSUnlockAllPagesCommand), 0);
+    EXPECT_EQ(Enabled(kQSUnlockAPagesCommand), 0);
+    mHandler.LockPages();
+    EXPECT_TRUE(mText->GetLockedPageMgr().ArePagesLocked());
+    for (const int32_t command : {kQSUnlockAllPagesCommand, kQSRelockPagesCommand,
+                                  kQSAddLockedPageCommand, kQSUnlockPageCommand})
+        EXPECT_EQ(Enabled(command), 1) << command;
+    mHandler.UnlockAllPages();
+    EXPECT_FALSE(mText->GetLockedPageMgr().ArePagesLocked());
+    // Items the handler does not know are left to others.
+    EXPECT_EQ(Enabled(kQSSaveCommand), -1);
+}
