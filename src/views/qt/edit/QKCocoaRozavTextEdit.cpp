@@ -51,7 +51,7 @@ QKCocoaRozavTextEdit::~QKCocoaRozavTextEdit() {
         text->SetDrawPrepMgr(nullptr);
 }
 
-void QKCocoaRozavTextEdit::Paint() {
+void QKCocoaRozavTextEdit::Paint(bool focused) {
     QSRozavText* text = GetRozavText();
     if (!mView || text == nullptr || !mPainter.begin(mView))
         return;
@@ -59,7 +59,7 @@ void QKCocoaRozavTextEdit::Paint() {
         const auto pass = QSRozavDrawingGuard::Make(text->GetRozavRef());
         QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter,
                                                QRectF(mView->rect()));
-        Draw(swapper.GetGraphics(), IsFocused());
+        Draw(swapper.GetGraphics(), focused);
     }
     mPainter.end();
 }

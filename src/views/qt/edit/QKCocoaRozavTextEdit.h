@@ -21,8 +21,8 @@ public:
     QWidget* GetView() const { return mView; }
 
     // --- What the widget hands on.
-    // Draws the edit over the widget, as focused while the widget has the keyboard focus.
-    void Paint();
+    // Draws the edit over the widget; the text shows only when drawn as focused.
+    void Paint(bool focused);
     // The keys of a field: Escape tells the listeners, text and the editing keys go to the
     // text. False for a key the edit does not take (Tab among them), which the widget passes on.
     bool KeyPress(const QKeyEvent& event);

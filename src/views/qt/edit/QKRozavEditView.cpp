@@ -15,7 +15,7 @@ QKRozavEditView::~QKRozavEditView() {
 }
 
 void QKRozavEditView::paintEvent(QPaintEvent*) {
-    mEdit->Paint();
+    mEdit->Paint(mEdit->IsFocused());
 }
 
 void QKRozavEditView::keyPressEvent(QKeyEvent* event) {
