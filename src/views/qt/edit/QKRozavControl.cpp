@@ -1,6 +1,7 @@
 #include "views/qt/edit/QKRozavControl.h"
 
 #include "core/commands/QSCommandNumbers.h"
+#include "core/commands/QSContextMenu.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
@@ -21,6 +22,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -41,6 +44,8 @@ constexpr const char* kRozavScrapType = "com.quillstone.scrap.rozav";
 constexpr const char* kDocumentWillSave = "document will save";
 constexpr const char* kHideOutlineTitle = "Hide Outline in Script";
 constexpr const char* kShowOutlineTitle = "Show Outline in Script";
+// How long an application that a right click activated settles before its menu shows.
+constexpr int kActivationDelayMs = 250;
 // The number of lines of space before beyond which "Other…" is the checked item.
 constexpr int kListedSpaceBefore = 3;
 
@@ -338,6 +343,24 @@ QSContextMenuItems QKRozavControl::getContextMenuItems() const {
     return items;
 }
 
+void QKRozavControl::rightMouseDown(const QPoint& globalPoint) {
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        finishRightMouseDown(globalPoint);
+        return;
+    }
+    window()->activateWindow();
+    QTimer::singleShot(kActivationDelayMs, this,
+                       [this, globalPoint] { finishRightMouseDown(globalPoint); });
+}
+
+void QKRozavControl::finishRightMouseDown(const QPoint& globalPoint) {
+    const QSContextMenuItem chosen =
+        QSContextMenu().PopupItems(getContextMenuItems(), {globalPoint.x(), globalPoint.y()}, false);
+    if (chosen.IsValid())
+        textEdit().ExecuteCommand(chosen.mCommandId);
+    update();
+}
+
 void QKRozavControl::Notify(const QSNotification& notification) {
     if (notification.GetName() == kDocumentWillSave) {
         // The field edits its text in place: there is nothing to write back before a save.
@@ -410,6 +433,11 @@ void QKRozavControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void QKRozavControl::mousePressEvent(QMouseEvent* event) {
+    if (hasFocus() && event->button() == Qt::RightButton) {
+        rightMouseDown(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
     if (hasFocus()) {
         QKRozavEditView::mousePressEvent(event);
         return;

@@ -70,6 +70,10 @@ public:
     bool validateUserInterfaceItem(QAction& item) override;
     // The field's own items after what its base offers.
     QSContextMenuItems getContextMenuItems() const;
+    // A right click on the focused field: an inactive application is activated first and the
+    // menu shown a quarter of a second later, once the activation has settled.
+    void rightMouseDown(const QPoint& globalPoint);
+    void finishRightMouseDown(const QPoint& globalPoint);
 
     // Told of the changes of the bound value.
     void Notify(const QSNotification& notification);

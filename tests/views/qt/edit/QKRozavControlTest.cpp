@@ -7,6 +7,7 @@
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/FakeDisplayBoard.h"
 #include "support/core/InMemoryClipboard.h"
+#include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
@@ -199,6 +200,18 @@ TEST_F(QKRozavControlTest, TheFieldValidatesTheFormatCommandsOfItsSelection) {
         EXPECT_EQ(item->mChecked, c.checked);
         EXPECT_EQ(item->mTitle, c.shownTitle);
     }
+}
+
+TEST_F(QKRozavControlTest, ARightClickOnTheFocusedFieldOffersToInsertAnImage) {
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    QTest::mouseClick(mSummary, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    ASSERT_TRUE(mSummary->hasFocus());
+    QTest::mouseClick(mSummary, Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
+    QTRY_COMPARE(menus->mShown.size(), 1u);
+    std::vector<std::string> titles;
+    for (const auto& item : menus->mShown[0].items)
+        titles.push_back(item->mTitle + " " + std::to_string(item->mCommandId));
+    EXPECT_EQ(titles, (std::vector<std::string>{"None 0", "Insert Image... 5013"}));
 }
 
 TEST_F(QKRozavControlTest, AValueThatHoldsNoTextIsRefused) {
