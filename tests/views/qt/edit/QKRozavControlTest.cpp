@@ -3,6 +3,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/ui/QSClipboard.h"
+#include "editing/commands/QSRozavCmdHandler.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/FakeDisplayBoard.h"
@@ -127,8 +128,12 @@ TEST_F(QKRozavControlTest, AClickOnAnUnselectedCardsFieldSelectsItThenFocusesThe
     EXPECT_TRUE(mSummary->hasFocus());
     EXPECT_EQ(mItem->mSelections, 1);
     EXPECT_EQ(mCard.mBegan, std::vector<int32_t>{2});
-    // The text is the value's own, shared and not copied.
+    // The text is the value's own, shared and not copied; the spec's text only stands in for
+    // an empty one.
     EXPECT_EQ(mSummary->textEdit().GetRozavText(), mSummary->rozavText().get());
+    EXPECT_TRUE(mSummary->isRozavTextInitialized());
+    EXPECT_EQ(TextOf(*mSummary), "They meet.");
+    EXPECT_EQ(mSummary->textEdit().GetPlaceholder(), "Summary");
 }
 
 TEST_F(QKRozavControlTest, ACardNotBeingEditedKeepsItsClicks) {
@@ -174,6 +179,8 @@ TEST_F(QKRozavControlTest, PasteIsOfferedForPlainTextAlone) {
 
 TEST_F(QKRozavControlTest, TheFieldValidatesTheFormatCommandsOfItsSelection) {
     mSummary->rozavText()->SetSelection(QSRangeSpec(0, 4), false);
+    // Word underline on the selection: its item (1901) is checked, as in the text view.
+    QSRozavCmdHandler(mSummary->rozavText()).ToggleStyle(0x100);
     struct Case {
         int32_t tag;
         const char* title;
@@ -184,8 +191,10 @@ TEST_F(QKRozavControlTest, TheFieldValidatesTheFormatCommandsOfItsSelection) {
         {5012, "Copy Style", true, false, "Copy Style"},    // a selection that is not empty
         {412, "Left", true, true, "Left"},                  // the new text's alignment
         {414, "Right", true, false, "Right"},
-        {401, "Plain", true, true, "Plain"},                // no style at all
+        {401, "Plain", true, false, "Plain"},               // it has a style
         {402, "Bold", true, false, "Bold"},
+        {1900, "Double Underline", true, false, "Double Underline"},
+        {1901, "Word Underline", true, true, "Word Underline"},
         {1470, "x", true, false, "Hide Outline in Script"}, // a new text shows hidden text
         {11, "Undo", false, false, "Can’t Undo"},           // the field offers no undo
     };
