@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -61,8 +62,14 @@ TEST_F(QKCocoaRozavTextEditTest, TypedKeysEditTheFieldAndReturnIsRefused) {
     QTest::keyClick(mField, Qt::Key_Backspace);
     EXPECT_EQ(Edit().GetText(), "Scene on");
     EXPECT_EQ(messages.Count(QSEdit::kEditModified), 10);
-    // The field draws itself, text and border, without complaint.
-    EXPECT_FALSE(mField->grab().isNull());
+    // The focused field draws its text: dark pixels on its light background.
+    const QImage image = mField->grab().toImage();
+    int dark = 0;
+    // Inside the border, which is grey too.
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            dark += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    EXPECT_GT(dark, 60);
 }
 
 TEST_F(QKCocoaRozavTextEditTest, EscapeAndLosingTheFocusTellTheListeners) {
