@@ -83,6 +83,13 @@ bool QKCocoaRozavTextEdit::KeyPress(const QKeyEvent& event) {
     return true;
 }
 
+void QKCocoaRozavTextEdit::InsertComposedText(const QString& text) {
+    if (text.isEmpty())
+        return;
+    HandleKey(QSKey(text.toStdString()));
+    Redraw();
+}
+
 void QKCocoaRozavTextEdit::MousePress(const QMouseEvent& event, int clickCount) {
     HandleMouseDown(QKViewInput::MouseEvent(event, clickCount));
     Redraw();

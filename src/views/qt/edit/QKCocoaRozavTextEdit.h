@@ -26,6 +26,8 @@ public:
     // The keys of a field: Escape tells the listeners, text and the editing keys go to the
     // text. False for a key the edit does not take (Tab among them), which the widget passes on.
     bool KeyPress(const QKeyEvent& event);
+    // Text an input method composed (an accented letter, a character of another script).
+    void InsertComposedText(const QString& text);
     void MousePress(const QMouseEvent& event, int clickCount);
     void MouseMove(const QMouseEvent& event);
     void MouseRelease(const QMouseEvent& event);

@@ -1,5 +1,6 @@
 #include "views/qt/edit/QKRozavEditView.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -23,6 +24,11 @@ void QKRozavEditView::keyPressEvent(QKeyEvent* event) {
         event->accept();
     else
         QWidget::keyPressEvent(event);
+}
+
+void QKRozavEditView::inputMethodEvent(QInputMethodEvent* event) {
+    mEdit->InsertComposedText(event->commitString());
+    event->accept();
 }
 
 void QKRozavEditView::mousePressEvent(QMouseEvent* event) {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -70,6 +72,13 @@ TEST_F(QKCocoaRozavTextEditTest, TypedKeysEditTheFieldAndReturnIsRefused) {
         for (int x = 3; x < image.width() - 3; ++x)
             dark += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
     EXPECT_GT(dark, 60);
+}
+
+TEST_F(QKCocoaRozavTextEditTest, TextComposedByAnInputMethodIsTyped) {
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("caf\u00e9"));
+    QCoreApplication::sendEvent(mField, &composed);
+    EXPECT_EQ(Edit().GetText(), "caf\u00e9");
 }
 
 TEST_F(QKCocoaRozavTextEditTest, EscapeAndLosingTheFocusTellTheListeners) {
