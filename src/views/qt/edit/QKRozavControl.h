@@ -8,7 +8,6 @@
 #include "core/lists/QSItem.h"
 #include "core/prefs/QSColor.h"
 #include "views/qt/edit/QKRozavEditView.h"
-#include "views/qt/widgets/QKCommandValidator.h"
 
 #include <memory>
 #include <optional>
@@ -21,9 +20,7 @@ class QSRozavText;
 class QSValueBase;
 
 // The item and the value are held weakly: once either is gone the control stops reacting.
-class QKRozavControl : public QKRozavEditView,
-                       public QKCommandValidator,
-                       public QKUserInterfaceValidations {
+class QKRozavControl : public QKRozavEditView {
     Q_OBJECT
 public:
     // Posted about no subject when a control gains or loses the focus.

@@ -1,5 +1,8 @@
 #include "views/qt/edit/QKRozavEditView.h"
 
+#include "core/commands/QSCommandNumbers.h"
+#include "views/qt/validation/QKCommandValidation.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +16,40 @@ QKRozavEditView::QKRozavEditView(QWidget* parent)
 // The edit goes first: it still reaches the widget while it lets its text go.
 QKRozavEditView::~QKRozavEditView() {
     mEdit.reset();
+}
+
+bool QKRozavEditView::updateCommand(QSCommandUIObject& command) {
+    return mEdit->UpdateCommand(command);
+}
+
+bool QKRozavEditView::validateUserInterfaceItem(QAction& item) {
+    return ValidateUserInterfaceItemThroughCommands(item, *this);
+}
+
+void QKRozavEditView::cut() {
+    RunCommand(kQSCutCommand);
+}
+
+void QKRozavEditView::copy() {
+    RunCommand(kQSCopyCommand);
+}
+
+void QKRozavEditView::paste() {
+    RunCommand(kQSPasteCommand);
+}
+
+void QKRozavEditView::deleteSelection() {
+    RunCommand(kQSClearCommand);
+}
+
+void QKRozavEditView::selectAll() {
+    RunCommand(kQSSelectAllCommand);
+}
+
+void QKRozavEditView::RunCommand(int32_t commandId) {
+    mEdit->ExecuteCommand(commandId);
+    mEdit->SyncSelectionFromText();
+    mEdit->Redraw();
 }
 
 void QKRozavEditView::paintEvent(QPaintEvent*) {

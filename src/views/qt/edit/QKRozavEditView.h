@@ -4,18 +4,32 @@
 
 #include "views/qt/edit/QKCocoaRozavTextEdit.h"
 #include "views/qt/view/QKViewInput.h"
+#include "views/qt/widgets/QKCommandValidator.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class QKRozavEditView : public QWidget {
+class QKRozavEditView : public QWidget,
+                        public QKCommandValidator,
+                        public QKUserInterfaceValidations {
     Q_OBJECT
 public:
     explicit QKRozavEditView(QWidget* parent = nullptr);
     ~QKRozavEditView() override;
 
     QKCocoaRozavTextEdit& textEdit() { return *mEdit; }
+
+    // The edit's own validation: its text-pane commands, Undo and Redo disabled.
+    bool updateCommand(QSCommandUIObject& command) override;
+    bool validateUserInterfaceItem(QAction& item) override;
+
+    // The Edit menu's commands on the field's selection.
+    Q_INVOKABLE void cut();
+    Q_INVOKABLE void copy();
+    Q_INVOKABLE void paste();
+    Q_INVOKABLE void deleteSelection();
+    Q_INVOKABLE void selectAll();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +43,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void RunCommand(int32_t commandId);
+
     std::unique_ptr<QKCocoaRozavTextEdit> mEdit;
     QKClickCounter mClicks;
 };

@@ -2,13 +2,19 @@
 
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSMessageHandler.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/InMemoryClipboard.h"
+#include "support/core/ScopedFake.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/edit/QKRozavEditView.h"
+#include "views/qt/widgets/QKNSWindow.h"
+#include "views/qt/widgets/QKResponderChain.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -79,6 +85,20 @@ TEST_F(QKCocoaRozavTextEditTest, TextComposedByAnInputMethodIsTyped) {
     composed.setCommitString(QString::fromUtf8("caf\u00e9"));
     QCoreApplication::sendEvent(mField, &composed);
     EXPECT_EQ(Edit().GetText(), "caf\u00e9");
+}
+
+TEST_F(QKCocoaRozavTextEditTest, TheEditMenuReachesTheFocusedField) {
+    ScopedFake<QSClipboardImp, InMemoryClipboard> clipboard;
+    QTest::keyClicks(mField, "one two");
+    EXPECT_TRUE(QKResponderChain::TryToPerform(mField, "selectAll"));
+    EXPECT_TRUE(QKResponderChain::TryToPerform(mField, "cut"));
+    EXPECT_EQ(Edit().GetText(), "");
+    EXPECT_TRUE(QKResponderChain::TryToPerform(mField, "paste"));
+    EXPECT_EQ(Edit().GetText(), "one two");
+
+    QAction undo;
+    undo.setProperty(QKNSWindow::kTagProperty, kQSUndoCommand);
+    EXPECT_FALSE(mField->validateUserInterfaceItem(undo));
 }
 
 TEST_F(QKCocoaRozavTextEditTest, EscapeAndLosingTheFocusTellTheListeners) {
