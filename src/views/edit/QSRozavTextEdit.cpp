@@ -1,9 +1,9 @@
 #include "views/edit/QSRozavTextEdit.h"
 
+#include "core/base/QSApplicationLauncher.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "core/base/QSApplicationLauncher.h"
 #include "core/events/QSClock.h"
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyEvent.h"
@@ -110,8 +110,8 @@ private:
 
 QSRozavTextEdit::QSRozavTextEdit()
     : mText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true)),
-      mPlaceholderFont(QSFontSpec::GetDefaultFontName(), 12, 0, QSColor::Black(),
-                       QSColor::White(), 0, 0, 0, 0, 0, 0, 0) {
+      mPlaceholderFont(QSFontSpec::GetDefaultFontName(), 12, 0, QSColor::Black(), QSColor::White(),
+                       0, 0, 0, 0, 0, 0, 0) {
     InstallMouseListener();
     InitCommandHandler();
 }
@@ -327,15 +327,14 @@ void QSRozavTextEdit::SetPlaceholderFont(const QSFontSpec& font, const QSRangeSp
         mText->SetFontSpec(AllValid(font), range, true);
 }
 
-void QSRozavTextEdit::AttachString(void* view, const std::string& text, bool wraps,
-                                   bool attach) {
+void QSRozavTextEdit::AttachString(void* view, const std::string& text, bool wraps, bool attach) {
     mWraps = wraps;
     SetText(text);
     AttachToView(view, attach);
 }
 
-void QSRozavTextEdit::AttachAttributedString(void* view, const QSAttributedString& text,
-                                             bool wraps, bool attach) {
+void QSRozavTextEdit::AttachAttributedString(void* view, const QSAttributedString& text, bool wraps,
+                                             bool attach) {
     mWraps = wraps;
     SetAttributedText(text);
     AttachToView(view, attach);
@@ -416,7 +415,8 @@ void QSRozavTextEdit::DetectLinks(const std::string& content) {
     const mem_reference record = mText->GetRozavRef();
     for (const QSEditLink& link : QSFindEditLinks(content)) {
         const select_pair at{link.start, link.end};
-        const std::u16string address = icu::UnicodeString::fromUTF8(link.address).getTerminatedBuffer();
+        const std::u16string address =
+            icu::UnicodeString::fromUTF8(link.address).getTerminatedBuffer();
         PgEngineAddSourceLink(record, &at, reinterpret_cast<const uint16_t*>(address.c_str()),
                               nullptr, OpenLinkOnRelease, 0, 0, 0, false);
     }

@@ -114,8 +114,7 @@ public:
                                 bool attach);
     // Shares the text rather than copying it; the placeholder takes the grey of the text's
     // selection font.
-    void AttachSharedText(void* view, std::shared_ptr<QSRozavText> text, bool wraps,
-                          bool attach);
+    void AttachSharedText(void* view, std::shared_ptr<QSRozavText> text, bool wraps, bool attach);
 
     // Fills the bounds with the background and draws the text, or the placeholder over an empty
     // text, only when focused; then the border.

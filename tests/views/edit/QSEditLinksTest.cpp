@@ -12,18 +12,21 @@ struct LinkCase {
 
 TEST(QSEditLinksTest, FindsAddressesWithTheirRangesAndAddresses) {
     const LinkCase cases[] = {
-        {"bare www word gets http", "see www.example.com/x now",
+        {"bare www word gets http",
+         "see www.example.com/x now",
          {{4, 21, "http://www.example.com/x"}}},
-        {"capital scheme lowered, rest kept", "HTTPS://Example.COM/Path",
+        {"capital scheme lowered, rest kept",
+         "HTTPS://Example.COM/Path",
          {{0, 24, "https://Example.COM/Path"}}},
         {"mail scheme lowered", "Mailto:Me@Example.org", {{0, 21, "mailto:Me@Example.org"}}},
-        {"later scheme words lowered too", "HTTP://a.b/?next=HTTPS:c",
+        {"later scheme words lowered too",
+         "HTTP://a.b/?next=HTTPS:c",
          {{0, 24, "http://a.b/?next=https:c"}}},
-        {"two links in order", "a http://x b mailto:y",
+        {"two links in order",
+         "a http://x b mailto:y",
          {{2, 10, "http://x"}, {13, 21, "mailto:y"}}},
         // "é" is one UTF-16 unit and the emoji two.
-        {"ranges count UTF-16 units", "\xC3\xA9\xF0\x9F\x98\x80 http://x",
-         {{4, 12, "http://x"}}},
+        {"ranges count UTF-16 units", "\xC3\xA9\xF0\x9F\x98\x80 http://x", {{4, 12, "http://x"}}},
         {"scheme alone is no link", "http:// and www. and mailto:", {}},
         {"plain words", "no links here", {}},
     };

@@ -56,7 +56,8 @@ public:
                          QSEdit::kEditEscapeKeyPressed, QSEdit::kEditTabKeyPressed};
     }
     void HandleMessage(const QSMessage& message) override {
-        mSeen.push_back(message.GetName() + (message.GetParam().empty() ? "" : " " + message.GetParam()));
+        mSeen.push_back(message.GetName() +
+                        (message.GetParam().empty() ? "" : " " + message.GetParam()));
     }
     std::vector<std::string> mSeen;
 };

@@ -58,7 +58,7 @@ void QKCocoaRozavTextEdit::Paint(bool focused) {
     {
         const auto pass = QSRozavDrawingGuard::Make(text->GetRozavRef());
         QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter,
-                                               QRectF(mView->rect()));
+                                                QRectF(mView->rect()));
         Draw(swapper.GetGraphics(), focused);
     }
     mPainter.end();
@@ -163,6 +163,6 @@ QSGraphics QKCocoaRozavTextEdit::MakeGraphics() {
 }
 
 QSPaintSurface QKCocoaRozavTextEdit::MakePaintSurface() {
-    return QSPaintSurface(std::make_unique<QKCocoaPaintSurface>(mView, &mPainter,
-                                                                QSGenericPoint<int>{}, 1.0));
+    return QSPaintSurface(
+        std::make_unique<QKCocoaPaintSurface>(mView, &mPainter, QSGenericPoint<int>{}, 1.0));
 }

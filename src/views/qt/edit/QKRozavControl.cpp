@@ -1,8 +1,8 @@
 #include "views/qt/edit/QKRozavControl.h"
 
 #include "core/commands/QSCommandNumbers.h"
-#include "core/commands/QSContextMenu.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSContextMenu.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotification.h"
@@ -23,9 +23,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <charconv>
 #include <stdexcept>
@@ -83,7 +83,7 @@ enum : int32_t {
 
 // The style bits of the style items, in the order of their tags from 401 and from 1900.
 constexpr uint64_t kBasicStyles[] = {0, 0x1, 0x2, 0x4};
-constexpr uint64_t kMoreStyles[] = {0x80, 0x100, 0x200, 0x800, 0x1000,
+constexpr uint64_t kMoreStyles[] = {0x80,   0x100,  0x200,   0x800,  0x1000,
                                     0x2000, 0x8000, 0x10000, 0x20000};
 
 std::shared_ptr<QSRozavText> TextOfValue(const std::shared_ptr<QSValueBase>& value) {
@@ -210,7 +210,8 @@ bool QKRozavControl::acceptsFirstResponder() const {
     if (shown->mListItem != nullptr) {
         const std::shared_ptr<QSListItem> principal = shown->mListItem->GetPrincipal();
         if (principal && principal->HasAttribute(QSListItemKeys::kIsSelected)) {
-            const QSAttributeValue<bool>* selected = principal->GetAttributeValue(QSListItemKeys::kIsSelected);
+            const QSAttributeValue<bool>* selected =
+                principal->GetAttributeValue(QSListItemKeys::kIsSelected);
             if (selected != nullptr && !selected->GetValue())
                 return false;
         }
@@ -354,8 +355,8 @@ void QKRozavControl::rightMouseDown(const QPoint& globalPoint) {
 }
 
 void QKRozavControl::finishRightMouseDown(const QPoint& globalPoint) {
-    const QSContextMenuItem chosen =
-        QSContextMenu().PopupItems(getContextMenuItems(), {globalPoint.x(), globalPoint.y()}, false);
+    const QSContextMenuItem chosen = QSContextMenu().PopupItems(
+        getContextMenuItems(), {globalPoint.x(), globalPoint.y()}, false);
     if (chosen.IsValid())
         textEdit().ExecuteCommand(chosen.mCommandId);
     update();

@@ -37,8 +37,7 @@ constexpr std::array<InsertButton, 7> kInsertButtons = {{
 
 } // namespace
 
-QKHeaderFooterViewController::QKHeaderFooterViewController(
-    const std::shared_ptr<QSRozavText>& text)
+QKHeaderFooterViewController::QKHeaderFooterViewController(const std::shared_ptr<QSRozavText>& text)
     : QKRozavTextViewController(text), mButtonBar(new QWidget) {
     auto* row = new QHBoxLayout(mButtonBar);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,8 +1,8 @@
 #include "views/qt/edit/QKCocoaRozavTextEdit.h"
 
+#include "core/commands/QSCommandNumbers.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSMessageHandler.h"
-#include "core/commands/QSCommandNumbers.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/ScopedFake.h"

@@ -97,10 +97,10 @@ protected:
     void SetUp() override {
         mItem->SetBoard(mBoard.get());
         mCard.resize(300, 120);
-        mHeading = new QKRozavControl(QRect(10, 10, 280, 30), "Heading", mHeadingValue, mItem,
-                                      &mCard);
-        mSummary = new QKRozavControl(QRect(10, 50, 280, 60), "Summary", mSummaryValue, mItem,
-                                      &mCard);
+        mHeading =
+            new QKRozavControl(QRect(10, 10, 280, 30), "Heading", mHeadingValue, mItem, &mCard);
+        mSummary =
+            new QKRozavControl(QRect(10, 50, 280, 60), "Summary", mSummaryValue, mItem, &mCard);
         mCard.mFields = {mHeading, mSummary};
         mCard.show();
         mCard.activateWindow();
@@ -188,10 +188,10 @@ TEST_F(QKRozavControlTest, TheFieldValidatesTheFormatCommandsOfItsSelection) {
         bool checked;
         const char* shownTitle;
     } cases[] = {
-        {5012, "Copy Style", true, false, "Copy Style"},    // a selection that is not empty
-        {412, "Left", true, true, "Left"},                  // the new text's alignment
+        {5012, "Copy Style", true, false, "Copy Style"}, // a selection that is not empty
+        {412, "Left", true, true, "Left"},               // the new text's alignment
         {414, "Right", true, false, "Right"},
-        {401, "Plain", true, false, "Plain"},               // it has a style
+        {401, "Plain", true, false, "Plain"}, // it has a style
         {402, "Bold", true, false, "Bold"},
         {1900, "Double Underline", true, false, "Double Underline"},
         {1901, "Word Underline", true, true, "Word Underline"},

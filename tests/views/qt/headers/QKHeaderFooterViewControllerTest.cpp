@@ -113,9 +113,9 @@ TEST_F(QKHeaderFooterViewControllerTest, TheRulerStaysShownAndTheZoomIsOff) {
 TEST_F(QKHeaderFooterViewControllerTest, TheSheetSwallowsTheDocumentsCommands) {
     QWidget sheetWindow;
     QKResponderChain::SetController(&sheetWindow, &mSheet);
-    for (const char* action : {"saveDocument", "saveDocumentAs", "backup", "revertDocumentToSaved",
-                               "saveDocumentTo", "saveAsPDF", "printDocument",
-                               "printPreviewDialogue", "registerScript"}) {
+    for (const char* action :
+         {"saveDocument", "saveDocumentAs", "backup", "revertDocumentToSaved", "saveDocumentTo",
+          "saveAsPDF", "printDocument", "printPreviewDialogue", "registerScript"}) {
         SCOPED_TRACE(action);
         EXPECT_TRUE(QKResponderChain::TryToPerform(&sheetWindow, action));
     }
