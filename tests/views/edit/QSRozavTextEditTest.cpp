@@ -96,6 +96,16 @@ TEST_F(QSRozavTextEditTest, SettingTheTextMarksItsAddressesAsLinks) {
     EXPECT_EQ(mEdit.ResolveRange(range::SELECTION), (QSGenericRange<int>{0, 0}));
     EXPECT_EQ(LinksOfText(), (std::vector<QSEditLink>{{6, 19, "http://www.quill.org"},
                                                       {23, 42, "https://Example.com"}}));
+    // A new text keeps none of the old one's links.
+    mEdit.SetText("write to mailto:desk@quill.org");
+    EXPECT_EQ(LinksOfText(), (std::vector<QSEditLink>{{9, 30, "mailto:desk@quill.org"}}));
+}
+
+TEST_F(QSRozavTextEditTest, LinksAfterOtherScriptsStartWhereTheirUnitsDo) {
+    // "Café" takes four UTF-16 units, the emoji two.
+    mEdit.SetText("Caf\u00e9 \U0001F600 www.quill.org");
+    EXPECT_EQ(mEdit.GetText(), "Caf\u00e9 \U0001F600 www.quill.org");
+    EXPECT_EQ(LinksOfText(), (std::vector<QSEditLink>{{8, 21, "http://www.quill.org"}}));
 }
 
 TEST_F(QSRozavTextEditTest, AClickInsideALinkOpensItsAddress) {
