@@ -10,6 +10,7 @@ struct link_record;
 
 // Verbs of a link's action.
 constexpr int64_t kPgLinkClicked = 0;
+constexpr int64_t kPgLinkMouseUp = 2;
 constexpr int64_t kPgLinkRemoved = 3;
 
 // Told of a click on the link, and of its removal when its text is deleted.

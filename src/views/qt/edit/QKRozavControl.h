@@ -1,0 +1,105 @@
+// An editable styled-text field on a card of a display board: it edits one attribute of one
+// board item in place, takes the focus only while its card is being edited, draws in the card's
+// colour, and validates the edit and format commands of its text.
+#pragma once
+
+#include "core/commands/QSContextMenuItem.h"
+#include "core/lists/QSAttributeValueChangeNotificationHandler.h"
+#include "core/lists/QSItem.h"
+#include "core/prefs/QSColor.h"
+#include "views/qt/edit/QKRozavEditView.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QKItemControlHost;
+class QSNotification;
+class QSObserver;
+class QSRozavText;
+class QSValueBase;
+
+// The item and the value are held weakly: once either is gone the control stops reacting.
+class QKRozavControl : public QKRozavEditView {
+    Q_OBJECT
+public:
+    // Posted about no subject when a control gains or loses the focus.
+    static constexpr const char* kControlGainedFocus = "Control Gained Focus";
+    static constexpr const char* kControlLostFocus = "Control Lost Focus";
+    // What an item's editing id or stored selection names when it names no control.
+    static constexpr int kNoSelection = QSItem::kNoSelection;
+
+    // Binds the control to the item's attribute; without a control spec for the key the control
+    // is left unbound for editing. A value that holds no text throws "Unhandled Rozav value."
+    QKRozavControl(const QRect& rect, const std::string& keyName,
+                   const std::shared_ptr<QSValueBase>& value, const std::shared_ptr<QSItem>& item,
+                   QWidget* parent = nullptr);
+    ~QKRozavControl() override;
+
+    const std::string& keyName() const { return mAttributeKeyName; }
+    std::shared_ptr<QSItem> item() const { return mItem.lock(); }
+    std::shared_ptr<QSValueBase> attributeValue() const { return mAttributeValue.lock(); }
+    std::optional<QSItemControlSpec> controlSpec() const;
+    int32_t editControlID() const;
+    bool isEditable() const;
+    bool wantsFirstFocus() const;
+    // The text the value holds; throws "Unhandled Rozav value." for any other value.
+    std::shared_ptr<QSRozavText> rozavText() const;
+    bool isRozavTextInitialized() const { return mIsRozavTextInitialized; }
+
+    // Copies the spec's text into the edit and starts the text's observer: done on first draw.
+    void initializeRozavText();
+    // The text is edited in place: nothing is copied back or forth.
+    void updateDisplay() { retrieveValue(); }
+    void retrieveValue() {}
+    bool respondToWillSave() const { return false; }
+
+    void setSelectionToEnd();
+    // A location of kNoSelection is ignored.
+    void setSelectionRange(const QSGenericRange<int>& range);
+    void setSelectionFromPoint(const QPoint& point);
+    void prepareUndoForItemControl();
+
+    // Only a control of a card being edited, and of a selected item, takes the focus.
+    bool acceptsFirstResponder() const;
+
+    bool updateCommand(QSCommandUIObject& command) override;
+    bool validateUserInterfaceItem(QAction& item) override;
+    // The field's own items after what its base offers.
+    QSContextMenuItems getContextMenuItems() const;
+    // A right click on the focused field: an inactive application is activated first and the
+    // menu shown a quarter of a second later, once the activation has settled.
+    void rightMouseDown(const QPoint& globalPoint);
+    void finishRightMouseDown(const QPoint& globalPoint);
+
+    // Told of the changes of the bound value.
+    void Notify(const QSNotification& notification);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QKItemControlHost* host() const;
+    // A press or release that reaches the card, because the control has no focus.
+    void passToCard(QMouseEvent& event);
+    void becomeFirstResponder();
+    void resignFirstResponder();
+    // The item's editing state lets the control draw as focused.
+    bool isFocusedForDrawing() const;
+
+    std::string mAttributeKeyName;
+    std::weak_ptr<QSValueBase> mAttributeValue;
+    std::weak_ptr<QSItem> mItem;
+    QSColor mBgColor;
+    bool mIsRozavTextInitialized = false;
+    // The press went to the card: so does its release.
+    bool mPressPassedOn = false;
+    std::unique_ptr<QSAttributeValueChangeNotificationHandler<QKRozavControl>> mObserver;
+    std::unique_ptr<QSObserver> mRozavTextObserver;
+};

@@ -1,0 +1,104 @@
+#include "views/qt/edit/QKRozavEditView.h"
+
+#include "core/commands/QSCommandNumbers.h"
+#include "views/qt/validation/QKCommandValidation.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+QKRozavEditView::QKRozavEditView(QWidget* parent)
+    : QWidget(parent), mEdit(std::make_unique<QKCocoaRozavTextEdit>()) {
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+// The edit goes first: it still reaches the widget while it lets its text go.
+QKRozavEditView::~QKRozavEditView() {
+    mEdit.reset();
+}
+
+bool QKRozavEditView::updateCommand(QSCommandUIObject& command) {
+    return mEdit->UpdateCommand(command);
+}
+
+bool QKRozavEditView::validateUserInterfaceItem(QAction& item) {
+    return ValidateUserInterfaceItemThroughCommands(item, *this);
+}
+
+void QKRozavEditView::cut() {
+    RunCommand(kQSCutCommand);
+}
+
+void QKRozavEditView::copy() {
+    RunCommand(kQSCopyCommand);
+}
+
+void QKRozavEditView::paste() {
+    RunCommand(kQSPasteCommand);
+}
+
+void QKRozavEditView::deleteSelection() {
+    RunCommand(kQSClearCommand);
+}
+
+void QKRozavEditView::selectAll() {
+    RunCommand(kQSSelectAllCommand);
+}
+
+void QKRozavEditView::RunCommand(int32_t commandId) {
+    mEdit->ExecuteCommand(commandId);
+    mEdit->SyncSelectionFromText();
+    mEdit->Redraw();
+}
+
+void QKRozavEditView::paintEvent(QPaintEvent*) {
+    mEdit->Paint(mEdit->IsFocused());
+}
+
+void QKRozavEditView::keyPressEvent(QKeyEvent* event) {
+    if (mEdit->KeyPress(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void QKRozavEditView::inputMethodEvent(QInputMethodEvent* event) {
+    mEdit->InsertComposedText(event->commitString());
+    event->accept();
+}
+
+void QKRozavEditView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    mEdit->MousePress(*event, mClicks.Press(event->pos(), event->button()));
+}
+
+void QKRozavEditView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton)
+        mEdit->MouseMove(*event);
+}
+
+void QKRozavEditView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        mEdit->MouseRelease(*event);
+    else
+        QWidget::mouseReleaseEvent(event);
+}
+
+void QKRozavEditView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    mEdit->FocusIn();
+}
+
+void QKRozavEditView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    mEdit->FocusOut();
+}
+
+void QKRozavEditView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    mEdit->SetBounds(mEdit->GetBounds());
+}
