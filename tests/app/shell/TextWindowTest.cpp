@@ -1,6 +1,8 @@
 // A rich-text ("Text") document opened into its window: its text in a focused rich-text view,
 // typing, Edit ▸ Undo, Save and reopening, the close question, and the window's own commands.
 #include "app/documents/QKRTDocument.h"
+#include "document/QSRTDocument.h"
+#include "document/QSRTText.h"
 #include "core/commands/QSCommand.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "views/panes/QSTextDisplay.h"
@@ -18,6 +20,8 @@ namespace {
 
 // Command numbers are stored and sent: they must not change.
 constexpr int32_t kPageViewCommand = 7102;
+constexpr int32_t kSpeedViewCommand = 50308;
+constexpr int32_t kNormalViewCommand = 50309;
 constexpr int32_t kNightModeCommand = 50508;
 
 class TextWindowTest : public DocumentWindowFixture {
@@ -117,23 +121,55 @@ TEST_F(TextWindowTest, TheWindowChecksNightModeAndLeavesScriptCommandsDisabled) 
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
     QKRTWindowController& controller = ControllerOf(*document);
     QAction* nightMode = window.itemWithTag(kNightModeCommand);
-    QAction* pageView = window.itemWithTag(kPageViewCommand);
+    QAction* speedView = window.itemWithTag(kSpeedViewCommand);
     ASSERT_NE(nightMode, nullptr);
-    ASSERT_NE(pageView, nullptr);
+    ASSERT_NE(speedView, nullptr);
 
     for (const bool night : {true, false}) {
         SCOPED_TRACE(night ? "night" : "day");
         QSAppPrefs::The().SetNightMode(night);
         EXPECT_TRUE(controller.validateUserInterfaceItem(*nightMode));
         EXPECT_EQ(nightMode->isChecked(), night);
-        EXPECT_FALSE(controller.validateUserInterfaceItem(*pageView));
+        EXPECT_FALSE(controller.validateUserInterfaceItem(*speedView));
     }
     // Opening the View menu asks the same of the window's responders.
     QSAppPrefs::The().SetNightMode(true);
     emit window.menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
     EXPECT_TRUE(nightMode->isEnabled());
     EXPECT_TRUE(nightMode->isChecked());
-    EXPECT_FALSE(pageView->isEnabled());
+    // A rich text has no speed view.
+    EXPECT_FALSE(speedView->isEnabled());
+}
+
+TEST_F(TextWindowTest, TheTextIsShownOnItsPagesAndTheViewMenuSwitchesToNormalViewAndBack) {
+    QKRTDocument* document = Open<QKRTDocument>(File());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    QSRTText& text = document->GetRTDocument().GetRTText();
+    EXPECT_TRUE(text.IsPageView());
+    EXPECT_TRUE(text.IsPaginated());
+
+    QAction* pageView = window.itemWithTag(kPageViewCommand);
+    QAction* normalView = window.itemWithTag(kNormalViewCommand);
+    ASSERT_NE(pageView, nullptr);
+    ASSERT_NE(normalView, nullptr);
+    const auto viewMenuShows = [&](bool page) {
+        emit window.menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
+        EXPECT_TRUE(pageView->isEnabled());
+        EXPECT_TRUE(normalView->isEnabled());
+        EXPECT_EQ(pageView->isChecked(), page);
+        EXPECT_EQ(normalView->isChecked(), !page);
+    };
+    viewMenuShows(true);
+
+    const std::string words = TextOf(*document);
+    EXPECT_TRUE(Choose(*document, normalView));
+    EXPECT_TRUE(text.IsNormalView());
+    viewMenuShows(false);
+    EXPECT_TRUE(Choose(*document, pageView));
+    EXPECT_TRUE(text.IsPageView());
+    viewMenuShows(true);
+    EXPECT_EQ(TextOf(*document), words);
 }
 
 } // namespace
