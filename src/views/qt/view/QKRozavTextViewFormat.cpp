@@ -49,6 +49,7 @@ enum : int32_t {
     kHighlighterTag = 1464,
     kHiddenTextTag = 1470,
     kSizeTag = 1800,
+    kFontDialogTag = 1801,
     kSizeMenuTag = 50011,
     kSingleSpaceTag = 2000,
     kDoubleSpaceTag = 2001,
@@ -301,6 +302,11 @@ void QKRozavTextView::performSetFont(QObject* sender) {
     mDisplayPane->RedrawChanges();
 }
 
+void QKRozavTextView::showFontDialog() {
+    runFormatCommand([](Handler& h) { h.ShowFontDialog(); });
+    setNeedsDisplay();
+}
+
 void QKRozavTextView::setTextColor(const QSColor& color) {
     runFormatCommand([&color](Handler& h) { h.SetTextColor(color); });
 }
@@ -391,6 +397,7 @@ bool QKRozavTextView::updateFormatCommand(QSCommandUIObject& command) {
         return true;
     case kPageBreakTag:
     case kOtherSpaceBeforeTag:
+    case kFontDialogTag:
         handler.UpdateCommon(command);
         return true;
     case kHighlighterTag:
