@@ -1,6 +1,8 @@
 // A rich-text ("Text") document opened into its window: its text in a focused rich-text view,
 // typing, Edit ▸ Undo, Save and reopening, the close question, and the window's own commands.
 #include "app/documents/QKRTDocument.h"
+#include "app/shell/QKCommonDialogFactory.h"
+#include "core/ui/QSCommonDialogFactory.h"
 #include "document/QSRTDocument.h"
 #include "document/QSRTText.h"
 #include "core/commands/QSCommand.h"
@@ -8,10 +10,14 @@
 #include "views/panes/QSTextDisplay.h"
 #include "views/qt/controller/QKRTView.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/widgets/QKFontPanel.h"
+#include "text/formats/QSFontSpec.h"
 #include "windows/qt/controllers/QKRTWindowController.h"
 #include "windows/qt/wrappers/QKRTWindow.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -170,6 +176,53 @@ TEST_F(TextWindowTest, TheTextIsShownOnItsPagesAndTheViewMenuSwitchesToNormalVie
     EXPECT_TRUE(text.IsPageView());
     viewMenuShows(true);
     EXPECT_EQ(TextOf(*document), words);
+}
+
+// Answers the font panel for the writer: the font, or a cancel.
+class AnsweringFontPanel : public QKFontPanel {
+public:
+    std::optional<QSFontDesc> Run(const QSFontDesc& preset) override {
+        mPresets.push_back(preset);
+        return mAnswer;
+    }
+    std::optional<QSFontDesc> mAnswer;
+    std::vector<QSFontDesc> mPresets;
+};
+
+TEST_F(TextWindowTest, ShowFontsAppliesTheConfirmedFontToTheSelectionAsOneUndoStep) {
+    ScopedFake<QSCommonDialogFactory, QKCommonDialogFactory> dialogs;
+    ScopedFake<QKFontPanel, AnsweringFontPanel> panel;
+    QKRTDocument* document = Open<QKRTDocument>(File());
+    ASSERT_NE(document, nullptr);
+    QSRTText& text = document->GetRTDocument().GetRTText();
+    text.SetSelection(QSRangeSpec(0, 5), false);
+    const QSFontDesc before = text.GetFontSpec(QSRangeSpec(0, 5));
+    QAction* showFonts = WindowOf(*document).itemWithTag(1801);
+    ASSERT_NE(showFonts, nullptr);
+
+    // Cancelled, nothing changes.
+    EXPECT_TRUE(Choose(*document, showFonts));
+    ASSERT_EQ(panel->mPresets.size(), 1u);
+    EXPECT_EQ(panel->mPresets.front().GetName(), before.GetName());
+    EXPECT_FALSE(document->IsModified());
+
+    QSFontDesc serif;
+    serif.SetName("DejaVu Serif");
+    serif.SetSize(18);
+    serif.SetStyle(QSFontSpec::kBold);
+    serif.SetValidStyleMask(QSFontSpec::kBold | QSFontSpec::kItalic);
+    panel->mAnswer = serif;
+    EXPECT_TRUE(Choose(*document, showFonts));
+    const QSFontDesc after = text.GetFontSpec(QSRangeSpec(0, 5));
+    EXPECT_EQ(after.GetName(), "DejaVu Serif");
+    EXPECT_EQ(after.GetSize(), 18);
+    EXPECT_NE(after.GetStyle() & QSFontSpec::kBold, 0u);
+    // The text after the selection keeps its font.
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(6, 7)).GetName(), before.GetName());
+
+    EXPECT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 5)).GetName(), before.GetName());
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 5)).GetSize(), before.GetSize());
 }
 
 } // namespace
