@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -188,6 +189,7 @@ void QKRTFNSTextView::focusOutEvent(QFocusEvent* event) {
     QTextEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
+    verticalScrollBar()->setValue(0);
     // Undo steps do not outlive the editing they belong to.
     if (mUndoMgr != nullptr)
         mUndoMgr->Clear();

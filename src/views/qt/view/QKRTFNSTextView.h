@@ -85,7 +85,7 @@ protected:
     // and types nothing; the edit shortcuts reach copy, cut and paste.
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // Losing the focus to anything but a menu ends the editing.
+    // Losing the focus to anything but a menu ends the editing and scrolls back to the top.
     void focusOutEvent(QFocusEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 

@@ -4,6 +4,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -295,6 +296,7 @@ void QKRozavTextView::performSetFont(QObject* sender) {
     const std::string name = TitleOfSender(sender);
     if (!text || name.empty() || text->IsReadOnly())
         return;
+    TrackAnalyticsEvent("Font", "", "");
     {
         const QSUndoRecordingScope step(*text, kSetFontAction);
         text->SetFontSpec(QSFontDesc::MakeFontName(name), QSRangeSpec(text->GetSelection()), true);

@@ -1,6 +1,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSColorMenuMgr.h"
@@ -11,6 +12,7 @@
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontSpec.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/EventRecorder.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/view/SampleScriptView.h"
@@ -140,6 +142,24 @@ TEST_F(QKRozavTextViewFormatTest, TheFormatItemsShowWhatTheSelectionHas) {
     mView->setTextColor(QSColor::FromRGB8(12, 34, 56));
     EXPECT_TRUE(Update(50062).checked);
     EXPECT_FALSE(Update(5006, "Red").checked);
+}
+
+TEST_F(QKRozavTextViewFormatTest, AFontFamilyItemSetsTheSelectionsFontAsOneUndoStep) {
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    const int start = ParagraphStart(2);
+    Text().SetSelection(QSRangeSpec(start, start + 4), false);
+    const std::string before = FontAt(start).GetName();
+    QSUndoMgr& undo = *Text().GetUndoMgr();
+    const size_t steps = undo.GetUndoCount();
+    mView->performSetFont(Item(50001, "DejaVu Serif").get());
+    EXPECT_EQ(FontAt(start).GetName(), "DejaVu Serif");
+    EXPECT_EQ(FontAt(start + 4).GetName(), before);
+    EXPECT_TRUE(Update(50001, "DejaVu Serif").checked);
+    EXPECT_EQ(events, std::vector<std::string>{"Font"});
+    ASSERT_EQ(undo.GetUndoCount(), steps + 1);
+    undo.Undo();
+    EXPECT_EQ(FontAt(start).GetName(), before);
 }
 
 TEST_F(QKRozavTextViewFormatTest, ChangeAlignmentRightAlignsFor414AndIgnoresOtherTags) {
