@@ -4,6 +4,9 @@
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSThemes.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSClipboard.h"
@@ -56,6 +59,16 @@ QKRTFNSTextView::QKRTFNSTextView(QWidget* parent) : QTextEdit(parent) {
     setUndoRedoEnabled(true);
     setFrameShape(QFrame::NoFrame);
     setViewportMargins(2, 2, 2, 2);
+    refreshTheme();
+    QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kThemeChanged, nullptr);
+}
+
+QKRTFNSTextView::~QKRTFNSTextView() {
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
+        center->RemoveObserver(this, "");
+}
+
+void QKRTFNSTextView::refreshTheme() {
     QPalette colours = palette();
     colours.setColor(QPalette::Base,
                      QKToQColor(QSThemes::The().GetColor(nullptr, QSThemes::kPageColor)));
@@ -63,7 +76,10 @@ QKRTFNSTextView::QKRTFNSTextView(QWidget* parent) : QTextEdit(parent) {
     resetTypingAttributes();
 }
 
-QKRTFNSTextView::~QKRTFNSTextView() = default;
+void QKRTFNSTextView::Notify(const QSNotification& notification) {
+    if (notification.GetName() == QSNotificationNames::kThemeChanged)
+        refreshTheme();
+}
 
 QTextCharFormat QKRTFNSTextView::defaultTypingAttributes() const {
     QTextCharFormat format;

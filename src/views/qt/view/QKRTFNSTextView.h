@@ -6,6 +6,7 @@
 // one. Everything else it undoes through its own document.
 #pragma once
 
+#include "core/notify/QSObserver.h"
 #include "script/elements/QSElementList.h"
 
 #include <QTextCharFormat>
@@ -26,7 +27,7 @@ public:
     virtual void rtfTextViewDidEndEditing() = 0;
 };
 
-class QKRTFNSTextView : public QTextEdit {
+class QKRTFNSTextView : public QTextEdit, public QSObserver {
     Q_OBJECT
 
 public:
@@ -58,6 +59,10 @@ public:
     // Typing continues in "Arial" 12 in the theme's text colour, without an element.
     void resetTypingAttributes();
     QTextCharFormat defaultTypingAttributes() const;
+    // The background takes the theme's page colour, and typing its text colour; done again
+    // whenever the theme changes.
+    void refreshTheme();
+    void Notify(const QSNotification& notification) override;
 
     // What a context click at the point does before the menu shows: a point outside the
     // selection selects the word there.

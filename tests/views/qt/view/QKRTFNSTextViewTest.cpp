@@ -1,6 +1,8 @@
 #include "views/qt/view/QKRTFNSTextView.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "core/prefs/QSAppPrefs.h"
+#include "core/prefs/QSThemes.h"
 #include "core/ui/QSClipboard.h"
 #include "editing/commands/QSClipboardConversions.h"
 #include "enginetext/text/QSRozavText.h"
@@ -9,6 +11,7 @@
 #include "script/qt/QKAttributedString.h"
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/ScopedFake.h"
+#include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/widgets/QKNSWindow.h"
 
@@ -234,10 +237,17 @@ TEST_F(QKRTFNSTextViewTest, APasteIsUndoneAndRedoneInTheOwnersManagerWithItsCare
     undo.Undo();
     EXPECT_EQ(Text(), "Harbour notes");
 
-    // Ending the editing empties the manager.
+    // Ending the editing empties the manager and tells the delegate.
+    struct Ended : QKRTFNSTextViewDelegate {
+        void rtfTextViewDidEndEditing() override { ++mCount; }
+        int mCount = 0;
+    } ended;
+    mView->setRtfTextViewDelegate(&ended);
     mNext->setFocus();
     EXPECT_FALSE(undo.CanUndo());
     EXPECT_FALSE(undo.CanRedo());
+    EXPECT_EQ(ended.mCount, 1);
+    mView->setRtfTextViewDelegate(nullptr);
 }
 
 TEST_F(QKRTFNSTextViewTest, ALongerPasteUndoneLeavesTheCaretAtTheEndOfTheShorterText) {
@@ -299,6 +309,21 @@ TEST_F(QKRTFNSTextViewTest, TheEngineTextKeepsEachParagraphsElementBothWays) {
     other.setRozavText(nullptr);
     EXPECT_TRUE(other.document()->isEmpty());
     EXPECT_EQ(other.placeholderStr(), "Write a note");
+}
+
+TEST_F(QKRTFNSTextViewTest, TheViewFollowsTheThemesPageAndTextColours) {
+    const auto pageColour = [] {
+        return QKToQColor(QSThemes::The().GetColor(nullptr, QSThemes::kPageColor));
+    };
+    const auto textColour = [] {
+        return QKToQColor(QSThemes::The().GetColor(nullptr, QSThemes::kTextColor));
+    };
+    EXPECT_EQ(mView->palette().color(QPalette::Base), pageColour());
+    QSAppPrefs::The().SetNightMode(true);
+    EXPECT_EQ(mView->palette().color(QPalette::Base), pageColour());
+    EXPECT_EQ(mView->currentCharFormat().foreground().color(), textColour());
+    QSAppPrefs::The().SetNightMode(false);
+    EXPECT_EQ(mView->palette().color(QPalette::Base), pageColour());
 }
 
 } // namespace
