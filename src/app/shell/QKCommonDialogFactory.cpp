@@ -13,8 +13,8 @@
 bool QKCommonDialogFactory::ShowFontDialog() {
     const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
     QSTextDisplay* display = displays != nullptr ? displays->GetFocusedTextDisplay() : nullptr;
-    auto* text = display != nullptr ? dynamic_cast<QSRozavText*>(display->GetTextInterface())
-                                    : nullptr;
+    auto* text =
+        display != nullptr ? dynamic_cast<QSRozavText*>(display->GetTextInterface()) : nullptr;
     if (text == nullptr || text->IsReadOnly())
         return false;
     const QSRangeSpec selection(text->GetSelection());

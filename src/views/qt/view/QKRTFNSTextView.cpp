@@ -325,14 +325,14 @@ void QKRTFNSTextView::PrepareUndoPaste(int point) {
 
 void QKRTFNSTextView::RecordRestoreStep(QSUndoObject& into, int point) {
     const std::shared_ptr<QSRozavText> saved = getRozavText();
-    into.SetUndoHandler([view = QPointer<QKRTFNSTextView>(this), saved,
-                         point](QSUndoObject&, QSUndoObject& redo) {
-        if (view == nullptr)
-            return;
-        view->RecordRestoreStep(redo, point);
-        view->setRozavText(saved.get());
-        view->PlaceCaret(point);
-    });
+    into.SetUndoHandler(
+        [view = QPointer<QKRTFNSTextView>(this), saved, point](QSUndoObject&, QSUndoObject& redo) {
+            if (view == nullptr)
+                return;
+            view->RecordRestoreStep(redo, point);
+            view->setRozavText(saved.get());
+            view->PlaceCaret(point);
+        });
 }
 
 void QKRTFNSTextView::PlaceCaret(int point) {

@@ -79,7 +79,9 @@ protected:
         other.copy();
     }
     static QString ElementOfBlock(const QTextBlock& block) {
-        return block.begin().fragment().charFormat()
+        return block.begin()
+            .fragment()
+            .charFormat()
             .property(QKAttributedString::kElementNameProperty)
             .toString();
     }
@@ -132,8 +134,8 @@ TEST_F(QKRTFNSTextViewTest, AContextClickKeepsTheSelectionItMeetsAndOtherwiseSel
         int mStart, mEnd, mClickAt;
         std::string mSelected;
     };
-    for (const Case& c : {Case{0, 13, 9, "Harbour notes"}, Case{0, 7, 19, "gulls"},
-                          Case{3, 3, 10, "notes"}}) {
+    for (const Case& c :
+         {Case{0, 13, 9, "Harbour notes"}, Case{0, 7, 19, "gulls"}, Case{3, 3, 10, "notes"}}) {
         SCOPED_TRACE(c.mClickAt);
         Select(c.mStart, c.mEnd);
         mView->selectForContextClick(pointOf(c.mClickAt));
@@ -145,14 +147,15 @@ TEST_F(QKRTFNSTextViewTest, AContextClickKeepsTheSelectionItMeetsAndOtherwiseSel
         std::vector<std::pair<int, bool>> items;
         const std::unique_ptr<QMenu> menu = mView->createContextMenu();
         for (QAction* item : menu->actions())
-            items.emplace_back(item->property(QKNSWindow::kTagProperty).toInt(),
-                               item->isEnabled());
+            items.emplace_back(item->property(QKNSWindow::kTagProperty).toInt(), item->isEnabled());
         return items;
     };
-    EXPECT_EQ(enabledOf(), (std::vector<std::pair<int, bool>>{{12, true}, {13, true}, {14, false}}));
+    EXPECT_EQ(enabledOf(),
+              (std::vector<std::pair<int, bool>>{{12, true}, {13, true}, {14, false}}));
     Select(4, 4);
     CopyFromAnotherView("Tern");
-    EXPECT_EQ(enabledOf(), (std::vector<std::pair<int, bool>>{{12, false}, {13, false}, {14, true}}));
+    EXPECT_EQ(enabledOf(),
+              (std::vector<std::pair<int, bool>>{{12, false}, {13, false}, {14, true}}));
 
     // Paste (14) from the menu pastes.
     const std::unique_ptr<QMenu> menu = mView->createContextMenu();
@@ -295,7 +298,8 @@ TEST_F(QKRTFNSTextViewTest, TheEngineTextKeepsEachParagraphsElementBothWays) {
 
     const std::shared_ptr<QSRozavText> text = mView->getRozavText();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetText(qs::textinterface::range::DOCUMENT, 0), "INT. DOCK - NIGHT\rGulls wheel.");
+    EXPECT_EQ(text->GetText(qs::textinterface::range::DOCUMENT, 0),
+              "INT. DOCK - NIGHT\rGulls wheel.");
 
     QKRTFNSTextView other;
     other.setElements(&mElements);
