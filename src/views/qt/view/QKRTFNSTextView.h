@@ -51,7 +51,8 @@ public:
     void setPlaceholderStr(const QString& placeholder) { setPlaceholderText(placeholder); }
     QString placeholderStr() const { return placeholderText(); }
 
-    // Neither is owned; both may be null. The manager is emptied when editing ends.
+    // Neither is owned; both may be null, and each must outlive the view or be unset first.
+    // The manager is emptied when editing ends.
     void setUndoMgr(QSUndoMgr* undoMgr) { mUndoMgr = undoMgr; }
     QSUndoMgr* undoMgr() const { return mUndoMgr; }
     void setRtfTextViewDelegate(QKRTFNSTextViewDelegate* delegate) { mDelegate = delegate; }
