@@ -5,10 +5,14 @@
 // real-like script, parsed and built without a window. The median of single opens is the
 // figure, beside its target; closing the document is not timed. The layout passes say how many
 // whole layouts of the script the open built, counted in lines. No dialog factory is installed,
-// so the open shows no progress window and nothing modal runs.
+// so the open shows no progress window and nothing modal runs. A text document of 60 pages is
+// opened the same way, into its window in page view.
+#include "app/documents/QKRTDocument.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
 #include "core/files/QSFile.h"
+#include "document/QSRTDocument.h"
+#include "document/QSRTText.h"
 #include "document/QSSPDocument.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "script/text/QSSPText.h"
@@ -29,6 +33,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -204,6 +209,63 @@ void BM_ReadRealisticScript(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRealisticScript)
     ->Arg(120)
+    ->Apply(OneOpenPerRepetition);
+
+// A rich-text document of about the given number of pages in page view: paragraphs of two
+// lines each, twenty-five of them to a page at the default margins, as notes are written.
+const QSFile& TextDocumentOf(int pages) {
+    static const BenchFolder folder;
+    static std::map<int, QSFile> files;
+    auto found = files.find(pages);
+    if (found != files.end())
+        return found->second;
+    const std::string name = "text-" + std::to_string(pages) + ".qsx";
+    const QSFile file(QSFileSpec(folder.File(name.c_str())));
+    std::ofstream out(file.GetSpec().GetPath(), std::ios::binary);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+           "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\">\n<Content>\n";
+    for (int paragraph = 0; paragraph < pages * 25; ++paragraph) {
+        out << "<Paragraph><Text Font=\"Arial\" Size=\"12\">Note " << paragraph
+            << ": the harbour lights come on one by one as the ferry turns, and the gulls"
+               " settle on the pier while the last passengers walk up the ramp into the"
+               " terminal with their bags and their tickets.</Text></Paragraph>\n";
+    }
+    out << "</Content>\n</Quillstone>\n";
+    out.close();
+    return files.emplace(pages, file).first->second;
+}
+
+// From the call until the text document's window is exposed and its text view has painted.
+void BM_OpenTextDocumentIntoShownWindow(benchmark::State& state) {
+    const QSFile& file = TextDocumentOf(int(state.range(0)));
+    QKDocumentController& controller = QKDocumentController::The();
+    int pages = 0;
+    for (auto _ : state) {
+        const FirstPaintWatch watch;
+        const auto start = std::chrono::steady_clock::now();
+        QKRozavDocument* document =
+            controller.OpenDocumentWithContentsOfURL(file.GetSpec(), true, nullptr);
+        auto* text = dynamic_cast<QKRTDocument*>(document);
+        QWidget* window = text != nullptr ? text->GetQtWindow() : nullptr;
+        if (window == nullptr) {
+            state.SkipWithError("the text document did not open into a window");
+            return;
+        }
+        const bool painted = WaitForFirstPaint(*window, watch);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        pages = text->GetRTDocument().GetRTText().GetPageCount(true);
+        Close(controller, *document);
+        if (!painted) {
+            state.SkipWithError("the text document's window never painted its text view");
+            return;
+        }
+    }
+    state.counters["pages"] = pages;
+    state.SetLabel("target <= 150 ms at 60 pages");
+}
+BENCHMARK(BM_OpenTextDocumentIntoShownWindow)
+    ->Arg(60)
     ->Apply(OneOpenPerRepetition);
 
 } // namespace

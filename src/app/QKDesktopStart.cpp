@@ -2,7 +2,7 @@
 
 #include "app/QKProgramServices.h"
 #include "app/QSCommandLine.h"
-#include "app/QSHeadlessCommonDialogFactory.h"
+#include "app/shell/QKCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
@@ -92,7 +92,7 @@ void QKStartDesktop(QKDocumentController& documents) {
                 return qtWindow != nullptr ? qtWindow->GetWindow() : nullptr;
             }));
         QSAbstractSingleton<QSCommonDialogFactory>::Install(
-            std::make_unique<QSHeadlessCommonDialogFactory>());
+            std::make_unique<QKCommonDialogFactory>());
         QSAbstractSingleton<QSApp>::Install(
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();

@@ -1,5 +1,6 @@
 #include "app/QKProgramServices.h"
 
+#include "app/shell/QKDesktopFontMenuSource.h"
 #include "app/shell/QSQuillstoneClipboardConversions.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
@@ -17,4 +18,5 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSClipboardConversions>::Install(
         std::make_unique<QSQuillstoneClipboardConversions>());
+    QSAbstractSingleton<QKFontMenuSource>::Install(std::make_unique<QKDesktopFontMenuSource>());
 }

@@ -1,12 +1,12 @@
 #include "document/QSRTDocument.h"
 
-#include "enginetext/paragraphdata/QSParagraphDataMgr.h"
-#include "enginetext/paragraphdata/QSTextParagraphRun.h"
-#include "enginetext/text/QSRozavText.h"
+#include "document/QSRTText.h"
 
 QSRTDocument::QSRTDocument(QSPlatformDocument* platformDocument)
-    : QSRozavDocument(platformDocument) {
-    auto runs = std::make_shared<QSParagraphDataMgr<QSTextParagraphRun>>();
-    runs->SetText(GetRozavText().get());
-    GetRozavText()->SetParagraphDataMgr(std::move(runs));
+    : QSRozavDocument(platformDocument, [](QSRozavDocument& document) {
+          return std::make_shared<QSRTText>(&document, nullptr);
+      }) {}
+
+QSRTText& QSRTDocument::GetRTText() const {
+    return static_cast<QSRTText&>(*GetRozavText());
 }

@@ -1,10 +1,14 @@
-// The rich-text document: an engine text with its formats, stored as a "Text" document.
+// The rich-text document: a paged engine text with its formats, stored as a "Text" document.
 #pragma once
 
 #include "document/QSRozavDocument.h"
 
-// Its text keeps a run beside each paragraph that has user data from the file.
+class QSRTText;
+
 class QSRTDocument : public QSRozavDocument {
 public:
     explicit QSRTDocument(QSPlatformDocument* platformDocument);
+
+    // The document's text, laid out on its paper.
+    QSRTText& GetRTText() const;
 };

@@ -10,13 +10,12 @@
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
-QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument)
-    : QSDocument(platformDocument),
-      mText(std::make_shared<QSRozavText>(this, nullptr, this, true)) {}
-
 QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument,
                                  std::shared_ptr<QSRozavText> text)
     : QSDocument(platformDocument), mText(std::move(text)) {}
+
+QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument, const TextMaker& makeText)
+    : QSDocument(platformDocument), mText(makeText(*this)) {}
 
 QSRozavDocument::~QSRozavDocument() = default;
 

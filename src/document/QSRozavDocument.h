@@ -6,6 +6,7 @@
 #include "core/documents/QSDocument.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,8 +17,6 @@ class QSSaveAsFormatImp;
 
 class QSRozavDocument : public QSDocument, public QSChangeTracker {
 public:
-    // The platform document is not owned; it owns this document.
-    explicit QSRozavDocument(QSPlatformDocument* platformDocument);
     ~QSRozavDocument() override;
 
     const std::shared_ptr<QSRozavText>& GetRozavText() const { return mText; }
@@ -45,8 +44,13 @@ public:
     [[nodiscard]] std::shared_ptr<QSSaveAsFormatImp> GetSaveAsFormat(const std::string& name);
 
 protected:
+    // The platform document is not owned; it owns this document.
     // A document over a text of a kind of its own, such as a script text.
     QSRozavDocument(QSPlatformDocument* platformDocument, std::shared_ptr<QSRozavText> text);
+    // A document over a text that needs the document, made once the document's base is: the
+    // text's undo manager is the document.
+    using TextMaker = std::function<std::shared_ptr<QSRozavText>(QSRozavDocument&)>;
+    QSRozavDocument(QSPlatformDocument* platformDocument, const TextMaker& makeText);
 
 private:
     void Clear();

@@ -4,6 +4,7 @@
 #include "views/qt/controller/QKControlledView.h"
 #include "views/qt/controller/QKRTView.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
+#include "views/qt/view/QKRTRozavTextView.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKRTWindowController.h"
 #include "windows/qt/wrappers/QKRTWindow.h"
@@ -20,9 +21,9 @@ void QKRTDocument::MakeWindowControllers() {
     if (GetDocumentWindowController() != nullptr)
         return;
     auto controller = std::make_unique<QKRTWindowController>(GetRTDocument());
-    // The text panel of a rich text is a plain text view's, whose ruler sets tab stops.
-    auto viewController =
-        std::make_unique<QKRozavTextViewController>(GetRTDocument().GetRozavText());
+    // The text panel of a rich text shows its pages; its ruler sets tab stops.
+    auto viewController = std::make_unique<QKRozavTextViewController>(
+        GetRTDocument().GetRozavText(), QKMakeRTRozavTextView);
     controller->placeInTextView(*viewController->view());
     auto wrapper = std::make_unique<QKRTWindow>(
         &controller->window(), this, std::make_unique<QKRTView>(std::move(viewController)));

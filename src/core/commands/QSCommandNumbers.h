@@ -78,6 +78,7 @@ enum : int32_t {
 
     // Fonts and colours: each item's title names its value.
     kQSFontSizeCommand = 1800,
+    kQSFontDialogCommand = 1801,
     kQSFontSizeMenuCommand = 50011,
     kQSTextColorMenuCommand = 50061,
     kQSCustomTextColorCommand = 50062,

@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/ui/QSCommonDialogFactory.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSUserLiason.h"
 #include "editing/commands/QSColorMenuCommand.h"
@@ -10,6 +11,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/formats/QSFontChoice.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
 
@@ -145,6 +147,11 @@ void QSRozavCmdHandler::UpdateFontName(QSCommandUIObject& element) {
         return;
     const QSFontDesc font = text->GetFontSpec(SelectionOf(*text));
     element.SetChecked(font.IsFontValid() && font.GetName() == element.GetTitle());
+}
+
+void QSRozavCmdHandler::ShowFontDialog() {
+    if (GetText() && QSAbstractSingleton<QSCommonDialogFactory>::Instance() != nullptr)
+        QSFontChoice::ShowFontDialog();
 }
 
 void QSRozavCmdHandler::SetTextColor(const QSColor& color) {

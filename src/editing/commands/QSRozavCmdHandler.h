@@ -34,8 +34,8 @@ public:
     // The titles of the show and hide items, as their updates set them.
     static constexpr const char* kShowInvisiblesTitle = "Show Invisibles";
     static constexpr const char* kHideInvisiblesTitle = "Hide Invisibles";
-    static constexpr const char* kShowHiddenTextTitle = "Show Hidden Text";
-    static constexpr const char* kHideHiddenTextTitle = "Hide Hidden Text";
+    static constexpr const char* kShowHiddenTextTitle = "Show Outline in Script";
+    static constexpr const char* kHideHiddenTextTitle = "Hide Outline in Script";
 
     explicit QSRozavCmdHandler(std::weak_ptr<QSRozavText> text) : mText(std::move(text)) {}
     virtual ~QSRozavCmdHandler() = default;
@@ -59,6 +59,9 @@ public:
     void SetOtherSize();
     // Checked when the item's title is the selection's font name.
     void UpdateFontName(QSCommandUIObject& element);
+    // The program's font dialog, which applies its own changes; nothing without a text or
+    // without an installed dialog factory.
+    void ShowFontDialog();
     // The selection's text colour, or its highlight (background colour), as one undo step.
     void SetTextColor(const QSColor& color);
     void SetHighlight(const QSColor& color);

@@ -5,8 +5,11 @@
 #include "core/notify/QSNotificationNames.h"
 #include "document/QSRozavDocument.h"
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "xml/base/QSXMLReadNode.h"
+#include "xml/nodes/QSXMLHeaderFooterNode.h"
 #include "xml/nodes/QSXMLImagesNode.h"
+#include "xml/nodes/QSXMLPageLayoutNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/nodes/QSXMLWindowStateNode.h"
@@ -26,12 +29,15 @@ constexpr const char* kUserDocumentData = "UserDocumentData";
 constexpr const char* kTextState = "TextState";
 constexpr const char* kImages = "Images";
 constexpr const char* kWindowState = "WindowState";
+constexpr const char* kHeaderAndFooter = "HeaderAndFooter";
+constexpr const char* kPageLayout = "PageLayout";
 
-// The sections after "Content", in the order they are written; none of them has a reader in
-// this program yet except the window state, the text state, the user data and the images.
+// The sections after "Content", in the order they are written; of them this program reads the
+// header and footer and the page layout of a paged text, the window state, the text state, the
+// user data and the images.
 constexpr std::array<const char*, 10> kSections = {
-    "Watermarking", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout",
-    kWindowState,   kTextState,        kUserDocumentData,       "Writers",
+    "Watermarking", kHeaderAndFooter, "SpellCheckIgnoreLists", kPageLayout,
+    kWindowState,   kTextState,       kUserDocumentData,       "Writers",
     "WriterMarkup", kImages};
 
 bool IsKnown(const std::string& name) {
@@ -81,8 +87,13 @@ void QSTextXMLDocument::ReadContent() {
 void QSTextXMLDocument::WriteParts(QSXMLText& text) {
     QSXMLImagesNode::ClearPendingImages();
     text.Save(kContent, {});
+    QSMultiPageText* pages = GetRozavDocument().GetRozavText()->AsMultiPageText();
     for (const std::string section : kSections) {
-        if (section == kImages)
+        if (pages != nullptr && section == kHeaderAndFooter)
+            QSXMLHeaderFooterNode(pages->GetHeaderMgr(), GetXML()).Write();
+        else if (pages != nullptr && section == kPageLayout)
+            QSXMLTextPageLayoutNode(GetXML(), *pages).WriteElement();
+        else if (section == kImages)
             WriteImages();
         else if (section == kUserDocumentData)
             QSXMLUserDataNodeWriter::Write(GetXML(), GetRozavDocument().GetUserData());
@@ -97,14 +108,22 @@ void QSTextXMLDocument::WriteParts(QSXMLText& text) {
 }
 
 void QSTextXMLDocument::ReadParts(QSXMLText& text) {
+    QSMultiPageText* pages = GetRozavDocument().GetRozavText()->AsMultiPageText();
+    // The page settings come before the paragraphs, so that they are laid out on their pages.
+    if (pages != nullptr) {
+        QSXMLTextPageLayoutNode(GetXML(), *pages).ReadElement();
+        QSXMLHeaderFooterNode(pages->GetHeaderMgr(), GetXML()).Read();
+    }
     text.Read(kContent);
     // After the paragraphs, whose pictures made the records that the images fill.
     QSXMLImagesNode(GetXML(), GetRozavDocument().GetRozavText().get()).Read();
     QSXMLWindowStateNode(GetXML(), GetRozavDocument()).Read();
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Read();
-    KeepSections(text, [](const std::string& name) {
-        return name == kContent || name == kWindowState || name == kTextState || name == kImages;
+    KeepSections(text, [pages](const std::string& name) {
+        return name == kContent || name == kWindowState || name == kTextState ||
+               name == kImages ||
+               (pages != nullptr && (name == kHeaderAndFooter || name == kPageLayout));
     });
     ReportUnreadContent(text);
 }

@@ -1,15 +1,23 @@
 // A rich-text ("Text") document opened into its window: its text in a focused rich-text view,
 // typing, Edit ▸ Undo, Save and reopening, the close question, and the window's own commands.
 #include "app/documents/QKRTDocument.h"
+#include "app/shell/QKCommonDialogFactory.h"
+#include "core/ui/QSCommonDialogFactory.h"
+#include "document/QSRTDocument.h"
+#include "document/QSRTText.h"
 #include "core/commands/QSCommand.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/qt/controller/QKRTView.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/widgets/QKFontPanel.h"
+#include "text/formats/QSFontSpec.h"
 #include "windows/qt/controllers/QKRTWindowController.h"
 #include "windows/qt/wrappers/QKRTWindow.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -18,6 +26,8 @@ namespace {
 
 // Command numbers are stored and sent: they must not change.
 constexpr int32_t kPageViewCommand = 7102;
+constexpr int32_t kSpeedViewCommand = 50308;
+constexpr int32_t kNormalViewCommand = 50309;
 constexpr int32_t kNightModeCommand = 50508;
 
 class TextWindowTest : public DocumentWindowFixture {
@@ -117,23 +127,102 @@ TEST_F(TextWindowTest, TheWindowChecksNightModeAndLeavesScriptCommandsDisabled) 
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
     QKRTWindowController& controller = ControllerOf(*document);
     QAction* nightMode = window.itemWithTag(kNightModeCommand);
-    QAction* pageView = window.itemWithTag(kPageViewCommand);
+    QAction* speedView = window.itemWithTag(kSpeedViewCommand);
     ASSERT_NE(nightMode, nullptr);
-    ASSERT_NE(pageView, nullptr);
+    ASSERT_NE(speedView, nullptr);
 
     for (const bool night : {true, false}) {
         SCOPED_TRACE(night ? "night" : "day");
         QSAppPrefs::The().SetNightMode(night);
         EXPECT_TRUE(controller.validateUserInterfaceItem(*nightMode));
         EXPECT_EQ(nightMode->isChecked(), night);
-        EXPECT_FALSE(controller.validateUserInterfaceItem(*pageView));
+        EXPECT_FALSE(controller.validateUserInterfaceItem(*speedView));
     }
     // Opening the View menu asks the same of the window's responders.
     QSAppPrefs::The().SetNightMode(true);
     emit window.menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
     EXPECT_TRUE(nightMode->isEnabled());
     EXPECT_TRUE(nightMode->isChecked());
-    EXPECT_FALSE(pageView->isEnabled());
+    // A rich text has no speed view.
+    EXPECT_FALSE(speedView->isEnabled());
+}
+
+TEST_F(TextWindowTest, TheTextIsShownOnItsPagesAndTheViewMenuSwitchesToNormalViewAndBack) {
+    QKRTDocument* document = Open<QKRTDocument>(File());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    QSRTText& text = document->GetRTDocument().GetRTText();
+    EXPECT_TRUE(text.IsPageView());
+    EXPECT_TRUE(text.IsPaginated());
+
+    QAction* pageView = window.itemWithTag(kPageViewCommand);
+    QAction* normalView = window.itemWithTag(kNormalViewCommand);
+    ASSERT_NE(pageView, nullptr);
+    ASSERT_NE(normalView, nullptr);
+    const auto viewMenuShows = [&](bool page) {
+        emit window.menuWithTag(QKQuillstoneDocumentWindow::kViewMenuTag)->aboutToShow();
+        EXPECT_TRUE(pageView->isEnabled());
+        EXPECT_TRUE(normalView->isEnabled());
+        EXPECT_EQ(pageView->isChecked(), page);
+        EXPECT_EQ(normalView->isChecked(), !page);
+    };
+    viewMenuShows(true);
+
+    const std::string words = TextOf(*document);
+    EXPECT_TRUE(Choose(*document, normalView));
+    EXPECT_TRUE(text.IsNormalView());
+    viewMenuShows(false);
+    EXPECT_TRUE(Choose(*document, pageView));
+    EXPECT_TRUE(text.IsPageView());
+    viewMenuShows(true);
+    EXPECT_EQ(TextOf(*document), words);
+}
+
+// Answers the font panel for the writer: the font, or a cancel.
+class AnsweringFontPanel : public QKFontPanel {
+public:
+    std::optional<QSFontDesc> Run(const QSFontDesc& preset) override {
+        mPresets.push_back(preset);
+        return mAnswer;
+    }
+    std::optional<QSFontDesc> mAnswer;
+    std::vector<QSFontDesc> mPresets;
+};
+
+TEST_F(TextWindowTest, ShowFontsAppliesTheConfirmedFontToTheSelectionAsOneUndoStep) {
+    ScopedFake<QSCommonDialogFactory, QKCommonDialogFactory> dialogs;
+    ScopedFake<QKFontPanel, AnsweringFontPanel> panel;
+    QKRTDocument* document = Open<QKRTDocument>(File());
+    ASSERT_NE(document, nullptr);
+    QSRTText& text = document->GetRTDocument().GetRTText();
+    text.SetSelection(QSRangeSpec(0, 5), false);
+    const QSFontDesc before = text.GetFontSpec(QSRangeSpec(0, 5));
+    QAction* showFonts = WindowOf(*document).itemWithTag(1801);
+    ASSERT_NE(showFonts, nullptr);
+
+    // Cancelled, nothing changes.
+    EXPECT_TRUE(Choose(*document, showFonts));
+    ASSERT_EQ(panel->mPresets.size(), 1u);
+    EXPECT_EQ(panel->mPresets.front().GetName(), before.GetName());
+    EXPECT_FALSE(document->IsModified());
+
+    QSFontDesc serif;
+    serif.SetName("DejaVu Serif");
+    serif.SetSize(18);
+    serif.SetStyle(QSFontSpec::kBold);
+    serif.SetValidStyleMask(QSFontSpec::kBold | QSFontSpec::kItalic);
+    panel->mAnswer = serif;
+    EXPECT_TRUE(Choose(*document, showFonts));
+    const QSFontDesc after = text.GetFontSpec(QSRangeSpec(0, 5));
+    EXPECT_EQ(after.GetName(), "DejaVu Serif");
+    EXPECT_EQ(after.GetSize(), 18);
+    EXPECT_NE(after.GetStyle() & QSFontSpec::kBold, 0u);
+    // The text after the selection keeps its font.
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(6, 7)).GetName(), before.GetName());
+
+    EXPECT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 5)).GetName(), before.GetName());
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 5)).GetSize(), before.GetSize());
 }
 
 } // namespace

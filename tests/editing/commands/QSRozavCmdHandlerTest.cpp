@@ -258,11 +258,11 @@ TEST_F(QSRozavCmdHandlerTest, ShowAndHideItemsAreTitledWithWhatTheyWouldDo) {
     QSCommandUIObject element(std::shared_ptr<QSCommandUIObjectImp>(&item, [](auto*) {}));
     // A new text shows its hidden text.
     mHandler.UpdateHiddenText(element);
-    EXPECT_EQ(item.mTitle, "Hide Hidden Text");
+    EXPECT_EQ(item.mTitle, "Hide Outline in Script");
     mHandler.ToggleHiddenText();
     EXPECT_FALSE(mText->ShouldDisplayHiddenText());
     mHandler.UpdateHiddenText(element);
-    EXPECT_EQ(item.mTitle, "Show Hidden Text");
+    EXPECT_EQ(item.mTitle, "Show Outline in Script");
     mHandler.UpdateInvisibles(element);
     EXPECT_EQ(item.mTitle, "Show Invisibles");
     mHandler.ToggleInvisibles();

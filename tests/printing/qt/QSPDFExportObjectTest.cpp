@@ -3,6 +3,8 @@
 #include "core/documents/QSNullPlatformDocument.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "document/QSRTDocument.h"
+#include "document/QSRTText.h"
+#include "enginetext/headers/QSHeaderMgr.h"
 #include "document/QSSaveAsFormatProvider.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/QSPrintRozavObject.h"
@@ -101,9 +103,33 @@ TEST_F(QSPDFExportObjectTest, APageThatFailsFailsTheSaveAndKeepsTheFileThatWasTh
     EXPECT_FALSE(mSide.mModified);
 }
 
-TEST_F(QSPDFExportObjectTest, ARichTextWithoutPagesIsRefusedAndNothingIsWritten) {
-    EXPECT_THROW(QSTextToPDFExportObject().Save(mDocument, mFile, false), QSException);
-    EXPECT_EQ(FilesInFolder(), 0u);
+TEST_F(QSPDFExportObjectTest, ARichTextDocumentIsWrittenOnItsPagesWithItsHeader) {
+    QSRTText& text = mDocument.GetRTText();
+    std::string content;
+    for (int line = 1; line <= 130; ++line)
+        content += "Line" + std::to_string(line) + (line < 130 ? "\r" : "");
+    text.InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
+    text.SetPaperSize(8.5, 11);
+    text.GetHeaderMgr().GetOrMakeHeaderText().InsertText("Notebook", QSRangeSpec(0), false, false);
+    text.GetHeaderMgr().SetHeaderOnFirstPage(true);
+    text.SetPageView();
+
+    QSTextToPDFExportObject().Save(mDocument, mFile, false);
+    const PDFContents pdf = ReadPDF(mFile.GetPath());
+    ASSERT_EQ(pdf.mPageSizes.size(), 3u);
+    EXPECT_EQ(pdf.mPageSizes[0], std::make_pair(612.0, 792.0));
+    // Every line once, in order across the pages, each page under its header.
+    std::vector<std::string> lines;
+    for (const PDFWord& word : pdf.mWords)
+        if (word.mText.rfind("Line", 0) == 0)
+            lines.push_back(word.mText);
+    ASSERT_EQ(lines.size(), 130u);
+    EXPECT_EQ(lines.front(), "Line1");
+    EXPECT_EQ(lines.back(), "Line130");
+    const std::vector<PDFWord> headers = WordsReading(pdf, "Notebook");
+    EXPECT_EQ(headers.size(), 3u);
+    EXPECT_EQ(WordsReading(pdf, "Line130").front().mPage, 2);
+    EXPECT_EQ(FilesInFolder(), 1u);
 }
 
 TEST(StSuspendPrintSettingsTest, PaperChoicesArePutAsideForTheScopeAndComeBackAfter) {

@@ -2,6 +2,8 @@
 
 #include "core/base/QSException.h"
 #include "core/ui/QSZoomUtils.h"
+#include "document/QSRTText.h"
+#include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
@@ -92,6 +94,29 @@ TEST_F(QSTextXMLDocumentTest, TheTextStateIsReadIntoTheTextAndSavedFromIt) {
     EXPECT_EQ(QSZoomUtils::ScaleToPercent(text.GetScaling()), 150);
     EXPECT_TRUE(text.AreInvisiblesShown());
     // The caret inside the first run changes no paragraph mark's font on the way.
+    document.Get().SaveToFile(File("saved.qsxt"));
+    EXPECT_EQ(mFolder.ReadFile("saved.qsxt"), Fixture(name));
+}
+
+TEST_F(QSTextXMLDocumentTest, ThePageLayoutAndTheHeaderAndFooterAreReadAndSavedByteForByte) {
+    const std::string name = "text-with-page-layout-and-header.qsxt";
+    TextDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(name))));
+    QSRTText& text = document.Get().GetRTText();
+    EXPECT_EQ(text.GetPaperName(), "A4");
+    EXPECT_EQ(text.GetRawTopMargin(), 90);
+    EXPECT_EQ(text.GetRawHeaderMargin(), 30);
+    EXPECT_EQ(text.GetRawBottomMargin(), 72);
+    QSHeaderMgr& headers = text.GetHeaderMgr();
+    ASSERT_NE(headers.GetHeaderText(), nullptr);
+    EXPECT_EQ(headers.GetHeaderText()->GetText(range::DOCUMENT, 0), "Notebook");
+    EXPECT_TRUE(headers.GetHeaderOnFirstPage());
+    EXPECT_FALSE(headers.GetDrawFooter());
+    EXPECT_EQ(headers.GetFirstPage(), 2);
+    EXPECT_EQ(text.GetText(range::DOCUMENT, 0), "Harbour notes");
+    // Neither section is kept aside as unread: the text holds them.
+    EXPECT_EQ(document.Get().GetKeptSections().GetSize(), 0);
+
     document.Get().SaveToFile(File("saved.qsxt"));
     EXPECT_EQ(mFolder.ReadFile("saved.qsxt"), Fixture(name));
 }

@@ -165,6 +165,8 @@ public:
     Q_INVOKABLE void setSize(QObject* sender);
     Q_INVOKABLE void setOtherSize();
     Q_INVOKABLE void performSetFont(QObject* sender);
+    // The program's font dialog over the selection; the whole text is drawn again after it.
+    Q_INVOKABLE void showFontDialog();
     Q_INVOKABLE void setColor(QObject* sender);
     Q_INVOKABLE void setCustomColor();
     Q_INVOKABLE void textBackgroundColor(QObject* sender);

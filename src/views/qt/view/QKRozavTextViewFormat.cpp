@@ -4,6 +4,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -49,6 +50,7 @@ enum : int32_t {
     kHighlighterTag = 1464,
     kHiddenTextTag = 1470,
     kSizeTag = 1800,
+    kFontDialogTag = 1801,
     kSizeMenuTag = 50011,
     kSingleSpaceTag = 2000,
     kDoubleSpaceTag = 2001,
@@ -294,11 +296,17 @@ void QKRozavTextView::performSetFont(QObject* sender) {
     const std::string name = TitleOfSender(sender);
     if (!text || name.empty() || text->IsReadOnly())
         return;
+    TrackAnalyticsEvent("Font", "", "");
     {
         const QSUndoRecordingScope step(*text, kSetFontAction);
         text->SetFontSpec(QSFontDesc::MakeFontName(name), QSRangeSpec(text->GetSelection()), true);
     }
     mDisplayPane->RedrawChanges();
+}
+
+void QKRozavTextView::showFontDialog() {
+    runFormatCommand([](Handler& h) { h.ShowFontDialog(); });
+    setNeedsDisplay();
 }
 
 void QKRozavTextView::setTextColor(const QSColor& color) {
@@ -391,6 +399,7 @@ bool QKRozavTextView::updateFormatCommand(QSCommandUIObject& command) {
         return true;
     case kPageBreakTag:
     case kOtherSpaceBeforeTag:
+    case kFontDialogTag:
         handler.UpdateCommon(command);
         return true;
     case kHighlighterTag:

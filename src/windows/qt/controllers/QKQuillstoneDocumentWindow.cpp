@@ -1,5 +1,6 @@
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommand.h"
 #include "core/prefs/QSColor.h"
 #include "document/QSRozavDocument.h"
@@ -8,6 +9,7 @@
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/zoom/QSZoomLadder.h"
+#include "windows/qt/controllers/QKFontMenuSource.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -41,11 +43,16 @@ constexpr std::array<const char*, 13> kColorNames = {
 constexpr std::array<const char*, 12> kSizes = {"9",  "10", "11", "12", "13", "14",
                                                 "16", "18", "24", "36", "48", "72"};
 constexpr std::array<const char*, 4> kSpacesBefore = {"0", "1", "2", "3"};
+// Format ▸ Font's family items.
+constexpr int32_t kFontNameItem = 50001;
+constexpr const char* kFontMenuTitle = "&Font";
+constexpr const char* kSetFontAction = "performSetFont";
 
 // The Format menu: its submenus of sizes, styles, paragraph formats and colours, then the
 // items on the selection.
 void AddFormatItems(std::vector<Window::MenuItem>& items) {
     constexpr int32_t format = Window::kFormatMenuTag;
+    items.push_back({format, "Show &Fonts…", kQSFontDialogCommand, kNoKey, "showFontDialog"});
     for (const char* size : kSizes)
         items.push_back({format, size, 50011, kNoKey, "setSize", "&Size"});
     items.push_back({format, "Other…", 1800, kNoKey, "setOtherSize", "&Size"});
@@ -54,6 +61,15 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
         {format, "&Bold", 402, kNoKey, "setStyle", "S&tyle"},
         {format, "&Italic", 403, kNoKey, "setStyle", "S&tyle"},
         {format, "&Underline", 404, kNoKey, "setStyle", "S&tyle"},
+        {format, "D&ouble Underline", 1900, kNoKey, "setStyle", "S&tyle"},
+        {format, "&Word Underline", 1901, kNoKey, "setStyle", "S&tyle"},
+        {format, "Do&tted Underline", 1902, kNoKey, "setStyle", "S&tyle"},
+        {format, "&Strikethrough", 1903, kNoKey, "setStyle", "S&tyle"},
+        {format, "Supe&rscript", 1904, kNoKey, "setStyle", "S&tyle"},
+        {format, "Subs&cript", 1905, kNoKey, "setStyle", "S&tyle"},
+        {format, "&All Caps", 1906, kNoKey, "setStyle", "S&tyle"},
+        {format, "All &Lowercase", 1907, kNoKey, "setStyle", "S&tyle"},
+        {format, "S&mall Caps", 1908, kNoKey, "setStyle", "S&tyle"},
         {format, "&Left", 412, kNoKey, "alignLeft", "&Alignment"},
         {format, "&Centre", 413, kNoKey, "alignCenter", "&Alignment"},
         {format, "&Right", 414, kNoKey, "alignRight", "&Alignment"},
@@ -82,6 +98,7 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Change Cas&e", 1405, kNoKey, "toggleCase"});
     items.push_back({format, "Page Brea&k", 1413, kNoKey, "insertPageBreak"});
     items.push_back({format, "Show &Invisibles", 1102, kNoKey, "toggleTextInvisibles"});
+    items.push_back({format, "Show &Outline in Script", 1470, kNoKey, "toggleHiddenTextRuns"});
 }
 
 // The Script menu: the title page, omitting a scene, the locked pages, the alternates of a
@@ -214,6 +231,7 @@ void QKQuillstoneDocumentWindow::BuildMenus() {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.title));
         menu->menuAction()->setProperty(QKNSWindow::kTagProperty, entry.tag);
     }
+    AddFontMenu();
     for (const MenuItem& entry : MenuItems()) {
         QMenu* menu = menuWithTag(entry.menuTag);
         if (entry.submenu != nullptr)
@@ -232,6 +250,20 @@ void QKQuillstoneDocumentWindow::BuildMenus() {
         connect(item, &QAction::triggered, this, [this, item] { performItem(item); });
     }
     QKMenuValidation::WatchMenuBar(*menuBar());
+}
+
+void QKQuillstoneDocumentWindow::AddFontMenu() {
+    QMenu* fonts = SubmenuOf(*menuWithTag(kFormatMenuTag), QString::fromUtf8(kFontMenuTitle));
+    // Connected before the menu bar's validation, which then validates the fresh items.
+    connect(fonts, &QMenu::aboutToShow, this, [this, fonts] {
+        QKFontMenuSource* source = QSAbstractSingleton<QKFontMenuSource>::Instance();
+        if (source == nullptr)
+            return;
+        source->Fill(
+            *fonts, [this](QAction* item) { performItem(item); }, kFontNameItem);
+        for (QAction* item : fonts->actions())
+            item->setProperty(QKMenuValidation::kActionProperty, QString::fromUtf8(kSetFontAction));
+    });
 }
 
 QMenu* QKQuillstoneDocumentWindow::menuWithTag(int32_t tag) const {

@@ -80,6 +80,8 @@ protected:
 
 private:
     void BuildMenus();
+    // Format ▸ Font, filled with the installed families each time it opens.
+    void AddFontMenu();
 
     std::weak_ptr<QSDocument> mDocument;
     std::function<bool()> mCloseGuard;

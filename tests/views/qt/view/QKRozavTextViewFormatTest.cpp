@@ -1,10 +1,18 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSColorMenuMgr.h"
+#include "core/ui/QSCommonDialogFactory.h"
+#include "core/ui/QSIndeterminateProgressDlg.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "text/formats/QSFontSpec.h"
 #include "enginetext/text/QSRozavText.h"
+#include "support/core/EventRecorder.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/view/SampleScriptView.h"
@@ -136,6 +144,24 @@ TEST_F(QKRozavTextViewFormatTest, TheFormatItemsShowWhatTheSelectionHas) {
     EXPECT_FALSE(Update(5006, "Red").checked);
 }
 
+TEST_F(QKRozavTextViewFormatTest, AFontFamilyItemSetsTheSelectionsFontAsOneUndoStep) {
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    const int start = ParagraphStart(2);
+    Text().SetSelection(QSRangeSpec(start, start + 4), false);
+    const std::string before = FontAt(start).GetName();
+    QSUndoMgr& undo = *Text().GetUndoMgr();
+    const size_t steps = undo.GetUndoCount();
+    mView->performSetFont(Item(50001, "DejaVu Serif").get());
+    EXPECT_EQ(FontAt(start).GetName(), "DejaVu Serif");
+    EXPECT_EQ(FontAt(start + 4).GetName(), before);
+    EXPECT_TRUE(Update(50001, "DejaVu Serif").checked);
+    EXPECT_EQ(events, std::vector<std::string>{"Font"});
+    ASSERT_EQ(undo.GetUndoCount(), steps + 1);
+    undo.Undo();
+    EXPECT_EQ(FontAt(start).GetName(), before);
+}
+
 TEST_F(QKRozavTextViewFormatTest, ChangeAlignmentRightAlignsFor414AndIgnoresOtherTags) {
     const int start = ParagraphStart(2);
     Text().SetSelection(QSRangeSpec(start), false);
@@ -201,4 +227,74 @@ TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
     Text().SetSelection(QSRangeSpec(ParagraphStart(2)), false);
     Update(5009);
     EXPECT_EQ(button.toolTip(), "Dual/Undual Dialogue");
+
+    // Two speeches made a dual dialogue and opened for editing in place: the button would
+    // undual them; closed again, it says both.
+    QSSPText& text = Text();
+    text.InsertText("JOHN\rHi.\rMARY\rHello.\r", QSRangeSpec(0, 0), false, false);
+    QSScript& script = Document().GetScript();
+    for (const auto& [at, type] : {std::pair{0, QSElement::kCharacter}, {5, QSElement::kDialogue},
+                                   {9, QSElement::kCharacter}, {14, QSElement::kDialogue}})
+        script.ApplyElementOfType(type, QSRangeSpec(at, at));
+    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    ASSERT_EQ(text.BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
+    text.SetSelection(QSRangeSpec(6), false);
+    Update(5009);
+    EXPECT_EQ(button.toolTip(), "Undual Dialogue");
+    text.SetSelection(QSRangeSpec(text.GetTextLength()), false);
+    text.CloseDDsInEdit(true, false);
+    ASSERT_TRUE(text.GetOpenDualDialogueRange().IsEmpty());
+    Update(5009);
+    EXPECT_EQ(button.toolTip(), "Dual/Undual Dialogue");
+}
+
+TEST_F(QKRozavTextViewFormatTest, TheFurtherStyleItemsToggleTheirFlagsAndTheOutlineItemSaysWhatItDoes) {
+    const int start = ParagraphStart(2);
+    Text().SetSelection(QSRangeSpec(start, start + 4), false);
+    const struct Case {
+        int32_t tag;
+        uint64_t flag;
+    } cases[] = {{1900, QSFontSpec::kDoubleUnderline}, {1901, QSFontSpec::kWordUnderline},
+                 {1902, QSFontSpec::kDottedUnderline}, {1903, QSFontSpec::kStrikeout},
+                 {1904, QSFontSpec::kSuperScript},     {1905, QSFontSpec::kSubScript},
+                 {1906, QSFontSpec::kAllCaps},         {1907, QSFontSpec::kAllLower},
+                 {1908, QSFontSpec::kSmallCaps}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const bool had = (FontAt(start).GetStyle() & c.flag) != 0;
+        EXPECT_EQ(Update(c.tag).checked, had);
+        mView->setStyle(Item(c.tag).get());
+        EXPECT_EQ((FontAt(start).GetStyle() & c.flag) != 0, !had);
+        EXPECT_EQ(Update(c.tag).checked, !had);
+        mView->setStyle(Item(c.tag).get());
+        EXPECT_EQ((FontAt(start).GetStyle() & c.flag) != 0, had);
+    }
+
+    const bool shown = Text().ShouldDisplayHiddenText();
+    EXPECT_EQ(Update(1470).title, shown ? "Hide Outline in Script" : "Show Outline in Script");
+    mView->toggleHiddenTextRuns();
+    EXPECT_EQ(Text().ShouldDisplayHiddenText(), !shown);
+    EXPECT_EQ(Update(1470).title, shown ? "Show Outline in Script" : "Hide Outline in Script");
+    EXPECT_TRUE(Update(1470).enabled);
+}
+
+TEST_F(QKRozavTextViewFormatTest, ShowFontsRunsTheProgramsFontDialog) {
+    struct CountingDialogs : QSCommonDialogFactory {
+        bool ShowFontDialog() override {
+            ++mShown;
+            return true;
+        }
+        std::unique_ptr<QSIndeterminateProgressDlg>
+        CreateIndeterminateProgressDlg(const std::string&, const std::string&, std::int32_t,
+                                       bool) override {
+            return nullptr;
+        }
+        int mShown = 0;
+    };
+    EXPECT_TRUE(Update(1801).enabled);
+    // Without the platform's dialogs nothing happens.
+    mView->showFontDialog();
+    ScopedFake<QSCommonDialogFactory, CountingDialogs> dialogs;
+    mView->showFontDialog();
+    EXPECT_EQ(dialogs->mShown, 1);
 }

@@ -2,9 +2,11 @@
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"
+#include "support/core/ScopedFake.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "windows/qt/controllers/QKFontMenuSource.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,9 @@ public:
 
 public slots:
     void copy() { mLog.push_back("copy"); }
+    void performSetFont(QObject* sender) {
+        mLog.push_back("font " + qobject_cast<QAction*>(sender)->text().toStdString());
+    }
     void changeZoomLevel(QObject* sender) {
         mLog.push_back("zoom " + qobject_cast<QAction*>(sender)->text().toStdString());
     }
@@ -44,6 +49,29 @@ protected:
 int TagOf(const QAction* action) {
     return action->property(QKNSWindow::kTagProperty).toInt();
 }
+
+QMenu* SubmenuOf(const QMenu& menu, const char* title) {
+    for (QAction* item : menu.actions()) {
+        if (item->menu() != nullptr && item->text() == title)
+            return item->menu();
+    }
+    return nullptr;
+}
+
+// Two families, in the order a desktop would list them.
+class TwoFamilies : public QKFontMenuSource {
+public:
+    void Fill(QMenu& menu, const std::function<void(QAction*)>& action, int32_t tag) override {
+        menu.clear();
+        ++mFills;
+        for (const char* family : {"Courier Prime", "Arial"}) {
+            QAction* item = menu.addAction(family);
+            item->setProperty(QKNSWindow::kTagProperty, tag);
+            QObject::connect(item, &QAction::triggered, &menu, [action, item] { action(item); });
+        }
+    }
+    int mFills = 0;
+};
 
 TEST_F(QKQuillstoneDocumentWindowTest, TheMenuBarIsTheTableInItsOrder) {
     const QList<QAction*> tops = mWindow.menuBar()->actions();
@@ -119,10 +147,11 @@ TEST_F(QKQuillstoneDocumentWindowTest, TheFormatMenuHoldsItsSubmenusAndColourPil
         if (item->menu() != nullptr)
             submenus.push_back(item->text().toStdString());
     }
-    EXPECT_EQ(submenus,
-              (std::vector<std::string>{"&Size", "S&tyle", "&Alignment", "S&pacing", "&Leading",
-                                        "Space &Before", "Text &Colour", "&Highlight"}));
-    const QMenu* colours = format->actions()[6]->menu();
+    EXPECT_EQ(submenus, (std::vector<std::string>{"&Font", "&Size", "S&tyle", "&Alignment",
+                                                  "S&pacing", "&Leading", "Space &Before",
+                                                  "Text &Colour", "&Highlight"}));
+    const QMenu* colours = SubmenuOf(*format, "Text &Colour");
+    ASSERT_NE(colours, nullptr);
     ASSERT_EQ(colours->actions().size(), 14);
     for (QAction* item : colours->actions()) {
         SCOPED_TRACE(item->text().toStdString());
@@ -130,6 +159,31 @@ TEST_F(QKQuillstoneDocumentWindowTest, TheFormatMenuHoldsItsSubmenusAndColourPil
         EXPECT_EQ(item->icon().isNull(), item->text() == "Custom...");
     }
     EXPECT_EQ(colours->actions().front()->text(), "None");
+}
+
+TEST_F(QKQuillstoneDocumentWindowTest, TheFontMenuListsTheFamiliesEachTimeItOpens) {
+    QMenu* fonts = SubmenuOf(*mWindow.menuWithTag(QKQuillstoneDocumentWindow::kFormatMenuTag),
+                             "&Font");
+    ASSERT_NE(fonts, nullptr);
+    // Without a source the submenu stays empty.
+    emit fonts->aboutToShow();
+    EXPECT_TRUE(fonts->actions().isEmpty());
+
+    ScopedFake<QKFontMenuSource, TwoFamilies> families;
+    Responder controller;
+    QKResponderChain::SetController(&mWindow, &controller);
+    for (int opening = 1; opening <= 2; ++opening) {
+        emit fonts->aboutToShow();
+        EXPECT_EQ(families->mFills, opening);
+        ASSERT_EQ(fonts->actions().size(), 2);
+    }
+    for (QAction* item : fonts->actions()) {
+        EXPECT_EQ(TagOf(item), 50001);
+        // Validated as it opens: the responder answers the font items.
+        EXPECT_TRUE(item->isEnabled());
+    }
+    fonts->actions().at(0)->trigger();
+    EXPECT_EQ(controller.mLog, (std::vector<std::string>{"font Courier Prime"}));
 }
 
 TEST_F(QKQuillstoneDocumentWindowTest, AnItemSendsItsActionUpTheChainWithItselfAsSender) {

@@ -1,0 +1,16 @@
+// The font panel that Format ▸ Show Fonts… opens: a modal font dialog preset to the selection's
+// font. The panel is a service in QSAbstractSingleton<QKFontPanel>, made on first use as the Qt
+// font dialog; a test installs one that answers for the writer.
+#pragma once
+
+#include "text/formats/QSFontDesc.h"
+
+#include <optional>
+
+class QKFontPanel {
+public:
+    virtual ~QKFontPanel() = default;
+    // The family, size and the bold, italic, underline and strike-out styles the writer
+    // confirmed, each marked valid; none when the panel was cancelled.
+    virtual std::optional<QSFontDesc> Run(const QSFontDesc& preset);
+};
