@@ -35,9 +35,7 @@ void QKRozavTextView::selectAll() {
     mDisplayPane->Update();
 }
 
-void QKRozavTextView::insertImage() {
-    ExecuteCommand(kQSInsertImageCommand);
-}
+
 
 void QKRozavTextView::toggleShowHideImages() {
     ExecuteCommand(kQSShowHideImagesCommand);
