@@ -192,6 +192,27 @@ TEST_F(QSEmbeddedImageTest, HidingImagesReachesTheHeaderAndFooterPictures) {
     EXPECT_EQ(RecordSize(bottom), (QSGenericDimension<int>{8, 6}));
 }
 
+TEST_F(QSEmbeddedImageTest, ShowingImagesAgainLaysOutThePicturesWhoseDataGivesTheirSize) {
+    const auto text = NewText();
+    text->InsertText("ab", range::DOCUMENT, false, false);
+    // One picture waits for its data, which gives its size; the other has its own.
+    const QSEmbeddedImage waiting(QSUUIDTools::Generate(), {-1, -1});
+    const mem_reference unsized = text->InsertEmbeddedRefAt(waiting, QSPositionSpec(1), false);
+    const mem_reference sized =
+        text->InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(0), false);
+    text->RecalcRange(range::DOCUMENT);
+    EXPECT_EQ(RecordSize(unsized), (QSGenericDimension<int>{0, 0}));
+    const std::shared_ptr<QSImage> record = waiting.GetImage();
+    ASSERT_NE(record, nullptr);
+    record->SetBytes(FakePictureBytes(40, 30));
+    record->Load(&*mDecoder);
+
+    QSShowHideImagesCommand(*text).Apply(true);
+    EXPECT_TRUE(text->GetShowImages());
+    EXPECT_EQ(RecordSize(unsized), (QSGenericDimension<int>{40, 30}));
+    EXPECT_EQ(RecordSize(sized), (QSGenericDimension<int>{20, 10}));
+}
+
 TEST_F(QSEmbeddedImageTest, APictureWithItsDataRegistersTheDataWhereTheStoreHasNone) {
     const QSEmbeddedImage picture = NewPicture({40, 30});
     picture.GetImage()->SetPath("/maps/a.png");

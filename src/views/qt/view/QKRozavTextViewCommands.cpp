@@ -35,8 +35,6 @@ void QKRozavTextView::selectAll() {
     mDisplayPane->Update();
 }
 
-
-
 void QKRozavTextView::toggleShowHideImages() {
     ExecuteCommand(kQSShowHideImagesCommand);
     setNeedsDisplay();
