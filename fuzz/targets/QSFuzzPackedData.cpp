@@ -158,6 +158,20 @@ std::string SeedOfPictures() {
     return Write(record.Ref());
 }
 
+// Text with a run of the scale that pictures' styles carry, which travels after the styles.
+std::string SeedOfScaledStyles() {
+    const Record record;
+    Insert(record.Ref(), u"Before the picture, and after it.\r");
+    style_info style{};
+    style.scale = 100;
+    style_info mask;
+    PgEngineFillStyle(&mask, 0);
+    mask.scale = -1;
+    const select_pair range{7, 18};
+    PgEngineSetStyleInfo(record.Ref(), &range, &style, &mask, 0);
+    return Write(record.Ref());
+}
+
 // Source links with a long name kept apart and a short one in the record, and a target link.
 std::string SeedOfLinks() {
     const Record record;
@@ -200,5 +214,6 @@ std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds() {
         {"shared-object", SeedOfObjects()},
         {"long-link-names", SeedOfLinks()},
         {"pictures", SeedOfPictures()},
+        {"scaled-styles", SeedOfScaledStyles()},
     };
 }

@@ -49,6 +49,9 @@ public:
     virtual void AddElement(const std::string& name) = 0;
     // A new last text child of the current node; the cursor stays.
     virtual void AddText(const std::string& text) = 0;
+    // The same for a text already in the tree's UTF-16 that holds only characters XML allows
+    // (a large one, made away from the tree), taken as it is.
+    virtual void AddCleanTextUTF16(const std::u16string& text) = 0;
     virtual void SetAttribute(const std::string& name, const std::string& value) = 0;
     virtual void SetAttribute(const std::string& name, int value) = 0;
     virtual void SetAttribute(const std::string& name, long value) = 0;

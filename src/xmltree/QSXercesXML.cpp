@@ -215,9 +215,14 @@ void QSXercesXML::AddElement(const std::string& name) {
 void QSXercesXML::AddText(const std::string& text) {
     if (!mCurrent)
         throw QSException("Cannot add text: the XML tree is empty", 0);
-    const std::u16string clean = QSXMLCharacters::ToCleanUTF16(text);
+    AddCleanTextUTF16(QSXMLCharacters::ToCleanUTF16(text));
+}
+
+void QSXercesXML::AddCleanTextUTF16(const std::u16string& text) {
+    if (!mCurrent)
+        throw QSException("Cannot add text: the XML tree is empty", 0);
     CallXerces("Cannot add text:",
-               [&] { mCurrent->appendChild(mDocument->createTextNode(clean.c_str())); });
+               [&] { mCurrent->appendChild(mDocument->createTextNode(text.c_str())); });
 }
 
 void QSXercesXML::SetAttribute(const std::string& name, const std::string& value) {

@@ -29,6 +29,7 @@ public:
 
     void AddElement(const std::string& name) override;
     void AddText(const std::string& text) override;
+    void AddCleanTextUTF16(const std::u16string& text) override;
     void SetAttribute(const std::string& name, const std::string& value) override;
     void SetAttribute(const std::string& name, int value) override;
     void SetAttribute(const std::string& name, long value) override;

@@ -47,6 +47,13 @@ bool CarriesData(int64_t type) {
            type == kPgEmbedDrawingList;
 }
 
+// Types whose data other writers may have stored, of which only the extra fields are read: a
+// platform picture handle (8), whose bytes after them are left to the object's callback, and
+// two of no known use (21, 22). Their data never travels from here.
+bool ReadsExtraFieldsOnly(int64_t type) {
+    return type == 8 || type == 21 || type == 22;
+}
+
 // The fields of a picture object that its inline data holds, in their stored order. Data of
 // object versions before 3 has none of them, and before 5 not the last two words.
 struct pg_embed_extra {
@@ -227,7 +234,11 @@ mem_reference ReadObject(rozav_rec* rec, pg_value_stream* stream) {
     PgEngineUnpackBytes(stream, object->inline_data, kPgEmbedInlineBytes, true);
     if (format > 0x1000B)
         PgEngineUnpackBytes(stream, &object->border, sizeof object->border, false);
-    if (data) {
+    if (data && ReadsExtraFieldsOnly(type)) {
+        if (data2)
+            PgEngineRefuseStream(stream);
+        UnpackExtra(stream, version, object.Get());
+    } else if (data) {
         // Only data that travels is ever written; anything else is not data of this program.
         if (!CarriesData(type) || (data2 && !CarriesBytes(type)))
             PgEngineRefuseStream(stream);

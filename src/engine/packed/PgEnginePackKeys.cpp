@@ -55,6 +55,13 @@ int64_t PackStyles(pg_pack_state* state, rozav_rec* rec) {
         copy.embed_object = uint64_t(PgEngineEmbedIdentifier(styles.Get(), i));
         PgCodeStyle(coder, copy);
     }
+    // The scales follow all the styles, and only when one of them has one: readers that do not
+    // know them stop before them, and data without them stays as it always was.
+    bool scaled = false;
+    for (int64_t i = 0; i < styles.Count() && !scaled; ++i)
+        scaled = styles[i].scale != 0;
+    for (int64_t i = 0; scaled && i < styles.Count(); ++i)
+        PgEnginePackShort(state, styles[i].scale);
     return styles.Count();
 }
 

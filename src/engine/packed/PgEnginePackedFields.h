@@ -15,6 +15,8 @@
 #include <cstdint>
 
 constexpr int64_t kPgPackedVersion = 0x30001;
+// From this version on the styles key may end with one scale per style (see the packer).
+constexpr int64_t kPgScalesVersion = 0x30001;
 constexpr int64_t kPgPackedSignature = 0x77AA;
 constexpr int64_t kPgFontNameBytes = 128;
 constexpr int64_t kPgNamedStyleNameBytes = 128;
@@ -122,7 +124,7 @@ template <typename Coder> void PgCodeBlock(Coder& c, text_block& block) {
 }
 
 // Key 6, one style. The callback and the object are coded by the key itself: the one never
-// travels, the other travels as an identifier.
+// travels, the other travels as an identifier; the scales follow the last style.
 template <typename Coder> void PgCodeStyle(Coder& c, style_info& style) {
     c.S(style.font_index);
     c.S(style.char_bytes);

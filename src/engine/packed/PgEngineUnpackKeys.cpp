@@ -182,10 +182,12 @@ void UnpackStyles(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
         *static_cast<style_info*>(PgEngineAppendMemory(rec->style_table, 1, false)) = style;
         PgEngineUnlockMemory(rec->style_table);
     }
-    if (rec->version <= 0x10010) {
-        PgEngineLocked<style_info> styles(rec->style_table);
+    PgEngineLocked<style_info> styles(rec->style_table);
+    if (rec->version >= kPgScalesVersion && PgEngineNextIsValue(stream))
+        for (int64_t i = 0; i < count; ++i)
+            styles[first + i].scale = int16_t(PgEngineUnpackValue(stream));
+    if (rec->version <= 0x10010)
         ++styles[first].used_ctr;
-    }
 }
 
 void UnpackPars(rozav_rec* rec, pg_value_stream* stream, int64_t count) {

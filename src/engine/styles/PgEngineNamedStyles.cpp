@@ -168,6 +168,17 @@ int64_t PgEngineFindOrAddNamedStyle(mem_reference record, const style_info* styl
     return AddDefinition(rec.Get(), *style);
 }
 
+int64_t PgEngineFindNamedStyleMatching(mem_reference record, const style_info* pattern,
+                                       const style_info* mask) {
+    PgEngineRecordLock rec(record);
+    PgEngineLocked<style_info> table(rec->style_table);
+    for (int64_t i = 0; i < table.Count(); ++i)
+        if (table[i].style_sheet_id > 0 &&
+            PgEngineMatchUnderMask(&table[i], pattern, mask, nullptr, kPgStyleCompareBytes))
+            return table[i].style_sheet_id;
+    return 0;
+}
+
 int64_t PgEngineAddNamedParInfo(mem_reference record, const par_info* format) {
     PgEngineRecordLock rec(record);
     return AddDefinition(rec.Get(), *format);

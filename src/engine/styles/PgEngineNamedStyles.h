@@ -12,6 +12,10 @@ int64_t PgEngineAddNamedStyle(mem_reference record, const style_info* style, fon
 int64_t PgEngineAddNamedParInfo(mem_reference record, const par_info* format);
 // The id of a definition equal to the style, added when there is none.
 int64_t PgEngineFindOrAddNamedStyle(mem_reference record, const style_info* style);
+// The id of the first definition whose words selected by the mask equal the pattern's; 0 when
+// there is none.
+int64_t PgEngineFindNamedStyleMatching(mem_reference record, const style_info* pattern,
+                                       const style_info* mask);
 void PgEngineRemoveNamedStyle(mem_reference record, int64_t id);
 void PgEngineRemoveNamedParInfo(mem_reference record, int64_t id);
 int64_t PgEngineCountNamedStyles(mem_reference record);

@@ -76,8 +76,8 @@ void PgEngineCompareUnderMask(const void* a, const void* b, void* mask, int64_t 
         // it was given, rather than taking the green and blue of a changed definition.
         const Stretch stretches[] = {
             {0, offsetof(style_info, fg_color), 2},
-            {offsetof(style_info, fg_color), offsetof(style_info, reserved), 8},
-            {offsetof(style_info, reserved), offsetof(style_info, class_bits), 2},
+            {offsetof(style_info, fg_color), offsetof(style_info, scale), 8},
+            {offsetof(style_info, scale), offsetof(style_info, class_bits), 2},
             {offsetof(style_info, class_bits), kPgStyleCompareBytes, 8}};
         for (const Stretch& stretch : stretches)
             CompareStretch(first, second, out, stretch, set_mode);

@@ -71,7 +71,10 @@ struct style_info {
     int16_t rtf_reserved;
     color_value fg_color;
     color_value bk_color;
-    int16_t reserved[3];
+    // Per cent at which an embedded object's data is shown; 0 for text. Kept and compared
+    // like every other field, so the style of pictures is told apart by it.
+    int16_t scale;
+    int16_t reserved[2];
     uint64_t class_bits;
     int64_t style_sheet_id;
     int64_t named_style_index;

@@ -38,6 +38,34 @@ void QSLinkedDataStore::Add(const QSUUID& holder, const QSUUID& id) {
     mHolders[holder].insert(id);
 }
 
+void QSLinkedDataStore::Remove(const QSUUID& holder, const QSUUID& id) {
+    const std::unique_lock<std::shared_mutex> guard(mLock);
+    const auto held = mHolders.find(holder);
+    if (held == mHolders.end() || held->second.erase(id) == 0)
+        return;
+    if (held->second.empty())
+        mHolders.erase(held);
+    DropIfUnheld(id);
+}
+
+void QSLinkedDataStore::RemoveText(const QSUUID& holder) {
+    const std::unique_lock<std::shared_mutex> guard(mLock);
+    const auto held = mHolders.find(holder);
+    if (held == mHolders.end())
+        return;
+    const std::unordered_set<QSUUID, QSUUIDHash> ids = std::move(held->second);
+    mHolders.erase(held);
+    for (const QSUUID& id : ids)
+        DropIfUnheld(id);
+}
+
+void QSLinkedDataStore::DropIfUnheld(const QSUUID& id) {
+    for (const auto& [holder, ids] : mHolders)
+        if (ids.count(id) != 0)
+            return;
+    mRecords.erase(id);
+}
+
 std::unordered_set<QSUUID, QSUUIDHash> QSLinkedDataStore::GetHeldBy(const QSUUID& holder) const {
     const std::shared_lock<std::shared_mutex> guard(mLock);
     const auto found = mHolders.find(holder);

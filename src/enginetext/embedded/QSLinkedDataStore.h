@@ -33,10 +33,17 @@ public:
 
     // Notes that the holder (a text's identifier, or the scrap's) holds the record.
     void Add(const QSUUID& holder, const QSUUID& id);
+    // The holder no longer holds the record; a record that no holder holds any more goes.
+    void Remove(const QSUUID& holder, const QSUUID& id);
+    // The same for every record the holder holds: a text that goes lets go of them all.
+    void RemoveText(const QSUUID& holder);
     // The identifiers the holder holds.
     std::unordered_set<QSUUID, QSUUIDHash> GetHeldBy(const QSUUID& holder) const;
 
 private:
+    // Under the lock: drops the record when no holder holds it.
+    void DropIfUnheld(const QSUUID& id);
+
     mutable std::shared_mutex mLock;
     std::unordered_map<QSUUID, std::shared_ptr<QSLinkedDataBase>, QSUUIDHash> mRecords;
     std::unordered_map<QSUUID, std::unordered_set<QSUUID, QSUUIDHash>, QSUUIDHash> mHolders;

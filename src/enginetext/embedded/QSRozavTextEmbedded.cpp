@@ -5,6 +5,7 @@
 #include "core/streams/QSOStream.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/styles/PgEngineNamedStyles.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSEmbedCallback.h"
@@ -43,6 +44,21 @@ mem_reference EmbedIn(mem_reference record, QSDirection direction, int from, int
     if (embed)
         at = static_cast<int>(offset);
     return embed;
+}
+
+// Embedded data is laid over a style of its own, told apart by its scale alone: it takes none
+// of the text's font (the font index of none) and shows its data at full size.
+constexpr int16_t kEmbeddedDataScale = 100;
+
+int64_t EmbeddedDataStyle(mem_reference record) {
+    style_info style{};
+    style.scale = kEmbeddedDataScale;
+    style_info mask{};
+    mask.scale = -1;
+    if (const int64_t id = PgEngineFindNamedStyleMatching(record, &style, &mask))
+        return id;
+    style.font_index = -1;
+    return PgEngineAddNamedStyle(record, &style, nullptr);
 }
 
 } // namespace
@@ -155,11 +171,12 @@ mem_reference QSRozavText::InsertEmbeddedObject(const QSEmbeddedRef& object,
         NotifyDocModified(kInsertionLengthCode, kObjectUnits);
         NotifyDocModified(kInsertionEndCode);
     }
-    PgEngineInsertEmbed(GetRozavRef(), embed, offset, 0, QSEmbedCallback, object.GetUserData(),
-                        RedrawMode());
+    const bool data = object.GetKind() == QSEmbeddedRef::kEmbeddedData;
+    PgEngineInsertEmbed(GetRozavRef(), embed, offset, data ? EmbeddedDataStyle(GetRozavRef()) : 0,
+                        QSEmbedCallback, object.GetUserData(), RedrawMode());
     Invalidate(kTextChangedReason, false);
     // Read back from the record, which holds the whole object whatever the caller passed.
-    if (object.GetKind() == QSEmbeddedRef::kEmbeddedData)
+    if (data)
         RegisterEmbeddedData(QSEmbeddedData(embed));
     return embed;
 }
@@ -170,6 +187,12 @@ void QSRozavText::RegisterEmbeddedData(const QSEmbeddedData& object) {
     QSLinkedDataStore& store = QSLinkedDataStore::Instance();
     store.Add(GetUUID(), object.GetId());
     store.Add(QSLinkedDataStore::GetScrapUUID(), object.GetId());
+    mHoldsEmbeddedData = true;
+}
+
+void QSRozavText::UnregisterEmbeddedData(const QSEmbeddedData& object) {
+    if (mHoldsEmbeddedData)
+        QSLinkedDataStore::Instance().Remove(GetUUID(), object.GetId());
 }
 
 void QSRozavText::VisitEmbeddedRefs(

@@ -1,6 +1,8 @@
 #include "enginetext/embedded/QSShowHideImagesCommand.h"
 
 #include "core/commands/QSCommandUIObject.h"
+#include "enginetext/embedded/QSEmbeddedImage.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/text/QSRozavText.h"
@@ -9,12 +11,28 @@
 namespace {
 
 void ApplyTo(QSRozavText* text, bool show) {
-    // Laid out again also when the setting stays: a document just read lays its pictures out
-    // at the size their data gives.
     if (text == nullptr)
         return;
-    text->SetShowImages(show);
-    text->RecalcRange(qs::textinterface::range::DOCUMENT);
+    if (text->GetShowImages() != show) {
+        text->SetShowImages(show);
+        text->RecalcRange(qs::textinterface::range::DOCUMENT);
+        return;
+    }
+    // When the setting stays, only the pictures that take their size from their data can
+    // change: a document just read lays them out at the size their data gives. The others
+    // keep the room they were laid out in.
+    if (!show)
+        return;
+    const int length = text->GetTextLength();
+    text->VisitEmbeddedRefs(
+        QSDirection::kForward, {0, length}, [&](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() != QSEmbeddedRef::kEmbeddedData)
+                return;
+            const QSGenericDimension<int> given =
+                QSEmbeddedImage(object.GetEmbedRecord()).QSEmbeddedData::GetSize();
+            if (given.width < 0 || given.height < 0)
+                text->RecalcRange(QSRangeSpec(at, at + 2));
+        });
 }
 
 } // namespace

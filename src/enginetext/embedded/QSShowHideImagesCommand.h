@@ -12,7 +12,7 @@ public:
     explicit QSShowHideImagesCommand(QSRozavText& text) : mText(text) {}
 
     // Shows or hides the pictures of the text, its header and its footer, and lays them out
-    // again.
+    // again; when a text's setting stays, only its pictures whose size their data gives.
     void Apply(bool show);
     // Turns the text's current setting over.
     bool Execute() override;

@@ -1,5 +1,6 @@
 #include "enginetext/text/QSRozavText.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/events/QSClock.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -13,6 +14,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSEmbeddedQSTextMsgHandler.h"
+#include "enginetext/embedded/QSLinkedDataStore.h"
 #include "enginetext/procs/QSRozavTextProcs.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "enginetext/undo/QSRozavUndo.h"
@@ -60,6 +62,11 @@ QSRozavText::~QSRozavText() {
     // The record outlives the device it was shown through.
     if (mSurfaceDevice)
         PgEngineSetPort(GetRozavRef(), &PgEngineGetRecordGlobals(GetRozavRef())->default_port);
+    // Its data stays in the store while the scrap or another text still holds it. At shutdown
+    // the store may be gone first.
+    if (mHoldsEmbeddedData)
+        if (QSLinkedDataStore* store = QSAbstractSingleton<QSLinkedDataStore>::Instance())
+            store->RemoveText(mUUID);
 }
 
 void QSRozavText::Init(bool observeScrolling) {

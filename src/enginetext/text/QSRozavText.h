@@ -392,6 +392,8 @@ public:
                                         const EmbeddedRefVisitor& visitor);
     // Notes in the linked-data store that this text, and the scrap, hold the object's data.
     void RegisterEmbeddedData(const QSEmbeddedData& object);
+    // This text no longer holds the object's data (the scrap still does).
+    void UnregisterEmbeddedData(const QSEmbeddedData& object);
     // Whether the text's pictures take their room and are drawn; true at first. A change shows
     // once the text is laid out again.
     bool GetShowImages() const { return mShowImages; }
@@ -674,6 +676,8 @@ private:
     uint64_t mCreationClock = 0;
     bool mReadOnly = false;
     bool mShowImages = true;
+    // Whether the linked-data store has been told that this text holds data.
+    bool mHoldsEmbeddedData = false;
     QSUUID mUUID;
     std::vector<std::string> mAcceptedDropTypes;
     std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;

@@ -176,10 +176,26 @@ QSGenericRange<int> QSSPText::PasteText(QSTextInterface& source, const QSRangeSp
 
 QSGenericRange<int> QSSPText::PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                              bool flag) {
-    if (!scrap.GetText())
+    QSRozavText* text = scrap.GetText();
+    if (!text)
         return ResolveRange(range);
+    const int32_t kind = scrap.GetSourceKind();
+    if (kind == kItemDropSource || kind == kItemTextSource) {
+        // A dropped board item goes in whole, as the text of a beat sent into the script.
+        const Range resolved = ResolveRange(range);
+        Range dropped(resolved.start, resolved.start);
+        RunCommand<QSRozavText&, Range>(
+            kPasteTextCommand,
+            [&] {
+                QSRozavText::SetSelectionRange(QSRangeSpec(resolved), false);
+                dropped = DropItemRozavText(*text, QSUUIDTools::Nil(), QSElement::kOutlineBody,
+                                            scrap.IsPartialParagraph());
+            },
+            *text, resolved);
+        return dropped;
+    }
     const bool strip = QSRozavWrapper::GetTextLength() == 0 && !flag;
-    return PasteText(*scrap.GetText(), range, strip, true, 0);
+    return PasteText(*text, range, strip, true, 0);
 }
 
 int QSSPText::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) {

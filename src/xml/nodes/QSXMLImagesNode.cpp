@@ -40,13 +40,14 @@ PendingImages& Pending() {
     return pending;
 }
 
-// One "Image" element to be written, made by a worker from a record.
+// One "Image" element to be written, made by a worker from a record. Its text is made in the
+// tree's own UTF-16 there too, so that the saving thread only hands it over.
 struct WrittenImage {
     std::shared_ptr<const QSImageBase::StoredForm> mKept;
     std::string mId;
     std::string mLength;
     std::string mPath;
-    std::string mText;
+    std::u16string mText;
 };
 
 WrittenImage Encode(const QSUUID& id, const QSImage& record) {
@@ -59,7 +60,9 @@ WrittenImage Encode(const QSUUID& id, const QSImage& record) {
     written.mId = QSUUIDTools::ToString(id);
     written.mLength = QSStringUtils::FromInt(static_cast<int>((bytes.size() + 3) / 4 * 4));
     written.mPath = record.GetPath();
-    written.mText = QSXMLBase85::Encode(bytes);
+    // Base-85 text is ASCII that XML allows throughout.
+    const std::string text = QSXMLBase85::Encode(bytes);
+    written.mText.assign(text.begin(), text.end());
     return written;
 }
 
@@ -76,7 +79,7 @@ void AddImage(QSXML& tree, const WrittenImage& image) {
     tree.SetAttribute(kLength, image.mLength);
     tree.SetAttribute(kPath, image.mPath);
     if (!image.mText.empty())
-        tree.AddText(image.mText);
+        tree.AddCleanTextUTF16(image.mText);
 }
 
 // One "Image" element as read, before its data is decoded. The text stays in the tree, which

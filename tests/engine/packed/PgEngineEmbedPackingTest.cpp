@@ -2,9 +2,11 @@
 
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/embed/PgEnginePicture.h"
+#include "engine/packed/PgEnginePackWriter.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -217,4 +219,80 @@ TEST_F(PgEngineEmbedPackingTest, APixelMapWhosePixelsItsBytesDoNotHoldIsRefused)
     EXPECT_EQ(Load(copy, bytes), 769);
     EXPECT_TRUE(Objects(copy).empty());
     PgEngineDisposeRecord(copy);
+}
+
+TEST_F(PgEngineEmbedPackingTest, HandlesAndTypesOfNoKnownUseAreReadWithTheirExtraFieldsOnly) {
+    // A key-20 block as another writer stores such an object with data: its extra fields, and
+    // for a handle the handle's bytes, which are its callback's.
+    const auto block = [&](int64_t identifier, int64_t type) {
+        pg_pack_state state;
+        for (int64_t value : {identifier, int64_t(5), type, int64_t(30), int64_t(20), int64_t(0),
+                              int64_t(0), int64_t(0), int64_t(0), int64_t(1), int64_t(0)})
+            PgEnginePackLong(&state, value);
+        for (int i = 0; i < 4; ++i)
+            PgEnginePackShort(&state, 0);
+        const uint8_t inline_data[kPgEmbedInlineBytes] = {};
+        PgEnginePackBytes(&state, inline_data, kPgEmbedInlineBytes);
+        const uint8_t border[16] = {};
+        PgEnginePackRawBytes(&state, border, sizeof border);
+        PgEnginePackShort(&state, 7);
+        PgEnginePackShort(&state, 8);
+        PgEnginePackLong(&state, 9);
+        PgEnginePackLong(&state, 10);
+        PgEnginePackRect(&state, rectangle{1, 2, 3, 4});
+        PgEnginePackLong(&state, 11);
+        for (int i = 0; i < 6; ++i)
+            PgEnginePackShort(&state, 12 + i);
+        if (type == 8)
+            PgEnginePackBytes(&state, "handle", 6);
+        mem_reference out = PgEngineAllocMemory(&mMemory, 1, 0, 0, false);
+        PgEngineFinishPack(&state, out);
+        Bytes data;
+        {
+            PgEngineLocked<char> bytes(out);
+            data.assign(bytes.Get(), size_t(bytes.Count()));
+        }
+        PgEngineDisposeMemory(out);
+        char header[21];
+        std::snprintf(header, sizeof header, "0014%08X00000000", unsigned(data.size()));
+        return Bytes(header, 20) + data;
+    };
+    for (int64_t type : {8, 21, 22}) {
+        SCOPED_TRACE(type);
+        // A record of its own for each type; the fixture's goes back after it.
+        mem_reference fixtures = PgEngineNewDefaultRecord(&mGlobals);
+        std::swap(fixtures, mRecord);
+        Insert(0, "abc");
+        mem_reference object = PgEngineNewEmbedRef(&mMemory, type, nullptr, 0, 0, 0, 0, false);
+        PgEngineInsertEmbed(mRecord, object, 1, 0, nullptr, 0, 0);
+        Bytes bytes = Save(mRecord);
+        const std::vector<size_t> blocks = FindBlocks(bytes, "0014");
+        ASSERT_EQ(blocks.size(), 1u);
+        int64_t identifier = 0;
+        {
+            PgEngineRecordLock rec(mRecord);
+            PgEngineLocked<style_info> styles(rec->style_table);
+            for (int64_t i = 0; i < styles.Count() && identifier == 0; ++i)
+                if (PgEngineEmbedOf(&styles[i]))
+                    identifier = i + 1;
+        }
+        const size_t length = 20 + std::stoul(bytes.substr(blocks[0] + 4, 8), nullptr, 16);
+        bytes.replace(blocks[0], length, block(identifier, type));
+
+        mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+        ASSERT_EQ(Load(copy, bytes), 0);
+        const auto objects = Objects(copy);
+        ASSERT_EQ(objects.size(), 1u);
+        {
+            PgEngineLocked<pg_embed_rec> read(objects[0].first);
+            EXPECT_EQ(read->data, nullptr);
+            EXPECT_EQ(read->width, 30);
+            int16_t first = 0;
+            std::memcpy(&first, read->inline_data, sizeof first);
+            EXPECT_EQ(first, 7);
+        }
+        PgEngineDisposeRecord(copy);
+        std::swap(fixtures, mRecord);
+        PgEngineDisposeRecord(fixtures);
+    }
 }

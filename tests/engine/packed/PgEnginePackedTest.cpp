@@ -7,6 +7,7 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -496,4 +497,77 @@ TEST_F(PgEnginePackedTest, TheErrorFilterAsksItsHandlerUntilItAnswersAndLeavesIt
         EXPECT_EQ(mMemory.last_error, 768);
         return 0;
     });
+}
+
+TEST_F(PgEnginePackedTest, StyleScalesFollowTheStylesOnlyWhenOneIsSetAndOnlyInCurrentData) {
+    FillRecord();
+    style_info scaled{};
+    scaled.scale = 100;
+    style_info mask;
+    PgEngineFillStyle(&mask, 0);
+    mask.scale = -1;
+    const select_pair range{50, 60};
+    PgEngineSetStyleInfo(mRecord, &range, &scaled, &mask, 0);
+    const auto scales = [](mem_reference record) {
+        PgEngineRecordLock rec(record);
+        PgEngineLocked<style_info> table(rec->style_table);
+        std::vector<int16_t> found;
+        for (int64_t i = 0; i < table.Count(); ++i)
+            found.push_back(table[i].scale);
+        return found;
+    };
+    const std::vector<int16_t> written = scales(mRecord);
+    ASSERT_EQ(std::count(written.begin(), written.end(), 100), 1);
+    const Bytes withScales = Save(mRecord);
+
+    // The same tables without the scales write what they always wrote: the styles key of the
+    // scaled record is that one with the scales after it, and every other block is the same.
+    Locked([](rozav_rec* rec) {
+        PgEngineLocked<style_info> table(rec->style_table);
+        for (int64_t i = 0; i < table.Count(); ++i)
+            table[i].scale = 0;
+        return 0;
+    });
+    const Bytes withoutScales = Save(mRecord);
+    const size_t styles = FindBlocks(withScales, "0006").at(0);
+    ASSERT_EQ(FindBlocks(withoutScales, "0006").at(0), styles);
+    const size_t scaledLength = std::stoul(withScales.substr(styles + 4, 8), nullptr, 16);
+    const size_t plainLength = std::stoul(withoutScales.substr(styles + 4, 8), nullptr, 16);
+    ASSERT_GT(scaledLength, plainLength);
+    // The stream's end byte closes both; what the scales add comes before it.
+    EXPECT_EQ(withScales.substr(styles + 20, plainLength - 1),
+              withoutScales.substr(styles + 20, plainLength - 1));
+    EXPECT_TRUE(withScales.substr(styles + 20 + scaledLength) ==
+                withoutScales.substr(styles + 20 + plainLength));
+
+    const struct {
+        const char* name;
+        Bytes data;
+        std::vector<int16_t> read;
+    } cases[] = {
+        {"current data with scales", withScales, written},
+        {"current data without them", withoutScales, std::vector<int16_t>(written.size(), 0)},
+        // Older data never had them: whatever follows its styles is not read as scales.
+        {"older data with values after its styles",
+         [&] {
+             Bytes older = withScales;
+             const size_t version = older.find("\x02"
+                                               "30001",
+                                               26);
+             older.replace(version + 1, 5, "20000");
+             return older;
+         }(),
+         std::vector<int16_t>(written.size(), 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mem_reference copy = PgEngineNewDefaultRecord(&mGlobals);
+        ASSERT_EQ(Load(copy, c.data), 0);
+        ExpectConsistent(copy);
+        EXPECT_EQ(scales(copy), c.read);
+        if (c.read == written) {
+            EXPECT_TRUE(Save(copy) == c.data);
+        }
+        PgEngineDisposeRecord(copy);
+    }
 }

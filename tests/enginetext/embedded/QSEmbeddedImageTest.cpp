@@ -5,6 +5,9 @@
 #include "core/streams/QSOStream.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineRecord.h"
+#include "engine/styles/PgEngineNamedStyles.h"
+#include "engine/styles/PgEngineRuns.h"
 #include "enginetext/embedded/QSEmbeddedImageToText.h"
 #include "enginetext/embedded/QSImage.h"
 #include "enginetext/embedded/QSImageFileInsertion.h"
@@ -66,6 +69,62 @@ TEST_F(QSEmbeddedImageTest, AnInsertedPictureIsHeldByItsTextAndTheScrap) {
     QSLinkedDataStore& store = QSLinkedDataStore::Instance();
     EXPECT_EQ(store.GetHeldBy(text->GetUUID()).count(picture.GetId()), 1u);
     EXPECT_EQ(store.GetHeldBy(QSLinkedDataStore::GetScrapUUID()).count(picture.GetId()), 1u);
+}
+
+TEST_F(QSEmbeddedImageTest, PicturesShareOneStyleOfScaleOneHundredAndOtherObjectsTakeNone) {
+    const auto text = NewText();
+    text->InsertText("ab", range::DOCUMENT, false, false);
+    QSEmbeddedRef other(QSEmbeddedRef::kDualDialogue);
+    other.SetSize({30, 20});
+    text->InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(1), true);
+    text->InsertEmbeddedRefAt(other, QSPositionSpec(3), true);
+    text->InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(5), true);
+    const auto overlayAt = [&](int offset) {
+        PgEngineRecordLock rec(text->GetRozavRef());
+        const int16_t overlay = PgEngineStyleAt(rec.Get(), offset)->styles[kPgStyleOverlay];
+        PgEngineUnlockMemory(rec->style_table);
+        return overlay;
+    };
+    const int16_t pictures = overlayAt(1);
+    EXPECT_NE(pictures, 0);
+    EXPECT_EQ(overlayAt(5), pictures);
+    EXPECT_EQ(overlayAt(3), 0);
+    EXPECT_EQ(overlayAt(0), 0);
+    style_info definition;
+    ASSERT_TRUE(PgEngineGetNamedStyle(text->GetRozavRef(), pictures, &definition));
+    EXPECT_EQ(definition.scale, 100);
+    // The font index of none.
+    EXPECT_EQ(definition.font_index, -1);
+}
+
+TEST_F(QSEmbeddedImageTest, ATextThatGoesLetsGoOfItsDataAndTheScrapKeepsWhatItHolds) {
+    QSLinkedDataStore& store = QSLinkedDataStore::Instance();
+    const QSUUID scrap = QSLinkedDataStore::GetScrapUUID();
+    const QSEmbeddedImage kept = NewPicture({40, 30});
+    const QSEmbeddedImage dropped = NewPicture({20, 10});
+    QSUUID holder;
+    {
+        const auto text = NewText();
+        holder = text->GetUUID();
+        text->InsertEmbeddedRefAt(kept, QSPositionSpec(0), true);
+        text->InsertEmbeddedRefAt(dropped, QSPositionSpec(0), true);
+        ASSERT_EQ(store.GetHeldBy(holder).size(), 2u);
+        text->UnregisterEmbeddedData(dropped);
+        EXPECT_EQ(store.GetHeldBy(holder).count(dropped.GetId()), 0u);
+        EXPECT_EQ(store.GetHeldBy(holder).count(kept.GetId()), 1u);
+        // The scrap still holds it, so its data stays.
+        EXPECT_NE(store.FindImage(dropped.GetId()), nullptr);
+        store.Remove(scrap, dropped.GetId());
+        EXPECT_EQ(store.FindImage(dropped.GetId()), nullptr);
+    }
+    EXPECT_TRUE(store.GetHeldBy(holder).empty());
+    EXPECT_NE(store.FindImage(kept.GetId()), nullptr);
+    // Once nothing holds it, it goes; removing what is not held changes nothing.
+    store.Remove(holder, kept.GetId());
+    EXPECT_NE(store.FindImage(kept.GetId()), nullptr);
+    store.RemoveText(scrap);
+    EXPECT_EQ(store.FindImage(kept.GetId()), nullptr);
+    EXPECT_TRUE(store.GetHeldBy(scrap).empty());
 }
 
 TEST_F(QSEmbeddedImageTest, APictureWithoutASizeTakesItsImagesOnce) {
@@ -131,6 +190,27 @@ TEST_F(QSEmbeddedImageTest, HidingImagesReachesTheHeaderAndFooterPictures) {
     EXPECT_EQ(RecordSize(body), (QSGenericDimension<int>{40, 30}));
     EXPECT_EQ(RecordSize(top), (QSGenericDimension<int>{20, 10}));
     EXPECT_EQ(RecordSize(bottom), (QSGenericDimension<int>{8, 6}));
+}
+
+TEST_F(QSEmbeddedImageTest, ShowingImagesAgainLaysOutThePicturesWhoseDataGivesTheirSize) {
+    const auto text = NewText();
+    text->InsertText("ab", range::DOCUMENT, false, false);
+    // One picture waits for its data, which gives its size; the other has its own.
+    const QSEmbeddedImage waiting(QSUUIDTools::Generate(), {-1, -1});
+    const mem_reference unsized = text->InsertEmbeddedRefAt(waiting, QSPositionSpec(1), false);
+    const mem_reference sized =
+        text->InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(0), false);
+    text->RecalcRange(range::DOCUMENT);
+    EXPECT_EQ(RecordSize(unsized), (QSGenericDimension<int>{0, 0}));
+    const std::shared_ptr<QSImage> record = waiting.GetImage();
+    ASSERT_NE(record, nullptr);
+    record->SetBytes(FakePictureBytes(40, 30));
+    record->Load(&*mDecoder);
+
+    QSShowHideImagesCommand(*text).Apply(true);
+    EXPECT_TRUE(text->GetShowImages());
+    EXPECT_EQ(RecordSize(unsized), (QSGenericDimension<int>{40, 30}));
+    EXPECT_EQ(RecordSize(sized), (QSGenericDimension<int>{20, 10}));
 }
 
 TEST_F(QSEmbeddedImageTest, APictureWithItsDataRegistersTheDataWhereTheStoreHasNone) {

@@ -306,3 +306,43 @@ TEST_F(QSSPTextDropTest, ThePasteSelectionSnapshot) {
         Build(TenParagraphs());
     }
 }
+
+TEST_F(QSSPTextDropTest, BoardItemScrapsGoInAsBeatsSentIntoTheScriptOthersArePasted) {
+    // A board item's whole text: a cue and its line, as another script of the same elements
+    // has them.
+    const std::unique_ptr<QSScript> other = OtherScript(
+        {{QSElement::kCharacter, "MARY (V.O.)"}, {QSElement::kDialogue, "Always eggs."}});
+    QSSPText& item = *other->GetSPText();
+    const struct Case {
+        const char* name;
+        int32_t kind;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"an item dropped whole", 2, {"SendBeat(,)"}},
+        {"an item's text", 3, {"SendBeat(,)"}},
+        {"script text", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(TenParagraphs());
+        ScopedFake<QSAnalyticsTracker, RecordingTracker> tracker;
+        const std::unique_ptr<QSRozavScrapText> scrap =
+            item.MakeScrap(QSRangeSpec(0, item.QSRozavWrapper::GetTextLength()), false);
+        scrap->SetSourceKind(c.kind);
+        // Into the empty paragraph made before the second scene, which the item replaces.
+        const int at = Start(8);
+        mText->InsertText("\r", QSRangeSpec(at), false, false);
+        NotingDelegate noting(true);
+        mText->SetCommandDelegate(&noting);
+        const Range pasted = mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
+        mText->SetCommandDelegate(nullptr);
+        EXPECT_EQ(tracker->mEvents, c.events);
+        ASSERT_FALSE(noting.mNames.empty());
+        EXPECT_EQ(noting.mNames.front(), QSSPText::kScrapPasteCommand);
+        EXPECT_EQ(pasted.start, at);
+        EXPECT_EQ(Whole().substr(size_t(at), 26), "MARY (V.O.)\rAlways eggs.\rE");
+        EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
+        EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 12)), QSElement::kDialogue);
+        EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 25)), QSElement::kSceneHeading);
+    }
+}

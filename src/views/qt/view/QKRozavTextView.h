@@ -134,7 +134,8 @@ public:
     Q_INVOKABLE void paste();
     Q_INVOKABLE void deleteSelection();
     Q_INVOKABLE void selectAll();
-    // Edit ▸ Insert Image… and View ▸ Show Images / Hide Images on the pane's text.
+    // Edit ▸ Insert Image… and View ▸ Show Images / Hide Images on the pane's text; inserting
+    // runs on the pane's command handler and is counted as a usage event.
     Q_INVOKABLE void insertImage();
     Q_INVOKABLE void toggleShowHideImages();
     // The view mode of the sender, a menu item carrying its command number (Normal 50309, Page

@@ -35,10 +35,6 @@ void QKRozavTextView::selectAll() {
     mDisplayPane->Update();
 }
 
-void QKRozavTextView::insertImage() {
-    ExecuteCommand(kQSInsertImageCommand);
-}
-
 void QKRozavTextView::toggleShowHideImages() {
     ExecuteCommand(kQSShowHideImagesCommand);
     setNeedsDisplay();

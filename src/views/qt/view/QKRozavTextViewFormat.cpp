@@ -1,6 +1,7 @@
 // The text view's Format menu: fonts, sizes, styles, alignment, spacing, leading, space before,
 // colours and highlights, case, page breaks and the invisibles, each run on a command handler
-// over the pane's selection, and the updates that enable, check and title their items.
+// over the pane's selection (as is Edit ▸ Insert Image…), and the updates that enable, check
+// and title their items.
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/base/QSAbstractSingleton.h"
@@ -366,6 +367,11 @@ void QKRozavTextView::toggleHiddenTextRuns() {
 
 void QKRozavTextView::insertPageBreak() {
     runFormatCommand([](Handler& h) { h.InsertPageBreak(); });
+}
+
+void QKRozavTextView::insertImage() {
+    runFormatCommand([](Handler& h) { h.InsertImage(); });
+    TrackAnalyticsEvent("Image", "InsertIn", "");
 }
 
 bool QKRozavTextView::updateFormatCommand(QSCommandUIObject& command) {

@@ -1,5 +1,6 @@
 #include "views/qt/view/QKRozavTextView.h"
 
+#include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -7,16 +8,20 @@
 #include "core/prefs/QSColorMenuMgr.h"
 #include "core/ui/QSCommonDialogFactory.h"
 #include "core/ui/QSIndeterminateProgressDlg.h"
+#include "enginetext/embedded/QSEmbeddedImage.h"
+#include "enginetext/embedded/QSImage.h"
+#include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
-#include "text/formats/QSFontSpec.h"
-#include "enginetext/text/QSRozavText.h"
 #include "support/core/EventRecorder.h"
 #include "support/core/FakeCommandUIObject.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/formats/QSFontDesc.h"
+#include "text/formats/QSFontSpec.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/formats/QSParagraphSpec.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -26,12 +31,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -297,4 +305,34 @@ TEST_F(QKRozavTextViewFormatTest, ShowFontsRunsTheProgramsFontDialog) {
     ScopedFake<QSCommonDialogFactory, CountingDialogs> dialogs;
     mView->showFontDialog();
     EXPECT_EQ(dialogs->mShown, 1);
+}
+
+TEST_F(QKRozavTextViewFormatTest, InsertImagePutsTheChosenPictureAtTheSelectionAndCountsIt) {
+    struct Usage : QSAnalyticsTracker {
+        void TrackEvent(const std::string& event, const std::string& category,
+                        const std::string&) override {
+            mSeen.push_back(event + " in " + category);
+        }
+        std::vector<std::string> mSeen;
+    };
+    ScopedFake<QSAnalyticsTracker, Usage> usage;
+    std::vector<std::string> panels;
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs{panels};
+    const QSTemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "chart.png";
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
+    dialogs->mOpenChoice = {file.string()};
+    const int start = ParagraphStart(1);
+    Text().SetSelection(QSRangeSpec(start), false);
+
+    mView->insertImage();
+    ASSERT_EQ(panels.size(), 1u);
+    const mem_reference embed = Text().GetEmbedRecordAt(start);
+    ASSERT_NE(embed, nullptr);
+    const std::shared_ptr<QSImage> picture = QSEmbeddedImage(embed).GetImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetPath(), file.string());
+    EXPECT_EQ(usage->mSeen, std::vector<std::string>{"Image in InsertIn"});
 }
