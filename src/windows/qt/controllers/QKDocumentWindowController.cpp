@@ -1,5 +1,7 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
+#include "windows/split/QSThemeCommand.h"
+
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
@@ -128,8 +130,7 @@ void QKDocumentWindowController::refreshTheme() {
 }
 
 void QKDocumentWindowController::toggleNightMode() {
-    QSAppPrefs& prefs = QSAppPrefs::The();
-    prefs.SetNightMode(!prefs.IsNightMode());
+    QSThemeCommand(kQSNightModeCommand).Execute();
 }
 
 void QKDocumentWindowController::updatePlacards(QObject* paneController) {
@@ -201,9 +202,6 @@ bool QKDocumentWindowController::isKeyWindow() const {
 }
 
 bool QKDocumentWindowController::updateNightModeCommand(QSCommandUIObject& command) {
-    if (command.GetTag() != kQSNightModeCommand)
-        return false;
-    command.SetEnabled(true);
-    command.SetChecked(QSAppPrefs::The().IsNightMode());
-    return true;
+    return command.GetTag() == kQSNightModeCommand &&
+           QSThemeCommand(kQSNightModeCommand).Update(command);
 }

@@ -11,6 +11,7 @@
 #include "script/text/QSSPText.h"
 #include "views/qt/controller/QKView.h"
 #include "views/qt/validation/QKCommandValidation.h"
+#include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
@@ -154,10 +155,14 @@ QString QKScriptWindowController::buildDebugCaption() const {
     return QStringLiteral(" ");
 }
 
-QObject* QKScriptWindowController::activePaneController() const {
+QSSplitView* QKScriptWindowController::panes() const {
     const auto* wrapper = dynamic_cast<const QSSPWindow*>(macDocumentWindow());
-    const QSSplitView* panes = wrapper ? wrapper->GetSplitView() : nullptr;
-    auto* pane = dynamic_cast<QKView*>(panes ? panes->GetActiveView() : nullptr);
+    return wrapper ? wrapper->GetSplitView() : nullptr;
+}
+
+QObject* QKScriptWindowController::activePaneController() const {
+    const QSSplitView* splitView = panes();
+    auto* pane = dynamic_cast<QKView*>(splitView ? splitView->GetActiveView() : nullptr);
     return pane ? dynamic_cast<QObject*>(pane->GetViewController()) : nullptr;
 }
 
@@ -180,7 +185,20 @@ void QKScriptWindowController::updatePlacards(QObject* paneController) {
 }
 
 bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
-    return updateNightModeCommand(command);
+    if (updateNightModeCommand(command))
+        return true;
+    QSSplitView* splitView = panes();
+    return splitView != nullptr && splitView->UpdateCommand(command);
+}
+
+void QKScriptWindowController::performSplitViewCommand(QObject* sender) {
+    const QVariant tag = sender ? sender->property(QKNSWindow::kTagProperty) : QVariant();
+    if (QSSplitView* splitView = panes(); splitView != nullptr && tag.isValid())
+        splitView->ExecuteCommand(tag.toInt());
+}
+
+void QKScriptWindowController::processViewSegmentedControl(QObject* sender) {
+    performSplitViewCommand(sender);
 }
 
 bool QKScriptWindowController::validateUserInterfaceItem(QAction& item) {

@@ -15,6 +15,7 @@ class QKSPSplitView;
 class QLabel;
 class QPushButton;
 class QSSPDocument;
+class QSSplitView;
 class QTimer;
 
 class QKScriptWindowController : public QKRozavWindowController,
@@ -54,10 +55,18 @@ public:
     // Without a pane controller: nothing unless the window is key, then the active pane's.
     void updatePlacards(QObject* paneController) override;
 
-    // Night mode (50508) is enabled and checked while on; nothing else is the window's.
+    // Night mode (50508), then the split view's commands: the panel types, split and swap.
     bool updateCommand(QSCommandUIObject& command) override;
     // Through the commands, the application's gate first, then updateCommand.
     bool validateUserInterfaceItem(QAction& item) override;
+
+public slots:
+    // The sender is a menu item or control whose tag names a command of the split view: a panel
+    // type and mode for the active pane, splitting, unsplitting or swapping the panes.
+    void performSplitViewCommand(QObject* sender);
+    // The view items (page, speed, normal) reach the window only when no script pane has
+    // answered them: they then show the script in that view in the active pane.
+    void processViewSegmentedControl(QObject* sender);
 
 private slots:
     void timerFired();
@@ -68,6 +77,8 @@ private:
     void windowWillClose() override;
     // The controller of the split view's active pane, or null.
     QObject* activePaneController() const;
+    // Null until the window's wrapper is made.
+    QSSplitView* panes() const;
 
     QKSPSplitView* mSplitView;
     QPushButton* mSceneButton;
