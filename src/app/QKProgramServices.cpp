@@ -5,6 +5,7 @@
 #include "enginetext/qt/QKRozavServices.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
+#include "views/qt/validation/QKRozavCommandFactory.h"
 #include "xml/QSDocumentServices.h"
 #include "xml/documents/QSXMLScriptTemplate.h"
 
@@ -17,4 +18,5 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSClipboardConversions>::Install(
         std::make_unique<QSQuillstoneClipboardConversions>());
+    QSAbstractSingleton<QSRozavCommandFactory>::Install(std::make_unique<QKRozavCommandFactory>());
 }
