@@ -96,21 +96,11 @@ QSPaneArrangement QSSPWindow::GetCurrentArrangement() const {
     const QSSplitView* splitView = GetSplitView();
     if (splitView == nullptr)
         return {};
-    const QSSplitViewState state(*splitView);
-    return {state.GetSplitterPosition(),
-            state.GetSplitState(),
-            static_cast<int16_t>(state.GetFirstPanelType()),
-            state.GetFirstPaneMode(),
-            static_cast<int16_t>(state.GetSecondPanelType()),
-            state.GetSecondPaneMode(),
-            state.GetActivePanel()};
+    return QSSplitViewState(*splitView).GetArrangement();
 }
 
 void QSSPWindow::ApplyArrangement(const QSPaneArrangement& arrangement) {
-    SetSplitViewState(QSSplitViewState(arrangement.mSplitterPosition, arrangement.mSplitState,
-                                       arrangement.mFirstPanelType, arrangement.mSecondPanelType,
-                                       arrangement.mActivePanel, arrangement.mFirstPaneMode,
-                                       arrangement.mSecondPaneMode));
+    SetSplitViewState(QSSplitViewState(arrangement));
 }
 
 bool QSSPWindow::IsSplit() const {
