@@ -92,6 +92,42 @@ void QSSPWindow::ApplyDefaultSplitViewState() {
     mSplitView->SetPanel(1, QSPanelType::kScript, mode);
 }
 
+void QSSPWindow::ShowSavedPanes(const QSSavedPanes& saved) {
+    if (mSplitView == nullptr)
+        return;
+    QSPaneArrangement arrangement = saved.mArrangement;
+    // The panels name what the panes show: the arrangement's own types are placeholders.
+    if (!saved.mPanes.empty()) {
+        arrangement.mFirstPanelType = saved.mPanes[0].mPanelType;
+        arrangement.mFirstPaneMode = saved.mPanes[0].mPaneMode;
+    }
+    if (arrangement.mSplitState != QSSplitView::kSinglePane) {
+        const QSSavedPanes::Pane& second =
+            saved.mPanes.size() > 1 ? saved.mPanes[1]
+                                    : QSSavedPanes::Pane{arrangement.mFirstPanelType,
+                                                         arrangement.mFirstPaneMode};
+        arrangement.mSecondPanelType = second.mPanelType;
+        arrangement.mSecondPaneMode = second.mPaneMode;
+    }
+    const QSSplitViewState state(arrangement);
+    if (!saved.mSaved || !state.IsValid()) {
+        SetSplitViewState(QSSplitViewState());
+        return;
+    }
+    // As for the default: the first pane lays the script out as it is made, with the gap of
+    // the view it is about to show.
+    QSSPDocument* document = GetSPDocument();
+    if (QSSPText* text = document != nullptr ? document->GetSPText() : nullptr;
+        text != nullptr && state.GetFirstPanelType() == QSPanelType::kScript &&
+        state.GetFirstPaneMode() != kSpeedViewMode)
+        text->ApplyPageGap();
+    SetSplitViewState(state);
+    for (int pane = 1; pane <= 2; ++pane) {
+        if (GetPaneType(pane) == static_cast<int16_t>(QSPanelType::kScript))
+            SyncSelection(pane);
+    }
+}
+
 QSPaneArrangement QSSPWindow::GetCurrentArrangement() const {
     const QSSplitView* splitView = GetSplitView();
     if (splitView == nullptr)
