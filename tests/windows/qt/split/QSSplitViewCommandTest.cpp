@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotification.h"
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -144,6 +146,26 @@ TEST_F(SplitViewCommandTest, ChangingTheScriptForIndexCardsRecordsTheFiveValuesI
     EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayMode(), 4);
     // No undo object takes the values yet, so the change leaves no step of its own.
     EXPECT_EQ(Undo().GetUndoCount(), 0u);
+}
+
+TEST_F(SplitViewCommandTest, AChangeTheScriptsDelegateRefusesIsHandledButNotMade) {
+    class Refusing : public QSSPTextCommandDelegate {
+    public:
+        bool AllowTokenRequest(QSSPText*) override {
+            mNames.push_back(GetCurrentToken()->GetName());
+            return false;
+        }
+        std::vector<std::string> mNames;
+    } refusing;
+    Text().SetCommandDelegate(&refusing);
+    bool handled = false;
+    const auto values = ExecuteRecording(kQSOutlineViewCommand, handled);
+    Text().SetCommandDelegate(nullptr);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(refusing.mNames, (std::vector<std::string>{"ChangePanelType"}));
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kScript);
+    EXPECT_TRUE(mChanges.mSubjects.empty());
 }
 
 TEST_F(SplitViewCommandTest, SplittingAndUnsplittingEmptyTheScriptsUndo) {
