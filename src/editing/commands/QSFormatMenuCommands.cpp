@@ -16,8 +16,7 @@ bool QSFontMenuCommand::Execute() {
     if (!text || mFontName.empty() || text->IsReadOnly())
         return true;
     const QSUndoRecordingScope step(*text, kSetFontAction);
-    text->SetFontSpec(QSFontDesc::MakeFontName(mFontName), QSRangeSpec(text->GetSelection()),
-                      true);
+    text->SetFontSpec(QSFontDesc::MakeFontName(mFontName), QSRangeSpec(text->GetSelection()), true);
     return true;
 }
 

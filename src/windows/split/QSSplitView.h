@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/notify/QSSubject.h"
-#include "windows/split/QSSplitViewCommandFactory.h"
 #include "views/wrappers/QSView.h"
+#include "windows/split/QSSplitViewCommandFactory.h"
 
 #include <cstdint>
 

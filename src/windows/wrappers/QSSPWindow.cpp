@@ -102,10 +102,10 @@ void QSSPWindow::ShowSavedPanes(const QSSavedPanes& saved) {
         arrangement.mFirstPaneMode = saved.mPanes[0].mPaneMode;
     }
     if (arrangement.mSplitState != QSSplitView::kSinglePane) {
-        const QSSavedPanes::Pane& second =
-            saved.mPanes.size() > 1 ? saved.mPanes[1]
-                                    : QSSavedPanes::Pane{arrangement.mFirstPanelType,
-                                                         arrangement.mFirstPaneMode};
+        const QSSavedPanes::Pane second =
+            saved.mPanes.size() > 1
+                ? saved.mPanes[1]
+                : QSSavedPanes::Pane{arrangement.mFirstPanelType, arrangement.mFirstPaneMode};
         arrangement.mSecondPanelType = second.mPanelType;
         arrangement.mSecondPaneMode = second.mPaneMode;
     }

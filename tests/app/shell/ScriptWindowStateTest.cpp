@@ -103,8 +103,7 @@ TEST_F(ScriptWindowStateTest, AnAbsurdFrameFromAFileOpensOnTheScreen) {
          R"(<WindowState Left="-50" Top="10" Width="999999" Height="300" Mode="Normal"/>)",
          {area.x(), 10, area.width(), 300}},
         {"wholly below the screen: where a window opens",
-         R"(<WindowState Left="10" Top="99999" Width="400" Height="300" Mode="Normal"/>)",
-         opensAt},
+         R"(<WindowState Left="10" Top="99999" Width="400" Height="300" Mode="Normal"/>)", opensAt},
         {"no width: where a window opens",
          R"(<WindowState Left="10" Top="10" Width="0" Height="300" Mode="Normal"/>)", opensAt},
     };

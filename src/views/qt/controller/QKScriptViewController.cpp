@@ -46,10 +46,9 @@ QSScript* QKScriptViewController::script() const {
 
 std::string QKScriptViewController::ScenePlacardTitle() {
     QSSPText* text = scriptText();
-    const std::string number =
-        text != nullptr ? text->GetSceneNumberMgr().GetSceneNumberOfScene(
-                              QSPositionSpec(ReferenceOffset(*text)))
-                        : std::string();
+    const std::string number = text != nullptr ? text->GetSceneNumberMgr().GetSceneNumberOfScene(
+                                                     QSPositionSpec(ReferenceOffset(*text)))
+                                               : std::string();
     if (number.empty())
         return QSStringResourceMgr::GetString(kNoSceneTitle);
     return QSStringResourceMgr::GetString(kScenePrefix) + " " + number;

@@ -25,8 +25,7 @@ QSCommand QKRozavCommandFactory::CreateCommand(int32_t id, QSTextDisplay& displa
     case kFontCommand:
         return QSCommand(std::make_unique<QSFontMenuCommand>(text->weak_from_this(), argument));
     case kFontSizeCommand:
-        return QSCommand(
-            std::make_unique<QSFontSizeMenuCommand>(text->weak_from_this(), argument));
+        return QSCommand(std::make_unique<QSFontSizeMenuCommand>(text->weak_from_this(), argument));
     case kSpaceBeforeCommand:
         return QSCommand(std::make_unique<QSSpaceBeforeMenuCommand>(
             text->weak_from_this(), QSStringUtils::ToInt(argument)));

@@ -114,8 +114,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         // The panes of a script window.
         {Window::kViewMenuTag, "Index &Cards", kQSIndexCardsViewCommand, kNoKey,
          "performSplitViewCommand"},
-        {Window::kViewMenuTag, "Index Cards wit&h Script", kQSIndexCardsScriptViewCommand,
-         kNoKey, "performSplitViewCommand"},
+        {Window::kViewMenuTag, "Index Cards wit&h Script", kQSIndexCardsScriptViewCommand, kNoKey,
+         "performSplitViewCommand"},
         {Window::kViewMenuTag, "Ou&tline", kQSOutlineViewCommand, kNoKey,
          "performSplitViewCommand"},
         {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},

@@ -40,7 +40,8 @@ QSGenericRect<int> PlacedOn(const QSGenericRect<int>& area, QSGenericRect<int> f
         frame.y = area.y;
     }
     const int reachable = std::min(kReachableWidth, frame.width);
-    const int across = std::min(frame.x + frame.width, area.x + area.width) - std::max(frame.x, area.x);
+    const int across =
+        std::min(frame.x + frame.width, area.x + area.width) - std::max(frame.x, area.x);
     const bool topOnScreen = frame.y >= area.y && frame.y < area.y + area.height;
     if (topOnScreen && across >= reachable)
         return frame;

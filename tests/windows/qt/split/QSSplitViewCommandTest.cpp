@@ -135,10 +135,8 @@ TEST_F(SplitViewCommandTest, ChangingTheScriptForIndexCardsRecordsTheFiveValuesI
     const auto values = ExecuteRecording(kQSIndexCardsScriptViewCommand, handled);
     EXPECT_TRUE(handled);
     const std::vector<std::pair<int32_t, std::intptr_t>> expected = {
-        {1042, 0},
-        {1043, reinterpret_cast<std::intptr_t>(static_cast<QSSplitView*>(&mSplitView))},
-        {1044, 1},
-        {1045, 0},
+        {1042, 0}, {1043, reinterpret_cast<std::intptr_t>(static_cast<QSSplitView*>(&mSplitView))},
+        {1044, 1}, {1045, 0},
         {1046, 1},
     };
     EXPECT_EQ(values, expected);
@@ -215,10 +213,10 @@ TEST_F(SplitViewCommandTest, TheWindowsFlagAndTypesWithoutAViewDisableTheirComma
     };
     // The theme is the application's: no window's flag bars it.
     const Case cases[] = {
-        {kQSPageViewCommand, false},     {kQSOtherViewCommand, false},
-        {kQSSpeedViewCommand, false},    {kQSNormalViewCommand, false},
+        {kQSPageViewCommand, false},       {kQSOtherViewCommand, false},
+        {kQSSpeedViewCommand, false},      {kQSNormalViewCommand, false},
         {kQSIndexCardsViewCommand, false}, {kQSOutlineViewCommand, false},
-        {kQSSplitStackedCommand, false}, {kQSUnsplitCommand, false},
+        {kQSSplitStackedCommand, false},   {kQSUnsplitCommand, false},
         {kQSNightModeCommand, true},
     };
     mSplitView.SetCommandFlag(true);
