@@ -127,4 +127,16 @@ TEST_F(ScriptWindowStateTest, AnAbsurdFrameFromAFileOpensOnTheScreen) {
     }
 }
 
+TEST_F(ScriptWindowStateTest, AMaximisedWindowReopensMaximised) {
+    std::string xml = ReadFile(mFolder.Path() / "a.qsx");
+    const std::size_t at = xml.find("<WindowState");
+    xml.replace(at, xml.find("/>", at) + 2 - at,
+                R"(<WindowState Left="30" Top="40" Width="600" Height="500" Mode="Maximized"/>)");
+    const fs::path file = mFolder.Path() / "maximised.qsx";
+    WriteFile(file, xml);
+    QKSPDocument* script = Open<QKSPDocument>(file);
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->GetWindow()->GetWindowState(), kQSWindowMaximised);
+}
+
 } // namespace
