@@ -6,6 +6,7 @@
 #include "enginetext/qt/QKRozavServices.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
+#include "views/qt/validation/QKRozavCommandFactory.h"
 #include "xml/QSDocumentServices.h"
 #include "xml/documents/QSXMLScriptTemplate.h"
 
@@ -19,4 +20,5 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSAbstractSingleton<QSClipboardConversions>::Install(
         std::make_unique<QSQuillstoneClipboardConversions>());
     QSAbstractSingleton<QKFontMenuSource>::Install(std::make_unique<QKDesktopFontMenuSource>());
+    QSAbstractSingleton<QSRozavCommandFactory>::Install(std::make_unique<QKRozavCommandFactory>());
 }

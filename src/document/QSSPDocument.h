@@ -5,9 +5,11 @@
 #include "core/documents/QSWriterManager.h"
 #include "document/QSRozavDocument.h"
 #include "document/QSSPCommandHndlr.h"
+#include "document/QSSPWindowPanes.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class QSElementList;
 class QSMultiPageText;
@@ -46,10 +48,17 @@ public:
     // The element of the selection's paragraph and a hint to hold Command for the elements.
     std::string GetStatusHint() const;
 
+    // The panes the file asked for, kept while the document has no script window: the window
+    // shows them once it is made.
+    void KeepSavedPanes(const QSSavedPanes& panes) { mKeptPanes = panes; }
+    const QSSavedPanes& GetKeptPanes() const { return mKeptPanes; }
+    QSSavedPanes TakeKeptPanes() { return std::exchange(mKeptPanes, QSSavedPanes()); }
+
 private:
     QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script);
 
     std::unique_ptr<QSScript> mScript;
     std::shared_ptr<QSMultiPageText> mTitlePage;
     QSWriterManager mWriters;
+    QSSavedPanes mKeptPanes;
 };

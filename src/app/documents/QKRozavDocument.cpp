@@ -45,6 +45,8 @@ void QKRozavDocument::SetWindowController(std::unique_ptr<QKDocumentWindowContro
     QKResponderChain::SetController(mWindowController.get(), &GetResponder());
     mWindowController->window().setCloseGuard(
         [this] { return QKDocumentController::The().ShouldCloseDocument(*this); });
+    if (QSDocument* document = GetDocument())
+        document->RestoreKeptWindowState();
 }
 
 QSUndoMgr* QKRozavDocument::UndoMgrIfAny() const {

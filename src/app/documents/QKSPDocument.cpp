@@ -12,7 +12,8 @@
 #include "windows/qt/controllers/QKScriptWindowController.h"
 #include "windows/qt/split/QKSPSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QSSplitViewState.h"
+
+#include <QLayout>
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -41,9 +42,14 @@ void QKSPDocument::MakeWindowControllers() {
         std::make_unique<QKSPWindow>(&controller->window(), this, controller->splitView(),
                                      std::make_unique<QKScriptPaneViewFactory>(GetSPDocument()));
     wrapper->Initialize();
-    // A state that is not valid shows one script pane in the script's view mode.
-    wrapper->SetSplitViewState(QSSplitViewState());
+    QKSPWindow& window = *wrapper;
+    QWidget& shown = controller->window();
+    // The frame first, and the window laid out at it before it shows, so that the panes split
+    // the window at its size and keep the divider where it was saved.
     SetWindowController(std::move(controller), std::move(wrapper));
+    if (QLayout* layout = shown.layout())
+        layout->activate();
+    window.ShowSavedPanes(GetSPDocument().TakeKeptPanes());
 }
 
 void QKSPDocument::OpenTitlePage() {

@@ -146,6 +146,14 @@ enum : int32_t {
     // The window's distraction-free mode; the toolbar shown or hidden.
     kQSDistractionFreeCommand = 90007,
     kQSToggleToolbarCommand = 90008,
+    // The panes of a script window: what the active pane shows, splitting and swapping.
+    kQSIndexCardsViewCommand = 7103,
+    kQSIndexCardsScriptViewCommand = 1703,
+    kQSOutlineViewCommand = 1705,
+    kQSSplitStackedCommand = 50304,
+    kQSSplitSideBySideCommand = 50305,
+    kQSUnsplitCommand = 50306,
+    kQSSwapPanelsCommand = 50307,
 
     // Zoom: in and out step along the ladder, the other items choose one of its steps.
     kQSZoomInCommand = 13119,

@@ -9,6 +9,7 @@
 #include "core/ui/QSWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // A plain static: the live documents, each registered for its own lifetime. Documents are made
@@ -61,14 +62,28 @@ QSPrintSpec QSDocument::GetPrintSpec() const {
     return mPlatformDocument != nullptr ? mPlatformDocument->GetPrintSpec() : QSPrintSpec();
 }
 
+QSWindow* QSDocument::GetShownWindow() const {
+    QSWindow* window = mPlatformDocument != nullptr ? mPlatformDocument->GetWindow() : nullptr;
+    return dynamic_cast<QSNullWindow*>(window) == nullptr ? window : nullptr;
+}
+
 QSWindowState QSDocument::GetWindowState() const {
-    const QSWindow* window = mPlatformDocument != nullptr ? mPlatformDocument->GetWindow() : nullptr;
-    return window != nullptr ? window->GetState() : QSWindowState();
+    const QSWindow* window = GetShownWindow();
+    return window != nullptr ? window->GetState() : mKeptWindowState;
 }
 
 void QSDocument::SetWindowState(const QSWindowState& state) {
-    if (QSWindow* window = mPlatformDocument != nullptr ? mPlatformDocument->GetWindow() : nullptr)
+    if (QSWindow* window = GetShownWindow())
         window->RestoreState(state);
+    else
+        mKeptWindowState = state;
+}
+
+void QSDocument::RestoreKeptWindowState() {
+    QSWindow* window = GetShownWindow();
+    if (window == nullptr || !mKeptWindowState.IsValid())
+        return;
+    window->RestoreState(std::exchange(mKeptWindowState, QSWindowState()));
 }
 
 bool QSDocument::CanClose() const {

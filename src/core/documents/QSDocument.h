@@ -15,6 +15,7 @@ class QSDocumentDelegate;
 class QSFileSpec;
 class QSMultiPageText;
 class QSPlatformDocument;
+class QSWindow;
 
 // Held by its platform document through a shared pointer; the script document derives
 // from it.
@@ -54,10 +55,14 @@ public:
     // no paged text.
     virtual bool ShowsPagedText(const QSMultiPageText&) const { return false; }
 
-    // The frame and mode of the document's window; a zero frame and no state without a window.
+    // The frame and mode of the document's window; without a window, the state kept for it,
+    // else a zero frame and no state.
     QSWindowState GetWindowState() const;
-    // Restores a valid state on the document's window; nothing without a window.
+    // Restores a valid state on the document's window; without a window (a document being
+    // opened, or one opened without showing it) the state is kept for the window it may have.
     void SetWindowState(const QSWindowState& state);
+    // The platform document calls it once it made the document's window.
+    void RestoreKeptWindowState();
 
     // The delegate decides; true without one. The delegate is not owned.
     bool CanClose() const;
@@ -85,10 +90,14 @@ private:
     // document never reaches a platform side that is gone.
     friend class QSPlatformDocument;
 
+    // Null without a window, and for the stand-in of a platform document that has none yet.
+    QSWindow* GetShownWindow() const;
+
     QSPlatformDocument* mPlatformDocument;
     QSDocumentDelegate* mDelegate = nullptr;
     bool mReadOnly = false;
     bool mClosing = false;
     bool mTemplate = false;
     bool mFromTemplate = false;
+    QSWindowState mKeptWindowState;
 };

@@ -202,6 +202,10 @@ void QKSplitView::SetSplitterPosition(int16_t position, bool) {
     mSplitterPosition = position;
 }
 
+bool QKSplitView::CanShowPanelType(QSPanelType panelType) const {
+    return mViewFactory.MakesViewOf(panelType);
+}
+
 void QKSplitView::Notify(const QSNotification& notification) {
     QSNotificationCenter& center = QSNotificationCenter::The();
     if (notification.GetName() == kPaneDeactivated) {

@@ -33,6 +33,7 @@ public:
     int16_t GetSplitterPosition() const override;
     int16_t GetSplitterPositionLessDivider() const override;
     void SetSplitterPosition(int16_t position, bool animate) override;
+    bool CanShowPanelType(QSPanelType panelType) const override;
 
     // Split the first pane with the given second one, side by side or stacked, the divider at
     // the requested position: above 0 as it is, 0 the middle, below 0 that far before the far

@@ -15,4 +15,6 @@ public:
     // Null for a type that has no view.
     [[nodiscard]] virtual std::unique_ptr<QSView> CreateView(QSPanelType panelType,
                                                              QSSplitView& splitView) = 0;
+    // Whether CreateView makes a view of the type.
+    virtual bool MakesViewOf(QSPanelType panelType) const = 0;
 };

@@ -1,5 +1,7 @@
 #include "windows/split/QSSplitView.h"
 
+#include "core/commands/QSCommandUIObject.h"
+
 #include <stdexcept>
 
 void QSSplitView::SetSplitterPosition(int16_t, bool) {
@@ -12,10 +14,10 @@ QSView* QSSplitView::GetOtherView() const {
     return active != nullptr && active == first ? GetSecondView() : first;
 }
 
-bool QSSplitView::ExecuteCommand(int32_t) {
-    return false;
+bool QSSplitView::ExecuteCommand(int32_t commandID) {
+    return mCommandFactory.CreateCommand(commandID, *this).Execute();
 }
 
-bool QSSplitView::UpdateCommand(QSCommandUIObject&) {
-    return false;
+bool QSSplitView::UpdateCommand(QSCommandUIObject& uiObject) {
+    return mCommandFactory.CreateCommand(uiObject.GetTag(), *this).Update(uiObject);
 }

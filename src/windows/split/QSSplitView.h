@@ -3,6 +3,7 @@
 
 #include "core/notify/QSSubject.h"
 #include "views/wrappers/QSView.h"
+#include "windows/split/QSSplitViewCommandFactory.h"
 
 #include <cstdint>
 
@@ -34,19 +35,23 @@ public:
     virtual int16_t GetSplitterPositionLessDivider() const = 0;
     // Raises std::logic_error: only a split view over a platform view can move its divider.
     virtual void SetSplitterPosition(int16_t position, bool animate);
+    // Whether a pane of the type can be made; a type whose views are not offered cannot.
+    virtual bool CanShowPanelType(QSPanelType panelType) const = 0;
 
     // The view that is not the active one; the first when none is active.
     QSView* GetOtherView() const;
     bool IsSplit() const { return GetSplitState() != kSinglePane; }
 
-    // The split view's own commands are not built yet: nothing runs and nothing is updated.
+    // The split view's commands (panel types, split, swap, theme), by command id: false for an
+    // id that is not the split view's.
     bool ExecuteCommand(int32_t commandID);
     bool UpdateCommand(QSCommandUIObject& uiObject);
 
-    // The flag that a stored state carries for the split view's commands.
-    bool GetCommandFlag() const { return mCommandFlag; }
-    void SetCommandFlag(bool flag) { mCommandFlag = flag; }
+    // The flag that a stored state carries for the split view's commands: set, they are
+    // disabled.
+    bool GetCommandFlag() const { return mCommandFactory.IsDisabled(); }
+    void SetCommandFlag(bool flag) { mCommandFactory.SetDisabled(flag); }
 
 private:
-    bool mCommandFlag = false;
+    QSSplitViewCommandFactory mCommandFactory;
 };

@@ -28,25 +28,27 @@ QSSplitViewState::QSSplitViewState(int16_t splitterPosition, int16_t splitState,
                                    int16_t firstPanelType, int16_t secondPanelType,
                                    int16_t activePanel, int32_t firstPaneMode,
                                    int32_t secondPaneMode)
-    : mTag(kTag), mVersion(kVersion), mSplitterPosition(splitterPosition), mSplitState(splitState),
-      mFirstPanelType(firstPanelType), mFirstPaneMode(firstPaneMode),
-      mSecondPanelType(secondPanelType), mSecondPaneMode(secondPaneMode),
-      mActivePanel(activePanel) {}
+    : QSSplitViewState(QSPaneArrangement{splitterPosition, splitState, firstPanelType,
+                                         firstPaneMode, secondPanelType, secondPaneMode,
+                                         activePanel}) {}
+
+QSSplitViewState::QSSplitViewState(const QSPaneArrangement& arrangement)
+    : mTag(kTag), mVersion(kVersion), mPanes(arrangement) {}
 
 QSSplitViewState::QSSplitViewState(const QSSplitView& splitView) : mVersion(kVersion) {
     if (QSView* first = splitView.GetFirstView()) {
-        mFirstPanelType = static_cast<int16_t>(first->GetPanelType());
-        mFirstPaneMode = first->GetDisplayMode();
+        mPanes.mFirstPanelType = static_cast<int16_t>(first->GetPanelType());
+        mPanes.mFirstPaneMode = first->GetDisplayMode();
     }
-    mSplitState = splitView.GetSplitState();
-    if (mSplitState != QSSplitView::kSinglePane) {
+    mPanes.mSplitState = splitView.GetSplitState();
+    if (mPanes.mSplitState != QSSplitView::kSinglePane) {
         if (QSView* second = splitView.GetSecondView()) {
-            mSecondPanelType = static_cast<int16_t>(second->GetPanelType());
-            mSecondPaneMode = second->GetDisplayMode();
+            mPanes.mSecondPanelType = static_cast<int16_t>(second->GetPanelType());
+            mPanes.mSecondPaneMode = second->GetDisplayMode();
         }
     }
-    mActivePanel = splitView.GetActiveViewIndex();
-    mSplitterPosition = splitView.GetSplitterPosition();
+    mPanes.mActivePanel = splitView.GetActiveViewIndex();
+    mPanes.mSplitterPosition = splitView.GetSplitterPosition();
 }
 
 void QSSplitViewState::Read(QSIStream& stream) {
@@ -59,19 +61,20 @@ void QSSplitViewState::Read(QSIStream& stream) {
         return stream;
     };
     QSSplitViewState read;
+    QSPaneArrangement& panes = read.mPanes;
     int16_t packed = 0;
     next().ReadInt32(read.mTag);
     next().ReadInt32(read.mVersion);
-    next().ReadInt16(read.mSplitterPosition);
+    next().ReadInt16(panes.mSplitterPosition);
     next().ReadInt16(packed);
-    next().ReadInt16(read.mFirstPanelType);
-    next().ReadInt16(read.mSecondPanelType);
-    next().ReadInt32(read.mFirstPaneMode);
-    next().ReadInt32(read.mSecondPaneMode);
-    read.mSplitState = static_cast<int16_t>(packed & 0x0F);
-    read.mActivePanel = static_cast<int16_t>((packed >> 4) & 0x0F);
-    UpdateOldOutline(read.mFirstPanelType, read.mFirstPaneMode);
-    UpdateOldOutline(read.mSecondPanelType, read.mSecondPaneMode);
+    next().ReadInt16(panes.mFirstPanelType);
+    next().ReadInt16(panes.mSecondPanelType);
+    next().ReadInt32(panes.mFirstPaneMode);
+    next().ReadInt32(panes.mSecondPaneMode);
+    panes.mSplitState = static_cast<int16_t>(packed & 0x0F);
+    panes.mActivePanel = static_cast<int16_t>((packed >> 4) & 0x0F);
+    UpdateOldOutline(panes.mFirstPanelType, panes.mFirstPaneMode);
+    UpdateOldOutline(panes.mSecondPanelType, panes.mSecondPaneMode);
     *this = read;
 }
 
@@ -80,26 +83,28 @@ void QSSplitViewState::Write(QSOStream& stream) const {
         throw QSAssert(123, "Common/QSSplitView");
     stream.WriteInt32(mTag);
     stream.WriteInt32(mVersion);
-    stream.WriteInt16(mSplitterPosition);
-    stream.WriteInt16(static_cast<int16_t>(mSplitState | (mActivePanel << 4)));
-    stream.WriteInt16(mFirstPanelType);
-    stream.WriteInt16(mSecondPanelType);
-    stream.WriteInt32(mFirstPaneMode);
-    stream.WriteInt32(mSecondPaneMode);
+    stream.WriteInt16(mPanes.mSplitterPosition);
+    stream.WriteInt16(static_cast<int16_t>(mPanes.mSplitState | (mPanes.mActivePanel << 4)));
+    stream.WriteInt16(mPanes.mFirstPanelType);
+    stream.WriteInt16(mPanes.mSecondPanelType);
+    stream.WriteInt32(mPanes.mFirstPaneMode);
+    stream.WriteInt32(mPanes.mSecondPaneMode);
 }
 
 bool QSSplitViewState::IsValid() const {
+    const QSPaneArrangement& panes = mPanes;
     // The split state and the active panel share one 16-bit number in four bits each, so a
     // negative one would spill into its neighbour: neither may be below 0.
-    if (mSplitterPosition < 0 || mSplitState < 0 || mSplitState > QSSplitView::kSideBySide)
+    if (panes.mSplitterPosition < 0 || panes.mSplitState < 0 ||
+        panes.mSplitState > QSSplitView::kSideBySide)
         return false;
-    if (mFirstPanelType < 1 || mFirstPanelType > kLastPanelType)
+    if (panes.mFirstPanelType < 1 || panes.mFirstPanelType > kLastPanelType)
         return false;
-    if (mSecondPanelType < 0 || mSecondPanelType > kLastPanelType)
+    if (panes.mSecondPanelType < 0 || panes.mSecondPanelType > kLastPanelType)
         return false;
-    if (mActivePanel < 0 || mActivePanel > 2)
+    if (panes.mActivePanel < 0 || panes.mActivePanel > 2)
         return false;
-    if (mSecondPanelType != 0)
-        return mSplitState != QSSplitView::kSinglePane;
-    return mSplitState == QSSplitView::kSinglePane && mActivePanel <= 1;
+    if (panes.mSecondPanelType != 0)
+        return panes.mSplitState != QSSplitView::kSinglePane;
+    return panes.mSplitState == QSSplitView::kSinglePane && panes.mActivePanel <= 1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/streams/QSStreamObject.h"
+#include "document/QSSPWindowPanes.h"
 #include "views/wrappers/QSView.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ public:
     QSSplitViewState(int16_t splitterPosition, int16_t splitState, int16_t firstPanelType,
                      int16_t secondPanelType, int16_t activePanel, int32_t firstPaneMode,
                      int32_t secondPaneMode);
+    explicit QSSplitViewState(const QSPaneArrangement& arrangement);
     // The arrangement that the split view shows now.
     explicit QSSplitViewState(const QSSplitView& splitView);
     QSSplitViewState(const QSSplitViewState&) = default;
@@ -35,14 +37,19 @@ public:
 
     int32_t GetTag() const { return mTag; }
     int32_t GetVersion() const { return mVersion; }
-    int16_t GetSplitterPosition() const { return mSplitterPosition; }
-    int16_t GetSplitState() const { return mSplitState; }
-    QSPanelType GetFirstPanelType() const { return static_cast<QSPanelType>(mFirstPanelType); }
-    int32_t GetFirstPaneMode() const { return mFirstPaneMode; }
-    QSPanelType GetSecondPanelType() const { return static_cast<QSPanelType>(mSecondPanelType); }
-    int32_t GetSecondPaneMode() const { return mSecondPaneMode; }
+    const QSPaneArrangement& GetArrangement() const { return mPanes; }
+    int16_t GetSplitterPosition() const { return mPanes.mSplitterPosition; }
+    int16_t GetSplitState() const { return mPanes.mSplitState; }
+    QSPanelType GetFirstPanelType() const {
+        return static_cast<QSPanelType>(mPanes.mFirstPanelType);
+    }
+    int32_t GetFirstPaneMode() const { return mPanes.mFirstPaneMode; }
+    QSPanelType GetSecondPanelType() const {
+        return static_cast<QSPanelType>(mPanes.mSecondPanelType);
+    }
+    int32_t GetSecondPaneMode() const { return mPanes.mSecondPaneMode; }
     // 0 none, 1 the first pane, 2 the second.
-    int16_t GetActivePanel() const { return mActivePanel; }
+    int16_t GetActivePanel() const { return mPanes.mActivePanel; }
     // Not stored: handed to the split view's commands when the state is applied.
     bool GetCommandFlag() const { return mCommandFlag; }
     void SetCommandFlag(bool flag) { mCommandFlag = flag; }
@@ -50,12 +57,6 @@ public:
 private:
     int32_t mTag = 0;
     int32_t mVersion = 0;
-    int16_t mSplitterPosition = 0;
-    int16_t mSplitState = 0;
-    int16_t mFirstPanelType = 0;
-    int32_t mFirstPaneMode = 0;
-    int16_t mSecondPanelType = 0;
-    int32_t mSecondPaneMode = 0;
-    int16_t mActivePanel = 0;
+    QSPaneArrangement mPanes;
     bool mCommandFlag = false;
 };

@@ -92,25 +92,51 @@ void QSSPWindow::ApplyDefaultSplitViewState() {
     mSplitView->SetPanel(1, QSPanelType::kScript, mode);
 }
 
+void QSSPWindow::ShowSavedPanes(const QSSavedPanes& saved) {
+    if (mSplitView == nullptr)
+        return;
+    QSPaneArrangement arrangement = saved.mArrangement;
+    // The panels name what the panes show: the arrangement's own types are placeholders.
+    if (!saved.mPanes.empty()) {
+        arrangement.mFirstPanelType = saved.mPanes[0].mPanelType;
+        arrangement.mFirstPaneMode = saved.mPanes[0].mPaneMode;
+    }
+    if (arrangement.mSplitState != QSSplitView::kSinglePane) {
+        const QSSavedPanes::Pane second =
+            saved.mPanes.size() > 1
+                ? saved.mPanes[1]
+                : QSSavedPanes::Pane{arrangement.mFirstPanelType, arrangement.mFirstPaneMode};
+        arrangement.mSecondPanelType = second.mPanelType;
+        arrangement.mSecondPaneMode = second.mPaneMode;
+    }
+    const QSSplitViewState state(arrangement);
+    if (!saved.mSaved || !state.IsValid()) {
+        SetSplitViewState(QSSplitViewState());
+        return;
+    }
+    // As for the default: the first pane lays the script out as it is made, with the gap of
+    // the view it is about to show.
+    QSSPDocument* document = GetSPDocument();
+    if (QSSPText* text = document != nullptr ? document->GetSPText() : nullptr;
+        text != nullptr && state.GetFirstPanelType() == QSPanelType::kScript &&
+        state.GetFirstPaneMode() != kSpeedViewMode)
+        text->ApplyPageGap();
+    SetSplitViewState(state);
+    for (int pane = 1; pane <= 2; ++pane) {
+        if (GetPaneType(pane) == static_cast<int16_t>(QSPanelType::kScript))
+            SyncSelection(pane);
+    }
+}
+
 QSPaneArrangement QSSPWindow::GetCurrentArrangement() const {
     const QSSplitView* splitView = GetSplitView();
     if (splitView == nullptr)
         return {};
-    const QSSplitViewState state(*splitView);
-    return {state.GetSplitterPosition(),
-            state.GetSplitState(),
-            static_cast<int16_t>(state.GetFirstPanelType()),
-            state.GetFirstPaneMode(),
-            static_cast<int16_t>(state.GetSecondPanelType()),
-            state.GetSecondPaneMode(),
-            state.GetActivePanel()};
+    return QSSplitViewState(*splitView).GetArrangement();
 }
 
 void QSSPWindow::ApplyArrangement(const QSPaneArrangement& arrangement) {
-    SetSplitViewState(QSSplitViewState(arrangement.mSplitterPosition, arrangement.mSplitState,
-                                       arrangement.mFirstPanelType, arrangement.mSecondPanelType,
-                                       arrangement.mActivePanel, arrangement.mFirstPaneMode,
-                                       arrangement.mSecondPaneMode));
+    SetSplitViewState(QSSplitViewState(arrangement));
 }
 
 bool QSSPWindow::IsSplit() const {

@@ -44,6 +44,10 @@ public:
     // One script pane, in the view mode of the script text: speed view for a text without
     // pages, else the text's own page, speed or normal view.
     void ApplyDefaultSplitViewState();
+    // The panes a new window's document kept from its file, each made once in the mode it was
+    // saved in; the default arrangement when the file kept none or an arrangement that is not
+    // valid.
+    void ShowSavedPanes(const QSSavedPanes& saved);
 
     // The panes as the document's saved split state reaches them.
     QSPaneArrangement GetCurrentArrangement() const override;

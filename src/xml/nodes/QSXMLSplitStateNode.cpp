@@ -121,10 +121,24 @@ QSSPWindowPanes* QSXMLSplitStateNode::FindPanes() const {
     return platform != nullptr ? dynamic_cast<QSSPWindowPanes*>(platform->GetWindow()) : nullptr;
 }
 
-void QSXMLSplitStateNode::Write() {
+QSSavedPanes QSXMLSplitStateNode::PanesToWrite() const {
     const QSSPWindowPanes* panes = FindPanes();
-    const QSPaneArrangement arrangement =
-        panes != nullptr ? panes->GetCurrentArrangement() : QSPaneArrangement();
+    if (panes == nullptr)
+        return QSSavedPanes();
+    QSSavedPanes shown;
+    shown.mSaved = true;
+    shown.mArrangement = panes->GetCurrentArrangement();
+    if (!panes->HasSplitView())
+        return shown;
+    shown.mPanes.push_back({panes->GetPaneType(1), panes->GetPaneMode(1)});
+    if (panes->IsSplit() && panes->GetPaneType(2) != 0)
+        shown.mPanes.push_back({panes->GetPaneType(2), panes->GetPaneMode(2)});
+    return shown;
+}
+
+void QSXMLSplitStateNode::Write() {
+    const QSSavedPanes panes = PanesToWrite();
+    const QSPaneArrangement& arrangement = panes.mArrangement;
     const QSSPTextData& options = mDocument.GetSPText()->GetTextData();
     QSXMLNewNode element(mXML, kElement);
     element.SetAttribute("SplitMode", SplitModeToText(arrangement.mSplitState));
@@ -134,16 +148,11 @@ void QSXMLSplitStateNode::Write() {
     element.SetAttribute("ShowSceneTitle", QSXMLUtils::BoolToText(options.GetShowSceneTitle()));
     element.SetAttribute("ShowSummary", QSXMLUtils::BoolToText(options.GetShowSummary()));
     element.SetAttribute("ShowAction", QSXMLUtils::BoolToText(options.GetShowAction()));
-    if (panes == nullptr || !panes->HasSplitView())
-        return;
-    WritePanel(*panes, 1);
-    if (panes->IsSplit() && panes->GetPaneType(2) != 0)
-        WritePanel(*panes, 2);
+    for (const QSSavedPanes::Pane& pane : panes.mPanes)
+        WritePanel(pane.mPanelType, pane.mPaneMode);
 }
 
-void QSXMLSplitStateNode::WritePanel(const QSSPWindowPanes& panes, int pane) {
-    const int16_t type = panes.GetPaneType(pane);
-    const int32_t mode = panes.GetPaneMode(pane);
+void QSXMLSplitStateNode::WritePanel(int16_t type, int32_t mode) {
     const char* name = kScriptPanel;
     if (type == kIndexCardsType)
         name = kIndexCardPanel;
@@ -161,9 +170,6 @@ void QSXMLSplitStateNode::WritePanel(const QSSPWindowPanes& panes, int pane) {
 }
 
 void QSXMLSplitStateNode::Read() {
-    QSSPWindowPanes* panes = FindPanes();
-    if (panes == nullptr)
-        return;
     QSSavedPanes saved;
     const QSXMLReadNode element(mXML, kElement);
     if (element.IsValid()) {
@@ -187,7 +193,11 @@ void QSXMLSplitStateNode::Read() {
         }
         ReadPanels(saved);
     }
-    Apply(*panes, saved);
+    // The window of a document being opened is made after its file is read.
+    if (QSSPWindowPanes* panes = FindPanes())
+        Apply(*panes, saved);
+    else
+        mDocument.KeepSavedPanes(saved);
 }
 
 void QSXMLSplitStateNode::Apply(QSSPWindowPanes& panes, const QSSavedPanes& saved) {

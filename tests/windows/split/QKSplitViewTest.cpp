@@ -320,7 +320,7 @@ TEST_F(SplitViewTest, AStateOfOnePaneMakesASplitWindowSingle) {
     EXPECT_FALSE(First()->mSharesWindow);
 }
 
-TEST_F(SplitViewTest, TheSplitViewCommandsAreNotBuiltAndAnswerFalse) {
+TEST_F(SplitViewTest, AnIdThatIsNoSplitViewCommandAnswersFalse) {
     EXPECT_FALSE(mSplitView.ExecuteCommand(1));
 }
 
@@ -337,6 +337,7 @@ TEST(SplitViewBaseTest, TheBaseCannotMoveADivider) {
         void SwapViews() override {}
         int16_t GetSplitterPosition() const override { return 0; }
         int16_t GetSplitterPositionLessDivider() const override { return -7; }
+        bool CanShowPanelType(QSPanelType) const override { return false; }
     } bare;
     try {
         bare.SetSplitterPosition(10, false);

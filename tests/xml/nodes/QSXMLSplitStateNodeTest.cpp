@@ -227,11 +227,24 @@ TEST_F(QSXMLSplitStateNodeTest, ACardFontTheTableDoesNotKnowFallsBackToTheScript
     EXPECT_EQ(Options().GetCardFont().GetSize(), 9);
 }
 
-TEST_F(QSXMLSplitStateNodeTest, WithoutAScriptWindowNothingIsReadAndNoPanelIsWritten) {
+TEST_F(QSXMLSplitStateNodeTest, WithoutAScriptWindowThePanesWaitForItAndNoPanelIsWritten) {
     mPlatform.mHasWindow = false;
-    Read(R"(<SplitState SplitMode="Vertical" CardsAcross="5"><ScriptPanel/></SplitState>)");
+    Read(R"(<SplitState SplitMode="Vertical" ActivePanel="2" SplitterPosition="310" )"
+         R"(CardsAcross="5"><ScriptPanel DisplayMode="Normal"/><IndexCardPanel/></SplitState>)");
     EXPECT_TRUE(mWindow.mApplied.empty());
-    EXPECT_EQ(Options().GetCardsAcross(), 2);
+    // The card options are the script's, window or not.
+    EXPECT_EQ(Options().GetCardsAcross(), 5);
+    const QSSavedPanes& kept = Document().GetKeptPanes();
+    EXPECT_TRUE(kept.mSaved);
+    EXPECT_EQ(kept.mArrangement.mSplitState, 2);
+    EXPECT_EQ(kept.mArrangement.mSplitterPosition, 310);
+    EXPECT_EQ(kept.mArrangement.mActivePanel, 2);
+    ASSERT_EQ(kept.mPanes.size(), 2u);
+    EXPECT_EQ(kept.mPanes[0].mPanelType, 1);
+    EXPECT_EQ(kept.mPanes[0].mPaneMode, 2);
+    EXPECT_EQ(kept.mPanes[1].mPanelType, 3);
+    EXPECT_EQ(kept.mPanes[1].mPaneMode, 3);
+    Options().SetCardsAcross(2);
     EXPECT_EQ(Written(), "<Quillstone><SplitState ActivePanel=\"0\" CardsAcross=\"2\" "
                          "ShowAction=\"Yes\" ShowSceneTitle=\"Yes\" ShowSummary=\"Yes\" "
                          "SplitMode=\"None\" SplitterPosition=\"0\"/></Quillstone>");

@@ -61,11 +61,25 @@ TEST_F(QSXMLWindowStateNodeTest, AFrameAndModeAreWrittenAndReadBack) {
     }
 }
 
-TEST_F(QSXMLWindowStateNodeTest, WithoutAWindowAZeroFrameIsWrittenAndNothingApplied) {
+TEST_F(QSXMLWindowStateNodeTest, WithoutAWindowTheStateReadWaitsForTheWindowAndIsWrittenBack) {
     mPlatform.mShowsWindow = false;
     EXPECT_EQ(Written(), "<Quillstone><WindowState Height=\"0\" Left=\"0\" Mode=\"Normal\" "
                          "Top=\"0\" Width=\"0\"/></Quillstone>");
-    Read(R"(<WindowState Left="10" Top="10" Width="500" Height="400" Mode="Normal"/>)");
+    const Rect made = mWindow.mFrame;
+    Read(R"(<WindowState Left="10" Top="20" Width="500" Height="400" Mode="Maximized"/>)");
+    EXPECT_EQ(mWindow.mFrame, made);
+    // A document saved before it has a window keeps what its file held.
+    EXPECT_EQ(Written(), "<Quillstone><WindowState Height=\"400\" Left=\"10\" "
+                         "Mode=\"Maximized\" Top=\"20\" Width=\"500\"/></Quillstone>");
+
+    // The window it gets takes the state, once.
+    mPlatform.mShowsWindow = true;
+    Document().RestoreKeptWindowState();
+    EXPECT_EQ(mWindow.mFrame, (Rect{10, 20, 500, 400}));
+    EXPECT_EQ(mWindow.mState, kQSWindowMaximised);
+    mWindow.mFrame = made;
+    Document().RestoreKeptWindowState();
+    EXPECT_EQ(mWindow.mFrame, made);
 }
 
 TEST_F(QSXMLWindowStateNodeTest, ReadsTheFileDefensively) {

@@ -62,17 +62,6 @@ bool StoredRulerShown(bool unreadable) {
     return shown;
 }
 
-// Where the writer is: the selection's start while some of the selection is in view, else the
-// offset at the middle of the visible area.
-int ReferenceOffset(QSRozavText& text) {
-    const QSGenericRange<int> selection = text.GetSelection();
-    const QSGenericRange<int> visible = text.GetVisibleRange();
-    if (selection.start <= visible.end && visible.start <= selection.end)
-        return selection.start;
-    const QSGenericRect<int> area = text.GetVisibleBounds();
-    return text.PositionFromPoint({area.x + area.width / 2, area.y + area.height / 2});
-}
-
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -273,6 +262,15 @@ void QKRozavTextViewController::updatePlacards() {
     auto* owner = dynamic_cast<QKPlacardOwner*>(QKResponderChain::GetController(mView->window()));
     if (owner != nullptr)
         owner->updatePlacards(this);
+}
+
+int QKRozavTextViewController::ReferenceOffset(QSRozavText& text) {
+    const QSGenericRange<int> selection = text.GetSelection();
+    const QSGenericRange<int> visible = text.GetVisibleRange();
+    if (selection.start <= visible.end && visible.start <= selection.end)
+        return selection.start;
+    const QSGenericRect<int> area = text.GetVisibleBounds();
+    return text.PositionFromPoint({area.x + area.width / 2, area.y + area.height / 2});
 }
 
 bool QKRozavTextViewController::TakeControl(QWidget& control) {

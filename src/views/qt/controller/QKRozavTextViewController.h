@@ -108,6 +108,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Where the writer is: the selection's start while some of the selection is in view, else
+    // the offset at the middle of the visible area.
+    static int ReferenceOffset(QSRozavText& text);
+    // Connects the control's signals to this controller only once: true when it was not yet
+    // set up for this controller, whose earlier target it then forgets. The control is shown
+    // and enabled.
+    bool TakeControl(QWidget& control);
 
 private:
     void LayOutPanel();
@@ -122,9 +129,6 @@ private:
     void ChangeZoomLevel(const QString& title);
     // Executes the scaling command on the pane's display, without focusing it.
     void ApplyScaling(int scaling);
-    // Connects the control's signals to this controller only once: true when it was not yet
-    // set up for this controller, whose earlier target it then forgets.
-    bool TakeControl(QWidget& control);
     std::string PagePlacardTitle(QSRozavText& text);
 
     // The window may delete the panel before the controller: every widget is watched.

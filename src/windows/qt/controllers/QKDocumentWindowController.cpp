@@ -1,5 +1,7 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
+#include "windows/split/QSThemeCommand.h"
+
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
@@ -131,8 +133,7 @@ void QKDocumentWindowController::refreshTheme() {
 }
 
 void QKDocumentWindowController::toggleNightMode() {
-    QSAppPrefs& prefs = QSAppPrefs::The();
-    prefs.SetNightMode(!prefs.IsNightMode());
+    QSThemeCommand(kQSNightModeCommand).Execute();
 }
 
 void QKDocumentWindowController::toggleToolbarShown() {
@@ -213,11 +214,8 @@ bool QKDocumentWindowController::isKeyWindow() const {
 }
 
 bool QKDocumentWindowController::updateNightModeCommand(QSCommandUIObject& command) {
-    if (command.GetTag() != kQSNightModeCommand)
-        return false;
-    command.SetEnabled(true);
-    command.SetChecked(QSAppPrefs::The().IsNightMode());
-    return true;
+    return command.GetTag() == kQSNightModeCommand &&
+           QSThemeCommand(kQSNightModeCommand).Update(command);
 }
 
 bool QKDocumentWindowController::updateToolbarCommand(QSCommandUIObject& command) const {

@@ -15,6 +15,7 @@
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/controller/QKView.h"
 #include "views/qt/validation/QKCommandValidation.h"
+#include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
@@ -39,6 +40,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <map>
 
 namespace {
 
@@ -181,10 +184,14 @@ QString QKScriptWindowController::buildDebugCaption() const {
     return QStringLiteral(" ");
 }
 
-QObject* QKScriptWindowController::activePaneController() const {
+QSSplitView* QKScriptWindowController::panes() const {
     const auto* wrapper = dynamic_cast<const QSSPWindow*>(macDocumentWindow());
-    const QSSplitView* panes = wrapper ? wrapper->GetSplitView() : nullptr;
-    auto* pane = dynamic_cast<QKView*>(panes ? panes->GetActiveView() : nullptr);
+    return wrapper ? wrapper->GetSplitView() : nullptr;
+}
+
+QObject* QKScriptWindowController::activePaneController() const {
+    const QSSplitView* splitView = panes();
+    auto* pane = dynamic_cast<QKView*>(splitView ? splitView->GetActiveView() : nullptr);
     return pane ? dynamic_cast<QObject*>(pane->GetViewController()) : nullptr;
 }
 
@@ -215,7 +222,10 @@ bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
     }
     if (command.GetTag() == kQSHideRozovEdoCommand)
         return QSShowHideRozovEdoCommand().Update(command);
-    return updateNightModeCommand(command) || updateToolbarCommand(command);
+    if (updateNightModeCommand(command) || updateToolbarCommand(command))
+        return true;
+    QSSplitView* splitView = panes();
+    return splitView != nullptr && splitView->UpdateCommand(command);
 }
 
 void QKScriptWindowController::toggleRozovEdo() {
@@ -226,6 +236,33 @@ void QKScriptWindowController::toggleToolbarShown() {
     // A toolbar shown or hidden by hand is not put back when the mode ends.
     QKToolbarCommand().DetachFromMode(mDisplayModeOwner, QSDisplayModeMgr::kAllModes);
     QKDocumentWindowController::toggleToolbarShown();
+}
+
+void QKScriptWindowController::performSplitViewCommand(QObject* sender) {
+    const QVariant tag = sender ? sender->property(QKNSWindow::kTagProperty) : QVariant();
+    if (QSSplitView* splitView = panes(); splitView != nullptr && tag.isValid())
+        splitView->ExecuteCommand(tag.toInt());
+}
+
+void QKScriptWindowController::processSplitViewCommand(QObject* sender) {
+    static const std::map<int, const char*> kUsageEvents = {
+        {kQSSplitStackedCommand, "Split Horizontally"},
+        {kQSSplitSideBySideCommand, "Split Vertically"},
+        {kQSUnsplitCommand, "Unsplit Panels"},
+        {kQSSwapPanelsCommand, "Swap Panels"},
+        {kQSIndexCardsScriptViewCommand, "Index Cards Script"},
+        {kQSIndexCardsViewCommand, "Index Cards Summary"},
+        {kQSOutlineViewCommand, "Scene View"}};
+    const QVariant tag = sender ? sender->property(QKNSWindow::kTagProperty) : QVariant();
+    if (!tag.isValid())
+        return;
+    if (const auto event = kUsageEvents.find(tag.toInt()); event != kUsageEvents.end())
+        TrackAnalyticsEvent(event->second, "", "");
+    performSplitViewCommand(sender);
+}
+
+void QKScriptWindowController::processViewSegmentedControl(QObject* sender) {
+    performSplitViewCommand(sender);
 }
 
 bool QKScriptWindowController::validateUserInterfaceItem(QAction& item) {

@@ -16,6 +16,7 @@ class QKSplitView;
 class QLabel;
 class QPushButton;
 class QSSPDocument;
+class QSSplitView;
 class QTimer;
 
 class QKScriptWindowController : public QKRozavWindowController,
@@ -57,7 +58,7 @@ public:
 
     // Night mode (50508) is enabled and checked while on, distraction-free mode (90007) while
     // any window is in it; the toolbar's (90008) and the rozov edo's (1441) items are titled by
-    // what they would do. Nothing else is the window's.
+    // what they would do; then the split view's commands: the panel types, split and swap.
     bool updateCommand(QSCommandUIObject& command) override;
     // Through the commands, the application's gate first, then updateCommand.
     bool validateUserInterfaceItem(QAction& item) override;
@@ -82,6 +83,16 @@ protected:
     // visible toolbar and shows it again at its end.
     void windowDidExitFullScreen() override;
 
+public slots:
+    // The toolbar's split item: the usage event of its command first, then the command.
+    void processSplitViewCommand(QObject* sender);
+    // The sender is a menu item or control whose tag names a command of the split view: a panel
+    // type and mode for the active pane, splitting, unsplitting or swapping the panes.
+    void performSplitViewCommand(QObject* sender);
+    // The view items (page, speed, normal) reach the window only when no script pane has
+    // answered them: they then show the script in that view in the active pane.
+    void processViewSegmentedControl(QObject* sender);
+
 private slots:
     void timerFired();
 
@@ -91,6 +102,8 @@ private:
     void windowWillClose() override;
     // The controller of the split view's active pane, or null.
     QObject* activePaneController() const;
+    // Null until the window's wrapper is made.
+    QSSplitView* panes() const;
 
     QKSPSplitView* mSplitView;
     QPushButton* mSceneButton;

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 // The usable area of the screen that holds most of the rectangle: the one under its centre,
 // else the first it overlaps, else the primary screen. Null without any screen.
@@ -23,6 +25,36 @@ const QScreen* ScreenForRect(const QRect& rect) {
     }
     return QGuiApplication::primaryScreen();
 }
+
+// How much of a window's top edge must be on the screen for the writer to reach and drag it.
+constexpr int kReachableWidth = 40;
+
+// The frame on the area: cut to it where it is larger (and then at its edge), left where it is
+// while its top edge can be reached, and otherwise moved just far enough to lie on it whole.
+QSGenericRect<int> PlacedOn(const QSGenericRect<int>& area, QSGenericRect<int> frame) {
+    if (frame.width > area.width) {
+        frame.width = area.width;
+        frame.x = area.x;
+    }
+    if (frame.height > area.height) {
+        frame.height = area.height;
+        frame.y = area.y;
+    }
+    const int reachable = std::min(kReachableWidth, frame.width);
+    const int across =
+        std::min(frame.x + frame.width, area.x + area.width) - std::max(frame.x, area.x);
+    const bool topOnScreen = frame.y >= area.y && frame.y < area.y + area.height;
+    if (topOnScreen && across >= reachable)
+        return frame;
+    frame.x = std::clamp(frame.x, area.x, area.x + area.width - frame.width);
+    frame.y = std::clamp(frame.y, area.y, area.y + area.height - frame.height);
+    return frame;
+}
+
+// Wayland compositors place windows themselves: there a program sets only their size.
+bool CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 } // namespace
 
 QKDocumentWindow::QKDocumentWindow(QWidget* window, QSPlatformDocument* platformDocument)
@@ -33,15 +65,21 @@ QKDocumentWindow::~QKDocumentWindow() {
 }
 
 void QKDocumentWindow::SetFrame(const QSGenericRect<int>& frame) {
-    const QScreen* screen = ScreenForRect(QKViewGeometry::ToQRect(frame));
+    QSGenericRect<int> placed = frame;
+    if (!CanPlaceWindows()) {
+        const QSGenericRect<int> now = GetFrame();
+        placed.x = now.x;
+        placed.y = now.y;
+    }
+    const QScreen* screen = ScreenForRect(QKViewGeometry::ToQRect(placed));
     if (screen == nullptr) {
-        SetFrameUnclamped(frame);
+        SetFrameUnclamped(placed);
         return;
     }
     const QSGenericRect<int> area = QKViewGeometry::FromQRect(screen->availableGeometry());
-    const QSGenericRect<int> onScreen = QSGenericRect<int>::Intersection(area, frame);
+    const QSGenericRect<int> onScreen = QSGenericRect<int>::Intersection(area, placed);
     if (onScreen.width >= 0 && onScreen.height >= 0)
-        SetFrameUnclamped(onScreen);
+        SetFrameUnclamped(PlacedOn(area, placed));
 }
 
 void QKDocumentWindow::SetFrameUnclamped(const QSGenericRect<int>& frame) {

@@ -21,9 +21,11 @@ public:
     // Posts "document window deactivated", so that whoever keeps the window as active drops it.
     ~QKDocumentWindow() override;
 
-    // Kept within the usable area of the screen that holds the frame: a frame partly off it is
-    // cut to the overlap, one wholly off it leaves the window where it is. Without a screen the
-    // frame is set as given.
+    // Kept on the usable area of the screen that holds the frame: a frame larger than the area
+    // is cut to it; one partly off it stays as it is while its top edge can be reached, and is
+    // otherwise moved onto it whole; one wholly off it leaves the window where it is. Without
+    // a screen the frame is set as given. Where the platform places windows itself (Wayland)
+    // only the size is set.
     void SetFrame(const QSGenericRect<int>& frame) override;
     // Called by the platform document right after it made the window.
     virtual void Initialize() {}

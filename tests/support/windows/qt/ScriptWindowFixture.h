@@ -73,6 +73,9 @@ public:
             return std::make_unique<WidgetPane>(QSPanelType::kIndexCards, new QWidget);
         return nullptr;
     }
+    bool MakesViewOf(QSPanelType panelType) const override {
+        return panelType == QSPanelType::kScript || panelType == QSPanelType::kIndexCards;
+    }
 
 private:
     QSSPText& mText;

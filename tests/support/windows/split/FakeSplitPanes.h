@@ -108,10 +108,15 @@ public:
     explicit FakePaneFactory(FakeSplitter& splitter) : mSplitter(splitter) {}
 
     std::unique_ptr<QSView> CreateView(QSPanelType panelType, QSSplitView&) override {
-        if (panelType != QSPanelType::kScript && panelType != QSPanelType::kIndexCards && panelType != QSPanelType::kOutline && panelType != QSPanelType::kRuruRired)
+        if (!MakesViewOf(panelType))
             return nullptr;
         mLog.push_back("create " + std::to_string(static_cast<int>(panelType)));
         return std::make_unique<FakeView>(panelType, mSplitter, mLog);
+    }
+
+    bool MakesViewOf(QSPanelType panelType) const override {
+        return panelType == QSPanelType::kScript || panelType == QSPanelType::kIndexCards ||
+               panelType == QSPanelType::kOutline || panelType == QSPanelType::kRuruRired;
     }
 
     std::vector<std::string> mLog;

@@ -12,6 +12,7 @@
 #include "windows/split/QSSplitViewState.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
@@ -84,8 +85,39 @@ TEST_F(ScriptPaneWindowTest, TheActivePanesControllerFillsThePlacards) {
     EXPECT_TRUE(mController.zoomPopup().isVisible());
     EXPECT_TRUE(mController.zoomSlider().isVisible());
     EXPECT_TRUE(mController.nightModeButton().isVisible());
-    // A text pane shows no scene placard.
-    EXPECT_FALSE(mController.sceneButton().isVisible());
+    // A script pane shows its scene and the window's status text; the scene opens nothing yet.
+    EXPECT_TRUE(mController.sceneButton().isVisible());
+    EXPECT_FALSE(mController.sceneButton().isEnabled());
+    EXPECT_TRUE(mController.statusBarText().isVisible());
+}
+
+TEST(QKScriptPaneViewFactoryTest, ARegisteredMakerGivesItsTypeAPane) {
+    QSFlagPlatformDocument platform(new QSSPDocument(&platform));
+    auto& document = static_cast<QSSPDocument&>(*platform.GetDocument());
+    QKScriptPaneViewFactory factory(document);
+    QKSPSplitView splitter(&QKScriptPaneViewFactory::PaneWidget);
+    QKSplitView panes(splitter, factory);
+    EXPECT_FALSE(factory.MakesViewOf(QSPanelType::kIndexCards));
+    EXPECT_FALSE(panes.CanShowPanelType(QSPanelType::kIndexCards));
+    QSSPDocument* madeFor = nullptr;
+    QKScriptPaneViewFactory::RegisterMaker(
+        QSPanelType::kIndexCards, [&madeFor](QSSPDocument& forDocument, QSSplitView&) {
+            madeFor = &forDocument;
+            return std::make_unique<qs::test::WidgetPane>(QSPanelType::kIndexCards, new QWidget);
+        });
+    // The script's own maker stays.
+    QKScriptPaneViewFactory::RegisterMaker(QSPanelType::kScript, {});
+    EXPECT_TRUE(factory.MakesViewOf(QSPanelType::kIndexCards));
+    EXPECT_TRUE(factory.MakesViewOf(QSPanelType::kScript));
+    std::unique_ptr<QSView> view = factory.CreateView(QSPanelType::kIndexCards, panes);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetPanelType(), QSPanelType::kIndexCards);
+    EXPECT_EQ(madeFor, &document);
+    EXPECT_EQ(factory.CreateView(QSPanelType::kOutline, panes), nullptr);
+
+    QKScriptPaneViewFactory::RegisterMaker(QSPanelType::kIndexCards, {});
+    EXPECT_FALSE(factory.MakesViewOf(QSPanelType::kIndexCards));
+    EXPECT_NE(factory.CreateView(QSPanelType::kScript, panes), nullptr);
 }
 
 } // namespace

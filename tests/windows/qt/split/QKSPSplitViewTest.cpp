@@ -53,6 +53,9 @@ public:
             return nullptr;
         return std::make_unique<WidgetView>(panelType);
     }
+    bool MakesViewOf(QSPanelType panelType) const override {
+        return panelType == QSPanelType::kScript || panelType == QSPanelType::kIndexCards;
+    }
 };
 
 QWidget* WidgetOf(QSView& view) {

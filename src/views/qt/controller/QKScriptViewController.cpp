@@ -1,0 +1,86 @@
+#include "views/qt/controller/QKScriptViewController.h"
+
+#include "core/commands/QSCommandNumbers.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "script/document/QSScript.h"
+#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSPText.h"
+#include "script/typing/QSChangeCurrentElementCommand.h"
+#include "views/qt/script/QKScriptRozavTextView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+// "Scene", put before the number of the scene at the reference offset.
+const QSStringResourceID kScenePrefix("Quillstone", 219);
+// The scene placard's title before the first scene heading, or in a scene without a number.
+const QSStringResourceID kNoSceneTitle("Quillstone", 220);
+
+// The place of the item in the first menu that holds it; -1 for none.
+int IndexInMenu(const QAction& item) {
+    for (QObject* owner : item.associatedObjects()) {
+        if (const auto* menu = qobject_cast<const QMenu*>(owner))
+            return static_cast<int>(menu->actions().indexOf(&item));
+    }
+    return -1;
+}
+
+} // namespace
+
+QKScriptViewController::QKScriptViewController(const std::shared_ptr<QSRozavText>& text)
+    : QKRozavTextViewController(text, [] { return new QKScriptRozavTextView; }) {}
+
+QSSPText* QKScriptViewController::scriptText() const {
+    return dynamic_cast<QSSPText*>(rozavText().get());
+}
+
+QSScript* QKScriptViewController::script() const {
+    QSSPText* text = scriptText();
+    return text != nullptr ? text->GetScript() : nullptr;
+}
+
+std::string QKScriptViewController::ScenePlacardTitle() {
+    QSSPText* text = scriptText();
+    const std::string number = text != nullptr ? text->GetSceneNumberMgr().GetSceneNumberOfScene(
+                                                     QSPositionSpec(ReferenceOffset(*text)))
+                                               : std::string();
+    if (number.empty())
+        return QSStringResourceMgr::GetString(kNoSceneTitle);
+    return QSStringResourceMgr::GetString(kScenePrefix) + " " + number;
+}
+
+void QKScriptViewController::updateScenePlacard(QAbstractButton& placard) {
+    // The placard opens nothing yet: the Go To page it leads to comes with the find window.
+    TakeControl(placard);
+    placard.setEnabled(false);
+    placard.setText(QString::fromStdString(ScenePlacardTitle()));
+}
+
+void QKScriptViewController::updateStatusText(QLabel& text) {
+    text.show();
+}
+
+bool QKScriptViewController::updateCommand(QSCommandUIObject& command) {
+    if (command.GetTag() == kQSChangeElementMenuCommand) {
+        command.SetEnabled(!isTextSecure());
+        return true;
+    }
+    return QKRozavTextViewController::updateCommand(command);
+}
+
+void QKScriptViewController::performChangeElement(QObject* sender) {
+    const auto* item = qobject_cast<const QAction*>(sender);
+    QSScript* pane = script();
+    const int index = item != nullptr ? IndexInMenu(*item) : -1;
+    if (pane == nullptr || index < 0 || index >= pane->GetElementList().GetCount())
+        return;
+    QSChangeCurrentElementCommand command(pane, index);
+    if (QKRozavTextView* view = rozavTextView())
+        view->setFocus(Qt::OtherFocusReason);
+    command.Execute();
+}

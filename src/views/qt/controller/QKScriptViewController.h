@@ -1,0 +1,40 @@
+// The controller of one script pane: a text panel over the script text whose ruler sets no tab
+// stops (the elements' formats own them). It fills the status bar's scene placard and status
+// text, and changes the element of the paragraphs at the selection from the element menu.
+#pragma once
+
+#include "views/qt/controller/QKRozavTextViewController.h"
+
+#include <memory>
+
+class QSScript;
+class QSSPText;
+
+class QKScriptViewController : public QKRozavTextViewController {
+    Q_OBJECT
+
+public:
+    explicit QKScriptViewController(const std::shared_ptr<QSRozavText>& text);
+
+    bool hasRulerTabStops() const override { return false; }
+    // Null when the pane's text is no script text, or it has no script.
+    QSSPText* scriptText() const;
+    QSScript* script() const;
+
+    // The scene number at the reference offset after a prefix, or the title for no scene.
+    void updateScenePlacard(QAbstractButton& placard) override;
+    // Shown: the window controller keeps its text.
+    void updateStatusText(QLabel& text) override;
+
+    // The element menu's item (52000) is enabled while the script can be edited; the rest goes
+    // to the text panel.
+    bool updateCommand(QSCommandUIObject& command) override;
+
+public slots:
+    // The sender is an item of the element menu; its place in that menu is the index of the
+    // element in the script's list.
+    void performChangeElement(QObject* sender);
+
+private:
+    std::string ScenePlacardTitle();
+};

@@ -1,0 +1,58 @@
+#include "windows/split/QSSplitViewCommandFactory.h"
+
+#include "core/commands/QSCommandNumbers.h"
+#include "windows/split/QSChangePanelTypeCommand.h"
+#include "windows/split/QSSplitView.h"
+#include "windows/split/QSSplitViewCommand.h"
+#include "windows/split/QSSwapPanelsCommand.h"
+#include "windows/split/QSThemeCommand.h"
+
+#include <memory>
+
+namespace {
+
+QSCommand PanelCommand(QSSplitView& splitView, QSPanelType type, int32_t mode, bool disabled) {
+    return QSCommand(std::make_unique<QSChangePanelTypeCommand>(splitView, type, mode, disabled));
+}
+
+QSCommand SplitCommand(QSSplitView& splitView, int16_t state, bool disabled) {
+    return QSCommand(std::make_unique<QSSplitViewCommand>(splitView, state, disabled));
+}
+
+} // namespace
+
+QSCommand QSSplitViewCommandFactory::CreateCommand(int32_t id, QSSplitView& splitView) const {
+    // The script's page view and the Ruru Rired stay open to every writer of a shared script
+    // (d1); the rest is barred for the document of a collaboration session (d2). There are no
+    // collaboration sessions yet, so only the window's own flag bars them.
+    const bool pageAndBoard = mDisabled;
+    const bool others = mDisabled;
+    switch (id) {
+    case kQSPageViewCommand:
+        return PanelCommand(splitView, QSPanelType::kScript, 0, pageAndBoard);
+    case kQSOtherViewCommand:
+        return PanelCommand(splitView, QSPanelType::kRuruRired, 6, pageAndBoard);
+    case kQSSpeedViewCommand:
+        return PanelCommand(splitView, QSPanelType::kScript, 1, others);
+    case kQSNormalViewCommand:
+        return PanelCommand(splitView, QSPanelType::kScript, 2, others);
+    case kQSIndexCardsViewCommand:
+        return PanelCommand(splitView, QSPanelType::kIndexCards, 3, others);
+    case kQSIndexCardsScriptViewCommand:
+        return PanelCommand(splitView, QSPanelType::kIndexCards, 4, others);
+    case kQSOutlineViewCommand:
+        return PanelCommand(splitView, QSPanelType::kOutline, 5, others);
+    case kQSNightModeCommand:
+        return QSCommand(std::make_unique<QSThemeCommand>(id));
+    case kQSSplitSideBySideCommand:
+        return SplitCommand(splitView, QSSplitView::kSideBySide, others);
+    case kQSSplitStackedCommand:
+        return SplitCommand(splitView, QSSplitView::kStacked, others);
+    case kQSUnsplitCommand:
+        return SplitCommand(splitView, QSSplitView::kSinglePane, others);
+    case kQSSwapPanelsCommand:
+        return QSCommand(std::make_unique<QSSwapPanelsCommand>(splitView, others));
+    default:
+        return QSCommand();
+    }
+}

@@ -1,0 +1,262 @@
+#include "windows/split/QSSplitViewCommandFactory.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/commands/QSCommandNumbers.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSObserver.h"
+#include "document/QSSPDocument.h"
+#include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "support/windows/split/FakeSplitPanes.h"
+#include "windows/display/QSDisplayMgr.h"
+#include "windows/split/QKSplitView.h"
+#include "windows/split/QSChangePanelTypeCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace qs::test;
+
+namespace {
+
+// The display manager of a program whose active document is one script without panes of its
+// own: the split view under test stands for its window.
+class ActiveScriptDisplays : public QSDisplayMgr {
+public:
+    explicit ActiveScriptDisplays(QSDocument& document) : mDocument(document) {}
+    QSDisplayPane* GetActivePane() const override { return nullptr; }
+    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
+    QSDocument* GetActiveDocument() const override { return &mDocument; }
+    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
+    QSSplitView* GetActiveSplitView() const override { return nullptr; }
+    bool IsScriptWindowActive() const override { return true; }
+    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
+    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
+
+private:
+    QSDocument& mDocument;
+};
+
+// An undo step that keeps the values handed to it, in order.
+class ValueRecorder : public QSUndoObject {
+public:
+    explicit ValueRecorder(std::vector<std::pair<int32_t, std::intptr_t>>& values)
+        : mValues(values) {}
+    void SetValue(int32_t key, std::intptr_t value) override { mValues.emplace_back(key, value); }
+
+private:
+    std::vector<std::pair<int32_t, std::intptr_t>>& mValues;
+};
+
+class ChangeCounter : public QSObserver {
+public:
+    ChangeCounter() {
+        QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kSplitViewChanged,
+                                                nullptr);
+    }
+    ~ChangeCounter() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
+    void Notify(const QSNotification& notification) override {
+        mSubjects.push_back(notification.GetSubject());
+    }
+    std::vector<const QSSubject*> mSubjects;
+};
+
+class SplitViewCommandTest : public ::testing::Test {
+protected:
+    SplitViewCommandTest() {
+        QSAbstractSingleton<QSDisplayMgr>::Install(
+            std::make_unique<ActiveScriptDisplays>(mDocument));
+        EXPECT_TRUE(mSplitView.SetPanel(1, QSPanelType::kScript, 0));
+    }
+    ~SplitViewCommandTest() override { QSAbstractSingleton<QSDisplayMgr>::Reset(); }
+
+    QSSPText& Text() { return *mDocument.GetScript().GetSPText(); }
+    QSUndoMgr& Undo() { return mDocument.GetScript().GetUndoMgr(); }
+
+    // Runs the command inside an outer recording that keeps every value handed to it.
+    std::vector<std::pair<int32_t, std::intptr_t>> ExecuteRecording(int32_t id, bool& handled) {
+        std::vector<std::pair<int32_t, std::intptr_t>> values;
+        std::unique_ptr<QSUndoObject> recorder = std::make_unique<ValueRecorder>(values);
+        {
+            const QSUndoRecordingScope outer(Text(), recorder);
+            handled = mSplitView.ExecuteCommand(id);
+        }
+        return values;
+    }
+
+    FakeCommandUIObject& Update(int32_t id) {
+        mItem = std::make_shared<FakeCommandUIObject>(id);
+        QSCommandUIObject element(mItem);
+        mUpdated = mSplitView.UpdateCommand(element);
+        return *mItem;
+    }
+
+    QSSPDocument mDocument{nullptr};
+    FakeSplitter mSplitter;
+    FakePaneFactory mFactory{mSplitter};
+    QKSplitView mSplitView{mSplitter, mFactory};
+    ChangeCounter mChanges;
+    std::shared_ptr<FakeCommandUIObject> mItem;
+    bool mUpdated = false;
+};
+
+TEST_F(SplitViewCommandTest, ThePanelAndModeShownAlreadyIsNotHandled) {
+    bool handled = true;
+    EXPECT_TRUE(ExecuteRecording(kQSPageViewCommand, handled).empty());
+    EXPECT_FALSE(handled);
+    EXPECT_TRUE(mChanges.mSubjects.empty());
+    EXPECT_TRUE(Update(kQSPageViewCommand).mChecked);
+    EXPECT_TRUE(mItem->mEnabled);
+}
+
+TEST_F(SplitViewCommandTest, MovingBetweenTheScriptsViewsRecordsNoUndo) {
+    bool handled = false;
+    EXPECT_TRUE(ExecuteRecording(kQSNormalViewCommand, handled).empty());
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayMode(), 2);
+    EXPECT_EQ(mChanges.mSubjects, (std::vector<const QSSubject*>{&mSplitView}));
+    EXPECT_TRUE(Update(kQSNormalViewCommand).mChecked);
+    EXPECT_FALSE(Update(kQSPageViewCommand).mChecked);
+}
+
+TEST_F(SplitViewCommandTest, ChangingTheScriptForIndexCardsRecordsTheFiveValuesInOrder) {
+    bool handled = false;
+    const auto values = ExecuteRecording(kQSIndexCardsScriptViewCommand, handled);
+    EXPECT_TRUE(handled);
+    const std::vector<std::pair<int32_t, std::intptr_t>> expected = {
+        {1042, 0}, {1043, reinterpret_cast<std::intptr_t>(static_cast<QSSplitView*>(&mSplitView))},
+        {1044, 1}, {1045, 0},
+        {1046, 1},
+    };
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kIndexCards);
+    EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayMode(), 4);
+    // No undo object takes the values yet, so the change leaves no step of its own.
+    EXPECT_EQ(Undo().GetUndoCount(), 0u);
+}
+
+TEST_F(SplitViewCommandTest, AChangeTheScriptsDelegateRefusesIsHandledButNotMade) {
+    class Refusing : public QSSPTextCommandDelegate {
+    public:
+        bool AllowTokenRequest(QSSPText*) override {
+            mNames.push_back(GetCurrentToken()->GetName());
+            return false;
+        }
+        std::vector<std::string> mNames;
+    } refusing;
+    Text().SetCommandDelegate(&refusing);
+    bool handled = false;
+    const auto values = ExecuteRecording(kQSOutlineViewCommand, handled);
+    Text().SetCommandDelegate(nullptr);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(refusing.mNames, (std::vector<std::string>{"ChangePanelType"}));
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kScript);
+    EXPECT_TRUE(mChanges.mSubjects.empty());
+}
+
+TEST_F(SplitViewCommandTest, SplittingAndUnsplittingEmptyTheScriptsUndo) {
+    auto addStep = [this] {
+        const QSUndoRecordingScope step(Text(), "Typing");
+        Text().SetUndoHandler([](QSUndoObject&, QSUndoObject&) {});
+    };
+    addStep();
+    ASSERT_EQ(Undo().GetUndoCount(), 1u);
+    EXPECT_TRUE(mSplitView.ExecuteCommand(kQSSplitSideBySideCommand));
+    EXPECT_EQ(mSplitView.GetSplitState(), QSSplitView::kSideBySide);
+    EXPECT_EQ(Undo().GetUndoCount(), 0u);
+    EXPECT_TRUE(Update(kQSSplitSideBySideCommand).mChecked);
+    EXPECT_FALSE(Update(kQSUnsplitCommand).mChecked);
+
+    // The state shown already changes nothing, and keeps the history.
+    addStep();
+    mChanges.mSubjects.clear();
+    EXPECT_TRUE(mSplitView.ExecuteCommand(kQSSplitSideBySideCommand));
+    EXPECT_EQ(Undo().GetUndoCount(), 1u);
+    EXPECT_TRUE(mChanges.mSubjects.empty());
+
+    EXPECT_TRUE(mSplitView.ExecuteCommand(kQSUnsplitCommand));
+    EXPECT_FALSE(mSplitView.IsSplit());
+    EXPECT_EQ(Undo().GetUndoCount(), 0u);
+    EXPECT_EQ(mChanges.mSubjects.size(), 1u);
+}
+
+TEST_F(SplitViewCommandTest, SwappingNeedsTwoPanes) {
+    EXPECT_FALSE(Update(kQSSwapPanelsCommand).mEnabled);
+    EXPECT_TRUE(mUpdated);
+    ASSERT_TRUE(mSplitView.ExecuteCommand(kQSSplitStackedCommand));
+    ASSERT_TRUE(mSplitView.SetPanel(2, QSPanelType::kOutline, 5));
+    EXPECT_TRUE(Update(kQSSwapPanelsCommand).mEnabled);
+    EXPECT_FALSE(mItem->mChecked);
+    QSView* first = mSplitView.GetFirstView();
+    mChanges.mSubjects.clear();
+    EXPECT_TRUE(mSplitView.ExecuteCommand(kQSSwapPanelsCommand));
+    EXPECT_EQ(mSplitView.GetSecondView(), first);
+    EXPECT_EQ(mChanges.mSubjects.size(), 1u);
+}
+
+TEST_F(SplitViewCommandTest, TheWindowsFlagAndTypesWithoutAViewDisableTheirCommands) {
+    struct Case {
+        int32_t id;
+        bool enabledWithFlag;
+    };
+    // The theme is the application's: no window's flag bars it.
+    const Case cases[] = {
+        {kQSPageViewCommand, false},       {kQSOtherViewCommand, false},
+        {kQSSpeedViewCommand, false},      {kQSNormalViewCommand, false},
+        {kQSIndexCardsViewCommand, false}, {kQSOutlineViewCommand, false},
+        {kQSSplitStackedCommand, false},   {kQSUnsplitCommand, false},
+        {kQSNightModeCommand, true},
+    };
+    mSplitView.SetCommandFlag(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Update(c.id).mEnabled, c.enabledWithFlag);
+    }
+    mSplitView.SetCommandFlag(false);
+    for (const Case& c : cases)
+        EXPECT_TRUE(Update(c.id).mEnabled) << c.id;
+
+    // A window whose factory makes no outline pane cannot show one.
+    struct NoOutline : FakePaneFactory {
+        using FakePaneFactory::FakePaneFactory;
+        bool MakesViewOf(QSPanelType type) const override { return type == QSPanelType::kScript; }
+    } factory{mSplitter};
+    FakeSplitter splitter;
+    QKSplitView panes(splitter, factory);
+    ASSERT_TRUE(panes.SetPanel(1, QSPanelType::kScript, 0));
+    auto item = std::make_shared<FakeCommandUIObject>(kQSOutlineViewCommand);
+    QSCommandUIObject element(item);
+    EXPECT_TRUE(panes.UpdateCommand(element));
+    EXPECT_FALSE(item->mEnabled);
+}
+
+TEST(SplitViewCommandFactoryTest, OtherIdsAndAWindowWithoutPanesAnswerNothing) {
+    FakeSplitter splitter;
+    FakePaneFactory factory(splitter);
+    QKSplitView panes(splitter, factory);
+    const QSSplitViewCommandFactory commands;
+    EXPECT_TRUE(commands.CreateCommand(kQSCopyCommand, panes).IsEmpty());
+    // Without a pane there is nothing to change, to check or to update.
+    EXPECT_FALSE(commands.CreateCommand(kQSNormalViewCommand, panes).Execute());
+    auto item = std::make_shared<FakeCommandUIObject>(kQSNormalViewCommand);
+    QSCommandUIObject element(item);
+    EXPECT_FALSE(commands.CreateCommand(kQSNormalViewCommand, panes).Update(element));
+    // Without an active script document nothing changes either.
+    ASSERT_TRUE(panes.SetPanel(1, QSPanelType::kScript, 0));
+    EXPECT_FALSE(QSChangePanelTypeCommand::ApplyPanelType(panes, QSPanelType::kScript, 2));
+    EXPECT_EQ(panes.GetFirstView()->GetDisplayMode(), 0);
+}
+
+} // namespace
