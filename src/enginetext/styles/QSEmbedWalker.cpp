@@ -2,6 +2,7 @@
 
 #include "core/strings/QSString.h"
 #include "engine/styles/PgEngineFontCalls.h"
+#include "engine/styles/PgEngineStyleMasks.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -155,14 +156,10 @@ int64_t QSEmbedWalker::GetTrackedDeletionTimestamp(const QSRangeSpec& range, boo
 void QSEmbedWalker::Apply(const style_info& style, const style_info& mask, int16_t drawMode,
                           const QSRangeSpec& range) {
     if (mGathering) {
-        auto* gathered = reinterpret_cast<uint8_t*>(&mGatheredStyle);
-        auto* gatheredMask = reinterpret_cast<uint8_t*>(&mGatheredMask);
-        const auto* value = reinterpret_cast<const uint8_t*>(&style);
-        const auto* bits = reinterpret_cast<const uint8_t*>(&mask);
-        for (size_t i = 0; i < sizeof(style_info); ++i) {
-            gathered[i] = uint8_t((gathered[i] & ~bits[i]) | (value[i] & bits[i]));
-            gatheredMask[i] = uint8_t(gatheredMask[i] | bits[i]);
-        }
+        // A word at a time: the record is large and every gathered setter passes through here.
+        // Copying the mask into itself under itself sets its bits in the gathered mask.
+        PgEngineCopyUnderMask(&mGatheredStyle, &style, &mask, sizeof(style_info));
+        PgEngineCopyUnderMask(&mGatheredMask, &mask, &mask, sizeof(style_info));
         return;
     }
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
