@@ -193,11 +193,7 @@ void QSEmbedWalker::SetFontName(const std::string& name, int16_t drawMode,
 }
 
 void QSEmbedWalker::SetPointSize(int32_t size, int16_t drawMode, const QSRangeSpec& range) {
-    style_info style = Zeroed();
-    style_info mask = Zeroed();
-    style.point = int64_t(int16_t(size)) << 16;
-    mask.point = -1;
-    Apply(style, mask, drawMode, range);
+    SetWholeField(&style_info::point, int64_t(int16_t(size)) << 16, drawMode, range);
 }
 
 void QSEmbedWalker::SetStyleBits(uint64_t bits, uint64_t validBits, int16_t drawMode,
@@ -249,6 +245,13 @@ void QSEmbedWalker::SetEntryIfNeeded(int entry, int16_t value, bool valid, int16
 }
 
 void QSEmbedWalker::SetEntry(int entry, int16_t value, int16_t drawMode, const QSRangeSpec& range) {
+    // Gathered, a single entry goes straight into the gathered records: the same as merging
+    // a record that selects only it.
+    if (mGathering) {
+        mGatheredStyle.styles[entry] = value;
+        mGatheredMask.styles[entry] = -1;
+        return;
+    }
     style_info style = Zeroed();
     style_info mask = Zeroed();
     style.styles[entry] = value;
@@ -281,8 +284,13 @@ void QSEmbedWalker::SetTrackedDeletionNumber(int16_t value, int16_t drawMode,
     SetEntry(QSStyleEntries::kTrackedDeletion, value, drawMode, range);
 }
 
-void QSEmbedWalker::SetTimestamp(int64_t style_info::*field, int64_t value, int16_t drawMode,
-                                 const QSRangeSpec& range) {
+void QSEmbedWalker::SetWholeField(int64_t style_info::*field, int64_t value, int16_t drawMode,
+                                  const QSRangeSpec& range) {
+    if (mGathering) {
+        mGatheredStyle.*field = value;
+        mGatheredMask.*field = -1;
+        return;
+    }
     style_info style = Zeroed();
     style_info mask = Zeroed();
     style.*field = value;
@@ -292,10 +300,10 @@ void QSEmbedWalker::SetTimestamp(int64_t style_info::*field, int64_t value, int1
 
 void QSEmbedWalker::SetTrackedAdditionTimestamp(int64_t value, int16_t drawMode,
                                                 const QSRangeSpec& range) {
-    SetTimestamp(&style_info::tracked_addition_timestamp, value, drawMode, range);
+    SetWholeField(&style_info::tracked_addition_timestamp, value, drawMode, range);
 }
 
 void QSEmbedWalker::SetTrackedDeletionTimestamp(int64_t value, int16_t drawMode,
                                                 const QSRangeSpec& range) {
-    SetTimestamp(&style_info::tracked_deletion_timestamp, value, drawMode, range);
+    SetWholeField(&style_info::tracked_deletion_timestamp, value, drawMode, range);
 }
