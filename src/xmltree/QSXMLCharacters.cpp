@@ -129,14 +129,22 @@ std::string ToUTF8(const char16_t* text, size_t length) {
     std::string result;
     result.reserve(length);
     for (size_t i = 0; i < length;) {
+        // ASCII, most of what a file holds, goes over a stretch at a time.
+        size_t ascii = i;
+        while (ascii < length && text[ascii] < 0x80)
+            ++ascii;
+        if (ascii > i) {
+            const size_t at = result.size();
+            result.resize(at + (ascii - i));
+            for (size_t n = 0; n < ascii - i; ++n)
+                result[at + n] = static_cast<char>(text[i + n]);
+            i = ascii;
+            continue;
+        }
         UChar32 c;
         U16_NEXT(text, i, length, c);
         if (U_IS_SURROGATE(c))
             c = kReplacement;
-        if (c < 0x80) {
-            result.push_back(static_cast<char>(c));
-            continue;
-        }
         char bytes[U8_MAX_LENGTH];
         int32_t count = 0;
         U8_APPEND_UNSAFE(bytes, count, c);

@@ -17,6 +17,7 @@
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/dom/DOMLSOutput.hpp>
 #include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -49,6 +50,37 @@ QSXMLNode* ToHandle(DOMNode* node) {
 DOMElement* AsElement(DOMNode* node) {
     return node && node->getNodeType() == DOMNode::ELEMENT_NODE ? static_cast<DOMElement*>(node)
                                                                 : nullptr;
+}
+
+// Whether an attribute's name is the ASCII name, compared unit by unit.
+bool IsASCIINamed(const XMLCh* attribute, const std::string& name) {
+    for (const char unit : name) {
+        if (*attribute != XMLCh(static_cast<unsigned char>(unit)))
+            return false;
+        ++attribute;
+    }
+    return *attribute == 0;
+}
+
+bool IsASCII(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char unit) { return static_cast<unsigned char>(unit) < 0x80; });
+}
+
+// The value of the element's attribute of an ASCII name, or "" when it has none, as the
+// element's own lookup answers it. Elements hold a few attributes and readers ask for many
+// that are absent, so the names are compared in place rather than transcoded for the lookup.
+const XMLCh* ASCIIAttributeValue(const DOMElement& element, const std::string& name) {
+    const xercesc::DOMNamedNodeMap* attributes = element.getAttributes();
+    const XMLSize_t count = attributes ? attributes->getLength() : 0;
+    for (XMLSize_t i = 0; i < count; ++i) {
+        const DOMNode* attribute = attributes->item(i);
+        if (attribute && IsASCIINamed(attribute->getNodeName(), name)) {
+            const XMLCh* value = attribute->getNodeValue();
+            return value ? value : xercesc::XMLUni::fgZeroLenString;
+        }
+    }
+    return xercesc::XMLUni::fgZeroLenString;
 }
 
 bool IsElementNamed(const DOMNode* node, const std::u16string& name) {
@@ -424,7 +456,8 @@ std::string QSXercesXML::GetNodeAttribute(QSXMLNode* node, const std::string& na
     const DOMElement* element = AsElement(ToDOM(node));
     if (!element)
         return {};
-    const XMLCh* value = element->getAttribute(Name(name).c_str());
+    const XMLCh* value = IsASCII(name) ? ASCIIAttributeValue(*element, name)
+                                       : element->getAttribute(Name(name).c_str());
     return narrow ? QSXMLCharacters::ToNarrow(value) : ToUTF8(value);
 }
 

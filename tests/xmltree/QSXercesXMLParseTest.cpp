@@ -130,3 +130,25 @@ TEST(QSXercesXMLParseTest, ValidationChecksWellFormednessAndNamespacesOnly) {
         EXPECT_EQ(xml->GetName(), "Kept");
     }
 }
+
+TEST(QSXercesXMLParseTest, AttributesAreFoundByTheirWholeName) {
+    std::unique_ptr<QSXML> xml = ParsedTree(
+        "<Paragraph Type=\"Action\" TypeSize=\"2\" Ty=\"3\" Caf\xC3\xA9=\"4\" Empty=\"\" "
+        "Escaped=\"a&amp;b&#x20AC;\"/>");
+    struct Case {
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Type", "Action"},  {"TypeSize", "2"},           {"Ty", "3"},
+        {"T", ""},           {"TypeS", ""},               {"type", ""},
+        {"Caf\xC3\xA9", "4"}, {"Empty", ""},               {"Missing", ""},
+        {"", ""},            {"Escaped", "a&b\xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xml->GetAttribute(c.name), c.value);
+    }
+    EXPECT_TRUE(xml->HasAttribute("TypeSize"));
+    EXPECT_FALSE(xml->HasAttribute("TypeS"));
+}

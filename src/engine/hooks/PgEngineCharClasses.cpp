@@ -4,7 +4,9 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
-PgEngineCharClassReader::PgEngineCharClassReader(rozav_rec* rec, int64_t block_index) : mRec(rec) {
+PgEngineCharClassReader::PgEngineCharClassReader(rozav_rec* rec, int64_t block_index,
+                                                 int64_t walk_from)
+    : mRec(rec) {
     text_block block;
     {
         PgEngineLocked<text_block> blocks(rec->text_blocks);
@@ -18,7 +20,7 @@ PgEngineCharClassReader::PgEngineCharClassReader(rozav_rec* rec, int64_t block_i
         mText = static_cast<const uint16_t*>(PgEngineLockMemory(mTextRef));
         mLength = PgEngineGetMemorySize(mTextRef);
     }
-    PgEnginePrepareStyleWalk(rec, mBegin, &mWalk, false);
+    PgEnginePrepareStyleWalk(rec, walk_from < mBegin ? mBegin : walk_from, &mWalk, false);
 }
 
 PgEngineCharClassReader::~PgEngineCharClassReader() {
@@ -43,7 +45,7 @@ uint64_t PgEngineCharClassesAt(rozav_rec* rec, int64_t offset, uint64_t mask) {
     int64_t index = 0;
     PgEngineFindBlock(rec, offset, &index, false, false);
     PgEngineUnlockMemory(rec->text_blocks);
-    PgEngineCharClassReader reader(rec, index);
+    PgEngineCharClassReader reader(rec, index, offset);
     return reader.Classes(offset - reader.Begin(), mask);
 }
 

@@ -12,7 +12,10 @@
 // style walk along it for its life. A style without a `char_info` hook gives no classes.
 class PgEngineCharClassReader {
 public:
-    PgEngineCharClassReader(rozav_rec* rec, int64_t block_index);
+    // The walk starts at the block's first character, or at a document offset within the
+    // block: a walk started where it is first asked about finds its run at once instead of
+    // stepping over every run before it, and stands where stepping would have brought it.
+    PgEngineCharClassReader(rozav_rec* rec, int64_t block_index, int64_t walk_from = -1);
     ~PgEngineCharClassReader();
     PgEngineCharClassReader(const PgEngineCharClassReader&) = delete;
     PgEngineCharClassReader& operator=(const PgEngineCharClassReader&) = delete;

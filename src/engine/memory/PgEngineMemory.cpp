@@ -315,21 +315,6 @@ void PgEngineDisposeMemoryById(mem_globals* globals, int64_t id) {
     }
 }
 
-void* PgEngineLockMemory(mem_reference ref) {
-    PgEngineMakeResident(ref);
-    mem_header* header = PgEngineHeader(ref);
-    QS_ASSERT(header->lock_count < std::numeric_limits<uint16_t>::max());
-    ++header->lock_count;
-    ++header->lock_total;
-    return FirstRecord(ref);
-}
-
-void PgEngineUnlockMemory(mem_reference ref) {
-    mem_header* header = PgEngineHeader(ref);
-    QS_ASSERT(header->lock_count > 0);
-    --header->lock_count;
-}
-
 void PgEngineClearLocks(mem_reference ref) {
     PgEngineHeader(ref)->lock_count = 0;
 }

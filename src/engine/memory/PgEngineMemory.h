@@ -3,11 +3,13 @@
 // identifier so that all arrays of one document record can be released at once.
 #pragma once
 
+#include "core/base/QSException.h"
 #include "engine/memory/PgEngineFailure.h"
 #include "engine/memory/PgEngineMemoryBlocks.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 using mem_reference = mem_block*;
 
@@ -114,8 +116,9 @@ void PgEngineUnlockAndDispose(mem_reference ref);
 void PgEngineDisposeMemoryById(mem_globals* globals, int64_t id);
 
 // Locking and access.
-void* PgEngineLockMemory(mem_reference ref);
-void PgEngineUnlockMemory(mem_reference ref);
+// Inline below: locking is the engine's most frequent call.
+inline void* PgEngineLockMemory(mem_reference ref);
+inline void PgEngineUnlockMemory(mem_reference ref);
 void PgEngineClearLocks(mem_reference ref);
 void PgEngineForceUnlockById(mem_globals* globals, int64_t id);
 // With lock, makes resident and locks; without, the caller must hold a lock already.
@@ -152,4 +155,21 @@ int64_t PgEngineRecordBytes(int64_t rec_size, int64_t count);
 
 inline mem_header* PgEngineHeader(mem_reference ref) {
     return reinterpret_cast<mem_header*>(ref->data);
+}
+
+// A resident block is locked in place; only a purged one is read back first.
+inline void* PgEngineLockMemory(mem_reference ref) {
+    if (PgEngineHeader(ref)->purge_info & kPgPurged)
+        PgEngineMakeResident(ref);
+    mem_header* header = PgEngineHeader(ref);
+    QS_ASSERT(header->lock_count < std::numeric_limits<uint16_t>::max());
+    ++header->lock_count;
+    ++header->lock_total;
+    return ref->data + sizeof(mem_header);
+}
+
+inline void PgEngineUnlockMemory(mem_reference ref) {
+    mem_header* header = PgEngineHeader(ref);
+    QS_ASSERT(header->lock_count > 0);
+    --header->lock_count;
 }

@@ -172,15 +172,22 @@ private:
         return static_cast<std::size_t>(found - mRuns.begin());
     }
 
+    // The index of the first run that takes text inserted at the position; the count when none
+    // does. Among placed runs those that refuse it come first, since their ends and starts never
+    // go down, so reading a script, which inserts after every run, walks none of them; a run not
+    // placed yet names no offset and takes no insertion.
+    std::size_t FirstAccepting(int position) const {
+        const auto placedEnd = mRuns.begin() + static_cast<std::ptrdiff_t>(PlacedCount());
+        const auto found = std::partition_point(mRuns.begin(), placedEnd, [position](const T& run) {
+            return !run.AcceptsInsertionAt(position);
+        });
+        return found == placedEnd ? mRuns.size() : static_cast<std::size_t>(found - mRuns.begin());
+    }
+
     void UpdateForInsertion(int position, int length) {
         if (mRuns.empty())
             return;
-        std::size_t first = mRuns.size();
-        for (std::size_t n = 0; n < mRuns.size(); ++n)
-            if (mRuns[n].AcceptsInsertionAt(position)) {
-                first = n;
-                break;
-            }
+        const std::size_t first = FirstAccepting(position);
         if (first < mRuns.size()) {
             T& run = mRuns[first];
             RefreshRunRange(run, true, length, run.GetRange().start);

@@ -2,6 +2,7 @@
 
 #include "core/strings/QSString.h"
 #include "engine/styles/PgEngineFontCalls.h"
+#include "engine/styles/PgEngineStyleMasks.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -155,14 +156,10 @@ int64_t QSEmbedWalker::GetTrackedDeletionTimestamp(const QSRangeSpec& range, boo
 void QSEmbedWalker::Apply(const style_info& style, const style_info& mask, int16_t drawMode,
                           const QSRangeSpec& range) {
     if (mGathering) {
-        auto* gathered = reinterpret_cast<uint8_t*>(&mGatheredStyle);
-        auto* gatheredMask = reinterpret_cast<uint8_t*>(&mGatheredMask);
-        const auto* value = reinterpret_cast<const uint8_t*>(&style);
-        const auto* bits = reinterpret_cast<const uint8_t*>(&mask);
-        for (size_t i = 0; i < sizeof(style_info); ++i) {
-            gathered[i] = uint8_t((gathered[i] & ~bits[i]) | (value[i] & bits[i]));
-            gatheredMask[i] = uint8_t(gatheredMask[i] | bits[i]);
-        }
+        // A word at a time: the record is large and every gathered setter passes through here.
+        // Copying the mask into itself under itself sets its bits in the gathered mask.
+        PgEngineCopyUnderMask(&mGatheredStyle, &style, &mask, sizeof(style_info));
+        PgEngineCopyUnderMask(&mGatheredMask, &mask, &mask, sizeof(style_info));
         return;
     }
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
@@ -196,11 +193,7 @@ void QSEmbedWalker::SetFontName(const std::string& name, int16_t drawMode,
 }
 
 void QSEmbedWalker::SetPointSize(int32_t size, int16_t drawMode, const QSRangeSpec& range) {
-    style_info style = Zeroed();
-    style_info mask = Zeroed();
-    style.point = int64_t(int16_t(size)) << 16;
-    mask.point = -1;
-    Apply(style, mask, drawMode, range);
+    SetWholeField(&style_info::point, int64_t(int16_t(size)) << 16, drawMode, range);
 }
 
 void QSEmbedWalker::SetStyleBits(uint64_t bits, uint64_t validBits, int16_t drawMode,
@@ -252,6 +245,13 @@ void QSEmbedWalker::SetEntryIfNeeded(int entry, int16_t value, bool valid, int16
 }
 
 void QSEmbedWalker::SetEntry(int entry, int16_t value, int16_t drawMode, const QSRangeSpec& range) {
+    // Gathered, a single entry goes straight into the gathered records: the same as merging
+    // a record that selects only it.
+    if (mGathering) {
+        mGatheredStyle.styles[entry] = value;
+        mGatheredMask.styles[entry] = -1;
+        return;
+    }
     style_info style = Zeroed();
     style_info mask = Zeroed();
     style.styles[entry] = value;
@@ -284,8 +284,13 @@ void QSEmbedWalker::SetTrackedDeletionNumber(int16_t value, int16_t drawMode,
     SetEntry(QSStyleEntries::kTrackedDeletion, value, drawMode, range);
 }
 
-void QSEmbedWalker::SetTimestamp(int64_t style_info::*field, int64_t value, int16_t drawMode,
-                                 const QSRangeSpec& range) {
+void QSEmbedWalker::SetWholeField(int64_t style_info::*field, int64_t value, int16_t drawMode,
+                                  const QSRangeSpec& range) {
+    if (mGathering) {
+        mGatheredStyle.*field = value;
+        mGatheredMask.*field = -1;
+        return;
+    }
     style_info style = Zeroed();
     style_info mask = Zeroed();
     style.*field = value;
@@ -295,10 +300,10 @@ void QSEmbedWalker::SetTimestamp(int64_t style_info::*field, int64_t value, int1
 
 void QSEmbedWalker::SetTrackedAdditionTimestamp(int64_t value, int16_t drawMode,
                                                 const QSRangeSpec& range) {
-    SetTimestamp(&style_info::tracked_addition_timestamp, value, drawMode, range);
+    SetWholeField(&style_info::tracked_addition_timestamp, value, drawMode, range);
 }
 
 void QSEmbedWalker::SetTrackedDeletionTimestamp(int64_t value, int16_t drawMode,
                                                 const QSRangeSpec& range) {
-    SetTimestamp(&style_info::tracked_deletion_timestamp, value, drawMode, range);
+    SetWholeField(&style_info::tracked_deletion_timestamp, value, drawMode, range);
 }

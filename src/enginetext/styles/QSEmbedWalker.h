@@ -71,8 +71,9 @@ private:
     void SetEntryIfNeeded(int entry, int16_t value, bool valid, int16_t drawMode,
                           const QSRangeSpec& range);
     void SetEntry(int entry, int16_t value, int16_t drawMode, const QSRangeSpec& range);
-    void SetTimestamp(int64_t style_info::*field, int64_t value, int16_t drawMode,
-                      const QSRangeSpec& range);
+    // Sets one 64-bit field of the style all over, or adds it to the gathered changes.
+    void SetWholeField(int64_t style_info::*field, int64_t value, int16_t drawMode,
+                       const QSRangeSpec& range);
     // Applies the style under the mask to the range, then forgets the cache; while changes are
     // gathered, adds them to those gathered.
     void Apply(const style_info& style, const style_info& mask, int16_t drawMode,

@@ -1,7 +1,12 @@
 #include "engine/hooks/PgEngineClassifyChar.h"
 
+#include "engine/hooks/PgEngineCharClasses.h"
+#include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/styles/PgEngineStyleTable.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 #include "support/engine/EngineTestRecord.h"
+
+#include <cstring>
 
 class PgEngineClassifyCharTest : public EngineTestRecord {
 protected:
@@ -82,4 +87,31 @@ TEST_F(PgEngineClassifyCharTest, AStyleOfTwoUnitsACharacterMarksEachUnit) {
                   }),
                   expected[i]);
     }
+}
+
+// One character's classes, asked for alone, are those a reader walking its block from the
+// block's first character finds for it, whichever style run holds it.
+TEST_F(PgEngineClassifyCharTest, OneCharacterHasTheClassesAWalkAlongItsBlockFinds) {
+    Insert(0, "Ab, cd.\rEf gh\r\r'ij' -kl\r");
+    const int64_t runs[][2] = {{1, 3}, {4, 5}, {8, 13}, {15, 16}, {16, 18}, {21, 24}};
+    uint16_t red = 1000;
+    for (const auto& run : runs) {
+        const style_info style = ColouredStyle(red += 1000);
+        style_info mask;
+        PgEngineFillStyle(&mask, 0);
+        std::memset(static_cast<void*>(&mask.fg_color), 0xFF, sizeof mask.fg_color);
+        const select_pair range{run[0], run[1]};
+        PgEngineSetStyleInfo(mRecord, &range, &style, &mask, 0);
+    }
+    ASSERT_GT(Runs().size(), 8u);
+    const int64_t length = int64_t(Text().size());
+    Locked([&](rozav_rec* rec) {
+        PgEngineCharClassReader walk(rec, 0);
+        for (int64_t offset = 0; offset < length; ++offset) {
+            SCOPED_TRACE(offset);
+            const uint64_t walked = walk.Classes(offset - walk.Begin(), ~uint64_t{0});
+            EXPECT_EQ(PgEngineCharClassesAt(rec, offset, ~uint64_t{0}), walked);
+        }
+        return 0;
+    });
 }

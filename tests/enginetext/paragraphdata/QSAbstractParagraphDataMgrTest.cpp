@@ -136,6 +136,34 @@ int ScannedIndexAt(const std::vector<PlainRun>& runs, int offset, bool after) {
     return index;
 }
 
+// Two units inserted at the offset move every placed run after the first that takes them;
+// without a text, the run that takes them keeps its range.
+std::vector<QSGenericRange<int>> ScannedRangesAfterInsertion(const std::vector<PlainRun>& runs,
+                                                             int offset) {
+    std::size_t first = runs.size();
+    for (std::size_t n = 0; n < runs.size() && first == runs.size(); ++n)
+        if (runs[n].AcceptsInsertionAt(offset))
+            first = n;
+    std::vector<QSGenericRange<int>> ranges;
+    for (std::size_t n = 0; n < runs.size(); ++n) {
+        const QSGenericRange<int>& range = runs[n].GetRange();
+        const bool moves = first < runs.size() && n > first && range.IsValid();
+        ranges.push_back(moves ? QSGenericRange<int>(range.start + 2, range.end + 2) : range);
+    }
+    return ranges;
+}
+
+std::vector<QSGenericRange<int>> RangesAfterInsertion(const std::vector<PlainRun>& runs,
+                                                      int offset) {
+    QSParagraphDataMgr<PlainRun> manager;
+    manager.SetRuns(runs);
+    manager.UpdateArray(2, QSPositionSpec(offset));
+    std::vector<QSGenericRange<int>> ranges;
+    for (const PlainRun& run : manager.GetRuns())
+        ranges.push_back(run.GetRange());
+    return ranges;
+}
+
 TEST(ParagraphDataMgrLookupTest, SearchesAnswerAsAScanFromTheFirstRunDoes) {
     const QSGenericRange<int> unplaced = QSGenericRange<int>::Invalid();
     struct Case {
@@ -176,6 +204,10 @@ TEST(ParagraphDataMgrLookupTest, SearchesAnswerAsAScanFromTheFirstRunDoes) {
                 EXPECT_EQ(manager.GetRunIndexAt(QSPositionSpec(offset), after),
                           ScannedIndexAt(held, offset, after))
                     << (after ? "after" : "at or before");
+            if (offset >= 0 && offset != std::numeric_limits<int>::max())
+                EXPECT_EQ(RangesAfterInsertion(runs, offset),
+                          ScannedRangesAfterInsertion(runs, offset))
+                    << "inserting";
         }
     }
 }
