@@ -8,6 +8,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "views/modes/QSDisplayModeMgr.h"
 #include "windows/qt/titlepage/QKTitlePageDlg.h"
 #include "windows/qt/titlepage/QKTitlePageWindowController.h"
 
@@ -70,6 +71,18 @@ TEST_F(TitlePageWindowTest, TheWindowIsTitledByTheScriptAndOpensOnce) {
     EXPECT_EQ(document->GetTitlePageEditor(), nullptr);
     EXPECT_EQ(document->GetSPDocument().GetTitlePageText().GetUndoMgr(),
               static_cast<QSUndoMgr*>(&document->GetSPDocument()));
+}
+
+TEST_F(TitlePageWindowTest, OpeningTheTitlePageTakesTheScriptWindowOutOfDistractionFreeMode) {
+    QKSPDocument* document = OpenSample();
+    ASSERT_NE(document, nullptr);
+    const void* script = document->GetSPDocument().GetSPText();
+    constexpr int kDistractionFree = 1;
+    ASSERT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSDistractionFreeCommand)));
+    ASSERT_TRUE(QSDisplayModeMgr::The().IsModeOn(script, kDistractionFree));
+
+    ASSERT_NE(OpenTitlePage(*document), nullptr);
+    EXPECT_FALSE(QSDisplayModeMgr::The().IsModeOn(script, kDistractionFree));
 }
 
 TEST_F(TitlePageWindowTest, TheTitlePageUndoesApartFromTheScriptAndMarksTheScriptChanged) {

@@ -10,6 +10,7 @@
 #include "core/prefs/QSColorMenuMgr.h"
 #include "core/prefs/QSNamedColor.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "support/core/EventRecorder.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/validation/ValidationApp.h"
 #include "support/windows/qt/controllers/ScriptDocumentWindow.h"
@@ -167,6 +168,19 @@ TEST_F(QKDocumentToolbarItemsTest, TheSplitItemsFollowTheSplitStateAndTheGate) {
     mApplication->mBarred = {QKSplitToolbarItem::kSplitVertically};
     split.validate();
     EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, true}));
+}
+
+TEST_F(QKDocumentToolbarItemsTest, TheSplitItemsSplitAndUnsplitThePanesAndReportEachChoice) {
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    QKSplitToolbarItem& split = ToolbarItem<QKSplitToolbarItem>();
+    const QSSplitView& panes = *mWindow.Controller().splitViewModel();
+
+    split.itemWithTag(QKSplitToolbarItem::kSplitVertically)->trigger();
+    EXPECT_TRUE(panes.IsSplit());
+    split.itemWithTag(QKSplitToolbarItem::kUnsplitPanels)->trigger();
+    EXPECT_FALSE(panes.IsSplit());
+    EXPECT_EQ(events, (std::vector<std::string>{"Split Vertically", "Unsplit Panels"}));
 }
 
 TEST_F(QKDocumentToolbarItemsTest, TheSegmentedItemsAskTheFocusedTextView) {
