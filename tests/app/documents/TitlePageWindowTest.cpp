@@ -11,6 +11,7 @@
 #include "views/modes/QSDisplayModeMgr.h"
 #include "windows/qt/titlepage/QKTitlePageDlg.h"
 #include "windows/qt/titlepage/QKTitlePageWindowController.h"
+#include "windows/qt/toolbar/QKDocumentToolbar.h"
 
 #include <filesystem>
 #include <string>
@@ -57,6 +58,7 @@ TEST_F(TitlePageWindowTest, TheWindowIsTitledByTheScriptAndOpensOnce) {
     QKQuillstoneDocumentWindow* window = OpenTitlePage(*document);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle().toStdString(), "Title Page - sample");
+    EXPECT_TRUE(document->GetTitlePageEditor()->GetController().toolbar().isHidden());
     QKTitlePageDlg* editor = document->GetTitlePageEditor();
     EXPECT_EQ(editor->GetText(), &document->GetSPDocument().GetTitlePageText());
 

@@ -6,6 +6,7 @@
 #include "views/qt/validation/QKCommandValidation.h"
 #include "windows/qt/titlepage/QKTitlePageDlg.h"
 #include "windows/qt/titlepage/QKTitlePageWindow.h"
+#include "windows/qt/toolbar/QKDocumentToolbar.h"
 
 #include <algorithm>
 #include <iterator>
@@ -26,7 +27,10 @@ bool IsIn(const int32_t (&table)[19], int32_t command) {
 } // namespace
 
 QKTitlePageWindowController::QKTitlePageWindowController(QSSPDocument& document)
-    : QKDocumentWindowController(std::make_unique<QKTitlePageWindow>(document)) {}
+    : QKDocumentWindowController(std::make_unique<QKTitlePageWindow>(document)) {
+    // None of the document toolbar's items acts on a title page: an empty bar would only take room.
+    toolbar().hide();
+}
 
 QKTitlePageWindowController::~QKTitlePageWindowController() = default;
 
