@@ -1,0 +1,39 @@
+#include "windows/qt/split/QKScenePaneEdit.h"
+
+#include <QWidget>
+
+void QKScenePaneEdit::BeginEdit(QKScenePane* pane, int32_t index) {
+    mPane = pane;
+    mIndex = index;
+    if (mPane == nullptr)
+        return;
+    mPane->scrollToCard(index);
+    mPane->selectCard(index);
+    mArea = mStartArea = mPane->editedArea();
+    if (mArea == kHeadingArea)
+        Focus(GetHeadingField());
+}
+
+void QKScenePaneEdit::EndEdit() {
+    if (const QKSceneCardCell* cell = GetCell())
+        Focus(cell->cellView());
+    mArea = kNoArea;
+}
+
+QWidget* QKScenePaneEdit::GetHeadingField() const {
+    const QKSceneCardCell* cell = GetCell();
+    return cell != nullptr ? cell->sceneHeading() : nullptr;
+}
+
+QKSceneCardCell* QKScenePaneEdit::GetCell() const {
+    return mPane != nullptr ? mPane->cellAtIndex(mIndex) : nullptr;
+}
+
+void QKScenePaneEdit::Focus(QWidget* field) {
+    if (field == nullptr)
+        return;
+    QWidget* window = field->window();
+    window->raise();
+    window->activateWindow();
+    field->setFocus(Qt::OtherFocusReason);
+}
