@@ -248,8 +248,10 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
         qs::xml::v4::navigator::ScenesNode(xml, script).Read();
     else
         qs::xml::v5::navigator::ScenesNode(xml, script).Read();
-    // After the paragraphs, whose insertion would move the places.
-    QSXMLDeletedTextNode(xml, script.GetDeletionMgr()).Read();
+    // After the paragraphs, whose insertion would move the places, and by their length.
+    QSXMLDeletedTextNode(xml, script.GetDeletionMgr())
+        .Read(QSDeletionMgr::OwningText{scriptText.GetTextLength(),
+                                        scriptText.GetSelection().IsCaret()});
     QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Read();
     QSXMLTargetScriptLengthNode(xml, script).Read();
     QSXMLOutlinesReader(text, xml, scriptText).ReadNode();
