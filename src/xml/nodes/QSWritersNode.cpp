@@ -7,6 +7,7 @@
 #include "xml/base/QSXMLUtils.h"
 #include "xmltree/QSXML.h"
 
+#include <iostream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -30,15 +31,19 @@ public:
     }
 
     std::vector<QSWriter>& GetWriters() { return mWriters; }
+    int GetDroppedCount() const { return mDropped; }
 
 protected:
     void ReadItem() override {
-        if (mWriters.size() >= static_cast<size_t>(QSWritersNode::kMostWriters))
-            return;
         const QSXML& xml = GetXML();
         std::string id = xml.GetAttribute(kId);
-        if (!mIDs.insert(id).second)
+        if (mIDs.count(id) != 0)
             return;
+        if (mWriters.size() >= static_cast<size_t>(QSWritersNode::kMostWriters)) {
+            ++mDropped;
+            return;
+        }
+        mIDs.insert(id);
         const std::string color = xml.GetAttribute(kColor);
         mWriters.emplace_back(xml.GetAttribute(kName),
                               QSXMLUtils::IsColorText(color) ? QSXMLUtils::ColorFromText(color)
@@ -49,6 +54,7 @@ protected:
 private:
     std::vector<QSWriter> mWriters;
     std::unordered_set<std::string> mIDs;
+    int mDropped = 0;
 };
 
 } // namespace
@@ -70,4 +76,7 @@ void QSWritersNode::Read() {
     QSWriterCollectionReader reader(mXML, mWriters.GetWriters());
     reader.ReadCollection(kWriter);
     mWriters.AssignWriters(reader.GetWriters());
+    if (reader.GetDroppedCount() > 0)
+        std::cerr << "Quillstone: " << reader.GetDroppedCount() << " writers past the "
+                  << kMostWriters << " a document can number were left out.\n";
 }

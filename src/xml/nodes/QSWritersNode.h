@@ -16,8 +16,8 @@ public:
     // Adds "Writers" below the cursor's element, also for an empty list.
     void Write();
     // Adds a writer for every "Writer" child of the cursor's "Writers" child, but none whose
-    // identifier the list holds already and none past kMostWriters. Without the element the
-    // list stays as it is.
+    // identifier the list holds already and none past kMostWriters, which one warning line
+    // counts. Without the element the list stays as it is.
     void Read();
 
 private:

@@ -96,7 +96,10 @@ TEST(QSWritersNodeTest, WritersPastTheLastSixteenBitNumberAreDropped) {
     for (int i = 0; i < 40000; ++i)
         children += "<Writer Id=\"w" + std::to_string(i) + "\"/>";
     QSWriterManager manager;
+    testing::internal::CaptureStderr();
     Read(manager, children + "</Writers>");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Quillstone: 7233 writers past the 32767 a document can number were left out.\n");
     ASSERT_EQ(manager.GetWriterCount(), static_cast<uint32_t>(QSWritersNode::kMostWriters));
     // Every writer kept has a number of its own.
     EXPECT_EQ(manager.FindWriterIndex("w32766"), QSWritersNode::kMostWriters);
