@@ -50,7 +50,7 @@ void QSFuzzAssertionFailed(const std::string& target, const QSAssert& failure) {
 }
 
 int QSFuzzCheckRoundTrip(const char* target, const uint8_t* data, size_t size,
-                         const QSFuzzPass& pass) {
+                         const QSFuzzPass& pass, const QSFuzzComparable& comparable) {
     std::string written;
     try {
         written = pass(std::string(reinterpret_cast<const char*>(data), size));
@@ -67,6 +67,10 @@ int QSFuzzCheckRoundTrip(const char* target, const uint8_t* data, size_t size,
     } catch (const QSException& error) {
         throw QSFuzzMismatch(target, std::string("what was read writes bytes that do not read: ") +
                                          error.what());
+    }
+    if (comparable) {
+        written = comparable(written);
+        again = comparable(again);
     }
     if (again != written)
         throw QSFuzzMismatch(target, "what was read back writes other bytes", written, again);

@@ -42,10 +42,15 @@ void QSFuzzRequire(bool condition, const std::string& target, const std::string&
 // reader read from the input, or throws QSException for input the reader rejects.
 using QSFuzzPass = std::function<std::string(const std::string& input)>;
 
+// What of two outputs must agree: a format that writes fresh identifiers at every save compares
+// its outputs with them made stable.
+using QSFuzzComparable = std::function<std::string(const std::string& output)>;
+
 // Runs the pass over the input and, when the reader took it, over its own output, which must
-// read and write the same bytes again. Rejected input ends the run quietly.
+// read and write the same bytes again (the same comparable form, when one is given). Rejected
+// input ends the run quietly.
 int QSFuzzCheckRoundTrip(const char* target, const uint8_t* data, size_t size,
-                         const QSFuzzPass& pass);
+                         const QSFuzzPass& pass, const QSFuzzComparable& comparable = {});
 
 // For readers of formats that the program never writes: runs the reader, and rejected input ends
 // the run quietly.

@@ -1,9 +1,11 @@
 // A heavily revised 120-page script: thousands of places of tracked deletions, moved by every
 // keystroke and normalised at every save.
 #include "script/deletions/QSDeletionMgr.h"
+#include "script/pagemarks/QSRevisionMgr.h"
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,5 +41,41 @@ void BM_SavingNormalizesThePlaces(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SavingNormalizesThePlaces)->Arg(5000);
+
+// Five sets with IDs 0 to 4, listed newest first.
+class FiveSets : public QSRevisionMgr {
+public:
+    int GetRevisionCount() const override { return 5; }
+    int GetRevisionId(int index) const override { return 4 - index; }
+    int FindRevisionIndex(int id) const override { return id >= 0 && id < 5 ? 4 - id : -1; }
+    QSColor GetRevisionColor(int) const override { return QSColor(); }
+    bool GetColorPages() const override { return false; }
+};
+
+// What drawing asks of every line of a page near the end of the script: the newest set of its
+// places, and whether one of them belongs to a given set.
+void BM_LineAsksForItsPlaces(benchmark::State& state) {
+    const QSDeletionMgr manager = Places(static_cast<int>(state.range(0)));
+    const FiveSets sets;
+    const QSGenericRange<int> line(kTextLength - 5000, kTextLength - 4940);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(manager.GetHighestRevisionIndexInRange(sets, line));
+        benchmark::DoNotOptimize(manager.HasDeletionOfRevisionIndex(sets, line, 2));
+    }
+}
+BENCHMARK(BM_LineAsksForItsPlaces)->Arg(100)->Arg(5000);
+
+// Reading a file's places: each is checked against the script text it belongs to.
+void BM_ReadingAddsThePlaces(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const QSDeletionMgr::OwningText owner{kTextLength, true};
+    for (auto _ : state) {
+        QSDeletionMgr manager;
+        for (int n = 0; n < count; ++n)
+            manager.AddDeletion(n % 5, n * (kTextLength / count), owner);
+        benchmark::DoNotOptimize(manager.GetRuns().data());
+    }
+}
+BENCHMARK(BM_ReadingAddsThePlaces)->Arg(5000);
 
 } // namespace

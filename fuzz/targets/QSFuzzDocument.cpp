@@ -1,7 +1,8 @@
 // The documents as the program opens and saves them: the input is a file that opens, through the
 // document format, into a document of the kind its root names (a script document or a rich-text
 // document); what was read is saved, opened again and saved again, which must give the same
-// bytes. A file that is no document, or one read with content this version cannot keep, is
+// bytes, but for the fresh identifiers a script gives its tracked changes' writer markups at
+// every save. A file that is no document, or one read with content this version cannot keep, is
 // refused with a QSException, which ends the run quietly.
 
 #include "QSFuzzTargets.h"
@@ -12,10 +13,13 @@
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/HeadlessDocuments.h"
+#include "support/xml/StableMarkupIds.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSFlagPlatformDocument.h"
+#include "core/documents/QSWriterManager.h"
 #include "core/lists/QSListItem.h"
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
@@ -28,6 +32,7 @@
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/formats/QSTabstop.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -125,8 +130,9 @@ void Fill(QSSPDocument& document, const std::vector<Line>& lines) {
 
 int QSFuzzDocument(const uint8_t* data, size_t size) {
     Ensure();
-    return QSFuzzCheckRoundTrip(kTarget, data, size,
-                                [](const std::string& input) { return OpenAndSave(input); });
+    return QSFuzzCheckRoundTrip(
+        kTarget, data, size, [](const std::string& input) { return OpenAndSave(input); },
+        WithStableMarkupIds);
 }
 
 std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
@@ -276,6 +282,50 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
          "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content><Paragraph>"
          "<Text>Notes</Text></Paragraph></Content><WindowState Height=\"tall\" Left=\"10\" "
          "Mode=\"Minimized\" Top=\"10\" Width=\"500\"/></Quillstone>"});
+    {
+        // Two writers' tracked insertions and deletions, one run marked by both, while tracking
+        // is paused.
+        Opened<QSSPDocument> script;
+        Fill(script.Get(), {{QSElement::kAction, "Mara waits by the door."},
+                            {QSElement::kCharacter, "MARA"},
+                            {QSElement::kDialogue, "You're very late."}});
+        QSWriterManager& writers = *script.Get().GetWriterManager();
+        writers.AddWriter(QSWriter("Ann", QSColor(65535, 0, 0), "ann-id"));
+        writers.AddWriter(QSWriter("Ben & <Co>", QSColor::kNone, "ben-id"));
+        QSSPText& text = *script.Get().GetSPText();
+        const struct {
+            int start, end, added, deleted;
+        } marks[] = {{11, 22, 1, 0}, {36, 41, 0, 2}, {41, 46, 2, 1}};
+        for (const auto& mark : marks) {
+            QSFontDesc desc;
+            if (mark.added > 0) {
+                desc.SetTrackedAdditionNumber(mark.added);
+                desc.SetTrackedAdditionTimestamp(1700000000 + mark.start);
+            }
+            if (mark.deleted > 0) {
+                desc.SetTrackedDeletionNumber(mark.deleted);
+                desc.SetTrackedDeletionTimestamp(1700000100 + mark.start);
+            }
+            text.ApplyFontSpec(desc, QSRangeSpec(mark.start, mark.end), false);
+        }
+        script.Get().SetTrackingState(QSChangeTracker::kSuspended);
+        seeds.push_back({"script-with-two-writers-tracked-changes", Saved(script.Get(), ".qsx")});
+    }
+    // Writers and markups the reader passes over: a repeated writer, a markup naming no writer,
+    // one whose id is no UUID, a mark whose markup is missing, and tracking off with marks kept.
+    seeds.push_back(
+        {"script-with-unusable-writers-and-markups",
+         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content><Paragraph "
+         "Type=\"Action\"><Text AdditionMarkupID=\"0f6a1c2e-8b34-4d5e-9a7b-1c2d3e4f5a6b\" "
+         "AdditionMarkupTimestamp=\"12\">Kept</Text><Text "
+         "DeletionMarkupID=\"7d8e9fa0-b1c2-4d3e-8f4a-5b6c7d8e9f01\">Nobody's</Text><Text "
+         "AdditionMarkupID=\"3b0c7e52-4a61-4f0e-9d2a-6c81e5f0a7b4\">Unfiled</Text></Paragraph>"
+         "</Content><Writers><Writer Name=\"Ann\" Color=\"red\" Id=\"ann-id\"/><Writer "
+         "Name=\"Ann again\" Id=\"ann-id\"/><Writer/></Writers><WriterMarkup State=\"Off\"><Markup "
+         "Id=\"0f6a1c2e-8b34-4d5e-9a7b-1c2d3e4f5a6b\" Type=\"TextAdded\" WriterId=\"ann-id\"/>"
+         "<Markup Id=\"7d8e9fa0-b1c2-4d3e-8f4a-5b6c7d8e9f01\" Type=\"TextDeleted\" "
+         "WriterId=\"nobody\"/><Markup Id=\"markup-1\" Type=\"TextAdded\" WriterId=\"ann-id\"/>"
+         "</WriterMarkup></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

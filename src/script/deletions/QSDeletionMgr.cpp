@@ -3,6 +3,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObjectVector.h"
+#include "script/pagemarks/QSRevisionMgr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,7 +24,15 @@ void QSDeletionMgr::Sort() {
     std::stable_sort(mRuns.begin(), mRuns.end());
 }
 
-void QSDeletionMgr::AddDeletion(int32_t revisionID, int32_t location) {
+void QSDeletionMgr::AddDeletion(int32_t revisionID, int32_t location,
+                                const std::optional<OwningText>& owner) {
+    if (owner) {
+        if (location > owner->length)
+            return;
+        // An empty text has no last character: the place stays at 0.
+        if (location == owner->length && owner->caretSelection)
+            location = std::max(0, owner->length - 1);
+    }
     const QSDeletionRun added(location, revisionID);
     // Past the places before the location and those of other sets at it: the new place goes
     // before the first later one, or joins the same place of its own set.
@@ -79,6 +88,32 @@ int32_t QSDeletionMgr::GetHighestRevisionIDInRange(const QSGenericRange<int>& ra
         if (run.GetLocation() >= range.start && run.GetLocation() <= range.end)
             highest = std::max(highest, run.GetRevisionID());
     return highest;
+}
+
+int QSDeletionMgr::GetHighestRevisionIndexInRange(const QSRevisionMgr& revisions,
+                                                  const QSGenericRange<int>& range) const {
+    int highest = -1;
+    for (auto run = FirstAtOrAfter(range.start); run != mRuns.end() && run->GetLocation() < range.end;
+         ++run)
+        highest = std::max(highest, revisions.FindRevisionIndex(run->GetRevisionID()));
+    return highest;
+}
+
+bool QSDeletionMgr::HasDeletionOfRevisionIndex(const QSRevisionMgr& revisions,
+                                               const QSGenericRange<int>& range,
+                                               int index) const {
+    // A place of a set that is gone has index -1, which names no set.
+    if (index < 0)
+        return false;
+    for (auto run = FirstAtOrAfter(range.start); run != mRuns.end() && run->GetLocation() < range.end;
+         ++run)
+        if (revisions.FindRevisionIndex(run->GetRevisionID()) == index)
+            return true;
+    return false;
+}
+
+std::vector<QSDeletionRun>::const_iterator QSDeletionMgr::FirstAtOrAfter(int32_t location) const {
+    return std::lower_bound(mRuns.begin(), mRuns.end(), QSDeletionRun(location, 0));
 }
 
 void QSDeletionMgr::Normalize() {

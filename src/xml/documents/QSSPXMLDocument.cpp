@@ -13,6 +13,8 @@
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/base/QSXMLUtils.h"
+#include "xml/nodes/QSWriterMarkupNode.h"
+#include "xml/nodes/QSWritersNode.h"
 #include "xml/nodes/QSXMLAltCollection.h"
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
@@ -62,6 +64,7 @@ constexpr const char* kListItems = "ListItems";
 constexpr const char* kImages = "Images";
 constexpr const char* kWindowState = "WindowState";
 constexpr const char* kSplitState = "SplitState";
+constexpr const char* kWriters = "Writers";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -93,7 +96,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kTargetScriptLength,
     kListItems,
     "DisplayBoards",
-    "Writers",
+    kWriters,
     kWriterMarkup,
     "TagData",
     "Characters",
@@ -114,7 +117,7 @@ bool IsRead(const std::string& name) {
            name == kSceneNavigator || name == kAltCollection || name == kSceneNumberOptions ||
            name == kTargetScriptLength || name == kOutlines || name == kListItems ||
            name == kImages || name == kWindowState ||
-           name == kSplitState;
+           name == kSplitState || name == kWriters || name == kWriterMarkup;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -198,6 +201,10 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLOutlinesWriter(xml, scriptText).Write();
         } else if (section == kImages) {
             QSXMLImagesNode(xml, &scriptText).Write();
+        } else if (section == kWriters) {
+            QSWritersNode(xml, *document.GetWriterManager()).Write();
+        } else if (section == kWriterMarkup) {
+            QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).Write();
         } else {
             WriteKeptSection(section);
         }
@@ -215,7 +222,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     // The page settings come before the paragraphs, so that they are laid out on their pages.
     QSXMLSPPageLayoutNode(xml, scriptText).ReadElement();
     QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();
-    CheckWriterMarkups();
+    // The marks of the paragraphs name their writers through both.
+    QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadMarkups();
+    QSWritersNode(xml, *document.GetWriterManager()).Read();
     ReadContent(text);
     // After the paragraphs, whose pictures made the records that the images fill.
     QSXMLImagesNode(xml, &scriptText).Read();
@@ -228,6 +237,8 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     KeepSections(text, [older](const std::string& name) {
         return IsRead(name) || (older && name == qs::xml::v4::navigator::ScenesNode::kElement);
     });
+    // After the user data, as the state was saved.
+    QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadState();
     ReadTitlePage();
     scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
@@ -237,8 +248,10 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
         qs::xml::v4::navigator::ScenesNode(xml, script).Read();
     else
         qs::xml::v5::navigator::ScenesNode(xml, script).Read();
-    // After the paragraphs, whose insertion would move the places.
-    QSXMLDeletedTextNode(xml, script.GetDeletionMgr()).Read();
+    // After the paragraphs, whose insertion would move the places, and by their length.
+    QSXMLDeletedTextNode(xml, script.GetDeletionMgr())
+        .Read(QSDeletionMgr::OwningText{scriptText.GetTextLength(),
+                                        scriptText.GetSelection().IsCaret()});
     QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Read();
     QSXMLTargetScriptLengthNode(xml, script).Read();
     QSXMLOutlinesReader(text, xml, scriptText).ReadNode();
@@ -300,13 +313,4 @@ void QSSPXMLDocument::ConvertVersionOneCastList() {
         }
     }
     QSCastListUtils(&GetSPDocument().GetScript()).ConvertAutoCastList(automatic, element);
-}
-
-void QSSPXMLDocument::CheckWriterMarkups() {
-    // The writers of a file have no reader yet, so the marks its runs make cannot be kept.
-    const QSXMLReadNode markups(GetXML(), kWriterMarkup);
-    if (markups.IsValid() && GetXML().MoveToChild("Markup")) {
-        GetXML().MoveToParent();
-        GetRozavDocument().AddUnreadContent(kWriterMarkup);
-    }
 }

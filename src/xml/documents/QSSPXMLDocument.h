@@ -43,8 +43,6 @@ private:
     // A first-version file kept the cast list's element in its page layout, and could turn the
     // automatic cast list off: the paragraphs take the elements that choice means now.
     void ConvertVersionOneCastList();
-    // Notes the writer markups as content that cannot be kept when they name any writer.
-    void CheckWriterMarkups();
 
     // The script's writer markups and the document's writers, for the runs of its text.
     std::unique_ptr<QSXMLChangeTracking> mTracking;

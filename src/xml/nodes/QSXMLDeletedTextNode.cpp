@@ -1,7 +1,6 @@
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
-#include "script/deletions/QSDeletionMgr.h"
 #include "xml/base/QSXMLCollectionReader.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"
@@ -31,8 +30,9 @@ std::optional<int> ToCount(const std::string& text) {
 // Hands every usable "DeletedTextLocation" to the manager, whose places it empties first.
 class QSXMLDeletedTextCollectionNodeReader : public QSXMLCollectionReader {
 public:
-    QSXMLDeletedTextCollectionNodeReader(QSXML& xml, QSDeletionMgr& manager)
-        : QSXMLCollectionReader(xml), mManager(manager) {
+    QSXMLDeletedTextCollectionNodeReader(QSXML& xml, QSDeletionMgr& manager,
+                                         const std::optional<QSDeletionMgr::OwningText>& owner)
+        : QSXMLCollectionReader(xml), mManager(manager), mOwner(owner) {
         mManager.SetRuns({});
     }
 
@@ -42,11 +42,12 @@ protected:
         const std::optional<int> revision = ToCount(xml.GetAttribute(kRevisionID));
         const std::optional<int> offset = ToCount(xml.GetAttribute(kOffset));
         if (revision && offset)
-            mManager.AddDeletion(*revision, *offset);
+            mManager.AddDeletion(*revision, *offset, mOwner);
     }
 
 private:
     QSDeletionMgr& mManager;
+    std::optional<QSDeletionMgr::OwningText> mOwner;
 };
 
 } // namespace
@@ -63,9 +64,9 @@ void QSXMLDeletedTextNode::Write() {
     }
 }
 
-void QSXMLDeletedTextNode::Read() {
+void QSXMLDeletedTextNode::Read(const std::optional<QSDeletionMgr::OwningText>& owner) {
     const QSXMLReadNode deletions(mXML, kDeletedText);
     if (!deletions.IsValid())
         return;
-    QSXMLDeletedTextCollectionNodeReader(mXML, mManager).ReadCollection(kLocation);
+    QSXMLDeletedTextCollectionNodeReader(mXML, mManager, owner).ReadCollection(kLocation);
 }

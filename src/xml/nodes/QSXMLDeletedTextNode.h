@@ -2,7 +2,10 @@
 // text was deleted in one text, in offset order.
 #pragma once
 
-class QSDeletionMgr;
+#include "script/deletions/QSDeletionMgr.h"
+
+#include <optional>
+
 class QSXML;
 
 class QSXMLDeletedTextNode {
@@ -14,9 +17,10 @@ public:
     // nothing without places.
     void Write();
     // Replaces the manager's places by those of the cursor's "DeletedText" child; a location
-    // whose offset or revision is missing, negative or no number is skipped. Without the element
-    // the manager keeps its places.
-    void Read();
+    // whose offset or revision is missing, negative or no number is skipped, and so is one past
+    // the end of the owning text when it is given. Without the element the manager keeps its
+    // places.
+    void Read(const std::optional<QSDeletionMgr::OwningText>& owner = std::nullopt);
 
 private:
     QSXML& mXML;

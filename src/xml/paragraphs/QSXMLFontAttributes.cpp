@@ -148,26 +148,29 @@ void QSXMLFontAttributes::WriteTrackedChanges(const QSFontDesc& desc,
                                               QSXMLChangeTracking* tracking) const {
     if (tracking == nullptr)
         return;
+    // A number outside the list names no writer: its mark would name nobody, and is left out
+    // alone, without the other kind's mark of the run.
+    const auto inList = [&](int number) {
+        return number > 0 && static_cast<uint32_t>(number) <= tracking->mWriters.GetWriterCount();
+    };
     const int added = TrackedAdditionNumber(desc);
     const int deleted = TrackedDeletionNumber(desc);
-    const int highest = std::max(added, deleted);
-    if (highest <= 0 || static_cast<uint32_t>(highest) > tracking->mWriters.GetWriterCount())
-        return;
-    // A negative number names no writer: its mark would name nobody.
-    if (added > 0)
+    if (inList(added)) {
         mXML.SetAttribute(
             "AdditionMarkupID",
             tracking->mMarkups.AddMarkup(QSWriterMarkups::kTextAdded, added, tracking->mWriters));
-    if (deleted > 0)
+        if (desc.HasTrackedAdditionTimestamp())
+            mXML.SetAttribute("AdditionMarkupTimestamp",
+                              static_cast<int>(desc.GetTrackedAdditionTimestamp()));
+    }
+    if (inList(deleted)) {
         mXML.SetAttribute("DeletionMarkupID",
                           tracking->mMarkups.AddMarkup(QSWriterMarkups::kTextDeleted, deleted,
                                                        tracking->mWriters));
-    if (desc.HasTrackedAdditionTimestamp())
-        mXML.SetAttribute("AdditionMarkupTimestamp",
-                          static_cast<int>(desc.GetTrackedAdditionTimestamp()));
-    if (desc.HasTrackedDeletionTimestamp())
-        mXML.SetAttribute("DeletionMarkupTimestamp",
-                          static_cast<int>(desc.GetTrackedDeletionTimestamp()));
+        if (desc.HasTrackedDeletionTimestamp())
+            mXML.SetAttribute("DeletionMarkupTimestamp",
+                              static_cast<int>(desc.GetTrackedDeletionTimestamp()));
+    }
 }
 
 void QSXMLFontAttributes::ReadFontSpec(QSXML& xml, QSFontDesc& desc) {

@@ -1,6 +1,7 @@
 #include "script/deletions/QSDeletionMgr.h"
 
 #include "core/base/QSException.h"
+#include "script/pagemarks/QSRevisionMgr.h"
 #include "support/text/StreamObjectBytes.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,25 @@ QSDeletionMgr ManagerOf(const Places& places) {
     manager.SetRuns(runs);
     return manager;
 }
+
+// Sets by ID in list order.
+class ListedSets : public QSRevisionMgr {
+public:
+    explicit ListedSets(std::vector<int> ids) : mIds(std::move(ids)) {}
+    int GetRevisionCount() const override { return static_cast<int>(mIds.size()); }
+    int GetRevisionId(int index) const override { return mIds.at(static_cast<size_t>(index)); }
+    int FindRevisionIndex(int id) const override {
+        for (size_t i = 0; i < mIds.size(); ++i)
+            if (mIds[i] == id)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QSColor GetRevisionColor(int) const override { return QSColor(); }
+    bool GetColorPages() const override { return false; }
+
+private:
+    std::vector<int> mIds;
+};
 
 Places PlacesOf(const QSDeletionMgr& manager) {
     Places places;
@@ -80,6 +100,74 @@ TEST(QSDeletionMgrTest, AddingAPlaceKeepsTheListInOrderAndAddsNoRepeat) {
     manager.AddDeletion(2, 10);
     manager.AddDeletion(1, 20);
     EXPECT_EQ(PlacesOf(manager), (Places{{3, 1}, {10, 2}, {10, 3}, {20, 1}}));
+}
+
+TEST(QSDeletionMgrTest, APlaceIsCheckedAgainstTheTextThatOwnsIt) {
+    using Owner = QSDeletionMgr::OwningText;
+    const struct {
+        const char* name;
+        int location;
+        std::optional<Owner> owner;
+        Places expected;
+    } cases[] = {
+        {"at the end while the selection is a caret: on the last character", 20, Owner{20, true},
+         {{19, 2}}},
+        {"at the end of a selected range: where it is", 20, Owner{20, false}, {{20, 2}}},
+        {"inside the text: where it is", 10, Owner{20, true}, {{10, 2}}},
+        {"past the end: skipped", 21, Owner{20, true}, {}},
+        {"past the end of a selected range: skipped", 25, Owner{20, false}, {}},
+        {"in an empty text: at 0", 0, Owner{0, true}, {{0, 2}}},
+        {"without the owning text: where it is", 50, std::nullopt, {{50, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSDeletionMgr manager;
+        manager.AddDeletion(2, c.location, c.owner);
+        EXPECT_EQ(PlacesOf(manager), c.expected);
+    }
+    // A place moved onto the last character joins the same place there.
+    QSDeletionMgr manager = ManagerOf({{19, 2}});
+    manager.AddDeletion(2, 20, Owner{20, true});
+    EXPECT_EQ(PlacesOf(manager), (Places{{19, 2}}));
+}
+
+TEST(QSDeletionMgrTest, TheIndexLookUpsLeaveOutTheRangesEndAndSetsThatAreGone) {
+    const ListedSets sets({3, 7, 5}); // indices 0, 1, 2
+    const QSDeletionMgr manager = ManagerOf({{5, 7}, {9, 3}, {12, 99}, {15, 5}});
+    // The ID look-up counts the place at the end, the index look-up does not.
+    EXPECT_EQ(manager.GetHighestRevisionIDInRange({13, 15}), 5);
+    const struct {
+        const char* name;
+        QSGenericRange<int> range;
+        int highest;
+    } highest[] = {
+        {"the end is left out", {13, 15}, -1},
+        {"the highest index, not the highest ID", {0, 15}, 1},
+        {"the place at the end of a wider range counts", {0, 16}, 2},
+        {"a set that is gone has no index", {10, 13}, -1},
+        {"no place", {16, 40}, -1},
+    };
+    for (const auto& c : highest) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(manager.GetHighestRevisionIndexInRange(sets, c.range), c.highest);
+    }
+    const struct {
+        const char* name;
+        QSGenericRange<int> range;
+        int index;
+        bool has;
+    } has[] = {
+        {"a place of the set", {0, 30}, 2, true},
+        {"its place at the end is left out", {0, 15}, 2, false},
+        {"a caret holds no place", {5, 5}, 1, false},
+        {"the first place counts", {5, 6}, 1, true},
+        {"index -1 names no set, not one that is gone", {0, 30}, -1, false},
+        {"an index past the list", {0, 30}, 3, false},
+    };
+    for (const auto& c : has) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(manager.HasDeletionOfRevisionIndex(sets, c.range, c.index), c.has);
+    }
 }
 
 TEST(QSDeletionMgrTest, LookUpsCountTheirRangesEnds) {

@@ -1,6 +1,8 @@
 #include "xml/documents/QSSPXMLDocument.h"
 
+#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
+#include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSProgressMessages.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
@@ -11,9 +13,11 @@
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
+#include "support/xml/StableMarkupIds.h"
 #include "support/xml/documents/ScriptLines.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "support/xmltree/XMLTestTrees.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xmltree/QSXMLUserDataCollection.h"
@@ -167,33 +171,64 @@ TEST_F(QSSPXMLDocumentTest, TheFilesPageSettingsReachTheScriptAndItsTitlePage) {
     EXPECT_EQ(document.Get().GetScript().GetSceneCount(), 2);
 }
 
-TEST_F(QSSPXMLDocumentTest, ContentThisBuildCannotKeepIsReadButRefusesToBeSaved) {
-    struct Case {
-        const char* fixture;
-        std::vector<Line> lines;
-        const char* named;
-    } cases[] = {
-        {"script-with-tracked-changes-of-writers.qsx",
-         {{QSElement::kAction, "Added."}},
-         "\"WriterMarkup\""},
+TEST_F(QSSPXMLDocumentTest, TwoWritersTrackedChangesAreReadWithTrackingOffAndSavedAgain) {
+    ScriptDocument document;
+    document.Get().ReadXMLFile(
+        QSFile(QSFileSpec(FixturePath("script-with-two-writers-tracked-changes.qsx"))));
+    EXPECT_TRUE(document.Get().GetUnreadContent().empty());
+    EXPECT_EQ(document.Get().GetTrackingState(), 0);
+    const QSWriterManager& writers = *document.Get().GetWriterManager();
+    ASSERT_EQ(writers.GetWriterCount(), 2u);
+    EXPECT_EQ(writers.FindWriterIndex("ann-id"), 1);
+    EXPECT_EQ(writers.FindWriterIndex("ben-id"), 2);
+    const struct {
+        const char* name;
+        int start, end;
+        int added, deleted; // writer numbers, 0 for none
+    } marks[] = {
+        {"Ann's insertion", 11, 22, 1, 0},
+        {"Ben's deletion", 36, 41, 0, 2},
+        {"a markup naming no writer leaves no mark", 41, 46, 0, 0},
+        {"Ben's insertion that Ann deleted", 47, 58, 2, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fixture);
-        ScriptDocument document;
-        document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(c.fixture))));
-        std::vector<Line> lines = LinesOf(*document.Get().GetSPText());
-        EXPECT_EQ(lines, c.lines);
-        mFolder.WriteFile("old.qsx", "old bytes");
-        document.Get().SetModified(true);
-        try {
-            document.Get().SaveToFile(File("old.qsx"));
-            ADD_FAILURE() << "saved";
-        } catch (const QSException& refusal) {
-            EXPECT_NE(std::string(refusal.what()).find(c.named), std::string::npos)
-                << refusal.what();
-        }
-        EXPECT_EQ(mFolder.ReadFile("old.qsx"), "old bytes");
-        EXPECT_TRUE(document.Get().IsModified());
+    QSSPText& text = *document.Get().GetSPText();
+    for (const auto& mark : marks) {
+        SCOPED_TRACE(mark.name);
+        const QSFontDesc desc = text.GetFontSpec(QSRangeSpec(mark.start, mark.end));
+        EXPECT_EQ(desc.HasTrackedAdditionNumber() ? desc.GetTrackedAdditionNumber() : 0,
+                  mark.added);
+        EXPECT_EQ(desc.HasTrackedDeletionNumber() ? desc.GetTrackedDeletionNumber() : 0,
+                  mark.deleted);
+    }
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(11, 22)).GetTrackedAdditionTimestamp(), 1700000000);
+
+    document.Get().SaveToFile(File("saved.qsx"));
+    const std::string saved = WithStableMarkupIds(mFolder.ReadFile("saved.qsx"));
+    for (const char* part :
+         {"<Writer Color=\"#FFFF00000000\" Id=\"ann-id\" Name=\"Ann\"/>",
+          "<WriterMarkup State=\"Off\">",
+          "<Markup Id=\"markup-1\" Type=\"TextAdded\" WriterId=\"ann-id\"/>",
+          "<Markup Id=\"markup-4\" Type=\"TextDeleted\" WriterId=\"ann-id\"/>"}) {
+        SCOPED_TRACE(part);
+        EXPECT_NE(saved.find(part), std::string::npos) << saved;
+    }
+    EXPECT_EQ(saved.find("nobody"), std::string::npos) << saved;
+    EXPECT_LT(saved.find("</Content>"), saved.find("<Writers>"));
+    EXPECT_LT(saved.find("<Writers>"), saved.find("<WriterMarkup"));
+    // Reopened, the script saves the same bytes but for the fresh identifiers of its marks.
+    EXPECT_EQ(WithStableMarkupIds(ReadAndSaved(File("saved.qsx"), "again.qsx")), saved);
+}
+
+TEST_F(QSSPXMLDocumentTest, TheTrackingStateIsSavedAndReadBack) {
+    for (const uint8_t state : {uint8_t{0}, uint8_t{1}, QSChangeTracker::kSuspended}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        ScriptDocument written;
+        AppendLines(written.Get(), kScene);
+        written.Get().SetTrackingState(state);
+        written.Get().SaveToFile(File("state.qsx"));
+        ScriptDocument read;
+        read.Get().ReadXMLFile(File("state.qsx"));
+        EXPECT_EQ(read.Get().GetTrackingState(), state);
     }
 }
 

@@ -96,6 +96,16 @@ TEST(QSXMLDeletedTextNodeTest, PlacesAreWrittenNormalizedAndReadBack) {
     EXPECT_EQ(PlacesOf(read), (Places{{5, 1}, {12, 3}}));
 }
 
+TEST(QSXMLDeletedTextNodeTest, PlacesPastTheOwningTextsEndAreSkipped) {
+    std::unique_ptr<QSXML> xml =
+        ParsedTree("<Quillstone><DeletedText>" + Location("1", "3") + Location("1", "12") +
+                   Location("2", "13") + Location("2", "400") + "</DeletedText></Quillstone>");
+    QSDeletionMgr manager;
+    QSXMLDeletedTextNode(*xml, manager).Read(QSDeletionMgr::OwningText{12, true});
+    // The place at the end goes onto the last character.
+    EXPECT_EQ(PlacesOf(manager), (Places{{3, 1}, {11, 1}}));
+}
+
 TEST(QSXMLDeletedTextNodeTest, AScriptWithoutPlacesWritesNoElement) {
     QSDeletionMgr manager;
     EXPECT_EQ(Written(manager), "<Quillstone/>");

@@ -272,9 +272,6 @@ TEST(QSXMLFontAttributesTest, EachWrittenMarkGetsItsOwnIdentifier) {
 
 TEST(QSXMLFontAttributesTest, MarksOfWritersOutsideTheListAreNotWritten) {
     TrackedWriters document;
-    QSFontDesc beyond = QSFontDesc::MakeTrackedAdditionNumber(1);
-    beyond.SetTrackedDeletionNumber(3);
-    beyond.SetTrackedAdditionTimestamp(5);
     const struct {
         const char* name;
         QSFontDesc desc;
@@ -282,7 +279,6 @@ TEST(QSXMLFontAttributesTest, MarksOfWritersOutsideTheListAreNotWritten) {
     } cases[] = {
         {"a writer number beyond the list", QSFontDesc::MakeTrackedAdditionNumber(3),
          &document.tracking},
-        {"one of two numbers beyond the list", beyond, &document.tracking},
         {"no writer", QSFontDesc::MakeTrackedAdditionTimestamp(5), &document.tracking},
         {"a text without a script document", QSFontDesc::MakeTrackedAdditionNumber(1), nullptr},
     };
@@ -294,6 +290,23 @@ TEST(QSXMLFontAttributesTest, MarksOfWritersOutsideTheListAreNotWritten) {
         EXPECT_EQ(WrittenElements(*xml), "<Text/>");
     }
     EXPECT_TRUE(document.markups.GetEntries().empty());
+
+    // The mark of a writer in the list stays when the other kind's number is beyond it.
+    QSFontDesc beyond = QSFontDesc::MakeTrackedAdditionNumber(1);
+    beyond.SetTrackedDeletionNumber(3);
+    beyond.SetTrackedAdditionTimestamp(5);
+    beyond.SetTrackedDeletionTimestamp(6);
+    std::unique_ptr<QSXML> xml = NewTree();
+    xml->CreateDocument("Text");
+    QSXMLFontAttributes(*xml).WriteTrackedChanges(beyond, &document.tracking);
+    EXPECT_EQ(xml->GetAttribute("AdditionMarkupTimestamp"), "5");
+    EXPECT_FALSE(xml->HasAttribute("DeletionMarkupID"));
+    EXPECT_FALSE(xml->HasAttribute("DeletionMarkupTimestamp"));
+    ASSERT_EQ(document.markups.GetEntries().size(), 1u);
+    const QSWriterMarkups::Entry* entry =
+        document.markups.Find(QSUUIDTools::FromString(xml->GetAttribute("AdditionMarkupID")));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->mWriterID, "ann-id");
 }
 
 TEST(QSXMLFontAttributesTest, TheKindOfTheMarkupDecidesWhatAMarkMeans) {

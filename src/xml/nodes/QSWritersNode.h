@@ -1,0 +1,26 @@
+// Reads and writes the "Writers" element: one "Writer" per writer of a document's list, with its
+// name, colour and identifier, in the list's order.
+#pragma once
+
+class QSWriterManager;
+class QSXML;
+
+class QSWritersNode {
+public:
+    // Writer numbers are 16-bit: a list holds no more writers than that.
+    static constexpr int kMostWriters = 32767;
+
+    // Both must outlive the node.
+    QSWritersNode(QSXML& xml, QSWriterManager& writers) : mXML(xml), mWriters(writers) {}
+
+    // Adds "Writers" below the cursor's element, also for an empty list.
+    void Write();
+    // Adds a writer for every "Writer" child of the cursor's "Writers" child, but none whose
+    // identifier the list holds already and none past kMostWriters, which one warning line
+    // counts. Without the element the list stays as it is.
+    void Read();
+
+private:
+    QSXML& mXML;
+    QSWriterManager& mWriters;
+};
