@@ -118,7 +118,7 @@ TEST_F(QSSPXMLDocumentTest, TheDeletedTextPlacesReachTheScriptAndAreSavedOnceAft
 
     document.Get().SaveToFile(File("saved.qsx"));
     const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsx"));
-    const size_t revisions = saved.find("<Revisions>");
+    const size_t revisions = saved.find("<Revisions ");
     const size_t deletions = saved.find("<DeletedText><DeletedTextLocation Offset=\"0\" "
                                         "RevisionID=\"1\"/><DeletedTextLocation Offset=\"16\" "
                                         "RevisionID=\"2\"/></DeletedText>");
