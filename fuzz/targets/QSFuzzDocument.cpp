@@ -276,6 +276,17 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
          "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content><Paragraph>"
          "<Text>Notes</Text></Paragraph></Content><WindowState Height=\"tall\" Left=\"10\" "
          "Mode=\"Minimized\" Top=\"10\" Width=\"500\"/></Quillstone>"});
+    // Revision sets with marked text, a set skipped for its repeated ID and one for its ID 0, and
+    // a mark location beyond any page.
+    seeds.push_back(
+        {"script-with-revision-sets",
+         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>"
+         "<Paragraph Type=\"Action\"><Text RevisionID=\"4\">Wind.</Text></Paragraph></Content>"
+         "<Revisions ActiveSet=\"4\" Location=\"1e308\" RevisionMode=\"Yes\" "
+         "RevisionsShown=\"LastFull\"><Revision ID=\"1\" Name=\"Red\"/>"
+         "<Revision Color=\"#00000000FFFF\" FullRevision=\"Yes\" ID=\"4\" Mark=\"**\" "
+         "Name=\"Second Blue Pages\" Style=\"Bold+Underline\"/><Revision ID=\"4\"/>"
+         "<Revision ID=\"0\" Name=\"Tan\"/></Revisions></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});
