@@ -20,7 +20,8 @@ constexpr const char* kTarget = "RevisionSets";
 
 int QSFuzzRevisionSets(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
-    return QSFuzzFramedObject(kTarget, data, size, [] { return std::make_unique<QSRevisionMgr>(); });
+    return QSFuzzFramedObject(kTarget, data, size,
+                              [] { return std::make_unique<QSRevisionMgr>(); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzRevisionSetsSeeds() {

@@ -52,7 +52,8 @@ std::pair<int, bool> QSSPTextRevisionMarks::GetRevisionIdAt(QSSPText& text,
 }
 
 bool QSSPTextRevisionMarks::HasRevisionInRange(QSSPText& text, int id, const QSRangeSpec& range) {
-    return VisitRuns(text, range, [id](const QSGenericRange<int>&, int style) { return style == id; });
+    return VisitRuns(text, range,
+                     [id](const QSGenericRange<int>&, int style) { return style == id; });
 }
 
 // Dual dialogues are not kept in the text yet, so no column needs marking of its own.
@@ -66,11 +67,11 @@ void QSSPTextRevisionMarks::ApplyRevisionId(QSSPText& text, int id, const QSRang
 void QSSPTextRevisionMarks::RemoveUnknownRevisionMarks(QSSPText& text) const {
     std::vector<QSGenericRange<int>> unknown;
     VisitRuns(text, qs::textinterface::range::DOCUMENT,
-           [this, &unknown](const QSGenericRange<int>& run, int style) {
-               if (style != 0 && GetRevisionIndex(style) < 0)
-                   unknown.push_back(run);
-               return false;
-           });
+              [this, &unknown](const QSGenericRange<int>& run, int style) {
+                  if (style != 0 && GetRevisionIndex(style) < 0)
+                      unknown.push_back(run);
+                  return false;
+              });
     for (const QSGenericRange<int>& run : unknown)
         text.SetRevisionId(0, QSRangeSpec(run.start, run.end));
     text.PostNotification(QSNotificationNames::kDocModified);
@@ -78,9 +79,9 @@ void QSSPTextRevisionMarks::RemoveUnknownRevisionMarks(QSSPText& text) const {
 
 bool QSSPTextRevisionMarks::IsRevisionIndexUsed(QSSPText& text, int index) const {
     return VisitRuns(text, qs::textinterface::range::DOCUMENT,
-                  [this, index](const QSGenericRange<int>&, int style) {
-                      return style != 0 && GetRevisionIndex(style) == index;
-                  });
+                     [this, index](const QSGenericRange<int>&, int style) {
+                         return style != 0 && GetRevisionIndex(style) == index;
+                     });
 }
 
 int QSSPTextRevisionMarks::GetHighestRevisionInRange(QSSPText& text,

@@ -44,10 +44,9 @@ void QSRevisionObject::InvalidateMarkMeasurements() {
 bool QSRevisionObject::operator==(const QSRevisionObject& other) const {
     const QSFontMetrics& a = mMarkMetrics;
     const QSFontMetrics& b = other.mMarkMetrics;
-    return GetName() == other.GetName() && mMark == other.mMark &&
-           mPageColor == other.mPageColor && mTextColor == other.mTextColor && mID == other.mID &&
-           mStyle == other.mStyle && mFullRevision == other.mFullRevision &&
-           mMarkExtent.width == other.mMarkExtent.width &&
+    return GetName() == other.GetName() && mMark == other.mMark && mPageColor == other.mPageColor &&
+           mTextColor == other.mTextColor && mID == other.mID && mStyle == other.mStyle &&
+           mFullRevision == other.mFullRevision && mMarkExtent.width == other.mMarkExtent.width &&
            mMarkExtent.height == other.mMarkExtent.height && a.GetAscent() == b.GetAscent() &&
            a.GetDescent() == b.GetDescent() && a.GetLeading() == b.GetLeading() &&
            a.GetAdjustment() == b.GetAdjustment();

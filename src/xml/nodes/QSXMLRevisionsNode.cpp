@@ -66,7 +66,8 @@ protected:
         const std::string color = xml.GetAttribute("Color");
         revision.SetTextColor(QSXMLUtils::IsColorText(color) ? QSXMLUtils::ColorFromText(color)
                                                              : QSRevisionObject::kDefaultTextColor);
-        revision.SetStyle(static_cast<int32_t>(QSXMLUtils::StyleFromText(xml.GetAttribute("Style"))));
+        revision.SetStyle(
+            static_cast<int32_t>(QSXMLUtils::StyleFromText(xml.GetAttribute("Style"))));
         const std::string mark = xml.GetAttribute("Mark");
         revision.SetMark(mark.empty() ? "*" : mark);
         revision.SetFullRevision(QSXMLUtils::BoolFromText(xml.GetAttribute("FullRevision"), false));
@@ -125,7 +126,8 @@ void QSXMLRevisionsNode::Read() {
         return;
     QSXMLRevisionDefinitionCollectionNodeReader(mXML, mManager).ReadCollection(kRevision);
     mManager.SetRevisionsShown(ShownFromText(revisions.GetAttribute("RevisionsShown")));
-    const bool revisionMode = QSXMLUtils::BoolFromText(revisions.GetAttribute("RevisionMode"), false);
+    const bool revisionMode =
+        QSXMLUtils::BoolFromText(revisions.GetAttribute("RevisionMode"), false);
     mManager.SetRevisionMode(revisionMode);
     mManager.SetShowPageColor(
         QSXMLUtils::BoolFromText(revisions.GetAttribute("ShowPageColor"), revisionMode));

@@ -59,9 +59,7 @@ void ReadBytes(QSRevisionMgr& manager, const std::vector<char>& bytes) {
 
 class QSRevisionMgrTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mManager.SetDelegate(mDelegate);
-    }
+    void SetUp() override { mManager.SetDelegate(mDelegate); }
 
     QSRevisionMgr mManager;
     std::shared_ptr<LoggingDelegate> mDelegate = std::make_shared<LoggingDelegate>();
@@ -98,8 +96,8 @@ TEST_F(QSRevisionMgrTest, AnActiveIndexOutsideTheListIsRepairedToTheFirstSet) {
 }
 
 TEST_F(QSRevisionMgrTest, LookUpsReportWhatIsAbsent) {
-    SetRevisions(mManager, {MakeRevision(3, "A"), MakeRevision(4, "B", true),
-                            MakeRevision(7, "C"), MakeRevision(9, "D")});
+    SetRevisions(mManager, {MakeRevision(3, "A"), MakeRevision(4, "B", true), MakeRevision(7, "C"),
+                            MakeRevision(9, "D")});
     EXPECT_EQ(mManager.GetRevisionIDAt(-1), -1);
     EXPECT_EQ(mManager.GetRevisionIDAt(4), -1);
     EXPECT_EQ(mManager.GetRevisionIDAt(2), 7);
@@ -126,11 +124,8 @@ TEST_F(QSRevisionMgrTest, TheLaterOfTwoSetsIsTheOneRankedHigher) {
         std::vector<int> ids;
         int expected;
     } const cases[] = {
-        {"b then a", {20, 10}, 10},
-        {"only b", {20}, 20},
-        {"only a", {10, 30}, 10},
-        {"neither", {30}, -1},
-        {"empty list", {}, -1},
+        {"b then a", {20, 10}, 10}, {"only b", {20}, 20},   {"only a", {10, 30}, 10},
+        {"neither", {30}, -1},      {"empty list", {}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

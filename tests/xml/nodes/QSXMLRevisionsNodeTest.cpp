@@ -58,15 +58,17 @@ TEST(QSXMLRevisionsNodeTest, ASetWithoutAPageColourTakesItFromTheWordsOfItsName)
         QSRevisionMgr manager;
         Read(manager, "<Revisions>" + child + "/></Revisions>");
         ASSERT_EQ(manager.GetRevisions()->size(), 1u);
-        EXPECT_EQ(manager.GetRevisions()->front().GetPageColor(), GetRevisionPageColorAt(c.expected));
+        EXPECT_EQ(manager.GetRevisions()->front().GetPageColor(),
+                  GetRevisionPageColorAt(c.expected));
     }
 }
 
 TEST(QSXMLRevisionsNodeTest, MissingValuesOfASetTakeTheirDefaults) {
     QSRevisionMgr manager;
-    Read(manager, "<Revisions><Revision ID=\"3\"/>"
-                  "<Revision ID=\"4\" Name=\"Yellow\" Color=\"#000100020003\" Style=\"Bold+Underline\""
-                  " Mark=\"#\" FullRevision=\"Yes\"/></Revisions>");
+    Read(manager,
+         "<Revisions><Revision ID=\"3\"/>"
+         "<Revision ID=\"4\" Name=\"Yellow\" Color=\"#000100020003\" Style=\"Bold+Underline\""
+         " Mark=\"#\" FullRevision=\"Yes\"/></Revisions>");
     ASSERT_EQ(manager.GetRevisions()->size(), 2u);
     const QSRevisionObject& bare = (*manager.GetRevisions())[0];
     EXPECT_EQ(bare.GetName(), "Revision");
