@@ -16,6 +16,11 @@ protected:
     ScopedFixedWidthLayout mLayout;
 };
 
+TEST_F(QSSPTextRevisionMgrTest, TheTextsDelegateHearsItsManager) {
+    EXPECT_EQ(mText->GetRevisionMgr().GetDelegate(), mText->GetRevisionMgrDelegate());
+    EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetStreamType(), 0x72564953) << "rVIS";
+}
+
 TEST_F(QSSPTextRevisionMgrTest, TheSpeedViewCopyFollowsTheScriptsRevisionSets) {
     QSRevisionMgr& revisions = mText->GetRevisionMgr();
     revisions.GetActiveRevision();

@@ -9,6 +9,7 @@
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/xml/documents/ScriptLines.h"
@@ -103,6 +104,32 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
         at = found;
     }
     // Read again and saved, the file keeps its bytes.
+    EXPECT_EQ(ReadAndSaved(File("saved.qsx"), "again.qsx"), mFolder.ReadFile("saved.qsx"));
+}
+
+TEST_F(QSSPXMLDocumentTest, TheRevisionSetsReachTheScriptTextAndSaveTheSameBytesAgain) {
+    const QSFile source(
+        QSFileSpec(FixturePath("script-with-revision-sets-and-marked-text.qsx")));
+    ScriptDocument document;
+    document.Get().ReadXMLFile(source);
+    QSSPText& text = *document.Get().GetSPText();
+    QSRevisionMgr& revisions = text.GetRevisionMgr();
+    ASSERT_EQ(revisions.GetRevisions()->size(), 2u);
+    EXPECT_EQ(revisions.GetActiveRevision().GetName(), "Second Blue Pages");
+    EXPECT_TRUE(revisions.GetRevisionMode());
+    EXPECT_TRUE(revisions.GetShowPageColor()) << "it follows revision mode";
+    EXPECT_EQ(revisions.GetMarkLocation(), 540);
+    EXPECT_EQ(revisions.GetRevisionsShown(), QSRevisionMgr::kAll);
+    EXPECT_EQ(text.GetHighestRevisionInRange({0, text.GetTextLength()}), 1);
+
+    document.Get().SaveToFile(File("saved.qsx"));
+    const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsx"));
+    const size_t locked = saved.find("<LockedPages/>");
+    const size_t sets = saved.find("<Revisions ActiveSet=\"4\" Location=\"7.50\" "
+                                   "RevisionMode=\"Yes\" RevisionsShown=\"All\" "
+                                   "ShowPageColor=\"Yes\"><Revision");
+    ASSERT_NE(sets, std::string::npos) << saved;
+    EXPECT_LT(locked, sets);
     EXPECT_EQ(ReadAndSaved(File("saved.qsx"), "again.qsx"), mFolder.ReadFile("saved.qsx"));
 }
 
