@@ -108,8 +108,7 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
 }
 
 TEST_F(QSSPXMLDocumentTest, TheRevisionSetsReachTheScriptTextAndSaveTheSameBytesAgain) {
-    const QSFile source(
-        QSFileSpec(FixturePath("script-with-revision-sets-and-marked-text.qsx")));
+    const QSFile source(QSFileSpec(FixturePath("script-with-revision-sets-and-marked-text.qsx")));
     ScriptDocument document;
     document.Get().ReadXMLFile(source);
     QSSPText& text = *document.Get().GetSPText();
@@ -134,8 +133,7 @@ TEST_F(QSSPXMLDocumentTest, TheRevisionSetsReachTheScriptTextAndSaveTheSameBytes
 }
 
 TEST_F(QSSPXMLDocumentTest, TheDeletedTextPlacesReachTheScriptAndAreSavedOnceAfterRevisions) {
-    const QSFile source(
-        QSFileSpec(FixturePath("deleted-text-repeated-and-unusable-places.qsx")));
+    const QSFile source(QSFileSpec(FixturePath("deleted-text-repeated-and-unusable-places.qsx")));
     ScriptDocument document;
     document.Get().ReadXMLFile(source);
     std::vector<std::pair<int, int>> places;
