@@ -22,6 +22,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ValueText", QSFuzzValueText, QSFuzzValueTextSeeds},
         {"XMLTree", QSFuzzXMLTree, QSFuzzXMLTreeSeeds},
         {"DeletionPlaces", QSFuzzDeletionPlaces, QSFuzzDeletionPlacesSeeds},
+        {"RevisionSets", QSFuzzRevisionSets, QSFuzzRevisionSetsSeeds},
         {"Document", QSFuzzDocument, QSFuzzDocumentSeeds},
         {"PackedData", QSFuzzPackedData, QSFuzzPackedDataSeeds},
         {"RozavScrapText", QSFuzzRozavScrapText, QSFuzzRozavScrapTextSeeds},

@@ -326,6 +326,17 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
          "<Markup Id=\"7d8e9fa0-b1c2-4d3e-8f4a-5b6c7d8e9f01\" Type=\"TextDeleted\" "
          "WriterId=\"nobody\"/><Markup Id=\"markup-1\" Type=\"TextAdded\" WriterId=\"ann-id\"/>"
          "</WriterMarkup></Quillstone>"});
+    // Revision sets with marked text, a set skipped for its repeated ID and one for its ID 0, and
+    // a mark location beyond any page.
+    seeds.push_back(
+        {"script-with-revision-sets",
+         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>"
+         "<Paragraph Type=\"Action\"><Text RevisionID=\"4\">Wind.</Text></Paragraph></Content>"
+         "<Revisions ActiveSet=\"4\" Location=\"1e308\" RevisionMode=\"Yes\" "
+         "RevisionsShown=\"LastFull\"><Revision ID=\"1\" Name=\"Red\"/>"
+         "<Revision Color=\"#00000000FFFF\" FullRevision=\"Yes\" ID=\"4\" Mark=\"**\" "
+         "Name=\"Second Blue Pages\" Style=\"Bold+Underline\"/><Revision ID=\"4\"/>"
+         "<Revision ID=\"0\" Name=\"Tan\"/></Revisions></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

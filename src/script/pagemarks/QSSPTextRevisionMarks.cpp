@@ -5,8 +5,8 @@
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
-#include "script/pagemarks/QSRevisionMgr.h"
 #include "script/pages/QSLockedPageMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -15,11 +15,8 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// Calls the visitor with the range and custom style of each style run of the range, until it
-// answers true; answers whether one did.
-template <typename Visitor> bool AnyRun(QSSPText& text, const QSRangeSpec& range, Visitor visit) {
+bool QSSPTextRevisionMarks::VisitRuns(QSSPText& text, const QSRangeSpec& range,
+                                      const RunVisitor& visit) {
     const QSGenericRange<int> asked = text.ResolveRange(range);
     if (asked.end <= asked.start)
         return false;
@@ -36,10 +33,8 @@ template <typename Visitor> bool AnyRun(QSSPText& text, const QSRangeSpec& range
     return false;
 }
 
-} // namespace
-
 int QSSPTextRevisionMarks::GetRevisionIDAt(int index) const {
-    return mRevisionMgr ? mRevisionMgr->GetRevisionId(index) : -1;
+    return mRevisionMgr ? mRevisionMgr->GetRevisionIDAt(index) : -1;
 }
 
 int QSSPTextRevisionMarks::GetRevisionIndex(int revisionID) const {
@@ -47,7 +42,7 @@ int QSSPTextRevisionMarks::GetRevisionIndex(int revisionID) const {
 }
 
 bool QSSPTextRevisionMarks::GetColorPages() const {
-    return mRevisionMgr && mRevisionMgr->GetColorPages();
+    return mRevisionMgr && mRevisionMgr->GetShowPageColor();
 }
 
 std::pair<int, bool> QSSPTextRevisionMarks::GetRevisionIdAt(QSSPText& text,
@@ -57,7 +52,8 @@ std::pair<int, bool> QSSPTextRevisionMarks::GetRevisionIdAt(QSSPText& text,
 }
 
 bool QSSPTextRevisionMarks::HasRevisionInRange(QSSPText& text, int id, const QSRangeSpec& range) {
-    return AnyRun(text, range, [id](const QSGenericRange<int>&, int style) { return style == id; });
+    return VisitRuns(text, range,
+                     [id](const QSGenericRange<int>&, int style) { return style == id; });
 }
 
 // Dual dialogues are not kept in the text yet, so no column needs marking of its own.
@@ -70,41 +66,34 @@ void QSSPTextRevisionMarks::ApplyRevisionId(QSSPText& text, int id, const QSRang
 
 void QSSPTextRevisionMarks::RemoveUnknownRevisionMarks(QSSPText& text) const {
     std::vector<QSGenericRange<int>> unknown;
-    AnyRun(text, qs::textinterface::range::DOCUMENT,
-           [this, &unknown](const QSGenericRange<int>& run, int style) {
-               if (style != 0 && GetRevisionIndex(style) < 0)
-                   unknown.push_back(run);
-               return false;
-           });
+    VisitRuns(text, qs::textinterface::range::DOCUMENT,
+              [this, &unknown](const QSGenericRange<int>& run, int style) {
+                  if (style != 0 && GetRevisionIndex(style) < 0)
+                      unknown.push_back(run);
+                  return false;
+              });
     for (const QSGenericRange<int>& run : unknown)
         text.SetRevisionId(0, QSRangeSpec(run.start, run.end));
     text.PostNotification(QSNotificationNames::kDocModified);
 }
 
 bool QSSPTextRevisionMarks::IsRevisionIndexUsed(QSSPText& text, int index) const {
-    return AnyRun(text, qs::textinterface::range::DOCUMENT,
-                  [this, index](const QSGenericRange<int>&, int style) {
-                      return style != 0 && GetRevisionIndex(style) == index;
-                  });
+    return VisitRuns(text, qs::textinterface::range::DOCUMENT,
+                     [this, index](const QSGenericRange<int>&, int style) {
+                         return style != 0 && GetRevisionIndex(style) == index;
+                     });
 }
 
 int QSSPTextRevisionMarks::GetHighestRevisionInRange(QSSPText& text,
                                                      const QSGenericRange<int>& range) const {
-    int highest = -1;
-    AnyRun(text, QSRangeSpec(range.start, range.end),
-           [this, &highest](const QSGenericRange<int>&, int style) {
-               if (style != 0)
-                   highest = std::max(highest, GetRevisionIndex(style));
-               return false;
-           });
-    return highest;
+    return mRevisionMgr ? mRevisionMgr->GetHighestRevisionIndexInRange(text, range) : -1;
 }
 
 int QSSPTextRevisionMarks::FindRevisionOnPage(QSSPText& text, int page) const {
     if (!mRevisionMgr)
         return -1;
-    for (int index = 0; index < mRevisionMgr->GetRevisionCount(); ++index) {
-        const int id = mRevisionMgr->GetRevisionId(index);
+    for (int index = 0; index < static_cast<int>(mRevisionMgr->GetRevisions()->size()); ++index) {
+        const int id = mRevisionMgr->GetRevisionIDAt(index);
         if (PageHasRevision(text, page, id))
             return id;
     }

@@ -1,12 +1,13 @@
 // The revision marks of a script text: the id of the revision set that changed a piece of text is
 // the custom style of its style, 0 for none. The script text owns one; it holds the revisions'
-// manager (none until the revisions install theirs) and the small cache through which the
+// manager (the script text's own) and the small cache through which the
 // drawing hooks pick the newest set of a line.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -58,6 +59,10 @@ public:
     int GetRevisionToDraw() const { return mDrawRevision; }
 
     // --- The marks in the text's styles.
+    // Called with the part of each style run inside the range and its revision ID, until it
+    // answers true; answers whether one did.
+    using RunVisitor = std::function<bool(const QSGenericRange<int>&, int)>;
+    static bool VisitRuns(QSSPText& text, const QSRangeSpec& range, const RunVisitor& visit);
     // The id over the range, and whether it is the same over all of it.
     static std::pair<int, bool> GetRevisionIdAt(QSSPText& text, const QSRangeSpec& range);
     static bool HasRevisionInRange(QSSPText& text, int id, const QSRangeSpec& range);

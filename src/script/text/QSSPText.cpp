@@ -18,6 +18,7 @@
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/scrap/QSPasteSelectionInfo.h"
 #include "script/scrap/QSSPTextPasteState.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
@@ -56,6 +57,8 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     mTextData.GetLockedPageMgr().SetText(this);
     InstallScriptHooks();
     mRevisionMarks.SetRevisionMgrDelegate(std::make_shared<QSSPRevisionMgrDelegate>(*this));
+    mRevisionMarks.SetRevisionMgr(&mTextData.GetRevisionMgr());
+    mTextData.GetRevisionMgr().SetDelegate(mRevisionMarks.GetRevisionMgrDelegate());
     SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
     QSRozavText::SetScaling(1000);
     PgEngineSetAttributes(GetRozavRef(),
@@ -245,6 +248,8 @@ void QSSPText::RecomputeRange(const QSRangeSpec& range) {
 void QSSPText::CreateLinkedText() {
     auto linked = std::make_shared<QSSPText>(mScript, false);
     SetLinkedText(linked);
+    // The copy shows the script's revision sets and follows every change of them.
+    GetRevisionMgr().LinkTo(&linked->GetRevisionMgr());
     linked->SetPageAreaBounds(GetPageAreaBounds());
     linked->CachePageAreaOrigin();
     linked->SetHeaderMargin(GetRawHeaderMargin());
@@ -275,6 +280,7 @@ void QSSPText::ClearLinkedText() {
     if (linked)
         mTextData.GetLockedPageMgr().SetPageRuns(
             linked->mTextData.GetLockedPageMgr().GetPageRuns());
+    GetRevisionMgr().LinkTo(nullptr);
     QSMultiPageText::ClearLinkedText();
 }
 

@@ -274,8 +274,8 @@ public:
 
     // --- Revision marks: the id of the revision set that changed the text is its styles'
     // custom style, 0 for none. The revisions install their manager; none until then.
-    QSRevisionMgr* GetRevisionMgr() const { return mRevisionMarks.GetRevisionMgr(); }
-    void SetRevisionMgr(QSRevisionMgr* manager) { mRevisionMarks.SetRevisionMgr(manager); }
+    // The script's revision sets, which the text data keeps.
+    QSRevisionMgr& GetRevisionMgr() { return mTextData.GetRevisionMgr(); }
     // The id over the range, and whether it is the same over all of it.
     std::pair<int, bool> GetRevisionIdAt(const QSRangeSpec& range) {
         return QSSPTextRevisionMarks::GetRevisionIdAt(*this, range);

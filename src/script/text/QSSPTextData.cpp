@@ -56,6 +56,10 @@ public:
 
 } // namespace
 
+QSSPTextData::QSSPTextData() {
+    mRevisionMgr.SetStreamType(0x72564953); // "rVIS"
+}
+
 const char* QSSPTextData::GetSlotName(int slot) {
     if (slot < 1 || slot > kSlotCount)
         return "";
@@ -96,6 +100,9 @@ void QSSPTextData::WriteSlot(QSOStream& stream, int slot) const {
     }
     case 3:
         stream.WriteObject(mMembers);
+        return;
+    case 14:
+        stream.WriteObject(mRevisionMgr);
         return;
     case 18:
         stream.WriteObject(mDeletionMgr ? *mDeletionMgr : QSDeletionMgr());
@@ -138,6 +145,10 @@ void QSSPTextData::ReadSlot(QSIStream& stream, int slot) {
     }
     case 3:
         stream.ReadObject(mMembers);
+        return;
+    case 14:
+        // The manager takes the sets only once all of them were read.
+        stream.ReadObject(mRevisionMgr);
         return;
     case 18: {
         QSDeletionMgr dropped;

@@ -7,6 +7,7 @@
 #include "core/streams/QSStreamObject.h"
 #include "script/alts/QSAltManager.h"
 #include "script/pages/QSLockedPageMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSDualDialogueObject.h"
@@ -26,7 +27,7 @@ public:
     // The number of slots of the stream.
     static constexpr int kSlotCount = 27;
 
-    QSSPTextData() = default;
+    QSSPTextData();
     QSSPTextData(const QSSPTextData&) = delete;
     QSSPTextData& operator=(const QSSPTextData&) = delete;
 
@@ -56,6 +57,9 @@ public:
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mParagraphDataMgr; }
     const QSSPParagraphDataMgr& GetParagraphDataMgr() const { return mParagraphDataMgr; }
     QSLockedPageMgr& GetLockedPageMgr() { return mLockedPageMgr; }
+    // The script's revision sets, streamed in the fourteenth slot.
+    QSRevisionMgr& GetRevisionMgr() { return mRevisionMgr; }
+    const QSRevisionMgr& GetRevisionMgr() const { return mRevisionMgr; }
     QSSceneNumberMgr& GetSceneNumberMgr() { return *mSceneNumberMgr; }
     const QSSceneNumberMgr& GetSceneNumberMgr() const { return *mSceneNumberMgr; }
     QSSet& GetMembers() { return mMembers; }
@@ -91,6 +95,7 @@ private:
     QSLockedPageMgr mLockedPageMgr;
     QSSPParagraphDataMgr mParagraphDataMgr;
     QSAltManager mAltManager;
+    QSRevisionMgr mRevisionMgr;
     std::vector<QSDualDialogueObject> mExpandedDualDialogues;
     std::unique_ptr<QSSceneNumberMgr> mSceneNumberMgr =
         QSSceneNumberMgr::Create(QSSceneNumberMgr::kSuffixScheme);

@@ -7,7 +7,7 @@
 #include "core/strings/QSMeasurement.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "script/pagemarks/QSRevisionMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
@@ -55,7 +55,7 @@ QSColor QSSPText::GetPageColor(int page) {
         const int id = FindRevisionOnPage(page);
         const int index = id > 0 ? GetRevisionIndex(id) : -1;
         if (index >= 0)
-            return GetRevisionMgr()->GetRevisionColor(index);
+            return (*GetRevisionMgr().GetRevisions())[static_cast<size_t>(index)].GetPageColor();
     }
     return GetBackgroundColor();
 }

@@ -2,7 +2,7 @@
 // dual dialogue of the script takes the revision mark found in its columns again.
 #pragma once
 
-#include "script/pagemarks/QSRevisionMgrDelegate.h"
+#include "script/revisions/QSRevisionMgrDelegate.h"
 
 class QSSPText;
 

@@ -25,6 +25,7 @@
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 #include "xml/nodes/QSXMLOutlinesNode.h"
+#include "xml/nodes/QSXMLRevisionsNode.h"
 #include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
 #include "xml/nodes/QSXMLScenesNode.h"
@@ -55,6 +56,7 @@ constexpr const char* kPageLayout = "PageLayout";
 constexpr const char* kTextState = "TextState";
 constexpr const char* kTitlePage = "TitlePage";
 constexpr const char* kDeletedText = "DeletedText";
+constexpr const char* kRevisions = "Revisions";
 constexpr const char* kSceneNavigator = qs::xml::v5::navigator::ScenesNode::kElement;
 constexpr const char* kAltCollection = "AltCollection";
 constexpr const char* kSceneNumberOptions = "SceneNumberOptions";
@@ -81,7 +83,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     "RavuzAraz",
     kMoresAndContinueds,
     kLockedPages,
-    "Revisions",
+    kRevisions,
     kDeletedText,
     kSplitState,
     "Macros",
@@ -117,7 +119,8 @@ bool IsRead(const std::string& name) {
            name == kSceneNavigator || name == kAltCollection || name == kSceneNumberOptions ||
            name == kTargetScriptLength || name == kOutlines || name == kListItems ||
            name == kImages || name == kWindowState ||
-           name == kSplitState || name == kWriters || name == kWriterMarkup;
+           name == kSplitState || name == kWriters || name == kWriterMarkup ||
+           name == kRevisions;
 }
 
 // Lets only the progress of reading through while it lives, also when reading fails.
@@ -183,6 +186,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLMoresAndContinuedsNode(xml).Write(scriptText.GetMoreContinued());
         } else if (section == kLockedPages) {
             QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
+        } else if (section == kRevisions) {
+            QSXMLRevisionsNode(xml, scriptText.GetRevisionMgr()).Write();
         } else if (section == kDeletedText) {
             QSXMLDeletedTextNode(xml, document.GetScript().GetDeletionMgr()).Write();
         } else if (section == kSplitState) {
@@ -242,6 +247,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadTitlePage();
     scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
+    QSXMLRevisionsNode(xml, scriptText.GetRevisionMgr()).Read();
     ConvertVersionOneCastList();
     QSScript& script = document.GetScript();
     if (older)

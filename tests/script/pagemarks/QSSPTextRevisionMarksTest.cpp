@@ -1,8 +1,9 @@
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 
 #include "core/notify/QSNotificationNames.h"
-#include "script/pagemarks/QSRevisionMgr.h"
 #include "script/pages/QSLockedPageMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "script/revisions/QSRevisionPageColors.h"
 #include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,31 +15,23 @@ using namespace qs::test;
 
 namespace {
 
-// Revision sets by id, oldest first, each with its colour.
-class FakeRevisionMgr : public QSRevisionMgr {
-public:
-    int GetRevisionCount() const override { return static_cast<int>(mIds.size()); }
-    int GetRevisionId(int index) const override {
-        return index >= 0 && index < GetRevisionCount() ? mIds[static_cast<size_t>(index)] : -1;
+// Sets of the ids, oldest first, the first on blue pages and the rest on pink.
+void SetRevisions(QSRevisionMgr& manager, const std::vector<int>& ids) {
+    manager.GetRevisions()->clear();
+    for (const int id : ids) {
+        QSRevisionObject revision;
+        revision.SetID(id);
+        revision.SetPageColor(GetRevisionPageColorAt(manager.GetRevisions()->empty() ? 1 : 2));
+        manager.GetRevisions()->push_back(revision);
     }
-    int FindRevisionIndex(int id) const override {
-        const auto found = std::find(mIds.begin(), mIds.end(), id);
-        return found == mIds.end() ? -1 : static_cast<int>(found - mIds.begin());
-    }
-    QSColor GetRevisionColor(int index) const override { return QSColor(0, 0, 256 * (index + 1)); }
-    bool GetColorPages() const override { return mColorPages; }
-
-    std::vector<int> mIds{2, 5};
-    bool mColorPages = false;
-};
+}
 
 class QSSPTextRevisionMarksTest : public ScriptTextTest {
 protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
-        mText->SetRevisionMgr(&mRevisions);
+        SetRevisions(mText->GetRevisionMgr(), {2, 5});
     }
-    void TearDown() override { mText->SetRevisionMgr(nullptr); }
 
     QSRangeSpec Paragraph(int index) {
         const int end = index + 1 < static_cast<int>(mStarts.size()) ? mStarts[index + 1] - 1
@@ -47,7 +40,6 @@ protected:
     }
 
     ScopedFixedWidthLayout mLayout;
-    FakeRevisionMgr mRevisions;
 };
 
 TEST_F(QSSPTextRevisionMarksTest, MarksAreReadAndSetInTheStylesOfTheText) {
@@ -66,7 +58,7 @@ TEST_F(QSSPTextRevisionMarksTest, MarksAreReadAndSetInTheStylesOfTheText) {
 TEST_F(QSSPTextRevisionMarksTest, CleaningAfterASetIsDeletedRemovesOnlyItsMarks) {
     mText->SetRevisionId(2, Paragraph(1));
     mText->SetRevisionId(5, Paragraph(4));
-    mRevisions.mIds = {2};
+    SetRevisions(mText->GetRevisionMgr(), {2});
     qs::test::NotificationRecorder modified({QSNotificationNames::kDocModified});
     mText->RemoveUnknownRevisionMarks();
     EXPECT_FALSE(modified.mSeen.empty());
@@ -91,8 +83,8 @@ TEST_F(QSSPTextRevisionMarksTest, ALineDrawsWithTheLaterOfItsSetsUntilTheKeyChan
 TEST_F(QSSPTextRevisionMarksTest, ColouredPagesTakeTheColourOfTheirRevision) {
     mText->SetRevisionId(5, Paragraph(1));
     EXPECT_EQ(mText->GetPageColor(0), mText->GetBackgroundColor());
-    mRevisions.mColorPages = true;
-    EXPECT_EQ(mText->GetPageColor(0), mRevisions.GetRevisionColor(1));
+    mText->GetRevisionMgr().SetShowPageColor(true);
+    EXPECT_EQ(mText->GetPageColor(0), GetRevisionPageColorAt(2));
     EXPECT_EQ(mText->GetAlternatePageColor(0), QSColor(65535, 65535, 65535));
 }
 
@@ -127,9 +119,9 @@ TEST(QSSPTextRevisionMarksPartTest, SetsAreKnownOnlyThroughTheManagerThatIsInsta
     EXPECT_FALSE(marks.GetColorPages());
     EXPECT_EQ(marks.AddRevisionToDraw(2), -1);
 
-    FakeRevisionMgr revisions;
-    revisions.mIds = {0, 2, 5};
-    revisions.mColorPages = true;
+    QSRevisionMgr revisions;
+    SetRevisions(revisions, {0, 2, 5});
+    revisions.SetShowPageColor(true);
     marks.SetRevisionMgr(&revisions);
     EXPECT_EQ(marks.GetRevisionIndex(5), 2);
     EXPECT_EQ(marks.GetRevisionIndex(0), -1) << "0 marks no revision, whatever the list holds";
@@ -138,7 +130,7 @@ TEST(QSSPTextRevisionMarksPartTest, SetsAreKnownOnlyThroughTheManagerThatIsInsta
 
     marks.SetRevisionDrawKey(1);
     EXPECT_EQ(marks.AddRevisionToDraw(5), 5);
-    revisions.mIds = {2};
+    SetRevisions(revisions, {2});
     EXPECT_EQ(marks.AddRevisionToDraw(2), 2) << "the cached set is gone from the list";
     EXPECT_EQ(marks.AddRevisionToDraw(5), 2);
 }

@@ -1,4 +1,5 @@
 #include "script/text/QSSPTextData.h"
+
 #include "support/core/QSStreamBytes.h"
 #include "support/script/ScriptTextFixture.h"
 #include "core/base/QSException.h"
@@ -8,6 +9,7 @@
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElementList.h"
+#include "script/revisions/QSRevisionMgr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -148,6 +150,25 @@ TEST(QSSPTextDataTest, ASlotWhoseCountTheBytesCannotHoldChangesNothing) {
     EXPECT_EQ(deletions.GetRuns().size(), 1u);
     ASSERT_EQ(data.GetExpandedDualDialogues().size(), 1u);
     EXPECT_EQ(data.GetExpandedDualDialogues()[0].GetOffset(), 12);
+}
+
+TEST(QSSPTextDataTest, TheRevisionSetsStreamInTheirSlot) {
+    QSSPTextData data;
+    QSRevisionObject revision;
+    revision.SetName("R");
+    revision.SetID(1);
+    data.GetRevisionMgr().GetRevisions()->push_back(revision);
+    const std::string written = HexOfSlot(data, 14);
+    EXPECT_EQ(written, "00 00 00 34 00 00 00 01 00 00 00 1E 00 00 00 01 52 00 00 00 00 00 00 00 "
+                       "00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 01 2A 00 00 00 00 00 00 "
+                       "00 00 00 00 00 00 02 2E");
+
+    QSSPTextData read;
+    ReadSlotFromHex(read, 14, written);
+    ASSERT_EQ(read.GetRevisionMgr().GetRevisions()->size(), 1u);
+    EXPECT_EQ(read.GetRevisionMgr().GetRevisions()->front(), revision);
+    EXPECT_EQ(read.GetRevisionMgr().GetMarkLocation(), 558);
+    EXPECT_EQ(HexOfSlot(read, 14), written);
 }
 
 } // namespace

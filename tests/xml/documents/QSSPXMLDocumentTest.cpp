@@ -11,6 +11,7 @@
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/xml/StableMarkupIds.h"
@@ -110,9 +111,33 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
     EXPECT_EQ(ReadAndSaved(File("saved.qsx"), "again.qsx"), mFolder.ReadFile("saved.qsx"));
 }
 
+TEST_F(QSSPXMLDocumentTest, TheRevisionSetsReachTheScriptTextAndSaveTheSameBytesAgain) {
+    const QSFile source(QSFileSpec(FixturePath("script-with-revision-sets-and-marked-text.qsx")));
+    ScriptDocument document;
+    document.Get().ReadXMLFile(source);
+    QSSPText& text = *document.Get().GetSPText();
+    QSRevisionMgr& revisions = text.GetRevisionMgr();
+    ASSERT_EQ(revisions.GetRevisions()->size(), 2u);
+    EXPECT_EQ(revisions.GetActiveRevision().GetName(), "Second Blue Pages");
+    EXPECT_TRUE(revisions.GetRevisionMode());
+    EXPECT_TRUE(revisions.GetShowPageColor()) << "it follows revision mode";
+    EXPECT_EQ(revisions.GetMarkLocation(), 540);
+    EXPECT_EQ(revisions.GetRevisionsShown(), QSRevisionMgr::kAll);
+    EXPECT_EQ(text.GetHighestRevisionInRange({0, text.GetTextLength()}), 1);
+
+    document.Get().SaveToFile(File("saved.qsx"));
+    const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsx"));
+    const size_t locked = saved.find("<LockedPages/>");
+    const size_t sets = saved.find("<Revisions ActiveSet=\"4\" Location=\"7.50\" "
+                                   "RevisionMode=\"Yes\" RevisionsShown=\"All\" "
+                                   "ShowPageColor=\"Yes\"><Revision");
+    ASSERT_NE(sets, std::string::npos) << saved;
+    EXPECT_LT(locked, sets);
+    EXPECT_EQ(ReadAndSaved(File("saved.qsx"), "again.qsx"), mFolder.ReadFile("saved.qsx"));
+}
+
 TEST_F(QSSPXMLDocumentTest, TheDeletedTextPlacesReachTheScriptAndAreSavedOnceAfterRevisions) {
-    const QSFile source(
-        QSFileSpec(FixturePath("deleted-text-repeated-and-unusable-places.qsx")));
+    const QSFile source(QSFileSpec(FixturePath("deleted-text-repeated-and-unusable-places.qsx")));
     ScriptDocument document;
     document.Get().ReadXMLFile(source);
     std::vector<std::pair<int, int>> places;
@@ -122,7 +147,7 @@ TEST_F(QSSPXMLDocumentTest, TheDeletedTextPlacesReachTheScriptAndAreSavedOnceAft
 
     document.Get().SaveToFile(File("saved.qsx"));
     const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsx"));
-    const size_t revisions = saved.find("<Revisions>");
+    const size_t revisions = saved.find("<Revisions ");
     const size_t deletions = saved.find("<DeletedText><DeletedTextLocation Offset=\"0\" "
                                         "RevisionID=\"1\"/><DeletedTextLocation Offset=\"16\" "
                                         "RevisionID=\"2\"/></DeletedText>");
