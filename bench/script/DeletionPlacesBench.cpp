@@ -1,7 +1,7 @@
 // A heavily revised 120-page script: thousands of places of tracked deletions, moved by every
 // keystroke and normalised at every save.
 #include "script/deletions/QSDeletionMgr.h"
-#include "script/pagemarks/QSRevisionMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,11 +45,13 @@ BENCHMARK(BM_SavingNormalizesThePlaces)->Arg(5000);
 // Five sets with IDs 0 to 4, listed newest first.
 class FiveSets : public QSRevisionMgr {
 public:
-    int GetRevisionCount() const override { return 5; }
-    int GetRevisionId(int index) const override { return 4 - index; }
-    int FindRevisionIndex(int id) const override { return id >= 0 && id < 5 ? 4 - id : -1; }
-    QSColor GetRevisionColor(int) const override { return QSColor(); }
-    bool GetColorPages() const override { return false; }
+    FiveSets() {
+        for (int id = 4; id >= 0; --id) {
+            QSRevisionObject set;
+            set.SetID(id);
+            GetRevisions()->push_back(set);
+        }
+    }
 };
 
 // What drawing asks of every line of a page near the end of the script: the newest set of its

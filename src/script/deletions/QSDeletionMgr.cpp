@@ -3,7 +3,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObjectVector.h"
-#include "script/pagemarks/QSRevisionMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
 
 #include <algorithm>
 #include <cstdlib>

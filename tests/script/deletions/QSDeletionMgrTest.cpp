@@ -1,7 +1,7 @@
 #include "script/deletions/QSDeletionMgr.h"
 
 #include "core/base/QSException.h"
-#include "script/pagemarks/QSRevisionMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "support/text/StreamObjectBytes.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +27,13 @@ QSDeletionMgr ManagerOf(const Places& places) {
 // Sets by ID in list order.
 class ListedSets : public QSRevisionMgr {
 public:
-    explicit ListedSets(std::vector<int> ids) : mIds(std::move(ids)) {}
-    int GetRevisionCount() const override { return static_cast<int>(mIds.size()); }
-    int GetRevisionId(int index) const override { return mIds.at(static_cast<size_t>(index)); }
-    int FindRevisionIndex(int id) const override {
-        for (size_t i = 0; i < mIds.size(); ++i)
-            if (mIds[i] == id)
-                return static_cast<int>(i);
-        return -1;
+    explicit ListedSets(const std::vector<int>& ids) {
+        for (const int id : ids) {
+            QSRevisionObject set;
+            set.SetID(id);
+            GetRevisions()->push_back(set);
+        }
     }
-    QSColor GetRevisionColor(int) const override { return QSColor(); }
-    bool GetColorPages() const override { return false; }
-
-private:
-    std::vector<int> mIds;
 };
 
 Places PlacesOf(const QSDeletionMgr& manager) {
