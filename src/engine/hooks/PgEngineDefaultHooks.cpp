@@ -434,22 +434,12 @@ void PgEngineDefaultKeepTogether(rozav_rec* rec, text_block* block, const line_c
     std::vector<Line> lines;
     {
         PgEngineLocked<point_start> runs(block->lines);
-        // The lines' offsets grow, so their formats are found by walking the paragraph runs
-        // on from the block's first, not by a search from the top for every line.
-        int64_t par_run = 0;
-        PgEngineParRunAt(rec, block->begin, &par_run);
-        PgEngineUnlockMemory(rec->par_runs);
-        PgEngineLocked<run_record> par_runs(rec->par_runs);
-        PgEngineLocked<par_info> formats(rec->par_table);
+        PgEngineParFormatWalk formats(rec, block->begin);
         for (int64_t i = 0; i < runs.Count() && runs[i].flags != kPgRunTerminator; ++i) {
             if (!(runs[i].flags & kPgRunStartsLine))
                 continue;
             const int64_t offset = block->begin + runs[i].offset;
-            while (offset > 0 && par_run + 1 < par_runs.Count() &&
-                   par_runs[par_run + 1].offset <= offset)
-                ++par_run;
-            const bool keep =
-                (formats[par_runs[par_run].index].par_flags & kPgParKeepTogether) != 0;
+            const bool keep = (formats.At(offset).par_flags & kPgParKeepTogether) != 0;
             lines.push_back({offset, runs[i].page_rect_index,
                              (runs[i].flags & kPgRunFirstParLine) != 0, keep,
                              runs[i].bounds.bottom});
