@@ -434,13 +434,12 @@ void PgEngineDefaultKeepTogether(rozav_rec* rec, text_block* block, const line_c
     std::vector<Line> lines;
     {
         PgEngineLocked<point_start> runs(block->lines);
+        PgEngineParFormatWalk formats(rec, block->begin);
         for (int64_t i = 0; i < runs.Count() && runs[i].flags != kPgRunTerminator; ++i) {
             if (!(runs[i].flags & kPgRunStartsLine))
                 continue;
             const int64_t offset = block->begin + runs[i].offset;
-            const par_info* format = PgEngineParInfoAt(rec, offset);
-            const bool keep = (format->par_flags & kPgParKeepTogether) != 0;
-            PgEngineUnlockMemory(rec->par_table);
+            const bool keep = (formats.At(offset).par_flags & kPgParKeepTogether) != 0;
             lines.push_back({offset, runs[i].page_rect_index,
                              (runs[i].flags & kPgRunFirstParLine) != 0, keep,
                              runs[i].bounds.bottom});

@@ -16,6 +16,25 @@ run_record* PgEngineParRunAt(rozav_rec* rec, int64_t offset, int64_t* index);
 // The records at the offset; their tables stay locked for the caller.
 style_info* PgEngineStyleAt(rozav_rec* rec, int64_t offset);
 par_info* PgEngineParInfoAt(rozav_rec* rec, int64_t offset);
+// The paragraph formats at offsets that only grow, as a walk over the lines of a block asks for
+// them: each look-up walks the runs on from the last one's, and finds what PgEngineParInfoAt
+// finds. The runs and formats stay locked while the walk lasts.
+class PgEngineParFormatWalk {
+public:
+    PgEngineParFormatWalk(rozav_rec* rec, int64_t from);
+    ~PgEngineParFormatWalk();
+    PgEngineParFormatWalk(const PgEngineParFormatWalk&) = delete;
+    PgEngineParFormatWalk& operator=(const PgEngineParFormatWalk&) = delete;
+
+    const par_info& At(int64_t offset);
+
+private:
+    rozav_rec* mRec;
+    const run_record* mRuns;
+    const par_info* mFormats;
+    int64_t mCount;
+    int64_t mRun = 0;
+};
 // The style and paragraph indexes at the offset, optionally taking a use on both.
 void PgEngineGetRunIndexes(rozav_rec* rec, int64_t offset, uint16_t* style, uint16_t* par,
                            bool add_reference);

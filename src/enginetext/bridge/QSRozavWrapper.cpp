@@ -85,13 +85,16 @@ public:
         mRectsPerPage = RectsPerPage(mRec);
         return mBlocks[index];
     }
-    // The page of the block's last line.
+    // The page of the block's last line. A page grows with its rectangle, so the page of the
+    // highest rectangle is the highest page, and only that one is divided out.
     int64_t HighestPage(const text_block& block) {
         PgEngineLocked<point_start> lines(block.lines);
-        int64_t page = 0;
-        for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i)
-            page = std::max(page, PageOfLine(mRectsPerPage, lines[i]));
-        return page;
+        if (lines.Count() == 0 || lines[0].flags == kPgRunTerminator)
+            return 0;
+        point_start highest = lines[0];
+        for (int64_t i = 1; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i)
+            highest.page_rect_index = std::max(highest.page_rect_index, lines[i].page_rect_index);
+        return std::max<int64_t>(0, PageOfLine(mRectsPerPage, highest));
     }
     // The offset of the first line of the page, or of the block's last line.
     int64_t StartOfPage(const text_block& block, int64_t page) {

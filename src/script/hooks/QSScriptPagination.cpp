@@ -240,11 +240,9 @@ bool HoldsDualDialogue(rozav_rec* rec, int64_t offset) {
     return embed && QSRozavEmbeddedRef(embed).GetKind() == QSEmbeddedRef::kDualDialogue;
 }
 
-ParagraphFacts FactsAt(QSSPText& text, rozav_rec* rec, int64_t offset) {
-    const par_info* format = PgEngineParInfoAt(rec, offset);
-    const int64_t styleSheet = format->style_sheet_id;
-    const bool newPage = (format->par_flags & kPgParNewArea) != 0;
-    PgEngineUnlockMemory(rec->par_table);
+ParagraphFacts FactsAt(QSSPText& text, rozav_rec* rec, const par_info& format, int64_t offset) {
+    const int64_t styleSheet = format.style_sheet_id;
+    const bool newPage = (format.par_flags & kPgParNewArea) != 0;
     ParagraphFacts facts;
     facts.mNewPage = newPage;
     if (HoldsDualDialogue(rec, offset)) {
@@ -268,6 +266,7 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
     ParagraphFacts facts;
     int paragraph = -1;
     PgEngineLocked<point_start> runs(block->lines);
+    PgEngineParFormatWalk formats(rec, block->begin);
     for (int64_t i = 0; i < runs.Count() && runs[i].flags != kPgRunTerminator; ++i) {
         if (!(runs[i].flags & kPgRunStartsLine))
             continue;
@@ -281,7 +280,7 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
                 PgEngineGetParagraphRange(rec, offset, &start, &end);
             }
             paragraph = static_cast<int>(start);
-            facts = FactsAt(text, rec, offset);
+            facts = FactsAt(text, rec, formats.At(offset), offset);
         }
         lines.push_back({offset, runs[i].page_rect_index, paragraph, facts.mType, starts,
                          facts.mNewPage, locked.FindPageRun(offset) != nullptr});

@@ -359,3 +359,35 @@ TEST_F(PgEngineRunsTest, TheEmptyParagraphAfterAFinalReturnKeepsItsOwnFormat) {
     EXPECT_EQ(Text(), u"one");
     EXPECT_EQ(Runs(true).size(), 2u) << "without the return the text is one paragraph";
 }
+
+// A walk over growing offsets finds, from any start, the format a search from the top finds:
+// at the text's start, at each paragraph's first offset, in an empty paragraph and at the end.
+TEST_F(PgEngineRunsTest, AFormatWalkFindsWhatASearchFromTheTopFinds) {
+    par_info mask;
+    std::memset(static_cast<void*>(&mask), 0, sizeof mask);
+    std::memset(static_cast<void*>(&mask.left_indent), 0xFF, sizeof mask.left_indent);
+    NewRecord();
+    Insert(0, "one\r\rthree\rfour");
+    const int64_t length = 15;
+    for (const auto& [from, to, left] : {std::tuple<int64_t, int64_t, int64_t>{0, 4, 10},
+                                         {4, 5, 20},
+                                         {5, 11, 30},
+                                         {11, length, 40}}) {
+        par_info format{};
+        format.left_indent = left;
+        const select_pair range{from, to};
+        PgEngineSetParInfo(mRecord, &range, &format, &mask, 0);
+    }
+    for (int64_t from = 0; from <= length; ++from) {
+        SCOPED_TRACE(from);
+        Locked([&](rozav_rec* rec) {
+            PgEngineParFormatWalk walk(rec, from);
+            for (int64_t at = from; at <= length; ++at) {
+                const int64_t searched = PgEngineParInfoAt(rec, at)->left_indent;
+                PgEngineUnlockMemory(rec->par_table);
+                EXPECT_EQ(walk.At(at).left_indent, searched) << "at " << at;
+            }
+            return 0;
+        });
+    }
+}
