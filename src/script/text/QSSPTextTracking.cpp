@@ -132,6 +132,21 @@ void QSSPText::ResolveAlternates(bool accept) {
     }
 }
 
+QSGenericRange<int> QSSPText::ExpandTrackedRange(const QSGenericRange<int>& range,
+                                                 style_info* marks) {
+    const int at = range.start;
+    if (at >= 0 && at < GetTextLength() &&
+        GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
+        style_info left{};
+        if (IsEntirelyTrackedDD({at, at + kObjectUnits}, &left)) {
+            if (marks)
+                *marks = left;
+            return {at, at + kObjectUnits};
+        }
+    }
+    return QSMultiPageText::ExpandTrackedRange(range, marks);
+}
+
 void QSSPText::AcceptTrackedChange(const QSGenericRange<int>& range) {
     RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
         kAcceptTrackedChangeCommand,

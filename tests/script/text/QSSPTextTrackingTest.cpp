@@ -3,6 +3,7 @@
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "script/alts/QSAltManager.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/undo/QSTrackChangesUndoObject.h"
@@ -243,6 +244,12 @@ TEST_F(QSSPTextTrackingTest, ADualDialogueInsertedOrDeletedWholeIsResolvedInItsC
         const std::vector<std::string> texts = ColumnTexts(at);
         MarkWholeColumns(at, c.deleted, 1);
         ASSERT_TRUE(mText->IsEntirelyTrackedDD({at, at + 2}, nullptr));
+        // The object is one change, found from a caret before it with its left column's marks.
+        style_info marks{};
+        EXPECT_EQ(mText->ExpandTrackedRange({at, at}, &marks), Range(at, at + 2));
+        EXPECT_EQ(marks.styles[c.deleted ? QSStyleEntries::kTrackedDeletion
+                                         : QSStyleEntries::kTrackedAddition],
+                  1);
         const int length = mText->GetTextLength();
         const Range asked(at - 1, at + 2);
 
