@@ -59,12 +59,13 @@ TrackedScript BuildTrackedScript() {
     QSSPText& text = *built.script->GetSPText();
     // Dual dialogues spread over the script, each from two speeches typed in.
     for (int n = 0; n < kDualDialogues; ++n) {
-        const int after = text.GetParagraphRange(text.GetTextLength() * (n + 1) / (kDualDialogues + 1)).end;
+        const int after =
+            text.GetParagraphRange(text.GetTextLength() * (n + 1) / (kDualDialogues + 1)).end;
         int at = after;
-        for (const auto& [type, line] :
-             {std::pair{QSElement::kCharacter, u"JOHN\r"}, std::pair{QSElement::kDialogue, u"Now.\r"},
-              std::pair{QSElement::kCharacter, u"MARY\r"},
-              std::pair{QSElement::kDialogue, u"Later.\r"}}) {
+        for (const auto& [type, line] : {std::pair{QSElement::kCharacter, u"JOHN\r"},
+                                         std::pair{QSElement::kDialogue, u"Now.\r"},
+                                         std::pair{QSElement::kCharacter, u"MARY\r"},
+                                         std::pair{QSElement::kDialogue, u"Later.\r"}}) {
             const int start = at;
             text.QSRozavText::InsertText16(line, QSRangeSpec(start), false, false);
             at = text.GetParagraphRange(start).end;

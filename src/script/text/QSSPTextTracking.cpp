@@ -44,8 +44,8 @@ QSGenericRange<int> QSSPText::AcceptTrackedChangesInRange(const QSRangeSpec& ran
     QSGenericRange<int> result = ResolveInText(range);
     RunCommand(kAcceptTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining = ResolveChangesInDualDialog(true, QSRangeSpec(result));
-        result = ResolveInText(QSRangeSpec(QSMultiPageText::AcceptTrackedChangesInRange(
-            QSRangeSpec(remaining))));
+        result = ResolveInText(
+            QSRangeSpec(QSMultiPageText::AcceptTrackedChangesInRange(QSRangeSpec(remaining))));
         ResolveAlternates(true);
     });
     return result;
@@ -56,8 +56,8 @@ QSGenericRange<int> QSSPText::RejectTrackedChangesInRange(const QSRangeSpec& ran
     RunCommand(kRejectTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining =
             ResolveChangesInDualDialog(false, QSRangeSpec(result));
-        result = ResolveInText(QSRangeSpec(QSMultiPageText::RejectTrackedChangesInRange(
-            QSRangeSpec(remaining))));
+        result = ResolveInText(
+            QSRangeSpec(QSMultiPageText::RejectTrackedChangesInRange(QSRangeSpec(remaining))));
         ResolveAlternates(false);
     });
     return result;
@@ -79,7 +79,8 @@ QSGenericRange<int> QSSPText::ResolveChangesInDualDialog(bool accept, const QSRa
                 return;
             try {
                 const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
-                for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
+                for (QSRozavText* column :
+                     {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
                     if (accept)
                         column->AcceptTrackedChangesInRange(QSRangeSpec(WholeText(*column)));
                     else
@@ -120,7 +121,8 @@ void QSSPText::ResolveAlternates(bool accept) {
         const std::size_t count = undoMgr.GetUndoCount();
         const QSUndoObject* top = undoMgr.GetTopUndo();
         {
-            const QSUndoRecordingScope recording(*alt, accept ? kAcceptAllAction : kRejectAllAction);
+            const QSUndoRecordingScope recording(*alt,
+                                                 accept ? kAcceptAllAction : kRejectAllAction);
             if (accept)
                 alt->AcceptTrackedChangesInRange(QSRangeSpec(WholeText(*alt)));
             else
@@ -201,8 +203,7 @@ void QSSPText::RejectTrackedChange(const QSGenericRange<int>& range) {
             }
             if (deletion) {
                 SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), QSRangeSpec(range), true);
-                SetFontSpec(QSFontDesc::MakeTrackedDeletionTimestamp(0), QSRangeSpec(range),
-                            false);
+                SetFontSpec(QSFontDesc::MakeTrackedDeletionTimestamp(0), QSRangeSpec(range), false);
                 return;
             }
             // From the last run to the first, so that each removal leaves the offsets before it.
@@ -230,8 +231,8 @@ void QSSPText::ResolveTrackedChange(bool accept, const QSGenericRange<int>& rang
     RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
         accept ? kAcceptTrackedChangeCommand : kRejectTrackedChangeCommand,
         [&] {
-            const QSUndoRecordingScope recording(*this,
-                                                 accept ? kAcceptChangeAction : kRejectChangeAction);
+            const QSUndoRecordingScope recording(*this, accept ? kAcceptChangeAction
+                                                               : kRejectChangeAction);
             // A return followed by a dual dialogue: the change of the return, then the object's.
             QSGenericRange<int> working = range;
             if (range.GetLength() == kRemovedWithReturn && IsParagraphBreakAt(range.start))
@@ -347,7 +348,8 @@ int QSSPText::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
                 // An object whose data does not read is deleted as the engine deletes it.
             }
         });
-    const QSGenericRange<int> rest(resolved.start, std::max(resolved.start, resolved.end - removed));
+    const QSGenericRange<int> rest(resolved.start,
+                                   std::max(resolved.start, resolved.end - removed));
     return QSMultiPageText::TrackDeleteText(rest, writerIndex, caretAtStart) + removed;
 }
 

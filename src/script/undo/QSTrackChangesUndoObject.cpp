@@ -33,9 +33,8 @@ QSTrackChangesUndoObject::QSTrackChangesUndoObject(std::int32_t kind, QSSPText* 
 }
 
 std::unique_ptr<QSRozavUndoAttrStrs> QSTrackChangesUndoObject::MakeInverse() {
-    auto inverse =
-        std::unique_ptr<QSTrackChangesUndoObject>(new QSTrackChangesUndoObject(
-            mActionId, GetSPText(), Inverse{}));
+    auto inverse = std::unique_ptr<QSTrackChangesUndoObject>(
+        new QSTrackChangesUndoObject(mActionId, GetSPText(), Inverse{}));
     inverse->mAltSteps = mAltSteps;
     inverse->mRedoes = !mRedoes;
     return inverse;

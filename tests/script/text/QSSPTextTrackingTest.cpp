@@ -312,7 +312,8 @@ TEST_F(QSSPTextTrackingTest, AnInnerRangeCountsOverTheLeftColumnThenTheRight) {
                {QSElement::kDialogue, "Hello there."}});
         const int at = mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false);
         ASSERT_EQ(at, 0);
-        ASSERT_EQ(ColumnTexts(at), (std::vector<std::string>{"ANN\rHi yo\r", "MARY\rHello there."}));
+        ASSERT_EQ(ColumnTexts(at),
+                  (std::vector<std::string>{"ANN\rHi yo\r", "MARY\rHello there."}));
         MarkWholeColumns(at, false, 1);
         // A second writer's mark keeps the object from being one change.
         EditColumns(at, [](QSRozavText& left, QSRozavText&) { MarkAdded(left, {0, 1}, 2); });
