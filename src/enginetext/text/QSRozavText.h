@@ -423,8 +423,7 @@ public:
     bool HasTrackedChanges();
     // The run of like-marked text around the range's start, and its latest time stamp written
     // into the marks; (2147483647, 0) for untracked text.
-    virtual QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range,
-                                                   style_info* marks);
+    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
 
     // --- Drawing: suspension and invalidation.
     // The engine notes where the edits meanwhile begin, so that resuming with a redraw on a

@@ -558,9 +558,8 @@ public:
     // Every alternate's text, each as an undo step of its own text.
     void ResolveAlternates(bool accept);
     // A dual dialogue at the range's start that is one change in each column is one change,
-    // with its left column's marks.
-    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range,
-                                           style_info* marks) override;
+    // with its left column's marks; otherwise the engine text's search.
+    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
 
     // --- Dual dialogue edited in place: the object opens into its paragraphs, which stay the
     // open range while the writer edits them, and closing gathers them into an object again.
