@@ -5,6 +5,7 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeConstants.h"
 
 namespace {
 
@@ -25,11 +26,15 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr
     : QSRozavDocument(platformDocument, script->GetSPText()), mScript(std::move(script)),
       mTitlePage(std::make_shared<QSMultiPageText>(this, nullptr)) {
     mWriters.SetChangeTracker(this);
+    mScript->GetSPText()->SetChangeTracker(this);
     // Title pages are numbered in lower-case Roman numerals.
     mTitlePage->SetPageNumberFormatter(&QSRomanNumeral::FormatPageNumber, &QSRomanNumeral::Parse);
 }
 
-QSSPDocument::~QSSPDocument() = default;
+QSSPDocument::~QSSPDocument() {
+    // Whoever still shares the text after the document goes edits it untracked.
+    mScript->GetSPText()->SetChangeTracker(nullptr);
+}
 
 bool QSSPDocument::ShowsPagedText(const QSMultiPageText& text) const {
     return &text == mTitlePage.get() || QSRozavDocument::ShowsPagedText(text);
@@ -41,4 +46,24 @@ QSSPText* QSSPDocument::GetSPText() const {
 
 void QSSPDocument::ReplaceElements(QSElementList& elements) {
     mScript->GetSPText()->ReplaceElements(elements, true);
+}
+
+void QSSPDocument::AcceptOrRejectAll(bool accept) {
+    QSSPText& text = *GetSPText();
+    if (accept)
+        text.AcceptTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
+    else
+        text.RejectTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
+}
+
+bool QSSPDocument::SetTrackingChanges(uint8_t state, bool accept) {
+    const uint8_t before = GetTrackingState();
+    QSSPText& text = *GetSPText();
+    text.SetTrackChanges(state, accept);
+    text.ReapplyCaret();
+    return GetTrackingState() != before;
+}
+
+bool QSSPDocument::HasTrackedChanges() const {
+    return GetSPText()->HasTrackedChanges();
 }

@@ -1,5 +1,5 @@
 // The script document: a script with its script text, the text of its title page and the
-// writers whose changes its texts mark. Changes are not tracked yet.
+// writers whose changes its texts mark. The document is its script text's change tracker.
 #pragma once
 
 #include "core/documents/QSWriterManager.h"
@@ -35,6 +35,13 @@ public:
     void ReplaceElements(QSElementList& elements);
 
     QSWriterManager* GetWriterManager() override { return &mWriters; }
+    // Through the script text, dual dialogues' columns and alternates included.
+    void AcceptOrRejectAll(bool accept) override;
+    // The tracking switch of the script text (0 off, accepting or rejecting every change first,
+    // 1 on); the caret is set again at its place. Answers whether the state changed: a switch
+    // the text's delegate refused changes nothing.
+    bool SetTrackingChanges(uint8_t state, bool accept);
+    bool HasTrackedChanges() const;
 
     // The status bar's captions. The keys are named as this platform's keyboards label them:
     // Command is "Ctrl", Control is "Meta" and Option is "Alt". The element shortcuts, up to the

@@ -16,8 +16,13 @@ public:
 
     // 2 while tracking is suspended.
     virtual uint8_t GetTrackingState() const { return mState; }
-    // 0 off, 1 tracking, 2 suspended.
-    virtual void SetTrackingState(uint8_t state) { mState = state; }
+    static constexpr uint8_t kTracking = 1;
+
+    // 0 off, 1 tracking, 2 suspended. Tracking adds the current writer to the writers when
+    // missing, so that the numbers of new tracked changes name them.
+    virtual void SetTrackingState(uint8_t state);
+    // Every tracked change of the document accepted or rejected; nothing in the base.
+    virtual void AcceptOrRejectAll(bool) {}
     // Suspensions nest: the first remembers the state, unless it is suspended already, and the
     // last resumption brings it back.
     void SuspendTracking() {

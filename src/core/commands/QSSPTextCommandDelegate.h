@@ -5,6 +5,8 @@
 #include "core/commands/QSCommandDelegate.h"
 #include "core/geometry/QSGenericRange.h"
 
+#include <string>
+
 class QSSPText;
 
 class QSSPTextCommandDelegate : public QSCommandDelegate<QSSPText> {
@@ -20,6 +22,10 @@ public:
     virtual void SelectionChanged(QSSPText*) {}
     virtual void TextChanged(QSSPText*, int /*offset*/, int /*delta*/) {}
     virtual void TextDestroyed(QSSPText*) {}
+    // Text in the range was deleted under change tracking by the writer (its identifier), the
+    // caret at the offset.
+    virtual void DidTrackDelete(QSSPText*, const QSGenericRange<int>& /*range*/, int /*caret*/,
+                                const std::string& /*writer*/) {}
 
     // Whether the dual dialogue open for editing over the range holds the selection (the
     // text's own when none is given), so that closing leaves it open. A delegate that keeps no

@@ -136,6 +136,8 @@ public:
     };
     bool AreRunsRestoredByUndo() const { return mRunsRestoredByUndo; }
     QSChangeTracker* GetChangeTracker() const { return mChangeTracker; }
+    // Not owned; a text read into a column or a scrap gets its document's when it is edited.
+    void SetChangeTracker(QSChangeTracker* tracker) { mChangeTracker = tracker; }
     const QSUUID& GetUUID() const { return mUUID; }
     void SetMouseListener(QSRozavMouseListener* listener) override {
         mInput.SetMouseListener(listener);

@@ -1,5 +1,6 @@
 #include "script/text/QSSPText.h"
 
+#include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"

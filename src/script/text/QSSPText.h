@@ -522,6 +522,45 @@ public:
     // Both column texts of the dual dialogue, left first; none when its data does not read.
     std::vector<QSStyledText*> GetDualDialogueColumns(const QSEmbeddedRef& object) override;
 
+    // --- Tracked changes: resolved inside dual dialogues' columns and in the alternates too.
+    static constexpr const char* kAcceptTrackedChangesCommand = "AcceptTrackedChanges";
+    static constexpr const char* kRejectTrackedChangesCommand = "RejectTrackedChanges";
+    static constexpr const char* kAcceptTrackedChangeCommand = "AcceptTrackedChange";
+    static constexpr const char* kRejectTrackedChangeCommand = "RejectTrackedChange";
+    static constexpr const char* kTrackChangesStateCommand = "TrackChangesStateChanged";
+    // The undo steps of one change, and of every change of an alternate's text.
+    static constexpr std::int32_t kAcceptChangeAction = 1100;
+    static constexpr std::int32_t kRejectChangeAction = 1101;
+    static constexpr std::int32_t kAcceptAllAction = 1102;
+    static constexpr std::int32_t kRejectAllAction = 1103;
+    // The dual dialogues first (one emptied on both sides goes with the return before it), then
+    // the engine's changes, then every alternate's, each alternate in a step of its own. A
+    // refused token changes nothing and answers the range resolved.
+    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override;
+    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) override;
+    void SetTrackChanges(uint8_t state, bool accept) override;
+    // One change, the range as the change's search found it. The inner range is the change in
+    // a dual dialogue's columns, counted over the left column's text and then the right's;
+    // (2147483647, 0) for none.
+    void AcceptTrackedChange(const QSGenericRange<int>& range);
+    void AcceptTrackedChange(const QSGenericRange<int>& range, const QSGenericRange<int>& inner);
+    void RejectTrackedChange(const QSGenericRange<int>& range);
+    void RejectTrackedChange(const QSGenericRange<int>& range, const QSGenericRange<int>& inner);
+    // Dual dialogues in the range are deleted inside their columns; one whose columns were all
+    // the writer's additions goes at once. Answers the units removed.
+    int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
+                        bool caretAtStart) override;
+    void DidTrackDelete(const QSGenericRange<int>& range, int caret,
+                        const std::string& writer) override;
+    // Resolves the changes in the columns of the range's dual dialogues; answers the range with
+    // its end moved back by the units of the dual dialogues removed.
+    QSGenericRange<int> ResolveChangesInDualDialog(bool accept, const QSRangeSpec& range);
+    // Every alternate's text, each as an undo step of its own text.
+    void ResolveAlternates(bool accept);
+    // A dual dialogue at the range's start that is one change in each column is one change,
+    // with its left column's marks; otherwise the engine text's search.
+    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
+
     // --- Dual dialogue edited in place: the object opens into its paragraphs, which stay the
     // open range while the writer edits them, and closing gathers them into an object again.
     static constexpr const char* kBeginEditDualDialogueCommand = "BeginEditDualDialogue";
@@ -609,6 +648,16 @@ private:
         edit();
         return true;
     }
+    // The two-range forms of accepting and rejecting one change.
+    void ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
+                              const QSGenericRange<int>& inner);
+    // The return before a dual dialogue being rejected, when it carries the object's mark;
+    // answers whether it went.
+    bool RejectReturnBefore(int at, const style_info& marks);
+    bool IsParagraphBreakAt(int offset);
+    // The inner range's changes in the column of the dual dialogue at the range that holds it.
+    void ResolveInColumn(bool accept, const QSGenericRange<int>& range,
+                         const QSGenericRange<int>& inner);
     // The range of the paragraph's text, its return left out.
     QSGenericRange<int> GetParagraphTextAt(int offset);
     bool WouldJoinDifferentElements(const QSTextKeyEvent& event);
@@ -642,4 +691,7 @@ private:
     bool mComparisonText = false;
     bool mDrawSceneNumbers = true;
     std::shared_ptr<void> mNestedTextReader;
+    // The undo managers given to alternates that had none; declared last, so that they go
+    // before the texts that point at them.
+    std::vector<std::unique_ptr<QSUndoMgr>> mAltUndoMgrs;
 };

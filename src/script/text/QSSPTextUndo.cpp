@@ -5,12 +5,15 @@
 #include "script/undo/QSDualDialogueUndoObject.h"
 #include "script/undo/QSOmitSceneUndoObject.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"
+#include "script/undo/QSTrackChangesUndoObject.h"
 
 std::unique_ptr<QSUndoObject> QSSPText::MakeUndo(std::int32_t kind) {
     if (kind == QSOmitSceneUndoObject::kOmitSceneKind)
         return std::make_unique<QSOmitSceneUndoObject>(this);
     if (kind == QSQuillstoneRozavUndo::kDualDialogueStep)
         return std::make_unique<QSDualDialogueUndoObject>(this);
+    if (QSTrackChangesUndoObject::IsTrackChangesKind(kind))
+        return std::make_unique<QSTrackChangesUndoObject>(kind, this);
     if (QSAltUndoObject::IsAltKind(kind))
         return std::make_unique<QSAltUndoObject>(kind, this);
     return std::make_unique<QSQuillstoneRozavUndo>(kind, this);

@@ -17,10 +17,14 @@ void QSRozavUndoAttrStrs::SetValue(std::int32_t kind, std::intptr_t value) {
     }
 }
 
+std::unique_ptr<QSRozavUndoAttrStrs> QSRozavUndoAttrStrs::MakeInverse() {
+    // The inverse keeps copies of ranges too, whatever object the text makes for the action.
+    return std::make_unique<QSRozavUndoAttrStrs>(mActionId, GetText());
+}
+
 std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrs::Undo() {
     QSRozavText& text = *GetText();
-    // The inverse keeps copies of ranges too, whatever object the text makes for the action.
-    auto inverse = std::make_unique<QSRozavUndoAttrStrs>(mActionId, &text);
+    std::unique_ptr<QSRozavUndoAttrStrs> inverse = MakeInverse();
     text.SuspendDrawing();
     struct Resume {
         QSRozavText& text;

@@ -13,4 +13,6 @@ public:
 
 protected:
     std::shared_ptr<QSRozavUndoAtom> MakeAtom(std::int32_t kind) override;
+    // The empty object that undoing fills with the steps that redo.
+    virtual std::unique_ptr<QSRozavUndoAttrStrs> MakeInverse();
 };

@@ -27,4 +27,6 @@ const QSStringResourceID kRejectChange(kTable);
 const QSStringResourceID kAcceptAllChanges(kTable);
 const QSStringResourceID kRejectAllChanges(kTable);
 const QSStringResourceID kOmitScene(kTable);
+const QSStringResourceID kTrackingOn(kTable);
+const QSStringResourceID kTrackingOff(kTable);
 } // namespace QSScriptUndoStrings

@@ -21,4 +21,6 @@ extern const QSStringResourceID kRejectChange;
 extern const QSStringResourceID kAcceptAllChanges;
 extern const QSStringResourceID kRejectAllChanges;
 extern const QSStringResourceID kOmitScene;
+extern const QSStringResourceID kTrackingOn;
+extern const QSStringResourceID kTrackingOff;
 } // namespace QSScriptUndoStrings

@@ -1,0 +1,360 @@
+// Tracked changes of the script text: what the engine's tracking cannot reach by itself, the
+// columns of dual dialogues and the alternates' texts, and the command tokens collaborators
+// replay.
+#include "script/text/QSSPText.h"
+
+#include "core/base/QSChangeTracker.h"
+#include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/notify/QSNotificationNames.h"
+#include "enginetext/styles/QSRozavStyleWalker.h"
+#include "enginetext/styles/QSStyleEntries.h"
+#include "enginetext/undo/QSRozavUndo.h"
+#include "script/alts/QSAltManager.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/undo/QSTrackChangesUndoObject.h"
+#include "text/formats/QSFontDesc.h"
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int kObjectUnits = QSSPTextDualDialogues::kObjectUnits;
+// A return and the dual dialogue after it.
+constexpr int kRemovedWithReturn = kObjectUnits + 1;
+
+const QSGenericRange<int> kNoInnerRange(std::numeric_limits<int>::max(), 0);
+
+// Both columns hold no text.
+bool IsEmptied(const QSEmbeddedDualDialogue& dualDialogue) {
+    return dualDialogue.GetLeftText()->GetTextLength() == 0 &&
+           dualDialogue.GetRightText()->GetTextLength() == 0;
+}
+
+QSGenericRange<int> WholeText(QSRozavText& text) {
+    return {0, text.GetTextLength()};
+}
+
+} // namespace
+
+QSGenericRange<int> QSSPText::AcceptTrackedChangesInRange(const QSRangeSpec& range) {
+    QSGenericRange<int> result = ResolveInText(range);
+    RunCommand(kAcceptTrackedChangesCommand, [&] {
+        const QSGenericRange<int> remaining = ResolveChangesInDualDialog(true, QSRangeSpec(result));
+        result = ResolveInText(
+            QSRangeSpec(QSMultiPageText::AcceptTrackedChangesInRange(QSRangeSpec(remaining))));
+        ResolveAlternates(true);
+    });
+    return result;
+}
+
+QSGenericRange<int> QSSPText::RejectTrackedChangesInRange(const QSRangeSpec& range) {
+    QSGenericRange<int> result = ResolveInText(range);
+    RunCommand(kRejectTrackedChangesCommand, [&] {
+        const QSGenericRange<int> remaining =
+            ResolveChangesInDualDialog(false, QSRangeSpec(result));
+        result = ResolveInText(
+            QSRangeSpec(QSMultiPageText::RejectTrackedChangesInRange(QSRangeSpec(remaining))));
+        ResolveAlternates(false);
+    });
+    return result;
+}
+
+void QSSPText::SetTrackChanges(uint8_t state, bool accept) {
+    RunCommand<const unsigned char&, const bool&>(
+        kTrackChangesStateCommand, [&] { QSMultiPageText::SetTrackChanges(state, accept); }, state,
+        accept);
+}
+
+QSGenericRange<int> QSSPText::ResolveChangesInDualDialog(bool accept, const QSRangeSpec& range) {
+    QSGenericRange<int> resolved = ResolveInText(range);
+    int removed = 0;
+    // Backward, so that removing an object leaves the offsets of those still to come.
+    VisitEmbeddedRefs(
+        QSDirection::kBackward, resolved, [&](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                return;
+            try {
+                const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
+                for (QSRozavText* column :
+                     {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
+                    if (accept)
+                        column->AcceptTrackedChangesInRange(QSRangeSpec(WholeText(*column)));
+                    else
+                        column->RejectTrackedChangesInRange(QSRangeSpec(WholeText(*column)));
+                if (IsEmptied(dualDialogue)) {
+                    // The return before goes with it, unless it went already (a rejected
+                    // return) or there is none: then the text before stays whole.
+                    const int from = at > 0 && IsParagraphBreakAt(at - 1) ? at - 1 : at;
+                    RemoveTextWithNotices({from, at + kObjectUnits});
+                    removed += at + kObjectUnits - from;
+                    return;
+                }
+                if (auto* undo = dynamic_cast<QSRozavUndo*>(
+                        GetUndoMgr() ? GetUndoMgr()->GetCurrentUndo() : nullptr))
+                    undo->PrepareDualDialogueUndoFunctors({at, at + kObjectUnits});
+                dualDialogue.WriteToEmbed();
+            } catch (const QSException&) {
+                // An object whose data does not read keeps its changes.
+            }
+        });
+    resolved.end = std::max(resolved.start, resolved.end - removed);
+    return resolved;
+}
+
+void QSSPText::ResolveAlternates(bool accept) {
+    QSAltManager& alts = mTextData.GetAltManager();
+    auto* allUndo = dynamic_cast<QSTrackChangesUndoObject*>(
+        GetUndoMgr() ? GetUndoMgr()->GetCurrentUndo() : nullptr);
+    for (const int id : alts.GetAltIds()) {
+        QSRozavText* alt = alts.FindAlt(id);
+        if (!alt)
+            continue;
+        if (!alt->GetUndoMgr()) {
+            mAltUndoMgrs.push_back(std::make_unique<QSUndoMgr>());
+            alt->SetUndoMgr(mAltUndoMgrs.back().get());
+        }
+        QSUndoMgr& undoMgr = *alt->GetUndoMgr();
+        const std::size_t count = undoMgr.GetUndoCount();
+        const QSUndoObject* top = undoMgr.GetTopUndo();
+        {
+            const QSUndoRecordingScope recording(*alt,
+                                                 accept ? kAcceptAllAction : kRejectAllAction);
+            if (accept)
+                alt->AcceptTrackedChangesInRange(QSRangeSpec(WholeText(*alt)));
+            else
+                alt->RejectTrackedChangesInRange(QSRangeSpec(WholeText(*alt)));
+        }
+        // Undoing the script's step undoes exactly the alternates that took one.
+        if (allUndo && (undoMgr.GetUndoCount() != count || undoMgr.GetTopUndo() != top))
+            allUndo->NoteAltStep(id);
+    }
+}
+
+QSGenericRange<int> QSSPText::ExpandTrackedRange(const QSGenericRange<int>& range,
+                                                 style_info* marks) {
+    const int at = range.start;
+    if (at >= 0 && at < GetTextLength() &&
+        GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
+        style_info left{};
+        if (IsEntirelyTrackedDD({at, at + kObjectUnits}, &left)) {
+            if (marks)
+                *marks = left;
+            return {at, at + kObjectUnits};
+        }
+    }
+    return QSMultiPageText::ExpandTrackedRange(range, marks);
+}
+
+void QSSPText::AcceptTrackedChange(const QSGenericRange<int>& range) {
+    RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+        kAcceptTrackedChangeCommand,
+        [&] {
+            const QSUndoRecordingScope recording(*this, kAcceptChangeAction);
+            if (IsEntirelyTrackedDD(range, nullptr)) {
+                ResolveChangesInDualDialog(true, QSRangeSpec(range));
+                return;
+            }
+            bool deletion = false;
+            {
+                // The walk ends before the text changes.
+                QSRozavStyleWalker walker(*this, QSRangeSpec(range), false);
+                const QSRozavStyleRun run = walker.NextRun();
+                if (!run.IsValid())
+                    return;
+                deletion = run.GetTextDeletedMark() != 0 && run.GetRunEnd() <= GetTextLength();
+            }
+            if (deletion) {
+                RemoveTextWithNotices(ResolveInText(QSRangeSpec(range)));
+                PostNotification(QSNotificationNames::kTextChanged);
+                PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+                return;
+            }
+            SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(0), QSRangeSpec(range), true);
+            SetFontSpec(QSFontDesc::MakeTrackedAdditionTimestamp(0), QSRangeSpec(range), false);
+        },
+        range, kNoInnerRange);
+}
+
+void QSSPText::RejectTrackedChange(const QSGenericRange<int>& range) {
+    RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+        kRejectTrackedChangeCommand,
+        [&] {
+            const QSUndoRecordingScope recording(*this, kRejectChangeAction);
+            if (IsEntirelyTrackedDD(range, nullptr)) {
+                ResolveChangesInDualDialog(false, QSRangeSpec(range));
+                return;
+            }
+            const QSGenericRange<int> resolved = ResolveInText(QSRangeSpec(range));
+            std::vector<QSGenericRange<int>> runs;
+            bool deletion = false;
+            {
+                QSRozavStyleWalker walker(*this, QSRangeSpec(resolved), false);
+                const QSRozavStyleRun first = walker.NextRun();
+                if (!first.IsValid())
+                    return;
+                deletion = first.GetTextDeletedMark() != 0 && first.GetRunEnd() <= GetTextLength();
+                for (QSRozavStyleRun run = first; !deletion && run.IsValid();
+                     run = walker.NextRun())
+                    runs.emplace_back(run.GetPosition(), std::min(run.GetRunEnd(), resolved.end));
+            }
+            if (deletion) {
+                SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), QSRangeSpec(range), true);
+                SetFontSpec(QSFontDesc::MakeTrackedDeletionTimestamp(0), QSRangeSpec(range), false);
+                return;
+            }
+            // From the last run to the first, so that each removal leaves the offsets before it.
+            for (auto part = runs.rbegin(); part != runs.rend(); ++part)
+                if (!part->IsEmpty())
+                    RemoveTextWithNotices(*part);
+            PostNotification(QSNotificationNames::kTextChanged);
+            PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+        },
+        range, kNoInnerRange);
+}
+
+void QSSPText::AcceptTrackedChange(const QSGenericRange<int>& range,
+                                   const QSGenericRange<int>& inner) {
+    ResolveTrackedChange(true, range, inner);
+}
+
+void QSSPText::RejectTrackedChange(const QSGenericRange<int>& range,
+                                   const QSGenericRange<int>& inner) {
+    ResolveTrackedChange(false, range, inner);
+}
+
+void QSSPText::ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
+                                    const QSGenericRange<int>& inner) {
+    RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+        accept ? kAcceptTrackedChangeCommand : kRejectTrackedChangeCommand,
+        [&] {
+            const QSUndoRecordingScope recording(*this, accept ? kAcceptChangeAction
+                                                               : kRejectChangeAction);
+            // A return followed by a dual dialogue: the change of the return, then the object's.
+            QSGenericRange<int> working = range;
+            if (range.GetLength() == kRemovedWithReturn && IsParagraphBreakAt(range.start))
+                ++working.start;
+            style_info marks{};
+            if (IsEntirelyTrackedDD(working, &marks)) {
+                if (accept) {
+                    if (working.start != range.start)
+                        AcceptTrackedChange(QSGenericRange<int>(range.start, working.start));
+                } else if (working.start > 0 && RejectReturnBefore(working.start, marks)) {
+                    // The object moved back over the return.
+                    working = {working.start - 1, working.end - 1};
+                }
+                ResolveChangesInDualDialog(accept, QSRangeSpec(working));
+                return;
+            }
+            if (range.GetLength() == kObjectUnits && !inner.IsEmpty() &&
+                GetEmbeddedRefAt(range.start).GetKind() == QSEmbeddedRef::kDualDialogue) {
+                ResolveInColumn(accept, range, inner);
+                return;
+            }
+            if (accept)
+                AcceptTrackedChange(range);
+            else
+                RejectTrackedChange(range);
+        },
+        range, inner);
+}
+
+bool QSSPText::IsParagraphBreakAt(int offset) {
+    if (offset < 0 || offset >= GetTextLength())
+        return false;
+    const std::u16string unit = GetText16(QSRangeSpec(offset, offset + 1), 0);
+    return !unit.empty() && (unit[0] == u'\r' || unit[0] == u'\n');
+}
+
+bool QSSPText::RejectReturnBefore(int at, const style_info& marks) {
+    if (!IsParagraphBreakAt(at - 1))
+        return false;
+    bool same = false;
+    {
+        QSRozavStyleWalker walker(*this, QSRangeSpec(at - 1, at), false);
+        const QSRozavStyleRun run = walker.NextRun();
+        if (!run.IsValid())
+            return false;
+        const int16_t deleted = marks.styles[QSStyleEntries::kTrackedDeletion];
+        same = deleted != 0
+                   ? run.GetTextDeletedMark() == deleted
+                   : run.GetTextAddedMark() == marks.styles[QSStyleEntries::kTrackedAddition];
+    }
+    if (!same)
+        return false;
+    const int length = GetTextLength();
+    RejectTrackedChange(QSGenericRange<int>(at - 1, at));
+    return GetTextLength() < length;
+}
+
+void QSSPText::ResolveInColumn(bool accept, const QSGenericRange<int>& range,
+                               const QSGenericRange<int>& inner) {
+    try {
+        const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(range.start));
+        QSGenericRange<int> local = inner;
+        dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int) {
+            const int length = column.GetTextLength();
+            if (local.start < 0 || local.end > length) {
+                local.start -= length;
+                local.end -= length;
+                return false;
+            }
+            if (auto* undo = dynamic_cast<QSRozavUndo*>(
+                    GetUndoMgr() ? GetUndoMgr()->GetCurrentUndo() : nullptr))
+                undo->PrepareDualDialogueUndoFunctors(range);
+            if (accept)
+                column.AcceptTrackedChangesInRange(QSRangeSpec(local));
+            else
+                column.RejectTrackedChangesInRange(QSRangeSpec(local));
+            return true;
+        });
+        dualDialogue.WriteToEmbed();
+    } catch (const QSException&) {
+        // An object whose data does not read keeps its changes.
+    }
+}
+
+int QSSPText::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
+                              bool caretAtStart) {
+    const QSGenericRange<int> resolved = ResolveInText(QSRangeSpec(range));
+    int removed = 0;
+    VisitEmbeddedRefs(
+        QSDirection::kBackward, resolved, [&](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                return;
+            try {
+                const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
+                for (QSRozavText* column :
+                     {dualDialogue.GetLeftText(), dualDialogue.GetRightText()}) {
+                    // The columns track with the script's tracker while they are deleted.
+                    QSChangeTracker* own = column->GetChangeTracker();
+                    column->SetChangeTracker(GetChangeTracker());
+                    const QSScopedAction restore([column, own] { column->SetChangeTracker(own); });
+                    column->TrackDeleteText(WholeText(*column), writerIndex, true);
+                }
+                if (IsEmptied(dualDialogue)) {
+                    RemoveTextWithNotices({at, at + kObjectUnits});
+                    removed += kObjectUnits;
+                    return;
+                }
+                if (auto* undo = dynamic_cast<QSRozavUndo*>(
+                        GetUndoMgr() ? GetUndoMgr()->GetCurrentUndo() : nullptr))
+                    undo->PrepareDualDialogueUndoFunctors({at, at + kObjectUnits});
+                dualDialogue.WriteToEmbed();
+            } catch (const QSException&) {
+                // An object whose data does not read is deleted as the engine deletes it.
+            }
+        });
+    const QSGenericRange<int> rest(resolved.start,
+                                   std::max(resolved.start, resolved.end - removed));
+    return QSMultiPageText::TrackDeleteText(rest, writerIndex, caretAtStart) + removed;
+}
+
+void QSSPText::DidTrackDelete(const QSGenericRange<int>& range, int caret,
+                              const std::string& writer) {
+    if (mCommandDelegate)
+        mCommandDelegate->DidTrackDelete(this, range, caret, writer);
+}
