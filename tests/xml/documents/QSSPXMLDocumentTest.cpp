@@ -2,6 +2,7 @@
 
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
+#include "core/documents/QSWriter.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSProgressMessages.h"
@@ -14,6 +15,7 @@
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
+#include "support/core/ScopedFake.h"
 #include "support/xml/StableMarkupIds.h"
 #include "support/xml/documents/ScriptLines.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
@@ -245,6 +247,8 @@ TEST_F(QSSPXMLDocumentTest, TwoWritersTrackedChangesAreReadWithTrackingOffAndSav
 }
 
 TEST_F(QSSPXMLDocumentTest, TheTrackingStateIsSavedAndReadBack) {
+    // Tracking that is on takes in the writer at the keyboard.
+    ScopedFake<QSWriter, QSWriter> currentWriter{"Me", QSWriter::GetDefaultColor(), "id-me"};
     for (const uint8_t state : {uint8_t{0}, uint8_t{1}, QSChangeTracker::kSuspended}) {
         SCOPED_TRACE(static_cast<int>(state));
         ScriptDocument written;
