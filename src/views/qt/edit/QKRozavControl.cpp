@@ -167,8 +167,8 @@ void QKRozavControl::initializeRozavText() {
         return;
     text->SetSelection(QSRangeSpec(0), false);
     edit.SetScrollPosition({0, 0});
-    // The spec's text stands in the field while its attribute is empty; the attribute's own
-    // text is never replaced by it.
+    // The control spec's text stands in the field while its attribute is empty; the attribute's
+    // own text is never replaced by it.
     if (const std::optional<QSItemControlSpec> spec = controlSpec())
         edit.SetPlaceholder(spec->text);
     mIsRozavTextInitialized = true;

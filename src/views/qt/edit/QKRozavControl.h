@@ -47,7 +47,8 @@ public:
     std::shared_ptr<QSRozavText> rozavText() const;
     bool isRozavTextInitialized() const { return mIsRozavTextInitialized; }
 
-    // Copies the spec's text into the edit and starts the text's observer: done on first draw.
+    // Puts the control spec's text in as the edit's placeholder and starts the text's observer:
+    // done on first draw.
     void initializeRozavText();
     // The text is edited in place: nothing is copied back or forth.
     void updateDisplay() { retrieveValue(); }

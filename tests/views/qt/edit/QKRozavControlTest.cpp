@@ -128,8 +128,8 @@ TEST_F(QKRozavControlTest, AClickOnAnUnselectedCardsFieldSelectsItThenFocusesThe
     EXPECT_TRUE(mSummary->hasFocus());
     EXPECT_EQ(mItem->mSelections, 1);
     EXPECT_EQ(mCard.mBegan, std::vector<int32_t>{2});
-    // The text is the value's own, shared and not copied; the spec's text only stands in for
-    // an empty one.
+    // The text is the value's own, shared and not copied; the control spec's text only stands in
+    // for an empty one.
     EXPECT_EQ(mSummary->textEdit().GetRozavText(), mSummary->rozavText().get());
     EXPECT_TRUE(mSummary->isRozavTextInitialized());
     EXPECT_EQ(TextOf(*mSummary), "They meet.");
