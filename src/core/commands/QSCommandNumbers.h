@@ -88,8 +88,8 @@ enum : int32_t {
     // Revisions
     kQSMarkRevisedCommand = 2200,
     kQSClearRevisedCommand = 2201,
-    kQSRevisionItem2202 = 2202,
-    kQSRevisionItem2203 = 2203,
+    kQSRevisionsDialogCommand = 2202,
+    kQSRevisionModeCommand = 2203,
     kQSRevisionItem2204 = 2204,
     kQSNextRevisionCommand = 2205,
     kQSPreviousRevisionCommand = 2206,

@@ -163,8 +163,8 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSScriptNoteItem2451:
     case kQSMarkRevisedCommand:
     case kQSClearRevisedCommand:
-    case kQSRevisionItem2202:
-    case kQSRevisionItem2203:
+    case kQSRevisionsDialogCommand:
+    case kQSRevisionModeCommand:
     case kQSRevisionItem2204:
     case kQSRevisionItem2207:
     case kQSTagAllCharactersCommand:

@@ -24,10 +24,11 @@ using Window = QKQuillstoneDocumentWindow;
 
 constexpr auto kNoKey = QKeySequence::UnknownKey;
 
-constexpr std::array<Window::Menu, 6> kMenus = {{
+constexpr std::array<Window::Menu, 7> kMenus = {{
     {Window::kFileMenuTag, "&File"},
     {Window::kEditMenuTag, "&Edit"},
     {Window::kViewMenuTag, "&View"},
+    {Window::kRevisionsMenuTag, "Re&visions"},
     {Window::kFormatMenuTag, "F&ormat"},
     {Window::kScriptMenuTag, "&Script"},
     {Window::kHelpMenuTag, "&Help"},
@@ -129,6 +130,26 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
     items.insert(items.end(), rows.begin(), rows.end());
 }
 
+// The Revisions menu: change tracking, the revision sets and revision mode.
+void AddRevisionsItems(std::vector<Window::MenuItem>& items) {
+    constexpr int32_t revisions = Window::kRevisionsMenuTag;
+    const std::vector<Window::MenuItem> rows = {
+        {revisions, "Tur&n On Tracking", kQSTrackChangesMenuCommand, kNoKey, "toggleTrackChanges"},
+        {revisions, "&Accept Change", kQSAcceptChangeCommand, kNoKey, "acceptTrackedChange"},
+        {revisions, "&Reject Change", kQSRejectChangeCommand, kNoKey, "rejectTrackedChange"},
+        {revisions, "Accept A&ll Changes", kQSAcceptAllChangesCommand, kNoKey,
+         "acceptAllTrackedChanges"},
+        {revisions, "Reject All C&hanges", kQSRejectAllChangesCommand, kNoKey,
+         "rejectAllTrackedChanges"},
+        {revisions, nullptr, 0, kNoKey, nullptr},
+        {revisions, "Revisions…", kQSRevisionsDialogCommand, kNoKey, "revisionsDialogue"},
+        {revisions, "Revision &Mode", kQSRevisionModeCommand, kNoKey, "revisionMode"},
+        {revisions, "Mark Re&vised", kQSMarkRevisedCommand, kNoKey, "markRevised"},
+        {revisions, "&Clear Revised", kQSClearRevisedCommand, kNoKey, "clearRevision"},
+    };
+    items.insert(items.end(), rows.begin(), rows.end());
+}
+
 // The view menu's zoom steps follow the two zoom items, in the ladder's order.
 std::vector<Window::MenuItem> BuildMenuItems() {
     std::vector<Window::MenuItem> items = {
@@ -195,6 +216,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
                      "toggleRozovEdo"});
     items.push_back({Window::kViewMenuTag, "&Distraction Free", kQSDistractionFreeCommand,
                      kNoKey, "toggleDistractionFreeMode"});
+    AddRevisionsItems(items);
     AddFormatItems(items);
     AddScriptItems(items);
     items.push_back(
