@@ -116,10 +116,7 @@ QKTrackChangesPopoverViewController::~QKTrackChangesPopoverViewController() {
 }
 
 void QKTrackChangesPopoverViewController::setData(const QSTrackChangesPopoverData& data) {
-    mRect = data.rect;
-    mStyle = data.style;
-    mWriter = data.writer;
-    mChangeString = QString::fromStdString(data.changeText.CStr());
+    mData = data;
 }
 
 void QKTrackChangesPopoverViewController::startPopupTimer() {
@@ -145,12 +142,13 @@ void QKTrackChangesPopoverViewController::show() {
     if (wasShown)
         closePopover();
 
-    mChangesField->setText(ChangeLine(mStyle, mChangeString));
+    mChangesField->setText(
+        ChangeLine(mData.style, QString::fromStdString(mData.changeText.CStr())));
     // Out of a collaboration session the writer is the one the document keeps.
-    const QColor writerColor = QKToQColor(mWriter.GetColor());
-    mWriterField->setText(QString::fromStdString(mWriter.GetName()));
+    const QColor writerColor = QKToQColor(mData.writer.GetColor());
+    mWriterField->setText(QString::fromStdString(mData.writer.GetName()));
     SetTextColor(*mWriterField, QPalette::WindowText, writerColor);
-    mTimeStampField->setText(TimeStampText(mStyle));
+    mTimeStampField->setText(TimeStampText(mData.style));
     for (QToolButton* button : {mAcceptButton, mRejectButton})
         SetTextColor(*button, QPalette::ButtonText, writerColor);
 
@@ -166,8 +164,9 @@ void QKTrackChangesPopoverViewController::place() {
     if (parentWidget() != window)
         setParent(window, Qt::Widget);
     adjustSize();
-    const QPoint topLeft = view.mapTo(window, QPoint(mRect.x, mRect.y));
-    const QRect change(topLeft, QSize(std::max(0, mRect.width), std::max(0, mRect.height)));
+    const QPoint topLeft = view.mapTo(window, QPoint(mData.rect.x, mData.rect.y));
+    const QRect change(topLeft,
+                       QSize(std::max(0, mData.rect.width), std::max(0, mData.rect.height)));
     const int offset = QKTrackChangesPopoverController::kApexOffset;
     int x = change.x() + change.width() + offset;
     if (x + width() > window->width())

@@ -4,18 +4,15 @@
 // keyboard focus from the text.
 #pragma once
 
-#include "core/documents/QSWriter.h"
 #include "core/geometry/QSGenericRect.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "script/revisions/QSTrackChangesPopoverController.h"
 
 #include <QFrame>
-#include <QString>
 #include <QTimer>
 
 class QKTrackChangesPopoverController;
 class QLabel;
 class QToolButton;
-struct QSTrackChangesPopoverData;
 
 class QKTrackChangesPopoverViewController : public QFrame {
     Q_OBJECT
@@ -32,7 +29,7 @@ public:
 
     // The change to show next.
     void setData(const QSTrackChangesPopoverData& data);
-    const QSGenericRect<int>& rect() const { return mRect; }
+    const QSGenericRect<int>& rect() const { return mData.rect; }
 
     void startPopupTimer();
     void clearTimer();
@@ -65,10 +62,7 @@ private:
 
     QKTrackChangesPopoverController& mController;
     QTimer mPopupTimer;
-    QSGenericRect<int> mRect;
-    style_info mStyle{};
-    QSWriter mWriter;
-    QString mChangeString;
+    QSTrackChangesPopoverData mData;
     QLabel* mWriterField;
     QLabel* mTimeStampField;
     QLabel* mChangesField;
