@@ -1,6 +1,6 @@
 // Accepting and rejecting every tracked change of a synthetic 120-page script, undoing the
-// accept, and the popover's Next: 500 changes by three writers, ten of them whole dual
-// dialogues whose columns are each one change.
+// accept, and the popover's Next and showing a change: 500 changes by three writers, ten of
+// them whole dual dialogues whose columns are each one change.
 #include "support/script/SyntheticScript.h"
 
 #include "core/base/QSChangeTracker.h"
@@ -167,5 +167,23 @@ void BM_NextTrackedChangeFromMiddle(benchmark::State& state) {
     text.SetChangeTracker(nullptr);
 }
 BENCHMARK(BM_NextTrackedChangeFromMiddle)->Unit(benchmark::kMillisecond);
+
+// What a hover asks of the popover once it knows the unit under the pointer: the change after
+// the middle, found from its first unit, its text and its rectangle.
+void BM_ShowChangeInMiddle(benchmark::State& state) {
+    TrackedScript built = BuildTrackedScript();
+    QSSPText& text = *built.script->GetSPText();
+    const int middle = text.GetTextLength() / 2;
+    CountingPopover popover;
+    text.SetSelection(QSRangeSpec(middle, middle), false);
+    style_info style{};
+    const QSGenericRange<int> change = popover.GetNextTrackedRange(&text, style).outer;
+    const QSGenericRange<int> unit(change.start, change.start + 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(popover.ShowPopover(text, std::nullopt, unit, std::nullopt, true));
+    state.counters["shown"] = popover.mShown;
+    text.SetChangeTracker(nullptr);
+}
+BENCHMARK(BM_ShowChangeInMiddle)->Unit(benchmark::kMillisecond);
 
 } // namespace
