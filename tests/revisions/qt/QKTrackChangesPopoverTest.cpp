@@ -130,6 +130,15 @@ TEST_F(QKTrackChangesPopoverTest, HoveringShowsTheChangeBesideItAfterTheDelay) {
     EXPECT_FALSE(mController->IsPopoverShown());
 }
 
+TEST_F(QKTrackChangesPopoverTest, AClickHoldsHoveringOffForAWhile) {
+    const QPoint over = Centre(RectOf(mAdded));
+    QTest::mouseClick(mView, Qt::LeftButton, Qt::NoModifier, over);
+    MoveMouse(over);
+    EXPECT_FALSE(mController->isPopupTimerRunning());
+    // Once the click's hold ends, hovering shows the change again.
+    QTRY_VERIFY_WITH_TIMEOUT((MoveMouse(over), mController->isPopupTimerRunning()), 5000);
+}
+
 TEST_F(QKTrackChangesPopoverTest, AnAdditionShowsAddedAndItsTime) {
     Hover(mAdded);
     const QString word =

@@ -2,9 +2,11 @@
 // range, what it shows, the order of previous and next, and the pointer's funnel.
 #include "script/revisions/QSTrackChangesPopoverController.h"
 
+#include "core/base/QSAnalytics.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "support/core/ScopedFake.h"
 #include "support/enginetext/TwoWriterTracker.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/formats/QSFontDesc.h"
@@ -40,6 +42,17 @@ public:
     bool mDelayed = false;
     int mShows = 0;
     QSTrackChangesPopoverData mData;
+};
+
+class EventRecorder : public QSAnalyticsTracker {
+public:
+    explicit EventRecorder(std::vector<std::string>& events) : mEvents(events) {}
+    void TrackEvent(const std::string& event, const std::string&, const std::string&) override {
+        mEvents.push_back(event);
+    }
+
+private:
+    std::vector<std::string>& mEvents;
 };
 
 void MarkAdded(QSRozavText& text, const Range& range, int writer, int time = 100) {
@@ -227,6 +240,11 @@ TEST_F(QSTrackChangesPopoverControllerTest, TheButtonsResolveTheChangeShown) {
     MarkAdded(*mText, {cooks, cooks + 5}, 1);
     MarkDeleted(*mText, {mStarts[4], mStarts[4] + 5}, 2);
     Track();
+    std::vector<std::string> events;
+    const ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    // Nothing shown yet: nothing to resolve.
+    mPopover.AcceptChange(*mText);
+    EXPECT_TRUE(events.empty());
     const int length = mText->GetTextLength();
     ASSERT_TRUE(mPopover.ShowPopover(*mText, std::nullopt, Range(mStarts[4], mStarts[4] + 1),
                                      std::nullopt, false));
@@ -237,6 +255,7 @@ TEST_F(QSTrackChangesPopoverControllerTest, TheButtonsResolveTheChangeShown) {
     mPopover.RejectChange(*mText);
     EXPECT_EQ(mText->GetText(QSRangeSpec(mStarts[1], mStarts[1] + 5), 0), "Bob .");
     EXPECT_FALSE(mText->HasTrackedChanges());
+    EXPECT_EQ(events, (std::vector<std::string>{"TCAccept", "TCReject"}));
 }
 
 TEST_F(QSTrackChangesPopoverControllerTest, ASelectionLeavingTheChangeHidesThePopover) {
