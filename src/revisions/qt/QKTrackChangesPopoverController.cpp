@@ -45,8 +45,7 @@ void QKTrackChangesPopoverController::NotificationObserver::Notify(
 }
 
 QKTrackChangesPopoverController::QKTrackChangesPopoverController(QKRozavTextView& view)
-    : mView(view), mObserver(std::make_unique<NotificationObserver>(*this)),
-      mViewController(new QKTrackChangesPopoverViewController(*this)) {}
+    : mView(view), mObserver(std::make_unique<NotificationObserver>(*this)) {}
 
 QKTrackChangesPopoverController::~QKTrackChangesPopoverController() {
     mObserver.reset();
@@ -91,8 +90,9 @@ void QKTrackChangesPopoverController::ScrollPositionChanged(const QSGenericPoint
 
 bool QKTrackChangesPopoverController::ShowPopoverView(const QSTrackChangesPopoverData& data,
                                                       bool delayed) {
+    // Made when first needed: most views never show a tracked change.
     if (!mViewController)
-        return false;
+        mViewController = new QKTrackChangesPopoverViewController(*this);
     mViewController->setData(data);
     if (delayed) {
         mViewController->startPopupTimer();

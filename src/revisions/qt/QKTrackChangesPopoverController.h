@@ -34,7 +34,7 @@ public:
     QKRozavTextView& textView() const { return mView; }
     // The view's text when it is a script text, else null.
     QSSPText* scriptText() const;
-    // Null once its window deleted it.
+    // Null until a change was first shown, and once its window deleted it.
     QKTrackChangesPopoverViewController* viewController() const;
     bool isPopupTimerRunning() const;
 

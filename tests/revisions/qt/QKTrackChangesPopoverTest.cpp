@@ -64,7 +64,14 @@ protected:
         mController =
             static_cast<QKTrackChangesPopoverController*>(mView->trackChangesPopoverController());
         ASSERT_NE(mController, nullptr);
-        mPopover = mController->viewController();
+        EXPECT_EQ(mController->viewController(), nullptr);
+    }
+
+    // Made when the popover is first asked to show a change.
+    QKTrackChangesPopoverViewController* Popover() {
+        QKTrackChangesPopoverViewController* popover = mController->viewController();
+        EXPECT_NE(popover, nullptr);
+        return popover;
     }
 
     QSGenericRect<int> RectOf(const Range& range) {
@@ -98,30 +105,29 @@ protected:
     Range mAdded;
     Range mDeleted;
     QKTrackChangesPopoverController* mController = nullptr;
-    QKTrackChangesPopoverViewController* mPopover = nullptr;
 };
 
 TEST_F(QKTrackChangesPopoverTest, HoveringShowsTheChangeBesideItAfterTheDelay) {
     Hover(mDeleted);
     EXPECT_EQ(mController->GetTrackedRange(), mDeleted);
-    EXPECT_EQ(mPopover->parentWidget(), &mWindow);
-    EXPECT_FALSE(mPopover->isWindow());
+    EXPECT_EQ(Popover()->parentWidget(), &mWindow);
+    EXPECT_FALSE(Popover()->isWindow());
     EXPECT_EQ(QApplication::focusWidget(), mView);
     const QString word =
         QString::fromStdString(Text().GetText(QSRangeSpec(mDeleted.start, mDeleted.end), 0));
-    EXPECT_EQ(mPopover->changesField()->text(), "<b>Deleted:</b> " + word);
-    EXPECT_EQ(mPopover->writerField()->text(), "Ann");
-    EXPECT_EQ(mPopover->writerField()->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Popover()->changesField()->text(), "<b>Deleted:</b> " + word);
+    EXPECT_EQ(Popover()->writerField()->text(), "Ann");
+    EXPECT_EQ(Popover()->writerField()->palette().color(QPalette::WindowText),
               QKToQColor(kAnnsColor));
-    EXPECT_EQ(mPopover->writerField()->font().weight(), QFont::DemiBold);
-    EXPECT_EQ(mPopover->timeStampField()->text(),
+    EXPECT_EQ(Popover()->writerField()->font().weight(), QFont::DemiBold);
+    EXPECT_EQ(Popover()->timeStampField()->text(),
               QLocale().toString(QDateTime::fromSecsSinceEpoch(2000), QLocale::ShortFormat));
-    EXPECT_EQ(mPopover->timeStampField()->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Popover()->timeStampField()->palette().color(QPalette::WindowText),
               QColor::fromRgba64(32896, 32896, 32896, 65535));
     // Right of the change, past the funnel's apex.
     const QSGenericRect<int> rect = RectOf(mDeleted);
     const QPoint changeRight = mView->mapTo(&mWindow, QPoint(rect.GetRight(), rect.y));
-    EXPECT_GE(mPopover->x(), changeRight.x() + QKTrackChangesPopoverController::kApexOffset);
+    EXPECT_GE(Popover()->x(), changeRight.x() + QKTrackChangesPopoverController::kApexOffset);
 
     // The pointer inside the change keeps it; far below it closes it, and a new hover starts.
     MoveMouse(Centre(rect) + QPoint(1, 0));
@@ -143,8 +149,8 @@ TEST_F(QKTrackChangesPopoverTest, AnAdditionShowsAddedAndItsTime) {
     Hover(mAdded);
     const QString word =
         QString::fromStdString(Text().GetText(QSRangeSpec(mAdded.start, mAdded.end), 0));
-    EXPECT_EQ(mPopover->changesField()->text(), "<b>Added:</b> " + word);
-    EXPECT_EQ(mPopover->timeStampField()->text(),
+    EXPECT_EQ(Popover()->changesField()->text(), "<b>Added:</b> " + word);
+    EXPECT_EQ(Popover()->timeStampField()->text(),
               QLocale().toString(QDateTime::fromSecsSinceEpoch(1000), QLocale::ShortFormat));
 }
 
@@ -156,7 +162,7 @@ TEST_F(QKTrackChangesPopoverTest, APopoverWithoutRoomOnTheRightGoesLeft) {
     ASSERT_TRUE(mController->ShowPopoverView(data, false));
     ASSERT_TRUE(mController->IsPopoverShown());
     const QPoint changeLeft = mView->mapTo(&mWindow, QPoint(data.rect.x, data.rect.y));
-    EXPECT_LE(mPopover->x() + mPopover->width(),
+    EXPECT_LE(Popover()->x() + Popover()->width(),
               changeLeft.x() - QKTrackChangesPopoverController::kApexOffset);
     // The funnel then runs left from the change.
     EXPECT_FALSE(mController->ShouldCloseForMouse({data.rect.x - 5, data.rect.y + 6}));
@@ -209,7 +215,7 @@ TEST_F(QKTrackChangesPopoverTest, AKeyClosesItAndIsTypedIntoTheScript) {
         Text().SetSelection(QSRangeSpec(caret, caret), false);
         ShowAtOnce(mAdded);
         const int length = Text().GetTextLength();
-        QTest::keyClick(c.toPopover ? static_cast<QWidget*>(mPopover) : mView, Qt::Key_Z,
+        QTest::keyClick(c.toPopover ? static_cast<QWidget*>(Popover()) : mView, Qt::Key_Z,
                         Qt::NoModifier);
         EXPECT_FALSE(mController->IsPopoverShown());
         EXPECT_EQ(Text().GetTextLength(), length + 1);
@@ -234,14 +240,14 @@ TEST_F(QKTrackChangesPopoverTest, AHoverDoesNotAppearOnceTheFocusLeftTheText) {
     QTRY_VERIFY(!mController->isPopupTimerRunning());
     EXPECT_FALSE(mController->IsPopoverShown());
     // Nor when the delay ends with the focus elsewhere.
-    mPopover->show();
+    Popover()->show();
     EXPECT_FALSE(mController->IsPopoverShown());
 }
 
 TEST_F(QKTrackChangesPopoverTest, TheButtonsStepOnAndResolveTheChangeWithoutTakingTheFocus) {
     Text().SetSelection(QSRangeSpec(0, 0), false);
     ShowAtOnce(mAdded);
-    QTest::mouseClick(mPopover->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(Popover()->nextButton(), Qt::LeftButton);
     EXPECT_TRUE(mController->IsPopoverShown());
     EXPECT_EQ(mController->GetTrackedRange(), mDeleted);
     EXPECT_EQ(Text().GetSelection(), mDeleted);
@@ -251,12 +257,12 @@ TEST_F(QKTrackChangesPopoverTest, TheButtonsStepOnAndResolveTheChangeWithoutTaki
     EXPECT_TRUE(mController->IsPopoverShown());
 
     const int length = Text().GetTextLength();
-    QTest::mouseClick(mPopover->acceptButton(), Qt::LeftButton);
+    QTest::mouseClick(Popover()->acceptButton(), Qt::LeftButton);
     EXPECT_FALSE(mController->IsPopoverShown());
     EXPECT_EQ(Text().GetTextLength(), length - mDeleted.GetLength());
 
     ShowAtOnce(mAdded);
-    QTest::mouseClick(mPopover->rejectButton(), Qt::LeftButton);
+    QTest::mouseClick(Popover()->rejectButton(), Qt::LeftButton);
     EXPECT_FALSE(mController->IsPopoverShown());
     EXPECT_FALSE(Text().HasTrackedChanges());
 }
