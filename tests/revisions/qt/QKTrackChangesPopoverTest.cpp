@@ -4,6 +4,7 @@
 #include "revisions/qt/QKTrackChangesPopoverController.h"
 
 #include "core/documents/QSWriterManager.h"
+#include "core/notify/QSNotificationNames.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "revisions/qt/QKTrackChangesPopoverViewController.h"
 #include "support/views/qt/view/SampleScriptView.h"
@@ -220,6 +221,16 @@ TEST_F(QKTrackChangesPopoverTest, AKeyClosesItAndIsTypedIntoTheScript) {
         EXPECT_FALSE(mController->IsPopoverShown());
         EXPECT_EQ(Text().GetTextLength(), length + 1);
     }
+}
+
+TEST_F(QKTrackChangesPopoverTest, OnlyItsOwnTextsChangesCloseIt) {
+    ShowAtOnce(mAdded);
+    QSRozavText other(nullptr, nullptr, nullptr, false);
+    other.PostNotification(QSNotificationNames::kTextChanged);
+    other.PostNotification(QSNotificationNames::kSelectionChanged);
+    EXPECT_TRUE(mController->IsPopoverShown());
+    Text().PostNotification(QSNotificationNames::kTextChanged);
+    EXPECT_FALSE(mController->IsPopoverShown());
 }
 
 TEST_F(QKTrackChangesPopoverTest, AMenuThatOpensClosesIt) {
