@@ -1,6 +1,6 @@
-// Accepting and rejecting every tracked change of a synthetic 120-page script, and undoing the
-// accept: 500 changes by three writers, ten of them whole dual dialogues whose columns are
-// each one change.
+// Accepting and rejecting every tracked change of a synthetic 120-page script, undoing the
+// accept, and the popover's Next and showing a change: 500 changes by three writers, ten of
+// them whole dual dialogues whose columns are each one change.
 #include "support/script/SyntheticScript.h"
 
 #include "core/base/QSChangeTracker.h"
@@ -8,6 +8,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSWriterManager.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/revisions/QSTrackChangesPopoverController.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -137,5 +138,52 @@ void BM_UndoAcceptAll(benchmark::State& state) {
     text.SetChangeTracker(nullptr);
 }
 BENCHMARK(BM_UndoAcceptAll)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The popover's Next from a caret in the middle of the script: the search, the selection, the
+// scroll and the popover's data, shown by a popover that only counts.
+class CountingPopover : public QSTrackChangesPopoverController {
+public:
+    void HidePopover() override {}
+    bool IsPopoverShown() override { return false; }
+    void ScrollPositionChanged(const QSGenericPoint<int>&) override {}
+    bool ShowPopoverView(const QSTrackChangesPopoverData&, bool) override {
+        ++mShown;
+        return true;
+    }
+    int mShown = 0;
+};
+
+void BM_NextTrackedChangeFromMiddle(benchmark::State& state) {
+    TrackedScript built = BuildTrackedScript();
+    QSSPText& text = *built.script->GetSPText();
+    const int middle = text.GetTextLength() / 2;
+    CountingPopover popover;
+    for (auto _ : state) {
+        text.SetSelection(QSRangeSpec(middle, middle), false);
+        popover.SetTrackedRange(QSGenericRange<int>::Invalid());
+        popover.PerformNavigation(text, false);
+    }
+    state.counters["shown"] = popover.mShown;
+    text.SetChangeTracker(nullptr);
+}
+BENCHMARK(BM_NextTrackedChangeFromMiddle)->Unit(benchmark::kMillisecond);
+
+// What a hover asks of the popover once it knows the unit under the pointer: the change after
+// the middle, found from its first unit, its text and its rectangle.
+void BM_ShowChangeInMiddle(benchmark::State& state) {
+    TrackedScript built = BuildTrackedScript();
+    QSSPText& text = *built.script->GetSPText();
+    const int middle = text.GetTextLength() / 2;
+    CountingPopover popover;
+    text.SetSelection(QSRangeSpec(middle, middle), false);
+    style_info style{};
+    const QSGenericRange<int> change = popover.GetNextTrackedRange(&text, style).outer;
+    const QSGenericRange<int> unit(change.start, change.start + 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(popover.ShowPopover(text, std::nullopt, unit, std::nullopt, true));
+    state.counters["shown"] = popover.mShown;
+    text.SetChangeTracker(nullptr);
+}
+BENCHMARK(BM_ShowChangeInMiddle)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "enginetext/qt/QKRozavServices.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
+#include "revisions/qt/QKTrackChangesPopoverController.h"
 #include "views/qt/validation/QKRozavCommandFactory.h"
 #include "xml/QSDocumentServices.h"
 #include "xml/documents/QSXMLScriptTemplate.h"
@@ -21,4 +22,5 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
         std::make_unique<QSQuillstoneClipboardConversions>());
     QSAbstractSingleton<QKFontMenuSource>::Install(std::make_unique<QKDesktopFontMenuSource>());
     QSAbstractSingleton<QSRozavCommandFactory>::Install(std::make_unique<QKRozavCommandFactory>());
+    QKInstallTrackChangesPopover();
 }

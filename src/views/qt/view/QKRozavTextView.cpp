@@ -20,6 +20,7 @@
 #include "views/qt/view/QKKeyEntry.h"
 #include "views/qt/view/QKMouseEntry.h"
 #include "views/qt/view/QKTextInput.h"
+#include "views/qt/view/QKTrackChangesHover.h"
 #include "views/qt/widgets/QKResponderChain.h"
 
 #include <QApplication>
@@ -91,10 +92,12 @@ QKRozavTextView::QKRozavTextView(QWidget* parent)
     new QKCursorRects(this, [this](QKCursorRects& rects) { resetCursorRects(rects); });
     MakeGraphicsRef();
     createDisplayPane();
+    mTrackChangesHover = std::make_unique<QKTrackChangesHover>(*this);
 }
 
-// The pane goes first: it detaches its text from this view's surface.
+// The popover and then the pane go first: the pane detaches its text from this view's surface.
 QKRozavTextView::~QKRozavTextView() {
+    mTrackChangesHover.reset();
     mDisplayPane.reset();
     while (mFocusDepth > 0)
         unlockFocus();
@@ -371,6 +374,7 @@ QObject* QKRozavTextView::viewController() const {
 }
 
 void QKRozavTextView::mousePressEvent(QMouseEvent* event) {
+    mTrackChangesHover->mouseClicked();
     mMouseEntry->Press(*event);
 }
 
@@ -380,6 +384,14 @@ void QKRozavTextView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void QKRozavTextView::mouseMoveEvent(QMouseEvent* event) {
     mMouseEntry->Move(*event);
+    if (event->buttons() == Qt::NoButton) {
+        const QPointF point = event->position();
+        mTrackChangesHover->mouseMoved({static_cast<int>(point.x()), static_cast<int>(point.y())});
+    }
+}
+
+QKTrackChangesPopoverBase* QKRozavTextView::trackChangesPopoverController() const {
+    return mTrackChangesHover->controller();
 }
 
 void QKRozavTextView::mouseReleaseEvent(QMouseEvent* event) {

@@ -22,6 +22,8 @@ class QKKeyEntry;
 class QKMouseEntry;
 class QKRozavTextPP;
 class QKTextInput;
+class QKTrackChangesHover;
+class QKTrackChangesPopoverBase;
 class QSColor;
 class QSRozavText;
 class QSTextPaneCommandHandler;
@@ -51,6 +53,9 @@ public:
     QKRozavTextPP* displayPane() const { return mDisplayPane.get(); }
     // Hides the pointer while the writer types; the next move shows it again.
     void hideCursorUntilMouseMoves();
+    // The popover of the tracked change under the pointer; null when the revisions installed
+    // no popover factory.
+    QKTrackChangesPopoverBase* trackChangesPopoverController() const;
 
     // The surface through which the text draws in this view.
     QSPaintSurface paintSurface();
@@ -264,4 +269,5 @@ private:
     // The parts of a wheel notch not scrolled yet, per axis.
     QPoint mWheelRest;
     QKRozavCaretView* qkCaretView;
+    std::unique_ptr<QKTrackChangesHover> mTrackChangesHover;
 };
