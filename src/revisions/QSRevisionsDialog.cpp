@@ -145,7 +145,6 @@ void QSRevisionsDialog::Apply() {
         mText.ReapplyCaret();
     }
     script.AssignFrom(mCopy);
-    mCopy.SetDelegate(script.GetDelegate());
     if (const std::shared_ptr<QSRevisionMgrDelegate> delegate = script.GetDelegate())
         delegate->DidChangeActiveRevision();
     // The places of deleted sets go now rather than when the set was deleted, so that a
