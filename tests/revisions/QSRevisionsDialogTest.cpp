@@ -278,6 +278,20 @@ TEST_F(QSRevisionsDialogTest, ASetThatMarksTextGoesOnlyWhenConfirmedAndApplied) 
     EXPECT_EQ(mText->GetRevisionIdAt(Paragraph(4)), std::make_pair(3, true));
 }
 
+TEST_F(QSRevisionsDialogTest, APlaceOfADeletedSetThatMarksNoTextGoesWithIt) {
+    QSDeletionMgr& places = *mText->GetDeletionMgr();
+    places.AddDeletion(3, mStarts[5]);
+    places.AddDeletion(1, mStarts[2]);
+    {
+        QSRevisionsDialog dialog(*mText);
+        ASSERT_TRUE(dialog.DeleteRevision(2));
+        EXPECT_TRUE(mLog.empty()) << "no text is marked, so nothing is asked";
+        dialog.Apply();
+    }
+    ASSERT_EQ(places.GetRuns().size(), 1u);
+    EXPECT_EQ(places.GetRuns()[0].GetRevisionID(), 1);
+}
+
 TEST_F(QSRevisionsDialogTest, OnlyAChangedActiveSetMakesAnUndoStep) {
     auto delegate = std::make_shared<CountingDelegate>();
     mText->GetRevisionMgr().SetDelegate(delegate);
