@@ -29,6 +29,8 @@ QSRevisionsDialog::QSRevisionsDialog(QSSPText& text)
     // The copy's list is its own until Apply, so the linked manager must not follow the
     // copy's active index, which counts in that list: Apply gives it everything at once.
     mCopy.LinkTo(nullptr);
+    // A script without sets shows the default one from the start, as its list will have it.
+    mCopy.GetActiveRevisionIndex();
     TrackAnalyticsEvent("Revisions", "", "");
     mText.CloseDDsInEdit(true, true);
 }

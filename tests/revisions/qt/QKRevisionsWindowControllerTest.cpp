@@ -2,6 +2,7 @@
 
 #include "core/ui/QSDialogFactory.h"
 #include "revisions/QSRevisionsDialog.h"
+#include "revisions/qt/QKRevisionEditWindowController.h"
 #include "revisions/qt/QKRevisionsSheet.h"
 #include "revisions/qt/QKRevisionsTableModel.h"
 #include "support/core/EventRecorder.h"
@@ -19,8 +20,10 @@
 #include <QFont>
 #include <QMimeData>
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -77,6 +80,20 @@ TEST_F(QKRevisionsWindowControllerTest, TheMarkLocationShowsInInchesAndIsStoredI
     window->okButton().click();
     EXPECT_EQ(mText->GetRevisionMgr().GetMarkLocation(), 576);
     EXPECT_EQ(window->revisionsDialog(), nullptr) << "the model goes with the window";
+}
+
+TEST_F(QKRevisionsWindowControllerTest, AScriptWithoutSetsShowsTheDefaultSet) {
+    SetSets({});
+    auto window = Open();
+    QKRevisionsTableModel& table = window->tableModel();
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.data(table.index(0, QKRevisionsTableModel::kRevisionColumn), Qt::DisplayRole)
+                  .toString()
+                  .toStdString(),
+              "Red");
+    EXPECT_EQ(window->selectedRow(), 0);
+    window->cancelButton().click();
+    EXPECT_TRUE(mText->GetRevisionMgr().GetRevisions()->empty()) << "Cancel leaves the script";
 }
 
 TEST_F(QKRevisionsWindowControllerTest, StepButtonsFollowTheActiveSet) {
@@ -192,6 +209,34 @@ TEST_F(QKRevisionsWindowControllerTest, CancelLeavesTheScriptAndOKReportsWhatWas
     EXPECT_EQ(script.GetStoredActiveRevisionIndex(), 1);
     EXPECT_TRUE(script.GetRevisionMode());
     EXPECT_EQ(script.GetRevisionsShown(), QSRevisionMgr::kAll);
+}
+
+TEST_F(QKRevisionsWindowControllerTest, EditingAndActivatingWorkOnTheWindowsCopy) {
+    auto window = Open();
+    window->selectRevisionRow(1);
+    window->doubleClickOnRow();
+    EXPECT_EQ(window->revisionsDialog()->GetActiveRevisionIndex(), 1);
+
+    QTimer::singleShot(0, [] {
+        auto* editor =
+            qobject_cast<QKRevisionEditWindowController*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->revisionSetTextField().setText("Second Pink");
+        editor->okButton().click();
+    });
+    window->editRevisionBtn().click();
+    QKRevisionsTableModel& table = window->tableModel();
+    EXPECT_EQ(table.data(table.index(1, QKRevisionsTableModel::kRevisionColumn), Qt::DisplayRole)
+                  .toString()
+                  .toStdString(),
+              "Second Pink");
+    EXPECT_EQ(window->selectedRow(), 1);
+    EXPECT_EQ((*mText->GetRevisionMgr().GetRevisions())[1].GetName(), "Pink")
+        << "the script's set changes only with OK";
+    mEvents.clear();
+    window->okButton().click();
+    EXPECT_EQ((*mText->GetRevisionMgr().GetRevisions())[1].GetName(), "Second Pink");
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"DblClkActivate", "EditSet"}));
 }
 
 TEST_F(QKRevisionsWindowControllerTest, TheSheetIsModalToItsWindowAndGoesWhenClosed) {
