@@ -141,7 +141,9 @@ void QSRevisionsDialog::Apply() {
     if (IsUnchanged())
         return;
     QSRevisionMgr& script = GetScriptMgr();
-    if (mCopy.GetStoredActiveRevisionIndex() != script.GetStoredActiveRevisionIndex()) {
+    const bool activeChanged =
+        mCopy.GetStoredActiveRevisionIndex() != script.GetStoredActiveRevisionIndex();
+    if (activeChanged) {
         const QSUndoRecordingScope step(mText, kActiveRevisionAction);
         mText.SetUndoValue(kActiveRevisionAction, script.GetStoredActiveRevisionIndex());
         mText.ReapplyCaret();
@@ -149,6 +151,11 @@ void QSRevisionsDialog::Apply() {
     script.AssignFrom(mCopy);
     if (const std::shared_ptr<QSRevisionMgrDelegate> delegate = script.GetDelegate())
         delegate->DidChangeActiveRevision();
+    // The text that mirrors the script follows its new active set too.
+    for (QSRevisionMgr* linked = script.GetLinkedMgr(); activeChanged && linked != nullptr;
+         linked = linked->GetLinkedMgr())
+        if (const std::shared_ptr<QSRevisionMgrDelegate> delegate = linked->GetDelegate())
+            delegate->DidChangeActiveRevision();
     // The places of deleted sets go now rather than when the set was deleted, so that a
     // cancelled window leaves them.
     if (QSDeletionMgr* deletions = mText.GetDeletionMgr())

@@ -329,6 +329,8 @@ TEST_F(QSRevisionsDialogTest, TheMirrorOfTheScriptFollowsOnlyWhenApplied) {
     auto* linked = dynamic_cast<QSSPText*>(mText->GetLinkedText().get());
     ASSERT_NE(linked, nullptr);
     QSRevisionMgr& mirror = linked->GetRevisionMgr();
+    auto mirrorDelegate = std::make_shared<CountingDelegate>();
+    mirror.SetDelegate(mirrorDelegate);
     {
         QSRevisionsDialog dialog(*mText);
         ASSERT_TRUE(dialog.ActivateRevision(2));
@@ -340,6 +342,7 @@ TEST_F(QSRevisionsDialogTest, TheMirrorOfTheScriptFollowsOnlyWhenApplied) {
     EXPECT_EQ(mirror.GetRevisions(), mText->GetRevisionMgr().GetRevisions());
     EXPECT_EQ(Labels(*mirror.GetRevisions()), (std::vector<std::string>{"Pink", "Yellow"}));
     EXPECT_EQ(mirror.GetStoredActiveRevisionIndex(), 1);
+    EXPECT_EQ(mirrorDelegate->mDid, 1) << "the mirror is brought in line with the new active set";
     mText->SetPageView();
 }
 
