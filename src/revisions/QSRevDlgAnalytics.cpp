@@ -16,18 +16,18 @@ constexpr const char* kEditGroup = "RevisionsEditDialog";
 
 // By code.
 constexpr Event kEvents[] = {
-    {"ModeOnOff", kWindowGroup},        {"DblClkActivate", kWindowGroup},
-    {"EditSet", kWindowGroup},          {"AddSet", kWindowGroup},
-    {"DeleteSet", kWindowGroup},        {"ActivatePrevSet", kWindowGroup},
-    {"ActivateNextSet", kWindowGroup},  {"PageColorsOnOff", kWindowGroup},
-    {"TMActiveOnly", kWindowGroup},     {"TMCollated", kWindowGroup},
-    {"TMAllSets", kWindowGroup},        {"TMAllAfterFull", kWindowGroup},
-    {"TMNone", kWindowGroup},           {"ChangeMarkLoc", kWindowGroup},
-    {"DragReorderSet", kWindowGroup},   {"EditLabel", kEditGroup},
-    {"ChangePageColor", kEditGroup},    {"ChangeShowOn", kEditGroup},
-    {"BoldOnOff", kEditGroup},          {"UnderlineOnOff", kEditGroup},
-    {"StrikethruOnOff", kEditGroup},    {"ChangeColor", kEditGroup},
-    {"ChangeUndStyle", kEditGroup},     {"EditMark", kEditGroup},
+    {"ModeOnOff", kWindowGroup},       {"DblClkActivate", kWindowGroup},
+    {"EditSet", kWindowGroup},         {"AddSet", kWindowGroup},
+    {"DeleteSet", kWindowGroup},       {"ActivatePrevSet", kWindowGroup},
+    {"ActivateNextSet", kWindowGroup}, {"PageColorsOnOff", kWindowGroup},
+    {"TMActiveOnly", kWindowGroup},    {"TMCollated", kWindowGroup},
+    {"TMAllSets", kWindowGroup},       {"TMAllAfterFull", kWindowGroup},
+    {"TMNone", kWindowGroup},          {"ChangeMarkLoc", kWindowGroup},
+    {"DragReorderSet", kWindowGroup},  {"EditLabel", kEditGroup},
+    {"ChangePageColor", kEditGroup},   {"ChangeShowOn", kEditGroup},
+    {"BoldOnOff", kEditGroup},         {"UnderlineOnOff", kEditGroup},
+    {"StrikethruOnOff", kEditGroup},   {"ChangeColor", kEditGroup},
+    {"ChangeUndStyle", kEditGroup},    {"EditMark", kEditGroup},
 };
 
 } // namespace

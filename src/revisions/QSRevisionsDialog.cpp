@@ -24,8 +24,7 @@ constexpr int32_t kActiveRevisionAction = 26;
 
 } // namespace
 
-QSRevisionsDialog::QSRevisionsDialog(QSSPText& text)
-    : mCopy(text.GetRevisionMgr()), mText(text) {
+QSRevisionsDialog::QSRevisionsDialog(QSSPText& text) : mCopy(text.GetRevisionMgr()), mText(text) {
     // The copy's list is its own until Apply, so the linked manager must not follow the
     // copy's active index, which counts in that list: Apply gives it everything at once.
     mCopy.LinkTo(nullptr);
@@ -89,10 +88,10 @@ bool QSRevisionsDialog::DeleteRevision(int index) {
     const int32_t id = mCopy.GetRevisionIDAt(index);
     if (mText.HasRevisionInRange(id, QSRangeSpec(0, mText.GetTextLength()))) {
         const QSDialogType question(std::make_unique<QSDialogTypeImp>(kTwoButtonAlert));
-        const int answer = dialogs.Alert(QSStringResource(kDeleteMarkingSetString).GetString(),
-                                         std::string(),
-                                         static_cast<int32_t>(kDeleteMarkingSetString),
-                                         question, nullptr, "Delete", "Don't Delete");
+        const int answer =
+            dialogs.Alert(QSStringResource(kDeleteMarkingSetString).GetString(), std::string(),
+                          static_cast<int32_t>(kDeleteMarkingSetString), question, nullptr,
+                          "Delete", "Don't Delete");
         if (answer == kDontDeleteAnswer)
             return false;
     }

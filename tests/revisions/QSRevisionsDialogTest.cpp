@@ -1,10 +1,10 @@
 #include "revisions/QSRevisionsDialog.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoMgrDelegate.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringResource.h"
 #include "core/ui/QSDialogFactory.h"
-#include "core/commands/QSUndoMgrDelegate.h"
 #include "revisions/QSRevisionsDisplayModes.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/revisions/QSRevisionMgrDelegate.h"
@@ -191,12 +191,9 @@ TEST_F(QSRevisionsDialogTest, MovingASetKeepsTheActiveSet) {
         int result;
         int activeAfter;
     } const cases[] = {
-        {0, 3, 2, {"Pink", "Yellow", "Blue"}, 2, 1},
-        {2, 0, 2, {"Yellow", "Blue", "Pink"}, 0, 0},
-        {1, 0, 0, {"Pink", "Blue", "Yellow"}, 0, 1},
-        {1, 1, 2, {"Blue", "Pink", "Yellow"}, 1, 2},
-        {1, 2, 2, {"Blue", "Pink", "Yellow"}, 1, 2},
-        {0, 2, 1, {"Pink", "Blue", "Yellow"}, 1, 0},
+        {0, 3, 2, {"Pink", "Yellow", "Blue"}, 2, 1}, {2, 0, 2, {"Yellow", "Blue", "Pink"}, 0, 0},
+        {1, 0, 0, {"Pink", "Blue", "Yellow"}, 0, 1}, {1, 1, 2, {"Blue", "Pink", "Yellow"}, 1, 2},
+        {1, 2, 2, {"Blue", "Pink", "Yellow"}, 1, 2}, {0, 2, 1, {"Pink", "Blue", "Yellow"}, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -253,8 +250,7 @@ TEST_F(QSRevisionsDialogTest, ASetThatMarksTextGoesOnlyWhenConfirmedAndApplied) 
         QSRevisionsDialog dialog(*mText);
         EXPECT_FALSE(dialog.DeleteRevision(1));
         ASSERT_EQ(mLog.size(), 1u);
-        EXPECT_NE(mLog[0].find("32887 kind 1 [Delete|Don't Delete]"), std::string::npos)
-            << mLog[0];
+        EXPECT_NE(mLog[0].find("32887 kind 1 [Delete|Don't Delete]"), std::string::npos) << mLog[0];
         EXPECT_EQ(dialog.GetRevisionCount(), 3);
         EXPECT_EQ(places.GetRuns().size(), 2u);
     }

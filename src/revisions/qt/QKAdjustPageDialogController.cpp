@@ -26,9 +26,10 @@ QKAdjustPageDialogController::QKAdjustPageDialogController(
 }
 
 void QKAdjustPageDialogController::ok() {
-    mChoice = {kChosen, mPageTable->currentItem() != nullptr && mPageTable->currentItem()->isSelected()
-                            ? mPageTable->currentRow()
-                            : -1};
+    mChoice = {kChosen,
+               mPageTable->currentItem() != nullptr && mPageTable->currentItem()->isSelected()
+                   ? mPageTable->currentRow()
+                   : -1};
     done(1);
 }
 

@@ -134,8 +134,7 @@ QMimeData* QKRevisionsTableModel::mimeData(const QModelIndexList& indexes) const
     if (indexes.isEmpty())
         return nullptr;
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(kRowMimeType),
-                  QByteArray::number(indexes.front().row()));
+    data->setData(QString::fromLatin1(kRowMimeType), QByteArray::number(indexes.front().row()));
     return data;
 }
 

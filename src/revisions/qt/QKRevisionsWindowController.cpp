@@ -35,8 +35,8 @@ QKRevisionsWindowController::QKRevisionsWindowController(QSSPText& text, QWidget
       mNextSetButton(new QPushButton(tr("Next Set"))),
       mPreviousSetButton(new QPushButton(tr("Previous Set"))),
       mEditButton(new QPushButton(tr("Edit…"))),
-      mShowPageColorCheck(new QCheckBox(tr("Show Page Colors"))),
-      mRevisionTypePopUp(new QComboBox), mRevisionTypeDescription(new QLabel),
+      mShowPageColorCheck(new QCheckBox(tr("Show Page Colors"))), mRevisionTypePopUp(new QComboBox),
+      mRevisionTypeDescription(new QLabel),
       mMarkLocationLabel(new QLabel(tr("Revision marks at:"))),
       mMarkLocationField(new QDoubleSpinBox), mCancelButton(new QPushButton(tr("Cancel"))),
       mOkButton(new QPushButton(tr("OK"))) {

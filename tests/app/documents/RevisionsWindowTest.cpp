@@ -23,7 +23,9 @@ namespace {
 
 class RevisionsWindowTest : public DocumentWindowFixture {
 protected:
-    RevisionsWindowTest() { fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Sample()); }
+    RevisionsWindowTest() {
+        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Sample());
+    }
 
     fs::path Sample() const { return mFolder.Path() / "sample.qsx"; }
     static std::vector<std::string> Labels(QKSPDocument& document) {
@@ -44,8 +46,7 @@ TEST_F(RevisionsWindowTest, ASetAddedInTheWindowIsSavedWithTheScript) {
     const std::vector<std::string> before = Labels(*document);
 
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSRevisionsDialogCommand)));
-    QPointer<QKRevisionsWindowController> sheet =
-        window.findChild<QKRevisionsWindowController*>();
+    QPointer<QKRevisionsWindowController> sheet = window.findChild<QKRevisionsWindowController*>();
     ASSERT_FALSE(sheet.isNull());
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);

@@ -69,11 +69,15 @@ TEST_F(QKRevisionEditWindowControllerTest, StyleChangesRecordTheirCodes) {
         int32_t after;
         std::vector<std::string> events;
     } const cases[] = {
-        {"another underline", QSFontSpec::kUnderline, QSFontSpec::kWordUnderline,
+        {"another underline",
+         QSFontSpec::kUnderline,
+         QSFontSpec::kWordUnderline,
          {"ChangeUndStyle"}},
         {"regular on", 0, QSFontSpec::kUnderline, {"UnderlineOnOff"}},
         {"dotted on", 0, QSFontSpec::kDottedUnderline, {"UnderlineOnOff", "ChangeUndStyle"}},
-        {"bold and strikethrough", QSFontSpec::kBold, QSFontSpec::kStrikeout,
+        {"bold and strikethrough",
+         QSFontSpec::kBold,
+         QSFontSpec::kStrikeout,
          {"BoldOnOff", "StrikethruOnOff"}},
         {"unchanged", QSFontSpec::kBold, QSFontSpec::kBold, {}},
     };

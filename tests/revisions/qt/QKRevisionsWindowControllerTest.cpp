@@ -18,9 +18,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFont>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -178,9 +178,8 @@ TEST_F(QKRevisionsWindowControllerTest, ALabelShowsStyledOnlyWithAStyleOrColour)
                   .toString()
                   .toStdString(),
               "*");
-    EXPECT_FALSE(
-        table.data(table.index(0, QKRevisionsTableModel::kColorColumn), Qt::DecorationRole)
-            .isNull());
+    EXPECT_FALSE(table.data(table.index(0, QKRevisionsTableModel::kColorColumn), Qt::DecorationRole)
+                     .isNull());
 }
 
 TEST_F(QKRevisionsWindowControllerTest, CancelLeavesTheScriptAndOKReportsWhatWasDone) {
@@ -202,8 +201,8 @@ TEST_F(QKRevisionsWindowControllerTest, CancelLeavesTheScriptAndOKReportsWhatWas
     emit window->revisionTypePopUp().activated(QSRevisionMgr::kAll);
     mEvents.clear();
     window->okButton().click();
-    EXPECT_EQ(mEvents, (std::vector<std::string>{"ModeOnOff", "AddSet", "ActivateNextSet",
-                                                 "TMAllSets"}));
+    EXPECT_EQ(mEvents,
+              (std::vector<std::string>{"ModeOnOff", "AddSet", "ActivateNextSet", "TMAllSets"}));
     QSRevisionMgr& script = mText->GetRevisionMgr();
     EXPECT_EQ(script.GetRevisions()->size(), 4u);
     EXPECT_EQ(script.GetStoredActiveRevisionIndex(), 1);

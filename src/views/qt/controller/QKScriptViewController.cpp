@@ -88,8 +88,7 @@ void QKScriptViewController::performChangeElement(QObject* sender) {
 }
 
 void QKScriptViewController::toolbarRevisionButtons(QObject* sender) {
-    const int32_t tag =
-        sender != nullptr ? sender->property(QKNSWindow::kTagProperty).toInt() : 0;
+    const int32_t tag = sender != nullptr ? sender->property(QKNSWindow::kTagProperty).toInt() : 0;
     const char* action = tag == kQSMarkRevisedCommand    ? "markRevised"
                          : tag == kQSClearRevisedCommand ? "clearRevision"
                                                          : nullptr;

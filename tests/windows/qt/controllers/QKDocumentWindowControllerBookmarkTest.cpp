@@ -18,8 +18,7 @@ TEST(QKDocumentWindowControllerBookmarkTest, TheNamedBookmarksParagraphIsSelecte
     ScopedFake<QSDisplayMgr, QKDisplayMgr> displays;
     ScopedFake<QSApp, ValidationApp> application;
     qs::test::ScriptDocumentWindow window;
-    window.Text().InsertText("INT. HALL - DAY\rShe waits.\rHe runs.", QSRangeSpec(0), false,
-                             false);
+    window.Text().InsertText("INT. HALL - DAY\rShe waits.\rHe runs.", QSRangeSpec(0), false, false);
     window.Text().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, "Chase",
                                                  QSPositionSpec(27));
     window.Activate();

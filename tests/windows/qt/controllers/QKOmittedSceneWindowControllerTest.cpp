@@ -21,8 +21,7 @@ TEST(QKOmittedSceneWindowControllerTest, EveryCommandIsDisabled) {
     QKOmittedSceneWindowController controller;
     QMenu menu;
     for (const int32_t command : std::initializer_list<int32_t>{
-             kQSSaveCommand, kQSUndoCommand, kQSRevisionsDialogCommand,
-             kQSTitlePageCommand, 0}) {
+             kQSSaveCommand, kQSUndoCommand, kQSRevisionsDialogCommand, kQSTitlePageCommand, 0}) {
         SCOPED_TRACE(command);
         QAction* item = menu.addAction("Item");
         item->setProperty(QKNSWindow::kTagProperty, command);
