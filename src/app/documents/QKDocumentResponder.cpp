@@ -14,6 +14,7 @@
 #include "document/QSSPDocument.h"
 #include "formats/QSSaveAsFormatImp.h"
 #include "printing/QSPDFExportObject.h"
+#include "revisions/qt/QKRevisionsSheet.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -193,6 +194,14 @@ void QKDocumentResponder::processAddVOExtension() {
 
 void QKDocumentResponder::processAddvoExtension() {
     RunScriptCommand("Add v.o.", [](QSSPDocument& script) { script.AddExtension("v.o."); });
+}
+
+void QKDocumentResponder::revisionsDialogue() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    // The sheet owns itself.
+    new QKRevisionsSheet(*script->GetSPText(), mDocument.GetQtWindow());
 }
 
 bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {

@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void processAddVOExtension();
     Q_INVOKABLE void processAddvoExtension();
 
+    // The script's revisions window over the document's window; nothing for a rich text.
+    Q_INVOKABLE void revisionsDialogue();
+
     // Undo and Redo as the undo manager allows, titled by the step; Save and Revert to Saved by
     // the document's table; Save As always.
     bool validateUserInterfaceItem(QAction& item) override;

@@ -172,6 +172,21 @@ void QSRevisionMgr::LinkTo(QSRevisionMgr* other) {
     mLinkedMgr = other == this ? nullptr : other;
 }
 
+void QSRevisionMgr::AssignFrom(const QSRevisionMgr& other) {
+    if (&other == this)
+        return;
+    if (mLinkedMgr)
+        mLinkedMgr->AssignFrom(other);
+    mRevisions = other.mRevisions;
+    mActiveIndex = other.mActiveIndex;
+    mMarkLocation = other.mMarkLocation;
+    mShowAllSets = other.mShowAllSets;
+    mRevisionMode = other.mRevisionMode;
+    mShowAllMarks = other.mShowAllMarks;
+    mRevisionsShown = other.mRevisionsShown;
+    mShowPageColor = other.mShowPageColor;
+}
+
 void QSRevisionMgr::Read(QSIStream& stream) {
     if (mLinkedMgr) {
         const int position = stream.Tell();

@@ -82,6 +82,10 @@ public:
     // the link. The other manager must outlive the link.
     void LinkTo(QSRevisionMgr* other);
     QSRevisionMgr* GetLinkedMgr() const { return mLinkedMgr; }
+    // Takes the other manager's list (shared from now on) and settings, the active index
+    // included, and gives them to the linked manager too; keeps its own link and delegate and
+    // tells no one.
+    void AssignFrom(const QSRevisionMgr& other);
 
     // The sets ("VectorSize", "Object_1" ...), the active index, the two older display flags,
     // revision mode and the mark location. A stream that fails to read changes nothing; the

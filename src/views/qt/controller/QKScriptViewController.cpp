@@ -8,6 +8,8 @@
 #include "script/text/QSSPText.h"
 #include "script/typing/QSChangeCurrentElementCommand.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
+#include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/widgets/QKNSWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -83,4 +85,18 @@ void QKScriptViewController::performChangeElement(QObject* sender) {
     if (QKRozavTextView* view = rozavTextView())
         view->setFocus(Qt::OtherFocusReason);
     command.Execute();
+}
+
+void QKScriptViewController::toolbarRevisionButtons(QObject* sender) {
+    const int32_t tag = sender != nullptr ? sender->property(QKNSWindow::kTagProperty).toInt() : 0;
+    const char* action = tag == kQSMarkRevisedCommand    ? "markRevised"
+                         : tag == kQSClearRevisedCommand ? "clearRevision"
+                                                         : nullptr;
+    QKRozavTextView* view = rozavTextView();
+    if (action == nullptr || view == nullptr)
+        return;
+    QAction item;
+    item.setProperty(QKNSWindow::kTagProperty, tag);
+    item.setProperty(QKMenuValidation::kActionProperty, QString::fromLatin1(action));
+    QKMenuValidation::PerformItem(item, view->window());
 }

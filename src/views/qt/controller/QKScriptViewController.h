@@ -34,6 +34,10 @@ public slots:
     // The sender is an item of the element menu; its place in that menu is the index of the
     // element in the script's list.
     void performChangeElement(QObject* sender);
+    // A revision button of the toolbar, by the sender's command: Mark Revised (2200) and Clear
+    // Revised (2201) go to the script's document as their menu items do; the previous and next
+    // revision (2206, 2205) wait for the revision finder.
+    void toolbarRevisionButtons(QObject* sender);
 
 private:
     std::string ScenePlacardTitle();

@@ -91,6 +91,7 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     case kQSMenuItem1306:
     case kQSMenuItem1501:
     case kQSTitlePageCommand:
+    case kQSRevisionsDialogCommand:
         command.SetEnabled(true);
         return true;
     case kQSUndoCommand:

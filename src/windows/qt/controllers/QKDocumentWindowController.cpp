@@ -8,6 +8,8 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "script/scenes/QSSceneNumberMgr.h"
+#include "views/find/QSParDataFinder.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
@@ -107,6 +109,20 @@ QKDocumentWindowController::~QKDocumentWindowController() {
 
 QSSubject* QKDocumentWindowController::macDocumentWindow() const {
     return nullptr;
+}
+
+QSTextDisplay* QKDocumentWindowController::textDisplay() const {
+    auto* wrapper = dynamic_cast<QKDocumentWindow*>(macDocumentWindow());
+    return wrapper != nullptr ? wrapper->GetActiveTextDisplay() : nullptr;
+}
+
+void QKDocumentWindowController::goToBookmarkNamed(const std::string& name) {
+    QSTextDisplay* display = textDisplay();
+    if (display == nullptr)
+        return;
+    QSParDataFinder bookmarks;
+    bookmarks.CollectParData(QSSceneNumberMgr::kBookmark, display);
+    bookmarks.Find(name, *display);
 }
 
 void QKDocumentWindowController::setToDefaultFrame() {

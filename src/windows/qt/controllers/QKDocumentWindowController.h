@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <string>
 
 class QAbstractButton;
 class QComboBox;
@@ -21,6 +22,7 @@ class QPushButton;
 class QSCommandUIObject;
 class QSlider;
 class QSSubject;
+class QSTextDisplay;
 class QStatusBar;
 class QToolButton;
 
@@ -61,6 +63,12 @@ public:
 
     // The window's toolbar, at its top; the window controllers fill it.
     QKDocumentToolbar& toolbar() const { return *mToolbar; }
+
+    // The text display of the document's window; null without one.
+    QSTextDisplay* textDisplay() const;
+    // Selects the paragraph of the script's bookmark of that name, whatever its letter case,
+    // and scrolls to it; nothing when there is none.
+    void goToBookmarkNamed(const std::string& name);
 
 public slots:
     // The night-mode button's and the Night Mode item's action.

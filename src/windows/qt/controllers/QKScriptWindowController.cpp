@@ -24,9 +24,11 @@
 #include "windows/qt/modes/QKDistractionFreeMode.h"
 #include "windows/qt/modes/QKFullscreenToggle.h"
 #include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/toolbar/QKBookmarkCtrlToolbarItem.h"
 #include "windows/qt/toolbar/QKBookmarkToolbarItem.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
 #include "windows/qt/toolbar/QKHighlighterToolbarItem.h"
+#include "windows/qt/toolbar/QKRevisionsCtrlToolbarItem.h"
 #include "windows/qt/toolbar/QKSegmentedControlToolbarItem.h"
 #include "windows/qt/toolbar/QKSplitToolbarItem.h"
 #include "windows/qt/toolbar/QKToolbarCommand.h"
@@ -102,6 +104,8 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
     toolbar().addItem(new QKHighlighterToolbarItem);
     toolbar().addItem(new QKSegmentedControlStyleItem);
     toolbar().addItem(new QKAlignmentToolbarItem);
+    toolbar().addItem(new QKRevisionsCtrlToolbarItem);
+    toolbar().addItem(new QKBookmarkCtrlToolbarItem);
 
     connect(mUpdateTimer, &QTimer::timeout, this, &QKScriptWindowController::timerFired);
     mUpdateTimer->start(kStatusCaptionInterval);

@@ -27,8 +27,10 @@ QSCommandUIObject SegmentObject(QButtonGroup& control, int32_t command, int32_t 
 QKSegmentedControlToolbarItem::QKSegmentedControlToolbarItem(const char* action, bool exclusive,
                                                              bool bySegment,
                                                              const std::vector<Segment>& segments,
-                                                             QWidget* parent)
-    : QWidget(parent), mControl(new QButtonGroup(this)), mBySegment(bySegment) {
+                                                             QWidget* parent,
+                                                             const std::vector<int32_t>& validated)
+    : QWidget(parent), mControl(new QButtonGroup(this)), mCommands(validated),
+      mBySegment(bySegment) {
     mControl->setExclusive(exclusive);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -42,7 +44,8 @@ QKSegmentedControlToolbarItem::QKSegmentedControlToolbarItem(const char* action,
         button->setFocusPolicy(Qt::NoFocus);
         mControl->addButton(button, segment.command);
         row->addWidget(button);
-        mCommands.push_back(segment.command);
+        if (validated.empty())
+            mCommands.push_back(segment.command);
         // The responders read the command of a menu item: each segment sends one.
         auto* item = new QAction(button->toolTip(), button);
         item->setProperty(QKNSWindow::kTagProperty, segment.command);

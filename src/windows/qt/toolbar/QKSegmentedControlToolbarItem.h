@@ -36,9 +36,11 @@ public:
 protected:
     // A segment's click sends the action, with the segment's command number as the sender's
     // tag. Exclusive controls select one segment at most; bySegment validates each segment by
-    // its place, else by its command number.
+    // its place, else by its command number. An item may validate other commands than its
+    // segments' (validated, in its order); by default it validates the segments' own.
     QKSegmentedControlToolbarItem(const char* action, bool exclusive, bool bySegment,
-                                  const std::vector<Segment>& segments, QWidget* parent);
+                                  const std::vector<Segment>& segments, QWidget* parent,
+                                  const std::vector<int32_t>& validated = {});
 
 private:
     void DeselectAll();
