@@ -1,7 +1,3 @@
-// New scripts of the script tests take their elements from the source tree's template.
-#include "support/xml/SourceScriptTemplate.h"
-
-namespace {
-[[maybe_unused]] ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new SourceScriptTemplateEnvironment);
-} // namespace
+// The revisions' windows run on the program's own services, with the source tree's screenplay
+// template, installed once for the test binary as the views' tests have them.
+#include "support/views/qt/ViewsTestEnvironment.h"
