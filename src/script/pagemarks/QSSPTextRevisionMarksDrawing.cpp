@@ -20,6 +20,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSFontSpec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +31,13 @@ namespace {
 // The style bits a set may carry, with the style entry that draws each. The engine draws no
 // underline of words alone, so a word underline is drawn as an underline.
 constexpr struct {
-    int32_t bit;
+    uint64_t bit;
     int entry;
-} kSetStyles[] = {{0x1, kPgStyleBold},
-                  {0x4, kPgStyleUnderline},
-                  {0x100, kPgStyleUnderline},
-                  {0x200, kPgStyleDottedUnderline},
-                  {0x800, kPgStyleStrikeout}};
+} kSetStyles[] = {{QSFontSpec::kBold, kPgStyleBold},
+                  {QSFontSpec::kUnderline, kPgStyleUnderline},
+                  {QSFontSpec::kWordUnderline, kPgStyleUnderline},
+                  {QSFontSpec::kDottedUnderline, kPgStyleDottedUnderline},
+                  {QSFontSpec::kStrikeout, kPgStyleStrikeout}};
 
 bool IsBlack(const QSColor& color) {
     return color.GetRed() == 0 && color.GetGreen() == 0 && color.GetBlue() == 0;
@@ -96,7 +97,7 @@ void QSSPTextRevisionMarks::AdjustDrawnRun(QSSPText& text, style_info& style, in
     const QSRevisionObject& revision = (*mRevisionMgr->GetRevisions())[static_cast<size_t>(index)];
     style.fg_color = ToRozavColor(ShownColor(text, revision, FromRozavColor(style.fg_color)));
     for (const auto& added : kSetStyles)
-        if (revision.GetStyle() & added.bit)
+        if (static_cast<uint32_t>(revision.GetStyle()) & added.bit)
             style.styles[added.entry] = 1;
     SetRevisionDrawKey(mDrawnLines);
     AddRevisionToDraw(id);

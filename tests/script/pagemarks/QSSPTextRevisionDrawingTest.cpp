@@ -127,6 +127,12 @@ TEST_F(QSSPTextRevisionDrawingTest, AShownSetsRunTakesItsColourAndStyleBitsAdded
     EXPECT_TRUE(blue.styles[kPgStyleStrikeout]);
     EXPECT_FALSE(blue.styles[kPgStyleBold]);
     EXPECT_EQ(FromRozavColor(Drawn(5, 0).fg_color), kOwn) << "black stands for the text's own";
+    // The engine underlines no words alone: a word underline draws as an underline.
+    (*Revisions().GetRevisions())[0].SetStyle(0x100 | 0x200);
+    const style_info underlined = Drawn(2, 0);
+    EXPECT_TRUE(underlined.styles[kPgStyleUnderline]);
+    EXPECT_TRUE(underlined.styles[kPgStyleDottedUnderline]);
+    EXPECT_FALSE(underlined.styles[kPgStyleBold]);
 
     // Printed without coloured revisions: the printing text colour, the style bits kept.
     for (const bool pdf : {false, true}) {
