@@ -12,11 +12,13 @@
 #include "views/qt/script/QKScriptRozavTextView.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -80,6 +82,20 @@ struct Shown {
         mScroll = {0, caret.y};
         PutBack();
     }
+    // Whether the margin at the mark location shows the set's blue.
+    bool ShowsMarks() {
+        const QImage image = mView.grab().toImage();
+        const double scale = mScript.Text().GetEffectiveScaling() / 1000.0;
+        const int at = static_cast<int>(
+            (mScript.Text().GetRevisionMgr().GetMarkLocation() - mScroll.x) * scale);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = std::max(0, at - 3); x < std::min(image.width(), at + 12); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.blue() > 200 && pixel.red() < 90 && pixel.green() < 90)
+                    return true;
+            }
+        return false;
+    }
     void PutBack() {
         mScript.Text().SetScrollPosition(mScroll);
         mView.display();
@@ -100,6 +116,7 @@ void BM_PageDownOverMarkedLines(benchmark::State& state) {
     shown.mScript.Text().GetRevisionMgr().SetRevisionsShown(
         state.range(0) ? QSRevisionMgr::kActive : QSRevisionMgr::kNone);
     shown.PutBack();
+    bool checked = false;
     for (auto _ : state) {
         QKeyEvent event(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QApplication::sendEvent(&shown.mView, &event);
@@ -109,6 +126,11 @@ void BM_PageDownOverMarkedLines(benchmark::State& state) {
             state.SkipWithError("Page Down did not scroll");
             break;
         }
+        if (!checked && shown.ShowsMarks() != (state.range(0) != 0)) {
+            state.SkipWithError("the marks are not drawn as the mode asks");
+            break;
+        }
+        checked = true;
         shown.PutBack();
         state.ResumeTiming();
     }
