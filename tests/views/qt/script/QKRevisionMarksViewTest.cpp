@@ -77,11 +77,18 @@ TEST_F(QKRevisionMarksViewTest, MarksStandAtTheMarkLocationBesideTheRevisedLines
     for (const int scale : {1000, 750}) {
         SCOPED_TRACE(scale);
         QSScalingMenuCommand(Pane(), scale).Execute();
+        if (scale != 1000)
+            EXPECT_TRUE(Text().GetRevisionMgr().GetRevisions()->front().NeedsMarkMeasuring());
         ShowCaretAt(ParagraphStart(1));
         const QImage image = mView->grab().toImage();
         EXPECT_TRUE(ShowsRedIn(image, MarkCellOf(1))) << "a revised line";
         EXPECT_TRUE(ShowsRedIn(image, MarkCellOf(3)));
         EXPECT_FALSE(ShowsRedIn(image, MarkCellOf(2))) << "a line left as it was";
+        // Measured once as it was drawn; a zoom measures it again.
+        const QSRevisionObject& set = Text().GetRevisionMgr().GetRevisions()->front();
+        EXPECT_FALSE(set.NeedsMarkMeasuring());
+        EXPECT_GT(set.GetMarkExtent().width, 0);
+        EXPECT_GT(set.GetMarkMetrics().GetAscent(), 0);
         Text().GetRevisionMgr().SetRevisionsShown(QSRevisionMgr::kNone);
         mView->display();
         EXPECT_FALSE(ShowsRedIn(mView->grab().toImage(), MarkCellOf(1))) << "no set shown";
