@@ -122,10 +122,12 @@ void QSSPTextRevisionMarks::DrawLineMark(QSSPText& text, rozav_rec* rec,
         }
     }
     const int index = GetRevisionIndex(GetRevisionToDraw());
+    if (index < 0)
+        return;
     const QSElementList* elements = text.GetElementList();
     const QSElement* action = elements ? elements->GetAction() : nullptr;
     QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
-    if (index < 0 || !action || !factory || !rec || !firstRun)
+    if (!action || !factory || !rec || !firstRun)
         return;
     QSRevisionObject& revision = (*mRevisionMgr->GetRevisions())[static_cast<size_t>(index)];
     if (revision.GetMark().empty())
