@@ -13,6 +13,7 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/formats/QSParagraphSpec.h"
@@ -55,6 +56,44 @@ bool SpeaksOnPage(QSSPText& script, int page, const std::string& character) {
                          });
     return speaks;
 }
+// The pages the print's revision choice keeps: all, those whose collated set is the named set
+// (the active one when no set has the name), the revised pages or the unrevised ones.
+class RevisionSelection {
+public:
+    explicit RevisionSelection(QSSPText* script)
+        : mScript(script), mChoice(script ? QSPrintingPrefs::The().mRevisionSet : kAllRevisions) {
+        if (mChoice != kNamedRevision)
+            return;
+        QSRevisionMgr& revisions = script->GetRevisionMgr();
+        const QSRevisionObject* named =
+            revisions.FindRevisionByName(QSPrintingPrefs::The().mSelectedRevision);
+        mNamedIndex = named ? revisions.FindRevisionIndex(named->GetID())
+                            : revisions.GetActiveRevisionIndex();
+    }
+
+    bool Keeps(int page) const {
+        switch (mChoice) {
+        case kNamedRevision:
+            return mScript->GetCollatedRevisionIndex(page) == mNamedIndex;
+        case kRevisedPages:
+            return mScript->IsPageRevised(page);
+        case kUnrevisedPages:
+            return !mScript->IsPageRevised(page);
+        default:
+            return true;
+        }
+    }
+
+private:
+    static constexpr int kAllRevisions = 0;
+    static constexpr int kNamedRevision = 1;
+    static constexpr int kRevisedPages = 2;
+    static constexpr int kUnrevisedPages = 3;
+
+    QSSPText* mScript;
+    int mChoice;
+    int mNamedIndex = -1;
+};
 } // namespace
 
 QSPrintScript::QSPrintScript(const QSPrintContext& context, QSMultiPageText& scriptText,
@@ -81,15 +120,20 @@ bool QSPrintScript::PrintScript() {
 void QSPrintScript::ChoosePages() {
     const int whichPages = QSPrintingPrefs::The().mWhichPages;
     const int count = mScriptText.GetPageCount(true);
+    auto* script = dynamic_cast<QSSPText*>(&mScriptText);
+    const RevisionSelection revisions(script);
     for (int page = 0; page < count; ++page) {
         if (!mNavigator.IsSelected(page))
             continue;
+        if (!revisions.Keeps(page)) {
+            mNavigator.Deselect(page);
+            continue;
+        }
         const bool odd = (page + 1) % 2 == 1;
         if ((whichPages == kOddPagesOnly && !odd) || (whichPages == kEvenPagesOnly && odd))
             mNavigator.Deselect(page);
     }
     const std::string sides = QSStringUtils::Trim(QSPrintingPrefs::The().GetCharacterSides());
-    auto* script = dynamic_cast<QSSPText*>(&mScriptText);
     if (!sides.empty() && script) {
         std::vector<int> silent;
         for (mNavigator.Start(); mNavigator.HasPage(); mNavigator.Next())

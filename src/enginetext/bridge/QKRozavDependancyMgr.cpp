@@ -3,6 +3,7 @@
 #include "engine/packed/PgEngineEmbedPacking.h"
 #include "enginetext/bridge/QSRozavReadHooks.h"
 #include "enginetext/embedded/QSEmbedCallback.h"
+#include "enginetext/procs/QSStyleDrawProc.h"
 
 QKRozavDependancyMgr::~QKRozavDependancyMgr() {
     if (!mInitialized)
@@ -20,6 +21,8 @@ void QKRozavDependancyMgr::Initialize() {
     // Objects read from packed data answer to the program's own callback.
     PgEngineInstallEmbedHandler(&mGlobals, QSEmbedCallback, nullptr);
     InstallReadHooks(mGlobals);
+    // Every style the texts make copies the default's procedures, the drawing one among them.
+    mGlobals.default_style.procs.draw = QSDrawStyleProc;
     mInitialized = true;
 }
 

@@ -41,6 +41,7 @@ class QSRozavScrapText;
 class QSRozavText;
 class QSRozavTextScroller;
 struct QSRozavTextDelegate;
+struct style_info;
 class QSTextEventTarget;
 class StGatherTextChanges;
 class QSUndoMgr;
@@ -476,6 +477,9 @@ public:
     void Idle() override;
     // Called at the end of every drawing of the text.
     virtual void DidDraw() {}
+    // Just before the engine draws the run at the offset in the style: what the text adds to its
+    // look there, drawn but never measured. Nothing in the base.
+    virtual void AdjustDrawnRun(style_info& /*style*/, int64_t /*offset*/) {}
     // The engine page area becomes the rectangle.
     void SetPageAreaBounds(const QSGenericRect<int>& bounds);
 

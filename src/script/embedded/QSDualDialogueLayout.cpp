@@ -105,6 +105,9 @@ std::unique_ptr<QSRozavText> LayOutColumn(QSSPText& script, QSRozavText& source,
     if (copy->GetTextLength() > 0)
         copy->SetSpaceBeforeInLines(0, QSPositionSpec(0));
     copy->ResumeDrawing(false);
+    // Once its text is complete, so that the mark added is no tracked change: its tracked text
+    // draws in its writers' colours.
+    copy->SetChangeTracker(script.GetChangeTracker());
     return copy;
 }
 

@@ -1,5 +1,6 @@
 #include "script/headers/QSSPHeaderDisplayObject.h"
 
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 
@@ -17,8 +18,16 @@ std::string QSSPHeaderDisplayObject::GetLabelText(int page) {
         return scenes.FindParagraphString(QSSceneNumberMgr::kLabel, PageStart(page), false, nullptr)
             .mText;
     case kActiveRevisionLabel:
-    case kCollatedRevisionsLabel:
-        return {};
+        return mScriptText.GetRevisionMgr().GetActiveRevision().GetName();
+    case kCollatedRevisionsLabel: {
+        const int index = mScriptText.GetCollatedRevisionIndex(page);
+        // Held for the look-up, however the list changes meanwhile.
+        const std::shared_ptr<QSRevisionMgr::Revisions> revisions =
+            mScriptText.GetRevisionMgr().GetRevisions();
+        if (index < 0 || static_cast<size_t>(index) >= revisions->size())
+            return {};
+        return (*revisions)[static_cast<size_t>(index)].GetName();
+    }
     default:
         return QSHeaderDisplayObject::GetLabelText(page);
     }

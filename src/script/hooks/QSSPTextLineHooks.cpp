@@ -104,6 +104,8 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
                             text_block*, point_start* firstRun, point_start* lastRun, point_start*,
                             point_start*, const co_ordinate*, const rectangle* rect, int64_t) {
     QSSPText* text = QSScriptTextOf(rec);
+    if (text)
+        text->DrawRevisionMark(rec, firstRun, QSClampToInt(offset), QSClampToInt(offset + length));
     if (text && rect)
         DrawParagraphControls(*text, offset, length, *rect);
     if (!text || !walk || !walk->cur_par || !rect)

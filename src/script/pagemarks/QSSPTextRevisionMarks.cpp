@@ -5,6 +5,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
@@ -106,6 +107,31 @@ bool QSSPTextRevisionMarks::PageHasRevision(QSSPText& text, int page, int id) {
         return true;
     QSLockedPageMgr& pages = text.GetLockedPageMgr();
     return pages.ArePagesLocked() && pages.GetPageRevision(page) + 1 == id;
+}
+
+int QSSPTextRevisionMarks::GetCollatedRevisionIndex(QSSPText& text, int page) const {
+    if (!mRevisionMgr)
+        return -1;
+    const QSGenericRange<int> range = text.GetPageRange(page);
+    int index = std::max(GetHighestRevisionInRange(text, range),
+                         mRevisionMgr->GetLatestFullRevisionIndex());
+    if (const QSDeletionMgr* places = text.GetDeletionMgr())
+        index = std::max(index, places->GetHighestRevisionIndexInRange(*mRevisionMgr, range));
+    QSLockedPageMgr& pages = text.GetLockedPageMgr();
+    if (pages.ArePagesLocked())
+        index = std::max(index, pages.GetPageRevision(page));
+    const int count = static_cast<int>(mRevisionMgr->GetRevisions()->size());
+    return index < count ? index : -1;
+}
+
+bool QSSPTextRevisionMarks::IsPageRevised(QSSPText& text, int page) const {
+    if (!mRevisionMgr)
+        return false;
+    const QSGenericRange<int> range = text.GetPageRange(page);
+    if (GetHighestRevisionInRange(text, range) >= 0)
+        return true;
+    const QSDeletionMgr* places = text.GetDeletionMgr();
+    return places && places->GetHighestRevisionIndexInRange(*mRevisionMgr, range) >= 0;
 }
 
 // The script text's side: a mark set on a range is drawn once, when it is done.

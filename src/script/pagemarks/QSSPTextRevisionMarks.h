@@ -11,10 +11,15 @@
 #include <memory>
 #include <utility>
 
+class QSColor;
 class QSRangeSpec;
 class QSRevisionMgr;
 class QSRevisionMgrDelegate;
+class QSRevisionObject;
 class QSSPText;
+struct point_start;
+struct rozav_rec;
+struct style_info;
 
 class QSSPTextRevisionMarks {
 public:
@@ -58,6 +63,23 @@ public:
     }
     int GetRevisionToDraw() const { return mDrawRevision; }
 
+    // --- What drawing shows: the sets of the display mode, in their colour and style, and the
+    // mark of the newest shown set beside each line that holds one of its runs or places.
+    // Whether the set at the list index shows at the offset: the active set, the collated set of
+    // the offset's page, every set, the sets from the latest full draft on, or none.
+    bool IsRevisionIndexShown(QSSPText& text, int index, int offset);
+    // A run of a shown set takes the set's colour (black is the text's own) and style bits; in
+    // a print or a PDF without coloured revisions, the printing text colour. Its set is noted
+    // for the line's mark.
+    void AdjustDrawnRun(QSSPText& text, style_info& style, int64_t offset);
+    // After a line is drawn: the mark of the newest shown set among its runs and the places in
+    // [start, end), at the page area's left plus the mark location, on the line's baseline, in
+    // the Action element's font. The next line starts a new note.
+    void DrawLineMark(QSSPText& text, rozav_rec* rec, const point_start* firstRun, int start,
+                      int end);
+    // The marks are measured again when they are next drawn; no set is made for it.
+    void InvalidateMarkMeasurements();
+
     // --- The marks in the text's styles.
     // Called with the part of each style run inside the range and its revision ID, until it
     // answers true; answers whether one did.
@@ -77,11 +99,25 @@ public:
     int FindRevisionOnPage(QSSPText& text, int page) const;
     // Marked text on the page, or a locked page kept for the revision.
     static bool PageHasRevision(QSSPText& text, int page, int id);
+    // The list index of the newest set that applies to the page: its marks and places, the set
+    // a locked page keeps and the latest full draft; -1 when none does.
+    int GetCollatedRevisionIndex(QSSPText& text, int page) const;
+    // Whether the page holds text or places of a set in the list.
+    bool IsPageRevised(QSSPText& text, int page) const;
 
 private:
+    // The colour a shown set's text and mark are drawn in.
+    QSColor ShownColor(QSSPText& text, const QSRevisionObject& revision, const QSColor& own) const;
+    // The collated set of the page at the offset, found once for the line being drawn.
+    int LineCollatedIndex(QSSPText& text, int offset);
+
     QSRevisionMgr* mRevisionMgr = nullptr; // not owned
     std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
     int mDrawIndex = -1;
     int64_t mDrawKey = -1;
     int mDrawRevision = -1;
+    // Lines drawn so far: the draw key of the line being drawn.
+    int64_t mDrawnLines = 0;
+    int64_t mCollatedLine = -1;
+    int mCollatedIndex = -1;
 };

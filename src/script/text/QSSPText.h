@@ -302,6 +302,20 @@ public:
     // The newer in the list of the cached set and the id; -1 when neither is known.
     int AddRevisionToDraw(int id) { return mRevisionMarks.AddRevisionToDraw(id); }
     int GetRevisionToDraw() const { return mRevisionMarks.GetRevisionToDraw(); }
+    // A run of a shown revision set in the set's colour and style, as it is drawn.
+    void AdjustDrawnRun(style_info& style, int64_t offset) override {
+        mRevisionMarks.AdjustDrawnRun(*this, style, offset);
+    }
+    // After the line [start, end) is drawn: the mark of its newest shown set in the margin.
+    void DrawRevisionMark(rozav_rec* rec, const point_start* firstRun, int start, int end) {
+        mRevisionMarks.DrawLineMark(*this, rec, firstRun, start, end);
+    }
+    // The list index of the newest set that applies to the page; -1 for none.
+    int GetCollatedRevisionIndex(int page) {
+        return mRevisionMarks.GetCollatedRevisionIndex(*this, page);
+    }
+    // Whether the page holds text or places of a revision set.
+    bool IsPageRevised(int page) { return mRevisionMarks.IsPageRevised(*this, page); }
     // Whether the locked label of the page has letters after its number, as 12A has.
     bool IsPageLabelSuffixed(int page);
 

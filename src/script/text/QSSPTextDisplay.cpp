@@ -32,7 +32,7 @@ int QSSPText::GetScaling() {
 void QSSPText::SetScaling(int perMille) {
     if (perMille == GetScaling())
         return;
-    QSRozavText::SetScaling(
+    SetEffectiveScaling(
         static_cast<int>(std::lround(perMille * ScaleResolution() / kPointsPerInch)));
 }
 
@@ -40,7 +40,10 @@ int QSSPText::GetEffectiveScaling() {
     return QSRozavText::GetScaling();
 }
 
+// The revision marks are measured at the scale they are drawn at.
 void QSSPText::SetEffectiveScaling(int perMille) {
+    if (perMille != QSRozavText::GetScaling())
+        mRevisionMarks.InvalidateMarkMeasurements();
     QSRozavText::SetScaling(perMille);
 }
 

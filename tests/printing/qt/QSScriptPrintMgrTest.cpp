@@ -5,13 +5,16 @@
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/prefs/QSThemes.h"
 #include "core/strings/QSStringUtils.h"
+#include "core/strings/QSTextEditUtils.h"
 #include "document/QSSPDocument.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "printing/qt/QKRozavPrinter.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSSPText.h"
 #include "support/PDFReader.h"
@@ -201,4 +204,66 @@ TEST_F(QSScriptPrintMgrTest, ARangeThatChoosesNoPagePrintsNothingAndIsNoFailure)
     EXPECT_NO_THROW(QSScriptPrintMgr(spec, mScript.Get()).Print());
     EXPECT_TRUE(mPrintedFlags.empty());
     EXPECT_FALSE(std::filesystem::exists(mFile.GetPath()));
+}
+
+// Four pages of numbered lines: the second holds text of the set "Blue", the third a place of
+// the set "Pink", which is active; the first and the last hold neither.
+TEST_F(QSScriptPrintMgrTest, TheRevisionChoicePrintsThePagesOfItsSetTheRevisedOrTheUnrevised) {
+    QSSPText& text = mScript.Text();
+    for (int n = 1; text.GetPageCount(true) < 4; ++n)
+        mScript.Append(QSElement::kAction, "Line " + std::to_string(n) + ".");
+    while (text.GetPageCount(true) > 4) {
+        const int end = text.GetTextLength();
+        const QSGenericRange<int> last = text.GetParagraphRange(end);
+        text.DeleteText(QSRangeSpec(last.start - 1, end), 0);
+    }
+    ASSERT_EQ(text.GetPageCount(true), 4);
+    QSRevisionMgr& revisions = text.GetRevisionMgr();
+    for (const auto& [id, name] : {std::pair{1, "Blue"}, std::pair{2, "Pink"}}) {
+        QSRevisionObject set;
+        set.SetID(id);
+        set.SetName(name);
+        revisions.GetRevisions()->push_back(set);
+    }
+    revisions.SetActiveRevisionIndex(1);
+    const QSGenericRange<int> second = text.GetPageRange(1);
+    text.SetRevisionId(1, QSRangeSpec(second.start + 2, second.start + 6));
+    text.GetDeletionMgr()->AddDeletion(2, text.GetPageRange(2).start + 3);
+
+    // The script's pages whose last line a printed page holds, in the order printed.
+    const auto printedPages = [&] {
+        std::vector<int> pages;
+        const PDFContents pdf = ReadPDF(mFile.GetPath());
+        for (size_t page = 0; page < pdf.mPageSizes.size(); ++page) {
+            std::string words;
+            for (const PDFWord& word : pdf.mWords)
+                if (word.mPage == static_cast<int>(page))
+                    words += " " + word.mText;
+            for (int p = 0; p < 4; ++p) {
+                const QSGenericRange<int> range = text.GetPageRange(p);
+                const std::string last = QSStringUtils::Trim(text.GetText(
+                    QSRangeSpec(text.GetParagraphRange(range.end - 1).start, range.end), 0));
+                if ((words + " ").find(" " + last + " ") != std::string::npos)
+                    pages.push_back(p);
+            }
+        }
+        return pages;
+    };
+    const struct Case {
+        const char* name;
+        int choice;
+        const char* revision;
+        std::vector<int> printed;
+    } cases[] = {{"all pages", 0, "", {0, 1, 2, 3}},
+                 {"the named set's", 1, "Blue", {1}},
+                 {"a name no set has: the active set's", 1, "Green", {2}},
+                 {"revised pages", 2, "", {1, 2}},
+                 {"unrevised pages", 3, "", {0, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSPrintingPrefs::The().mRevisionSet = c.choice;
+        QSPrintingPrefs::The().mSelectedRevision = c.revision;
+        QSScriptPrintMgr(SpecTo(mFile), mScript.Get()).Print();
+        EXPECT_EQ(printedPages(), c.printed);
+    }
 }

@@ -12,6 +12,8 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "support/enginetext/TwoWriterTracker.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +140,22 @@ TEST_F(QSDualDialogueLayoutTest, AContinuedCueCarriesTheMarkOnceAndOnlyWhileAuto
     settings.mAutomaticCharacterContinueds = false;
     mText->SetMoreContinued(settings);
     EXPECT_EQ(cue(QSEmbeddedDualDialogue::kLeft), "BOB");
+}
+
+// The columns are drawn from copies of their texts, which know the script's writers too.
+TEST_F(QSDualDialogueLayoutTest, TrackedTextInAColumnDrawsInItsWritersColour) {
+    qs::test::TwoWriterTracker tracker;
+    const QSColor ann(65535, 0, 0);
+    tracker.mWriters.SetWriterAt(1, QSWriter("Ann", ann, "ann"));
+    {
+        QSEmbeddedDualDialogue object(mText, Embed());
+        QSRozavText& left = *object.GetLeftText();
+        left.SetFontSpec(QSFontDesc::MakeTrackedAddition(1, 100), QSRangeSpec(0, 3), false);
+        object.WriteToEmbed();
+    }
+    mText->SetChangeTracker(&tracker);
+    const std::optional<FakeDevice::DrawnRun> bob = DrawnRunOf(u"BOB");
+    mText->SetChangeTracker(nullptr);
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(FromRozavColor(bob->color), ann);
 }

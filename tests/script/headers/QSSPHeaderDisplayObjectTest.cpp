@@ -74,9 +74,10 @@ TEST_F(QSSPHeaderDisplayObjectTest, ParagraphLabelIsTheNearestLabelManyPagesBack
     EXPECT_EQ(Label(QSHeaderDisplayObject::kParagraphLabel, 0), "");
 }
 
-TEST_F(QSSPHeaderDisplayObjectTest, RevisionLabelsAreEmptyAndPageNumbersStayThePagedTexts) {
-    EXPECT_EQ(Label(QSHeaderDisplayObject::kActiveRevisionLabel, 1), "");
+// A script without sets gets the default set once it is asked for its active set.
+TEST_F(QSSPHeaderDisplayObjectTest, RevisionLabelsOfAScriptWithoutSetsAndPageNumbers) {
     EXPECT_EQ(Label(QSHeaderDisplayObject::kCollatedRevisionsLabel, 1), "");
+    EXPECT_EQ(Label(QSHeaderDisplayObject::kActiveRevisionLabel, 1), "Red");
     EXPECT_EQ(Label(QSHeaderDisplayObject::kPageNumberLabel, 1), "2");
 }
 

@@ -1,0 +1,58 @@
+#include "enginetext/procs/QSStyleDrawProc.h"
+
+#include "engine/styles/PgEngineStyles.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/styles/QSStyleEntries.h"
+#include "support/enginetext/TwoWriterTracker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSColor kAnn(65535, 0, 0);
+const QSColor kBob(0, 0, 65535);
+const QSColor kOwn(100, 200, 300);
+
+TEST(QSStyleDrawProcTest, TrackedRunsShowInTheirWritersColourUnderlinedOrStruckThrough) {
+    qs::test::TwoWriterTracker tracker;
+    tracker.mWriters.SetWriterAt(1, QSWriter("Ann", kAnn, "ann"));
+    tracker.mWriters.SetWriterAt(2, QSWriter("Bob", kBob, "bob"));
+    const struct Case {
+        const char* name;
+        int16_t added;
+        int16_t deleted;
+        QSColor color;
+        bool underlined;
+        bool struck;
+    } cases[] = {
+        {"untracked", 0, 0, kOwn, false, false},
+        {"Ann's insertion", 1, 0, kAnn, true, false},
+        {"Bob's deletion", 0, 2, kBob, false, true},
+        {"Ann's insertion that Bob deleted", 1, 2, kBob, true, true},
+        {"a writer past the list", 3, 0, QSWriter::GetDefaultColor(), true, false},
+        {"a negative number", 0, -4, QSWriter::GetDefaultColor(), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        style_info style{};
+        style.fg_color = ToRozavColor(kOwn);
+        style.styles[QSStyleEntries::kTrackedAddition] = c.added;
+        style.styles[QSStyleEntries::kTrackedDeletion] = c.deleted;
+        QSShowTrackedMarks(style, &tracker);
+        EXPECT_EQ(FromRozavColor(style.fg_color), c.color);
+        EXPECT_EQ(style.styles[kPgStyleUnderline] != 0, c.underlined);
+        EXPECT_EQ(style.styles[kPgStyleStrikeout] != 0, c.struck);
+    }
+}
+
+TEST(QSStyleDrawProcTest, WithoutWritersATrackedRunTakesTheDefaultWriterColour) {
+    style_info style{};
+    style.styles[QSStyleEntries::kTrackedAddition] = 1;
+    QSShowTrackedMarks(style, nullptr);
+    EXPECT_EQ(FromRozavColor(style.fg_color), QSWriter::GetDefaultColor());
+    QSChangeTracker bare;
+    QSShowTrackedMarks(style, &bare);
+    EXPECT_EQ(FromRozavColor(style.fg_color), QSWriter::GetDefaultColor());
+}
+
+} // namespace
