@@ -1,0 +1,91 @@
+#include "revisions/QSAcceptTrackedChangeCommand.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSChangeTracker.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "document/QSSPDocument.h"
+#include "enginetext/styles/QSRozavStyleWalker.h"
+#include "revisions/QSRejectTrackedChangeCommand.h"
+#include "revisions/QSRevisionCommandGate.h"
+#include "script/text/QSSPText.h"
+
+namespace {
+
+// Whether the character after the caret carries an addition or a deletion mark.
+bool IsMarkedAfter(QSSPText& text, int caret) {
+    QSRozavStyleWalker walker(text, QSRangeSpec(caret, caret + 1), false);
+    for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun())
+        if (run.GetTextAddedMark() != 0 || run.GetTextDeletedMark() != 0)
+            return true;
+    return false;
+}
+
+// The caret of the text, or -1 while the selection is not a caret.
+int CaretOf(QSSPText& text) {
+    const QSGenericRange<int> selection = text.GetSelection();
+    return selection.end > selection.start ? -1 : selection.start;
+}
+
+} // namespace
+
+QSGenericRange<int>
+QSAcceptTrackedChangeCommand::GetCommandRange(QSTrackChangesPopoverController* /*popover*/,
+                                              QSSPText* text) {
+    if (text == nullptr)
+        return {};
+    const int caret = CaretOf(*text);
+    if (caret < 0 || caret >= text->GetTextLength() || !IsMarkedAfter(*text, caret))
+        return {};
+    return text->ExpandTrackedRange({caret, caret + 1}, nullptr);
+}
+
+bool QSAcceptTrackedChangeCommand::ShouldEnableCommand(QSDocument* document, bool popoverShown) {
+    auto* script = dynamic_cast<QSSPDocument*>(document);
+    QSSPText* text = script != nullptr ? script->GetSPText() : nullptr;
+    bool found = false;
+    if (text != nullptr) {
+        const int caret = CaretOf(*text);
+        found = caret >= 0 && caret < text->GetTextLength() && IsMarkedAfter(*text, caret);
+    }
+    const auto* tracker = dynamic_cast<QSChangeTracker*>(document);
+    const bool tracking =
+        tracker != nullptr && tracker->GetTrackingState() == QSChangeTracker::kTracking;
+    if (QSRevisionCommandGate::ActiveScriptText() == nullptr || !tracking)
+        return false;
+    return popoverShown || found;
+}
+
+bool QSAcceptTrackedChangeCommand::Execute() {
+    return ResolveOne(true, QSSPText::kAcceptChangeAction, kAcceptedEvent);
+}
+
+bool QSRejectTrackedChangeCommand::Execute() {
+    return ResolveOne(false, QSSPText::kRejectChangeAction, kRejectedEvent);
+}
+
+bool QSAcceptTrackedChangeCommand::ResolveOne(bool accept, int32_t undoAction,
+                                              const std::string& event) {
+    const QSGenericRange<int> range = GetCommandRange(mPopover, mText);
+    if (!range.IsValid())
+        return false;
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument);
+    if (script == nullptr)
+        return false;
+    QSSPText& text = *script->GetSPText();
+    {
+        const QSUndoRecordingScope recording(text, undoAction);
+        if (accept)
+            text.AcceptTrackedChange(range);
+        else
+            text.RejectTrackedChange(range);
+    }
+    TrackAnalyticsEvent(event, "", "");
+    return true;
+}
+
+bool QSAcceptTrackedChangeCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(ShouldEnableCommand(mDocument, mPopoverShown) &&
+                       QSRevisionCommandGate::IsAllowed(element.GetTag()));
+    return true;
+}
