@@ -5,6 +5,7 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "script/alts/QSAltManager.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/revisions/TrackedScriptFixture.h"
 
@@ -95,6 +96,20 @@ TEST_F(QSTrackChangesCommandTest, TheAnswerDecidesWhatBecomesOfTheChanges) {
     Text().GetUndoMgr()->Undo();
     EXPECT_EQ(Marked(), "Keep [+1 new ][-2 old].");
     EXPECT_EQ(Document().GetTrackingState(), 1);
+}
+
+TEST_F(QSTrackChangesCommandTest, AChangeLeftOnlyInAnAlternateIsAskedAboutToo) {
+    Given("Plain.", {});
+    auto alt = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, false);
+    alt->InsertText("Other take.", QSRangeSpec(0, 0), false, false);
+    alt->SetFontSpec(QSFontDesc::MakeTrackedAddition(1, 1000), QSRangeSpec(0, 6), false);
+    Text().GetTextData().GetAltManager().AddAlt(alt);
+    mDialogs->mPress = "Reject All Changes";
+
+    EXPECT_TRUE(Toggle());
+    EXPECT_EQ(mLog, std::vector<std::string>{kQuestion});
+    EXPECT_EQ(alt->GetText(QSRangeSpec(0, alt->GetTextLength()), 0), "take.");
+    EXPECT_EQ(Document().GetTrackingState(), 0);
 }
 
 TEST_F(QSTrackChangesCommandTest, WhileSuspendedTheItemIsUntitledCheckedAndDoesNothing) {

@@ -506,4 +506,22 @@ TEST_F(QSSPTextTrackingUndoTest, AllOverParagraphBreaksKeepsEachParagraphsElemen
     mText->SetChangeTracker(nullptr);
 }
 
+TEST_F(QSSPTextTrackingUndoTest, ChangesLeftInColumnsOrAlternatesCountAsTrackedChanges) {
+    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+    const int at = MakeDualDialogue();
+    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+    EditColumns(at, [](QSRozavText&, QSRozavText& right) { MarkDeleted(right, {0, 3}, 2); });
+    EXPECT_FALSE(mText->HasTrackedChanges());
+    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+    EditColumns(at, [](QSRozavText&, QSRozavText& right) {
+        right.SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), QSRangeSpec(0, 3), false);
+    });
+    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+
+    const std::shared_ptr<QSRozavText> alt = AddAlt("Toast.");
+    EXPECT_FALSE(mText->HasTrackedChangesAnywhere());
+    MarkAdded(*alt, {0, 5}, 1);
+    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+}
+
 } // namespace
