@@ -5,20 +5,18 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "document/QSSPDocument.h"
-#include "enginetext/styles/QSRozavStyleWalker.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSRevisionCommandGate.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/ranges/QSRangeSpec.h"
 
 namespace {
 
 // Whether the character after the caret carries an addition or a deletion mark.
 bool IsMarkedAfter(QSSPText& text, int caret) {
-    QSRozavStyleWalker walker(text, QSRangeSpec(caret, caret + 1), false);
-    for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun())
-        if (run.GetTextAddedMark() != 0 || run.GetTextDeletedMark() != 0)
-            return true;
-    return false;
+    const QSFontDesc marks = text.GetFontSpec(QSRangeSpec(caret, caret + 1));
+    return marks.HasTrackedAdditionNumber() || marks.HasTrackedDeletionNumber();
 }
 
 // The caret of the text, or -1 while the selection is not a caret.
