@@ -13,16 +13,15 @@
 
 namespace {
 
-// Whether the character after the caret carries an addition or a deletion mark.
-bool IsMarkedAfter(QSSPText& text, int caret) {
-    const QSFontDesc marks = text.GetFontSpec(QSRangeSpec(caret, caret + 1));
-    return marks.HasTrackedAdditionNumber() || marks.HasTrackedDeletionNumber();
-}
-
-// The caret of the text, or -1 while the selection is not a caret.
-int CaretOf(QSSPText& text) {
+// The caret when the selection is one and the character after it carries an addition or a
+// deletion mark, else -1.
+int CaretBeforeAChange(QSSPText& text) {
     const QSGenericRange<int> selection = text.GetSelection();
-    return selection.end > selection.start ? -1 : selection.start;
+    const int caret = selection.start;
+    if (selection.end > caret || caret < 0 || caret >= text.GetTextLength())
+        return -1;
+    const QSFontDesc marks = text.GetFontSpec(QSRangeSpec(caret, caret + 1));
+    return marks.HasTrackedAdditionNumber() || marks.HasTrackedDeletionNumber() ? caret : -1;
 }
 
 } // namespace
@@ -30,10 +29,8 @@ int CaretOf(QSSPText& text) {
 QSGenericRange<int>
 QSAcceptTrackedChangeCommand::GetCommandRange(QSTrackChangesPopoverController* /*popover*/,
                                               QSSPText* text) {
-    if (text == nullptr)
-        return {};
-    const int caret = CaretOf(*text);
-    if (caret < 0 || caret >= text->GetTextLength() || !IsMarkedAfter(*text, caret))
+    const int caret = text != nullptr ? CaretBeforeAChange(*text) : -1;
+    if (caret < 0)
         return {};
     return text->ExpandTrackedRange({caret, caret + 1}, nullptr);
 }
@@ -41,11 +38,7 @@ QSAcceptTrackedChangeCommand::GetCommandRange(QSTrackChangesPopoverController* /
 bool QSAcceptTrackedChangeCommand::ShouldEnableCommand(QSDocument* document, bool popoverShown) {
     auto* script = dynamic_cast<QSSPDocument*>(document);
     QSSPText* text = script != nullptr ? script->GetSPText() : nullptr;
-    bool found = false;
-    if (text != nullptr) {
-        const int caret = CaretOf(*text);
-        found = caret >= 0 && caret < text->GetTextLength() && IsMarkedAfter(*text, caret);
-    }
+    const bool found = text != nullptr && CaretBeforeAChange(*text) >= 0;
     const auto* tracker = dynamic_cast<QSChangeTracker*>(document);
     const bool tracking =
         tracker != nullptr && tracker->GetTrackingState() == QSChangeTracker::kTracking;

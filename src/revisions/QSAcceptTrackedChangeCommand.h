@@ -1,5 +1,5 @@
-// Accepts the one tracked change at the caret, or the one the track-changes popover shows. The
-// reject command acts on the same range under the same enabling rule.
+// Accepts the one tracked change at the caret. The reject command acts on the same range under
+// the same enabling rule.
 #pragma once
 
 #include "core/commands/QSCommand.h"
@@ -19,6 +19,7 @@ public:
 
     // None of them is owned and each may be null. popoverShown goes to ShouldEnableCommand;
     // the popover controller and the script text are those of the view the command runs in.
+    // No view has a popover yet, so the change is always the one at the caret.
     QSAcceptTrackedChangeCommand(QSDocument* document, bool popoverShown,
                                  QSTrackChangesPopoverController* popover, QSSPText* text)
         : mDocument(document), mPopoverShown(popoverShown), mPopover(popover), mText(text) {}
