@@ -65,5 +65,5 @@ bool QSSPDocument::SetTrackingChanges(uint8_t state, bool accept) {
 }
 
 bool QSSPDocument::HasTrackedChanges() const {
-    return GetSPText()->HasTrackedChanges();
+    return GetSPText()->HasTrackedChangesAnywhere();
 }

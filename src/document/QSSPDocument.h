@@ -41,6 +41,8 @@ public:
     // 1 on); the caret is set again at its place. Answers whether the state changed: a switch
     // the text's delegate refused changes nothing.
     bool SetTrackingChanges(uint8_t state, bool accept);
+    // Also in dual dialogues' columns and in alternates: turning tracking off would resolve
+    // those too.
     bool HasTrackedChanges() const;
 
     // The status bar's captions. The keys are named as this platform's keyboards label them:

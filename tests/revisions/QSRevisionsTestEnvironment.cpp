@@ -1,4 +1,4 @@
-// New scripts of the script tests take their elements from the source tree's template.
+// New scripts of the revisions tests take their elements from the source tree's template.
 #include "support/xml/SourceScriptTemplate.h"
 
 namespace {

@@ -15,6 +15,10 @@
 #include "formats/QSSaveAsFormatImp.h"
 #include "printing/QSPDFExportObject.h"
 #include "revisions/qt/QKRevisionsSheet.h"
+#include "revisions/QSAcceptTrackedChangeCommand.h"
+#include "revisions/QSAllTrackedChangesCommands.h"
+#include "revisions/QSRejectTrackedChangeCommand.h"
+#include "revisions/QSTrackChangesCommand.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -202,6 +206,42 @@ void QKDocumentResponder::revisionsDialogue() {
         return;
     // The sheet owns itself.
     new QKRevisionsSheet(*script->GetSPText(), mDocument.GetQtWindow());
+}
+
+void QKDocumentResponder::toggleTrackChanges() {
+    RunScriptCommand("Track Changes", [](QSSPDocument& script) {
+        QSTrackChangesCommand(&script, true, false).Execute();
+    });
+}
+
+void QKDocumentResponder::acceptTrackedChange() {
+    trackedChangeCommand(0);
+}
+
+void QKDocumentResponder::rejectTrackedChange() {
+    trackedChangeCommand(1);
+}
+
+void QKDocumentResponder::trackedChangeCommand(int reject) {
+    RunScriptCommand(
+        reject == 0 ? "Accept Change" : "Reject Change", [reject](QSSPDocument& script) {
+            if (reject == 0)
+                QSAcceptTrackedChangeCommand(&script, false, nullptr, script.GetSPText()).Execute();
+            else
+                QSRejectTrackedChangeCommand(&script, false, nullptr, script.GetSPText()).Execute();
+        });
+}
+
+void QKDocumentResponder::acceptAllTrackedChanges() {
+    RunScriptCommand("Accept All Changes", [](QSSPDocument& script) {
+        QSAcceptAllTrackedChangesCommand(&script).Execute();
+    });
+}
+
+void QKDocumentResponder::rejectAllTrackedChanges() {
+    RunScriptCommand("Reject All Changes", [](QSSPDocument& script) {
+        QSRejectAllTrackedChangesCommand(&script).Execute();
+    });
 }
 
 bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {

@@ -58,6 +58,13 @@ public:
 
     // The script's revisions window over the document's window; nothing for a rich text.
     Q_INVOKABLE void revisionsDialogue();
+    // Change tracking of a script: the switch, which asks first when changes remain, and
+    // accepting or rejecting the change at the caret or every change, each one undo step.
+    Q_INVOKABLE void toggleTrackChanges();
+    Q_INVOKABLE void acceptTrackedChange();
+    Q_INVOKABLE void rejectTrackedChange();
+    Q_INVOKABLE void acceptAllTrackedChanges();
+    Q_INVOKABLE void rejectAllTrackedChanges();
 
     // Undo and Redo as the undo manager allows, titled by the step; Save and Revert to Saved by
     // the document's table; Save As always.
@@ -67,6 +74,8 @@ private:
     // Runs the command on a script document; a rich-text document ignores it. The window's
     // pane of the script text draws the edit and shows it afterwards; a failure is logged.
     void RunScriptCommand(const char* name, const std::function<void(QSSPDocument&)>& command);
+    // Accepts (0) or rejects (1) the tracked change at the caret of the script text.
+    void trackedChangeCommand(int reject);
 
     QKRozavDocument& mDocument;
 };

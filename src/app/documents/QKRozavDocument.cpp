@@ -10,6 +10,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "document/QSRozavDocument.h"
+#include "revisions/QSTrackedChangeCommandFactory.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKWindow.h"
@@ -79,8 +80,8 @@ QKUndoManager& QKRozavDocument::GetUndoManager() {
 
 QKDocumentCommandUpdater& QKRozavDocument::GetCommandUpdater() {
     if (!mCommandUpdater)
-        mCommandUpdater =
-            std::make_unique<QKDocumentCommandUpdater>(*GetRozavDocument(), &ActiveSplitState);
+        mCommandUpdater = std::make_unique<QKDocumentCommandUpdater>(
+            *GetRozavDocument(), &ActiveSplitState, &QSTrackedChangeCommandFactory::CreateCommand);
     return *mCommandUpdater;
 }
 

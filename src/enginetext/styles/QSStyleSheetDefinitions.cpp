@@ -31,19 +31,42 @@ void VisitParagraphFormats(QSDirection direction, const QSGenericRange<int>& ran
         int64_t end;
         par_info format;
     };
+    // Only the runs from the last one that ends before the range up to the first one that
+    // starts after it can be visited: a walk of a few paragraphs copies a few formats, not the
+    // whole list.
     std::vector<Run> runs;
+    int64_t lastIndex = -1;
+    int64_t firstIndex = 0;
     {
         PgEngineLocked<run_record> list(rec->par_runs);
         PgEngineLocked<par_info> formats(rec->par_table);
         // The last record of the list closes it.
-        for (int64_t i = 0; i + 1 < list.Count(); ++i)
-            runs.push_back(
-                {list[i].offset, std::min(list[i + 1].offset, length), formats[list[i].index]});
+        const int64_t count = list.Count() - 1;
+        lastIndex = count - 1;
+        const auto endOf = [&](int64_t i) { return std::min(list[i + 1].offset, length); };
+        // Run ends rise along the list: the first run that does not end before the range (before
+        // its lower end, should the range be reversed).
+        const int64_t from = std::min(range.start, range.end);
+        int64_t low = 0;
+        int64_t high = std::max<int64_t>(count, 0);
+        while (low < high) {
+            const int64_t middle = low + (high - low) / 2;
+            if (endOf(middle) < from)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        firstIndex = low;
+        for (int64_t i = firstIndex; i < count; ++i) {
+            runs.push_back({list[i].offset, endOf(i), formats[list[i].index]});
+            if (list[i].offset > range.end)
+                break;
+        }
     }
     const bool caret = range.IsEmpty();
     for (size_t i = 0; i < runs.size(); ++i) {
         const Run& run = runs[i];
-        const bool lastRun = i + 1 == runs.size();
+        const bool lastRun = firstIndex + static_cast<int64_t>(i) == lastIndex;
         const bool holdsCaret = caret && run.start <= range.start &&
                                 (range.start < run.end || (lastRun && range.start == run.end));
         if (!holdsCaret && run.start >= range.end) {

@@ -571,6 +571,9 @@ public:
     QSGenericRange<int> ResolveChangesInDualDialog(bool accept, const QSRangeSpec& range);
     // Every alternate's text, each as an undo step of its own text.
     void ResolveAlternates(bool accept);
+    // Whether a change is left anywhere that accepting or rejecting everything reaches: the
+    // text's own runs, its dual dialogues' columns and its alternates' texts.
+    bool HasTrackedChangesAnywhere();
     // A dual dialogue at the range's start that is one change in each column is one change,
     // with its left column's marks; otherwise the engine text's search.
     QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);

@@ -134,6 +134,34 @@ void QSSPText::ResolveAlternates(bool accept) {
     }
 }
 
+bool QSSPText::HasTrackedChangesAnywhere() {
+    if (HasTrackedChanges())
+        return true;
+    bool found = false;
+    VisitEmbeddedRefs(QSDirection::kForward, WholeText(*this),
+                      [&](const QSRozavEmbeddedRef& object, int at) {
+                          if (found || object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                              return;
+                          try {
+                              const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
+                              found = dualDialogue.GetLeftText()->HasTrackedChanges() ||
+                                      dualDialogue.GetRightText()->HasTrackedChanges();
+                          } catch (const QSException&) {
+                              // An object whose data does not read keeps no change that could be
+                              // resolved.
+                          }
+                      });
+    if (found)
+        return true;
+    QSAltManager& alts = mTextData.GetAltManager();
+    for (const int id : alts.GetAltIds()) {
+        QSRozavText* alt = alts.FindAlt(id);
+        if (alt && alt->HasTrackedChanges())
+            return true;
+    }
+    return false;
+}
+
 QSGenericRange<int> QSSPText::ExpandTrackedRange(const QSGenericRange<int>& range,
                                                  style_info* marks) {
     const int at = range.start;

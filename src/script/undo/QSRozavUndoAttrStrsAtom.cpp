@@ -69,6 +69,14 @@ void QSRozavUndoAttrStrsAtom::SetAttributedString() {
                           });
 }
 
+void QSRozavUndoAttrStrsAtom::RestoreChangedParagraphFormats(QSRozavText& text) const {
+    for (const ParagraphFormat& entry : mParagraphFormats) {
+        const QSRangeSpec at(mRange.start + entry.range.start);
+        if (!(text.GetParagraphSpec(at) == entry.format))
+            text.SetParagraphSpec(entry.format, at);
+    }
+}
+
 void QSRozavUndoAttrStrsAtom::MakeInverse(std::int32_t kind) {
     mInverse = std::make_unique<QSRozavUndoAttrStrsAtom>(kind, GetText());
     mInverse->mStartValue = mStartValue;
@@ -83,6 +91,10 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrsAtom::Undo() {
     case kStylesInverseKind:
         MakeInverse(mKind == kStylesKind ? kStylesInverseKind : kStylesKind);
         text.InsertAttributedString(mAttrString, QSRangeSpec(mRange), false);
+        // The copy's text does not carry its paragraphs' formats: a paragraph whose return was
+        // removed and put back by the steps undone before this one would keep the format of
+        // the paragraph it had joined.
+        RestoreChangedParagraphFormats(text);
         break;
     case kDeletionKind:
         MakeInverse(kInsertedKind);

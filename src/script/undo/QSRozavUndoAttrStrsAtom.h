@@ -45,6 +45,9 @@ public:
     const std::list<ParagraphFormat>& GetParagraphFormats() const { return mParagraphFormats; }
 
 private:
+    // Sets again each captured paragraph format that the text no longer has.
+    void RestoreChangedParagraphFormats(QSRozavText& text) const;
+
     QSAttributedString mAttrString;
     std::list<ParagraphFormat> mParagraphFormats;
     QSGenericRange<int> mRange{INT_MAX, 0, false};

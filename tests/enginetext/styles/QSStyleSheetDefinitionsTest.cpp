@@ -1,12 +1,18 @@
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
 
+#include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineNamedStyles.h"
+#include "engine/styles/PgEngineRunTypes.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 using namespace qs::test;
 using Range = QSGenericRange<int>;
@@ -73,4 +79,97 @@ TEST_F(QSStyleSheetDefinitionsTest, ParagraphsAreVisitedOnceWithTheirFormats) {
                      QSDirection::kBackward, {0, 26}, mText->GetRozavRef(),
                      [](const Range&, const par_info&, const Range&) { return kVisitContinue; }),
                  std::domain_error);
+}
+
+namespace {
+
+using Visited = std::vector<std::tuple<Range, int64_t, Range>>;
+
+// The walk as it is defined: every paragraph-format run of the text copied out and looked at in
+// turn. The visitor walks only the runs near the range; both must see the same paragraphs.
+Visited WalkOfTheWholeList(const Range& range, mem_reference record) {
+    Visited seen;
+    PgEngineRecordLock rec(record);
+    const int64_t length = rec->text_size;
+    struct Run {
+        int64_t start;
+        int64_t end;
+        par_info format;
+    };
+    std::vector<Run> runs;
+    {
+        PgEngineLocked<run_record> list(rec->par_runs);
+        PgEngineLocked<par_info> formats(rec->par_table);
+        for (int64_t i = 0; i + 1 < list.Count(); ++i)
+            runs.push_back(
+                {list[i].offset, std::min(list[i + 1].offset, length), formats[list[i].index]});
+    }
+    const auto visit = [&](const Range& paragraph, const par_info& format) {
+        seen.emplace_back(paragraph, format.left_indent, range);
+    };
+    const bool caret = range.IsEmpty();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
+        const bool lastRun = i + 1 == runs.size();
+        const bool holdsCaret = caret && run.start <= range.start &&
+                                (range.start < run.end || (lastRun && range.start == run.end));
+        if (!holdsCaret && run.start >= range.end) {
+            if (lastRun && run.start == range.end)
+                visit(Range(int(run.start), int(run.end), true), run.format);
+            return seen;
+        }
+        if (caret ? !holdsCaret : run.end <= range.start)
+            continue;
+        int64_t start = 0;
+        int64_t end = 0;
+        PgEngineGetParagraphRange(rec.Get(), std::max<int64_t>(run.start, range.start), &start,
+                                  &end);
+        int64_t at = std::max(start, run.start);
+        while (true) {
+            PgEngineGetParagraphRange(rec.Get(), at, &start, &end);
+            start = std::max(start, run.start);
+            end = std::min(end, run.end);
+            if (!caret && start >= range.end)
+                return seen;
+            visit(Range(int(start), int(end), lastRun && end == run.end), run.format);
+            if (caret || end >= run.end || end <= at)
+                break;
+            at = end;
+        }
+        if (caret)
+            return seen;
+    }
+    return seen;
+}
+
+} // namespace
+
+TEST_F(QSStyleSheetDefinitionsTest, EveryRangeSeesTheParagraphsOfTheWholeListsWalk) {
+    // Six paragraphs in runs of one, two and three paragraphs of alternating formats.
+    mText = NewText();
+    mText->InsertText("A.\rBb.\rCcc.\rDd.\rE.\rFfff.", range::DOCUMENT, false, false);
+    DefineStyleSheets(*mText, mDefinitions);
+    const int length = mText->GetTextLength();
+    const struct {
+        int start;
+        int end;
+        int definition;
+    } runs[] = {{0, 3, 0}, {3, 12, 1}, {12, length, 0}};
+    for (const auto& run : runs)
+        mText->ApplyStyleSheet(mDefinitions[run.definition].mParagraph.GetStyleSheetID(),
+                               QSRangeSpec(run.start, run.end));
+    for (int start = -1; start <= length + 1; ++start) {
+        for (int end = start - 2; end <= length + 1; ++end) {
+            SCOPED_TRACE(std::to_string(start) + "-" + std::to_string(end));
+            const Range range(start, end);
+            Visited seen;
+            VisitParagraphFormats(
+                QSDirection::kForward, range, mText->GetRozavRef(),
+                [&](const Range& paragraph, const par_info& format, const Range& asked) {
+                    seen.emplace_back(paragraph, format.left_indent, asked);
+                    return kVisitContinue;
+                });
+            EXPECT_EQ(seen, WalkOfTheWholeList(range, mText->GetRozavRef()));
+        }
+    }
 }

@@ -444,4 +444,84 @@ TEST_F(QSSPTextTrackingUndoTest, ATextWithoutATrackerMakesAnEmptyStep) {
     mText->SetChangeTracker(nullptr);
 }
 
+TEST_F(QSSPTextTrackingUndoTest, AllOverParagraphBreaksKeepsEachParagraphsElementAndUndoes) {
+    qs::test::TwoWriterTracker tracker;
+    mText->SetChangeTracker(&tracker);
+    // The return after "Bob cooks." deleted by writer 2, the parenthetical added whole by
+    // writer 1, "Always " deleted by writer 1 and " eggs" added by writer 2.
+    MarkDeleted(*mText, {mStarts[2] - 1, mStarts[2]}, 2);
+    MarkAdded(*mText, {mStarts[3], mStarts[4]}, 1);
+    MarkDeleted(*mText, {mStarts[6], mStarts[6] + 7}, 1);
+    MarkAdded(*mText, {mStarts[4] + 4, mStarts[4] + 10}, 2);
+    const auto types = [this] {
+        std::vector<int32_t> found;
+        for (int at = 0; at < mText->GetTextLength();) {
+            found.push_back(mText->GetElementTypeAt(at));
+            const int end = mText->GetParagraphRange(at).end;
+            at = end > at ? end : at + 1;
+        }
+        return found;
+    };
+    const std::string text = Plain(*mText);
+    const std::string marks = Marks(*mText);
+    const std::vector<int32_t> elements = types();
+    ASSERT_EQ(elements, TenTypes());
+
+    using E = QSElement;
+    const struct Case {
+        bool accept;
+        const char* text;
+        std::vector<int32_t> types;
+    } cases[] = {
+        {true,
+         "INT. KITCHEN - DAY\rBob cooks.BOB\r(quietly)\rEggs again.\rMARY (V.O.)\reggs.\rCUT "
+         "TO:\rEXT. GARDEN - NIGHT\rSilence.",
+         {E::kSceneHeading, E::kAction, E::kParenthetical, E::kDialogue, E::kCharacter,
+          E::kDialogue, E::kTransition, E::kSceneHeading, E::kAction}},
+        {false,
+         "INT. KITCHEN - DAY\rBob cooks.\rBOB\rEggs.\rMARY (V.O.)\rAlways eggs.\rCUT "
+         "TO:\rEXT. GARDEN - NIGHT\rSilence.",
+         {E::kSceneHeading, E::kAction, E::kCharacter, E::kDialogue, E::kCharacter, E::kDialogue,
+          E::kTransition, E::kSceneHeading, E::kAction}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accept ? "accept all" : "reject all");
+        {
+            const QSUndoRecordingScope all(*mText, c.accept ? QSSPText::kAcceptAllAction
+                                                            : QSSPText::kRejectAllAction);
+            if (c.accept)
+                mText->AcceptTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
+            else
+                mText->RejectTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
+        }
+        EXPECT_EQ(Plain(*mText), c.text);
+        EXPECT_EQ(Marks(*mText), "");
+        EXPECT_EQ(types(), c.types);
+
+        mText->GetUndoMgr()->Undo();
+        EXPECT_EQ(Plain(*mText), text);
+        EXPECT_EQ(Marks(*mText), marks);
+        EXPECT_EQ(types(), elements);
+    }
+    mText->SetChangeTracker(nullptr);
+}
+
+TEST_F(QSSPTextTrackingUndoTest, ChangesLeftInColumnsOrAlternatesCountAsTrackedChanges) {
+    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+    const int at = MakeDualDialogue();
+    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+    EditColumns(at, [](QSRozavText&, QSRozavText& right) { MarkDeleted(right, {0, 3}, 2); });
+    EXPECT_FALSE(mText->HasTrackedChanges());
+    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+    EditColumns(at, [](QSRozavText&, QSRozavText& right) {
+        right.SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), QSRangeSpec(0, 3), false);
+    });
+    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+
+    const std::shared_ptr<QSRozavText> alt = AddAlt("Toast.");
+    EXPECT_FALSE(mText->HasTrackedChangesAnywhere());
+    MarkAdded(*alt, {0, 5}, 1);
+    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+}
+
 } // namespace

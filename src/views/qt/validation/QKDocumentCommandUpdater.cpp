@@ -42,8 +42,10 @@ bool IsReportCommand(int32_t command) {
 } // namespace
 
 QKDocumentCommandUpdater::QKDocumentCommandUpdater(QSRozavDocument& document,
-                                                   SplitStateSource activeSplitState)
-    : mDocument(document), mActiveSplitState(std::move(activeSplitState)) {}
+                                                   SplitStateSource activeSplitState,
+                                                   CommandMaker commandMaker)
+    : mDocument(document), mActiveSplitState(std::move(activeSplitState)),
+      mCommandMaker(std::move(commandMaker)) {}
 
 bool QKDocumentCommandUpdater::validateUserInterfaceItem(QAction& item,
                                                          const PlatformAnswer& platformAnswer) {
@@ -69,6 +71,16 @@ void QKDocumentCommandUpdater::UpdateUndoRedo(QSCommandUIObject& command) {
 
 void QKDocumentCommandUpdater::EnableUnlessReadOnly(QSCommandUIObject& command) {
     command.SetEnabled(!mDocument.IsReadOnly());
+}
+
+bool QKDocumentCommandUpdater::UpdateThroughMadeCommand(QSCommandUIObject& command) {
+    const QSCommand made =
+        mCommandMaker ? mCommandMaker(&mDocument, command.GetTag()) : QSCommand();
+    if (made.IsEmpty()) {
+        command.SetEnabled(false);
+        return true;
+    }
+    return made.Update(command);
 }
 
 bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
@@ -108,14 +120,15 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
         return true;
     case kQSRevertCommand:
         return QSRevertCommand(&mDocument).Update(command);
-    // The tracked changes, page layout, tagging and the script's own command handler have no
-    // commands in this program yet: their items stay disabled.
     case kQSTrackChangesMenuCommand:
     case kQSAcceptAllChangesCommand:
     case kQSRejectAllChangesCommand:
     case kQSAcceptChangeCommand:
     case kQSRejectChangeCommand:
     case kQSTrackChangesToolbarCommand:
+        return UpdateThroughMadeCommand(command);
+    // Page layout, tagging and the script's own command handler have no commands in this
+    // program yet: their items stay disabled.
     case kQSPageLayoutCommand:
     case kQSTagAllCharactersCommand:
     case kQSTaggingItem2505:
@@ -147,6 +160,11 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSRedoCommand:
         UpdateUndoRedo(command);
         return true;
+    case kQSAcceptAllChangesCommand:
+    case kQSRejectAllChangesCommand:
+    case kQSAcceptChangeCommand:
+    case kQSRejectChangeCommand:
+        return UpdateThroughMadeCommand(command);
     case kQSMenuItem1301:
     case kQSMenuItem1313:
         EnableUnlessReadOnly(command);
@@ -184,11 +202,7 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSMenuItem1204:
     case kQSTrackChangesMenuCommand:
     case kQSTrackChangesToolbarCommand:
-    // The tracked changes and page layout have no commands in this program yet.
-    case kQSAcceptAllChangesCommand:
-    case kQSRejectAllChangesCommand:
-    case kQSAcceptChangeCommand:
-    case kQSRejectChangeCommand:
+    // Page layout has no command in this program yet.
     case kQSPageLayoutCommand:
     // The script menu's commands have no meaning for a rich text.
     case kQSTitlePageCommand:

@@ -5,10 +5,13 @@
 
 #include "views/qt/widgets/QKCommandValidator.h"
 
+#include "core/commands/QSCommand.h"
+
 #include <cstdint>
 #include <functional>
 
 class QAction;
+class QSDocument;
 class QSRozavDocument;
 
 class QKDocumentCommandUpdater : public QKCommandValidator {
@@ -17,9 +20,14 @@ public:
     using SplitStateSource = std::function<int()>;
     // What the platform document answers for an item that neither table lists.
     using PlatformAnswer = std::function<bool(QAction&)>;
+    // Makes the command of an item whose command a library above this one keeps (tracking,
+    // accepting and rejecting changes), or an empty command.
+    using CommandMaker = std::function<QSCommand(QSDocument* document, int32_t tag)>;
 
-    // The document is not owned and outlives the updater.
-    QKDocumentCommandUpdater(QSRozavDocument& document, SplitStateSource activeSplitState);
+    // The document is not owned and outlives the updater. Without a command maker, the items
+    // of those commands are disabled.
+    QKDocumentCommandUpdater(QSRozavDocument& document, SplitStateSource activeSplitState,
+                             CommandMaker commandMaker = {});
 
     // The tables' answer when one of them decided, else the platform's.
     bool validateUserInterfaceItem(QAction& item, const PlatformAnswer& platformAnswer);
@@ -36,8 +44,11 @@ private:
     void UpdateUndoRedo(QSCommandUIObject& command);
     // Enabled unless the document is read-only.
     void EnableUnlessReadOnly(QSCommandUIObject& command);
+    // Through the command the maker gives for the item's tag; disabled without one.
+    bool UpdateThroughMadeCommand(QSCommandUIObject& command);
 
     QSRozavDocument& mDocument;
     SplitStateSource mActiveSplitState;
+    CommandMaker mCommandMaker;
     bool mCommandUpdated = false;
 };

@@ -1,0 +1,17 @@
+// What the revision commands ask before they enable their items: the script text the writer is
+// working in and whether the application lets the command run now.
+#pragma once
+
+#include <cstdint>
+
+class QSSPText;
+
+namespace QSRevisionCommandGate {
+
+// The text of the active text display when that is a script text, else null. No navigator
+// palette and no collaboration session exist in this program, so neither bars a command.
+QSSPText* ActiveScriptText();
+// False while the application bars the command; true without an application.
+bool IsAllowed(int32_t command);
+
+} // namespace QSRevisionCommandGate
