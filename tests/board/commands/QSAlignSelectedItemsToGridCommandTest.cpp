@@ -1,7 +1,7 @@
-#include "core/commands/QSAlignSelectedItemsToGridCommand.h"
+#include "board/commands/QSAlignSelectedItemsToGridCommand.h"
 
+#include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "core/lists/QSBeatDisplayBoard.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/FakeDisplayBoard.h"
 
@@ -11,11 +11,17 @@ namespace {
 
 class FakeBeatBoard : public QSBeatDisplayBoard {
 public:
-    QSUUID GetSubscriberID() const override { return QSUUIDTools::Nil(); }
+    const QSUUID& GetSubscriberID() const override { return mID; }
     QSDisplayItemFactory* GetItemFactory() override { return nullptr; }
-    const std::deque<QSUUID>& GetSelectedItemIDs() const override { return mSelected; }
+    const std::deque<QSUUID>& GetSelectedItemIDs() override { return mSelected; }
     void AlignSelectedItemsToGrid() override { ++mAligned; }
+    void AttachScript(QSScript*) override {}
+    void AttachScript(QSScript*, const QSUUID&) override {}
+    void RemoveItemByID(QSUUID) override {}
+    void SelectItemByID(const QSUUID&) override {}
+    void UnSelectAllItems() override {}
 
+    QSUUID mID = QSUUIDTools::Nil();
     std::deque<QSUUID> mSelected;
     int mAligned = 0;
 };

@@ -4,6 +4,6 @@
 
 #include "core/commands/QSCommandDelegate.h"
 
-class QSDisplayBoard;
+class QSDisplayBoardBase;
 
-class QSDisplayBoardCmdDelegate : public QSCommandDelegate<QSDisplayBoard> {};
+class QSDisplayBoardCmdDelegate : public QSCommandDelegate<QSDisplayBoardBase> {};

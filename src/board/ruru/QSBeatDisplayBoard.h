@@ -1,7 +1,7 @@
 // The board of beats, scenes and structure points; the board subsystem implements it.
 #pragma once
 
-#include "core/lists/QSDisplayBoard.h"
+#include "core/lists/QSDisplayBoardBase.h"
 
 // Only this board aligns its selected items to a grid.
-class QSBeatDisplayBoard : public QSDisplayBoard {};
+class QSBeatDisplayBoard : public QSDisplayBoardBase {};
