@@ -5,6 +5,7 @@
 #include "core/commands/QSUndoObject.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -17,6 +18,21 @@ void VisitShownItemsAt(QSDisplayBoard& board, const QSGenericPoint<int>& point, 
         if (item && shown && shown->IsShown() && shown->HitTest(point) && visit(item))
             return;
     }
+}
+
+// The smallest rectangle holding both, its size at most the largest int: an item's frame may
+// reach the limits of int, and its right edge must not wrap.
+QSGenericRect<int> UnionOf(const QSGenericRect<int>& a, const QSGenericRect<int>& b) {
+    const long long left = std::min(a.x, b.x);
+    const long long top = std::min(a.y, b.y);
+    const long long right =
+        std::max(static_cast<long long>(a.x) + a.width, static_cast<long long>(b.x) + b.width);
+    const long long bottom =
+        std::max(static_cast<long long>(a.y) + a.height, static_cast<long long>(b.y) + b.height);
+    const auto size = [](long long from, long long to) {
+        return static_cast<int>(std::clamp<long long>(to - from, 0, INT_MAX));
+    };
+    return {static_cast<int>(left), static_cast<int>(top), size(left, right), size(top, bottom)};
 }
 
 } // namespace
@@ -48,7 +64,7 @@ void QSDisplayBoardDelegate::DidUpdateItem(QSDisplayBoard& board, const QSUUID& 
     if (!shown)
         return;
     const QSGenericRect<int> area = board.GetDisplayArea();
-    const QSGenericRect<int> both = QSGenericRect<int>::Union(area, shown->GetRect());
+    const QSGenericRect<int> both = UnionOf(area, shown->GetRect());
     if (both != area)
         board.ExtendDisplayAreaToInclude(both);
 }

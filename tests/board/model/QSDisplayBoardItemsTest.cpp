@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using qs::test::BoardTest;
 using qs::test::TestBoard;
 
@@ -73,6 +75,9 @@ TEST_F(BoardItemsTest, SettingARectangleRedrawsTheOldPlaceAndGrowsThePlane) {
     // The plane grows to the right, then downwards.
     EXPECT_EQ(mDelegate->mCalls, (Calls{"invalidate a", "invalidate 10,10,240,100", "update a",
                                         "area 0,0,600,0", "area 0,0,600,350"}));
+    // A frame at the limits of int grows the plane as far as an int reaches.
+    mBoard->SetItemRect(*item, {INT_MAX - 10, 0, INT_MAX, 10}, false);
+    EXPECT_EQ(mBoard->GetDisplayArea().width, INT_MAX);
     // An item that shows no list item is not moved.
     QSItem loose;
     mBoard->SetItemRect(loose, {1, 1, 1, 1}, false);
