@@ -3,6 +3,7 @@
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "script/document/QSScript.h"
+#include "support/enginetext/HeadlessGraphics.h"
 #include "support/script/ScriptTemplate.h"
 
 #include <benchmark/benchmark.h>
@@ -42,6 +43,7 @@ constexpr int kSteps = 100;
 
 void BM_LassoAcross500Cards(benchmark::State& state) {
     InstallScriptTemplate();
+    QSInstallHeadlessEngineTexts();
     QSScript script;
     script.SetLoaded(true);
     auto board = std::make_shared<CardBoard>();

@@ -41,6 +41,10 @@ namespace QSBoardChangeCodes {
 inline constexpr std::int32_t kRemovingItems = 1048;
 // A QSItemRectChange: an item and its rectangle before a move.
 inline constexpr std::int32_t kItemRect = 1066;
+// The QSUUID of the board whose items a group move changes.
+inline constexpr std::int32_t kBoardChanging = 1063;
+// The undo action of a group move.
+inline constexpr std::int32_t kMoveAction = 1055;
 } // namespace QSBoardChangeCodes
 
 struct QSItemRectChange {
@@ -151,6 +155,33 @@ public:
     virtual void SetItemRect(QSItem& item, const QSGenericRect<int>& rect, bool flag);
     virtual void MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<int> offset, bool flag);
 
+    // --- Dragging, moving and resizing: each group move is one undo step.
+    // Moves the selection by the pointer's motion, unless a delegate stops the drag.
+    virtual void DragSelected(const QSGenericPoint<int>& from, const QSGenericPoint<int>& to);
+    // Moves the grabbed edges of the newest selected item to the point, within the limits.
+    virtual void ResizeSelectedItem(const QSGenericPoint<int>& point);
+    // The step of dragging the board itself.
+    virtual void ScrollTowards(const QSGenericPoint<int>& point);
+    // Whether the item, moved and snapped, stays on the plane.
+    virtual bool CanMoveItemBy(const QSUUID& id, const QSGenericPoint<int>& delta);
+    // The item under the mouse-down point lands on the grid; the others move with it.
+    virtual void MoveItems(const std::list<QSUUID>& ids, const QSGenericPoint<int>& from,
+                           const QSGenericPoint<int>& to);
+    virtual QSGenericRect<int> GetResizeLimits() const { return mResizeLimits; }
+    virtual void SetResizeLimits(const QSGenericRect<int>& limits) { mResizeLimits = limits; }
+    void MoveSelectedItemsBy(const std::deque<QSUUID>& ids, int dx, int dy,
+                             const QSGenericPoint<int>& offset);
+    void MoveItemsBy(const std::list<QSUUID>& ids, int dx, int dy,
+                     const QSGenericPoint<int>& offset);
+    // Answers the point it replaces.
+    QSGenericPoint<int> SetLastDragPoint(const QSGenericPoint<int>& point);
+    QSGenericPoint<int> GetLastDragPoint() const { return mCurrentPoint; }
+    QSGenericPoint<int> GetMouseDownPoint() const { return mMouseDownPoint; }
+    // Where the pointer stands on the item under it: the edges 8 left, 16 top, 32 right,
+    // 64 bottom, 4 inside.
+    virtual int GetBoundaryLocation() const { return mBoundaryLocation; }
+    virtual void SetBoundaryLocation(int location) { mBoundaryLocation = location; }
+
     // --- Selection and focus: one selection for all boards of a script.
     // Newest first; only the items this board shows.
     const std::deque<QSUUID>& GetSelectedItemIDs() override;
@@ -245,6 +276,10 @@ public:
     void PostSubToChanged(const std::list<QSUUID>& ids);
 
 protected:
+    enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };
+
+    // The edges a resize moves, from the boundary location where it began.
+    void SetResizeEdges(int edges) { mResizeEdges = edges; }
     const ItemMap& GetItemMap() const { return mItemMap; }
     ItemMap& GetItemMap() { return mItemMap; }
     // Posts "Board Item Selection Changed" from the previous to the present selection.
@@ -252,6 +287,8 @@ protected:
 
 private:
     void ItemSelectionChangedElsewhere(const QSNotification& notification);
+    // Whether exactly one item of this board is selected, without building the selection.
+    bool HasOneSelectedItem();
     // The type of a list item on this board: through the factory, 1 without one.
     QSItemType ItemTypeOf(const QSUUID& id) const;
     // The first entry of the identifier; end when the board does not show it.
@@ -263,6 +300,12 @@ private:
     ItemMap mItemMap;
     QSUUID mCurrentFocusedItem = QSUUIDTools::Nil();
     int mTrackingMode = kNoTracking;
+    int mBoundaryLocation = 0;
+    int mResizeEdges = 0;
+    QSGenericRect<int> mResizeLimits;
+    QSGenericPoint<int> mMouseDownPoint;
+    QSGenericPoint<int> mCurrentPoint;
+    QSGenericPoint<int> mPreviousPoint;
     QSUUID mSubscriberID = QSUUIDTools::Nil();
     QSScript* mScript = nullptr; // not owned; cleared when the script goes
     bool mLassoActive = false;

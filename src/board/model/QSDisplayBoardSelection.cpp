@@ -31,6 +31,22 @@ const std::deque<QSUUID>& QSDisplayBoard::GetSelectedItemIDs() {
     return mSelectedItemIDs;
 }
 
+bool QSDisplayBoard::HasOneSelectedItem() {
+    if (mScript == nullptr)
+        return false;
+    const std::shared_ptr<QSSubscriberList> selection =
+        mScript->GetSubscriberList(mScript->GetListID(QSScript::kSelectionListType));
+    if (!selection)
+        return false;
+    // From the newest: a lasso over many cards finds a second one at once.
+    int found = 0;
+    const std::list<QSUUID>& order = selection->GetOrder();
+    for (auto id = order.rbegin(); id != order.rend() && found < 2; ++id)
+        if (FindListItem(*id))
+            ++found;
+    return found == 1;
+}
+
 unsigned QSDisplayBoard::GetSelectedItemCount() {
     return static_cast<unsigned>(GetSelectedItemIDs().size());
 }
@@ -60,7 +76,7 @@ void QSDisplayBoard::SelectItem(const std::shared_ptr<QSListItem>& item) {
     shown->SetSelected(true);
     mScript->AddListItem(mScript->GetListID(QSScript::kSelectionListType), item);
     StoreSelectedAttribute(*item, true);
-    SetCurrentFocusedItem(GetSelectedItemIDs().size() == 1 ? id : QSUUIDTools::Nil());
+    SetCurrentFocusedItem(HasOneSelectedItem() ? id : QSUUIDTools::Nil());
     ForEachBoardDelegate([this, &id](QSDisplayBoardDelegate& d) { d.DidSelectItem(*this, id); });
 }
 
