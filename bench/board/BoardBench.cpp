@@ -35,6 +35,7 @@ public:
     bool IsEmpty() override { return GetItemCount() == 0; }
     bool HasDisplayData(const QSUUID& id) override { return FindItem(id) != nullptr; }
     void AlignSelectedItemsToGrid() override {}
+    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
 };
 
 constexpr int kColumns = 25;

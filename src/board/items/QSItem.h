@@ -4,6 +4,7 @@
 
 #include "board/items/QSDisplayData.h"
 #include "core/base/QSUUID.h"
+#include "core/events/QSMouseEvent.h"
 #include "core/lists/QSListItem.h"
 
 class QSItem : public QSDisplayData {
@@ -29,6 +30,11 @@ public:
     void StartEditing() { SetEditState(0); }
     int GetLastEditState() const { return mLastEditState; }
     void ResetLastEditState() { mLastEditState = kNotEditing; }
+
+    // A click on a card that was selected already, in card coordinates: the card's own controls
+    // take it. Nothing here.
+    virtual void MouseDown(const QSMouseEvent&) {}
+    virtual void MouseUp(const QSMouseEvent&) {}
 
     // Set on the selected items while the mouse is down.
     bool HasGestureMark() const { return mGestureMark; }

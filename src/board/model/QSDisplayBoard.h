@@ -7,7 +7,9 @@
 #include "board/commands/QSDisplayBoardCmdDelegate.h"
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "core/base/QSUUID.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
+#include "core/events/QSKey.h"
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
 #include "core/lists/QSDisplayBoardBase.h"
@@ -28,6 +30,8 @@ class QSBaseToken;
 class QSDisplayData;
 class QSFileSpec;
 class QSItem;
+class QSKeyEvent;
+class QSMouseEvent;
 class QSScript;
 class QSSubscriberList;
 class QSUpdateBoardMessage;
@@ -267,6 +271,33 @@ public:
     virtual void SetTrackingMode(int mode) { mTrackingMode = mode; }
     virtual int GetTrackingMode() const { return mTrackingMode; }
 
+    // --- Mouse and keys, in board coordinates. A press selects on its release, or when a drag
+    // begins; the first movement decides the gesture: a lasso, a drag of the selection, a
+    // resize of one item, or (with the space bar down) a scroll of the board.
+    virtual void MouseDown(const QSMouseEvent& event);
+    // A secondary click; the view then calls MouseCancel and shows the context menu.
+    virtual void RightMouseDown(const QSMouseEvent& event, const QSGenericPoint<int>& menuPoint);
+    virtual void MouseCancel(const QSMouseEvent& event, const QSGenericPoint<int>& menuPoint);
+    virtual void SelectForContextClick(const QSMouseEvent& event, bool skip);
+    virtual void MouseDragged(const QSMouseEvent& event, const QSGenericRect<int>& visible);
+    virtual void TrackMouseDrag(const QSGenericPoint<int>& point,
+                                const QSGenericRect<int>* visible);
+    virtual void MouseUp(const QSMouseEvent& event);
+    virtual void MouseDoubleClick(const QSMouseEvent& event,
+                                  const std::shared_ptr<QSListItem>& item) = 0;
+    virtual void HandleMouseDownAtPoint(const QSMouseEvent& event, bool mouseUp);
+    virtual bool IsUnselectedItemAtPoint(const QSGenericPoint<int>& point);
+    // Answers whether the selection became that item alone.
+    bool SelectItemAtPoint(const QSGenericPoint<int>& point);
+    virtual void KeyDown(const QSKeyEvent& event);
+    virtual void KeyUp();
+    bool IsMouseDown() const { return mMouseDown; }
+    QSKey GetLastKey() const { return mLastKey; }
+
+    // --- Undo groups that span a gesture.
+    virtual void BeginUndoGroup(QSUndoable* undoable, int action);
+    virtual void EndUndoGroup() { mUndoGroup.reset(); }
+
     // --- The board-update messages.
     void PostBoardMessage(const std::shared_ptr<QSUpdateBoardMessage>& message);
     void PostItemsAdded(const std::list<QSUUID>& ids);
@@ -303,6 +334,7 @@ private:
     int mBoundaryLocation = 0;
     int mResizeEdges = 0;
     QSGenericRect<int> mResizeLimits;
+    bool mMouseDown = false;
     QSGenericPoint<int> mMouseDownPoint;
     QSGenericPoint<int> mCurrentPoint;
     QSGenericPoint<int> mPreviousPoint;
@@ -327,4 +359,6 @@ private:
     bool mHorizontalScrollEnabled = false;
     std::unique_ptr<QSDisplayItemFactory> mItemFactory;
     std::deque<QSUUID> mSelectedItemIDs;
+    QSKey mLastKey{std::string()};
+    std::unique_ptr<QSUndoRecordingScope> mUndoGroup;
 };

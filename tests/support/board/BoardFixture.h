@@ -47,6 +47,10 @@ public:
     bool IsEmpty() override { return GetItemCount() == 0; }
     bool HasDisplayData(const QSUUID& id) override { return FindItem(id) != nullptr; }
     void AlignSelectedItemsToGrid() override {}
+    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>& item) override {
+        mDoubleClicked.push_back(item);
+    }
+    std::vector<std::shared_ptr<QSListItem>> mDoubleClicked;
     using QSDisplayBoard::GetItemMap;
 };
 
