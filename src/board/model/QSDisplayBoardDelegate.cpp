@@ -2,7 +2,6 @@
 
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
-#include "core/commands/QSUndoObject.h"
 
 #include <algorithm>
 #include <climits>
@@ -72,9 +71,4 @@ void QSDisplayBoardDelegate::DidUpdateItem(QSDisplayBoard& board, const QSUUID& 
 void QSDisplayBoardDelegate::WillChangeZoomLevel(QSDisplayBoard& board, double) {
     if (board.GetBoardItemType() == 2)
         WillScroll(board);
-}
-
-std::function<void(QSUndoObject&, QSUndoObject&)>
-QSDisplayBoardDelegate::PrepareUndo(QSDisplayBoard&) {
-    return [](QSUndoObject& undo, QSUndoObject& redo) { undo.PerformUndo(redo); };
 }

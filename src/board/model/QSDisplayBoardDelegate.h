@@ -19,7 +19,6 @@ class QSFileSpec;
 class QSItem;
 class QSListItem;
 class QSScript;
-class QSUndoObject;
 
 class QSDisplayBoardDelegate {
 public:
@@ -64,8 +63,6 @@ public:
     virtual void InvalidateRect(QSDisplayBoard&, const QSGenericRect<int>&) {}
     virtual void WillInitFromScript(QSDisplayBoard&, QSScript*) {}
     virtual void DidInitFromScript(QSDisplayBoard&, QSScript*) {}
-    // Runs the undo object's own undo, recording the redo into the second object.
-    virtual std::function<void(QSUndoObject&, QSUndoObject&)> PrepareUndo(QSDisplayBoard& board);
     virtual void DidChangeZoomLevel(QSDisplayBoard&, double /*previous*/) {}
     // Before a zoom of the Rozov Edo the view readies its scrolling.
     virtual void WillChangeZoomLevel(QSDisplayBoard& board, double level);

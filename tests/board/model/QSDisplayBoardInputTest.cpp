@@ -1,5 +1,7 @@
 #include "board/model/QSDisplayBoard.h"
 
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoable.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/notify/QSBoardMessages.h"
@@ -167,4 +169,25 @@ TEST_F(BoardInputTest, ASecondaryClickKeepsASelectionItFalls) {
     EXPECT_EQ(Selected(), (Calls{"c"}));
     mBoard->RightMouseDown(Press({100, 500}), {0, 0});
     EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(BoardInputTest, AnUndoGroupSpansTheGestureUntilTheRelease) {
+    struct GroupUndoable : QSUndoable {
+        QSUndoMgr* GetUndoMgr() override { return &mUndoMgr; }
+        std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t) override {
+            auto step = std::make_unique<QSUndoObject>("step");
+            step->SetUndoHandler([](QSUndoObject&, QSUndoObject&) {});
+            return step;
+        }
+        QSUndoMgr mUndoMgr;
+    } undoable;
+    mBoard->EndUndoGroup();
+    mBoard->BeginUndoGroup(&undoable, 1067);
+    mBoard->BeginUndoGroup(&undoable, 1067);
+    EXPECT_FALSE(undoable.mUndoMgr.CanUndo());
+    mBoard->MouseDown(Press({10, 10}));
+    mBoard->MouseUp(Press({10, 10}));
+    ASSERT_TRUE(undoable.mUndoMgr.CanUndo());
+    undoable.mUndoMgr.Undo();
+    EXPECT_FALSE(undoable.mUndoMgr.CanUndo());
 }
