@@ -34,7 +34,6 @@ public:
     }
     bool IsEmpty() override { return GetItemCount() == 0; }
     bool HasDisplayData(const QSUUID& id) override { return FindItem(id) != nullptr; }
-    void AlignSelectedItemsToGrid() override {}
     void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
 };
 

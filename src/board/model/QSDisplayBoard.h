@@ -47,8 +47,11 @@ inline constexpr std::int32_t kRemovingItems = 1048;
 inline constexpr std::int32_t kItemRect = 1066;
 // The QSUUID of the board whose items a group move changes.
 inline constexpr std::int32_t kBoardChanging = 1063;
-// The undo action of a group move.
+// The undo actions of a group move, of grid alignment and cascade, of a column and of a row.
 inline constexpr std::int32_t kMoveAction = 1055;
+inline constexpr std::int32_t kArrangeAction = 1060;
+inline constexpr std::int32_t kColumnAction = 1061;
+inline constexpr std::int32_t kRowAction = 1062;
 } // namespace QSBoardChangeCodes
 
 struct QSItemRectChange {
@@ -271,6 +274,15 @@ public:
     virtual void SetTrackingMode(int mode) { mTrackingMode = mode; }
     virtual int GetTrackingMode() const { return mTrackingMode; }
 
+    // --- Arranging the selected items, each one undo step. The column and the row start from
+    // the item nearest the top left, at the anchor when it is not (-1, -1).
+    // Every selected item's origin to the grid; the selection is then cleared.
+    void AlignSelectedItemsToGrid() override;
+    virtual void AlignSelectedItemsAsColumn(const QSGenericPoint<int>& anchor);
+    virtual void AlignSelectedItemsAsRow(const QSGenericPoint<int>& anchor);
+    // The last selected item at the point, each earlier one half a grid cell further.
+    virtual void CascadeSelectedItems(const QSGenericPoint<int>& start);
+
     // --- Mouse and keys, in board coordinates. A press selects on its release, or when a drag
     // begins; the first movement decides the gesture: a lasso, a drag of the selection, a
     // resize of one item, or (with the space bar down) a scroll of the board.
@@ -318,6 +330,10 @@ protected:
 
 private:
     void ItemSelectionChangedElsewhere(const QSNotification& notification);
+    // The column (true) or the row of the selected items.
+    void AlignSelectedItemsInLine(const QSGenericPoint<int>& anchor, bool column);
+    // Reports the item's rectangle to the undo recording, then sets the new one.
+    void ArrangeItem(QSItem& item, const QSGenericRect<int>& rect);
     // Whether exactly one item of this board is selected, without building the selection.
     bool HasOneSelectedItem();
     // The type of a list item on this board: through the factory, 1 without one.

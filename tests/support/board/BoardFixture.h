@@ -46,7 +46,6 @@ public:
     }
     bool IsEmpty() override { return GetItemCount() == 0; }
     bool HasDisplayData(const QSUUID& id) override { return FindItem(id) != nullptr; }
-    void AlignSelectedItemsToGrid() override {}
     void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>& item) override {
         mDoubleClicked.push_back(item);
     }
