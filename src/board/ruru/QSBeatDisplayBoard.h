@@ -1,7 +1,11 @@
-// The board of beats, scenes and structure points; the board subsystem implements it.
+// The Ruru Rired: the board of beats, scenes, structure points and the links between beats. Its
+// cards come before the scenes, and both before the links. The commands that only the Ruru
+// Rired runs tell it apart by its type.
 #pragma once
 
-#include "core/lists/QSDisplayBoardBase.h"
+#include "board/model/QSDisplayBoard.h"
 
-// Only this board aligns its selected items to a grid.
-class QSBeatDisplayBoard : public QSDisplayBoardBase {};
+class QSBeatDisplayBoard : public QSDisplayBoard {
+public:
+    QSBeatDisplayBoard() : QSDisplayBoard({1, 4, 8}) {}
+};

@@ -11,17 +11,12 @@ namespace {
 
 class FakeBeatBoard : public QSBeatDisplayBoard {
 public:
-    const QSUUID& GetSubscriberID() const override { return mID; }
-    QSDisplayItemFactory* GetItemFactory() override { return nullptr; }
     const std::deque<QSUUID>& GetSelectedItemIDs() override { return mSelected; }
     void AlignSelectedItemsToGrid() override { ++mAligned; }
-    void AttachScript(QSScript*) override {}
-    void AttachScript(QSScript*, const QSUUID&) override {}
-    void RemoveItemByID(QSUUID) override {}
-    void SelectItemByID(const QSUUID&) override {}
-    void UnSelectAllItems() override {}
+    bool IsEmpty() override { return true; }
+    bool HasDisplayData(const QSUUID&) override { return false; }
+    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
 
-    QSUUID mID = QSUUIDTools::Nil();
     std::deque<QSUUID> mSelected;
     int mAligned = 0;
 };

@@ -84,7 +84,7 @@ protected:
     }
 
     // A beat of the script shown on the board at the rectangle, pushed to the back.
-    QSUUID AddCard(TestBoard& board, const std::string& name, QSGenericRect<int> rect = {},
+    QSUUID AddCard(QSDisplayBoard& board, const std::string& name, QSGenericRect<int> rect = {},
                    QSListItemType kind = 1) {
         QSUUID id = Find(name);
         std::shared_ptr<QSListItem> item = mScript.FindListItem(id);
