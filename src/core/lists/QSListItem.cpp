@@ -1,7 +1,7 @@
 #include "core/lists/QSListItem.h"
 
-#include "core/lists/QSDisplayBoard.h"
-#include "core/lists/QSItem.h"
+#include "core/lists/QSDisplayBoardBase.h"
+#include "core/lists/QSDisplayDataBase.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -247,10 +247,11 @@ void QSListItem::ClearPageGoal() {
     SetIfHeld(kParagraphs, std::list<QSUUID>());
 }
 
-std::shared_ptr<QSItem> QSListItem::CreateDisplayItem(const QSUUID& board, QSItemType itemKind,
-                                                      QSDisplayBoard* owner) {
+std::shared_ptr<QSDisplayDataBase>
+QSListItem::CreateDisplayItem(const QSUUID& board, QSItemType itemKind, QSDisplayBoardBase* owner) {
     QSDisplayItemFactory* factory = owner != nullptr ? owner->GetItemFactory() : nullptr;
-    std::shared_ptr<QSItem> item = factory != nullptr ? factory->CreateItem(itemKind) : nullptr;
+    std::shared_ptr<QSDisplayDataBase> item =
+        factory != nullptr ? factory->CreateItem(itemKind) : nullptr;
     if (!item)
         throw std::domain_error("DEPRECATED");
     mDisplayItems[board] = item;
@@ -260,9 +261,10 @@ std::shared_ptr<QSItem> QSListItem::CreateDisplayItem(const QSUUID& board, QSIte
     return item;
 }
 
-std::shared_ptr<QSItem> QSListItem::GetOrCreateDisplayItem(const QSUUID& board, QSItemType itemKind,
-                                                           QSDisplayBoard* owner) {
-    if (std::shared_ptr<QSItem> item = FindDisplayItem(board)) {
+std::shared_ptr<QSDisplayDataBase> QSListItem::GetOrCreateDisplayItem(const QSUUID& board,
+                                                                      QSItemType itemKind,
+                                                                      QSDisplayBoardBase* owner) {
+    if (std::shared_ptr<QSDisplayDataBase> item = FindDisplayItem(board)) {
         if (owner != nullptr)
             item->SetBoard(owner);
         return item;
@@ -270,7 +272,7 @@ std::shared_ptr<QSItem> QSListItem::GetOrCreateDisplayItem(const QSUUID& board, 
     return CreateDisplayItem(board, itemKind, owner);
 }
 
-std::shared_ptr<QSItem> QSListItem::FindDisplayItem(const QSUUID& board) const {
+std::shared_ptr<QSDisplayDataBase> QSListItem::FindDisplayItem(const QSUUID& board) const {
     const auto found = mDisplayItems.find(board);
     return found != mDisplayItems.end() ? found->second : nullptr;
 }

@@ -15,8 +15,8 @@
 #include <string>
 #include <unordered_map>
 
-class QSDisplayBoard;
-class QSItem;
+class QSDisplayBoardBase;
+class QSDisplayDataBase;
 
 // The kind of a list item; the list manager keeps one list for each of 0 to 7.
 using QSListItemType = int8_t;
@@ -145,11 +145,11 @@ public:
     void ClearPageGoal();
 
     // Throws std::domain_error ("DEPRECATED") when the board's factory makes no item.
-    std::shared_ptr<QSItem> CreateDisplayItem(const QSUUID& board, QSItemType itemKind,
-                                              QSDisplayBoard* owner);
-    std::shared_ptr<QSItem> GetOrCreateDisplayItem(const QSUUID& board, QSItemType itemKind,
-                                                   QSDisplayBoard* owner);
-    std::shared_ptr<QSItem> FindDisplayItem(const QSUUID& board) const;
+    std::shared_ptr<QSDisplayDataBase> CreateDisplayItem(const QSUUID& board, QSItemType itemKind,
+                                                         QSDisplayBoardBase* owner);
+    std::shared_ptr<QSDisplayDataBase>
+    GetOrCreateDisplayItem(const QSUUID& board, QSItemType itemKind, QSDisplayBoardBase* owner);
+    std::shared_ptr<QSDisplayDataBase> FindDisplayItem(const QSUUID& board) const;
     void RemoveDisplayItem(const QSUUID& board);
     std::list<QSUUID> GetDisplayBoardIDs() const;
 
@@ -182,7 +182,7 @@ private:
     QSListItemType mType = 0;
     QSUUID mUUID = QSUUIDTools::Nil();
     QSSubordinateTo mSubordinateTo;
-    std::map<QSUUID, std::shared_ptr<QSItem>> mDisplayItems;
+    std::map<QSUUID, std::shared_ptr<QSDisplayDataBase>> mDisplayItems;
     int64_t mCreationTime;
 };
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-class QSItem;
 class QSSubject;
 namespace qs::link {
 class LinkBase;
@@ -130,7 +129,8 @@ private:
 class QSBeatSelectionChangedMessage : public QSMessage {
 public:
     static constexpr const char* kName = "Board Item Selection Changed";
-    using Selection = std::deque<std::shared_ptr<QSItem>>;
+    // Newest first, as the board answers its selected identifiers.
+    using Selection = std::deque<QSUUID>;
     QSBeatSelectionChangedMessage() = default;
     QSBeatSelectionChangedMessage(Selection previous, Selection next)
         : mPreviousSelection(std::move(previous)), mNewSelection(std::move(next)) {}

@@ -1,13 +1,15 @@
 #include "script/document/QSScript.h"
 
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSSPTextUndoMgrDelegate.h"
-#include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
+#include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <algorithm>
@@ -28,9 +30,12 @@ QSScript::QSScript()
       mAutoContinueds(std::make_unique<QSAutoContinuedsProcessor>(*this)),
       mUndoDelegate(std::make_unique<QSSPTextUndoMgrDelegate>(mText.get())) {
     mUndoMgr.PushDelegate(mUndoDelegate.get());
+    // The selection of all the script's boards.
+    mListMgr.RegisterSubscriber(this, kSelectionListType, nullptr);
 }
 
 QSScript::~QSScript() {
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptDestroyed, this);
     mUndoMgr.Clear();
     mUndoMgr.PopDelegate();
 }

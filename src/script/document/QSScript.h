@@ -20,9 +20,12 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSAutoContinuedsProcessor;
+class QSDisplayBoardBase;
+class QSDisplayDataBase;
 class QSPositionSpec;
 class QSRangeSpec;
 class QSSPText;
@@ -124,6 +127,44 @@ public:
     // give way to the automatic ones.
     void RemoveTypedContinueds();
 
+    // --- The boards and their lists: each board shows the list the script keeps under its
+    // subscriber identifier; the script's own list (type code 3) holds the selection of all.
+    static constexpr QSListItemType kSelectionListType = 3;
+    // The subscriber the script keeps for the kind, made on first request.
+    QSUUID GetDefaultSubscriberID(QSListItemType kind) {
+        return mListMgr.RegisterSubscriber(this, kind, nullptr);
+    }
+    // The identifier of the list of the type code (0 Ruru Rired, 2 Rozov Edo, 3 the script's
+    // own); nil when none.
+    QSUUID GetListID(QSListItemType typeCode) const { return mListMgr.GetSubscriberID(typeCode); }
+    // -1 for an identifier that names no list.
+    int GetListType(const QSUUID& list) const { return mListMgr.GetSubscriberType(list); }
+    std::shared_ptr<QSSubscriberList> GetSubscriberList(const QSUUID& list) const {
+        return mListMgr.GetSubscriberList(list);
+    }
+    // Adds the item to the list; answers the list manager's status (1 and 10: it is there).
+    int AddListItem(const QSUUID& list, std::shared_ptr<QSListItem> item);
+    // The boards that show the list drop the item first.
+    void RemoveListItem(const QSUUID& list, const QSUUID& item);
+    void RemoveSubscriber(const QSUUID& list) { mListMgr.UnregisterSubscriber(list); }
+    // The item in the board's list; empty when none.
+    std::shared_ptr<QSListItem> FindBoardListItem(const QSUUID& item, const QSUUID& board) const {
+        return mListMgr.GetSubscriberItem(board, item, nullptr);
+    }
+    // The display item the board's list item holds for the board; empty when either is missing.
+    std::shared_ptr<QSDisplayDataBase> FindBoardItem(const QSUUID& item, const QSUUID& board) const;
+    // The display item that the item anywhere in the script holds for the board.
+    std::shared_ptr<QSDisplayDataBase> FindDisplayItem(const QSUUID& item,
+                                                       const QSUUID& board) const;
+    // Attaches the board (under the list identifier when one is given) and keeps it under the
+    // board kind; a board kept already is neither attached nor kept again.
+    void AddBoard(int kind, const std::shared_ptr<QSDisplayBoardBase>& board,
+                  const QSUUID* list = nullptr);
+    // Empty when the kind has none; throws std::runtime_error past the kind's last board.
+    std::shared_ptr<QSDisplayBoardBase> GetBoard(int kind, std::size_t index) const;
+    std::shared_ptr<QSDisplayBoardBase> FindBoard(const QSUUID& subscriber) const;
+    bool RemoveBoard(const QSUUID& subscriber);
+
     // --- The scene list: the scenes of the text in order, one per scene heading, made again
     // on the first question after an edit marked it.
     // Marks the list and makes it again at once.
@@ -179,6 +220,8 @@ private:
     QSScriptTableSettings mTableSettings;
     int mTargetScriptLength = 120;
     QSListMgr mListMgr;
+    // The boards in the order they were added, each with its kind.
+    std::vector<std::pair<int, std::shared_ptr<QSDisplayBoardBase>>> mBoards;
     bool mLoaded = false;
     // The offsets of the scene headings, in text order.
     std::vector<int> mSceneStarts;

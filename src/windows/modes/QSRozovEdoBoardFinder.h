@@ -2,7 +2,7 @@
 // finder; while none is installed a script has no rozov edo, so the command is disabled.
 #pragma once
 
-class QSDisplayBoard;
+class QSDisplayBoardBase;
 class QSScript;
 
 // Held by QSAbstractSingleton<QSRozovEdoBoardFinder>, which makes none by itself.
@@ -11,5 +11,5 @@ public:
     virtual ~QSRozovEdoBoardFinder() = default;
 
     // The board of the script's rozov edo, or null.
-    virtual QSDisplayBoard* FindRozovEdo(QSScript& script) = 0;
+    virtual QSDisplayBoardBase* FindRozovEdo(QSScript& script) = 0;
 };

@@ -3,9 +3,8 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "core/commands/QSDisplayBoardCmdDelegate.h"
 #include "core/commands/QSObjectDelegateToken.h"
-#include "core/lists/QSDisplayBoard.h"
+#include "core/lists/QSDisplayBoardBase.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
@@ -16,7 +15,7 @@
 namespace {
 
 // The rozov edo board of the active script window's script, or null.
-QSDisplayBoard* ActiveRozovEdo(bool needsScriptWindow) {
+QSDisplayBoardBase* ActiveRozovEdo(bool needsScriptWindow) {
     const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
     QSScript* script = displays != nullptr ? displays->GetActiveScript() : nullptr;
     if (script == nullptr || (needsScriptWindow && !displays->IsScriptWindowActive()))
@@ -44,10 +43,10 @@ bool QSShowHideRozovEdoCommand::Execute() {
 }
 
 bool QSShowHideRozovEdoCommand::ShowOrHide(bool show) {
-    QSDisplayBoard* board = ActiveRozovEdo(false);
+    QSDisplayBoardBase* board = ActiveRozovEdo(false);
     if (board == nullptr)
         return false;
-    QSObjectDelegateToken<QSDisplayBoard, bool> token(board, kTokenName, true, show);
+    QSObjectDelegateToken<QSDisplayBoardBase, bool> token(board, kTokenName, true, show);
     if (!token.TryAcquire())
         return false;
     QSAppPrefs::The().SetRozovEdoShown(show);

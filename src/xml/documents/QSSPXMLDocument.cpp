@@ -265,7 +265,8 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);
-    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptLoaded, nullptr);
+    // About the script: its boards wait for it.
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptLoaded, &script);
     // Only a loaded script lets the automatic marks replace the ones typed into its cues.
     script.RemoveTypedContinueds();
 }

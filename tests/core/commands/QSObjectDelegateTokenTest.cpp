@@ -2,7 +2,6 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSCommandDelegate.h"
-#include "core/commands/QSDisplayBoardCmdDelegate.h"
 #include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
@@ -67,8 +66,7 @@ template <typename Token> std::vector<std::uint8_t> WireBytes(const Token& token
     return std::vector<std::uint8_t>(data, data + memory.GetLength());
 }
 
-// The local and collaboration delegates of boards and script texts supply the decision.
-static_assert(std::is_abstract_v<QSDisplayBoardCmdDelegate>);
+// The local and collaboration delegates of script texts supply the decision.
 static_assert(std::is_abstract_v<QSSPTextCommandDelegate>);
 
 } // namespace

@@ -194,7 +194,7 @@ TEST(QSListItem, PagePositions) {
 TEST(QSListItem, BoardItems) {
     auto board = std::make_shared<FakeDisplayBoard>();
     QSListItem item(1);
-    std::shared_ptr<QSItem> shown = item.CreateDisplayItem(board->mID, 2, board.get());
+    std::shared_ptr<QSDisplayDataBase> shown = item.CreateDisplayItem(board->mID, 2, board.get());
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->mListItem, &item);
     EXPECT_EQ(shown->GetBoard(), board);
@@ -215,7 +215,7 @@ TEST(QSListItem, BoardItems) {
 
 TEST(QSListItem, BoardItemThatOutlivesItsListItemNoLongerPointsAtIt) {
     auto board = std::make_shared<FakeDisplayBoard>();
-    std::shared_ptr<QSItem> shown;
+    std::shared_ptr<QSDisplayDataBase> shown;
     {
         auto item = std::make_shared<QSListItem>(1);
         shown = item->CreateDisplayItem(board->mID, 2, board.get());

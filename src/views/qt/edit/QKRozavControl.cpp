@@ -110,7 +110,7 @@ bool IsNamedColor(const QSColor& color) {
 
 QKRozavControl::QKRozavControl(const QRect& rect, const std::string& keyName,
                                const std::shared_ptr<QSValueBase>& value,
-                               const std::shared_ptr<QSItem>& item, QWidget* parent)
+                               const std::shared_ptr<QSDisplayDataBase>& item, QWidget* parent)
     : QKRozavEditView(parent), mAttributeKeyName(keyName), mAttributeValue(value), mItem(item),
       mBgColor(kDefaultBackground) {
     setGeometry(rect);
@@ -134,7 +134,7 @@ QKRozavControl::~QKRozavControl() {
 }
 
 std::optional<QSItemControlSpec> QKRozavControl::controlSpec() const {
-    const std::shared_ptr<QSItem> shown = item();
+    const std::shared_ptr<QSDisplayDataBase> shown = item();
     return shown ? shown->GetControlSpec(mAttributeKeyName) : std::nullopt;
 }
 
@@ -203,9 +203,9 @@ void QKRozavControl::prepareUndoForItemControl() {
 }
 
 bool QKRozavControl::acceptsFirstResponder() const {
-    const std::shared_ptr<QSItem> shown = item();
+    const std::shared_ptr<QSDisplayDataBase> shown = item();
     if (!shown || !shown->CanTakeFocus() || !shown->AcceptsFocus() ||
-        (shown->GetStateFlags() & QSItem::kEditingStateFlag) == 0)
+        (shown->GetStateFlags() & QSDisplayDataBase::kEditingStateFlag) == 0)
         return false;
     if (shown->mListItem != nullptr) {
         const std::shared_ptr<QSListItem> principal = shown->mListItem->GetPrincipal();
@@ -383,7 +383,7 @@ bool QKRozavControl::event(QEvent* event) {
 }
 
 void QKRozavControl::paintEvent(QPaintEvent*) {
-    const std::shared_ptr<QSItem> shown = item();
+    const std::shared_ptr<QSDisplayDataBase> shown = item();
     QKCocoaRozavTextEdit& edit = textEdit();
     QSRozavText* text = edit.GetRozavText();
     if (!shown || text == nullptr || shown->IsHidden())
@@ -456,7 +456,7 @@ void QKRozavControl::mouseReleaseEvent(QMouseEvent* event) {
     }
     mPressPassedOn = false;
     passToCard(*event);
-    const std::shared_ptr<QSItem> shown = item();
+    const std::shared_ptr<QSDisplayDataBase> shown = item();
     if (shown && shown->GetBoard() && acceptsFirstResponder())
         setFocus(Qt::MouseFocusReason);
 }
@@ -494,7 +494,7 @@ void QKRozavControl::passToCard(QMouseEvent& event) {
 }
 
 void QKRozavControl::becomeFirstResponder() {
-    if (const std::shared_ptr<QSItem> shown = item(); shown && !shown->IsSelected())
+    if (const std::shared_ptr<QSDisplayDataBase> shown = item(); shown && !shown->IsSelected())
         shown->SelectOnBoard();
     if (QKItemControlHost* card = host())
         card->controlBeganEditing(editControlID());
@@ -503,13 +503,14 @@ void QKRozavControl::becomeFirstResponder() {
 }
 
 void QKRozavControl::resignFirstResponder() {
-    if (const std::shared_ptr<QSItem> shown = item())
+    if (const std::shared_ptr<QSDisplayDataBase> shown = item())
         shown->ClearEditingState();
     if (QKItemControlHost* card = host())
         card->controlEndedEditing(*this, false, false);
 }
 
 bool QKRozavControl::isFocusedForDrawing() const {
-    const std::shared_ptr<QSItem> shown = item();
-    return hasFocus() && shown && (shown->GetStateFlags() & QSItem::kEditingStateFlag) != 0;
+    const std::shared_ptr<QSDisplayDataBase> shown = item();
+    return hasFocus() && shown &&
+           (shown->GetStateFlags() & QSDisplayDataBase::kEditingStateFlag) != 0;
 }

@@ -5,7 +5,7 @@
 
 #include "core/commands/QSContextMenuItem.h"
 #include "core/lists/QSAttributeValueChangeNotificationHandler.h"
-#include "core/lists/QSItem.h"
+#include "core/lists/QSDisplayDataBase.h"
 #include "core/prefs/QSColor.h"
 #include "views/qt/edit/QKRozavEditView.h"
 
@@ -27,17 +27,17 @@ public:
     static constexpr const char* kControlGainedFocus = "Control Gained Focus";
     static constexpr const char* kControlLostFocus = "Control Lost Focus";
     // What an item's editing id or stored selection names when it names no control.
-    static constexpr int kNoSelection = QSItem::kNoSelection;
+    static constexpr int kNoSelection = QSDisplayDataBase::kNoSelection;
 
     // Binds the control to the item's attribute; without a control spec for the key the control
     // is left unbound for editing. A value that holds no text throws "Unhandled Rozav value."
     QKRozavControl(const QRect& rect, const std::string& keyName,
-                   const std::shared_ptr<QSValueBase>& value, const std::shared_ptr<QSItem>& item,
-                   QWidget* parent = nullptr);
+                   const std::shared_ptr<QSValueBase>& value,
+                   const std::shared_ptr<QSDisplayDataBase>& item, QWidget* parent = nullptr);
     ~QKRozavControl() override;
 
     const std::string& keyName() const { return mAttributeKeyName; }
-    std::shared_ptr<QSItem> item() const { return mItem.lock(); }
+    std::shared_ptr<QSDisplayDataBase> item() const { return mItem.lock(); }
     std::shared_ptr<QSValueBase> attributeValue() const { return mAttributeValue.lock(); }
     std::optional<QSItemControlSpec> controlSpec() const;
     int32_t editControlID() const;
@@ -96,7 +96,7 @@ private:
 
     std::string mAttributeKeyName;
     std::weak_ptr<QSValueBase> mAttributeValue;
-    std::weak_ptr<QSItem> mItem;
+    std::weak_ptr<QSDisplayDataBase> mItem;
     QSColor mBgColor;
     bool mIsRozavTextInitialized = false;
     // The press went to the card: so does its release.

@@ -28,7 +28,7 @@ namespace range = qs::textinterface::range;
 namespace {
 
 // A card item with two fields, "Heading" (control 1) and "Summary" (control 2).
-class FakeItem : public QSItem {
+class FakeItem : public QSDisplayDataBase {
 public:
     std::optional<QSItemControlSpec> GetControlSpec(const std::string& key) const override {
         if (key == "Heading")

@@ -1,7 +1,6 @@
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
 
 #include "core/commands/QSCommandUIObject.h"
-#include "core/commands/QSDisplayBoardCmdDelegate.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
@@ -40,21 +39,21 @@ public:
     bool mScriptWindow = true;
 };
 
-class BoardDelegate : public QSDisplayBoardCmdDelegate {
+class BoardDelegate : public QSDisplayBoardBase::CommandDelegate {
 public:
-    bool AllowTokenRequest(QSDisplayBoard*) override { return mAllow; }
+    bool AllowTokenRequest(QSDisplayBoardBase*) override { return mAllow; }
     bool mAllow = true;
 };
 
 class DelegatedBoard : public FakeDisplayBoard {
 public:
-    QSDisplayBoardCmdDelegate* GetCommandDelegate() override { return mDelegate; }
-    QSDisplayBoardCmdDelegate* mDelegate = nullptr;
+    CommandDelegate* GetCommandDelegate() override { return mDelegate; }
+    CommandDelegate* mDelegate = nullptr;
 };
 
 class OneBoard : public QSRozovEdoBoardFinder {
 public:
-    QSDisplayBoard* FindRozovEdo(QSScript&) override { return &mBoard; }
+    QSDisplayBoardBase* FindRozovEdo(QSScript&) override { return &mBoard; }
     DelegatedBoard mBoard;
 };
 

@@ -3,18 +3,18 @@
 
 #include "core/commands/QSCommand.h"
 
-class QSDisplayBoard;
+class QSDisplayBoardBase;
 
 // Enabled on a beat board with at least one selected item.
 class QSAlignSelectedItemsToGridCommand : public QSCommandImp {
 public:
     // The board is not owned and may be null.
-    explicit QSAlignSelectedItemsToGridCommand(QSDisplayBoard* board) : mBoard(board) {}
+    explicit QSAlignSelectedItemsToGridCommand(QSDisplayBoardBase* board) : mBoard(board) {}
 
     bool Execute() override;
     // Answers the enabled state.
     bool Update(QSCommandUIObject& element) override;
 
 private:
-    QSDisplayBoard* mBoard;
+    QSDisplayBoardBase* mBoard;
 };

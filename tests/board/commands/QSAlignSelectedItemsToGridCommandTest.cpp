@@ -1,7 +1,7 @@
-#include "core/commands/QSAlignSelectedItemsToGridCommand.h"
+#include "board/commands/QSAlignSelectedItemsToGridCommand.h"
 
+#include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "core/lists/QSBeatDisplayBoard.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/FakeDisplayBoard.h"
 
@@ -11,10 +11,11 @@ namespace {
 
 class FakeBeatBoard : public QSBeatDisplayBoard {
 public:
-    QSUUID GetSubscriberID() const override { return QSUUIDTools::Nil(); }
-    QSDisplayItemFactory* GetItemFactory() override { return nullptr; }
-    const std::deque<QSUUID>& GetSelectedItemIDs() const override { return mSelected; }
+    const std::deque<QSUUID>& GetSelectedItemIDs() override { return mSelected; }
     void AlignSelectedItemsToGrid() override { ++mAligned; }
+    bool IsEmpty() override { return true; }
+    bool HasDisplayData(const QSUUID&) override { return false; }
+    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
 
     std::deque<QSUUID> mSelected;
     int mAligned = 0;

@@ -1,4 +1,5 @@
-// A board item: shows one list item on one board.
+// What the lower layers ask of a board item, which shows one list item on one board; the board
+// area derives its display items from it.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -9,7 +10,7 @@
 #include <optional>
 #include <string>
 
-class QSDisplayBoard;
+class QSDisplayBoardBase;
 class QSListItem;
 
 // How a card shows one editable attribute in a text control.
@@ -22,21 +23,20 @@ struct QSItemControlSpec {
     std::string text;
 };
 
-// The board subsystem derives its card and connector items from it. The base answers the
-// questions of the card controls as an item that shows no controls would: no control spec, no
-// focus, not selected, no stored selection.
-class QSItem {
+// The base answers the questions of the card controls as an item that shows no controls would:
+// no control spec, no focus, not selected, no stored selection.
+class QSDisplayDataBase {
 public:
     // The state flag set while the item's card is being edited.
     static constexpr uint32_t kEditingStateFlag = 4;
     // The location of a stored selection that stores none.
     static constexpr int kNoSelection = 0x7FFFFFFF;
 
-    virtual ~QSItem() = default;
+    virtual ~QSDisplayDataBase() = default;
 
     // Attaches the item to the board, keeping a weak reference to it.
-    virtual void SetBoard(QSDisplayBoard* board);
-    std::shared_ptr<QSDisplayBoard> GetBoard() const { return mBoard.lock(); }
+    virtual void SetBoard(QSDisplayBoardBase* board);
+    std::shared_ptr<QSDisplayBoardBase> GetBoard() const { return mBoard.lock(); }
 
     // The control the card shows for the attribute key; none when it shows none.
     virtual std::optional<QSItemControlSpec> GetControlSpec(const std::string&) const {
@@ -64,5 +64,5 @@ public:
     QSListItem* mListItem = nullptr;
 
 private:
-    std::weak_ptr<QSDisplayBoard> mBoard;
+    std::weak_ptr<QSDisplayBoardBase> mBoard;
 };

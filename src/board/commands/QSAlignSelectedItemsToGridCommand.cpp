@@ -1,7 +1,7 @@
-#include "core/commands/QSAlignSelectedItemsToGridCommand.h"
+#include "board/commands/QSAlignSelectedItemsToGridCommand.h"
 
+#include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "core/lists/QSBeatDisplayBoard.h"
 
 bool QSAlignSelectedItemsToGridCommand::Execute() {
     if (mBoard != nullptr)
@@ -10,7 +10,7 @@ bool QSAlignSelectedItemsToGridCommand::Execute() {
 }
 
 bool QSAlignSelectedItemsToGridCommand::Update(QSCommandUIObject& element) {
-    const auto* beatBoard = dynamic_cast<const QSBeatDisplayBoard*>(mBoard);
+    auto* beatBoard = dynamic_cast<QSBeatDisplayBoard*>(mBoard);
     const bool enabled = beatBoard != nullptr && !beatBoard->GetSelectedItemIDs().empty();
     element.SetEnabled(enabled);
     return enabled;

@@ -1,7 +1,0 @@
-// The board of beats, scenes and structure points; the board subsystem implements it.
-#pragma once
-
-#include "core/lists/QSDisplayBoard.h"
-
-// Only this board aligns its selected items to a grid.
-class QSBeatDisplayBoard : public QSDisplayBoard {};

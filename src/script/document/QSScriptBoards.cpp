@@ -1,0 +1,79 @@
+#include "script/document/QSScript.h"
+
+#include "core/lists/QSDisplayBoardBase.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+int QSScript::AddListItem(const QSUUID& list, std::shared_ptr<QSListItem> item) {
+    return mListMgr.AddItem(list, std::move(item));
+}
+
+void QSScript::RemoveListItem(const QSUUID& list, const QSUUID& item) {
+    // A copy: a board that drops the item may change the boards.
+    const auto boards = mBoards;
+    for (const auto& [kind, board] : boards)
+        if (board->GetSubscriberID() == list)
+            board->RemoveItemByID(item);
+    mListMgr.RemoveItem(list, item);
+}
+
+std::shared_ptr<QSDisplayDataBase> QSScript::FindBoardItem(const QSUUID& item,
+                                                           const QSUUID& board) const {
+    const std::shared_ptr<QSListItem> listItem = FindBoardListItem(item, board);
+    return listItem ? listItem->FindDisplayItem(board) : nullptr;
+}
+
+std::shared_ptr<QSDisplayDataBase> QSScript::FindDisplayItem(const QSUUID& item,
+                                                             const QSUUID& board) const {
+    const std::shared_ptr<QSListItem> listItem = FindListItem(item);
+    return listItem ? listItem->FindDisplayItem(board) : nullptr;
+}
+
+void QSScript::AddBoard(int kind, const std::shared_ptr<QSDisplayBoardBase>& board,
+                        const QSUUID* list) {
+    if (!board)
+        return;
+    const bool kept = std::any_of(mBoards.begin(), mBoards.end(), [&](const auto& entry) {
+        return entry.first == kind && entry.second == board;
+    });
+    if (kept)
+        return;
+    mBoards.emplace_back(kind, board);
+    if (list != nullptr)
+        board->AttachScript(this, *list);
+    else
+        board->AttachScript(this);
+}
+
+std::shared_ptr<QSDisplayBoardBase> QSScript::GetBoard(int kind, std::size_t index) const {
+    std::size_t seen = 0;
+    bool any = false;
+    for (const auto& [boardKind, board] : mBoards) {
+        if (boardKind != kind)
+            continue;
+        any = true;
+        if (seen++ == index)
+            return board;
+    }
+    if (!any)
+        return nullptr;
+    throw std::runtime_error("Board for specified index does not exist!");
+}
+
+std::shared_ptr<QSDisplayBoardBase> QSScript::FindBoard(const QSUUID& subscriber) const {
+    for (const auto& entry : mBoards)
+        if (entry.second->GetSubscriberID() == subscriber)
+            return entry.second;
+    return nullptr;
+}
+
+bool QSScript::RemoveBoard(const QSUUID& subscriber) {
+    const auto found = std::find_if(mBoards.begin(), mBoards.end(), [&](const auto& entry) {
+        return entry.second->GetSubscriberID() == subscriber;
+    });
+    if (found == mBoards.end())
+        return false;
+    mBoards.erase(found);
+    return true;
+}
