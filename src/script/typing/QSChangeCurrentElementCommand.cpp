@@ -6,6 +6,7 @@
 #include "script/processors/QSTextProcessor.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
 
 QSChangeCurrentElementCommand::QSChangeCurrentElementCommand(QSScript* script,
                                                              const std::string& elementName)
@@ -18,6 +19,11 @@ bool QSChangeCurrentElementCommand::Execute() {
     QSSPText& text = *mScript->GetSPText();
     const QSUndoRecordingScope recording(text, kUndoAction, false);
     text.ChangeElement(&element, qs::textinterface::range::SELECTION, false);
+    // In revision mode the paragraphs changed, with the columns of their dual dialogues, are
+    // revised.
+    if (text.IsMarkingRevisions())
+        text.MarkRevision(QSRangeSpec(text.ResolveRange(QSParagraphRangeSpec(
+            QSParagraphRangeSpec::kWholeParagraph, qs::textinterface::range::SELECTION))));
     // Processors that follow the elements (automatic CONT'D, cast lists) look at the paragraph
     // again.
     QSTextProcessor::NotifyTextChanged(&text, text.GetSelection().start, 0);

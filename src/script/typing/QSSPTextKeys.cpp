@@ -69,6 +69,7 @@ void QSSPText::KeyDown(QSKeyEvent& event) {
         event.IsShiftDown(), QSString(key.GetName()), std::move(font), QSString(writer));
     if (token.TryAcquire())
         QSMultiPageText::KeyDown(event);
+    MarkPendingRevisions();
 }
 
 void QSSPText::HandleNavigationKey(QSKeyEvent& event) {
