@@ -108,7 +108,8 @@ void QSSPText::PostInsertDualDialogue(const int& offset,
     mPendingRevisionMarks.Forget(object);
     QSRevisionMgr& revisions = GetRevisionMgr();
     const bool activeOnly = revisions.GetRevisionsShown() == QSRevisionMgr::kActive;
-    const int active = revisions.GetActiveRevision().GetID();
+    // Read as it is: a script read with dual dialogues and no sets gets none.
+    const int active = revisions.GetRevisionIDAt(revisions.GetStoredActiveRevisionIndex());
     int found = -1;
     dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int) {
         QSSPTextRevisionMarks::VisitRuns(column, qs::textinterface::range::DOCUMENT,
