@@ -686,6 +686,9 @@ private:
     };
     // Inside the engine's edit: what revision mode must mark once the edit is done.
     void NoteRevisionModeEdit(int position, int delta);
+    // A character typed at a caret in revision mode takes the mark as it goes in, so that its
+    // line is not laid out a second time for the mark.
+    void PrepareRevisionMarkForKey(const QSKeyEvent& event);
     // The two-range forms of accepting and rejecting one change.
     void ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
                               const QSGenericRange<int>& inner);

@@ -6,6 +6,7 @@
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSClock.h"
+#include "core/events/QSKeyEvent.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -84,6 +85,19 @@ void QSSPText::AddDeletionPlace(int32_t revisionID, int location) {
         deletions->AddDeletion(
             revisionID, location,
             QSDeletionMgr::OwningText{GetTextLength(), GetSelection().IsEmpty()});
+}
+
+void QSSPText::PrepareRevisionMarkForKey(const QSKeyEvent& event) {
+    const QSKey key = event.GetKey();
+    const std::string characters = key.GetCharacters();
+    if (characters.empty() || static_cast<unsigned char>(characters[0]) < 0x20 ||
+        characters[0] == 0x7F || key.IsArrowKey() || key.IsFunctionKey() || event.IsCommandDown() ||
+        !GetSelection().IsCaret() || !IsMarkingRevisions())
+        return;
+    const int caret = GetSelection().start;
+    QSMultiPageText::SetFontSpec(
+        QSFontDesc::MakeCustomStyle(GetRevisionMgr().GetActiveRevision().GetID()),
+        QSRangeSpec(caret, caret), false);
 }
 
 void QSSPText::DidApplyKey(QSKeyEvent&) {

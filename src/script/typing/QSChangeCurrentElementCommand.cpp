@@ -6,7 +6,8 @@
 #include "script/processors/QSTextProcessor.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <algorithm>
 
 QSChangeCurrentElementCommand::QSChangeCurrentElementCommand(QSScript* script,
                                                              const std::string& elementName)
@@ -21,9 +22,12 @@ bool QSChangeCurrentElementCommand::Execute() {
     text.ChangeElement(&element, qs::textinterface::range::SELECTION, false);
     // In revision mode the paragraphs changed, with the columns of their dual dialogues, are
     // revised.
-    if (text.IsMarkingRevisions())
-        text.MarkRevision(QSRangeSpec(text.ResolveRange(QSParagraphRangeSpec(
-            QSParagraphRangeSpec::kWholeParagraph, qs::textinterface::range::SELECTION))));
+    if (text.IsMarkingRevisions()) {
+        const QSGenericRange<int> selection = text.GetSelection();
+        text.MarkRevision(
+            QSRangeSpec(text.GetParagraphRange(selection.start).start,
+                        text.GetParagraphRange(std::max(selection.start, selection.end - 1)).end));
+    }
     // Processors that follow the elements (automatic CONT'D, cast lists) look at the paragraph
     // again.
     QSTextProcessor::NotifyTextChanged(&text, text.GetSelection().start, 0);

@@ -9,6 +9,7 @@
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/revisions/StSuspendRevisionMarking.h"
+#include "script/typing/QSChangeCurrentElementCommand.h"
 #include "support/core/FakeClock.h"
 #include "support/script/typing/TypingFixture.h"
 #include "text/formats/QSFontDesc.h"
@@ -78,10 +79,11 @@ TEST_F(QSSPTextRevisionModeTest, TypedTextTakesTheActiveSetAndUndoAndRedoKeepIt)
     Type("s");
     EXPECT_EQ(MarksOf(*mText, {0, 4}), (std::vector<int>{2, 2, 2, 4}));
 
+    // The keys are one step of typing, as they are outside revision mode.
     QSUndoMgr& undo = mScript->GetUndoMgr();
     ASSERT_TRUE(undo.CanUndo());
     undo.Undo();
-    EXPECT_EQ(mText->GetText(QSRangeSpec(0, 3), 0), "Bob");
+    EXPECT_EQ(mText->GetText(QSRangeSpec(0, 8), 0), "\rTHE END");
     undo.Redo();
     EXPECT_EQ(MarksOf(*mText, {0, 4}), (std::vector<int>{2, 2, 2, 4}));
 }
@@ -261,6 +263,19 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest, MarkingAndClearingARangeReachesBoth
     EXPECT_EQ(ObjectMark(), 0);
     EXPECT_EQ(Places(*mScript), (std::vector<std::pair<int, int>>{{mStarts[0] + 4, 3}}))
         << "only the places inside the range go";
+}
+
+TEST_F(QSSPTextRevisionModeDualDialogueTest, AnElementChangeInRevisionModeMarksTheColumnsToo) {
+    mText->GetRevisionMgr().SetActiveRevisionIndex(1);
+    mText->GetRevisionMgr().SetRevisionMode(true);
+    // From the action before the dual dialogue into the paragraph after it.
+    const int action = mStarts[1];
+    mText->SetSelection(QSRangeSpec(action, mAt + 4), false);
+    QSChangeCurrentElementCommand(mScript.get(), "Action").Execute();
+    EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kLeft), (std::vector<int>{3}));
+    EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kRight), (std::vector<int>{3}));
+    EXPECT_EQ(MarksOf(*mText, {action, action + 3}), (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(MarksOf(*mText, {0, 3}), (std::vector<int>{0, 0, 0})) << "the heading before";
 }
 
 TEST_F(QSSPTextRevisionModeDualDialogueTest,
