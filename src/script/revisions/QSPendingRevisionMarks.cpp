@@ -5,10 +5,11 @@
 namespace {
 
 // Where an offset goes when text is inserted (length > 0) or deleted at the position. An offset at
-// the position stays before an insertion, so that text typed at a stretch's end joins it.
-int Moved(int offset, int position, int length) {
+// the position stays before an insertion, unless it starts what follows it: a stretch does not
+// take in text inserted at either of its ends until that text is marked too.
+int Moved(int offset, int position, int length, bool starts = false) {
     if (length > 0)
-        return offset > position ? offset + length : offset;
+        return offset > position || (starts && offset == position) ? offset + length : offset;
     const int end = position - length;
     if (offset <= position)
         return offset;
@@ -22,7 +23,7 @@ void QSPendingRevisionMarks::FollowEdit(int position, int length) {
         return;
     std::vector<QSGenericRange<int>>& inserted = mMarks.mInserted;
     for (QSGenericRange<int>& range : inserted) {
-        range.start = Moved(range.start, position, length);
+        range.start = Moved(range.start, position, length, true);
         range.end = Moved(range.end, position, length);
     }
     inserted.erase(
