@@ -88,6 +88,16 @@ TEST_F(QSSPTextRevisionModeTest, TypedTextTakesTheActiveSetAndUndoAndRedoKeepIt)
     EXPECT_EQ(MarksOf(*mText, {0, 4}), (std::vector<int>{2, 2, 2, 4}));
 }
 
+TEST_F(QSSPTextRevisionModeTest, AKeyTypedOverASelectionIsMarkedAndLeavesAPlace) {
+    mText->InsertText("Old", QSRangeSpec(0), false, false);
+    mScript->GetDeletionMgr().SetRuns({});
+    mText->SetSelection(QSRangeSpec(0, 3), false);
+    Type("N");
+    EXPECT_EQ(mText->GetText(QSRangeSpec(0, 2), 0), "N\r");
+    EXPECT_EQ(MarksOf(*mText, {0, 1}), (std::vector<int>{2}));
+    EXPECT_EQ(Places(*mScript), (std::vector<std::pair<int, int>>{{0, 2}}));
+}
+
 TEST_F(QSSPTextRevisionModeTest, DeletedTextLeavesOnePlaceOfTheActiveSet) {
     Build(TenParagraphs());
     StartRevisionMode();
