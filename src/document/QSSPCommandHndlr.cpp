@@ -9,6 +9,7 @@
 #include "script/elements/QSElement.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/pages/QSLockedPageMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
@@ -26,6 +27,8 @@ namespace {
 
 // The undo step of a cue given an extension: an edit of the text.
 constexpr std::int32_t kEditAction = 22;
+// The undo step of marking or clearing revisions ("Change Revision").
+constexpr std::int32_t kMarkRevisionsAction = 25;
 
 // The extensions the menu gives a cue, which one of them replaces.
 constexpr std::array<const char*, 2> kPlaceExtensions = {"O.S.", "V.O."};
@@ -91,7 +94,13 @@ bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
         return true;
     case kQSOmitSceneCommand:
     case kQSLockPagesCommand:
+    case kQSMarkRevisedCommand:
+    case kQSClearRevisedCommand:
         command.SetEnabled(text != nullptr);
+        return true;
+    case kQSRevisionModeCommand:
+        command.SetEnabled(text != nullptr);
+        command.SetChecked(text != nullptr && text->GetRevisionMgr().GetRevisionMode());
         return true;
     case kQSUnlockAPagesCommand:
         command.SetEnabled(text != nullptr && text->GetLockedPageMgr().HasAPages());
@@ -148,6 +157,36 @@ void QSSPCommandHndlr::OmitScene() {
             scene.Omit();
     }
     script->RebuildSceneList();
+}
+
+void QSSPCommandHndlr::ToggleRevisionMode() {
+    TrackAnalyticsEvent("Revision Mode", "", "");
+    QSSPText* text = GetSPText();
+    if (text == nullptr)
+        return;
+    QSRevisionMgr& revisions = text->GetRevisionMgr();
+    const bool on = !revisions.GetRevisionMode();
+    // A script without sets gets its first one now, not in the middle of the first edit.
+    if (on)
+        revisions.GetActiveRevision();
+    revisions.SetRevisionMode(on);
+    text->ReapplyCaret();
+}
+
+void QSSPCommandHndlr::MarkRevised() {
+    TrackAnalyticsEvent("Mark Revised", "", "");
+    if (QSSPText* text = GetSPText()) {
+        const QSUndoRecordingScope step(*text, kMarkRevisionsAction);
+        text->MarkRevision(range::SELECTION);
+    }
+}
+
+void QSSPCommandHndlr::ClearRevised() {
+    TrackAnalyticsEvent("Clear Revised", "", "");
+    if (QSSPText* text = GetSPText()) {
+        const QSUndoRecordingScope step(*text, kMarkRevisionsAction);
+        text->ClearRevision(range::SELECTION);
+    }
 }
 
 void QSSPCommandHndlr::LockPages() {

@@ -35,6 +35,13 @@ public:
     void AddLockedPage();
     void UnlockPage();
 
+    // Revision mode on or off; turned on, the script has a set to mark with.
+    void ToggleRevisionMode();
+    // The selection, with the columns of its dual dialogues, is marked with the active set.
+    void MarkRevised();
+    // The selection loses its revision marks and the places of text deleted in it.
+    void ClearRevised();
+
     // The cue at the selection gets the CONT'D mark of the script's settings ("(CONT'D)" when
     // they have none) at its end, unless it has it.
     void AddContinuedExtension();

@@ -3,8 +3,12 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "script/document/QSScript.h"
+#include "script/pagemarks/QSSPTextRevisionMarks.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
+#include "support/core/EventRecorder.h"
+#include "support/core/ScopedFake.h"
 #include "support/script/undo/ScriptUndoFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -12,6 +16,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,12 +40,13 @@ public:
     void SetTitle(const std::string&) override {}
     std::string GetTitle() const override { return {}; }
     void SetEnabled(bool enabled) override { mEnabled = enabled; }
-    void SetChecked(bool) override {}
+    void SetChecked(bool checked) override { mChecked = checked; }
     void SetMenuChecked(bool) override {}
     int32_t GetTag() const override { return mTag; }
 
     int32_t mTag;
     bool mEnabled = false;
+    bool mChecked = false;
 };
 
 class QSSPCommandHndlrTest : public ScriptUndoTest {
@@ -193,4 +200,94 @@ TEST_F(QSSPCommandHndlrTest, TheLockedPageItemsFollowTheLock) {
     EXPECT_FALSE(mText->GetLockedPageMgr().ArePagesLocked());
     // Items the handler does not know are left to others.
     EXPECT_EQ(Enabled(kQSSaveCommand), -1);
+}
+
+// Sets 2 and 4 (4 active); BOB's cue marked with 2, a place of 2 in the first action and one in
+// the second scene.
+class QSSPCommandHndlrRevisionsTest : public QSSPCommandHndlrTest {
+protected:
+    void SetUp() override {
+        QSSPCommandHndlrTest::SetUp();
+        QSRevisionMgr& revisions = mText->GetRevisionMgr();
+        for (const int id : {2, 4}) {
+            QSRevisionObject revision;
+            revision.SetID(id);
+            revisions.GetRevisions()->push_back(revision);
+        }
+        revisions.SetActiveRevisionIndex(1);
+        mText->SetRevisionId(2, QSRangeSpec(mStarts[2], mStarts[3] - 1));
+        QSDeletionMgr& places = mScript->GetDeletionMgr();
+        places.SetRuns({});
+        places.AddDeletion(2, mStarts[1] + 3);
+        places.AddDeletion(2, mStarts[9] + 2);
+        mUndo->Clear();
+    }
+    int Mark(int at) {
+        return QSSPTextRevisionMarks::GetRevisionIdAt(*mText, QSRangeSpec(at, at + 1)).first;
+    }
+    std::vector<int> PlaceOffsets() {
+        std::vector<int> offsets;
+        for (const QSDeletionRun& run : mScript->GetDeletionMgr().GetRuns())
+            offsets.push_back(run.GetLocation());
+        return offsets;
+    }
+
+    std::vector<std::string> mEvents;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> mTracker{mEvents};
+};
+
+TEST_F(QSSPCommandHndlrRevisionsTest, RevisionModeIsCheckedWhileOnAndAScriptWithoutSetsGetsOne) {
+    auto item = std::make_shared<Item>(kQSRevisionModeCommand);
+    QSCommandUIObject object(item);
+    ASSERT_TRUE(mHandler.Update(object));
+    EXPECT_TRUE(item->mEnabled);
+    EXPECT_FALSE(item->mChecked);
+    EXPECT_EQ(Enabled(kQSMarkRevisedCommand), 1);
+    EXPECT_EQ(Enabled(kQSClearRevisedCommand), 1);
+
+    mHandler.ToggleRevisionMode();
+    ASSERT_TRUE(mHandler.Update(object));
+    EXPECT_TRUE(item->mChecked);
+    mHandler.ToggleRevisionMode();
+    EXPECT_FALSE(mText->GetRevisionMgr().GetRevisionMode());
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"Revision Mode", "Revision Mode"}));
+
+    mText->GetRevisionMgr().GetRevisions()->clear();
+    mHandler.ToggleRevisionMode();
+    ASSERT_EQ(mText->GetRevisionMgr().GetRevisions()->size(), 1u);
+    EXPECT_EQ(mText->GetRevisionMgr().GetActiveRevision().GetName(), "Red");
+
+    Handler none(nullptr);
+    for (const int32_t command :
+         {kQSRevisionModeCommand, kQSMarkRevisedCommand, kQSClearRevisedCommand}) {
+        auto disabled = std::make_shared<Item>(command);
+        disabled->mEnabled = true;
+        QSCommandUIObject without(disabled);
+        EXPECT_TRUE(none.Update(without));
+        EXPECT_FALSE(disabled->mEnabled) << command;
+    }
+}
+
+TEST_F(QSSPCommandHndlrRevisionsTest, MarkAndClearRevisedChangeOnlyTheSelectionEachAsOneStep) {
+    // The first scene's heading and action, and BOB's cue.
+    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[3]), false);
+    mHandler.MarkRevised();
+    EXPECT_EQ(Mark(mStarts[1]), 4);
+    EXPECT_EQ(Mark(mStarts[2]), 4) << "the set active now, over the older mark";
+    EXPECT_EQ(Mark(mStarts[0]), 0);
+    EXPECT_EQ(Mark(mStarts[3]), 0);
+    mUndo->Undo();
+    EXPECT_EQ(Mark(mStarts[1]), 0);
+    EXPECT_EQ(Mark(mStarts[2]), 2);
+
+    const std::vector<int> before = PlaceOffsets();
+    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[4]), false);
+    mHandler.ClearRevised();
+    EXPECT_EQ(Mark(mStarts[2]), 0);
+    EXPECT_EQ(PlaceOffsets(), (std::vector<int>{mStarts[9] + 2}))
+        << "the place outside the selection stays";
+    mUndo->Undo();
+    EXPECT_EQ(Mark(mStarts[2]), 2);
+    EXPECT_EQ(PlaceOffsets(), before);
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"Mark Revised", "Undo", "Clear Revised", "Undo"}));
 }

@@ -4,11 +4,17 @@
 // targets); and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
 // pages, in normal view and in page view, which frames each page. The script and its scroll are
 // put back outside the timing after each iteration. The focused pane's idle turn, which blinks
-// the caret, is timed with its repaint too.
+// the caret, is timed with its repaint too. A typed character is also timed while the writer's
+// changes are tracked and revision mode marks them.
+#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSWriterManager.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "script/revisions/StSuspendRevisionMarking.h"
 #include "script/text/QSSPText.h"
 #include "support/editing/TypedScript.h"
 #include "support/script/ScriptTemplate.h"
 #include "support/views/qt/ShownViewBench.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
@@ -22,16 +28,33 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace {
+
+// The tracking of the writer at the keyboard, as a script document's tracker does it.
+class WriterTracker : public QSChangeTracker {
+public:
+    WriterTracker() { SetTrackingState(kTracking); }
+    QSWriterManager* GetWriterManager() override { return &mWriters; }
+
+private:
+    QSWriterManager mWriters{this};
+};
 
 // A script of the pages in a shown view, its caret at the end of the first action of the middle
 // page, scrolled so that the caret's line is in view.
 class ShownScript {
 public:
-    ShownScript(int pages, bool pageView) : mScript(pages) {
+    // Revised: its changes tracked and marked with its revision set.
+    ShownScript(int pages, bool pageView, bool revised) : mScript(pages) {
         QSSPText& text = Text();
+        if (revised) {
+            text.SetChangeTracker(&mTracker);
+            text.GetRevisionMgr().GetActiveRevision();
+            text.GetRevisionMgr().SetRevisionMode(true);
+        }
         if (pageView)
             text.SetPageView();
         else
@@ -59,32 +82,37 @@ public:
 
     // The script as it was, its scroll too, shown again.
     void PutBack() {
-        mScript.PutBack();
+        {
+            // Taking the typing out is no revision of the script's.
+            const StSuspendRevisionMarking unmarked(Text());
+            mScript.PutBack();
+        }
         Text().SetScrollPosition(mScroll);
         mView.display();
     }
 
 private:
+    WriterTracker mTracker;
     qs::bench::TypedScript mScript;
     QKScriptRozavTextView mView;
     QSGenericPoint<int> mScroll;
 };
 
 // Never destroyed: at exit the application goes first, and a view must not outlive it.
-ShownScript& ScriptOf(int pages, bool pageView) {
+ShownScript& ScriptOf(int pages, bool pageView, bool revised = false) {
     static auto* const sScripts =
-        new std::map<std::pair<int, bool>, std::unique_ptr<ShownScript>>();
-    std::unique_ptr<ShownScript>& script = (*sScripts)[{pages, pageView}];
+        new std::map<std::tuple<int, bool, bool>, std::unique_ptr<ShownScript>>();
+    std::unique_ptr<ShownScript>& script = (*sScripts)[{pages, pageView, revised}];
     if (!script)
-        script = std::make_unique<ShownScript>(pages, pageView);
+        script = std::make_unique<ShownScript>(pages, pageView, revised);
     return *script;
 }
 
 // Times what the event does to the view, the repaint that shows it included. The first event is
 // checked to have done what it is timed for.
 template <typename MakeEvent, typename DidIt>
-void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt) {
-    ShownScript& script = ScriptOf(int(state.range(0)), state.range(1) != 0);
+void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt, bool revised = false) {
+    ShownScript& script = ScriptOf(int(state.range(0)), state.range(1) != 0, revised);
     QKScriptRozavTextView& view = script.View();
     bool checked = false;
     for (auto _ : state) {
@@ -112,6 +140,21 @@ void BM_KeystrokeWithRepaint(benchmark::State& state) {
         state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"); },
         [](ShownScript& script) { return script.Typed() == 1; });
     state.SetLabel("target <= 300 us");
+}
+
+// The character typed is tracked as the writer's and marked with the active revision set.
+void BM_TrackedRevisedKeystrokeWithRepaint(benchmark::State& state) {
+    TimeEvent(
+        state, [] { return QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"); },
+        [](ShownScript& script) {
+            QSSPText& text = script.Text();
+            const int at = text.GetSelection().end - 1;
+            const QSFontDesc marks = text.GetFontSpec(QSRangeSpec(at, at + 1));
+            return script.Typed() == 1 && marks.GetCustomStyle() > 0 &&
+                   marks.GetTrackedAdditionNumber() > 0;
+        },
+        true);
+    state.SetLabel("target <= 1000 us");
 }
 
 void BM_ReturnWithRepaint(benchmark::State& state) {
@@ -168,6 +211,7 @@ void PageCounts(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_KeystrokeWithRepaint)->Apply(PageCounts);
+BENCHMARK(BM_TrackedRevisedKeystrokeWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_ReturnWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_ShiftArrowWithRepaint)->Apply(PageCounts);
 BENCHMARK(BM_ArrowWithRepaint)->Apply(PageCounts);

@@ -244,6 +244,24 @@ void QKDocumentResponder::rejectAllTrackedChanges() {
     });
 }
 
+void QKDocumentResponder::revisionMode() {
+    bool toggled = false;
+    RunScriptCommand("Revision Mode", [&toggled](QSSPDocument& script) {
+        script.ToggleRevisionMode();
+        toggled = true;
+    });
+    if (toggled)
+        mDocument.SetModified(true);
+}
+
+void QKDocumentResponder::markRevised() {
+    RunScriptCommand("Mark Revised", [](QSSPDocument& script) { script.MarkRevised(); });
+}
+
+void QKDocumentResponder::clearRevision() {
+    RunScriptCommand("Clear Revised", [](QSSPDocument& script) { script.ClearRevised(); });
+}
+
 bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     const std::string action = QKMenuValidation::ActionOf(item);
     if (action == "undo" || action == "redo")

@@ -1,7 +1,8 @@
 // The document in its window's responder chain: it answers Save, Save As, Revert to Saved, Undo
 // and Redo after the window's controller, as a document answers after the controller of its
 // window, and the document's own menu commands: saving as a template or a PDF, the title page,
-// and the script commands (omitting a scene, locked pages, alternates, cue extensions).
+// and the script commands (omitting a scene, locked pages, alternates, cue extensions, revision
+// mode and revision marks).
 #pragma once
 
 #include "views/qt/widgets/QKCommandValidator.h"
@@ -55,6 +56,11 @@ public:
     Q_INVOKABLE void processAddosExtension();
     Q_INVOKABLE void processAddVOExtension();
     Q_INVOKABLE void processAddvoExtension();
+    // Revision mode on or off (a setting the script saves, so the document is modified), and
+    // the selection marked with the active revision set or cleared of its marks.
+    Q_INVOKABLE void revisionMode();
+    Q_INVOKABLE void markRevised();
+    Q_INVOKABLE void clearRevision();
 
     // The script's revisions window over the document's window; nothing for a rich text.
     Q_INVOKABLE void revisionsDialogue();

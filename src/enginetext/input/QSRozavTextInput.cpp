@@ -277,11 +277,10 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
         if (tracking && !willDelete && writer != -1 && !arrow) {
             const int caret = mText.GetSelection().start;
             const QSRangeSpec added(std::max(caret - 1, 0), caret);
-            mText.SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(writer), added, false);
+            // The writer's marks in one change of the runs, so that the line is laid out once.
             mText.SetFontSpec(
-                QSFontDesc::MakeTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock())),
-                added, false);
-            mText.SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), added, false);
+                QSFontDesc::MakeTrackedAddition(writer, static_cast<int32_t>(QSWallClock())), added,
+                false);
         }
         if (!arrow)
             mText.DidTypeCharacter();

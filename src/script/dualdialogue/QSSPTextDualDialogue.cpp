@@ -12,6 +12,7 @@
 #include "enginetext/styles/QSStyleEntries.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/revisions/StSuspendRevisionMarking.h"
 #include "script/text/QSDualDialogueObject.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
@@ -87,7 +88,11 @@ int QSSPText::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue,
         [&] {
             if (!CanToggleDualDialogueAt(QSPositionSpec(at), false))
                 return;
-            // Paragraphs opened for editing are the object's own, not the writer's changes.
+            // Paragraphs opened for editing are the object's own, not the writer's changes nor
+            // revisions.
+            std::optional<StSuspendRevisionMarking> unmarked;
+            if (open)
+                unmarked.emplace(*this);
             QSChangeTracker* tracker = open ? GetChangeTracker() : nullptr;
             if (tracker)
                 tracker->SuspendTracking();
@@ -117,6 +122,7 @@ void QSSPText::ExpandAllDualDialogues() {
     QSChangeTracker* tracker = GetChangeTracker();
     if (tracker)
         tracker->SuspendTracking();
+    const StSuspendRevisionMarking unmarked(*this);
     const QSGenericRange<int> selection = GetSelection();
     for (int at = 0;;) {
         FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
@@ -145,6 +151,7 @@ void QSSPText::ExpandAllDualDialogues() {
 
 void QSSPText::CollapseAllDualDialogues() {
     std::vector<QSDualDialogueObject>& expanded = mTextData.GetExpandedDualDialogues();
+    const StSuspendRevisionMarking unmarked(*this);
     const QSGenericRange<int> selection = GetSelection();
     {
         const StSuspendTextDrawing suspend(*this, false);

@@ -9,11 +9,13 @@
 #include "core/commands/QSUndoMgr.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/revisions/StSuspendRevisionMarking.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -78,7 +80,11 @@ int QSSPText::CloseDDsInEdit(bool checkSelection, bool selectObject) {
     RunCommand<>(kEndEditDualDialogueCommand, [&] {
         const QSGenericRange<int> selection = GetSelection();
         const int lengthBefore = GetTextLength();
-        // The object gathers its paragraphs as they stand, not as the writer's tracked changes.
+        // The object gathers its paragraphs as they stand, not as the writer's tracked changes
+        // or revisions.
+        std::optional<StSuspendRevisionMarking> unmarked;
+        if (IsDualDialogueOpen())
+            unmarked.emplace(*this);
         QSChangeTracker* tracker = IsDualDialogueOpen() ? GetChangeTracker() : nullptr;
         if (tracker)
             tracker->SuspendTracking();

@@ -184,7 +184,7 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
         column->SetParagraphData(at, text.GetParagraphDataMgr(), nullptr);
         if (deletions)
             for (const QSDeletionRun& run : column->GetDeletionMgr().GetRuns())
-                deletions->AddDeletion(run.GetRevisionID(), at + run.GetLocation());
+                text.AddDeletionPlace(run.GetRevisionID(), at + run.GetLocation());
         at += length;
     }
     RestoreLastParagraph(at);

@@ -3,9 +3,11 @@
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 
 #include "core/notify/QSNotificationNames.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "script/deletions/QSDeletionMgr.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
@@ -16,7 +18,7 @@
 #include <algorithm>
 #include <vector>
 
-bool QSSPTextRevisionMarks::VisitRuns(QSSPText& text, const QSRangeSpec& range,
+bool QSSPTextRevisionMarks::VisitRuns(QSRozavText& text, const QSRangeSpec& range,
                                       const RunVisitor& visit) {
     const QSGenericRange<int> asked = text.ResolveRange(range);
     if (asked.end <= asked.start)
@@ -46,23 +48,27 @@ bool QSSPTextRevisionMarks::GetColorPages() const {
     return mRevisionMgr && mRevisionMgr->GetShowPageColor();
 }
 
-std::pair<int, bool> QSSPTextRevisionMarks::GetRevisionIdAt(QSSPText& text,
+std::pair<int, bool> QSSPTextRevisionMarks::GetRevisionIdAt(QSRozavText& text,
                                                             const QSRangeSpec& range) {
     const QSFontDesc font = text.GetFontSpec(range);
     return {font.GetCustomStyle(), font.IsCustomStyleValid()};
 }
 
-bool QSSPTextRevisionMarks::HasRevisionInRange(QSSPText& text, int id, const QSRangeSpec& range) {
+bool QSSPTextRevisionMarks::HasRevisionInRange(QSRozavText& text, int id,
+                                               const QSRangeSpec& range) {
     return VisitRuns(text, range,
                      [id](const QSGenericRange<int>&, int style) { return style == id; });
 }
 
-// Dual dialogues are not kept in the text yet, so no column needs marking of its own.
-void QSSPTextRevisionMarks::ApplyRevisionId(QSSPText& text, int id, const QSRangeSpec& range) {
-    const auto [current, uniform] = GetRevisionIdAt(text, range);
-    if (uniform && current == id)
+void QSSPTextRevisionMarks::ApplyRevisionId(QSRozavText& text, int id, const QSRangeSpec& range) {
+    // Runs are read first, so that text marked throughout is not written again.
+    const QSGenericRange<int> resolved = text.ResolveRange(range);
+    const bool marked = !VisitRuns(
+        text, range, [id](const QSGenericRange<int>&, int style) { return style != id; });
+    if (marked && resolved.end > resolved.start)
         return;
-    text.QSMultiPageText::SetFontSpec(QSFontDesc::MakeCustomStyle(id), range, id != 0);
+    // Told to the undo step being recorded, so that undo gives the marks back, cleared ones too.
+    text.QSRozavText::SetFontSpec(QSFontDesc::MakeCustomStyle(id), range, true);
 }
 
 void QSSPTextRevisionMarks::RemoveUnknownRevisionMarks(QSSPText& text) const {
@@ -136,11 +142,26 @@ bool QSSPTextRevisionMarks::IsPageRevised(QSSPText& text, int page) const {
 
 // The script text's side: a mark set on a range is drawn once, when it is done.
 
+// The columns of each dual dialogue in the range take the mark too.
 void QSSPText::SetRevisionId(int id, const QSRangeSpec& range) {
     const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
+    std::vector<mem_reference> dualDialogues;
+    VisitEmbeddedRefs(QSDirection::kForward, ResolveRange(range),
+                      [&dualDialogues](const QSRozavEmbeddedRef& object, int) {
+                          if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                              dualDialogues.push_back(object.GetEmbedRecord());
+                      });
+    for (mem_reference embed : dualDialogues) {
+        const QSEmbeddedDualDialogue dualDialogue(this, embed);
+        dualDialogue.VisitPartitions([id](QSSPScrapText&, QSRozavText& column, int) {
+            SetRevisionIdOnWholeText(column, id);
+            return false;
+        });
+        dualDialogue.WriteToEmbed();
+    }
     QSSPTextRevisionMarks::ApplyRevisionId(*this, id, range);
 }
 
-void QSSPText::SetRevisionIdOnWholeText(QSSPText& text, int id) {
+void QSSPText::SetRevisionIdOnWholeText(QSRozavText& text, int id) {
     QSSPTextRevisionMarks::ApplyRevisionId(text, id, qs::textinterface::range::DOCUMENT);
 }

@@ -16,6 +16,7 @@ class QSRangeSpec;
 class QSRevisionMgr;
 class QSRevisionMgrDelegate;
 class QSRevisionObject;
+class QSRozavText;
 class QSSPText;
 struct point_start;
 struct rozav_rec;
@@ -80,16 +81,17 @@ public:
     // The marks are measured again when they are next drawn; no set is made for it.
     void InvalidateMarkMeasurements();
 
-    // --- The marks in the text's styles.
+    // --- The marks in the styles of the script text, or of a dual dialogue's column.
     // Called with the part of each style run inside the range and its revision ID, until it
     // answers true; answers whether one did.
     using RunVisitor = std::function<bool(const QSGenericRange<int>&, int)>;
-    static bool VisitRuns(QSSPText& text, const QSRangeSpec& range, const RunVisitor& visit);
+    static bool VisitRuns(QSRozavText& text, const QSRangeSpec& range, const RunVisitor& visit);
     // The id over the range, and whether it is the same over all of it.
-    static std::pair<int, bool> GetRevisionIdAt(QSSPText& text, const QSRangeSpec& range);
-    static bool HasRevisionInRange(QSSPText& text, int id, const QSRangeSpec& range);
-    // Marks the range of the text unless it is marked with the id throughout.
-    static void ApplyRevisionId(QSSPText& text, int id, const QSRangeSpec& range);
+    static std::pair<int, bool> GetRevisionIdAt(QSRozavText& text, const QSRangeSpec& range);
+    static bool HasRevisionInRange(QSRozavText& text, int id, const QSRangeSpec& range);
+    // Marks the range of the text unless it is marked with the id throughout; the dual
+    // dialogues in it keep their columns' marks.
+    static void ApplyRevisionId(QSRozavText& text, int id, const QSRangeSpec& range);
     // Clears the marks of ids that no revision set has, and tells the document it changed.
     void RemoveUnknownRevisionMarks(QSSPText& text) const;
     bool IsRevisionIndexUsed(QSSPText& text, int index) const;

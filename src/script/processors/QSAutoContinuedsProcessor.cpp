@@ -7,6 +7,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/processors/QSContinuedCues.h"
+#include "script/revisions/StSuspendRevisionMarking.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -213,6 +214,7 @@ std::vector<int> QSAutoContinuedsProcessor::CollectCues() {
 }
 
 void QSAutoContinuedsProcessor::ClearContinueds() {
+    const StSuspendRevisionMarking unmarked(*mScript.GetSPText());
     QSSPParagraphDataMgr& runs = mScript.GetSPText()->GetParagraphDataMgr();
     for (const int cue : CollectCues())
         if (QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(cue)))
@@ -231,6 +233,8 @@ void QSAutoContinuedsProcessor::RemoveTypedContinueds() {
     std::vector<QSGenericRange<int>> typedMarks;
     {
         const QSNotificationFilterScope holdBack;
+        // The marks the rule draws are not the writer's revisions.
+        const StSuspendRevisionMarking unmarked(text);
         StSuspendTextDrawing suspend(text, true);
         VisitCues(Range(0, text.GetTextLength()), [&](const QSGenericRange<int>& paragraph,
                                                       const std::string& cueText,

@@ -9,6 +9,7 @@
 #include "core/ui/QSDialogFactory.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/revisions/QSRevisionMgrDelegate.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>

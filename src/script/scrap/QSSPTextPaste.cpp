@@ -374,6 +374,9 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
         marks.SetTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock()));
         SetFontSpec(marks, QSRangeSpec(p, p + length), false);
     }
+    // In revision mode the pasted text is new text, the columns of its dual dialogues too.
+    if (IsMarkingRevisions())
+        MarkRevision(QSRangeSpec(p, p + length));
     state->mFilter.reset();
     state->mElementMap.clear();
     if (!scriptScrap)
@@ -387,7 +390,6 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     PostNotification(QSNotificationNames::kSelectionChanged);
     for (const QSSPTextPasteState::DeferredAction& action : state->mDeferredActions)
         action(*state, scrap);
-    if (mScript)
-        for (const QSDeletionRun& place : scriptScrap->GetDeletionMgr().GetRuns())
-            mScript->GetDeletionMgr().AddDeletion(place.GetRevisionID(), p + place.GetLocation());
+    for (const QSDeletionRun& place : scriptScrap->GetDeletionMgr().GetRuns())
+        AddDeletionPlace(place.GetRevisionID(), p + place.GetLocation());
 }

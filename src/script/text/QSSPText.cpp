@@ -228,6 +228,8 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     QSMultiPageText::InsertDelete(position, delta, record);
     if (delta != 0 && mCommandDelegate)
         mCommandDelegate->TextChanged(this, position, delta);
+    if (delta != 0)
+        NoteRevisionModeEdit(position, delta);
 }
 
 void QSSPText::SetBreakDialogueAndActionAtSentences(bool breaks) {

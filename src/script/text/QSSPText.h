@@ -15,6 +15,7 @@
 #include "script/pagemarks/QSSPTextPageBands.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/pages/QSLockedPageText.h"
+#include "script/revisions/QSPendingRevisionMarks.h"
 #include "script/text/QSSPTextData.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -284,7 +285,7 @@ public:
         return QSSPTextRevisionMarks::HasRevisionInRange(*this, id, range);
     }
     void SetRevisionId(int id, const QSRangeSpec& range);
-    static void SetRevisionIdOnWholeText(QSSPText& text, int id);
+    static void SetRevisionIdOnWholeText(QSRozavText& text, int id);
     // Clears the marks of ids that no revision set has, and tells the document it changed.
     void RemoveUnknownRevisionMarks() { mRevisionMarks.RemoveUnknownRevisionMarks(*this); }
     bool IsRevisionIndexUsed(int index) { return mRevisionMarks.IsRevisionIndexUsed(*this, index); }
@@ -318,6 +319,27 @@ public:
     bool IsPageRevised(int page) { return mRevisionMarks.IsPageRevised(*this, page); }
     // Whether the locked label of the page has letters after its number, as 12A has.
     bool IsPageLabelSuffixed(int page);
+
+    // --- Revision mode: while it is on, the text an edit inserts takes the active set's ID as
+    // its mark and deleted text leaves a place of the set. Undo and redo, and a linked copy,
+    // which takes the script text's marks, mark nothing.
+    bool IsMarkingRevisions();
+    // Makes the marks and places of the edits since the last call, and schedules the redraw
+    // where a mark began or ended; every edit does it as it ends.
+    void MarkPendingRevisions();
+    // A place of the set where text went, checked against this text's length and selection.
+    void AddDeletionPlace(int32_t revisionID, int location);
+    // The range, the columns of its dual dialogues with it, takes the active set's ID.
+    void MarkRevision(const QSRangeSpec& range);
+    // The range loses its marks and the places of deleted text in it.
+    void ClearRevision(const QSRangeSpec& range);
+    // The active set's mark and text colour.
+    std::string GetActiveRevisionMark();
+    QSColor GetActiveRevisionColor();
+    void SetActiveRevisionMark(const std::string& mark);
+    void SetActiveRevisionColor(const QSColor& color);
+    // A typed key's text is marked inside the key's undo step.
+    void DidApplyKey(QSKeyEvent& event) override;
 
     // The script's header labels besides the paged text's own; the caller owns it.
     [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
@@ -512,9 +534,9 @@ public:
     // dialogue. Answers its offset, kNothingDone or kCommandRefused.
     int InsertDualDialogue(const QSPositionSpec& position, bool flag, int16_t writerIndex,
                            bool undo);
-    // The object would take its columns' newest revision mark; until the revisions install
-    // their manager the script marks none, so a new dual dialogue keeps no mark.
-    void PostInsertDualDialogue(const int&, const QSEmbeddedDualDialogue&) {}
+    // The object at the offset takes the mark of its columns: the active set's when a column
+    // holds it and the sets shown are the active one, else the highest ID in them.
+    void PostInsertDualDialogue(const int& offset, const QSEmbeddedDualDialogue& dualDialogue);
     // The "ExpandDualDialogue" command: the object at the position, which the caller read into
     // the dual dialogue (from the record when one is given), becomes its columns' paragraphs.
     // With open, the paragraphs become the open range, edited untracked. Answers their offset,
@@ -662,9 +684,28 @@ private:
                                                          std::forward<Args>(args)...);
         if (!token.TryAcquire())
             return false;
-        edit();
+        {
+            const CommandDepth depth(mCommandDepth);
+            edit();
+        }
+        // The outermost edit marks what its edits inserted and deleted in revision mode.
+        if (mCommandDepth == 0 && !mPendingRevisionMarks.IsEmpty())
+            MarkPendingRevisions();
         return true;
     }
+    // Counts the commands running, also when one ends by an exception.
+    struct CommandDepth {
+        explicit CommandDepth(int& depth) : mDepth(depth) { ++mDepth; }
+        ~CommandDepth() { --mDepth; }
+        CommandDepth(const CommandDepth&) = delete;
+        CommandDepth& operator=(const CommandDepth&) = delete;
+        int& mDepth;
+    };
+    // Inside the engine's edit: what revision mode must mark once the edit is done.
+    void NoteRevisionModeEdit(int position, int delta);
+    // A character typed at a caret in revision mode takes the mark as it goes in, so that its
+    // line is not laid out a second time for the mark.
+    void PrepareRevisionMarkForKey(const QSKeyEvent& event);
     // The two-range forms of accepting and rejecting one change.
     void ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
                               const QSGenericRange<int>& inner);
@@ -699,6 +740,8 @@ private:
     QSStyleSheetID mKeyStyleSheet;
     std::unique_ptr<par_info> mKeyParagraph;
     QSSPTextRevisionMarks mRevisionMarks;
+    QSPendingRevisionMarks mPendingRevisionMarks;
+    int mCommandDepth = 0;
     // The element of the paragraph a delete key was handed in, for the repair after the key.
     const QSElement* mKeyDeleteElement = nullptr;
     // While the highlighted selection is deleted.

@@ -2,12 +2,15 @@
 #include "script/text/QSSPText.h"
 
 #include "script/alts/QSAltUndoObject.h"
+#include "script/undo/QSActiveRevisionUndoObject.h"
 #include "script/undo/QSDualDialogueUndoObject.h"
 #include "script/undo/QSOmitSceneUndoObject.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"
 #include "script/undo/QSTrackChangesUndoObject.h"
 
 std::unique_ptr<QSUndoObject> QSSPText::MakeUndo(std::int32_t kind) {
+    if (kind == QSActiveRevisionUndoObject::kActiveRevisionKind)
+        return std::make_unique<QSActiveRevisionUndoObject>(this);
     if (kind == QSOmitSceneUndoObject::kOmitSceneKind)
         return std::make_unique<QSOmitSceneUndoObject>(this);
     if (kind == QSQuillstoneRozavUndo::kDualDialogueStep)

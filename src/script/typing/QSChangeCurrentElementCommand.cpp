@@ -7,6 +7,8 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
+#include <algorithm>
+
 QSChangeCurrentElementCommand::QSChangeCurrentElementCommand(QSScript* script,
                                                              const std::string& elementName)
     : mScript(script),
@@ -18,6 +20,14 @@ bool QSChangeCurrentElementCommand::Execute() {
     QSSPText& text = *mScript->GetSPText();
     const QSUndoRecordingScope recording(text, kUndoAction, false);
     text.ChangeElement(&element, qs::textinterface::range::SELECTION, false);
+    // In revision mode the paragraphs changed, with the columns of their dual dialogues, are
+    // revised.
+    if (text.IsMarkingRevisions()) {
+        const QSGenericRange<int> selection = text.GetSelection();
+        text.MarkRevision(
+            QSRangeSpec(text.GetParagraphRange(selection.start).start,
+                        text.GetParagraphRange(std::max(selection.start, selection.end - 1)).end));
+    }
     // Processors that follow the elements (automatic CONT'D, cast lists) look at the paragraph
     // again.
     QSTextProcessor::NotifyTextChanged(&text, text.GetSelection().start, 0);

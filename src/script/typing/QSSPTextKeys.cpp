@@ -67,8 +67,11 @@ void QSSPText::KeyDown(QSKeyEvent& event) {
     QSObjectDelegateToken<QSSPText, bool, bool, bool, QSString, QSFontDesc&&, QSString> token(
         this, kCharTypedCommand, holdsCurrent, event.IsCommandDown(), event.IsAltDown(),
         event.IsShiftDown(), QSString(key.GetName()), std::move(font), QSString(writer));
-    if (token.TryAcquire())
+    if (token.TryAcquire()) {
+        PrepareRevisionMarkForKey(event);
         QSMultiPageText::KeyDown(event);
+    }
+    MarkPendingRevisions();
 }
 
 void QSSPText::HandleNavigationKey(QSKeyEvent& event) {

@@ -1,0 +1,158 @@
+// Revision mode in the script text: what an edit inserts takes the active revision set's ID as
+// its mark, what it deletes leaves a place of the set, and a dual dialogue takes the mark its
+// columns hold. The engine reports an edit while it is still changing its runs, so the marks are
+// made when the edit is done.
+#include "script/text/QSSPText.h"
+
+#include "core/commands/QSUndoMgr.h"
+#include "core/events/QSClock.h"
+#include "core/events/QSKeyEvent.h"
+#include "enginetext/styles/QSRozavStyleRun.h"
+#include "enginetext/styles/QSRozavStyleWalker.h"
+#include "script/deletions/QSDeletionMgr.h"
+#include "script/document/QSScript.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <algorithm>
+
+namespace {
+
+// A mark that begins or ends at an edit is drawn again a moment later, not inside the key.
+constexpr uint64_t kBoundaryRedrawDelay = 2500;
+
+// The ID of the character at the offset; 0 past the end.
+int RevisionIdOfCharacter(QSRozavText& text, int offset) {
+    if (offset < 0 || offset >= text.GetTextLength())
+        return 0;
+    QSRozavStyleWalker walker(text, QSRangeSpec(offset, offset + 1), false);
+    const QSRozavStyleRun run = walker.NextRun();
+    return run.IsValid() ? run.GetCustomStyle() : 0;
+}
+
+} // namespace
+
+bool QSSPText::IsMarkingRevisions() {
+    if (!GetRevisionMgr().GetRevisionMode())
+        return false;
+    if (mScript && mScript->GetSPText().get() != this)
+        return false;
+    const QSUndoMgr* undo = GetUndoMgr();
+    return !undo || undo->GetState() == QSUndoMgr::kIdle;
+}
+
+void QSSPText::NoteRevisionModeEdit(int position, int delta) {
+    const bool marking = IsMarkingRevisions();
+    if (!marking && mPendingRevisionMarks.IsEmpty())
+        return;
+    mPendingRevisionMarks.FollowEdit(position, delta);
+    if (!marking)
+        return;
+    if (delta > 0)
+        mPendingRevisionMarks.AddInsertion(position, delta);
+    else
+        mPendingRevisionMarks.AddDeletion(position);
+    mPendingRevisionMarks.AddBoundary(position, std::max(0, position + delta));
+}
+
+void QSSPText::MarkPendingRevisions() {
+    if (mPendingRevisionMarks.IsEmpty())
+        return;
+    const QSPendingRevisionMarks::Marks marks = mPendingRevisionMarks.Take();
+    const int id = GetRevisionMgr().GetActiveRevision().GetID();
+    const int length = GetTextLength();
+    for (const QSGenericRange<int>& inserted : marks.mInserted) {
+        const QSGenericRange<int> range(std::clamp(inserted.start, 0, length),
+                                        std::clamp(inserted.end, 0, length));
+        if (range.end > range.start)
+            QSSPTextRevisionMarks::ApplyRevisionId(*this, id, QSRangeSpec(range));
+    }
+    for (const int place : marks.mDeletedAt)
+        AddDeletionPlace(id, place);
+    const bool boundary = std::any_of(marks.mBoundaries.begin(), marks.mBoundaries.end(),
+                                      [this](const auto& offsets) {
+                                          return RevisionIdOfCharacter(*this, offsets.first) !=
+                                                 RevisionIdOfCharacter(*this, offsets.second);
+                                      });
+    if (boundary)
+        QSTimeHandler::AddTimeHandler(this, QSClock() + kBoundaryRedrawDelay);
+}
+
+void QSSPText::AddDeletionPlace(int32_t revisionID, int location) {
+    if (QSDeletionMgr* deletions = GetDeletionMgr())
+        deletions->AddDeletion(
+            revisionID, location,
+            QSDeletionMgr::OwningText{GetTextLength(), GetSelection().IsEmpty()});
+}
+
+void QSSPText::PrepareRevisionMarkForKey(const QSKeyEvent& event) {
+    const QSKey key = event.GetKey();
+    const std::string characters = key.GetCharacters();
+    if (characters.empty() || static_cast<unsigned char>(characters[0]) < 0x20 ||
+        characters[0] == 0x7F || key.IsArrowKey() || key.IsFunctionKey() || event.IsCommandDown() ||
+        !GetSelection().IsCaret() || !IsMarkingRevisions())
+        return;
+    const int caret = GetSelection().start;
+    QSMultiPageText::SetFontSpec(
+        QSFontDesc::MakeCustomStyle(GetRevisionMgr().GetActiveRevision().GetID()),
+        QSRangeSpec(caret, caret), false);
+}
+
+void QSSPText::DidApplyKey(QSKeyEvent&) {
+    MarkPendingRevisions();
+}
+
+void QSSPText::MarkRevision(const QSRangeSpec& range) {
+    SetRevisionId(GetRevisionMgr().GetActiveRevision().GetID(), range);
+}
+
+void QSSPText::ClearRevision(const QSRangeSpec& range) {
+    const QSGenericRange<int> resolved = ResolveRange(range);
+    SetRevisionId(0, QSRangeSpec(resolved));
+    if (QSDeletionMgr* deletions = GetDeletionMgr())
+        deletions->RemoveDeletions(QSDeletionMgr::kAnyRevision, resolved);
+}
+
+void QSSPText::PostInsertDualDialogue(const int& offset,
+                                      const QSEmbeddedDualDialogue& dualDialogue) {
+    // The object's mark is decided here, not by the revision mode's marking of new text.
+    const QSGenericRange<int> object(offset, offset + QSSPTextDualDialogues::kObjectUnits);
+    mPendingRevisionMarks.Forget(object);
+    QSRevisionMgr& revisions = GetRevisionMgr();
+    const bool activeOnly = revisions.GetRevisionsShown() == QSRevisionMgr::kActive;
+    // Read as it is: a script read with dual dialogues and no sets gets none.
+    const int active = revisions.GetRevisionIDAt(revisions.GetStoredActiveRevisionIndex());
+    int found = -1;
+    dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int) {
+        QSSPTextRevisionMarks::VisitRuns(column, qs::textinterface::range::DOCUMENT,
+                                         [&](const QSGenericRange<int>&, int id) {
+                                             if (!activeOnly)
+                                                 found = std::max(found, id);
+                                             else if (id == active)
+                                                 found = active;
+                                             return activeOnly && found == active;
+                                         });
+        return activeOnly && found == active;
+    });
+    if (found != -1)
+        QSMultiPageText::SetFontSpec(QSFontDesc::MakeCustomStyle(found), QSRangeSpec(object),
+                                     found != 0);
+}
+
+std::string QSSPText::GetActiveRevisionMark() {
+    return GetRevisionMgr().GetActiveRevision().GetMark();
+}
+
+QSColor QSSPText::GetActiveRevisionColor() {
+    return GetRevisionMgr().GetActiveRevision().GetTextColor();
+}
+
+void QSSPText::SetActiveRevisionMark(const std::string& mark) {
+    GetRevisionMgr().GetActiveRevision().SetMark(mark);
+}
+
+void QSSPText::SetActiveRevisionColor(const QSColor& color) {
+    GetRevisionMgr().GetActiveRevision().SetTextColor(color);
+}
