@@ -7,6 +7,7 @@
 #include "document/QSSPDocument.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSRevisionCommandGate.h"
+#include "script/revisions/QSTrackChangesPopoverController.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -27,8 +28,11 @@ int CaretBeforeAChange(QSSPText& text) {
 } // namespace
 
 QSGenericRange<int>
-QSAcceptTrackedChangeCommand::GetCommandRange(QSTrackChangesPopoverController* /*popover*/,
+QSAcceptTrackedChangeCommand::GetCommandRange(QSTrackChangesPopoverController* popover,
                                               QSSPText* text) {
+    // The change the popover shows; a column's inner range is not part of it.
+    if (popover != nullptr && popover->IsPopoverShown())
+        return popover->GetTrackedRange();
     const int caret = text != nullptr ? CaretBeforeAChange(*text) : -1;
     if (caret < 0)
         return {};

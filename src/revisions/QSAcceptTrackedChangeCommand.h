@@ -19,7 +19,6 @@ public:
 
     // None of them is owned and each may be null. popoverShown goes to ShouldEnableCommand;
     // the popover controller and the script text are those of the view the command runs in.
-    // No view has a popover yet, so the change is always the one at the caret.
     QSAcceptTrackedChangeCommand(QSDocument* document, bool popoverShown,
                                  QSTrackChangesPopoverController* popover, QSSPText* text)
         : mDocument(document), mPopoverShown(popoverShown), mPopover(popover), mText(text) {}
@@ -30,8 +29,9 @@ public:
     // Enabled by ShouldEnableCommand and the application's permission for the item's command.
     bool Update(QSCommandUIObject& element) override;
 
-    // The whole tracked change that the character after the caret belongs to; the none value
-    // without a text, with a selection that is not a caret, or before an unmarked character.
+    // The change the popover shows when it is shown, else the whole tracked change that the
+    // character after the caret belongs to; the none value without a text, with a selection
+    // that is not a caret, or before an unmarked character.
     static QSGenericRange<int> GetCommandRange(QSTrackChangesPopoverController* popover,
                                                QSSPText* text);
     // Whether accepting or rejecting one change can run: with tracking on, a script text

@@ -8,6 +8,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "support/core/FakeCommandUIObject.h"
+#include "script/revisions/QSTrackChangesPopoverController.h"
 #include "support/revisions/TrackedScriptFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,18 @@ using qs::test::TrackedScriptTest;
 const std::vector<TrackedScriptTest::Mark> kChanges = {
     {5, 9, 1, false}, {9, 12, 2, true}, {13, 17, 1, false}};
 constexpr const char* kGiven = "Keep [+1 new ][-2 old] [+1 more].";
+
+// A popover that shows the change it is given, until it is hidden.
+class ShownPopover : public QSTrackChangesPopoverController {
+public:
+    explicit ShownPopover(QSGenericRange<int> change) { SetTrackedRange(change); }
+    void HidePopover() override { mShown = false; }
+    bool IsPopoverShown() override { return mShown; }
+    void ScrollPositionChanged(const QSGenericPoint<int>&) override {}
+    bool ShowPopoverView(const QSTrackChangesPopoverData&, bool) override { return true; }
+
+    bool mShown = true;
+};
 
 class QSTrackedChangeCommandsTest : public TrackedScriptTest {
 protected:
@@ -85,6 +98,20 @@ TEST_F(QSTrackedChangeCommandsTest, TheCaretNamesTheWholeChangeAfterIt) {
     EXPECT_EQ(Steps(), 0u);
     EXPECT_TRUE(mEvents.empty());
     EXPECT_FALSE(QSAcceptTrackedChangeCommand::GetCommandRange(nullptr, nullptr).IsValid());
+}
+
+TEST_F(QSTrackedChangeCommandsTest, AShownPopoversChangeIsTheOneAcceptedWhereverTheCaretIs) {
+    CaretAt(5);
+    ShownPopover popover({13, 17});
+    EXPECT_EQ(QSAcceptTrackedChangeCommand::GetCommandRange(&popover, &Text()),
+              QSGenericRange<int>(13, 17));
+    EXPECT_TRUE(QSAcceptTrackedChangeCommand(&Document(), false, &popover, &Text()).Execute());
+    EXPECT_EQ(Marked(), "Keep [+1 new ][-2 old] more.");
+
+    // Hidden, it names nothing: the caret's change is accepted again.
+    popover.HidePopover();
+    EXPECT_EQ(QSAcceptTrackedChangeCommand::GetCommandRange(&popover, &Text()),
+              QSGenericRange<int>(5, 9));
 }
 
 TEST_F(QSTrackedChangeCommandsTest, OneChangeIsAcceptedOrRejectedAsOneUndoStep) {

@@ -23,6 +23,8 @@
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
+#include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKTrackChangesPopoverFactory.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
@@ -223,25 +225,45 @@ void QKDocumentResponder::rejectTrackedChange() {
 }
 
 void QKDocumentResponder::trackedChangeCommand(int reject) {
+    QSTrackChangesPopoverController* popover = ShownPopover();
     RunScriptCommand(
-        reject == 0 ? "Accept Change" : "Reject Change", [reject](QSSPDocument& script) {
+        reject == 0 ? "Accept Change" : "Reject Change", [reject, popover](QSSPDocument& script) {
             if (reject == 0)
-                QSAcceptTrackedChangeCommand(&script, false, nullptr, script.GetSPText()).Execute();
+                QSAcceptTrackedChangeCommand(&script, false, popover, script.GetSPText())
+                    .Execute();
             else
-                QSRejectTrackedChangeCommand(&script, false, nullptr, script.GetSPText()).Execute();
+                QSRejectTrackedChangeCommand(&script, false, popover, script.GetSPText())
+                    .Execute();
         });
+    ClosePopover(popover);
 }
 
 void QKDocumentResponder::acceptAllTrackedChanges() {
     RunScriptCommand("Accept All Changes", [](QSSPDocument& script) {
         QSAcceptAllTrackedChangesCommand(&script).Execute();
     });
+    ClosePopover(ShownPopover());
 }
 
 void QKDocumentResponder::rejectAllTrackedChanges() {
     RunScriptCommand("Reject All Changes", [](QSSPDocument& script) {
         QSRejectAllTrackedChangesCommand(&script).Execute();
     });
+    ClosePopover(ShownPopover());
+}
+
+QSTrackChangesPopoverController* QKDocumentResponder::ShownPopover() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    QKRozavTextPP* pane = script != nullptr ? PaneShowing(mDocument, script->GetSPText()) : nullptr;
+    QKRozavTextView* view = pane != nullptr ? pane->GetView() : nullptr;
+    QSTrackChangesPopoverController* popover =
+        view != nullptr ? view->trackChangesPopoverController() : nullptr;
+    return popover != nullptr && popover->IsPopoverShown() ? popover : nullptr;
+}
+
+void QKDocumentResponder::ClosePopover(QSTrackChangesPopoverController* popover) {
+    if (popover != nullptr && popover->IsPopoverShown())
+        popover->HidePopover();
 }
 
 void QKDocumentResponder::revisionMode() {

@@ -13,6 +13,7 @@
 
 class QAction;
 class QKRozavDocument;
+class QSTrackChangesPopoverController;
 class QSSPDocument;
 
 class QKDocumentResponder : public QObject, public QKUserInterfaceValidations {
@@ -80,8 +81,12 @@ private:
     // Runs the command on a script document; a rich-text document ignores it. The window's
     // pane of the script text draws the edit and shows it afterwards; a failure is logged.
     void RunScriptCommand(const char* name, const std::function<void(QSSPDocument&)>& command);
-    // Accepts (0) or rejects (1) the tracked change at the caret of the script text.
+    // Accepts (0) or rejects (1) the change the script view's popover shows, else the tracked
+    // change at the caret of the script text; the popover closes afterwards.
     void trackedChangeCommand(int reject);
+    // The popover of the window's script view while it is shown, else null.
+    QSTrackChangesPopoverController* ShownPopover();
+    static void ClosePopover(QSTrackChangesPopoverController* popover);
 
     QKRozavDocument& mDocument;
 };

@@ -64,6 +64,10 @@ uint32_t FlagsOfModifierKey(uint16_t platformKeyCode) {
 
 QKRozavTextPP::QKRozavTextPP(QKRozavTextView* view) : mView(view) { Init(); }
 
+QKRozavTextView* QKRozavTextPP::GetView() const {
+    return mView;
+}
+
 QKRozavTextPP::~QKRozavTextPP() {
     if (const std::shared_ptr<QSRozavText> text = Lock()) {
         if (text->GetDrawPrepMgr() == this) {

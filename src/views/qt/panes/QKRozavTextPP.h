@@ -18,6 +18,8 @@ class QSKey;
 class QKRozavTextPP : public QSSocket<QSRozavText>, public QSRulerClient, public QSTextDisplay {
 public:
     explicit QKRozavTextPP(QKRozavTextView* view);
+    // The view the pane draws into; null once the view is gone.
+    QKRozavTextView* GetView() const;
     // A text still drawn through this pane is detached from it first.
     ~QKRozavTextPP() override;
 
