@@ -2,9 +2,9 @@
 
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/blocks/PgEngineTextBlock.h"
-#include "engine/display/PgEngineDisplay.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineRuns.h"
@@ -319,12 +319,14 @@ void BreakBefore(QSSPText& text, rozav_rec* rec, text_block* block, text_block* 
     if (insideLine)
         add(breaks.mLineEnds, offset);
     add(breaks.mPageStarts, offset);
-    // The lines from the break on move to the next page, above an edit that caused it too.
-    PgEngineNoteChangeFrom(rec, offset);
+    // The lines from the break on move to the next page, above an edit that caused it too; the
+    // lines before it stay as they are, so the layout again starts at the break's line.
+    const bool reachesBack = previous && offset < block->begin;
+    text_block* broken = reachesBack ? previous : block;
+    PgEngineInvalidateEditedLines(rec, broken, offset, broken->end - offset);
     text.SetHookPointer(&breaks);
     ++NestedLayouts();
-    const bool reachesBack = previous && offset < block->begin;
-    LayOutAgain(rec, reachesBack ? previous : block);
+    LayOutAgain(rec, broken);
     if (reachesBack)
         LayOutAgain(rec, block);
     rec->break_before = 0;
@@ -390,11 +392,17 @@ void QSPaginateBlock(QSSPText& text, rozav_rec* rec, text_block* block) {
         }
     }
 
-    const std::vector<int> sentences = FindSentenceStarts(block);
     const bool atSentences = text.GetBreakDialogueAndActionAtSentences();
+    // Only splits at sentence ends read the sentence starts, and only where a page ends.
+    std::vector<int> sentences;
+    bool sentencesFound = false;
     for (int i = std::max(firstOwn, 1); i < static_cast<int>(lines.size()); ++i) {
         if (lines[static_cast<size_t>(i)].mPage == lines[static_cast<size_t>(i - 1)].mPage)
             continue;
+        if (atSentences && !sentencesFound) {
+            sentences = FindSentenceStarts(block);
+            sentencesFound = true;
+        }
         const QSPageEnd end = QSFindPageEnd(lines, i, sentences, atSentences);
         if (end.mSentenceStart >= 0) {
             BreakBefore(text, rec, block, previous, end.mSentenceStart, true);
