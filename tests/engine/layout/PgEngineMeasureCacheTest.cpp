@@ -1,4 +1,5 @@
 #include "engine/layout/PgEngineMeasureCache.h"
+#include "engine/record/PgEngineGlobals.h"
 
 #include "support/engine/LayoutTestRecord.h"
 
@@ -72,4 +73,35 @@ TEST_F(PgEngineMeasureCacheTest, HiddenTextHasNoWidth) {
     });
     const std::vector<float> positions = Positions();
     EXPECT_EQ(positions, (std::vector<float>{0, 6, 12, 12, 12, 18, 24}));
+}
+
+// Blocks take turns in the slots used longest ago: the block typed in keeps its positions while
+// the layout measures others around it.
+TEST_F(PgEngineMeasureCacheTest, ANewBlockTakesTheSlotUsedLongestAgo) {
+    Locked([](rozav_rec* rec) {
+        const auto use = [rec](int64_t begin, bool findOnly) {
+            text_block block{};
+            block.begin = begin;
+            block.end = begin + 10;
+            int64_t slot = -1;
+            mem_reference types = nullptr;
+            const mem_reference found =
+                PgEngineFindMeasureSlot(rec, &block, &slot, &types, findOnly, false);
+            if (found)
+                --rec->globals->measure_cache[slot].use_count;
+            return found != nullptr;
+        };
+        PgEngineDiscardRecordSlots(rec);
+        for (const int64_t begin : {0, 100, 200})
+            EXPECT_TRUE(use(begin, false));
+        EXPECT_TRUE(use(0, true));
+        EXPECT_TRUE(use(300, false));
+        EXPECT_TRUE(use(0, true));
+        EXPECT_FALSE(use(100, true));
+        EXPECT_TRUE(use(200, true));
+        EXPECT_TRUE(use(400, false));
+        EXPECT_TRUE(use(0, true));
+        EXPECT_FALSE(use(300, true));
+        return 0;
+    });
 }
