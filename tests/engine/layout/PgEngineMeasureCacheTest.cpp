@@ -1,8 +1,10 @@
 #include "engine/layout/PgEngineMeasureCache.h"
+#include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineGlobals.h"
 
 #include "support/engine/LayoutTestRecord.h"
 
+#include <algorithm>
 #include <vector>
 
 class PgEngineMeasureCacheTest : public LayoutTestRecord {
@@ -102,6 +104,43 @@ TEST_F(PgEngineMeasureCacheTest, ANewBlockTakesTheSlotUsedLongestAgo) {
         EXPECT_TRUE(use(400, false));
         EXPECT_TRUE(use(0, true));
         EXPECT_FALSE(use(300, true));
+        return 0;
+    });
+}
+
+// An insertion as long as the block after it moves each cached block's positions once, to where
+// that block begins now, and never onto the block after.
+TEST_F(PgEngineMeasureCacheTest, AnInsertionMovesEachCachedBlockOnce) {
+    mGlobals.max_block_chars = 20;
+    Insert(0, std::string(60, 'a'));
+    Locked([](rozav_rec* rec) { return PgEngineNormaliseBlocks(rec); });
+    const std::vector<std::pair<int64_t, int64_t>> blocks = Blocks();
+    ASSERT_GE(blocks.size(), 3u);
+    const int64_t secondLength = blocks[1].second - blocks[1].first;
+    ASSERT_EQ(secondLength, blocks[2].second - blocks[2].first);
+    Locked([](rozav_rec* rec) {
+        PgEngineDiscardRecordSlots(rec);
+        PgEngineLocked<text_block> list(rec->text_blocks);
+        for (int64_t i : {1, 2}) {
+            mem_reference positions = nullptr;
+            mem_reference types = nullptr;
+            PgEngineBlockPositions(rec, &list[i], &positions, &types);
+            PgEngineReleaseMeasureSlot(rec, positions, types);
+        }
+        return 0;
+    });
+    Locked([&](rozav_rec* rec) {
+        PgEngineShiftOffsets(rec, 0, 2, secondLength, false, false, 0);
+        return 0;
+    });
+    const std::vector<std::pair<int64_t, int64_t>> moved = Blocks();
+    Locked([&](rozav_rec* rec) {
+        std::vector<int64_t> begins;
+        for (const measure_slot& slot : rec->globals->measure_cache)
+            if (slot.record_id == rec->record_id && slot.block_begin != -1)
+                begins.push_back(slot.block_begin);
+        std::sort(begins.begin(), begins.end());
+        EXPECT_EQ(begins, (std::vector<int64_t>{moved[1].first, moved[2].first}));
         return 0;
     });
 }
