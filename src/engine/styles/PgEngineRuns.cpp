@@ -280,6 +280,25 @@ const par_info& PgEngineParFormatWalk::At(int64_t offset) {
     return mFormats[mRuns[mRun].index];
 }
 
+PgEngineStyleRunWalk::PgEngineStyleRunWalk(rozav_rec* rec, int64_t from)
+    : mRec(rec), mRuns(PgEngineStyleRunAt(rec, from, &mRun)),
+      mStyles(static_cast<const style_info*>(PgEngineLockMemory(rec->style_table))),
+      mCount(PgEngineGetMemorySize(rec->style_runs)) {
+    mRuns -= mRun;
+}
+
+PgEngineStyleRunWalk::~PgEngineStyleRunWalk() {
+    PgEngineUnlockMemory(mRec->style_table);
+    PgEngineUnlockMemory(mRec->style_runs);
+}
+
+const style_info& PgEngineStyleRunWalk::At(int64_t offset) {
+    // Offset 0 takes the first run, as the search from the top does.
+    while (offset > 0 && mRun + 1 < mCount && mRuns[mRun + 1].offset <= offset)
+        ++mRun;
+    return mStyles[mRuns[mRun].index];
+}
+
 void PgEngineGetRunIndexes(rozav_rec* rec, int64_t offset, uint16_t* style, uint16_t* par,
                            bool add_reference) {
     const uint16_t style_index = PgEngineStyleRunAt(rec, offset, nullptr)->index;

@@ -35,6 +35,24 @@ private:
     int64_t mCount;
     int64_t mRun = 0;
 };
+// The styles at offsets that only grow, as PgEngineParFormatWalk has the paragraph formats: each
+// look-up finds what PgEngineStyleAt finds. The runs and styles stay locked while the walk lasts.
+class PgEngineStyleRunWalk {
+public:
+    PgEngineStyleRunWalk(rozav_rec* rec, int64_t from);
+    ~PgEngineStyleRunWalk();
+    PgEngineStyleRunWalk(const PgEngineStyleRunWalk&) = delete;
+    PgEngineStyleRunWalk& operator=(const PgEngineStyleRunWalk&) = delete;
+
+    const style_info& At(int64_t offset);
+
+private:
+    rozav_rec* mRec;
+    const run_record* mRuns;
+    const style_info* mStyles;
+    int64_t mCount;
+    int64_t mRun = 0;
+};
 // The style and paragraph indexes at the offset, optionally taking a use on both.
 void PgEngineGetRunIndexes(rozav_rec* rec, int64_t offset, uint16_t* style, uint16_t* par,
                            bool add_reference);

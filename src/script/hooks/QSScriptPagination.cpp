@@ -233,19 +233,18 @@ struct ParagraphFacts {
     bool mNewPage = false;
 };
 
-// A dual dialogue stands at the start of its holder paragraph.
-bool HoldsDualDialogue(rozav_rec* rec, int64_t offset) {
-    const mem_reference embed = PgEngineEmbedOf(PgEngineStyleAt(rec, offset));
-    PgEngineUnlockMemory(rec->style_table);
+// A dual dialogue stands at the start of its holder paragraph, in the style at that offset.
+bool HoldsDualDialogue(const style_info& style) {
+    const mem_reference embed = PgEngineEmbedOf(&style);
     return embed && QSRozavEmbeddedRef(embed).GetKind() == QSEmbeddedRef::kDualDialogue;
 }
 
-ParagraphFacts FactsAt(QSSPText& text, rozav_rec* rec, const par_info& format, int64_t offset) {
+ParagraphFacts FactsAt(QSSPText& text, const par_info& format, const style_info& style) {
     const int64_t styleSheet = format.style_sheet_id;
     const bool newPage = (format.par_flags & kPgParNewArea) != 0;
     ParagraphFacts facts;
     facts.mNewPage = newPage;
-    if (HoldsDualDialogue(rec, offset)) {
+    if (HoldsDualDialogue(style)) {
         facts.mType = kQSDualDialogueHolderType;
         return facts;
     }
@@ -267,6 +266,7 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
     int paragraph = -1;
     PgEngineLocked<point_start> runs(block->lines);
     PgEngineParFormatWalk formats(rec, block->begin);
+    PgEngineStyleRunWalk styles(rec, block->begin);
     for (int64_t i = 0; i < runs.Count() && runs[i].flags != kPgRunTerminator; ++i) {
         if (!(runs[i].flags & kPgRunStartsLine))
             continue;
@@ -280,7 +280,7 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
                 PgEngineGetParagraphRange(rec, offset, &start, &end);
             }
             paragraph = static_cast<int>(start);
-            facts = FactsAt(text, rec, formats.At(offset), offset);
+            facts = FactsAt(text, formats.At(offset), styles.At(offset));
         }
         lines.push_back({offset, runs[i].page_rect_index, paragraph, facts.mType, starts,
                          facts.mNewPage, locked.FindPageRun(offset) != nullptr});
