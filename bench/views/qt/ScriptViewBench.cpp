@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <map>
 #include <memory>
@@ -109,16 +110,21 @@ ShownScript& ScriptOf(int pages, bool pageView, bool revised = false) {
 }
 
 // Times what the event does to the view, the repaint that shows it included. The first event is
-// checked to have done what it is timed for.
+// checked to have done what it is timed for. Under callgrind started with
+// `--instr-atstart=no --collect-atstart=no` only the timed events are counted; in a normal run
+// the client requests do nothing.
 template <typename MakeEvent, typename DidIt>
 void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt, bool revised = false) {
     ShownScript& script = ScriptOf(int(state.range(0)), state.range(1) != 0, revised);
     QKScriptRozavTextView& view = script.View();
     bool checked = false;
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         auto event = makeEvent();
+        CALLGRIND_TOGGLE_COLLECT;
         QApplication::sendEvent(&view, &event);
         view.repaint();
+        CALLGRIND_TOGGLE_COLLECT;
         state.PauseTiming();
         if (!checked && !didIt(script)) {
             state.SkipWithError("the event changed nothing");
@@ -128,6 +134,7 @@ void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt, bool r
         script.PutBack();
         state.ResumeTiming();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     state.counters["pages"] = script.Pages();
 }
 

@@ -34,11 +34,17 @@ int64_t FirstRunFrom(mem_reference list, int64_t point) {
 void ShiftRuns(mem_reference list, int64_t point, int64_t delta, bool move_at) {
     const int64_t from = std::max<int64_t>(1, FirstRunFrom(list, point));
     PgEngineLocked<run_record> runs(list);
-    for (int64_t i = from; i < runs.Count(); ++i) {
+    const int64_t count = runs.Count();
+    // Runs past a deletion's end only move by delta: the runs after them need no tests.
+    const int64_t beyond = point - std::min<int64_t>(0, delta);
+    int64_t i = from;
+    for (; i < count && runs[i].offset <= beyond; ++i) {
         run_record& run = runs[i];
         if (run.offset > point || (run.offset == point && move_at))
             run.offset = std::max<int64_t>(0, PgEngineShiftedOffset(run.offset, point, delta));
     }
+    for (; i < count; ++i)
+        runs[i].offset += delta;
 }
 
 void ShiftSelection(rozav_rec* rec, int64_t point, int64_t delta) {
@@ -237,17 +243,19 @@ void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, i
                           bool move_style_at, bool move_par_at, int64_t hook_value) {
     {
         PgEngineLocked<text_block> blocks(rec->text_blocks);
+        // The slots of the blocks after the edited one move with them, each once: a slot moved
+        // onto the old place of a later block must not move again.
+        const int64_t edited_begin = blocks[block_index].begin;
+        for (measure_slot& slot : rec->globals->measure_cache) {
+            if (slot.record_id == rec->record_id && slot.block_begin > edited_begin) {
+                slot.block_begin += delta;
+                slot.block_end += delta;
+            }
+        }
         blocks[block_index].end += delta;
         for (int64_t i = block_index + 1; i < blocks.Count(); ++i) {
-            const int64_t old_begin = blocks[i].begin;
             blocks[i].begin += delta;
             blocks[i].end += delta;
-            for (measure_slot& slot : rec->globals->measure_cache) {
-                if (slot.record_id == rec->record_id && slot.block_begin == old_begin) {
-                    slot.block_begin += delta;
-                    slot.block_end += delta;
-                }
-            }
         }
     }
     ShiftRuns(rec->style_runs, offset, delta, move_style_at);

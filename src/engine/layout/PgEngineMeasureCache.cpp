@@ -19,6 +19,27 @@ namespace {
 constexpr int64_t kSpecimenUnit = 0x6620;
 constexpr int64_t kWidestRun = 32500;
 
+// Marks the slot as the one used last.
+void Touch(measure_slot* cache, measure_slot& entry) {
+    uint64_t latest = 0;
+    for (int64_t i = 0; i < kPgMeasureSlots; ++i)
+        latest = std::max(latest, cache[i].last_use);
+    entry.last_use = latest + 1;
+}
+
+// A free slot, else the idle one used longest ago, so that the blocks being edited keep
+// theirs; -1 when every slot is busy.
+int64_t SlotToTake(const measure_slot* cache) {
+    int64_t idle = -1;
+    for (int64_t i = 0; i < kPgMeasureSlots; ++i) {
+        if (cache[i].block_begin == -1)
+            return i;
+        if (cache[i].use_count == 0 && (idle < 0 || cache[i].last_use < cache[idle].last_use))
+            idle = i;
+    }
+    return idle;
+}
+
 measure_slot* SlotOf(rozav_rec* rec, mem_reference positions) {
     for (measure_slot& slot : rec->globals->measure_cache)
         if (slot.positions == positions)
@@ -120,6 +141,7 @@ mem_reference PgEngineFindMeasureSlot(rozav_rec* rec, const text_block* block, i
         if (exclusive && entry.use_count > 0)
             continue;
         ++entry.use_count;
+        Touch(cache, entry);
         *slot = i;
         if (types)
             *types = entry.types;
@@ -127,16 +149,11 @@ mem_reference PgEngineFindMeasureSlot(rozav_rec* rec, const text_block* block, i
     }
     if (find_only)
         return nullptr;
-    int64_t taken = -1;
-    for (int64_t i = 0; i < kPgMeasureSlots && taken < 0; ++i)
-        if (cache[i].block_begin == -1)
-            taken = i;
-    for (int64_t i = 0; i < kPgMeasureSlots && taken < 0; ++i)
-        if (cache[i].use_count == 0)
-            taken = i;
+    const int64_t taken = SlotToTake(cache);
     if (taken < 0)
         return nullptr;
     measure_slot& entry = cache[taken];
+    Touch(cache, entry);
     entry.block_begin = block->begin;
     entry.block_end = block->end;
     entry.record_id = rec->record_id;

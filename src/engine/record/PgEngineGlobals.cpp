@@ -59,7 +59,7 @@ void DisposeMeasureCache(engine_globals* globals) {
     for (measure_slot& slot : globals->measure_cache) {
         PgEngineDisposeIfAny(slot.positions);
         PgEngineDisposeIfAny(slot.types);
-        slot = measure_slot{nullptr, nullptr, -1, 0, 0, 0};
+        slot = measure_slot{nullptr, nullptr, -1, 0, 0, 0, 0};
     }
 }
 

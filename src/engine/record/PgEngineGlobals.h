@@ -47,7 +47,8 @@ struct pg_special_chars {
 };
 static_assert(sizeof(pg_special_chars) == 14 * 2 + 136);
 
-// The positions of one cached text block; free when block_begin is -1.
+// The positions of one cached text block; free when block_begin is -1. last_use orders the
+// slots by their latest use, so that the one used longest ago is measured over first.
 struct measure_slot {
     mem_reference positions;
     mem_reference types;
@@ -55,6 +56,7 @@ struct measure_slot {
     int64_t block_end;
     int64_t record_id;
     int64_t use_count;
+    uint64_t last_use;
 };
 
 constexpr int kPgMeasureSlots = 3;

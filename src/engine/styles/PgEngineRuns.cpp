@@ -261,23 +261,23 @@ par_info* PgEngineParInfoAt(rozav_rec* rec, int64_t offset) {
     return static_cast<par_info*>(PgEngineGetRecordPtr(rec->par_table, index, true));
 }
 
-PgEngineParFormatWalk::PgEngineParFormatWalk(rozav_rec* rec, int64_t from)
-    : mRec(rec), mRuns(PgEngineParRunAt(rec, from, &mRun)),
-      mFormats(static_cast<const par_info*>(PgEngineLockMemory(rec->par_table))),
-      mCount(PgEngineGetMemorySize(rec->par_runs)) {
-    mRuns -= mRun;
+PgEngineRunWalk::PgEngineRunWalk(mem_reference runs, mem_reference table, int64_t from)
+    : mRunList(runs), mTable(table) {
+    mRuns = PgEngineFindRun(runs, from, &mRun) - mRun;
+    mRecords = PgEngineLockMemory(table);
+    mCount = PgEngineGetMemorySize(runs);
 }
 
-PgEngineParFormatWalk::~PgEngineParFormatWalk() {
-    PgEngineUnlockMemory(mRec->par_table);
-    PgEngineUnlockMemory(mRec->par_runs);
+PgEngineRunWalk::~PgEngineRunWalk() {
+    PgEngineUnlockMemory(mTable);
+    PgEngineUnlockMemory(mRunList);
 }
 
-const par_info& PgEngineParFormatWalk::At(int64_t offset) {
+uint16_t PgEngineRunWalk::IndexAt(int64_t offset) {
     // Offset 0 takes the first run, as the search from the top does.
     while (offset > 0 && mRun + 1 < mCount && mRuns[mRun + 1].offset <= offset)
         ++mRun;
-    return mFormats[mRuns[mRun].index];
+    return mRuns[mRun].index;
 }
 
 void PgEngineGetRunIndexes(rozav_rec* rec, int64_t offset, uint16_t* style, uint16_t* par,

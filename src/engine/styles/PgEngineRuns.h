@@ -16,24 +16,46 @@ run_record* PgEngineParRunAt(rozav_rec* rec, int64_t offset, int64_t* index);
 // The records at the offset; their tables stay locked for the caller.
 style_info* PgEngineStyleAt(rozav_rec* rec, int64_t offset);
 par_info* PgEngineParInfoAt(rozav_rec* rec, int64_t offset);
-// The paragraph formats at offsets that only grow, as a walk over the lines of a block asks for
-// them: each look-up walks the runs on from the last one's, and finds what PgEngineParInfoAt
-// finds. The runs and formats stay locked while the walk lasts.
-class PgEngineParFormatWalk {
+// The records of a run list at offsets that only grow, as a walk over the lines of a block asks
+// for them: each look-up walks the runs on from the last one's, and finds what PgEngineFindRun
+// finds. The runs and their table stay locked while the walk lasts.
+class PgEngineRunWalk {
 public:
-    PgEngineParFormatWalk(rozav_rec* rec, int64_t from);
-    ~PgEngineParFormatWalk();
-    PgEngineParFormatWalk(const PgEngineParFormatWalk&) = delete;
-    PgEngineParFormatWalk& operator=(const PgEngineParFormatWalk&) = delete;
+    PgEngineRunWalk(mem_reference runs, mem_reference table, int64_t from);
+    ~PgEngineRunWalk();
+    PgEngineRunWalk(const PgEngineRunWalk&) = delete;
+    PgEngineRunWalk& operator=(const PgEngineRunWalk&) = delete;
 
-    const par_info& At(int64_t offset);
+protected:
+    // The table's index of the record at the offset.
+    uint16_t IndexAt(int64_t offset);
+    const void* Records() const { return mRecords; }
 
 private:
-    rozav_rec* mRec;
-    const run_record* mRuns;
-    const par_info* mFormats;
-    int64_t mCount;
+    mem_reference mRunList;
+    mem_reference mTable;
     int64_t mRun = 0;
+    const run_record* mRuns = nullptr;
+    const void* mRecords = nullptr;
+    int64_t mCount = 0;
+};
+// The paragraph formats along a block's lines: what PgEngineParInfoAt finds.
+class PgEngineParFormatWalk : public PgEngineRunWalk {
+public:
+    PgEngineParFormatWalk(rozav_rec* rec, int64_t from)
+        : PgEngineRunWalk(rec->par_runs, rec->par_table, from) {}
+    const par_info& At(int64_t offset) {
+        return static_cast<const par_info*>(Records())[IndexAt(offset)];
+    }
+};
+// The styles along a block's lines: what PgEngineStyleAt finds.
+class PgEngineStyleRunWalk : public PgEngineRunWalk {
+public:
+    PgEngineStyleRunWalk(rozav_rec* rec, int64_t from)
+        : PgEngineRunWalk(rec->style_runs, rec->style_table, from) {}
+    const style_info& At(int64_t offset) {
+        return static_cast<const style_info*>(Records())[IndexAt(offset)];
+    }
 };
 // The style and paragraph indexes at the offset, optionally taking a use on both.
 void PgEngineGetRunIndexes(rozav_rec* rec, int64_t offset, uint16_t* style, uint16_t* par,

@@ -96,6 +96,22 @@ public:
             highest.page_rect_index = std::max(highest.page_rect_index, lines[i].page_rect_index);
         return std::max<int64_t>(0, PageOfLine(mRectsPerPage, highest));
     }
+    // Whether the block's highest page is at least `page`: whether any of its lines lies on that
+    // page or after, so the walk ends at the first one that does. For a page after the first, a
+    // line's page is at least `page` exactly when its rectangle is at least the page's first,
+    // negative rectangles included, so no line's rectangle is divided.
+    bool ReachesPage(const text_block& block, int64_t page) {
+        if (page <= 0)
+            return true;
+        if (mRectsPerPage <= 0)
+            return false;
+        const int64_t firstRect = page * mRectsPerPage;
+        PgEngineLocked<point_start> lines(block.lines);
+        for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i)
+            if (lines[i].page_rect_index >= firstRect)
+                return true;
+        return false;
+    }
     // The offset of the first line of the page, or of the block's last line.
     int64_t StartOfPage(const text_block& block, int64_t page) {
         PgEngineLocked<point_start> lines(block.lines);
@@ -151,7 +167,7 @@ public:
         int64_t high = settled;
         while (low < high) {
             const int64_t middle = low + (high - low) / 2;
-            if (HighestPage(mBlocks[middle]) >= page)
+            if (ReachesPage(mBlocks[middle], page))
                 high = middle;
             else
                 low = middle + 1;
@@ -159,7 +175,7 @@ public:
         if (low < settled)
             return low;
         for (int64_t i = settled; i < Count(); ++i)
-            if (HighestPage(LaidOut(i)) >= page)
+            if (ReachesPage(LaidOut(i), page))
                 return i;
         return -1;
     }

@@ -2,9 +2,9 @@
 
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/blocks/PgEngineTextBlock.h"
-#include "engine/display/PgEngineDisplay.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineRuns.h"
@@ -233,19 +233,18 @@ struct ParagraphFacts {
     bool mNewPage = false;
 };
 
-// A dual dialogue stands at the start of its holder paragraph.
-bool HoldsDualDialogue(rozav_rec* rec, int64_t offset) {
-    const mem_reference embed = PgEngineEmbedOf(PgEngineStyleAt(rec, offset));
-    PgEngineUnlockMemory(rec->style_table);
+// A dual dialogue stands at the start of its holder paragraph, in the style at that offset.
+bool HoldsDualDialogue(const style_info& style) {
+    const mem_reference embed = PgEngineEmbedOf(&style);
     return embed && QSRozavEmbeddedRef(embed).GetKind() == QSEmbeddedRef::kDualDialogue;
 }
 
-ParagraphFacts FactsAt(QSSPText& text, rozav_rec* rec, const par_info& format, int64_t offset) {
+ParagraphFacts FactsAt(QSSPText& text, const par_info& format, const style_info& style) {
     const int64_t styleSheet = format.style_sheet_id;
     const bool newPage = (format.par_flags & kPgParNewArea) != 0;
     ParagraphFacts facts;
     facts.mNewPage = newPage;
-    if (HoldsDualDialogue(rec, offset)) {
+    if (HoldsDualDialogue(style)) {
         facts.mType = kQSDualDialogueHolderType;
         return facts;
     }
@@ -267,6 +266,7 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
     int paragraph = -1;
     PgEngineLocked<point_start> runs(block->lines);
     PgEngineParFormatWalk formats(rec, block->begin);
+    PgEngineStyleRunWalk styles(rec, block->begin);
     for (int64_t i = 0; i < runs.Count() && runs[i].flags != kPgRunTerminator; ++i) {
         if (!(runs[i].flags & kPgRunStartsLine))
             continue;
@@ -280,7 +280,7 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
                 PgEngineGetParagraphRange(rec, offset, &start, &end);
             }
             paragraph = static_cast<int>(start);
-            facts = FactsAt(text, rec, formats.At(offset), offset);
+            facts = FactsAt(text, formats.At(offset), styles.At(offset));
         }
         lines.push_back({offset, runs[i].page_rect_index, paragraph, facts.mType, starts,
                          facts.mNewPage, locked.FindPageRun(offset) != nullptr});
@@ -319,12 +319,14 @@ void BreakBefore(QSSPText& text, rozav_rec* rec, text_block* block, text_block* 
     if (insideLine)
         add(breaks.mLineEnds, offset);
     add(breaks.mPageStarts, offset);
-    // The lines from the break on move to the next page, above an edit that caused it too.
-    PgEngineNoteChangeFrom(rec, offset);
+    // The lines from the break on move to the next page, above an edit that caused it too; the
+    // lines before it stay as they are, so the layout again starts at the break's line.
+    const bool reachesBack = previous && offset < block->begin;
+    text_block* broken = reachesBack ? previous : block;
+    PgEngineInvalidateEditedLines(rec, broken, offset, broken->end - offset);
     text.SetHookPointer(&breaks);
     ++NestedLayouts();
-    const bool reachesBack = previous && offset < block->begin;
-    LayOutAgain(rec, reachesBack ? previous : block);
+    LayOutAgain(rec, broken);
     if (reachesBack)
         LayOutAgain(rec, block);
     rec->break_before = 0;
@@ -390,11 +392,17 @@ void QSPaginateBlock(QSSPText& text, rozav_rec* rec, text_block* block) {
         }
     }
 
-    const std::vector<int> sentences = FindSentenceStarts(block);
     const bool atSentences = text.GetBreakDialogueAndActionAtSentences();
+    // Only splits at sentence ends read the sentence starts, and only where a page ends.
+    std::vector<int> sentences;
+    bool sentencesFound = false;
     for (int i = std::max(firstOwn, 1); i < static_cast<int>(lines.size()); ++i) {
         if (lines[static_cast<size_t>(i)].mPage == lines[static_cast<size_t>(i - 1)].mPage)
             continue;
+        if (atSentences && !sentencesFound) {
+            sentences = FindSentenceStarts(block);
+            sentencesFound = true;
+        }
         const QSPageEnd end = QSFindPageEnd(lines, i, sentences, atSentences);
         if (end.mSentenceStart >= 0) {
             BreakBefore(text, rec, block, previous, end.mSentenceStart, true);

@@ -1,7 +1,10 @@
 #include "engine/layout/PgEngineMeasureCache.h"
+#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/record/PgEngineGlobals.h"
 
 #include "support/engine/LayoutTestRecord.h"
 
+#include <algorithm>
 #include <vector>
 
 class PgEngineMeasureCacheTest : public LayoutTestRecord {
@@ -72,4 +75,72 @@ TEST_F(PgEngineMeasureCacheTest, HiddenTextHasNoWidth) {
     });
     const std::vector<float> positions = Positions();
     EXPECT_EQ(positions, (std::vector<float>{0, 6, 12, 12, 12, 18, 24}));
+}
+
+// Blocks take turns in the slots used longest ago: the block typed in keeps its positions while
+// the layout measures others around it.
+TEST_F(PgEngineMeasureCacheTest, ANewBlockTakesTheSlotUsedLongestAgo) {
+    Locked([](rozav_rec* rec) {
+        const auto use = [rec](int64_t begin, bool findOnly) {
+            text_block block{};
+            block.begin = begin;
+            block.end = begin + 10;
+            int64_t slot = -1;
+            mem_reference types = nullptr;
+            const mem_reference found =
+                PgEngineFindMeasureSlot(rec, &block, &slot, &types, findOnly, false);
+            if (found)
+                --rec->globals->measure_cache[slot].use_count;
+            return found != nullptr;
+        };
+        PgEngineDiscardRecordSlots(rec);
+        for (const int64_t begin : {0, 100, 200})
+            EXPECT_TRUE(use(begin, false));
+        EXPECT_TRUE(use(0, true));
+        EXPECT_TRUE(use(300, false));
+        EXPECT_TRUE(use(0, true));
+        EXPECT_FALSE(use(100, true));
+        EXPECT_TRUE(use(200, true));
+        EXPECT_TRUE(use(400, false));
+        EXPECT_TRUE(use(0, true));
+        EXPECT_FALSE(use(300, true));
+        return 0;
+    });
+}
+
+// An insertion as long as the block after it moves each cached block's positions once, to where
+// that block begins now, and never onto the block after.
+TEST_F(PgEngineMeasureCacheTest, AnInsertionMovesEachCachedBlockOnce) {
+    mGlobals.max_block_chars = 20;
+    Insert(0, std::string(60, 'a'));
+    Locked([](rozav_rec* rec) { return PgEngineNormaliseBlocks(rec); });
+    const std::vector<std::pair<int64_t, int64_t>> blocks = Blocks();
+    ASSERT_GE(blocks.size(), 3u);
+    const int64_t secondLength = blocks[1].second - blocks[1].first;
+    ASSERT_EQ(secondLength, blocks[2].second - blocks[2].first);
+    Locked([](rozav_rec* rec) {
+        PgEngineDiscardRecordSlots(rec);
+        PgEngineLocked<text_block> list(rec->text_blocks);
+        for (int64_t i : {1, 2}) {
+            mem_reference positions = nullptr;
+            mem_reference types = nullptr;
+            PgEngineBlockPositions(rec, &list[i], &positions, &types);
+            PgEngineReleaseMeasureSlot(rec, positions, types);
+        }
+        return 0;
+    });
+    Locked([&](rozav_rec* rec) {
+        PgEngineShiftOffsets(rec, 0, 2, secondLength, false, false, 0);
+        return 0;
+    });
+    const std::vector<std::pair<int64_t, int64_t>> moved = Blocks();
+    Locked([&](rozav_rec* rec) {
+        std::vector<int64_t> begins;
+        for (const measure_slot& slot : rec->globals->measure_cache)
+            if (slot.record_id == rec->record_id && slot.block_begin != -1)
+                begins.push_back(slot.block_begin);
+        std::sort(begins.begin(), begins.end());
+        EXPECT_EQ(begins, (std::vector<int64_t>{moved[1].first, moved[2].first}));
+        return 0;
+    });
 }

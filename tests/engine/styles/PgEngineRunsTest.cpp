@@ -360,6 +360,33 @@ TEST_F(PgEngineRunsTest, TheEmptyParagraphAfterAFinalReturnKeepsItsOwnFormat) {
     EXPECT_EQ(Runs(true).size(), 2u) << "without the return the text is one paragraph";
 }
 
+// A style walk over growing offsets finds, from any start, the style a search from the top
+// finds: at the text's start, at each run's first offset, in a one-character run and at the end.
+TEST_F(PgEngineRunsTest, AStyleWalkFindsWhatASearchFromTheTopFinds) {
+    NewRecord();
+    Insert(0, "one two three four");
+    const int64_t length = 18;
+    const uint16_t red = uint16_t(AddStyle(ColouredStyle(0xFFFF)));
+    const uint16_t grey = uint16_t(AddStyle(ColouredStyle(0x7777)));
+    Apply(0, 3, red);
+    Apply(4, 5, grey);
+    Apply(5, 8, red);
+    Apply(14, length, grey);
+    ASSERT_GT(Runs().size(), 4u);
+    for (int64_t from = 0; from <= length; ++from) {
+        SCOPED_TRACE(from);
+        Locked([&](rozav_rec* rec) {
+            PgEngineStyleRunWalk walk(rec, from);
+            for (int64_t at = from; at <= length; ++at) {
+                const uint16_t searched = PgEngineStyleAt(rec, at)->fg_color.red;
+                PgEngineUnlockMemory(rec->style_table);
+                EXPECT_EQ(walk.At(at).fg_color.red, searched) << "at " << at;
+            }
+            return 0;
+        });
+    }
+}
+
 // A walk over growing offsets finds, from any start, the format a search from the top finds:
 // at the text's start, at each paragraph's first offset, in an empty paragraph and at the end.
 TEST_F(PgEngineRunsTest, AFormatWalkFindsWhatASearchFromTheTopFinds) {

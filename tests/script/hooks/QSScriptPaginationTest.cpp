@@ -326,7 +326,13 @@ TEST_F(QSRepaginationTest, PagesAfterAnEditAreThoseOfAWholePagination) {
         {"Return after a locked page", 1, 2, kReturn},
         {"words on the page after a locked page", 2, -1, kWords},
     };
-    for (const bool withLock : {false, true}) {
+    // Splits after sentences are on unless told, as in a new script; the unlocked edits run again
+    // with them off, so that speeches and actions split at any line.
+    enum Setting { kUnlocked, kLocked, kUnlockedSplitAnywhere };
+    for (const Setting setting : {kUnlocked, kLocked, kUnlockedSplitAnywhere}) {
+        SCOPED_TRACE(setting);
+        const bool withLock = setting == kLocked;
+        mText->SetBreakDialogueAndActionAtSentences(setting != kUnlockedSplitAnywhere);
         BuildScenes(withLock);
         ASSERT_GT(mText->GetPageCount(true), 4);
         for (const Case& c : withLock ? locked : unlocked) {
