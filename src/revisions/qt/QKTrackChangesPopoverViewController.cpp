@@ -4,7 +4,10 @@
 #include "revisions/qt/QKTrackChangesPopoverController.h"
 #include "script/text/QSSPText.h"
 #include "text/qt/QKStyleBridge.h"
+#include "views/panes/StSetDrawPrepMgr.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKViewLocks.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -195,8 +198,15 @@ void QKTrackChangesPopoverViewController::performRejectClick() {
 }
 
 void QKTrackChangesPopoverViewController::performNavigation(bool previous) {
-    if (QSSPText* text = mController.scriptText())
-        mController.PerformNavigation(*text, previous);
+    QSSPText* text = mController.scriptText();
+    if (text == nullptr)
+        return;
+    // The change found is placed in the view's coordinates, which the text answers only while
+    // it draws into the view.
+    QKRozavTextView& view = mController.textView();
+    const QKDisplayLock display(view);
+    const StSetDrawPrepMgr scope(view.displayPane(), text);
+    mController.PerformNavigation(*text, previous);
 }
 
 void QKTrackChangesPopoverViewController::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,9 @@
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/qt/QKStyleBridge.h"
+#include "views/panes/StSetDrawPrepMgr.h"
+#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKViewLocks.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,22 @@ TEST_F(QKTrackChangesPopoverTest, HoveringShowsTheChangeBesideItAfterTheDelay) {
     EXPECT_TRUE(mController->IsPopoverShown());
     MoveMouse(Centre(rect) + QPoint(0, 300));
     EXPECT_FALSE(mController->IsPopoverShown());
+}
+
+TEST_F(QKTrackChangesPopoverTest, InPageViewTheChangeUnderThePointerIsTheOneShown) {
+    // The page sits inside the view at an offset and a zoom that the text knows only while it
+    // draws into the view: the change is found where the writer sees it.
+    Text().SetPageView();
+    mView->display();
+    QSGenericRect<int> rect;
+    {
+        const QKDisplayLock display(*mView);
+        const StSetDrawPrepMgr scope(mView->displayPane(), &Text());
+        rect = RectOf(mAdded);
+    }
+    MoveMouse(Centre(rect));
+    QTRY_VERIFY(mController->IsPopoverShown());
+    EXPECT_EQ(mController->GetTrackedRange(), mAdded);
 }
 
 TEST_F(QKTrackChangesPopoverTest, AClickHoldsHoveringOffForAWhile) {

@@ -2,7 +2,10 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/text/QSRozavText.h"
+#include "views/panes/StSetDrawPrepMgr.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKViewLocks.h"
 
 QKTrackChangesHover::QKTrackChangesHover(QKRozavTextView& view) : mView(view) {
     if (QKTrackChangesPopoverFactory* factory =
@@ -24,6 +27,9 @@ void QKTrackChangesHover::mouseMoved(const QSGenericPoint<int>& point) {
         return;
     if ((mController->IsPopoverShown() && mController->IsHoverBlocked()) || isClickBlocking())
         return;
+    // The text answers points in this view's coordinates only while it draws into the view.
+    const QKDisplayLock display(mView);
+    const StSetDrawPrepMgr scope(mView.displayPane(), text.get());
     if (text->IsPointInDrawnControl(point, 0)) {
         mController->HidePopover();
         return;
