@@ -366,11 +366,13 @@ TEST_F(PgEngineRunsTest, AStyleWalkFindsWhatASearchFromTheTopFinds) {
     NewRecord();
     Insert(0, "one two three four");
     const int64_t length = 18;
+    // Each style is applied as soon as it is added: applying merges the runs, which drops
+    // styles no run uses yet and renumbers the rest.
     const uint16_t red = uint16_t(AddStyle(ColouredStyle(0xFFFF)));
-    const uint16_t grey = uint16_t(AddStyle(ColouredStyle(0x7777)));
     Apply(0, 3, red);
-    Apply(4, 5, grey);
     Apply(5, 8, red);
+    const uint16_t grey = uint16_t(AddStyle(ColouredStyle(0x7777)));
+    Apply(4, 5, grey);
     Apply(14, length, grey);
     ASSERT_GT(Runs().size(), 4u);
     for (int64_t from = 0; from <= length; ++from) {
