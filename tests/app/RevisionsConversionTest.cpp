@@ -5,6 +5,7 @@
 // their writers' colours, the insertion underlined and the deletion struck through, while the
 // revised text prints in black (the conversion prints no coloured revisions).
 #include "support/PDFReader.h"
+#include "support/PDFWordListing.h"
 #include "support/app/ProgramRun.h"
 #include "support/core/QSTestFolders.h"
 
@@ -29,30 +30,6 @@ constexpr double kTolerance = 0.5;
 constexpr const char* kScript = "revisions-tracked";
 // 7.75 inches from the left of the page area, which is the paper's.
 constexpr double kMarkLocation = 558;
-
-struct ListedWord {
-    int mPage = 0;
-    double mLeft = 0;
-    double mBottom = 0;
-    std::string mText;
-};
-
-std::vector<ListedWord> ReadListing(const fs::path& path) {
-    std::vector<ListedWord> words;
-    std::ifstream in(path);
-    for (ListedWord word; in >> word.mPage >> word.mLeft >> word.mBottom >> word.mText;)
-        words.push_back(word);
-    return words;
-}
-
-std::string ListingOf(const std::vector<PDFWord>& words) {
-    std::ostringstream out;
-    out.precision(2);
-    out << std::fixed;
-    for (const PDFWord& word : words)
-        out << word.mPage << ' ' << word.mLeft << ' ' << word.mBottom << ' ' << word.mText << '\n';
-    return out.str();
-}
 
 // The first word that reads the text, on the first page.
 PDFWord Word(const PDFContents& pdf, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "support/PDFReader.h"
+#include "support/PDFWordListing.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
@@ -28,31 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr double kTolerance = 0.5;
 constexpr const char* kScript = "dual-dialogue-omitted-scene";
-
-// One word of a page: its page, left edge, bottom and text, one to a line of the listing.
-struct ListedWord {
-    int mPage = 0;
-    double mLeft = 0;
-    double mBottom = 0;
-    std::string mText;
-};
-
-std::vector<ListedWord> ReadListing(const fs::path& path) {
-    std::vector<ListedWord> words;
-    std::ifstream in(path);
-    for (ListedWord word; in >> word.mPage >> word.mLeft >> word.mBottom >> word.mText;)
-        words.push_back(word);
-    return words;
-}
-
-std::string ListingOf(const std::vector<PDFWord>& words) {
-    std::ostringstream out;
-    out.precision(2);
-    out << std::fixed;
-    for (const PDFWord& word : words)
-        out << word.mPage << ' ' << word.mLeft << ' ' << word.mBottom << ' ' << word.mText << '\n';
-    return out.str();
-}
 
 class QSPrintScriptFileTest : public ::testing::Test {
 protected:
