@@ -3,7 +3,9 @@
 #include "board/items/QSBeatItem.h"
 #include "board/items/QSPeerLinkItem.h"
 #include "board/items/QSStructurePointItem.h"
+#include "core/commands/QSObjectDelegateToken.h"
 #include "core/prefs/QSThemes.h"
+#include "script/document/QSScript.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPen.h"
@@ -106,6 +108,34 @@ void QSBeatDisplayBoard::PlaceItem(const std::shared_ptr<QSListItem>& item) {
     const QSGenericRect<int> rect = GetDefaultItemRect(item);
     if (const std::shared_ptr<QSItem> shown = FindItem(item->GetUUID()))
         shown->SetRect(rect);
+}
+
+QSUUID QSBeatDisplayBoard::AddListItem(const std::shared_ptr<QSListItem>& item,
+                                       const QSGenericRect<int>* rect) {
+    QSScript* const script = GetScript();
+    if (!item || script == nullptr)
+        return QSUUIDTools::Nil();
+    const QSUUID id = item->GetUUID();
+    const QSItemType kind = GetItemFactory()->GetItemType(item->GetType());
+    const QSGenericRect<int> place = rect != nullptr ? *rect : GetDefaultItemRect(item);
+    QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSItemType&,
+                              const QSGenericRect<int>&>
+        token(this, "AddItem", true, id, kind, place);
+    if (!token.TryAcquire())
+        return QSUUIDTools::Nil();
+    const int status = script->AddListItem(GetSubscriberID(), item);
+    if (status != 1 && status != 10)
+        return QSUUIDTools::Nil();
+    if (const std::shared_ptr<QSItem> shown = FindItem(id))
+        shown->SetRect(place);
+    PushListItemToBack(id);
+    return id;
+}
+
+void QSBeatDisplayBoard::RemoveItemByID(QSUUID id) {
+    QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&> token(this, "RemoveItem", true, id);
+    if (token.TryAcquire())
+        QSDisplayBoard::RemoveItemByID(id);
 }
 
 void QSBeatDisplayBoard::DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect) {

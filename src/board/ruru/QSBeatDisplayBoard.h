@@ -47,6 +47,13 @@ public:
     // Puts the item's card, when this board has one, at its default rectangle.
     void PlaceItem(const std::shared_ptr<QSListItem>& item);
 
+    // Offers "AddItem" and adds the item to the board's list at the rectangle, or at its default
+    // one; answers its identifier, nil when the token is refused or the list does not take it.
+    QSUUID AddListItem(const std::shared_ptr<QSListItem>& item,
+                       const QSGenericRect<int>* rect = nullptr);
+    // Offers "RemoveItem" first.
+    void RemoveItemByID(QSUUID id) override;
+
     // Fills the area with the board's colour and draws the grid over it.
     void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect);
     void DrawGrid(QSGraphics& graphics, const QSGenericRect<int>& rect);

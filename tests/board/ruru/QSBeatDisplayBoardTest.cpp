@@ -122,3 +122,31 @@ TEST_F(BeatDisplayBoardTest, AnEmptyBoardShowsItsHintInTheMiddle) {
     };
     EXPECT_EQ(log, expected);
 }
+
+TEST_F(BeatDisplayBoardTest, AddingAndRemovingCardsIsOfferedFirst) {
+    std::shared_ptr<QSListItem> beat = mScript.CreateListItem(1, QSUUIDTools::Generate());
+    const Rect at(300, 200, 240, 100);
+    QSDisplayBoardCmdDelegate* const granting = mBoard->GetCommandDelegate();
+    mBoard->SetCommandDelegate(&mRefusing);
+    EXPECT_EQ(mBoard->AddListItem(beat, &at), QSUUIDTools::Nil());
+    EXPECT_TRUE(mBoard->IsEmpty());
+    EXPECT_EQ(mRefusing.mRefused, 1);
+
+    mBoard->SetCommandDelegate(granting);
+    // A new card is made first, as the board's own commands make it.
+    beat->GetOrCreateDisplayItem(mBoard->GetSubscriberID(), 2, mBoard.get());
+    const QSUUID id = mBoard->AddListItem(beat, &at);
+    EXPECT_EQ(id, beat->GetUUID());
+    ASSERT_NE(mBoard->FindItem(id), nullptr);
+    EXPECT_EQ(mBoard->FindItem(id)->GetRect(), at);
+    EXPECT_EQ(mBoard->FindItem(id)->GetItemType(), 2);
+    EXPECT_FALSE(mBoard->IsEmpty());
+
+    mBoard->SetCommandDelegate(&mRefusing);
+    mBoard->RemoveItemByID(id);
+    EXPECT_FALSE(mBoard->IsEmpty());
+    EXPECT_EQ(mRefusing.mRefused, 2);
+    mBoard->SetCommandDelegate(granting);
+    mBoard->RemoveItemByID(id);
+    EXPECT_TRUE(mBoard->IsEmpty());
+}
