@@ -2,6 +2,7 @@
 
 #include "board/items/QSBeatItem.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/items/QSSceneBeatItem.h"
 #include "board/items/QSStructurePointItem.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/prefs/QSThemes.h"
@@ -30,6 +31,9 @@ std::shared_ptr<QSDisplayDataBase> QSBeatDisplayBoard::ItemFactory::CreateItem(i
     case QSBeatItem::kItemType:
         item = std::make_shared<QSBeatItem>();
         break;
+    case QSSceneBeatItem::kItemType:
+        item = std::make_shared<QSSceneBeatItem>();
+        break;
     case QSStructurePointItem::kItemType:
         item = std::make_shared<QSStructurePointItem>();
         break;
@@ -49,7 +53,7 @@ int8_t QSBeatDisplayBoard::ItemFactory::GetItemType(int8_t listItemKind) const {
     if (listItemKind == 6)
         return QSPeerLinkItem::kItemType;
     if (listItemKind == 3)
-        return 4;
+        return QSSceneBeatItem::kItemType;
     return 1;
 }
 

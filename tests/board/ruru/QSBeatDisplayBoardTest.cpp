@@ -83,7 +83,7 @@ TEST_F(BeatDisplayBoardTest, TheFactoryMakesTheCardOfEachKind) {
     struct Case {
         int8_t kind;
         int type;
-    } cases[] = {{1, 2}, {2, 2}, {5, 5}, {8, 8}};
+    } cases[] = {{1, 2}, {2, 2}, {4, 4}, {5, 5}, {8, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         const auto item = std::dynamic_pointer_cast<QSItem>(factory.CreateItem(c.kind));
