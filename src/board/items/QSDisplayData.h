@@ -61,6 +61,8 @@ public:
     }
 
 protected:
+    std::shared_ptr<QSDisplayDataDelegate> GetDelegate() const { return mDelegate.lock(); }
+
     uint32_t mStateFlags = kShown;
 
 private:

@@ -2,10 +2,16 @@
 // its selection and focus and the state of the card's editing.
 #pragma once
 
+#include "board/items/QSAttributeControlSpec.h"
 #include "board/items/QSDisplayData.h"
 #include "core/base/QSUUID.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/lists/QSListItem.h"
+
+#include <string>
+#include <unordered_map>
+
+class QSGraphics;
 
 class QSItem : public QSDisplayData {
 public:
@@ -26,7 +32,7 @@ public:
     bool IsEditing() const { return mEditState != kNotEditing; }
     int GetEditState() const { return mEditState; }
     // -1 ends the editing; another state starts it and is remembered as the last one.
-    void SetEditState(int state);
+    virtual void SetEditState(int state);
     void StartEditing() { SetEditState(0); }
     int GetLastEditState() const { return mLastEditState; }
     void ResetLastEditState() { mLastEditState = kNotEditing; }
@@ -39,6 +45,39 @@ public:
     // Set on the selected items while the mouse is down.
     bool HasGestureMark() const { return mGestureMark; }
     void SetGestureMark(bool on) { mGestureMark = on; }
+
+    using ControlSpecs = std::unordered_map<std::string, QSAttributeControlSpec>;
+
+    // Lays the item out when its layout is not valid.
+    virtual void UpdateLayout();
+    virtual const ControlSpecs& GetControlSpecs() { return mControlSpecs; }
+    // The spec of an attribute name; null when the card shows none.
+    const QSAttributeControlSpec* FindControlSpec(const std::string& name) const;
+
+    // Fills the rectangle with the background colour.
+    virtual void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    // Strokes the rectangle with the border, kept inside it when wider than 1.
+    virtual void DrawBorder(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    virtual int GetMaxBorderWidth() const { return GetBorderWidth(); }
+    virtual int GetBorderWidth() const { return 0; }
+    virtual QSColor GetBorderColor() const { return QSColor::Black(); }
+    // The list item's colour; the theme's colour when it is the default one; black without.
+    virtual QSColor GetBackgroundColor() const;
+    // The colour that stands for no colour chosen.
+    virtual QSColor GetDefaultBackgroundColor() const { return QSColor::White(); }
+    virtual std::string GetBackgroundThemeKey() const;
+    virtual bool IsDraggable() const { return true; }
+    // Tells the owning board where on the card the pointer stands.
+    virtual void SetBoundaryLocation(int location);
+    // Whether a view shows the item through a card view of its controls.
+    virtual bool HasCardView() const { return true; }
+
+protected:
+    void SetItemType(QSItemType type) { mItemType = type; }
+    // The delegate's wish to show the item highlighted.
+    bool IsHighlighted() const;
+
+    ControlSpecs mControlSpecs;
 
 private:
     QSItemType mItemType;

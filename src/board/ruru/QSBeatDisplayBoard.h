@@ -1,11 +1,62 @@
 // The Ruru Rired: the board of beats, scenes, structure points and the links between beats. Its
 // cards come before the scenes, and both before the links. The commands that only the Ruru
-// Rired runs tell it apart by its type.
+// Rired runs tell it apart by its type. Its plane is fixed; new cards step down its diagonal.
 #pragma once
 
 #include "board/model/QSDisplayBoard.h"
 
+class QSGraphics;
+
 class QSBeatDisplayBoard : public QSDisplayBoard {
 public:
-    QSBeatDisplayBoard() : QSDisplayBoard({1, 4, 8}) {}
+    // The plane: one hundred default cards wide and high.
+    static constexpr QSGenericRect<int> kDisplayArea{0, 0, 24000, 10000};
+    static constexpr int kCascadeStep = 32;
+
+    // Makes the Ruru Rired's cards: beats, structure points and links.
+    class ItemFactory : public QSDisplayItemFactory {
+    public:
+        std::shared_ptr<QSDisplayDataBase> CreateItem(int8_t kind) override;
+        int8_t GetItemType(int8_t listItemKind) const override;
+        void ItemCreated(QSDisplayDataBase&, QSDisplayBoardBase&) override {}
+    };
+
+    QSBeatDisplayBoard();
+
+    bool IsEmpty() override { return GetItemCount() <= 0; }
+    bool HasDisplayData(const QSUUID& id) override { return FindDisplayData(id) != nullptr; }
+
+    // The plane never changes: these leave it as it is.
+    void SetDisplayArea(const QSGenericRect<int>& area) override;
+    void ScrollBy(int, int) override {}
+    QSGenericPoint<int> ExtendDisplayAreaToInclude(const QSGenericRect<int>&) override {
+        return {0, 0};
+    }
+    void ResetDisplayArea();
+
+    // The auto-scroll step d over the visible rectangle v: towards the origin a scroll stops at
+    // the edge, towards the far edges it stops a whole step short.
+    double ClampScrollLeft(const QSGenericRect<int>& v, double d) const;
+    double ClampScrollUp(const QSGenericRect<int>& v, double d) const;
+    double ClampScrollRight(const QSGenericRect<int>& v, double d) const;
+    double ClampScrollDown(const QSGenericRect<int>& v, double d) const;
+
+    // The first point of the diagonal (0, 0), (32, 32), ... where no card has its origin, at the
+    // default card size; empty for no item.
+    QSGenericRect<int> GetDefaultItemRect(const std::shared_ptr<QSListItem>& item);
+    // Puts the item's card, when this board has one, at its default rectangle.
+    void PlaceItem(const std::shared_ptr<QSListItem>& item);
+
+    // Offers "AddItem" and adds the item to the board's list at the rectangle, or at its default
+    // one; answers its identifier, nil when the token is refused or the list does not take it.
+    QSUUID AddListItem(const std::shared_ptr<QSListItem>& item,
+                       const QSGenericRect<int>* rect = nullptr);
+    // Offers "RemoveItem" first.
+    void RemoveItemByID(QSUUID id) override;
+
+    // Fills the area with the board's colour and draws the grid over it.
+    void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    void DrawGrid(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    // The hint that an empty board shows, centred in the area.
+    void DrawEmptyBoardHint(QSGraphics& graphics, const QSGenericRect<int>& rect);
 };

@@ -190,6 +190,12 @@ QSValueBase* QSListItem::FindOwnValue(const QSKeyBase& key) const {
     return found != mAttributes.end() ? found->second.get() : nullptr;
 }
 
+std::shared_ptr<QSValueBase> QSListItem::GetSharedValue(const QSKeyBase& key) const {
+    const AttributeMap& attributes = Resolve(key).mAttributes;
+    const auto found = attributes.find(&key);
+    return found != attributes.end() ? found->second : nullptr;
+}
+
 std::shared_ptr<QSListItem> QSListItem::GetPrincipal() const {
     QSValueBase* value = FindOwnValue(kPrincipal);
     return value != nullptr

@@ -128,6 +128,8 @@ public:
     QSAttributeValue<T>* GetAttributeValue(const QSAttributeKey<T>& key) const {
         return static_cast<QSAttributeValue<T>*>(FindValue(key));
     }
+    // The same value as a shared object, for those who keep a weak reference to it.
+    std::shared_ptr<QSValueBase> GetSharedValue(const QSKeyBase& key) const;
     std::shared_ptr<QSListItem> GetPrincipal() const;
     void SetColor(const QSColor& color);
     // In the map's order; an empty function throws std::bad_function_call at the first entry.

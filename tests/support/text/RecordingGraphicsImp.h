@@ -73,7 +73,10 @@ public:
     void DrawDecodedImage(const QSDecodedImage&, const QSGenericRect<int>& rect) override {
         mLog.push_back("decoded image " + ToText(rect));
     }
-    void DrawImageMask(int, const QSGenericRect<int>&, const QSColor&, double) override {}
+    void DrawImageMask(int index, const QSGenericRect<int>& rect, const QSColor& color,
+                       double) override {
+        mLog.push_back("mask " + std::to_string(index) + " " + ToText(rect) + " " + ToText(color));
+    }
     void DrawGraphics(QSGraphics&, const QSGenericRect<int>&,
                       const QSGenericRect<int>& target) override {
         mLog.push_back("graphics " + ToText(target));

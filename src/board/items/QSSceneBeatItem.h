@@ -1,0 +1,20 @@
+// A scene of the script shown on the Ruru Rired: a beat card whose heading and summary come
+// from the scene. Its rectangle changes are its own and are not offered to collaborators.
+#pragma once
+
+#include "board/items/QSBeatItem.h"
+
+class QSSceneBeatItem : public QSBeatItem {
+public:
+    static constexpr QSItemType kItemType = 4;
+
+    QSSceneBeatItem();
+
+    // Replaces the beat's specs by the heading, the summary and the colour.
+    void Initialize() override;
+    // Lays out on every call: the heading's font follows the script's scene headings.
+    void UpdateLayout() override;
+    // The "Color" attribute as it is; white without a list item.
+    QSColor GetBackgroundColor() const override;
+    bool PublishesChanges() const override { return false; }
+};
