@@ -5,6 +5,7 @@
 #include "core/base/QSUUID.h"
 #include "core/lists/QSLinkBase.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -3,6 +3,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +77,24 @@ TEST_F(QSXMLLinksNodeTest, NotificationsReachTheirObserversAgainOnceTheLinksAreR
     document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(kFixture))));
     QSNotificationCenter::The().PostNotification("Links Read", nullptr);
     EXPECT_EQ(recorder.mSeen, std::vector<std::string>{"Links Read"});
+}
+
+// Links where no paragraph holds them, at the top of the text and inside one another, are read
+// as the others are and harm nothing.
+TEST_F(QSXMLLinksNodeTest, LinksOutsideAParagraphAreReadWithoutHarm) {
+    mFolder.WriteFile(
+        "stray.qsx",
+        "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content><Links><Link "
+        "Type=\"ListItem\" Id=\"11111111-1111-4111-8111-111111111111\"><Link Type=\"ListItem\"/>"
+        "</Link></Links><Paragraph Type=\"Action\"><Text>Here.</Text></Paragraph><Link/></Content>"
+        "<ListItems><ListItem Id=\"11111111-1111-4111-8111-111111111111\" Type=\"Beat\"/>"
+        "</ListItems></Quillstone>");
+    ScriptDocument document;
+    document.Get().ReadXMLFile(File("stray.qsx"));
+    EXPECT_EQ(document.Get().GetSPText()->GetText(qs::textinterface::range::DOCUMENT, 0), "Here.");
+    document.Get().SaveToFile(File("saved.qsx"));
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("saved.qsx"));
+    again.Get().SaveToFile(File("again.qsx"));
+    EXPECT_EQ(mFolder.ReadFile("again.qsx"), mFolder.ReadFile("saved.qsx"));
 }
