@@ -282,6 +282,20 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
          "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content><Paragraph>"
          "<Text>Notes</Text></Paragraph></Content><WindowState Height=\"tall\" Left=\"10\" "
          "Mode=\"Minimized\" Top=\"10\" Width=\"500\"/></Quillstone>"});
+    // Paragraph links to two cards, to a card the file lacks, and with a wrong "Type", none,
+    // and an "Id" that is no identifier.
+    seeds.push_back(
+        {"script-with-links-to-cards",
+         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content><Paragraph "
+         "Type=\"Scene Heading\"><Links><Link Type=\"ListItem\" "
+         "Id=\"11111111-1111-4111-8111-111111111111\"/><Link Type=\"ListItem\" "
+         "Id=\"22222222-2222-4222-8222-222222222222\"/></Links><Text>INT. ROOM</Text></Paragraph>"
+         "<Paragraph Type=\"Action\"><Links><Link Type=\"ListItem\" "
+         "Id=\"99999999-9999-4999-8999-999999999999\"/><Link Type=\"Beat\" Id=\"x\"/><Link/>"
+         "<Link Type=\"ListItem\" Id=\"not an id\"/></Links><Text>Gone.</Text></Paragraph>"
+         "</Content><ListItems><ListItem Id=\"11111111-1111-4111-8111-111111111111\" "
+         "Title=\"Opening\" Type=\"Beat\"/><ListItem Id=\"22222222-2222-4222-8222-222222222222\" "
+         "Title=\"Turn\" Type=\"Beat\"/></ListItems></Quillstone>"});
     {
         // Two writers' tracked insertions and deletions, one run marked by both, while tracking
         // is paused.

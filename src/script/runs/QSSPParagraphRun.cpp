@@ -128,7 +128,8 @@ QSSPParagraphRun::QSSPParagraphRun(const QSGenericRange<int>& range, std::string
 }
 
 QSSPParagraphRun::QSSPParagraphRun(const QSSPParagraphRun& other)
-    : QSAbstractParagraphRun(other), QSStructuredStream(other), mFields(other.mFields) {}
+    : QSAbstractParagraphRun(other), QSStructuredStream(other), mFields(other.mFields),
+      mLinks(other.mLinks) {}
 
 QSSPParagraphRun& QSSPParagraphRun::operator=(const QSSPParagraphRun& other) {
     CopyFrom(other);
@@ -145,6 +146,7 @@ void QSSPParagraphRun::CopyFrom(const QSSPParagraphRun& other) {
     QSAbstractParagraphRun::operator=(other);
     QSStructuredStream::operator=(other);
     mFields = other.mFields;
+    mLinks = other.mLinks;
     mCastListBuilt = false;
 }
 
@@ -205,11 +207,28 @@ void QSSPParagraphRun::SetCurrentAlt(int32_t alt) {
         fields.mCurrentAlt = static_cast<int64_t>(count) - 1;
 }
 
+void QSSPParagraphRun::VisitLinks(
+    const std::function<void(qs::link::SPLink<QSListItem>&)>& visit) {
+    for (auto& [card, link] : mLinks)
+        visit(link);
+}
+
+void QSSPParagraphRun::VisitLinks(
+    const std::function<void(const qs::link::SPLink<QSListItem>&)>& visit) const {
+    for (const auto& [card, link] : mLinks)
+        visit(link);
+}
+
+void QSSPParagraphRun::KeepLink(std::weak_ptr<QSSPText> text, const QSUUID& card) {
+    mLinks.try_emplace(card, card, std::move(text));
+}
+
 bool QSSPParagraphRun::IsEmpty() const {
     const Fields& f = *mFields;
     return f.mNumber.empty() && f.mLabel.empty() && f.mBookmark.empty() && f.mSummaryText.empty() &&
            f.mTitle.empty() && f.mSummary.IsEmpty() && f.mColor == QSColor::kNone &&
-           f.mCastList.GetCount() == 0 && f.mAlts.empty() && GetUserData()->IsEmpty();
+           f.mCastList.GetCount() == 0 && f.mAlts.empty() && mLinks.empty() &&
+           GetUserData()->IsEmpty();
 }
 
 std::vector<QSStructuredStream::WriteFunctor> QSSPParagraphRun::GetWriteFunctors() const {

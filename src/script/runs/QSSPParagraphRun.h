@@ -8,11 +8,13 @@
 #include "core/lists/QSListItem.h"
 #include "core/prefs/QSColor.h"
 #include "core/streams/QSStructuredStream.h"
+#include "script/links/QSSPLink.h"
 #include "script/runs/QSCastList.h"
 #include "text/formats/QSAttributedString.h"
 #include "xmltree/QSAbstractParagraphRun.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -169,8 +171,19 @@ public:
     bool IsAutoContinued() const { return mFields->mAutoContinued; }
     void SetAutoContinued(bool continued) { OwnFields().mAutoContinued = continued; }
 
-    // Whether the run is worth keeping: no text, summary, colour, cast member, alternate or user
-    // data. The range, the legacy value, the current alternate, the relation and the automatic
+    // --- The paragraph's links to cards of the script's boards, kept with the run and copied
+    // with it; the cards themselves belong to the script.
+    const qs::link::SPLinkMap& GetLinks() const { return mLinks; }
+    // Calls the function on each link in the map's order; an empty function throws
+    // std::bad_function_call once there is a link to call it on.
+    void VisitLinks(const std::function<void(qs::link::SPLink<QSListItem>&)>& visit);
+    void VisitLinks(const std::function<void(const qs::link::SPLink<QSListItem>&)>& visit) const;
+    // Adds a link to the card unless the run has one, leaving the card as it is: a link read
+    // from a file while linking is switched off, kept so that saving writes it back.
+    void KeepLink(std::weak_ptr<QSSPText> text, const QSUUID& card);
+
+    // Whether the run is worth keeping: no text, summary, colour, cast member, alternate, link
+    // or user data. The range, the legacy value, the current alternate, the relation and the automatic
     // CONT'D do not count.
     bool IsEmpty() const;
 
@@ -213,6 +226,7 @@ private:
     Fields& OwnFields();
 
     std::shared_ptr<Fields> mFields = EmptyFields();
+    qs::link::SPLinkMap mLinks;
     bool mCastListBuilt = false;
     // What the paragraph's first line showed when it was last drawn; not copied with the run.
     std::map<signed char, bool> mDrawnControls;

@@ -4,6 +4,7 @@
 #include "xml/base/QSNullXMLNodeReader.h"
 #include "xml/nodes/QSXMLAltIdsReader.h"
 #include "xml/nodes/QSXMLDualDialogueNode.h"
+#include "xml/nodes/QSXMLLinksNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLScenePropertiesNode.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
@@ -21,10 +22,10 @@ constexpr const char* kParagraph = "Paragraph";
 
 // Content of a script paragraph that has no reader yet; a document read with it cannot be
 // saved without losing it.
-constexpr std::array<std::string_view, 2> kUnreadContent = {"Links", "ScriptNote"};
+constexpr std::array<std::string_view, 1> kUnreadContent = {"ScriptNote"};
 
 // Content the paragraph reader reads itself, or that scripts do not keep.
-constexpr std::array<std::string_view, 3> kPassedOver = {"UserParagraphData", "Tabstops", "Link"};
+constexpr std::array<std::string_view, 2> kPassedOver = {"UserParagraphData", "Tabstops"};
 
 template <size_t N> bool IsIn(const std::array<std::string_view, N>& names, std::string_view name) {
     for (const std::string_view listed : names)
@@ -63,6 +64,10 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
                                                          mSPRunText.GetChangeTracking());
     if (name == "Alts")
         return std::make_unique<QSXMLAltIdsReader>(*this, xml, mSPRunText);
+    if (name == "Links")
+        return std::make_unique<QSXMLLinksNodeReader>(*this, xml);
+    if (name == "Link")
+        return std::make_unique<QSXMLLinkNodeReader>(*this, xml, mSPRunText);
     if (IsIn(kUnreadContent, name))
         AddUnreadContent(name);
     if (IsIn(kUnreadContent, name) || IsIn(kPassedOver, name))

@@ -7,8 +7,8 @@
 
 class QSSPText;
 
-// What script paragraphs hold that this program cannot keep yet (scene properties, links,
-// pictures, notes) is noted among the unread content and passed over. Omitted scenes, dual
+// What script paragraphs hold that this program cannot keep yet (scene properties, pictures,
+// notes) is noted among the unread content and passed over. Omitted scenes, dual
 // dialogues and the identifiers of alternates are read with the paragraph that holds them.
 class QSSPXMLText : public QSXMLText {
 public:

@@ -9,6 +9,7 @@
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/nodes/QSXMLDualDialogueNode.h"
+#include "xml/nodes/QSXMLLinksNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLScenePropertiesNode.h"
 #include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
@@ -68,6 +69,13 @@ void QSXMLSPParagraphNodeWriter::WriteAttributes() {
     if (element.GetType() == QSElement::kSceneHeading)
         QSXMLScenePropertiesNodeWriter(xml, text).Write(QSScene(start, &text));
     xml.SetAttribute("Type", element.GetName());
+}
+
+void QSXMLSPParagraphNodeWriter::WriteContent() {
+    QSSPParagraphRun* run = GetParagraphRun();
+    if (run != nullptr && QSXMLLinksNodeWriter::HasLinksToWrite(*run))
+        QSXMLLinksNodeWriter(GetXML(), *run).Write();
+    QSXMLTextParagraphNodeWriter::WriteContent();
 }
 
 void QSXMLSPParagraphNodeWriter::WriteUserData() {

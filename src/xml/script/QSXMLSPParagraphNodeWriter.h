@@ -1,6 +1,6 @@
 // The writer of one paragraph of a script text as a "Paragraph" element: its format where it
 // differs from its element's, its number, bookmark and label, and "Type" last; a scene heading's
-// scene properties first among its children, then its runs and its user data.
+// scene properties first among its children, then its links, its runs and its user data.
 #pragma once
 
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
@@ -19,6 +19,9 @@ protected:
     // A paragraph in its element's exact format has no format attribute; a differing one has
     // all of them, its space before counted in lines of its style.
     void WriteAttributes() override;
+    // The run's links to cards ("Links") when one of them has its card, then the paragraph's
+    // runs.
+    void WriteContent() override;
     // The user data of the paragraph's run and, last, its alternates ("Alts").
     void WriteUserData() override;
     // Script paragraphs keep no tab stops.

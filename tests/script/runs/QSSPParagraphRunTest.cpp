@@ -384,6 +384,7 @@ TEST(QSSPParagraphRunTest, ARunIsEmptyUntilItHoldsData) {
              r.SetAlts(alts);
          }},
         {"user data", [](QSSPParagraphRun& r) { AddUserData(r, "<Mine/>"); }},
+        {"link", [](QSSPParagraphRun& r) { r.KeepLink({}, QSUUIDTools::Generate()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
