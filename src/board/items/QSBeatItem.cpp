@@ -27,10 +27,15 @@ QSFontSpec ArialFont(int size, uint64_t style) {
     return font;
 }
 
-// Text is measured on one context for the whole process; without one, texts measure 0 wide.
-int TextWidth(const std::string& text, const QSFontSpec& font) {
-    static const std::unique_ptr<QSGraphics> measure = QSGraphics::CreateOffscreen();
-    return measure != nullptr && !text.empty() ? measure->GetTextExtent(text, font).width : 0;
+// Text is measured on an offscreen context made for the layout when it first has text to
+// measure (the graphics factory's context may not outlive it); without one, texts measure 0 wide.
+int TextWidth(std::unique_ptr<QSGraphics>& measure, const std::string& text,
+              const QSFontSpec& font) {
+    if (text.empty())
+        return 0;
+    if (measure == nullptr)
+        measure = QSGraphics::CreateOffscreen();
+    return measure != nullptr ? measure->GetTextExtent(text, font).width : 0;
 }
 
 const double* DoubleOf(const std::shared_ptr<QSValueBase>& value) {
@@ -96,14 +101,15 @@ void QSBeatItem::UpdateLayout() {
                 return FormatGoalRange(goal, value);
             };
         }
-        auto measure = [this](const QSKeyBase& key, int& width) {
+        std::unique_ptr<QSGraphics> context;
+        auto measure = [this, &context](const QSKeyBase& key, int& width) {
             const auto found = mControlSpecs.find(key.GetName());
             if (found == mControlSpecs.end())
                 return;
             QSAttributeControlSpec& spec = found->second;
             const std::string text =
                 spec.mFormatter ? spec.mFormatter(mListItem->GetSharedValue(key)) : std::string();
-            spec.mRect.width = std::max(spec.mRect.width, TextWidth(text, spec.mFont) + 2);
+            spec.mRect.width = std::max(spec.mRect.width, TextWidth(context, text, spec.mFont) + 2);
             width = spec.mRect.width;
         };
         measure(kPageGoal, pageGoal);
