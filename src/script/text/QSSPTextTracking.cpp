@@ -17,6 +17,7 @@
 #include "script/undo/QSTrackChangesUndoObject.h"
 #include "text/formats/QSFontDesc.h"
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -36,6 +37,29 @@ bool IsEmptied(const QSEmbeddedDualDialogue& dualDialogue) {
 
 QSGenericRange<int> WholeText(QSRozavText& text) {
     return {0, text.GetTextLength()};
+}
+
+// Hands each dual dialogue of the range, read from its object, to the visitor with its offset,
+// in the direction. One whose data does not read, or whose visit fails, is passed over.
+void VisitDualDialogues(QSSPText& text, QSDirection direction, const QSGenericRange<int>& range,
+                        const std::function<void(const QSEmbeddedDualDialogue&, int)>& visit) {
+    text.VisitEmbeddedRefs(direction, range, [&](const QSRozavEmbeddedRef& object, int at) {
+        if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+            return;
+        try {
+            const QSEmbeddedDualDialogue dualDialogue(&text, text.GetEmbedRecordAt(at));
+            visit(dualDialogue, at);
+        } catch (const QSException&) {
+        }
+    });
+}
+
+// Writes the changed columns back into the object at the offset, under the step being recorded.
+void WriteBack(QSSPText& text, const QSEmbeddedDualDialogue& dualDialogue, int at) {
+    if (auto* undo = dynamic_cast<QSRozavUndo*>(
+            text.GetUndoMgr() ? text.GetUndoMgr()->GetCurrentUndo() : nullptr))
+        undo->PrepareDualDialogueUndoFunctors({at, at + kObjectUnits});
+    dualDialogue.WriteToEmbed();
 }
 
 } // namespace
@@ -72,34 +96,25 @@ void QSSPText::SetTrackChanges(uint8_t state, bool accept) {
 QSGenericRange<int> QSSPText::ResolveChangesInDualDialog(bool accept, const QSRangeSpec& range) {
     QSGenericRange<int> resolved = ResolveInText(range);
     int removed = 0;
-    // Backward, so that removing an object leaves the offsets of those still to come.
-    VisitEmbeddedRefs(
-        QSDirection::kBackward, resolved, [&](const QSRozavEmbeddedRef& object, int at) {
-            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+    // Backward, so that removing an object leaves the offsets of those still to come. An object
+    // whose data does not read keeps its changes.
+    VisitDualDialogues(
+        *this, QSDirection::kBackward, resolved,
+        [&](const QSEmbeddedDualDialogue& dualDialogue, int at) {
+            for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
+                if (accept)
+                    column->AcceptTrackedChangesInRange(QSRangeSpec(WholeText(*column)));
+                else
+                    column->RejectTrackedChangesInRange(QSRangeSpec(WholeText(*column)));
+            if (IsEmptied(dualDialogue)) {
+                // The return before goes with it, unless it went already (a rejected return)
+                // or there is none: then the text before stays whole.
+                const int from = at > 0 && IsParagraphBreakAt(at - 1) ? at - 1 : at;
+                RemoveTextWithNotices({from, at + kObjectUnits});
+                removed += at + kObjectUnits - from;
                 return;
-            try {
-                const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
-                for (QSRozavText* column :
-                     {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
-                    if (accept)
-                        column->AcceptTrackedChangesInRange(QSRangeSpec(WholeText(*column)));
-                    else
-                        column->RejectTrackedChangesInRange(QSRangeSpec(WholeText(*column)));
-                if (IsEmptied(dualDialogue)) {
-                    // The return before goes with it, unless it went already (a rejected
-                    // return) or there is none: then the text before stays whole.
-                    const int from = at > 0 && IsParagraphBreakAt(at - 1) ? at - 1 : at;
-                    RemoveTextWithNotices({from, at + kObjectUnits});
-                    removed += at + kObjectUnits - from;
-                    return;
-                }
-                if (auto* undo = dynamic_cast<QSRozavUndo*>(
-                        GetUndoMgr() ? GetUndoMgr()->GetCurrentUndo() : nullptr))
-                    undo->PrepareDualDialogueUndoFunctors({at, at + kObjectUnits});
-                dualDialogue.WriteToEmbed();
-            } catch (const QSException&) {
-                // An object whose data does not read keeps its changes.
             }
+            WriteBack(*this, dualDialogue, at);
         });
     resolved.end = std::max(resolved.start, resolved.end - removed);
     return resolved;
@@ -137,20 +152,13 @@ void QSSPText::ResolveAlternates(bool accept) {
 bool QSSPText::HasTrackedChangesAnywhere() {
     if (HasTrackedChanges())
         return true;
+    // An object whose data does not read keeps no change that could be resolved.
     bool found = false;
-    VisitEmbeddedRefs(QSDirection::kForward, WholeText(*this),
-                      [&](const QSRozavEmbeddedRef& object, int at) {
-                          if (found || object.GetKind() != QSEmbeddedRef::kDualDialogue)
-                              return;
-                          try {
-                              const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
-                              found = dualDialogue.GetLeftText()->HasTrackedChanges() ||
-                                      dualDialogue.GetRightText()->HasTrackedChanges();
-                          } catch (const QSException&) {
-                              // An object whose data does not read keeps no change that could be
-                              // resolved.
-                          }
-                      });
+    VisitDualDialogues(*this, QSDirection::kForward, WholeText(*this),
+                       [&](const QSEmbeddedDualDialogue& dualDialogue, int) {
+                           found = found || dualDialogue.GetLeftText()->HasTrackedChanges() ||
+                                   dualDialogue.GetRightText()->HasTrackedChanges();
+                       });
     if (found)
         return true;
     QSAltManager& alts = mTextData.GetAltManager();
@@ -349,32 +357,23 @@ int QSSPText::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
                               bool caretAtStart) {
     const QSGenericRange<int> resolved = ResolveInText(QSRangeSpec(range));
     int removed = 0;
-    VisitEmbeddedRefs(
-        QSDirection::kBackward, resolved, [&](const QSRozavEmbeddedRef& object, int at) {
-            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
-                return;
-            try {
-                const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
-                for (QSRozavText* column :
-                     {dualDialogue.GetLeftText(), dualDialogue.GetRightText()}) {
-                    // The columns track with the script's tracker while they are deleted.
-                    QSChangeTracker* own = column->GetChangeTracker();
-                    column->SetChangeTracker(GetChangeTracker());
-                    const QSScopedAction restore([column, own] { column->SetChangeTracker(own); });
-                    column->TrackDeleteText(WholeText(*column), writerIndex, true);
-                }
-                if (IsEmptied(dualDialogue)) {
-                    RemoveTextWithNotices({at, at + kObjectUnits});
-                    removed += kObjectUnits;
-                    return;
-                }
-                if (auto* undo = dynamic_cast<QSRozavUndo*>(
-                        GetUndoMgr() ? GetUndoMgr()->GetCurrentUndo() : nullptr))
-                    undo->PrepareDualDialogueUndoFunctors({at, at + kObjectUnits});
-                dualDialogue.WriteToEmbed();
-            } catch (const QSException&) {
-                // An object whose data does not read is deleted as the engine deletes it.
+    // An object whose data does not read is deleted as the engine deletes it.
+    VisitDualDialogues(
+        *this, QSDirection::kBackward, resolved,
+        [&](const QSEmbeddedDualDialogue& dualDialogue, int at) {
+            for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()}) {
+                // The columns track with the script's tracker while they are deleted.
+                QSChangeTracker* own = column->GetChangeTracker();
+                column->SetChangeTracker(GetChangeTracker());
+                const QSScopedAction restore([column, own] { column->SetChangeTracker(own); });
+                column->TrackDeleteText(WholeText(*column), writerIndex, true);
             }
+            if (IsEmptied(dualDialogue)) {
+                RemoveTextWithNotices({at, at + kObjectUnits});
+                removed += kObjectUnits;
+                return;
+            }
+            WriteBack(*this, dualDialogue, at);
         });
     const QSGenericRange<int> rest(resolved.start,
                                    std::max(resolved.start, resolved.end - removed));
