@@ -103,6 +103,9 @@ private:
         pg_unpack_proc read = nullptr;
         if (header.key == kPgKeySignature) {
             read = PgEngineUnpackKey;
+        } else if (header.key == kPgKeyFixup) {
+            // The fix-up handler is told of the read's fonts, styles and formats once the data
+            // is in; a block of its key holds nothing it reads, so it is a block of no handler.
         } else if (data_handler* entry = PgEngineFindHandler(mSet, header.key, nullptr)) {
             read = entry->read_handler;
             if (!read && (entry->handler_flags & kPgStandardReader))
