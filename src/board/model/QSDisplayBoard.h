@@ -158,6 +158,14 @@ public:
     void RemoveItemByID(QSUUID id) override;
     virtual ItemMap::iterator RemoveItem(ItemMap::iterator entry);
 
+    // --- The clipboard: board items travel as a list-items stream.
+    // Copies the selection to the clipboard, then removes it in one undo step.
+    void Cut();
+    // Copies the selection to the clipboard.
+    void Copy();
+    // Adds the clipboard's items, or an item made from its text or files, at the point.
+    void Paste(const QSGenericPoint<int>& point);
+
     // --- Rectangles.
     virtual void SetItemRect(QSItem& item, const QSGenericRect<int>& rect, bool flag);
     virtual void MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<int> offset, bool flag);
