@@ -1,0 +1,5 @@
+// Installs what the lower layers reach of the boards: the maker of every new script's boards.
+// Start-up, the benchmarks and the fuzz targets call it once.
+#pragma once
+
+void QSInstallBoardServices();
