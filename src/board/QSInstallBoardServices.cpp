@@ -1,8 +1,10 @@
 #include "board/QSInstallBoardServices.h"
 
 #include "board/ruru/QSBeatDisplayBoard.h"
+#include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "script/document/QSScriptBoardFactory.h"
+#include "xml/documents/QSXMLScriptSections.h"
 
 #include <memory>
 
@@ -18,8 +20,19 @@ public:
     }
 };
 
+// The boards' section of a script file, written on the saving thread.
+class QSDisplayBoardsSection : public QSXMLScriptSection {
+public:
+    void Write(QSXML& xml, QSScript& script) override {
+        QSXMLDisplayBoardsNode(xml, &script).Write();
+    }
+    void Read(QSXML& xml, QSScript& script) override { QSXMLDisplayBoardsNode(xml, &script).Read(); }
+};
+
 } // namespace
 
 void QSInstallBoardServices() {
     QSAbstractSingleton<QSScriptBoardFactory>::Install(std::make_unique<QSBoardFactory>());
+    QSAbstractSingleton<QSXMLScriptSections>::The().Install(
+        QSXMLDisplayBoardsNode::kElement, std::make_unique<QSDisplayBoardsSection>());
 }
