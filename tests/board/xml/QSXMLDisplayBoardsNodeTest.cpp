@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -114,4 +117,22 @@ TEST_F(QSXMLDisplayBoardsNodeTest, AnIdentifierOfAnotherListLeavesThatList) {
     EXPECT_NE(board->GetSubscriberID(), selection);
     EXPECT_EQ(script.GetListType(selection), QSScript::kSelectionListType);
     EXPECT_EQ(FrameOf(*board, kFirst), Rect(40, 80, 240, 100));
+}
+
+TEST_F(QSXMLDisplayBoardsNodeTest, TheBoardsExampleKeepsItsCardsAndLinksAndSavesItsOwnBytes) {
+    const std::filesystem::path example = std::filesystem::path(QS_SOURCE_DIR) / "examples/boards.qsx";
+    ScriptDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(example)));
+    EXPECT_TRUE(document.Get().GetUnreadContent().empty());
+    const auto board = RuruRiredOf(document.Get());
+    ASSERT_NE(board, nullptr);
+    // Four cards, then the two links between them.
+    EXPECT_EQ(board->GetItemCount(), 6);
+    EXPECT_EQ(FrameOf(*board, "b1a7c0de-0003-4b0a-8d00-000000000003"), Rect(680, 80, 240, 120));
+    EXPECT_EQ(board->GetItemIDs().back(),
+              QSUUIDTools::FromString("b1a7c0de-0006-4b0a-8d00-000000000006"));
+    document.Get().SetModified(true);
+    document.Get().SaveToFile(File("boards.qsx"));
+    std::ifstream in(example, std::ios::binary);
+    EXPECT_EQ(mFolder.ReadFile("boards.qsx"), std::string(std::istreambuf_iterator<char>(in), {}));
 }
