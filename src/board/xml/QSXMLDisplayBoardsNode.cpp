@@ -213,16 +213,14 @@ void QSXMLDisplayBoardsNode::ReadItems(QSDisplayBoard& board) {
         const std::shared_ptr<QSListItem> item = script.FindListItem(id);
         if (!item)
             continue;
-        const std::shared_ptr<QSItem> shown = board.CreateDefaultItem(item, nullptr);
-        if (!shown)
-            continue;
         const QSGenericRect<int> frame(QSStringUtils::ToInt(xml.GetAttribute(kLeft)),
                                        QSStringUtils::ToInt(xml.GetAttribute(kTop)),
                                        QSStringUtils::ToInt(xml.GetAttribute(kWidth)),
                                        QSStringUtils::ToInt(xml.GetAttribute(kHeight)));
-        if (IsStorableFrame(frame))
-            board.SetItemRect(*shown, frame, false);
-        else
+        // A card with its frame goes there at once: looking for a free place for every card of
+        // a large board would take as long as the rest of the file.
+        const bool framed = IsStorableFrame(frame);
+        if (board.CreateDefaultItem(item, framed ? &frame : nullptr) && !framed)
             board.PlaceItem(item);
     } while (xml.MoveToNextSibling(kItem));
 }
