@@ -10,7 +10,6 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 #include "QSFuzzTemporaryFile.h"
-#include "support/core/FakePreferences.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/HeadlessDocuments.h"
@@ -61,10 +60,6 @@ void Ensure() {
     static const bool installed = [] {
         QSFuzzEnvironment::Ensure();
         QSInstallHeadlessDocuments();
-        // The Ruru Rired takes the writer's snapping when a script has loaded.
-        static FakePreferenceValues preferences;
-        QSAbstractSingleton<QSPreferencesFactory>::Install(
-            std::make_unique<FakePreferencesFactory>(preferences));
         QSInstallBoardServices();
         QSAbstractSingleton<QSDialogFactory>::Install(
             std::make_unique<RecordingDialogFactory>(Alerts()));

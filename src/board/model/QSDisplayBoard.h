@@ -355,8 +355,8 @@ protected:
         mSubscriberID = id;
         mSubscriberList = std::move(list);
     }
-    // Without a token or a notice.
-    void StoreSnapToGrid(bool on) { mSnapToGrid = on; }
+    // Without a token or a notice, as a board kind takes the writer's preference.
+    void SetSnapToGridDirectly(bool on) { mSnapToGrid = on; }
 
 private:
     void ItemSelectionChangedElsewhere(const QSNotification& notification);

@@ -82,8 +82,7 @@ public:
     void SynchronizeWithScript();
     // Whether the item keeps a card for this board; false for none.
     bool HasDisplayDataFor(const std::shared_ptr<QSListItem>& item) const;
-    // Reads the "Snap To Grid" preference into the board, without a token; answers whether
-    // snapping was on before.
+    // Takes the writer's "Snap To Grid" without a token; answers the setting it had before.
     bool ApplySnapToGridPreference();
     // The list item's card (a link, a structure point or a beat), added at the rectangle or at
     // the default one.

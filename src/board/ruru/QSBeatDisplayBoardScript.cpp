@@ -3,6 +3,7 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
 #include "board/items/QSItem.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
@@ -11,6 +12,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSPreference.h"
+#include "core/prefs/QSPreferencesFactory.h"
 #include "script/document/QSScript.h"
 
 #include <algorithm>
@@ -210,11 +212,12 @@ bool QSBeatDisplayBoard::HasDisplayDataFor(const std::shared_ptr<QSListItem>& it
 }
 
 bool QSBeatDisplayBoard::ApplySnapToGridPreference() {
-    bool preferred = true;
-    QSPreference().GetBool(QSPreferenceKeys::kSnapToGrid, preferred);
     const bool before = IsSnapToGrid();
-    if (preferred != before)
-        StoreSnapToGrid(preferred);
+    bool wanted = true;
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance() != nullptr)
+        QSPreference().GetBool(QSPreferenceKeys::kSnapToGrid, wanted);
+    if (wanted != before)
+        SetSnapToGridDirectly(wanted);
     return before;
 }
 

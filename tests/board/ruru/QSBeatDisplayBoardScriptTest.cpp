@@ -7,6 +7,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSPreference.h"
 #include "support/board/BoardFixture.h"
+#include "support/core/FakePreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,7 @@ protected:
         QSNotificationCenter::The().DispatchNotification(QSNotification(&message, &mScript));
     }
 
+    FakePreferences mPreferences;
     std::shared_ptr<QSBeatDisplayBoard> mBoard = std::make_shared<QSBeatDisplayBoard>();
     std::shared_ptr<InitRecordingDelegate> mDelegate = std::make_shared<InitRecordingDelegate>();
 };

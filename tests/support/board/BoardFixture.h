@@ -7,7 +7,6 @@
 #include "core/lists/QSListMgr.h"
 #include "script/document/QSScript.h"
 #include "support/board/RecordingBoardDelegate.h"
-#include "support/core/FakePreferences.h"
 #include "support/enginetext/EngineTextFixture.h"
 
 #include <gtest/gtest.h>
@@ -121,8 +120,6 @@ protected:
         return Names(std::deque<QSUUID>(ids.begin(), ids.end()));
     }
 
-    // The Ruru Rired takes the writer's snapping when it is initialised.
-    FakePreferences mPreferences;
     // Made before the script, whose boards tell their command delegate when they go.
     RefusingCmdDelegate mRefusing;
     QSScript mScript;
