@@ -136,3 +136,24 @@ TEST_F(QSXMLDisplayBoardsNodeTest, TheBoardsExampleKeepsItsCardsAndLinksAndSaves
     std::ifstream in(example, std::ios::binary);
     EXPECT_EQ(mFolder.ReadFile("boards.qsx"), std::string(std::istreambuf_iterator<char>(in), {}));
 }
+
+TEST_F(QSXMLDisplayBoardsNodeTest, MutatedBoardsAreReadOrRefusedNeverACrash) {
+    std::ifstream in(std::filesystem::path(QS_SOURCE_DIR) / "examples/boards.qsx",
+                     std::ios::binary);
+    const std::string valid{std::istreambuf_iterator<char>(in), {}};
+    // The mutations fall on the boards' half of the file.
+    const std::string::size_type boards = valid.find("<ListItems>");
+    ASSERT_NE(boards, std::string::npos);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string mutated = valid.substr(0, boards) + Mutated(valid.substr(boards), seed);
+        mFolder.WriteFile("mutated.qsx", mutated);
+        ScriptDocument document;
+        try {
+            document.Get().ReadXMLFile(File("mutated.qsx"));
+            document.Get().SaveToFile(File("saved.qsx"));
+        } catch (const QSException& failure) {
+            EXPECT_FALSE(failure.GetMessage().empty());
+        }
+    }
+}
