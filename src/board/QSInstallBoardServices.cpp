@@ -26,7 +26,9 @@ public:
     void Write(QSXML& xml, QSScript& script) override {
         QSXMLDisplayBoardsNode(xml, &script).Write();
     }
-    void Read(QSXML& xml, QSScript& script) override { QSXMLDisplayBoardsNode(xml, &script).Read(); }
+    void Read(QSXML& xml, QSScript& script) override {
+        QSXMLDisplayBoardsNode(xml, &script).Read();
+    }
 };
 
 } // namespace

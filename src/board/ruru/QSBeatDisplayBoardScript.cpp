@@ -62,7 +62,8 @@ void QSBeatDisplayBoard::InitFromScript() {
         const QSUUID subscriber = script->GetDefaultSubscriberID(kSubscriberKind);
         SetSubscriber(subscriber, script->GetSubscriberList(subscriber));
         for (const QSUUID& id : GetItemIDs())
-            ForEachBoardDelegate([this, &id](QSDisplayBoardDelegate& d) { d.DidAddItem(*this, id); });
+            ForEachBoardDelegate(
+                [this, &id](QSDisplayBoardDelegate& d) { d.DidAddItem(*this, id); });
     }
     ApplySnapToGridPreference();
     SetInitialized();
@@ -221,8 +222,9 @@ bool QSBeatDisplayBoard::ApplySnapToGridPreference() {
     return before;
 }
 
-std::shared_ptr<QSItem> QSBeatDisplayBoard::CreateDefaultItem(
-    const std::shared_ptr<QSListItem>& item, const QSGenericRect<int>* rect) {
+std::shared_ptr<QSItem>
+QSBeatDisplayBoard::CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                      const QSGenericRect<int>* rect) {
     if (!item)
         return nullptr;
     const auto shown = std::dynamic_pointer_cast<QSItem>(

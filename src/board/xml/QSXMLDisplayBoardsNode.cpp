@@ -147,8 +147,9 @@ void QSXMLDisplayBoardsNode::Read() {
     do {
         const int type = TypeOfText(xml.GetAttribute(kType));
         const int kind = KindOfType(type);
-        const auto board =
-            kind >= 0 ? std::dynamic_pointer_cast<QSDisplayBoard>(script.GetBoard(kind, 0)) : nullptr;
+        const auto board = kind >= 0
+                               ? std::dynamic_pointer_cast<QSDisplayBoard>(script.GetBoard(kind, 0))
+                               : nullptr;
         // The first element of each board kind is that board's; any other names a board the
         // script does not have, which is kept as the file held it.
         if (board && read.insert(type).second)
@@ -169,7 +170,8 @@ void QSXMLDisplayBoardsNode::ReadBoard(QSDisplayBoard& board, int type) {
         const QSNotificationFilterScope letEverythingThrough(false);
         const int height = QSStringUtils::ToInt(xml.GetAttribute(kHeight));
         const int width = QSStringUtils::ToInt(xml.GetAttribute(kWidth));
-        const std::pair<int, int> origin = QSXMLUtils::PairFromText(xml.GetAttribute(kScrollOrigin));
+        const std::pair<int, int> origin =
+            QSXMLUtils::PairFromText(xml.GetAttribute(kScrollOrigin));
         const double zoom = QSStringUtils::ToRoundedFloat(xml.GetAttribute(kZoomLevel), 3);
         if (width >= 0 && height >= 0)
             board.SetContentArea({0, 0, width, height});

@@ -120,7 +120,8 @@ TEST_F(QSXMLDisplayBoardsNodeTest, AnIdentifierOfAnotherListLeavesThatList) {
 }
 
 TEST_F(QSXMLDisplayBoardsNodeTest, TheBoardsExampleKeepsItsCardsAndLinksAndSavesItsOwnBytes) {
-    const std::filesystem::path example = std::filesystem::path(QS_SOURCE_DIR) / "examples/boards.qsx";
+    const std::filesystem::path example =
+        std::filesystem::path(QS_SOURCE_DIR) / "examples/boards.qsx";
     ScriptDocument document;
     document.Get().ReadXMLFile(QSFile(QSFileSpec(example)));
     EXPECT_TRUE(document.Get().GetUnreadContent().empty());
