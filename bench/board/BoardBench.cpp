@@ -1,14 +1,21 @@
 // A board of 500 cards on a script: a lasso drawn across all of them in 100 steps, each step
-// toggling the cards it reaches and telling the other boards of the selection.
+// toggling the cards it reaches and telling the other boards of the selection. A Ruru Rired of
+// 500 cards and 200 links between them: its "DisplayBoards" element written, and read back into
+// a script that holds the cards' list items, as a script file is opened.
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/ruru/QSBeatDisplayBoard.h"
+#include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "script/document/QSScript.h"
 #include "support/enginetext/HeadlessGraphics.h"
 #include "support/script/ScriptTemplate.h"
+#include "xmltree/QSXML.h"
+#include "xmltree/QSXMLFactory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -71,5 +78,83 @@ void BM_LassoAcross500Cards(benchmark::State& state) {
     state.counters["cards selected"] = static_cast<double>(kColumns * kRows);
 }
 BENCHMARK(BM_LassoAcross500Cards)->Unit(benchmark::kMillisecond);
+
+// --- The boards' section of a script file.
+
+constexpr int kCards = 500;
+constexpr int kLinks = 200;
+
+// The list items of the cards and of the links between neighbours, as "ListItems" leaves them.
+std::vector<QSUUID> AddBoardItems(QSScript& script) {
+    std::vector<QSUUID> ids;
+    for (int n = 0; n < kCards + kLinks; ++n) {
+        ids.push_back(QSUUIDTools::Generate());
+        script.CreateListItem(n < kCards ? 1 : 6, ids.back());
+    }
+    return ids;
+}
+
+// A script still loading, as a file leaves it before its boards are read, with its Ruru Rired.
+struct LoadingScript {
+    LoadingScript() { script.AddBoard(1, board); }
+    QSScript script;
+    std::shared_ptr<QSBeatDisplayBoard> board = std::make_shared<QSBeatDisplayBoard>();
+};
+
+std::unique_ptr<QSXML> NewRoot() {
+    std::unique_ptr<QSXML> xml = QSXMLFactory::Instance()->Create();
+    xml->CreateDocument("Quillstone");
+    return xml;
+}
+
+// The section of a board that shows every card at its own place, and every link.
+std::unique_ptr<QSXML> WrittenBoards(LoadingScript& loading) {
+    const std::vector<QSUUID> ids = AddBoardItems(loading.script);
+    for (int n = 0; n < kCards + kLinks; ++n) {
+        const QSGenericRect<int> frame{(n % 25) * 300, (n / 25) * 150, 240, 100};
+        loading.board->CreateDefaultItem(loading.script.FindListItem(ids[n]), &frame);
+    }
+    std::unique_ptr<QSXML> xml = NewRoot();
+    QSXMLDisplayBoardsNode(*xml, &loading.script).Write();
+    return xml;
+}
+
+void BM_WriteDisplayBoardsOf500CardsAnd200Links(benchmark::State& state) {
+    InstallScriptTemplate();
+    QSInstallHeadlessEngineTexts();
+    LoadingScript loading;
+    WrittenBoards(loading);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QSXML> xml = NewRoot();
+        state.ResumeTiming();
+        QSXMLDisplayBoardsNode(*xml, &loading.script).Write();
+    }
+    state.counters["items"] = loading.board->GetItemCount();
+}
+BENCHMARK(BM_WriteDisplayBoardsOf500CardsAnd200Links)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDisplayBoardsOf500CardsAnd200Links(benchmark::State& state) {
+    InstallScriptTemplate();
+    QSInstallHeadlessEngineTexts();
+    LoadingScript written;
+    const std::unique_ptr<QSXML> xml = WrittenBoards(written);
+    int items = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto loading = std::make_unique<LoadingScript>();
+        // The written board's list items, under the same identifiers.
+        for (const QSUUID& id : written.board->GetItemIDs())
+            loading->script.CreateListItem(written.script.FindListItem(id)->GetType(), id);
+        state.ResumeTiming();
+        QSXMLDisplayBoardsNode(*xml, &loading->script).Read();
+        state.PauseTiming();
+        items = loading->board->GetItemCount();
+        loading.reset();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = items;
+}
+BENCHMARK(BM_ReadDisplayBoardsOf500CardsAnd200Links)->Unit(benchmark::kMillisecond);
 
 } // namespace

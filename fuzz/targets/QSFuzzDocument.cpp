@@ -15,6 +15,7 @@
 #include "support/xml/HeadlessDocuments.h"
 #include "support/xml/StableMarkupIds.h"
 
+#include "board/QSInstallBoardServices.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
@@ -59,6 +60,7 @@ void Ensure() {
     static const bool installed = [] {
         QSFuzzEnvironment::Ensure();
         QSInstallHeadlessDocuments();
+        QSInstallBoardServices();
         QSAbstractSingleton<QSDialogFactory>::Install(
             std::make_unique<RecordingDialogFactory>(Alerts()));
         return true;

@@ -2,6 +2,7 @@
 
 #include "app/shell/QKDesktopFontMenuSource.h"
 #include "app/shell/QSQuillstoneClipboardConversions.h"
+#include "board/QSInstallBoardServices.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "printing/QSPDFSaveAsFormats.h"
@@ -15,6 +16,7 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSInstallPlatformServices(storage);
     QKInstallRozavServices();
     QSInstallDocumentServices();
+    QSInstallBoardServices();
     QSInstallScriptTemplate();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());

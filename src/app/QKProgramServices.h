@@ -9,7 +9,7 @@ inline constexpr const char* kQKStartFailure =
     "A problem was encountered while starting Quillstone: ";
 
 // The platform services with the preferences kept as asked, the engine texts on Qt, the
-// document format, the screenplay template, the printer, the PDF save-as formats and the
-// clipboard's RTF conversions. The caller installs its dialogs and its application object
+// document format, the boards of scripts, the screenplay template, the printer, the PDF save-as
+// formats and the clipboard's RTF conversions. The caller installs its dialogs and its application object
 // afterwards.
 void QKInstallProgramServices(QSPreferencesStorage storage);

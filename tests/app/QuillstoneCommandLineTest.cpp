@@ -423,3 +423,14 @@ TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutom
         EXPECT_EQ(cues, c.cues);
     }
 }
+
+TEST_F(QuillstoneCommandLineTest, TheBoardsExampleConvertsQuietly) {
+    fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/boards.qsx", Work() / "boards.qsx");
+    const ProgramResult result = Run({"--qsx-src", "boards.qsx", "--pdf-dest", "boards.pdf"});
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_EQ(result.mErrors, "");
+    const PDFContents contents = ReadPDF((Work() / "boards.pdf").string());
+    ASSERT_TRUE(contents.mLoaded);
+    const std::vector<std::string> words = WordsOf(contents);
+    EXPECT_NE(std::find(words.begin(), words.end(), "HARBOUR"), words.end());
+}

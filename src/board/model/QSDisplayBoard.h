@@ -326,6 +326,21 @@ public:
     void PostItemsDisplayChanged(const std::list<QSUUID>& ids);
     void PostSubToChanged(const std::list<QSUUID>& ids);
 
+    // --- The board as a file keeps it.
+    // The area the board's content takes: the display area here.
+    virtual QSGenericRect<int> GetContentArea() const { return GetDisplayArea(); }
+    virtual void SetContentArea(const QSGenericRect<int>& area) { SetDisplayArea(area); }
+    // The scroll position last fetched from the active view or set.
+    QSGenericPoint<int> GetStoredScrollPosition() const { return mActiveScrollPosition; }
+    // Gives a list item without a saved rectangle its place; the base leaves it where it is.
+    virtual void PlaceItem(const std::shared_ptr<QSListItem>&) {}
+    // The list item's card on this board, made when missing and added to the board's list at the
+    // rectangle, or at the board's own place for it; the base makes none.
+    virtual std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>&,
+                                                      const QSGenericRect<int>*) {
+        return nullptr;
+    }
+
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };
 
@@ -335,6 +350,13 @@ protected:
     ItemMap& GetItemMap() { return mItemMap; }
     // Posts "Board Item Selection Changed" from the previous to the present selection.
     void PostSelectionChanged(const std::deque<QSUUID>& previous);
+    // Shows that list of the script from now on.
+    void SetSubscriber(const QSUUID& id, std::shared_ptr<QSSubscriberList> list) {
+        mSubscriberID = id;
+        mSubscriberList = std::move(list);
+    }
+    // Without a token or a notice, as a board kind takes the writer's preference.
+    void SetSnapToGridDirectly(bool on) { mSnapToGrid = on; }
 
 private:
     void ItemSelectionChangedElsewhere(const QSNotification& notification);

@@ -5,6 +5,7 @@
 
 #include "board/model/QSDisplayBoard.h"
 
+class QSBeatStatusChangedMessage;
 class QSGraphics;
 
 class QSBeatDisplayBoard : public QSDisplayBoard {
@@ -45,7 +46,7 @@ public:
     // default card size; empty for no item.
     QSGenericRect<int> GetDefaultItemRect(const std::shared_ptr<QSListItem>& item);
     // Puts the item's card, when this board has one, at its default rectangle.
-    void PlaceItem(const std::shared_ptr<QSListItem>& item);
+    void PlaceItem(const std::shared_ptr<QSListItem>& item) override;
 
     // Offers "AddItem" and adds the item to the board's list at the rectangle, or at its default
     // one; answers its identifier, nil when the token is refused or the list does not take it.
@@ -59,4 +60,32 @@ public:
     void DrawGrid(QSGraphics& graphics, const QSGenericRect<int>& rect);
     // The hint that an empty board shows, centred in the area.
     void DrawEmptyBoardHint(QSGraphics& graphics, const QSGenericRect<int>& rect);
+
+    // --- The board inside its script.
+    // A double click makes no card yet.
+    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
+    using QSDisplayBoard::AttachScript;
+    // Under the script's subscriber of kind 0.
+    void AttachScript(QSScript* script) override;
+    // Once the script has loaded: the delegates hear of every card, the writer's snapping is
+    // taken, and the board follows the script's beats from then on.
+    void InitFromScript() override;
+    // The script's loading and its beats coming and going; the rest as the base board.
+    void Notify(const QSNotification& notification) override;
+    // A card, through "AddItem", for each beat of the message the board does not show yet;
+    // answers those added, each shown on top.
+    std::list<QSUUID> DidAddBeats(const QSBeatStatusChangedMessage& message);
+    // Takes away the cards of the message's beats that keep no display item here; answers them.
+    std::list<QSUUID> DidRemoveBeats(const QSBeatStatusChangedMessage& message);
+    // Once initialised: drops the cards of beats that left the script's beats, and shows the
+    // script's beats that keep a card for this board but are not on it.
+    void SynchronizeWithScript();
+    // Whether the item keeps a card for this board; false for none.
+    bool HasDisplayDataFor(const std::shared_ptr<QSListItem>& item) const;
+    // Takes the writer's "Snap To Grid" without a token; answers the setting it had before.
+    bool ApplySnapToGridPreference();
+    // The list item's card (a link, a structure point or a beat), added at the rectangle or at
+    // the default one.
+    std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                              const QSGenericRect<int>* rect) override;
 };

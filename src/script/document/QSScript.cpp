@@ -32,6 +32,7 @@ QSScript::QSScript()
     mUndoMgr.PushDelegate(mUndoDelegate.get());
     // The selection of all the script's boards.
     mListMgr.RegisterSubscriber(this, kSelectionListType, nullptr);
+    MakeBoards();
 }
 
 QSScript::~QSScript() {

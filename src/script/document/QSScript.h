@@ -15,6 +15,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/scenes/QSScene.h"
+#include "xmltree/QSXMLUserDataCollection.h"
 
 #include <cstdint>
 #include <list>
@@ -165,6 +166,21 @@ public:
     std::shared_ptr<QSDisplayBoardBase> FindBoard(const QSUUID& subscriber) const;
     bool RemoveBoard(const QSUUID& subscriber);
 
+    // --- The boards as a file keeps them.
+    // On while the boards take their identifiers from the file read; combining scripts turns it
+    // off.
+    bool UsesDocumentBoardIDs() const { return mUsesDocumentBoardIDs; }
+    void SetUsesDocumentBoardIDs(bool uses) { mUsesDocumentBoardIDs = uses; }
+    // The script's list of the type code takes the identifier: made when missing, moved there
+    // with its items otherwise.
+    void SetListID(QSListItemType typeCode, const QSUUID& id) {
+        mListMgr.RegisterSubscriber(this, typeCode, &id);
+    }
+    // The identifiers of the script's lists, in identifier order.
+    std::list<QSUUID> GetListIDs() const;
+    // The boards of the file that no board of the script shows, kept as the file held them.
+    QSXMLUserDataCollection& GetKeptBoards() { return mKeptBoards; }
+
     // --- The scene list: the scenes of the text in order, one per scene heading, made again
     // on the first question after an edit marked it.
     // Marks the list and makes it again at once.
@@ -210,6 +226,9 @@ public:
     }
 
 private:
+    // The boards the installed board factory makes, each attached to the script.
+    void MakeBoards();
+
     // Made first and cleared before the text goes: its steps point into the text.
     QSUndoMgr mUndoMgr;
     QSElementList mElementList;
@@ -223,6 +242,8 @@ private:
     // The boards in the order they were added, each with its kind.
     std::vector<std::pair<int, std::shared_ptr<QSDisplayBoardBase>>> mBoards;
     bool mLoaded = false;
+    bool mUsesDocumentBoardIDs = true;
+    QSXMLUserDataCollection mKeptBoards;
     // The offsets of the scene headings, in text order.
     std::vector<int> mSceneStarts;
     bool mSceneListNeedsRebuild = true;

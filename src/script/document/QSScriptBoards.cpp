@@ -1,9 +1,27 @@
 #include "script/document/QSScript.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/lists/QSDisplayBoardBase.h"
+#include "script/document/QSScriptBoardFactory.h"
 
 #include <algorithm>
 #include <stdexcept>
+
+void QSScript::MakeBoards() {
+    QSScriptBoardFactory* const factory = QSAbstractSingleton<QSScriptBoardFactory>::Instance();
+    if (factory == nullptr)
+        return;
+    for (const int kind : {QSScriptBoardFactory::kRozovEdo, QSScriptBoardFactory::kRuruRired})
+        if (const std::shared_ptr<QSDisplayBoardBase> board = factory->MakeBoard(kind))
+            AddBoard(kind, board);
+}
+
+std::list<QSUUID> QSScript::GetListIDs() const {
+    std::list<QSUUID> ids;
+    for (const auto& entry : mListMgr.GetSubscriberLists())
+        ids.push_back(entry.first);
+    return ids;
+}
 
 int QSScript::AddListItem(const QSUUID& list, std::shared_ptr<QSListItem> item) {
     return mListMgr.AddItem(list, std::move(item));

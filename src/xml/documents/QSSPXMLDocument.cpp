@@ -1,5 +1,6 @@
 #include "xml/documents/QSSPXMLDocument.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -13,6 +14,7 @@
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/base/QSXMLUtils.h"
+#include "xml/documents/QSXMLScriptSections.h"
 #include "xml/nodes/QSWriterMarkupNode.h"
 #include "xml/nodes/QSWritersNode.h"
 #include "xml/nodes/QSXMLAltCollection.h"
@@ -63,6 +65,7 @@ constexpr const char* kSceneNumberOptions = "SceneNumberOptions";
 constexpr const char* kTargetScriptLength = "TargetScriptLength";
 constexpr const char* kOutlines = "Outlines";
 constexpr const char* kListItems = "ListItems";
+constexpr const char* kDisplayBoards = "DisplayBoards";
 constexpr const char* kImages = "Images";
 constexpr const char* kWindowState = "WindowState";
 constexpr const char* kSplitState = "SplitState";
@@ -97,7 +100,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kAltCollection,
     kTargetScriptLength,
     kListItems,
-    "DisplayBoards",
+    kDisplayBoards,
     kWriters,
     kWriterMarkup,
     "TagData",
@@ -111,8 +114,15 @@ bool IsWritten(const std::string& name) {
     return std::find(kSections.begin(), kSections.end(), name) != kSections.end();
 }
 
+// The section a higher area installed under the name; null for none.
+QSXMLScriptSection* InstalledSection(const std::string& name) {
+    return QSAbstractSingleton<QSXMLScriptSections>::The().Find(name);
+}
+
 // The sections this program reads itself; the rest are kept.
 bool IsRead(const std::string& name) {
+    if (InstalledSection(name) != nullptr)
+        return true;
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
            name == kTextState || name == kTitlePage || name == kDeletedText ||
@@ -210,6 +220,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSWritersNode(xml, *document.GetWriterManager()).Write();
         } else if (section == kWriterMarkup) {
             QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).Write();
+        } else if (QSXMLScriptSection* installed = InstalledSection(section)) {
+            installed->Write(xml, document.GetScript());
         } else {
             WriteKeptSection(section);
         }
@@ -224,6 +236,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadElementSettings();
     // Before the paragraphs, whose links name list items.
     QSXMLListItemsNode(xml, &document.GetScript()).Read();
+    // Right after the list items, which the boards show.
+    if (QSXMLScriptSection* boards = InstalledSection(kDisplayBoards))
+        boards->Read(xml, document.GetScript());
     // The page settings come before the paragraphs, so that they are laid out on their pages.
     QSXMLSPPageLayoutNode(xml, scriptText).ReadElement();
     QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Read();

@@ -10,6 +10,7 @@
 class QSElementList;
 class QSSPDocument;
 
+// Sections that a higher area installed (QSXMLScriptSections) are written and read through it.
 // Sections without a reader in this program yet are kept as the file held them and written back
 // at their place; so are elements of the root that no version knows, after the known sections.
 // A script whose writer markups name writers cannot keep its tracked changes yet, and one whose

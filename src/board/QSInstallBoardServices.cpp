@@ -1,0 +1,40 @@
+#include "board/QSInstallBoardServices.h"
+
+#include "board/ruru/QSBeatDisplayBoard.h"
+#include "board/xml/QSXMLDisplayBoardsNode.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "script/document/QSScriptBoardFactory.h"
+#include "xml/documents/QSXMLScriptSections.h"
+
+#include <memory>
+
+namespace {
+
+// A script's Ruru Rired; the Rozov Edo is not made yet.
+class QSBoardFactory : public QSScriptBoardFactory {
+public:
+    std::shared_ptr<QSDisplayBoardBase> MakeBoard(int kind) override {
+        if (kind == kRuruRired)
+            return std::make_shared<QSBeatDisplayBoard>();
+        return nullptr;
+    }
+};
+
+// The boards' section of a script file, written on the saving thread.
+class QSDisplayBoardsSection : public QSXMLScriptSection {
+public:
+    void Write(QSXML& xml, QSScript& script) override {
+        QSXMLDisplayBoardsNode(xml, &script).Write();
+    }
+    void Read(QSXML& xml, QSScript& script) override {
+        QSXMLDisplayBoardsNode(xml, &script).Read();
+    }
+};
+
+} // namespace
+
+void QSInstallBoardServices() {
+    QSAbstractSingleton<QSScriptBoardFactory>::Install(std::make_unique<QSBoardFactory>());
+    QSAbstractSingleton<QSXMLScriptSections>::The().Install(
+        QSXMLDisplayBoardsNode::kElement, std::make_unique<QSDisplayBoardsSection>());
+}

@@ -1,0 +1,160 @@
+#include "board/xml/QSXMLDisplayBoardsNode.h"
+
+#include "board/items/QSItem.h"
+#include "board/ruru/QSBeatDisplayBoard.h"
+#include "document/QSSPDocument.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptBoardFactory.h"
+#include "support/xml/documents/XMLDocumentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+using namespace qs::test;
+
+namespace {
+
+using Rect = QSGenericRect<int>;
+
+constexpr const char* kFirst = "11111111-1111-4111-8111-111111111111";
+constexpr const char* kSecond = "22222222-2222-4222-8222-222222222222";
+constexpr const char* kBoardID = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
+
+class QSXMLDisplayBoardsNodeTest : public XMLDocumentTest {
+protected:
+    static std::shared_ptr<QSBeatDisplayBoard> RuruRiredOf(QSSPDocument& document) {
+        return std::dynamic_pointer_cast<QSBeatDisplayBoard>(
+            document.GetScript().GetBoard(QSScriptBoardFactory::kRuruRired, 0));
+    }
+    static Rect FrameOf(const QSBeatDisplayBoard& board, const char* id) {
+        const std::shared_ptr<QSItem> card = board.FindItem(QSUUIDTools::FromString(id));
+        return card ? card->GetRect() : Rect(-1, -1, -1, -1);
+    }
+    // The fixture read into the document, and what it saves.
+    std::string ReadAndSave(ScriptDocument& document, const std::string& fixture) {
+        document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath(fixture))));
+        document.Get().SaveToFile(File("saved.qsx"));
+        return mFolder.ReadFile("saved.qsx");
+    }
+};
+
+} // namespace
+
+TEST_F(QSXMLDisplayBoardsNodeTest, TwoBeatsReadBackAtTheirPlacesAndSaveByteForByte) {
+    ScriptDocument document;
+    const std::string saved = ReadAndSave(document, "two-beats.qsx");
+    const auto board = RuruRiredOf(document.Get());
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->IsInitialized());
+    EXPECT_EQ(QSUUIDTools::ToString(board->GetSubscriberID()), kBoardID);
+    EXPECT_EQ(document.Get().GetScript().GetListType(board->GetSubscriberID()), 0);
+    EXPECT_EQ(board->GetItemCount(), 2);
+    EXPECT_EQ(FrameOf(*board, kFirst), Rect(40, 80, 240, 100));
+    EXPECT_EQ(FrameOf(*board, kSecond), Rect(400, 80, 300, 140));
+    EXPECT_EQ(board->GetZoomLevel(), 75.0);
+    EXPECT_EQ(board->GetStoredScrollPosition(), QSGenericPoint<int>(120, 60));
+    EXPECT_EQ(saved, Fixture("two-beats-saved.qsx"));
+
+    ScriptDocument again;
+    EXPECT_EQ(ReadAndSave(again, "two-beats-saved.qsx"), saved);
+}
+
+TEST_F(QSXMLDisplayBoardsNodeTest, OutOfRangeValuesLeaveTheBoardAndPlaceTheirCards) {
+    ScriptDocument document;
+    const std::string saved = ReadAndSave(document, "board-settings-out-of-range.qsx");
+    const auto board = RuruRiredOf(document.Get());
+    ASSERT_NE(board, nullptr);
+    // The malformed identifier gives way to the board's own.
+    EXPECT_FALSE(board->GetSubscriberID().is_nil());
+    EXPECT_EQ(board->GetSubscriberID(), document.Get().GetScript().GetListID(0));
+    EXPECT_EQ(board->GetZoomLevel(), 150.0);
+    // A minus sign makes no point.
+    EXPECT_EQ(board->GetStoredScrollPosition(), QSGenericPoint<int>(0, 0));
+    EXPECT_EQ(board->GetDisplayArea(), Rect(0, 0, 24000, 10000));
+    // Without a width, and past the bounds, the board places the card down its diagonal; at the
+    // bounds the frame is kept, and a repeated card keeps its first frame.
+    EXPECT_EQ(FrameOf(*board, kFirst), Rect(32, 32, 240, 100));
+    EXPECT_EQ(FrameOf(*board, kSecond), Rect(64, 64, 240, 100));
+    EXPECT_EQ(FrameOf(*board, "33333333-3333-4333-8333-333333333333"),
+              Rect(-1000000, 1000000, 1000000, 1));
+    EXPECT_EQ(board->GetItemCount(), 3);
+    const std::string expected =
+        "<DisplayBoard Height=\"10000\" Id=\"" + QSUUIDTools::ToString(board->GetSubscriberID()) +
+        "\" ScrollOrigin=\"0,0\" Type=\"Beat\" Width=\"24000\" ZoomLevel=\"150.000\">";
+    EXPECT_NE(saved.find(expected), std::string::npos) << saved;
+}
+
+TEST_F(QSXMLDisplayBoardsNodeTest, BoardsTheScriptLacksAreKeptAsReadAfterItsOwn) {
+    ScriptDocument document;
+    const std::string saved = ReadAndSave(document, "boards-the-script-lacks.qsx");
+    const auto board = RuruRiredOf(document.Get());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(QSUUIDTools::ToString(board->GetSubscriberID()), kBoardID);
+    // A level that is no number leaves the zoom; a second Ruru Rired is none of this board's.
+    EXPECT_EQ(board->GetZoomLevel(), 100.0);
+    EXPECT_EQ(FrameOf(*board, kFirst), Rect(40, 80, 240, 100));
+    EXPECT_EQ(saved, Fixture("boards-the-script-lacks-saved.qsx"));
+
+    ScriptDocument again;
+    EXPECT_EQ(ReadAndSave(again, "boards-the-script-lacks-saved.qsx"), saved);
+}
+
+TEST_F(QSXMLDisplayBoardsNodeTest, AnIdentifierOfAnotherListLeavesThatList) {
+    ScriptDocument document;
+    QSScript& script = document.Get().GetScript();
+    const QSUUID selection = script.GetListID(QSScript::kSelectionListType);
+    std::string text = Fixture("two-beats.qsx");
+    text.replace(text.find(kBoardID), std::string(kBoardID).size(),
+                 QSUUIDTools::ToString(selection));
+    mFolder.WriteFile("selection-id.qsx", text);
+    document.Get().ReadXMLFile(File("selection-id.qsx"));
+    const auto board = RuruRiredOf(document.Get());
+    EXPECT_NE(board->GetSubscriberID(), selection);
+    EXPECT_EQ(script.GetListType(selection), QSScript::kSelectionListType);
+    EXPECT_EQ(FrameOf(*board, kFirst), Rect(40, 80, 240, 100));
+}
+
+TEST_F(QSXMLDisplayBoardsNodeTest, TheBoardsExampleKeepsItsCardsAndLinksAndSavesItsOwnBytes) {
+    const std::filesystem::path example =
+        std::filesystem::path(QS_SOURCE_DIR) / "examples/boards.qsx";
+    ScriptDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(example)));
+    EXPECT_TRUE(document.Get().GetUnreadContent().empty());
+    const auto board = RuruRiredOf(document.Get());
+    ASSERT_NE(board, nullptr);
+    // Four cards, then the two links between them.
+    EXPECT_EQ(board->GetItemCount(), 6);
+    EXPECT_EQ(FrameOf(*board, "b1a7c0de-0003-4b0a-8d00-000000000003"), Rect(680, 80, 240, 120));
+    EXPECT_EQ(board->GetItemIDs().back(),
+              QSUUIDTools::FromString("b1a7c0de-0006-4b0a-8d00-000000000006"));
+    document.Get().SetModified(true);
+    document.Get().SaveToFile(File("boards.qsx"));
+    std::ifstream in(example, std::ios::binary);
+    EXPECT_EQ(mFolder.ReadFile("boards.qsx"), std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+TEST_F(QSXMLDisplayBoardsNodeTest, MutatedBoardsAreReadOrRefusedNeverACrash) {
+    std::ifstream in(std::filesystem::path(QS_SOURCE_DIR) / "examples/boards.qsx",
+                     std::ios::binary);
+    const std::string valid{std::istreambuf_iterator<char>(in), {}};
+    // The mutations fall on the boards' half of the file.
+    const std::string::size_type boards = valid.find("<ListItems>");
+    ASSERT_NE(boards, std::string::npos);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string mutated = valid.substr(0, boards) + Mutated(valid.substr(boards), seed);
+        mFolder.WriteFile("mutated.qsx", mutated);
+        ScriptDocument document;
+        try {
+            document.Get().ReadXMLFile(File("mutated.qsx"));
+            document.Get().SaveToFile(File("saved.qsx"));
+        } catch (const QSException& failure) {
+            EXPECT_FALSE(failure.GetMessage().empty());
+        }
+    }
+}
