@@ -54,6 +54,14 @@ public:
     // Offers "RemoveItem" first.
     void RemoveItemByID(QSUUID id) override;
 
+    // Shows the list item as the card of its kind (a link, a structure point or a beat) at the
+    // frame, or at its default rectangle; empty when the list does not take it.
+    std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                              const QSGenericRect<int>* frame) override;
+    // A new beat, or a link for kind 8, of the default size at the point, in front, as one undo
+    // step; nil when the board does not take it.
+    QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind) override;
+
     // Fills the area with the board's colour and draws the grid over it.
     void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect);
     void DrawGrid(QSGraphics& graphics, const QSGenericRect<int>& rect);
