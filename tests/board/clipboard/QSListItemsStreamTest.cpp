@@ -169,6 +169,22 @@ TEST_F(ListItemsStreamTest, APastedBeatIsANewItemCentredInTheVisibleArea) {
     EXPECT_EQ(mOtherRuru->FindItem(beat->GetUUID())->GetRect(), Rect(1280, 1250, 240, 100));
 }
 
+TEST_F(ListItemsStreamTest, WithoutItsPostMemberAStreamPlacesNothing) {
+    QSMemObject box(0, 256);
+    QSFillMemory(box, ::ItemBox(1, BeatStream(1, "Open", Edges(100, 200, 340, 300))));
+    QSListItemsStream stream({QSListItemsStream::Count, QSListItemsStream::Items},
+                             QSListItemsStream::MakeBoardItemFactory(mOtherRuru));
+    stream.SetBoard(mOtherRuru);
+    QSIStream input(&box);
+    input.ReadObject(stream);
+    ASSERT_EQ(stream.GetReadItems().size(), 1u);
+    EXPECT_EQ(stream.GetReadItems().front()->GetAttributeValue(QSListItemKeys::kTitle)->GetValue(),
+              "Open");
+    EXPECT_NE(stream.GetIDMap().at(Fixed(1)), QSUUIDTools::Nil());
+    EXPECT_EQ(mOtherRuru->GetItemCount(), 0);
+    EXPECT_EQ(mOther.FindListItem(stream.GetReadItems().front()->GetUUID()), nullptr);
+}
+
 TEST_F(ListItemsStreamTest, TwoBeatsAndTheirConnectorTravelLastSelectedFirst) {
     GoalBeat(1, "A", {100, 200, 240, 100});
     GoalBeat(2, "B", {500, 200, 240, 100});
