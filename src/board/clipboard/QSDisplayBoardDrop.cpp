@@ -15,7 +15,6 @@
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/scrap/QSSPScrapText.h"
-#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
 #include <algorithm>

@@ -38,9 +38,7 @@ public:
     void SetBoard(const std::shared_ptr<QSDisplayBoard>& board);
     // Null items are passed over.
     void AddListItem(const std::shared_ptr<QSListItem>& item);
-    int GetItemCount() const { return mItemCount; }
     // What this read made of each identifier on the stream: nil for an item not made.
-    const QSListItemStream::IDMap& GetIDMap() const { return mIDMap; }
     QSListItemStream::IDMap& GetIDMap() { return mIDMap; }
     // Each item read, in the order read.
     const std::list<std::shared_ptr<QSListItem>>& GetReadItems() const { return mReadItems; }

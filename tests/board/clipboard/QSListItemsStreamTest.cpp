@@ -286,6 +286,22 @@ TEST_F(ListItemsStreamTest, TypesWithoutAListReadAsNone) {
     }
 }
 
+TEST_F(ListItemsStreamTest, AGivenIdentifierMapNamesTheItemAndItsEnds) {
+    const QSListItemStream::IDMap map{{Fixed(3), Fixed(30)}, {Fixed(1), Fixed(10)}};
+    QSMemObject data(0, 256);
+    QSFillMemory(data, ConnectorStream());
+    QSListItemStream stream(&map);
+    stream.SetBoard(mOtherRuru);
+    QSIStream input(&data);
+    stream.Read(input);
+    ASSERT_NE(stream.GetListItem(), nullptr);
+    EXPECT_EQ(stream.GetListItem()->GetUUID(), Fixed(30));
+    // An end the map does not name stays as it was.
+    EXPECT_EQ(PeerLinksOf(stream.GetListItem()), (std::list<QSUUID>{Fixed(10), Fixed(2)}));
+    ASSERT_EQ(stream.GetBoardItems().size(), 1u);
+    EXPECT_EQ(stream.GetBoardRects().begin()->second, Rect(340, 250, 60, 10));
+}
+
 TEST_F(ListItemsStreamTest, OnlyFramesABoardCanHoldAreTaken) {
     struct Case {
         const char* name;
