@@ -11,6 +11,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/ui/QSClipboardImp.h"
 #include "editing/commands/QSInsertImageCommand.h"
+#include "engine/copy/PgEngineCopy.h"
 #include "enginetext/scrap/QSDropItems.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
@@ -119,10 +120,19 @@ void QSDisplayBoard::DropFiles(QSMemObject& files) {
             continue;
         if (auto* title = item->GetAttributeValue(QSListItemKeys::kTitle))
             title->SetValue(QSFileSpec(path).GetName());
-        content->GetText()->SetPageAreaBounds(control->mRect);
+        QSRozavText& text = *content->GetText();
+        text.SetPageAreaBounds(control->mRect);
         QSInsertImageCommand(content->GetSharedText(), path).Execute();
+        // An empty insertion lays the text out again; the card then fits the picture's height.
+        text.InsertText("", QSSelectionRangeSpec(), false, false);
+        QSGenericRect<int> rect = card->GetRect();
+        const int64_t height = int64_t{rect.height} +
+                               PgEngineGetDocHeight(text.GetRozavRef(), true) - control->mRect.height;
+        if (height >= 1 && height <= QSListItemStream::kFrameLimit)
+            rect.height = static_cast<int>(height);
+        ruru->SetItemRect(*card, rect, false);
         added.push_back(id);
-        point.y += card->GetRect().height + kDroppedFileSpacing;
+        point.y += rect.height + kDroppedFileSpacing;
         QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const std::string&,
                                   const QSSPScrapText&>
             token(this, "SetListItemScrap", true, id, "Content", *content);

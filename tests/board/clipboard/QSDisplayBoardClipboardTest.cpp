@@ -251,6 +251,8 @@ TEST_F(BoardClipboardTest, DroppedImagesBecomeBeatsOneBelowTheOther) {
                   (QSGenericDimension<int>{40, 30}));
         const Rect rect = mRuru->FindItem(*id)->GetRect();
         EXPECT_EQ(rect.x, 500);
+        // The card's body (56 of its 100) takes the 30-high picture's height.
+        EXPECT_EQ(rect.height, 100 - 56 + 30);
         EXPECT_EQ(rect.y, y);
         y += rect.height + 10;
     }
