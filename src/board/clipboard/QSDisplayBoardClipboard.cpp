@@ -13,6 +13,7 @@
 #include "editing/commands/QSClipboardConversions.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
+#include "text/textinterface/QSTextInterface.h"
 
 #include <exception>
 #include <functional>

@@ -17,6 +17,7 @@
 #include "script/document/QSScript.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
+#include "text/textinterface/QSTextInterface.h"
 
 #include <algorithm>
 #include <list>

@@ -16,7 +16,6 @@
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSObserver.h"
 #include "core/notify/QSSubject.h"
-#include "text/textinterface/QSTextInterface.h"
 
 #include <cstdint>
 #include <deque>
@@ -172,10 +171,11 @@ public:
     // Adds what a board kind copies with the selection (before the selected items); the base
     // board adds nothing.
     virtual void CopyImp(QSListItemsStream& stream) { (void)stream; }
-    // Takes what a drag brought: files, board items or text. Moving or adding two or more board
-    // items answers true.
-    virtual bool DropData(const QSDragDataMap& data, const QSGenericPoint<int>& from,
-                          const QSGenericPoint<int>& to, bool sameBoard);
+    // Takes what a drag brought (a QSDragDataMap: pasteboard type to bytes): files, board items
+    // or text. Moving or adding two or more board items answers true.
+    virtual bool DropData(const std::map<std::string, std::unique_ptr<QSMemObject>>& data,
+                          const QSGenericPoint<int>& from, const QSGenericPoint<int>& to,
+                          bool sameBoard);
     // Takes items dragged in from another board; the base board takes none.
     virtual bool AddDroppedItems(const QSGenericPoint<int>& point, const std::list<QSUUID>& ids) {
         (void)point, (void)ids;

@@ -14,6 +14,7 @@
 #include "support/core/RecordingDialogFactory.h"
 #include "support/text/FakeImageDecoder.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/QSTextInterface.h"
 
 #include <gtest/gtest.h>
 
