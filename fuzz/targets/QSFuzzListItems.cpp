@@ -146,12 +146,13 @@ std::vector<QSFuzzSeed> QSFuzzListItemsSeeds() {
     const auto a =
         Put(board, "3f0c6d1e-8a2b-4c5d-9e7f-1a2b3c4d5e6f", 1, {100, 200, 240, 100}, "Opening");
     a->GetAttributeValue(QSListItemKeys::kPageGoal)->SetValue(1.5);
-    const auto b = Put(board, "7a8b9c0d-1e2f-4a3b-8c4d-5e6f7a8b9c0d", 1, {500, 260, 240, 100},
-                       "The call");
-    const auto link = Put(board, "c1d2e3f4-a5b6-4c7d-8e9f-0a1b2c3d4e5f", 6, {340, 250, 160, 20}, "");
+    const auto b =
+        Put(board, "7a8b9c0d-1e2f-4a3b-8c4d-5e6f7a8b9c0d", 1, {500, 260, 240, 100}, "The call");
+    const auto link =
+        Put(board, "c1d2e3f4-a5b6-4c7d-8e9f-0a1b2c3d4e5f", 6, {340, 250, 160, 20}, "");
     link->GetAttributeValue(QSListItemKeys::kPeerLinks)->SetValue({a->GetUUID(), b->GetUUID()});
-    const auto point = Put(board, "d4e5f6a7-b8c9-4d0e-9f1a-2b3c4d5e6f7a", 4, {-900000, 40, 240, 100},
-                           "Midpoint");
+    const auto point =
+        Put(board, "d4e5f6a7-b8c9-4d0e-9f1a-2b3c4d5e6f7a", 4, {-900000, 40, 240, 100}, "Midpoint");
 
     std::vector<QSFuzzSeed> seeds{{"one-beat", copy({a})}};
     board.ruru->mCopiedFirst = {link};

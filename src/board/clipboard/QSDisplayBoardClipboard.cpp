@@ -33,8 +33,8 @@ using QSClipboardType = std::pair<QSFourCharCode, std::string>;
 // One entry of a paste's table: the clipboard type it takes and what takes it. A handler answers
 // true when it consumed the paste.
 struct QSPasteHandler {
-    using Handler = std::function<bool(const QSGenericPoint<int>&, const QSClipboardType&,
-                                       QSDisplayBoard*)>;
+    using Handler =
+        std::function<bool(const QSGenericPoint<int>&, const QSClipboardType&, QSDisplayBoard*)>;
     QSClipboardType type;
     QSDisplayBoard* board;
     Handler handler;
@@ -56,11 +56,13 @@ bool DropClipboardData(const QSGenericPoint<int>& point, const QSClipboardType& 
 // Plain text goes on as the one length-prefixed string a drop of text carries.
 bool DropPlainText(const QSGenericPoint<int>& point, const QSClipboardType& type,
                    QSDisplayBoard* board) {
-    const std::unique_ptr<QSMemObject> bytes = QSClipboard::GetData(type.first, kQSGeneralClipboard);
+    const std::unique_ptr<QSMemObject> bytes =
+        QSClipboard::GetData(type.first, kQSGeneralClipboard);
     auto text = std::make_unique<QSMemObject>(0, 256);
     {
         QSOStream stream(text.get());
-        stream.WriteString(bytes ? std::string(bytes->GetData(), bytes->GetLength()) : std::string());
+        stream.WriteString(bytes ? std::string(bytes->GetData(), bytes->GetLength())
+                                 : std::string());
     }
     text->SetPosition(0);
     QSDragDataMap data;
@@ -98,9 +100,9 @@ bool PasteBoardItems(const QSGenericPoint<int>&, const QSClipboardType&, QSDispl
     const std::shared_ptr<QSDisplayBoard> board = target->FindSharedBoard();
     if (!board)
         return false;
-    QSListItemsStream stream({QSListItemsStream::Count, QSListItemsStream::Items,
-                              QSListItemsStream::Post},
-                             QSListItemsStream::MakeBoardItemFactory(board));
+    QSListItemsStream stream(
+        {QSListItemsStream::Count, QSListItemsStream::Items, QSListItemsStream::Post},
+        QSListItemsStream::MakeBoardItemFactory(board));
     stream.SetBoard(board);
     const std::unique_ptr<QSMemObject> bytes =
         QSClipboard::GetData(kQSItemBoxClipboardType, kQSGeneralClipboard);
@@ -108,7 +110,7 @@ bool PasteBoardItems(const QSGenericPoint<int>&, const QSClipboardType&, QSDispl
         return false;
     // Made after the stream and the bytes it names, so that it goes first.
     QSSubscriberDelegateToken<QSDisplayBoard, const QSMemObject&> token(target, "PasteItems", true,
-                                                                         *bytes);
+                                                                        *bytes);
     if (!token.TryAcquire())
         return false;
     CheckItemBox(*bytes);
@@ -137,9 +139,9 @@ void QSDisplayBoard::Copy() {
     const std::shared_ptr<QSDisplayBoard> board = FindSharedBoard();
     if (!board)
         return;
-    QSListItemsStream stream({QSListItemsStream::Count, QSListItemsStream::Items,
-                              QSListItemsStream::Post},
-                             QSListItemsStream::MakeBoardItemFactory(board));
+    QSListItemsStream stream(
+        {QSListItemsStream::Count, QSListItemsStream::Items, QSListItemsStream::Post},
+        QSListItemsStream::MakeBoardItemFactory(board));
     stream.SetBoard(board);
     CopyImp(stream);
     for (const QSUUID& id : GetSelectedItemIDs())

@@ -128,7 +128,8 @@ void QSDisplayBoard::DropFiles(QSMemObject& files) {
         text.InsertText("", QSSelectionRangeSpec(), false, false);
         QSGenericRect<int> rect = card->GetRect();
         const int64_t height = int64_t{rect.height} +
-                               PgEngineGetDocHeight(text.GetRozavRef(), true) - control->mRect.height;
+                               PgEngineGetDocHeight(text.GetRozavRef(), true) -
+                               control->mRect.height;
         if (height >= 1 && height <= QSListItemStream::kFrameLimit)
             rect.height = static_cast<int>(height);
         ruru->SetItemRect(*card, rect, false);

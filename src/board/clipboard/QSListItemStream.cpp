@@ -63,8 +63,8 @@ QSScript* QSListItemStream::GetScript() const {
     return board ? board->GetScript() : nullptr;
 }
 
-QSListItemStream::Frame QSListItemStream::FrameFromEdges(int32_t left, int32_t top,
-                                                         int32_t right, int32_t bottom) {
+QSListItemStream::Frame QSListItemStream::FrameFromEdges(int32_t left, int32_t top, int32_t right,
+                                                         int32_t bottom) {
     const int64_t width = static_cast<int64_t>(right) - left;
     const int64_t height = static_cast<int64_t>(bottom) - top;
     const auto within = [](int64_t value, int64_t low, int64_t high) {
@@ -222,7 +222,8 @@ void QSListItemStream::WriteFrames(QSOStream& stream) const {
     stream.WriteInt32(static_cast<int32_t>(boards.size()));
     for (const QSUUID& board : boards) {
         stream.WriteInt32(script->GetListType(board));
-        const auto shown = std::dynamic_pointer_cast<QSDisplayData>(mListItem->FindDisplayItem(board));
+        const auto shown =
+            std::dynamic_pointer_cast<QSDisplayData>(mListItem->FindDisplayItem(board));
         stream.WriteRect(shown ? shown->GetRect() : QSGenericRect<int>());
     }
 }

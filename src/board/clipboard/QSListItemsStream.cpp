@@ -140,10 +140,10 @@ void QSListItemsStream::PlaceItems() {
             // A frame that the move takes past the limits is left to the board to place, as a
             // frame read so would be.
             const QSListItemStream::Frame moved =
-                frame ? QSListItemStream::FrameFromEdges(
-                            ClampToInt(frame->x + dx), ClampToInt(frame->y + dy),
-                            ClampToInt(frame->x + dx + frame->width),
-                            ClampToInt(frame->y + dy + frame->height))
+                frame ? QSListItemStream::FrameFromEdges(ClampToInt(frame->x + dx),
+                                                         ClampToInt(frame->y + dy),
+                                                         ClampToInt(frame->x + dx + frame->width),
+                                                         ClampToInt(frame->y + dy + frame->height))
                       : std::nullopt;
             const std::shared_ptr<QSItem> shown =
                 target->CreateDefaultItem(item, moved ? &*moved : nullptr);

@@ -211,7 +211,6 @@ private:
                          const QSGenericPoint<int>& point);
 
 public:
-
     // --- Rectangles.
     virtual void SetItemRect(QSItem& item, const QSGenericRect<int>& rect, bool flag);
     virtual void MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<int> offset, bool flag);

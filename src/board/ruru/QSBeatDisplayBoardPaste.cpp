@@ -27,8 +27,9 @@ QSItemType CardKindOf(QSListItemType type) {
 
 } // namespace
 
-std::shared_ptr<QSItem> QSBeatDisplayBoard::CreateDefaultItem(
-    const std::shared_ptr<QSListItem>& item, const QSGenericRect<int>* frame) {
+std::shared_ptr<QSItem>
+QSBeatDisplayBoard::CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                      const QSGenericRect<int>* frame) {
     if (!item)
         return nullptr;
     const auto card = std::dynamic_pointer_cast<QSItem>(

@@ -143,7 +143,8 @@ TEST_F(BoardClipboardTest, EachClipboardTypeMakesItsItems) {
          {{&kQSItemBoxClipboardType, box}, {&kQSPlainTextClipboardType, "ignored"}},
          "no content"},
         {"plain text: line feeds become returns", {{&kQSPlainTextClipboardType, "a\nb"}}, "a\rb"},
-        {"rich text through a scrap", {{&kQSRichTextClipboardType, "{\\rtf1 x}"}},
+        {"rich text through a scrap",
+         {{&kQSRichTextClipboardType, "{\\rtf1 x}"}},
          "From elsewhere"},
     };
     for (const Case& c : cases) {
@@ -186,7 +187,9 @@ TEST_F(BoardClipboardTest, DroppedItemBoxesMoveOnTheirOwnBoard) {
         bool answer;
     } cases[] = {
         {"one identifier", {QSUUIDTools::ToString(Fixed(1))}, false},
-        {"two identifiers", {QSUUIDTools::ToString(Fixed(1)), QSUUIDTools::ToString(Fixed(2))}, true},
+        {"two identifiers",
+         {QSUUIDTools::ToString(Fixed(1)), QSUUIDTools::ToString(Fixed(2))},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,8 +10,8 @@
 #include <climits>
 #include <cstdio>
 #include <list>
-#include <vector>
 #include <string>
+#include <vector>
 
 using qs::test::RuruClipboardTest;
 
@@ -52,12 +52,11 @@ std::string ID(int n) {
 std::string BeatStream(int n, const std::string& title, const std::string& edges) {
     return Structure("lCPY", Member(0, Text(ID(n))) + Member(1, Hex("01")) +
                                  Member(3, Hex("00 00 00 00 00 00 F8 3F")) +
-                                 Member(13, Hex("00 00 00 00 00 00 E0 3F")) +
-                                 Member(14, Int32(0)) +
+                                 Member(13, Hex("00 00 00 00 00 00 E0 3F")) + Member(14, Int32(0)) +
                                  Member(5, Hex("0000FFFF 0000FFFF 0000FFFF")) +
-                                 Member(7, Int32(1) + Int32(0) + edges) +
-                                 Member(2, Text(title)) + Member(6, Int32(-1)) + Member(10, "") +
-                                 Member(11, "") + Member(12, ""));
+                                 Member(7, Int32(1) + Int32(0) + edges) + Member(2, Text(title)) +
+                                 Member(6, Int32(-1)) + Member(10, "") + Member(11, "") +
+                                 Member(12, ""));
 }
 // The connector 3 from beat 1 to beat 2 at the frame.
 std::string ConnectorStream(const Rect& frame = {340, 250, 60, 10}) {
@@ -68,14 +67,13 @@ std::string ConnectorStream(const Rect& frame = {340, 250, 60, 10}) {
             Member(3, "") + Member(13, "") + Member(14, "") +
             Member(5, Hex("00010000 00010000 00010000")) +
             Member(7, Int32(1) + Int32(0) +
-                         Edges(frame.x, frame.y, frame.x + frame.width, frame.y + frame.height)) +
-            Member(2, "") +
-            Member(6, "") + Member(10, Text(ID(1)) + Text(ID(2))) + Member(11, Text("None")) +
-            Member(12, Text("None")));
+                          Edges(frame.x, frame.y, frame.x + frame.width, frame.y + frame.height)) +
+            Member(2, "") + Member(6, "") + Member(10, Text(ID(1)) + Text(ID(2))) +
+            Member(11, Text("None")) + Member(12, Text("None")));
 }
 std::string ItemBox(int count, const std::string& items) {
-    return Framed(Structure("bCPY", Member(0, Int32(count)) + Member(1, items) +
-                                        Member(2, Text("Post"))));
+    return Framed(
+        Structure("bCPY", Member(0, Int32(count)) + Member(1, items) + Member(2, Text("Post"))));
 }
 
 } // namespace
@@ -270,8 +268,11 @@ TEST_F(ListItemsStreamTest, TypesWithoutAListReadAsNone) {
         const char* name;
         std::string type;
         int read;
-    } cases[] = {{"7", Hex("07"), 7}, {"8", Hex("08"), -1}, {"127", Hex("7F"), -1},
-                 {"128", Hex("80"), -1}, {"255", Hex("FF"), -1}};
+    } cases[] = {{"7", Hex("07"), 7},
+                 {"8", Hex("08"), -1},
+                 {"127", Hex("7F"), -1},
+                 {"128", Hex("80"), -1},
+                 {"255", Hex("FF"), -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QSMemObject data(0, 256);
@@ -356,10 +357,9 @@ TEST_F(ListItemsStreamTest, RefusedStreamsAreReportedAndAddNothing) {
         SetItemBox(c.box);
         mOtherRuru->Paste({0, 0});
         EXPECT_EQ(mOtherRuru->GetItemCount(), 0);
-        EXPECT_EQ(std::count_if(mOtherDelegate->mCalls.begin(), mOtherDelegate->mCalls.end(),
-                                [](const std::string& call) {
-                                    return call.rfind("exception ", 0) == 0;
-                                }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(mOtherDelegate->mCalls.begin(), mOtherDelegate->mCalls.end(),
+                          [](const std::string& call) { return call.rfind("exception ", 0) == 0; }),
+            1);
     }
 }

@@ -42,8 +42,8 @@ protected:
     }
 
     // The script's Ruru Rired, whose view shows (1000, 1000, 800, 600).
-    static std::shared_ptr<RuruRired> AttachRuru(QSScript& script,
-                                                 std::shared_ptr<RecordingBoardDelegate>& delegate) {
+    static std::shared_ptr<RuruRired>
+    AttachRuru(QSScript& script, std::shared_ptr<RecordingBoardDelegate>& delegate) {
         auto board = std::make_shared<RuruRired>();
         const QSUUID list = script.GetDefaultSubscriberID(0);
         script.AddBoard(1, board, &list);
@@ -103,8 +103,8 @@ protected:
         std::map<std::string, int> numbers;
         std::string out;
         auto from = bytes.cbegin();
-        for (std::sregex_iterator match(bytes.begin(), bytes.end(), kIdentifier), end;
-             match != end; ++match) {
+        for (std::sregex_iterator match(bytes.begin(), bytes.end(), kIdentifier), end; match != end;
+             ++match) {
             out.append(from, bytes.cbegin() + match->position());
             const auto [entry, added] =
                 numbers.try_emplace(match->str(), static_cast<int>(numbers.size()));
