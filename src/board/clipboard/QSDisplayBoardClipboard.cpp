@@ -108,12 +108,13 @@ bool PasteBoardItems(const QSGenericPoint<int>&, const QSClipboardType&, QSDispl
         QSClipboard::GetData(kQSItemBoxClipboardType, kQSGeneralClipboard);
     if (!bytes)
         return false;
+    // Data of another kind is refused before anyone is offered it.
+    CheckItemBox(*bytes);
     // Made after the stream and the bytes it names, so that it goes first.
     QSSubscriberDelegateToken<QSDisplayBoard, const QSMemObject&> token(target, "PasteItems", true,
                                                                         *bytes);
     if (!token.TryAcquire())
         return false;
-    CheckItemBox(*bytes);
     QSIStream input(bytes.get());
     input.ReadObject(stream);
     token.AppendParam(std::make_unique<QSTokenParam<QSStreamObjectMap<QSUUID, QSUUID>>>(
