@@ -1,6 +1,5 @@
 // A board of 500 cards on a script: a lasso drawn across all of them in 100 steps, each step
-// toggling the cards it reaches and telling the other boards of the selection. 200 cards copied
-// and pasted on another script.
+// toggling the cards it reaches and telling the other boards of the selection.
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
