@@ -149,6 +149,20 @@ void QSDisplayBoard::DropFiles(QSMemObject& files) {
 
 void QSDisplayBoard::AddItemFromText(QSMemObject& data, const std::string& type,
                                      const QSGenericPoint<int>& point) {
+    // The text is read before anything is offered or made, so that data that cannot be read
+    // adds nothing.
+    const bool isScrap = type == kQSRozavScrapClipboardType.ToString();
+    QSSPScrapText scrap;
+    std::string plain;
+    if (isScrap) {
+        QSIStream stream(&data);
+        stream.ReadObject(scrap);
+        if (scrap.GetText() == nullptr)
+            return;
+    } else {
+        plain = QSDropItems::ReadString(data);
+        std::replace(plain.begin(), plain.end(), '\n', '\r');
+    }
     // Made before the token that carries it, so that it outlives the token.
     QSListItemStream itemStream;
     QSSubscriberDelegateToken<QSDisplayBoard> token(this, "PasteItem", true);
@@ -161,16 +175,10 @@ void QSDisplayBoard::AddItemFromText(QSMemObject& data, const std::string& type,
     QSRozavText* const text = content ? content->GetText() : nullptr;
     if (text == nullptr)
         return;
-    if (type == kQSRozavScrapClipboardType.ToString()) {
-        QSSPScrapText scrap;
-        QSIStream stream(&data);
-        stream.ReadObject(scrap);
+    if (isScrap)
         text->PasteScrapText(scrap, QSSelectionRangeSpec(), false);
-    } else {
-        std::string plain = QSDropItems::ReadString(data);
-        std::replace(plain.begin(), plain.end(), '\n', '\r');
+    else
         text->InsertText(plain, QSSelectionRangeSpec(), false, false);
-    }
     text->SetSelection(StartOfText(), false);
     for (const QSUUID& boardID : item->GetDisplayBoardIDs()) {
         const auto board = std::dynamic_pointer_cast<QSDisplayBoard>(mScript->FindBoard(boardID));

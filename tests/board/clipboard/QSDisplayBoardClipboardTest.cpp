@@ -210,6 +210,12 @@ TEST_F(BoardClipboardTest, DropsThatCannotBeTakenAddNothing) {
     QSDragDataMap forged;
     forged[kQSItemBoxClipboardType.ToString()] = Memory(QSBytesFromHex("7F FF FF FF 00 00 00 24"));
     EXPECT_THROW(mRuru->DropData(forged, {0, 0}, {0, 0}, true), QSException);
+    QSDragDataMap cutShort;
+    cutShort[kQSRozavScrapClipboardType.ToString()] = Memory(QSBytesFromHex("00 00 01 00 6C 43"));
+    EXPECT_THROW(mRuru->DropData(cutShort, {0, 0}, {0, 0}, false), QSException);
+    QSDragDataMap absent;
+    absent[kQSRozavScrapClipboardType.ToString()] = Memory(QSBytesFromHex("FF FF FF FF"));
+    EXPECT_FALSE(mRuru->DropData(absent, {0, 0}, {0, 0}, false));
 
     // A board that makes no items of its own leaves files and text where they were.
     std::shared_ptr<RecordingBoardDelegate> delegate;
