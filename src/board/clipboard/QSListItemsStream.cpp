@@ -52,7 +52,7 @@ QSListItemsStream::QSListItemsStream(const std::vector<QSListItemsStreamAttribut
             mReadFunctors.push_back({Post, [this](QSIStream& s) {
                                          std::string post;
                                          s.ReadString(post);
-                                         PlaceItems();
+                                         mPlaceRequested = true;
                                      }});
             mWriteFunctors.push_back({Post, [](QSOStream& s) { s.WriteString("Post"); }});
             break;
@@ -68,6 +68,12 @@ QSListItemsStream::MakeBoardItemFactory(const std::weak_ptr<QSDisplayBoard>& boa
         stream->SetListItem(item);
         return stream;
     };
+}
+
+void QSListItemsStream::Read(QSIStream& stream) {
+    QSStructuredStream::Read(stream);
+    if (mPlaceRequested)
+        PlaceItems();
 }
 
 void QSListItemsStream::SetBoard(const std::shared_ptr<QSDisplayBoard>& board) {

@@ -43,6 +43,9 @@ public:
     // Each item read, in the order read.
     const std::list<std::shared_ptr<QSListItem>>& GetReadItems() const { return mReadItems; }
 
+    // Items are placed only once the whole stream has been read, so that a stream that fails
+    // part way adds nothing.
+    void Read(QSIStream& stream) override;
     std::vector<ReadFunctor> GetReadFunctors() override { return mReadFunctors; }
     std::vector<WriteFunctor> GetWriteFunctors() const override { return mWriteFunctors; }
 
@@ -60,6 +63,8 @@ private:
     std::list<std::shared_ptr<QSListItem>> mReadItems;
     // One map for each read, so that no paste sees the identifiers an earlier one made.
     QSListItemStream::IDMap mIDMap;
+    // Set by the closing member; the items are placed once, after the read.
+    bool mPlaceRequested = false;
     bool mPlaced = false;
     std::vector<ReadFunctor> mReadFunctors;
     std::vector<WriteFunctor> mWriteFunctors;

@@ -350,6 +350,9 @@ TEST_F(ListItemsStreamTest, RefusedStreamsAreReportedAndAddNothing) {
                                       Member(1, "lCPY" + Int32(4) + Int32(0)) +
                                       Member(2, Text("Post"))))},
         {"a string past the end", ::ItemBox(1, longTitle)},
+        {"a member past the end after the closing one",
+         Framed(Structure("bCPY", Member(0, Int32(1)) + Member(1, beat) + Member(2, Text("Post")) +
+                                      Member(2, Int32(0x7FFFFFFF))))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
