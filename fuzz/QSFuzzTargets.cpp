@@ -37,6 +37,8 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"EmbeddedImageToText", QSFuzzEmbeddedImageToText, QSFuzzEmbeddedImageToTextSeeds},
         {"DropData", QSFuzzDropData, QSFuzzDropDataSeeds},
         {"RTF", QSFuzzRTF, QSFuzzRTFSeeds},
+        {"ListItems", QSFuzzListItems, QSFuzzListItemsSeeds},
+        {"BoardDrop", QSFuzzBoardDrop, QSFuzzBoardDropSeeds},
     };
     return targets;
 }

@@ -44,6 +44,8 @@ int QSFuzzBase85(const uint8_t* data, size_t size);
 int QSFuzzEmbeddedImageToText(const uint8_t* data, size_t size);
 int QSFuzzDropData(const uint8_t* data, size_t size);
 int QSFuzzRTF(const uint8_t* data, size_t size);
+int QSFuzzListItems(const uint8_t* data, size_t size);
+int QSFuzzBoardDrop(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -85,6 +87,8 @@ std::vector<QSFuzzSeed> QSFuzzBase85Seeds();
 std::vector<QSFuzzSeed> QSFuzzEmbeddedImageToTextSeeds();
 std::vector<QSFuzzSeed> QSFuzzDropDataSeeds();
 std::vector<QSFuzzSeed> QSFuzzRTFSeeds();
+std::vector<QSFuzzSeed> QSFuzzListItemsSeeds();
+std::vector<QSFuzzSeed> QSFuzzBoardDropSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -1,11 +1,15 @@
 // A board of 500 cards on a script: a lasso drawn across all of them in 100 steps, each step
 // toggling the cards it reaches and telling the other boards of the selection. A Ruru Rired of
 // 500 cards and 200 links between them: its "DisplayBoards" element written, and read back into
-// a script that holds the cards' list items, as a script file is opened.
+// a script that holds the cards' list items, as a script file is opened. 200 cards copied to the
+// clipboard and pasted back.
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "board/xml/QSXMLDisplayBoardsNode.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/ui/QSClipboardImp.h"
 #include "script/document/QSScript.h"
 #include "support/enginetext/HeadlessGraphics.h"
 #include "support/script/ScriptTemplate.h"
@@ -14,7 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -156,5 +163,88 @@ void BM_ReadDisplayBoardsOf500CardsAnd200Links(benchmark::State& state) {
     state.counters["items"] = items;
 }
 BENCHMARK(BM_ReadDisplayBoardsOf500CardsAnd200Links)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// --- 200 cards copied from one script's Ruru Rired and pasted on another's, through a clipboard
+// in memory.
+namespace {
+
+class MemoryClipboard : public QSClipboardImp {
+public:
+    bool HasData(const QSFourCharCode& type, int32_t board) override {
+        const auto found = mData.find({board, type.ToString()});
+        return found != mData.end() && !found->second.empty();
+    }
+    void SetData(const QSFourCharCode& type, QSMemObject& data, int32_t board) override {
+        mData[{board, type.ToString()}] = std::string(data.GetData(), data.GetLength());
+    }
+    std::unique_ptr<QSMemObject> GetData(const QSFourCharCode& type, int32_t board) override {
+        const auto found = mData.find({board, type.ToString()});
+        if (found == mData.end())
+            return nullptr;
+        auto data = std::make_unique<QSMemObject>(0, 256);
+        data->Write(found->second.data(), static_cast<int>(found->second.size()));
+        data->SetPosition(0);
+        return data;
+    }
+    void Clear(int32_t board) override {
+        std::erase_if(mData, [board](const auto& entry) { return entry.first.first == board; });
+    }
+    int32_t GetTextByteLength(const std::string& text) override {
+        return static_cast<int32_t>(text.size());
+    }
+
+private:
+    std::map<std::pair<int32_t, std::string>, std::string> mData;
+};
+
+class Ruru : public QSBeatDisplayBoard {
+public:
+    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
+};
+
+struct RuruScript {
+    RuruScript() {
+        script->SetLoaded(true);
+        script->GetDefaultSubscriberID(QSScript::kSelectionListType);
+        const QSUUID list = script->GetDefaultSubscriberID(0);
+        script->AddBoard(1, board, &list);
+    }
+    std::unique_ptr<QSScript> script = std::make_unique<QSScript>();
+    std::shared_ptr<Ruru> board = std::make_shared<Ruru>();
+};
+
+constexpr int kCopiedCards = 200;
+
+void BM_Copy200CardsAndPasteThem(benchmark::State& state) {
+    InstallScriptTemplate();
+    QSInstallHeadlessEngineTexts();
+    if (!QSAbstractSingleton<QSClipboardImp>::IsInstalled())
+        QSAbstractSingleton<QSClipboardImp>::Install(std::make_unique<MemoryClipboard>());
+    RuruScript source;
+    for (int n = 0; n < kCopiedCards; ++n) {
+        const std::shared_ptr<QSListItem> item =
+            source.script->CreateListItem(1, QSUUIDTools::Generate());
+        item->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("Beat " + std::to_string(n));
+        const QSGenericRect<int> rect(n % 20 * 300, n / 20 * 150, 240, 100);
+        source.board->CreateDefaultItem(item, &rect);
+        source.board->SelectItemByID(item->GetUUID());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<RuruScript>();
+        state.ResumeTiming();
+        source.board->Copy();
+        target->board->Paste({0, 0});
+        state.PauseTiming();
+        if (target->board->GetItemCount() != kCopiedCards)
+            state.SkipWithError("the paste lost cards");
+        target.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = kCopiedCards;
+}
+BENCHMARK(BM_Copy200CardsAndPasteThem)->Unit(benchmark::kMillisecond);
 
 } // namespace

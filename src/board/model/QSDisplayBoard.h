@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 class QSBaseToken;
@@ -31,6 +32,8 @@ class QSDisplayData;
 class QSFileSpec;
 class QSItem;
 class QSKeyEvent;
+class QSListItemsStream;
+class QSMemObject;
 class QSMouseEvent;
 class QSScript;
 class QSSubscriberList;
@@ -165,7 +168,42 @@ public:
     void Copy();
     // Adds the clipboard's items, or an item made from its text or files, at the point.
     void Paste(const QSGenericPoint<int>& point);
+    // Adds what a board kind copies with the selection (before the selected items); the base
+    // board adds nothing.
+    virtual void CopyImp(QSListItemsStream& stream) { (void)stream; }
+    // Takes what a drag brought (a QSDragDataMap: pasteboard type to bytes): files, board items
+    // or text. Moving or adding two or more board items answers true.
+    virtual bool DropData(const std::map<std::string, std::unique_ptr<QSMemObject>>& data,
+                          const QSGenericPoint<int>& from, const QSGenericPoint<int>& to,
+                          bool sameBoard);
+    // Takes items dragged in from another board; the base board takes none.
+    virtual bool AddDroppedItems(const QSGenericPoint<int>& point, const std::list<QSUUID>& ids) {
+        (void)point, (void)ids;
+        return false;
+    }
+    // A new item of the kind at the point; nil on the base board, which makes none.
+    virtual QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind) {
+        (void)point, (void)kind;
+        return QSUUIDTools::Nil();
+    }
+    // Lets a board kind resize an item after text of the clipboard type was put into it.
+    virtual void FitItemToPastedContent(QSItem& item, const std::string& type) {
+        (void)item, (void)type;
+    }
+    // The board as its script holds it, for those who keep it weakly; empty when the script
+    // does not hold it.
+    std::shared_ptr<QSDisplayBoard> FindSharedBoard() const;
 
+private:
+    // A beat showing each image file of the list, one below the other from the last pointer
+    // position; the new beats are reported, brought to the front and selected.
+    void DropFiles(QSMemObject& files);
+    // A new beat at the point holding the dropped script scrap or plain text, offered first as
+    // "PasteItem".
+    void AddItemFromText(QSMemObject& data, const std::string& type,
+                         const QSGenericPoint<int>& point);
+
+public:
     // --- Rectangles.
     virtual void SetItemRect(QSItem& item, const QSGenericRect<int>& rect, bool flag);
     virtual void MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<int> offset, bool flag);
@@ -335,7 +373,8 @@ public:
     // Gives a list item without a saved rectangle its place; the base leaves it where it is.
     virtual void PlaceItem(const std::shared_ptr<QSListItem>&) {}
     // The list item's card on this board, made when missing and added to the board's list at the
-    // rectangle, or at the board's own place for it; the base makes none.
+    // rectangle, or at the board's own place for it; empty when the list does not take it. The
+    // base makes none.
     virtual std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>&,
                                                       const QSGenericRect<int>*) {
         return nullptr;

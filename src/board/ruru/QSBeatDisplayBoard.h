@@ -55,6 +55,10 @@ public:
     // Offers "RemoveItem" first.
     void RemoveItemByID(QSUUID id) override;
 
+    // A new beat, or a link for kind 8, of the default size at the point, in front, as one undo
+    // step; nil when the board does not take it.
+    QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind) override;
+
     // Fills the area with the board's colour and draws the grid over it.
     void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect);
     void DrawGrid(QSGraphics& graphics, const QSGenericRect<int>& rect);
@@ -85,7 +89,7 @@ public:
     // Takes the writer's "Snap To Grid" without a token; answers the setting it had before.
     bool ApplySnapToGridPreference();
     // The list item's card (a link, a structure point or a beat), added at the rectangle or at
-    // the default one.
+    // the default one; empty when the list does not take it.
     std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
                                               const QSGenericRect<int>* rect) override;
 };

@@ -229,6 +229,7 @@ QSBeatDisplayBoard::CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
         return nullptr;
     const auto shown = std::dynamic_pointer_cast<QSItem>(
         item->GetOrCreateDisplayItem(GetSubscriberID(), CardKind(item->GetType()), this));
-    AddListItem(item, rect);
+    if (AddListItem(item, rect) == QSUUIDTools::Nil())
+        return nullptr;
     return shown;
 }

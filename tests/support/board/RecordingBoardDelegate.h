@@ -6,6 +6,7 @@
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "core/base/QSUUID.h"
 
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +56,13 @@ public:
         Write(enabled ? "enabled" : "disabled");
     }
     void DidChangeTheme(QSDisplayBoard&) override { Write("theme"); }
+    void ReportCommandException(QSDisplayBoard&, std::exception_ptr failure) override {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            Write(std::string("exception ") + e.what());
+        }
+    }
     void ScrollWindow(QSDisplayBoard&, const QSGenericPoint<int>& d, void*, bool) override {
         Write("scroll " + std::to_string(d.x) + "," + std::to_string(d.y));
     }
