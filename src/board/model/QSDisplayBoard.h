@@ -7,6 +7,7 @@
 #include "board/commands/QSDisplayBoardCmdDelegate.h"
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "core/base/QSUUID.h"
+#include "core/commands/QSContextMenuItem.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
 #include "core/events/QSKey.h"
@@ -27,6 +28,8 @@
 #include <vector>
 
 class QSBaseToken;
+class QSColor;
+class QSCommandUIObject;
 class QSDisplayData;
 class QSFileSpec;
 class QSItem;
@@ -317,6 +320,33 @@ public:
     // --- Undo groups that span a gesture.
     virtual void BeginUndoGroup(QSUndoable* undoable, int action);
     virtual void EndUndoGroup() { mUndoGroup.reset(); }
+    // The undo preparer of the delegates, the active one's winning; empty when none gives one.
+    QSUndoObject::Handler PrepareUndo();
+    // Around the undo of one attribute of a card: the views focus its control, then place the
+    // insertion point at the control's end.
+    void WillUndoItemAttribute(const QSUUID& item, const std::string& attribute);
+    void DidUndoItemAttribute(const QSUUID& item, const std::string& attribute);
+
+    // --- Menu commands and the context menu. Tags are the menus' command numbers.
+    // Lets the command of the tag update the element; false for a tag the board does not know.
+    virtual bool UpdateCommand(QSCommandUIObject& element);
+    // Runs the command of the tag; false for a tag the board does not run. A command that throws
+    // is reported to every delegate (ReportCommandException) and counts as run.
+    virtual bool ExecuteCommand(int tag);
+    // A picked context-menu entry: "Custom..." asks the colour picker for the selection's
+    // colour, a colour entry applies its colour ("None" gives white); false for other entries.
+    virtual bool HandleCommand(const QSContextMenuItem& item,
+                               const std::shared_ptr<QSListItem>& clicked);
+    // The board kind's own entries of the context menu of the clicked item; the base has none.
+    virtual QSContextMenuItems
+    GetAdditionalContextMenuItems(const std::shared_ptr<QSListItem>& clicked);
+    // Appends the colour entries, numbered from the base, enabled as the clicked item may be
+    // changed, the colour of a single selected item checked.
+    virtual void AddColorMenuItems(QSContextMenuItems& menu,
+                                   const std::shared_ptr<QSListItem>& clicked, int base);
+    // The board kinds colour their items; the base does nothing.
+    virtual void SetSelectedItemsColor(const QSColor& /*color*/) {}
+    virtual void SetItemColor(const QSUUID& /*id*/, const QSColor& /*color*/, bool /*ownUndo*/) {}
 
     // --- The board-update messages.
     void PostBoardMessage(const std::shared_ptr<QSUpdateBoardMessage>& message);
