@@ -1,0 +1,109 @@
+#include "board/undo/QSBoardUndoObject.h"
+
+#include "board/items/QSItem.h"
+
+#include <algorithm>
+
+namespace {
+
+// The card edits of the boards: move by keys or drop, grid alignment and cascade, column, row,
+// the Rozov Edo's gestures and the resize group.
+constexpr std::int32_t kMoveAction = QSBoardChangeCodes::kMoveAction;
+constexpr std::int32_t kArrangeAction = QSBoardChangeCodes::kArrangeAction;
+constexpr std::int32_t kColumnAction = QSBoardChangeCodes::kColumnAction;
+constexpr std::int32_t kRowAction = QSBoardChangeCodes::kRowAction;
+constexpr std::int32_t kOutlineGestureAction = 1053;
+constexpr std::int32_t kResizeAction = 1067;
+
+} // namespace
+
+bool QSBoardUndoObject::IsBoardAction(std::int32_t actionId) {
+    switch (actionId) {
+    case kMoveAction:
+    case kArrangeAction:
+    case kColumnAction:
+    case kRowAction:
+    case kOutlineGestureAction:
+    case kResizeAction:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QSBoardUndoObject::QSBoardUndoObject(std::int32_t actionId,
+                                     std::weak_ptr<QSDisplayBoardBase> board)
+    : mActionId(actionId), mBoard(std::move(board)) {}
+
+std::unique_ptr<QSUndoObject> QSBoardUndoObject::Undo() {
+    auto redo = std::make_unique<QSBoardUndoObject>(mActionId, mBoard);
+    PerformUndo(*redo);
+    return redo;
+}
+
+std::string QSBoardUndoObject::GetName() const {
+    switch (mActionId) {
+    case kMoveAction:
+        return "Move";
+    case kArrangeAction:
+        return "Arrange";
+    case kColumnAction:
+        return "Column";
+    case kRowAction:
+        return "Row";
+    case kResizeAction:
+        return "Resize";
+    default:
+        return std::string();
+    }
+}
+
+void QSBoardUndoObject::SetValue(std::int32_t key, std::intptr_t value) {
+    if (key == QSBoardChangeCodes::kItemRect && value != 0)
+        Keep(*reinterpret_cast<const QSItemRectChange*>(value));
+}
+
+void QSBoardUndoObject::Keep(const QSItemRectChange& change) {
+    // The first report is the rectangle before the step; later ones are its own intermediate
+    // places, as a drag passes.
+    const bool kept = std::any_of(mRects.begin(), mRects.end(),
+                                  [&change](const QSItemRectChange& k) { return k.id == change.id; });
+    if (!kept)
+        mRects.push_back(change);
+}
+
+std::shared_ptr<QSDisplayBoard> QSBoardUndoObject::LockBoard() const {
+    return std::dynamic_pointer_cast<QSDisplayBoard>(mBoard.lock());
+}
+
+bool QSBoardUndoObject::IsEmpty() const {
+    if (mUndoHandler)
+        return false;
+    const std::shared_ptr<QSDisplayBoard> board = LockBoard();
+    if (!board)
+        return true;
+    return std::none_of(mRects.begin(), mRects.end(), [&board](const QSItemRectChange& kept) {
+        const std::shared_ptr<QSItem> item = board->FindItem(kept.id);
+        return item && item->GetRect() != kept.rect;
+    });
+}
+
+void QSBoardUndoObject::PerformOwnUndo(QSUndoObject& redo) {
+    const std::shared_ptr<QSDisplayBoard> board = LockBoard();
+    if (!board)
+        return;
+    auto* inverse = dynamic_cast<QSBoardUndoObject*>(&redo);
+    // The last card placed goes back first, so that the cards retrace the step.
+    for (auto kept = mRects.rbegin(); kept != mRects.rend(); ++kept) {
+        const std::shared_ptr<QSItem> item = board->FindItem(kept->id);
+        if (!item)
+            continue;
+        const QSGenericRect<int> now = item->GetRect();
+        if (now == kept->rect)
+            continue;
+        board->SetItemRect(*item, kept->rect, false);
+        // A card whose "SetItemRect" was refused stays, and its redo has nothing to do.
+        if (inverse != nullptr && item->GetRect() != now)
+            inverse->Keep({kept->id, now});
+    }
+}
