@@ -348,6 +348,26 @@ public:
     virtual void SetSelectedItemsColor(const QSColor& /*color*/) {}
     virtual void SetItemColor(const QSUUID& /*id*/, const QSColor& /*color*/, bool /*ownUndo*/) {}
 
+    // --- Making items. The board kinds make their cards; the base makes none.
+    // Entries of the base kind (1) and of beat cards (2).
+    virtual int CountItems();
+    virtual std::shared_ptr<QSItem> CreateItem(const std::shared_ptr<QSListItem>& item);
+    // The frame, when given, is the new item's rectangle.
+    virtual std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                                      const QSGenericRect<int>* frame);
+    // Answers the new item's identifier; nil when nothing was made.
+    virtual QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind);
+    // Throw std::domain_error "NOT IMPLEMENTED" on a board kind that makes no items this way.
+    virtual void AddNewItemAt(const QSGenericPoint<int>& point, int kind, const QSUUID& id);
+    virtual void AddNewItemInRect(const QSGenericRect<int>& rect, int kind, const QSUUID& id);
+    // A new item at the point on the grid, alone selected and focused for editing; nil when the
+    // board made none.
+    virtual QSUUID CreateItemAt(const QSGenericPoint<int>& point, int kind);
+    // Not supported: throws std::runtime_error "Needs implementation" and changes nothing.
+    virtual void InsertItemAt(long index, const QSUUID& item);
+    // The board kinds bring their items in line with the script; the base has nothing to do.
+    virtual void SynchronizeWithScript() {}
+
     // --- The board-update messages.
     void PostBoardMessage(const std::shared_ptr<QSUpdateBoardMessage>& message);
     void PostItemsAdded(const std::list<QSUUID>& ids);

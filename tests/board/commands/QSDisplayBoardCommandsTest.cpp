@@ -304,3 +304,51 @@ TEST_F(DisplayBoardCommandsTest, ColourMenuEntriesFollowTheClickedCard) {
         EXPECT_TRUE(entry->mEnabled) << entry->mTitle;
     EXPECT_TRUE(mBoard->GetAdditionalContextMenuItems(itemA).empty());
 }
+
+TEST_F(DisplayBoardCommandsTest, TheBaseBoardMakesNoItemsAndCountsOnlyCards) {
+    std::shared_ptr<RecordingBoardDelegate> delegate;
+    std::shared_ptr<TestBoard> plain = MakeBoard(delegate);
+    const QSUUID card = AddCard(*plain, "card", {0, 0, 240, 100});
+    AddCard(*plain, "link", {0, 0, 10, 10}, 6);
+    plain->SelectItemByID(card);
+    EXPECT_EQ(plain->GetItemCount(), 2);
+    EXPECT_EQ(plain->CountItems(), 1) << "a link is no card";
+
+    EXPECT_TRUE(plain->CreateItemAt({50, 50}, 1).is_nil());
+    EXPECT_EQ(plain->GetSelectedItemCount(), 0u);
+    EXPECT_EQ(plain->CreateItem(mScript.FindListItem(card)), nullptr);
+    const auto failure = [](const std::function<void()>& run) -> std::string {
+        try {
+            run();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "none";
+    };
+    EXPECT_EQ(failure([&] { plain->AddNewItemAt({0, 0}, 1, QSUUIDTools::Generate()); }),
+              "NOT IMPLEMENTED");
+    EXPECT_EQ(failure([&] { plain->AddNewItemInRect({0, 0, 1, 1}, 1, QSUUIDTools::Generate()); }),
+              "NOT IMPLEMENTED");
+    EXPECT_EQ(failure([&] { plain->InsertItemAt(0, card); }), "Needs implementation");
+    EXPECT_EQ(plain->GetItemCount(), 2) << "nothing was inserted";
+}
+
+TEST_F(DisplayBoardCommandsTest, AnItemMadeAtAPointLandsOnTheGridSelectedAndFocused) {
+    struct MakingBoard : TestBoard {
+        std::function<QSUUID(const QSGenericPoint<int>&)> mMake;
+        QSUUID AddNewItem(const QSGenericPoint<int>& point, int) override { return mMake(point); }
+    };
+    auto board = std::make_shared<MakingBoard>();
+    const QSUUID list = mScript.GetDefaultSubscriberID(-1);
+    mScript.AddBoard(1, board, &list);
+    const QSUUID old = AddCard(*board, "old", {0, 0, 240, 100});
+    board->SelectItemByID(old);
+    board->mMake = [this, &board](const QSGenericPoint<int>& p) {
+        return AddCard(*board, "new", {p.x, p.y, 240, 100});
+    };
+    const QSUUID made = board->CreateItemAt({47, 91}, 1);
+    ASSERT_FALSE(made.is_nil());
+    EXPECT_EQ(board->FindItem(made)->GetRect(), QSGenericRect<int>(40, 100, 240, 100));
+    EXPECT_EQ(Names(board->GetSelectedItemIDs()), (std::vector<std::string>{"new"}));
+    EXPECT_EQ(board->GetCurrentFocusedItem(), made);
+}
