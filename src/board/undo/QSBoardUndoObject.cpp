@@ -66,9 +66,7 @@ void QSBoardUndoObject::SetValue(std::int32_t key, std::intptr_t value) {
 void QSBoardUndoObject::Keep(const QSItemRectChange& change) {
     // The first report is the rectangle before the step; later ones are its own intermediate
     // places, as a drag passes.
-    const bool kept = std::any_of(mRects.begin(), mRects.end(),
-                                  [&change](const QSItemRectChange& k) { return k.id == change.id; });
-    if (!kept)
+    if (mKeptIDs.insert(change.id).second)
         mRects.push_back(change);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QSBoardUndoObject : public QSUndoObject {
@@ -34,5 +35,7 @@ private:
 
     std::int32_t mActionId;
     std::weak_ptr<QSDisplayBoardBase> mBoard;
+    // In the order reported, and the cards among them.
     std::vector<QSItemRectChange> mRects;
+    std::set<QSUUID> mKeptIDs;
 };
