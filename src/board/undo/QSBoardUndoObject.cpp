@@ -1,6 +1,8 @@
 #include "board/undo/QSBoardUndoObject.h"
 
 #include "board/items/QSItem.h"
+#include "board/undo/QSBoardUndoStrings.h"
+#include "core/strings/QSStringResourceMgr.h"
 
 #include <algorithm>
 
@@ -42,20 +44,30 @@ std::unique_ptr<QSUndoObject> QSBoardUndoObject::Undo() {
 }
 
 std::string QSBoardUndoObject::GetName() const {
+    const QSStringResourceID* name = nullptr;
     switch (mActionId) {
     case kMoveAction:
-        return "Move";
+        name = &QSBoardUndoStrings::kMove;
+        break;
     case kArrangeAction:
-        return "Arrange";
+        name = &QSBoardUndoStrings::kArrange;
+        break;
     case kColumnAction:
-        return "Column";
+        name = &QSBoardUndoStrings::kColumn;
+        break;
     case kRowAction:
-        return "Row";
+        name = &QSBoardUndoStrings::kRow;
+        break;
     case kResizeAction:
-        return "Resize";
+        name = &QSBoardUndoStrings::kResize;
+        break;
+    case kOutlineGestureAction:
+        name = &QSBoardUndoStrings::kOutlineGesture;
+        break;
     default:
         return std::string();
     }
+    return QSStringResourceMgr::GetString(*name);
 }
 
 void QSBoardUndoObject::SetValue(std::int32_t key, std::intptr_t value) {

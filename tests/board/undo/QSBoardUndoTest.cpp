@@ -5,6 +5,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "support/board/BoardFixture.h"
 #include "support/core/ScopedFake.h"
+#include "support/core/ScopedStringTables.h"
 #include "support/windows/split/FakeSplitPanes.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/split/QSSplitView.h"
@@ -171,15 +172,17 @@ protected:
 };
 
 TEST_F(BoardUndoTest, AMoveOfCardsIsUndoneRedoneAndUndoneAgain) {
+    const ScopedStringTables tables;
     QSUndoMgr& history = mScript.GetUndoMgr();
     mBoard->MoveItemsBy({mA, mB}, 40, 20, {0, 0});
     ASSERT_EQ(RectOf(mA), QSGenericRect<int>(40, 20, 240, 100));
     ASSERT_TRUE(history.CanUndo());
-    EXPECT_NE(history.GetUndoTitle().find("Move"), std::string::npos);
+    EXPECT_EQ(history.GetUndoTitle(), "Undo Move Cards");
 
     history.Undo();
     EXPECT_EQ(RectOf(mA), QSGenericRect<int>(0, 0, 240, 100));
     EXPECT_EQ(RectOf(mB), QSGenericRect<int>(400, 0, 240, 100));
+    EXPECT_EQ(history.GetRedoTitle(), "Redo Move Cards");
     history.Redo();
     EXPECT_EQ(RectOf(mA), QSGenericRect<int>(40, 20, 240, 100));
     EXPECT_EQ(RectOf(mB), QSGenericRect<int>(440, 20, 240, 100));
