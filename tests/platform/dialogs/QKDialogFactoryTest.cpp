@@ -3,6 +3,7 @@
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSChooseDirectoryDialog.h"
 #include "core/ui/QSInputFilter.h"
+#include "core/ui/QSNumberRangeFilter.h"
 #include "core/ui/QSProgressDialog.h"
 #include "core/ui/QSProgressUpdater.h"
 #include "core/ui/QSWindow.h"
@@ -207,6 +208,29 @@ TEST_F(DialogFactoryTest, AnEntryTheFilterRefusesKeepsTheInputDialogOpen) {
     EXPECT_EQ(mFactory.AskForString("Size:", "", "0", "", &filter).response,
               QSDialogFactory::kCancelled);
     EXPECT_TRUE(filter.asked.empty());
+}
+
+TEST_F(DialogFactoryTest, ANumberOutOfRangeIsRefusedWithAnAlertOverTheOpenDialog) {
+    ScopedFake<QSDialogFactory, QKDialogFactory> installed;
+    const NumberRangeFilter range(1, 1000000);
+    QString alerted;
+    AnswerNextDialog<QInputDialog>([&alerted](QInputDialog& dialog) {
+        AnswerNextDialog<QMessageBox>([&alerted](QMessageBox& alert) {
+            alerted = alert.text();
+            alert.accept();
+        });
+        dialog.setTextValue("0");
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.setTextValue("110");
+        dialog.accept();
+    });
+    const QSDialogFactory::StringAnswer answer =
+        mFactory.AskForString("Enter Target Script Length", "Target Script Length", "120", "OK",
+                              &range);
+    EXPECT_EQ(alerted, "Please enter a value between 1 and 1000000.");
+    EXPECT_EQ(answer.response, QSDialogFactory::kConfirmed);
+    EXPECT_EQ(answer.text, "110");
 }
 
 TEST_F(DialogFactoryTest, AnOpeningsProgressWindowShowsItsCaptionUntilItCloses) {
