@@ -8,14 +8,12 @@
 
 namespace {
 
-// The card edits of the boards: move by keys or drop, grid alignment and cascade, column, row,
-// the Rozov Edo's gestures and the resize group.
+// The card edits that only move cards: a move by keys or drop, grid alignment and cascade, a
+// column and a row.
 constexpr std::int32_t kMoveAction = QSBoardChangeCodes::kMoveAction;
 constexpr std::int32_t kArrangeAction = QSBoardChangeCodes::kArrangeAction;
 constexpr std::int32_t kColumnAction = QSBoardChangeCodes::kColumnAction;
 constexpr std::int32_t kRowAction = QSBoardChangeCodes::kRowAction;
-constexpr std::int32_t kOutlineGestureAction = 1053;
-constexpr std::int32_t kResizeAction = 1067;
 
 } // namespace
 
@@ -25,8 +23,6 @@ bool QSBoardUndoObject::IsBoardAction(std::int32_t actionId) {
     case kArrangeAction:
     case kColumnAction:
     case kRowAction:
-    case kOutlineGestureAction:
-    case kResizeAction:
         return true;
     default:
         return false;
@@ -57,12 +53,6 @@ std::string QSBoardUndoObject::GetName() const {
         break;
     case kRowAction:
         name = &QSBoardUndoStrings::kRow;
-        break;
-    case kResizeAction:
-        name = &QSBoardUndoStrings::kResize;
-        break;
-    case kOutlineGestureAction:
-        name = &QSBoardUndoStrings::kOutlineGesture;
         break;
     default:
         return std::string();

@@ -1,4 +1,4 @@
-// The undo step of a board edit that moves or resizes cards: it keeps each card's rectangle as
+// The undo step of a board edit that moves cards: it keeps each card's rectangle as
 // it was before the step and puts it back, recording the rectangles it replaces so that the
 // redo moves the cards again.
 #pragma once
@@ -13,7 +13,7 @@
 
 class QSBoardUndoObject : public QSUndoObject {
 public:
-    // The board actions whose steps are this object's: moves, arrangements, resizes.
+    // The board actions whose steps are this object's: moves and arrangements.
     static bool IsBoardAction(std::int32_t actionId);
 
     QSBoardUndoObject(std::int32_t actionId, std::weak_ptr<QSDisplayBoardBase> board);

@@ -12,6 +12,4 @@ const QSStringResourceID kMove(kTable);
 const QSStringResourceID kArrange(kTable);
 const QSStringResourceID kColumn(kTable);
 const QSStringResourceID kRow(kTable);
-const QSStringResourceID kResize(kTable);
-const QSStringResourceID kOutlineGesture(kTable);
 } // namespace QSBoardUndoStrings

@@ -8,6 +8,4 @@ extern const QSStringResourceID kMove;
 extern const QSStringResourceID kArrange;
 extern const QSStringResourceID kColumn;
 extern const QSStringResourceID kRow;
-extern const QSStringResourceID kResize;
-extern const QSStringResourceID kOutlineGesture;
 } // namespace QSBoardUndoStrings
