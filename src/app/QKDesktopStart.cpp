@@ -11,6 +11,7 @@
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
+#include "platform/dialogs/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
@@ -91,6 +92,8 @@ void QKStartDesktop(QKDocumentController& documents) {
                 const auto* qtWindow = dynamic_cast<QKWindow*>(window);
                 return qtWindow != nullptr ? qtWindow->GetWindow() : nullptr;
             }));
+        QSAbstractSingleton<QSColorPickerFactory>::Install(
+            std::make_unique<QKColorPickerFactory>());
         QSAbstractSingleton<QSCommonDialogFactory>::Install(
             std::make_unique<QKCommonDialogFactory>());
         QSAbstractSingleton<QSApp>::Install(

@@ -67,7 +67,8 @@ QSHeadlessDialogFactory::CreateChooseDirectoryDialog(const QSDirectory& /*initia
 QSDialogFactory::StringAnswer QSHeadlessDialogFactory::AskForString(const std::string& prompt,
                                                                     const std::string&,
                                                                     const std::string&,
-                                                                    const std::string&) {
+                                                                    const std::string&,
+                                                                    const Filter*) {
     QSWriteMessageLine(mOutput, prompt);
     return {};
 }

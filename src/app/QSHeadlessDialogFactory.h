@@ -39,8 +39,8 @@ public:
                                     std::function<void()> cancelAction) override;
     // The prompt becomes a line on the output, and the question is cancelled.
     StringAnswer AskForString(const std::string& prompt, const std::string& windowTitle,
-                              const std::string& initialText,
-                              const std::string& defaultButton) override;
+                              const std::string& initialText, const std::string& defaultButton,
+                              const Filter* filter = nullptr) override;
     std::unique_ptr<QSChooseDirectoryDialogImp>
     CreateChooseDirectoryDialog(const QSDirectory& initialDirectory,
                                 const std::string& title) override;

@@ -2,41 +2,18 @@
 
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSDialogType.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSNumberRangeFilter.h"
 #include "script/document/QSScript.h"
 
-#include <cctype>
 #include <string>
 
 namespace {
 
 constexpr const char* kTitle = "Target Script Length";
-
-// The leading decimal number of the text, if it lies within the limits.
-bool ReadLength(const std::string& text, int& length) {
-    std::size_t digits = 0;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
-        ++digits;
-    if (digits == 0 || digits > 7)
-        return false;
-    const long value = std::stol(text.substr(0, digits));
-    if (value < QSTargetScriptLengthCommand::kMinimumLength ||
-        value > QSTargetScriptLengthCommand::kMaximumLength)
-        return false;
-    length = static_cast<int>(value);
-    return true;
-}
-
-void ShowRangeAlert(QSDialogFactory& dialogs) {
-    const QSDialogType standard(std::make_unique<QSDialogTypeImp>(0));
-    dialogs.Alert("Please enter a value between " +
-                      std::to_string(QSTargetScriptLengthCommand::kMinimumLength) + " and " +
-                      std::to_string(QSTargetScriptLengthCommand::kMaximumLength) + ".",
-                  std::string(), 0, standard, nullptr, std::string(), std::string());
-}
 
 } // namespace
 
@@ -45,15 +22,16 @@ bool QSTargetScriptLengthCommand::Execute() {
     if (mScript == nullptr || dialogs == nullptr)
         return true;
     const int current = mScript->GetTargetScriptLength();
+    const NumberRangeFilter range(kMinimumLength, kMaximumLength);
     const QSDialogFactory::StringAnswer answer = dialogs->AskForString(
-        std::string("Enter ") + kTitle, kTitle, std::to_string(current), "OK");
+        std::string("Enter ") + kTitle, kTitle, std::to_string(current), "OK", &range);
     if (answer.response != QSDialogFactory::kConfirmed || answer.text.empty())
         return true;
+    // The filter has kept the entry in range; a dialog that took none changes nothing.
     int length = 0;
-    if (!ReadLength(answer.text, length)) {
-        ShowRangeAlert(*dialogs);
+    if (!QSStringUtils::ReadLeadingInt(answer.text, length) || length < kMinimumLength ||
+        length > kMaximumLength)
         return true;
-    }
     if (length != current)
         SetTargetScriptLength(length);
     return true;

@@ -1,6 +1,7 @@
 #include "board/model/QSDisplayBoard.h"
 
 #include "board/items/QSItem.h"
+#include "board/undo/QSBoardUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
 #include "core/notify/QSBoardMessages.h"
@@ -94,7 +95,12 @@ QSUndoMgr* QSDisplayBoard::GetUndoMgr() {
 }
 
 std::unique_ptr<QSUndoObject> QSDisplayBoard::MakeUndo(std::int32_t actionId) {
-    return mScript != nullptr ? mScript->MakeUndo(actionId) : nullptr;
+    if (mScript == nullptr)
+        return nullptr;
+    // Card moves and arrangements put the cards back themselves; other steps are the script's.
+    if (QSBoardUndoObject::IsBoardAction(actionId))
+        return std::make_unique<QSBoardUndoObject>(actionId, weak_from_this());
+    return mScript->MakeUndo(actionId);
 }
 
 int QSDisplayBoard::GetBoardItemType() const {

@@ -7,6 +7,7 @@
 #include "board/commands/QSDisplayBoardCmdDelegate.h"
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "core/base/QSUUID.h"
+#include "core/commands/QSContextMenuItem.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
 #include "core/events/QSKey.h"
@@ -28,6 +29,8 @@
 #include <vector>
 
 class QSBaseToken;
+class QSColor;
+class QSCommandUIObject;
 class QSDisplayData;
 class QSFileSpec;
 class QSItem;
@@ -180,11 +183,6 @@ public:
     virtual bool AddDroppedItems(const QSGenericPoint<int>& point, const std::list<QSUUID>& ids) {
         (void)point, (void)ids;
         return false;
-    }
-    // A new item of the kind at the point; nil on the base board, which makes none.
-    virtual QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind) {
-        (void)point, (void)kind;
-        return QSUUIDTools::Nil();
     }
     // Lets a board kind resize an item after text of the clipboard type was put into it.
     virtual void FitItemToPastedContent(QSItem& item, const std::string& type) {
@@ -355,6 +353,54 @@ public:
     // --- Undo groups that span a gesture.
     virtual void BeginUndoGroup(QSUndoable* undoable, int action);
     virtual void EndUndoGroup() { mUndoGroup.reset(); }
+    // The undo preparer of the delegates, the active one's winning; empty when none gives one.
+    QSUndoObject::Handler PrepareUndo();
+    // Around the undo of one attribute of a card: the views focus its control, then place the
+    // insertion point at the control's end.
+    void WillUndoItemAttribute(const QSUUID& item, const std::string& attribute);
+    void DidUndoItemAttribute(const QSUUID& item, const std::string& attribute);
+
+    // --- Menu commands and the context menu. Tags are the menus' command numbers.
+    // Lets the command of the tag update the element; false for a tag the board does not know.
+    virtual bool UpdateCommand(QSCommandUIObject& element);
+    // Runs the command of the tag; false for a tag the board does not run. A command that throws
+    // is reported to every delegate (ReportCommandException) and counts as run.
+    virtual bool ExecuteCommand(int tag);
+    // A picked context-menu entry: "Custom..." asks the colour picker for the selection's
+    // colour, a colour entry applies its colour ("None" gives white); false for other entries.
+    virtual bool HandleCommand(const QSContextMenuItem& item,
+                               const std::shared_ptr<QSListItem>& clicked);
+    // The board kind's own entries of the context menu of the clicked item; the base has none.
+    virtual QSContextMenuItems
+    GetAdditionalContextMenuItems(const std::shared_ptr<QSListItem>& clicked);
+    // Appends the colour entries, numbered from the base, enabled as the clicked item may be
+    // changed, the colour of a single selected item checked.
+    virtual void AddColorMenuItems(QSContextMenuItems& menu,
+                                   const std::shared_ptr<QSListItem>& clicked, int base);
+    // The board kinds colour their items; the base does nothing.
+    virtual void SetSelectedItemsColor(const QSColor& /*color*/) {}
+    virtual void SetItemColor(const QSUUID& /*id*/, const QSColor& /*color*/, bool /*ownUndo*/) {}
+
+    // --- Making items. The board kinds make their cards; the base makes none.
+    // Entries of the base kind (1) and of beat cards (2).
+    virtual int CountItems();
+    virtual std::shared_ptr<QSItem> CreateItem(const std::shared_ptr<QSListItem>& item);
+    // The list item's card on this board, made when missing and added to the board's list at the
+    // frame, or at the board's own place for it; empty when the list does not take it.
+    virtual std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                                      const QSGenericRect<int>* frame);
+    // Answers the new item's identifier; nil when nothing was made.
+    virtual QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind);
+    // Throw std::domain_error "NOT IMPLEMENTED" on a board kind that makes no items this way.
+    virtual void AddNewItemAt(const QSGenericPoint<int>& point, int kind, const QSUUID& id);
+    virtual void AddNewItemInRect(const QSGenericRect<int>& rect, int kind, const QSUUID& id);
+    // A new item at the point on the grid, alone selected and focused for editing; nil when the
+    // board made none.
+    virtual QSUUID CreateItemAt(const QSGenericPoint<int>& point, int kind);
+    // Not supported: throws std::runtime_error "Needs implementation" and changes nothing.
+    virtual void InsertItemAt(long index, const QSUUID& item);
+    // The board kinds bring their items in line with the script; the base has nothing to do.
+    virtual void SynchronizeWithScript() {}
 
     // --- The board-update messages.
     void PostBoardMessage(const std::shared_ptr<QSUpdateBoardMessage>& message);
@@ -372,13 +418,6 @@ public:
     QSGenericPoint<int> GetStoredScrollPosition() const { return mActiveScrollPosition; }
     // Gives a list item without a saved rectangle its place; the base leaves it where it is.
     virtual void PlaceItem(const std::shared_ptr<QSListItem>&) {}
-    // The list item's card on this board, made when missing and added to the board's list at the
-    // rectangle, or at the board's own place for it; empty when the list does not take it. The
-    // base makes none.
-    virtual std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>&,
-                                                      const QSGenericRect<int>*) {
-        return nullptr;
-    }
 
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base/QSUUID.h"
+#include "core/commands/QSUndoObject.h"
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRange.h"
 #include "core/geometry/QSGenericRect.h"
@@ -50,6 +51,10 @@ public:
     virtual void DidUpdateItems(QSDisplayBoard&, const std::vector<std::shared_ptr<QSItem>>&) {}
     virtual void DidAddItem(QSDisplayBoard&, const QSUUID&) {}
     virtual void DidRemoveItem(QSDisplayBoard&, const QSUUID&, const QSGenericRect<int>&) {}
+    // What runs an undo of the board before the undone step itself: the base only performs it.
+    virtual std::function<void(QSUndoObject&, QSUndoObject&)> PrepareUndo(QSDisplayBoard&) {
+        return [](QSUndoObject& undo, QSUndoObject& redo) { undo.PerformUndo(redo); };
+    }
     virtual void WillUndoItemAttribute(QSDisplayBoard&, const QSUUID&, const std::string&) {}
     virtual void DidUndoItemAttribute(QSDisplayBoard&, const QSUUID&, const std::string&) {}
     virtual void EditItemAtPoint(QSDisplayBoard&, const QSGenericPoint<int>&, QSUUID) {}

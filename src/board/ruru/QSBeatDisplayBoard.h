@@ -83,7 +83,7 @@ public:
     std::list<QSUUID> DidRemoveBeats(const QSBeatStatusChangedMessage& message);
     // Once initialised: drops the cards of beats that left the script's beats, and shows the
     // script's beats that keep a card for this board but are not on it.
-    void SynchronizeWithScript();
+    void SynchronizeWithScript() override;
     // Whether the item keeps a card for this board; false for none.
     bool HasDisplayDataFor(const std::shared_ptr<QSListItem>& item) const;
     // Takes the writer's "Snap To Grid" without a token; answers the setting it had before.

@@ -21,6 +21,9 @@ public:
 
     // Answers the inverse: a plain object of the same name that PerformUndo filled.
     virtual std::unique_ptr<QSUndoObject> Undo();
+    // Runs the handler when one is set, else the object's own undo (PerformOwnUndo). A handler
+    // decides when the own undo runs by calling PerformUndo itself: while it runs, PerformUndo
+    // on the same object goes to the own undo rather than back into the handler.
     virtual void PerformUndo(QSUndoObject& redo);
     // The action name of the Undo and Redo menu titles; may be empty.
     virtual std::string GetName() const { return mName; }
@@ -34,8 +37,14 @@ public:
     virtual void PerformRedo(QSUndoObject& undo) { PerformUndo(undo); }
 
 protected:
+    // What the object itself undoes, filling the redo object; the base object undoes nothing.
+    virtual void PerformOwnUndo(QSUndoObject& /*redo*/) {}
+
     std::string mName;
     Handler mUndoHandler;
+
+private:
+    bool mRunningHandler = false;
 };
 
 // Records nothing and undoes to another null object.

@@ -180,6 +180,53 @@ double ToRoundedFloat(const std::string& text, int decimals) {
     return static_cast<float>(static_cast<int>(shifted)) / scale;
 }
 
+namespace {
+
+// Past leading white space and a "+" that "%d" and "%f" take; null when the sign is followed
+// by another sign, which they refuse but the character conversions would read.
+const char* SkipToNumber(const char* p, const char* end) {
+    while (p != end && std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (p != end && *p == '+') {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            return nullptr;
+    }
+    return p;
+}
+
+} // namespace
+
+int StringToInt(const std::string& text) {
+    int value = -1;
+    return ReadLeadingInt(text, value) ? value : -1;
+}
+
+bool ReadLeadingInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const char* start = SkipToNumber(text.data(), end);
+    long long read = 0;
+    if (start == nullptr || std::from_chars(start, end, read).ec != std::errc() || read < INT_MIN ||
+        read > INT_MAX)
+        return false;
+    value = static_cast<int>(read);
+    return true;
+}
+
+double StringToRoundedDouble(const std::string& text, int decimals) {
+    const char* end = text.data() + text.size();
+    const char* start = SkipToNumber(text.data(), end);
+    float value = 0;
+    if (start == nullptr || std::from_chars(start, end, value).ec != std::errc() ||
+        !std::isfinite(value))
+        return 0;
+    const double scale = std::pow(10.0, decimals);
+    const double shifted = static_cast<double>(value) * scale + 0.5;
+    if (!(shifted > static_cast<double>(INT_MIN) - 1 && shifted < static_cast<double>(INT_MAX) + 1))
+        return 0;
+    return static_cast<int>(shifted) / scale;
+}
+
 bool ParseMeasurementPoints(const std::string& text, unsigned& points) {
     const QSMeasurement measurement(text, QSMeasurement::GetDefaultUnit());
     if (!measurement.IsValid())

@@ -44,6 +44,16 @@ float ToFloat(const std::string& text);
 // The number rounded to `decimals` places: halves up for positive values, toward zero for
 // negative ones.
 double ToRoundedFloat(const std::string& text, int decimals);
+// The leading whole number of a text the way "%d" reads it (white space and a sign first,
+// trailing text ignored); -1 when no number is there or it lies beyond the int range. Unlike
+// ToInt, a number too large is unreadable rather than cut to the range's end.
+int StringToInt(const std::string& text);
+// The same reading for callers that must tell a -1 read from none: false when nothing is read.
+bool ReadLeadingInt(const std::string& text, int& value);
+// The leading number of a text the way "%f" reads it, as a float, rounded to `decimals` places:
+// trunc(v * 10^decimals + 0.5) / 10^decimals. 0 when no number is there, or when the number is
+// not finite or its shifted value lies beyond the int range.
+double StringToRoundedDouble(const std::string& text, int decimals);
 // Reads a typed length ("1 in", "2.5 cm", "36 pt"); stores it in points and answers true, or
 // answers false and leaves `points` alone when the text is no length, the length is negative or
 // its points do not fit an int.

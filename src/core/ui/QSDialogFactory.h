@@ -15,6 +15,7 @@ class QSDirectory;
 class QSDialogType;
 class QSProgressUpdaterImp;
 class QSWindow;
+class Filter;
 
 class QSDialogFactory {
 public:
@@ -95,11 +96,13 @@ public:
         std::string text;
     };
     // Asks for one line of text under the prompt, starting from the initial text; the default
-    // button carries its title (empty: the platform's "OK"). A factory without windows cancels.
+    // button carries its title (empty: the platform's "OK"). An entry the filter refuses keeps
+    // the dialog open. A factory without windows cancels.
     virtual StringAnswer AskForString(const std::string& /*prompt*/,
                                       const std::string& /*windowTitle*/,
                                       const std::string& /*initialText*/,
-                                      const std::string& /*defaultButton*/) {
+                                      const std::string& /*defaultButton*/,
+                                      const Filter* /*filter*/ = nullptr) {
         return {};
     }
 };

@@ -2,6 +2,7 @@
 
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSAskBeforeAutosaveDialog.h"
+#include "core/ui/QSInputFilter.h"
 #include "platform/dialogs/QKChooseFolderDialog.h"
 #include "platform/dialogs/QKProgressUpdater.h"
 #include "platform/dialogs/QKProgressWindowController.h"
@@ -30,6 +31,24 @@ std::pair<int, int> AnswersOfKind(int kind) {
         return {2, 3};
     }
 }
+
+// An input dialog that asks its filter before OK closes it; the filter tells the writer why it
+// refuses, and the writer tries again or cancels.
+class QKFilteredInputDialog : public QInputDialog {
+public:
+    QKFilteredInputDialog(QWidget* parent, const Filter* filter)
+        : QInputDialog(parent), mFilter(filter) {}
+
+    void done(int result) override {
+        if (result == QDialog::Accepted && mFilter != nullptr &&
+            !mFilter->AcceptEntry(textValue().toStdString()))
+            return;
+        QInputDialog::done(result);
+    }
+
+private:
+    const Filter* mFilter;
+};
 
 } // namespace
 
@@ -200,8 +219,9 @@ std::string QKDialogFactory::RunSavePanel(const std::string& name, const std::st
 QSDialogFactory::StringAnswer QKDialogFactory::AskForString(const std::string& prompt,
                                                             const std::string& windowTitle,
                                                             const std::string& initialText,
-                                                            const std::string& defaultButton) {
-    QInputDialog dialog(ParentOf(nullptr));
+                                                            const std::string& defaultButton,
+                                                            const Filter* filter) {
+    QKFilteredInputDialog dialog(ParentOf(nullptr), filter);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(Text(windowTitle));
     dialog.setLabelText(Text(prompt));

@@ -51,10 +51,11 @@ public:
                                                 QSWindow* owner) override;
     std::string RunSavePanel(const std::string& name, const std::string& suffix,
                              QSWindow* owner) override;
-    // A modal input dialog on the active window.
+    // A modal input dialog on the active window; OK on an entry the filter refuses leaves it
+    // open.
     StringAnswer AskForString(const std::string& prompt, const std::string& windowTitle,
-                              const std::string& initialText,
-                              const std::string& defaultButton) override;
+                              const std::string& initialText, const std::string& defaultButton,
+                              const Filter* filter = nullptr) override;
 
 private:
     QWidget* ParentOf(QSWindow* window) const;

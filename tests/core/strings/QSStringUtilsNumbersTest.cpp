@@ -92,6 +92,38 @@ TEST(QSStringUtilsNumbers, RoundedFloats) {
     EXPECT_NEAR(QSStringUtils::ToRoundedFloat("3e30", 2), 3e30, 1e24);
 }
 
+// What "%d" and "%f" read; numbers beyond int, and values that are not finite, are unreadable.
+TEST(QSStringUtilsNumbers, StringToIntAndStringToRoundedDouble) {
+    const struct {
+        const char* text;
+        int whole;
+    } ints[] = {
+        {"42", 42},          {"  -7 px", -7},          {"+12", 12},
+        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"2147483648", -1},
+        {"-2147483649", -1}, {"99999999999999999999999", -1}, {"", -1},
+        {"abc", -1},         {"+-5", -1},              {"--5", -1},
+    };
+    for (const auto& c : ints)
+        EXPECT_EQ(QSStringUtils::StringToInt(c.text), c.whole) << '"' << c.text << '"';
+
+    const struct {
+        const char* text;
+        int decimals;
+        double rounded;
+    } doubles[] = {
+        {"150.0004", 3, 150.0},   {"150.0006", 3, 150.001}, {" 2.5", 0, 3},
+        {"-1.26", 1, -1.2},       {"+.5x", 0, 1},           {"nan", 3, 0},
+        {"-inf", 3, 0},           {"1e40", 0, 0},           {"3e30", 2, 0},
+        {"2147484", 3, 0} /* shifted past INT_MAX */,
+        {"", 3, 0},               {"junk", 2, 0},
+    };
+    for (const auto& c : doubles) {
+        const double value = QSStringUtils::StringToRoundedDouble(c.text, c.decimals);
+        EXPECT_TRUE(std::isfinite(value)) << c.text;
+        EXPECT_NEAR(value, c.rounded, std::fabs(c.rounded) * 1e-6 + 1e-9) << c.text;
+    }
+}
+
 TEST(QSStringUtilsNumbers, RoundToInt) {
     struct Case {
         double value;

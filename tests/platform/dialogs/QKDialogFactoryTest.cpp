@@ -2,6 +2,8 @@
 
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSChooseDirectoryDialog.h"
+#include "core/ui/QSInputFilter.h"
+#include "core/ui/QSNumberRangeFilter.h"
 #include "core/ui/QSProgressDialog.h"
 #include "core/ui/QSProgressUpdater.h"
 #include "core/ui/QSWindow.h"
@@ -176,6 +178,59 @@ TEST_F(DialogFactoryTest, AskingForAStringAnswersTheTextConfirmedOrACancel) {
     const QSDialogFactory::StringAnswer cancelled = mFactory.AskForString("Size:", "", "12", "");
     EXPECT_EQ(cancelled.response, QSDialogFactory::kCancelled);
     EXPECT_EQ(cancelled.text, "");
+}
+
+TEST_F(DialogFactoryTest, AnEntryTheFilterRefusesKeepsTheInputDialogOpen) {
+    struct RefuseZero : Filter {
+        bool AcceptEntry(const std::string& text) const override {
+            asked.push_back(text);
+            return text != "0";
+        }
+        mutable std::vector<std::string> asked;
+    } filter;
+    AnswerNextDialog<QInputDialog>([](QInputDialog& dialog) {
+        dialog.setTextValue("0");
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible()) << "refused: still open";
+        dialog.setTextValue("110");
+        dialog.accept();
+    });
+    const QSDialogFactory::StringAnswer answer =
+        mFactory.AskForString("Enter Target Script Length", "Target Script Length", "120", "OK",
+                              &filter);
+    EXPECT_EQ(answer.response, QSDialogFactory::kConfirmed);
+    EXPECT_EQ(answer.text, "110");
+    EXPECT_EQ(filter.asked, (std::vector<std::string>{"0", "110"}));
+
+    // Cancelling asks the filter nothing.
+    filter.asked.clear();
+    AnswerNextDialog<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(mFactory.AskForString("Size:", "", "0", "", &filter).response,
+              QSDialogFactory::kCancelled);
+    EXPECT_TRUE(filter.asked.empty());
+}
+
+TEST_F(DialogFactoryTest, ANumberOutOfRangeIsRefusedWithAnAlertOverTheOpenDialog) {
+    ScopedFake<QSDialogFactory, QKDialogFactory> installed;
+    const NumberRangeFilter range(1, 1000000);
+    QString alerted;
+    AnswerNextDialog<QInputDialog>([&alerted](QInputDialog& dialog) {
+        AnswerNextDialog<QMessageBox>([&alerted](QMessageBox& alert) {
+            alerted = alert.text();
+            alert.accept();
+        });
+        dialog.setTextValue("0");
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.setTextValue("110");
+        dialog.accept();
+    });
+    const QSDialogFactory::StringAnswer answer =
+        mFactory.AskForString("Enter Target Script Length", "Target Script Length", "120", "OK",
+                              &range);
+    EXPECT_EQ(alerted, "Please enter a value between 1 and 1000000.");
+    EXPECT_EQ(answer.response, QSDialogFactory::kConfirmed);
+    EXPECT_EQ(answer.text, "110");
 }
 
 TEST_F(DialogFactoryTest, AnOpeningsProgressWindowShowsItsCaptionUntilItCloses) {

@@ -6,6 +6,7 @@
 #include "core/ui/QSAskBeforeAutosaveDialog.h"
 #include "core/ui/QSChooseDirectoryDialog.h"
 #include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSInputFilter.h"
 #include "core/ui/QSProgressDialog.h"
 #include "core/ui/QSProgressUpdater.h"
 
@@ -163,13 +164,14 @@ public:
         return mSaveChoice + suffix;
     }
 
-    // Logs the question and answers mStringAnswer, a cancel when there is none.
+    // Logs the question and answers mStringAnswer, a cancel when there is none. An answer the
+    // filter refuses keeps the dialog open, where the writer then cancels.
     StringAnswer AskForString(const std::string& prompt, const std::string& windowTitle,
-                              const std::string& initialText,
-                              const std::string& defaultButton) override {
+                              const std::string& initialText, const std::string& defaultButton,
+                              const Filter* filter = nullptr) override {
         mLog.push_back("ask string '" + prompt + "' '" + windowTitle + "' '" + initialText + "' [" +
-                       defaultButton + "]");
-        if (!mStringAnswer)
+                       defaultButton + "]" + (filter != nullptr ? " filtered" : ""));
+        if (!mStringAnswer || (filter != nullptr && !filter->AcceptEntry(*mStringAnswer)))
             return {};
         return {kConfirmed, *mStringAnswer};
     }
