@@ -2,6 +2,7 @@
 
 #include "core/notify/QSNotificationCenter.h"
 #include "core/strings/QSStringUtils.h"
+#include "engine/blocks/PgEnginePointStart.h"
 #include "engine/device/PgEngineDevice.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
@@ -14,14 +15,17 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/embedded/QSDualDialogueColumnText.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/pagemarks/QSScriptParagraphLookups.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -79,10 +83,11 @@ void MarkContinued(QSRozavText& copy, const std::string& mark) {
     copy.InsertText(" " + mark, QSRangeSpec(end, end), true, false);
 }
 
-std::unique_ptr<QSRozavText> LayOutColumn(QSSPText& script, QSRozavText& source, int width,
-                                          const IndentMap& map, const std::string& mark) {
+std::unique_ptr<QSDualDialogueColumnText> LayOutColumn(QSSPText& script, QSRozavText& source,
+                                                       int width, const IndentMap& map,
+                                                       const std::string& mark) {
     const QSNotificationFilterScope quiet;
-    auto copy = std::make_unique<QSRozavText>(source, false);
+    auto copy = std::make_unique<QSDualDialogueColumnText>(script, source);
     copy->SuspendDrawing();
     // The left column keeps the return that ended its last paragraph, which would lay out as
     // an empty line below it.
@@ -132,7 +137,7 @@ int MeasureHeight(QSRozavText& column) {
 
 QSDualDialogueLayout::QSDualDialogueLayout(QSSPText& script, const QSEmbeddedDualDialogue& object,
                                            int lineWidth, const std::string& continuedMark)
-    : mLineWidth(std::max(lineWidth, kColumns)) {
+    : mScript(script), mLineWidth(std::max(lineWidth, kColumns)) {
     int spanLeft = 0;
     int spanRight = mLineWidth;
     if (const QSElementList* elements = script.GetElementList())
@@ -157,16 +162,25 @@ int QSDualDialogueLayout::GetHeight() const {
     return std::max(mHeights[0], mHeights[1]);
 }
 
-void QSDualDialogueLayout::Draw(rozav_rec* rec, const co_ordinate& topLeft) const {
+void QSDualDialogueLayout::Draw(rozav_rec* rec, const co_ordinate& topLeft, int objectOffset,
+                                const point_start& holderLine) const {
     PgEngineDevice* device = PgEngineDeviceOf(&rec->port);
     if (!device)
         return;
+    // The lines to mark by their baselines in the record: where both columns have a line, the
+    // newer set's mark stands once.
+    std::map<int64_t, int> marks;
+    const QSRevisionMgr& revisions = mScript.GetRevisionMgr();
     for (int column = 0; column < kColumns; ++column) {
-        const mem_reference record = mColumns[column]->GetRozavRef();
+        QSDualDialogueColumnText& text = *mColumns[column];
+        const mem_reference record = text.GetRozavRef();
         const std::unique_ptr<QSRozavDrawingGuard> pass = QSRozavDrawingGuard::Make(record);
         PgEngineRecordLock copy(record);
         // The copy draws as if it stood in the record: same scale, same scroll, and its own
-        // origin moved to the column's corner.
+        // origin moved to the column's corner; afterwards it stands at its own again.
+        const auto ownScale = copy->scale;
+        const auto ownScaleOrigin = copy->scale_origin;
+        const co_ordinate ownScroll = copy->draw_scroll;
         copy->scale = rec->scale;
         copy->scale_origin = rec->scale_origin;
         copy->draw_scroll = rec->draw_scroll;
@@ -178,8 +192,19 @@ void QSDualDialogueLayout::Draw(rozav_rec* rec, const co_ordinate& topLeft) cons
         pg_port port = rec->port;
         // The column's clip replaces the record's on the device only while the column draws.
         device->SaveState();
+        text.BeginDrawing(objectOffset);
         PgEngineDisplay(copy.Get(), &port, 0, -1, clip, &corner, kDrawDirect, false);
+        for (const QSDualDialogueColumnText::LineMark& mark : text.EndDrawing()) {
+            int& id = marks.try_emplace(corner.v + mark.mBaseline, mark.mRevisionID).first->second;
+            if (revisions.FindRevisionIndex(mark.mRevisionID) > revisions.FindRevisionIndex(id))
+                id = mark.mRevisionID;
+        }
         device->RestoreState();
         PgEngineDisposeShape(clip);
+        copy->scale = ownScale;
+        copy->scale_origin = ownScaleOrigin;
+        copy->draw_scroll = ownScroll;
     }
+    for (const auto& [baseline, id] : marks)
+        mScript.DrawRevisionMarkBeside(rec, holderLine.page_rect_index, baseline, id);
 }

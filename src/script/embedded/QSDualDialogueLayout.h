@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/geometry/PgEngineGeometry.h"
+#include "script/embedded/QSDualDialogueColumnText.h"
 
 #include <array>
 #include <memory>
@@ -14,6 +15,7 @@
 class QSEmbeddedDualDialogue;
 class QSRozavText;
 class QSSPText;
+struct point_start;
 struct rozav_rec;
 
 class QSDualDialogueLayout {
@@ -41,12 +43,15 @@ public:
     QSRozavText& GetColumnText(int column) const { return *mColumns.at(column); }
 
     // Draws both columns through the record's current port and scroll, the object's top left
-    // corner at the document point of the record.
-    void Draw(rozav_rec* rec, const co_ordinate& topLeft) const;
+    // corner at the document point of the record, then the marks of their revised lines beside
+    // them in the margin of the holder's line. The offset is the object's in the script.
+    void Draw(rozav_rec* rec, const co_ordinate& topLeft, int objectOffset,
+              const point_start& holderLine) const;
 
 private:
+    QSSPText& mScript;
     int mLineWidth;
-    std::array<std::unique_ptr<QSRozavText>, kColumns> mColumns;
+    std::array<std::unique_ptr<QSDualDialogueColumnText>, kColumns> mColumns;
     std::array<int, kColumns> mHeights{0, 0};
     std::array<int, kColumns> mDescents{0, 0};
 };

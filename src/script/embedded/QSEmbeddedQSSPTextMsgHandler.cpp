@@ -5,6 +5,7 @@
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/styles/PgEngineRunTypes.h"
+#include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -105,6 +106,8 @@ void QSEmbeddedQSSPTextMsgHandler::Draw(QSRozavText&, const QSRozavEmbeddedRef& 
     // The object stands on the line's baseline with its last line's descent below it; the room
     // above it is the holder's space before.
     const int64_t baseline = line->bounds.bottom - line->baseline;
+    // The message's value is the object's offset in the script.
     layout->Draw(message.mRecord,
-                 {baseline - (layout->GetHeight() - layout->GetDescent()), line->bounds.left});
+                 {baseline - (layout->GetHeight() - layout->GetDescent()), line->bounds.left},
+                 QSClampToInt(message.mValue), *line);
 }

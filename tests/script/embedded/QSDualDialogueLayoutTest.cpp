@@ -12,6 +12,9 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "core/prefs/QSPrintingPrefs.h"
+#include "support/core/FakePreferences.h"
 #include "support/enginetext/TwoWriterTracker.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -19,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,4 +163,85 @@ TEST_F(QSDualDialogueLayoutTest, TrackedTextInAColumnDrawsInItsWritersColour) {
     mText->SetChangeTracker(nullptr);
     ASSERT_TRUE(bob);
     EXPECT_EQ(FromRozavColor(bob->color), ann);
+}
+
+// Revised text in a column draws as the script's own does, in the display mode, and its line's
+// mark stands once in the script's margin, where a revised line of the script has its own.
+TEST_F(QSDualDialogueLayoutTest, RevisedTextInAColumnTakesItsSetsColourAndAMarkInTheMargin) {
+    FakePreferences preferences;
+    // The page is drawn as it is printed: with its colours.
+    struct ColoredRevisions {
+        bool mSaved = QSPrintingPrefs::The().mPrintColoredRevisions;
+        ~ColoredRevisions() { QSPrintingPrefs::The().mPrintColoredRevisions = mSaved; }
+    } restore;
+    QSPrintingPrefs::The().mPrintColoredRevisions = true;
+    const QSColor red(65535, 0, 0);
+    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    revisions.GetRevisions()->clear();
+    QSRevisionObject set;
+    set.SetID(2);
+    set.SetName("Pink");
+    set.SetTextColor(red);
+    set.SetMark("*");
+    revisions.GetRevisions()->push_back(set);
+    revisions.SetActiveRevisionIndex(0);
+    // "Bob cooks." in the script, and "Always" of MARY's line in the right column.
+    mText->SetRevisionId(2, QSRangeSpec(mStarts[1], mStarts[1] + 3));
+    {
+        QSEmbeddedDualDialogue object(mText, Embed());
+        QSRozavText& right = *object.GetRightText();
+        const int dialogue = right.GetParagraphRange(0).end;
+        right.SetFontSpec(QSFontDesc::MakeCustomStyle(2), QSRangeSpec(dialogue, dialogue + 6),
+                          false);
+        object.WriteToEmbed();
+    }
+    // The marks drawn: where each stands, in draw order.
+    const auto marks = [this] {
+        std::vector<std::string> drawn;
+        for (const std::string& entry : mLog)
+            if (entry.rfind("text '*' at ", 0) == 0)
+                drawn.push_back(entry.substr(12));
+        return drawn;
+    };
+    const auto colorOf = [this](const std::u16string& text) {
+        const std::optional<FakeDevice::DrawnRun> run = DrawnRunOf(text);
+        return run ? std::optional<QSColor>(FromRozavColor(run->color)) : std::nullopt;
+    };
+
+    const struct Case {
+        const char* name;
+        int32_t mode;
+        bool shown;
+    } cases[] = {{"active", QSRevisionMgr::kActive, true},
+                 {"the page's collated set", QSRevisionMgr::kLast, true},
+                 {"all", QSRevisionMgr::kAll, true},
+                 {"none", QSRevisionMgr::kNone, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        revisions.SetRevisionsShown(c.mode);
+        mLog.clear();
+        const std::optional<FakeDevice::DrawnRun> cooks = DrawnRunOf(u"Bob");
+        const std::optional<FakeDevice::DrawnRun> always = DrawnRunOf(u"Always");
+        ASSERT_TRUE(cooks && always);
+        EXPECT_EQ(FromRozavColor(cooks->color) == red, c.shown);
+        EXPECT_EQ(FromRozavColor(always->color) == red, c.shown);
+        EXPECT_NE(colorOf(u" eggs."), std::optional<QSColor>(red)) << "the rest of its line";
+        EXPECT_NE(colorOf(u"MARY (V.O.)"), std::optional<QSColor>(red));
+        mLog.clear();
+        DrawnRunOf(u"Always");
+        const std::vector<std::string> drawn = marks();
+        if (!c.shown) {
+            EXPECT_TRUE(drawn.empty());
+            continue;
+        }
+        // The script's line, then the column's: both at the mark location, each the same
+        // height above its own baseline.
+        ASSERT_EQ(drawn.size(), 2u);
+        int x[2] = {};
+        int y[2] = {};
+        for (int n = 0; n < 2; ++n)
+            ASSERT_EQ(std::sscanf(drawn[n].c_str(), "(%d,%d)", &x[n], &y[n]), 2) << drawn[n];
+        EXPECT_EQ(x[1], x[0]);
+        EXPECT_EQ(always->v - y[1], cooks->v - y[0]);
+    }
 }
