@@ -5,11 +5,13 @@
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/device/PgEngineDevice.h"
 #include "engine/display/PgEngineDisplay.h"
+#include "engine/geometry/PgEngineGeometry.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineLocate.h"
+#include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
@@ -68,9 +70,15 @@ QSParagraphDesc ColumnIndents(const QSElementList* elements, QSRozavText& copy, 
                                         map.Position(spec.GetRightIndent()));
 }
 
+// The place where a copy's CONT'D mark was added, in its column's own text, and its length.
+struct AddedMark {
+    int at = -1;
+    int length = 0;
+};
+
 // The cue is the column's first paragraph; the mark goes after its name unless the writer
 // typed it there already.
-void MarkContinued(QSRozavText& copy, const std::string& mark) {
+AddedMark MarkContinued(QSRozavText& copy, const std::string& mark) {
     const QSGenericRange<int> cue = copy.GetParagraphRange(0);
     std::string text = copy.GetText(QSRangeSpec(cue.start, cue.end), 0);
     int end = cue.end;
@@ -79,13 +87,16 @@ void MarkContinued(QSRozavText& copy, const std::string& mark) {
         --end;
     }
     if (QSCueEndsInMark(text, mark))
-        return;
+        return {};
+    const int before = copy.GetTextLength();
     copy.InsertText(" " + mark, QSRangeSpec(end, end), true, false);
+    return {end, copy.GetTextLength() - before};
 }
 
 std::unique_ptr<QSDualDialogueColumnText> LayOutColumn(QSSPText& script, QSRozavText& source,
                                                        int width, const IndentMap& map,
-                                                       const std::string& mark) {
+                                                       const std::string& mark,
+                                                       AddedMark& added) {
     const QSNotificationFilterScope quiet;
     auto copy = std::make_unique<QSDualDialogueColumnText>(script, source);
     copy->SuspendDrawing();
@@ -97,7 +108,7 @@ std::unique_ptr<QSDualDialogueColumnText> LayOutColumn(QSSPText& script, QSRozav
     // Right indents are measured from the area's width, so the area comes first.
     copy->SetPageAreaBounds({0, 0, std::max(width, 1), kMeasuringHeight});
     if (!mark.empty() && copy->GetTextLength() > 0)
-        MarkContinued(*copy, mark);
+        added = MarkContinued(*copy, mark);
     const QSElementList* elements = script.GetElementList();
     for (int at = 0; at < copy->GetTextLength();) {
         const QSGenericRange<int> paragraph = copy->GetParagraphRange(at);
@@ -150,7 +161,10 @@ QSDualDialogueLayout::QSDualDialogueLayout(QSSPText& script, const QSEmbeddedDua
         QSRozavText& source = column == QSEmbeddedDualDialogue::kLeft ? *object.GetLeftText()
                                                                       : *object.GetRightText();
         const std::string mark = object.IsAutoContinued(column) ? continuedMark : std::string();
-        mColumns[column] = LayOutColumn(script, source, GetColumnWidth(), map, mark);
+        AddedMark added;
+        mColumns[column] = LayOutColumn(script, source, GetColumnWidth(), map, mark, added);
+        mContinuedAt[column] = added.at;
+        mContinuedLength[column] = added.length;
         mHeights[column] = MeasureHeight(*mColumns[column]);
         mDescents[column] = std::min(MeasureDescent(*mColumns[column]), mHeights[column]);
     }
@@ -160,6 +174,52 @@ QSDualDialogueLayout::~QSDualDialogueLayout() = default;
 
 int QSDualDialogueLayout::GetHeight() const {
     return std::max(mHeights[0], mHeights[1]);
+}
+
+std::optional<QSDualDialogueLayout::Position>
+QSDualDialogueLayout::GetPositionAt(const co_ordinate& point) const {
+    if (point.v < 0 || point.h < 0 || point.h >= mLineWidth)
+        return std::nullopt;
+    const int column = point.h < GetColumnLeft(1) ? 0 : 1;
+    if (point.v >= GetColumnHeight(column))
+        return std::nullopt;
+    QSRozavText& text = *mColumns[column];
+    const mem_reference record = text.GetRozavRef();
+    // Between drawings a copy stands at its own origin, neither scaled nor scrolled, so the
+    // point is one of its own.
+    const co_ordinate local{point.v, point.h - GetColumnLeft(column)};
+    int64_t offset = PgEnginePointToOffset(record, &local, nullptr);
+    // The unit drawn under the point: the one before the boundary found, left of it.
+    if (offset > 0) {
+        rectangle boundary{};
+        PgEngineCharRect(record, offset, false, false, &boundary);
+        if (local.h < boundary.left)
+            --offset;
+    }
+    if (offset >= text.GetTextLength())
+        return std::nullopt;
+    const int at = mContinuedAt[column];
+    if (at >= 0 && offset >= at) {
+        if (offset < at + mContinuedLength[column])
+            return std::nullopt;
+        offset -= mContinuedLength[column];
+    }
+    return Position{column, static_cast<int>(offset)};
+}
+
+rectangle QSDualDialogueLayout::GetRangeRect(int column, const QSGenericRange<int>& range) const {
+    QSRozavText& text = *mColumns.at(column);
+    const int at = mContinuedAt[column];
+    // A column's own offsets after the cue stand past the mark in its copy.
+    const auto inCopy = [this, at, column](int offset, bool isEnd) {
+        return at >= 0 && (isEnd ? offset > at : offset >= at) ? offset + mContinuedLength[column]
+                                                               : offset;
+    };
+    // Asked, as a text's range rectangle is, for one unit past the range's characters.
+    rectangle rect = ToRozavRect(text.GetTextRect(
+        QSRangeSpec(inCopy(range.start, false), inCopy(range.end, true) + 1), false, false));
+    PgEngineOffsetRect(&rect, GetColumnLeft(column), 0);
+    return rect;
 }
 
 void QSDualDialogueLayout::Draw(rozav_rec* rec, const co_ordinate& topLeft, int objectOffset,

@@ -4,6 +4,8 @@
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineRunTypes.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
@@ -69,6 +71,28 @@ std::shared_ptr<QSDualDialogueLayout> QSEmbeddedQSSPTextMsgHandler::GetLayout(me
         mLayouts.clear();
     mLayouts[embed] = Entry{object, lineWidth, mark, layout};
     return layout;
+}
+
+QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout QSEmbeddedQSSPTextMsgHandler::PlaceLayout(int offset) {
+    const mem_reference embed = mText.GetEmbedRecordAt(offset);
+    if (!embed)
+        return {};
+    const mem_reference record = mText.GetRozavRef();
+    int width = 0;
+    {
+        PgEngineRecordLock rec(record);
+        width = HolderLineWidth(mText, rec.Get());
+    }
+    QSPlacedLayout placed{GetLayout(embed, width), {}};
+    if (!placed.mLayout)
+        return {};
+    // As Draw sets it on the line record that holds it, which begins at the object.
+    rectangle run{};
+    const int64_t baseline = PgEngineCharRect(record, offset, false, false, &run);
+    placed.mTopLeft = {run.bottom - baseline -
+                           (placed.mLayout->GetHeight() - placed.mLayout->GetDescent()),
+                       run.left};
+    return placed;
 }
 
 void QSEmbeddedQSSPTextMsgHandler::Measure(QSRozavText&, const QSRozavEmbeddedRef& object,
