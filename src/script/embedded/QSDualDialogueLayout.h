@@ -5,10 +5,9 @@
 // the speaker before it carries the CONT'D mark in its copy.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "engine/geometry/PgEngineGeometry.h"
 #include "script/embedded/QSDualDialogueColumnText.h"
-
-#include "core/geometry/QSGenericRange.h"
 
 #include <array>
 #include <memory>
