@@ -408,6 +408,26 @@ TEST_F(QSTrackChangesPopoverColumnsTest, AChangeUnderThePointerIsFoundAndPointed
         EXPECT_EQ(mPopover.mData.rect, hovered);
     }
 
+    // Hovered, the right column's change is the one the buttons resolve: rejecting Bob's
+    // insertion takes "eggs" out of the column and leaves the left column's change.
+    mPopover.HidePopover();
+    ASSERT_TRUE(mPopover.ShowPopover(*mText, On(*eggs), std::nullopt, std::nullopt, true));
+    mPopover.RejectChange(*mText);
+    {
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSRozavText& right = *dualDialogue.GetRightText();
+        EXPECT_EQ(right.GetText(QSRangeSpec(0, right.GetTextLength()), 0),
+                  "MARY (V.O.)\rAlways .");
+        QSRozavText& left = *dualDialogue.GetLeftText();
+        EXPECT_EQ(left.GetText(QSRangeSpec(0, left.GetTextLength()), 0),
+                  "BOB\r(quietly)\rEggs again.\r");
+    }
+    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+    // Drawn again without it, the cue's mark and the rest of the line stand where they were.
+    const std::optional<FakeDevice::DrawnRun> cueAfter = DrawnRunOf(u"MARY (V.O.) (CONT");
+    ASSERT_TRUE(cueAfter);
+    EXPECT_EQ(cueAfter->v, cue->v);
+
     // The mark, unchanged column text and the room beside a short column show nothing.
     const QSGenericPoint<int> nothing[] = {On(*cue, 13), On(*eggs, -3),
                                            {InView(eggs->h, eggs->v).x, object.GetBottom() - 2}};
