@@ -1,14 +1,21 @@
 // Drawing every page of a synthetic script through the engine, with the script's per-line hook
 // deciding for each line what it draws beside it: at 30, 120 and 480 pages, every cue marked as
 // continued, so that each cue line looks its mark up, or every scene numbered, so that each
-// heading draws its number in both margins; and, with alternates shown, every dialogue
-// paragraph holding two, so that the hook draws the boxed count beside each speech's first line
-// and asks every other line's run whether it has controls.
+// heading draws its number in both margins; with alternates shown, every dialogue paragraph
+// holding two, so that the hook draws the boxed count beside each speech's first line and asks
+// every other line's run whether it has controls; and dual dialogues, plain or with every line
+// of their columns revised.
 #include "core/prefs/QSAppPrefs.h"
 #include "engine/display/PgEngineDisplay.h"
+#include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineHooks.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"
@@ -24,8 +31,10 @@ namespace {
 
 constexpr int kParagraphsPerPage = 38;
 
-// Draws the pages of a script that the preparation has given what the hook draws.
-void DrawPages(benchmark::State& state, const std::function<void(QSScript&)>& prepare) {
+// Draws the pages of a script that the preparation has given what the hook draws: as they are
+// printed, or, on screen, the whole text as one view showing all of it would.
+void DrawPages(benchmark::State& state, const std::function<void(QSScript&)>& prepare,
+               bool onScreen = false) {
     QSInstallMonospaceLayout();
     const std::unique_ptr<QSScript> script =
         qs::bench::BuildScript(int(state.range(0)) * kParagraphsPerPage);
@@ -43,8 +52,22 @@ void DrawPages(benchmark::State& state, const std::function<void(QSScript&)>& pr
     pg_port port;
     PgEngineGetPort(record, &port);
     const rectangle page = ToRozavRect({0, 0, 612, 792});
+    if (onScreen) {
+        rectangle bounds{};
+        PgEngineDocumentBounds(record, &bounds, true);
+        const mem_reference shown = PgEngineNewShape(
+            QKRozavDependancyMgr::Globals().mem_globals, &bounds);
+        PgEngineSetAreas(record, shown, nullptr, nullptr);
+        PgEngineDisposeShape(shown);
+        PgEngineSetActive(record);
+    }
     for (auto _ : state) {
         const auto guard = QSRozavDrawingGuard::Make(record);
+        if (onScreen) {
+            PgEngineRecordLock rec(record);
+            PgEngineDisplay(rec.Get(), &port, 0, -1, nullptr, nullptr, 1, false);
+            continue;
+        }
         for (int64_t offset = 0;;) {
             offset = PgEngineDrawPage(record, &port, offset, &page, 1);
             if (offset == 0)
@@ -107,5 +130,64 @@ BENCHMARK(BM_DrawPagesWithAlternateCounts)
     ->Arg(30)
     ->Arg(120)
     ->Unit(benchmark::kMillisecond);
+
+// After every scene's last action, two speeches joined into a dual dialogue; revised, every
+// line of the script and of the columns holds the shown set's text, so that each column's
+// runs ask the script how they show and each column's line gets its mark in the margin.
+void AddDualDialogues(QSScript& script, bool revised) {
+    QSSPText& text = *script.GetSPText();
+    std::vector<int> ends;
+    for (int at = 0; at < text.GetTextLength();) {
+        const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
+        if (text.GetText16(QSRangeSpec(at, at + 8), 0) == u"The rain")
+            ends.push_back(paragraph.end);
+        if (paragraph.end <= at)
+            break;
+        at = paragraph.end;
+    }
+    const struct {
+        int32_t type;
+        const char16_t* text;
+    } speeches[] = {{QSElement::kCharacter, u"JOHN\r"},
+                    {QSElement::kDialogue, u"You heard it too, out past the point, where the "
+                                           u"boats come in.\r"},
+                    {QSElement::kCharacter, u"MARY\r"},
+                    {QSElement::kDialogue, u"It was only the storm.\r"}};
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
+        int at = *end;
+        for (const auto& speech : speeches) {
+            const int start = at;
+            text.QSRozavText::InsertText16(speech.text, QSRangeSpec(start), false, false);
+            at = text.GetParagraphRange(start).end;
+            const QSElement* element = script.GetElementList().GetElementOfType(speech.type);
+            text.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
+                                              QSRangeSpec(start, at));
+        }
+        text.InsertDualDialogue(QSPositionSpec(*end), false, 0, false);
+    }
+    if (!revised)
+        return;
+    QSRevisionMgr& revisions = text.GetRevisionMgr();
+    QSRevisionObject set;
+    set.SetID(1);
+    set.SetName("Blue");
+    set.SetMark("*");
+    revisions.GetRevisions()->assign(1, set);
+    revisions.SetActiveRevisionIndex(0);
+    revisions.SetRevisionsShown(QSRevisionMgr::kAll);
+    text.SetRevisionId(1, QSRangeSpec(0, text.GetTextLength()));
+}
+
+// On screen, where revised text shows in its set's colour: printing would ask the printing
+// preferences, which a benchmark has none of.
+void BM_DrawScriptWithDualDialogues(benchmark::State& state) {
+    DrawPages(state, [](QSScript& script) { AddDualDialogues(script, false); }, true);
+}
+BENCHMARK(BM_DrawScriptWithDualDialogues)->Arg(30)->Arg(120)->Unit(benchmark::kMillisecond);
+
+void BM_DrawScriptWithRevisedDualDialogues(benchmark::State& state) {
+    DrawPages(state, [](QSScript& script) { AddDualDialogues(script, true); }, true);
+}
+BENCHMARK(BM_DrawScriptWithRevisedDualDialogues)->Arg(30)->Arg(120)->Unit(benchmark::kMillisecond);
 
 } // namespace

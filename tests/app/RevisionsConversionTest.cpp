@@ -1,9 +1,10 @@
-// A script with two revision sets, a deleted-text place and two writers' tracked changes printed
-// into a PDF by the built program from the command line: its words stand where the checked-in
-// listing has them, the revision mark "*" stands at the mark location on exactly the lines that
-// hold revised text or a place, the header names the active set, and the tracked texts print in
-// their writers' colours, the insertion underlined and the deletion struck through, while the
-// revised text prints in black (the conversion prints no coloured revisions).
+// A script with two revision sets, a deleted-text place and two writers' tracked changes, some
+// in a dual dialogue's columns, printed into a PDF by the built program from the command line:
+// its words stand where the checked-in listing has them, the revision mark "*" stands at the
+// mark location on exactly the lines that hold revised text or a place, the header names the
+// active set, and the tracked texts print in their writers' colours, the insertions underlined
+// and the deletion struck through, while the revised text prints in black with its set's style
+// (the conversion prints no coloured revisions).
 #include "support/PDFReader.h"
 #include "support/PDFWordListing.h"
 #include "support/app/ProgramRun.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +89,20 @@ private:
     poppler::image mImage;
 };
 
+// Whether the first page's first word that reads the text is set in a bold font; none when no
+// word reads it.
+std::optional<bool> IsBold(const fs::path& pdf, const std::string& text) {
+    const std::unique_ptr<poppler::document> document(
+        poppler::document::load_from_file(pdf.string()));
+    const std::unique_ptr<poppler::page> page(document ? document->create_page(0) : nullptr);
+    if (!page)
+        return std::nullopt;
+    for (const poppler::text_box& word : page->text_list(poppler::page::text_list_include_font))
+        if (ToUTF8(word.text()) == text && word.has_font_info())
+            return word.get_font_name(0).find("Bold") != std::string::npos;
+    return std::nullopt;
+}
+
 class RevisionsConversionTest : public ::testing::Test {
 protected:
     RevisionsConversionTest() {
@@ -135,8 +151,9 @@ TEST_F(RevisionsConversionTest, TheWordsAndMarksStandWhereTheListingHasThem) {
 TEST_F(RevisionsConversionTest, AMarkStandsBesideExactlyTheLinesWithRevisedTextOrAPlace) {
     const PDFContents pdf = Convert();
     // The first words of the lines that hold set 1's text, set 2's text (the second line of its
-    // paragraph only) and set 2's place.
-    const std::vector<std::string> marked = {"Mara", "every", "Rain"};
+    // paragraph only), set 2's place and set 2's text in a dual dialogue's column (its third
+    // line only, neither the holder's line nor the other column's).
+    const std::vector<std::string> marked = {"Mara", "every", "Rain", "whole"};
     const std::vector<PDFWord> marks = WordsReading(pdf, "*");
     ASSERT_EQ(marks.size(), marked.size());
     for (size_t n = 0; n < marks.size(); ++n) {
@@ -170,14 +187,26 @@ TEST_F(RevisionsConversionTest, TrackedTextPrintsInItsWritersColourAndRevisedTex
         if (page.CountInRow(old, y, 0, 0, 255) > (old.mRight - old.mLeft) * 0.8)
             strike = y;
     EXPECT_GE(strike, 0) << "a line through the word";
+    // Ben's insertion in a dual dialogue's column: blue and underlined too.
+    const PDFWord burning = Word(pdf, "burning");
+    EXPECT_GE(page.RowWith(burning, 0, 0, 255), 0);
+    int columnUnderline = -1;
+    for (int y = int(burning.mBottom) - 4; y <= int(burning.mBottom) + 2; ++y)
+        if (page.CountInRow(burning, y, 0, 0, 255) > (burning.mRight - burning.mLeft) * 0.8)
+            columnUnderline = y;
+    EXPECT_GE(columnUnderline, 0) << "an underline across the column's word";
     // Revised text in the printing text colour: neither set's colour.
-    for (const char* revised : {"Mara", "toward"}) {
+    for (const char* revised : {"Mara", "toward", "whole"}) {
         SCOPED_TRACE(revised);
         const PDFWord word = Word(pdf, revised);
         EXPECT_GE(page.RowWith(word, 0, 0, 0), 0);
         EXPECT_EQ(page.RowWith(word, 255, 0, 0), -1);
         EXPECT_EQ(page.RowWith(word, 0, 0, 255), -1);
     }
+    // Set 2 is bold: so is its text in the column, and only its text.
+    EXPECT_EQ(IsBold(Pdf(), "toward"), std::optional<bool>(true));
+    EXPECT_EQ(IsBold(Pdf(), "whole"), std::optional<bool>(true));
+    EXPECT_EQ(IsBold(Pdf(), "catches"), std::optional<bool>(false));
 }
 
 } // namespace

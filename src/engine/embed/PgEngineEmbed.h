@@ -102,7 +102,7 @@ struct pg_embed_click {
 
 // Messages of the callback: what the engine passes as value, first and second argument.
 constexpr int64_t kPgEmbedReattached = 0;   // the style's refcon, &style index, the style
-constexpr int64_t kPgEmbedDraw = 1;         // -, &frame, the line record
+constexpr int64_t kPgEmbedDraw = 1;         // the offset, &frame, the line record
 constexpr int64_t kPgEmbedMeasure = 2;      // -, the style walk
 constexpr int64_t kPgEmbedAttached = 3;     // the caller's value, the style
 constexpr int64_t kPgEmbedTextLength = 4;   // data size, the text; answers the units to draw

@@ -169,8 +169,8 @@ uint64_t PgEngineEmbedCharInfo(rozav_rec*, style_walk*, const uint16_t* block_te
     return (block_text[index] == u']' ? kLastUnitClasses : kOtherUnitClasses) & mask;
 }
 
-void PgEngineEmbedDraw(rozav_rec* rec, style_walk* walk, const uint16_t*, int64_t, int64_t count,
-                       const point_start* run, const co_ordinate* position, int64_t) {
+void PgEngineEmbedDraw(rozav_rec* rec, style_walk* walk, const uint16_t*, int64_t offset,
+                       int64_t count, const point_start* run, const co_ordinate* position, int64_t) {
     style_info* style = walk->cur_style;
     const mem_reference ref = PgEngineEmbedOf(style);
     if (!ref || count <= 0 || !run || !position)
@@ -194,7 +194,8 @@ void PgEngineEmbedDraw(rozav_rec* rec, style_walk* walk, const uint16_t*, int64_
             frame.top = frame.bottom - scaled(object->height);
         }
     }
-    PgEngineCallEmbed(rec, style, kPgEmbedDraw, 0, &frame, const_cast<point_start*>(run));
+    // The object's offset in the text: what it draws may depend on the page it stands on.
+    PgEngineCallEmbed(rec, style, kPgEmbedDraw, offset, &frame, const_cast<point_start*>(run));
 }
 
 void PgEngineEmbedDuplicate(rozav_rec*, rozav_rec* rec, int64_t reason, style_info*,

@@ -5,15 +5,19 @@
 // the speaker before it carries the CONT'D mark in its copy.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "engine/geometry/PgEngineGeometry.h"
+#include "script/embedded/QSDualDialogueColumnText.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSEmbeddedDualDialogue;
 class QSRozavText;
 class QSSPText;
+struct point_start;
 struct rozav_rec;
 
 class QSDualDialogueLayout {
@@ -40,13 +44,32 @@ public:
     int GetDescent() const { return mDescents.at(mHeights[1] > mHeights[0] ? 1 : 0); }
     QSRozavText& GetColumnText(int column) const { return *mColumns.at(column); }
 
+    // A place in a column's own text, of which the CONT'D mark a copy carries is no part.
+    struct Position {
+        int column;
+        int offset;
+    };
+    // The character drawn under the point, given from the object's top left corner in document
+    // units; none outside the columns' text and over a CONT'D mark.
+    std::optional<Position> GetPositionAt(const co_ordinate& point) const;
+    // Where the characters of the range of the column's own text are drawn, from the object's
+    // top left corner in document units.
+    rectangle GetRangeRect(int column, const QSGenericRange<int>& range) const;
+
     // Draws both columns through the record's current port and scroll, the object's top left
-    // corner at the document point of the record.
-    void Draw(rozav_rec* rec, const co_ordinate& topLeft) const;
+    // corner at the document point of the record, then the marks of their revised lines beside
+    // them in the margin of the holder's line. The offset is the object's in the script.
+    void Draw(rozav_rec* rec, const co_ordinate& topLeft, int objectOffset,
+              const point_start& holderLine) const;
 
 private:
+    QSSPText& mScript;
     int mLineWidth;
-    std::array<std::unique_ptr<QSRozavText>, kColumns> mColumns;
+    std::array<std::unique_ptr<QSDualDialogueColumnText>, kColumns> mColumns;
     std::array<int, kColumns> mHeights{0, 0};
     std::array<int, kColumns> mDescents{0, 0};
+    // Where each copy's CONT'D mark was added, in its column's own text, and its length; -1 and
+    // 0 for a copy without one.
+    std::array<int, kColumns> mContinuedAt{-1, -1};
+    std::array<int, kColumns> mContinuedLength{0, 0};
 };

@@ -4,7 +4,10 @@
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEnginePositions.h"
+#include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineRunTypes.h"
+#include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -70,6 +73,28 @@ std::shared_ptr<QSDualDialogueLayout> QSEmbeddedQSSPTextMsgHandler::GetLayout(me
     return layout;
 }
 
+QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout QSEmbeddedQSSPTextMsgHandler::PlaceLayout(int offset) {
+    const mem_reference embed = mText.GetEmbedRecordAt(offset);
+    if (!embed)
+        return {};
+    const mem_reference record = mText.GetRozavRef();
+    int width = 0;
+    {
+        PgEngineRecordLock rec(record);
+        width = HolderLineWidth(mText, rec.Get());
+    }
+    QSPlacedLayout placed{GetLayout(embed, width), {}};
+    if (!placed.mLayout)
+        return {};
+    // As Draw sets it on the line record that holds it, which begins at the object.
+    rectangle run{};
+    const int64_t baseline = PgEngineCharRect(record, offset, false, false, &run);
+    placed.mTopLeft = {run.bottom - baseline -
+                           (placed.mLayout->GetHeight() - placed.mLayout->GetDescent()),
+                       run.left};
+    return placed;
+}
+
 void QSEmbeddedQSSPTextMsgHandler::Measure(QSRozavText&, const QSRozavEmbeddedRef& object,
                                            const QSEmbedMessage& message) {
     if (object.GetKind() != QSEmbeddedRef::kDualDialogue || !message.mRecord)
@@ -105,6 +130,8 @@ void QSEmbeddedQSSPTextMsgHandler::Draw(QSRozavText&, const QSRozavEmbeddedRef& 
     // The object stands on the line's baseline with its last line's descent below it; the room
     // above it is the holder's space before.
     const int64_t baseline = line->bounds.bottom - line->baseline;
+    // The message's value is the object's offset in the script.
     layout->Draw(message.mRecord,
-                 {baseline - (layout->GetHeight() - layout->GetDescent()), line->bounds.left});
+                 {baseline - (layout->GetHeight() - layout->GetDescent()), line->bounds.left},
+                 QSClampToInt(message.mValue), *line);
 }

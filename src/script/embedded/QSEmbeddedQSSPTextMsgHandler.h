@@ -4,6 +4,7 @@
 // draws nothing, so its placeholder shows as its heading.
 #pragma once
 
+#include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
 #include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
 
@@ -24,6 +25,13 @@ public:
     // when the object's data, the width or the CONT'D mark changed; null when the data holds
     // no dual dialogue.
     std::shared_ptr<QSDualDialogueLayout> GetLayout(mem_reference embed, int lineWidth);
+    // The dual dialogue at the offset of the text as drawing sets it: its layout, and its top
+    // left corner in the text's document coordinates. No layout where none stands.
+    struct QSPlacedLayout {
+        std::shared_ptr<QSDualDialogueLayout> mLayout;
+        co_ordinate mTopLeft{};
+    };
+    QSPlacedLayout PlaceLayout(int offset);
 
 protected:
     // A dual dialogue takes the size of its layout in the line that is being built, so the

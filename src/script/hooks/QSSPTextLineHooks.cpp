@@ -10,6 +10,7 @@
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "script/elements/QSElement.h"
+#include "script/embedded/QSDualDialogueColumnText.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/pagemarks/QSScriptParagraphLookups.h"
@@ -103,6 +104,11 @@ void DrawSceneNumbers(QSSPText& text, rozav_rec* rec, int at, const point_start&
 void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t length,
                             text_block*, point_start* firstRun, point_start* lastRun, point_start*,
                             point_start*, const co_ordinate*, const rectangle* rect, int64_t) {
+    // A dual dialogue's column notes its revised lines for the script's margin.
+    if (QSDualDialogueColumnText* column = QSDualDialogueColumnText::Of(rec)) {
+        column->DidDrawLine(firstRun);
+        return;
+    }
     QSSPText* text = QSScriptTextOf(rec);
     if (text)
         text->DrawRevisionMark(rec, firstRun, QSClampToInt(offset), QSClampToInt(offset + length));

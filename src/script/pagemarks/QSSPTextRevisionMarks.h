@@ -78,6 +78,12 @@ public:
     // the Action element's font. The next line starts a new note.
     void DrawLineMark(QSSPText& text, rozav_rec* rec, const point_start* firstRun, int start,
                       int end);
+    // A dual dialogue's columns: the end of a column's line, answering the id of the newest
+    // shown set among its runs (-1 for none), and the mark of that set drawn beside the line of
+    // the baseline (in the record's document coordinates) on the page area's rectangle.
+    int EndColumnLine();
+    void DrawMarkBeside(QSSPText& text, rozav_rec* rec, int64_t pageRectIndex, int64_t baseline,
+                        int revisionID);
     // The marks are measured again when they are next drawn; no set is made for it.
     void InvalidateMarkMeasurements();
 

@@ -121,13 +121,26 @@ void QSSPTextRevisionMarks::DrawLineMark(QSSPText& text, rozav_rec* rec,
                 AddRevisionToDraw(place->GetRevisionID());
         }
     }
-    const int index = GetRevisionIndex(GetRevisionToDraw());
-    if (index < 0)
+    if (firstRun)
+        DrawMarkBeside(text, rec, firstRun->page_rect_index,
+                       firstRun->bounds.bottom - firstRun->baseline, GetRevisionToDraw());
+}
+
+int QSSPTextRevisionMarks::EndColumnLine() {
+    SetRevisionDrawKey(mDrawnLines);
+    ++mDrawnLines;
+    return GetRevisionIndex(GetRevisionToDraw()) >= 0 ? GetRevisionToDraw() : -1;
+}
+
+void QSSPTextRevisionMarks::DrawMarkBeside(QSSPText& text, rozav_rec* rec, int64_t pageRectIndex,
+                                           int64_t baseline, int revisionID) {
+    const int index = GetRevisionIndex(revisionID);
+    if (index < 0 || !rec)
         return;
     const QSElementList* elements = text.GetElementList();
     const QSElement* action = elements ? elements->GetAction() : nullptr;
     QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
-    if (!action || !factory || !rec || !firstRun)
+    if (!action || !factory)
         return;
     QSRevisionObject& revision = (*mRevisionMgr->GetRevisions())[static_cast<size_t>(index)];
     if (revision.GetMark().empty())
@@ -142,13 +155,12 @@ void QSSPTextRevisionMarks::DrawLineMark(QSSPText& text, rozav_rec* rec,
     }
     // The graphics scale what they draw as the record does, so the place is given unscaled.
     rectangle page;
-    PgEngineGetPageRect(rec, rec->page_area, firstRun->page_rect_index, &page);
-    const co_ordinate baseline = PgEngineDocumentPointToPort(
-        rec, {firstRun->bounds.bottom - firstRun->baseline,
-              page.left + mRevisionMgr->GetMarkLocation()});
+    PgEngineGetPageRect(rec, rec->page_area, pageRectIndex, &page);
+    const co_ordinate point = PgEngineDocumentPointToPort(
+        rec, {baseline, page.left + mRevisionMgr->GetMarkLocation()});
     const double scale = PgEngineScaleRatio(rec->scale);
-    const int left = static_cast<int>(std::lround(double(baseline.h) / scale));
-    const int top = static_cast<int>(std::lround(double(baseline.v) / scale)) -
+    const int left = static_cast<int>(std::lround(double(point.h) / scale));
+    const int top = static_cast<int>(std::lround(double(point.v) / scale)) -
                     revision.GetMarkMetrics().GetAscent();
     graphics.DrawTextAt(revision.GetMark(), {left, top}, font, false);
 }

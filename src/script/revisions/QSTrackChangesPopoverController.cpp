@@ -4,14 +4,20 @@
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSWriterManager.h"
+#include "engine/geometry/PgEngineGeometry.h"
+#include "engine/record/PgEngineRecord.h"
+#include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "script/embedded/QSDualDialogueCache.h"
+#include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/revisions/QSTrackChangesPopoverSearch.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSTextInterface.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -100,6 +106,54 @@ std::string ChangeTextOf(QSRozavText& text, Range range) {
     return first == std::string::npos ? std::string() : shown.substr(first);
 }
 
+std::shared_ptr<QSEmbeddedDualDialogue> DualDialogueAt(QSSPText& script, int at) {
+    try {
+        return script.GetDualDialogueCache().Get(script, script.GetEmbedRecordAt(at));
+    } catch (const QSException&) {
+        return nullptr;
+    }
+}
+
+QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout PlacedLayoutOf(QSSPText& script, int at) {
+    auto* handler = dynamic_cast<QSEmbeddedQSSPTextMsgHandler*>(script.GetEmbeddedMsgHandler());
+    return handler ? handler->PlaceLayout(at) : QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout{};
+}
+
+// A view point in the text's document coordinates, as the engine finds the offset under it.
+co_ordinate DocumentPointOf(QSRozavText& text, const QSGenericPoint<int>& point) {
+    PgEngineRecordLock rec(text.GetRozavRef());
+    co_ordinate at = ToRozavPoint(point);
+    const scale_factor inverse{rec->scale_origin, -rec->scale};
+    PgEngineScalePoint(&inverse, nullptr, &at);
+    at.v += rec->scroll.v;
+    at.h += rec->scroll.h;
+    return at;
+}
+
+// A rectangle in the text's document coordinates where the view shows it: scrolled, then
+// scaled, as a character's rectangle is.
+QSGenericRect<int> ViewRectOf(QSRozavText& text, rectangle rect) {
+    PgEngineRecordLock rec(text.GetRozavRef());
+    PgEngineOffsetRect(&rect, -rec->scroll.h, -rec->scroll.v);
+    const scale_factor scale{rec->scale_origin, rec->scale};
+    PgEngineScaleRect(&scale, nullptr, &rect);
+    return FromRozavRect(rect);
+}
+
+// Where a range of the column of the dual dialogue at the offset is drawn, as the columns are
+// laid out and drawn; the whole object's rectangle when it cannot be laid out.
+std::function<QSGenericRect<int>(const Range&)> ColumnRectOf(QSSPText& script, int at,
+                                                             int column) {
+    const QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout placed = PlacedLayoutOf(script, at);
+    return [&script, at, column, placed](const Range& range) {
+        if (!placed.mLayout)
+            return script.GetTextRect(QSRangeSpec(at, at + kObjectUnits + 1), true, true);
+        rectangle rect = placed.mLayout->GetRangeRect(column, range);
+        PgEngineOffsetRect(&rect, placed.mTopLeft.h, placed.mTopLeft.v);
+        return ViewRectOf(script, rect);
+    };
+}
+
 // The accept and reject commands' edit of the one change shown.
 void ResolveShownChange(QSSPText& text, bool accept, const Range& outer, const Range& inner) {
     if (accept)
@@ -155,7 +209,7 @@ bool QSTrackChangesPopoverController::ShowPopover(QSRozavText& text,
         style.styles[kDeleted] = left.styles[kDeleted];
         style.tracked_addition_timestamp = left.tracked_addition_timestamp;
         style.tracked_deletion_timestamp = left.tracked_deletion_timestamp;
-        if (ShowChange(text, text, looked, style, std::nullopt, false, delayed).IsValid()) {
+        if (ShowChange(text, text, looked, style, RectOf(), false, delayed).IsValid()) {
             mOuterRange = looked;
             mInnerRange = Range::Invalid();
             return true;
@@ -168,7 +222,9 @@ bool QSTrackChangesPopoverController::ShowPopover(QSRozavText& text,
         bool found = false;
         if (inner && !inner->IsEmpty())
             found = ShowChangeInColumns(*script, looked.start, *inner, delayed);
-        else if (!point)
+        else if (point)
+            found = ShowChangeAtPointInColumns(*script, looked.start, *point, delayed);
+        else
             return false;
         mOuterRange = Range(looked.start, looked.start + kObjectUnits);
         if (!found) {
@@ -178,7 +234,7 @@ bool QSTrackChangesPopoverController::ShowPopover(QSRozavText& text,
         return true;
     }
     if (IsMarked(style)) {
-        const Range shown = ShowChange(text, text, looked, style, std::nullopt, true, delayed);
+        const Range shown = ShowChange(text, text, looked, style, RectOf(), true, delayed);
         if (!shown.IsValid())
             return false;
         mOuterRange = shown;
@@ -191,7 +247,7 @@ bool QSTrackChangesPopoverController::ShowPopover(QSRozavText& text,
 
 QSGenericRange<int> QSTrackChangesPopoverController::ShowChange(
     QSRozavText& script, QSRozavText& text, Range range, const style_info& style,
-    const std::optional<QSGenericRect<int>>& objectRect, bool extend, bool delayed) {
+    const RectOf& rectOf, bool extend, bool delayed) {
     QSTrackChangesPopoverData data;
     data.style = style;
     data.writer = WriterOf(script, style);
@@ -202,8 +258,8 @@ QSGenericRange<int> QSTrackChangesPopoverController::ShowChange(
             return Range::Invalid();
     }
     data.changeText = ChangeTextOf(text, range);
-    data.rect = objectRect ? *objectRect
-                           : text.GetTextRect(QSRangeSpec(range.start, range.end + 1), true, true);
+    data.rect = rectOf ? rectOf(range)
+                       : text.GetTextRect(QSRangeSpec(range.start, range.end + 1), true, true);
     if (mAskedPoint && !data.rect.ContainsPoint(*mAskedPoint))
         return Range::Invalid();
     return ShowPopoverView(data, delayed) ? range : Range::Invalid();
@@ -211,36 +267,57 @@ QSGenericRange<int> QSTrackChangesPopoverController::ShowChange(
 
 bool QSTrackChangesPopoverController::ShowChangeInColumns(QSSPText& script, int at,
                                                           const Range& inner, bool delayed) {
-    std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue;
-    try {
-        dualDialogue = script.GetDualDialogueCache().Get(script, script.GetEmbedRecordAt(at));
-    } catch (const QSException&) {
+    std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue = DualDialogueAt(script, at);
+    if (!dualDialogue)
         return false;
-    }
-    // The change points at the dual dialogue, whose columns are laid out only to be drawn.
-    const QSGenericRect<int> objectRect =
-        script.GetTextRect(QSRangeSpec(at, at + kObjectUnits + 1), true, true);
     int offset = 0;
     bool found = false;
-    dualDialogue->VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int) {
+    dualDialogue->VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int index) {
         const int length = column.GetTextLength();
         const Range local(inner.start - offset, inner.end - offset);
         if (local.start < 0 || local.start >= length) {
             offset += length;
             return false;
         }
-        if (const std::optional<RunAt> run = ReadRunAt(column, local.start);
-            run && IsMarked(run->style)) {
-            const Range shown =
-                ShowChange(script, column, local, run->style, objectRect, true, delayed);
-            if (shown.IsValid()) {
-                found = true;
-                mInnerRange = Range(offset + shown.start, offset + shown.end);
-            }
-        }
+        found = ShowChangeInColumn(script, column, offset, local, ColumnRectOf(script, at, index),
+                                   delayed);
         return true;
     });
     return found;
+}
+
+bool QSTrackChangesPopoverController::ShowChangeAtPointInColumns(QSSPText& script, int at,
+                                                                 const QSGenericPoint<int>& point,
+                                                                 bool delayed) {
+    std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue = DualDialogueAt(script, at);
+    const QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout placed = PlacedLayoutOf(script, at);
+    if (!dualDialogue || !placed.mLayout)
+        return false;
+    // The columns are laid out as they are drawn: the point is found among their lines.
+    const co_ordinate inText = DocumentPointOf(script, point);
+    const std::optional<QSDualDialogueLayout::Position> position = placed.mLayout->GetPositionAt(
+        {inText.v - placed.mTopLeft.v, inText.h - placed.mTopLeft.h});
+    if (!position)
+        return false;
+    QSRozavText& left = *dualDialogue->GetLeftText();
+    const bool isLeft = position->column == QSEmbeddedDualDialogue::kLeft;
+    QSRozavText& column = isLeft ? left : *dualDialogue->GetRightText();
+    const std::optional<RunAt> run = ReadRunAt(column, position->offset);
+    return run && ShowChangeInColumn(script, column, isLeft ? 0 : left.GetTextLength(), run->range,
+                                     ColumnRectOf(script, at, position->column), delayed);
+}
+
+bool QSTrackChangesPopoverController::ShowChangeInColumn(QSSPText& script, QSRozavText& column,
+                                                         int offset, const Range& local,
+                                                         const RectOf& rectOf, bool delayed) {
+    const std::optional<RunAt> run = ReadRunAt(column, local.start);
+    if (!run || !IsMarked(run->style))
+        return false;
+    const Range shown = ShowChange(script, column, local, run->style, rectOf, true, delayed);
+    if (!shown.IsValid())
+        return false;
+    mInnerRange = Range(offset + shown.start, offset + shown.end);
+    return true;
 }
 
 QSTrackChangesPopoverController::QSTrackedRanges

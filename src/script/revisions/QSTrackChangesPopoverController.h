@@ -11,6 +11,7 @@
 #include "core/strings/QSString.h"
 #include "engine/styles/PgEngineStyles.h"
 
+#include <functional>
 #include <optional>
 
 class QSRozavText;
@@ -86,14 +87,23 @@ public:
     const QSGenericPoint<int>& GetScrollPosition() const { return mScrollPosition; }
 
 private:
+    // Where a range of a text is drawn, in the view's coordinates.
+    using RectOf = std::function<QSGenericRect<int>(const Range&)>;
+
     // The change of the range shown through the platform; none when nothing was shown. With
-    // extend the range first grows to the whole change around its start; a column text is
-    // drawn inside the dual dialogue's rectangle.
+    // extend the range first grows to the whole change around its start. A column text's range
+    // is placed by the function given; any other text's is its own.
     Range ShowChange(QSRozavText& script, QSRozavText& text, Range range, const style_info& style,
-                     const std::optional<QSGenericRect<int>>& objectRect, bool extend,
-                     bool delayed);
+                     const RectOf& rectOf, bool extend, bool delayed);
     // A change inside the columns of the dual dialogue at the offset, by the inner range.
     bool ShowChangeInColumns(QSSPText& script, int at, const Range& inner, bool delayed);
+    // The change drawn under the view point in the columns of the dual dialogue at the offset.
+    bool ShowChangeAtPointInColumns(QSSPText& script, int at, const QSGenericPoint<int>& point,
+                                    bool delayed);
+    // The change at the local range of a column whose text starts at the offset of the inner
+    // ranges; the inner range becomes the one shown.
+    bool ShowChangeInColumn(QSSPText& script, QSRozavText& column, int offset, const Range& local,
+                            const RectOf& rectOf, bool delayed);
 
     QSGenericPoint<int> mScrollPosition;
     QSGenericPoint<int> mPoint;

@@ -311,6 +311,14 @@ public:
     void DrawRevisionMark(rozav_rec* rec, const point_start* firstRun, int start, int end) {
         mRevisionMarks.DrawLineMark(*this, rec, firstRun, start, end);
     }
+    // A dual dialogue's columns draw in the script's margin: the end of a column's line, with
+    // the id of the newest shown set among its runs (-1 for none), and that set's mark beside
+    // the line of the baseline on the record's page-area rectangle.
+    int EndColumnRevisionLine() { return mRevisionMarks.EndColumnLine(); }
+    void DrawRevisionMarkBeside(rozav_rec* rec, int64_t pageRectIndex, int64_t baseline,
+                                int revisionID) {
+        mRevisionMarks.DrawMarkBeside(*this, rec, pageRectIndex, baseline, revisionID);
+    }
     // The list index of the newest set that applies to the page; -1 for none.
     int GetCollatedRevisionIndex(int page) {
         return mRevisionMarks.GetCollatedRevisionIndex(*this, page);

@@ -18,13 +18,14 @@ struct Heard {
     int64_t message;
     int64_t type;
     rectangle frame;
+    int64_t value;
 };
 std::vector<Heard> gHeard;
 int64_t gClickAnswer = 0;
 
 int64_t Listen(rozav_rec* rec, pg_embed_rec* object, int64_t type, int64_t message, int64_t value,
                void* first, void* second) {
-    Heard heard{message, type, {}};
+    Heard heard{message, type, {}, value};
     if (message == kPgEmbedDraw)
         heard.frame = *static_cast<const rectangle*>(first);
     gHeard.push_back(heard);
@@ -180,6 +181,7 @@ TEST_F(PgEngineEmbedTest, AnInsertedObjectIsTwoUnitsMeasuredAndDrawnThroughItsCa
     const Heard& drawn = *std::find_if(gHeard.begin(), gHeard.end(),
                                        [](const Heard& h) { return h.message == kPgEmbedDraw; });
     EXPECT_EQ(drawn.type, kPgEmbedUserData);
+    EXPECT_EQ(drawn.value, 2) << "the object's offset in the text";
     EXPECT_EQ(drawn.frame.left, 12);
     EXPECT_EQ(drawn.frame.right, 42);
     EXPECT_EQ(drawn.frame.bottom - drawn.frame.top, 20);

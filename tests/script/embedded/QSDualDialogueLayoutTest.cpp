@@ -12,6 +12,9 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "core/prefs/QSPrintingPrefs.h"
+#include "support/core/FakePreferences.h"
 #include "support/enginetext/TwoWriterTracker.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -19,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,8 +67,8 @@ protected:
                            (action.GetRightIndent() - action.GetLeftIndent()));
     }
 
-    // The first page drawn onto the device; the run that drew the text, if any did.
-    std::optional<FakeDevice::DrawnRun> DrawnRunOf(const std::u16string& text) {
+    // The page from the offset drawn onto the device; the run that drew the text, if any did.
+    std::optional<FakeDevice::DrawnRun> DrawnRunOf(const std::u16string& text, int from = 0) {
         mLayout.Device().ClearDrawing();
         const mem_reference record = mText->GetRozavRef();
         const auto pass = QSRozavDrawingGuard::Make(record);
@@ -71,7 +76,7 @@ protected:
         PgEngineGetPort(record, &port);
         port.context = &mLayout.Device();
         const rectangle page = ToRozavRect({0, 0, 612, 792});
-        PgEngineDrawPage(record, &port, 0, &page, 1);
+        PgEngineDrawPage(record, &port, from, &page, 1);
         for (const FakeDevice::DrawnRun& run : mLayout.Device().mRuns)
             if (run.text == text)
                 return run;
@@ -158,4 +163,143 @@ TEST_F(QSDualDialogueLayoutTest, TrackedTextInAColumnDrawsInItsWritersColour) {
     mText->SetChangeTracker(nullptr);
     ASSERT_TRUE(bob);
     EXPECT_EQ(FromRozavColor(bob->color), ann);
+}
+
+namespace {
+
+// The page is drawn as it is printed, here with its colours, for the length of a scope.
+struct ColoredRevisions {
+    ColoredRevisions() { QSPrintingPrefs::The().mPrintColoredRevisions = true; }
+    ~ColoredRevisions() { QSPrintingPrefs::The().mPrintColoredRevisions = mSaved; }
+    bool mSaved = QSPrintingPrefs::The().mPrintColoredRevisions;
+};
+
+void AddSet(QSRevisionMgr& revisions, int id, const QSColor& color) {
+    QSRevisionObject set;
+    set.SetID(id);
+    set.SetName("Set " + std::to_string(id));
+    set.SetTextColor(color);
+    set.SetMark("*");
+    revisions.GetRevisions()->push_back(set);
+}
+
+} // namespace
+
+// Revised text in a column draws as the script's own does, in the display mode, and its line's
+// mark stands once in the script's margin, where a revised line of the script has its own.
+TEST_F(QSDualDialogueLayoutTest, RevisedTextInAColumnTakesItsSetsColourAndAMarkInTheMargin) {
+    FakePreferences preferences;
+    const ColoredRevisions colored;
+    const QSColor red(65535, 0, 0);
+    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    revisions.GetRevisions()->clear();
+    AddSet(revisions, 2, red);
+    revisions.SetActiveRevisionIndex(0);
+    // "Bob cooks." in the script, and "Always" of MARY's line in the right column.
+    mText->SetRevisionId(2, QSRangeSpec(mStarts[1], mStarts[1] + 3));
+    {
+        QSEmbeddedDualDialogue object(mText, Embed());
+        QSRozavText& right = *object.GetRightText();
+        const int dialogue = right.GetParagraphRange(0).end;
+        right.SetFontSpec(QSFontDesc::MakeCustomStyle(2), QSRangeSpec(dialogue, dialogue + 6),
+                          false);
+        object.WriteToEmbed();
+    }
+    // The marks drawn: where each stands, in draw order.
+    const auto marks = [this] {
+        std::vector<std::string> drawn;
+        for (const std::string& entry : mLog)
+            if (entry.rfind("text '*' at ", 0) == 0)
+                drawn.push_back(entry.substr(12));
+        return drawn;
+    };
+    const auto colorOf = [this](const std::u16string& text) {
+        const std::optional<FakeDevice::DrawnRun> run = DrawnRunOf(text);
+        return run ? std::optional<QSColor>(FromRozavColor(run->color)) : std::nullopt;
+    };
+
+    const struct Case {
+        const char* name;
+        int32_t mode;
+        bool shown;
+    } cases[] = {{"active", QSRevisionMgr::kActive, true},
+                 {"the page's collated set", QSRevisionMgr::kLast, true},
+                 {"all", QSRevisionMgr::kAll, true},
+                 {"none", QSRevisionMgr::kNone, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        revisions.SetRevisionsShown(c.mode);
+        mLog.clear();
+        const std::optional<FakeDevice::DrawnRun> cooks = DrawnRunOf(u"Bob");
+        const std::optional<FakeDevice::DrawnRun> always = DrawnRunOf(u"Always");
+        ASSERT_TRUE(cooks && always);
+        EXPECT_EQ(FromRozavColor(cooks->color) == red, c.shown);
+        EXPECT_EQ(FromRozavColor(always->color) == red, c.shown);
+        EXPECT_NE(colorOf(u" eggs."), std::optional<QSColor>(red)) << "the rest of its line";
+        EXPECT_NE(colorOf(u"MARY (V.O.)"), std::optional<QSColor>(red));
+        mLog.clear();
+        DrawnRunOf(u"Always");
+        const std::vector<std::string> drawn = marks();
+        if (!c.shown) {
+            EXPECT_TRUE(drawn.empty());
+            continue;
+        }
+        // The script's line, then the column's: both at the mark location, each the same
+        // height above its own baseline.
+        ASSERT_EQ(drawn.size(), 2u);
+        int x[2] = {};
+        int y[2] = {};
+        for (int n = 0; n < 2; ++n)
+            ASSERT_EQ(std::sscanf(drawn[n].c_str(), "(%d,%d)", &x[n], &y[n]), 2) << drawn[n];
+        EXPECT_EQ(x[1], x[0]);
+        EXPECT_EQ(always->v - y[1], cooks->v - y[0]);
+    }
+}
+
+// In the display mode of each page's collated set, a column shows the set of the page the dual
+// dialogue stands on, whatever page its own offsets would fall on.
+TEST_F(QSDualDialogueLayoutTest, AColumnShowsTheCollatedSetOfThePageTheDualDialogueStandsOn) {
+    FakePreferences preferences;
+    const ColoredRevisions colored;
+    std::vector<Paragraph> paragraphs(30, {QSElement::kAction, "The sea."});
+    const int first = static_cast<int>(paragraphs.size());
+    for (const Paragraph& speech : {Paragraph{QSElement::kCharacter, "BOB"},
+                                    Paragraph{QSElement::kDialogue, "Eggs again."},
+                                    Paragraph{QSElement::kCharacter, "MARY"},
+                                    Paragraph{QSElement::kDialogue, "Always eggs."},
+                                    Paragraph{QSElement::kAction, "Silence."}})
+        paragraphs.push_back(speech);
+    Build(paragraphs);
+    mText->SetPaperName("US Letter");
+    const int at = mText->InsertDualDialogue(QSPositionSpec(mStarts[first]), false, 0, false);
+    ASSERT_EQ(at, mStarts[first]);
+    const int page = mText->GetPageAt(QSPositionSpec(at), true);
+    ASSERT_GT(page, 0);
+    // Set 1 marks the first page, set 2 the dual dialogue's page (after it) and the right
+    // column's "Always".
+    const QSColor blue(0, 0, 65535);
+    const QSColor red(65535, 0, 0);
+    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    revisions.GetRevisions()->clear();
+    AddSet(revisions, 1, blue);
+    AddSet(revisions, 2, red);
+    revisions.SetActiveRevisionIndex(0);
+    mText->SetRevisionId(1, QSRangeSpec(mStarts[0], mStarts[0] + 3));
+    const int silence = mText->GetParagraphRange(at).end;
+    mText->SetRevisionId(2, QSRangeSpec(silence, silence + 7));
+    {
+        QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        QSRozavText& right = *object.GetRightText();
+        const int dialogue = right.GetParagraphRange(0).end;
+        right.SetFontSpec(QSFontDesc::MakeCustomStyle(2), QSRangeSpec(dialogue, dialogue + 6),
+                          false);
+        object.WriteToEmbed();
+    }
+    ASSERT_EQ(mText->GetCollatedRevisionIndex(0), 0);
+    ASSERT_EQ(mText->GetCollatedRevisionIndex(page), 1);
+    revisions.SetRevisionsShown(QSRevisionMgr::kLast);
+    const std::optional<FakeDevice::DrawnRun> always =
+        DrawnRunOf(u"Always", mText->GetPageRange(page).start);
+    ASSERT_TRUE(always);
+    EXPECT_EQ(FromRozavColor(always->color), red);
 }

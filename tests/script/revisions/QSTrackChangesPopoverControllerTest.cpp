@@ -3,9 +3,14 @@
 #include "script/revisions/QSTrackChangesPopoverController.h"
 
 #include "core/base/QSAnalytics.h"
+#include "engine/display/PgEngineDisplay.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/morecontinued/QSMoreContinued.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/TwoWriterTracker.h"
 #include "support/script/ScriptTextFixture.h"
@@ -14,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,3 +309,132 @@ TEST_F(QSTrackChangesPopoverControllerTest, ThePointerClosesOutsideTheRectangleA
 }
 
 } // namespace
+
+// The columns as they are drawn on the fixed-width device (6 units a character): a change under
+// the pointer in either column is found where it is drawn, past a cue's CONT'D mark, and the
+// popover points at the change, not the whole dual dialogue.
+class QSTrackChangesPopoverColumnsTest : public QSTrackChangesPopoverControllerTest {
+protected:
+    void SetUp() override {
+        QSTrackChangesPopoverControllerTest::SetUp();
+        mText->SetPaperName("US Letter");
+        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    }
+
+    // The first page drawn; the first run drawn whose text starts with the given one.
+    std::optional<FakeDevice::DrawnRun> DrawnRunOf(const std::u16string& text) {
+        mLayout.Device().ClearDrawing();
+        const mem_reference record = mText->GetRozavRef();
+        const auto pass = QSRozavDrawingGuard::Make(record);
+        pg_port port;
+        PgEngineGetPort(record, &port);
+        port.context = &mLayout.Device();
+        const rectangle page = ToRozavRect({0, 0, 612, 792});
+        PgEngineDrawPage(record, &port, 0, &page, 1);
+        for (const FakeDevice::DrawnRun& run : mLayout.Device().mRuns)
+            if (run.text.rfind(text, 0) == 0)
+                return run;
+        return std::nullopt;
+    }
+
+    // Where the view shows what the page drawing drew at (h, v): "Bob cooks." tells, its
+    // baseline 3 above its line's foot.
+    QSGenericPoint<int> InView(double h, double v) {
+        const std::optional<FakeDevice::DrawnRun> bob = DrawnRunOf(u"Bob cooks.");
+        EXPECT_TRUE(bob);
+        const QSGenericRect<int> line =
+            mText->GetCharRect(true, true, QSPositionSpec(mStarts[1]));
+        return {static_cast<int>(h - bob->h) + line.x,
+                static_cast<int>(v - bob->v) + line.GetBottom() - 3};
+    }
+    // A point in the view on the run's second character (or another), above its baseline.
+    QSGenericPoint<int> On(const FakeDevice::DrawnRun& run, int characters = 1) {
+        const QSGenericPoint<int> start = InView(run.h, run.v);
+        return {start.x + 6 * characters + 2, start.y - 3};
+    }
+
+    qs::test::ScopedFixedWidthLayout mLayout;
+};
+
+TEST_F(QSTrackChangesPopoverColumnsTest, AChangeUnderThePointerIsFoundAndPointedAtInEitherColumn) {
+    const int at = MakeDualDialogue();
+    int leftLength = 0;
+    // Left "BOB\r(quietly)\rEggs again.\r", right "MARY (V.O.)\rAlways eggs.": "again" deleted
+    // by Ann, "eggs" added by Bob, and the right cue continued, so its copy carries the mark.
+    {
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSRozavText& left = *dualDialogue.GetLeftText();
+        leftLength = left.GetTextLength();
+        MarkDeleted(left, {19, 24}, 1);
+        MarkAdded(*dualDialogue.GetRightText(), {19, 23}, 2);
+        dualDialogue.SetAutoContinued(QSEmbeddedDualDialogue::kRight, true);
+        dualDialogue.WriteToEmbed();
+    }
+    Track();
+    const std::optional<FakeDevice::DrawnRun> again = DrawnRunOf(u"again");
+    const std::optional<FakeDevice::DrawnRun> eggs = DrawnRunOf(u"eggs");
+    const std::optional<FakeDevice::DrawnRun> cue = DrawnRunOf(u"MARY (V.O.) (CONT");
+    ASSERT_TRUE(again && eggs && cue);
+    const QSGenericRect<int> object =
+        mText->GetTextRect(QSRangeSpec(at, at + 3), true, true);
+
+    const struct Case {
+        const char* name;
+        FakeDevice::DrawnRun run;
+        Range inner;
+        const char* text;
+        const char* writer;
+    } cases[] = {{"the left column", *again, {19, 24}, "again", "Ann"},
+                 {"the right column, past its cue's mark", *eggs,
+                  {leftLength + 19, leftLength + 23}, "eggs", "Bob"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mPopover.HidePopover();
+        ASSERT_TRUE(mPopover.ShowPopover(*mText, On(c.run), std::nullopt, std::nullopt, true));
+        EXPECT_EQ(mPopover.GetTrackedRange(), Range(at, at + 2));
+        EXPECT_EQ(mPopover.GetInnerTrackedRange(), c.inner);
+        EXPECT_EQ(mPopover.mData.changeText.CStr(), std::string(c.text));
+        EXPECT_EQ(mPopover.mData.writer.GetName(), c.writer);
+        // The word's own rectangle, inside the object's.
+        const QSGenericRect<int>& rect = mPopover.mData.rect;
+        EXPECT_EQ(rect.x, InView(c.run.h, c.run.v).x);
+        EXPECT_EQ(rect.width, 6 * static_cast<int>(std::string(c.text).size()));
+        EXPECT_TRUE(rect.ContainsPoint(On(c.run)));
+        EXPECT_LT(rect.height, object.height);
+        // Previous and Next show it at the same place.
+        const QSGenericRect<int> hovered = rect;
+        mPopover.HidePopover();
+        ASSERT_TRUE(mPopover.ShowPopover(*mText, std::nullopt, Range(at, at + 2), c.inner, false));
+        EXPECT_EQ(mPopover.mData.rect, hovered);
+    }
+
+    // Hovered, the right column's change is the one the buttons resolve: rejecting Bob's
+    // insertion takes "eggs" out of the column and leaves the left column's change.
+    mPopover.HidePopover();
+    ASSERT_TRUE(mPopover.ShowPopover(*mText, On(*eggs), std::nullopt, std::nullopt, true));
+    mPopover.RejectChange(*mText);
+    {
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSRozavText& right = *dualDialogue.GetRightText();
+        EXPECT_EQ(right.GetText(QSRangeSpec(0, right.GetTextLength()), 0),
+                  "MARY (V.O.)\rAlways .");
+        QSRozavText& left = *dualDialogue.GetLeftText();
+        EXPECT_EQ(left.GetText(QSRangeSpec(0, left.GetTextLength()), 0),
+                  "BOB\r(quietly)\rEggs again.\r");
+    }
+    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+    // Drawn again without it, the cue's mark and the rest of the line stand where they were.
+    const std::optional<FakeDevice::DrawnRun> cueAfter = DrawnRunOf(u"MARY (V.O.) (CONT");
+    ASSERT_TRUE(cueAfter);
+    EXPECT_EQ(cueAfter->v, cue->v);
+
+    // The mark, unchanged column text and the room beside a short column show nothing.
+    const QSGenericPoint<int> nothing[] = {On(*cue, 13), On(*eggs, -3),
+                                           {InView(eggs->h, eggs->v).x, object.GetBottom() - 2}};
+    for (const QSGenericPoint<int>& point : nothing) {
+        SCOPED_TRACE(std::to_string(point.x) + "," + std::to_string(point.y));
+        mPopover.mShown = true;
+        EXPECT_FALSE(mPopover.ShowPopover(*mText, point, std::nullopt, std::nullopt, true));
+        EXPECT_FALSE(mPopover.IsPopoverShown());
+    }
+}

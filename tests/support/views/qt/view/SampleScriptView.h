@@ -22,11 +22,11 @@
 class SampleScriptView : public ::testing::Test {
 protected:
     SampleScriptView() : SampleScriptView(new QKRozavTextView) {}
-    // The fixture of a kind of view shows that view.
-    explicit SampleScriptView(QKRozavTextView* view)
+    // The fixture of a kind of view shows that view, with another example when given.
+    explicit SampleScriptView(QKRozavTextView* view, const char* example = "examples/sample.qsx")
         : mPlatform(new QSSPDocument(&mPlatform)), mView(view) {
         Document().ReadXMLFile(
-            QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx")));
+            QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / example)));
         auto* layout = new QVBoxLayout(&mWindow);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(mView);
