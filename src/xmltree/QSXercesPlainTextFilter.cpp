@@ -30,9 +30,11 @@ bool IsPlain(const char16_t* text, size_t length) {
 
 xercesc::DOMNodeFilter::FilterAction
 QSXercesPlainTextFilter::acceptNode(const DOMNode* node) const {
+    if (node->getNodeType() != DOMNode::TEXT_NODE || node->getPreviousSibling() != nullptr)
+        return FILTER_ACCEPT;
+    // Asked only now: the library finds a node's parent through a costly cast.
     const DOMNode* parent = node->getParentNode();
-    if (node->getNodeType() != DOMNode::TEXT_NODE || node->getPreviousSibling() != nullptr ||
-        parent == nullptr || parent->getNodeType() != DOMNode::ELEMENT_NODE)
+    if (parent == nullptr || parent->getNodeType() != DOMNode::ELEMENT_NODE)
         return FILTER_ACCEPT;
     const auto* textNode = static_cast<const xercesc::DOMText*>(node);
     const char16_t* text = textNode->getData();

@@ -301,8 +301,9 @@ const std::u16string& QSXercesXML::Name(const std::string& name) const {
 }
 
 void QSXercesXML::MoveToParent() {
-    if (mCurrent && mCurrent->getParentNode())
-        mCurrent = mCurrent->getParentNode();
+    // The library finds a node's parent through a cast that costs more than the move itself.
+    if (DOMNode* parent = mCurrent ? mCurrent->getParentNode() : nullptr)
+        mCurrent = parent;
 }
 
 bool QSXercesXML::HasParent() const {

@@ -4,6 +4,7 @@
 
 #include "core/base/QSException.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -100,12 +101,18 @@ bool ResizeRecords(mem_reference ref, int64_t capacity) {
     return true;
 }
 
+// A long array grows by an eighth of its length, not only by its growth step: arrays that grow
+// a record at a time, as runs do while a file is read, would otherwise be copied at every step.
+constexpr int64_t kGrowthShare = 8;
+
 void Grow(mem_reference ref, int64_t new_count) {
     mem_globals* globals = PgEngineHeader(ref)->globals;
     PgEngineGuard(
         globals,
         [&] {
-            if (!ResizeRecords(ref, new_count + PgEngineHeader(ref)->growth_recs))
+            const int64_t step =
+                std::max<int64_t>(PgEngineHeader(ref)->growth_recs, new_count / kGrowthShare);
+            if (!ResizeRecords(ref, new_count + step))
                 PgEngineRaise(globals, kPgOutOfMemory, ref);
             PgEngineRemakeReserve(globals);
             PgEngineKeepUnderCeiling(globals, ref);

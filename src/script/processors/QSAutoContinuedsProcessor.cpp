@@ -5,6 +5,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/processors/QSContinuedCues.h"
 #include "script/revisions/StSuspendRevisionMarking.h"
@@ -136,7 +137,10 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
         if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
             return;
         try {
-            QSEmbeddedDualDialogue dualDialogue(&text, text.GetEmbedRecordAt(at));
+            // The text's kept object: a changed one is written back at once, so that it stays
+            // what its record holds.
+            QSEmbeddedDualDialogue& dualDialogue =
+                *text.GetDualDialogueCache().Get(text, text.GetEmbedRecordAt(at));
             // Both cues continue the same speakers, and both speak before the next cue.
             QSSpeakerSet newSpeakers;
             bool changed = false;

@@ -41,15 +41,23 @@ void QSSPText::SetShouldDisplayHiddenText(QSRozavHiddenText mode) {
             StSuspendTextDrawing suspended(*this, false);
             {
                 const QSNotificationFilterScope quiet;
+                // Text whose characters all show has no stray mark to take off: one query of the
+                // whole text spares one of each paragraph. An empty paragraph asks its own, which
+                // the insertion's style may answer.
+                const QSFontDesc whole = GetFontSpec(QSRangeSpec(0, GetTextLength()));
+                const bool marksAnywhere = (whole.GetValidStyleMask() & kHiddenStyle) == 0 ||
+                                           (whole.GetStyle() & kHiddenStyle) != 0;
                 // Outline paragraphs linked to board items would hide the rest of the script
                 // from a far page goal on; paragraphs have no links yet.
                 VisitElementParagraphs(
                     QSDirection::kForward, ResolveRange(QSDocumentRangeSpec()),
-                    [this](const QSGenericRange<int>& paragraph, int32_t, const QSElement& element) {
+                    [this, marksAnywhere](const QSGenericRange<int>& paragraph, int32_t,
+                                          const QSElement& element) {
                         const QSRangeSpec range(paragraph);
                         if (element.GetParagraphSpec().GetCanHide())
                             ApplyFontSpec(HiddenOn(), range, false);
-                        else if ((GetFontSpec(range).GetStyle() & kHiddenStyle) != 0)
+                        else if ((marksAnywhere || paragraph.IsEmpty()) &&
+                                 (GetFontSpec(range).GetStyle() & kHiddenStyle) != 0)
                             ApplyFontSpec(HiddenOff(), range, false);
                         return kVisitContinue;
                     });

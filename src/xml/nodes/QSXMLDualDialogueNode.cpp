@@ -12,6 +12,7 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLScratchScript.h"
 #include "xml/script/QSSPXMLText.h"
@@ -103,7 +104,12 @@ void QSXMLDualDialogueReader::ReadExtras(QSSPText& scratch) {
 void QSXMLDualDialogueReader::BuildObject(QSSPText& scratch) {
     // Views and the script must not react to the scratch text's passing states or the paste.
     std::optional<QSNotificationFilterScope> quiet(std::in_place, true);
-    const int made = scratch.InsertDualDialogue(QSPositionSpec(0), true, 0, true);
+    int made = -1;
+    {
+        // The scratch text is never shown: the object goes into it without laying it out.
+        const StSuspendTextDrawing undrawn(scratch, false);
+        made = scratch.InsertDualDialogue(QSPositionSpec(0), true, 0, true);
+    }
     const std::unique_ptr<QSRozavScrapText> scrap = scratch.MakeScrap(range::DOCUMENT, true);
     const bool one = made == 0 && IsOneDualDialogue(*scrap);
     QSSPText& document = GetDocumentText();

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The paragraphs of an element that may miss its kept format before it is no longer kept.
+constexpr int kMissesBeforeForgetting = 8;
+
 // The fields a paragraph's attributes carry, where they are valid in the source.
 void Overlay(const QSParagraphDesc& source, QSParagraphDesc& target) {
     if (source.IsAlignmentValid())
@@ -69,11 +72,16 @@ void QSXMLSPRunText::StylePendingParagraph() {
             mText.ApplyStyleSheet(pending.mElement->GetParagraphSpec().GetStyleSheetID(),
                                   QSRangeSpec(paragraph));
             const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(paragraph));
-            const auto known = mElementFontsInText.find(pending.mElement);
-            if (known == mElementFontsInText.end() || known->second != current) {
+            ElementFont& known = mElementFontsInText[pending.mElement];
+            if (known.mFont && *known.mFont == current) {
+                known.mMatched = true;
+            } else {
                 mRunText.ApplyFontSpec(QSFontDesc(pending.mElement->GetFontSpec()), current,
                                        paragraph);
-                mElementFontsInText[pending.mElement] = mText.GetFontSpec(QSRangeSpec(paragraph));
+                if (!known.mMatched && known.mMisses++ >= kMissesBeforeForgetting)
+                    known.mFont.reset();
+                else
+                    known.mFont = mText.GetFontSpec(QSRangeSpec(paragraph));
             }
         }
     }

@@ -85,6 +85,13 @@ private:
     // The format each element's font left in the text the last time it was applied whole, by
     // element. A paragraph that already has it needs no font written: the text may keep a
     // font otherwise than it was given (under another name, say), so the element's font itself
-    // would never compare equal.
-    std::map<const QSElement*, QSFontDesc> mElementFontsInText;
+    // would never compare equal. An element whose paragraphs never had it, the first few times,
+    // keeps none: its style leaves another font, and keeping the format would only cost a query
+    // of each paragraph.
+    struct ElementFont {
+        std::optional<QSFontDesc> mFont;
+        int mMisses = 0;
+        bool mMatched = false;
+    };
+    std::map<const QSElement*, ElementFont> mElementFontsInText;
 };

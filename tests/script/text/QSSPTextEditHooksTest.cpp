@@ -84,6 +84,28 @@ TEST_F(SPTextEditHooksTest, WithoutOutlineElementsHidingOnlyTakesStrayMarksOff) 
     EXPECT_EQ(Hidden(), std::vector<bool>(mStarts.size(), false));
 }
 
+TEST_F(SPTextEditHooksTest, StrayMarksGoWhereverTheyStand) {
+    const int end = mText->GetTextLength();
+    struct Case {
+        const char* name;
+        QSGenericRange<int> marked;
+    };
+    const Case cases[] = {
+        {"no mark at all", {0, 0}},
+        {"the whole text marked", {0, end}},
+        {"only the last paragraph marked", {mStarts.back(), end}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(TenParagraphs());
+        if (!c.marked.IsEmpty())
+            mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int32_t(kHidden)), QSRangeSpec(c.marked),
+                                 false);
+        mText->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
+        EXPECT_EQ(Hidden(), std::vector<bool>(mStarts.size(), false));
+    }
+}
+
 TEST_F(SPTextEditHooksTest, ARefusedHidingChangesNothing) {
     LetTransitionsHide();
     class Refusing : public QSSPTextCommandDelegate {
