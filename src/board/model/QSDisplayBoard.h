@@ -24,11 +24,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class QSBaseToken;
 class QSDisplayData;
 class QSFileSpec;
+class QSGraphics;
 class QSItem;
 class QSKeyEvent;
 class QSMouseEvent;
@@ -326,6 +329,31 @@ public:
     void PostItemsDisplayChanged(const std::list<QSUUID>& ids);
     void PostSubToChanged(const std::list<QSUUID>& ids);
 
+    // --- What the board kinds fill in: making cards, drawing beside the cards and fitting a
+    // card to text pasted into it. The base makes no card and draws nothing.
+    // The list item's card on this board, added to the board's list; empty here.
+    virtual std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>&,
+                                                      const QSGenericRect<int>*) {
+        return nullptr;
+    }
+    // A new card of the kind at the point; nil here.
+    virtual QSUUID AddNewItem(const QSGenericPoint<int>&, int) { return QSUUIDTools::Nil(); }
+    // A new card of the kind with the identifier, at the point or in the rectangle.
+    virtual QSUUID AddNewItemAt(const QSGenericPoint<int>&, int, const QSUUID&) {
+        throw std::domain_error("NOT IMPLEMENTED");
+    }
+    virtual QSUUID AddNewItemInRect(const QSGenericRect<int>&, int, const QSUUID&) {
+        throw std::domain_error("NOT IMPLEMENTED");
+    }
+    // Over the area, after the cards; no view calls it.
+    virtual void DrawOverlay(QSGraphics&, const QSGenericRect<int>&) {}
+    // Under the cards, for the area a view redraws.
+    virtual void DrawBackground(QSGraphics&, const QSGenericRect<int>&) {}
+    // After a view has drawn the item.
+    virtual void DrawItemOverlay(QSGraphics&, const QSUUID&) {}
+    // After text of the clipboard type was pasted or dropped into the card.
+    virtual void FitItemToPastedContent(QSItem&, const std::string&) {}
+
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };
 
@@ -333,6 +361,8 @@ protected:
     void SetResizeEdges(int edges) { mResizeEdges = edges; }
     const ItemMap& GetItemMap() const { return mItemMap; }
     ItemMap& GetItemMap() { return mItemMap; }
+    // Without a token or a notice, as a board kind takes the writer's preference.
+    void SetSnapToGridDirectly(bool on) { mSnapToGrid = on; }
     // Posts "Board Item Selection Changed" from the previous to the present selection.
     void PostSelectionChanged(const std::deque<QSUUID>& previous);
 
