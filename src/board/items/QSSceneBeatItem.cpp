@@ -97,14 +97,23 @@ std::string FittedHeading(QSGraphics& graphics, const std::string& heading, cons
     return heading.substr(0, kept > 0 ? ends[kept - 1] : 0) + kEllipsis;
 }
 
-// The text becomes the characters, in one paragraph that wraps at the width.
-void ReplaceWholeText(QSRozavText& text, const std::string& characters, int width) {
-    text.ReplaceRangeWithText(characters, qs::textinterface::range::DOCUMENT);
+// The text becomes the characters, in one paragraph that wraps at the width. A card is drawn
+// often and its scene seldom changes: the text is rewritten only when it reads otherwise, and
+// formatted only then or when the width changed since the last time.
+void ReplaceWholeText(QSRozavText& text, const std::string& characters, int width,
+                      int& formattedWidth) {
+    const QSRangeSpec& whole = qs::textinterface::range::DOCUMENT;
+    const bool changed = text.GetText(whole, 0) != characters;
+    if (changed)
+        text.ReplaceRangeWithText(characters, whole);
+    if (!changed && width == formattedWidth)
+        return;
     QSParagraphDesc format;
     format.SetFirstIndent(0);
     format.SetLeftIndent(0);
     format.SetRightIndent(width);
-    text.SetParagraphSpec(format, qs::textinterface::range::DOCUMENT);
+    text.SetParagraphSpec(format, whole);
+    formattedWidth = width;
 }
 
 } // namespace
@@ -140,7 +149,7 @@ void QSSceneBeatItem::DrawBackground(QSGraphics& graphics, const QSGenericRect<i
         }
         if (scrap->GetText() == nullptr)
             scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
-        ReplaceWholeText(*scrap->GetText(), heading, content.mRect.width);
+        ReplaceWholeText(*scrap->GetText(), heading, content.mRect.width, mContentWidth);
     }
     if (QSAttributeValue<std::shared_ptr<QSRozavText>>* summary =
             mListItem->GetAttributeValue(kSummary)) {
@@ -153,7 +162,7 @@ void QSSceneBeatItem::DrawBackground(QSGraphics& graphics, const QSGenericRect<i
                 summary->SetValue(target);
             }
             ReplaceWholeText(*target, QSParagraphTextOf(text, it->GetRange()),
-                             mControlSpecs[kSummary.GetName()].mRect.width);
+                             mControlSpecs[kSummary.GetName()].mRect.width, mSummaryWidth);
             break;
         }
     }

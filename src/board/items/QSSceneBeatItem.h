@@ -20,4 +20,9 @@ public:
     // The "Color" attribute as it is; white without a list item.
     QSColor GetBackgroundColor() const override;
     bool PublishesChanges() const override { return false; }
+
+private:
+    // The widths the heading and the summary texts were last formatted for; -1 before.
+    int mContentWidth = -1;
+    int mSummaryWidth = -1;
 };
