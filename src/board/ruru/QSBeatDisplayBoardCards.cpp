@@ -58,17 +58,23 @@ QSUUID QSBeatDisplayBoard::AddNewItemAt(const QSGenericPoint<int>& point, int ki
 
 QSUUID QSBeatDisplayBoard::AddNewItemInRect(const QSGenericRect<int>& rect, int kind,
                                             const QSUUID& id) {
-    if (GetScript() == nullptr || id.is_nil())
+    QSScript* const script = GetScript();
+    if (script == nullptr || id.is_nil())
         return QSUUIDTools::Nil();
     const QSListItemType listType =
         kind == QSPeerLinkItem::kItemType ? kLinkListType : kBeatListType;
     QSUndoRecordingScope recording(*this, kAddItemsAction);
-    // Made apart from the script's lists, so that a refused card leaves no item behind: the
-    // script takes the item only when the board adds it.
-    const auto item = std::make_shared<QSListItem>(listType, id);
+    // An identifier the script knows already (a collaborator's command replayed twice) keeps
+    // its one item. A new item is made apart from the script's lists, so that a refused card
+    // leaves nothing behind: the script takes the item only when the board adds it.
+    std::shared_ptr<QSListItem> item = script->FindListItem(id);
+    if (!item)
+        item = std::make_shared<QSListItem>(listType, id);
+    const bool hadCard = item->FindDisplayItem(GetSubscriberID()) != nullptr;
     const std::shared_ptr<QSItem> card = CreateDefaultItem(item, &rect);
     if (!card || !FindItemEntry(id)) {
-        item->RemoveDisplayItem(GetSubscriberID());
+        if (!hadCard)
+            item->RemoveDisplayItem(GetSubscriberID());
         return QSUUIDTools::Nil();
     }
     PushListItemToFront(id);

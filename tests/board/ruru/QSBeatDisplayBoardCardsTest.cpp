@@ -92,6 +92,20 @@ TEST_F(RuruRiredTest, ARefusedCardLeavesNeitherBoardNorScriptChanged) {
     EXPECT_TRUE(mBoard->IsEmpty());
 }
 
+TEST_F(RuruRiredTest, AnIdentifierTheScriptKnowsKeepsItsOneItem) {
+    const std::shared_ptr<QSListItem> beat = mScript.CreateListItem(1, QSUUIDTools::Generate());
+    beat->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("Known");
+    const QSUUID id = beat->GetUUID();
+    EXPECT_EQ(mBoard->AddNewItemInRect({10, 10, 240, 100}, 2, id), id);
+    EXPECT_EQ(mBoard->FindListItem(id), beat);
+    EXPECT_EQ(mScript.FindListItem(id), beat);
+    // Twice, as a collaborator's command may come: still one card of the one item.
+    EXPECT_EQ(mBoard->AddNewItemInRect({50, 50, 240, 100}, 2, id), id);
+    EXPECT_EQ(mBoard->FindListItem(id), beat);
+    EXPECT_EQ(mBoard->GetItemCount(), 1);
+    EXPECT_EQ(mBoard->FindItem(id)->GetRect(), Rect(50, 50, 240, 100));
+}
+
 TEST_F(RuruRiredTest, TheDefaultCardFollowsTheListItemsKind) {
     AddCard(*mBoard, "at origin", {0, 0, 240, 100});
     struct Case {
