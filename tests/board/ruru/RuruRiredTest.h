@@ -10,7 +10,7 @@
 
 namespace qs::test {
 
-class RuruRired : public QSBeatDisplayBoard {
+class TestRuruRired : public QSBeatDisplayBoard {
 public:
     void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
     using QSBeatDisplayBoard::GetItemMap;
@@ -31,7 +31,7 @@ protected:
         mDelegates.push_back(mDelegate);
     }
 
-    std::shared_ptr<RuruRired> mBoard = std::make_shared<RuruRired>();
+    std::shared_ptr<TestRuruRired> mBoard = std::make_shared<TestRuruRired>();
     std::shared_ptr<RuruDelegate> mDelegate = std::make_shared<RuruDelegate>();
 };
 
