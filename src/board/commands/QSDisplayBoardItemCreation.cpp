@@ -26,11 +26,11 @@ QSUUID QSDisplayBoard::AddNewItem(const QSGenericPoint<int>&, int) {
     return QSUUIDTools::Nil();
 }
 
-void QSDisplayBoard::AddNewItemAt(const QSGenericPoint<int>&, int, const QSUUID&) {
+QSUUID QSDisplayBoard::AddNewItemAt(const QSGenericPoint<int>&, int, const QSUUID&) {
     throw std::domain_error("NOT IMPLEMENTED");
 }
 
-void QSDisplayBoard::AddNewItemInRect(const QSGenericRect<int>&, int, const QSUUID&) {
+QSUUID QSDisplayBoard::AddNewItemInRect(const QSGenericRect<int>&, int, const QSUUID&) {
     throw std::domain_error("NOT IMPLEMENTED");
 }
 

@@ -33,6 +33,7 @@ class QSColor;
 class QSCommandUIObject;
 class QSDisplayData;
 class QSFileSpec;
+class QSGraphics;
 class QSItem;
 class QSKeyEvent;
 class QSListItemsStream;
@@ -392,8 +393,8 @@ public:
     // Answers the new item's identifier; nil when nothing was made.
     virtual QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind);
     // Throw std::domain_error "NOT IMPLEMENTED" on a board kind that makes no items this way.
-    virtual void AddNewItemAt(const QSGenericPoint<int>& point, int kind, const QSUUID& id);
-    virtual void AddNewItemInRect(const QSGenericRect<int>& rect, int kind, const QSUUID& id);
+    virtual QSUUID AddNewItemAt(const QSGenericPoint<int>& point, int kind, const QSUUID& id);
+    virtual QSUUID AddNewItemInRect(const QSGenericRect<int>& rect, int kind, const QSUUID& id);
     // A new item at the point on the grid, alone selected and focused for editing; nil when the
     // board made none.
     virtual QSUUID CreateItemAt(const QSGenericPoint<int>& point, int kind);
@@ -419,6 +420,14 @@ public:
     // Gives a list item without a saved rectangle its place; the base leaves it where it is.
     virtual void PlaceItem(const std::shared_ptr<QSListItem>&) {}
 
+    // --- What the board kinds draw beside the cards; the base draws nothing.
+    // Over the area, after the cards; no view calls it.
+    virtual void DrawOverlay(QSGraphics&, const QSGenericRect<int>&) {}
+    // Under the cards, for the area a view redraws.
+    virtual void DrawBackground(QSGraphics&, const QSGenericRect<int>&) {}
+    // After a view has drawn the item.
+    virtual void DrawItemOverlay(QSGraphics&, const QSUUID&) {}
+
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };
 
@@ -426,6 +435,8 @@ protected:
     void SetResizeEdges(int edges) { mResizeEdges = edges; }
     const ItemMap& GetItemMap() const { return mItemMap; }
     ItemMap& GetItemMap() { return mItemMap; }
+    // Without a token or a notice, as a board kind takes the writer's preference.
+    void SetSnapToGridDirectly(bool on) { mSnapToGrid = on; }
     // Posts "Board Item Selection Changed" from the previous to the present selection.
     void PostSelectionChanged(const std::deque<QSUUID>& previous);
     // Shows that list of the script from now on.
@@ -433,8 +444,6 @@ protected:
         mSubscriberID = id;
         mSubscriberList = std::move(list);
     }
-    // Without a token or a notice, as a board kind takes the writer's preference.
-    void SetSnapToGridDirectly(bool on) { mSnapToGrid = on; }
 
 private:
     void ItemSelectionChangedElsewhere(const QSNotification& notification);

@@ -5,24 +5,12 @@
 #include "board/items/QSSceneBeatItem.h"
 #include "board/items/QSStructurePointItem.h"
 #include "core/commands/QSObjectDelegateToken.h"
-#include "core/prefs/QSThemes.h"
 #include "script/document/QSScript.h"
-#include "text/formats/QSFontSpec.h"
-#include "text/graphics/QSGraphics.h"
-#include "text/graphics/QSPen.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <utility>
-
-namespace {
-
-constexpr int kCardWidth = 240;
-constexpr int kCardHeight = 100;
-constexpr const char* kEmptyBoardHint = "Double-click to create a beat";
-
-} // namespace
 
 std::shared_ptr<QSDisplayDataBase> QSBeatDisplayBoard::ItemFactory::CreateItem(int8_t kind) {
     std::shared_ptr<QSItem> item;
@@ -137,44 +125,11 @@ QSUUID QSBeatDisplayBoard::AddListItem(const std::shared_ptr<QSListItem>& item,
 }
 
 void QSBeatDisplayBoard::RemoveItemByID(QSUUID id) {
+    // Deleting an item from the script asks every board, this one again: only a card the board
+    // shows is offered.
+    if (!FindItemEntry(id))
+        return;
     QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&> token(this, "RemoveItem", true, id);
     if (token.TryAcquire())
         QSDisplayBoard::RemoveItemByID(id);
-}
-
-void QSBeatDisplayBoard::DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect) {
-    graphics.FillRect(rect, QSThemes::The().GetColor(nullptr, QSThemes::kBoardBkgColor));
-    DrawGrid(graphics, rect);
-}
-
-void QSBeatDisplayBoard::DrawGrid(QSGraphics& graphics, const QSGenericRect<int>& rect) {
-    const double size = GetGridSize();
-    const QSPen pen(QSThemes::The().GetColor(nullptr, QSThemes::kBoardForeColor), QSPen::kSolid);
-    const double right = static_cast<double>(rect.x) + rect.width;
-    const double bottom = static_cast<double>(rect.y) + rect.height;
-    const int lineRight = static_cast<int>(right);
-    const int lineBottom = static_cast<int>(bottom);
-    // Vertical and horizontal lines in turn, one of each, until both sets are done.
-    bool vertical = true;
-    bool horizontal = true;
-    for (int k = 0; vertical || horizontal; ++k) {
-        const double at = size / 2 + k * size;
-        vertical = vertical && std::round(at) < right;
-        horizontal = horizontal && at < bottom;
-        const int line = static_cast<int>(std::round(at));
-        if (vertical)
-            graphics.DrawLine({line, 0}, {line, lineBottom}, pen);
-        if (horizontal)
-            graphics.DrawLine({0, line}, {lineRight, line}, pen);
-    }
-}
-
-void QSBeatDisplayBoard::DrawEmptyBoardHint(QSGraphics& graphics, const QSGenericRect<int>& rect) {
-    const QSFontSpec font("Helvetica", 24, 1, QSColor(0x8C00, 0x8C00, 0x8C00), QSColor::White(), 0,
-                          0, 0, 0, 0, 0, 0);
-    const QSGenericDimension<int> size = graphics.GetTextExtent(kEmptyBoardHint, font);
-    const QSGenericRect<int> box(rect.x + rect.width / 2 - size.width / 2,
-                                 rect.y + rect.height / 2 - size.height / 2, size.width,
-                                 size.height);
-    graphics.DrawTextInRect(kEmptyBoardHint, box, 1, font, false);
 }

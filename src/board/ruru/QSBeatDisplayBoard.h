@@ -55,12 +55,8 @@ public:
     // Offers "RemoveItem" first.
     void RemoveItemByID(QSUUID id) override;
 
-    // A new beat, or a link for kind 8, of the default size at the point, in front, as one undo
-    // step; nil when the board does not take it.
-    QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind) override;
-
     // Fills the area with the board's colour and draws the grid over it.
-    void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect) override;
     void DrawGrid(QSGraphics& graphics, const QSGenericRect<int>& rect);
     // The hint that an empty board shows, centred in the area.
     void DrawEmptyBoardHint(QSGraphics& graphics, const QSGenericRect<int>& rect);
@@ -92,4 +88,28 @@ public:
     // the default one; empty when the list does not take it.
     std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
                                               const QSGenericRect<int>* rect) override;
+    // --- Making, removing, selecting and ordering cards, and drawing beside them.
+    static constexpr int kCardWidth = 240;
+    static constexpr int kCardHeight = 100;
+    QSUUID AddNewItem(const QSGenericPoint<int>& point, int kind) override;
+    // A default-sized card at the point; answers the identifier.
+    QSUUID AddNewItemAt(const QSGenericPoint<int>& point, int kind, const QSUUID& id) override;
+    // A new beat (a link for kind 8) in the rectangle, in one undo step, in front and being
+    // edited; nil when the board does not take it.
+    QSUUID AddNewItemInRect(const QSGenericRect<int>& rect, int kind, const QSUUID& id) override;
+    // Removing a card deletes its item from the script, and so from every board.
+    ItemMap::iterator RemoveItem(ItemMap::iterator entry) override;
+    // The text of the card being edited, or else every card.
+    void SelectAllItems(bool* itemsSelected) override;
+    // Links are never selected.
+    bool IsItemSelectable(const std::shared_ptr<QSListItem>& item) override;
+    // The cards in the order given, front-most first; cards the order does not name, or whose
+    // item the board's list lacks, leave the board. An empty order changes nothing.
+    void SetZOrder(const std::list<QSUUID>& order) override;
+    // Script text widens the card to the script's line; any text lets it grow to show it all.
+    void FitItemToPastedContent(QSItem& item, const std::string& type) override;
+    // The hint, while the board is empty.
+    void DrawOverlay(QSGraphics& graphics, const QSGenericRect<int>& rect) override;
+    // While cards are dragged, shades the beat under the pointer that they would drop on.
+    void DrawItemOverlay(QSGraphics& graphics, const QSUUID& id) override;
 };

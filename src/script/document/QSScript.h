@@ -147,6 +147,9 @@ public:
     int AddListItem(const QSUUID& list, std::shared_ptr<QSListItem> item);
     // The boards that show the list drop the item first.
     void RemoveListItem(const QSUUID& list, const QSUUID& item);
+    // Takes a known item off every board and out of the script, then posts "Beat Status
+    // Changed: Removed" with its identifier.
+    void DeleteListItem(const QSUUID& item);
     void RemoveSubscriber(const QSUUID& list) { mListMgr.UnregisterSubscriber(list); }
     // The item in the board's list; empty when none.
     std::shared_ptr<QSListItem> FindBoardListItem(const QSUUID& item, const QSUUID& board) const {

@@ -2,6 +2,9 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/lists/QSDisplayBoardBase.h"
+#include "core/notify/QSBoardMessages.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
 #include "script/document/QSScriptBoardFactory.h"
 
 #include <algorithm>
@@ -34,6 +37,18 @@ void QSScript::RemoveListItem(const QSUUID& list, const QSUUID& item) {
         if (board->GetSubscriberID() == list)
             board->RemoveItemByID(item);
     mListMgr.RemoveItem(list, item);
+}
+
+void QSScript::DeleteListItem(const QSUUID& item) {
+    if (!FindListItem(item))
+        return;
+    // A copy: a board that drops the item may change the boards.
+    const auto boards = mBoards;
+    for (const auto& [kind, board] : boards)
+        board->RemoveItemByID(item);
+    mListMgr.RemoveItem(item);
+    const QSBeatRemovedMessage removed(item);
+    QSNotificationCenter::The().DispatchNotification(QSNotification(&removed, this));
 }
 
 std::shared_ptr<QSDisplayDataBase> QSScript::FindBoardItem(const QSUUID& item,

@@ -320,6 +320,10 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
         page < GetPageCount(false) && GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
+    // The linked card's scope marks the screen only, as the adornment that installed it does.
+    if (mLinkScopeOverlay && !mPDFOutput && !mPrintOutput && !IsPrinting() &&
+        !graphics.IsOutputOnly())
+        mLinkScopeOverlay(graphics, rect);
 }
 
 bool QSSPText::IsPageLabelSuffixed(int page) {

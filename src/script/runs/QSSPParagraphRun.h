@@ -165,6 +165,8 @@ public:
     bool ShowsAltCycleControls(QSSPText& text) const;
     bool ShowsAltCount(QSSPText& text) const;
     bool ShowsDualDialogueClose(QSSPText& text) const;
+    // The paragraph has a link, and the text shows its hidden text.
+    bool ShowsLinkAdornments(QSSPText& text) const;
     // Whether drawing the first line has anything to draw or to clear.
     bool HasControlsToDraw(QSSPText& text) const;
 
@@ -181,6 +183,22 @@ public:
     // Adds a link to the card unless the run has one, leaving the card as it is: a link read
     // from a file while linking is switched off, kept so that saving writes it back.
     void KeepLink(std::weak_ptr<QSSPText> text, const QSUUID& card);
+    // The adornment beside the line (by default the run's first) that shows the paragraph has
+    // a card: a square of the line's font size less 4, in the margin before the line's foot.
+    QSGenericRect<int>
+    GetLinkRect(QSSPText& text, const std::optional<QSGenericRect<int>>& line = std::nullopt,
+                const std::optional<QSGenericRange<int>>& lineRange = std::nullopt);
+    // Draws each linked card's adornment in its colour: a square for a structure point, a
+    // circle for any other card, edged in selection blue while a structure point is selected.
+    // A selected card also has its scope drawn over the pages.
+    void DrawLinkAdornments(QSGraphics& graphics, QSSPText& text, const QSGenericRect<int>& line,
+                            const QSGenericRange<int>& lineRange);
+    // Has the text frame the paragraph's stretch on each page it draws, in the colour and at
+    // the outline level of the linked card, while the text shows its hidden text.
+    void UpdateLinkScopeDrawing(QSSPText& text);
+    // A click on the adornment: 1 selects the linked cards on the Ruru Rired, 2 asks the boards
+    // to show them, any other count (0 for the pointer passing over) asks to show the link.
+    void LinkAction(QSSPText& text, int clickCount);
 
     // Whether the run is worth keeping: no text, summary, colour, cast member, alternate, link
     // or user data. The range, the legacy value, the current alternate, the relation and the automatic

@@ -165,7 +165,11 @@ bool QSSPParagraphRun::IsCaretInDialogue(QSSPText& text) const {
 
 bool QSSPParagraphRun::HasControlsToDraw(QSSPText& text) const {
     return !mDrawnControls.empty() || ShowsAltCount(text) || ShowsDualDialogueClose(text) ||
-           ShowsAltControls(text);
+           ShowsAltControls(text) || ShowsLinkAdornments(text);
+}
+
+bool QSSPParagraphRun::ShowsLinkAdornments(QSSPText& text) const {
+    return !mLinks.empty() && text.ShouldDisplayHiddenText();
 }
 
 bool QSSPParagraphRun::CanCycleAlts(QSSPText& text) const {
@@ -233,6 +237,8 @@ QSGenericRect<int> QSSPParagraphRun::GetControlRect(signed char kind, QSSPText& 
         return glyphRect(kPreviousAltControl, true,
                          counter.x + place.mOrigin - size.width - kControlGap);
     }
+    case kLinkControl:
+        return GetLinkRect(text, line);
     case kCloseDualDialogueControl: {
         const QSGenericDimension<int> size = measure.Extent("<", CloseFont());
         const int left = place.mPageLeft + (pressed ? kClosePressedLeft : kCloseLeft);
@@ -310,6 +316,8 @@ void QSSPParagraphRun::DrawControls(QSGraphics& graphics, QSSPText& text,
     } else if (ShowsAltCount(text)) {
         draw(kAltCountControl);
     }
+    if (ShowsLinkAdornments(text))
+        DrawLinkAdornments(graphics, text, line, lineRange);
     if (ShowsDualDialogueClose(text)) {
         const Rect rect = GetControlRect(kCloseDualDialogueControl, text, line);
         mDrawnControls[kCloseDualDialogueControl] = true;
@@ -349,6 +357,9 @@ bool QSSPParagraphRun::HandleControlClick(QSSPText& text, const QSGenericPoint<i
             TrackAnalyticsEvent("PreviousAlt", "", "");
             PrevAlt(text, argument);
             break;
+        case kLinkControl:
+            LinkAction(text, clickCount);
+            break;
         case kCloseDualDialogueControl:
             if (clickCount > 0) {
                 const int start = GetRange().start;
@@ -374,6 +385,8 @@ void QSSPParagraphRun::SetPressedControl(QSSPText& text, signed char kind,
     if (!pressed && mPressedControl == 0)
         return;
     mPressedControl = pressed ? kind : 0;
+    if (pressed && kind == kLinkControl)
+        LinkAction(text, 0);
     const Rect lineRect =
         line ? *line : text.GetLineRect(true, false, QSPositionSpec(GetRange().start));
     Rect rect = GetControlRect(kind, text, lineRect);

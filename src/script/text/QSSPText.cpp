@@ -224,6 +224,8 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
         if (mScript != nullptr)
             mScript->SetSceneListNeedsRebuild();
         AdjustOpenDualDialogue(position, delta);
+        // The scope it draws stood where the characters were.
+        mLinkScopeOverlay = nullptr;
     }
     QSMultiPageText::InsertDelete(position, delta, record);
     if (delta != 0 && mCommandDelegate)

@@ -157,6 +157,13 @@ public:
     void DrawPageDecorations(QSGraphics& graphics, int page,
                              const QSGenericRect<int>& rect) override;
 
+    // --- The scope of a linked card, drawn over every page on screen (never into a print or a
+    // PDF) from the page's rectangle: a linked paragraph's adornment installs it, replacing
+    // the one before, and the next edit of the characters clears it.
+    using LinkScopeOverlay = std::function<void(QSGraphics&, const QSGenericRect<int>&)>;
+    void SetLinkScopeOverlay(LinkScopeOverlay overlay) { mLinkScopeOverlay = std::move(overlay); }
+    bool HasLinkScopeOverlay() const { return static_cast<bool>(mLinkScopeOverlay); }
+
     // --- The page's bands in the view's coordinates, and their redrawing on the visible pages
     // from the page at the position on.
     QSPageBands GetPageBandRects(int page) { return mPageBands.GetPageBandRects(*this, page); }
@@ -740,6 +747,7 @@ private:
     QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
+    LinkScopeOverlay mLinkScopeOverlay;
     std::unique_ptr<QSSPTextPasteState> mPasteState;
     std::unique_ptr<QSPasteSelectionInfo> mPasteSelection;
     int64_t mNoticedParagraphStyle = 0;

@@ -30,6 +30,8 @@ bool gOriginLocked = false;
 // Style bits from 31 up mark fonts that interface code builds for its own drawing.
 constexpr uint64_t kOwnDrawingStyles = ~uint64_t(0x7FFFFFFF);
 constexpr int kShortRectangle = 16;
+// The image of the platform's set that caps a link between two cards.
+constexpr int kEndCapImage = 11;
 
 QRectF ToQRect(const QSGenericRect<int>& rect) {
     return QRectF(rect.x, rect.y, rect.width, rect.height);
@@ -220,7 +222,25 @@ void QKGraphicsImp::DrawDecodedImage(const QSDecodedImage& image, const QSGeneri
     mPainter->drawImage(ToQRect(QSScaleRect(rect, mScale)), picture->GetImage());
 }
 
-void QKGraphicsImp::DrawImageMask(int, const QSGenericRect<int>&, const QSColor&, double) {}
+void QKGraphicsImp::DrawImageMask(int imageIndex, const QSGenericRect<int>& rect,
+                                  const QSColor& color, double angle) {
+    if (mPainter == nullptr || imageIndex != kEndCapImage || rect.IsEmpty() ||
+        !std::isfinite(angle))
+        return;
+    const DrawingScope scope(*this);
+    const QRectF box = ToQRect(QSScaleRect(rect, mScale));
+    const double halfWidth = box.width() / 2;
+    const double halfHeight = box.height() / 2;
+    QPainterPath arrowhead;
+    arrowhead.moveTo(0, -halfHeight);
+    arrowhead.lineTo(halfWidth, halfHeight);
+    arrowhead.lineTo(-halfWidth, halfHeight);
+    arrowhead.closeSubpath();
+    QTransform turn;
+    turn.translate(box.center().x(), box.center().y());
+    turn.rotateRadians(angle);
+    mPainter->fillPath(turn.map(arrowhead), FillColor(color));
+}
 
 void QKGraphicsImp::DrawGraphics(QSGraphics& source, const QSGenericRect<int>&,
                                  const QSGenericRect<int>& targetRect) {

@@ -45,6 +45,9 @@ public:
     void DrawImage(int imageIndex, const QSGenericRect<int>& rect) override;
     // Smoothly scaled; a picture of another platform's decoder draws nothing.
     void DrawDecodedImage(const QSDecodedImage& image, const QSGenericRect<int>& rect) override;
+    // Image 11, a link's end cap, is an arrowhead filling the rectangle and pointing up before
+    // it turns by the angle (radians, clockwise on screen) about the rectangle's centre; other
+    // images draw nothing.
     void DrawImageMask(int imageIndex, const QSGenericRect<int>& rect, const QSColor& color,
                        double angle) override;
     // The source's bitmap into the target rectangle, which is used as it is, unscaled.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -275,4 +276,31 @@ TEST_F(DrawingTest, ScaleAndBoundsAreKeptAsGiven) {
     graphics.RestoreState();
     graphics.SaveState();
     graphics.RestoreState();
+}
+
+// Turned by a quarter to the right, the end cap points right: its base stands on the left.
+TEST_F(DrawingTest, TheEndCapIsAFilledArrowheadTurnedAboutItsCentre) {
+    struct Case {
+        const char* name;
+        double angle;
+        Point tip, baseCorner, besideTip;
+    } cases[] = {
+        {"unturned, pointing up", 0, {20, 15}, {12, 28}, {12, 12}},
+        {"a quarter turn, pointing right", std::acos(0.0), {25, 20}, {12, 12}, {28, 12}},
+    };
+    const QColor red(255, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto graphics = MakeOffscreen(40, 40);
+        graphics->DrawImageMask(11, {10, 10, 20, 20}, QSColor(65535, 0, 0), c.angle);
+        const QImage& image = *graphics->GetImage();
+        EXPECT_EQ(image.pixelColor(c.tip.x, c.tip.y), red);
+        EXPECT_EQ(image.pixelColor(c.baseCorner.x, c.baseCorner.y), red);
+        EXPECT_EQ(qAlpha(image.pixel(c.besideTip.x, c.besideTip.y)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(35, 35)), 0) << "nothing outside the rectangle";
+    }
+    auto graphics = MakeOffscreen(40, 40);
+    graphics->DrawImageMask(9, {10, 10, 20, 20}, QSColor(65535, 0, 0), 0);
+    graphics->DrawImageMask(11, {10, 10, 20, 20}, QSColor(65535, 0, 0), std::nan(""));
+    EXPECT_EQ(InkedRows(*graphics->GetImage()), std::make_pair(-1, -1));
 }
