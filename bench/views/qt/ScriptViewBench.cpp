@@ -1,7 +1,8 @@
 // What the writer waits for in a script view: a 900 by 1100 script text view over a synthetic
 // script, its caret in the middle page, takes one typed character, a Return, an arrow key or a
 // Shift+arrow that selects as a key event and repaints at once (the figures beside their
-// targets); and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
+// targets); and Page Down or one notch of the wheel scrolls it and repaints. The repaint is the
+// window's: Qt paints what the view asked it to update, as the window's update request does. At 30, 120 and 480
 // pages, in normal view and in page view, which frames each page. The script and its scroll are
 // put back outside the timing after each iteration. The focused pane's idle turn, which blinks
 // the caret, is timed with its repaint too. A typed character is also timed while the writer's
@@ -99,6 +100,13 @@ private:
     QSGenericPoint<int> mScroll;
 };
 
+// Paints what the view asked to be updated, as the window does when its update request comes:
+// false when the view still waits for something it invalidated.
+bool PaintAsTheWindowDoes(QKScriptRozavTextView& view) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return view.pendingDisplay().isEmpty();
+}
+
 // Never destroyed: at exit the application goes first, and a view must not outlive it.
 ShownScript& ScriptOf(int pages, bool pageView, bool revised = false) {
     static auto* const sScripts =
@@ -123,11 +131,15 @@ void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt, bool r
         auto event = makeEvent();
         CALLGRIND_TOGGLE_COLLECT;
         QApplication::sendEvent(&view, &event);
-        view.repaint();
+        const bool painted = PaintAsTheWindowDoes(view);
         CALLGRIND_TOGGLE_COLLECT;
         state.PauseTiming();
         if (!checked && !didIt(script)) {
             state.SkipWithError("the event changed nothing");
+            break;
+        }
+        if (!checked && !painted) {
+            state.SkipWithError("the window's update left the view unpainted");
             break;
         }
         checked = true;
@@ -205,7 +217,7 @@ void BM_IdleTurnWithRepaint(benchmark::State& state) {
     QKScriptRozavTextView& view = script.View();
     for (auto _ : state) {
         view.displayPane()->Perform();
-        view.repaint();
+        PaintAsTheWindowDoes(view);
     }
     state.counters["pages"] = script.Pages();
 }
