@@ -2,11 +2,11 @@
 // script, its caret in the middle page, takes one typed character, a Return, an arrow key or a
 // Shift+arrow that selects as a key event and repaints at once (the figures beside their
 // targets); and Page Down or one notch of the wheel scrolls it and repaints. The repaint is the
-// window's: Qt paints what the view asked it to update, as the window's update request does. At 30, 120 and 480
-// pages, in normal view and in page view, which frames each page. The script and its scroll are
-// put back outside the timing after each iteration. The focused pane's idle turn, which blinks
-// the caret, is timed with its repaint too. A typed character is also timed while the writer's
-// changes are tracked and revision mode marks them.
+// window's: Qt paints what the view asked it to update, as the window's update request does. At
+// 30, 120 and 480 pages, in normal view and in page view, which frames each page. The script and
+// its scroll are put back outside the timing after each iteration. The focused pane's idle turn,
+// which blinks the caret, is timed with a repaint of the whole view. A typed character is also
+// timed while the writer's changes are tracked and revision mode marks them.
 #include "core/base/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "script/revisions/QSRevisionMgr.h"
@@ -215,9 +215,11 @@ void BM_WheelNotchWithRepaint(benchmark::State& state) {
 void BM_IdleTurnWithRepaint(benchmark::State& state) {
     ShownScript& script = ScriptOf(int(state.range(0)), state.range(1) != 0);
     QKScriptRozavTextView& view = script.View();
+    // Most turns draw nothing, and the window would paint nothing after them: the whole view is
+    // painted, as the turn that blinks the caret has it painted.
     for (auto _ : state) {
         view.displayPane()->Perform();
-        PaintAsTheWindowDoes(view);
+        view.repaint();
     }
     state.counters["pages"] = script.Pages();
 }
