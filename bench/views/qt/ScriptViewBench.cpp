@@ -1,11 +1,12 @@
 // What the writer waits for in a script view: a 900 by 1100 script text view over a synthetic
 // script, its caret in the middle page, takes one typed character, a Return, an arrow key or a
 // Shift+arrow that selects as a key event and repaints at once (the figures beside their
-// targets); and Page Down or one notch of the wheel scrolls it and repaints. At 30, 120 and 480
-// pages, in normal view and in page view, which frames each page. The script and its scroll are
-// put back outside the timing after each iteration. The focused pane's idle turn, which blinks
-// the caret, is timed with its repaint too. A typed character is also timed while the writer's
-// changes are tracked and revision mode marks them.
+// targets); and Page Down or one notch of the wheel scrolls it and repaints. The repaint is the
+// window's: Qt paints what the view asked it to update, as the window's update request does. At
+// 30, 120 and 480 pages, in normal view and in page view, which frames each page. The script and
+// its scroll are put back outside the timing after each iteration. The focused pane's idle turn,
+// which blinks the caret, is timed with a repaint of the whole view. A typed character is also
+// timed while the writer's changes are tracked and revision mode marks them.
 #include "core/base/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "script/revisions/QSRevisionMgr.h"
@@ -99,6 +100,13 @@ private:
     QSGenericPoint<int> mScroll;
 };
 
+// Paints what the view asked to be updated, as the window does when its update request comes:
+// false when the view still waits for something it invalidated.
+bool PaintAsTheWindowDoes(QKScriptRozavTextView& view) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return view.pendingDisplay().isEmpty();
+}
+
 // Never destroyed: at exit the application goes first, and a view must not outlive it.
 ShownScript& ScriptOf(int pages, bool pageView, bool revised = false) {
     static auto* const sScripts =
@@ -123,11 +131,15 @@ void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt, bool r
         auto event = makeEvent();
         CALLGRIND_TOGGLE_COLLECT;
         QApplication::sendEvent(&view, &event);
-        view.repaint();
+        const bool painted = PaintAsTheWindowDoes(view);
         CALLGRIND_TOGGLE_COLLECT;
         state.PauseTiming();
         if (!checked && !didIt(script)) {
             state.SkipWithError("the event changed nothing");
+            break;
+        }
+        if (!checked && !painted) {
+            state.SkipWithError("the window's update left the view unpainted");
             break;
         }
         checked = true;
@@ -203,6 +215,8 @@ void BM_WheelNotchWithRepaint(benchmark::State& state) {
 void BM_IdleTurnWithRepaint(benchmark::State& state) {
     ShownScript& script = ScriptOf(int(state.range(0)), state.range(1) != 0);
     QKScriptRozavTextView& view = script.View();
+    // Most turns draw nothing, and the window would paint nothing after them: the whole view is
+    // painted, as the turn that blinks the caret has it painted.
     for (auto _ : state) {
         view.displayPane()->Perform();
         view.repaint();

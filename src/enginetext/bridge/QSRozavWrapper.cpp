@@ -182,9 +182,11 @@ public:
 
 private:
     // Whether laying out a block leaves every block as it is: no pass that measures every
-    // block, lays out estimates or has new page settings to take.
+    // block or lays out estimates. New page settings need no check: setting them marks every
+    // block for layout, and the text sets the same attribute bit for the whole of each drawing,
+    // when the pages are asked most.
     bool LayoutIsSteady() const {
-        return !(mRec->attributes & (kPgAttrLazyLayout | kPgAttrPageSettingsChanged)) &&
+        return !(mRec->attributes & kPgAttrLazyLayout) &&
                PgEngineIsShapeEmpty(mRec->exclusion_area);
     }
     // Whether the block's lines stand as laid out: a layout pass would leave it as it is.

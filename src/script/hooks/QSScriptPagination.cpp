@@ -56,7 +56,7 @@ bool IsSpeechBody(int32_t type) {
 
 class PageEndFinder {
 public:
-    PageEndFinder(const std::vector<QSPaginationLine>& lines, const std::vector<int>& sentences,
+    PageEndFinder(const std::vector<QSPaginationLine>& lines, const QSSentenceStartsIn& sentences,
                   bool atSentences)
         : mLines(lines), mSentences(sentences), mAtSentences(atSentences) {}
 
@@ -130,15 +130,21 @@ private:
             // A sentence that starts inside the line before: that line ends there.
             if (span.mEnd - (c - 1) < min)
                 continue;
-            const auto after = std::lower_bound(mSentences.begin(), mSentences.end(), lineStart);
-            if (after != mSentences.begin() && *(after - 1) > Line(c - 1).mOffset)
-                return {c, *(after - 1)};
+            const int inside = LastSentenceStart(Line(c - 1).mOffset + 1, lineStart);
+            if (inside >= 0)
+                return {c, inside};
         }
         return {-1, -1};
     }
 
-    bool IsSentenceStart(int offset) const {
-        return std::binary_search(mSentences.begin(), mSentences.end(), offset);
+    bool IsSentenceStart(int offset) const { return LastSentenceStart(offset, offset + 1) >= 0; }
+    // The last sentence start among the offsets [from, to); -1 when there is none.
+    int LastSentenceStart(int from, int to) const {
+        int last = -1;
+        for (const int at : mSentences(from, to))
+            if (at >= from && at < to)
+                last = std::max(last, at);
+        return last;
     }
 
     QSPageEnd Try(int first, int pageFirst, int level) const {
@@ -184,48 +190,26 @@ private:
     }
 
     const std::vector<QSPaginationLine>& mLines;
-    const std::vector<int>& mSentences;
+    const QSSentenceStartsIn& mSentences;
     bool mAtSentences;
 };
 
-// Sentence starts inside the paragraphs of the block's text: the first letter after a full
-// stop, question or exclamation mark, closing quotes and brackets, and a space. Three periods
-// or more are an ellipsis and end no sentence, as the engine text's sentences have it; the
-// block's own characters are scanned because the text's sentence look-up reads the whole
-// document at each call.
-std::vector<int> FindSentenceStarts(const text_block* block) {
-    std::vector<int> starts;
+bool EndsSentence(uint16_t c) {
+    return c == '.' || c == '?' || c == '!';
+}
+
+bool ClosesSentence(uint16_t c) {
+    return c == '"' || c == '\'' || c == ')' || c == ']' || c == 0x201D || c == 0x2019;
+}
+
+// The sentence starts of the block's own text among the offsets [from, to): the block's
+// characters are scanned because the text's sentence look-up reads the whole document at each
+// call, and only where a page end asks because a block holds pages.
+std::vector<int> FindSentenceStarts(const text_block* block, int64_t from, int64_t to) {
     PgEngineLocked<uint16_t> text(block->text);
     if (!block->text)
-        return starts;
-    const int64_t count = text.Count();
-    const auto closing = [](uint16_t c) {
-        return c == '"' || c == '\'' || c == ')' || c == ']' || c == 0x201D || c == 0x2019;
-    };
-    for (int64_t i = 0; i < count; ++i) {
-        const uint16_t c = text[i];
-        if (c != '.' && c != '?' && c != '!')
-            continue;
-        int64_t j = i + 1;
-        if (c == '.') {
-            while (j < count && text[j] == '.')
-                ++j;
-            if (j - i >= kEllipsisPeriods) {
-                i = j - 1;
-                continue;
-            }
-        }
-        while (j < count && closing(text[j]))
-            ++j;
-        if (j >= count || text[j] != ' ')
-            continue;
-        while (j < count && text[j] == ' ')
-            ++j;
-        if (j < count && text[j] != '\r')
-            starts.push_back(static_cast<int>(block->begin + j));
-        i = j - 1;
-    }
-    return starts;
+        return {};
+    return QSFindSentenceStarts(text.Get(), text.Count(), block->begin, from, to);
 }
 
 struct ParagraphFacts {
@@ -344,10 +328,46 @@ const QSPaginationRule& QSGetPaginationRule(int32_t paginateAsType) {
 }
 
 QSPageEnd QSFindPageEnd(const std::vector<QSPaginationLine>& lines, int first,
-                        const std::vector<int>& sentenceStarts, bool atSentences) {
+                        const QSSentenceStartsIn& sentenceStarts, bool atSentences) {
     if (first <= 0 || first >= static_cast<int>(lines.size()))
         return {first, -1};
     return PageEndFinder(lines, sentenceStarts, atSentences).Find(first);
+}
+
+std::vector<int> QSFindSentenceStarts(const uint16_t* units, int64_t count, int64_t base,
+                                     int64_t from, int64_t to) {
+    std::vector<int> starts;
+    // The scan begins at a character that no stop, closing mark or space comes before, where a
+    // scan from the text's start would stand in the same state.
+    int64_t i = std::clamp<int64_t>(from - base, 0, count);
+    while (i > 0 && (units[i - 1] == ' ' || ClosesSentence(units[i - 1]) ||
+                     EndsSentence(units[i - 1])))
+        --i;
+    const int64_t last = std::clamp<int64_t>(to - base, 0, count);
+    for (; i < last; ++i) {
+        const uint16_t c = units[i];
+        if (!EndsSentence(c))
+            continue;
+        int64_t j = i + 1;
+        if (c == '.') {
+            while (j < count && units[j] == '.')
+                ++j;
+            if (j - i >= kEllipsisPeriods) {
+                i = j - 1;
+                continue;
+            }
+        }
+        while (j < count && ClosesSentence(units[j]))
+            ++j;
+        if (j >= count || units[j] != ' ')
+            continue;
+        while (j < count && units[j] == ' ')
+            ++j;
+        if (j < count && units[j] != '\r')
+            starts.push_back(static_cast<int>(base + j));
+        i = j - 1;
+    }
+    return starts;
 }
 
 void QSPaginateBlock(QSSPText& text, rozav_rec* rec, text_block* block) {
@@ -393,16 +413,14 @@ void QSPaginateBlock(QSSPText& text, rozav_rec* rec, text_block* block) {
     }
 
     const bool atSentences = text.GetBreakDialogueAndActionAtSentences();
-    // Only splits at sentence ends read the sentence starts, and only where a page ends.
-    std::vector<int> sentences;
-    bool sentencesFound = false;
+    // Only splits at sentence ends read the sentence starts, only where a page ends, and only
+    // those of the lines the split is tried at.
+    const QSSentenceStartsIn sentences = [block](int from, int to) {
+        return FindSentenceStarts(block, from, to);
+    };
     for (int i = std::max(firstOwn, 1); i < static_cast<int>(lines.size()); ++i) {
         if (lines[static_cast<size_t>(i)].mPage == lines[static_cast<size_t>(i - 1)].mPage)
             continue;
-        if (atSentences && !sentencesFound) {
-            sentences = FindSentenceStarts(block);
-            sentencesFound = true;
-        }
         const QSPageEnd end = QSFindPageEnd(lines, i, sentences, atSentences);
         if (end.mSentenceStart >= 0) {
             BreakBefore(text, rec, block, previous, end.mSentenceStart, true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct rozav_rec;
@@ -59,11 +60,24 @@ struct QSPageEnd {
     int mSentenceStart = -1;
 };
 
+// The sentence starts among the offsets [from, to), in ascending order; starts outside the
+// range may come too.
+using QSSentenceStartsIn = std::function<std::vector<int>(int from, int to)>;
+
 // The page end that the rules ask for at the page that begins at line `first` of the lines;
-// mLine == first when the natural end stands. Sentence starts are ascending offsets. Never
-// answers a line at or before the first line of the page that ends there.
+// mLine == first when the natural end stands. Sentence starts are asked only for the lines a
+// split is tried at. Never answers a line at or before the first line of the page that ends
+// there.
 QSPageEnd QSFindPageEnd(const std::vector<QSPaginationLine>& lines, int first,
-                        const std::vector<int>& sentenceStarts, bool atSentences);
+                        const QSSentenceStartsIn& sentenceStarts, bool atSentences);
+
+// The sentence starts among the offsets [from, to) of a text whose first unit lies at offset
+// `base`: the first character after a full stop, question or exclamation mark, the closing
+// quotes and brackets after it, and spaces, at the end of no paragraph. Three periods or more
+// are an ellipsis and end no sentence, as the engine text's sentences have it. Each is found as
+// a scan from the text's start finds it; a start just outside the range may come too.
+std::vector<int> QSFindSentenceStarts(const uint16_t* units, int64_t count, int64_t base,
+                                     int64_t from, int64_t to);
 
 // The script's pagination step for a block just laid out: the default keep-together first,
 // then the forced breaks of locked pages, then the table, laying the block (and, when a rule

@@ -276,3 +276,48 @@ TEST(QSRozavWrapper, PagesAskedInOrderAfterAnInsertionBeginAtTheirFirstLines) {
         EXPECT_EQ(text.GetLaidOutPageCount(true), pages);
     }
 }
+
+// The text sets the record's attribute bit of new page settings for the whole of each drawing,
+// when the pages are asked most: they are found just the same after an insertion before, among
+// and after the pages asked, in order and from the last back; and after page settings that are
+// new, which lay every block out again.
+TEST(QSRozavWrapper, PagesAskedWhileTheTextDrawsItselfBeginAtTheirFirstLines) {
+    ScopedFixedWidthDevice device;
+    {
+        QSRozavWrapper text;
+        FillWithManyBlocksOfPages(text);
+        mem_reference record = text.GetRozavRef();
+        const auto expectPages = [&text] {
+            const int length = text.GetTextLength();
+            const int pages = (length / 10 + 1 + 2) / 3;
+            const auto expectPage = [&](int p) {
+                ASSERT_EQ(text.GetPageRange(p), Range(30 * p, std::min(30 * (p + 1), length)))
+                    << "page " << p;
+            };
+            for (int p = pages - 1; p >= 0; p -= 97)
+                expectPage(p);
+            for (int p = 0; p < pages; ++p)
+                expectPage(p);
+        };
+        const struct {
+            const char* what;
+            int at;
+        } insertions[] = {{"before the pages", 30}, {"among them", 45000}, {"after them", 89990}};
+        for (const auto& insertion : insertions) {
+            SCOPED_TRACE(insertion.what);
+            ASSERT_GT(text.GetLaidOutPageCount(true), 0);
+            InsertRaw(record, insertion.at, u"line more\r");
+            const uint64_t attributes = PgEngineGetAttributes(record);
+            PgEngineSetAttributes(record, attributes | kPgAttrPageSettingsChanged);
+            expectPages();
+            PgEngineSetAttributes(record, attributes);
+        }
+        SCOPED_TRACE("new page settings");
+        page_settings settings{};
+        PgEngineGetPageSettings(record, &settings);
+        ++settings.min_lines_before_break;
+        PgEngineSetPageSettings(record, &settings, true, 0);
+        ASSERT_NE(PgEngineGetAttributes(record) & kPgAttrPageSettingsChanged, 0u);
+        expectPages();
+    }
+}

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,36 @@ TEST(QSPaginationRuleTest, TheTableGivesEachKindItsRule) {
     EXPECT_TRUE(QSGetPaginationRule(QSElement::kAction).mAtSentenceEnds);
     EXPECT_FALSE(QSGetPaginationRule(QSElement::kCastList).mMaySplit);
     EXPECT_FALSE(QSGetPaginationRule(QSElement::kOutlineBody).mMaySplit);
+}
+
+// Sentence starts are read only around a page end: every range finds the starts a scan of the
+// whole text finds within it, after stops, closing marks, runs of spaces and ellipses.
+TEST(QSSentenceStartsTest, ARangeFindsTheStartsAWholeScanFindsInIt) {
+    const std::u16string text =
+        u"It starts. Then \"it goes.\" On... and on... Then?! What.... Now. \r Next.)  x.\rY";
+    constexpr int kBase = 100;
+    const auto units = reinterpret_cast<const uint16_t*>(text.data());
+    const auto count = static_cast<int64_t>(text.size());
+    const std::vector<int> whole = QSFindSentenceStarts(units, count, kBase, kBase, kBase + count);
+    std::vector<int> expected;
+    for (const char16_t* word : {u"Then \"", u"On...", u"What", u"x."})
+        expected.push_back(kBase + static_cast<int>(text.find(word)));
+    EXPECT_EQ(whole, expected);
+    const auto within = [](const std::vector<int>& starts, int from, int to) {
+        std::vector<int> kept;
+        std::copy_if(starts.begin(), starts.end(), std::back_inserter(kept),
+                     [&](int at) { return at >= from && at < to; });
+        return kept;
+    };
+    for (int from = kBase; from <= kBase + count; ++from) {
+        for (int to = from; to <= kBase + count; ++to) {
+            const std::vector<int> found = QSFindSentenceStarts(units, count, kBase, from, to);
+            ASSERT_EQ(within(found, from, to), within(whole, from, to))
+                << "from " << from << " to " << to;
+            ASSERT_TRUE(std::includes(whole.begin(), whole.end(), found.begin(), found.end()))
+                << "from " << from << " to " << to;
+        }
+    }
 }
 
 TEST_F(QSScriptPaginationTest, ASceneHeadingNeverEndsAPage) {
