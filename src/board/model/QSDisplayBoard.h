@@ -16,6 +16,7 @@
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSObserver.h"
 #include "core/notify/QSSubject.h"
+#include "core/prefs/QSColor.h"
 
 #include <cstdint>
 #include <deque>
@@ -193,6 +194,16 @@ public:
     // The board as its script holds it, for those who keep it weakly; empty when the script
     // does not hold it.
     std::shared_ptr<QSDisplayBoard> FindSharedBoard() const;
+
+    // --- Colours of cards and of the connectors between them; the base board colours nothing.
+    virtual void SetConnectionColor(QSColor& color, const std::deque<QSUUID>& cards) {
+        (void)color, (void)cards;
+    }
+    virtual void GetSelectionConnectionColor(QSColor& out) { (void)out; }
+    virtual void SetSelectedItemsColor(QSColor& color) { (void)color; }
+    virtual void SetItemColor(const QSUUID& id, const QSColor& color, bool ownUndo) {
+        (void)id, (void)color, (void)ownUndo;
+    }
 
 private:
     // A beat showing each image file of the list, one below the other from the last pointer
