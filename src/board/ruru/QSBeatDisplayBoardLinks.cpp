@@ -225,7 +225,8 @@ QSColor QSBeatDisplayBoard::GetConnectionColorForPeerLinksInGroup(const std::lis
     VisitPeerLinks(
         cards,
         [&common](QSListItem* link, const std::shared_ptr<QSItem>&) {
-            const QSAttributeValue<QSColor>* color = link->GetAttributeValue(QSListItemKeys::kColor);
+            const QSAttributeValue<QSColor>* color =
+                link->GetAttributeValue(QSListItemKeys::kColor);
             const QSColor own = color != nullptr ? color->GetValue() : QSColor::kInvalid;
             if (!common.IsValid()) {
                 common = own;

@@ -31,8 +31,8 @@ public:
     void SetValue(std::int32_t key, std::intptr_t value) override {
         std::string line = "change " + std::to_string(key);
         if (key == 1064)
-            line += " of " +
-                    std::to_string(reinterpret_cast<const std::deque<QSUUID>*>(value)->size());
+            line +=
+                " of " + std::to_string(reinterpret_cast<const std::deque<QSUUID>*>(value)->size());
         mLog.push_back(line);
     }
 
@@ -144,7 +144,7 @@ TEST_F(BeatLinksTest, VisitPeerLinksReachesTouchingOrInnerConnectorsAndStopsAtOn
     Link("a", "b");
     Link("b", "c");
     Link("c", "p");
-    const QSUUID ap = Link("a", "p");
+    Link("a", "p");
     struct Case {
         std::vector<std::string> cards;
         bool bothEnds;
@@ -170,13 +170,13 @@ TEST_F(BeatLinksTest, VisitPeerLinksReachesTouchingOrInnerConnectorsAndStopsAtOn
     }
     int calls = 0;
     mBoard->VisitPeerLinks(
-        {Find("a")}, [&](QSListItem*, std::shared_ptr<QSItem>) {
+        {Find("a")},
+        [&](QSListItem*, std::shared_ptr<QSItem>) {
             ++calls;
             return static_cast<QSVisitorStatus>(1);
         },
         false);
     EXPECT_EQ(calls, 1);
-    (void)ap;
 }
 
 TEST_F(BeatLinksTest, CreatePeerLinkJoinsTwoCardsOnceBehindTheCards) {
@@ -239,7 +239,11 @@ TEST_F(BeatLinksTest, ADropOnACardConnectsOrDisconnectsAndMovesNothing) {
         Calls links;
         Calls undo;
     } cases[] = {
-        {"connected, either way", {"b"}, "a", {"c>b"}, {"action 1051", "change 1063", "change 1048"}},
+        {"connected, either way",
+         {"b"},
+         "a",
+         {"c>b"},
+         {"action 1051", "change 1063", "change 1048"}},
         {"to a structure point", {"a"}, "p", {"a>b", "c>b", "a>p"}, {"action 1050"}},
         {"two, each its own step",
          {"a", "p"},
