@@ -17,6 +17,7 @@
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSObserver.h"
 #include "core/notify/QSSubject.h"
+#include "core/prefs/QSColor.h"
 
 #include <cstdint>
 #include <deque>
@@ -192,6 +193,12 @@ public:
     // The board as its script holds it, for those who keep it weakly; empty when the script
     // does not hold it.
     std::shared_ptr<QSDisplayBoard> FindSharedBoard() const;
+
+    // --- Colours of the connectors between cards; the base board colours none.
+    virtual void SetConnectionColor(QSColor& color, const std::deque<QSUUID>& cards) {
+        (void)color, (void)cards;
+    }
+    virtual void GetSelectionConnectionColor(QSColor& out) { (void)out; }
 
 private:
     // A beat showing each image file of the list, one below the other from the last pointer

@@ -4,6 +4,12 @@
 #pragma once
 
 #include "board/model/QSDisplayBoard.h"
+#include "core/prefs/QSColor.h"
+
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
 
 class QSBeatStatusChangedMessage;
 class QSGraphics;
@@ -112,4 +118,45 @@ public:
     void DrawOverlay(QSGraphics& graphics, const QSGenericRect<int>& rect) override;
     // While cards are dragged, shades the beat under the pointer that they would drop on.
     void DrawItemOverlay(QSGraphics& graphics, const QSUUID& id) override;
+
+    // --- Connectors between cards, and the colours of cards and connectors. Only beats and
+    // structure points are connected; a connector is a list item whose "PeerLinks" names the
+    // card it starts from first and the card it goes to last.
+    using PeerLinkVisitor = std::function<QSVisitorStatus(QSListItem*, std::shared_ptr<QSItem>)>;
+    // Every connector that touches one of the cards (with bothEnds, only those between two of
+    // them), and every connector that is itself one of them, in the board's order; a visitor
+    // answering 1 stops the walk.
+    void VisitPeerLinks(const std::list<QSUUID>& cards, const PeerLinkVisitor& visitor,
+                        bool bothEnds);
+    // The first connector between the two cards, whichever way it points; with a equal to b,
+    // the first connector of the card. Empty when a is no beat or structure point here.
+    std::shared_ptr<QSItem> FindPeerLink(const QSUUID& a, const QSUUID& b);
+    // A connector from one card to the other, offered as "PasteItem" and put behind the cards;
+    // the one that joins them already when there is one; empty when either is no beat or
+    // structure point of this board or the token is refused.
+    std::shared_ptr<QSItem> CreatePeerLink(const QSUUID& from, const QSUUID& to);
+    // Removes every connector between the two cards (of the card, for a equal to b) as one undo
+    // step; false when there was none.
+    bool RemovePeerLinks(const QSUUID& a, const QSUUID& b);
+    // The colour the cards' connectors share (the connectors between them, for two or more);
+    // unset for none, or when two differ.
+    QSColor GetConnectionColorForPeerLinksInGroup(const std::list<QSUUID>& cards);
+    // Each connector is offered as "SetListItemColor"; nothing when they share the colour.
+    void SetConnectionColor(QSColor& color, const std::deque<QSUUID>& cards) override;
+    // The selection's connector colour; out is left as it is for no selection.
+    void GetSelectionConnectionColor(QSColor& out) override;
+    // Every selected item's colour as one undo step, sent to collaborators together.
+    void SetSelectedItemsColor(const QSColor& color) override;
+    // Offered as "SetListItemColor"; with ownUndo as one undo step of its own.
+    void SetItemColor(const QSUUID& id, const QSColor& color, bool ownUndo) override;
+    // A card dragged over another beat or structure point may always be dropped there.
+    bool CanMoveItemBy(const QSUUID& id, const QSGenericPoint<int>& delta) override;
+    // Dropped on another beat or structure point, each card is disconnected from it when they
+    // are connected and connected to it otherwise; elsewhere the cards move.
+    void MoveItems(const std::list<QSUUID>& ids, const QSGenericPoint<int>& from,
+                   const QSGenericPoint<int>& to) override;
+    // A changed card lays out its connectors again.
+    void DidUpdateItem(QSListItem& item, const QSGenericRect<int>* oldRect, bool flag) override;
+    // The connectors between the copied cards, ahead of them.
+    void CopyImp(QSListItemsStream& stream) override;
 };

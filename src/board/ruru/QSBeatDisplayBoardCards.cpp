@@ -16,9 +16,10 @@
 
 namespace {
 
-// The list-item kinds of links and of beats.
+// The list-item kinds of links, beats and structure points.
 constexpr QSListItemType kLinkListType = 6;
 constexpr QSListItemType kBeatListType = 1;
+constexpr QSListItemType kStructurePointListType = 4;
 constexpr int kAddItemsAction = 1047;
 constexpr const char* kScriptScrapType = "com.quillstone.scrap.rozav";
 
@@ -63,6 +64,10 @@ QSDisplayBoard::ItemMap::iterator QSBeatDisplayBoard::RemoveItem(ItemMap::iterat
     if (entry == GetItemMap().end())
         return entry;
     const QSUUID id = entry->second;
+    // A beat or structure point takes its connectors with it.
+    if (const std::shared_ptr<QSListItem> item = FindListItem(id);
+        item && (item->GetType() == kBeatListType || item->GetType() == kStructurePointListType))
+        RemovePeerLinks(id, id);
     const ItemMap::iterator next = QSDisplayBoard::RemoveItem(entry);
     // The script takes the item off its other boards too; this one shows it no more.
     if (QSScript* script = GetScript())

@@ -366,3 +366,19 @@ TEST_F(ListItemsStreamTest, RefusedStreamsAreReportedAndAddNothing) {
             1);
     }
 }
+
+TEST_F(ListItemsStreamTest, TheConnectorBetweenCopiedBeatsGoesFirstAndOneToAnUncopiedBeatStays) {
+    GoalBeat(1, "A", {100, 200, 240, 100});
+    GoalBeat(2, "B", {500, 200, 240, 100});
+    GoalBeat(4, "C", {900, 200, 240, 100});
+    Connector(3, 1, 2);
+    Connector(5, 2, 4);
+    for (int n : {1, 2})
+        mRuru->SelectItemByID(Fixed(n));
+    mRuru->Copy();
+    const Rect frame = mRuru->FindItem(Fixed(3))->GetRect();
+    EXPECT_EQ(QSHex(ItemBox()),
+              QSHex(::ItemBox(3, BeatStream(1, "A", Edges(100, 200, 340, 300)) +
+                                     BeatStream(2, "B", Edges(500, 200, 740, 300)) +
+                                     ConnectorStream(frame))));
+}

@@ -21,12 +21,14 @@
 
 namespace qs::test {
 
-// Copies the items it is given ahead of the selection, as the Ruru Rired copies the connectors
-// between the cards it copies.
+// Copies the items it is given ahead of the selection, or, given none, the connectors between
+// the cards it copies, as the Ruru Rired does.
 class RuruRired : public QSBeatDisplayBoard {
 public:
     void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
     void CopyImp(QSListItemsStream& stream) override {
+        if (mCopiedFirst.empty())
+            QSBeatDisplayBoard::CopyImp(stream);
         for (const auto& item : mCopiedFirst)
             stream.AddListItem(item);
     }
