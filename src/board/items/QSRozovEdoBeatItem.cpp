@@ -45,6 +45,9 @@ void DrawGoalBar(QSGraphics& graphics, const QSGenericRect<int>& rect, const QSL
     if (std::isnan(progress))
         return;
     QSGenericRect<int> bar(rect.x + 2, rect.y + 2, rect.width - 4, rect.height - 4);
+    // A block too small to hold a bar inside its margins shows none.
+    if (bar.IsEmpty())
+        return;
     const QSColor fill = QSCardColors::Scaled(background, 0.95);
     if (progress > 1.0) {
         graphics.DrawRect(bar, QSPen(1, 1, kOverrunRed, QSPen::kSolid), QSBrush(fill, 0));
@@ -52,7 +55,8 @@ void DrawGoalBar(QSGraphics& graphics, const QSGenericRect<int>& rect, const QSL
     }
     // A beat that ends before it starts has made no progress.
     bar.width = static_cast<int>(std::lround(bar.width * std::max(0.0, progress)));
-    graphics.FillRect(bar, fill);
+    if (bar.width > 0)
+        graphics.FillRect(bar, fill);
 }
 
 } // namespace

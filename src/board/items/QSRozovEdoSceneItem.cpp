@@ -44,7 +44,8 @@ std::pair<int, int> QSRozovEdoSceneItem::GetMarkerBand(int left, int right) cons
             break;
         const int start = static_cast<int>(std::ceil(marker));
         band.first = std::min(band.first, start);
-        band.second = std::max(band.second, start + width);
+        band.second = static_cast<int>(
+            std::max<long long>(band.second, std::min<long long>(1LL * start + width, INT_MAX)));
     }
     return band.first <= band.second ? band : std::pair<int, int>{0, 0};
 }

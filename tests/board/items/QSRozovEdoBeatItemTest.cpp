@@ -102,7 +102,7 @@ TEST_F(RozovEdoBeatDrawing, TheGoalBarShowsOnlyWhenTheModeAsksForIt) {
          {"rect (102,52,200,36) pen 1x1 " + red + " style 0 brush " + fill}},
         // No goal counts as an eighth of a page: a sixteenth is half of it.
         {"no goal", "goalComplete", 10, 10.0625, 0, {"fill (102,52,100,36) " + fill}},
-        {"ends before it starts", "goalComplete", 10, 9, 2, {"fill (102,52,0,36) " + fill}},
+        {"ends before it starts", "goalComplete", 10, 9, 2, {}},
         {"pages that are no number", "goalComplete", 10, std::nan(""), 2, {}},
         {"built-in mode", "goal", 10, 13, 2, {}},
         {"actual mode", "actual", 10, 11, 2, {}},
@@ -112,6 +112,19 @@ TEST_F(RozovEdoBeatDrawing, TheGoalBarShowsOnlyWhenTheModeAsksForIt) {
         LooseBeat loose;
         loose.Pages(c.page, c.pageEnd, c.goalLength);
         EXPECT_EQ(Bar(Draw(loose, c.mode)), c.bar);
+    }
+    // A block narrower than the bar's margins shows only itself, past its goal or not.
+    for (double pageEnd : {11.0, 13.0}) {
+        SCOPED_TRACE(pageEnd);
+        LooseBeat narrow;
+        narrow.Pages(10, pageEnd, 2);
+        mLog.clear();
+        QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(mLog));
+        narrow.beat.DrawBlock(graphics, {0, 0, 3, 40}, QSExperimentalValues::kGoalComplete);
+        int drawn = 0;
+        for (const std::string& call : mLog)
+            drawn += call.rfind("fill ", 0) == 0 || call.rfind("rect ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(drawn, 1);
     }
     // The item asks the setting, whose built-in value draws no bar.
     LooseBeat loose;
