@@ -1,5 +1,6 @@
 #include "board/items/QSBeatItem.h"
 
+#include "board/items/QSCardColors.h"
 #include "board/model/QSDisplayBoard.h"
 #include "text/graphics/QSBrush.h"
 #include "text/graphics/QSGraphics.h"
@@ -11,9 +12,6 @@
 using namespace QSListItemKeys;
 
 namespace {
-
-const QSColor kSelectionBlue(22616, 32886, 63479);
-constexpr int kBorderShade = 49344;
 
 const QSFontSpec& ContentFont() {
     static const QSFontSpec font("Arial", 12, 0, QSColor::Black(), QSColor::White(), 0, 0, 0, 0, 0,
@@ -41,10 +39,6 @@ int TextWidth(std::unique_ptr<QSGraphics>& measure, const std::string& text,
 const double* DoubleOf(const std::shared_ptr<QSValueBase>& value) {
     const auto* number = dynamic_cast<const QSAttributeValue<double>*>(value.get());
     return number != nullptr ? &number->GetValue() : nullptr;
-}
-
-int Darkened(int32_t component) {
-    return static_cast<int>(std::lround(static_cast<double>(component) * kBorderShade / 65535.0));
 }
 
 } // namespace
@@ -149,10 +143,8 @@ QSColor QSBeatItem::GetBorderColor() const {
     if (delegate && delegate->GetItemBorderColor)
         return delegate->GetItemBorderColor(*this);
     if (IsSelected())
-        return kSelectionBlue;
-    const QSColor background = GetBackgroundColor();
-    return QSColor(Darkened(background.GetRed()), Darkened(background.GetGreen()),
-                   Darkened(background.GetBlue()));
+        return QSCardColors::kSelectionBlue;
+    return QSCardColors::Shaded(GetBackgroundColor(), QSCardColors::kBorderShade);
 }
 
 std::string QSBeatItem::FormatGoalLabel(const std::weak_ptr<QSValueBase>& pageGoal) {

@@ -86,3 +86,23 @@ bool QSItem::IsHighlighted() const {
     const std::shared_ptr<QSDisplayDataDelegate> delegate = GetDelegate();
     return delegate && delegate->IsItemHighlighted && delegate->IsItemHighlighted(*this);
 }
+
+bool QSItem::IsResizable() const {
+    const std::shared_ptr<QSDisplayBoard> board = GetDisplayBoard();
+    return board == nullptr || !IsSelected() || board->GetSelectedItemCount() < 2;
+}
+
+int QSItem::GetResizeEdges() const {
+    return kLeftEdge | kRightEdge | kBottomEdge | kTopEdge | kInside;
+}
+
+QSGenericPoint<int> QSItem::MapPoint(const QSGenericPoint<int>& point) const {
+    const QSGenericRect<int>& rect = GetRect();
+    QSGenericPoint<int> mapped(rect.x + point.x, rect.y + point.y);
+    if (const std::shared_ptr<QSDisplayBoard> board = GetDisplayBoard()) {
+        const QSGenericRect<int> area = board->GetDisplayArea();
+        mapped.x -= area.x;
+        mapped.y -= area.y;
+    }
+    return mapped;
+}

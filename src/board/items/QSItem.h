@@ -5,9 +5,11 @@
 #include "board/items/QSAttributeControlSpec.h"
 #include "board/items/QSDisplayData.h"
 #include "core/base/QSUUID.h"
+#include "core/geometry/QSGenericDimension.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/lists/QSListItem.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -72,6 +74,30 @@ public:
     // Whether a view shows the item through a card view of its controls.
     virtual bool HasCardView() const { return true; }
 
+    // --- Geometry that the card kinds answer each in their own way.
+    // Where the pointer stands on a card, as bits; a corner is the sum of two edges.
+    enum BoundaryLocation : int {
+        kInside = 4,
+        kLeftEdge = 8,
+        kTopEdge = 16,
+        kRightEdge = 32,
+        kBottomEdge = 64,
+    };
+    // The board's place of the item among its kind (a scene's index on the Rozov Edo).
+    void SetIndex(int index) { mIndex = index; }
+    int GetIndex() const { return mIndex; }
+    // The height of n lines of 12-point card text with their spacing.
+    static int GetTextHeight(int lines) { return lines * (12 + 6) + 4; }
+    // The size a new card of the kind takes; none for the base kind.
+    virtual std::optional<QSGenericDimension<int>> GetPreferredSize() const { return std::nullopt; }
+    // False for one of two or more selected items, which resize as a group.
+    virtual bool IsResizable() const;
+    // The boundary locations the item can be grabbed at.
+    virtual int GetResizeEdges() const;
+    // A point of the card to the board: the item's origin plus the point, less the board's
+    // origin.
+    virtual QSGenericPoint<int> MapPoint(const QSGenericPoint<int>& point) const;
+
 protected:
     void SetItemType(QSItemType type) { mItemType = type; }
     // The delegate's wish to show the item highlighted.
@@ -84,4 +110,5 @@ private:
     int mEditState = kNotEditing;
     int mLastEditState = kNotEditing;
     bool mGestureMark = false;
+    int mIndex = -1;
 };

@@ -1,0 +1,20 @@
+// Where the Rozov Edo's blocks put their centred texts: a box as wide and high as the text
+// wrapped into the block, at most the block's size.
+#pragma once
+
+#include "core/geometry/QSGenericRect.h"
+
+#include <string>
+
+class QSFontSpec;
+class QSGraphics;
+
+namespace QSRozovEdoTextPlacement {
+
+// The box, centred across the rectangle; 4 units below its top when the centred box would keep
+// 2 units inside it above and below, else centred down it too. The text is measured on an
+// offscreen context, or on `fallback` when none can be made.
+QSGenericRect<int> PlaceText(const std::string& text, const QSGenericRect<int>& rect,
+                             const QSFontSpec& font, QSGraphics& fallback);
+
+} // namespace QSRozovEdoTextPlacement
