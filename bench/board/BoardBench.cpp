@@ -3,14 +3,13 @@
 // 500 cards and 200 links between them: its "DisplayBoards" element written, and read back into
 // a script that holds the cards' list items, as a script file is opened. 200 cards copied to the
 // clipboard and pasted back.
-#include "board/items/QSItem.h"
-#include "board/model/QSDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/ui/QSClipboardImp.h"
 #include "script/document/QSScript.h"
+#include "support/board/CardGridBoard.h"
 #include "support/enginetext/HeadlessGraphics.h"
 #include "support/script/ScriptTemplate.h"
 #include "xmltree/QSXML.h"
@@ -26,31 +25,6 @@
 
 namespace {
 
-class LassoCard : public QSItem {
-public:
-    using QSItem::QSItem;
-    bool IsLassoSelectable() const override { return true; }
-};
-
-class LassoCardFactory : public QSDisplayItemFactory {
-public:
-    std::shared_ptr<QSDisplayDataBase> CreateItem(int8_t kind) override {
-        return std::make_shared<LassoCard>(kind);
-    }
-    void ItemCreated(QSDisplayDataBase&, QSDisplayBoardBase&) override {}
-};
-
-class CardBoard : public QSDisplayBoard {
-public:
-    CardBoard() {
-        std::unique_ptr<QSDisplayItemFactory> factory = std::make_unique<LassoCardFactory>();
-        SetItemFactory(factory);
-    }
-    bool IsEmpty() override { return GetItemCount() == 0; }
-    bool HasDisplayData(const QSUUID& id) override { return FindItem(id) != nullptr; }
-    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
-};
-
 constexpr int kColumns = 25;
 constexpr int kRows = 20;
 constexpr int kSteps = 100;
@@ -60,18 +34,9 @@ void BM_LassoAcross500Cards(benchmark::State& state) {
     QSInstallHeadlessEngineTexts();
     QSScript script;
     script.SetLoaded(true);
-    auto board = std::make_shared<CardBoard>();
+    auto board = std::make_shared<qs::bench::CardGridBoard>();
     script.AddBoard(1, board);
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const std::shared_ptr<QSListItem> item =
-                script.CreateListItem(1, QSUUIDTools::Generate());
-            script.AddListItem(board->GetSubscriberID(), item);
-            item->GetOrCreateDisplayItem(board->GetSubscriberID(), 1, board.get());
-            board->FindItem(item->GetUUID())->SetRect({column * 300, row * 150, 240, 100});
-            board->PushListItemToBack(item->GetUUID());
-        }
-    }
+    qs::bench::AddCardGrid(script, *board, kColumns, kRows);
     const QSGenericPoint<int> far{kColumns * 300, kRows * 150};
     for (auto _ : state) {
         board->BeginLassoSelection({-10, -10});

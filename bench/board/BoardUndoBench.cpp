@@ -1,9 +1,8 @@
 // A board of 500 cards on a script: all of them moved as one undo step, the step undone and
 // redone, each card going back and forth through its "SetItemRect".
-#include "board/items/QSItem.h"
-#include "board/model/QSDisplayBoard.h"
 #include "core/commands/QSUndoMgr.h"
 #include "script/document/QSScript.h"
+#include "support/board/CardGridBoard.h"
 #include "support/enginetext/HeadlessGraphics.h"
 #include "support/script/ScriptTemplate.h"
 
@@ -14,25 +13,6 @@
 
 namespace {
 
-class PlainCardFactory : public QSDisplayItemFactory {
-public:
-    std::shared_ptr<QSDisplayDataBase> CreateItem(int8_t kind) override {
-        return std::make_shared<QSItem>(kind);
-    }
-    void ItemCreated(QSDisplayDataBase&, QSDisplayBoardBase&) override {}
-};
-
-class PlainBoard : public QSDisplayBoard {
-public:
-    PlainBoard() {
-        std::unique_ptr<QSDisplayItemFactory> factory = std::make_unique<PlainCardFactory>();
-        SetItemFactory(factory);
-    }
-    bool IsEmpty() override { return GetItemCount() == 0; }
-    bool HasDisplayData(const QSUUID& id) override { return FindItem(id) != nullptr; }
-    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
-};
-
 constexpr int kColumns = 25;
 constexpr int kRows = 20;
 
@@ -41,21 +21,10 @@ void BM_MoveUndoRedo500Cards(benchmark::State& state) {
     QSInstallHeadlessEngineTexts();
     QSScript script;
     script.SetLoaded(true);
-    auto board = std::make_shared<PlainBoard>();
+    auto board = std::make_shared<qs::bench::CardGridBoard>();
     script.AddBoard(1, board);
     board->SetSnapToGrid(false);
-    std::list<QSUUID> cards;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const std::shared_ptr<QSListItem> item =
-                script.CreateListItem(1, QSUUIDTools::Generate());
-            script.AddListItem(board->GetSubscriberID(), item);
-            item->GetOrCreateDisplayItem(board->GetSubscriberID(), 1, board.get());
-            board->FindItem(item->GetUUID())->SetRect({column * 300, row * 150, 240, 100});
-            board->PushListItemToBack(item->GetUUID());
-            cards.push_back(item->GetUUID());
-        }
-    }
+    const std::list<QSUUID> cards = qs::bench::AddCardGrid(script, *board, kColumns, kRows);
     QSUndoMgr& history = script.GetUndoMgr();
     for (auto _ : state) {
         board->MoveItemsBy(cards, 20, 20, {0, 0});
