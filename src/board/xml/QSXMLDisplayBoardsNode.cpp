@@ -1,6 +1,7 @@
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 
 #include "board/items/QSItem.h"
+#include "board/items/QSPeerLinkItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSScopedAction.h"
 #include "core/lists/QSListItem.h"
@@ -225,4 +226,11 @@ void QSXMLDisplayBoardsNode::ReadItems(QSDisplayBoard& board) {
         if (board.CreateDefaultItem(item, framed ? &frame : nullptr) && !framed)
             board.PlaceItem(item);
     } while (xml.MoveToNextSibling(kItem));
+    // A connector read before its cards took their frames would keep a place between where the
+    // cards stood then: once every card is placed, each connector lays itself out between them.
+    for (const QSUUID& id : board.GetItemIDs()) {
+        const std::shared_ptr<QSItem> link = board.FindItem(id);
+        if (link && link->GetItemType() == QSPeerLinkItem::kItemType)
+            link->UpdateLayout();
+    }
 }

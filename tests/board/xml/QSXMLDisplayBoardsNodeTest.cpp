@@ -89,6 +89,22 @@ TEST_F(QSXMLDisplayBoardsNodeTest, OutOfRangeValuesLeaveTheBoardAndPlaceTheirCar
     EXPECT_NE(saved.find(expected), std::string::npos) << saved;
 }
 
+// A connector listed before its cards lies between them as they end up, so a second save
+// writes what the first did.
+TEST_F(QSXMLDisplayBoardsNodeTest, AConnectorReadBeforeItsCardsLiesBetweenThemWhereTheyEndUp) {
+    ScriptDocument document;
+    const std::string saved = ReadAndSave(document, "connector-before-its-cards.qsx");
+    const auto board = RuruRiredOf(document.Get());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(FrameOf(*board, kFirst), Rect(400, 400, 240, 100));
+
+    mFolder.WriteFile("first-save.qsx", saved);
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("first-save.qsx"));
+    again.Get().SaveToFile(File("second-save.qsx"));
+    EXPECT_EQ(mFolder.ReadFile("second-save.qsx"), saved);
+}
+
 TEST_F(QSXMLDisplayBoardsNodeTest, BoardsTheScriptLacksAreKeptAsReadAfterItsOwn) {
     ScriptDocument document;
     const std::string saved = ReadAndSave(document, "boards-the-script-lacks.qsx");
