@@ -3,7 +3,6 @@
 #include "board/undo/QSBoardUndoStrings.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/document/QSScript.h"
 
 namespace {
 
@@ -66,14 +65,11 @@ bool QSBoardItemsUndoObject::TakeBack(QSDisplayBoard& board, QSDisplayBoard::Rem
     std::optional<QSDisplayBoard::RemovedCard> now = board.CaptureCard(id);
     if (!now)
         return false;
+    // As any removal from the board: the Ruru Rired deletes the item from the script too.
     board.RemoveItemByID(id);
     // A refused "RemoveItem" leaves the card, and the redo nothing to add.
     if (board.FindItemEntry(id))
         return false;
-    // The Ruru Rired deletes its cards' items from the script itself; a board that leaves them in
-    // its list would keep the addition half done.
-    if (QSScript* script = board.GetScript())
-        script->DeleteListItem(id);
     card = std::move(*now);
     return true;
 }

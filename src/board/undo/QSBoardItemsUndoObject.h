@@ -40,8 +40,7 @@ private:
         QSDisplayBoard::RemovedCard card;
     };
 
-    // Takes the card off its board and out of the script; false when it is gone already or the
-    // board refuses.
+    // Takes the card off its board; false when it is gone already or the board refuses.
     static bool TakeBack(QSDisplayBoard& board, QSDisplayBoard::RemovedCard& card);
 
     std::int32_t mActionId;
