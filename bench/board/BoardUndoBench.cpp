@@ -1,8 +1,10 @@
 // A board of 500 cards on a script: all of them moved as one undo step, the step undone and
-// redone, each card going back and forth through its "SetItemRect".
+// redone, each card going back and forth through its "SetItemRect"; and all of them removed as
+// one step, which undo puts back at their places and redo removes again.
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "script/document/QSScript.h"
 #include "support/enginetext/HeadlessGraphics.h"
 #include "support/script/ScriptTemplate.h"
@@ -36,6 +38,23 @@ public:
 constexpr int kColumns = 25;
 constexpr int kRows = 20;
 
+// Puts 500 cards on the script's board, in rows.
+std::list<QSUUID> AddCards(QSScript& script, PlainBoard& board) {
+    std::list<QSUUID> cards;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const std::shared_ptr<QSListItem> item =
+                script.CreateListItem(1, QSUUIDTools::Generate());
+            script.AddListItem(board.GetSubscriberID(), item);
+            item->GetOrCreateDisplayItem(board.GetSubscriberID(), 1, &board);
+            board.FindItem(item->GetUUID())->SetRect({column * 300, row * 150, 240, 100});
+            board.PushListItemToBack(item->GetUUID());
+            cards.push_back(item->GetUUID());
+        }
+    }
+    return cards;
+}
+
 void BM_MoveUndoRedo500Cards(benchmark::State& state) {
     InstallScriptTemplate();
     QSInstallHeadlessEngineTexts();
@@ -44,18 +63,7 @@ void BM_MoveUndoRedo500Cards(benchmark::State& state) {
     auto board = std::make_shared<PlainBoard>();
     script.AddBoard(1, board);
     board->SetSnapToGrid(false);
-    std::list<QSUUID> cards;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const std::shared_ptr<QSListItem> item =
-                script.CreateListItem(1, QSUUIDTools::Generate());
-            script.AddListItem(board->GetSubscriberID(), item);
-            item->GetOrCreateDisplayItem(board->GetSubscriberID(), 1, board.get());
-            board->FindItem(item->GetUUID())->SetRect({column * 300, row * 150, 240, 100});
-            board->PushListItemToBack(item->GetUUID());
-            cards.push_back(item->GetUUID());
-        }
-    }
+    const std::list<QSUUID> cards = AddCards(script, *board);
     QSUndoMgr& history = script.GetUndoMgr();
     for (auto _ : state) {
         board->MoveItemsBy(cards, 20, 20, {0, 0});
@@ -68,5 +76,34 @@ void BM_MoveUndoRedo500Cards(benchmark::State& state) {
     state.counters["cards moved"] = static_cast<double>(cards.size());
 }
 BENCHMARK(BM_MoveUndoRedo500Cards)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveUndoRedo500Cards(benchmark::State& state) {
+    InstallScriptTemplate();
+    QSInstallHeadlessEngineTexts();
+    QSScript script;
+    script.SetLoaded(true);
+    auto board = std::make_shared<PlainBoard>();
+    script.AddBoard(1, board);
+    const std::list<QSUUID> cards = AddCards(script, *board);
+    QSUndoMgr& history = script.GetUndoMgr();
+    constexpr std::int32_t kDeleteAction = 1048;
+    for (auto _ : state) {
+        {
+            const QSUndoRecordingScope recording(*board, kDeleteAction);
+            for (const QSUUID& id : cards)
+                board->RemoveItemByID(id);
+        }
+        history.Undo();
+        history.Redo();
+        state.PauseTiming();
+        history.Undo();
+        if (board->GetItemCount() != static_cast<int>(cards.size()))
+            state.SkipWithError("the undo lost cards");
+        history.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["cards removed"] = static_cast<double>(cards.size());
+}
+BENCHMARK(BM_RemoveUndoRedo500Cards)->Unit(benchmark::kMillisecond);
 
 } // namespace
