@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -48,7 +49,8 @@ TEST_F(BoardItemsUndoTest, ANewCardIsUndoneRedoneAndUndoneAgain) {
     EXPECT_EQ(undo.GetUndoTitle(), "Undo Add Cards");
 
     undo.Undo();
-    EXPECT_EQ(Cards(*mRuru), (std::list<std::pair<QSUUID, Rect>>{{Fixed(1), {100, 100, 240, 100}}}));
+    EXPECT_EQ(Cards(*mRuru),
+              (std::list<std::pair<QSUUID, Rect>>{{Fixed(1), {100, 100, 240, 100}}}));
     EXPECT_EQ(mScript.FindListItem(id), nullptr);
     EXPECT_EQ(undo.GetRedoTitle(), "Redo Add Cards");
 
@@ -141,8 +143,14 @@ TEST_F(BoardItemsUndoTest, RefusedTokensAndFailedPastesRecordNothing) {
     mRuru->Copy();
     const std::string box = ItemBox();
     const std::map<std::string, std::function<void()>> edits{
-        {"new card", [this] { EXPECT_TRUE(mOtherRuru->AddNewItem({10, 10}, 2).is_nil()); }},
-        {"paste", [this] { mOtherRuru->Paste({0, 0}); }},
+        {"new card",
+         [this] {
+             EXPECT_TRUE(mOtherRuru->AddNewItem({10, 10}, 2).is_nil());
+         }},
+        {"paste",
+         [this] {
+             mOtherRuru->Paste({0, 0});
+         }},
         {"cut",
          [this] {
              mOtherRuru->SelectAllItems(nullptr);
