@@ -176,3 +176,17 @@ TEST_F(BoardItemsUndoTest, RefusedTokensAndFailedPastesRecordNothing) {
     EXPECT_EQ(mOtherRuru->GetItemCount(), 1);
     EXPECT_FALSE(mOther.GetUndoMgr().CanUndo());
 }
+
+TEST_F(BoardItemsUndoTest, AnUndoAfterItsBoardIsGoneChangesNothing) {
+    const QSUUID id = mRuru->AddNewItem({500, 300}, 2);
+    ASSERT_FALSE(id.is_nil());
+    ASSERT_TRUE(mScript.RemoveBoard(mRuru->GetSubscriberID()));
+    const std::weak_ptr<QSBeatDisplayBoard> gone = mRuru;
+    mRuru.reset();
+    ASSERT_TRUE(gone.expired());
+
+    mScript.GetUndoMgr().Undo();
+    EXPECT_NE(mScript.FindListItem(id), nullptr);
+    mScript.GetUndoMgr().Redo();
+    EXPECT_NE(mScript.FindListItem(id), nullptr);
+}
