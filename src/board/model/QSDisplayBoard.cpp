@@ -1,6 +1,7 @@
 #include "board/model/QSDisplayBoard.h"
 
 #include "board/items/QSItem.h"
+#include "board/undo/QSBoardItemsUndoObject.h"
 #include "board/undo/QSBoardUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
@@ -100,6 +101,9 @@ std::unique_ptr<QSUndoObject> QSDisplayBoard::MakeUndo(std::int32_t actionId) {
     // Card moves and arrangements put the cards back themselves; other steps are the script's.
     if (QSBoardUndoObject::IsBoardAction(actionId))
         return std::make_unique<QSBoardUndoObject>(actionId, weak_from_this());
+    // Cards added and removed come back and go again themselves.
+    if (QSBoardItemsUndoObject::IsItemsAction(actionId))
+        return std::make_unique<QSBoardItemsUndoObject>(actionId);
     return mScript->MakeUndo(actionId);
 }
 

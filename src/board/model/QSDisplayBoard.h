@@ -25,6 +25,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -367,6 +368,26 @@ public:
     // insertion point at the control's end.
     void WillUndoItemAttribute(const QSUUID& item, const std::string& attribute);
     void DidUndoItemAttribute(const QSUUID& item, const std::string& attribute);
+
+    // --- The undo of cards added and removed (new cards, pastes, deletions, cuts).
+    // A card as its removal takes it away: its list item, its display item's kind and frame, and
+    // its entry in the board's order (its key and the number of entries before it).
+    struct RemovedCard {
+        std::shared_ptr<QSListItem> item;
+        QSItemType kind = 1;
+        QSGenericRect<int> rect;
+        QSItemType key = 1;
+        std::size_t place = 0;
+    };
+    // Hands the addition to the open recording when it records cards.
+    void RecordAddedListItem(const std::shared_ptr<QSListItem>& item) override;
+    // The card of the identifier as a removal would take it; empty when the board does not show
+    // it.
+    std::optional<RemovedCard> CaptureCard(const QSUUID& id);
+    // Puts a removed card back into the script's list of the board, with a display item of its
+    // kind at its frame and place, offered first as "AddItem"; false when the card is shown
+    // already, the token is refused or the script does not take the item.
+    bool RestoreCard(const RemovedCard& card);
 
     // --- Menu commands and the context menu. Tags are the menus' command numbers.
     // Lets the command of the tag update the element; false for a tag the board does not know.

@@ -12,4 +12,7 @@ const QSStringResourceID kMove(kTable);
 const QSStringResourceID kArrange(kTable);
 const QSStringResourceID kColumn(kTable);
 const QSStringResourceID kRow(kTable);
+const QSStringResourceID kAddCards(kTable);
+const QSStringResourceID kDeleteCards(kTable);
+const QSStringResourceID kCutCards(kTable);
 } // namespace QSBoardUndoStrings

@@ -8,4 +8,7 @@ extern const QSStringResourceID kMove;
 extern const QSStringResourceID kArrange;
 extern const QSStringResourceID kColumn;
 extern const QSStringResourceID kRow;
+extern const QSStringResourceID kAddCards;
+extern const QSStringResourceID kDeleteCards;
+extern const QSStringResourceID kCutCards;
 } // namespace QSBoardUndoStrings

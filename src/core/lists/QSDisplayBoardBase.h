@@ -11,6 +11,7 @@
 
 class QSDisplayBoardBase;
 class QSDisplayDataBase;
+class QSListItem;
 class QSScript;
 
 // Makes the board items of one board; the board area implements it.
@@ -50,4 +51,8 @@ public:
     virtual void RemoveItemByID(QSUUID id) = 0;
     virtual void SelectItemByID(const QSUUID& id) = 0;
     virtual void UnSelectAllItems() = 0;
+
+    // The script has just added the list item to the board's list: the board's open undo
+    // recording of cards takes the addition; the base records nothing.
+    virtual void RecordAddedListItem(const std::shared_ptr<QSListItem>& item) { (void)item; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/lists/QSDisplayBoardBase.h"
+#include "core/lists/QSList.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -27,7 +28,13 @@ std::list<QSUUID> QSScript::GetListIDs() const {
 }
 
 int QSScript::AddListItem(const QSUUID& list, std::shared_ptr<QSListItem> item) {
-    return mListMgr.AddItem(list, std::move(item));
+    const int status = mListMgr.AddItem(list, item);
+    // Only an item new to a board's list is an addition to undo: the selection's list is no
+    // board's, and an item already there stays when the step is undone.
+    if (status == kQSListAdded)
+        if (const std::shared_ptr<QSDisplayBoardBase> board = FindBoard(list))
+            board->RecordAddedListItem(item);
+    return status;
 }
 
 void QSScript::RemoveListItem(const QSUUID& list, const QSUUID& item) {

@@ -109,10 +109,10 @@ TEST_F(BoardClipboardTest, CutCopiesTheSelectionAndRemovesItAsOneUndoStep) {
     EXPECT_EQ(CountOfItemBox(), 2);
     EXPECT_EQ(mRuru->GetItemIDs(), (std::list<QSUUID>{Fixed(3)}));
     EXPECT_EQ(undo.GetUndoCount(), steps + 1);
-    // Until the board records undo objects of its own, undoing the step leaves the cards gone.
     undo.Undo();
     EXPECT_EQ(undo.GetUndoCount(), steps);
     EXPECT_TRUE(undo.CanRedo());
+    EXPECT_EQ(mRuru->GetItemCount(), 3);
 
     mOtherRuru->Paste({0, 0});
     EXPECT_EQ(mOtherRuru->GetItemCount(), 2);
