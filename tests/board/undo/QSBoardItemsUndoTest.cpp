@@ -110,6 +110,29 @@ TEST_F(BoardItemsUndoTest, RemovedCardsComeBackAtTheirFramesAndPlacesInOneStep) 
     }
 }
 
+// A cut beat takes its connector with it, and the one undo step brings both back.
+TEST_F(BoardItemsUndoTest, ACutBeatsConnectorComesBackWithIt) {
+    Beat(1, "A", {100, 100, 240, 100});
+    Beat(2, "B", {400, 100, 240, 100});
+    const std::shared_ptr<QSListItem> link = Put(mScript, *mRuru, Fixed(3), 6, {});
+    link->GetAttributeValue(QSListItemKeys::kPeerLinks)->SetValue({Fixed(1), Fixed(2)});
+    QSUndoMgr& undo = mScript.GetUndoMgr();
+    const std::size_t steps = undo.GetUndoCount();
+
+    mRuru->SelectItemByID(Fixed(1));
+    mRuru->Cut();
+    EXPECT_EQ(mRuru->GetItemIDs(), (std::list<QSUUID>{Fixed(2)}));
+    EXPECT_EQ(undo.GetUndoCount(), steps + 1);
+
+    undo.Undo();
+    EXPECT_TRUE(mRuru->FindItemEntry(Fixed(1)));
+    EXPECT_TRUE(mRuru->FindItemEntry(Fixed(3)));
+    EXPECT_NE(mScript.FindListItem(Fixed(3)), nullptr);
+
+    undo.Redo();
+    EXPECT_EQ(mRuru->GetItemIDs(), (std::list<QSUUID>{Fixed(2)}));
+}
+
 TEST_F(BoardItemsUndoTest, APasteOfTwoCardsIsOneStep) {
     Beat(1, "A", {100, 100, 240, 100});
     Beat(2, "B", {400, 100, 240, 100});
