@@ -78,6 +78,27 @@ void BM_ParseScriptTree(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseScriptTree)->Unit(benchmark::kMillisecond);
 
+// A save copies each kept section and board into the tree it writes: here a section as large as
+// a script's content, read from its file with the indentation between its elements.
+void BM_ImportKeptTree(benchmark::State& state) {
+    std::unique_ptr<QSXML> source = BuildScript();
+    QSMemObject memory(0, 256);
+    WriteInto(*source, memory);
+    std::unique_ptr<QSXML> read = QSXMLFactory::Instance()->Create();
+    if (!read->Parse(memory) || !read->MoveToChild("Content")) {
+        state.SkipWithError("the script did not parse");
+        return;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<QSXML> kept = QSXMLFactory::Instance()->Create();
+        kept->CreateDocument("Kept");
+        kept->ImportNode(*read);
+        benchmark::DoNotOptimize(kept);
+    }
+    state.SetItemsProcessed(state.iterations() * kParagraphs);
+}
+BENCHMARK(BM_ImportKeptTree)->Unit(benchmark::kMillisecond);
+
 // One keystroke in a paragraph whose user data marks ten tagged stretches.
 void BM_AdjustParagraphUserData(benchmark::State& state) {
     std::unique_ptr<QSXML> element = QSXMLFactory::Instance()->Create();

@@ -114,7 +114,9 @@ public:
     // A new tree whose root element "root" holds a deep copy of the current node.
     [[nodiscard]] virtual std::unique_ptr<QSXML> Clone() const = 0;
     // Appends a deep copy of the other tree's current node to the current node, between two
-    // empty text nodes; the cursor stays. Trees of another implementation are not copied.
+    // empty text nodes; the cursor stays. Trees of another implementation are not copied. In
+    // the copy, a text before an element that ends in white space holding a line break keeps
+    // that white space in a text node of its own, so that mixed content writes back as read.
     virtual void ImportNode(const QSXML& other) = 0;
     // 0 when there is no current node.
     virtual int GetNodeType() const = 0;

@@ -21,6 +21,7 @@
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLChar.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -133,11 +134,11 @@ template <typename Call> auto CallXerces(const char* what, Call call) {
 
 // Visits the nodes below top in document order with their depth (top's children are at 1),
 // without recursion, until the visitor answers false.
-template <typename Visit> void VisitBelow(const DOMNode* top, Visit visit) {
-    const DOMNode* node = top;
+template <typename Node, typename Visit> void VisitBelow(Node* top, Visit visit) {
+    Node* node = top;
     int depth = 0;
     while (true) {
-        if (const DOMNode* child = node->getFirstChild()) {
+        if (Node* child = node->getFirstChild()) {
             node = child;
             ++depth;
         } else {
@@ -166,6 +167,33 @@ std::u16string_view TextOf(const DOMNode* node) {
             return {value, text->getLength()};
     }
     return {};
+}
+
+// The serialiser's pretty-printing puts a line break and an indentation before an element that
+// follows a text, unless the text is white space alone holding a line break, which it takes for
+// that indentation and writes as it stands. Mixed content read from a file holds, after such a
+// text, the line break and indentation that the last save wrote, and would gain one more at
+// every save. The trailing white space of such a text goes into a text of its own, which the
+// serialiser takes for the indentation: what was read is written back as it was.
+void SplitIndentationFromTexts(DOMNode* top) {
+    VisitBelow(top, [](DOMNode& node, int) {
+        const DOMNode* next = node.getNextSibling();
+        if (node.getNodeType() != DOMNode::TEXT_NODE || !next ||
+            next->getNodeType() != DOMNode::ELEMENT_NODE)
+            return true;
+        auto& text = static_cast<xercesc::DOMText&>(node);
+        const XMLCh* data = text.getData();
+        XMLSize_t end = data ? text.getLength() : 0;
+        bool lineBreak = false;
+        while (end > 0 && xercesc::XMLChar1_0::isWhitespace(data[end - 1])) {
+            --end;
+            lineBreak |= data[end] == u'\n' || data[end] == u'\r';
+        }
+        // The new text comes next, white space alone: the visit passes over it.
+        if (end > 0 && lineBreak)
+            text.splitText(end);
+        return true;
+    });
 }
 
 } // namespace
@@ -474,7 +502,7 @@ int QSXercesXML::CountElements() const {
     if (!mDocument)
         return 0;
     int count = 0;
-    VisitBelow(mDocument.get(), [&count](const DOMNode& node, int) {
+    VisitBelow(static_cast<const DOMNode*>(mDocument.get()), [&count](const DOMNode& node, int) {
         if (node.getNodeType() == DOMNode::ELEMENT_NODE)
             ++count;
         return true;
@@ -508,6 +536,7 @@ void QSXercesXML::ImportNode(const QSXML& other) {
         return;
     CallXerces("Cannot copy the XML node:", [&] {
         DOMNode* copy = mDocument->importNode(source->mCurrent, true);
+        SplitIndentationFromTexts(copy);
         mCurrent->appendChild(mDocument->createTextNode(u""));
         mCurrent->appendChild(copy);
         mCurrent->appendChild(mDocument->createTextNode(u""));

@@ -402,6 +402,41 @@ TEST(QSXercesXMLTest, TextsWrittenStraightToTheOutputLeaveTheLayoutAsItWas) {
               declaration + "\n<A>one two\n\n  <B>" + longText + "</B>\n\n</A>\n");
 }
 
+// A copy of mixed content (texts beside elements), written, read back and copied again, writes
+// the same bytes: the line breaks the first write put after its texts are not added again.
+TEST(QSXercesXMLTest, CopiedMixedContentWritesTheSameBytesAtEverySave) {
+    const struct {
+        const char* name;
+        const char* element;
+    } cases[] = {
+        {"a text between elements", "<B><C Id=\"1\"/>&gt;text<C Id=\"2\"/></B>"},
+        {"a text before the first element", "<B>text<C/></B>"},
+        {"texts before and after an element", "<B>text<C/>more</B>"},
+        {"texts at two depths", "<B><C>in<D/></C>x<E/></B>"},
+        {"spaces around a text", "<B>  <C/>  x  <C/>\n</B>"},
+        {"line breaks inside and after a text", "<B>a\n\nb\n<C/>c\n  \n<D/></B>"},
+    };
+    // The element copied into a tree of its own, as a kept element is written.
+    const auto copiedAndWritten = [](const std::string& text) {
+        std::unique_ptr<QSXML> read = ParsedTree(text);
+        EXPECT_TRUE(read->MoveToChild("B"));
+        std::unique_ptr<QSXML> kept = NewTree();
+        kept->CreateDocument("Kept");
+        kept->ImportNode(*read);
+        return WrittenText(*kept);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string first = copiedAndWritten(std::string("<Doc>") + c.element + "</Doc>");
+        const std::string second = copiedAndWritten(first);
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(copiedAndWritten(second), first);
+    }
+    EXPECT_EQ(copiedAndWritten("<Doc><B><C Id=\"1\"/>&gt;text<C Id=\"2\"/></B></Doc>"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<Kept>\n\n"
+              "  <B>\n    <C Id=\"1\"/>&gt;text\n    <C Id=\"2\"/>\n  </B>\n\n</Kept>\n");
+}
+
 // Plain texts pass the serialiser only in UTF-8: a tree read in UTF-16 keeps them in UTF-16.
 TEST(QSXercesXMLTest, SaveWritesPlainTextsInTheEncodingTheTreeWasReadIn) {
     std::string utf16 = "\xFF\xFE";

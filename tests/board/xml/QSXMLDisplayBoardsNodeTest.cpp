@@ -120,6 +120,25 @@ TEST_F(QSXMLDisplayBoardsNodeTest, BoardsTheScriptLacksAreKeptAsReadAfterItsOwn)
     EXPECT_EQ(ReadAndSave(again, "boards-the-script-lacks-saved.qsx"), saved);
 }
 
+// Texts beside elements in a kept board and in a kept section: the line breaks a save puts
+// before the elements after them are not added to the texts again at the next save.
+TEST_F(QSXMLDisplayBoardsNodeTest, KeptMixedContentSavesTheSameBytesEveryTime) {
+    ScriptDocument document;
+    const std::string saved =
+        ReadAndSave(document, "kept-board-and-section-with-mixed-content.qsx");
+    EXPECT_NE(saved.find("<Item Id=\"1\"/>&gt;text\n      <Item Id=\"2\"/>"), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("<Almanac>before\n    <Entry/>&gt;between\n    <Entry/>after"),
+              std::string::npos)
+        << saved;
+
+    mFolder.WriteFile("first-save.qsx", saved);
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("first-save.qsx"));
+    again.Get().SaveToFile(File("second-save.qsx"));
+    EXPECT_EQ(mFolder.ReadFile("second-save.qsx"), saved);
+}
+
 TEST_F(QSXMLDisplayBoardsNodeTest, AnIdentifierOfAnotherListLeavesThatList) {
     ScriptDocument document;
     QSScript& script = document.Get().GetScript();
