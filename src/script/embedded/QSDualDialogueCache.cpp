@@ -4,11 +4,14 @@
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/text/QSSPText.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-// Records that went away leave their entries behind; past this many the cache starts again.
-constexpr size_t kMostEntries = 256;
+constexpr size_t kLeastBound = 256;
 
 std::vector<uint8_t> DataBytes(mem_reference embed) {
     mem_reference data = nullptr;
@@ -30,12 +33,15 @@ std::shared_ptr<QSEmbeddedDualDialogue> QSDualDialogueCache::Get(QSSPText& text,
     if (!embed)
         throw QSException("Corrupted file", 0);
     std::vector<uint8_t> bytes = DataBytes(embed);
-    const auto found = mEntries.find(embed);
-    if (found != mEntries.end() && found->second.mBytes == bytes)
-        return found->second.mObject;
+    if (const Entry* kept = mEntries.Find(embed); kept && kept->mBytes == bytes)
+        return kept->mObject;
     auto object = std::make_shared<QSEmbeddedDualDialogue>(&text, embed);
-    if (mEntries.size() >= kMostEntries)
-        mEntries.clear();
-    mEntries[embed] = Entry{std::move(bytes), object};
+    mEntries.Put(embed, Entry{std::move(bytes), object}, [&] { return MostEntries(text); });
     return object;
+}
+
+size_t QSDualDialogueCache::MostEntries(QSSPText& text) {
+    const select_pair whole{0, std::numeric_limits<int64_t>::max()};
+    const int64_t objects = PgEngineCountEmbeds(text.GetRozavRef(), &whole);
+    return std::max(kLeastBound, 2 * static_cast<size_t>(std::max<int64_t>(0, objects)));
 }

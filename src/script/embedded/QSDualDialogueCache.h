@@ -4,10 +4,11 @@
 #pragma once
 
 #include "engine/memory/PgEngineMemory.h"
+#include "script/embedded/QSRecentlyUsedMap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class QSEmbeddedDualDialogue;
@@ -18,12 +19,18 @@ public:
     // The dual dialogue the record holds, read again when its data changed; "Corrupted file"
     // when the data holds none. The object is shared: whoever changes it writes it back.
     std::shared_ptr<QSEmbeddedDualDialogue> Get(QSSPText& text, mem_reference embed);
-    void Clear() { mEntries.clear(); }
+    void Clear() { mEntries.Clear(); }
+    size_t Size() const { return mEntries.Size(); }
+
+    // The most objects a cache of the text keeps: twice the objects the text holds, and never
+    // fewer than 256, so that drawing every page finds every dual dialogue kept, while records
+    // that went away are given up in time.
+    static size_t MostEntries(QSSPText& text);
 
 private:
     struct Entry {
         std::vector<uint8_t> mBytes;
         std::shared_ptr<QSEmbeddedDualDialogue> mObject;
     };
-    std::unordered_map<mem_reference, Entry> mEntries;
+    QSRecentlyUsedMap<mem_reference, Entry> mEntries;
 };

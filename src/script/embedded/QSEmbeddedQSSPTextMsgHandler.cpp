@@ -22,9 +22,6 @@
 
 namespace {
 
-// Records that went away leave their layouts behind; past this many the handler starts again.
-constexpr size_t kMostLayouts = 256;
-
 // The width of the holder paragraph's first line. The holder is a General paragraph; its
 // element's indents are read rather than the paragraph's own, which may still be those of the
 // cue it replaced when the engine first measures the object, and which drawing could not read.
@@ -62,14 +59,12 @@ std::shared_ptr<QSDualDialogueLayout> QSEmbeddedQSSPTextMsgHandler::GetLayout(me
         return nullptr;
     }
     const std::string mark = ContinuedMark();
-    const auto found = mLayouts.find(embed);
-    if (found != mLayouts.end() && found->second.mObject == object &&
-        found->second.mLineWidth == lineWidth && found->second.mMark == mark)
-        return found->second.mLayout;
+    if (const Entry* kept = mLayouts.Find(embed);
+        kept && kept->mObject == object && kept->mLineWidth == lineWidth && kept->mMark == mark)
+        return kept->mLayout;
     auto layout = std::make_shared<QSDualDialogueLayout>(mText, *object, lineWidth, mark);
-    if (mLayouts.size() >= kMostLayouts)
-        mLayouts.clear();
-    mLayouts[embed] = Entry{object, lineWidth, mark, layout};
+    mLayouts.Put(embed, Entry{object, lineWidth, mark, layout},
+                 [&] { return QSDualDialogueCache::MostEntries(mText); });
     return layout;
 }
 

@@ -7,10 +7,11 @@
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
 #include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
+#include "script/embedded/QSRecentlyUsedMap.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 class QSDualDialogueLayout;
 class QSEmbeddedDualDialogue;
@@ -25,6 +26,7 @@ public:
     // when the object's data, the width or the CONT'D mark changed; null when the data holds
     // no dual dialogue.
     std::shared_ptr<QSDualDialogueLayout> GetLayout(mem_reference embed, int lineWidth);
+    size_t CountLayouts() const { return mLayouts.Size(); }
     // The dual dialogue at the offset of the text as drawing sets it: its layout, and its top
     // left corner in the text's document coordinates. No layout where none stands.
     struct QSPlacedLayout {
@@ -53,5 +55,5 @@ private:
     };
 
     QSSPText& mText;
-    std::unordered_map<mem_reference, Entry> mLayouts;
+    QSRecentlyUsedMap<mem_reference, Entry> mLayouts;
 };

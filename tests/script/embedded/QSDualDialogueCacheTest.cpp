@@ -1,6 +1,7 @@
 // The dual dialogues a script text keeps read: after every kind of edit of an object (its columns
 // typed in place, undone and redone, the object pasted, its columns marked revised, its CONT'D
-// marks decided) the kept object writes the same bytes as one read afresh from the record.
+// marks decided) the kept object writes the same bytes as one read afresh from the record. A
+// script of more dual dialogues than the caches keep at the least still finds every one kept.
 #include "script/embedded/QSDualDialogueCache.h"
 
 #include "core/commands/QSUndoMgr.h"
@@ -8,7 +9,10 @@
 #include "enginetext/bridge/QSRozavEmbedData.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "script/elements/QSElementList.h"
+#include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "support/script/ScriptTextFixture.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -147,6 +152,72 @@ TEST_F(DualDialogueCacheTest, UndoAndRedoGiveTheColumnsOfTheirState) {
     EXPECT_EQ(LeftColumn(), before);
     undo.Redo();
     EXPECT_EQ(LeftColumn(), typed);
+}
+
+// A scene of more speeches joined into dual dialogues than the caches keep at the least.
+class ManyDualDialoguesTest : public qs::test::ScriptTextTest {
+protected:
+    static constexpr int kObjects = 300;
+
+    void SetUp() override {
+        std::vector<Paragraph> paragraphs = {{QSElement::kSceneHeading, "INT. KITCHEN - DAY"}};
+        for (int n = 0; n < kObjects; ++n) {
+            paragraphs.push_back({QSElement::kCharacter, "BOB"});
+            paragraphs.push_back({QSElement::kDialogue, "Eggs " + std::to_string(n) + "."});
+            paragraphs.push_back({QSElement::kCharacter, "MARY"});
+            paragraphs.push_back({QSElement::kDialogue, "Toast."});
+        }
+        paragraphs.push_back({QSElement::kAction, "They eat."});
+        Build(paragraphs);
+        for (int n = kObjects - 1; n >= 0; --n) {
+            const int at = mStarts[1 + 4 * n];
+            ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+        }
+        for (int at = 0;; at += 2) {
+            mText->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+            if (at < 0)
+                break;
+            mEmbeds.push_back(mText->GetEmbedRecordAt(at));
+        }
+        ASSERT_EQ(mEmbeds.size(), size_t{kObjects});
+    }
+
+    std::vector<mem_reference> mEmbeds;
+};
+
+TEST_F(ManyDualDialoguesTest, PassesOverEveryObjectFindThemAllKept) {
+    QSDualDialogueCache& cache = mText->GetDualDialogueCache();
+    auto& handler =
+        dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->GetEmbeddedMsgHandler());
+    const QSParagraphSpec& general = mScript->GetElementList().GetGeneral()->GetParagraphSpec();
+    const int width = general.GetRightIndent() - general.GetLeftIndent();
+    std::vector<std::shared_ptr<QSEmbeddedDualDialogue>> objects;
+    std::vector<std::shared_ptr<QSDualDialogueLayout>> layouts;
+    for (const mem_reference embed : mEmbeds) {
+        objects.push_back(cache.Get(*mText, embed));
+        layouts.push_back(handler.GetLayout(embed, width));
+    }
+    // As drawing every page in turn asks for them, twice over: each is the one kept.
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t n = 0; n < mEmbeds.size(); ++n) {
+            SCOPED_TRACE("pass " + std::to_string(pass) + ", object " + std::to_string(n));
+            EXPECT_EQ(cache.Get(*mText, mEmbeds[n]), objects[n]);
+            EXPECT_EQ(handler.GetLayout(mEmbeds[n], width), layouts[n]);
+        }
+    EXPECT_GE(cache.Size(), size_t{kObjects});
+    EXPECT_LE(cache.Size(), QSDualDialogueCache::MostEntries(*mText));
+    EXPECT_LE(handler.CountLayouts(), QSDualDialogueCache::MostEntries(*mText));
+
+    // An object typed in still reads as a fresh read does, and its layout is made again.
+    const int at = mStarts[1];
+    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(at), 0, nullptr), at);
+    mText->InsertText("!", QSRangeSpec(at + 1, at + 1), false, false);
+    mText->SetSelectionRange(QSRangeSpec(0, 0), false);
+    ASSERT_EQ(mText->CloseDDsInEdit(false, false), at);
+    const mem_reference edited = mText->GetEmbedRecordAt(at);
+    const QSEmbeddedDualDialogue fresh(mText, edited);
+    EXPECT_EQ(BytesOf(*cache.Get(*mText, edited)), BytesOf(fresh));
+    EXPECT_NE(handler.GetLayout(edited, width), layouts.front());
 }
 
 } // namespace
