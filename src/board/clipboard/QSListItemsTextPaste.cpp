@@ -44,8 +44,8 @@ void QSBoardListItemsPaster::PasteListItems(QSRozavText& text, QSMemObject& box,
     QSScript* const owner = script != nullptr ? script->GetScript() : nullptr;
     if (owner == nullptr)
         return;
-    const auto board =
-        std::dynamic_pointer_cast<QSDisplayBoard>(owner->FindBoard(owner->GetListID(kRuruRiredList)));
+    const auto board = std::dynamic_pointer_cast<QSDisplayBoard>(
+        owner->FindBoard(owner->GetListID(kRuruRiredList)));
     if (!board)
         return;
     QSListItemsStream stream({QSListItemsStream::Count, QSListItemsStream::Items},

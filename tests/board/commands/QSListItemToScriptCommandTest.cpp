@@ -1,8 +1,9 @@
+#include "board/commands/QSListItemToScriptCommand.h"
 #include "board/clipboard/QSListItemsTextPaste.h"
 #include "board/clipboard/RuruClipboardFixture.h"
 #include "board/commands/QSBoardCommandNumbers.h"
-#include "board/commands/QSListItemToScriptCommand.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/commands/QSUndoMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/undo/QSRozavUndo.h"
@@ -14,12 +15,45 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 using qs::test::RuruClipboardTest;
 namespace range = qs::textinterface::range;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Notes the batches the board opens and closes.
+class BatchingCmdDelegate : public QSDisplayBoardCmdDelegate {
+public:
+    explicit BatchingCmdDelegate(Log& log) : mLog(log) {}
+    int BeginCommandBatch() override {
+        mLog.push_back("begin batch");
+        return 0;
+    }
+    int EndCommandBatch() override {
+        mLog.push_back("end batch");
+        return 0;
+    }
+    Log& mLog;
+};
+
+// Notes the commands the script text offers, and grants them.
+class NotingTextDelegate : public QSSPTextCommandDelegate {
+public:
+    explicit NotingTextDelegate(Log& log) : mLog(log) {}
+    bool AllowTokenRequest(QSSPText*) override {
+        mLog.push_back(GetCurrentToken()->GetName());
+        return true;
+    }
+    Log& mLog;
+};
+
+} // namespace
 
 class ListItemToScriptCommandTest : public RuruClipboardTest {
 protected:
@@ -76,9 +110,21 @@ TEST_F(ListItemToScriptCommandTest, TwoBeatsGoIntoTheScriptAsOneUndoStep) {
     QSUndoMgr& undo = mScript.GetUndoMgr();
     const std::size_t steps = undo.GetUndoCount();
 
+    Log log;
+    BatchingCmdDelegate batching(log);
+    NotingTextDelegate noting(log);
+    mRuru->SetCommandDelegate(&batching);
+    mScript.GetSPText()->SetCommandDelegate(&noting);
     EXPECT_TRUE(mRuru->ExecuteCommand(QSBoardCommands::kSendToScript));
+    mScript.GetSPText()->SetCommandDelegate(nullptr);
+    mRuru->SetCommandDelegate(nullptr);
 
     EXPECT_EQ(mEvents, std::vector<std::string>{"SendBeat"});
+    // Each card's text is a paste of a board item's scrap (whose inner edits ask under its
+    // name), the second after a return of its own, all inside one batch.
+    log.erase(std::unique(log.begin(), log.end()), log.end());
+    EXPECT_EQ(log, (Log{"begin batch", QSSPText::kListItemScrapPasteCommand, "SetText",
+                        QSSPText::kListItemScrapPasteCommand, "end batch"}));
     EXPECT_EQ(mRuru->GetItemCount(), 2) << "the beats stay on the board";
     const std::string after = ScriptText();
     // In stream order, each card in a paragraph of its own.
