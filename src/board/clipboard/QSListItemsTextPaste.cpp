@@ -34,20 +34,31 @@ std::unique_ptr<QSMemObject> ContentMemory(const QSListItem& item) {
     return memory;
 }
 
-} // namespace
-
-void QSBoardListItemsPaster::PasteListItems(QSRozavText& text, QSMemObject& box,
-                                            const QSRangeSpec& range) {
-    // Items are read on a board of the text's script, which knows the kinds of list; the read
-    // puts nothing on it, since the closing member that would place the items is not read.
+// The Ruru Rired of the script text's script, on which items are read: it knows the kinds of
+// list. Null for another text.
+std::shared_ptr<QSDisplayBoard> ReadingBoard(QSRozavText& text) {
     auto* script = dynamic_cast<QSSPText*>(&text);
     QSScript* const owner = script != nullptr ? script->GetScript() : nullptr;
     if (owner == nullptr)
-        return;
-    const auto board = std::dynamic_pointer_cast<QSDisplayBoard>(
+        return nullptr;
+    return std::dynamic_pointer_cast<QSDisplayBoard>(
         owner->FindBoard(owner->GetListID(kRuruRiredList)));
+}
+
+} // namespace
+
+bool QSBoardListItemsPaster::CanPasteInto(QSRozavText& text) const {
+    return ReadingBoard(text) != nullptr;
+}
+
+void QSBoardListItemsPaster::PasteListItems(QSRozavText& text, QSMemObject& box,
+                                            const QSRangeSpec& range) {
+    // The read puts nothing on the board, since the closing member that would place the
+    // items is not read.
+    const std::shared_ptr<QSDisplayBoard> board = ReadingBoard(text);
     if (!board)
         return;
+    auto& script = static_cast<QSSPText&>(text);
     QSListItemsStream stream({QSListItemsStream::Count, QSListItemsStream::Items},
                              QSListItemsStream::MakeBoardItemFactory(board));
     box.SetPosition(0);
@@ -62,12 +73,12 @@ void QSBoardListItemsPaster::PasteListItems(QSRozavText& text, QSMemObject& box,
         // Each card after the first starts a paragraph of its own, rather than running on in
         // the last paragraph of the card before it.
         if (!first && at.start > 0 &&
-            script->GetText(QSRangeSpec(at.start - 1, at.start), 0) != "\r") {
-            script->InsertText("\r", QSRangeSpec(at.start), true, false);
+            script.GetText(QSRangeSpec(at.start - 1, at.start), 0) != "\r") {
+            script.InsertText("\r", QSRangeSpec(at.start), true, false);
             at = {at.start + 1, at.start + 1};
         }
         first = false;
-        at = script->PasteListItemFromMemory(*memory, QSRangeSpec(at.start, at.end));
+        at = script.PasteListItemFromMemory(*memory, QSRangeSpec(at.start, at.end));
         at.start = at.end;
     }
 }

@@ -6,7 +6,9 @@
 
 class QSBoardListItemsPaster : public QSListItemsPaster {
 public:
-    // Into a script text with a Ruru Rired only. The whole box is read before anything is
+    // A script text whose script has a Ruru Rired.
+    bool CanPasteInto(QSRozavText& text) const override;
+    // Into a text it can paste into only. The whole box is read before anything is
     // pasted; items without text are passed over, and a box of another kind pastes nothing.
     void PasteListItems(QSRozavText& text, QSMemObject& box, const QSRangeSpec& range) override;
 };

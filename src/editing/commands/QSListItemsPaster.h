@@ -11,6 +11,8 @@ class QSListItemsPaster {
 public:
     virtual ~QSListItemsPaster() = default;
 
+    // Whether board items can go into the text at all.
+    virtual bool CanPasteInto(QSRozavText& text) const = 0;
     // Pastes the text of each board item of the item box into the text, the first at the range
     // and each next one after the one before, in the box's order. Throws for a box that cannot
     // be read, before anything is pasted.

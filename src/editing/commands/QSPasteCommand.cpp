@@ -20,10 +20,10 @@ bool ClipboardHas(const QSFourCharCode& type) {
     return QSClipboard::HasData(type, kQSGeneralClipboard);
 }
 
-// Board items are pasted only where the boards installed their paster.
-bool ClipboardHasListItems() {
-    return ClipboardHas(kQSItemBoxClipboardType) &&
-           QSAbstractSingleton<QSListItemsPaster>::Instance() != nullptr;
+// Board items are pasted only into a text the boards' paster takes them into.
+bool ClipboardHasListItemsFor(QSRozavText& text) {
+    const QSListItemsPaster* paster = QSAbstractSingleton<QSListItemsPaster>::Instance();
+    return paster != nullptr && ClipboardHas(kQSItemBoxClipboardType) && paster->CanPasteInto(text);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ bool QSPasteCommand::IsEnabled() {
     const std::shared_ptr<QSRozavText> text = GetText();
     return text && !text->IsReadOnly() &&
            (ClipboardHas(kQSRozavScrapClipboardType) || ClipboardHas(kQSRichTextClipboardType) ||
-            ClipboardHas(kQSPlainTextClipboardType) || ClipboardHasListItems());
+            ClipboardHas(kQSPlainTextClipboardType) || ClipboardHasListItemsFor(*text));
 }
 
 bool QSPasteCommand::Execute() {
@@ -61,7 +61,7 @@ void QSPasteCommand::PasteInStep(QSRozavText& text, int32_t action, bool useElem
 
 void QSPasteCommand::PasteClipboard(QSRozavText& text, bool useElementMapping) {
     const QSRangeSpec selection(text.GetSelection());
-    if (ClipboardHasListItems()) {
+    if (ClipboardHasListItemsFor(text)) {
         if (const std::unique_ptr<QSMemObject> box =
                 QSClipboard::GetData(kQSItemBoxClipboardType, kQSGeneralClipboard)) {
             QSAbstractSingleton<QSListItemsPaster>::The().PasteListItems(text, *box, selection);
