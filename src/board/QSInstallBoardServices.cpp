@@ -1,5 +1,6 @@
 #include "board/QSInstallBoardServices.h"
 
+#include "board/clipboard/QSListItemsTextPaste.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -37,4 +38,5 @@ void QSInstallBoardServices() {
     QSAbstractSingleton<QSScriptBoardFactory>::Install(std::make_unique<QSBoardFactory>());
     QSAbstractSingleton<QSXMLScriptSections>::The().Install(
         QSXMLDisplayBoardsNode::kElement, std::make_unique<QSDisplayBoardsSection>());
+    QSAbstractSingleton<QSListItemsPaster>::Install(std::make_unique<QSBoardListItemsPaster>());
 }

@@ -4,6 +4,7 @@
 #include "board/commands/QSAlignSelectedItemsToGridCommand.h"
 #include "board/commands/QSAlignToGridCommand.h"
 #include "board/commands/QSBoardCommandNumbers.h"
+#include "board/commands/QSListItemToScriptCommand.h"
 #include "board/commands/QSSnapToGridCommand.h"
 #include "core/base/QSException.h"
 #include "core/commands/QSCommandNumbers.h"
@@ -48,6 +49,9 @@ bool QSDisplayBoard::UpdateCommand(QSCommandUIObject& element) {
     case QSBoardCommands::kAlignToGrid:
         QSCommand(std::make_unique<QSAlignToGridCommand>(this)).Update(element);
         return true;
+    case QSBoardCommands::kSendToScript:
+        QSCommand(std::make_unique<QSListItemToScriptCommand>(FindSharedBoard())).Update(element);
+        return true;
     default:
         return false;
     }
@@ -76,6 +80,9 @@ bool QSDisplayBoard::ExecuteCommand(int tag) {
             return true;
         case QSBoardCommands::kAlignToGrid:
             QSCommand(std::make_unique<QSAlignToGridCommand>(this)).Execute();
+            return true;
+        case QSBoardCommands::kSendToScript:
+            QSCommand(std::make_unique<QSListItemToScriptCommand>(FindSharedBoard())).Execute();
             return true;
         default:
             // The "Align Selected" submenu among them: only its items run.

@@ -3,6 +3,7 @@
 
 #include "board/clipboard/QSListItemStream.h"
 #include "board/clipboard/QSListItemsStream.h"
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
 #include "core/base/QSAnalytics.h"
@@ -37,24 +38,6 @@ constexpr QSVisitorStatus kStop = static_cast<QSVisitorStatus>(1);
 bool IsConnectable(const QSListItem& item) {
     return item.GetType() == kBeatListType || item.GetType() == kStructurePointListType;
 }
-
-// The commands sent to collaborators while it lives travel together.
-class CommandBatch {
-public:
-    explicit CommandBatch(QSDisplayBoardCmdDelegate* delegate) : mDelegate(delegate) {
-        if (mDelegate != nullptr)
-            mDelegate->BeginCommandBatch();
-    }
-    ~CommandBatch() {
-        if (mDelegate != nullptr)
-            mDelegate->EndCommandBatch();
-    }
-    CommandBatch(const CommandBatch&) = delete;
-    CommandBatch& operator=(const CommandBatch&) = delete;
-
-private:
-    QSDisplayBoardCmdDelegate* mDelegate;
-};
 
 } // namespace
 
@@ -284,7 +267,7 @@ void QSBeatDisplayBoard::SetConnectionColor(QSColor& color, const std::deque<QSU
 
 void QSBeatDisplayBoard::SetSelectedItemsColor(const QSColor& color) {
     TrackAnalyticsEvent("ChangeBeatColor", "RuruRired", "");
-    const CommandBatch batch(GetCommandDelegate());
+    const QSBoardCommandBatch batch(GetCommandDelegate());
     std::optional<QSUndoRecordingScope> recording;
     const std::deque<QSUUID> selected = GetSelectedItemIDs();
     for (const QSUUID& id : selected) {

@@ -7,6 +7,7 @@
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSUserLiason.h"
 #include "editing/commands/QSClipboardConversions.h"
+#include "editing/commands/QSListItemsPaster.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/text/QSSPText.h"
 
@@ -19,13 +20,19 @@ bool ClipboardHas(const QSFourCharCode& type) {
     return QSClipboard::HasData(type, kQSGeneralClipboard);
 }
 
+// Board items are pasted only into a text the boards' paster takes them into.
+bool ClipboardHasListItemsFor(QSRozavText& text) {
+    const QSListItemsPaster* paster = QSAbstractSingleton<QSListItemsPaster>::Instance();
+    return paster != nullptr && ClipboardHas(kQSItemBoxClipboardType) && paster->CanPasteInto(text);
+}
+
 } // namespace
 
 bool QSPasteCommand::IsEnabled() {
     const std::shared_ptr<QSRozavText> text = GetText();
     return text && !text->IsReadOnly() &&
            (ClipboardHas(kQSRozavScrapClipboardType) || ClipboardHas(kQSRichTextClipboardType) ||
-            ClipboardHas(kQSPlainTextClipboardType));
+            ClipboardHas(kQSPlainTextClipboardType) || ClipboardHasListItemsFor(*text));
 }
 
 bool QSPasteCommand::Execute() {
@@ -54,6 +61,13 @@ void QSPasteCommand::PasteInStep(QSRozavText& text, int32_t action, bool useElem
 
 void QSPasteCommand::PasteClipboard(QSRozavText& text, bool useElementMapping) {
     const QSRangeSpec selection(text.GetSelection());
+    if (ClipboardHasListItemsFor(text)) {
+        if (const std::unique_ptr<QSMemObject> box =
+                QSClipboard::GetData(kQSItemBoxClipboardType, kQSGeneralClipboard)) {
+            QSAbstractSingleton<QSListItemsPaster>::The().PasteListItems(text, *box, selection);
+            return;
+        }
+    }
     if (const std::unique_ptr<QSMemObject> scrap =
             QSClipboard::GetData(kQSRozavScrapClipboardType, kQSGeneralClipboard)) {
         text.PasteFromMemory(*scrap, selection);

@@ -14,7 +14,8 @@ public:
 
     explicit QSPasteCommand(std::weak_ptr<QSRozavText> text) : mText(std::move(text)) {}
 
-    // Enabled for a writable text while the clipboard holds a script scrap, RTF or plain text.
+    // Enabled for a writable text while the clipboard holds a script scrap, RTF, plain text or
+    // board items.
     bool IsEnabled() override;
     // One undo step. An item that cannot be read changes nothing and beeps; a paste with
     // nothing to paste does nothing, as its disabled menu item would.
@@ -27,8 +28,8 @@ protected:
     void PasteInStep(QSRozavText& text, int32_t action, bool useElementMapping);
 
 private:
-    // The script scrap through the text's paste from memory; else the RTF made into a scrap
-    // first; else the plain text.
+    // Board items, each item's text in turn; else the script scrap through the text's paste
+    // from memory; else the RTF made into a scrap first; else the plain text.
     static void PasteClipboard(QSRozavText& text, bool useElementMapping);
 
     std::weak_ptr<QSRozavText> mText;

@@ -56,6 +56,16 @@ QSGenericRange<int> QSSPText::PasteFromMemory(QSMemObject& memory, const QSRange
     return pasted;
 }
 
+QSGenericRange<int> QSSPText::PasteListItemFromMemory(QSMemObject& memory,
+                                                      const QSRangeSpec& range) {
+    const Range resolved = ResolveRange(range);
+    Range pasted = resolved;
+    RunCommand<QSMemObject&, Range>(
+        kListItemScrapPasteCommand,
+        [&] { pasted = QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
+    return pasted;
+}
+
 QSGenericRange<int> QSSPText::DropText(const QSDragDataMap& data, int offset) {
     try {
         // The tags that travel with dropped script text ("com.quillstone.scrap.rozav.tags")

@@ -511,6 +511,10 @@ public:
     static constexpr const char* kScrapMemoryPasteCommand = "ScrapMemoryPaste";
     // The "ScrapMemoryPaste" command; refused, it answers the resolved range.
     QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override;
+    static constexpr const char* kListItemScrapPasteCommand = "ListItemScrapPaste";
+    // A board item's text from memory, as the "ListItemScrapPaste" command; refused, it answers
+    // the resolved range.
+    QSGenericRange<int> PasteListItemFromMemory(QSMemObject& memory, const QSRangeSpec& range);
     // Script text (no dual dialogue in edit closes meanwhile), else the board items of an item
     // box moved to the offset, else the engine text's drop. Items that cannot be read change
     // nothing and beep.

@@ -5,6 +5,7 @@
 #include "core/commands/QSUndoMgr.h"
 #include "core/ui/QSClipboard.h"
 #include "editing/commands/QSClipboardConversions.h"
+#include "editing/commands/QSListItemsPaster.h"
 #include "editing/commands/QSTextPaneCommandFactory.h"
 #include "enginetext/undo/QSRozavUndo.h"
 #include "support/core/FakeCommandUIObject.h"
@@ -163,6 +164,47 @@ TEST_F(QSPasteCommandTest, RTFThatCannotBeReadChangesNothingAndBeeps) {
     EXPECT_EQ(All(), "one two three");
     EXPECT_TRUE(mText->mPasted.empty());
     EXPECT_FALSE(mUndo.CanUndo());
+}
+
+namespace {
+
+// Notes the board items it is given and where they go.
+class RecordingListItemsPaster : public QSListItemsPaster {
+public:
+    bool CanPasteInto(QSRozavText&) const override { return mTakes; }
+    void PasteListItems(QSRozavText& text, QSMemObject& box, const QSRangeSpec& range) override {
+        mPasted.push_back(std::string(box.GetData(), box.GetLength()));
+        mRanges.push_back(text.ResolveRange(range));
+    }
+    bool mTakes = true;
+    std::vector<std::string> mPasted;
+    std::vector<Range> mRanges;
+};
+
+} // namespace
+
+TEST_F(QSPasteCommandTest, BoardItemsGoToTheBoardsPasterOverTheSelectionOnlyWhereItIsInstalled) {
+    Put(kQSItemBoxClipboardType, "item box");
+    EXPECT_FALSE(Paste().IsEnabled()) << "no boards to read the items";
+    EXPECT_TRUE(Paste().Execute());
+    EXPECT_FALSE(mUndo.CanUndo());
+
+    ScopedFake<QSListItemsPaster, RecordingListItemsPaster> paster;
+    EXPECT_TRUE(Paste().IsEnabled());
+    Put(kQSRozavScrapClipboardType, "scrap bytes");
+    EXPECT_TRUE(Paste().Execute());
+    EXPECT_EQ(paster->mPasted, std::vector<std::string>{"item box"});
+    EXPECT_EQ(paster->mRanges, std::vector<Range>{Range(4, 7)});
+    EXPECT_TRUE(mText->mPasted.empty()) << "the board items come first";
+
+    // A text the paster does not take board items into takes what else there is.
+    paster->mTakes = false;
+    EXPECT_TRUE(Paste().Execute());
+    EXPECT_EQ(paster->mPasted.size(), 1u);
+    EXPECT_EQ(mText->mPasted, std::vector<std::string>{"scrap bytes"});
+    QSClipboard::Clear(kQSGeneralClipboard);
+    Put(kQSItemBoxClipboardType, "item box");
+    EXPECT_FALSE(Paste().IsEnabled());
 }
 
 namespace {
