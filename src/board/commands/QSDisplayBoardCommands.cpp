@@ -17,18 +17,14 @@
 #include <exception>
 #include <memory>
 
-namespace {
-
 // What a board paste takes, asked in this order.
-bool ClipboardHasPasteableData() {
+bool QSDisplayBoard::ClipboardHasPasteableData() {
     for (const QSFourCharCode* type : {&kQSPlainTextClipboardType, &kQSRozavScrapClipboardType,
                                        &kQSRichTextClipboardType, &kQSItemBoxClipboardType})
         if (QSClipboard::HasData(*type, kQSGeneralClipboard))
             return true;
     return false;
 }
-
-} // namespace
 
 bool QSDisplayBoard::UpdateCommand(QSCommandUIObject& element) {
     switch (element.GetTag()) {

@@ -8,6 +8,7 @@
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "core/base/QSUUID.h"
 #include "core/commands/QSContextMenuItem.h"
+#include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
 #include "core/events/QSKey.h"
@@ -456,6 +457,31 @@ public:
     // After a view has drawn the item.
     virtual void DrawItemOverlay(QSGraphics&, const QSUUID&) {}
 
+    // --- A gesture's pending command, and the board kinds' context menus.
+    // The "SetItemRect" a resize holds, its arguments held by value.
+    using PendingRectToken =
+        QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID, QSGenericRect<int>>;
+    // A token a gesture holds until the button is released; while one is held, rectangle
+    // changes build no tokens of their own, and the held "SetItemRect" of the changed item takes
+    // its new rectangle. A token held before is given back first.
+    void SetPendingToken(std::unique_ptr<QSBaseToken> token) { mPendingToken = std::move(token); }
+    QSBaseToken* GetPendingToken() const { return mPendingToken.get(); }
+    // Gives the pending token back to the command delegate with its latest arguments.
+    void ReleasePendingToken() { mPendingToken.reset(); }
+    // A command number at a board point; the base runs none.
+    virtual bool HandleCommand(unsigned command, const QSGenericPoint<int>& point) {
+        (void)command, (void)point;
+        return false;
+    }
+    // The board kinds build and show their own menus; the base shows none.
+    virtual void ShowContextMenu(const QSGenericPoint<int>& menuPoint) { (void)menuPoint; }
+    virtual void ShowContextMenu(const QSGenericPoint<int>& menuPoint,
+                                 const std::shared_ptr<QSListItem>& clicked) {
+        (void)menuPoint, (void)clicked;
+    }
+    // Whether the clipboard holds what a board paste takes.
+    static bool ClipboardHasPasteableData();
+
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };
 
@@ -522,4 +548,6 @@ private:
     std::deque<QSUUID> mSelectedItemIDs;
     QSKey mLastKey{std::string()};
     std::unique_ptr<QSUndoRecordingScope> mUndoGroup;
+    // Last, so that it is given back while the command delegates are still there.
+    std::unique_ptr<QSBaseToken> mPendingToken;
 };

@@ -141,6 +141,8 @@ void QSDisplayBoard::TrackMouseDrag(const QSGenericPoint<int>& point,
 void QSDisplayBoard::MouseUp(const QSMouseEvent& event) {
     if (!mMouseDown)
         return;
+    // A resize's token goes back with the final rectangle before its undo group closes.
+    ReleasePendingToken();
     EndUndoGroup();
     mMouseDown = false;
     mMouseDownPoint = {0, 0};

@@ -39,7 +39,13 @@ void QSDisplayBoard::SetItemRect(QSItem& item, const QSGenericRect<int>& rect, b
     if (listItem == nullptr)
         return;
     const QSUUID id = listItem->GetUUID();
-    {
+    if (mPendingToken) {
+        // The gesture's token stands for the change; it carries the item's latest rectangle.
+        auto* pending = dynamic_cast<PendingRectToken*>(mPendingToken.get());
+        if (pending != nullptr && pending->GetName() == "SetItemRect" &&
+            *static_cast<const QSUUID*>(pending->GetParam(0).GetValue()) == id)
+            pending->ReplaceParam(1, std::make_unique<QSTokenParam<QSGenericRect<int>>>(rect));
+    } else {
         QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSGenericRect<int>&> token(
             this, "SetItemRect", true, id, rect);
         if (item.PublishesChanges() && !token.TryAcquire())

@@ -68,8 +68,6 @@ public:
     void DrawEmptyBoardHint(QSGraphics& graphics, const QSGenericRect<int>& rect);
 
     // --- The board inside its script.
-    // A double click makes no card yet.
-    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
     using QSDisplayBoard::AttachScript;
     // Under the script's subscriber of kind 0.
     void AttachScript(QSScript* script) override;
@@ -159,4 +157,55 @@ public:
     void DidUpdateItem(QSListItem& item, const QSGenericRect<int>* oldRect, bool flag) override;
     // The connectors between the copied cards, ahead of them.
     void CopyImp(QSListItemsStream& stream) override;
+
+    // --- Mouse and keys. Dragged cards stay where they are until the drop; a resize is one
+    // undo step and one "SetItemRect" for the whole gesture.
+    // On free space a new beat at the point on the grid, being edited; on a card, its editor.
+    void MouseDoubleClick(const QSMouseEvent& event,
+                          const std::shared_ptr<QSListItem>& clicked) override;
+    // A secondary click on a connector leaves nothing selected.
+    void RightMouseDown(const QSMouseEvent& event, const QSGenericPoint<int>& menuPoint) override;
+    // Ends the press and shows the context menu of the card under the pointer at the menu
+    // point (in window coordinates); the picked command runs before this returns.
+    void MouseCancel(const QSMouseEvent& event, const QSGenericPoint<int>& menuPoint) override;
+    void ShowContextMenu(const QSGenericPoint<int>& menuPoint) override;
+    void ShowContextMenu(const QSGenericPoint<int>& menuPoint,
+                         const std::shared_ptr<QSListItem>& clicked) override;
+    // A drag or resize starts only on a selected card; a resize whose token is refused starts
+    // nothing.
+    void TrackMouseDrag(const QSGenericPoint<int>& point,
+                        const QSGenericRect<int>* visible) override;
+    // Cards move only when dropped.
+    void DragSelected(const QSGenericPoint<int>&, const QSGenericPoint<int>&) override {}
+    // Also repaints the unselected cards, one of which was shaded as the drop target.
+    void MouseUp(const QSMouseEvent& event) override;
+    // Backspace and Forward delete remove the selection; "." and "," double and halve the zoom;
+    // with Command "+" and "-" zoom a step; the arrows move the selection by a step, as long as
+    // the card furthest in that direction stays on the board.
+    void KeyDown(const QSKeyEvent& event) override;
+    // Where the last context click was, in board coordinates; the menu's "Paste" pastes there.
+    QSGenericPoint<int> GetContextMenuPoint() const { return mContextMenuPoint; }
+
+    // --- The context menu and its commands.
+    QSContextMenuItems
+    GetAdditionalContextMenuItems(const std::shared_ptr<QSListItem>& clicked) override;
+    // Colours and connectors of the picked entry; other entries run as command numbers at the
+    // last pointer position.
+    bool HandleCommand(const QSContextMenuItem& item,
+                       const std::shared_ptr<QSListItem>& clicked) override;
+    // Runs the command, then lays out again the connectors of the selection; always true. A
+    // command that throws is reported to every delegate.
+    bool HandleCommand(unsigned command, const QSGenericPoint<int>& point) override;
+
+private:
+    // A beat for an image file the writer picks, dropped at the point.
+    void AddBeatFromImage(const QSGenericPoint<int>& point);
+    // Takes the selected beats off their outline goals as one undo step.
+    void RemoveOutlineGoal();
+    // The arrow key's move of the selection.
+    void MoveSelectionByKey(int keyCode, bool shift);
+    // Each connector of the selection finds its place again at its next layout.
+    void RefreshSelectionLinks();
+
+    QSGenericPoint<int> mContextMenuPoint;
 };

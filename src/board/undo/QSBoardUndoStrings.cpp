@@ -15,4 +15,5 @@ const QSStringResourceID kRow(kTable);
 const QSStringResourceID kAddCards(kTable);
 const QSStringResourceID kDeleteCards(kTable);
 const QSStringResourceID kCutCards(kTable);
+const QSStringResourceID kResize(kTable);
 } // namespace QSBoardUndoStrings

@@ -11,4 +11,5 @@ extern const QSStringResourceID kRow;
 extern const QSStringResourceID kAddCards;
 extern const QSStringResourceID kDeleteCards;
 extern const QSStringResourceID kCutCards;
+extern const QSStringResourceID kResize;
 } // namespace QSBoardUndoStrings

@@ -6,7 +6,9 @@
 #include "core/commands/QSObjectTokenBase.h"
 #include "core/commands/QSTokenParam.h"
 
+#include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,20 @@ public:
         mParams.push_back(std::move(param));
     }
     const std::vector<std::unique_ptr<QSTokenParamBase>>& GetParams() const { return mParams; }
+    // A token held through a gesture carries the gesture's latest arguments. Both throw
+    // std::runtime_error "Param index out of bounds" past the arguments held.
+    const QSTokenParamBase& GetParam(std::size_t index) const { return *mParams[Checked(index)]; }
+    void ReplaceParam(std::size_t index, std::unique_ptr<QSTokenParamBase> param) {
+        mParams[Checked(index)] = std::move(param);
+    }
 
 private:
+    std::size_t Checked(std::size_t index) const {
+        if (index >= mParams.size())
+            throw std::runtime_error("Param index out of bounds");
+        return index;
+    }
+
     std::vector<std::unique_ptr<QSTokenParamBase>> mParams;
 };
 

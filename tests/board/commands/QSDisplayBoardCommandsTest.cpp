@@ -236,7 +236,8 @@ TEST_F(DisplayBoardCommandsTest, ColourEntriesApplyTheirColourAndNoneGivesWhite)
         SCOPED_TRACE(c.command);
         mBoard->mColors.clear();
         clears.mNames.clear();
-        EXPECT_EQ(mBoard->HandleCommand(Entry(c.command, c.kind), nullptr), c.handled);
+        EXPECT_EQ(mBoard->QSDisplayBoard::HandleCommand(Entry(c.command, c.kind), nullptr),
+                  c.handled);
         EXPECT_EQ(mBoard->mColors, c.handled ? std::vector<QSColor>{c.applied}
                                              : std::vector<QSColor>{});
         EXPECT_EQ(clears.mNames, c.handled ? std::vector<std::string>{"Buffered Document was Paginated"}
@@ -250,7 +251,7 @@ TEST_F(DisplayBoardCommandsTest, CustomColourStartsThePickerFromTheFirstSelected
     const QSContextMenuItem custom = Entry(1442, "command");
 
     // No selection: the picker starts on None; a cancel applies nothing.
-    EXPECT_TRUE(mBoard->HandleCommand(custom, nullptr));
+    EXPECT_TRUE(mBoard->QSDisplayBoard::HandleCommand(custom, nullptr));
     EXPECT_EQ(factory.mStarts, (std::vector<QSColor>{QSColor::kNone}));
     EXPECT_TRUE(mBoard->mColors.empty());
 
@@ -261,7 +262,7 @@ TEST_F(DisplayBoardCommandsTest, CustomColourStartsThePickerFromTheFirstSelected
     mBoard->SelectItemByID(a);
     mBoard->SelectItemByID(b);
     factory.mAnswer = QSColor::kBlue;
-    EXPECT_TRUE(mBoard->HandleCommand(custom, nullptr));
+    EXPECT_TRUE(mBoard->QSDisplayBoard::HandleCommand(custom, nullptr));
     EXPECT_EQ(factory.mStarts.back(), QSColor::kPink) << "the newest selection first";
     EXPECT_EQ(mBoard->mColors, (std::vector<QSColor>{QSColor::kBlue}));
 }
@@ -302,7 +303,7 @@ TEST_F(DisplayBoardCommandsTest, ColourMenuEntriesFollowTheClickedCard) {
     mBoard->AddColorMenuItems(menu, nullptr, 0);
     for (const auto& entry : menu)
         EXPECT_TRUE(entry->mEnabled) << entry->mTitle;
-    EXPECT_TRUE(mBoard->GetAdditionalContextMenuItems(itemA).empty());
+    EXPECT_TRUE(mBoard->QSDisplayBoard::GetAdditionalContextMenuItems(itemA).empty());
 }
 
 TEST_F(DisplayBoardCommandsTest, TheBaseBoardMakesNoItemsAndCountsOnlyCards) {

@@ -1,0 +1,35 @@
+// Connects beats of the Ruru Rired, with or without arrows, or removes their connectors.
+#pragma once
+
+#include "board/commands/QSInsertBeatCommand.h"
+
+#include <list>
+#include <memory>
+
+class QSListItem;
+
+class QSInsertConnectorCommand : public QSInsertBeatCommand {
+public:
+    // The command is one of the connect numbers or disconnect; the item is the one the context
+    // menu was opened on, or empty.
+    QSInsertConnectorCommand(QSBeatDisplayBoard* board, int command,
+                             std::shared_ptr<QSListItem> item);
+
+    // The beats to connect instead of the selection.
+    void AddItem(const QSUUID& id) { mBeats.push_back(id); }
+
+    // Connect: the first beat to each of the others, one undo step; the new connectors get the
+    // command's caps. Disconnect, one undo step: one item (the selected one, else the menu's)
+    // goes when it is a connector and otherwise takes its connectors with it; of several selected
+    // beats the connectors between them go, or every connector of each when there are none.
+    // Always true.
+    bool Execute() override;
+
+private:
+    void Connect();
+    void Disconnect();
+
+    int mCommand;
+    std::shared_ptr<QSListItem> mItem;
+    std::list<QSUUID> mBeats;
+};
