@@ -11,9 +11,6 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSUndoRecordingScope.h"
-#include "core/notify/QSBoardMessages.h"
-#include "core/notify/QSNotification.h"
-#include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSColorMenuMgr.h"
 #include "core/prefs/QSNamedColor.h"
 #include "core/streams/QSOStream.h"
@@ -21,7 +18,6 @@
 #include "core/ui/QSColorPicker.h"
 #include "editing/commands/QSInsertImageCommand.h"
 #include "enginetext/text/QSRozavText.h"
-#include "script/document/QSScript.h"
 
 #include <algorithm>
 #include <exception>
@@ -128,7 +124,8 @@ QSBeatDisplayBoard::GetAdditionalContextMenuItems(const std::shared_ptr<QSListIt
     AddColorMenuItems(colors, nullptr, QSBC::kConnectionColorBase);
     for (const std::shared_ptr<QSContextMenuItem>& color : colors)
         color->mEnabled = linked;
-    if (clicked)
+    // Once: a clicked card counted twice would ask for the connectors between it and itself.
+    if (clicked && std::find(group.begin(), group.end(), clicked->GetUUID()) == group.end())
         group.push_back(clicked->GetUUID());
     const QSColor common = GetConnectionColorForPeerLinksInGroup(group);
     if (common != QSColor::kInvalid) {
@@ -309,8 +306,5 @@ void QSBeatDisplayBoard::RemoveOutlineGoal() {
         item->SetSubordinateTo(QSSubordinateTo());
         changed.push_back(item->GetUUID());
     }
-    if (QSScript* script = GetScript()) {
-        const QSBeatSubToMessage message(changed);
-        QSNotificationCenter::The().DispatchNotification(QSNotification(&message, script));
-    }
+    PostSubToChanged(changed);
 }
