@@ -40,14 +40,15 @@ public:
 
 TEST_F(RuruEditTest, ADoubleClickOnFreeSpaceMakesABeatOnTheHalfGridAndOnACardOpensItsEditor) {
     mBoard->SetSnapToGrid(true);
+    mBoard->FindItem(Find("a"))->SetRect({0, 600, 240, 100});
     const int before = mBoard->GetItemCount();
-    mBoard->MouseDown(At({1107, 1093}, 2));
-    mBoard->MouseUp(At({1107, 1093}, 2));
+    mBoard->MouseDown(At({107, 93}, 2));
+    mBoard->MouseUp(At({107, 93}, 2));
     ASSERT_EQ(mBoard->GetItemCount(), before + 1);
     const std::deque<QSUUID> selected = mBoard->GetSelectedItemIDs();
     ASSERT_EQ(selected.size(), 1u);
     const std::shared_ptr<QSItem> beat = mBoard->FindItem(selected.front());
-    EXPECT_EQ(beat->GetRect(), Rect(1100, 1100, 240, 100));
+    EXPECT_EQ(beat->GetRect(), Rect(100, 100, 240, 100));
     EXPECT_EQ(mBoard->GetCurrentFocusedItem(), beat->GetID());
     EXPECT_TRUE(beat->IsEditing());
     EXPECT_EQ(mScript.FindListItem(beat->GetID())->GetType(), 1);
@@ -233,6 +234,14 @@ TEST_F(RuruEditTest, DraggedCardsStayUntilTheDropAndOnlyASelectedPressedCardStar
     // The unselected cards are repainted: one was shaded as the drop target.
     EXPECT_EQ(mDelegate->Calls("invalidate"),
               (Calls{"invalidate b", "invalidate c", "invalidate d"}));
+
+    // A press at the plane's corner starts a gesture too.
+    Select({"a"});
+    mBoard->MouseDown(At({0, 0}));
+    mBoard->SetBoundaryLocation(4);
+    mBoard->MouseDragged(At({30, 30}), {0, 0, 2000, 2000});
+    EXPECT_EQ(mBoard->GetTrackingMode(), QSDisplayBoard::kDragging);
+    mBoard->MouseUp(At({30, 30}));
 
     // A press on an unselected card selects it alone first, then drags it.
     mBoard->MouseDown(At({420, 50}));

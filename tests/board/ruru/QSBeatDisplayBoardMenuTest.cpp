@@ -223,3 +223,14 @@ TEST_F(RuruMenuTest, NewBeatFromImageCancelledAddsNothing) {
     EXPECT_TRUE(mBoard->HandleCommand(QSBoardCommands::kNewBeatFromImage, {100, 100}));
     EXPECT_EQ(mBoard->GetItemCount(), before);
 }
+
+TEST_F(RuruMenuTest, AFailingCommandIsReportedAndTheMenuGoesOn) {
+    Link("a", "b");
+    Select({"a", "b"});
+    mBoard->mFailCascade = true;
+    mDelegate->mCalls.clear();
+    EXPECT_TRUE(mBoard->HandleCommand(QSBoardCommands::kCascade, {10, 10}));
+    EXPECT_EQ(mDelegate->Calls("exception"), Calls{"exception cascade failed"});
+    // The connectors are still laid out again.
+    EXPECT_FALSE(mDelegate->Calls("invalidate 2").empty());
+}

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,13 @@ public:
         mLog.push_back("action " + std::to_string(action));
         return QSBeatDisplayBoard::MakeUndo(action);
     }
+    void CascadeSelectedItems(const QSGenericPoint<int>& start) override {
+        if (mFailCascade)
+            throw std::runtime_error("cascade failed");
+        QSBeatDisplayBoard::CascadeSelectedItems(start);
+    }
     using QSBeatDisplayBoard::GetItemMap;
+    bool mFailCascade = false;
 
 private:
     Calls& mLog;
