@@ -1,8 +1,11 @@
 // A Ruru Rired of 500 cards and 200 connectors between neighbours: 20 cards moved by a step and
 // back as one drag does it, each card walking the connectors to lay out again those it touches;
-// and the colour the connectors of 20 cards share, read as the context menu reads it.
+// the colour the connectors of 20 cards share, read as the context menu reads it; 20 selected
+// cards moved by the arrow keys; and the context menu of 20 selected cards built.
 #include "board/items/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
 #include "core/lists/QSListItem.h"
 #include "script/document/QSScript.h"
 #include "support/enginetext/HeadlessGraphics.h"
@@ -70,5 +73,32 @@ void BM_ConnectionColorOf20Cards(benchmark::State& state) {
         benchmark::DoNotOptimize(linked.board->GetConnectionColorForPeerLinksInGroup(group));
 }
 BENCHMARK(BM_ConnectionColorOf20Cards)->Unit(benchmark::kMicrosecond);
+
+void BM_ArrowKeysMove20SelectedLinkedCards(benchmark::State& state) {
+    InstallScriptTemplate();
+    QSInstallHeadlessEngineTexts();
+    LinkedBoard linked;
+    linked.board->SetSnapToGrid(false);
+    for (int n = 0; n < kMoved; ++n)
+        linked.board->SelectItemByID(linked.cards[n]);
+    const QSKeyEvent right(QSKey(QSKeyMap::kRightArrow));
+    const QSKeyEvent left(QSKey(QSKeyMap::kLeftArrow));
+    for (auto _ : state) {
+        linked.board->KeyDown(right);
+        linked.board->KeyDown(left);
+    }
+}
+BENCHMARK(BM_ArrowKeysMove20SelectedLinkedCards)->Unit(benchmark::kMillisecond);
+
+void BM_ContextMenuOf20SelectedLinkedCards(benchmark::State& state) {
+    InstallScriptTemplate();
+    QSInstallHeadlessEngineTexts();
+    LinkedBoard linked;
+    for (int n = 0; n < kMoved; ++n)
+        linked.board->SelectItemByID(linked.cards[n]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(linked.board->GetAdditionalContextMenuItems(nullptr));
+}
+BENCHMARK(BM_ContextMenuOf20SelectedLinkedCards)->Unit(benchmark::kMicrosecond);
 
 } // namespace
