@@ -163,7 +163,7 @@ public:
     // On free space a new beat at the point on the grid, being edited; on a card, its editor.
     void MouseDoubleClick(const QSMouseEvent& event,
                           const std::shared_ptr<QSListItem>& clicked) override;
-    // A secondary click on a connector leaves nothing selected.
+    // A secondary click ends a resize under way; on a connector it leaves nothing selected.
     void RightMouseDown(const QSMouseEvent& event, const QSGenericPoint<int>& menuPoint) override;
     // Ends the press and shows the context menu of the card under the pointer at the menu
     // point (in window coordinates); the picked command runs before this returns.

@@ -60,6 +60,10 @@ void QSBeatDisplayBoard::MouseDoubleClick(const QSMouseEvent& event,
 
 void QSBeatDisplayBoard::RightMouseDown(const QSMouseEvent& event,
                                         const QSGenericPoint<int>& menuPoint) {
+    // A secondary click ends a resize under way: after it no release of the press comes, and
+    // the resize's token and undo step would stay open for whatever follows.
+    ReleasePendingToken();
+    EndUndoGroup();
     QSDisplayBoard::RightMouseDown(event, menuPoint);
     const std::shared_ptr<QSListItem> item = FindItemAtPoint(event.GetLocation(), nullptr);
     if (item && item->GetType() == kLinkListType)

@@ -204,6 +204,26 @@ TEST_F(RuruEditTest, AResizeIsOneUndoStepAndOneSetItemRectHeldWithTheFinalRectan
     EXPECT_EQ(RectOf("a"), Rect(0, 0, 240, 100));
 }
 
+TEST_F(RuruEditTest, ASecondaryClickDuringAResizeEndsItsTokenAndItsUndoStep) {
+    QSUndoMgr& history = mScript.GetUndoMgr();
+    Select({"a"});
+    mBoard->MouseDown(At({238, 50}));
+    mBoard->SetBoundaryLocation(32);
+    mBoard->MouseDragged(At({300, 50}), {0, 0, 2000, 2000});
+    RightClick({3000, 3000});
+    // No release of the first press reaches the board now.
+    mBoard->MouseUp(At({300, 50}));
+    EXPECT_EQ(mTokens.mHeldRects, std::vector<Rect>{Rect(0, 0, 300, 100)});
+    ASSERT_EQ(history.GetUndoCount(), 1u);
+    Select({"b"});
+    mBoard->KeyDown(Key(QSKeyMap::kRightArrow));
+    EXPECT_EQ(history.GetUndoCount(), 2u) << "the move is a step of its own";
+    history.Undo();
+    history.Undo();
+    EXPECT_EQ(RectOf("a"), Rect(0, 0, 240, 100));
+    EXPECT_EQ(RectOf("b"), Rect(400, 0, 240, 100));
+}
+
 TEST_F(RuruEditTest, ARefusedResizeStartsNothingAndTheNextMovementTriesAgain) {
     Select({"a"});
     mTokens.mRefuse = "SetItemRect";
