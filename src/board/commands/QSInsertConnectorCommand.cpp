@@ -36,7 +36,8 @@ bool QSInsertConnectorCommand::Execute() {
         return true;
     if (mCommand == QSBoardCommands::kDisconnect)
         Disconnect();
-    else if (mCommand >= QSBoardCommands::kConnect && mCommand <= QSBoardCommands::kConnectBothArrows)
+    else if (mCommand >= QSBoardCommands::kConnect &&
+             mCommand <= QSBoardCommands::kConnectBothArrows)
         Connect();
     return true;
 }
@@ -72,8 +73,8 @@ void QSInsertConnectorCommand::Disconnect() {
     const std::deque<QSUUID> selected = mBoard->GetSelectedItemIDs();
     if (selected.size() <= 1) {
         const QSUUID id = !selected.empty() ? selected.front()
-                          : mItem          ? mItem->GetUUID()
-                                           : QSUUIDTools::Nil();
+                          : mItem           ? mItem->GetUUID()
+                                            : QSUUIDTools::Nil();
         const std::shared_ptr<QSListItem> item = mBoard->FindListItem(id);
         if (!item)
             return;

@@ -106,8 +106,7 @@ void QSBeatDisplayBoard::TrackMouseDrag(const QSGenericPoint<int>& point,
         const std::shared_ptr<QSListItem> clicked =
             GetLastKey() == SpaceKey() ? nullptr : FindItemAtPoint(down, nullptr);
         const std::shared_ptr<QSItem> card =
-            clicked ? std::dynamic_pointer_cast<QSItem>(
-                          clicked->FindDisplayItem(GetSubscriberID()))
+            clicked ? std::dynamic_pointer_cast<QSItem>(clicked->FindDisplayItem(GetSubscriberID()))
                     : nullptr;
         const std::deque<QSUUID>& selected = GetSelectedItemIDs();
         if (GetLastKey() == SpaceKey()) {
@@ -248,8 +247,8 @@ void QSBeatDisplayBoard::MoveSelectionByKey(int keyCode, bool shift) {
         return;
     // In 64 bits: frames from files and grids from settings may stand far out.
     const auto moved = [](int from, int by) {
-        return static_cast<int>(std::clamp<long long>(static_cast<long long>(from) + by, INT_MIN,
-                                                      INT_MAX));
+        return static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(from) + by, INT_MIN, INT_MAX));
     };
     const auto inside = [](long long from, long long size, long long areaFrom, long long areaSize) {
         return from >= areaFrom && areaFrom + areaSize >= from + size;

@@ -84,10 +84,11 @@ QSBeatDisplayBoard::GetAdditionalContextMenuItems(const std::shared_ptr<QSListIt
                             Entry("Cascade", QSBC::kCascade, n > 1)};
         menu.push_back(align);
         menu.push_back(Entry("Send to Script", QSBC::kSendToScript, true));
-        const bool underGoal = std::any_of(selected.begin(), selected.end(), [this](const QSUUID& id) {
-            const std::shared_ptr<QSListItem> item = FindListItem(id);
-            return item && IsUnderOutlineGoal(*item);
-        });
+        const bool underGoal =
+            std::any_of(selected.begin(), selected.end(), [this](const QSUUID& id) {
+                const std::shared_ptr<QSListItem> item = FindListItem(id);
+                return item && IsUnderOutlineGoal(*item);
+            });
         menu.push_back(Entry("Remove Outline Goal", QSBC::kRemoveOutlineGoal, underGoal));
     }
     separate();
@@ -254,8 +255,9 @@ bool QSBeatDisplayBoard::HandleCommand(unsigned command, const QSGenericPoint<in
     } catch (...) {
         // The menu runs inside the view's event handling, which no exception may leave.
         const std::exception_ptr failure = std::current_exception();
-        ForEachBoardDelegate(
-            [this, &failure](QSDisplayBoardDelegate& d) { d.ReportCommandException(*this, failure); });
+        ForEachBoardDelegate([this, &failure](QSDisplayBoardDelegate& d) {
+            d.ReportCommandException(*this, failure);
+        });
     }
     RefreshSelectionLinks();
     return true;
@@ -296,7 +298,8 @@ void QSBeatDisplayBoard::RemoveOutlineGoal() {
     const QSUndoRecordingScope recording(*this, kRemoveGoalAction, false);
     std::list<std::shared_ptr<QSListItem>> leaving;
     for (const QSUUID& id : GetSelectedItemIDs())
-        if (const std::shared_ptr<QSListItem> item = FindListItem(id); item && IsUnderOutlineGoal(*item))
+        if (const std::shared_ptr<QSListItem> item = FindListItem(id);
+            item && IsUnderOutlineGoal(*item))
             leaving.push_back(item);
     if (leaving.empty())
         return;

@@ -1,11 +1,11 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
+#include "board/ruru/RuruEditFixture.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "script/document/QSScript.h"
-#include "board/ruru/RuruEditFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -74,23 +74,54 @@ TEST_F(RuruEditTest, ArrowsMoveTheSelectionByStepsAsLongAsTheLeadingCardStaysOnT
         bool shift;
         Rect end;
     } cases[] = {
-        {"half a grid with snapping", true, {40, 40, 240, 100}, QSKeyMap::kRightArrow, false,
+        {"half a grid with snapping",
+         true,
+         {40, 40, 240, 100},
+         QSKeyMap::kRightArrow,
+         false,
          {60, 40, 240, 100}},
-        {"three grids with Shift", true, {40, 40, 240, 100}, QSKeyMap::kRightArrow, true,
+        {"three grids with Shift",
+         true,
+         {40, 40, 240, 100},
+         QSKeyMap::kRightArrow,
+         true,
          {160, 40, 240, 100}},
-        {"one unit without snapping", false, {40, 40, 240, 100}, QSKeyMap::kRightArrow, false,
+        {"one unit without snapping",
+         false,
+         {40, 40, 240, 100},
+         QSKeyMap::kRightArrow,
+         false,
          {41, 40, 240, 100}},
-        {"Shift without snapping", false, {40, 40, 240, 100}, QSKeyMap::kRightArrow, true,
+        {"Shift without snapping",
+         false,
+         {40, 40, 240, 100},
+         QSKeyMap::kRightArrow,
+         true,
          {160, 40, 240, 100}},
-        {"up towards the edge", false, {40, 1, 240, 100}, QSKeyMap::kUpArrow, false,
+        {"up towards the edge",
+         false,
+         {40, 1, 240, 100},
+         QSKeyMap::kUpArrow,
+         false,
          {40, 0, 240, 100}},
-        {"up at the edge", false, {40, 0, 240, 100}, QSKeyMap::kUpArrow, false,
+        {"up at the edge", false, {40, 0, 240, 100}, QSKeyMap::kUpArrow, false, {40, 0, 240, 100}},
+        {"snapped back onto the board",
+         true,
+         {40, 15, 240, 100},
+         QSKeyMap::kUpArrow,
+         false,
          {40, 0, 240, 100}},
-        {"snapped back onto the board", true, {40, 15, 240, 100}, QSKeyMap::kUpArrow, false,
-         {40, 0, 240, 100}},
-        {"left at the edge", false, {0, 40, 240, 100}, QSKeyMap::kLeftArrow, true,
+        {"left at the edge",
+         false,
+         {0, 40, 240, 100},
+         QSKeyMap::kLeftArrow,
+         true,
          {0, 40, 240, 100}},
-        {"down at the far edge", false, {40, 9900, 240, 100}, QSKeyMap::kDownArrow, false,
+        {"down at the far edge",
+         false,
+         {40, 9900, 240, 100},
+         QSKeyMap::kDownArrow,
+         false,
          {40, 9900, 240, 100}},
         {"down", false, {40, 40, 240, 100}, QSKeyMap::kDownArrow, false, {40, 41, 240, 100}},
     };

@@ -1,12 +1,12 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
 #include "board/commands/QSBoardCommandNumbers.h"
+#include "board/ruru/RuruEditFixture.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "script/document/QSScript.h"
-#include "board/ruru/RuruEditFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ Calls Layout(const QSContextMenuItems& menu) {
     for (const auto& entry : menu) {
         if (entry->mKind == "color")
             continue;
-        std::string title = entry->mKind == "seperator"  ? "|"
+        std::string title = entry->mKind == "seperator"    ? "|"
                             : entry->mTitle == "Custom..." ? "colours"
                                                            : entry->mTitle;
         if (!entry->mEnabled && title != "|")
@@ -88,23 +88,23 @@ protected:
 
 TEST_F(RuruMenuTest, TheFourLayoutsOfTheMenu) {
     // Free space, nothing selected.
-    EXPECT_EQ(Layout(MenuAt({3000, 3000})),
-              (Calls{"New Beat", "New Beat from Image...", "|", "Cut (off)", "Copy (off)",
-                     "Paste (off)"}));
+    EXPECT_EQ(Layout(MenuAt({3000, 3000})), (Calls{"New Beat", "New Beat from Image...", "|",
+                                                   "Cut (off)", "Copy (off)", "Paste (off)"}));
     PutText("text");
     EXPECT_EQ(Layout(MenuAt({3000, 3000})).back(), "Paste");
 
     // A beat alone, without connectors, then with one.
     const QSContextMenuItems& single = MenuAt(CentreOf("a"));
-    EXPECT_EQ(Layout(single), (Calls{"Align Selected", "Send to Script", "Remove Outline Goal (off)",
-                                     "|", "Cut", "Copy", "Paste", "|", "colours"}));
+    EXPECT_EQ(Layout(single),
+              (Calls{"Align Selected", "Send to Script", "Remove Outline Goal (off)", "|", "Cut",
+                     "Copy", "Paste", "|", "colours"}));
     EXPECT_EQ(Layout(Named(single, "Align Selected").mSubItems),
               (Calls{"To Grid", "|", "Make Column (off)", "Make Row (off)", "Cascade (off)"}));
     Link("a", "b");
-    EXPECT_EQ(Layout(MenuAt(CentreOf("a"))),
-              (Calls{"Align Selected", "Send to Script", "Remove Outline Goal (off)", "|", "Cut",
-                     "Copy", "Paste", "|", "colours", "|", "Connect", "Connection Color",
-                     "Disconnect"}));
+    EXPECT_EQ(
+        Layout(MenuAt(CentreOf("a"))),
+        (Calls{"Align Selected", "Send to Script", "Remove Outline Goal (off)", "|", "Cut", "Copy",
+               "Paste", "|", "colours", "|", "Connect", "Connection Color", "Disconnect"}));
 
     // Two beats with no connector between them: only connecting makes sense.
     Link("c", "d");
@@ -168,7 +168,8 @@ TEST_F(RuruMenuTest, NewBeatAndPasteLandAtTheClickPoint) {
     RightClick({2000, 2100});
     std::deque<QSUUID> selected = mBoard->GetSelectedItemIDs();
     ASSERT_EQ(selected.size(), 1u);
-    EXPECT_EQ(mBoard->FindItem(selected.front())->GetRect(), QSGenericRect<int>(2000, 2100, 240, 100));
+    EXPECT_EQ(mBoard->FindItem(selected.front())->GetRect(),
+              QSGenericRect<int>(2000, 2100, 240, 100));
     EXPECT_EQ(mEvents, Calls{"RtClickAddBeat"});
 
     PutText("Pasted");
@@ -192,8 +193,10 @@ TEST_F(RuruMenuTest, RemoveOutlineGoalTakesOnlyTheBeatsUnderAGoalAndSaysSo) {
     const SubToNotices notices;
     mUndo.clear();
     mBoard->HandleCommand(QSBoardCommands::kRemoveOutlineGoal, {0, 0});
-    EXPECT_EQ(mScript.FindListItem(Find("a"))->GetSubordinateTo().GetKind(), QSSubordinateTo::kNone);
-    EXPECT_EQ(mScript.FindListItem(Find("b"))->GetSubordinateTo().GetKind(), QSSubordinateTo::kScene);
+    EXPECT_EQ(mScript.FindListItem(Find("a"))->GetSubordinateTo().GetKind(),
+              QSSubordinateTo::kNone);
+    EXPECT_EQ(mScript.FindListItem(Find("b"))->GetSubordinateTo().GetKind(),
+              QSSubordinateTo::kScene);
     ASSERT_EQ(notices.mItems.size(), 1u);
     EXPECT_EQ(Names(notices.mItems[0]), Calls{"a"});
     EXPECT_EQ(mUndo, Calls{"action 1053"});
