@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -244,4 +246,18 @@ TEST(QSObjectDelegateToken, RoundTripThroughBytes) {
     EXPECT_EQ(readItems, items);
     EXPECT_TRUE(memory.AtEnd());
     EXPECT_EQ(token.GetParams().size(), 4u);
+}
+
+TEST(QSObjectDelegateToken, AHeldTokenTakesNewArgumentsWithinThoseItHolds) {
+    FakeTarget target;
+    QSObjectDelegateToken<FakeTarget, int> token(&target, "Cmd", false, 5);
+    token.ReplaceParam(0, std::make_unique<QSTokenParam<int>>(7));
+    EXPECT_EQ(*static_cast<const int*>(token.GetParam(0).GetValue()), 7);
+    EXPECT_EQ(WireBytes(token),
+              (std::vector<std::uint8_t>{0, 0, 0, 3, 'C', 'm', 'd', 0, 0, 0, 7}));
+    for (const std::size_t index : {std::size_t{1}, std::size_t{100}}) {
+        EXPECT_THROW(token.GetParam(index), std::runtime_error);
+        EXPECT_THROW(token.ReplaceParam(index, std::make_unique<QSTokenParam<int>>(1)),
+                     std::runtime_error);
+    }
 }
