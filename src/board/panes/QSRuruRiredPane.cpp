@@ -16,7 +16,8 @@ void QSRuruRiredPane::SetScript(QSScript* script) {
     center.RemoveObserver(this, QSNotificationNames::kTextChanged);
     mScript = script;
     QSSPText* const text = script != nullptr ? script->GetSPText().get() : nullptr;
-    center.AddObserver(this, QSNotificationNames::kTextChanged, text);
+    center.AddObserver(this, QSNotificationNames::kTextChanged,
+                       text != nullptr ? text->AsSubject() : nullptr);
 }
 
 void QSRuruRiredPane::Notify(const QSNotification& notification) {

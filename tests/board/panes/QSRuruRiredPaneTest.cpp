@@ -23,7 +23,8 @@ protected:
             text.InsertText(std::string(static_cast<std::size_t>(caret), 'x'), QSRangeSpec(0, 0),
                             false, false);
         text.SetSelectionRange(QSRangeSpec(caret, caret), false);
-        QSNotificationCenter::The().PostNotification(QSNotificationNames::kTextChanged, &text);
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kTextChanged,
+                                                     text.AsSubject());
     }
     static std::list<int> Starts(QSRuruRiredPane& pane) {
         std::list<int> starts;
