@@ -55,11 +55,13 @@ TEST_F(ConnectorCommandTest, ConnectLinksTheFirstBeatToEachOtherWithTheCommandsC
         mEvents.clear();
         // The selection is newest first: c leads.
         Select({"a", "b", "c"});
+        mTokens.mRequested.clear();
         QSInsertConnectorCommand command(mBoard.get(), c.command, nullptr);
         EXPECT_TRUE(command.Execute());
         const std::string caps = c.caps;
         EXPECT_EQ(Caps(), (Calls{"c>b " + caps, "c>a " + caps}));
         EXPECT_EQ(mUndo, Calls{"action 1050"});
+        EXPECT_EQ(mTokens.Count("PasteItem"), 2);
         EXPECT_EQ(mEvents, (Calls{"ConnectBeat", "ConnectBeat", "ConnectBeat"}));
         EXPECT_EQ(command.GetMadeID(), mBoard->FindPeerLink(Find("c"), Find("a"))->GetID());
     }
@@ -110,8 +112,10 @@ TEST_F(ConnectorCommandTest, DisconnectRemovesWhatTheSelectionOrTheClickedItemNa
             }
         }
         mUndo.clear();
+        mTokens.mRequested.clear();
         QSInsertConnectorCommand(mBoard.get(), QSBC::kDisconnect, clicked).Execute();
         EXPECT_EQ(Links(), c.left);
+        EXPECT_EQ(mTokens.Count("RemoveItem"), static_cast<int>(3 - c.left.size()));
         EXPECT_EQ(mUndo, Calls{"action 1051"});
     }
 }
