@@ -6,7 +6,11 @@
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "enginetext/embedded/QSLinkedDataStore.h"
 #include "script/document/QSScript.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/text/FakeImageDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -221,10 +225,31 @@ TEST_F(RuruMenuTest, EveryNumberedCommandLaysTheSelectionsConnectorsOutAgain) {
     EXPECT_EQ(mBoard->FindItem(ab)->GetRect(), placed);
 }
 
-TEST_F(RuruMenuTest, NewBeatFromImageCancelledAddsNothing) {
+TEST_F(RuruMenuTest, NewBeatFromImageDropsThePickedPictureAtTheClickPoint) {
+    std::vector<std::string> dialogs;
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogFactory(dialogs);
+    ScopedFake<QSLinkedDataStore, QSLinkedDataStore> store;
+    ScopedFake<QSImageDecoder, qs::test::FakeImageDecoder> decoder;
     const int before = mBoard->GetItemCount();
+    // Cancelled: nothing.
     EXPECT_TRUE(mBoard->HandleCommand(QSBoardCommands::kNewBeatFromImage, {100, 100}));
     EXPECT_EQ(mBoard->GetItemCount(), before);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_NE(dialogs[0].find("\"Insert Image\" \"OK\""), std::string::npos) << dialogs[0];
+
+    QSTemporaryFolder folder;
+    folder.WriteFile("one.png", qs::test::FakePictureBytes(40, 30));
+    dialogFactory->mOpenChoice = {(folder.Path() / "one.png").string()};
+    mMenus->mChoice = QSBoardCommands::kNewBeatFromImage;
+    RightClick({2000, 2100});
+    const std::deque<QSUUID> selected = mBoard->GetSelectedItemIDs();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(mScript.FindListItem(selected.front())
+                  ->GetAttributeValue(QSListItemKeys::kTitle)
+                  ->GetValue(),
+              "one.png");
+    EXPECT_EQ(mBoard->FindItem(selected.front())->GetRect().x, 2000);
+    EXPECT_EQ(mBoard->FindItem(selected.front())->GetRect().y, 2100);
 }
 
 TEST_F(RuruMenuTest, AFailingCommandIsReportedAndTheMenuGoesOn) {
