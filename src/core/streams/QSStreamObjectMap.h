@@ -2,6 +2,7 @@
 // entry's key and value under their keys.
 #pragma once
 
+#include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
@@ -24,7 +25,9 @@ public:
         }
     }
 
-    // Replaces the map's contents; a key stored twice keeps its last value.
+    // Replaces the map's contents; a key stored twice keeps its first value. Data that ends
+    // before its last entry is "Corrupted file": an entry made up of defaults would stand for
+    // one that was never written.
     void Read(QSIStream& stream) override {
         int32_t count = 0;
         stream.ReadKeyedInt("Size", count);
@@ -34,12 +37,19 @@ public:
             const std::string number = std::to_string(n);
             K key{};
             V value{};
+            RequireMore(stream);
             QSStreamValue<K>::Read(stream, "KeyItem_" + number, key);
+            RequireMore(stream);
             QSStreamValue<V>::Read(stream, "ValueItem_" + number, value);
-            mValues->insert_or_assign(std::move(key), std::move(value));
+            mValues->emplace(std::move(key), std::move(value));
         }
     }
 
 private:
+    static void RequireMore(const QSIStream& stream) {
+        if (!stream.CanRead())
+            throw QSException("Corrupted file", 0);
+    }
+
     std::map<K, V>* mValues; // the owner's
 };
