@@ -2,6 +2,7 @@
 // grid.
 #include "board/model/QSDisplayBoard.h"
 
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
 #include "board/undo/QSBoardItemsUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
@@ -40,6 +41,7 @@ void QSDisplayBoard::SetItemRect(QSItem& item, const QSGenericRect<int>& rect, b
         return;
     const QSUUID id = listItem->GetUUID();
     {
+        const QSCollabCommandBatch transaction;
         QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSGenericRect<int>&> token(
             this, "SetItemRect", true, id, rect);
         if (item.PublishesChanges() && !token.TryAcquire())
@@ -57,6 +59,7 @@ void QSDisplayBoard::MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<i
     if (listItem == nullptr)
         return;
     const QSUUID id = listItem->GetUUID();
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const int&, const int&,
                               const QSGenericPoint<int>&>
         token(this, "MoveItemRect", true, id, dx, dy, offset);
@@ -195,6 +198,7 @@ bool QSDisplayBoard::IsScrollAxisEnabled(int axis) {
 }
 
 void QSDisplayBoard::SetSnapToGrid(bool on) {
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const bool&> token(this, "ToggleSnapToGrid", true,
                                                                  on);
     if (token.TryAcquire())
