@@ -456,6 +456,12 @@ public:
     // After a view has drawn the item.
     virtual void DrawItemOverlay(QSGraphics&, const QSUUID&) {}
 
+    // --- Collaborators' commands.
+    // Whether the board's cards take the rectangles that edits give them, so that a
+    // collaborator's rectangle is taken as sent; a board that places its cards itself answers
+    // false.
+    virtual bool EditsItemsInPlace() const { return true; }
+
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };
 
