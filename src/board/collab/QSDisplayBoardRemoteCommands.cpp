@@ -46,6 +46,8 @@ constexpr std::int32_t kChangingItem = 1070;
 constexpr std::int32_t kChangingValue = 1071;
 constexpr std::int32_t kValueChanged = 1072;
 
+constexpr QSListItemType kBeatListType = 1;
+
 // A damaged argument drops its command.
 class DroppedCommand : public std::exception {
 public:
@@ -474,13 +476,14 @@ void QSDisplayBoardCollabCmdDelegate::HandleSetListItemPageGoal() {
         return;
     std::shared_ptr<QSListItem> item = script->FindListItem(id);
     if (!item) {
-        item = script->CreateListItem(1, id);
-        if (item) {
-            script->AddListItem(board.GetSubscriberID(), item);
-            item->GetOrCreateDisplayItem(board.GetSubscriberID(), 2, &board);
-            board.PlaceItem(item);
-        }
+        // A new beat, shown on the board at the board's own place for it; a board that does not
+        // take it leaves nothing in the script.
+        item = std::make_shared<QSListItem>(kBeatListType, id);
+        if (!board.CreateDefaultItem(item, nullptr) || !board.FindItemEntry(id))
+            item = nullptr;
     }
+    if (!item)
+        return;
     Hold(id);
     const QSNotificationFilterScope postEverything(false);
     const QSElement* element = nullptr;
@@ -490,8 +493,7 @@ void QSDisplayBoardCollabCmdDelegate::HandleSetListItemPageGoal() {
     script->SetListItemPageGoal(id, length, element, goal);
     const QSBeatSubToMessage message(id);
     QSNotificationCenter::The().DispatchNotification(QSNotification(&message, script));
-    if (item)
-        board.DidUpdateItem(*item, nullptr, false);
+    board.DidUpdateItem(*item, nullptr, false);
 }
 
 void QSDisplayBoardCollabCmdDelegate::HandleAddImage() {

@@ -92,7 +92,7 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, CardCommandsChangeTheBoardAsSent) {
     const QSUUID added = QSUUIDTools::Generate();
     const QSItemType kind = 1;
     Receive(*mRuru, "AddItem", kOther, added, kind, QSGenericRect<int>(100, 300, 240, 100));
-    ASSERT_TRUE(mRuru->FindItem(added));
+    ASSERT_TRUE(mRuru->FindItemEntry(added));
     EXPECT_EQ(mRuru->FindItem(added)->GetRect(), QSGenericRect<int>(100, 300, 240, 100));
     EXPECT_EQ(Holder(added), kOther) << "a card added is its author's";
 
@@ -124,7 +124,9 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, APageGoalMakesTheBeatItNamesAndHoldsIt)
     Receive(*mRuru, "SetListItemPageGoal", kOther, beat, 16.0, 8.0, 0);
     const std::shared_ptr<QSListItem> item = Script().FindListItem(beat);
     ASSERT_TRUE(item);
-    EXPECT_TRUE(mRuru->FindItem(beat)) << "shown as a beat card";
+    EXPECT_TRUE(mRuru->FindItemEntry(beat)) << "shown as a beat card";
+    EXPECT_DOUBLE_EQ(item->GetAttributeValue(QSListItemKeys::kPageGoal)->GetValue(), 2.0)
+        << "16 eighths";
     EXPECT_EQ(Holder(beat), kOther);
 }
 
