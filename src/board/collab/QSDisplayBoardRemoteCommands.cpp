@@ -311,12 +311,10 @@ void QSDisplayBoardCollabCmdDelegate::HandlePasteItems() {
     }
     QSStreamObjectMap<QSUUID, QSUUID> map(&ids);
     stream.ReadObject(map);
-    // The block holds the stream's bytes after their length.
+    // The block holds the items as the clipboard does: one framed stream. Reading places them,
+    // each under the identifier the sender's board gave it.
     bytes.SetPosition(0);
     QSIStream input(&bytes);
-    std::int32_t length = 0;
-    input.ReadInt32(length);
-    input.Seek(0);
     input.ReadObject(items);
 }
 

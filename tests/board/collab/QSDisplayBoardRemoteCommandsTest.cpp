@@ -1,5 +1,7 @@
 #include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
 
+#include "board/clipboard/QSListItemStream.h"
+#include "board/clipboard/QSListItemsStream.h"
 #include "board/collab/CollabBoardFixture.h"
 #include "core/base/QSException.h"
 #include "core/lists/QSListItem.h"
@@ -128,6 +130,39 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, APageGoalMakesTheBeatItNamesAndHoldsIt)
     EXPECT_DOUBLE_EQ(item->GetAttributeValue(QSListItemKeys::kPageGoal)->GetValue(), 2.0)
         << "16 eighths";
     EXPECT_EQ(Holder(beat), kOther);
+}
+
+TEST_F(QSDisplayBoardRemoteCommandsTest, PastedCardsTakeTheSendersIdentifiers) {
+    const QSUUID card = AddCard(*mRuru, {40, 40, 200, 100});
+    const QSUUID sendersCopy = QSUUIDTools::Generate();
+    QSListItemsStream items(
+        {QSListItemsStream::Count, QSListItemsStream::Items, QSListItemsStream::Post},
+        QSListItemsStream::MakeBoardItemFactory(mRuru));
+    items.AddListItem(Script().FindListItem(card));
+    QSMemObject block(0, 256);
+    {
+        QSOStream stream(&block);
+        stream.WriteObject(items);
+    }
+    std::map<QSUUID, QSUUID> ids{{card, sendersCopy}};
+    const QSStreamObjectMap<QSUUID, QSUUID> map(&ids);
+    Receive(*mRuru, "PasteItems", kOther, block, map);
+    EXPECT_TRUE(mRuru->FindItemEntry(sendersCopy));
+    EXPECT_TRUE(mRuru->FindItemEntry(card));
+}
+
+TEST_F(QSDisplayBoardRemoteCommandsTest, APastedCardTheScriptHasKeepsItsObject) {
+    const QSUUID card = AddCard(*mRuru, {40, 40, 200, 100});
+    const std::shared_ptr<QSListItem> held = Script().FindListItem(card);
+    const auto revised = std::make_shared<QSListItem>(1, card);
+    revised->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("Revised");
+    QSListItemStream itemStream;
+    itemStream.SetBoard(mRuru);
+    itemStream.SetListItem(revised);
+    Receive(*mRuru, "PasteItem", kOther, itemStream);
+    EXPECT_EQ(Script().FindListItem(card), held);
+    EXPECT_EQ(held->GetAttributeValue(QSListItemKeys::kTitle)->GetValue(), "Revised");
+    EXPECT_TRUE(mRuru->FindItemEntry(card));
 }
 
 TEST_F(QSDisplayBoardRemoteCommandsTest, ABoardThatPlacesItsCardsIgnoresReceivedRectangles) {
