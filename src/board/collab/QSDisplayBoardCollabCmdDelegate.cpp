@@ -1,5 +1,6 @@
 #include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
 
+#include "board/items/QSCardColors.h"
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSMainThread.h"
@@ -14,7 +15,6 @@
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 
-#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -25,11 +25,7 @@ constexpr std::int32_t kNoRangeStart = 2147483647;
 
 // A holder's colour is drawn darker, as grey darkens white.
 QSColor Shaded(const QSColor& color) {
-    const auto shade = [](std::int32_t component) {
-        return static_cast<std::int32_t>(
-            std::lround(component * static_cast<double>(QSColor::kGray.GetRed()) / 65535.0));
-    };
-    return QSColor(shade(color.GetRed()), shade(color.GetGreen()), shade(color.GetBlue()));
+    return QSCardColors::Shaded(color, QSCardColors::kBorderShade);
 }
 
 void WriteUInt64BigEndian(QSOStream& stream, std::uint64_t value) {
@@ -151,14 +147,16 @@ bool QSDisplayBoardCollabCmdDelegate::AllowTokenRequest(QSDisplayBoardBase* targ
         author = mRemoteState->GetSender();
     }
 
-    SendInfo info2{author, host, sendNow ? QSCollabPacket::kToRecipients : QSCollabPacket::kToSession,
-                   controller};
+    const SendInfo send{author, host,
+                        sendNow ? QSCollabPacket::kToRecipients : QSCollabPacket::kToSession,
+                        controller};
     if (sendNow) {
-        SendCommand(info2, *token);
+        SendCommand(send, *token);
         return false;
     }
+    // Sent once the command has run here, when the board operation completes the token.
     token->SetCompletionHandler(
-        [this, info2](QSBaseToken& completed) { SendCommand(info2, completed); });
+        [this, send](QSBaseToken& completed) { SendCommand(send, completed); });
     return true;
 }
 

@@ -109,6 +109,25 @@ std::shared_ptr<QSValueBase> FindNamedValue(QSListItem& item, const std::string&
     return found;
 }
 
+// The card a command names and its attribute of the key that follows; the value is empty when
+// the script lacks the card or the card the attribute.
+struct NamedAttribute {
+    QSUUID id;
+    std::shared_ptr<QSListItem> item;
+    std::shared_ptr<QSValueBase> value;
+};
+
+NamedAttribute ReadNamedAttribute(QSDisplayBoard& board, QSIStream& stream) {
+    NamedAttribute attribute{ReadIdentifier(stream), nullptr, nullptr};
+    std::string key;
+    stream.ReadString(key);
+    QSScript* const script = board.GetScript();
+    attribute.item = script != nullptr ? script->FindListItem(attribute.id) : nullptr;
+    if (attribute.item)
+        attribute.value = FindNamedValue(*attribute.item, key);
+    return attribute;
+}
+
 } // namespace
 
 void QSDisplayBoardCollabCmdDelegate::InitializeCommandHandlers() {
@@ -410,17 +429,12 @@ void QSDisplayBoardCollabCmdDelegate::HandleSetListItemColor() {
 void QSDisplayBoardCollabCmdDelegate::HandleSetListItemString() {
     QSDisplayBoard& board = *mRemoteState->GetBoard();
     QSIStream& stream = mRemoteState->GetStream();
-    const QSUUID id = ReadIdentifier(stream);
-    std::string key;
-    stream.ReadString(key);
-    QSScript* const script = board.GetScript();
-    const std::shared_ptr<QSListItem> item = script ? script->FindListItem(id) : nullptr;
-    if (!item)
-        return;
-    const auto value =
-        std::dynamic_pointer_cast<QSAttributeValue<std::string>>(FindNamedValue(*item, key));
+    const NamedAttribute attribute = ReadNamedAttribute(board, stream);
+    const auto value = std::dynamic_pointer_cast<QSAttributeValue<std::string>>(attribute.value);
     if (!value)
         return;
+    const QSUUID& id = attribute.id;
+    QSListItem& item = *attribute.item;
     // The board's changes reach its script's history.
     board.SetUndoValue(QSBoardChangeCodes::kBoardChanging,
                        reinterpret_cast<std::intptr_t>(&board.GetSubscriberID()));
@@ -430,22 +444,16 @@ void QSDisplayBoardCollabCmdDelegate::HandleSetListItemString() {
     std::string text;
     stream.ReadString(text);
     value->SetValue(text);
-    board.DidUpdateItem(*item, nullptr, false);
+    board.DidUpdateItem(item, nullptr, false);
     AnnounceItemUpdate(id);
 }
 
 void QSDisplayBoardCollabCmdDelegate::HandleSetListItemScrap() {
     QSDisplayBoard& board = *mRemoteState->GetBoard();
     QSIStream& stream = mRemoteState->GetStream();
-    const QSUUID id = ReadIdentifier(stream);
-    std::string key;
-    stream.ReadString(key);
-    QSScript* const script = board.GetScript();
-    const std::shared_ptr<QSListItem> item = script ? script->FindListItem(id) : nullptr;
-    if (!item)
-        return;
+    const NamedAttribute attribute = ReadNamedAttribute(board, stream);
     const auto value = std::dynamic_pointer_cast<QSAttributeValue<std::shared_ptr<QSSPScrapText>>>(
-        FindNamedValue(*item, key));
+        attribute.value);
     QSRozavText* const target =
         value && value->GetValue() ? value->GetValue()->GetText() : nullptr;
     if (target == nullptr)
@@ -456,8 +464,8 @@ void QSDisplayBoardCollabCmdDelegate::HandleSetListItemScrap() {
         pasted->SetSelection(qs::textinterface::range::DOCUMENT, false);
         target->PasteScrapText(scrap, qs::textinterface::range::DOCUMENT, false);
     }
-    board.DidUpdateItem(*item, nullptr, false);
-    AnnounceItemUpdate(id);
+    board.DidUpdateItem(*attribute.item, nullptr, false);
+    AnnounceItemUpdate(attribute.id);
 }
 
 void QSDisplayBoardCollabCmdDelegate::HandleSetListItemPageGoal() {
