@@ -9,6 +9,9 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
 #include "core/streams/QSStreamObjectMap.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/scrap/QSSPScrapText.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "support/core/QSStreamBytes.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +124,27 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, CardCommandsChangeTheBoardAsSent) {
     EXPECT_TRUE(mController->sent.empty()) << "applied commands are not sent again";
 }
 
+TEST_F(QSDisplayBoardRemoteCommandsTest, AReceivedScrapReplacesTheCardsWholeText) {
+    namespace range = qs::textinterface::range;
+    const auto textOf = [](const std::string& words) {
+        auto text = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+        text->InsertText(words, range::DOCUMENT, false, false);
+        auto scrap = std::make_shared<QSSPScrapText>();
+        scrap->SetText(text);
+        return scrap;
+    };
+    const QSUUID card = AddCard(*mRuru);
+    const std::shared_ptr<QSListItem> item = Script().FindListItem(card);
+    item->AddAttribute(QSListItemKeys::kContent);
+    item->GetAttributeValue(QSListItemKeys::kContent)->SetValue(textOf("Old words."));
+    const std::shared_ptr<QSSPScrapText> sent = textOf("She waits.");
+    Receive(*mRuru, "SetListItemScrap", kOther, card, std::string("Content"),
+            static_cast<const QSSPScrapText&>(*sent));
+    QSRozavText& content =
+        *item->GetAttributeValue(QSListItemKeys::kContent)->GetValue()->GetText();
+    EXPECT_EQ(content.GetText(range::DOCUMENT, 0), "She waits.");
+}
+
 TEST_F(QSDisplayBoardRemoteCommandsTest, APageGoalMakesTheBeatItNamesAndHoldsIt) {
     const QSUUID beat = QSUUIDTools::Generate();
     Receive(*mRuru, "SetListItemPageGoal", kOther, beat, 16.0, 8.0, 0);
@@ -213,6 +237,8 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, AnUndoRecordingEndsWithItsStopOrItsAuth
     Receive(*mRuru, "DisplayBoardStartUndoRecording", kOther, action, false);
     EXPECT_TRUE(mRuru->GetUndoMgr()->IsRecording());
     Receive(*mRuru, "DisplayBoardStartUndoRecording", kThird, action, false);
+    mDelegate.DidRemoveWriter(kThird);
+    EXPECT_TRUE(mRuru->GetUndoMgr()->IsRecording()) << "the second start was passed over";
     Receive(*mRuru, "DisplayBoardStopUndoRecording", kThird);
     EXPECT_FALSE(mRuru->GetUndoMgr()->IsRecording());
 
@@ -257,6 +283,15 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, DamagedCommandsChangeNothing) {
     Receive(*mRuru, "MoveItemRect", kOther, card, 2147483600, 0, QSGenericPoint<int>(0, 0));
     Receive(*mRuru, "SetItemRect", kOther, card, QSGenericRect<int>(2147483000, 0, 2000, 100));
     EXPECT_EQ(mRuru->FindItem(card)->GetRect(), QSGenericRect<int>(40, 40, 200, 100));
+}
+
+TEST_F(QSDisplayBoardRemoteCommandsTest, WithoutAControllerNothingIsApplied) {
+    const QSUUID card = AddCard(*mRuru);
+    mDelegate.EndSessionForDocument();
+    mAttached = false;
+    mController.Drop();
+    Receive(*mRuru, "RemoveItem", kOther, card);
+    EXPECT_TRUE(mRuru->FindItemEntry(card));
 }
 
 TEST_F(QSDisplayBoardRemoteCommandsTest, AThrowingHandlerEndsItsCommandOnly) {
