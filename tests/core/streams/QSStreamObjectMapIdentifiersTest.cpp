@@ -87,7 +87,7 @@ TEST(QSStreamObjectMapIdentifiersTest, KeyNamesCountEntriesFromOne) {
                                                   "KeyItem_2", "ValueItem_2"}));
 }
 
-TEST(QSStreamObjectMapIdentifiersTest, AMapCutShortIsRefused) {
+TEST(QSStreamObjectMapIdentifiersTest, AMapCutShortOrNamingNoIdentifierIsRefused) {
     const std::string whole =
         "00 00 00 02 " + IdHex("01") + " 00 00 00 00 00 00 00 07 " + IdHex("02");
     struct Case {
@@ -96,6 +96,8 @@ TEST(QSStreamObjectMapIdentifiersTest, AMapCutShortIsRefused) {
     } cases[] = {
         {"the last value missing", whole},
         {"the last value cut", whole + " 00 00 00"},
+        {"a key that is no identifier",
+         "00 00 00 01 00 00 00 05 " + QSHex(std::string("hello")) + " 00 00 00 00 00 00 00 01"},
         {"the last entry missing", "00 00 00 03 " + whole.substr(12) + " 00 00 00 00 00 00 00 08"},
     };
     for (const Case& c : cases) {
