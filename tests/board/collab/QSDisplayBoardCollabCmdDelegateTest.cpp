@@ -2,6 +2,9 @@
 
 #include "board/commands/QSBoardCommandBatch.h"
 #include "board/collab/CollabBoardFixture.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoMgrDelegate.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/streams/QSStreamObjectMap.h"
 #include "support/core/QSStreamBytes.h"
 
@@ -213,4 +216,41 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, ABoardThatGoesTellsTheOthersWhoLeave
     EXPECT_EQ(QSHex(std::string(mController->sent[0].GetPayload().begin(),
                                 mController->sent[0].GetPayload().end())),
               "00 00 00 02 4D 65 00 01") << "the name, then the host flag";
+}
+
+namespace {
+
+// Takes the history of one undoable only.
+class OneTargetUndoDelegate : public QSUndoMgrDelegate {
+public:
+    bool AllowsUndo(QSUndoMgr&, QSUndoable* target) override { return target == accepted; }
+    QSUndoable* accepted = nullptr;
+};
+
+class OtherUndoable : public QSUndoable {
+public:
+    QSUndoMgr* GetUndoMgr() override { return nullptr; }
+};
+
+} // namespace
+
+TEST_F(QSDisplayBoardCollabCmdDelegateTest, TheUndoTargetIsTheBoardAndAForeignHistoryGoes) {
+    QSUndoMgr& manager = *mRuru->GetUndoMgr();
+    OneTargetUndoDelegate undo;
+    manager.PushDelegate(&undo);
+    const QSUUID card = AddCard(*mRuru);
+    {
+        const QSUndoRecordingScope recording(static_cast<QSUndoable&>(*mRuru), 1055);
+        mRuru->MoveItemRect(*mRuru->FindItem(card), 10, 0, {0, 0}, false);
+    }
+    ASSERT_TRUE(manager.CanUndo());
+    OtherUndoable other;
+    undo.PushTarget(&other);
+
+    mDelegate.SetUndoTarget(*mRuru);
+    EXPECT_FALSE(manager.CanUndo()) << "a history the delegate does not take for the board";
+    EXPECT_EQ(undo.GetTarget(), static_cast<QSUndoable*>(&*mRuru));
+    undo.PopTarget();
+    EXPECT_EQ(undo.GetTarget(), nullptr) << "the earlier target was replaced, not stacked";
+    manager.PopDelegate();
 }
