@@ -95,7 +95,8 @@ std::string CommandSeed(QSDisplayBoard& board, const std::string& name, const Ar
                                                                           args...);
     const std::vector<std::uint8_t> payload =
         QSDisplayBoardCollabCmdDelegate::WriteCommandPayload(kOther, token);
-    return std::string(1, static_cast<char>(kCommand)) + std::string(payload.begin(), payload.end());
+    return std::string(1, static_cast<char>(kCommand)) +
+           std::string(payload.begin(), payload.end());
 }
 
 } // namespace
@@ -128,9 +129,9 @@ std::vector<QSFuzzSeed> QSFuzzBoardCommandSeeds() {
     std::map<QSUUID, QSUUID> ids{{a, added}};
     const QSStreamObjectMap<QSUUID, QSUUID> idMap(&ids);
 
-    QSListItemsStream items({QSListItemsStream::Count, QSListItemsStream::Items,
-                             QSListItemsStream::Post},
-                            QSListItemsStream::MakeBoardItemFactory(shared.ruru));
+    QSListItemsStream items(
+        {QSListItemsStream::Count, QSListItemsStream::Items, QSListItemsStream::Post},
+        QSListItemsStream::MakeBoardItemFactory(shared.ruru));
     items.AddListItem(shared.script->FindListItem(a));
     QSMemObject block(0, 256);
     {
@@ -166,16 +167,15 @@ std::vector<QSFuzzSeed> QSFuzzBoardCommandSeeds() {
         {"set-list-item-color", CommandSeed(board, "SetListItemColor", a, QSColor::kOrange)},
         {"set-list-item-string",
          CommandSeed(board, "SetListItemString", a, std::string("Title"), std::string("Midpoint"))},
-        {"set-list-item-scrap",
-         CommandSeed(board, "SetListItemScrap", b, std::string("Content"),
-                     static_cast<const QSSPScrapText&>(scrap))},
-        {"set-list-item-page-goal",
-         CommandSeed(board, "SetListItemPageGoal", added, 16.0, 8.0, 0)},
+        {"set-list-item-scrap", CommandSeed(board, "SetListItemScrap", b, std::string("Content"),
+                                            static_cast<const QSSPScrapText&>(scrap))},
+        {"set-list-item-page-goal", CommandSeed(board, "SetListItemPageGoal", added, 16.0, 8.0, 0)},
         {"add-image", CommandSeed(board, "DisplayBoardAddImage")},
         {"start-undo-recording",
          CommandSeed(board, "DisplayBoardStartUndoRecording", moveAction, false)},
         {"stop-undo-recording", CommandSeed(board, "DisplayBoardStopUndoRecording")},
-        {"session-map", std::string(1, static_cast<char>(kSessionMap)) + QSFuzzWriteFramed(heldMap)},
+        {"session-map",
+         std::string(1, static_cast<char>(kSessionMap)) + QSFuzzWriteFramed(heldMap)},
         {"identifier-map",
          std::string(1, static_cast<char>(kIdentifierMap)) + QSFuzzWriteFramed(idMap)},
     };

@@ -160,8 +160,9 @@ bool QSDisplayBoardCollabCmdDelegate::AllowTokenRequest(QSDisplayBoardBase* targ
     return true;
 }
 
-std::vector<std::uint8_t> QSDisplayBoardCollabCmdDelegate::WriteCommandPayload(
-    std::uint64_t author, const QSBaseToken& token) {
+std::vector<std::uint8_t>
+QSDisplayBoardCollabCmdDelegate::WriteCommandPayload(std::uint64_t author,
+                                                     const QSBaseToken& token) {
     QSMemObject memory(256, 256);
     {
         QSOStream stream(&memory);
@@ -318,9 +319,9 @@ void QSDisplayBoardCollabCmdDelegate::WillDestroyBoard(QSDisplayBoard& board) {
         stream.WriteBool(controller->IsDocumentOwner(""));
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(memory.GetData());
-    controller->HandlePacket(QSCollabPacket(
-        "disconn", std::vector<std::uint8_t>(bytes, bytes + memory.GetLength()),
-        QSCollabPacket::kToSession));
+    controller->HandlePacket(
+        QSCollabPacket("disconn", std::vector<std::uint8_t>(bytes, bytes + memory.GetLength()),
+                       QSCollabPacket::kToSession));
 }
 
 void QSDisplayBoardCollabCmdDelegate::EndRemoteUndoRecording() {

@@ -24,7 +24,6 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
-#include <climits>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -173,9 +172,10 @@ void QSDisplayBoardCollabCmdDelegate::HandleRemoteCommand(
         const QSNotificationFilterScope postNothing(true);
         QSSPText* const text = mRemoteState->GetText().get();
         QSScript* const script = text != nullptr ? text->GetScript() : nullptr;
-        const auto board = script != nullptr
-                               ? std::dynamic_pointer_cast<QSDisplayBoard>(script->FindBoard(boardID))
-                               : nullptr;
+        const auto board =
+            script != nullptr
+                ? std::dynamic_pointer_cast<QSDisplayBoard>(script->FindBoard(boardID))
+                : nullptr;
         if (!board)
             return;
         mRemoteState->SetBoard(board.get());
@@ -200,7 +200,8 @@ bool QSDisplayBoardCollabCmdDelegate::IsOwnCommand() const {
 
 bool QSDisplayBoardCollabCmdDelegate::IsDocumentHost() const {
     const std::shared_ptr<QSCollabController> controller = GetCollabController();
-    return controller && mRemoteState && controller->IsDocumentOwner(mRemoteState->GetDocumentName());
+    return controller && mRemoteState &&
+           controller->IsDocumentOwner(mRemoteState->GetDocumentName());
 }
 
 void QSDisplayBoardCollabCmdDelegate::Hold(const QSUUID& card) {
@@ -454,8 +455,7 @@ void QSDisplayBoardCollabCmdDelegate::HandleSetListItemScrap() {
     const NamedAttribute attribute = ReadNamedAttribute(board, stream);
     const auto value = std::dynamic_pointer_cast<QSAttributeValue<std::shared_ptr<QSSPScrapText>>>(
         attribute.value);
-    QSRozavText* const target =
-        value && value->GetValue() ? value->GetValue()->GetText() : nullptr;
+    QSRozavText* const target = value && value->GetValue() ? value->GetValue()->GetText() : nullptr;
     if (target == nullptr)
         return;
     QSSPScrapText scrap;
@@ -517,8 +517,8 @@ void QSDisplayBoardCollabCmdDelegate::HandleStartUndoRecording() {
     const std::int32_t action = ReadInt(stream);
     bool continuePrevious = false;
     stream.ReadBool(continuePrevious);
-    mUndoRecorder = std::make_unique<QSUndoRecordingScope>(static_cast<QSUndoable&>(board),
-                                                           action, continuePrevious);
+    mUndoRecorder = std::make_unique<QSUndoRecordingScope>(static_cast<QSUndoable&>(board), action,
+                                                           continuePrevious);
     mUndoRecorderBoard = &board;
     mUndoRecorderAuthor = mRemoteState->GetAuthor();
 }

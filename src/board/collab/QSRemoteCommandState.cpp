@@ -3,8 +3,6 @@
 #include "core/base/QSException.h"
 #include "script/text/QSSPText.h"
 
-#include <climits>
-
 namespace {
 
 constexpr std::size_t kHeaderSize = 4 + 4 + 8 + 8 + 4;

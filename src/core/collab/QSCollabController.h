@@ -29,7 +29,8 @@ public:
     virtual QSColor GetLocalUserColor() const = 0;
     virtual std::map<std::uint64_t, QSSessionUser> GetUsersBySessionID() const = 0;
     // The shared document of the name ("" for the main script); null when there is none.
-    virtual std::shared_ptr<QSCollabDocumentInfo> FindDocumentInfo(const std::string& name) const = 0;
+    virtual std::shared_ptr<QSCollabDocumentInfo>
+    FindDocumentInfo(const std::string& name) const = 0;
     // The session document is there.
     virtual bool IsDocumentReady() const = 0;
     // A received session document is being opened.

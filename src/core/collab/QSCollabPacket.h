@@ -23,7 +23,9 @@ public:
     std::uint64_t GetSender() const { return mSender; }
     void SetSender(std::uint64_t sender) { mSender = sender; }
     const std::vector<std::uint64_t>& GetRecipients() const { return mRecipients; }
-    void SetRecipients(std::vector<std::uint64_t> recipients) { mRecipients = std::move(recipients); }
+    void SetRecipients(std::vector<std::uint64_t> recipients) {
+        mRecipients = std::move(recipients);
+    }
 
 private:
     std::string mType;

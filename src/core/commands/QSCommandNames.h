@@ -71,7 +71,8 @@ inline constexpr std::string_view kSetListItemPageGoal = "SetListItemPageGoal";
 inline constexpr std::string_view kUpdateDisplayBoardSelections = "UpdateDisplayBoardSelections";
 inline constexpr std::string_view kDisplayBoardRedo = "DisplayBoardRedo";
 inline constexpr std::string_view kDisplayBoardUndo = "DisplayBoardUndo";
-inline constexpr std::string_view kDisplayBoardStartUndoRecording = "DisplayBoardStartUndoRecording";
+inline constexpr std::string_view kDisplayBoardStartUndoRecording =
+    "DisplayBoardStartUndoRecording";
 inline constexpr std::string_view kDisplayBoardStopUndoRecording = "DisplayBoardStopUndoRecording";
 inline constexpr std::string_view kSelectItem = "SelectItem";
 inline constexpr std::string_view kUnSelectItem = "UnSelectItem";

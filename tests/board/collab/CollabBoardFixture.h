@@ -95,7 +95,7 @@ protected:
     void Receive(QSDisplayBoard& board, const std::string& name, std::uint64_t author,
                  const Args&... args) {
         const QSSubscriberDelegateToken<QSDisplayBoard, const Args&...> token(&board, name, true,
-                                                                            args...);
+                                                                              args...);
         Receive(token, author);
     }
 
@@ -105,8 +105,7 @@ protected:
         for (const QSCollabPacket& packet : mController->sent) {
             const auto state =
                 QSRemoteCommandState::FromCommandPayload(packet.GetPayload(), 0, nullptr);
-            names.push_back(state->GetName() + " to " +
-                            std::to_string(packet.GetDestination()));
+            names.push_back(state->GetName() + " to " + std::to_string(packet.GetDestination()));
         }
         return names;
     }

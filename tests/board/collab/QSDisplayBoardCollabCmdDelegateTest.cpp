@@ -1,7 +1,7 @@
 #include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
 #include "board/collab/CollabBoardFixture.h"
+#include "board/commands/QSBoardCommandBatch.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoMgrDelegate.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -71,9 +71,17 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, LocalCommandsRunHereOrGoToTheHostByR
         {"host: any", kLocal, false, "SelectItem", true, {"SelectItem to 2"}},
         {"host: any other", kLocal, false, "RemoveItem", true, {"RemoveItem to 2"}},
         {"client: a selection", kOther, false, "SelectItem", false, {"SelectItem to 3"}},
-        {"client: undo start", kOther, false, "DisplayBoardStartUndoRecording", false,
+        {"client: undo start",
+         kOther,
+         false,
+         "DisplayBoardStartUndoRecording",
+         false,
          {"DisplayBoardStartUndoRecording to 3"}},
-        {"client: undo stop", kOther, false, "DisplayBoardStopUndoRecording", false,
+        {"client: undo stop",
+         kOther,
+         false,
+         "DisplayBoardStopUndoRecording",
+         false,
          {"DisplayBoardStopUndoRecording to 3"}},
         {"client: any other", kOther, false, "ToggleSnapToGrid", true, {"ToggleSnapToGrid to 2"}},
         {"host: a rectangle on the story map", kLocal, true, "SetItemRect", true, {}},
@@ -84,7 +92,8 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, LocalCommandsRunHereOrGoToTheHostByR
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Share(row.host);
-        const Outcome outcome = Issue(row.story ? static_cast<QSDisplayBoard&>(*placing) : *mRuru, row.command);
+        const Outcome outcome =
+            Issue(row.story ? static_cast<QSDisplayBoard&>(*placing) : *mRuru, row.command);
         EXPECT_EQ(outcome.runsHere, row.runsHere);
         EXPECT_EQ(outcome.sent, row.sent);
         if (!outcome.sent.empty()) {
@@ -124,7 +133,7 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, ACommandInsideAnotherIsNotSentApart)
     const QSUUID card = AddCard(*mRuru);
     {
         QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&> outer(&*mRuru, "PasteItems", true,
-                                                                        card);
+                                                                       card);
         ASSERT_TRUE(outer.TryAcquire());
         mRuru->SelectItemByID(card);
         EXPECT_TRUE(mController->sent.empty());
@@ -145,8 +154,7 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, PayloadMatchesTheListingByteForByte)
     for (std::string line; std::getline(listing, line);)
         if (!line.empty() && line[0] != '#')
             expected += line + ' ';
-    EXPECT_EQ(QSHex(std::string(payload.begin(), payload.end())),
-              QSHex(QSBytesFromHex(expected)));
+    EXPECT_EQ(QSHex(std::string(payload.begin(), payload.end())), QSHex(QSBytesFromHex(expected)));
 }
 
 TEST_F(QSDisplayBoardCollabCmdDelegateTest, HolderColoursAreShadedAndFollowTheHolder) {
@@ -169,7 +177,8 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, HolderColoursAreShadedAndFollowTheHo
     EXPECT_TRUE(mRuru->FindItem(free)->IsEnabled());
 }
 
-TEST_F(QSDisplayBoardCollabCmdDelegateTest, AJoiningWriterLearnsTheHeldCardsAndALeavingOneFreesThem) {
+TEST_F(QSDisplayBoardCollabCmdDelegateTest,
+       AJoiningWriterLearnsTheHeldCardsAndALeavingOneFreesThem) {
     Attach();
     const QSUUID heldByOther = AddCard(*mRuru);
     const QSUUID mine = AddCard(*mRuru);
@@ -181,8 +190,8 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, AJoiningWriterLearnsTheHeldCardsAndA
     mDelegate.DidAddWriter(*mController.controller, kThird);
     ASSERT_EQ(SentNames(), std::vector<std::string>{"UpdateDisplayBoardSelections to 3"});
     EXPECT_EQ(mController->sent[0].GetRecipients(), std::vector<std::uint64_t>{kThird});
-    const auto state = QSRemoteCommandState::FromCommandPayload(mController->sent[0].GetPayload(),
-                                                                0, nullptr);
+    const auto state =
+        QSRemoteCommandState::FromCommandPayload(mController->sent[0].GetPayload(), 0, nullptr);
     QSUUID board;
     state->GetStream() >> board;
     std::map<QSUUID, unsigned long long> held;
@@ -215,7 +224,8 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, ABoardThatGoesTellsTheOthersWhoLeave
     EXPECT_EQ(mController->sent[0].GetType(), "disconn");
     EXPECT_EQ(QSHex(std::string(mController->sent[0].GetPayload().begin(),
                                 mController->sent[0].GetPayload().end())),
-              "00 00 00 02 4D 65 00 01") << "the name, then the host flag";
+              "00 00 00 02 4D 65 00 01")
+        << "the name, then the host flag";
 }
 
 namespace {

@@ -11,8 +11,8 @@
 #include "core/streams/QSStreamObjectMap.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
-#include "text/ranges/QSRangeConstants.h"
 #include "support/core/QSStreamBytes.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +69,10 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, TheHostHoldsAnotherWritersSelectionAndR
     EXPECT_EQ(Holder(card), kOther);
     EXPECT_FALSE(IsSelected(card)) << "the host's own selection stays";
     ASSERT_EQ(SentNames(), std::vector<std::string>{"SelectItem to 2"});
-    EXPECT_EQ(QSRemoteCommandState::FromCommandPayload(mController->sent[0].GetPayload(), 0,
-                                                       nullptr)
-                  ->GetAuthor(),
-              kOther)
+    EXPECT_EQ(
+        QSRemoteCommandState::FromCommandPayload(mController->sent[0].GetPayload(), 0, nullptr)
+            ->GetAuthor(),
+        kOther)
         << "relayed for the writer who issued it";
 
     Receive(*mRuru, "UnSelectItem", kOther, card);

@@ -116,9 +116,11 @@ TEST_F(QSBoardEditCallingOrderTest, EveryEditIsAskedForInsideATransaction) {
     mBoard->MoveItemRect(*card, 5, 5, {0, 0}, false);
     mBoard->UnSelectItem(id);
     mBoard->SetSnapToGrid(false);
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"SelectItem", 1}, {"SetItemRect", 1}, {"MoveItemRect", 1}, {"UnSelectItem", 1},
-        {"ToggleSnapToGrid", 1}};
+    const std::vector<std::pair<std::string, int>> expected = {{"SelectItem", 1},
+                                                               {"SetItemRect", 1},
+                                                               {"MoveItemRect", 1},
+                                                               {"UnSelectItem", 1},
+                                                               {"ToggleSnapToGrid", 1}};
     EXPECT_EQ(delegate.asked, expected);
     EXPECT_EQ(controller->GetCommandQueue().GetDepth(), 0) << "each transaction closed";
 }

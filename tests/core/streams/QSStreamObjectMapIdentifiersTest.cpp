@@ -83,8 +83,8 @@ TEST(QSStreamObjectMapIdentifiersTest, KeyNamesCountEntriesFromOne) {
     QSMemObject memory(0, 256);
     KeyNotingStream out(&memory);
     QSStreamObjectMap<QSUUID, unsigned long long>(&map).Write(out);
-    EXPECT_EQ(out.keys, (std::vector<std::string>{"Size", "KeyItem_1", "ValueItem_1",
-                                                  "KeyItem_2", "ValueItem_2"}));
+    EXPECT_EQ(out.keys, (std::vector<std::string>{"Size", "KeyItem_1", "ValueItem_1", "KeyItem_2",
+                                                  "ValueItem_2"}));
 }
 
 TEST(QSStreamObjectMapIdentifiersTest, AMapCutShortOrNamingNoIdentifierIsRefused) {
