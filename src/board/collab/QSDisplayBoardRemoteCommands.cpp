@@ -482,14 +482,20 @@ void QSDisplayBoardCollabCmdDelegate::HandleSetListItemPageGoal() {
         return;
     std::shared_ptr<QSListItem> item = script->FindListItem(id);
     if (!item) {
-        // A new beat, shown on the board at the board's own place for it; a board that does not
-        // take it leaves nothing in the script.
-        item = std::make_shared<QSListItem>(kBeatListType, id);
-        if (!board.CreateDefaultItem(item, nullptr) || !board.FindItemEntry(id))
-            item = nullptr;
+        // A new beat in the script and the board's list, shown by the board's own beat card at
+        // the board's place for it.
+        item = script->CreateListItem(kBeatListType, id);
+        if (!item)
+            return;
+        script->AddListItem(board.GetSubscriberID(), item);
+        QSDisplayItemFactory* const factory = board.GetItemFactory();
+        if (factory != nullptr &&
+            item->GetOrCreateDisplayItem(board.GetSubscriberID(),
+                                         factory->GetItemType(kBeatListType), &board)) {
+            board.PushListItemToBack(id);
+            board.PlaceItem(item);
+        }
     }
-    if (!item)
-        return;
     Hold(id);
     const QSNotificationFilterScope postEverything(false);
     const QSElement* element = nullptr;

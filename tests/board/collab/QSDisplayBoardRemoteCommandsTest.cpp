@@ -154,6 +154,15 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, APageGoalMakesTheBeatItNamesAndHoldsIt)
     EXPECT_DOUBLE_EQ(item->GetAttributeValue(QSListItemKeys::kPageGoal)->GetValue(), 2.0)
         << "16 eighths";
     EXPECT_EQ(Holder(beat), kOther);
+
+    auto placing = std::make_shared<PlacingBoard>();
+    const QSUUID list = Script().GetDefaultSubscriberID(2);
+    Script().AddBoard(0, placing, &list);
+    const QSUUID placed = QSUUIDTools::Generate();
+    Receive(*placing, "SetListItemPageGoal", kOther, placed, 0.0, 8.0, 0);
+    EXPECT_TRUE(placing->FindItemEntry(placed)) << "on a board that places its cards itself";
+    EXPECT_DOUBLE_EQ(
+        Script().FindListItem(placed)->GetAttributeValue(QSListItemKeys::kPageGoal)->GetValue(), 0.0);
 }
 
 TEST_F(QSDisplayBoardRemoteCommandsTest, PastedCardsTakeTheSendersIdentifiers) {
