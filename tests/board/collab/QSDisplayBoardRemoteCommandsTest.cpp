@@ -92,6 +92,21 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, AClientSelectsItsRelayedSelectionUnless
     EXPECT_TRUE(mController->sent.empty()) << "a client relays nothing";
 }
 
+class QSDisplayBoardClientSessionTest : public CollabBoardTest {};
+
+TEST_F(QSDisplayBoardClientSessionTest, TheCardsAskTheDelegateOnlyOnceTheHeldMapCame) {
+    Share(kOther);
+    const QSUUID card = AddCard(*mRuru);
+    Attach();
+    Receive(*mRuru, "SelectItem", kThird, card);
+    ASSERT_EQ(mDelegate.GetHolder(card), kThird);
+    EXPECT_TRUE(mRuru->FindItem(card)->IsEnabled()) << "the session start gave no delegate";
+    HeldMap held{{card, kThird}};
+    const QSStreamObjectMap<QSUUID, unsigned long long> map(&held);
+    Receive(*mRuru, "UpdateDisplayBoardSelections", kOther, map);
+    EXPECT_FALSE(mRuru->FindItem(card)->IsEnabled());
+}
+
 TEST_F(QSDisplayBoardRemoteCommandsTest, CardCommandsChangeTheBoardAsSent) {
     const QSUUID card = AddCard(*mRuru, {40, 40, 200, 100});
     const QSUUID added = QSUUIDTools::Generate();
@@ -162,7 +177,8 @@ TEST_F(QSDisplayBoardRemoteCommandsTest, APageGoalMakesTheBeatItNamesAndHoldsIt)
     Receive(*placing, "SetListItemPageGoal", kOther, placed, 0.0, 8.0, 0);
     EXPECT_TRUE(placing->FindItemEntry(placed)) << "on a board that places its cards itself";
     EXPECT_DOUBLE_EQ(
-        Script().FindListItem(placed)->GetAttributeValue(QSListItemKeys::kPageGoal)->GetValue(), 0.0);
+        Script().FindListItem(placed)->GetAttributeValue(QSListItemKeys::kPageGoal)->GetValue(),
+        0.0);
 }
 
 TEST_F(QSDisplayBoardRemoteCommandsTest, PastedCardsTakeTheSendersIdentifiers) {
