@@ -39,6 +39,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"RTF", QSFuzzRTF, QSFuzzRTFSeeds},
         {"ListItems", QSFuzzListItems, QSFuzzListItemsSeeds},
         {"BoardDrop", QSFuzzBoardDrop, QSFuzzBoardDropSeeds},
+        {"BoardCommand", QSFuzzBoardCommand, QSFuzzBoardCommandSeeds},
     };
     return targets;
 }

@@ -1,6 +1,7 @@
 // Cut, copy and paste of a board: board items travel on the general clipboard as a list-items
 // stream; a paste of files, script text or plain text makes a new item instead.
 #include "board/clipboard/QSListItemsStream.h"
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
@@ -111,6 +112,7 @@ bool PasteBoardItems(const QSGenericPoint<int>&, const QSClipboardType&, QSDispl
     // Data of another kind is refused before anyone is offered it.
     CheckItemBox(*bytes);
     // Made after the stream and the bytes it names, so that it goes first.
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const QSMemObject&> token(target, "PasteItems", true,
                                                                         *bytes);
     if (!token.TryAcquire())

@@ -1,6 +1,7 @@
 // What a drag or a paste brings to a board: image files become beats showing the picture, board
 // items move or come over from another board, and text becomes a new beat.
 #include "board/clipboard/QSListItemStream.h"
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -135,6 +136,7 @@ void QSDisplayBoard::DropFiles(QSMemObject& files) {
         ruru->SetItemRect(*card, rect, false);
         added.push_back(id);
         point.y += rect.height + kDroppedFileSpacing;
+        const QSCollabCommandBatch transaction;
         QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const std::string&,
                                   const QSSPScrapText&>
             token(this, "SetListItemScrap", true, id, "Content", *content);
@@ -165,6 +167,7 @@ void QSDisplayBoard::AddItemFromText(QSMemObject& data, const std::string& type,
     }
     // Made before the token that carries it, so that it outlives the token.
     QSListItemStream itemStream;
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard> token(this, "PasteItem", true);
     if (!token.TryAcquire())
         return;

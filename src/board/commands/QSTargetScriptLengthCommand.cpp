@@ -1,5 +1,6 @@
 #include "board/commands/QSTargetScriptLengthCommand.h"
 
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSObjectDelegateToken.h"
@@ -44,6 +45,7 @@ void QSTargetScriptLengthCommand::SetTargetScriptLength(int pages) {
     auto board =
         std::dynamic_pointer_cast<QSDisplayBoard>(mScript->FindBoard(mScript->GetListID(0)));
     if (board) {
+        const QSCollabCommandBatch transaction;
         QSSubscriberDelegateToken<QSDisplayBoard, const int&> token(
             board.get(), "SetTargetScriptLength", true, pages);
         if (!token.TryAcquire())

@@ -481,6 +481,11 @@ public:
     }
     // Whether the clipboard holds what a board paste takes.
     static bool ClipboardHasPasteableData();
+    // --- Collaborators' commands.
+    // Whether the board's cards take the rectangles that edits give them, so that a
+    // collaborator's rectangle is taken as sent; a board that places its cards itself answers
+    // false.
+    virtual bool EditsItemsInPlace() const { return true; }
 
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };

@@ -2,6 +2,7 @@
 // grid.
 #include "board/model/QSDisplayBoard.h"
 
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
 #include "board/undo/QSBoardItemsUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
@@ -46,6 +47,7 @@ void QSDisplayBoard::SetItemRect(QSItem& item, const QSGenericRect<int>& rect, b
             *static_cast<const QSUUID*>(pending->GetParam(0).GetValue()) == id)
             pending->ReplaceParam(1, std::make_unique<QSTokenParam<QSGenericRect<int>>>(rect));
     } else {
+        const QSCollabCommandBatch transaction;
         QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSGenericRect<int>&> token(
             this, "SetItemRect", true, id, rect);
         if (item.PublishesChanges() && !token.TryAcquire())
@@ -63,6 +65,7 @@ void QSDisplayBoard::MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<i
     if (listItem == nullptr)
         return;
     const QSUUID id = listItem->GetUUID();
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const int&, const int&,
                               const QSGenericPoint<int>&>
         token(this, "MoveItemRect", true, id, dx, dy, offset);
@@ -201,6 +204,7 @@ bool QSDisplayBoard::IsScrollAxisEnabled(int axis) {
 }
 
 void QSDisplayBoard::SetSnapToGrid(bool on) {
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const bool&> token(this, "ToggleSnapToGrid", true,
                                                                  on);
     if (token.TryAcquire())

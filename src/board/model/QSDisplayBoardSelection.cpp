@@ -1,6 +1,7 @@
 // The selection, the focus and the lasso of a board.
 #include "board/model/QSDisplayBoard.h"
 
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
@@ -70,6 +71,7 @@ void QSDisplayBoard::SelectItem(const std::shared_ptr<QSListItem>& item) {
     if (!shown || !shown->IsEnabled())
         return;
     const QSUUID id = item->GetUUID();
+    const QSCollabCommandBatch transaction;
     SelectionToken token(this, "SelectItem", true, id);
     if (!token.TryAcquire())
         return;
@@ -95,6 +97,7 @@ void QSDisplayBoard::UnSelectItem(const QSUUID& id) {
     if (shown) {
         if (shown->IsEditing())
             shown->SetEditState(QSItem::kNotEditing);
+        const QSCollabCommandBatch transaction;
         SelectionToken token(this, "UnSelectItem", true, id);
         if (!token.TryAcquire())
             return;

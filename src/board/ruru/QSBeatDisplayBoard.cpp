@@ -1,5 +1,6 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSBeatItem.h"
 #include "board/items/QSPeerLinkItem.h"
 #include "board/items/QSSceneBeatItem.h"
@@ -110,6 +111,7 @@ QSUUID QSBeatDisplayBoard::AddListItem(const std::shared_ptr<QSListItem>& item,
     const QSUUID id = item->GetUUID();
     const QSItemType kind = GetItemFactory()->GetItemType(item->GetType());
     const QSGenericRect<int> place = rect != nullptr ? *rect : GetDefaultItemRect(item);
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSItemType&,
                               const QSGenericRect<int>&>
         token(this, "AddItem", true, id, kind, place);
@@ -129,6 +131,7 @@ void QSBeatDisplayBoard::RemoveItemByID(QSUUID id) {
     // shows is offered.
     if (!FindItemEntry(id))
         return;
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&> token(this, "RemoveItem", true, id);
     if (token.TryAcquire())
         QSDisplayBoard::RemoveItemByID(id);

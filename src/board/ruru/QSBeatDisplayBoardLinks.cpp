@@ -126,6 +126,7 @@ std::shared_ptr<QSItem> QSBeatDisplayBoard::CreatePeerLink(const QSUUID& from, c
     link->GetAttributeValue(QSListItemKeys::kPeerLinks)->SetValue({from, to});
     // Made before the token that carries it, so that it outlives the token.
     QSListItemStream itemStream;
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard> token(this, "PasteItem", true);
     if (!token.TryAcquire())
         return nullptr;
@@ -254,6 +255,7 @@ void QSBeatDisplayBoard::SetConnectionColor(QSColor& color, const std::deque<QSU
             const QSUUID id = link->GetUUID();
             if (!handled.insert(id).second)
                 return kGoOn;
+            const QSCollabCommandBatch transaction;
             QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSColor&> token(
                 this, "SetListItemColor", true, id, color);
             if (token.TryAcquire()) {
@@ -286,6 +288,7 @@ void QSBeatDisplayBoard::SetItemColor(const QSUUID& id, const QSColor& color, bo
     const std::shared_ptr<QSListItem> item = FindListItem(id);
     if (!item)
         return;
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSColor&> token(
         this, "SetListItemColor", true, id, color);
     if (!token.TryAcquire())

@@ -2,6 +2,7 @@
 // the script has loaded, and in step with the beats that others add to the script or take away.
 #include "board/ruru/QSBeatDisplayBoard.h"
 
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
@@ -121,6 +122,7 @@ std::list<QSUUID> QSBeatDisplayBoard::DidAddBeats(const QSBeatStatusChangedMessa
             continue;
         const QSItemType kind = AnnouncedCardKind(item->GetType());
         const QSGenericRect<int> rect = GetDefaultItemRect(item);
+        const QSCollabCommandBatch transaction;
         QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSItemType&,
                                   const QSGenericRect<int>&>
             token(this, "AddItem", true, id, kind, rect);

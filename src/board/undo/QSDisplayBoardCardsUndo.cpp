@@ -1,5 +1,6 @@
 // What a board records of the cards a step adds and removes, and how it puts a removed card back.
 #include "board/items/QSItem.h"
+#include "board/commands/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/undo/QSBoardItemsUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
@@ -32,6 +33,7 @@ bool QSDisplayBoard::RestoreCard(const RemovedCard& card) {
     const QSUUID id = card.item->GetUUID();
     if (FindEntry(id) != mItemMap.end())
         return false;
+    const QSCollabCommandBatch transaction;
     QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSItemType&,
                               const QSGenericRect<int>&>
         token(this, "AddItem", true, id, card.kind, card.rect);

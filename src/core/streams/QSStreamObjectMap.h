@@ -2,6 +2,7 @@
 // entry's key and value under their keys.
 #pragma once
 
+#include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
@@ -9,6 +10,21 @@
 
 #include <map>
 #include <string>
+
+// The identifiers of a map name its entries: text that is no identifier would stand for a fresh
+// one each time the map is read, so it is "Corrupted file".
+template <typename T> struct QSStreamMapValue : QSStreamValue<T> {};
+struct QSReadMapIdentifier {
+    void operator()(QSIStream& stream, QSUUID& id) const {
+        std::string text;
+        stream.ReadString(text);
+        if (!QSUUIDTools::FromString(text, id))
+            throw QSException("Corrupted file", 0);
+    }
+};
+template <>
+struct QSStreamMapValue<QSUUID>
+    : QSPlainStreamValue<QSUUID, QSStreamValueOps::WriteUUID, QSReadMapIdentifier> {};
 
 template <typename K, typename V> class QSStreamObjectMap : public QSStreamObject {
 public:
@@ -19,12 +35,14 @@ public:
         size_t n = 0;
         for (const auto& [key, value] : *mValues) {
             const std::string number = std::to_string(++n);
-            QSStreamValue<K>::Write(stream, "KeyItem_" + number, key);
-            QSStreamValue<V>::Write(stream, "ValueItem_" + number, value);
+            QSStreamMapValue<K>::Write(stream, "KeyItem_" + number, key);
+            QSStreamMapValue<V>::Write(stream, "ValueItem_" + number, value);
         }
     }
 
-    // Replaces the map's contents; a key stored twice keeps its last value.
+    // Replaces the map's contents; a key stored twice keeps its first value. Data that ends
+    // before its last entry, or an identifier that does not parse, is "Corrupted file": an entry
+    // made up of defaults would stand for one that was never written.
     void Read(QSIStream& stream) override {
         int32_t count = 0;
         stream.ReadKeyedInt("Size", count);
@@ -34,12 +52,19 @@ public:
             const std::string number = std::to_string(n);
             K key{};
             V value{};
-            QSStreamValue<K>::Read(stream, "KeyItem_" + number, key);
-            QSStreamValue<V>::Read(stream, "ValueItem_" + number, value);
-            mValues->insert_or_assign(std::move(key), std::move(value));
+            RequireMore(stream);
+            QSStreamMapValue<K>::Read(stream, "KeyItem_" + number, key);
+            RequireMore(stream);
+            QSStreamMapValue<V>::Read(stream, "ValueItem_" + number, value);
+            mValues->emplace(std::move(key), std::move(value));
         }
     }
 
 private:
+    static void RequireMore(const QSIStream& stream) {
+        if (!stream.CanRead())
+            throw QSException("Corrupted file", 0);
+    }
+
     std::map<K, V>* mValues; // the owner's
 };

@@ -13,7 +13,8 @@
 
 template <typename T> struct QSStreamValue {
     static_assert(std::is_base_of_v<QSStreamObject, T>,
-                  "containers hold stream objects, int, std::string, QSString or QSUUID");
+                  "containers hold stream objects, int, unsigned long long, std::string, QSString or "
+                  "QSUUID");
     static void Write(QSOStream& stream, const std::string& key, const T& value) {
         stream.WriteKeyedObject(key, value);
     }
@@ -62,6 +63,22 @@ struct WriteUUID {
 struct ReadUUID {
     void operator()(QSIStream& s, QSUUID& v) const { s >> v; }
 };
+// Session identifiers: eight bytes, the most significant first.
+struct WriteUInt64BigEndian {
+    void operator()(QSOStream& s, unsigned long long v) const {
+        s.WriteUInt32(static_cast<uint32_t>(v >> 32)).WriteUInt32(static_cast<uint32_t>(v));
+    }
+};
+struct ReadUInt64BigEndian {
+    void operator()(QSIStream& s, unsigned long long& v) const {
+        s.CheckRemaining(8);
+        unsigned char bytes[8];
+        s.ReadBytes(bytes, 8);
+        v = 0;
+        for (unsigned char byte : bytes)
+            v = (v << 8) | byte;
+    }
+};
 } // namespace QSStreamValueOps
 
 template <>
@@ -77,6 +94,10 @@ struct QSStreamValue<QSString> : QSPlainStreamValue<QSString, QSStreamValueOps::
 template <>
 struct QSStreamValue<QSUUID>
     : QSPlainStreamValue<QSUUID, QSStreamValueOps::WriteUUID, QSStreamValueOps::ReadUUID> {};
+template <>
+struct QSStreamValue<unsigned long long>
+    : QSPlainStreamValue<unsigned long long, QSStreamValueOps::WriteUInt64BigEndian,
+                         QSStreamValueOps::ReadUInt64BigEndian> {};
 
 // Every stored element takes at least an int32: a length, a count or the value itself.
 inline constexpr int kQSStreamValueMinimumSize = 4;

@@ -1,0 +1,53 @@
+// What the lower areas ask of the collaboration session: who the local writer is, who hosts a
+// shared document, the other writers, and the way out for packets. The collaboration client
+// implements it; until one is installed (QSCollabFactory) there is no session.
+#pragma once
+
+#include "core/collab/QSCollabDocumentInfo.h"
+#include "core/collab/QSCollabPacket.h"
+#include "core/collab/QSCommandQueue.h"
+#include "core/collab/QSSessionUser.h"
+#include "core/prefs/QSColor.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class QSCollabController {
+public:
+    QSCollabController() : mCommandQueue(*this) {}
+    virtual ~QSCollabController() = default;
+    QSCollabController(const QSCollabController&) = delete;
+    QSCollabController& operator=(const QSCollabController&) = delete;
+
+    // The local writer's session identifier; 0 while not connected.
+    virtual std::uint64_t GetSessionID() const = 0;
+    // The name of the user of the local session, else of session 0, else empty.
+    virtual std::string GetLocalUserName() const = 0;
+    // The colour of the user of the local session, else of session 0, else a default colour.
+    virtual QSColor GetLocalUserColor() const = 0;
+    virtual std::map<std::uint64_t, QSSessionUser> GetUsersBySessionID() const = 0;
+    // The shared document of the name ("" for the main script); null when there is none.
+    virtual std::shared_ptr<QSCollabDocumentInfo>
+    FindDocumentInfo(const std::string& name) const = 0;
+    // The session document is there.
+    virtual bool IsDocumentReady() const = 0;
+    // A received session document is being opened.
+    virtual bool IsReceivingDocument() const = 0;
+    // This process started the session as its host.
+    virtual bool IsHosting() const = 0;
+    virtual bool IsSessionConnected() const = 0;
+    // Publishes an outgoing packet on the session's channel.
+    virtual void HandlePacket(const QSCollabPacket& packet) = 0;
+
+    // The local writer hosts the named document.
+    virtual bool IsDocumentOwner(const std::string& name) const {
+        const std::shared_ptr<QSCollabDocumentInfo> info = FindDocumentInfo(name);
+        return info && info->hostSessionID == GetSessionID();
+    }
+    QSCommandQueue& GetCommandQueue() { return mCommandQueue; }
+
+private:
+    QSCommandQueue mCommandQueue;
+};
