@@ -1,0 +1,135 @@
+// The widget that shows one display board: it draws the board through the core's graphics, hands
+// the board every mouse, key, wheel and drag event in board coordinates, and hears of the
+// board's changes through its board delegate. It holds the board weakly and keeps no model of
+// its own. It is the viewport of a QKBoardScrollView, whose scroll bars span the board's display
+// area at the zoom; a point of the view is (board point - scroll origin) x zoom.
+#pragma once
+
+#include "board/qt/QKCachedItemBox.h"
+#include "core/base/QSUUID.h"
+#include "core/geometry/QSGenericPoint.h"
+#include "core/geometry/QSGenericRange.h"
+#include "core/geometry/QSGenericRect.h"
+
+#include <boost/functional/hash.hpp>
+
+#include <QPointF>
+#include <QWidget>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class QKBoardScrollView;
+class QKBoardViewNotificationListener;
+class QMouseEvent;
+class QSDisplayBoard;
+class QSDisplayBoardDelegate;
+
+class QKBoardView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QKBoardView(QWidget* parent = nullptr);
+    ~QKBoardView() override;
+
+    // --- Creation and tear-down.
+    // Shows the board from now on; nothing happens when it is gone already.
+    void InitWithBoard(const std::weak_ptr<QSDisplayBoard>& board);
+    // Cuts the view off from its board: delegate, listener, editors and pictures go.
+    void RevertView();
+    std::shared_ptr<QSDisplayBoard> GetBoard() const { return mBoard.lock(); }
+    // The scroll view whose viewport this is; null outside one.
+    QKBoardScrollView* GetScrollView() const;
+
+    // --- Geometry. Board points are integers, truncated toward zero from the view's values.
+    // The board's zoom level / 100; 1 without a board.
+    double GetZoomFactor() const;
+    QSGenericPoint<int> ViewToBoard(const QPointF& point) const;
+    QPointF BoardToView(const QSGenericPoint<int>& point) const;
+    // The part of the board the view shows, in board coordinates.
+    QSGenericRect<int> GetVisibleRect() const;
+    // The size the view shows, in board units (its superview's bounds).
+    QSGenericRect<int> GetVisibleSize() const;
+    // The origin, each coordinate rounded up.
+    QSGenericPoint<int> GetScrollOrigin() const;
+    void SetScrollOrigin(const QSGenericPoint<int>& origin);
+    void AdjustOrigin(double dx, double dy);
+    // The board's rectangle that the scroll bars span.
+    QSGenericRect<int> GetFrame() const { return mFrame; }
+    void SetFrame(const QSGenericRect<int>& frame);
+    // Asked before every scroll with the origin the scroll bars propose; the view keeps its
+    // origin under a dragged selection.
+    void AdjustScroll(const QPointF& proposed);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    // --- Drag and drop, the bodies in the drag-and-drop file.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+public:
+    // Starts the drag of the selected cards; the board has just begun dragging its selection.
+    void BeginDragSession(const QMouseEvent& event);
+    // Moves the picture of a single dragged card under the board point.
+    void MoveDragImageToPoint(const QSGenericPoint<int>& point);
+
+    // --- Card editors: the live card views that edit cards in place, at most two, and the
+    // pictures of all other cards. The bodies are in the editors' file.
+    // Whether a live card editor shows the card, so that drawing leaves its body to the editor.
+    bool IsItemBeingEdited(const QSUUID& id) const;
+    // Pictures the cards again: all of them, or those whose selection changed.
+    void RefreshItemBoxCache(bool all);
+    // Drops both editors without pictures (the tear-down).
+    void ResetEditors();
+    // Pictures the live editors and drops them.
+    void ReleaseEditor();
+    // A card changed: its editor is refreshed from the data, or its picture is taken again.
+    void RefreshCard(const QSUUID& id);
+    // A card came: its editor is brought up when it has no picture yet.
+    void AddCard(const QSUUID& id);
+    // Cards left the board: the foreground editor of one of them is dropped unpictured.
+    void RemoveCards(const std::list<QSUUID>& ids);
+    // Brings up the card's editor (in the foreground slot when foreground is true and the card
+    // is not locked); false when there is none. editing, when given, tells whether a control of
+    // it is being edited.
+    bool BringUpCard(const QSUUID& id, bool foreground, bool* editing);
+    // Brings up the card's editor, then pictures and drops it again.
+    void PictureCard(const QSUUID& id, bool foreground);
+    // Focuses the card's control in the foreground slot; false when the card has no editor.
+    bool FocusCardControl(const QSUUID& id);
+    // Starts editing the card's control at the board point; false when there is none.
+    bool EditCardAtPoint(const QSUUID& id, const QSGenericPoint<int>& point);
+    // Enables the attribute's control and puts the card in its edit state; false without one.
+    bool EnableCardControl(const QSUUID& id, const std::string& attribute);
+    // Puts the insertion point of the attribute's control at its end and redraws the control.
+    void PlaceCardControlSelectionAtEnd(const QSUUID& id, const std::string& attribute);
+    // Restores a text range in the card's focused control.
+    void SetCardControlSelection(const QSUUID& id, const QSGenericRange<int>& range);
+    // Writes the card view's frame back to the card and refreshes its controls from the data.
+    void SyncCardToData(const QSUUID& id);
+    // Takes a new picture of the card (the theme changed).
+    void RepictureCard(const QSUUID& id);
+    // Where the point (board coordinates) stands on the card, when a live editor shows it;
+    // false otherwise.
+    bool EditorBoundaryForPoint(const QSUUID& id, const QSGenericPoint<int>& point,
+                                int& boundary) const;
+
+protected:
+    // The pictures and tracking strips of the cards, by list-item identifier.
+    std::unordered_map<QSUUID, QKCachedItemBox, boost::hash<QSUUID>> mItemBoxMap;
+    // Where the current drag began, in view coordinates.
+    QPointF mDragOrigin;
+    // Where the last primary press happened, in view coordinates.
+    QPointF mMouseDownInView;
+
+private:
+    std::weak_ptr<QSDisplayBoard> mBoard;
+    // The scroll origin in board coordinates.
+    QPointF mOriginInBoardCoords;
+    QSGenericRect<int> mFrame;
+};
