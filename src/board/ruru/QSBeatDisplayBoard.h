@@ -159,4 +159,7 @@ public:
     void DidUpdateItem(QSListItem& item, const QSGenericRect<int>* oldRect, bool flag) override;
     // The connectors between the copied cards, ahead of them.
     void CopyImp(QSListItemsStream& stream) override;
+
+    // The view takes the fixed plane as its frame.
+    bool DisplayAreaFollowsView() const override { return false; }
 };
