@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-QKBoardScrollView::QKBoardScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
-    setViewport(new QKBoardView);
+QKBoardScrollView::QKBoardScrollView(QWidget* parent, QKBoardView* view)
+    : QAbstractScrollArea(parent) {
+    setViewport(view != nullptr ? view : new QKBoardView);
+    // The board view itself takes the keys.
+    viewport()->setFocusProxy(nullptr);
+    setFocusProxy(viewport());
     setFocusPolicy(Qt::ClickFocus);
 }
 

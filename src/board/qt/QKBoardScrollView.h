@@ -12,7 +12,8 @@ class QKBoardScrollView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit QKBoardScrollView(QWidget* parent = nullptr);
+    // The viewport is the view given (a board view of a kind of its own), else a new board view.
+    explicit QKBoardScrollView(QWidget* parent = nullptr, QKBoardView* view = nullptr);
 
     QKBoardView* GetBoardView() const;
     // The scroll bars' ranges and positions from the view's frame, origin and zoom.

@@ -10,10 +10,13 @@
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRange.h"
 #include "core/geometry/QSGenericRect.h"
+#include "views/qt/view/QKViewInput.h"
 
 #include <boost/functional/hash.hpp>
 
+#include <QCursor>
 #include <QPointF>
+#include <QTimer>
 #include <QWidget>
 
 #include <list>
@@ -24,8 +27,13 @@
 class QKBoardScrollView;
 class QKBoardViewNotificationListener;
 class QMouseEvent;
+class QNativeGestureEvent;
 class QSDisplayBoard;
 class QSDisplayBoardDelegate;
+class QSItem;
+class QSNotification;
+class QSUndoable;
+class QSUpdateBoardMessage;
 
 class QKBoardView : public QWidget {
     Q_OBJECT
@@ -42,6 +50,7 @@ public:
     std::shared_ptr<QSDisplayBoard> GetBoard() const { return mBoard.lock(); }
     // The scroll view whose viewport this is; null outside one.
     QKBoardScrollView* GetScrollView() const;
+    QSDisplayBoardDelegate* GetBoardDelegate() const { return mBoardDelegate.get(); }
 
     // --- Geometry. Board points are integers, truncated toward zero from the view's values.
     // The board's zoom level / 100; 1 without a board.
@@ -50,18 +59,143 @@ public:
     QPointF BoardToView(const QSGenericPoint<int>& point) const;
     // The part of the board the view shows, in board coordinates.
     QSGenericRect<int> GetVisibleRect() const;
-    // The size the view shows, in board units (its superview's bounds).
+    // The size the view shows, in board units, at (0, 0).
     QSGenericRect<int> GetVisibleSize() const;
     // The origin, each coordinate rounded up.
     QSGenericPoint<int> GetScrollOrigin() const;
     void SetScrollOrigin(const QSGenericPoint<int>& origin);
     void AdjustOrigin(double dx, double dy);
+    // Scrolls to the origin as the scroll bars would, through AdjustScroll.
+    void ScrollPoint(const QSGenericPoint<int>& origin);
     // The board's rectangle that the scroll bars span.
     QSGenericRect<int> GetFrame() const { return mFrame; }
+    // The frame the layout or the board delegate asks for; the board decides what it becomes.
     void SetFrame(const QSGenericRect<int>& frame);
     // Asked before every scroll with the origin the scroll bars propose; the view keeps its
     // origin under a dragged selection.
     void AdjustScroll(const QPointF& proposed);
+    // Grows the board's display area to hold what the view shows, and follows the zoom; with
+    // notify the board delegate hears of the display area.
+    void SyncDisplayArea(bool notify);
+    // The zoom level as the view shows it; 100 without a board.
+    double GetZoomLevel() const;
+    void SetZoomLevel(double level);
+    double GetMinZoomLevel() const { return mMinZoomLevel; }
+    double GetMaxZoomLevel() const { return mMaxZoomLevel; }
+    void ZoomIn();
+    void ZoomOut();
+
+    // --- Drawing.
+    // Marks the item's rectangle, grown by 10, for redrawing; its layout is made again.
+    void SetNeedsDisplayForItem(const QSUUID& id);
+    // Marks a board rectangle for redrawing.
+    void SetNeedsDisplayInRect(const QSGenericRect<int>& rect);
+    // The union of the selected items' rectangles; empty without a selection or a board.
+    QSGenericRect<int> GetSelectionFrame() const;
+    // After the board changed: with full, every card is pictured again between the board
+    // delegate's WillInitFromScript and DidInitFromScript.
+    void SyncData(bool full);
+    // Shows the lasso; the Ruru Rired's view shows it, this view nothing.
+    virtual void SyncLasso() {}
+    // The next drawing pass rebuilds the cards' strips.
+    void InvalidateTrackingAreas() { mShouldUpdateTrackingAreas = true; }
+
+    // --- Focus.
+    // The view takes part in board commands: its window's focus is in it and no pop-up is open
+    // (always, for the Rozov Edo's view).
+    bool IsActive() const;
+    bool IsRuruRiredActive() const;
+    bool AllowsFirstResponder() const { return mAllowsFirstResponder; }
+    void SetAllowsFirstResponder(bool allows);
+    void MakeSelfFirstResponder();
+
+    // --- Board updates.
+    void HandleUpdateMessage(const QSNotification& notification);
+    // Brings the first item into the middle of the view, unless the message comes from this
+    // view's own board.
+    void ShowBoardItem(const std::list<QSUUID>& ids, const QSUpdateBoardMessage* message);
+
+    // --- Other.
+    bool IsEmpty() const;
+    // Before a card view changes an attribute of a card: the undo of the change brings back the
+    // window's panes and the card's control.
+    void PrepareUndoForListItem(const QSUUID& id, const std::string& attribute,
+                                QSUndoable* undoable);
+
+    // --- Input: cursors and the pointer's place on the cards.
+    // The cursor for a boundary location over an item (the arrow without one); the item may
+    // hand its board another location.
+    Qt::CursorShape CursorForBoundary(int boundary, const std::shared_ptr<QSItem>& item);
+    void UpdateCursorWithItem(const std::weak_ptr<QSItem>& item);
+    // Finds the card under the board point and where the point stands on it; sets the cursor.
+    std::shared_ptr<QSItem> UpdateCursorAtPointInBoard(const QSGenericPoint<int>& point);
+    // Where the board point stands on the card: the live editor's answer, or the OR of the
+    // card's strips that hold the point; 0 for none.
+    int BoundaryForPoint(const QSGenericPoint<int>& point, const QSUUID& id) const;
+    int GetBoundary() const { return mBoundary; }
+    QPointF GetDragOrigin() const { return mDragOrigin; }
+    // A card view's drag while the button is held over it.
+    void MouseDragInBox(const QMouseEvent& event, const std::shared_ptr<QSItem>& item);
+    // Rebuilds the auto-scroll bands and the cards' strips.
+    void UpdateTrackingAreas();
+    // The card's picture and strips; null when it has no entry.
+    const QKCachedItemBox* FindCachedItemBox(const QSUUID& id) const;
+    // Whether the pointer's moves start the auto-scroll timer and end on its bands.
+    bool HasAutoScrollAreas() const { return mHasAutoScrollAreas; }
+    bool IsAutoScrolling() const { return mAutoScrollTimer.isActive(); }
+    void StartAutoScroll();
+    void StopAutoScroll();
+    // One tick of the auto-scroll timer, at the pointer's board point.
+    void AutoScrollTick(const QSGenericPoint<int>& point);
+
+signals:
+    // The observable properties: isEmpty, zoomLevel and isRuruRiredActive.
+    void EmptyChanged();
+    void ZoomLevelChanged();
+    void RuruRiredActiveChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    // Draws the focus ring when the window shows two panes and the view is active.
+    void DrawFocusRing(QPainter& painter);
+    // A press of the secondary button, or Meta with the primary one: the board's context click.
+    void ContextClick(const QMouseEvent& event);
+    // The pointer's place on the cards and the auto-scroll bands after a move.
+    void TrackPointer(const QPointF& viewPoint);
+    // The board's mouse event of a Qt one, at its board point.
+    QSMouseEvent ConvertEvent(const QMouseEvent& event, int clickCount) const;
+    // Tells the board which modifiers are held, as the platform codes of their keys.
+    void ReportModifiers(Qt::KeyboardModifiers modifiers);
+    void AutoScrollTimerFired();
+    void FocusChanged(QWidget* old, QWidget* now);
+
+    std::unique_ptr<QKBoardViewNotificationListener> mNotificationListener;
+    std::shared_ptr<QSDisplayBoardDelegate> mBoardDelegate;
+    QTimer mAutoScrollTimer;
+    // The band inside the visible rectangle beyond which auto-scroll runs; none while it is
+    // empty (resizing on a board that cannot auto-scroll).
+    bool mHasAutoScrollAreas = false;
+    bool mPointerInOuterArea = false;
+    bool mAllowsFirstResponder = false;
+    int mBoundary = 0;
+    bool mShouldUpdateTrackingAreas = false;
+    double mMinZoomLevel = 0;
+    double mMaxZoomLevel = 0;
+    QKClickCounter mClickCounter;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -122,9 +256,9 @@ public:
 protected:
     // The pictures and tracking strips of the cards, by list-item identifier.
     std::unordered_map<QSUUID, QKCachedItemBox, boost::hash<QSUUID>> mItemBoxMap;
-    // Where the current drag began, in view coordinates.
+    // Where the current drag began, in board coordinates.
     QPointF mDragOrigin;
-    // Where the last primary press happened, in view coordinates.
+    // Where the last primary press happened, in board coordinates.
     QPointF mMouseDownInView;
 
 private:

@@ -1,12 +1,25 @@
 #include "board/qt/QKBoardView.h"
 
+#include "board/items/QSItem.h"
+#include "board/model/QSDisplayBoardDelegate.h"
+#include "core/notify/QSBoardMessages.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "support/windows/split/FakeSplitPanes.h"
+#include "windows/display/QSDisplayMgr.h"
+#include "windows/split/QSSplitView.h"
+
 #include "BoardViewFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
+#include <QPixmap>
 
 using qs::test::BoardViewTest;
+using qs::test::FakeSplitter;
+using qs::test::FakeView;
 
 namespace {
 
@@ -36,9 +49,209 @@ TEST_F(BoardViewTest, ViewAndBoardPointsMapThroughTheOriginAndTheZoom) {
     EXPECT_EQ(mView->ViewToBoard(QPointF(8, 5.9)), (QSGenericPoint<int>{2, 1}));
 }
 
-TEST_F(BoardViewTest, TheBoardDrawsItsBackgroundIntoTheView) {
-    const QImage image = Paint();
-    EXPECT_EQ(QColor(image.pixel(401, 301)), QColor(241, 241, 242));
+TEST_F(BoardViewTest, TheRuruRiredsViewCoversItsWholePlaneWhateverTheLayoutAsks) {
+    mView->SetFrame({0, 0, 500, 300});
+    EXPECT_EQ(mView->GetFrame(), QSBeatDisplayBoard::kDisplayArea);
+}
+
+TEST_F(BoardViewTest, ABoardWithAnEmptyPlaneKeepsTheFrameItHad) {
+    std::shared_ptr<RecordingBoardDelegate> recorder;
+    const std::shared_ptr<qs::test::TestBoard> board = MakeBoard(recorder);
+    board->SetDisplayArea({0, 0, 0, 400});
+    QKBoardScrollView scroll;
+    QKBoardView* view = scroll.GetBoardView();
+    view->SetFrame({0, 0, 300, 300});
+    view->InitWithBoard(board);
+    view->SetFrame({0, 0, 900, 900});
+    EXPECT_EQ(view->GetFrame(), (QSGenericRect<int>{0, 0, 300, 300}));
+}
+
+TEST_F(BoardViewTest, TheScrollOriginRoundsUp) {
+    mView->SetScrollOrigin({10, 10});
+    mView->AdjustOrigin(0.2, -0.5);
+    EXPECT_EQ(mView->GetScrollOrigin(), (QSGenericPoint<int>{11, 10}));
+}
+
+TEST_F(BoardViewTest, TheViewDoesNotScrollUnderADraggedSelection) {
+    mView->SetScrollOrigin({100, 100});
+    mBoard->SetTrackingMode(QSDisplayBoard::kDragging);
+    mView->AdjustScroll({400, 300});
+    EXPECT_EQ(mView->GetScrollOrigin(), (QSGenericPoint<int>{100, 100}));
+    mBoard->SetTrackingMode(QSDisplayBoard::kNoTracking);
+    mView->AdjustScroll({400, 300});
+    EXPECT_EQ(mView->GetScrollOrigin(), (QSGenericPoint<int>{400, 300}));
+}
+
+TEST_F(BoardViewTest, AnUninitialisedBoardKeepsTheOriginItHad) {
+    std::shared_ptr<RecordingBoardDelegate> recorder;
+    const std::shared_ptr<qs::test::TestBoard> board = MakeBoard(recorder);
+    board->SetDisplayArea({0, 0, 2000, 2000});
+    QKBoardScrollView scroll;
+    QKBoardView* view = scroll.GetBoardView();
+    view->InitWithBoard(board);
+    view->SetScrollOrigin({20, 30});
+    view->AdjustScroll({400, 300});
+    EXPECT_EQ(view->GetScrollOrigin(), (QSGenericPoint<int>{20, 30}));
+}
+
+TEST_F(BoardViewTest, ShowingAnItemBringsItsCentreToTheMiddleUnlessTheBoardAskedItself) {
+    const QSUUID card = AddCard(*mBoard, "card", {1000, 500, 240, 100});
+    const QSUpdateBoardMessage elsewhere("UpdateBoards: ShowBoardItem", {card}, nullptr);
+    mView->ShowBoardItem({card}, &elsewhere);
+    EXPECT_EQ(mView->GetScrollOrigin(), (QSGenericPoint<int>{720, 250}));
+    EXPECT_EQ(mBoard->GetSelectedItemIDs(), std::deque<QSUUID>{card});
+
+    mView->SetScrollOrigin({0, 0});
+    const QSUpdateBoardMessage own("UpdateBoards: ShowBoardItem", {card}, mBoard.get());
+    mView->ShowBoardItem({card}, &own);
+    EXPECT_EQ(mView->GetScrollOrigin(), (QSGenericPoint<int>{0, 0}));
+}
+
+QColor ColorAt(const QImage& image, int x, int y) {
+    return QColor(image.pixel(x, y));
+}
+
+TEST_F(BoardViewTest, CardsAreDrawnBackToFrontFromTheirPicturesOrByThemselves) {
+    mBoard->SetZoomLevel(50);
+    mView->SetScrollOrigin({0, 0});
+    const QSUUID front = AddCard(*mBoard, "front", {100, 100, 240, 100});
+    const QSUUID back = AddCard(*mBoard, "back", {250, 150, 240, 100});
+    mScript.FindListItem(front)->SetColor(QSColor(65535, 0, 0));
+    mScript.FindListItem(back)->SetColor(QSColor(0, 0, 65535));
+    QImage image = Paint();
+    // Board (300, 175), where both cards lie, and (450, 225), where only the back one does.
+    EXPECT_EQ(ColorAt(image, 150, 87), QColor(255, 0, 0));
+    EXPECT_EQ(ColorAt(image, 225, 112), QColor(0, 0, 255));
+    EXPECT_EQ(ColorAt(image, 401, 301), QColor(241, 241, 242));
+
+    // A card with a picture is drawn from it, at the zoom.
+    QPixmap picture(240, 100);
+    picture.fill(QColor(0, 200, 0));
+    mView->mItemBoxMap[back].picture = picture;
+    image = Paint();
+    EXPECT_EQ(ColorAt(image, 225, 112), QColor(0, 200, 0));
+    EXPECT_EQ(ColorAt(image, 150, 87), QColor(255, 0, 0));
+}
+
+TEST_F(BoardViewTest, TheSelectionFrameHoldsEverySelectedCard) {
+    EXPECT_EQ(mView->GetSelectionFrame(), (QSGenericRect<int>{}));
+    const QSUUID a = AddCard(*mBoard, "a", {100, 100, 240, 100});
+    const QSUUID b = AddCard(*mBoard, "b", {500, 400, 240, 100});
+    AddCard(*mBoard, "c", {2000, 2000, 240, 100});
+    mBoard->SelectItemByID(a);
+    mBoard->SelectItemByID(b);
+    EXPECT_EQ(mView->GetSelectionFrame(), (QSGenericRect<int>{100, 100, 640, 400}));
+}
+
+// Counts the notifications of a name that get through.
+class Counter : public QSObserver {
+public:
+    void Notify(const QSNotification&) override { ++mCount; }
+    int mCount = 0;
+};
+
+TEST_F(BoardViewTest, AFullRefreshLetsNotificationsThroughAgainWhenItEnds) {
+    Counter counter;
+    QSNotificationCenter::The().AddObserver(&counter, "probe", nullptr);
+    mView->SyncData(true);
+    QSNotificationCenter::The().PostNotification("probe", nullptr);
+    EXPECT_EQ(counter.mCount, 1);
+    QSNotificationCenter::The().RemoveObserver(&counter, "");
+}
+
+TEST_F(BoardViewTest, ADelegateGoneMidReloadPopsTheFilterItPushed) {
+    Counter counter;
+    QSNotificationCenter::The().AddObserver(&counter, "probe", nullptr);
+    mView->GetBoardDelegate()->WillInitFromScript(*mBoard, &mScript);
+    QSNotificationCenter::The().PostNotification("probe", nullptr);
+    EXPECT_EQ(counter.mCount, 0);
+    mView->RevertView();
+    QSNotificationCenter::The().PostNotification("probe", nullptr);
+    EXPECT_EQ(counter.mCount, 1);
+    QSNotificationCenter::The().RemoveObserver(&counter, "");
+}
+
+TEST_F(BoardViewTest, TheDeferredRestoreDoesNothingOnceTheViewIsGone) {
+    auto scroll = std::make_unique<QKBoardScrollView>();
+    scroll->GetBoardView()->InitWithBoard(mBoard);
+    scroll->show();
+    EXPECT_GT(mMainThread->Pending(), 0u);
+    scroll.reset();
+    EXPECT_GT(mMainThread->Drain(), 0);
+}
+
+// A window of two panes, the board's view in the second.
+class TwoPanes : public QSSplitView {
+public:
+    QSView* GetFirstView() const override { return mFirst.get(); }
+    QSView* GetSecondView() const override { return mSecond.get(); }
+    QSView* GetActiveView() const override { return mSecond.get(); }
+    bool ActivateView(QSView*) override { return true; }
+    int16_t GetActiveViewIndex() const override { return 2; }
+    bool SetPanel(int16_t, QSPanelType, int32_t) override { return false; }
+    int16_t GetSplitState() const override { return kStacked; }
+    void SetSplitState(int16_t) override {}
+    void SwapViews() override {}
+    int16_t GetSplitterPosition() const override { return 0; }
+    int16_t GetSplitterPositionLessDivider() const override { return 0; }
+    bool CanShowPanelType(QSPanelType) const override { return true; }
+
+    FakeSplitter mSplitter;
+    std::vector<std::string> mLog;
+    std::unique_ptr<FakeView> mFirst =
+        std::make_unique<FakeView>(QSPanelType::kScript, mSplitter, mLog);
+    std::unique_ptr<FakeView> mSecond =
+        std::make_unique<FakeView>(QSPanelType::kRuruRired, mSplitter, mLog);
+};
+
+class TwoPaneWindow : public QSDisplayMgr {
+public:
+    explicit TwoPaneWindow(QSSplitView& panes) : mPanes(panes) {}
+    QSDisplayPane* GetActivePane() const override { return nullptr; }
+    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
+    QSDocument* GetActiveDocument() const override { return nullptr; }
+    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
+    QSSplitView* GetActiveSplitView() const override { return &mPanes; }
+    bool IsScriptWindowActive() const override { return true; }
+    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
+    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return &mPanes; }
+
+    QSSplitView& mPanes;
+};
+
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++mPaints;
+        return false;
+    }
+    int mPaints = 0;
+};
+
+TEST_F(BoardViewTest, AViewInOneOfTwoPanesPaintsOnlyWhenAskedTo) {
+    TwoPanes panes;
+    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(panes);
+    PaintCounter counter;
+    mView->installEventFilter(&counter);
+    mScrollView.show();
+    mView->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(mView->IsActive());
+    const int settled = counter.mPaints;
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(counter.mPaints, settled);
+    mView->removeEventFilter(&counter);
+}
+
+TEST_F(BoardViewTest, WithoutABoardTheViewAnswersItsDefaults) {
+    mView->RevertView();
+    EXPECT_TRUE(mView->IsEmpty());
+    EXPECT_EQ(mView->GetZoomLevel(), 100);
+    EXPECT_EQ(mView->GetSelectionFrame(), (QSGenericRect<int>{}));
+    Paint();
 }
 
 } // namespace
