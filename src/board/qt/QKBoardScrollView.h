@@ -18,6 +18,8 @@ public:
     QKBoardView* GetBoardView() const;
     // The scroll bars' ranges and positions from the view's frame, origin and zoom.
     void SyncScrollBars();
+    // A wheel movement the board view does not take scrolls the view.
+    void ScrollByWheel(QWheelEvent* event) { QAbstractScrollArea::wheelEvent(event); }
 
 protected:
     // The viewport handles its own events; the area only follows its size.

@@ -5,6 +5,7 @@
 
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/qt/QKBoardScrollView.h"
 #include "core/events/QSClock.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
@@ -107,7 +108,8 @@ void QKBoardView::ContextClick(const QMouseEvent& event) {
 
 void QKBoardView::mousePressEvent(QMouseEvent* event) {
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
-    if (!board)
+    // A board that is not enabled takes no clicks, nor do its cards.
+    if (!board || !board->IsEnabled())
         return;
     const int clicks = mClickCounter.Press(event->position().toPoint(), event->button());
     Guarded("a mouse press", [&] {
@@ -248,8 +250,10 @@ void QKBoardView::wheelEvent(QWheelEvent* event) {
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
     const uint32_t flags = QKViewInput::ModifierFlags(event->modifiers());
     if (!board || !(flags & QSPlatformInput::kCommandFlag)) {
-        // The scroll view scrolls.
-        event->ignore();
+        if (QKBoardScrollView* scroll = GetScrollView())
+            scroll->ScrollByWheel(event);
+        else
+            event->ignore();
         return;
     }
     event->accept();

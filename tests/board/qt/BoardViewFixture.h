@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ namespace qs::test {
 class NotingRuruRired : public QSBeatDisplayBoard {
 public:
     void MouseDown(const QSMouseEvent& event) override {
+        if (mThrowOnMouseDown)
+            throw std::runtime_error("no press today");
         mEvents.push_back("down " + Where(event));
         QSBeatDisplayBoard::MouseDown(event);
     }
@@ -46,6 +49,7 @@ public:
     std::vector<std::string> mEvents;
     std::vector<int32_t> mKeys;
     bool mCanAutoScroll = false;
+    bool mThrowOnMouseDown = false;
 };
 
 // Lets tests put pictures into the cache and read it.

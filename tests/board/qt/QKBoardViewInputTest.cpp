@@ -108,10 +108,13 @@ TEST_F(BoardViewTest, TheWheelZoomsWithCtrlOnly) {
         EXPECT_DOUBLE_EQ(mBoard->GetZoomLevel(), c.zoom);
     }
     // Without Ctrl the scroll view scrolls, and the zoom stays.
-    QWheelEvent wheel({50, 50}, mView->mapToGlobal(QPointF(50, 50)), {0, 3}, {0, 0}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    mBoard->SetZoomLevel(100);
+    mView->SetScrollOrigin({0, 500});
+    QWheelEvent wheel({50, 50}, mView->mapToGlobal(QPointF(50, 50)), {0, 0}, {0, 120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(mView, &wheel);
     EXPECT_DOUBLE_EQ(mBoard->GetZoomLevel(), 100);
+    EXPECT_LT(mView->GetScrollOrigin().y, 500);
 }
 
 TEST_F(BoardViewTest, AFloodOfWheelZoomsStaysWithinTheZoomSteps) {
@@ -257,6 +260,29 @@ TEST_F(BoardViewTest, ABoardGoneUnderThePointerDropsTheEvents) {
     EXPECT_TRUE(mBoard->mEvents.empty());
     EXPECT_TRUE(mBoard->mKeys.empty());
     mView->AutoScrollTick({1, 1});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardViewTest, ABoardThatIsNotEnabledTakesNoClicks) {
+    mBoard->SetEnabled(false);
+    SendMouse(mView, QEvent::MouseButtonPress, {40, 60}, Qt::LeftButton);
+    SendMouse(mView, QEvent::MouseButtonPress, {40, 60}, Qt::RightButton);
+    EXPECT_TRUE(mBoard->mEvents.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardViewTest, ABoardThatThrowsInAnEventLeavesTheViewWorking) {
+    mBoard->mThrowOnMouseDown = true;
+    SendMouse(mView, QEvent::MouseButtonPress, {40, 60}, Qt::LeftButton);
+    mBoard->mThrowOnMouseDown = false;
+    SendMouse(mView, QEvent::MouseButtonPress, {40, 60}, Qt::LeftButton);
+    EXPECT_EQ(mBoard->mEvents, std::vector<std::string>{"down 40,60"});
 }
 
 } // namespace
