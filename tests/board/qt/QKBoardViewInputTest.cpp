@@ -286,3 +286,28 @@ TEST_F(BoardViewTest, ABoardThatThrowsInAnEventLeavesTheViewWorking) {
 }
 
 } // namespace
+
+#include "board/qt/QKRuruRiredView.h"
+
+#include <QRubberBand>
+
+namespace {
+
+TEST_F(BoardViewTest, TheRuruRiredsViewShowsTheLassoWhileItIsDrawn) {
+    auto* view = new QKRuruRiredView;
+    QKBoardScrollView scroll(nullptr, view);
+    scroll.resize(kWidth, kHeight);
+    view->InitWithBoard(mBoard);
+    mBoard->SetZoomLevel(50);
+    view->SetScrollOrigin({0, 0});
+    SendMouse(view, QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton);
+    SendMouse(view, QEvent::MouseMove, {150, 100}, Qt::LeftButton);
+    ASSERT_TRUE(mBoard->IsLassoActive());
+    ASSERT_NE(view->GetLassoBand(), nullptr);
+    EXPECT_FALSE(view->GetLassoBand()->isHidden());
+    EXPECT_EQ(view->GetLassoBand()->geometry(), QRect(50, 50, 100, 50));
+    SendMouse(view, QEvent::MouseButtonRelease, {150, 100}, Qt::LeftButton);
+    EXPECT_TRUE(view->GetLassoBand()->isHidden());
+}
+
+} // namespace
