@@ -5,11 +5,9 @@
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "support/windows/split/FakeSplitPanes.h"
-#include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
 
 #include "BoardViewFixture.h"
+#include "TwoPaneWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +16,8 @@
 #include <QPixmap>
 
 using qs::test::BoardViewTest;
-using qs::test::FakeSplitter;
-using qs::test::FakeView;
+using qs::test::TwoPaneWindow;
+using qs::test::TwoPanes;
 
 namespace {
 
@@ -179,45 +177,6 @@ TEST_F(BoardViewTest, TheDeferredRestoreDoesNothingOnceTheViewIsGone) {
     scroll.reset();
     EXPECT_GT(mMainThread->Drain(), 0);
 }
-
-// A window of two panes, the board's view in the second.
-class TwoPanes : public QSSplitView {
-public:
-    QSView* GetFirstView() const override { return mFirst.get(); }
-    QSView* GetSecondView() const override { return mSecond.get(); }
-    QSView* GetActiveView() const override { return mSecond.get(); }
-    bool ActivateView(QSView*) override { return true; }
-    int16_t GetActiveViewIndex() const override { return 2; }
-    bool SetPanel(int16_t, QSPanelType, int32_t) override { return false; }
-    int16_t GetSplitState() const override { return kStacked; }
-    void SetSplitState(int16_t) override {}
-    void SwapViews() override {}
-    int16_t GetSplitterPosition() const override { return 0; }
-    int16_t GetSplitterPositionLessDivider() const override { return 0; }
-    bool CanShowPanelType(QSPanelType) const override { return true; }
-
-    FakeSplitter mSplitter;
-    std::vector<std::string> mLog;
-    std::unique_ptr<FakeView> mFirst =
-        std::make_unique<FakeView>(QSPanelType::kScript, mSplitter, mLog);
-    std::unique_ptr<FakeView> mSecond =
-        std::make_unique<FakeView>(QSPanelType::kRuruRired, mSplitter, mLog);
-};
-
-class TwoPaneWindow : public QSDisplayMgr {
-public:
-    explicit TwoPaneWindow(QSSplitView& panes) : mPanes(panes) {}
-    QSDisplayPane* GetActivePane() const override { return nullptr; }
-    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
-    QSDocument* GetActiveDocument() const override { return nullptr; }
-    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
-    QSSplitView* GetActiveSplitView() const override { return &mPanes; }
-    bool IsScriptWindowActive() const override { return true; }
-    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
-    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return &mPanes; }
-
-    QSSplitView& mPanes;
-};
 
 class PaintCounter : public QObject {
 public:

@@ -133,3 +133,59 @@ TEST_F(BoardViewTest, TheBufferedNoticesRefreshTheViewOnceEach) {
 }
 
 } // namespace
+
+#include "TwoPaneWindow.h"
+
+#include "core/commands/QSUndoObject.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using qs::test::TwoPanes;
+using qs::test::TwoPaneWindow;
+
+// The view holds the window's focus.
+void Activate(QKBoardView& view) {
+    view.setFocus();
+    QApplication::processEvents();
+}
+
+TEST_F(BoardViewTest, AnActiveViewsUndoBringsBackItsPaneOrFailsWithoutIt) {
+    TwoPanes panes;
+    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(panes);
+    Activate(*mView);
+    ASSERT_TRUE(mView->IsActive());
+    const auto prepare = DelegateOf(*mView).PrepareUndo(*mBoard);
+    ASSERT_TRUE(prepare);
+    QSUndoObject undo;
+    QSUndoObject redo;
+    prepare(undo, redo);
+    EXPECT_EQ(panes.mActivated, panes.mSecond.get());
+    // The redo prepares itself the same way.
+    EXPECT_FALSE(redo.IsEmpty());
+
+    panes.mSecond.reset();
+    QSUndoObject again;
+    try {
+        prepare(undo, again);
+        ADD_FAILURE() << "the undo ran without its pane";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Unexpected split state.");
+    }
+}
+
+TEST_F(BoardViewTest, AnotherThreadAsksTheViewOnTheMainThread) {
+    Activate(*mView);
+    bool active = false;
+    std::thread asking([&] { active = DelegateOf(*mView).IsActive(); });
+    mMainThread->WaitAndDrain();
+    asking.join();
+    EXPECT_EQ(active, mView->IsActive());
+    EXPECT_TRUE(active);
+}
+
+} // namespace
