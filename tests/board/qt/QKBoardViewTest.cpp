@@ -214,3 +214,69 @@ TEST_F(BoardViewTest, WithoutABoardTheViewAnswersItsDefaults) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoardViewTest, ABoardThatFollowsItsViewTakesTheScrollViewsHeightAndTheFramesWidth) {
+    std::shared_ptr<RecordingBoardDelegate> recorder;
+    const std::shared_ptr<qs::test::TestBoard> board = MakeBoard(recorder);
+    board->SetDisplayArea({0, 0, 1000, 200});
+    board->SetInitialized();
+    QKBoardScrollView scroll;
+    scroll.resize(700, 600);
+    QKBoardView* view = scroll.GetBoardView();
+    view->InitWithBoard(board);
+    // The first frame, the display area's own, stretches the area to the scroll view.
+    EXPECT_EQ(board->GetDisplayArea(), (QSGenericRect<int>{0, 0, 1000, 600}));
+    // Once as high, the area stays as it is, and the view takes the frame asked for.
+    view->SetFrame({0, 0, 900, 500});
+    EXPECT_EQ(board->GetDisplayArea(), (QSGenericRect<int>{0, 0, 1000, 600}));
+    EXPECT_EQ(view->GetFrame(), (QSGenericRect<int>{0, 0, 900, 500}));
+}
+
+TEST_F(BoardViewTest, TheRozovEdosViewScrollsSidewaysAndIsAsHighAsItsScrollView) {
+    std::shared_ptr<RecordingBoardDelegate> recorder;
+    const std::shared_ptr<qs::test::TestBoard> board = MakeBoard(recorder, 2);
+    ASSERT_EQ(board->GetBoardItemType(), 2);
+    board->SetDisplayArea({0, 0, 2000, 200});
+    QKBoardScrollView scroll;
+    scroll.setAttribute(Qt::WA_DontShowOnScreen);
+    scroll.resize(800, 300);
+    scroll.show();
+    QKBoardView* view = scroll.GetBoardView();
+    view->InitWithBoard(board);
+    EXPECT_EQ(scroll.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(board->GetDisplayArea().height, scroll.viewport()->height());
+    EXPECT_GT(board->GetDisplayArea().height, 200);
+    // It takes part in board commands whatever holds the focus.
+    EXPECT_TRUE(view->IsActive());
+}
+
+// Counts how often the view sets the scroll axes.
+class AxisCountingBoard : public qs::test::TestBoard {
+public:
+    void SetScrollAxisEnabled(int axis, bool enabled) override {
+        ++mAxisCalls;
+        TestBoard::SetScrollAxisEnabled(axis, enabled);
+    }
+    int mAxisCalls = 0;
+};
+
+TEST_F(BoardViewTest, ADisplayAreaChangeCausedByItsOwnHandlingIsNotHandledAgain) {
+    const auto board = std::make_shared<AxisCountingBoard>();
+    mScript.AddBoard(1, board);
+    board->SetDisplayArea({0, 0, 1000, 200});
+    board->SetInitialized();
+    QKBoardScrollView scroll;
+    scroll.resize(700, 600);
+    QKBoardView* view = scroll.GetBoardView();
+    view->InitWithBoard(board);
+    board->mAxisCalls = 0;
+    // The frame stores a display area as high as the scroll view, which the board announces
+    // while the first change is still being handled.
+    view->GetBoardDelegate()->DidChangeDisplayArea(*board, {0, 0, 1000, 300});
+    EXPECT_EQ(board->GetDisplayArea().height, 600);
+    EXPECT_EQ(board->mAxisCalls, 2);
+}
+
+} // namespace
