@@ -280,3 +280,48 @@ TEST_F(BoardViewTest, ADisplayAreaChangeCausedByItsOwnHandlingIsNotHandledAgain)
 }
 
 } // namespace
+
+#include <QMenu>
+#include <QTest>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+namespace {
+
+TEST_F(BoardViewTest, AnOpenPopUpMakesTheRuruRiredsViewInactive) {
+    mView->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(mView->IsActive());
+    QMenu menu;
+    menu.addAction("Colour");
+    menu.popup(QPoint(10, 10));
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(mView->IsActive());
+    menu.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(mView->IsActive());
+}
+
+TEST_F(BoardViewTest, TheRuruRiredsFocusReachesTheRozovEdosViewOfItsWindowAfterTheEvent) {
+    std::shared_ptr<RecordingBoardDelegate> recorder;
+    const std::shared_ptr<qs::test::TestBoard> rozovEdo = MakeBoard(recorder, 2);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* ruruScroll = new QKBoardScrollView;
+    auto* rozovScroll = new QKBoardScrollView;
+    layout->addWidget(ruruScroll);
+    layout->addWidget(rozovScroll);
+    ruruScroll->GetBoardView()->InitWithBoard(mBoard);
+    rozovScroll->GetBoardView()->InitWithBoard(rozovEdo);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy changed(rozovScroll->GetBoardView(), &QKBoardView::RuruRiredActiveChanged);
+    ruruScroll->GetBoardView()->setFocus();
+    EXPECT_EQ(changed.count(), 0);
+    QApplication::processEvents();
+    EXPECT_GE(changed.count(), 1);
+}
+
+} // namespace
