@@ -491,6 +491,10 @@ public:
     virtual double ClampScrollUp(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
     virtual double ClampScrollRight(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
     virtual double ClampScrollDown(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
+    // The steps of a drag or a resize towards the edges whose bands hold the point (the
+    // vertical band as given), each clamped by the board kind.
+    QSGenericPoint<int> EdgeSteps(const QSGenericPoint<int>& point,
+                                  const QSGenericRect<int>& visible, int verticalBand) const;
 
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };

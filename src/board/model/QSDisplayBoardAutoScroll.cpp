@@ -16,6 +16,22 @@ bool Holds(const QSGenericRect<int>& r, const QSGenericPoint<int>& p) {
 
 } // namespace
 
+QSGenericPoint<int> QSDisplayBoard::EdgeSteps(const QSGenericPoint<int>& point,
+                                              const QSGenericRect<int>& visible,
+                                              int verticalBand) const {
+    int sx = 0;
+    if (point.x < visible.x + kBand)
+        sx = static_cast<int>(ClampScrollLeft(visible, -kDragStep));
+    else if (point.x > visible.GetRight() - kBand)
+        sx = static_cast<int>(ClampScrollRight(visible, kDragStep));
+    int sy = 0;
+    if (point.y < visible.y + verticalBand)
+        sy = static_cast<int>(ClampScrollUp(visible, -kDragStep));
+    else if (point.y > visible.GetBottom() - verticalBand)
+        sy = static_cast<int>(ClampScrollDown(visible, kDragStep));
+    return {sx, sy};
+}
+
 int QSDisplayBoard::RecalculateDisplayArea() {
     SetDisplayArea(GetDisplayArea());
     return 0;
@@ -74,17 +90,7 @@ void QSDisplayBoard::AutoScrollForLasso(const QSGenericPoint<int>& point,
 QSGenericPoint<int> QSDisplayBoard::AutoScrollForDrag(const QSGenericPoint<int>& point,
                                                       const QSGenericRect<int>& visible,
                                                       void* view) {
-    const int verticalBand = IsScrollAxisEnabled(1) ? kBand : 0;
-    int sx = 0;
-    if (point.x < visible.x + kBand)
-        sx = static_cast<int>(ClampScrollLeft(visible, -kDragStep));
-    else if (point.x > visible.GetRight() - kBand)
-        sx = static_cast<int>(ClampScrollRight(visible, kDragStep));
-    int sy = 0;
-    if (point.y < visible.y + verticalBand)
-        sy = static_cast<int>(ClampScrollUp(visible, -kDragStep));
-    else if (point.y > visible.GetBottom() - verticalBand)
-        sy = static_cast<int>(ClampScrollDown(visible, kDragStep));
+    const auto [sx, sy] = EdgeSteps(point, visible, IsScrollAxisEnabled(1) ? kBand : 0);
     if (sx == 0 && sy == 0)
         return {0, 0};
     const QSGenericPoint<int> moved{point.x + sx, point.y + sy};
@@ -97,16 +103,7 @@ QSGenericPoint<int> QSDisplayBoard::AutoScrollForDrag(const QSGenericPoint<int>&
 
 void QSDisplayBoard::AutoScrollForResize(const QSGenericPoint<int>& point,
                                          const QSGenericRect<int>& visible, void* view) {
-    int sx = 0;
-    if (point.x < visible.x + kBand)
-        sx = static_cast<int>(ClampScrollLeft(visible, -kDragStep));
-    else if (point.x > visible.GetRight() - kBand)
-        sx = static_cast<int>(ClampScrollRight(visible, kDragStep));
-    int sy = 0;
-    if (point.y < visible.y + kBand)
-        sy = static_cast<int>(ClampScrollUp(visible, -kDragStep));
-    else if (point.y > visible.GetBottom() - kBand)
-        sy = static_cast<int>(ClampScrollDown(visible, kDragStep));
+    const auto [sx, sy] = EdgeSteps(point, visible, kBand);
     if (sx == 0 && sy == 0)
         return;
     ResizeSelectedItem({point.x + sx, point.y + sy});

@@ -104,6 +104,7 @@ public:
     // The view takes part in board commands: its window's focus is in it and no pop-up is open
     // (always, for the Rozov Edo's view).
     bool IsActive() const;
+    // True for the Ruru Rired's view; the Rozov Edo's answer waits for its board.
     bool IsRuruRiredActive() const;
     bool AllowsFirstResponder() const { return mAllowsFirstResponder; }
     void SetAllowsFirstResponder(bool allows);
@@ -186,8 +187,8 @@ private:
     std::unique_ptr<QKBoardViewNotificationListener> mNotificationListener;
     std::shared_ptr<QSDisplayBoardDelegate> mBoardDelegate;
     QTimer mAutoScrollTimer;
-    // The band inside the visible rectangle beyond which auto-scroll runs; none while it is
-    // empty (resizing on a board that cannot auto-scroll).
+    // Whether the view has its auto-scroll bands: none while a card is resized on a board that
+    // cannot auto-scroll.
     bool mHasAutoScrollAreas = false;
     bool mPointerInOuterArea = false;
     bool mAllowsFirstResponder = false;
