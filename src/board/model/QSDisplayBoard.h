@@ -481,11 +481,47 @@ public:
     }
     // Whether the clipboard holds what a board paste takes.
     static bool ClipboardHasPasteableData();
-    // --- Collaborators' commands.
-    // Whether the board's cards take the rectangles that edits give them, so that a
-    // collaborator's rectangle is taken as sent; a board that places its cards itself answers
-    // false.
+    // --- What a board view asks of the board kind, and the auto-scroll of a gesture.
+    // Whether the plane follows the view's size; a fixed plane gives the view its frame.
+    virtual bool DisplayAreaFollowsView() const { return true; }
+    // Whether cards are edited on the board itself, in card editors over them, and take the
+    // rectangles that edits give them, so that a collaborator's rectangle is taken as sent; a
+    // board that places its cards itself answers false.
     virtual bool EditsItemsInPlace() const { return true; }
+    virtual bool IsOpaque() const { return false; }
+    // Makes the display area again from what the board shows; answers the change. The base
+    // keeps it as it is and answers 0.
+    virtual int RecalculateDisplayArea();
+    // Between the zoom level and the value a view shows; the base passes it on.
+    virtual double ZoomLevelFromViewValue(double value) const { return value; }
+    virtual double ZoomLevelToViewValue(double value) const { return value; }
+    // Before a view scrolls; the base does nothing.
+    virtual void WillScroll() {}
+    virtual bool CanAutoScroll() const { return false; }
+    // A tick of a view's auto-scroll timer with the pointer at the point of the visible
+    // rectangle: the lasso, the drag or the resize goes on towards the edge it is near. Answers
+    // whether the button is still down.
+    virtual bool AutoScrollForPoint(const QSGenericPoint<int>& point,
+                                    const QSGenericRect<int>& visible, void* view);
+    // The lasso scrolls within the plane, at most 12 units a tick.
+    virtual void AutoScrollForLasso(const QSGenericPoint<int>& point,
+                                    const QSGenericRect<int>& visible, void* view);
+    // The dragged selection moves with the scroll; answers the point it moved to, (0, 0) when
+    // the pointer is in no band.
+    virtual QSGenericPoint<int> AutoScrollForDrag(const QSGenericPoint<int>& point,
+                                                  const QSGenericRect<int>& visible, void* view);
+    virtual void AutoScrollForResize(const QSGenericPoint<int>& point,
+                                     const QSGenericRect<int>& visible, void* view);
+    // The scroll step d towards each edge of the visible rectangle v; the base takes it as it
+    // is.
+    virtual double ClampScrollLeft(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
+    virtual double ClampScrollUp(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
+    virtual double ClampScrollRight(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
+    virtual double ClampScrollDown(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
+    // The steps of a drag or a resize towards the edges whose bands hold the point (the
+    // vertical band as given), each clamped by the board kind.
+    QSGenericPoint<int> EdgeSteps(const QSGenericPoint<int>& point,
+                                  const QSGenericRect<int>& visible, int verticalBand) const;
 
 protected:
     enum : int { kLeftEdge = 8, kTopEdge = 16, kRightEdge = 32, kBottomEdge = 64 };

@@ -8,15 +8,22 @@
 
 namespace {
 
-// Walks the board's items from the front; stops when the visitor answers true.
+// Walks the board's items from the front; stops when the visitor answers true. It walks the map in
+// place: a view asks this for every card it draws while cards are dragged, and a copy of the
+// order each time would cost more than the look-ups.
 template <typename Visit>
 void VisitShownItemsAt(QSDisplayBoard& board, const QSGenericPoint<int>& point, Visit visit) {
-    for (const QSUUID& id : board.GetItemIDs()) {
-        const std::shared_ptr<QSListItem> item = board.FindListItem(id);
+    bool done = false;
+    board.VisitItems([&](QSItemType, const QSUUID& id) {
+        if (done)
+            return static_cast<QSVisitorStatus>(1);
         const std::shared_ptr<QSItem> shown = board.FindItem(id);
-        if (item && shown && shown->IsShown() && shown->HitTest(point) && visit(item))
-            return;
-    }
+        if (!shown || !shown->IsShown() || !shown->HitTest(point))
+            return static_cast<QSVisitorStatus>(0);
+        const std::shared_ptr<QSListItem> item = board.FindListItem(id);
+        done = item && visit(item);
+        return static_cast<QSVisitorStatus>(0);
+    });
 }
 
 // The smallest rectangle holding both, its size at most the largest int: an item's frame may

@@ -158,6 +158,9 @@ public:
     // The connectors between the copied cards, ahead of them.
     void CopyImp(QSListItemsStream& stream) override;
 
+    // The view takes the fixed plane as its frame.
+    bool DisplayAreaFollowsView() const override { return false; }
+
     // --- Mouse and keys. Dragged cards stay where they are until the drop; a resize is one
     // undo step and one "SetItemRect" for the whole gesture.
     // On free space a new beat at the point on the grid, being edited; on a card, its editor.

@@ -1,0 +1,130 @@
+// What the board view costs on screen: a 1200 x 800 view of a Ruru Rired of 500 cards and 200
+// connectors, every card drawn from its picture, repainted whole at 100 % and at 50 %; and one
+// step of a drag of 20 selected cards, the board's move and the view's repaint of what it
+// invalidated.
+#include "board/items/QSItem.h"
+#include "board/qt/QKBoardScrollView.h"
+#include "board/qt/QKBoardView.h"
+#include "board/ruru/QSBeatDisplayBoard.h"
+#include "enginetext/QSEngineTextServices.h"
+#include "enginetext/qt/QKRozavServices.h"
+#include "platform/QSInstallPlatformServices.h"
+#include "script/document/QSScript.h"
+#include "support/script/ScriptTemplate.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kColumns = 25;
+constexpr int kRows = 20;
+constexpr int kLinks = 200;
+constexpr int kDragged = 20;
+
+// Lets the benchmark hand every card its picture, as the card editors leave them.
+class PicturedBoardView : public QKBoardView {
+public:
+    void Picture(const QSUUID& id, const QPixmap& picture) { mItemBoxMap[id].picture = picture; }
+};
+
+// A script with its Ruru Rired, a grid of cards 300 apart across and 150 down, and connectors
+// between neighbours, in a shown view.
+class BoardOnScreen {
+public:
+    BoardOnScreen() {
+        InstallScriptTemplate();
+        mScript.SetLoaded(true);
+        const QSUUID list = mScript.GetDefaultSubscriberID(0);
+        mScript.AddBoard(1, mBoard, &list);
+        mBoard->SetInitialized();
+        QPixmap picture(240, 100);
+        picture.fill(QColor(250, 240, 200));
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const std::shared_ptr<QSListItem> item =
+                    mScript.CreateListItem(1, QSUUIDTools::Generate());
+                mScript.AddListItem(mBoard->GetSubscriberID(), item);
+                item->GetOrCreateDisplayItem(mBoard->GetSubscriberID(),
+                                             mBoard->GetItemFactory()->GetItemType(1),
+                                             mBoard.get());
+                mBoard->FindItem(item->GetUUID())
+                    ->SetRect({column * 300 + 20, row * 150 + 20, 240, 100});
+                mBoard->PushListItemToBack(item->GetUUID());
+                mCards.push_back(item->GetUUID());
+            }
+        }
+        for (int link = 0; link < kLinks; ++link)
+            mBoard->CreatePeerLink(mCards[link], mCards[link + 1]);
+        mView->InitWithBoard(mBoard);
+        for (const QSUUID& card : mCards)
+            mView->Picture(card, picture);
+        mScrollView.resize(1200, 800);
+        mScrollView.show();
+        if (!QTest::qWaitForWindowExposed(&mScrollView))
+            qFatal("The board view was never shown");
+    }
+
+    QSScript mScript;
+    std::shared_ptr<QSBeatDisplayBoard> mBoard = std::make_shared<QSBeatDisplayBoard>();
+    std::vector<QSUUID> mCards;
+    PicturedBoardView* mView = new PicturedBoardView;
+    QKBoardScrollView mScrollView{nullptr, mView};
+};
+
+void BM_PaintBoardViewFromPictures(benchmark::State& state) {
+    BoardOnScreen screen;
+    screen.mBoard->SetZoomLevel(static_cast<double>(state.range(0)));
+    screen.mView->SetScrollOrigin({0, 0});
+    for (auto _ : state)
+        screen.mView->repaint();
+}
+BENCHMARK(BM_PaintBoardViewFromPictures)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_DragTwentyCardsOneStep(benchmark::State& state) {
+    BoardOnScreen screen;
+    QSDisplayBoard& board = *screen.mBoard;
+    for (int card = 0; card < kDragged; ++card)
+        board.SelectItemByID(screen.mCards[card]);
+    QKBoardView* view = screen.mView;
+    const auto send = [view](QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, view->mapToGlobal(point), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    // The first card lies at (20, 20); the press on it and a first move start the drag.
+    send(QEvent::MouseButtonPress, {100, 70}, Qt::LeftButton);
+    send(QEvent::MouseMove, {110, 70}, Qt::LeftButton);
+    if (board.GetTrackingMode() != QSDisplayBoard::kDragging)
+        qFatal("The cards are not being dragged");
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth, so that the cards stay where the view shows them.
+        send(QEvent::MouseMove, {100.0 + (step++ % 2) * 10, 70}, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    send(QEvent::MouseButtonRelease, {100, 70}, Qt::NoButton);
+}
+BENCHMARK(BM_DragTwentyCardsOneStep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
+    QKInstallRozavServices();
+    QSInstallEngineTextServices();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
