@@ -71,11 +71,13 @@ QSGenericPoint<int> QKBoardView::GetScrollOrigin() const {
 
 void QKBoardView::SetScrollOrigin(const QSGenericPoint<int>& origin) {
     mOriginInBoardCoords = QPointF(origin.x, origin.y);
+    PlaceEditors();
     update();
 }
 
 void QKBoardView::AdjustOrigin(double dx, double dy) {
     mOriginInBoardCoords += QPointF(dx, dy);
+    PlaceEditors();
     update();
 }
 
@@ -102,6 +104,7 @@ void QKBoardView::AdjustScroll(const QPointF& proposed) {
             mOriginInBoardCoords = proposed;
         break;
     }
+    PlaceEditors();
     update();
 }
 

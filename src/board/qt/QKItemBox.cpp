@@ -62,9 +62,13 @@ std::string TextOf(const QSAttributeControlSpec& spec, const std::shared_ptr<QSV
     }
 }
 
+// The interface font has no size of its own: it takes a card's usual size.
+constexpr int kDefaultFontSize = 12;
+
 QFont FontAtZoom(const QSFontSpec& spec, double zoom) {
     QFont font = QKFontResolver::ResolveSpec(spec);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.GetSize() * zoom))));
+    const int size = spec.GetSize() > 0 ? spec.GetSize() : kDefaultFontSize;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * zoom))));
     return font;
 }
 
