@@ -7,6 +7,7 @@
 #include "board/undo/QSBoardUndo.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
+#include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "text/graphics/QSGraphics.h"
@@ -118,8 +119,13 @@ void QKItemBox::MakeControls(QSItem& item, QSListItem& shown) {
         } else if (spec.mControlType == QSAttributeControlSpec::kRichText) {
             if (shown.GetType() == kLinkListItemType || !HoldsText(value))
                 continue;
-            const std::shared_ptr<QSItem> self = mItem.lock();
-            control.widget = new QKRozavControl(QRect(), key, value, self, this);
+            try {
+                control.widget = new QKRozavControl(QRect(), key, value, mItem.lock(), this);
+            } catch (const std::exception& failure) {
+                // The card goes on without the field; nothing of its text is lost.
+                QSLog(std::string("A card's text field could not be made: ") + failure.what());
+                continue;
+            }
         }
         if (control.widget != nullptr)
             mControls.push_back(std::move(control));

@@ -7,7 +7,13 @@
 #include "board/items/QSItem.h"
 #include "board/qt/QKItemBox.h"
 #include "board/qt/QKTextEditControl.h"
+#include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/scrap/QSSPScrapText.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/ScopedFake.h"
+#include "views/qt/edit/QKRozavControl.h"
 #include "text/graphics/QSGraphics.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +172,25 @@ TEST_F(EditorsTest, TheEditorLaysItsControlsOutAtTheZoom) {
     // The editor follows the view when it scrolls.
     mView->SetScrollOrigin({0, 0});
     EXPECT_EQ(box->pos(), QPoint(200, 200));
+}
+
+TEST_F(EditorsTest, ABodyTextIsShownInARichTextFieldLaidOutAtTheZoom) {
+    // The field's text runs its idle work on the program's timers.
+    const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
+    EXPECT_EQ(BringUpInForeground(mA)->ControlForAttributeName("Content"), nullptr)
+        << "a beat without a body text has no field for it";
+    auto* content = mScript.FindListItem(mB)->GetAttributeValue(QSListItemKeys::kContent);
+    ASSERT_NE(content, nullptr);
+    auto scrap = std::make_shared<QSSPScrapText>();
+    scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    content->SetValue(scrap);
+    mBoard->SetZoomLevel(150);
+    QKItemBox* box = BringUpInForeground(mB);
+    ASSERT_NE(box, nullptr);
+    auto* body = qobject_cast<QKRozavControl*>(box->ControlForAttributeName("Content"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(scrap->GetText()->GetScaling(), 1500);
+    EXPECT_FALSE(box->TakePicture().isNull());
 }
 
 TEST_F(EditorsTest, ATitleEditedInTheFieldReachesTheListItem) {
