@@ -97,6 +97,17 @@ QSDragDataMap ItemBoxOf(std::vector<std::string> ids) {
     return data;
 }
 
+// Item-box data whose count claims more identifiers than follow it.
+QSDragDataMap ItemBoxCounting(int32_t count, std::vector<std::string> ids) {
+    QSDragDataMap data;
+    data[kQSItemBoxClipboardType.ToString()] = WrittenMemory([&](QSOStream& s) {
+        s.WriteInt32(count);
+        for (const std::string& id : ids)
+            s.WriteString(id);
+    });
+    return data;
+}
+
 } // namespace
 
 int QSFuzzBoardDrop(const uint8_t* data, size_t size) {
@@ -120,6 +131,7 @@ std::vector<QSFuzzSeed> QSFuzzBoardDropSeeds() {
         {"one-beat-moved", Seed(true, ItemBoxOf({kBeats[0]}))},
         {"two-beats-moved", Seed(true, ItemBoxOf({kBeats[0], kBeats[1]}))},
         {"beats-from-another-board", Seed(false, ItemBoxOf({kBeats[1], "not an identifier"}))},
+        {"item-box-count-beyond-its-data", Seed(false, ItemBoxCounting(5, {kBeats[0]}))},
         {"script-text", Seed(false, scriptText)},
         {"plain-text-with-line-feeds", Seed(false, plain)},
     };
