@@ -2,8 +2,10 @@
 
 #include "core/lists/QSValueBase.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 QKTextEditControl::QKTextEditControl(const std::string& keyName,
                                      const std::shared_ptr<QSValueBase>& value,
@@ -62,4 +64,36 @@ void QKTextEditControl::focusOutEvent(QFocusEvent* event) {
     storeValue();
     QLineEdit::focusOutEvent(event);
     emit endedEditing(this, false, false);
+}
+
+bool QKTextEditControl::PassToCard(QMouseEvent& event) {
+    QWidget* card = parentWidget();
+    if (hasFocus() || card == nullptr)
+        return false;
+    QMouseEvent forwarded(event.type(), card->mapFromGlobal(event.globalPosition()),
+                          event.globalPosition(), event.button(), event.buttons(),
+                          event.modifiers());
+    QCoreApplication::sendEvent(card, &forwarded);
+    event.accept();
+    return true;
+}
+
+void QKTextEditControl::mousePressEvent(QMouseEvent* event) {
+    if (!PassToCard(*event))
+        QLineEdit::mousePressEvent(event);
+}
+
+void QKTextEditControl::mouseMoveEvent(QMouseEvent* event) {
+    if (!PassToCard(*event))
+        QLineEdit::mouseMoveEvent(event);
+}
+
+void QKTextEditControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (!PassToCard(*event))
+        QLineEdit::mouseReleaseEvent(event);
+}
+
+void QKTextEditControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!PassToCard(*event))
+        QLineEdit::mouseDoubleClickEvent(event);
 }

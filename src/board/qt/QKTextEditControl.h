@@ -31,8 +31,15 @@ protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Until the field has the focus its clicks are the card's.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Hands a click of the unfocused field to the card; false when the field takes it.
+    bool PassToCard(QMouseEvent& event);
     // Writes the field's text into the value when it differs.
     void storeValue();
 

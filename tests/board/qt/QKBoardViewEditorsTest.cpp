@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QImage>
 
 using qs::test::BoardViewTest;
@@ -203,6 +206,45 @@ TEST_F(EditorsTest, ATitleEditedInTheFieldReachesTheListItem) {
     const auto* value = mScript.FindListItem(mA)->GetAttributeValue(QSListItemKeys::kTitle);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->GetValue(), "Opening");
+}
+
+// Notes where the presses that reach a widget stand.
+class PressRecorder : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            mPresses.push_back(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    }
+    std::vector<QPoint> mPresses;
+};
+
+TEST_F(EditorsTest, AClickOnAnUnfocusedFieldIsTheBoardsAndAFocusedFieldKeepsIt) {
+    QKItemBox* box = BringUpInForeground(mA);
+    ASSERT_NE(box, nullptr);
+    auto* title = qobject_cast<QKTextEditControl*>(box->ControlForAttributeName("Title"));
+    ASSERT_NE(title, nullptr);
+    PressRecorder recorder;
+    mView->installEventFilter(&recorder);
+    const QPoint inField(5, 5);
+    const QPoint global = title->mapToGlobal(inField);
+    QMouseEvent press(QEvent::MouseButtonPress, inField, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &press);
+    ASSERT_EQ(recorder.mPresses.size(), 1u);
+    EXPECT_EQ(recorder.mPresses[0], mView->mapFromGlobal(global));
+
+    // The board starts editing the field: its clicks are its own from then on.
+    mScrollView.show();
+    mScrollView.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mScrollView));
+    ASSERT_TRUE(box->EditAtPoint({15, 15}));
+    ASSERT_TRUE(title->hasFocus());
+    QMouseEvent again(QEvent::MouseButtonPress, inField, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &again);
+    EXPECT_EQ(recorder.mPresses.size(), 1u);
+    EXPECT_EQ(mBoard->FindItem(mA)->GetEditState(), 0) << "the title is the card's control 0";
 }
 
 TEST_F(EditorsTest, RemovingACardDropsItsForegroundEditorUnpictured) {
