@@ -183,12 +183,13 @@ public:
     bool ReceiveDrag(const QMimeData& data, const QSFourCharCode& type, bool sameAsSource);
     // The floating picture of a single dragged card; null while there is none.
     QKBoardViewDragItem* GetDragItem() const;
+    // The picture a drag of the selection shows: every selected card's picture at the zoom,
+    // placed as the frame (board coordinates) holds them.
+    QPixmap GroupDragImage(const QSGenericRect<int>& frame);
 
 private:
     // The view or a widget inside it has the keyboard focus of its window.
     bool HasFocusInside() const;
-    // The picture of every selected card at the zoom, placed as the selection frame holds them.
-    QPixmap GroupDragImage(const QSGenericRect<int>& frame);
     // The selected cards' frame in board coordinates; empty without a selection.
     QSGenericRect<int> SelectionFrame() const;
     // The first supported type the drop offers, in the view's order; empty for none.

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QUrl>
 
@@ -87,6 +88,21 @@ TEST_F(DragDropTest, TheSelectionTravelsAsItsCountAndIdentifiersNewestLast) {
     const std::optional<std::list<QSUUID>> ids = QSItemBoxDragData::Read(bytes);
     ASSERT_TRUE(ids);
     EXPECT_EQ(*ids, std::list<QSUUID>(selected.rbegin(), selected.rend()));
+}
+
+TEST_F(DragDropTest, TheGroupPictureShowsEverySelectedCardAtTheZoom) {
+    const QSUUID b = AddCard(*mBoard, "B", {500, 100, 240, 100});
+    AddCard(*mBoard, "Unselected", {360, 100, 100, 100});
+    mBoard->SelectItem(mScript.FindListItem(mA));
+    mBoard->SelectItem(mScript.FindListItem(b));
+    mBoard->SetZoomLevel(50);
+    mView->RefreshItemBoxCache(true);
+    const QImage image = mView->GroupDragImage({100, 100, 640, 100}).toImage();
+    EXPECT_EQ(image.size(), QSize(320, 50));
+    // A's and B's pictures, and nothing of the card between them.
+    EXPECT_NE(qAlpha(image.pixel(60, 25)), 0);
+    EXPECT_NE(qAlpha(image.pixel(260, 25)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(160, 25)), 0);
 }
 
 TEST_F(DragDropTest, EachKindOfDragIsShownItsOperation) {
