@@ -127,4 +127,3 @@ public:
     QSColor GetColor() const override { return GetBackgroundColor(); }
     bool IsHidden() const override { return !IsShown(); }
 };
-

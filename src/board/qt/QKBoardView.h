@@ -192,7 +192,7 @@ private:
     bool HasFocusInside() const;
     // The selected cards' frame in board coordinates; empty without a selection.
     QSGenericRect<int> SelectionFrame() const;
-    // The first supported type the drop offers, in the view's order; empty for none.
+    // The first supported type the drop offers, in the view's order; null for none.
     const QSFourCharCode* FirstSupportedType(const QMimeData& data) const;
     Qt::DropAction EnteringOperation(const QMimeData& data) const;
     bool PrepareForDrag(const QMimeData& data, const QSFourCharCode& type, const QPointF& point);
@@ -209,4 +209,3 @@ private:
     // Where the drag began, on the board.
     QSGenericPoint<int> mDragOriginInBoard;
 };
-
