@@ -11,6 +11,7 @@
 #include "support/core/WrittenMemory.h"
 #include "support/script/SyntheticScript.h"
 
+#include "board/clipboard/QSItemBoxDragData.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/lists/QSListItem.h"
@@ -21,7 +22,9 @@
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 
+#include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 using qs::test::WrittenMemory;
@@ -45,6 +48,15 @@ void Drop(const std::string& input) {
     QSDragDataMap data;
     QSIStream(&memory).ReadMemObjectMap(data);
     data.erase(kQSFileListClipboardType.ToString());
+    // The board view's check of item-box data from other programs: what it takes, it would
+    // write again byte for byte.
+    if (const auto box = data.find(kQSItemBoxClipboardType.ToString());
+        box != data.end() && box->second) {
+        const std::string bytes(box->second->GetData(), box->second->GetLength());
+        if (const std::optional<std::list<QSUUID>> ids = QSItemBoxDragData::Read(bytes))
+            QSFuzzRequire(QSItemBoxDragData::Write(*ids) == bytes, kTarget,
+                          "taken item-box data reads back otherwise");
+    }
 
     const std::unique_ptr<QSScript> script = qs::bench::BuildScript(1);
     script->SetLoaded(true);
@@ -85,6 +97,17 @@ QSDragDataMap ItemBoxOf(std::vector<std::string> ids) {
     return data;
 }
 
+// Item-box data whose count claims more identifiers than follow it.
+QSDragDataMap ItemBoxCounting(int32_t count, std::vector<std::string> ids) {
+    QSDragDataMap data;
+    data[kQSItemBoxClipboardType.ToString()] = WrittenMemory([&](QSOStream& s) {
+        s.WriteInt32(count);
+        for (const std::string& id : ids)
+            s.WriteString(id);
+    });
+    return data;
+}
+
 } // namespace
 
 int QSFuzzBoardDrop(const uint8_t* data, size_t size) {
@@ -108,6 +131,7 @@ std::vector<QSFuzzSeed> QSFuzzBoardDropSeeds() {
         {"one-beat-moved", Seed(true, ItemBoxOf({kBeats[0]}))},
         {"two-beats-moved", Seed(true, ItemBoxOf({kBeats[0], kBeats[1]}))},
         {"beats-from-another-board", Seed(false, ItemBoxOf({kBeats[1], "not an identifier"}))},
+        {"item-box-count-beyond-its-data", Seed(false, ItemBoxCounting(5, {kBeats[0]}))},
         {"script-text", Seed(false, scriptText)},
         {"plain-text-with-line-feeds", Seed(false, plain)},
     };

@@ -111,4 +111,19 @@ private:
     int mLastEditState = kNotEditing;
     bool mGestureMark = false;
     int mIndex = -1;
+
+public:
+    // --- What the card view's text controls ask of the item: its specs by attribute, whether
+    // it is being edited and which control is, and its colour.
+    std::optional<QSItemControlSpec> GetControlSpec(const std::string& key) const override;
+    bool CanTakeFocus() const override { return true; }
+    bool AcceptsFocus() const override { return IsEnabled(); }
+    // Only the editing flag: the controls read nothing else of it.
+    uint32_t GetStateFlags() const override;
+    void SelectOnBoard() override;
+    // The edit state, -1 while no control is edited (a card's first control has the number 0).
+    int32_t GetEditControlID() const override { return GetEditState(); }
+    void ClearEditingState() override { SetEditState(kNotEditing); }
+    QSColor GetColor() const override { return GetBackgroundColor(); }
+    bool IsHidden() const override { return !IsShown(); }
 };

@@ -314,6 +314,9 @@ public:
     virtual void HandleScrolling(const QSGenericPoint<int>& delta, void* view);
     // SnapPointToGrid while snapping is on.
     virtual QSGenericPoint<int> ApplySnapToGrid(const QSGenericPoint<int>& point);
+    // Whether a view pictures a drag of cards with every selected card, or with one card
+    // that follows the pointer.
+    virtual bool UsesGroupDragImage() const { return true; }
     // Flips snapping as "ToggleSnapToGrid", reports it and keeps it as the writer's preference.
     virtual void ToggleSnapToGrid();
     virtual double GetZoomLevel() const { return mZoomLevel; }

@@ -136,6 +136,7 @@ void QKBoardView::SetScrollOrigin(const QSGenericPoint<int>& origin) {
     mOriginInBoardCoords = QPointF(origin.x, origin.y);
     if (QKBoardScrollView* scroll = GetScrollView())
         scroll->SyncScrollBars();
+    PlaceEditors();
     update();
 }
 
@@ -143,6 +144,7 @@ void QKBoardView::AdjustOrigin(double dx, double dy) {
     mOriginInBoardCoords += QPointF(dx, dy);
     if (QKBoardScrollView* scroll = GetScrollView())
         scroll->SyncScrollBars();
+    PlaceEditors();
     update();
 }
 
@@ -211,6 +213,7 @@ void QKBoardView::AdjustScroll(const QPointF& proposed) {
             mOriginInBoardCoords = proposed;
         break;
     }
+    PlaceEditors();
     update();
 }
 

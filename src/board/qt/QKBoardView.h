@@ -5,7 +5,9 @@
 // area at the zoom; a point of the view is (board point - scroll origin) x zoom.
 #pragma once
 
+#include "board/qt/QKBoardViewEditors.h"
 #include "board/qt/QKCachedItemBox.h"
+#include "core/base/QSScopedAction.h"
 #include "core/base/QSUUID.h"
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRange.h"
@@ -16,6 +18,7 @@
 
 #include <QCursor>
 #include <QPointF>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,11 +28,15 @@
 #include <unordered_map>
 
 class QKBoardScrollView;
+class QKBoardViewDragItem;
 class QKBoardViewNotificationListener;
+class QMimeData;
 class QMouseEvent;
 class QNativeGestureEvent;
+class QPixmap;
 class QSDisplayBoard;
 class QSDisplayBoardDelegate;
+class QSFourCharCode;
 class QSItem;
 class QSNotification;
 class QSUndoable;
@@ -267,4 +274,73 @@ private:
     // The scroll origin in board coordinates.
     QPointF mOriginInBoardCoords;
     QSGenericRect<int> mFrame;
+
+    // --- The editor slots and the picture cache, and the drags of cards (the editors' and the
+    // drags' files).
+public:
+    // The current editor: the background one while the background slot is current.
+    QKItemBox* GetEditor() const;
+    QKItemBox* GetForegroundEditor() const { return mEditor.get(); }
+    QKItemBox* GetBackgroundEditor() const { return mBackgroundEditor.get(); }
+    bool UseBackgroundEditor() const { return mUseBackgroundEditor; }
+    void SetUseBackgroundEditor(bool on) { mUseBackgroundEditor = on; }
+    const std::unordered_map<QSUUID, QKCachedItemBox, boost::hash<QSUUID>>& GetItemBoxMap() const {
+        return mItemBoxMap;
+    }
+    // The card may not be edited: the board shows it disabled.
+    bool IsLocked(const QSUUID* id) const;
+    bool ShouldUseBackgroundEditor(const QSUUID* id) const;
+    // While the scope lives the foreground slot is current for an editable card of an
+    // initialised board (id may be null), the background slot for a locked one.
+    [[nodiscard]] QSScopedAction ForegroundEditorScope(const QSUUID* id);
+    // The scope of the focused card of an active view; an empty one otherwise.
+    [[nodiscard]] QSScopedAction GetEditorScope();
+    // Finds or makes the editor of the card in the current slot; null when the card has none.
+    QKItemBox* MoveEditor(const QSUUID& id);
+    // The card's editor, shown in the view; one made in the background slot is pictured and
+    // dropped again at once.
+    QKItemBox* GetSubViewFrom(const QSUUID& id);
+    // Brings up the editor of a card that has no picture yet.
+    QKItemBox* AddBeatToView(const QSUUID& id);
+    void ResetEditor(QKItemBoxSlot& slot);
+    // Takes the current editor out of the view; it stays in its slot.
+    void DetachEditor();
+    // Pictures the card views into the cache; an empty list pictures both editors.
+    void CacheEditor(const std::list<QKItemBox*>& views);
+    // Puts the live editors over their cards at the present origin and zoom.
+    void PlaceEditors();
+
+    // The drags of cards.
+    // The item-box bytes of the selection, newest selected last; empty unless the board drags
+    // its selection.
+    std::string ItemBoxData() const;
+    // Whether the drop was taken; a drop that does not fit the board's gesture is refused.
+    bool ReceiveDrag(const QMimeData& data, const QSFourCharCode& type, bool sameAsSource);
+    // The floating picture of a single dragged card; null while there is none.
+    QKBoardViewDragItem* GetDragItem() const;
+    // The picture a drag of the selection shows: every selected card's picture at the zoom,
+    // placed as the frame (board coordinates) holds them.
+    QPixmap GroupDragImage(const QSGenericRect<int>& frame);
+
+private:
+    // The view or a widget inside it has the keyboard focus of its window.
+    bool HasFocusInside() const;
+    // The selected cards' frame in board coordinates; empty without a selection.
+    QSGenericRect<int> SelectionFrame() const;
+    // The first supported type the drop offers, in the view's order; null for none.
+    const QSFourCharCode* FirstSupportedType(const QMimeData& data) const;
+    Qt::DropAction EnteringOperation(const QMimeData& data) const;
+    bool PrepareForDrag(const QMimeData& data, const QSFourCharCode& type, const QPointF& point);
+    // A drag that this view started runs the board's drag of the selection as it moves.
+    void DragSessionMovedTo(const QPointF& point);
+
+    QKItemBoxSlot mEditor;
+    QKItemBoxSlot mBackgroundEditor;
+    bool mUseBackgroundEditor = true;
+    // The floating picture of a single dragged card, a child of the view.
+    QPointer<QKBoardViewDragItem> mDragView;
+    // Set while this view is the source of a drag of cards.
+    bool mDraggingSession = false;
+    // Where the drag began, on the board.
+    QSGenericPoint<int> mDragOriginInBoard;
 };

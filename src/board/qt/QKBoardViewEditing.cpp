@@ -1,53 +1,127 @@
-// The card editors of the board view. Until cards are edited in place, no card has a live
-// editor and every card is drawn by itself or from its picture.
+// What the board view and its board delegate ask of the card editors: which card a live editor
+// shows, and the editing of a card's controls through its editor.
+#include "board/items/QSItem.h"
+#include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardView.h"
+#include "board/qt/QKItemBox.h"
+#include "board/qt/QKTextEditControl.h"
+#include "views/qt/edit/QKRozavControl.h"
 
-bool QKBoardView::IsItemBeingEdited(const QSUUID&) const {
-    return false;
+namespace {
+
+QKItemBox* Showing(const QKItemBoxSlot& slot, const QSUUID& id) {
+    return slot && slot->HasItem() && slot->GetID() == id ? slot.get() : nullptr;
 }
 
-void QKBoardView::RefreshItemBoxCache(bool) {}
-
-void QKBoardView::ResetEditors() {}
-
-void QKBoardView::ReleaseEditor() {}
-
-void QKBoardView::RefreshCard(const QSUUID&) {
-    update();
+QSGenericPoint<int> InCard(const QSItem& item, const QSGenericPoint<int>& point) {
+    const QSGenericRect<int>& rect = item.GetRect();
+    return {point.x - rect.x, point.y - rect.y};
 }
 
-void QKBoardView::AddCard(const QSUUID&) {}
+} // namespace
 
-void QKBoardView::RemoveCards(const std::list<QSUUID>&) {}
+bool QKBoardView::IsItemBeingEdited(const QSUUID& id) const {
+    const auto live = [&id](const QKItemBoxSlot& slot) {
+        return Showing(slot, id) != nullptr && !slot->isHidden();
+    };
+    return live(mEditor) || live(mBackgroundEditor);
+}
 
-bool QKBoardView::BringUpCard(const QSUUID&, bool, bool* editing) {
+void QKBoardView::RefreshCard(const QSUUID& id) {
+    if (QKItemBox* box = Showing(mEditor, id) ? mEditor.get() : Showing(mBackgroundEditor, id)) {
+        box->SynchToData(false);
+        update();
+        return;
+    }
+    RepictureCard(id);
+}
+
+void QKBoardView::AddCard(const QSUUID& id) {
+    AddBeatToView(id);
+}
+
+bool QKBoardView::BringUpCard(const QSUUID& id, bool foreground, bool* editing) {
+    QSScopedAction scope = foreground ? ForegroundEditorScope(&id)
+                                      : QSScopedAction(std::function<void()>());
+    QKItemBox* box = GetSubViewFrom(id);
     if (editing != nullptr)
-        *editing = false;
-    return false;
+        *editing = box != nullptr && box->IsEditing();
+    return box != nullptr;
 }
 
-void QKBoardView::PictureCard(const QSUUID&, bool) {}
-
-bool QKBoardView::FocusCardControl(const QSUUID&) {
-    return false;
+void QKBoardView::PictureCard(const QSUUID& id, bool foreground) {
+    QSScopedAction scope = foreground ? ForegroundEditorScope(&id)
+                                      : QSScopedAction(std::function<void()>());
+    if (GetSubViewFrom(id) != nullptr)
+        ReleaseEditor();
 }
 
-bool QKBoardView::EditCardAtPoint(const QSUUID&, const QSGenericPoint<int>&) {
-    return false;
+bool QKBoardView::FocusCardControl(const QSUUID& id) {
+    QKItemBox* box = Showing(mEditor, id);
+    if (box == nullptr)
+        return false;
+    box->FocusOnControl();
+    return true;
 }
 
-bool QKBoardView::EnableCardControl(const QSUUID&, const std::string&) {
-    return false;
+bool QKBoardView::EditCardAtPoint(const QSUUID& id, const QSGenericPoint<int>& point) {
+    QKItemBox* box = Showing(mEditor, id);
+    const std::shared_ptr<QSItem> item = box != nullptr ? box->GetItem() : nullptr;
+    return item && box->EditAtPoint(InCard(*item, point));
 }
 
-void QKBoardView::PlaceCardControlSelectionAtEnd(const QSUUID&, const std::string&) {}
+bool QKBoardView::EnableCardControl(const QSUUID& id, const std::string& attribute) {
+    QKItemBox* box = Showing(mEditor, id);
+    const std::shared_ptr<QSItem> item = box != nullptr ? box->GetItem() : nullptr;
+    QWidget* control = box != nullptr ? box->ControlForAttributeName(attribute) : nullptr;
+    const QSAttributeControlSpec* spec = item ? item->FindControlSpec(attribute) : nullptr;
+    if (control == nullptr || spec == nullptr)
+        return false;
+    control->setEnabled(true);
+    item->SetEditState(static_cast<int>(spec->mEditControlID & 0xFFFFFFFFu));
+    return true;
+}
 
-void QKBoardView::SetCardControlSelection(const QSUUID&, const QSGenericRange<int>&) {}
+void QKBoardView::PlaceCardControlSelectionAtEnd(const QSUUID& id, const std::string& attribute) {
+    QKItemBox* box = Showing(mEditor, id);
+    QWidget* control = box != nullptr ? box->ControlForAttributeName(attribute) : nullptr;
+    if (auto* field = qobject_cast<QKTextEditControl*>(control))
+        field->setSelectionToEnd();
+    else if (auto* rich = qobject_cast<QKRozavControl*>(control))
+        rich->setSelectionToEnd();
+}
 
-void QKBoardView::SyncCardToData(const QSUUID&) {}
+void QKBoardView::SetCardControlSelection(const QSUUID& id, const QSGenericRange<int>& range) {
+    if (QKItemBox* box = Showing(mEditor, id))
+        box->SetSelectionOfFocusedControl(range);
+}
 
-void QKBoardView::RepictureCard(const QSUUID&) {}
+void QKBoardView::SyncCardToData(const QSUUID& id) {
+    if (QKItemBox* box = Showing(mEditor, id) ? mEditor.get() : Showing(mBackgroundEditor, id))
+        box->SynchToData(true);
+}
 
-bool QKBoardView::EditorBoundaryForPoint(const QSUUID&, const QSGenericPoint<int>&, int&) const {
-    return false;
+void QKBoardView::RepictureCard(const QSUUID& id) {
+    if (IsItemBeingEdited(id)) {
+        update();
+        return;
+    }
+    // Brought up in the background slot, the card is pictured and dropped at once.
+    const bool was = mUseBackgroundEditor;
+    mUseBackgroundEditor = true;
+    GetSubViewFrom(id);
+    mUseBackgroundEditor = was;
+}
+
+bool QKBoardView::EditorBoundaryForPoint(const QSUUID& id, const QSGenericPoint<int>& point,
+                                         int& boundary) const {
+    // The slot that the card's editor scope would make current.
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    const bool editable = (board ? board->IsInitialized() : true) && !IsLocked(&id);
+    QKItemBox* box = Showing(editable ? mEditor : mBackgroundEditor, id);
+    const std::shared_ptr<QSItem> item = box != nullptr ? box->GetItem() : nullptr;
+    if (!item)
+        return false;
+    boundary = box->BoundaryForPoint(InCard(*item, point));
+    return true;
 }

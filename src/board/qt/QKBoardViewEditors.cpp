@@ -1,0 +1,208 @@
+// The board view's two editor slots and its pictures of the cards. Card views are costly, so
+// the view keeps at most two: the foreground editor of the card the writer works on, and the
+// background editor that lays out and pictures a card that may not be edited or is only shown.
+// Every other card is drawn from the picture taken when its editor last went away.
+#include "board/qt/QKBoardViewEditors.h"
+
+#include "board/items/QSItem.h"
+#include "board/model/QSDisplayBoard.h"
+#include "board/qt/QKBoardView.h"
+#include "board/qt/QKItemBox.h"
+
+#include <QApplication>
+
+void QKItemBoxDeleter::operator()(QKItemBox* box) const {
+    if (box == nullptr)
+        return;
+    box->hide();
+    // Later, so that a box may let itself go from inside one of its own handlers.
+    box->deleteLater();
+}
+
+QKItemBox* QKBoardView::GetEditor() const {
+    return mUseBackgroundEditor ? mBackgroundEditor.get() : mEditor.get();
+}
+
+bool QKBoardView::HasFocusInside() const {
+    const QWidget* focus = window()->focusWidget();
+    return focus != nullptr && (focus == this || isAncestorOf(focus)) &&
+           QApplication::activePopupWidget() == nullptr;
+}
+
+bool QKBoardView::IsLocked(const QSUUID* id) const {
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    if (!board || id == nullptr)
+        return false;
+    const std::shared_ptr<QSItem> item = board->FindItem(*id);
+    return item && !item->IsEnabled();
+}
+
+bool QKBoardView::ShouldUseBackgroundEditor(const QSUUID* id) const {
+    return IsLocked(id) || mUseBackgroundEditor;
+}
+
+QSScopedAction QKBoardView::ForegroundEditorScope(const QSUUID* id) {
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    bool editable = board ? board->IsInitialized() : true;
+    if (id != nullptr && editable)
+        editable = !IsLocked(id);
+    return QSScopedAction([this, editable] { mUseBackgroundEditor = !editable; },
+                          [this, editable] { mUseBackgroundEditor = editable; });
+}
+
+QSScopedAction QKBoardView::GetEditorScope() {
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    if (!board || !HasFocusInside())
+        return QSScopedAction(std::function<void()>());
+    const QSUUID focused = board->GetCurrentFocusedItem();
+    if (focused == QSUUIDTools::Nil())
+        return QSScopedAction(std::function<void()>());
+    return ForegroundEditorScope(&focused);
+}
+
+QKItemBox* QKBoardView::MoveEditor(const QSUUID& id) {
+    const bool background = ShouldUseBackgroundEditor(&id);
+    const auto shows = [&id](const QKItemBoxSlot& slot) {
+        return slot && slot->HasItem() && slot->GetID() == id;
+    };
+    QKItemBox* candidate = nullptr;
+    if (!background && !mEditor) {
+        // The background editor already shows the card: it moves to the foreground.
+        if (shows(mBackgroundEditor)) {
+            std::swap(mEditor, mBackgroundEditor);
+            candidate = mEditor.get();
+        }
+    } else {
+        const QKItemBoxSlot& slot = mEditor ? mEditor : mBackgroundEditor;
+        if (shows(slot))
+            candidate = slot.get();
+    }
+    if (candidate != nullptr && candidate->GetItem())
+        return candidate;
+
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    if (!board)
+        return nullptr;
+    const std::shared_ptr<QSListItem> listItem = board->FindListItem(id);
+    if (!listItem)
+        return nullptr;
+    const auto item =
+        std::dynamic_pointer_cast<QSItem>(listItem->FindDisplayItem(board->GetSubscriberID()));
+    if (!item)
+        return nullptr;
+    QKItemBoxSlot made(new QKItemBox(item, listItem, *this));
+    made->SynchToData(false);
+    QKItemBoxSlot& slot = background ? mBackgroundEditor : mEditor;
+    CacheEditor({slot.get()});
+    slot = std::move(made);
+    return slot.get();
+}
+
+QKItemBox* QKBoardView::GetSubViewFrom(const QSUUID& id) {
+    QKItemBox* box = MoveEditor(id);
+    if (box != nullptr) {
+        box->PlaceOverCard();
+        box->show();
+    }
+    if (ShouldUseBackgroundEditor(&id)) {
+        // Laid out only to be pictured: the box goes at once and is no one's to use.
+        ReleaseEditor();
+        return nullptr;
+    }
+    return box;
+}
+
+QKItemBox* QKBoardView::AddBeatToView(const QSUUID& id) {
+    const QSScopedAction scope = ForegroundEditorScope(&id);
+    if (mItemBoxMap.contains(id))
+        return nullptr;
+    return GetSubViewFrom(id);
+}
+
+void QKBoardView::ReleaseEditor() {
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    // The keyboard focus must not stay in a card view that goes away.
+    if (board && HasFocusInside() && board->GetCurrentFocusedItem() == QSUUIDTools::Nil())
+        setFocus(Qt::OtherFocusReason);
+    if (!mUseBackgroundEditor) {
+        CacheEditor({mEditor.get()});
+        ResetEditor(mEditor);
+    }
+    CacheEditor({mBackgroundEditor.get()});
+    ResetEditor(mBackgroundEditor);
+}
+
+void QKBoardView::ResetEditor(QKItemBoxSlot& slot) {
+    slot.reset();
+}
+
+void QKBoardView::ResetEditors() {
+    ResetEditor(mEditor);
+    ResetEditor(mBackgroundEditor);
+}
+
+void QKBoardView::DetachEditor() {
+    QKItemBox* editor = GetEditor();
+    if (editor != nullptr && !editor->isHidden()) {
+        const bool focused = HasFocusInside();
+        editor->hide();
+        if (focused)
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void QKBoardView::RemoveCards(const std::list<QSUUID>& ids) {
+    for (const QSUUID& id : ids) {
+        if (!mEditor || mEditor->GetID() != id)
+            continue;
+        const bool focused = HasFocusInside();
+        mEditor->hide();
+        if (focused)
+            setFocus(Qt::OtherFocusReason);
+        ResetEditor(mEditor);
+    }
+}
+
+void QKBoardView::CacheEditor(const std::list<QKItemBox*>& views) {
+    const std::list<QKItemBox*> both{mEditor.get(), mBackgroundEditor.get()};
+    for (QKItemBox* box : views.empty() ? both : views) {
+        const std::shared_ptr<QSItem> item = box != nullptr ? box->GetItem() : nullptr;
+        if (!item)
+            continue;
+        item->InvalidateLayout();
+        if (!item->HasCardView())
+            continue;
+        // A picture never shows the focus: the card is drawn unfocused for the picture.
+        const bool focused = item->HasFocus();
+        item->SetFocused(false);
+        box->PlaceOverCard();
+        QPixmap picture = box->TakePicture();
+        item->SetFocused(focused);
+        mItemBoxMap[box->GetID()].picture = std::move(picture);
+    }
+    update();
+}
+
+void QKBoardView::RefreshItemBoxCache(bool all) {
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    if (!board)
+        return;
+    if (all) {
+        mItemBoxMap.clear();
+    } else {
+        std::erase_if(mItemBoxMap, [&board](const auto& entry) {
+            const std::shared_ptr<QSItem> item = board->FindItem(entry.first);
+            return item && item->WasSelected();
+        });
+    }
+    const std::list<QSUUID> ids = board->GetItemIDs();
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id)
+        if (!mItemBoxMap.contains(*id))
+            AddBeatToView(*id);
+}
+
+void QKBoardView::PlaceEditors() {
+    for (QKItemBoxSlot* slot : {&mEditor, &mBackgroundEditor})
+        if (*slot)
+            (*slot)->PlaceOverCard();
+}

@@ -1,0 +1,302 @@
+// The board view's two card editors and its pictures of the cards: which slot serves a card,
+// what each new editor pictures, how the cache is rebuilt, and that a picture never shows the
+// focus.
+#include "board/qt/QKBoardView.h"
+
+#include "BoardViewFixture.h"
+#include "board/items/QSItem.h"
+#include "board/qt/QKItemBox.h"
+#include "board/qt/QKTextEditControl.h"
+#include "core/lists/QSAttributeValue.h"
+#include "core/lists/QSListItem.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/scrap/QSSPScrapText.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/ScopedFake.h"
+#include "views/qt/edit/QKRozavControl.h"
+#include "text/graphics/QSGraphics.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QImage>
+
+using qs::test::BoardViewTest;
+
+namespace {
+
+class EditorsTest : public BoardViewTest {
+protected:
+    EditorsTest() {
+        mA = AddCard(*mBoard, "A", {100, 100, 240, 100});
+        mB = AddCard(*mBoard, "B", {400, 100, 240, 100});
+        mC = AddCard(*mBoard, "C", {100, 300, 240, 100});
+    }
+
+    // Brings up the card's editor with the foreground slot current for it.
+    QKItemBox* BringUpInForeground(const QSUUID& id) {
+        const QSScopedAction scope = mView->ForegroundEditorScope(&id);
+        return mView->GetSubViewFrom(id);
+    }
+    // The card may no longer be edited.
+    void Lock(const QSUUID& id) {
+        mBoard->FindItem(id)->SetDelegate(mLocked);
+    }
+    const QKCachedItemBox* Cached(const QSUUID& id) const {
+        const auto found = mView->GetItemBoxMap().find(id);
+        return found != mView->GetItemBoxMap().end() ? &found->second : nullptr;
+    }
+
+    std::shared_ptr<QSDisplayDataDelegate> mLocked = std::make_shared<QSDisplayDataDelegate>(
+        QSDisplayDataDelegate{[](const QSDisplayData&) { return false; }, nullptr, nullptr});
+    QSUUID mA, mB, mC;
+};
+
+TEST_F(EditorsTest, TheNextForegroundEditorPicturesThePreviousCard) {
+    QKItemBox* a = BringUpInForeground(mA);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetID(), mA);
+    EXPECT_TRUE(mView->IsItemBeingEdited(mA));
+    EXPECT_EQ(Cached(mA), nullptr) << "a live editor is not pictured";
+
+    QKItemBox* b = BringUpInForeground(mB);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(mView->GetForegroundEditor(), b);
+    EXPECT_EQ(mView->GetBackgroundEditor(), nullptr);
+    EXPECT_TRUE(mView->IsItemBeingEdited(mB));
+    EXPECT_FALSE(mView->IsItemBeingEdited(mA));
+    ASSERT_NE(Cached(mA), nullptr);
+    EXPECT_FALSE(Cached(mA)->picture.isNull());
+    EXPECT_EQ(Cached(mB), nullptr);
+    // Outside the scope the background slot is current again.
+    EXPECT_TRUE(mView->UseBackgroundEditor());
+}
+
+TEST_F(EditorsTest, ALockedCardIsPicturedAndDroppedAtOnce) {
+    Lock(mA);
+    EXPECT_TRUE(mView->IsLocked(&mA));
+    EXPECT_EQ(BringUpInForeground(mA), nullptr);
+    EXPECT_EQ(mView->GetForegroundEditor(), nullptr);
+    EXPECT_EQ(mView->GetBackgroundEditor(), nullptr);
+    ASSERT_NE(Cached(mA), nullptr);
+    EXPECT_FALSE(Cached(mA)->picture.isNull());
+    EXPECT_FALSE(mView->IsItemBeingEdited(mA));
+    // The foreground slot is current after a locked card's scope, as for any other scope's end.
+    {
+        const QSScopedAction scope = mView->ForegroundEditorScope(&mA);
+        EXPECT_TRUE(mView->UseBackgroundEditor());
+    }
+    EXPECT_FALSE(mView->UseBackgroundEditor());
+}
+
+TEST_F(EditorsTest, TheBackgroundEditorOfACardMovesToTheEmptyForegroundSlot) {
+    QKItemBox* background = mView->MoveEditor(mA);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(mView->GetBackgroundEditor(), background);
+    EXPECT_EQ(mView->GetForegroundEditor(), nullptr);
+    {
+        const QSScopedAction scope = mView->ForegroundEditorScope(&mA);
+        EXPECT_EQ(mView->MoveEditor(mA), background);
+    }
+    EXPECT_EQ(mView->GetForegroundEditor(), background);
+    EXPECT_EQ(mView->GetBackgroundEditor(), nullptr);
+    EXPECT_EQ(Cached(mA), nullptr) << "nothing was made, so nothing was pictured";
+}
+
+TEST_F(EditorsTest, ReleasingPicturesAndDropsTheLiveEditors) {
+    BringUpInForeground(mA);
+    {
+        const QSScopedAction scope = mView->ForegroundEditorScope(&mA);
+        mView->ReleaseEditor();
+    }
+    EXPECT_EQ(mView->GetForegroundEditor(), nullptr);
+    EXPECT_EQ(mView->GetBackgroundEditor(), nullptr);
+    ASSERT_NE(Cached(mA), nullptr);
+    EXPECT_FALSE(Cached(mA)->picture.isNull());
+}
+
+TEST_F(EditorsTest, ACacheRebuiltInFullLeavesOneCardLiveAndTheRestPictured) {
+    mView->RefreshItemBoxCache(true);
+    // The walk goes from the back-most card to the front-most, which keeps its editor.
+    const QSUUID front = mBoard->GetItemIDs().front();
+    ASSERT_NE(mView->GetForegroundEditor(), nullptr);
+    EXPECT_EQ(mView->GetForegroundEditor()->GetID(), front);
+    for (const QSUUID& id : mBoard->GetItemIDs())
+        EXPECT_EQ(Cached(id) != nullptr, id != front) << Names(std::list<QSUUID>{id}).front();
+}
+
+TEST_F(EditorsTest, APartialRebuildKeepsThePicturesOfCardsWhoseSelectionStayed) {
+    mView->RefreshItemBoxCache(true);
+    const QSUUID front = mBoard->GetItemIDs().front();
+    std::vector<QSUUID> pictured;
+    for (const QSUUID& id : mBoard->GetItemIDs())
+        if (id != front)
+            pictured.push_back(id);
+    ASSERT_EQ(pictured.size(), 2u);
+    const QSUUID changed = pictured[0];
+    const QSUUID kept = pictured[1];
+    const qint64 keptPicture = Cached(kept)->picture.cacheKey();
+    // The card was selected before its last change: its picture is out of date.
+    std::shared_ptr<QSItem> item = mBoard->FindItem(changed);
+    item->SetSelected(true);
+    item->SetSelected(false);
+    ASSERT_TRUE(item->WasSelected());
+
+    mView->RefreshItemBoxCache(false);
+    EXPECT_EQ(Cached(kept)->picture.cacheKey(), keptPicture);
+    EXPECT_EQ(mView->GetForegroundEditor()->GetID(), changed)
+        << "only the card without a picture got an editor";
+    EXPECT_EQ(Cached(changed), nullptr);
+    ASSERT_NE(Cached(front), nullptr) << "the editor it replaced was pictured";
+}
+
+TEST_F(EditorsTest, TheEditorLaysItsControlsOutAtTheZoom) {
+    mBoard->SetZoomLevel(200);
+    mView->SetScrollOrigin({50, 50});
+    QKItemBox* box = BringUpInForeground(mA);
+    ASSERT_NE(box, nullptr);
+    // (100, 100) on the board is (50, 50) from the origin, twice that on the screen.
+    EXPECT_EQ(box->geometry(), QRect(100, 100, 480, 200));
+    for (const std::string key : {"Title", "PageGoal"}) {
+        SCOPED_TRACE(key);
+        QWidget* control = box->ControlForAttributeName(key);
+        ASSERT_NE(control, nullptr);
+        const QSAttributeControlSpec* spec = mBoard->FindItem(mA)->FindControlSpec(key);
+        ASSERT_NE(spec, nullptr);
+        EXPECT_EQ(control->geometry(), QRect(spec->mRect.x * 2, spec->mRect.y * 2,
+                                             spec->mRect.width * 2, spec->mRect.height * 2));
+        if (spec->mFont.GetSize() > 0)
+            EXPECT_EQ(control->font().pixelSize(), spec->mFont.GetSize() * 2);
+    }
+    EXPECT_NE(qobject_cast<QKTextEditControl*>(box->ControlForAttributeName("Title")), nullptr);
+    // The editor follows the view when it scrolls.
+    mView->SetScrollOrigin({0, 0});
+    EXPECT_EQ(box->pos(), QPoint(200, 200));
+}
+
+TEST_F(EditorsTest, ABodyTextIsShownInARichTextFieldLaidOutAtTheZoom) {
+    // The field's text runs its idle work on the program's timers.
+    const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
+    EXPECT_EQ(BringUpInForeground(mA)->ControlForAttributeName("Content"), nullptr)
+        << "a beat without a body text has no field for it";
+    auto* content = mScript.FindListItem(mB)->GetAttributeValue(QSListItemKeys::kContent);
+    ASSERT_NE(content, nullptr);
+    auto scrap = std::make_shared<QSSPScrapText>();
+    scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    content->SetValue(scrap);
+    mBoard->SetZoomLevel(150);
+    QKItemBox* box = BringUpInForeground(mB);
+    ASSERT_NE(box, nullptr);
+    auto* body = qobject_cast<QKRozavControl*>(box->ControlForAttributeName("Content"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(scrap->GetText()->GetScaling(), 1500);
+    EXPECT_FALSE(box->TakePicture().isNull());
+}
+
+TEST_F(EditorsTest, ATitleEditedInTheFieldReachesTheListItem) {
+    QKItemBox* box = BringUpInForeground(mA);
+    ASSERT_NE(box, nullptr);
+    auto* title = qobject_cast<QKTextEditControl*>(box->ControlForAttributeName("Title"));
+    ASSERT_NE(title, nullptr);
+    title->setText("Opening");
+    emit title->editingFinished();
+    const auto* value = mScript.FindListItem(mA)->GetAttributeValue(QSListItemKeys::kTitle);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->GetValue(), "Opening");
+}
+
+// Notes where the presses that reach a widget stand.
+class PressRecorder : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            mPresses.push_back(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    }
+    std::vector<QPoint> mPresses;
+};
+
+TEST_F(EditorsTest, AClickOnAnUnfocusedFieldIsTheBoardsAndAFocusedFieldKeepsIt) {
+    QKItemBox* box = BringUpInForeground(mA);
+    ASSERT_NE(box, nullptr);
+    auto* title = qobject_cast<QKTextEditControl*>(box->ControlForAttributeName("Title"));
+    ASSERT_NE(title, nullptr);
+    PressRecorder recorder;
+    mView->installEventFilter(&recorder);
+    const QPoint inField(5, 5);
+    const QPoint global = title->mapToGlobal(inField);
+    QMouseEvent press(QEvent::MouseButtonPress, inField, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &press);
+    ASSERT_EQ(recorder.mPresses.size(), 1u);
+    EXPECT_EQ(recorder.mPresses[0], mView->mapFromGlobal(global));
+
+    // The board starts editing the field: its clicks are its own from then on.
+    mScrollView.show();
+    mScrollView.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mScrollView));
+    ASSERT_TRUE(box->EditAtPoint({15, 15}));
+    ASSERT_TRUE(title->hasFocus());
+    QMouseEvent again(QEvent::MouseButtonPress, inField, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &again);
+    EXPECT_EQ(recorder.mPresses.size(), 1u);
+    EXPECT_EQ(mBoard->FindItem(mA)->GetEditState(), 0) << "the title is the card's control 0";
+}
+
+TEST_F(EditorsTest, RemovingACardDropsItsForegroundEditorUnpictured) {
+    BringUpInForeground(mA);
+    mView->RemoveCards({mB});
+    EXPECT_NE(mView->GetForegroundEditor(), nullptr);
+    mView->RemoveCards({mA});
+    EXPECT_EQ(mView->GetForegroundEditor(), nullptr);
+    EXPECT_EQ(Cached(mA), nullptr);
+}
+
+// A card that shows its focus in its colour.
+class FocusCard : public QSItem {
+public:
+    using QSItem::QSItem;
+    void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect) override {
+        graphics.FillRect(rect, HasFocus() ? QSColor::Black() : QSColor::White());
+    }
+};
+
+class FocusCardFactory : public qs::test::LassoCardFactory {
+public:
+    std::shared_ptr<QSDisplayDataBase> CreateItem(int8_t kind) override {
+        return std::make_shared<FocusCard>(kind);
+    }
+};
+
+TEST_F(BoardViewTest, APictureOfAFocusedCardShowsNoFocusAndTheCardKeepsIt) {
+    auto board = std::make_shared<qs::test::TestBoard>();
+    std::unique_ptr<QSDisplayItemFactory> factory = std::make_unique<FocusCardFactory>();
+    board->SetItemFactory(factory);
+    const QSUUID list = mScript.GetDefaultSubscriberID(-1);
+    mScript.AddBoard(1, board, &list);
+    board->SetInitialized();
+    const QSUUID id = AddCard(*board, "Focused", {10, 10, 100, 50});
+    const std::shared_ptr<QSItem> card = board->FindItem(id);
+    card->SetFocused(true);
+    QKBoardScrollView scroll;
+    scroll.resize(400, 300);
+    QKBoardView* view = scroll.GetBoardView();
+    view->InitWithBoard(board);
+    {
+        const QSScopedAction scope = view->ForegroundEditorScope(&id);
+        ASSERT_NE(view->GetSubViewFrom(id), nullptr);
+    }
+    view->CacheEditor({});
+    const auto cached = view->GetItemBoxMap().find(id);
+    ASSERT_NE(cached, view->GetItemBoxMap().end());
+    const QImage picture = cached->second.picture.toImage();
+    ASSERT_EQ(picture.size(), QSize(100, 50));
+    EXPECT_EQ(QColor(picture.pixel(50, 25)), QColor(Qt::white));
+    EXPECT_TRUE(card->HasFocus());
+}
+
+} // namespace
