@@ -3,7 +3,7 @@
 #include "board/model/QSDisplayBoard.h"
 
 #include "board/items/QSItem.h"
-#include "board/undo/QSBoardItemsUndoObject.h"
+#include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
 #include "script/document/QSScript.h"
@@ -77,7 +77,7 @@ void QSDisplayBoard::MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<i
 
 QSDisplayBoard::ItemMap::iterator QSDisplayBoard::RemoveItem(ItemMap::iterator entry) {
     const QSUUID id = entry->second;
-    if (QSBoardItemsUndoObject* undo = QSBoardItemsUndoObject::Recording(*this))
+    if (QSAddRemoveBeatUndoObject* undo = QSAddRemoveBeatUndoObject::Recording(*this, false))
         undo->KeepRemoved(*this, id);
     QSGenericRect<int> oldRect(0, 0, 0, 0);
     if (const std::shared_ptr<QSItem> item = FindItem(id))
