@@ -348,3 +348,40 @@ TEST_F(BeatUndoStepsTest, ColoursComeBackSelectingTheCardsButNotTheConnectors) {
     History().Redo();
     EXPECT_EQ(colorOf(1), red);
 }
+
+// A connector made or taken away is one step; coming back it is drawn again, never selected.
+TEST_F(BeatUndoStepsTest, ConnectorsComeAndGoUnselected) {
+    Beat(1, "A", {100, 100, 240, 100});
+    Beat(2, "B", {500, 100, 240, 100});
+    QSUUID link;
+    {
+        const QSUndoRecordingScope recording(*mRuru, 1050, false);
+        const std::shared_ptr<QSItem> made = mRuru->CreatePeerLink(Fixed(1), Fixed(2));
+        ASSERT_NE(made, nullptr);
+        link = made->GetID();
+    }
+    EXPECT_EQ(History().GetUndoTitle(), "Undo Connect");
+    History().Undo();
+    EXPECT_EQ(mRuru->FindPeerLink(Fixed(1), Fixed(2)), nullptr);
+    History().Redo();
+    EXPECT_NE(mRuru->FindPeerLink(Fixed(1), Fixed(2)), nullptr);
+    EXPECT_TRUE(Selected().empty());
+
+    History().Clear();
+    ASSERT_TRUE(mRuru->RemovePeerLinks(Fixed(1), Fixed(2)));
+    EXPECT_EQ(History().GetUndoTitle(), "Undo Disconnect");
+    mRuru->UnSelectAllItems();
+    History().Undo();
+    EXPECT_NE(mRuru->FindItem(link), nullptr);
+    EXPECT_TRUE(Selected().empty());
+}
+
+// A move whose board is gone undoes to nothing and still leaves its redo.
+TEST_F(BeatUndoStepsTest, AMoveWhoseBoardIsGoneLeavesAnEmptyRedo) {
+    Beat(1, "A", {100, 100, 240, 100});
+    mRuru->MoveItemsBy({Fixed(1)}, 40, 40, {0, 0});
+    ASSERT_TRUE(mScript.RemoveBoard(mRuru->GetSubscriberID()));
+    History().Undo();
+    EXPECT_EQ(mRuru->FindItem(Fixed(1))->GetRect(), Rect(140, 140, 240, 100));
+    EXPECT_EQ(History().GetRedoTitle(), "Redo Move");
+}
