@@ -108,6 +108,7 @@ public:
     // the length (both in eighths of a page) and the element's paragraph style, the first
     // outline element's when none is given. Runs as the command "SetListItemPageGoal" when the
     // text's delegate grants it. Answers the beat's subordinate number, -1 when nothing ran.
+    // A length below 0 is half a page.
     double SetListItemPageGoal(const QSUUID& id, double lengthEighths, const QSElement* element,
                                double positionEighths);
     // Hands the beat's goal as it is to the open step of the script's own that keeps goals.

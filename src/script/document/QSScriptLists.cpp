@@ -63,13 +63,13 @@ double QSScript::SetListItemPageGoal(const QSUUID& id, double lengthEighths,
         element = mElementList.GetElementOfType(QSElement::kOutline1);
     const int style =
         element != nullptr ? element->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID() : 0;
+    // A length of none (below 0) is half a page, never a negative one.
+    if (lengthEighths < 0)
+        lengthEighths = 4;
     QSObjectDelegateToken<QSSPText, QSUUID, double, int, double> token(
         mText.get(), "SetListItemPageGoal", true, id, lengthEighths, style, positionEighths);
     if (!token.TryAcquire())
         return -1.0;
-    // A length of none (below 0) is half a page, never a negative one.
-    if (lengthEighths < 0)
-        lengthEighths = 4;
     KeepPageGoalForUndo(beat);
     beat->SetPageGoal(positionEighths, &lengthEighths);
     if (QSAttributeValue<int>* styleID = beat->GetAttributeValue(QSListItemKeys::kStyleID))

@@ -52,7 +52,9 @@ void QSBeatPageGoalUndo::SetValue(std::int32_t code, std::intptr_t value) {
             KeepGoals(*reinterpret_cast<const std::list<std::shared_ptr<QSListItem>>*>(value));
         return;
     default:
-        QSQuillstoneRozavUndo::SetValue(code, value);
+        // Without a text there is no text to record.
+        if (GetText() != nullptr)
+            QSQuillstoneRozavUndo::SetValue(code, value);
     }
 }
 
