@@ -102,6 +102,31 @@ TEST_F(PageGoalUndoTest, TheFirstGoalOfABeatIsKeptAndOnlyGoalStepsTakeThem) {
     EXPECT_FALSE(mUndo->CanUndo());
 }
 
+// A goal step also carries the text its recording changed (a scene moved with its beat): both
+// come back, and both are redone.
+TEST_F(PageGoalUndoTest, TheTextOfAGoalStepComesBackWithTheGoals) {
+    const std::shared_ptr<QSListItem> beat = NewBeat();
+    mScript->SetListItemPageGoal(beat->GetUUID(), 8, nullptr, 8);
+    const ScriptState before = State();
+    {
+        const QSUndoRecordingScope recording(mActions, QSBeatPageGoalUndo::kGoalsChanging);
+        mScript->SetListItemPageGoal(beat->GetUUID(), 8, nullptr, 24);
+        const QSUndoRecordingScope typing(*mText, 1000);
+        mText->InsertText("Moved. ", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
+    }
+    const ScriptState after = State();
+    ASSERT_NE(after.text, before.text);
+    ASSERT_EQ(mUndo->GetUndoCount(), 1u);
+    for (int round = 0; round < 2; ++round) {
+        mUndo->Undo();
+        EXPECT_EQ(State().text, before.text) << "round " << round;
+        EXPECT_EQ(Goal(*beat).first, 1.0);
+        mUndo->Redo();
+        EXPECT_EQ(State().text, after.text) << "round " << round;
+        EXPECT_EQ(Goal(*beat).first, 3.0);
+    }
+}
+
 // The script asks the installed makers first; the text makes what they do not.
 TEST_F(PageGoalUndoTest, TheScriptAsksItsMakersBeforeItsText) {
     mMakers->Install(5000, [](std::int32_t code, QSScript& s) {
