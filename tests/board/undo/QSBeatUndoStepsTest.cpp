@@ -385,3 +385,19 @@ TEST_F(BeatUndoStepsTest, AMoveWhoseBoardIsGoneLeavesAnEmptyRedo) {
     EXPECT_EQ(mRuru->FindItem(Fixed(1))->GetRect(), Rect(140, 140, 240, 100));
     EXPECT_EQ(History().GetRedoTitle(), "Redo Move");
 }
+
+// A card that shows content linked from the script comes back without taking the selection.
+TEST_F(BeatUndoStepsTest, ACardShowingLinkedContentComesBackUnselected) {
+    const std::shared_ptr<QSListItem> beat = Beat(1, "A", {100, 100, 240, 100});
+    auto* linked = beat->GetAttributeValue(QSListItemKeys::kLinkedContent);
+    ASSERT_NE(linked, nullptr);
+    ASSERT_NE(mScript.GetSPText(), nullptr);
+    linked->SetValue(mScript.GetSPText());
+    {
+        const QSUndoRecordingScope recording(*mRuru, 1048);
+        mScript.DeleteListItem(Fixed(1));
+    }
+    History().Undo();
+    EXPECT_NE(mRuru->FindItem(Fixed(1)), nullptr);
+    EXPECT_TRUE(Selected().empty());
+}
