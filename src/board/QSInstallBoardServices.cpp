@@ -2,6 +2,7 @@
 
 #include "board/clipboard/QSListItemsTextPaste.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
+#include "board/undo/QSBoardUndoMakers.h"
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "script/document/QSScriptBoardFactory.h"
@@ -39,4 +40,5 @@ void QSInstallBoardServices() {
     QSAbstractSingleton<QSXMLScriptSections>::The().Install(
         QSXMLDisplayBoardsNode::kElement, std::make_unique<QSDisplayBoardsSection>());
     QSAbstractSingleton<QSListItemsPaster>::Install(std::make_unique<QSBoardListItemsPaster>());
+    QSInstallBoardUndoMakers();
 }

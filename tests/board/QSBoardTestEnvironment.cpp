@@ -1,7 +1,18 @@
-// New scripts of the board tests take their elements from the source tree's template.
+// New scripts of the board tests take their elements from the source tree's template, and the
+// boards' undo steps from the boards' makers.
+#include "board/undo/QSBoardUndoMakers.h"
 #include "support/xml/SourceScriptTemplate.h"
 
 namespace {
+
+class BoardUndoMakersEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { QSInstallBoardUndoMakers(); }
+};
+
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new SourceScriptTemplateEnvironment);
+[[maybe_unused]] ::testing::Environment* const kUndoMakers =
+    ::testing::AddGlobalTestEnvironment(new BoardUndoMakersEnvironment);
+
 } // namespace

@@ -1,9 +1,6 @@
 #include "board/model/QSDisplayBoard.h"
 
 #include "board/items/QSItem.h"
-#include "board/undo/QSBoardItemsUndoObject.h"
-#include "board/undo/QSBoardResizeUndoObject.h"
-#include "board/undo/QSBoardUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
 #include "core/notify/QSBoardMessages.h"
@@ -99,15 +96,7 @@ QSUndoMgr* QSDisplayBoard::GetUndoMgr() {
 std::unique_ptr<QSUndoObject> QSDisplayBoard::MakeUndo(std::int32_t actionId) {
     if (mScript == nullptr)
         return nullptr;
-    // Card moves and arrangements put the cards back themselves; other steps are the script's.
-    if (QSBoardUndoObject::IsBoardAction(actionId))
-        return std::make_unique<QSBoardUndoObject>(actionId, weak_from_this());
-    // A resized card takes back its rectangle from before the gesture.
-    if (actionId == QSBoardResizeUndoObject::kResizeAction)
-        return std::make_unique<QSBoardResizeUndoObject>(weak_from_this());
-    // Cards added and removed come back and go again themselves.
-    if (QSBoardItemsUndoObject::IsItemsAction(actionId))
-        return std::make_unique<QSBoardItemsUndoObject>(actionId);
+    // The boards' steps are made where the script makes its own.
     return mScript->MakeUndo(actionId);
 }
 

@@ -4,7 +4,7 @@
 
 #include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
-#include "board/undo/QSBoardItemsUndoObject.h"
+#include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
 #include "script/document/QSScript.h"
@@ -86,7 +86,7 @@ void QSDisplayBoard::MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<i
 
 QSDisplayBoard::ItemMap::iterator QSDisplayBoard::RemoveItem(ItemMap::iterator entry) {
     const QSUUID id = entry->second;
-    if (QSBoardItemsUndoObject* undo = QSBoardItemsUndoObject::Recording(*this))
+    if (QSAddRemoveBeatUndoObject* undo = QSAddRemoveBeatUndoObject::Recording(*this, false))
         undo->KeepRemoved(*this, id);
     QSGenericRect<int> oldRect(0, 0, 0, 0);
     if (const std::shared_ptr<QSItem> item = FindItem(id))

@@ -2,7 +2,7 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
 #include "board/items/QSItem.h"
-#include "board/undo/QSBoardResizeUndoObject.h"
+#include "board/undo/QSBeatResizeUndo.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSContextMenu.h"
@@ -22,6 +22,8 @@ constexpr const char* kGroup = "RuruRired";
 constexpr int kBeatKind = 2;
 constexpr QSListItemType kLinkListType = 6;
 constexpr std::int32_t kDeleteAction = 1048;
+// The undo group a resize holds for its whole gesture.
+constexpr std::int32_t kResizeAction = 1067;
 // The virtual key code of Command (Ctrl here).
 constexpr std::int32_t kCommandKeyCode = 55;
 // Boundary locations below this are inside a card, not on its edges.
@@ -132,8 +134,8 @@ void QSBeatDisplayBoard::TrackMouseDrag(const QSGenericPoint<int>& point,
                 }
                 SetTrackingMode(kResizing);
                 SetResizeEdges(GetBoundaryLocation());
-                BeginUndoGroup(this, QSBoardResizeUndoObject::kResizeAction);
-                SetUndoValue(QSBoardResizeUndoObject::kResizedCard,
+                BeginUndoGroup(this, kResizeAction);
+                SetUndoValue(QSBeatResizeUndo::kResizedItem,
                              reinterpret_cast<std::intptr_t>(&id));
                 SetUndoValue(QSBoardChangeCodes::kBoardChanging,
                              reinterpret_cast<std::intptr_t>(&GetSubscriberID()));

@@ -2,7 +2,7 @@
 #include "board/items/QSItem.h"
 #include "board/commands/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
-#include "board/undo/QSBoardItemsUndoObject.h"
+#include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
 #include "script/document/QSScript.h"
@@ -13,7 +13,7 @@
 void QSDisplayBoard::RecordAddedListItem(const std::shared_ptr<QSListItem>& item) {
     if (!item)
         return;
-    if (QSBoardItemsUndoObject* undo = QSBoardItemsUndoObject::Recording(*this))
+    if (QSAddRemoveBeatUndoObject* undo = QSAddRemoveBeatUndoObject::Recording(*this, true))
         undo->KeepAdded(*this, item->GetUUID());
 }
 

@@ -6,6 +6,7 @@
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSSPTextUndoMgrDelegate.h"
+#include "script/undo/QSScriptUndoMakers.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -110,6 +111,8 @@ QSScript::Speaker QSScript::FindSpeaker(const QSPositionSpec& position, bool rem
 }
 
 std::unique_ptr<QSUndoObject> QSScript::MakeUndo(int32_t kind) {
+    if (std::unique_ptr<QSUndoObject> own = CreateScriptUndoObject(kind, *this))
+        return own;
     if (!mText)
         return std::make_unique<QSUndoObject>();
     return mText->MakeUndo(kind);

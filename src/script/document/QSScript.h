@@ -75,8 +75,8 @@ public:
         return FindSpeaker(position, removeParenthetical);
     }
 
-    // The script's own undo objects come with its editing; other kinds are the script text's.
-    // A plain undo object only when there is no text.
+    // The step an installed maker makes for the kind (the boards' steps) comes first; other
+    // kinds are the script text's. A plain undo object only when there is no text.
     std::unique_ptr<QSUndoObject> MakeUndo(int32_t kind);
     // Records the edits of the script text; its delegate posts "Doc Modified" after each step.
     QSUndoMgr& GetUndoMgr() { return mUndoMgr; }
@@ -108,8 +108,11 @@ public:
     // the length (both in eighths of a page) and the element's paragraph style, the first
     // outline element's when none is given. Runs as the command "SetListItemPageGoal" when the
     // text's delegate grants it. Answers the beat's subordinate number, -1 when nothing ran.
+    // A length below 0 is half a page.
     double SetListItemPageGoal(const QSUUID& id, double lengthEighths, const QSElement* element,
                                double positionEighths);
+    // Hands the beat's goal as it is to the open step of the script's own that keeps goals.
+    void KeepPageGoalForUndo(const std::shared_ptr<QSListItem>& beat);
     // Moves the outline items with the identifiers, and their script text, to the position;
     // answers the range of the moved text. Until the boards keep outlines, nothing moves and
     // the answer is a caret at the position.

@@ -4,6 +4,8 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/text/QSSPText.h"
+#include "script/undo/QSBeatPageGoalUndo.h"
+#include "script/undo/QSScriptUndo.h"
 
 namespace {
 // The kinds whose items can carry a page goal, in the order they are searched.
@@ -37,6 +39,18 @@ std::shared_ptr<QSListItem> QSScript::FindListItem(const QSUUID& id) const {
     return mListMgr.GetListItem(id, kind);
 }
 
+void QSScript::KeepPageGoalForUndo(const std::shared_ptr<QSListItem>& beat) {
+    // Only the script's own steps know the code; a step of the text would take it for one of
+    // its own events.
+    QSUndoObject* step = mUndoMgr.GetCurrentUndo();
+    if (dynamic_cast<QSScriptUndo*>(step) == nullptr &&
+        dynamic_cast<QSBeatPageGoalUndo*>(step) == nullptr)
+        return;
+    const std::list<std::shared_ptr<QSListItem>> beats{beat};
+    mUndoMgr.SetCurrentUndoValue(QSBeatPageGoalUndo::kGoalsChanging,
+                                 reinterpret_cast<std::intptr_t>(&beats));
+}
+
 double QSScript::SetListItemPageGoal(const QSUUID& id, double lengthEighths,
                                      const QSElement* element, double positionEighths) {
     std::shared_ptr<QSListItem> beat;
@@ -49,10 +63,14 @@ double QSScript::SetListItemPageGoal(const QSUUID& id, double lengthEighths,
         element = mElementList.GetElementOfType(QSElement::kOutline1);
     const int style =
         element != nullptr ? element->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID() : 0;
+    // A length of none (below 0) is half a page, never a negative one.
+    if (lengthEighths < 0)
+        lengthEighths = 4;
     QSObjectDelegateToken<QSSPText, QSUUID, double, int, double> token(
         mText.get(), "SetListItemPageGoal", true, id, lengthEighths, style, positionEighths);
     if (!token.TryAcquire())
         return -1.0;
+    KeepPageGoalForUndo(beat);
     beat->SetPageGoal(positionEighths, &lengthEighths);
     if (QSAttributeValue<int>* styleID = beat->GetAttributeValue(QSListItemKeys::kStyleID))
         styleID->SetValue(style);

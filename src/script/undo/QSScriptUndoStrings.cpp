@@ -29,4 +29,23 @@ const QSStringResourceID kRejectAllChanges(kTable);
 const QSStringResourceID kOmitScene(kTable);
 const QSStringResourceID kTrackingOn(kTable);
 const QSStringResourceID kTrackingOff(kTable);
+const QSStringResourceID kNewBeat(kTable);
+// 20
+const QSStringResourceID kDeleteBeat(kTable);
+const QSStringResourceID kCutBeat(kTable);
+const QSStringResourceID kConnect(kTable);
+const QSStringResourceID kDisconnect(kTable);
+const QSStringResourceID kConnectionColor(kTable);
+const QSStringResourceID kSet(kTable);
+const QSStringResourceID kOutlineGoal(kTable);
+const QSStringResourceID kMove(kTable);
+const QSStringResourceID kTyping(kTable);
+const QSStringResourceID kColorChange(kTable);
+// 30
+const QSStringResourceID kArrange(kTable);
+const QSStringResourceID kMakeColumn(kTable);
+const QSStringResourceID kMakeRow(kTable);
+const QSStringResourceID kSize(kTable);
+const QSStringResourceID kDropImage(kTable);
+const QSStringResourceID kUnhandled(kTable);
 } // namespace QSScriptUndoStrings

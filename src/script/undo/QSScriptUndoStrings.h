@@ -23,4 +23,23 @@ extern const QSStringResourceID kRejectAllChanges;
 extern const QSStringResourceID kOmitScene;
 extern const QSStringResourceID kTrackingOn;
 extern const QSStringResourceID kTrackingOff;
+// The boards' steps.
+extern const QSStringResourceID kNewBeat;
+extern const QSStringResourceID kDeleteBeat;
+extern const QSStringResourceID kCutBeat;
+extern const QSStringResourceID kConnect;
+extern const QSStringResourceID kDisconnect;
+extern const QSStringResourceID kConnectionColor;
+// "Set" and "Outline Goal" name the goal steps together: "Set Outline Goal".
+extern const QSStringResourceID kSet;
+extern const QSStringResourceID kOutlineGoal;
+extern const QSStringResourceID kMove;
+extern const QSStringResourceID kTyping;
+extern const QSStringResourceID kColorChange;
+extern const QSStringResourceID kArrange;
+extern const QSStringResourceID kMakeColumn;
+extern const QSStringResourceID kMakeRow;
+extern const QSStringResourceID kSize;
+extern const QSStringResourceID kDropImage;
+extern const QSStringResourceID kUnhandled;
 } // namespace QSScriptUndoStrings

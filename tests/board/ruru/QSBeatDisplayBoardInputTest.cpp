@@ -224,11 +224,11 @@ TEST_F(RuruEditTest, AResizeIsOneUndoStepAndOneSetItemRectHeldWithTheFinalRectan
     EXPECT_EQ(mEvents, Calls{"ResizeBeat"});
     EXPECT_EQ(mBoard->GetTrackingMode(), QSDisplayBoard::kNoTracking);
     ASSERT_EQ(history.GetUndoCount(), 1u);
-    EXPECT_EQ(history.GetUndoTitle(), "Undo Resize Card");
+    EXPECT_EQ(history.GetUndoTitle(), "Undo Size");
 
     history.Undo();
     EXPECT_EQ(RectOf("a"), Rect(0, 0, 240, 100));
-    EXPECT_EQ(history.GetRedoTitle(), "Redo Resize Card");
+    EXPECT_EQ(history.GetRedoTitle(), "Redo Size");
     history.Redo();
     EXPECT_EQ(RectOf("a"), Rect(0, 0, 300, 100));
     history.Undo();

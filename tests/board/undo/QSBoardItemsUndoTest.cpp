@@ -1,5 +1,5 @@
 #include "board/clipboard/RuruClipboardFixture.h"
-#include "board/undo/QSBoardItemsUndoObject.h"
+#include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "support/core/ScopedStringTables.h"
@@ -46,13 +46,13 @@ TEST_F(BoardItemsUndoTest, ANewCardIsUndoneRedoneAndUndoneAgain) {
     const auto made = Cards(*mRuru);
     const std::shared_ptr<QSListItem> item = mScript.FindListItem(id);
     EXPECT_EQ(undo.GetUndoCount(), steps + 1);
-    EXPECT_EQ(undo.GetUndoTitle(), "Undo Add Cards");
+    EXPECT_EQ(undo.GetUndoTitle(), "Undo New Beat");
 
     undo.Undo();
     EXPECT_EQ(Cards(*mRuru),
               (std::list<std::pair<QSUUID, Rect>>{{Fixed(1), {100, 100, 240, 100}}}));
     EXPECT_EQ(mScript.FindListItem(id), nullptr);
-    EXPECT_EQ(undo.GetRedoTitle(), "Redo Add Cards");
+    EXPECT_EQ(undo.GetRedoTitle(), "Redo New Beat");
 
     undo.Redo();
     // The same list item, at its frame and in front of the older card.

@@ -1,6 +1,6 @@
 #include "board/undo/QSBoardUndo.h"
 
-#include "board/undo/QSBoardUndoObject.h"
+#include "board/undo/QSBeatRectangleUndo.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "support/board/BoardFixture.h"
@@ -177,12 +177,12 @@ TEST_F(BoardUndoTest, AMoveOfCardsIsUndoneRedoneAndUndoneAgain) {
     mBoard->MoveItemsBy({mA, mB}, 40, 20, {0, 0});
     ASSERT_EQ(RectOf(mA), QSGenericRect<int>(40, 20, 240, 100));
     ASSERT_TRUE(history.CanUndo());
-    EXPECT_EQ(history.GetUndoTitle(), "Undo Move Cards");
+    EXPECT_EQ(history.GetUndoTitle(), "Undo Move");
 
     history.Undo();
     EXPECT_EQ(RectOf(mA), QSGenericRect<int>(0, 0, 240, 100));
     EXPECT_EQ(RectOf(mB), QSGenericRect<int>(400, 0, 240, 100));
-    EXPECT_EQ(history.GetRedoTitle(), "Redo Move Cards");
+    EXPECT_EQ(history.GetRedoTitle(), "Redo Move");
     history.Redo();
     EXPECT_EQ(RectOf(mA), QSGenericRect<int>(40, 20, 240, 100));
     EXPECT_EQ(RectOf(mB), QSGenericRect<int>(440, 20, 240, 100));
