@@ -250,7 +250,10 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest, TheUndoTargetIsTheBoardAndAForeignHi
     manager.PushDelegate(&undo);
     const QSUUID card = AddCard(*mRuru);
     {
+        // As every move does, the step is told its board before the card moves.
         const QSUndoRecordingScope recording(static_cast<QSUndoable&>(*mRuru), 1055);
+        mRuru->SetUndoValue(QSBoardChangeCodes::kBoardChanging,
+                            reinterpret_cast<std::intptr_t>(&mRuru->GetSubscriberID()));
         mRuru->MoveItemRect(*mRuru->FindItem(card), 10, 0, {0, 0}, false);
     }
     ASSERT_TRUE(manager.CanUndo());
