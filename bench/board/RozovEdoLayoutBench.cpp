@@ -24,6 +24,8 @@ struct StripOfScript {
     StripOfScript() : script(qs::bench::BuildScript(kParagraphs)) {
         script->SetLoaded(true);
         script->SetTargetScriptLength(120);
+        // As the script's window lays it out.
+        script->GetSPText()->GetPageCount(true);
         script->AddBoard(QSScriptBoardFactory::kRozovEdo, strip);
         for (int n = 0; n < kBeats; ++n) {
             const std::shared_ptr<QSListItem> beat =

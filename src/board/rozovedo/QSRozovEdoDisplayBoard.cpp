@@ -121,6 +121,10 @@ void QSRozovEdoDisplayBoard::InitFromScript() {
         const QSUUID subscriber = script->GetDefaultSubscriberID(kListType);
         SetSubscriber(subscriber, script->GetSubscriberList(subscriber));
         SetNeedsRefresh();
+        // The script has only been read: its window lays it out next, and the strip follows
+        // once the script has paginated.
+        mMeasuresPages = false;
+        const QSScopedAction measureAgain([this] { mMeasuresPages = true; });
         RefreshItems();
     }
     SetInitialized();

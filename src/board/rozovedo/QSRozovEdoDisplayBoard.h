@@ -212,4 +212,5 @@ private:
     QSGenericRect<int> mRulerRect{0, 0, 0, 0};
     bool mNeedsRefresh = false;
     bool mReadFromFile = false;
+    bool mMeasuresPages = true;
 };

@@ -73,8 +73,10 @@ bool QSRozovEdoDisplayBoard::RecalculateDisplayArea(int) {
     if (!mNeedsRefresh || script == nullptr || !script->GetSPText())
         return false;
     QSSPText& text = *script->GetSPText();
-    // A length from a file may be anything: the strip counts no page past its off-strip mark.
-    const int pages = std::clamp(text.GetPageCount(true), 0, kMaxPages);
+    // The pages laid out so far: the strip never lays the script out itself, so that a script
+    // opened into its window is laid out once, by the window. A length from a file may be
+    // anything: the strip counts no page past its off-strip mark.
+    const int pages = std::clamp(text.GetPageCount(false), 0, kMaxPages);
     const int target = std::clamp(script->GetTargetScriptLength(), 0, kMaxPages);
     const int longest = std::max(pages, target);
     const std::size_t capacity = static_cast<std::size_t>(8 * kMaxPages);
@@ -137,6 +139,10 @@ double QSRozovEdoDisplayBoard::GetPagePosition(int offset) {
         return 0.0;
     offset = std::min(offset, static_cast<int>(text->GetTextLength()));
     const int page = std::max(text->GetPageAt(QSPositionSpec(offset), false), 0);
+    // Measuring down a page lays its lines out: while the script is being opened the strip
+    // takes whole pages and leaves the layout to the script's window.
+    if (!mMeasuresPages)
+        return page;
     const int pageStart = text->GetPageRange(page).start;
     const int usable = QSScriptUtils::GetUsablePageHeight(*text);
     double position = page;

@@ -78,7 +78,7 @@ TEST_F(RozovEdoScriptSyncTest, SceneCardsAreReusedInOrderAndTheSurplusGoes) {
 TEST_F(RozovEdoScriptSyncTest, SceneCardsSpanTheirScenesInTheSceneLane) {
     Write({{QSElement::kSceneHeading, "INT. A - DAY"}, {QSElement::kAction, "Rain."},
            {QSElement::kSceneHeading, "INT. B - DAY"}});
-    mStrip->RefreshItems();
+    Paginate();
     const auto cards = SceneCards();
     ASSERT_EQ(cards.size(), 2u);
     const QSGenericRect<int> lane = mStrip->GetLaneRect(0);

@@ -30,6 +30,12 @@ protected:
         return item;
     }
 
+    // The script laid out to its end, as its window lays it out, and the strip after it.
+    void Paginate() {
+        mScript.GetSPText()->GetPageCount(true);
+        mStrip->RefreshItems();
+    }
+
     // The scene cards' indexes and frames in script order.
     std::vector<std::pair<int, QSGenericRect<int>>> SceneCards() {
         std::vector<std::pair<int, QSGenericRect<int>>> cards;
