@@ -10,6 +10,7 @@
 #include "core/prefs/QSColor.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -213,4 +214,25 @@ private:
     bool mNeedsRefresh = false;
     bool mReadFromFile = false;
     bool mMeasuresPages = true;
+    // The page last measured in one pass of page positions.
+    struct PageWalk {
+        // Keeps the walk while it lives; every question outside a pass starts afresh.
+        struct Pass {
+            explicit Pass(PageWalk& walk) : mWalk(walk) {
+                mWalk.active = true;
+                mWalk.page = -1;
+            }
+            ~Pass() { mWalk.active = false; }
+            Pass(const Pass&) = delete;
+            Pass& operator=(const Pass&) = delete;
+            PageWalk& mWalk;
+        };
+        bool active = false;
+        int page = -1;
+        int pageStart = 0;
+        // The layout's y of the page's first line.
+        int top = 0;
+        int64_t inserted = 0;
+    };
+    PageWalk mPageWalk;
 };

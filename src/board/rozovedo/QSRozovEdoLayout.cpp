@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <optional>
 #include <stdexcept>
 
 using namespace QSListItemKeys;
@@ -143,17 +145,24 @@ double QSRozovEdoDisplayBoard::GetPagePosition(int offset) {
     // takes whole pages and leaves the layout to the script's window.
     if (!mMeasuresPages)
         return page;
-    const int pageStart = text->GetPageRange(page).start;
+    // The page's start is found once a pass: a pass over the scenes asks page by page.
+    PageWalk& walk = mPageWalk;
+    if (!walk.active || walk.page != page) {
+        walk.page = page;
+        walk.pageStart = text->GetPageRange(page).start;
+        walk.top = text->GetLineRect(false, false, QSPositionSpec(walk.pageStart)).y;
+        walk.inserted = 0;
+        for (const QSPageRun& run : text->GetLockedPageMgr().GetPageRuns())
+            if (run.mStart >= 0 && run.mStart < walk.pageStart)
+                walk.inserted += std::clamp<int64_t>(run.mRemovedAfter, 0, kMaxPages);
+    }
+    // Down the page to the bottom of the line that holds the text before the offset.
+    const QSGenericRect<int> line = text->GetLineRect(false, false, QSPositionSpec(offset - 1));
+    const int64_t down = static_cast<int64_t>(line.GetBottom()) - walk.top;
     const int usable = QSScriptUtils::GetUsablePageHeight(*text);
-    double position = page;
-    if (usable > 0 && offset > pageStart)
-        position += static_cast<double>(QSScriptUtils::GetRangeHeight(
-                        *text, QSGenericRange<int>(pageStart, offset))) /
-                    usable;
-    const QSLockedPageMgr& locked = text->GetLockedPageMgr();
-    for (const QSPageRun& run : locked.GetPageRuns())
-        if (run.mStart >= 0 && run.mStart < pageStart)
-            position += static_cast<double>(std::clamp<int64_t>(run.mRemovedAfter, 0, kMaxPages));
+    double position = page + static_cast<double>(walk.inserted);
+    if (usable > 0 && down > 0)
+        position += std::min(static_cast<double>(down) / usable, 1.0);
     return position;
 }
 
@@ -172,7 +181,9 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
             inserted.push_back(mark.mX);
     const int textLength = script->GetSPText()->GetTextLength();
     std::vector<std::shared_ptr<QSItem>> placed;
-    for (const QSUUID& id : GetSceneItemIdList()) {
+    const std::list<QSUUID> sceneCards = GetSceneItemIdList();
+    std::optional<PageWalk::Pass> pass(std::in_place, mPageWalk);
+    for (const QSUUID& id : sceneCards) {
         const std::shared_ptr<QSItem> item = FindItem(id);
         if (!item)
             continue;
@@ -201,6 +212,7 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
             scene->SetMarkers(std::vector<double>(inserted));
         }
     }
+    pass.reset();
     UpdateScriptLocation();
     mContentWidth = std::max(mScenesEnd, GetStripWidth());
     ForEachBoardDelegate([this, &placed](QSDisplayBoardDelegate& d) { d.DidUpdateItems(*this, placed); });

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using qs::test::RozovEdoTest;
@@ -78,6 +79,8 @@ TEST_F(RozovEdoScriptSyncTest, SceneCardsAreReusedInOrderAndTheSurplusGoes) {
 TEST_F(RozovEdoScriptSyncTest, SceneCardsSpanTheirScenesInTheSceneLane) {
     Write({{QSElement::kSceneHeading, "INT. A - DAY"}, {QSElement::kAction, "Rain."},
            {QSElement::kSceneHeading, "INT. B - DAY"}});
+    // One page across the whole strip.
+    mScript.SetTargetScriptLength(1);
     Paginate();
     const auto cards = SceneCards();
     ASSERT_EQ(cards.size(), 2u);
@@ -127,6 +130,21 @@ TEST_F(RozovEdoScriptSyncTest, ARefreshDropsCardsWhoseBeatsLeftTheScript) {
     mStrip->RefreshItems();
     EXPECT_FALSE(mStrip->FindItemEntry(beat->GetUUID()));
     EXPECT_TRUE(mStrip->GetSelectedItemIDs().empty());
+}
+
+TEST_F(RozovEdoScriptSyncTest, ANewSceneColourRedrawsOnlyItsSelectedCard) {
+    Write({{QSElement::kSceneHeading, "INT. A - DAY"}, {QSElement::kSceneHeading, "INT. B - DAY"}});
+    const std::list<QSUUID> cards = mStrip->GetSceneItemIdList();
+    ASSERT_EQ(cards.size(), 2u);
+    mStrip->SelectItemByID(cards.back());
+    const int second = mScript.GetScene(1).GetRange().start;
+    const std::size_t before = mStripDelegate->Calls("update").size();
+    for (const int offset : {0, second}) {
+        const QSGenericMessage changed(QSNotificationNames::kSceneColorChanged,
+                                       std::to_string(offset));
+        Dispatch(changed);
+    }
+    EXPECT_EQ(mStripDelegate->Calls("update").size(), before + 1);
 }
 
 TEST_F(RozovEdoScriptSyncTest, ANewTargetLengthLaysTheStripOutAgainAndRedrawsIt) {
