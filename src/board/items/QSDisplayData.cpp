@@ -67,8 +67,8 @@ void QSDisplayData::SetRect(const QSGenericRect<int>& rect) {
         const int64_t minHeight = std::max<int64_t>(board->GetGridSize(), kMinCardHeight);
         const int64_t x = ConstrainAxis(rect.x, width, mRect.x, kMinCardWidth, kMinCardWidth);
         const int64_t y = ConstrainAxis(rect.y, height, mRect.y, minHeight, kMinCardHeight);
-        frame = bounds = {OriginToInt(x, width), OriginToInt(y, height),
-                          static_cast<int>(width), static_cast<int>(height)};
+        frame = bounds = {OriginToInt(x, width), OriginToInt(y, height), static_cast<int>(width),
+                          static_cast<int>(height)};
         break;
     }
     case kDefaultSizedList:

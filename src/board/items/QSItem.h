@@ -5,9 +5,9 @@
 #include "board/items/QSAttributeControlSpec.h"
 #include "board/items/QSDisplayData.h"
 #include "core/base/QSUUID.h"
-#include "core/geometry/QSGenericRange.h"
-#include "core/geometry/QSGenericDimension.h"
 #include "core/events/QSMouseEvent.h"
+#include "core/geometry/QSGenericDimension.h"
+#include "core/geometry/QSGenericRange.h"
 #include "core/lists/QSListItem.h"
 
 #include <optional>

@@ -252,9 +252,11 @@ void QSRozovEdoDisplayBoard::Notify(const QSNotification& notification) {
         if (notification.GetSubject() != script)
             return;
         InitFromScript();
-        const bool hasLocation = std::any_of(GetItemMap().begin(), GetItemMap().end(), [](const auto& e) {
-            return e.first == QSRozovEdoScriptLocationItem::kItemType;
-        });
+        const bool hasLocation =
+            std::any_of(GetItemMap().begin(), GetItemMap().end(), [this](const auto& entry) {
+                return entry.first == QSRozovEdoScriptLocationItem::kItemType &&
+                       FindItem(entry.second) != nullptr;
+            });
         if (!hasLocation) {
             const auto made = CreateListItem(QSRozovEdoScriptLocationItem::kItemType, -1);
             if (made.first)

@@ -70,7 +70,7 @@ public:
     // added to the board's list; the index goes to scene cards and outline markers. Both empty
     // for kind 0 or 7 and above.
     std::pair<std::shared_ptr<QSListItem>, std::shared_ptr<QSItem>> CreateListItem(QSItemType kind,
-                                                                                    int index);
+                                                                                   int index);
     // Laid out again and moved behind (in front of) the others of its rank; the delegates hear
     // of it even when the order stays.
     void PushListItemToBack(const QSUUID& id) override;

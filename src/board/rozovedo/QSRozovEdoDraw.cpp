@@ -24,8 +24,8 @@ constexpr QSColor kInsertedGrey(52000, 52000, 52000);
 constexpr QSColor kPastTargetRed(60909, 7967, 9252);
 constexpr QSColor kHintGrey(35840, 35840, 35840);
 
-constexpr std::array<int, 13> kLabelSteps{1, 2, 5, 10, 25, 50, 100, 250, 500, 1000, 2500, 5000,
-                                          10000};
+constexpr std::array<int, 13> kLabelSteps{1,   2,   5,    10,   25,   50,   100,
+                                          250, 500, 1000, 2500, 5000, 10000};
 
 QSFontSpec LabelFont(const QSColor& color, const QSColor& background) {
     QSFontSpec font("Helvetica", 10, 0, color, background, 0, 0, 0, 0, 0, 0, 0);

@@ -109,8 +109,7 @@ bool QSRozovEdoDisplayBoard::RecalculateDisplayArea(int) {
                 numbered += static_cast<int>(further);
         }
         for (int page = numbered; page <= target && mEighths.size() < capacity; ++page)
-            AddPage(static_cast<uint64_t>(page), false, false, 0, std::to_string(page),
-                    pageNumber);
+            AddPage(static_cast<uint64_t>(page), false, false, 0, std::to_string(page), pageNumber);
     } else {
         for (int page = 0; page < longest; ++page)
             AddPage(static_cast<uint64_t>(page), false, false, 0, text.FormatPageNumber(page),
@@ -201,9 +200,10 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
         const int x1 = static_cast<int>(std::lround(GetPagePosition(range.start) * scale));
         const int x2 = static_cast<int>(std::lround(GetPagePosition(range.end) * scale));
         const QSGenericRect<int> rect =
-            outline ? QSGenericRect<int>(x1 - static_cast<int>(std::lround(kOutlineMarkerWidth * 0.5)),
-                                         lane.y, kOutlineMarkerWidth, lane.height)
-                    : QSGenericRect<int>(x1, lane.y, x2 - x1, lane.height);
+            outline
+                ? QSGenericRect<int>(x1 - static_cast<int>(std::lround(kOutlineMarkerWidth * 0.5)),
+                                     lane.y, kOutlineMarkerWidth, lane.height)
+                : QSGenericRect<int>(x1, lane.y, x2 - x1, lane.height);
         item->SetRect(rect);
         placed.push_back(item);
         mScenesEnd = rect.x + rect.width - mLeftInset - mRightInset;
@@ -215,7 +215,8 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
     pass.reset();
     UpdateScriptLocation();
     mContentWidth = std::max(mScenesEnd, GetStripWidth());
-    ForEachBoardDelegate([this, &placed](QSDisplayBoardDelegate& d) { d.DidUpdateItems(*this, placed); });
+    ForEachBoardDelegate(
+        [this, &placed](QSDisplayBoardDelegate& d) { d.DidUpdateItems(*this, placed); });
     std::vector<QSUUID> others;
     for (const auto& [kind, id] : GetItemMap())
         if (kind != QSRozovEdoSceneItem::kItemType)
@@ -225,7 +226,8 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
             LayoutItem(*item);
     if (mContentWidth > mScenesEnd) {
         const QSGenericRect<int> rest(mScenesEnd, lane.y, mContentWidth - mScenesEnd, lane.height);
-        ForEachBoardDelegate([this, &rest](QSDisplayBoardDelegate& d) { d.InvalidateRect(*this, rest); });
+        ForEachBoardDelegate(
+            [this, &rest](QSDisplayBoardDelegate& d) { d.InvalidateRect(*this, rest); });
     }
     QSGenericRect<int> area = GetDisplayArea();
     area.width = mContentWidth;
@@ -264,7 +266,8 @@ void QSRozovEdoDisplayBoard::UpdateScriptLocation() {
     if (!anyRedraw)
         return;
     const QSGenericRect<int> area = redraw.GetBounds();
-    ForEachBoardDelegate([this, &area](QSDisplayBoardDelegate& d) { d.InvalidateRect(*this, area); });
+    ForEachBoardDelegate(
+        [this, &area](QSDisplayBoardDelegate& d) { d.InvalidateRect(*this, area); });
 }
 
 void QSRozovEdoDisplayBoard::LayoutItem(const QSListItem& item) {
@@ -275,9 +278,8 @@ void QSRozovEdoDisplayBoard::LayoutItem(const QSListItem& item) {
     case 2: {
         const QSAttributeValue<int>* level = item.GetAttributeValue(kLevel);
         const QSGenericRect<int> lane = GetLaneRect(level != nullptr ? level->GetValue() - 2 : -1);
-        const std::string mode =
-            QSGetExperimentalSetting(QSExperimentalKeys::kRozovEdoDisplayMode,
-                                     QSExperimentalBuiltIns::kRozovEdoDisplayMode);
+        const std::string mode = QSGetExperimentalSetting(
+            QSExperimentalKeys::kRozovEdoDisplayMode, QSExperimentalBuiltIns::kRozovEdoDisplayMode);
         int x1 = 0;
         int x2 = 0;
         if (mode == QSExperimentalValues::kGoal || mode == QSExperimentalValues::kGoalComplete) {
@@ -309,7 +311,8 @@ void QSRozovEdoDisplayBoard::LayoutItem(const QSListItem& item) {
     }
 }
 
-QSGenericRect<int> QSRozovEdoDisplayBoard::GetItemRectForPage(QSItemType kind, double eighth) const {
+QSGenericRect<int> QSRozovEdoDisplayBoard::GetItemRectForPage(QSItemType kind,
+                                                              double eighth) const {
     if (kind == 2) {
         const int width = mEighths.empty()
                               ? 0
@@ -351,7 +354,8 @@ QSGenericRect<int> QSRozovEdoDisplayBoard::GetLaneRect(int lane) const {
     return mLanes[static_cast<std::size_t>(lane)];
 }
 
-std::pair<int, int> QSRozovEdoDisplayBoard::LaneLevelAtPoint(const QSGenericPoint<int>& point) const {
+std::pair<int, int>
+QSRozovEdoDisplayBoard::LaneLevelAtPoint(const QSGenericPoint<int>& point) const {
     for (std::size_t lane = 0; lane < mLanes.size(); ++lane) {
         const QSGenericRect<int>& r = mLanes[lane];
         if (point.x < r.x || point.y < r.y || point.x >= r.GetRight() || point.y >= r.GetBottom())
@@ -409,5 +413,7 @@ void QSRozovEdoDisplayBoard::SetContentArea(const QSGenericRect<int>& area) {
 void QSRozovEdoDisplayBoard::SetBoundaryLocation(int location) {
     QSDisplayBoard::SetBoundaryLocation(location);
     const int stored = GetBoundaryLocation();
-    SetResizeEdges((stored & kRightEdge) != 0 ? kRightEdge : (stored & kLeftEdge) != 0 ? kLeftEdge : 0);
+    SetResizeEdges((stored & kRightEdge) != 0  ? kRightEdge
+                   : (stored & kLeftEdge) != 0 ? kLeftEdge
+                                               : 0);
 }

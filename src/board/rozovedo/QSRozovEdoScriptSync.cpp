@@ -43,7 +43,8 @@ bool QSRozovEdoDisplayBoard::IsItemLinked(const QSListItem* item) const {
     if (item == nullptr)
         return false;
     if (IsBeatKind(item->GetType())) {
-        const QSAttributeValue<std::list<QSUUID>>* paragraphs = item->GetAttributeValue(kParagraphs);
+        const QSAttributeValue<std::list<QSUUID>>* paragraphs =
+            item->GetAttributeValue(kParagraphs);
         if (paragraphs != nullptr && !paragraphs->GetValue().empty())
             return true;
     } else if (item->GetType() == kSceneList) {
@@ -107,7 +108,8 @@ std::list<QSUUID> QSRozovEdoDisplayBoard::AddBeatItems(const QSBeatStatusChanged
     return added;
 }
 
-std::list<QSUUID> QSRozovEdoDisplayBoard::RemoveBeatItems(const QSBeatStatusChangedMessage& message) {
+std::list<QSUUID>
+QSRozovEdoDisplayBoard::RemoveBeatItems(const QSBeatStatusChangedMessage& message) {
     std::list<QSUUID> removed;
     if (GetScript() == nullptr)
         return removed;

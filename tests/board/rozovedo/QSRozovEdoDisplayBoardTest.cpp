@@ -77,7 +77,9 @@ TEST_F(RozovEdoTest, OnlyCardsOnTheStripCount) {
         double eighths;
         int counted;
     };
-    const Case cases[] = {{"at the start", 0, 1}, {"on the strip", 9998, 1}, {"off the strip", 9999, 0},
+    const Case cases[] = {{"at the start", 0, 1},
+                          {"on the strip", 9998, 1},
+                          {"off the strip", 9999, 0},
                           {"no goal", -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +157,8 @@ TEST_F(RozovEdoTest, AZOrderIsRebuiltWithinTheLayers) {
     const QSUUID scene = mStrip->GetSceneItemIdList().front();
     mStrip->SetZOrder({});
     EXPECT_EQ(mStrip->GetItemCount(), 3);
-    mStrip->SetZOrder({scene, a->GetUUID(), QSUUIDTools::Nil(), QSUUIDTools::Generate(), b->GetUUID()});
+    mStrip->SetZOrder(
+        {scene, a->GetUUID(), QSUUIDTools::Nil(), QSUUIDTools::Generate(), b->GetUUID()});
     EXPECT_EQ(mStrip->GetItemIDs(), (std::list<QSUUID>{a->GetUUID(), b->GetUUID(), scene}));
 }
 

@@ -8,8 +8,8 @@
 
 #include <cmath>
 #include <iterator>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 using qs::test::RozovEdoTest;
@@ -59,7 +59,7 @@ TEST_F(RozovEdoLayoutTest, ALockedPagesFurtherPagesFollowItAndTheTargetsPagesAre
         int64_t number;
         bool inserted;
     };
-    const Page pages[] = {{0, "1", 1, false}, {0, "", 2, true},  {0, "", 3, true},
+    const Page pages[] = {{0, "1", 1, false}, {0, "", 2, true},   {0, "", 3, true},
                           {4, "4", 4, false}, {5, "5", 5, false}, {6, "6", 6, false}};
     for (std::size_t page = 0; page < std::size(pages); ++page) {
         SCOPED_TRACE(page);

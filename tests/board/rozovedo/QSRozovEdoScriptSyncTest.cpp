@@ -68,7 +68,10 @@ TEST_F(RozovEdoScriptSyncTest, SceneCardsAreReusedInOrderAndTheSurplusGoes) {
     ASSERT_EQ(three.size(), 3u);
     EXPECT_EQ(std::list<QSUUID>(three.begin(), std::next(three.begin(), 2)), two);
     EXPECT_EQ(Indexes(), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(mScript.FindListItem(three.back())->GetAttributeValue(QSListItemKeys::kSceneIndex)->GetValue(), 2);
+    EXPECT_EQ(mScript.FindListItem(three.back())
+                  ->GetAttributeValue(QSListItemKeys::kSceneIndex)
+                  ->GetValue(),
+              2);
 
     text.DeleteText(QSRangeSpec(end, text.GetTextLength()), 0);
     mScript.RebuildSceneList();
@@ -77,7 +80,8 @@ TEST_F(RozovEdoScriptSyncTest, SceneCardsAreReusedInOrderAndTheSurplusGoes) {
 }
 
 TEST_F(RozovEdoScriptSyncTest, SceneCardsSpanTheirScenesInTheSceneLane) {
-    Write({{QSElement::kSceneHeading, "INT. A - DAY"}, {QSElement::kAction, "Rain."},
+    Write({{QSElement::kSceneHeading, "INT. A - DAY"},
+           {QSElement::kAction, "Rain."},
            {QSElement::kSceneHeading, "INT. B - DAY"}});
     // One page across the whole strip.
     mScript.SetTargetScriptLength(1);
@@ -96,8 +100,8 @@ TEST_F(RozovEdoScriptSyncTest, AddedBeatsWithAGoalGetACardOnce) {
     const std::shared_ptr<QSListItem> placed = Beat(5, 1);
     const std::shared_ptr<QSListItem> unplaced = Beat(5, 1);
     unplaced->ClearPageGoal();
-    Dispatch(QSBeatAddedMessage(std::list<QSUUID>{placed->GetUUID(), unplaced->GetUUID(),
-                                                  QSUUIDTools::Generate()}));
+    Dispatch(QSBeatAddedMessage(
+        std::list<QSUUID>{placed->GetUUID(), unplaced->GetUUID(), QSUUIDTools::Generate()}));
     EXPECT_TRUE(mStrip->FindItemEntry(placed->GetUUID()));
     EXPECT_FALSE(mStrip->FindItemEntry(unplaced->GetUUID()));
     const int count = mStrip->GetItemCount();

@@ -83,8 +83,7 @@ TEST_F(QSXMLDisplayBoardsNodeTest, OutOfRangeValuesLeaveTheBoardAndPlaceTheirCar
     // repeated card keeps its first frame.
     EXPECT_EQ(FrameOf(*board, kFirst), Rect(32, 32, 240, 100));
     EXPECT_EQ(FrameOf(*board, kSecond), Rect(64, 64, 240, 100));
-    EXPECT_EQ(FrameOf(*board, "33333333-3333-4333-8333-333333333333"),
-              Rect(0, 999965, 1000, 40));
+    EXPECT_EQ(FrameOf(*board, "33333333-3333-4333-8333-333333333333"), Rect(0, 999965, 1000, 40));
     EXPECT_EQ(board->GetItemCount(), 3);
     const std::string expected =
         "<DisplayBoard Height=\"10000\" Id=\"" + QSUUIDTools::ToString(board->GetSubscriberID()) +
