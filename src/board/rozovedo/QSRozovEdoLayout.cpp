@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
-#include <optional>
 #include <stdexcept>
 
 using namespace QSListItemKeys;
@@ -180,9 +178,9 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
             inserted.push_back(mark.mX);
     const int textLength = script->GetSPText()->GetTextLength();
     std::vector<std::shared_ptr<QSItem>> placed;
-    const std::list<QSUUID> sceneCards = GetSceneItemIdList();
-    std::optional<PageWalk::Pass> pass(std::in_place, mPageWalk);
-    for (const QSUUID& id : sceneCards) {
+    // Nothing edits the text while the strip is laid out.
+    const PageWalk::Pass pass(mPageWalk);
+    for (const QSUUID& id : GetSceneItemIdList()) {
         const std::shared_ptr<QSItem> item = FindItem(id);
         if (!item)
             continue;
@@ -212,7 +210,6 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
             scene->SetMarkers(std::vector<double>(inserted));
         }
     }
-    pass.reset();
     UpdateScriptLocation();
     mContentWidth = std::max(mScenesEnd, GetStripWidth());
     ForEachBoardDelegate(
