@@ -28,7 +28,6 @@ protected:
     void Dispatch(const QSMessage& message) {
         QSNotificationCenter::The().DispatchNotification(QSNotification(&message, &mScript));
     }
-    std::vector<QSUUID> mAdded;
 };
 
 TEST_F(RozovEdoScriptSyncTest, ACardStandsForTheTextBeforeTheFirstSceneHeadingOnlyWhenThereIsSome) {
@@ -151,8 +150,7 @@ TEST_F(RozovEdoScriptSyncTest, ANewSceneColourRedrawsOnlyItsSelectedCard) {
     EXPECT_EQ(mStripDelegate->Calls("update").size(), before + 1);
 }
 
-TEST_F(RozovEdoScriptSyncTest, ANewTargetLengthLaysTheStripOutAgainAndRedrawsIt) {
-    mStripDelegate->mCalls.clear();
+TEST_F(RozovEdoScriptSyncTest, ANewTargetLengthLaysTheStripOutAgain) {
     mScript.SetTargetScriptLength(60);
     EXPECT_EQ(mStrip->GetEighthCount(), 8u * 60u);
     mScript.SetTargetScriptLength(90);
