@@ -1,6 +1,7 @@
 #include "board/QSInstallBoardServices.h"
 
 #include "board/clipboard/QSListItemsTextPaste.h"
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "board/undo/QSBoardUndoMakers.h"
 #include "board/xml/QSXMLDisplayBoardsNode.h"
@@ -12,12 +13,14 @@
 
 namespace {
 
-// A script's Ruru Rired; the Rozov Edo is not made yet.
+// A script's Ruru Rired and Rozov Edo.
 class QSBoardFactory : public QSScriptBoardFactory {
 public:
     std::shared_ptr<QSDisplayBoardBase> MakeBoard(int kind) override {
         if (kind == kRuruRired)
             return std::make_shared<QSBeatDisplayBoard>();
+        if (kind == kRozovEdo)
+            return std::make_shared<QSRozovEdoDisplayBoard>();
         return nullptr;
     }
 };

@@ -28,6 +28,9 @@ public:
         kSelected = 1u << 1,
         kWasSelected = 1u << 2,
         kFocused = 1u << 4,
+        // Set by a view while it keeps the card's editor aside; the card view then draws no
+        // border.
+        kCachedEditor = 1u << 6,
     };
 
     QSDisplayData();
@@ -36,16 +39,28 @@ public:
     std::shared_ptr<QSDisplayBoard> GetDisplayBoard() const;
 
     const QSGenericRect<int>& GetRect() const { return mRect; }
+    // The rectangle the board's rule last accepted: on the Rozov Edo, a square of the width.
+    const QSGenericRect<int>& GetBounds() const { return mBounds; }
+    QSGenericRect<int> GetLocalBounds() const { return {0, 0, mRect.width, mRect.height}; }
+    // Under the rule of the kind of list the board shows: cards of the Ruru Rired's list keep
+    // 180 to 1000 units across and their grid size (36 at least) to 1000 down, a moved edge
+    // giving way so that the far edge stays where it was asked to be, and never stand left of
+    // or above the origin; an all-zero rectangle on a board of list kind 1 takes the default
+    // card size. Without a board the rectangle is kept as it is.
     virtual void SetRect(const QSGenericRect<int>& rect);
     // The origin moves by (dx + offset.x, dy + offset.y); the size stays.
     virtual void OffsetRect(int dx, int dy, const QSGenericPoint<int>& offset);
     virtual bool HitTest(const QSGenericPoint<int>& point) const;
 
+    // The whole word of state flags.
+    uint32_t GetFlags() const { return mStateFlags; }
     bool IsShown() const { return (mStateFlags & kShown) != 0; }
     void SetShown(bool shown);
     bool IsSelected() const override { return (mStateFlags & kSelected) != 0; }
     bool WasSelected() const { return (mStateFlags & kWasSelected) != 0; }
     bool HasFocus() const { return (mStateFlags & kFocused) != 0; }
+    bool HasCachedEditor() const { return (mStateFlags & kCachedEditor) != 0; }
+    void SetCachedEditor(bool cached);
     bool IsLayoutValid() const { return mLayoutValid; }
     void InvalidateLayout() { mLayoutValid = false; }
     void MarkLayoutValid() { mLayoutValid = true; }
@@ -62,11 +77,14 @@ public:
 
 protected:
     std::shared_ptr<QSDisplayDataDelegate> GetDelegate() const { return mDelegate.lock(); }
+    // For the kinds that place themselves: the rectangle as it is, outside the board's rule.
+    void StoreRect(const QSGenericRect<int>& rect);
 
     uint32_t mStateFlags = kShown;
 
 private:
     QSGenericRect<int> mRect{0, 0, 240, 100};
+    QSGenericRect<int> mBounds{0, 0, 0, 0};
     bool mLayoutValid = false;
     std::weak_ptr<QSDisplayDataDelegate> mDelegate;
 };

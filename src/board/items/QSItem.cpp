@@ -1,6 +1,7 @@
 #include "board/items/QSItem.h"
 
 #include "board/model/QSDisplayBoard.h"
+#include "core/base/QSAnalytics.h"
 #include "core/prefs/QSThemes.h"
 #include "text/graphics/QSBrush.h"
 #include "text/graphics/QSGraphics.h"
@@ -28,10 +29,76 @@ void QSItem::SetFocused(bool on) {
 }
 
 void QSItem::SetEditState(int state) {
+    if (state == mEditState)
+        return;
     mEditState = state;
     if (state == kNotEditing)
         return;
     mLastEditState = state;
+    ClearSavedSelection();
+    if (state == kBodyControl)
+        TrackAnalyticsEvent("EditBeatBody", "RuruRired", "");
+}
+
+void QSItem::ResetLastEditState() {
+    mLastEditState = kNotEditing;
+    ClearSavedSelection();
+}
+
+const QSAttributeControlSpec* QSItem::FindControlSpecByID(int64_t id) const {
+    for (const auto& [name, spec] : mControlSpecs)
+        if (static_cast<int64_t>(spec.mEditControlID) == id)
+            return &spec;
+    return nullptr;
+}
+
+const QSAttributeControlSpec*
+QSItem::FindControlSpecAtPoint(const QSGenericPoint<int>& point) const {
+    for (const auto& [name, spec] : mControlSpecs) {
+        const QSGenericRect<int>& r = spec.mRect;
+        if (point.x >= r.x && point.y >= r.y && point.x < r.GetRight() && point.y < r.GetBottom())
+            return &spec;
+    }
+    return nullptr;
+}
+
+void QSItem::ActivateControlFrom(int start, int step) {
+    const int count = static_cast<int>(mControlSpecs.size());
+    if (count == 0)
+        return;
+    // Every state is tried at most once, whatever the identifiers are.
+    int state = start;
+    for (int tried = 0; tried < count && state != mEditState; ++tried) {
+        const QSAttributeControlSpec* spec = FindControlSpecByID(state);
+        if (spec == nullptr)
+            return;
+        if (spec->mControlType == QSAttributeControlSpec::kTextField ||
+            spec->mControlType == QSAttributeControlSpec::kRichText) {
+            SetEditState(state);
+            return;
+        }
+        state = ((state + step) % count + count) % count;
+    }
+}
+
+void QSItem::ActivateNextControl() {
+    const int count = static_cast<int>(mControlSpecs.size());
+    if (count != 0)
+        ActivateControlFrom(((mEditState + 1) % count + count) % count, 1);
+}
+
+void QSItem::ActivatePreviousControl() {
+    const int count = static_cast<int>(mControlSpecs.size());
+    if (count != 0)
+        ActivateControlFrom(((count + mEditState - 1) % count + count) % count, -1);
+}
+
+void QSItem::SetEditSelection(const QSGenericRange<int>& selection) {
+    mTextSelection = selection;
+    const bool none = selection.start == QSGenericRange<int>::kInvalidStart && selection.end == 0;
+    const bool origin = selection.start == 0 && selection.end == 0;
+    if (!none && !origin)
+        mSavedSelection = selection;
 }
 
 void QSItem::UpdateLayout() {
@@ -88,8 +155,59 @@ bool QSItem::IsHighlighted() const {
 }
 
 bool QSItem::IsResizable() const {
+    return !IsInMultiSelection();
+}
+
+bool QSItem::IsInMultiSelection() const {
     const std::shared_ptr<QSDisplayBoard> board = GetDisplayBoard();
-    return board == nullptr || !IsSelected() || board->GetSelectedItemCount() < 2;
+    return board != nullptr && IsSelected() && board->GetSelectedItemCount() >= 2;
+}
+
+bool QSItem::HasPreferredSize() const {
+    if (!IsInMultiSelection())
+        return false;
+    const std::optional<QSGenericDimension<int>> size = GetPreferredSize();
+    return size && size->width >= 0 && size->height >= 0;
+}
+
+int QSItem::HitTestEdges(const QSGenericPoint<int>& point) const {
+    constexpr int kMargin = 10;
+    const QSGenericRect<int>& rect = GetRect();
+    if (point.x < 0 || point.y < 0 || point.x >= rect.width || point.y >= rect.height)
+        return 0;
+    const int edges = GetResizeEdges();
+    int code = 0;
+    if (point.y < kMargin)
+        code = (edges & kTopEdge) != 0 ? kHitTopEdge : 0;
+    else if (point.y > rect.height - kMargin)
+        code = (edges & kBottomEdge) != 0 ? kHitBottomEdge : 0;
+    if (point.x > rect.width - kMargin) {
+        if ((edges & kRightEdge) != 0)
+            code |= kHitRightEdge;
+    } else if (point.x < kMargin && (edges & kLeftEdge) != 0) {
+        code |= kHitLeftEdge;
+    }
+    return code;
+}
+
+int QSItem::GetHitCode(const QSGenericPoint<int>& point) {
+    int code = 0;
+    if (IsResizable()) {
+        code = HitTestEdges(point);
+        if (code != 0)
+            return code;
+    }
+    if (IsEditing()) {
+        const QSAttributeControlSpec* spec = FindControlSpecAtPoint(point);
+        if (spec != nullptr && (spec->mControlType == QSAttributeControlSpec::kTextField ||
+                                spec->mControlType == QSAttributeControlSpec::kRichText))
+            return code | kHitTextControl;
+    }
+    if (HasPreferredSize())
+        code |= kHitPreferredSize;
+    if (IsDraggable())
+        code |= kHitDraggable;
+    return code;
 }
 
 int QSItem::GetResizeEdges() const {

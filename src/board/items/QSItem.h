@@ -5,8 +5,9 @@
 #include "board/items/QSAttributeControlSpec.h"
 #include "board/items/QSDisplayData.h"
 #include "core/base/QSUUID.h"
-#include "core/geometry/QSGenericDimension.h"
 #include "core/events/QSMouseEvent.h"
+#include "core/geometry/QSGenericDimension.h"
+#include "core/geometry/QSGenericRange.h"
 #include "core/lists/QSListItem.h"
 
 #include <optional>
@@ -18,6 +19,8 @@ class QSGraphics;
 class QSItem : public QSDisplayData {
 public:
     static constexpr int kNotEditing = -1;
+    // The control of a beat card's body text.
+    static constexpr int kBodyControl = 2;
 
     explicit QSItem(QSItemType type = 1) : mItemType(type) {}
 
@@ -33,11 +36,24 @@ public:
 
     bool IsEditing() const { return mEditState != kNotEditing; }
     int GetEditState() const { return mEditState; }
-    // -1 ends the editing; another state starts it and is remembered as the last one.
+    // -1 ends the editing; another state starts it, is remembered as the last one and forgets
+    // the saved selection. The state already in force changes nothing.
     virtual void SetEditState(int state);
     void StartEditing() { SetEditState(0); }
     int GetLastEditState() const { return mLastEditState; }
-    void ResetLastEditState() { mLastEditState = kNotEditing; }
+    // Also forgets the saved selection.
+    void ResetLastEditState();
+    // The next (previous) text control after the one being edited, round the card's controls;
+    // nothing when no other control is a text control.
+    void ActivateNextControl();
+    void ActivatePreviousControl();
+
+    // The selection inside the control being edited. Every selection but none and {0, 0} is
+    // also kept as the saved one, which outlives the editing for find and replace.
+    QSGenericRange<int> GetEditSelection() const override { return mTextSelection; }
+    void SetEditSelection(const QSGenericRange<int>& selection) override;
+    const QSGenericRange<int>& GetSavedSelection() const { return mSavedSelection; }
+    void ClearSavedSelection() { mSavedSelection = QSGenericRange<int>(); }
 
     // A click on a card that was selected already, in card coordinates: the card's own controls
     // take it. Nothing here.
@@ -88,10 +104,33 @@ public:
     int GetIndex() const { return mIndex; }
     // The height of n lines of 12-point card text with their spacing.
     static int GetTextHeight(int lines) { return lines * (12 + 6) + 4; }
-    // The size a new card of the kind takes; none for the base kind.
-    virtual std::optional<QSGenericDimension<int>> GetPreferredSize() const { return std::nullopt; }
+    // The size a new card of the kind takes; (0, 0) for the base kind.
+    virtual std::optional<QSGenericDimension<int>> GetPreferredSize() const {
+        return QSGenericDimension<int>(0, 0);
+    }
+    // An item in a selection of two or more that has a size of its own to take.
+    bool HasPreferredSize() const;
     // False for one of two or more selected items, which resize as a group.
     virtual bool IsResizable() const;
+    // Selected among two or more selected items of a live board.
+    bool IsInMultiSelection() const;
+
+    // The codes of where a point falls on the item, as bits.
+    enum HitCode : int {
+        kHitPreferredSize = 1,
+        kHitDraggable = 2,
+        kHitLeftEdge = 4,
+        kHitRightEdge = 8,
+        kHitTopEdge = 16,
+        kHitBottomEdge = 32,
+        kHitTextControl = 64,
+    };
+    // The edges within 10 units of the point (item coordinates) that the item can be grabbed
+    // at; 0 outside the item.
+    int HitTestEdges(const QSGenericPoint<int>& point) const;
+    // The edges of a resizable item first; else the text control being edited under the point,
+    // else whether the item has a preferred size and may be dragged.
+    int GetHitCode(const QSGenericPoint<int>& point);
     // The boundary locations the item can be grabbed at.
     virtual int GetResizeEdges() const;
     // A point of the card to the board: the item's origin plus the point, less the board's
@@ -106,11 +145,20 @@ protected:
     ControlSpecs mControlSpecs;
 
 private:
+    // The spec whose identifier is the state; null for none.
+    const QSAttributeControlSpec* FindControlSpecByID(int64_t id) const;
+    // The spec whose rectangle holds the point, right and bottom edges excluded.
+    const QSAttributeControlSpec* FindControlSpecAtPoint(const QSGenericPoint<int>& point) const;
+    // Walks the states round the controls by step until a text control.
+    void ActivateControlFrom(int start, int step);
+
     QSItemType mItemType;
     int mEditState = kNotEditing;
     int mLastEditState = kNotEditing;
     bool mGestureMark = false;
     int mIndex = -1;
+    QSGenericRange<int> mTextSelection;
+    QSGenericRange<int> mSavedSelection;
 
 public:
     // --- What the card view's text controls ask of the item: its specs by attribute, whether

@@ -120,14 +120,13 @@ void QSPeerLinkItem::UpdateLayout() {
     const int64_t y = static_cast<int64_t>(minY) + (qAbove ? offQ.y : offP.y) - kMargin;
     const int64_t width = dx - offP.x - offQ.x + 2 * kMargin;
     const int64_t height = dy - offP.y - offQ.y + 2 * kMargin;
-    QSItem::SetRect(
-        {ClampToInt(x), ClampToInt(y), ClampToInt(width), ClampToInt(height)});
+    StoreRect({ClampToInt(x), ClampToInt(y), ClampToInt(width), ClampToInt(height)});
     MarkLayoutValid();
 }
 
 void QSPeerLinkItem::SetRect(const QSGenericRect<int>& rect) {
     if (mListItem == nullptr) {
-        QSItem::SetRect(rect);
+        StoreRect(rect);
         return;
     }
     UpdateLayout();

@@ -3,6 +3,7 @@
 #include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "core/base/QSScopedAction.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -104,6 +105,11 @@ void QSXMLDisplayBoardsNode::WriteBoard(const QSUUID& id) {
     if (!board)
         return;
     const int type = script.GetListType(id);
+    // The Rozov Edo's strip comes from the script: a file that never held its settings gains
+    // no element for them.
+    if (const auto strip = std::dynamic_pointer_cast<QSRozovEdoDisplayBoard>(board))
+        if (!strip->IsKeptInFile())
+            return;
     QSXMLNewNode element(GetXML(), kBoard);
     element.SetAttribute(kType, TypeText(type));
     element.SetAttribute(kId, QSUUIDTools::ToString(id));
@@ -166,6 +172,8 @@ void QSXMLDisplayBoardsNode::ReadBoard(QSDisplayBoard& board, int type) {
     if (!QSUUIDTools::FromString(xml.GetAttribute(kId), id))
         id = QSUUIDTools::Nil();
     TakeIdentifier(board, type, id);
+    if (auto* strip = dynamic_cast<QSRozovEdoDisplayBoard*>(&board))
+        strip->SetReadFromFile();
     {
         // The board's own settings reach its views.
         const QSNotificationFilterScope letEverythingThrough(false);

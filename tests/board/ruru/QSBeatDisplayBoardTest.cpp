@@ -66,7 +66,7 @@ TEST_F(BeatDisplayBoardTest, NewCardsTakeTheFirstFreePointOfTheDiagonal) {
     const std::shared_ptr<QSListItem> item = mScript.FindListItem(a);
     EXPECT_EQ(mBoard->GetDefaultItemRect(item), Rect(0, 0, 240, 100));
     AddCard(*mBoard, "b", {0, 0, 240, 100});
-    AddCard(*mBoard, "c", {32, 32, 100, 50});
+    AddCard(*mBoard, "c", {32, 32, 180, 50});
     EXPECT_EQ(mBoard->GetDefaultItemRect(item), Rect(96, 96, 240, 100));
 
     const QSUUID d = AddCard(*mBoard, "d", {500, 700, 240, 100});

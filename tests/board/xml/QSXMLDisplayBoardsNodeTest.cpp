@@ -1,6 +1,7 @@
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 
 #include "board/items/QSItem.h"
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
@@ -77,11 +78,12 @@ TEST_F(QSXMLDisplayBoardsNodeTest, OutOfRangeValuesLeaveTheBoardAndPlaceTheirCar
     EXPECT_EQ(board->GetStoredScrollPosition(), QSGenericPoint<int>(0, 0));
     EXPECT_EQ(board->GetDisplayArea(), Rect(0, 0, 24000, 10000));
     // Without a width, and past the bounds, the board places the card down its diagonal; at the
-    // bounds the frame is kept, and a repeated card keeps its first frame.
+    // bounds the frame is taken under the rule of the Ruru Rired's cards (never left of the
+    // origin, at most 1000 across, at least its grid down with the bottom edge kept), and a
+    // repeated card keeps its first frame.
     EXPECT_EQ(FrameOf(*board, kFirst), Rect(32, 32, 240, 100));
     EXPECT_EQ(FrameOf(*board, kSecond), Rect(64, 64, 240, 100));
-    EXPECT_EQ(FrameOf(*board, "33333333-3333-4333-8333-333333333333"),
-              Rect(-1000000, 1000000, 1000000, 1));
+    EXPECT_EQ(FrameOf(*board, "33333333-3333-4333-8333-333333333333"), Rect(0, 999965, 1000, 40));
     EXPECT_EQ(board->GetItemCount(), 3);
     const std::string expected =
         "<DisplayBoard Height=\"10000\" Id=\"" + QSUUIDTools::ToString(board->GetSubscriberID()) +
@@ -114,6 +116,13 @@ TEST_F(QSXMLDisplayBoardsNodeTest, BoardsTheScriptLacksAreKeptAsReadAfterItsOwn)
     // A level that is no number leaves the zoom; a second Ruru Rired is none of this board's.
     EXPECT_EQ(board->GetZoomLevel(), 100.0);
     EXPECT_EQ(FrameOf(*board, kFirst), Rect(40, 80, 240, 100));
+    // The Rozov Edo takes its identifier and height; its width and cards come from the script.
+    const auto strip = std::dynamic_pointer_cast<QSRozovEdoDisplayBoard>(
+        document.Get().GetScript().GetBoard(QSScriptBoardFactory::kRozovEdo, 0));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(QSUUIDTools::ToString(strip->GetSubscriberID()),
+              "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb");
+    EXPECT_EQ(strip->GetContentArea().height, 800);
     EXPECT_EQ(saved, Fixture("boards-the-script-lacks-saved.qsx"));
 
     ScriptDocument again;

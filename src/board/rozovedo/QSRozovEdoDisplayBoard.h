@@ -1,0 +1,238 @@
+// The Rozov Edo: a strip that lays the script out from left to right in pages and eighths of a
+// page. Its bottom lane holds one card per scene spanning the scene's pages, with narrow markers
+// for outline elements; the lanes above hold the Ruru Rired's beats and structure points at
+// their page goals; a thin marker spans the script's selection. The items are the display items
+// of list items of the script, kept in step with the script through its notifications.
+#pragma once
+
+#include "board/model/QSDisplayBoard.h"
+#include "board/rozovedo/QSRozovEdoEighth.h"
+#include "core/prefs/QSColor.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QSBeatStatusChangedMessage;
+class QSGraphics;
+
+class QSRozovEdoDisplayBoard : public QSDisplayBoard {
+public:
+    // The type code of the Rozov Edo's list in the script.
+    static constexpr QSListItemType kListType = 2;
+    // A page count past this is a target no strip shows: eighths stop there.
+    static constexpr int kMaxPages = 9999;
+    // The subordinate number of a beat moved off the strip.
+    static constexpr double kOffStrip = 9999;
+
+    // Scene cards for display kinds 1 and 4, beats, outline markers, structure points and the
+    // script-location marker for 2, 3, 5 and 6; a new item's frame is empty until laid out.
+    class ItemFactory : public QSDisplayItemFactory {
+    public:
+        std::shared_ptr<QSDisplayDataBase> CreateItem(int8_t kind) override;
+        // The list kind plus 1 for list kinds 1 to 5; 1 for any other.
+        int8_t GetItemType(int8_t listItemKind) const override;
+        void ItemCreated(QSDisplayDataBase&, QSDisplayBoardBase&) override {}
+    };
+
+    struct ThemeColors {
+        QSColor background;
+        QSColor lane;
+        QSColor ruler;
+        QSColor text;
+    };
+
+    QSRozovEdoDisplayBoard();
+
+    // --- The board inside its script.
+    using QSDisplayBoard::AttachScript;
+    // Under the script's list of the Rozov Edo.
+    void AttachScript(QSScript* script) override;
+    // Once the script has loaded: the items are brought in step, the script learns which list
+    // items its text links to, and the board follows the script's notifications from then on.
+    void InitFromScript() override;
+    void Notify(const QSNotification& notification) override;
+    // The double click into the script is not the board's yet.
+    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
+
+    bool IsEmpty() override { return CountItems() < 1; }
+    bool HasDisplayData(const QSUUID& id) override { return FindItem(id) != nullptr; }
+    // The items of display kinds 1 and 2 on the strip (subordinate number from 0 to below 9999).
+    int CountItems() override;
+    // How many items of the item's kind share its subordinate number: with headOnly, that count
+    // only when the item heads them, else 0. 0 for no items or a number below 1.
+    int CountStackedItems(const QSListItem& item, bool headOnly);
+    // A new list item of list kind kind - 1 (kinds 1 and 4 make a scene) with its display item
+    // added to the board's list; the index goes to scene cards and outline markers. Both empty
+    // for kind 0 or 7 and above.
+    std::pair<std::shared_ptr<QSListItem>, std::shared_ptr<QSItem>> CreateListItem(QSItemType kind,
+                                                                                   int index);
+    // Laid out again and moved behind (in front of) the others of its rank; the delegates hear
+    // of it even when the order stays.
+    void PushListItemToBack(const QSUUID& id) override;
+    void PushListItemToFront(const QSUUID& id) override;
+    // The order rebuilt from the identifiers, each within its rank; empty changes nothing.
+    void SetZOrder(const std::list<QSUUID>& order) override;
+    double GetZoomFactor() override { return 1.0; }
+
+    // A file keeps the strip's settings once it held them or the writer changed them; the strip
+    // itself is made from the script.
+    void SetReadFromFile() { mReadFromFile = true; }
+    bool IsKeptInFile();
+
+    int GetContentHeight() const { return mContentHeight; }
+    int GetDisplayedLevels() const { return mDisplayedLevels; }
+    // Read again from the current theme.
+    ThemeColors GetThemeColors();
+
+    // --- Layout: pages and eighths across, lanes down.
+    // Rebuilds the eighths and places the scene cards; false, doing nothing, unless a refresh is
+    // due and the board has a script.
+    bool RecalculateDisplayArea(int unused);
+    // Places the scene cards and outline markers, then every other item.
+    void UpdateSceneLocations();
+    // Places the script-location marker over the script's selection.
+    void UpdateScriptLocation();
+    // Places one beat, structure point or script-location marker by its kind.
+    void LayoutItem(const QSListItem& item);
+    // The rectangle of a beat (2) or a structure point (5) at the eighth; empty for other kinds.
+    QSGenericRect<int> GetItemRectForPage(QSItemType kind, double eighth) const;
+    // -1 for a negative eighth; the zoomed strip width past the last numbered eighth.
+    int EighthToX(double eighth) const;
+    // The running index of the last numbered eighth at or left of x; 0 for none.
+    double EighthAt(int x) const;
+    std::size_t GetEighthCount() const { return mEighths.size(); }
+    const std::vector<QSRozovEdoEighth>& GetEighths() const { return mEighths; }
+    const std::vector<QSRozovEdoEighth>& GetPageMarks() const { return mPageMarks; }
+    // Lane 0 is the bottom lane; empty for an index out of range.
+    QSGenericRect<int> GetLaneRect(int lane) const;
+    QSGenericRect<int> GetRulerRect() const { return mRulerRect; }
+    // The level of the lane under the point (0 for none) and the style of the outline element
+    // the level stands for (0 for none).
+    std::pair<int, int> LaneLevelAtPoint(const QSGenericPoint<int>& point) const;
+    // Where the text offset falls along the script in pages, a locked page's further pages
+    // before it counted.
+    double GetPagePosition(int offset);
+    // Pixels per page: 0 while there are no eighths.
+    double GetPixelsPerPage() const;
+    double GetPixelsPerEighth() const;
+
+    QSGenericRect<int> GetContentArea() const override;
+    // The width the strip's content takes; a height from 16 to 74 becomes 75.
+    void SetDisplayArea(const QSGenericRect<int>& area) override;
+    void SetContentArea(const QSGenericRect<int>& area) override;
+    QSGenericPoint<int> ExtendDisplayAreaToInclude(const QSGenericRect<int>&) override {
+        return {0, 0};
+    }
+    // The right edge for 32, the left edge for 8.
+    void SetBoundaryLocation(int location) override;
+
+    // --- Keeping in step with the script.
+    // Drops the cards whose beats have left the script, then lays the strip out again; only
+    // while a refresh is due.
+    void RefreshItems();
+    bool NeedsRefresh() const { return mNeedsRefresh; }
+    void SetNeedsRefresh() { mNeedsRefresh = true; }
+    // Each answers the identifiers it touched.
+    std::list<QSUUID> AddBeatItems(const QSBeatStatusChangedMessage& message);
+    std::list<QSUUID> RemoveBeatItems(const QSBeatStatusChangedMessage& message);
+    struct BeatChanges {
+        std::list<QSUUID> added;
+        std::list<QSUUID> removed;
+        std::list<QSUUID> changed;
+        bool Any() const { return !added.empty() || !removed.empty() || !changed.empty(); }
+    };
+    BeatChanges UpdateBeatItems();
+    // The card of a beat or structure point added to the board's list; nil when the list did not
+    // take it.
+    QSUUID AddBeatCard(const std::shared_ptr<QSListItem>& item);
+    // The scene cards in script order, one for the text before the first scene heading when
+    // there is such text, after bringing them in step with the script's scenes.
+    std::list<QSUUID> GetSceneItemIdList();
+    bool IsItemLinked(const QSListItem* item) const;
+    bool IsItemInScript(const QSUUID& id) const;
+
+    // --- Drawing.
+    // The lanes, the page ruler with its ticks and labels, and the content's bottom line.
+    void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect) override;
+    // The hint, while the strip is empty and the script's Ruru Rired is on screen.
+    void DrawOverlay(QSGraphics& graphics, const QSGenericRect<int>& rect) override;
+    void DrawEmptyHint(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    // The script's first Ruru Rired shows a visible area at least one unit wide and high.
+    bool IsRuruRiredVisible();
+    // The step of the page labels for the scale: 1, 2, 5, 10, 25, ...
+    int GetLabelStep() const;
+    QSColor GetPageMarkColor(const QSRozovEdoEighth& eighth) const;
+    bool ShouldDrawPageLabel(int step, const QSRozovEdoEighth& eighth) const;
+    QSGenericRect<int> GetLastLabelRect() const { return mLastLabelRect; }
+
+private:
+    // Appends the eight records of one page.
+    void AddPage(uint64_t index, bool unnumbered, bool inserted, int level,
+                 const std::string& label, int64_t& pageNumber);
+    void LayoutLanes();
+    // Takes a scene card for the text range starting at `start`: a reused one while any is
+    // left, else a new one.
+    void TakeSceneCard(int start, int& counter, std::list<QSUUID>& reusable, bool& reuse,
+                       std::list<QSUUID>& result);
+    // The zoomed strip width.
+    int GetStripWidth() const;
+    void RefreshColors();
+    // The entry of the identifier removed from the order; the item's kind.
+    QSItemType TakeEntry(const QSUUID& id);
+    void InsertEntry(QSItemType kind, const QSUUID& id, bool front);
+
+    int mContentWidth = 2000;
+    int mContentHeight = 50;
+    int mRightInset = 0;
+    int mLeftInset = 0;
+    int mScenesEnd = 2000;
+    QSGenericRect<int> mLastLabelRect{0, 0, 0, 0};
+    int mDisplayedLevels = 2;
+    QSColor mBackgroundColor;
+    float mLaneFactor = 1.15f;
+    QSColor mLaneColor;
+    float mRulerFactor = 1.25f;
+    QSColor mRulerColor;
+    QSColor mTextColor;
+    static constexpr int kOutlineMarkerWidth = 8;
+    static constexpr int kRulerHeight = 16;
+    static constexpr int kStripWidth = 2000;
+    static constexpr int kStructurePointTop = 0;
+    static constexpr int kStructurePointWidth = 16;
+    static constexpr int kBeatTop = 5;
+    static constexpr int kBeatHeight = 16;
+    static constexpr int kStructurePointHeight = 50;
+    std::vector<QSRozovEdoEighth> mEighths;
+    std::vector<QSRozovEdoEighth> mPageMarks;
+    std::vector<QSGenericRect<int>> mLanes;
+    QSGenericRect<int> mRulerRect{0, 0, 0, 0};
+    bool mNeedsRefresh = false;
+    bool mReadFromFile = false;
+    bool mMeasuresPages = true;
+    // The page last measured in one pass of page positions.
+    struct PageWalk {
+        // Keeps the walk while it lives; every question outside a pass starts afresh.
+        struct Pass {
+            explicit Pass(PageWalk& walk) : mWalk(walk) {
+                mWalk.active = true;
+                mWalk.page = -1;
+            }
+            ~Pass() { mWalk.active = false; }
+            Pass(const Pass&) = delete;
+            Pass& operator=(const Pass&) = delete;
+            PageWalk& mWalk;
+        };
+        bool active = false;
+        int page = -1;
+        int pageStart = 0;
+        // The layout's y of the page's first line.
+        int top = 0;
+        int64_t inserted = 0;
+    };
+    PageWalk mPageWalk;
+};
