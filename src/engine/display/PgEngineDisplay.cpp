@@ -74,6 +74,28 @@ struct Line {
     rectangle bounds;
 };
 
+// How far past its rectangle a line's ink may reach: descenders and underlines go below it, at
+// some scales by a pixel more than the line's descent, and accents above it.
+int64_t InkReach(const rectangle& line) {
+    return (line.bottom - line.top + 1) / 2;
+}
+
+// The lines of a block that one pass reaches, the ones to draw marked.
+struct ShownLine {
+    Line line;
+    int64_t begin;
+    int64_t end;
+    rectangle port;
+    int64_t page;
+    bool drawn;
+};
+
+struct ShownBlock {
+    text_block block;
+    int64_t count;
+    std::vector<ShownLine> lines;
+};
+
 std::vector<Line> LinesOf(const point_start* records, int64_t count) {
     std::vector<Line> lines;
     for (int64_t i = 0; i < count; ++i) {
@@ -87,28 +109,30 @@ std::vector<Line> LinesOf(const point_start* records, int64_t count) {
     return lines;
 }
 
-// The top of the line that holds the offset, or its bottom, in document coordinates.
-int64_t LineEdge(rozav_rec* rec, int64_t offset, bool bottom) {
+// The top and bottom of the line that holds the offset, in document coordinates.
+rectangle LineAt(rozav_rec* rec, int64_t offset, int64_t left, int64_t right) {
     const text_block* block = PgEngineFindBlock(rec, offset, nullptr, true, false);
     int64_t top = 0;
-    int64_t low = 0;
-    PgEngineBlockLineExtent(block, offset - block->begin, &top, &low);
+    int64_t bottom = 0;
+    PgEngineBlockLineExtent(block, offset - block->begin, &top, &bottom);
     PgEngineUnlockMemory(rec->text_blocks);
-    return bottom ? low : top;
+    return {top, left, bottom, right};
 }
 
-// What PgEngineDisplay would draw from `from` to `to`, gathered instead of drawn.
+// What PgEngineDisplay would draw from `from` to `to`, gathered instead of drawn: the lines, and
+// as far past them as their ink may reach.
 void GatherChangedArea(rozav_rec* rec, int64_t from, int64_t to, mem_reference shape,
                        int64_t draw_mode) {
     const rectangle update = AreaToUpdate(rec, shape);
     rectangle area = update;
     if (rec->text_size > 0) {
-        const rectangle lines =
-            PgEngineDocumentToPort(rec, {LineEdge(rec, from, false), update.left,
-                                         LineEdge(rec, std::max(from, to - 1), true), update.right});
-        area.top = std::max(update.top, lines.top);
+        const rectangle first =
+            PgEngineDocumentToPort(rec, LineAt(rec, from, update.left, update.right));
+        const rectangle last = PgEngineDocumentToPort(
+            rec, LineAt(rec, std::max(from, to - 1), update.left, update.right));
+        area.top = std::max(update.top, first.top - InkReach(first));
         if (!Erases(draw_mode))
-            area.bottom = std::min(update.bottom, lines.bottom);
+            area.bottom = std::min(update.bottom, last.bottom + InkReach(last));
     }
     PgEngineAddChangedArea(rec, area);
 }
@@ -284,6 +308,9 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
     if (rec->state_flags & kPgStateOverflow)
         PgEngineLayoutFrom(rec, from);
     const rectangle update = LimitedArea(rec, AreaToUpdate(rec, shape));
+    // A pass over part of the view draws again the lines whose ink may reach into that part;
+    // whole views and pages draw the lines that meet them, and no more.
+    const bool limited = !PgEngineIsEmptyRect(&rec->draw_limit);
     PgEngineBeginDrawing(rec, nullptr, shape ? shape : rec->visible_area);
     if (Offscreen(draw_mode) && rec->hooks.background_hook)
         rec->hooks.background_hook(rec, 0, &rec->port, &update, from);
@@ -304,7 +331,10 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
         rectangle area = update;
         PgEngineEraseRect(rec, &area, draw_mode);
     }
-    int64_t area_number = -1;
+    // Every line of the update is erased before any is drawn: a line's ink may reach past its
+    // rectangle (descenders and underlines at some scales), and the next line's erase would wipe
+    // it.
+    std::vector<ShownBlock> shown;
     bool done = false;
     int64_t lowest = update.top;
     for (int64_t b = first_block; b < block_count && !done; ++b) {
@@ -319,23 +349,25 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
         if (block.flags & kPgBlockSkipped)
             continue;
         const rectangle block_rect = PgEngineDocumentToPort(rec, block.bounds);
-        if (block_rect.top >= update.bottom && block.begin > from) {
+        // No line of the block is taller than the block.
+        const int64_t block_reach = limited ? InkReach(block_rect) : 0;
+        if (block_rect.top - block_reach >= update.bottom && block.begin > from) {
             result = block.begin;
             break;
         }
-        if (!PgEngineSectRectEdge(&block_rect, &update, nullptr) && block_rect.bottom <= update.top)
+        if (!PgEngineSectRectEdge(&block_rect, &update, nullptr) &&
+            block_rect.bottom + block_reach <= update.top)
             continue;
         if (rec->hooks.load_block_text) {
             PgEngineLocked<text_block> blocks(rec->text_blocks);
             rec->hooks.load_block_text(rec, &blocks[b]);
             block = blocks[b];
         }
-        PgEngineLocked<uint16_t> text(block.text);
         PgEngineLocked<point_start> records(block.lines);
         int64_t count = 0;
         while (count < records.Count() && records[count].flags != kPgRunTerminator)
             ++count;
-        PgEngineScopedWalk walk(rec, block.begin, true);
+        ShownBlock& entry = shown.emplace_back(ShownBlock{block, count, {}});
         for (const Line& line : LinesOf(records.Get(), count)) {
             const int64_t line_begin = block.begin + records[line.first].offset;
             const int64_t line_end = line.first + line.count < count
@@ -344,17 +376,18 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
             if (line_end <= from && line_end < rec->text_size)
                 continue;
             const rectangle port_line = PgEngineDocumentToPort(rec, line.bounds);
-            if (port_line.top >= update.bottom && line_begin > from) {
+            const int64_t reach = limited ? InkReach(port_line) : 0;
+            if (port_line.top - reach >= update.bottom && line_begin > from) {
                 result = line_begin;
                 done = true;
                 break;
             }
+            const bool meets = port_line.bottom > update.top && port_line.top < update.bottom;
+            // A line near the update is drawn again too, for the ink it has there.
+            const bool reaches =
+                port_line.bottom + reach > update.top && port_line.top - reach < update.bottom;
             const int64_t number = records[line.first].page_rect_index;
-            if (number != area_number) {
-                PgEngineDrawAreaRect(rec, number, area_number < 0 ? 0 : 3, 0, 0);
-                area_number = number;
-            }
-            if (port_line.bottom > update.top && port_line.top < update.bottom) {
+            if (meets) {
                 if (Erases(draw_mode)) {
                     rectangle page_rect;
                     PgEngineGetPageRect(rec, rec->page_area, number, &page_rect);
@@ -364,17 +397,9 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
                     erase = PgEngineDocumentToPort(rec, erase);
                     PgEngineEraseRect(rec, &erase, draw_mode);
                 }
-                DrawLine(rec, block, records.Get(), count, line, block.text ? text.Get() : nullptr,
-                         walk.Get(), draw_mode);
-                if (const pg_par_line_proc glitter = walk->cur_par->procs.line_glitter) {
-                    const co_ordinate point{port_line.bottom, port_line.left};
-                    glitter(rec, walk.Get(), line_begin, line_end - line_begin,
-                            &const_cast<text_block&>(block), &records[line.first],
-                            &records[line.first + line.count - 1], nullptr, &records[line.first],
-                            &point, &port_line, draw_mode);
-                }
                 lowest = std::max(lowest, port_line.bottom);
             }
+            entry.lines.push_back({line, line_begin, line_end, port_line, number, reaches});
             if (line_end > to || (line_end == to && to < rec->text_size)) {
                 result = line_end;
                 done = true;
@@ -384,12 +409,40 @@ int64_t PgEngineDisplay(rozav_rec* rec, pg_port* port, int64_t from, int64_t to,
         if (block.end >= to && block.end >= rec->text_size)
             break;
     }
-    if (area_number >= 0)
-        PgEngineDrawAreaRect(rec, area_number, 1, 0, 0);
     if (Erases(draw_mode) && !done && lowest < update.bottom && rec->text_size > 0) {
         rectangle below{lowest, update.left, update.bottom, update.right};
         PgEngineEraseRect(rec, &below, draw_mode);
     }
+
+    int64_t area_number = -1;
+    for (ShownBlock& entry : shown) {
+        if (entry.lines.empty())
+            continue;
+        const text_block& block = entry.block;
+        PgEngineLocked<uint16_t> text(block.text);
+        PgEngineLocked<point_start> records(block.lines);
+        PgEngineScopedWalk walk(rec, block.begin, true);
+        for (const ShownLine& shown_line : entry.lines) {
+            const Line& line = shown_line.line;
+            if (shown_line.page != area_number) {
+                PgEngineDrawAreaRect(rec, shown_line.page, area_number < 0 ? 0 : 3, 0, 0);
+                area_number = shown_line.page;
+            }
+            if (!shown_line.drawn)
+                continue;
+            DrawLine(rec, block, records.Get(), entry.count, line,
+                     block.text ? text.Get() : nullptr, walk.Get(), draw_mode);
+            if (const pg_par_line_proc glitter = walk->cur_par->procs.line_glitter) {
+                const rectangle& port_line = shown_line.port;
+                const co_ordinate point{port_line.bottom, port_line.left};
+                glitter(rec, walk.Get(), shown_line.begin, shown_line.end - shown_line.begin,
+                        &entry.block, &records[line.first], &records[line.first + line.count - 1],
+                        nullptr, &records[line.first], &point, &port_line, draw_mode);
+            }
+        }
+    }
+    if (area_number >= 0)
+        PgEngineDrawAreaRect(rec, area_number, 1, 0, 0);
     if (caret || caret_was_shown) {
         if (rec->select_count == 0 && (caret_was_shown || caret))
             PgEngineDrawCaretWith(rec, caret_was_shown ? 3 : 8);

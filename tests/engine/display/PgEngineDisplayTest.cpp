@@ -80,16 +80,17 @@ TEST_F(PgEngineDisplayTest, OutsideAPassTheLinesToDrawAreGatheredForTheView) {
     const auto strip = [](int64_t top, int64_t bottom) {
         return std::pair(true, rectangle{top, 0, bottom, 60});
     };
-    // {top, left, bottom, right}: the visible area is 60 wide, each line 12 high.
+    // {top, left, bottom, right}: the visible area is 60 wide, each line 12 high, and the ink of
+    // a line may reach half a line past it.
     const struct Case {
         const char* what;
         int64_t from, to, mode;
         std::pair<bool, rectangle> gathered;
     } cases[] = {
-        {"a change in one line draws over it", 3, 5, 3, strip(12, 24)},
-        {"a change over two lines", 1, 4, 3, strip(0, 24)},
-        {"at the end of the text, the last line", 8, -1, 3, strip(24, 36)},
-        {"an erasing mode reaches the bottom of the visible area", 3, 5, 5, strip(12, 100000)},
+        {"a change in one line draws over it", 3, 5, 3, strip(6, 30)},
+        {"a change over two lines", 1, 4, 3, strip(0, 30)},
+        {"at the end of the text, the last line", 8, -1, 3, strip(18, 42)},
+        {"an erasing mode reaches the bottom of the visible area", 3, 5, 5, strip(6, 100000)},
         {"no drawing gathers nothing", 3, 5, 0, std::pair(false, rectangle{})},
     };
     for (const Case& c : cases) {
@@ -112,21 +113,22 @@ TEST_F(PgEngineDisplayTest, OutsideAPassTheLinesToDrawAreGatheredForTheView) {
     rectangle area;
     ASSERT_TRUE(PgEngineTakeChangedArea(mRecord, &area));
     EXPECT_EQ(area.top, 0);
-    EXPECT_EQ(area.bottom, 30);
+    EXPECT_EQ(area.bottom, 36);
     EXPECT_FALSE(PgEngineTakeChangedArea(mRecord, &area));
 }
 
 TEST_F(PgEngineDisplayTest, HeldEditsGatherFromTheLineBeforeTheirParagraphDown) {
     const auto strip = [](int64_t top) { return std::pair(true, rectangle{top, 0, 100000, 60}); };
     const std::pair<bool, rectangle> nothing(false, rectangle{});
-    // Lines 12 high: "ab" from 0, "cd" from 12, "ef" from 24.
+    // Lines 12 high: "ab" from 0, "cd" from 12, "ef" from 24; the ink of a line may reach half a
+    // line above it.
     const struct Case {
         const char* what;
         std::function<void()> edit;
         bool gather;
         std::pair<bool, rectangle> gathered;
     } cases[] = {
-        {"typing in the last paragraph", [this] { Insert(7, "x"); }, true, strip(12)},
+        {"typing in the last paragraph", [this] { Insert(7, "x"); }, true, strip(6)},
         {"a deletion in the second paragraph", [this] { Delete(3, 4); }, true, strip(0)},
         {"two edits, the later one higher up",
          [this] {
@@ -134,7 +136,7 @@ TEST_F(PgEngineDisplayTest, HeldEditsGatherFromTheLineBeforeTheirParagraphDown) 
              Insert(4, "y");
          },
          true, strip(0)},
-        {"a new paragraph at the end", [this] { Insert(8, "\rgh"); }, true, strip(12)},
+        {"a new paragraph at the end", [this] { Insert(8, "\rgh"); }, true, strip(6)},
         {"the text emptied: all of the visible area", [this] { Delete(0, 8); }, true,
          std::pair(true, rectangle{0, 0, 100000, 60})},
         {"held without an edit", [] {}, true, nothing},
@@ -163,8 +165,8 @@ TEST_F(PgEngineDisplayTest, HeldEditsGatherFromTheLineBeforeTheirParagraphDown) 
     EXPECT_TRUE(mDevice.mRuns.empty());
 }
 
-TEST_F(PgEngineDisplayTest, ALimitedPassDrawsOnlyTheLinesThatMeetTheLimit) {
-    Insert(0, "ab\rcd\ref");
+TEST_F(PgEngineDisplayTest, ALimitedPassDrawsOnlyTheLinesWhoseInkMayMeetTheLimit) {
+    Insert(0, "ab\rcd\ref\rgh");
     const auto drawn = [&] {
         mDevice.mRuns.clear();
         Display(5);
@@ -173,21 +175,38 @@ TEST_F(PgEngineDisplayTest, ALimitedPassDrawsOnlyTheLinesThatMeetTheLimit) {
             texts.push_back(run.text);
         return texts;
     };
-    // {top, left, bottom, right}; lines 12 high.
+    // {top, left, bottom, right}; lines 12 high, their ink reaching up to half a line past them.
     const struct Case {
         const char* what;
         rectangle limit;
         std::vector<std::u16string> lines;
     } cases[] = {
-        {"the middle line", {12, 0, 24, 60}, {u"cd"}},
+        {"the second line and the lines beside it", {12, 0, 24, 60}, {u"ab", u"cd", u"ef"}},
         {"a pixel of each of two lines", {23, 0, 25, 60}, {u"cd", u"ef"}},
-        {"below the text", {40, 0, 60, 60}, {}},
-        {"no limit", {}, {u"ab", u"cd", u"ef"}},
+        {"just below the text", {50, 0, 60, 60}, {u"gh"}},
+        {"below the text", {60, 0, 80, 60}, {}},
+        {"no limit", {}, {u"ab", u"cd", u"ef", u"gh"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PgEngineLimitDrawing(mRecord, c.limit);
         EXPECT_EQ(drawn(), c.lines);
+    }
+}
+
+// A line's ink may reach into the next line's rectangle: no erase may follow the drawing of
+// any line, or it would wipe that ink.
+TEST_F(PgEngineDisplayTest, AnErasingPassErasesEveryLineBeforeItDrawsAny) {
+    Insert(0, "ab\rcd\ref");
+    for (const rectangle limit : {rectangle{}, rectangle{12, 0, 30, 60}}) {
+        SCOPED_TRACE(limit.bottom);
+        PgEngineLimitDrawing(mRecord, limit);
+        mDevice.ClearDrawing();
+        Display(5);
+        ASSERT_FALSE(mDevice.mRuns.empty());
+        ASSERT_FALSE(mDevice.mFills.empty());
+        for (const auto& run : mDevice.mRuns)
+            EXPECT_EQ(run.fills_before, mDevice.mFills.size()) << "erased after drawing";
     }
 }
 

@@ -19,6 +19,8 @@ public:
         bool bold;
         std::vector<float> positions;
         color_value color;
+        // How many fills were made before the run was drawn.
+        size_t fills_before;
     };
 
     pg_font_metrics GetFontMetrics(const pg_font_request& font) override {
@@ -35,7 +37,8 @@ public:
     void DrawRun(const pg_font_request& font, const color_value& color, const uint16_t* units,
                  int64_t count, const float* positions, const pg_device_point& origin) override {
         mRuns.push_back({std::u16string(units, units + count), origin.h, origin.v, font.size,
-                         font.bold, std::vector<float>(positions, positions + count + 1), color});
+                         font.bold, std::vector<float>(positions, positions + count + 1), color,
+                         mFills.size()});
     }
     void FillRect(const pg_device_rect& rect, const color_value&) override {
         mFills.push_back(rect);

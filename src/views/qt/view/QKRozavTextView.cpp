@@ -190,9 +190,11 @@ void QKRozavTextView::MakeGraphicsRef() {
     const qreal ratio = devicePixelRatioF();
     if (mFocusDepth > 0)
         mPainter.end();
+    // Opaque, in the window's own format: the paint event copies it into the window's backing
+    // store line by line, where an image with alpha would be blended pixel by pixel.
     mImage = QImage(QSize(static_cast<int>(std::lround(size.width() * ratio)),
                           static_cast<int>(std::lround(size.height() * ratio))),
-                    QImage::Format_ARGB32_Premultiplied);
+                    QImage::Format_RGB32);
     mImage.setDevicePixelRatio(ratio);
     mImage.fill(palette().color(QPalette::Base));
     if (mFocusDepth > 0)

@@ -4,6 +4,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "script/elements/QSElement.h"
 #include "support/views/qt/view/SampleScriptView.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
@@ -281,6 +282,65 @@ TEST_F(QKPartialRepaintTest, TypingDrawsItsLineAndAnArrowOnlyTheCaretsPlaces) {
             << mView->pendingDisplay().boundingRect().width() << "x"
             << mView->pendingDisplay().boundingRect().height();
         ExpectAsAWholeRedraw();
+    }
+}
+
+// At some zooms the descenders and the underline of a line reach a pixel into the line below:
+// drawing the line below, whole or in part, must not wipe them.
+TEST_F(QKPartialRepaintTest, TheInkOfALineReachingIntoTheNextStaysThere) {
+    ShowAndBind();
+    const std::string words = "gjpqy gjpqy gjpqy ";
+    // A speech long enough for two lines, the first one underlined.
+    const int above = ParagraphStart(4);
+    Text().InsertText(words, QSRangeSpec(above, above), false, false);
+    const int underlinedEnd = above + int(words.size()) - 1;
+    Text().ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kUnderline)),
+                         QSRangeSpec(above, underlinedEnd), false);
+    const int below = Text().GetParagraphRange(above).end - 8;
+    ASSERT_GT(Text().GetCharRect(false, false, QSPositionSpec(below)).y,
+              Text().GetCharRect(false, false, QSPositionSpec(above)).y);
+    const QColor paper = mView->palette().color(QPalette::Base);
+    for (const bool pageView : {false, true}) {
+        for (const int zoom : {750, 1000, 1500}) {
+            SCOPED_TRACE(testing::Message()
+                         << zoom << (pageView ? ", page view" : ", normal view"));
+            ShowCaretAt(below, pageView);
+            QSScalingMenuCommand(Pane(), zoom).Execute();
+            mView->display();
+            // The underline: a row under the words inked from their first letter to their last.
+            const QSGenericRect<int> first = Text().GetCharRect(true, true, QSPositionSpec(above));
+            const QSGenericRect<int> last =
+                Text().GetCharRect(true, true, QSPositionSpec(underlinedEnd - 1));
+            const auto underlineShown = [&](const QImage& image) {
+                for (int y = first.y; y < first.y + 2 * first.height; ++y) {
+                    int inked = 0;
+                    for (int x = first.x + 1; x < last.x + last.width - 1; ++x)
+                        inked += image.pixelColor(x, y) != paper;
+                    if (inked >= last.x + last.width - first.x - 2)
+                        return true;
+                }
+                return false;
+            };
+            EXPECT_TRUE(underlineShown(mView->graphicsRef())) << "drawn whole";
+
+            // Typed into the line below, and descenders typed into the line above, what the
+            // image holds after the partial repaint is what a whole redraw draws.
+            for (const int at : {below, above + 5}) {
+                Text().SetSelection(QSRangeSpec(at, at), false);
+                Pane().SyncSelectionFromText();
+                mView->display();
+                Type(mView, "gjy");
+                Text().SetActive(false);
+                mView->repaint();
+                const QImage partial = mView->graphicsRef().copy();
+                mView->display();
+                const QImage whole = mView->graphicsRef().copy();
+                Text().SetActive(true);
+                EXPECT_TRUE(underlineShown(partial)) << "drawn in part";
+                EXPECT_TRUE(partial == whole) << "typed at " << at;
+            }
+            QSScalingMenuCommand(Pane(), 1000).Execute();
+        }
     }
 }
 
