@@ -112,14 +112,19 @@ QSColor QSRozovEdoBeatItem::GetBorderColor() const {
 }
 
 std::optional<QSGenericDimension<int>> QSRozovEdoBeatItem::GetPreferredSize() const {
-    const std::shared_ptr<QSDisplayBoard> board = GetDisplayBoard();
-    QSScript* script = board != nullptr ? board->GetScript() : nullptr;
-    if (mListItem != nullptr && script != nullptr) {
+    return PinSize(*this, mListItem);
+}
+
+QSGenericDimension<int> QSRozovEdoBeatItem::PinSize(const QSDisplayData& item,
+                                                    const QSListItem* listItem) {
+    const std::shared_ptr<QSDisplayBoard> board = item.GetDisplayBoard();
+    QSScript* const script = board != nullptr ? board->GetScript() : nullptr;
+    if (listItem != nullptr && script != nullptr) {
         if (const std::shared_ptr<QSDisplayBoardBase> ruru =
                 script->GetBoard(QSScriptBoardFactory::kRuruRired, 0)) {
             const auto card = std::dynamic_pointer_cast<QSDisplayData>(
-                mListItem->FindDisplayItem(ruru->GetSubscriberID()));
-            if (card != nullptr && card.get() != this)
+                listItem->FindDisplayItem(ruru->GetSubscriberID()));
+            if (card != nullptr && card.get() != &item)
                 return QSGenericDimension<int>(card->GetRect().width, card->GetRect().height);
         }
     }

@@ -25,6 +25,9 @@ public:
     bool IsResizable() const override { return true; }
     // The size of the beat's card on the script's Ruru Rired; 240 x 89 without one.
     std::optional<QSGenericDimension<int>> GetPreferredSize() const override;
+    // The size of the list item's card on the script's Ruru Rired, the card itself apart;
+    // 240 x 89 without one. The strip's beats and structure points share it.
+    static QSGenericDimension<int> PinSize(const QSDisplayData& item, const QSListItem* listItem);
     // The colour and the selection, which show without a text control.
     const ControlSpecs& GetControlSpecs() override;
     // Across as the base maps it, snapped to the board's grid; the given y stays.

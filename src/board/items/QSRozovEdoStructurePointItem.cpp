@@ -1,9 +1,8 @@
 #include "board/items/QSRozovEdoStructurePointItem.h"
 
 #include "board/items/QSCardColors.h"
+#include "board/items/QSRozovEdoBeatItem.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
-#include "script/document/QSScript.h"
-#include "script/document/QSScriptBoardFactory.h"
 #include "text/graphics/QSBrush.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPen.h"
@@ -73,18 +72,7 @@ bool QSRozovEdoStructurePointItem::HitTest(const QSGenericPoint<int>& point) con
 }
 
 std::optional<QSGenericDimension<int>> QSRozovEdoStructurePointItem::GetPreferredSize() const {
-    const std::shared_ptr<QSDisplayBoard> board = GetDisplayBoard();
-    QSScript* const script = board != nullptr ? board->GetScript() : nullptr;
-    if (mListItem != nullptr && script != nullptr) {
-        if (const std::shared_ptr<QSDisplayBoardBase> ruru =
-                script->GetBoard(QSScriptBoardFactory::kRuruRired, 0)) {
-            const auto card = std::dynamic_pointer_cast<QSDisplayData>(
-                mListItem->FindDisplayItem(ruru->GetSubscriberID()));
-            if (card != nullptr && card.get() != this)
-                return QSGenericDimension<int>(card->GetRect().width, card->GetRect().height);
-        }
-    }
-    return QSGenericDimension<int>(240, 2 * 3 + 3 + GetTextHeight(1) + GetTextHeight(3));
+    return QSRozovEdoBeatItem::PinSize(*this, mListItem);
 }
 
 const QSItem::ControlSpecs& QSRozovEdoStructurePointItem::GetControlSpecs() {
