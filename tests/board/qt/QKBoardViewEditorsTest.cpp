@@ -34,6 +34,10 @@ protected:
         mA = AddCard(*mBoard, "A", {100, 100, 240, 100});
         mB = AddCard(*mBoard, "B", {400, 100, 240, 100});
         mC = AddCard(*mBoard, "C", {100, 300, 240, 100});
+        // Each card came with an editor of its own that pictured the one before; the tests
+        // start from neither.
+        mView->ResetEditors();
+        mView->mItemBoxMap.clear();
     }
 
     // Brings up the card's editor with the foreground slot current for it.
@@ -54,6 +58,16 @@ protected:
         QSDisplayDataDelegate{[](const QSDisplayData&) { return false; }, nullptr, nullptr});
     QSUUID mA, mB, mC;
 };
+
+TEST_F(BoardViewTest, ANewCardComesLiveAndPicturesTheCardBefore) {
+    const QSUUID a = AddCard(*mBoard, "A", {100, 100, 240, 100});
+    const QSUUID b = AddCard(*mBoard, "B", {400, 100, 240, 100});
+    ASSERT_NE(mView->GetForegroundEditor(), nullptr);
+    EXPECT_EQ(mView->GetForegroundEditor()->GetID(), b);
+    EXPECT_TRUE(mView->IsItemBeingEdited(b));
+    EXPECT_TRUE(mView->GetItemBoxMap().contains(a));
+    EXPECT_FALSE(mView->GetItemBoxMap().contains(b));
+}
 
 TEST_F(EditorsTest, TheNextForegroundEditorPicturesThePreviousCard) {
     QKItemBox* a = BringUpInForeground(mA);
@@ -168,8 +182,9 @@ TEST_F(EditorsTest, TheEditorLaysItsControlsOutAtTheZoom) {
         ASSERT_NE(spec, nullptr);
         EXPECT_EQ(control->geometry(), QRect(spec->mRect.x * 2, spec->mRect.y * 2,
                                              spec->mRect.width * 2, spec->mRect.height * 2));
-        if (spec->mFont.GetSize() > 0)
+        if (spec->mFont.GetSize() > 0) {
             EXPECT_EQ(control->font().pixelSize(), spec->mFont.GetSize() * 2);
+        }
     }
     EXPECT_NE(qobject_cast<QKTextEditControl*>(box->ControlForAttributeName("Title")), nullptr);
     // The editor follows the view when it scrolls.
@@ -234,7 +249,10 @@ TEST_F(EditorsTest, AClickOnAnUnfocusedFieldIsTheBoardsAndAFocusedFieldKeepsIt) 
     ASSERT_EQ(recorder.mPresses.size(), 1u);
     EXPECT_EQ(recorder.mPresses[0], mView->mapFromGlobal(global));
 
-    // The board starts editing the field: its clicks are its own from then on.
+    // The board starts editing the field: its clicks are its own from then on. A field has
+    // the focus only in an active window, which needs the window on the screen.
+    mScrollView.hide();
+    mScrollView.setAttribute(Qt::WA_DontShowOnScreen, false);
     mScrollView.show();
     mScrollView.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mScrollView));

@@ -116,6 +116,10 @@ TEST_F(BoardViewTest, CardsAreDrawnBackToFrontFromTheirPicturesOrByThemselves) {
     const QSUUID back = AddCard(*mBoard, "back", {250, 150, 240, 100});
     mScript.FindListItem(front)->SetColor(QSColor(65535, 0, 0));
     mScript.FindListItem(back)->SetColor(QSColor(0, 0, 65535));
+    // Each card came with an editor that pictured the one before: without them, and without
+    // pictures, the cards draw themselves.
+    mView->ResetEditors();
+    mView->mItemBoxMap.clear();
     QImage image = Paint();
     // Board (300, 175), where both cards lie, and (450, 225), where only the back one does.
     EXPECT_EQ(ColorAt(image, 150, 87), QColor(255, 0, 0));
@@ -129,6 +133,17 @@ TEST_F(BoardViewTest, CardsAreDrawnBackToFrontFromTheirPicturesOrByThemselves) {
     image = Paint();
     EXPECT_EQ(ColorAt(image, 225, 112), QColor(0, 200, 0));
     EXPECT_EQ(ColorAt(image, 150, 87), QColor(255, 0, 0));
+
+    // A card shown by a live editor is left to it: the view draws the card behind it there.
+    {
+        const QSScopedAction scope = mView->ForegroundEditorScope(&front);
+        ASSERT_NE(mView->GetSubViewFrom(front), nullptr);
+    }
+    mView->mItemBoxMap[back].picture = picture;
+    image = QImage(mView->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    mView->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    EXPECT_EQ(ColorAt(image, 150, 87), QColor(0, 200, 0));
 }
 
 TEST_F(BoardViewTest, TheSelectionFrameHoldsEverySelectedCard) {
