@@ -285,7 +285,6 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
     QSGraphics graphics(std::make_shared<QKGraphicsImp>(
         &painter, QRectF(area.x, area.y, area.width, area.height)));
     board->DrawBackground(graphics, area);
-    const bool inPlace = board->EditsItemsInPlace();
     const std::list<QSUUID> ids = board->GetItemIDs();
     // The front-most item is first in the order: it is drawn last.
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
@@ -293,7 +292,7 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
         if (!item || !QSGenericRect<int>::Intersects(item->GetRect(), area))
             continue;
         const QSGenericRect<int> rect = item->GetRect();
-        if (!inPlace || !IsItemBeingEdited(*id)) {
+        if (!IsItemBeingEdited(*id)) {
             const auto cached = mItemBoxMap.find(*id);
             if (item->HasCardView() && cached != mItemBoxMap.end() &&
                 !cached->second.picture.isNull())
@@ -312,7 +311,7 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
     // The ring is drawn, never asked for again from here: a pass that marked the view for
     // redrawing would repaint it without end while the window shows two panes. Focus changes
     // and the panes' layout redraw the view.
-    if (inPlace && WindowShowsTwoPanes() && IsActive()) {
+    if (board->EditsItemsInPlace() && WindowShowsTwoPanes() && IsActive()) {
         painter.resetTransform();
         DrawFocusRing(painter);
     }

@@ -222,7 +222,8 @@ public:
 
     // --- Card editors: the live card views that edit cards in place, at most two, and the
     // pictures of all other cards. The bodies are in the editors' file.
-    // Whether a live card editor shows the card, so that drawing leaves its body to the editor.
+    // Whether a live card editor shows the card on a board that edits its cards in place, so
+    // that drawing leaves its body to the editor.
     bool IsItemBeingEdited(const QSUUID& id) const;
     // Pictures the cards again: all of them, or those whose selection changed.
     void RefreshItemBoxCache(bool all);
@@ -323,8 +324,6 @@ public:
     QPixmap GroupDragImage(const QSGenericRect<int>& frame);
 
 private:
-    // The view or a widget inside it has the keyboard focus of its window.
-    bool HasFocusInside() const;
     // The selected cards' frame in board coordinates; empty without a selection.
     QSGenericRect<int> SelectionFrame() const;
     // The first supported type the drop offers, in the view's order; null for none.
@@ -341,6 +340,4 @@ private:
     QPointer<QKBoardViewDragItem> mDragView;
     // Set while this view is the source of a drag of cards.
     bool mDraggingSession = false;
-    // Where the drag began, on the board.
-    QSGenericPoint<int> mDragOriginInBoard;
 };

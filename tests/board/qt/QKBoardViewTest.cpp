@@ -146,6 +146,18 @@ TEST_F(BoardViewTest, CardsAreDrawnBackToFrontFromTheirPicturesOrByThemselves) {
     EXPECT_EQ(ColorAt(image, 150, 87), QColor(0, 200, 0));
 }
 
+TEST_F(BoardViewTest, ABoardThatDoesNotEditInPlaceDrawsItsCardsUnderTheEditorsToo) {
+    const QSUUID card = AddCard(*mBoard, "card", {100, 100, 240, 100});
+    mScript.FindListItem(card)->SetColor(QSColor(65535, 0, 0));
+    ASSERT_TRUE(mView->IsItemBeingEdited(card));
+    mBoard->mEditsInPlace = false;
+    EXPECT_FALSE(mView->IsItemBeingEdited(card));
+    QImage image(mView->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    mView->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    EXPECT_EQ(ColorAt(image, 200, 150), QColor(255, 0, 0));
+}
+
 TEST_F(BoardViewTest, TheSelectionFrameHoldsEverySelectedCard) {
     EXPECT_EQ(mView->GetSelectionFrame(), (QSGenericRect<int>{}));
     const QSUUID a = AddCard(*mBoard, "a", {100, 100, 240, 100});

@@ -72,6 +72,23 @@ TEST_F(BoardViewTest, AZoomKeepsTheSelectionInTheMiddleAndSaysSo) {
     QSNotificationCenter::The().RemoveObserver(&counter, "");
 }
 
+TEST_F(BoardViewTest, AZoomTakesTheCardsPicturesAgainAtTheNewZoom) {
+    const QSUUID a = AddCard(*mBoard, "a", {100, 100, 240, 100});
+    AddCard(*mBoard, "b", {400, 100, 240, 100});
+    ASSERT_NE(mView->FindCachedItemBox(a), nullptr);
+    EXPECT_EQ(mView->FindCachedItemBox(a)->picture.deviceIndependentSize().toSize(),
+              QSize(240, 100));
+    mBoard->SetZoomLevel(200);
+    for (const QSUUID& id : mBoard->GetItemIDs()) {
+        const QKCachedItemBox* cached = mView->FindCachedItemBox(id);
+        if (cached == nullptr) {
+            EXPECT_TRUE(mView->IsItemBeingEdited(id)) << "a card is pictured or live";
+            continue;
+        }
+        EXPECT_EQ(cached->picture.deviceIndependentSize().toSize(), QSize(480, 200));
+    }
+}
+
 TEST_F(BoardViewTest, AZoomWithNothingSelectedGoesBackToTheStoredPosition) {
     mView->SetScrollOrigin({300, 200});
     mBoard->RefreshActiveScrollPosition(false);
