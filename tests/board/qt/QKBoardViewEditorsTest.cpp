@@ -9,6 +9,8 @@
 #include "board/qt/QKTextEditControl.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/core/FakePeriodicActionFactory.h"
@@ -23,6 +25,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QImage>
+
+#include <stdexcept>
 
 using qs::test::BoardViewTest;
 
@@ -315,6 +319,62 @@ TEST_F(BoardViewTest, APictureOfAFocusedCardShowsNoFocusAndTheCardKeepsIt) {
     ASSERT_EQ(picture.size(), QSize(100, 50));
     EXPECT_EQ(QColor(picture.pixel(50, 25)), QColor(Qt::white));
     EXPECT_TRUE(card->HasFocus());
+}
+
+// A card that fails while it is pictured, once armed.
+class FailingCard : public QSItem {
+public:
+    using QSItem::QSItem;
+    bool HasCardView() const override {
+        if (sArmed)
+            throw std::runtime_error("no picture today");
+        return QSItem::HasCardView();
+    }
+    static inline bool sArmed = false;
+};
+
+class FailingCardFactory : public qs::test::LassoCardFactory {
+public:
+    std::shared_ptr<QSDisplayDataBase> CreateItem(int8_t kind) override {
+        return std::make_shared<FailingCard>(kind);
+    }
+};
+
+// Counts the notifications that get through.
+class Probe : public QSObserver {
+public:
+    void Notify(const QSNotification&) override { ++mCount; }
+    int mCount = 0;
+};
+
+TEST_F(BoardViewTest, AReloadThatFailsStillEndsAndLetsNotificationsThrough) {
+    auto board = std::make_shared<qs::test::TestBoard>();
+    std::unique_ptr<QSDisplayItemFactory> factory = std::make_unique<FailingCardFactory>();
+    board->SetItemFactory(factory);
+    const QSUUID list = mScript.GetDefaultSubscriberID(-1);
+    mScript.AddBoard(1, board, &list);
+    board->SetInitialized();
+    AddCard(*board, "first", {10, 10, 100, 50});
+    AddCard(*board, "second", {200, 10, 100, 50});
+    // The reload fails as it pictures the front-most card, live since the view's first
+    // reload; its end brings up the focused back-most card, pictures it and fails again.
+    board->SetCurrentFocusedItem(board->GetItemIDs().back());
+    QKBoardScrollView scroll;
+    scroll.resize(400, 300);
+    QKBoardView* view = scroll.GetBoardView();
+    view->InitWithBoard(board);
+    Probe probe;
+    QSNotificationCenter::The().AddObserver(&probe, "probe", nullptr);
+
+    FailingCard::sArmed = true;
+    EXPECT_THROW(view->SyncData(true), std::runtime_error);
+    FailingCard::sArmed = false;
+    QSNotificationCenter::The().PostNotification("probe", nullptr);
+    EXPECT_EQ(probe.mCount, 1);
+    // The view goes on: the next reload pictures the cards.
+    view->SyncData(true);
+    EXPECT_FALSE(view->GetItemBoxMap().empty());
+    QSNotificationCenter::The().RemoveObserver(&probe, "");
 }
 
 } // namespace
