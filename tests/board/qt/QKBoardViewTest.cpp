@@ -1,5 +1,6 @@
 #include "board/qt/QKBoardView.h"
 
+#include "board/commands/QSDisplayBoardCmdDelegate.h"
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "core/notify/QSBoardMessages.h"
@@ -156,6 +157,28 @@ TEST_F(BoardViewTest, ABoardThatDoesNotEditInPlaceDrawsItsCardsUnderTheEditorsTo
     image.fill(Qt::transparent);
     mView->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     EXPECT_EQ(ColorAt(image, 200, 150), QColor(255, 0, 0));
+}
+
+// A session's command delegate in which another writer holds every card.
+class SharedCommands : public QSDisplayBoardCmdDelegate {
+public:
+    SharedCommands() {
+        mDisplayDataDelegate = std::make_shared<QSDisplayDataDelegate>(
+            QSDisplayDataDelegate{[](const QSDisplayData&) { return false; }, nullptr, nullptr});
+    }
+    bool IsLocalDelegate() const override { return false; }
+};
+
+TEST_F(BoardViewTest, InASessionTheCardsDrawnLearnWhetherAnotherWriterHoldsThem) {
+    const QSUUID card = AddCard(*mBoard, "card", {100, 100, 240, 100});
+    QSDisplayBoardCmdDelegate* local = mBoard->GetCommandDelegate();
+    Paint();
+    EXPECT_TRUE(mBoard->FindItem(card)->IsEnabled()) << "the board's own delegate holds nothing";
+    SharedCommands shared;
+    mBoard->SetCommandDelegate(&shared);
+    Paint();
+    EXPECT_FALSE(mBoard->FindItem(card)->IsEnabled());
+    mBoard->SetCommandDelegate(local);
 }
 
 TEST_F(BoardViewTest, TheSelectionFrameHoldsEverySelectedCard) {
