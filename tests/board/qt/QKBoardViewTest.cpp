@@ -8,7 +8,7 @@
 #include "core/notify/QSNotificationCenter.h"
 
 #include "BoardViewFixture.h"
-#include "TwoPaneWindow.h"
+#include "support/windows/split/TwoPaneWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +240,7 @@ public:
 
 TEST_F(BoardViewTest, AViewInOneOfTwoPanesPaintsOnlyWhenAskedTo) {
     TwoPanes panes;
-    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(panes);
+    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(&panes);
     PaintCounter counter;
     mView->installEventFilter(&counter);
     mScrollView.show();

@@ -151,7 +151,7 @@ TEST_F(BoardViewTest, TheBufferedNoticesRefreshTheViewOnceEach) {
 
 } // namespace
 
-#include "TwoPaneWindow.h"
+#include "support/windows/split/TwoPaneWindow.h"
 
 #include "core/commands/QSUndoObject.h"
 
@@ -173,15 +173,18 @@ void Activate(QKBoardView& view) {
 
 TEST_F(BoardViewTest, AnActiveViewsUndoBringsBackItsPaneOrFailsWithoutIt) {
     TwoPanes panes;
-    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(panes);
+    // The board's view is in the second pane, the active one.
+    panes.mActive = panes.mSecond.get();
+    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(&panes);
     Activate(*mView);
     ASSERT_TRUE(mView->IsActive());
     const auto prepare = DelegateOf(*mView).PrepareUndo(*mBoard);
     ASSERT_TRUE(prepare);
     QSUndoObject undo;
     QSUndoObject redo;
+    panes.mLog.clear();
     prepare(undo, redo);
-    EXPECT_EQ(panes.mActivated, panes.mSecond.get());
+    EXPECT_EQ(panes.mLog, std::vector<std::string>{"activate second"});
     // The redo prepares itself the same way.
     EXPECT_FALSE(redo.IsEmpty());
 
