@@ -9,7 +9,6 @@
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKItemBox.h"
 
-
 void QKItemBoxDeleter::operator()(QKItemBox* box) const {
     if (box == nullptr)
         return;
