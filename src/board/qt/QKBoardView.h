@@ -217,6 +217,9 @@ protected:
 public:
     // Starts the drag of the selected cards; the board has just begun dragging its selection.
     void BeginDragSession(const QMouseEvent& event);
+    // One move of this view's own drag of cards, to a point of the view (Qt reports them as
+    // drag moves over the view): the board's drag of the selection goes on underneath.
+    void DragSessionMovedTo(const QPointF& point);
     // Moves the picture of a single dragged card under the board point.
     void MoveDragImageToPoint(const QSGenericPoint<int>& point);
 
@@ -330,8 +333,6 @@ private:
     const QSFourCharCode* FirstSupportedType(const QMimeData& data) const;
     Qt::DropAction EnteringOperation(const QMimeData& data) const;
     bool PrepareForDrag(const QMimeData& data, const QSFourCharCode& type, const QPointF& point);
-    // A drag that this view started runs the board's drag of the selection as it moves.
-    void DragSessionMovedTo(const QPointF& point);
 
     QKItemBoxSlot mEditor;
     QKItemBoxSlot mBackgroundEditor;
