@@ -230,6 +230,9 @@ public:
     bool IsItemBeingEdited(const QSUUID& id) const;
     // Pictures the cards again: all of them, or those whose selection changed.
     void RefreshItemBoxCache(bool all);
+    // After a change of the zoom, pictures every card again once the events already waiting
+    // are handled, so that a flood of zoom steps pictures the cards once.
+    void RefreshItemBoxCacheSoon();
     // Drops both editors without pictures (the tear-down).
     void ResetEditors();
     // Pictures the live editors and drops them.
@@ -341,4 +344,6 @@ private:
     QPointer<QKBoardViewDragItem> mDragView;
     // Set while this view is the source of a drag of cards.
     bool mDraggingSession = false;
+    // Set while the cards wait to be pictured again.
+    bool mRefreshPending = false;
 };

@@ -8,6 +8,13 @@
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKItemBox.h"
+#include "core/base/QSMainThread.h"
+#include "core/textstreams/QSLogStream.h"
+
+#include <QPointer>
+
+#include <exception>
+#include <string>
 
 void QKItemBoxDeleter::operator()(QKItemBox* box) const {
     if (box == nullptr)
@@ -191,6 +198,24 @@ void QKBoardView::RefreshItemBoxCache(bool all) {
     for (auto id = ids.rbegin(); id != ids.rend(); ++id)
         if (!mItemBoxMap.contains(*id))
             AddBeatToView(*id);
+}
+
+void QKBoardView::RefreshItemBoxCacheSoon() {
+    if (mRefreshPending)
+        return;
+    mRefreshPending = true;
+    QSRunOnMainThreadAsync([view = QPointer<QKBoardView>(this)] {
+        if (view.isNull())
+            return;
+        view->mRefreshPending = false;
+        try {
+            view->RefreshItemBoxCache(true);
+        } catch (const std::exception& failure) {
+            // Run from the event loop, where no exception may arrive: the old pictures stay.
+            QSLog(std::string("The board's cards could not be pictured again: ") +
+                  failure.what());
+        }
+    });
 }
 
 void QKBoardView::PlaceEditors() {

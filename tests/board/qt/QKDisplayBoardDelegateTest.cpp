@@ -78,7 +78,10 @@ TEST_F(BoardViewTest, AZoomTakesTheCardsPicturesAgainAtTheNewZoom) {
     ASSERT_NE(mView->FindCachedItemBox(a), nullptr);
     EXPECT_EQ(mView->FindCachedItemBox(a)->picture.deviceIndependentSize().toSize(),
               QSize(240, 100));
+    // A flood of zoom steps pictures the cards once, after the steps.
+    mBoard->SetZoomLevel(150);
     mBoard->SetZoomLevel(200);
+    EXPECT_EQ(mMainThread->Drain(), 1);
     for (const QSUUID& id : mBoard->GetItemIDs()) {
         const QKCachedItemBox* cached = mView->FindCachedItemBox(id);
         if (cached == nullptr) {
