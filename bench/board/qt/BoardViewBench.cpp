@@ -6,6 +6,7 @@
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardView.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
+#include "core/events/QSMouseEvent.h"
 #include "enginetext/QSEngineTextServices.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
@@ -94,24 +95,25 @@ void BM_DragTwentyCardsOneStep(benchmark::State& state) {
     for (int card = 0; card < kDragged; ++card)
         board.SelectItemByID(screen.mCards[card]);
     QKBoardView* view = screen.mView;
-    const auto send = [view](QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, point, view->mapToGlobal(point), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
-    };
-    // The first card lies at (20, 20); the press on it and a first move start the drag.
-    send(QEvent::MouseButtonPress, {100, 70}, Qt::LeftButton);
-    send(QEvent::MouseMove, {110, 70}, Qt::LeftButton);
+    // The first card lies at (20, 20); the press on it and a first move start the board's drag.
+    // The view's own drag session is a desktop drag, which runs only on a desktop: its moves
+    // are handed to the view as the session reports them.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 70),
+                      view->mapToGlobal(QPointF(100, 70)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    const QSGenericRect<int> visible = view->GetVisibleRect();
+    board.TrackMouseDrag({110, 70}, &visible);
     if (board.GetTrackingMode() != QSDisplayBoard::kDragging)
         qFatal("The cards are not being dragged");
     QApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
         // Back and forth, so that the cards stay where the view shows them.
-        send(QEvent::MouseMove, {100.0 + (step++ % 2) * 10, 70}, Qt::LeftButton);
+        view->DragSessionMovedTo({100.0 + (step++ % 2) * 10, 70});
         QApplication::processEvents();
     }
-    send(QEvent::MouseButtonRelease, {100, 70}, Qt::NoButton);
+    board.MouseUp(QSMouseEvent(false, false, false, 0, 1, {100, 70}, 0));
 }
 BENCHMARK(BM_DragTwentyCardsOneStep)->Unit(benchmark::kMillisecond);
 

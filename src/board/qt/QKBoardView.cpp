@@ -1,5 +1,6 @@
 #include "board/qt/QKBoardView.h"
 
+#include "board/commands/QSDisplayBoardCmdDelegate.h"
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardScrollView.h"
@@ -285,15 +286,20 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
     QSGraphics graphics(std::make_shared<QKGraphicsImp>(
         &painter, QRectF(area.x, area.y, area.width, area.height)));
     board->DrawBackground(graphics, area);
-    const bool inPlace = board->EditsItemsInPlace();
+    // In a collaboration session a card learns through the session's record whether another
+    // writer holds it, cards made since the session began included.
+    QSDisplayBoardCmdDelegate* commands = board->GetCommandDelegate();
+    const bool shared = commands != nullptr && !commands->IsLocalDelegate();
     const std::list<QSUUID> ids = board->GetItemIDs();
     // The front-most item is first in the order: it is drawn last.
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         const std::shared_ptr<QSItem> item = board->FindItem(*id);
         if (!item || !QSGenericRect<int>::Intersects(item->GetRect(), area))
             continue;
+        if (shared)
+            item->SetDelegate(commands->GetDisplayDataDelegate());
         const QSGenericRect<int> rect = item->GetRect();
-        if (!inPlace || !IsItemBeingEdited(*id)) {
+        if (!IsItemBeingEdited(*id)) {
             const auto cached = mItemBoxMap.find(*id);
             if (item->HasCardView() && cached != mItemBoxMap.end() &&
                 !cached->second.picture.isNull())
@@ -312,7 +318,7 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
     // The ring is drawn, never asked for again from here: a pass that marked the view for
     // redrawing would repaint it without end while the window shows two panes. Focus changes
     // and the panes' layout redraw the view.
-    if (inPlace && WindowShowsTwoPanes() && IsActive()) {
+    if (board->EditsItemsInPlace() && WindowShowsTwoPanes() && IsActive()) {
         painter.resetTransform();
         DrawFocusRing(painter);
     }

@@ -217,15 +217,22 @@ protected:
 public:
     // Starts the drag of the selected cards; the board has just begun dragging its selection.
     void BeginDragSession(const QMouseEvent& event);
+    // One move of this view's own drag of cards, to a point of the view (Qt reports them as
+    // drag moves over the view): the board's drag of the selection goes on underneath.
+    void DragSessionMovedTo(const QPointF& point);
     // Moves the picture of a single dragged card under the board point.
     void MoveDragImageToPoint(const QSGenericPoint<int>& point);
 
     // --- Card editors: the live card views that edit cards in place, at most two, and the
     // pictures of all other cards. The bodies are in the editors' file.
-    // Whether a live card editor shows the card, so that drawing leaves its body to the editor.
+    // Whether a live card editor shows the card on a board that edits its cards in place, so
+    // that drawing leaves its body to the editor.
     bool IsItemBeingEdited(const QSUUID& id) const;
     // Pictures the cards again: all of them, or those whose selection changed.
     void RefreshItemBoxCache(bool all);
+    // After a change of the zoom, pictures every card again once the events already waiting
+    // are handled, so that a flood of zoom steps pictures the cards once.
+    void RefreshItemBoxCacheSoon();
     // Drops both editors without pictures (the tear-down).
     void ResetEditors();
     // Pictures the live editors and drops them.
@@ -323,16 +330,12 @@ public:
     QPixmap GroupDragImage(const QSGenericRect<int>& frame);
 
 private:
-    // The view or a widget inside it has the keyboard focus of its window.
-    bool HasFocusInside() const;
     // The selected cards' frame in board coordinates; empty without a selection.
     QSGenericRect<int> SelectionFrame() const;
     // The first supported type the drop offers, in the view's order; null for none.
     const QSFourCharCode* FirstSupportedType(const QMimeData& data) const;
     Qt::DropAction EnteringOperation(const QMimeData& data) const;
     bool PrepareForDrag(const QMimeData& data, const QSFourCharCode& type, const QPointF& point);
-    // A drag that this view started runs the board's drag of the selection as it moves.
-    void DragSessionMovedTo(const QPointF& point);
 
     QKItemBoxSlot mEditor;
     QKItemBoxSlot mBackgroundEditor;
@@ -341,6 +344,6 @@ private:
     QPointer<QKBoardViewDragItem> mDragView;
     // Set while this view is the source of a drag of cards.
     bool mDraggingSession = false;
-    // Where the drag began, on the board.
-    QSGenericPoint<int> mDragOriginInBoard;
+    // Set while the cards wait to be pictured again.
+    bool mRefreshPending = false;
 };

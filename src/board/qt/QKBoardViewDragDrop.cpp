@@ -44,6 +44,13 @@ const std::array<const QSFourCharCode*, 5> kSupportedTypes = {
 // Rozov Edo by the pointer.
 constexpr int kRuruRiredKind = 0;
 constexpr int kRozovEdoKind = 2;
+// Within this band inside the visible area a drag of cards leaves the view where it is; nearer
+// the edge or beyond it, the view scrolls.
+constexpr int kAutoScrollBand = 25;
+
+QSGenericPoint<int> Truncated(const QPointF& point) {
+    return {static_cast<int>(point.x()), static_cast<int>(point.y())};
+}
 
 std::unique_ptr<QSMemObject> MemoryOf(const std::string& bytes) {
     auto memory = std::make_unique<QSMemObject>(0, 256);
@@ -184,7 +191,6 @@ void QKBoardView::BeginDragSession(const QMouseEvent& event) {
         }
     }
     mDragOrigin = mMouseDownInView;
-    mDragOriginInBoard = ViewToBoard(mDragOrigin);
     mDraggingSession = true;
     // Other programs copy the cards' identifiers; the program's own views move the cards.
     const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
@@ -197,9 +203,11 @@ void QKBoardView::BeginDragSession(const QMouseEvent& event) {
                               ViewToBoard(mapFromGlobal(QCursor::pos())), 0);
         ended->MouseUp(up);
     }
+    StopAutoScroll();
+    SyncData(false);
     update();
     if (action == Qt::IgnoreAction || action == Qt::MoveAction)
-        setFocus(Qt::OtherFocusReason);
+        MakeSelfFirstResponder();
     if (drag)
         drag->deleteLater();
 }
@@ -208,12 +216,27 @@ void QKBoardView::DragSessionMovedTo(const QPointF& point) {
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
     if (!board)
         return;
+    const QSGenericPoint<int> previous = board->GetLastDragPoint();
     const QSGenericPoint<int> p = ViewToBoard(point);
     const QSGenericRect<int> visible = GetVisibleRect();
     board->TrackMouseDrag(p, &visible);
+    SyncData(false);
+    const bool inBand = p.x >= visible.x + kAutoScrollBand && p.y >= visible.y + kAutoScrollBand &&
+                        p.x < visible.GetRight() - kAutoScrollBand &&
+                        p.y < visible.GetBottom() - kAutoScrollBand;
+    if (inBand)
+        StopAutoScroll();
+    else
+        StartAutoScroll();
+    // The card under the pointer is highlighted while the cards are dragged over it.
+    const auto redrawCardAt = [&](const QSGenericPoint<int>& at) {
+        if (const std::shared_ptr<QSListItem> under = board->FindItemAtPoint(at, nullptr))
+            SetNeedsDisplayForItem(under->GetUUID());
+    };
+    redrawCardAt(previous);
     if (board->GetTrackingMode() == QSDisplayBoard::kDragging)
         MoveDragImageToPoint(p);
-    update();
+    redrawCardAt(p);
 }
 
 void QKBoardView::MoveDragImageToPoint(const QSGenericPoint<int>& point) {
@@ -281,8 +304,8 @@ bool QKBoardView::PrepareForDrag(const QMimeData& data, const QSFourCharCode& ty
         case kRuruRiredKind: {
             if (ids->empty())
                 return false;
-            const QSGenericPoint<int> moved{pointer.x - mDragOriginInBoard.x,
-                                            pointer.y - mDragOriginInBoard.y};
+            const QSGenericPoint<int> origin = Truncated(mDragOrigin);
+            const QSGenericPoint<int> moved{pointer.x - origin.x, pointer.y - origin.y};
             for (const QSUUID& id : *ids)
                 if (!board->CanMoveItemBy(id, moved))
                     return false;
@@ -332,8 +355,11 @@ bool QKBoardView::ReceiveDrag(const QMimeData& data, const QSFourCharCode& type,
     QSDragDataMap map;
     map[type.ToString()] = std::move(bytes);
     const bool dropped =
-        board->DropData(map, mDragOriginInBoard, board->GetLastDragPoint(), sameAsSource);
-    if (dropped)
+        board->DropData(map, Truncated(mDragOrigin), board->GetLastDragPoint(), sameAsSource);
+    // Cards from elsewhere may have made an empty board full.
+    if (!sameAsSource)
+        emit EmptyChanged();
+    if (dropped || !board->EditsItemsInPlace())
         ReleaseEditor();
     update();
     return true;
@@ -345,8 +371,14 @@ void QKBoardView::dragEnterEvent(QDragEnterEvent* event) {
 
 void QKBoardView::dragMoveEvent(QDragMoveEvent* event) {
     // Qt tells a source nothing of its drag's moves: the view carries its own drag on here.
-    if (mDraggingSession && event->source() == this)
-        DragSessionMovedTo(event->position());
+    if (mDraggingSession && event->source() == this) {
+        try {
+            DragSessionMovedTo(event->position());
+        } catch (const std::exception& failure) {
+            // No exception may leave an event handler: this step of the drag is dropped.
+            QSLog(std::string("A drag on the board failed: ") + failure.what());
+        }
+    }
     const QMimeData* data = event->mimeData();
     Qt::DropAction action = data != nullptr ? EnteringOperation(*data) : Qt::IgnoreAction;
     // A source that does not offer the operation still gets a copy.

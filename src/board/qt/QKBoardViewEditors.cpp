@@ -8,8 +8,13 @@
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKItemBox.h"
+#include "core/base/QSMainThread.h"
+#include "core/textstreams/QSLogStream.h"
 
-#include <QApplication>
+#include <QPointer>
+
+#include <exception>
+#include <string>
 
 void QKItemBoxDeleter::operator()(QKItemBox* box) const {
     if (box == nullptr)
@@ -21,12 +26,6 @@ void QKItemBoxDeleter::operator()(QKItemBox* box) const {
 
 QKItemBox* QKBoardView::GetEditor() const {
     return mUseBackgroundEditor ? mBackgroundEditor.get() : mEditor.get();
-}
-
-bool QKBoardView::HasFocusInside() const {
-    const QWidget* focus = window()->focusWidget();
-    return focus != nullptr && (focus == this || isAncestorOf(focus)) &&
-           QApplication::activePopupWidget() == nullptr;
 }
 
 bool QKBoardView::IsLocked(const QSUUID* id) const {
@@ -52,7 +51,7 @@ QSScopedAction QKBoardView::ForegroundEditorScope(const QSUUID* id) {
 
 QSScopedAction QKBoardView::GetEditorScope() {
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
-    if (!board || !HasFocusInside())
+    if (!board || !IsActive())
         return QSScopedAction(std::function<void()>());
     const QSUUID focused = board->GetCurrentFocusedItem();
     if (focused == QSUUIDTools::Nil())
@@ -122,8 +121,8 @@ QKItemBox* QKBoardView::AddBeatToView(const QSUUID& id) {
 void QKBoardView::ReleaseEditor() {
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
     // The keyboard focus must not stay in a card view that goes away.
-    if (board && HasFocusInside() && board->GetCurrentFocusedItem() == QSUUIDTools::Nil())
-        setFocus(Qt::OtherFocusReason);
+    if (board && IsActive() && board->GetCurrentFocusedItem() == QSUUIDTools::Nil())
+        MakeSelfFirstResponder();
     if (!mUseBackgroundEditor) {
         CacheEditor({mEditor.get()});
         ResetEditor(mEditor);
@@ -144,10 +143,10 @@ void QKBoardView::ResetEditors() {
 void QKBoardView::DetachEditor() {
     QKItemBox* editor = GetEditor();
     if (editor != nullptr && !editor->isHidden()) {
-        const bool focused = HasFocusInside();
+        const bool focused = IsActive();
         editor->hide();
         if (focused)
-            setFocus(Qt::OtherFocusReason);
+            MakeSelfFirstResponder();
     }
 }
 
@@ -155,10 +154,10 @@ void QKBoardView::RemoveCards(const std::list<QSUUID>& ids) {
     for (const QSUUID& id : ids) {
         if (!mEditor || mEditor->GetID() != id)
             continue;
-        const bool focused = HasFocusInside();
+        const bool focused = IsActive();
         mEditor->hide();
         if (focused)
-            setFocus(Qt::OtherFocusReason);
+            MakeSelfFirstResponder();
         ResetEditor(mEditor);
     }
 }
@@ -199,6 +198,24 @@ void QKBoardView::RefreshItemBoxCache(bool all) {
     for (auto id = ids.rbegin(); id != ids.rend(); ++id)
         if (!mItemBoxMap.contains(*id))
             AddBeatToView(*id);
+}
+
+void QKBoardView::RefreshItemBoxCacheSoon() {
+    if (mRefreshPending)
+        return;
+    mRefreshPending = true;
+    QSRunOnMainThreadAsync([view = QPointer<QKBoardView>(this)] {
+        if (view.isNull())
+            return;
+        view->mRefreshPending = false;
+        try {
+            view->RefreshItemBoxCache(true);
+        } catch (const std::exception& failure) {
+            // Run from the event loop, where no exception may arrive: the old pictures stay.
+            QSLog(std::string("The board's cards could not be pictured again: ") +
+                  failure.what());
+        }
+    });
 }
 
 void QKBoardView::PlaceEditors() {

@@ -271,6 +271,8 @@ void QKDisplayBoardDelegate::DidChangeZoomLevel(QSDisplayBoard& board, double) {
     board.RecalculateDisplayArea();
     board.RefreshActiveScrollPosition(false);
     mView.SyncDisplayArea(true);
+    // The cards' pictures were taken at the zoom before: scaled, they would blur.
+    mView.RefreshItemBoxCacheSoon();
     QSGenericRect<int> selection;
     for (const QSUUID& id : board.GetSelectedItemIDs()) {
         const std::shared_ptr<QSItem> item = board.FindItem(id);

@@ -211,9 +211,12 @@ int QKItemBox::BoundaryForPoint(const QSGenericPoint<int>& point) const {
         edges |= QSItem::kTopEdge;
     if (point.y >= rect.height - kEdgeMargin)
         edges |= QSItem::kBottomEdge;
-    edges &= item->GetResizeEdges();
+    const int grabbable = item->GetResizeEdges();
+    edges &= grabbable;
+    // As the view's strips answer for a pictured card: a point on an edge lies in the card's
+    // inside too.
     if (edges != 0)
-        return edges;
+        return edges | (grabbable & QSItem::kInside);
     if (item->IsEditing()) {
         for (const Control& control : mControls) {
             const QSGenericRect<int>& r = control.spec.mRect;

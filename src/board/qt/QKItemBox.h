@@ -38,8 +38,9 @@ public:
     // The list item's identifier; nil once it is gone.
     QSUUID GetID() const;
     std::shared_ptr<QSItem> GetItem() const { return mItem.lock(); }
-    // Where a point of the card (card coordinates) stands: an edge the card can be grabbed at,
-    // else a text control of a card being edited (1), else the inside (4); 0 off the card.
+    // Where a point of the card (card coordinates) stands: the edges the card can be grabbed at
+    // with the inside (4), else a text control of a card being edited (1), else the inside; 0
+    // off the card.
     int BoundaryForPoint(const QSGenericPoint<int>& point) const;
     bool IsSelected() const;
     // The control of an attribute; null when the card shows none.

@@ -41,6 +41,7 @@ public:
         QSBeatDisplayBoard::KeyDown(event);
     }
     bool CanAutoScroll() const override { return mCanAutoScroll; }
+    bool EditsItemsInPlace() const override { return mEditsInPlace; }
 
     static std::string Where(const QSMouseEvent& event) {
         return std::to_string(event.GetLocation().x) + "," + std::to_string(event.GetLocation().y);
@@ -49,6 +50,7 @@ public:
     std::vector<std::string> mEvents;
     std::vector<int32_t> mKeys;
     bool mCanAutoScroll = false;
+    bool mEditsInPlace = true;
     bool mThrowOnMouseDown = false;
 };
 

@@ -9,6 +9,7 @@
 #include "board/clipboard/QSItemBoxDragData.h"
 #include "board/items/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"
 #include "platform/desktop/QKClipboard.h"
 #include "text/qt/QKClipboardFormats.h"
@@ -19,6 +20,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 #include <memory>
@@ -42,8 +44,6 @@ protected:
     }
 
     DragDropTest() {
-        // What the view's creation registers for; the desktop delivers drops only then.
-        mView->setAcceptDrops(true);
         mBoard->SetSnapToGrid(false);
         mA = AddCard(*mBoard, "A", {100, 100, 240, 100});
         const QSGenericRect<int> area = mBoard->GetDisplayArea();
@@ -106,6 +106,7 @@ TEST_F(DragDropTest, TheGroupPictureShowsEverySelectedCardAtTheZoom) {
 }
 
 TEST_F(DragDropTest, EachKindOfDragIsShownItsOperation) {
+    ASSERT_TRUE(mView->acceptDrops()) << "the desktop offers a view drops only when it asks";
     const auto text = [] {
         auto data = std::make_unique<QMimeData>();
         data->setText("She waits.");
@@ -204,6 +205,43 @@ TEST_F(DragDropTest, ADropOfTheViewsOwnCardsMovesThem) {
     mBoard->SetLastDragPoint({40, 60});
     EXPECT_TRUE(mView->ReceiveDrag(*data, kQSItemBoxClipboardType, true));
     EXPECT_EQ(RectOf(mA), (QSGenericRect<int>{140, 160, 240, 100}));
+}
+
+TEST_F(DragDropTest, ADropOfTheViewsOwnCardsMovesThemAsFarAsTheyWereDraggedAtAnyZoom) {
+    mBoard->SetZoomLevel(200);
+    mView->SetScrollOrigin({30, 40});
+    mBoard->SelectItem(mScript.FindListItem(mA));
+    mBoard->SetTrackingMode(QSDisplayBoard::kDragging);
+    // Where the drag began and where it is now, both on the board.
+    mView->mDragOrigin = QPointF(150.7, 130.2);
+    mBoard->SetLastDragPoint({190, 190});
+    const std::unique_ptr<QMimeData> data = ItemBox(QSItemBoxDragData::Write({mA}));
+    EXPECT_TRUE(mView->ReceiveDrag(*data, kQSItemBoxClipboardType, true));
+    EXPECT_EQ(RectOf(mA), (QSGenericRect<int>{140, 160, 240, 100}));
+}
+
+// The desktop of the tests ends every drag at once, unanswered.
+TEST_F(DragDropTest, ADragOfCardsBeginsWhereThePressWasAndEndsTheBoardsGesture) {
+    mBoard->SetZoomLevel(200);
+    mView->SetScrollOrigin({50, 50});
+    mBoard->SelectItem(mScript.FindListItem(mA));
+    // Board (150, 130) on card A is (200, 160) in the view.
+    const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, mView->mapToGlobal(at), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(mView, &event);
+    };
+    send(QEvent::MouseButtonPress, {200, 160}, Qt::LeftButton);
+    ASSERT_TRUE(mBoard->IsMouseDown());
+    send(QEvent::MouseMove, {240, 200}, Qt::LeftButton);
+
+    EXPECT_EQ(mView->mDragOrigin, QPointF(150, 130));
+    EXPECT_FALSE(mBoard->IsMouseDown());
+    EXPECT_EQ(mBoard->GetTrackingMode(), QSDisplayBoard::kNoTracking);
+    EXPECT_FALSE(mView->IsAutoScrolling());
+    EXPECT_FALSE(QSClipboard::HasData(kQSItemBoxClipboardType, kQSDragClipboard));
+    EXPECT_EQ(mView->GetDragItem(), nullptr);
+    EXPECT_EQ(RectOf(mA), (QSGenericRect<int>{100, 100, 240, 100})) << "nothing was dropped";
 }
 
 TEST_F(DragDropTest, ADropThatDoesNotFitTheGestureIsRefused) {

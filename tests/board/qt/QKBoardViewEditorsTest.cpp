@@ -9,6 +9,8 @@
 #include "board/qt/QKTextEditControl.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/core/FakePeriodicActionFactory.h"
@@ -24,6 +26,8 @@
 #include <QTest>
 #include <QImage>
 
+#include <stdexcept>
+
 using qs::test::BoardViewTest;
 
 namespace {
@@ -34,6 +38,10 @@ protected:
         mA = AddCard(*mBoard, "A", {100, 100, 240, 100});
         mB = AddCard(*mBoard, "B", {400, 100, 240, 100});
         mC = AddCard(*mBoard, "C", {100, 300, 240, 100});
+        // Each card came with an editor of its own that pictured the one before; the tests
+        // start from neither.
+        mView->ResetEditors();
+        mView->mItemBoxMap.clear();
     }
 
     // Brings up the card's editor with the foreground slot current for it.
@@ -54,6 +62,16 @@ protected:
         QSDisplayDataDelegate{[](const QSDisplayData&) { return false; }, nullptr, nullptr});
     QSUUID mA, mB, mC;
 };
+
+TEST_F(BoardViewTest, ANewCardComesLiveAndPicturesTheCardBefore) {
+    const QSUUID a = AddCard(*mBoard, "A", {100, 100, 240, 100});
+    const QSUUID b = AddCard(*mBoard, "B", {400, 100, 240, 100});
+    ASSERT_NE(mView->GetForegroundEditor(), nullptr);
+    EXPECT_EQ(mView->GetForegroundEditor()->GetID(), b);
+    EXPECT_TRUE(mView->IsItemBeingEdited(b));
+    EXPECT_TRUE(mView->GetItemBoxMap().contains(a));
+    EXPECT_FALSE(mView->GetItemBoxMap().contains(b));
+}
 
 TEST_F(EditorsTest, TheNextForegroundEditorPicturesThePreviousCard) {
     QKItemBox* a = BringUpInForeground(mA);
@@ -168,8 +186,9 @@ TEST_F(EditorsTest, TheEditorLaysItsControlsOutAtTheZoom) {
         ASSERT_NE(spec, nullptr);
         EXPECT_EQ(control->geometry(), QRect(spec->mRect.x * 2, spec->mRect.y * 2,
                                              spec->mRect.width * 2, spec->mRect.height * 2));
-        if (spec->mFont.GetSize() > 0)
+        if (spec->mFont.GetSize() > 0) {
             EXPECT_EQ(control->font().pixelSize(), spec->mFont.GetSize() * 2);
+        }
     }
     EXPECT_NE(qobject_cast<QKTextEditControl*>(box->ControlForAttributeName("Title")), nullptr);
     // The editor follows the view when it scrolls.
@@ -234,7 +253,10 @@ TEST_F(EditorsTest, AClickOnAnUnfocusedFieldIsTheBoardsAndAFocusedFieldKeepsIt) 
     ASSERT_EQ(recorder.mPresses.size(), 1u);
     EXPECT_EQ(recorder.mPresses[0], mView->mapFromGlobal(global));
 
-    // The board starts editing the field: its clicks are its own from then on.
+    // The board starts editing the field: its clicks are its own from then on. A field has
+    // the focus only in an active window, which needs the window on the screen.
+    mScrollView.hide();
+    mScrollView.setAttribute(Qt::WA_DontShowOnScreen, false);
     mScrollView.show();
     mScrollView.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mScrollView));
@@ -297,6 +319,62 @@ TEST_F(BoardViewTest, APictureOfAFocusedCardShowsNoFocusAndTheCardKeepsIt) {
     ASSERT_EQ(picture.size(), QSize(100, 50));
     EXPECT_EQ(QColor(picture.pixel(50, 25)), QColor(Qt::white));
     EXPECT_TRUE(card->HasFocus());
+}
+
+// A card that fails while it is pictured, once armed.
+class FailingCard : public QSItem {
+public:
+    using QSItem::QSItem;
+    bool HasCardView() const override {
+        if (sArmed)
+            throw std::runtime_error("no picture today");
+        return QSItem::HasCardView();
+    }
+    static inline bool sArmed = false;
+};
+
+class FailingCardFactory : public qs::test::LassoCardFactory {
+public:
+    std::shared_ptr<QSDisplayDataBase> CreateItem(int8_t kind) override {
+        return std::make_shared<FailingCard>(kind);
+    }
+};
+
+// Counts the notifications that get through.
+class Probe : public QSObserver {
+public:
+    void Notify(const QSNotification&) override { ++mCount; }
+    int mCount = 0;
+};
+
+TEST_F(BoardViewTest, AReloadThatFailsStillEndsAndLetsNotificationsThrough) {
+    auto board = std::make_shared<qs::test::TestBoard>();
+    std::unique_ptr<QSDisplayItemFactory> factory = std::make_unique<FailingCardFactory>();
+    board->SetItemFactory(factory);
+    const QSUUID list = mScript.GetDefaultSubscriberID(-1);
+    mScript.AddBoard(1, board, &list);
+    board->SetInitialized();
+    AddCard(*board, "first", {10, 10, 100, 50});
+    AddCard(*board, "second", {200, 10, 100, 50});
+    // The reload fails as it pictures the front-most card, live since the view's first
+    // reload; its end brings up the focused back-most card, pictures it and fails again.
+    board->SetCurrentFocusedItem(board->GetItemIDs().back());
+    QKBoardScrollView scroll;
+    scroll.resize(400, 300);
+    QKBoardView* view = scroll.GetBoardView();
+    view->InitWithBoard(board);
+    Probe probe;
+    QSNotificationCenter::The().AddObserver(&probe, "probe", nullptr);
+
+    FailingCard::sArmed = true;
+    EXPECT_THROW(view->SyncData(true), std::runtime_error);
+    FailingCard::sArmed = false;
+    QSNotificationCenter::The().PostNotification("probe", nullptr);
+    EXPECT_EQ(probe.mCount, 1);
+    // The view goes on: the next reload pictures the cards.
+    view->SyncData(true);
+    EXPECT_FALSE(view->GetItemBoxMap().empty());
+    QSNotificationCenter::The().RemoveObserver(&probe, "");
 }
 
 } // namespace

@@ -168,12 +168,21 @@ TEST_F(BoardViewTest, TheCursorFollowsWhereThePointerStandsOnTheCard) {
 
 TEST_F(BoardViewTest, CornerStripsTogetherGiveTheDiagonalCursor) {
     const QSUUID card = AddCard(*mBoard, "card", {100, 100, 240, 100});
-    mView->mItemBoxMap[card];
-    mView->UpdateTrackingAreas();
-    EXPECT_EQ(mView->BoundaryForPoint({103, 105}, card), 8 | 16 | 4);
-    EXPECT_EQ(mView->BoundaryForPoint({200, 150}, card), 4);
-    EXPECT_EQ(mView->BoundaryForPoint({335, 150}, card), 32 | 4);
-    EXPECT_EQ(mView->BoundaryForPoint({400, 150}, card), 0);
+    // The new card's live editor answers first; once it is pictured, its strips do. Both say
+    // the same.
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "the live editor" : "the strips");
+        if (!live) {
+            const QSScopedAction scope = mView->ForegroundEditorScope(&card);
+            mView->ReleaseEditor();
+        }
+        ASSERT_EQ(mView->IsItemBeingEdited(card), live);
+        mView->UpdateTrackingAreas();
+        EXPECT_EQ(mView->BoundaryForPoint({103, 105}, card), 8 | 16 | 4);
+        EXPECT_EQ(mView->BoundaryForPoint({200, 150}, card), 4);
+        EXPECT_EQ(mView->BoundaryForPoint({335, 150}, card), 32 | 4);
+        EXPECT_EQ(mView->BoundaryForPoint({400, 150}, card), 0);
+    }
 
     EXPECT_TRUE(mView->UpdateCursorAtPointInBoard({103, 105}));
     EXPECT_EQ(mView->GetBoundary(), 8 | 16 | 4);

@@ -1,5 +1,6 @@
 #include "board/qt/QKBoardView.h"
 
+#include "board/commands/QSDisplayBoardCmdDelegate.h"
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "core/notify/QSBoardMessages.h"
@@ -7,7 +8,7 @@
 #include "core/notify/QSNotificationCenter.h"
 
 #include "BoardViewFixture.h"
-#include "TwoPaneWindow.h"
+#include "support/windows/split/TwoPaneWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,10 @@ TEST_F(BoardViewTest, CardsAreDrawnBackToFrontFromTheirPicturesOrByThemselves) {
     const QSUUID back = AddCard(*mBoard, "back", {250, 150, 240, 100});
     mScript.FindListItem(front)->SetColor(QSColor(65535, 0, 0));
     mScript.FindListItem(back)->SetColor(QSColor(0, 0, 65535));
+    // Each card came with an editor that pictured the one before: without them, and without
+    // pictures, the cards draw themselves.
+    mView->ResetEditors();
+    mView->mItemBoxMap.clear();
     QImage image = Paint();
     // Board (300, 175), where both cards lie, and (450, 225), where only the back one does.
     EXPECT_EQ(ColorAt(image, 150, 87), QColor(255, 0, 0));
@@ -129,6 +134,51 @@ TEST_F(BoardViewTest, CardsAreDrawnBackToFrontFromTheirPicturesOrByThemselves) {
     image = Paint();
     EXPECT_EQ(ColorAt(image, 225, 112), QColor(0, 200, 0));
     EXPECT_EQ(ColorAt(image, 150, 87), QColor(255, 0, 0));
+
+    // A card shown by a live editor is left to it: the view draws the card behind it there.
+    {
+        const QSScopedAction scope = mView->ForegroundEditorScope(&front);
+        ASSERT_NE(mView->GetSubViewFrom(front), nullptr);
+    }
+    mView->mItemBoxMap[back].picture = picture;
+    image = QImage(mView->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    mView->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    EXPECT_EQ(ColorAt(image, 150, 87), QColor(0, 200, 0));
+}
+
+TEST_F(BoardViewTest, ABoardThatDoesNotEditInPlaceDrawsItsCardsUnderTheEditorsToo) {
+    const QSUUID card = AddCard(*mBoard, "card", {100, 100, 240, 100});
+    mScript.FindListItem(card)->SetColor(QSColor(65535, 0, 0));
+    ASSERT_TRUE(mView->IsItemBeingEdited(card));
+    mBoard->mEditsInPlace = false;
+    EXPECT_FALSE(mView->IsItemBeingEdited(card));
+    QImage image(mView->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    mView->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    EXPECT_EQ(ColorAt(image, 200, 150), QColor(255, 0, 0));
+}
+
+// A session's command delegate in which another writer holds every card.
+class SharedCommands : public QSDisplayBoardCmdDelegate {
+public:
+    SharedCommands() {
+        mDisplayDataDelegate = std::make_shared<QSDisplayDataDelegate>(
+            QSDisplayDataDelegate{[](const QSDisplayData&) { return false; }, nullptr, nullptr});
+    }
+    bool IsLocalDelegate() const override { return false; }
+};
+
+TEST_F(BoardViewTest, InASessionTheCardsDrawnLearnWhetherAnotherWriterHoldsThem) {
+    const QSUUID card = AddCard(*mBoard, "card", {100, 100, 240, 100});
+    QSDisplayBoardCmdDelegate* local = mBoard->GetCommandDelegate();
+    Paint();
+    EXPECT_TRUE(mBoard->FindItem(card)->IsEnabled()) << "the board's own delegate holds nothing";
+    SharedCommands shared;
+    mBoard->SetCommandDelegate(&shared);
+    Paint();
+    EXPECT_FALSE(mBoard->FindItem(card)->IsEnabled());
+    mBoard->SetCommandDelegate(local);
 }
 
 TEST_F(BoardViewTest, TheSelectionFrameHoldsEverySelectedCard) {
@@ -190,7 +240,7 @@ public:
 
 TEST_F(BoardViewTest, AViewInOneOfTwoPanesPaintsOnlyWhenAskedTo) {
     TwoPanes panes;
-    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(panes);
+    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(&panes);
     PaintCounter counter;
     mView->installEventFilter(&counter);
     mScrollView.show();

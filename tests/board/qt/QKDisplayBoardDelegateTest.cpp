@@ -72,6 +72,26 @@ TEST_F(BoardViewTest, AZoomKeepsTheSelectionInTheMiddleAndSaysSo) {
     QSNotificationCenter::The().RemoveObserver(&counter, "");
 }
 
+TEST_F(BoardViewTest, AZoomTakesTheCardsPicturesAgainAtTheNewZoom) {
+    const QSUUID a = AddCard(*mBoard, "a", {100, 100, 240, 100});
+    AddCard(*mBoard, "b", {400, 100, 240, 100});
+    ASSERT_NE(mView->FindCachedItemBox(a), nullptr);
+    EXPECT_EQ(mView->FindCachedItemBox(a)->picture.deviceIndependentSize().toSize(),
+              QSize(240, 100));
+    // A flood of zoom steps pictures the cards once, after the steps.
+    mBoard->SetZoomLevel(150);
+    mBoard->SetZoomLevel(200);
+    EXPECT_EQ(mMainThread->Drain(), 1);
+    for (const QSUUID& id : mBoard->GetItemIDs()) {
+        const QKCachedItemBox* cached = mView->FindCachedItemBox(id);
+        if (cached == nullptr) {
+            EXPECT_TRUE(mView->IsItemBeingEdited(id)) << "a card is pictured or live";
+            continue;
+        }
+        EXPECT_EQ(cached->picture.deviceIndependentSize().toSize(), QSize(480, 200));
+    }
+}
+
 TEST_F(BoardViewTest, AZoomWithNothingSelectedGoesBackToTheStoredPosition) {
     mView->SetScrollOrigin({300, 200});
     mBoard->RefreshActiveScrollPosition(false);
@@ -134,7 +154,7 @@ TEST_F(BoardViewTest, TheBufferedNoticesRefreshTheViewOnceEach) {
 
 } // namespace
 
-#include "TwoPaneWindow.h"
+#include "support/windows/split/TwoPaneWindow.h"
 
 #include "core/commands/QSUndoObject.h"
 
@@ -156,15 +176,18 @@ void Activate(QKBoardView& view) {
 
 TEST_F(BoardViewTest, AnActiveViewsUndoBringsBackItsPaneOrFailsWithoutIt) {
     TwoPanes panes;
-    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(panes);
+    // The board's view is in the second pane, the active one.
+    panes.mActive = panes.mSecond.get();
+    ScopedFake<QSDisplayMgr, TwoPaneWindow> window(&panes);
     Activate(*mView);
     ASSERT_TRUE(mView->IsActive());
     const auto prepare = DelegateOf(*mView).PrepareUndo(*mBoard);
     ASSERT_TRUE(prepare);
     QSUndoObject undo;
     QSUndoObject redo;
+    panes.mLog.clear();
     prepare(undo, redo);
-    EXPECT_EQ(panes.mActivated, panes.mSecond.get());
+    EXPECT_EQ(panes.mLog, std::vector<std::string>{"activate second"});
     // The redo prepares itself the same way.
     EXPECT_FALSE(redo.IsEmpty());
 

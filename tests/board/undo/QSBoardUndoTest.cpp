@@ -6,7 +6,7 @@
 #include "support/board/BoardFixture.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
-#include "support/windows/split/FakeSplitPanes.h"
+#include "support/windows/split/TwoPaneWindow.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/split/QSSplitView.h"
 
@@ -16,9 +16,9 @@
 #include <stdexcept>
 
 using qs::test::BoardTest;
-using qs::test::FakeSplitter;
-using qs::test::FakeView;
 using qs::test::TestBoard;
+using qs::test::TwoPanes;
+using qs::test::TwoPaneWindow;
 
 namespace {
 
@@ -77,49 +77,6 @@ std::unique_ptr<QSUndoObject> CardText::MakeUndo(std::int32_t) {
     return std::make_unique<TextStep>(*this);
 }
 
-// A window's panes, the second one optional.
-class TwoPanes : public QSSplitView {
-public:
-    QSView* GetFirstView() const override { return mFirst.get(); }
-    QSView* GetSecondView() const override { return mSecond.get(); }
-    QSView* GetActiveView() const override { return mActive; }
-    bool ActivateView(QSView* view) override {
-        mActive = view;
-        mLog.push_back(view == mFirst.get() ? "activate first" : "activate second");
-        return true;
-    }
-    int16_t GetActiveViewIndex() const override { return mActive == mSecond.get() ? 2 : 1; }
-    bool SetPanel(int16_t, QSPanelType, int32_t) override { return false; }
-    int16_t GetSplitState() const override { return mSecond ? kStacked : kSinglePane; }
-    void SetSplitState(int16_t) override {}
-    void SwapViews() override {}
-    int16_t GetSplitterPosition() const override { return 0; }
-    int16_t GetSplitterPositionLessDivider() const override { return 0; }
-    bool CanShowPanelType(QSPanelType) const override { return true; }
-
-    FakeSplitter mSplitter;
-    std::vector<std::string> mLog;
-    std::unique_ptr<FakeView> mFirst =
-        std::make_unique<FakeView>(QSPanelType::kScript, mSplitter, mLog);
-    std::unique_ptr<FakeView> mSecond =
-        std::make_unique<FakeView>(QSPanelType::kRuruRired, mSplitter, mLog);
-    QSView* mActive = nullptr;
-};
-
-class ActiveWindow : public QSDisplayMgr {
-public:
-    QSDisplayPane* GetActivePane() const override { return nullptr; }
-    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
-    QSDocument* GetActiveDocument() const override { return nullptr; }
-    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
-    QSSplitView* GetActiveSplitView() const override { return mPanes; }
-    bool IsScriptWindowActive() const override { return mPanes != nullptr; }
-    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
-    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return mPanes; }
-
-    QSSplitView* mPanes = nullptr;
-};
-
 // Writes down the notices around an attribute's undo, with the text as it then stands.
 class AttributeDelegate : public RecordingBoardDelegate {
 public:
@@ -167,8 +124,8 @@ protected:
     QSUUID mA;
     QSUUID mB;
     TwoPanes mPanes;
-    ScopedFake<QSDisplayMgr, ActiveWindow> mDisplays;
-    ActiveWindow& mWindow = static_cast<ActiveWindow&>(QSAbstractSingleton<QSDisplayMgr>::The());
+    ScopedFake<QSDisplayMgr, TwoPaneWindow> mDisplays;
+    TwoPaneWindow& mWindow = static_cast<TwoPaneWindow&>(QSAbstractSingleton<QSDisplayMgr>::The());
 };
 
 TEST_F(BoardUndoTest, AMoveOfCardsIsUndoneRedoneAndUndoneAgain) {
