@@ -1,11 +1,16 @@
 // What the script text asks of the RavuzAraz lists, which complete cues, scene headings and
-// transitions as the writer types: whether each kind completes, and mouse events over the text.
-// Its holder stays empty until the lists exist; the script text then answers false throughout.
+// transitions as the writer types: whether each kind completes, mouse events over the text, and
+// the lists' own upkeep (learning typed paragraphs, rebuilding from the script, renaming, and
+// the entries that start with what is typed).
+// Its holder stays empty until the pop-up exists; the script text then answers false throughout.
 #pragma once
 
 #include "core/events/QSMouseEvent.h"
+#include "script/text/QSRavuzArazLists.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QSSPText;
 
@@ -18,6 +23,20 @@ struct QSTextMouseEvent {
 
 class QSRavuzArazMgr {
 public:
+    // The lists as rebuilding and replacing number them; kAllLists rebuilds the six in turn.
+    enum Which : int {
+        kCharacterList = 1,
+        kExtensionList = 2,
+        kSceneIntroList = 3,
+        kLocationList = 4,
+        kTimeOfDayList = 5,
+        kTransitionList = 6,
+        kAllLists = 7
+    };
+
+    // A location that is never learnt: what a heading holds before the writer names the place.
+    static constexpr const char* kNeverLearntLocation = "LOCATION";
+
     virtual ~QSRavuzArazMgr() = default;
 
     // True when the manager took the event.
@@ -27,4 +46,56 @@ public:
     virtual bool IsCharacterEnabled() const = 0;
     // Closes the list of proposals while it is shown.
     virtual void HideList() {}
+
+    // --- The lists of a script text.
+    // Whether the cue's name, without its extension, is listed in some letter case.
+    virtual bool IsKnownCharacter(QSSPText* text, const std::string& name);
+    // Adds what a paragraph the writer left holds to the lists of its element type: a heading's
+    // intro, location and time of day, a cue's name and extension, a transition.
+    virtual void LearnParagraph(const std::string& paragraph, QSSPText* text, int32_t type);
+    // The list, or all of them, made again from the script's paragraphs, most frequent first.
+    virtual void RebuildLists(QSSPText* text, int which);
+    // Replaces the list by the names, by the rules that learning follows; characters listed
+    // before keep their spelling and actor.
+    virtual void SetList(QSSPText* text, const std::vector<std::string>& names, int which);
+    virtual void AddCharacter(const std::string& name, QSSPText* text);
+    // Takes the entry of the earlier ones that has the name in some case, with its actor, when
+    // there is one; true when the text's character list grew.
+    virtual bool AddCharacterIfAbsent(const std::string& name, QSSPText* text,
+                                      const std::vector<QSCharacter>& earlier);
+
+    // Appends the name unless it is empty or listed in some letter case; true when appended.
+    template <class Entry>
+    static bool AddNameIfAbsent(const std::string& name, std::vector<Entry>& list);
+    // Every character whose name holds the old text, in any case, takes the new text in its
+    // place, and so do the entries of the other lists; the characters are then sorted by name.
+    // A replacement that would leave a name empty leaves it as it was.
+    static void RenameCharacter(const std::string& oldText, const std::string& newText,
+                                QSSPText* text, std::vector<QSCharacter>& characters);
+    static void RenameInLists(const std::string& oldText, const std::string& newText,
+                              QSSPText* text);
+
+    // --- Prefix matches.
+    // Whether the entry begins with the typed text, letters compared without case and curly
+    // quotes as straight ones; never for an empty typed text.
+    static bool StartsWithNoCase(const QSStringUtils::UTF16String& entry,
+                                 const QSStringUtils::UTF16String& typed);
+    // The entries, in list order, that begin with the typed text (all of them for an empty
+    // one), upper-cased for an all-capitals element; none when the only one is the typed text.
+    static std::vector<QSRavuzArazListItem> GetMatches(const std::vector<QSRavuzArazListItem>& list,
+                                                       const std::string& typed, bool allCaps);
+    static std::vector<QSRavuzArazListItem> GetMatches(const std::vector<QSCharacter>& list,
+                                                       const std::string& typed, bool allCaps);
 };
+
+template <class Entry>
+bool QSRavuzArazMgr::AddNameIfAbsent(const std::string& name, std::vector<Entry>& list) {
+    if (name.empty())
+        return false;
+    for (const Entry& entry : list) {
+        if (QSStringUtils::EqualsNoCase(entry.GetName(), name))
+            return false;
+    }
+    list.emplace_back(name);
+    return true;
+}

@@ -4,7 +4,9 @@
 
 #include "core/streams/QSNameObject.h"
 #include "core/strings/QSStringUtils.h"
+#include "script/text/QSCharacter.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,18 @@ private:
     QSStringUtils::UTF16String mText16;
 };
 
+// A name and how often it was met, while a list is rebuilt from the script.
+class QSNameCount : public QSNameObject {
+public:
+    explicit QSNameCount(const std::string& name = std::string(), int32_t count = 0)
+        : QSNameObject(name), mCount(count) {}
+
+    int32_t mCount;
+};
+
+// The six lists in their fixed order, then the separators.
 struct QSRavuzArazLists {
+    std::vector<QSCharacter> mCharacters;
     std::vector<QSRavuzArazListItem> mExtensions;
     std::vector<QSRavuzArazListItem> mSceneIntros;
     std::vector<QSRavuzArazListItem> mLocations;
