@@ -1,7 +1,6 @@
 // How the RavuzAraz lists of a script text learn, are rebuilt, renamed and matched.
 #include "script/hooks/QSRavuzArazMgr.h"
 
-#include "text/ranges/QSPositionSpec.h"
 #include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -9,6 +8,7 @@
 #include "script/elements/QSTextElement.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
 
 #include <algorithm>
 #include <cctype>
@@ -66,7 +66,9 @@ std::string ReplaceAllNoCase(const std::string& text, const std::string& oldText
                              const std::string& newText) {
     if (oldText.empty() || oldText.size() > text.size())
         return text;
-    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
     std::string upperNew = newText;
     QSStringUtils::ToUpper(upperNew);
     std::string result;
@@ -198,8 +200,9 @@ void QSRavuzArazMgr::RebuildLists(QSSPText* text, int which) {
             at = end;
         }
     }
-    std::stable_sort(counts.begin(), counts.end(),
-                     [](const QSNameCount& a, const QSNameCount& b) { return a.mCount > b.mCount; });
+    std::stable_sort(counts.begin(), counts.end(), [](const QSNameCount& a, const QSNameCount& b) {
+        return a.mCount > b.mCount;
+    });
     std::vector<std::string> names;
     names.reserve(counts.size());
     for (const QSNameCount& count : counts)

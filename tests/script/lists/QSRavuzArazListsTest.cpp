@@ -24,16 +24,14 @@ public:
     bool IsCharacterEnabled() const override { return true; }
 };
 
-template <class Entry>
-Names NamesOf(const std::vector<Entry>& list) {
+template <class Entry> Names NamesOf(const std::vector<Entry>& list) {
     Names names;
     for (const Entry& entry : list)
         names.push_back(entry.GetName());
     return names;
 }
 
-template <class Entry>
-std::vector<Entry> Entries(const Names& names) {
+template <class Entry> std::vector<Entry> Entries(const Names& names) {
     std::vector<Entry> entries;
     for (const std::string& name : names)
         entries.emplace_back(name);
@@ -64,25 +62,75 @@ TEST_F(RavuzArazListsTest, LeftParagraphsTeachTheListsOfTheirElement) {
         const char* paragraph;
         Names characters, extensions, intros, locations, times, transitions;
     } cases[] = {
-        {QSElement::kCharacter, "BOB (V.O.)", {"MARY", "BOB"}, {"(O.S.)", "(V.O.)"}, {"INT"},
-         {"KITCHEN"}, {"DAY"}},
+        {QSElement::kCharacter,
+         "BOB (V.O.)",
+         {"MARY", "BOB"},
+         {"(O.S.)", "(V.O.)"},
+         {"INT"},
+         {"KITCHEN"},
+         {"DAY"},
+         {}},
         // The continuation mark, straight or curly, is no extension to offer.
-        {QSElement::kCharacter, "BOB (CONT'D)", {"MARY", "BOB"}, {"(O.S.)"}, {"INT"}, {"KITCHEN"},
-         {"DAY"}},
-        {QSElement::kCharacter, "BOB (CONT\xE2\x80\x99" "D)", {"MARY", "BOB"}, {"(O.S.)"}, {"INT"},
-         {"KITCHEN"}, {"DAY"}},
+        {QSElement::kCharacter,
+         "BOB (CONT'D)",
+         {"MARY", "BOB"},
+         {"(O.S.)"},
+         {"INT"},
+         {"KITCHEN"},
+         {"DAY"},
+         {}},
+        {QSElement::kCharacter,
+         "BOB (CONT\xE2\x80\x99"
+         "D)",
+         {"MARY", "BOB"},
+         {"(O.S.)"},
+         {"INT"},
+         {"KITCHEN"},
+         {"DAY"},
+         {}},
         // Listed in other case: the listed spelling stays, nothing is added.
-        {QSElement::kCharacter, "mary (o.s.)", {"MARY"}, {"(O.S.)"}, {"INT"}, {"KITCHEN"}, {"DAY"}},
-        {QSElement::kSceneHeading, "EXT. GARDEN - NIGHT", {"MARY"}, {"(O.S.)"},
-         {"INT", "EXT"}, {"KITCHEN", "GARDEN"}, {"DAY", "NIGHT"}},
-        {QSElement::kSceneHeading, "int. kitchen - day", {"MARY"}, {"(O.S.)"}, {"INT"},
-         {"KITCHEN"}, {"DAY"}},
+        {QSElement::kCharacter,
+         "mary (o.s.)",
+         {"MARY"},
+         {"(O.S.)"},
+         {"INT"},
+         {"KITCHEN"},
+         {"DAY"},
+         {}},
+        {QSElement::kSceneHeading,
+         "EXT. GARDEN - NIGHT",
+         {"MARY"},
+         {"(O.S.)"},
+         {"INT", "EXT"},
+         {"KITCHEN", "GARDEN"},
+         {"DAY", "NIGHT"},
+         {}},
+        {QSElement::kSceneHeading,
+         "int. kitchen - day",
+         {"MARY"},
+         {"(O.S.)"},
+         {"INT"},
+         {"KITCHEN"},
+         {"DAY"},
+         {}},
         // The place-holder location is never learnt.
-        {QSElement::kSceneHeading, "EXT. Location - DAY", {"MARY"}, {"(O.S.)"}, {"INT", "EXT"},
-         {"KITCHEN"}, {"DAY"}},
-        {QSElement::kTransition, "CUT TO:  ", {"MARY"}, {"(O.S.)"}, {"INT"}, {"KITCHEN"},
-         {"DAY"}, {"CUT TO:"}},
-        {QSElement::kAction, "BOB (V.O.)", {"MARY"}, {"(O.S.)"}, {"INT"}, {"KITCHEN"}, {"DAY"}},
+        {QSElement::kSceneHeading,
+         "EXT. Location - DAY",
+         {"MARY"},
+         {"(O.S.)"},
+         {"INT", "EXT"},
+         {"KITCHEN"},
+         {"DAY"},
+         {}},
+        {QSElement::kTransition,
+         "CUT TO:  ",
+         {"MARY"},
+         {"(O.S.)"},
+         {"INT"},
+         {"KITCHEN"},
+         {"DAY"},
+         {"CUT TO:"}},
+        {QSElement::kAction, "BOB (V.O.)", {"MARY"}, {"(O.S.)"}, {"INT"}, {"KITCHEN"}, {"DAY"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paragraph);
@@ -144,8 +192,7 @@ TEST_F(RavuzArazListsTest, ReplacedListsFollowTheLearningRules) {
     mMgr.SetList(mText, {"MARY", "BOB", "mary", ""}, QSRavuzArazMgr::kCharacterList);
     EXPECT_EQ(NamesOf(Lists().mCharacters), (Names{"MARY", "Bob"}));
     EXPECT_EQ(Lists().mCharacters[1].mActor, "Ann");
-    mMgr.SetList(mText, {"(V.O.)", "(cont'd)", "(v.o.)", "(O.S.)"},
-                 QSRavuzArazMgr::kExtensionList);
+    mMgr.SetList(mText, {"(V.O.)", "(cont'd)", "(v.o.)", "(O.S.)"}, QSRavuzArazMgr::kExtensionList);
     EXPECT_EQ(NamesOf(Lists().mExtensions), (Names{"(V.O.)", "(O.S.)"}));
     mMgr.SetList(mText, {"location", "PARK"}, QSRavuzArazMgr::kLocationList);
     EXPECT_EQ(NamesOf(Lists().mLocations), (Names{"PARK"}));
@@ -179,9 +226,15 @@ TEST_F(RavuzArazListsTest, ARenamedCharacterIsRenamedInEveryList) {
 }
 
 TEST(RavuzArazMatchesTest, EntriesStartingWithWhatIsTyped) {
-    const std::vector<QSRavuzArazListItem> list = Entries<QSRavuzArazListItem>(
-        {"JOHN", "JOE", "Mary", "O\xE2\x80\x99" "BRIEN", "\xE2\x80\x9C" "BIG\xE2\x80\x9D" " AL",
-         "\xC3\x89" "MILE"});
+    const std::vector<QSRavuzArazListItem> list =
+        Entries<QSRavuzArazListItem>({"JOHN", "JOE", "Mary",
+                                      "O\xE2\x80\x99"
+                                      "BRIEN",
+                                      "\xE2\x80\x9C"
+                                      "BIG\xE2\x80\x9D"
+                                      " AL",
+                                      "\xC3\x89"
+                                      "MILE"});
     struct Case {
         const char* typed;
         bool allCaps;
@@ -192,9 +245,19 @@ TEST(RavuzArazMatchesTest, EntriesStartingWithWhatIsTyped) {
         // The only match, exactly as typed, needs no pop-up; in other case it is offered.
         {"JOHN", false, {}},
         {"john", false, {"JOHN"}},
-        {"O'B", false, {"O\xE2\x80\x99" "BRIEN"}},
-        {"\"big\"", false, {"\xE2\x80\x9C" "BIG\xE2\x80\x9D" " AL"}},
-        {"\xC3\xA9", false, {"\xC3\x89" "MILE"}},
+        {"O'B",
+         false,
+         {"O\xE2\x80\x99"
+          "BRIEN"}},
+        {"\"big\"",
+         false,
+         {"\xE2\x80\x9C"
+          "BIG\xE2\x80\x9D"
+          " AL"}},
+        {"\xC3\xA9",
+         false,
+         {"\xC3\x89"
+          "MILE"}},
         {"e", false, {}},
         {"ma", true, {"MARY"}},
         {"x", false, {}},
