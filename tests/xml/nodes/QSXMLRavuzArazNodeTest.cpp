@@ -5,6 +5,7 @@
 #include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
+#include "support/xmltree/XMLTextShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,14 @@ TEST_F(QSXMLRavuzArazNodeTest, TheListsAndSeparatorsAreReadAndSavedInTheSameForm
     EXPECT_EQ(lists.mTimeOfDaySeparator, "");
 
     const std::string saved = Saved();
-    EXPECT_NE(saved.find("<Characters><Character>ANN</Character><Character>BOB</Character>"
+    const std::string flat = WithoutLayout(saved);
+    EXPECT_NE(flat.find("<Characters><Character>ANN</Character><Character>BOB</Character>"
                          "<Character>ANN</Character></Characters>"),
               std::string::npos)
-        << saved;
-    EXPECT_NE(saved.find("<SceneIntros Separator=\" - \"><SceneIntro>INT</SceneIntro>"),
+        << flat;
+    EXPECT_NE(flat.find("<SceneIntros Separator=\" - \"><SceneIntro>INT</SceneIntro>"),
               std::string::npos);
-    EXPECT_NE(saved.find("<TimesOfDay Separator=\"\">"), std::string::npos);
+    EXPECT_NE(flat.find("<TimesOfDay Separator=\"\">"), std::string::npos);
     EXPECT_LT(saved.find("<TitlePage"), saved.find("<RavuzAraz>"));
     EXPECT_LT(saved.find("<RavuzAraz>"), saved.find("<MoresAndContinueds"));
 
