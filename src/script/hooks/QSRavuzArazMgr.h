@@ -6,6 +6,8 @@
 #pragma once
 
 #include "core/events/QSMouseEvent.h"
+#include "core/geometry/QSGenericRect.h"
+#include "core/prefs/QSColor.h"
 #include "script/text/QSRavuzArazLists.h"
 
 #include <cstdint>
@@ -37,15 +39,55 @@ public:
     // A location that is never learnt: what a heading holds before the writer names the place.
     static constexpr const char* kNeverLearntLocation = "LOCATION";
 
+    // The preference keys, in the order they are read and written.
+    static constexpr const char* kCharacterKey = "RavuzAraz Character";
+    static constexpr const char* kSceneHeadingKey = "RavuzAraz Scene Heading";
+    static constexpr const char* kTransitionKey = "RavuzAraz Transition";
+    static constexpr const char* kUseWindowKey = "RavuzAraz Use RavuzAraz Window";
+    static constexpr const char* kGuessCharactersKey = "RavuzAraz Guess Characters";
+    static constexpr const char* kColorKey = "RavuzAraz Color";
+    static constexpr const char* kWindowRectKey = "RavuzAraz Window Rect";
+    static constexpr const char* kAutoPositionWindowKey = "RavuzAraz Auto Position Window";
+    static constexpr const char* kTabToCharacterExtensionKey =
+        "RavuzAraz Tab To Character Extension";
+    static constexpr const char* kListSortOrderKey = "RavuzAraz List Sort Order";
+    static constexpr const char* kSortCharactersByDialoguesKey =
+        "RavuzAraz Sort Characters By Number of Dialogues";
+    // The program's light grey, in which the untyped rest of a match is drawn.
+    static constexpr QSColor kDefaultColor{49344, 49344, 49344};
+
+    // The window rectangle starts 200 by 150 points, centred across the main screen and a third
+    // of the way down, when a graphics factory is installed.
+    QSRavuzArazMgr();
     virtual ~QSRavuzArazMgr() = default;
 
     // True when the manager took the event.
     virtual bool HandleMouseEvent(QSTextMouseEvent& event) = 0;
-    virtual bool IsSceneHeadingEnabled() const = 0;
-    virtual bool IsTransitionEnabled() const = 0;
-    virtual bool IsCharacterEnabled() const = 0;
+    // Whether paragraphs of the element type complete: cues, scene headings and transitions,
+    // each by its switch; no other type.
+    virtual bool IsEnabledFor(int32_t elementType) const;
     // Closes the list of proposals while it is shown.
     virtual void HideList() {}
+
+    // --- Preferences. Absent keys leave their fields; the character switch is on before
+    // reading. The settings dialogs change the fields, then write them all.
+    void ReadPreferences();
+    void WritePreferences() const;
+    bool ShouldUseWindow() const { return mUseWindow; }
+
+    bool mCharacterOn = true;
+    bool mTransitionOn = true;
+    bool mSceneHeadingOn = true;
+    QSGenericRect<int> mWindowRect;
+    QSColor mColor = kDefaultColor;
+    bool mGuessCharacters = true;
+    bool mTabToCharacterExtension = false;
+    bool mAutoPositionWindow = true;
+    bool mUseWindow = true;
+    bool mPreferencesLoaded = false;
+    // 1 keeps a list's order in the pop-up, 0 sorts it by name.
+    int32_t mListSortOrder = 1;
+    bool mSortCharactersByDialogues = true;
 
     // --- The lists of a script text.
     // Whether the cue's name, without its extension, is listed in some letter case.

@@ -3,6 +3,7 @@
 // start with what is typed.
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "support/core/FakePreferences.h"
 #include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,6 @@ using Names = std::vector<std::string>;
 class ListsOnlyMgr : public QSRavuzArazMgr {
 public:
     bool HandleMouseEvent(QSTextMouseEvent&) override { return false; }
-    bool IsSceneHeadingEnabled() const override { return true; }
-    bool IsTransitionEnabled() const override { return true; }
-    bool IsCharacterEnabled() const override { return true; }
 };
 
 template <class Entry> Names NamesOf(const std::vector<Entry>& list) {
@@ -269,6 +267,59 @@ TEST(RavuzArazMatchesTest, EntriesStartingWithWhatIsTyped) {
     }
     const std::vector<QSCharacter> characters = {QSCharacter("JOHN"), QSCharacter("JOE")};
     EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(characters, "joh", false)), (Names{"JOHN"}));
+}
+
+TEST(RavuzArazPreferencesTest, AbsentKeysKeepTheDefaultsAndWrittenOnesReadBack) {
+    FakePreferences preferences;
+    ListsOnlyMgr defaults;
+    defaults.mCharacterOn = false;
+    defaults.mColor = QSColor(1, 2, 3);
+    defaults.ReadPreferences();
+    EXPECT_TRUE(defaults.mCharacterOn);
+    EXPECT_TRUE(defaults.mSceneHeadingOn);
+    EXPECT_TRUE(defaults.mTransitionOn);
+    EXPECT_EQ(defaults.mColor, QSRavuzArazMgr::kDefaultColor);
+    EXPECT_TRUE(defaults.ShouldUseWindow());
+    EXPECT_TRUE(defaults.mGuessCharacters);
+    EXPECT_FALSE(defaults.mTabToCharacterExtension);
+    EXPECT_TRUE(defaults.mAutoPositionWindow);
+    EXPECT_EQ(defaults.mListSortOrder, 1);
+    EXPECT_TRUE(defaults.mSortCharactersByDialogues);
+    EXPECT_TRUE(preferences.mValues.empty());
+
+    ListsOnlyMgr changed;
+    changed.mCharacterOn = false;
+    changed.mTransitionOn = false;
+    changed.mUseWindow = false;
+    changed.mColor = QSColor(10, 20, 30);
+    changed.mWindowRect = QSGenericRect<int>(5, 6, 300, 90);
+    changed.mTabToCharacterExtension = true;
+    changed.mListSortOrder = 0;
+    changed.mSortCharactersByDialogues = false;
+    changed.WritePreferences();
+    EXPECT_EQ(preferences.mValues.size(), 11u);
+
+    ListsOnlyMgr read;
+    read.ReadPreferences();
+    EXPECT_FALSE(read.mCharacterOn);
+    EXPECT_FALSE(read.mTransitionOn);
+    EXPECT_TRUE(read.mSceneHeadingOn);
+    EXPECT_FALSE(read.ShouldUseWindow());
+    EXPECT_EQ(read.mColor, QSColor(10, 20, 30));
+    EXPECT_EQ(read.mWindowRect, QSGenericRect<int>(5, 6, 300, 90));
+    EXPECT_TRUE(read.mTabToCharacterExtension);
+    EXPECT_EQ(read.mListSortOrder, 0);
+    EXPECT_FALSE(read.mSortCharactersByDialogues);
+
+    // Only cues, headings and transitions complete, each by its switch.
+    const std::pair<int32_t, bool> types[] = {{QSElement::kCharacter, false},
+                                              {QSElement::kSceneHeading, true},
+                                              {QSElement::kTransition, false},
+                                              {QSElement::kDialogue, false},
+                                              {QSElement::kAction, false}};
+    for (const auto& [type, enabled] : types)
+        EXPECT_EQ(read.IsEnabledFor(type), enabled) << type;
+    EXPECT_TRUE(defaults.IsEnabledFor(QSElement::kTransition));
 }
 
 } // namespace
