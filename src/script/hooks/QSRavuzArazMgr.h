@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QSElementList;
 class QSSPText;
 
 // A mouse event over a script text, with the element at the selection's start.
@@ -128,6 +129,11 @@ public:
                                                        const std::string& typed, bool allCaps);
     static std::vector<QSRavuzArazListItem> GetMatches(const std::vector<QSCharacter>& list,
                                                        const std::string& typed, bool allCaps);
+
+    // One entry for each element of the list, in order, named by its localized name. Its hot
+    // letter is the digit of its shortcut ("Ctrl+1"), else the first character of its name,
+    // upper-cased, that no earlier entry took; none when every one is taken.
+    static std::vector<QSRavuzArazListItem> BuildElementChooserItems(const QSElementList& elements);
 };
 
 template <class Entry>

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -322,4 +323,47 @@ std::vector<QSRavuzArazListItem> QSRavuzArazMgr::GetMatches(const std::vector<QS
     return Matches(list, typed, allCaps, [](const QSCharacter& character) {
         return QSStringUtils::ToUTF16(character.GetName());
     });
+}
+
+namespace {
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The first digit after a "+" that follows a word character ("Ctrl+1", "Alt+Shift+2"); 0 for
+// none. Read by hand: shortcut texts come from files and may be of any length.
+char ShortcutDigit(const std::string& shortcut) {
+    for (size_t at = 1; at + 1 < shortcut.size(); ++at) {
+        if (shortcut[at] == '+' && IsWordChar(shortcut[at - 1]) && IsDigit(shortcut[at + 1]))
+            return shortcut[at + 1];
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<QSRavuzArazListItem>
+QSRavuzArazMgr::BuildElementChooserItems(const QSElementList& elements) {
+    std::unordered_set<char> taken;
+    const auto take = [&taken](char c) -> char {
+        // One byte holds the letter, so only ASCII characters can be one.
+        if (c == 0 || static_cast<unsigned char>(c) >= 0x80)
+            return 0;
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return taken.insert(upper).second ? upper : 0;
+    };
+    std::vector<QSRavuzArazListItem> items;
+    for (const QSElement& element : elements.GetElements()) {
+        const std::string name = element.GetLocalizedName();
+        char hotLetter = take(ShortcutDigit(element.GetShortcut()));
+        for (size_t at = 0; hotLetter == 0 && at < name.size(); ++at)
+            hotLetter = take(name[at]);
+        items.emplace_back(name, hotLetter);
+    }
+    return items;
 }

@@ -1,6 +1,7 @@
 // The completion lists of a script text: what leaving a paragraph teaches them, how they are
 // rebuilt from the script and replaced, how a character's rename reaches them, and which entries
 // start with what is typed.
+#include "script/elements/QSElementList.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "support/core/FakePreferences.h"
@@ -267,6 +268,40 @@ TEST(RavuzArazMatchesTest, EntriesStartingWithWhatIsTyped) {
     }
     const std::vector<QSCharacter> characters = {QSCharacter("JOHN"), QSCharacter("JOE")};
     EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(characters, "joh", false)), (Names{"JOHN"}));
+}
+
+TEST(RavuzArazElementChooserTest, EachElementTakesItsShortcutsDigitOrAFreeLetterOfItsName) {
+    struct Element {
+        const char* name;
+        std::string shortcut;
+        char hotLetter;
+    } rows[] = {
+        {"Scene Heading", "Ctrl+1", '1'},
+        // The digit is taken: the name's first free letter.
+        {"Action", "Alt+1", 'A'},
+        {"Character", "Alt+Shift+3", '3'},
+        {"Cast List", "", 'C'},
+        {"Shot", "+4", 'S'},
+        {"Dialogue", "Ctrl+", 'D'},
+        {"Act", std::string(100000, '+') + "x", 'T'},
+        {"Cat", "C+7", '7'},
+        {"CAST", "", 0},
+    };
+    QSElementList elements;
+    for (const Element& row : rows) {
+        QSElement element;
+        element.SetName(row.name);
+        element.SetShortcut(row.shortcut);
+        elements.AppendElement(element);
+    }
+    const std::vector<QSRavuzArazListItem> items =
+        QSRavuzArazMgr::BuildElementChooserItems(elements);
+    ASSERT_EQ(items.size(), std::size(rows));
+    for (size_t n = 0; n < items.size(); ++n) {
+        SCOPED_TRACE(rows[n].name);
+        EXPECT_EQ(items[n].GetName(), rows[n].name);
+        EXPECT_EQ(items[n].mHotLetter, rows[n].hotLetter);
+    }
 }
 
 TEST(RavuzArazPreferencesTest, AbsentKeysKeepTheDefaultsAndWrittenOnesReadBack) {
