@@ -111,17 +111,65 @@ unsigned short Folded(unsigned short unit) {
     case 0x201D:
         return '"';
     default:
+        if (unit < 0x80)
+            return unit >= 'A' && unit <= 'Z' ? static_cast<unsigned short>(unit + 'a' - 'A')
+                                              : unit;
         return QSStringUtils::ToLower(unit);
     }
 }
 
-template <class Entry, class TextOf>
+// The units of a UTF-8 name, read only as far as the typed text reaches, so that no name is
+// converted whole on each key; a byte that starts no character reads as U+FFFD.
+bool StartsWithNoCase8(const std::string& entry, const QSStringUtils::UTF16String& typed) {
+    size_t at = 0;
+    size_t unit = 0;
+    const auto continuation = [&entry](size_t i) {
+        return i < entry.size() && (static_cast<unsigned char>(entry[i]) & 0xC0) == 0x80;
+    };
+    while (unit < typed.size()) {
+        if (at >= entry.size())
+            return false;
+        const unsigned char lead = static_cast<unsigned char>(entry[at]);
+        const size_t length = lead < 0x80    ? 1
+                              : lead >= 0xF0 ? 4
+                              : lead >= 0xE0 ? 3
+                              : lead >= 0xC2 ? 2
+                                             : 0;
+        uint32_t code = 0xFFFD;
+        bool whole = length > 0 && length <= 4 && lead < 0xF5;
+        for (size_t i = 1; whole && i < length; ++i)
+            whole = continuation(at + i);
+        if (whole) {
+            code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+            for (size_t i = 1; i < length; ++i)
+                code = (code << 6) | (static_cast<unsigned char>(entry[at + i]) & 0x3F);
+            at += length;
+        } else {
+            ++at;
+        }
+        unsigned short units[2] = {static_cast<unsigned short>(code), 0};
+        size_t count = 1;
+        if (code >= 0x10000) {
+            units[0] = static_cast<unsigned short>(0xD800 + ((code - 0x10000) >> 10));
+            units[1] = static_cast<unsigned short>(0xDC00 + ((code - 0x10000) & 0x3FF));
+            count = 2;
+        }
+        for (size_t i = 0; i < count && unit < typed.size(); ++i, ++unit) {
+            if (units[i] != typed[unit] && Folded(units[i]) != Folded(typed[unit]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The entries that start with the typed text, by the given test, as pop-up entries.
+template <class Entry, class StartsWith>
 std::vector<QSRavuzArazListItem> Matches(const std::vector<Entry>& list, const std::string& typed,
-                                         bool allCaps, TextOf textOf) {
+                                         bool allCaps, StartsWith startsWith) {
     const QSStringUtils::UTF16String typed16 = QSStringUtils::ToUTF16(typed);
     std::vector<QSRavuzArazListItem> items;
     for (const Entry& entry : list) {
-        if (!typed16.empty() && !QSRavuzArazMgr::StartsWithNoCase(textOf(entry), typed16))
+        if (!typed16.empty() && !startsWith(entry, typed16))
             continue;
         std::string name = entry.GetName();
         if (allCaps)
@@ -312,17 +360,18 @@ std::vector<QSRavuzArazListItem>
 QSRavuzArazMgr::GetMatches(const std::vector<QSRavuzArazListItem>& list, const std::string& typed,
                            bool allCaps) {
     return Matches(list, typed, allCaps,
-                   [](const QSRavuzArazListItem& item) -> const QSStringUtils::UTF16String& {
-                       return item.GetText16();
+                   [](const QSRavuzArazListItem& item, const QSStringUtils::UTF16String& text) {
+                       return StartsWithNoCase(item.GetText16(), text);
                    });
 }
 
 std::vector<QSRavuzArazListItem> QSRavuzArazMgr::GetMatches(const std::vector<QSCharacter>& list,
                                                             const std::string& typed,
                                                             bool allCaps) {
-    return Matches(list, typed, allCaps, [](const QSCharacter& character) {
-        return QSStringUtils::ToUTF16(character.GetName());
-    });
+    return Matches(list, typed, allCaps,
+                   [](const QSCharacter& character, const QSStringUtils::UTF16String& text) {
+                       return StartsWithNoCase8(character.GetName(), text);
+                   });
 }
 
 namespace {

@@ -266,8 +266,30 @@ TEST(RavuzArazMatchesTest, EntriesStartingWithWhatIsTyped) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(list, c.typed, c.allCaps)), c.matches);
     }
-    const std::vector<QSCharacter> characters = {QSCharacter("JOHN"), QSCharacter("JOE")};
+    // Characters are matched by the same rules, their names read as far as the typed text.
+    std::vector<QSCharacter> characters = {QSCharacter("JOHN"), QSCharacter("JOE"),
+                                           QSCharacter("\xC3\x89"
+                                                       "MILE"),
+                                           QSCharacter("\xF0\x9F\x98\x80"
+                                                       " FACE"),
+                                           QSCharacter("O\xE2\x80\x99"
+                                                       "HARA")};
     EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(characters, "joh", false)), (Names{"JOHN"}));
+    EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(characters, "\xC3\xA9m", false)), (Names{"\xC3\x89"
+                                                                                          "MILE"}));
+    EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(characters,
+                                                 "\xF0\x9F\x98\x80"
+                                                 " f",
+                                                 false)),
+              (Names{"\xF0\x9F\x98\x80"
+                     " FACE"}));
+    EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(characters, "o'h", false)), (Names{"O\xE2\x80\x99"
+                                                                                    "HARA"}));
+    EXPECT_TRUE(QSRavuzArazMgr::GetMatches(characters, "JOHNNY", false).empty());
+    // A renamed character is matched by its new name.
+    characters[1].SetName("MARY");
+    EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(characters, "jo", false)), (Names{"JOHN"}));
+    EXPECT_EQ(NamesOf(QSRavuzArazMgr::GetMatches(characters, "ma", false)), (Names{"MARY"}));
 }
 
 TEST(RavuzArazElementChooserTest, EachElementTakesItsShortcutsDigitOrAFreeLetterOfItsName) {
