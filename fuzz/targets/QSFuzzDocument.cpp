@@ -209,6 +209,14 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
                      "<CharacterNavigatorPreferences SortColumn=\"Page\" IsSortAscending=\"No\">"
                      "<Column Width=\"9\">Page</Column><Column UserType=\"T\">Page</Column>"
                      "</CharacterNavigatorPreferences></Quillstone>"});
+    // Completion lists with an empty item, a repeated one, a stray child and a missing list.
+    seeds.push_back({"ravuzaraz-lists",
+                     "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>"
+                     "<Paragraph Type=\"Character\"><Text>ANN</Text></Paragraph></Content>"
+                     "<RavuzAraz><Characters><Character>ANN</Character><Character></Character>"
+                     "<Character>ANN</Character></Characters><SceneIntros Separator=\". \">"
+                     "<SceneIntro>INT</SceneIntro></SceneIntros><Locations><Location> </Location>"
+                     "<Bogus>X</Bogus></Locations><TimesOfDay/></RavuzAraz></Quillstone>"});
     // Alternates the reader leaves out: an "Alt" without an "Id", one past the last, and
     // identifiers that repeat.
     seeds.push_back({"alternates-without-usable-ids",

@@ -1,12 +1,20 @@
 // What the script text asks of the RavuzAraz lists, which complete cues, scene headings and
-// transitions as the writer types: whether each kind completes, and mouse events over the text.
-// Its holder stays empty until the lists exist; the script text then answers false throughout.
+// transitions as the writer types: whether each kind completes, mouse events over the text, and
+// the lists' own upkeep (learning typed paragraphs, rebuilding from the script, renaming, and
+// the entries that start with what is typed).
+// Its holder stays empty until the pop-up exists; the script text then answers false throughout.
 #pragma once
 
 #include "core/events/QSMouseEvent.h"
+#include "core/geometry/QSGenericRect.h"
+#include "core/prefs/QSColor.h"
+#include "script/text/QSRavuzArazLists.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+class QSElementList;
 class QSSPText;
 
 // A mouse event over a script text, with the element at the selection's start.
@@ -18,13 +26,124 @@ struct QSTextMouseEvent {
 
 class QSRavuzArazMgr {
 public:
+    // The lists as rebuilding and replacing number them; kAllLists rebuilds the six in turn.
+    enum Which : int {
+        kCharacterList = 1,
+        kExtensionList = 2,
+        kSceneIntroList = 3,
+        kLocationList = 4,
+        kTimeOfDayList = 5,
+        kTransitionList = 6,
+        kAllLists = 7
+    };
+
+    // A location that is never learnt: what a heading holds before the writer names the place.
+    static constexpr const char* kNeverLearntLocation = "LOCATION";
+
+    // The preference keys, in the order they are read and written.
+    static constexpr const char* kCharacterKey = "RavuzAraz Character";
+    static constexpr const char* kSceneHeadingKey = "RavuzAraz Scene Heading";
+    static constexpr const char* kTransitionKey = "RavuzAraz Transition";
+    static constexpr const char* kUseWindowKey = "RavuzAraz Use RavuzAraz Window";
+    static constexpr const char* kGuessCharactersKey = "RavuzAraz Guess Characters";
+    static constexpr const char* kColorKey = "RavuzAraz Color";
+    static constexpr const char* kWindowRectKey = "RavuzAraz Window Rect";
+    static constexpr const char* kAutoPositionWindowKey = "RavuzAraz Auto Position Window";
+    static constexpr const char* kTabToCharacterExtensionKey =
+        "RavuzAraz Tab To Character Extension";
+    static constexpr const char* kListSortOrderKey = "RavuzAraz List Sort Order";
+    static constexpr const char* kSortCharactersByDialoguesKey =
+        "RavuzAraz Sort Characters By Number of Dialogues";
+    // The program's light grey, in which the untyped rest of a match is drawn.
+    static constexpr QSColor kDefaultColor{49344, 49344, 49344};
+
+    // The window rectangle starts 200 by 150 points, centred across the main screen and a third
+    // of the way down, when a graphics factory is installed.
+    QSRavuzArazMgr();
     virtual ~QSRavuzArazMgr() = default;
 
     // True when the manager took the event.
     virtual bool HandleMouseEvent(QSTextMouseEvent& event) = 0;
-    virtual bool IsSceneHeadingEnabled() const = 0;
-    virtual bool IsTransitionEnabled() const = 0;
-    virtual bool IsCharacterEnabled() const = 0;
+    // Whether paragraphs of the element type complete: cues, scene headings and transitions,
+    // each by its switch; no other type.
+    virtual bool IsEnabledFor(int32_t elementType) const;
     // Closes the list of proposals while it is shown.
     virtual void HideList() {}
+
+    // --- Preferences. Absent keys leave their fields; the character switch is on before
+    // reading. The settings dialogs change the fields, then write them all.
+    void ReadPreferences();
+    void WritePreferences() const;
+    bool ShouldUseWindow() const { return mUseWindow; }
+
+    bool mCharacterOn = true;
+    bool mTransitionOn = true;
+    bool mSceneHeadingOn = true;
+    QSGenericRect<int> mWindowRect;
+    QSColor mColor = kDefaultColor;
+    bool mGuessCharacters = true;
+    bool mTabToCharacterExtension = false;
+    bool mAutoPositionWindow = true;
+    bool mUseWindow = true;
+    bool mPreferencesLoaded = false;
+    // 1 keeps a list's order in the pop-up, 0 sorts it by name.
+    int32_t mListSortOrder = 1;
+    bool mSortCharactersByDialogues = true;
+
+    // --- The lists of a script text.
+    // Whether the cue's name, without its extension, is listed in some letter case.
+    virtual bool IsKnownCharacter(QSSPText* text, const std::string& name);
+    // Adds what a paragraph the writer left holds to the lists of its element type: a heading's
+    // intro, location and time of day, a cue's name and extension, a transition.
+    virtual void LearnParagraph(const std::string& paragraph, QSSPText* text, int32_t type);
+    // The list, or all of them, made again from the script's paragraphs, most frequent first.
+    virtual void RebuildLists(QSSPText* text, int which);
+    // Replaces the list by the names, by the rules that learning follows; characters listed
+    // before keep their spelling and actor.
+    virtual void SetList(QSSPText* text, const std::vector<std::string>& names, int which);
+    virtual void AddCharacter(const std::string& name, QSSPText* text);
+    // Takes the entry of the earlier ones that has the name in some case, with its actor, when
+    // there is one; true when the text's character list grew.
+    virtual bool AddCharacterIfAbsent(const std::string& name, QSSPText* text,
+                                      const std::vector<QSCharacter>& earlier);
+
+    // Appends the name unless it is empty or listed in some letter case; true when appended.
+    template <class Entry>
+    static bool AddNameIfAbsent(const std::string& name, std::vector<Entry>& list);
+    // Every character whose name holds the old text, in any case, takes the new text in its
+    // place, and so do the entries of the other lists; the characters are then sorted by name.
+    // A replacement that would leave a name empty leaves it as it was.
+    static void RenameCharacter(const std::string& oldText, const std::string& newText,
+                                QSSPText* text, std::vector<QSCharacter>& characters);
+    static void RenameInLists(const std::string& oldText, const std::string& newText,
+                              QSSPText* text);
+
+    // --- Prefix matches.
+    // Whether the entry begins with the typed text, letters compared without case and curly
+    // quotes as straight ones; never for an empty typed text.
+    static bool StartsWithNoCase(const QSStringUtils::UTF16String& entry,
+                                 const QSStringUtils::UTF16String& typed);
+    // The entries, in list order, that begin with the typed text (all of them for an empty
+    // one), upper-cased for an all-capitals element; none when the only one is the typed text.
+    static std::vector<QSRavuzArazListItem> GetMatches(const std::vector<QSRavuzArazListItem>& list,
+                                                       const std::string& typed, bool allCaps);
+    static std::vector<QSRavuzArazListItem> GetMatches(const std::vector<QSCharacter>& list,
+                                                       const std::string& typed, bool allCaps);
+
+    // One entry for each element of the list, in order, named by its localized name. Its hot
+    // letter is the digit of its shortcut ("Ctrl+1"), else the first character of its name,
+    // upper-cased, that no earlier entry took; none when every one is taken.
+    static std::vector<QSRavuzArazListItem> BuildElementChooserItems(const QSElementList& elements);
 };
+
+template <class Entry>
+bool QSRavuzArazMgr::AddNameIfAbsent(const std::string& name, std::vector<Entry>& list) {
+    if (name.empty())
+        return false;
+    for (const Entry& entry : list) {
+        if (QSStringUtils::EqualsNoCase(entry.GetName(), name))
+            return false;
+    }
+    list.emplace_back(name);
+    return true;
+}

@@ -8,7 +8,6 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "engine/styles/PgEngineStyles.h"
-#include "script/elements/QSElement.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/typing/QSSPSelectionRange.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -76,16 +75,5 @@ bool QSSPText::IsRavuzArazEnabledFor(int32_t type) {
     if (!RunCommand<>(kRavuzArazEnabledCommand, [] {}) || !IsTextActive())
         return false;
     const QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
-    if (!lists)
-        return false;
-    switch (type) {
-    case QSElement::kSceneHeading:
-        return lists->IsSceneHeadingEnabled();
-    case QSElement::kTransition:
-        return lists->IsTransitionEnabled();
-    case QSElement::kCharacter:
-        return lists->IsCharacterEnabled();
-    default:
-        return false;
-    }
+    return lists && lists->IsEnabledFor(type);
 }

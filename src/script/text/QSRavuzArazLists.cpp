@@ -1,7 +1,7 @@
 #include "script/text/QSRavuzArazLists.h"
 
-QSRavuzArazListItem::QSRavuzArazListItem(const std::string& name)
-    : QSNameObject(name), mText16(QSStringUtils::ToUTF16(name)) {}
+QSRavuzArazListItem::QSRavuzArazListItem(const std::string& name, char hotLetter)
+    : QSNameObject(name), mHotLetter(hotLetter), mText16(QSStringUtils::ToUTF16(name)) {}
 
 void QSRavuzArazListItem::Read(QSIStream& stream) {
     QSNameObject::Read(stream);

@@ -27,6 +27,7 @@
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 #include "xml/nodes/QSXMLOutlinesNode.h"
+#include "xml/nodes/QSXMLRavuzArazNode.h"
 #include "xml/nodes/QSXMLRevisionsNode.h"
 #include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
@@ -70,6 +71,7 @@ constexpr const char* kImages = "Images";
 constexpr const char* kWindowState = "WindowState";
 constexpr const char* kSplitState = "SplitState";
 constexpr const char* kWriters = "Writers";
+constexpr const char* kRavuzAraz = "RavuzAraz";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -83,7 +85,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kUserDocumentData,
     kElementSettings,
     kTitlePage,
-    "RavuzAraz",
+    kRavuzAraz,
     kMoresAndContinueds,
     kLockedPages,
     kRevisions,
@@ -122,6 +124,8 @@ QSXMLScriptSection* InstalledSection(const std::string& name) {
 // The sections this program reads itself; the rest are kept.
 bool IsRead(const std::string& name) {
     if (InstalledSection(name) != nullptr)
+        return true;
+    if (name == kRavuzAraz)
         return true;
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
@@ -188,6 +192,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLTextStateNode(xml, scriptText).Write();
         } else if (section == kTitlePage) {
             QSXMLTitlePageNode(xml, document.GetTitlePageText()).Write();
+        } else if (section == kRavuzAraz) {
+            QSXMLRavuzArazNode(xml, scriptText).Write();
         } else if (section == kUserDocumentData) {
             QSXMLUserDataNodeWriter::Write(xml, document.GetUserData());
         } else if (section == kElementSettings) {
@@ -260,6 +266,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     // After the user data, as the state was saved.
     QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadState();
     ReadTitlePage();
+    QSXMLRavuzArazNode(xml, scriptText).Read();
     scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
     QSXMLRevisionsNode(xml, scriptText.GetRevisionMgr()).Read();

@@ -144,16 +144,13 @@ TEST_F(QSSPTextPageBandsTest, TheTimeHandlerRedrawsThePendingPagesOnceTheTextIsS
     EXPECT_FALSE(mShownText->mMarked.empty());
 }
 
-// RavuzAraz lists that answer by switches and keep the events they are given.
+// RavuzAraz lists that keep the mouse events they are given.
 class FakeRavuzArazMgr : public QSRavuzArazMgr {
 public:
     bool HandleMouseEvent(QSTextMouseEvent& event) override {
         mTypes.push_back(event.mElementType);
         return true;
     }
-    bool IsSceneHeadingEnabled() const override { return true; }
-    bool IsTransitionEnabled() const override { return false; }
-    bool IsCharacterEnabled() const override { return true; }
     std::vector<int32_t> mTypes;
 };
 
@@ -163,6 +160,7 @@ TEST_F(QSSPTextPageBandsTest, MouseEventsAndCompletionSwitchesReachTheListsOfASh
     EXPECT_FALSE(mShownText->IsRavuzArazEnabledFor(QSElement::kCharacter));
 
     ScopedFake<QSRavuzArazMgr, FakeRavuzArazMgr> lists;
+    lists->mTransitionOn = false;
     EXPECT_TRUE(mShownText->HandleMouseEvent(click));
     EXPECT_EQ(lists->mTypes.size(), 1u);
     const std::vector<std::pair<int32_t, bool>> switches = {{QSElement::kSceneHeading, true},
