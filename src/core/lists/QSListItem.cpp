@@ -6,6 +6,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -52,9 +53,14 @@ int64_t NowInNanoseconds() {
     return static_cast<int64_t>(micros.count()) * 1000;
 }
 
+// Goals beyond this many pages are held there: a goal from a file or a collaborator may be any
+// number, and a count of eighths must stay well inside 64 bits.
+constexpr double kMaxGoalPages = 1.0e12;
+
 // Nearest eighth, halves upward, as a count of whole and eighth pages.
 double SnapToEighths(double pages) {
-    const auto eighths = static_cast<int64_t>((pages + 0.0625) * kEighthsPerPage);
+    const double held = std::clamp(pages, -kMaxGoalPages, kMaxGoalPages);
+    const auto eighths = static_cast<int64_t>((held + 0.0625) * kEighthsPerPage);
     return static_cast<double>(eighths / kEighthsPerPage) +
            static_cast<double>(eighths % kEighthsPerPage) * 0.125;
 }
@@ -228,14 +234,14 @@ template <typename T> void QSListItem::SetIfHeld(const QSAttributeKey<T>& key, c
 }
 
 double QSListItem::SetPageGoal(double pages, const double* length) {
-    if (pages < 0) {
+    if (!(pages >= 0)) {
         ClearPageGoal();
         return -1.0;
     }
     const double snapped = SnapToEighths(pages);
     SetSubordinateTo(QSSubordinateTo::kPageGoal, 0, snapped);
     SetIfHeld(kPageGoal, snapped * 0.125);
-    if (length != nullptr) {
+    if (length != nullptr && !std::isnan(*length)) {
         SetIfHeld(kGoalLength, SnapToEighths(*length) * 0.125);
     } else if (QSAttributeValue<double>* goalLength = GetAttributeValue(kGoalLength)) {
         goalLength->SetValue(goalLength->GetValue());

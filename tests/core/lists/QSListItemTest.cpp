@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 using namespace QSListItemKeys;
@@ -128,6 +130,24 @@ TEST(QSListItem, PageGoals) {
         EXPECT_EQ(item.GetAttributeValue(kPageGoal)->GetValue(), c.answer * 0.125);
         EXPECT_EQ(item.GetAttributeValue(kGoalLength)->GetValue(), 0.125);
     }
+}
+
+// Goals arrive from files and from collaborators as any double.
+TEST(QSListItem, PageGoalsThatAreNoNumberOrHugeStayWellDefined) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QSListItem none(1);
+    EXPECT_EQ(none.SetPageGoal(nan, nullptr), -1.0) << "no number is no goal";
+    EXPECT_EQ(none.GetSubordinateTo().GetKind(), QSSubordinateTo::kNone);
+    for (const double pages : {8.7e252, inf}) {
+        SCOPED_TRACE(pages);
+        QSListItem item(1);
+        EXPECT_EQ(item.SetPageGoal(pages, nullptr), 1.0e12);
+    }
+    QSListItem lengths(1);
+    lengths.GetAttributeValue(kGoalLength)->SetValue(0.25);
+    EXPECT_EQ(lengths.SetPageGoal(2.0, &nan), 2.0);
+    EXPECT_EQ(lengths.GetAttributeValue(kGoalLength)->GetValue(), 0.25) << "the length stays";
 }
 
 TEST(QSListItem, PageGoalWithoutLengthReportsTheLengthAgain) {
