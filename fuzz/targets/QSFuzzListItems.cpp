@@ -41,10 +41,17 @@ public:
     std::vector<std::shared_ptr<QSListItem>> mCopiedFirst;
 };
 
-// Hands a paste's failure back to the target, which takes a QSException for refused input.
+// Hands a paste's failure back to the target, which takes a QSException for refused input. It
+// shows a window's worth of the middle of the plane, where a paste centres its cards: without a
+// view a paste would centre them on the plane's corner, and every card that would stand above or
+// left of it is clipped there, so each paste would move the group again.
 class RethrowingDelegate : public QSDisplayBoardDelegate {
 public:
     bool IsActive() override { return true; }
+    Answer<QSGenericRect<int>> GetActiveVisibleArea(QSDisplayBoard&) override {
+        const QSGenericRect<int>& plane = QSBeatDisplayBoard::kDisplayArea;
+        return {true, {plane.width / 2 - 600, plane.height / 2 - 400, 1200, 800}};
+    }
     void ReportCommandException(QSDisplayBoard&, std::exception_ptr failure) override {
         std::rethrow_exception(failure);
     }
