@@ -40,6 +40,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ListItems", QSFuzzListItems, QSFuzzListItemsSeeds},
         {"BoardDrop", QSFuzzBoardDrop, QSFuzzBoardDropSeeds},
         {"BoardCommand", QSFuzzBoardCommand, QSFuzzBoardCommandSeeds},
+        {"SceneHeading", QSFuzzSceneHeading, QSFuzzSceneHeadingSeeds},
     };
     return targets;
 }
