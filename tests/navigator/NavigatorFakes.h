@@ -10,6 +10,7 @@
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/window/QSFloatingPalette.h"
+#include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
 #include "script/document/QSScript.h"
 #include "views/panes/QSDisplayPane.h"
@@ -156,7 +157,9 @@ public:
     int GetSplitterPosition() const override { return mSplitter; }
     void TabKeyPressed(bool shift) override { mLog.push_back(shift ? "back tab" : "tab"); }
     QSDynamic* GetCurrentDynamic() const override { return mDynamic.get(); }
-    QSNavBottomPaneController* GetBottomPane() const override { return mPane.get(); }
+    QSNavBottomPaneController* GetBottomPane() const override {
+        return mShownPane != nullptr ? mShownPane : mPane.get();
+    }
     void SelectTab(const std::string& tab) override {
         SetOpenTab(tab);
         mLog.push_back("tab " + tab);
@@ -171,8 +174,22 @@ public:
     mutable FakePaletteImp mImp;
     int mSplitter = -1;
     std::unique_ptr<LoggingBottomPane> mPane;
+    // A pane of the test's own that the window shows in place of the logging one.
+    QSNavBottomPaneController* mShownPane = nullptr;
     std::shared_ptr<LoggingTable> mTable;
     std::unique_ptr<QSDynamic> mDynamic;
+};
+
+// Makes the fake window into the log the test gives it.
+class FakeWindowFactory : public QSNavigatorWindowFactory {
+public:
+    explicit FakeWindowFactory(std::vector<std::string>& log) : mLog(log) {}
+    std::unique_ptr<QSNavigatorWindow> CreateNavigatorWindow() override {
+        return std::make_unique<FakeNavigatorWindow>(mLog);
+    }
+
+private:
+    std::vector<std::string>& mLog;
 };
 
 } // namespace qs::test

@@ -38,23 +38,12 @@ private:
     QSDisplayPane* mPane;
 };
 
-class WindowFactory : public QSNavigatorWindowFactory {
-public:
-    explicit WindowFactory(std::vector<std::string>& log) : mLog(log) {}
-    std::unique_ptr<QSNavigatorWindow> CreateNavigatorWindow() override {
-        return std::make_unique<FakeNavigatorWindow>(mLog);
-    }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
 TEST(QSNavBottomPaneControllerTest, TheAuxiliaryButtonAlertsOnlyWhenTheExportFailed) {
     std::vector<std::string> log;
     FakePreferences preferences;
     ScopedFake<QSDisplayMgr, FakeDisplays> displays;
     ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs{log};
-    ScopedFake<QSNavigatorWindowFactory, WindowFactory> factory{log};
+    ScopedFake<QSNavigatorWindowFactory, FakeWindowFactory> factory{log};
     ScopedService<QSNavigator> navigator;
     NamedDocument document("Pilot.qsx");
     displays->mDocument = &document;

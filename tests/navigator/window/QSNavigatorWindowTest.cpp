@@ -30,18 +30,6 @@ public:
     }
 };
 
-// Makes the fake window into the log the test gives it.
-class FakeWindowFactory : public QSNavigatorWindowFactory {
-public:
-    explicit FakeWindowFactory(std::vector<std::string>& log) : mLog(log) {}
-    std::unique_ptr<QSNavigatorWindow> CreateNavigatorWindow() override {
-        return std::make_unique<FakeNavigatorWindow>(mLog);
-    }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
 TEST(QSFloatingPaletteTest, KeepOnScreenMovesThePaletteOntoItsScreen) {
     struct Case {
         const char* name;
