@@ -11,6 +11,7 @@
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
+#include "navigator/qt/QKInstallNavigator.h"
 #include "platform/dialogs/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
 #include "views/qt/widgets/QKWindow.h"
@@ -99,6 +100,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QSAbstractSingleton<QSApp>::Install(
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();
+        QKInstallNavigator();
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -107,6 +109,7 @@ void QKStartDesktop(QKDocumentController& documents) {
 }
 
 void QKStopDesktop(QKDocumentController& documents) {
+    QKRemoveNavigator();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
 }

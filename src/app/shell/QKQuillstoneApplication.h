@@ -2,9 +2,11 @@
 // the end of the responder chain, over the document controller of the run.
 #pragma once
 
+#include "views/qt/widgets/QKCommandValidator.h"
+
 #include <QApplication>
 
-class QKQuillstoneApplication : public QApplication {
+class QKQuillstoneApplication : public QApplication, public QKUserInterfaceValidations {
     Q_OBJECT
 
 public:
@@ -18,4 +20,14 @@ public:
     Q_INVOKABLE void terminate();
     // Help ▸ About: the program's name and version, over the active window.
     Q_INVOKABLE void orderFrontStandardAboutPanel();
+    // View ▸ Show Navigator and View ▸ Navigator's tabs.
+    Q_INVOKABLE void toggleNavigator();
+    Q_INVOKABLE void showSceneNavigator();
+    Q_INVOKABLE void showNoteNavigator();
+    Q_INVOKABLE void showCharacterNavigator();
+    Q_INVOKABLE void showTagsNavigator();
+
+    // Titles the navigator's toggle by what it would do; every other action of the application
+    // is enabled.
+    bool validateUserInterfaceItem(QAction& item) override;
 };

@@ -179,4 +179,10 @@ enum : int32_t {
     kQSRelockPagesCommand = 2804,
     kQSAddLockedPageCommand = 2805,
     kQSUnlockPageCommand = 2806,
+    // View: the navigator shown or hidden, and one of its tabs brought up.
+    kQSShowHideNavigatorCommand = 90201,
+    kQSShowSceneNavigatorCommand = 90202,
+    kQSShowNoteNavigatorCommand = 90203,
+    kQSShowCharacterNavigatorCommand = 90204,
+    kQSShowTagsNavigatorCommand = 90205,
 };

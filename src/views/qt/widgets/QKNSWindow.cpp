@@ -13,11 +13,14 @@ namespace {
 std::string FrameKey(const std::string& name) { return name + " Frame"; }
 } // namespace
 
-QKNSWindow::QKNSWindow(const std::string& name) : mName(name), mWindow(new QWidget) {
+QKNSWindow::QKNSWindow(const std::string& name) : QKNSWindow(name, FrameKey(name)) {}
+
+QKNSWindow::QKNSWindow(const std::string& name, std::string frameKey)
+    : mName(name), mFrameKey(std::move(frameKey)), mWindow(new QWidget) {
     mWindow->setObjectName(QString::fromStdString(name));
     if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance()) {
         QSWindowState kept;
-        if (store->ReadObject(kept, FrameKey(mName)) && !kept.GetFrame().IsEmpty())
+        if (store->ReadObject(kept, mFrameKey) && !kept.GetFrame().IsEmpty())
             SetFrame(kept.GetFrame());
     }
     const QSGenericRect<int> frame = GetFrame();
@@ -106,5 +109,5 @@ void QKNSWindow::DisableControl(int tag) {
 void QKNSWindow::SaveFrame() const {
     QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance();
     if (store != nullptr && mWindow)
-        store->WriteObject(QSWindowState(kQSWindowNormal, GetFrame(), false), FrameKey(mName));
+        store->WriteObject(QSWindowState(kQSWindowNormal, GetFrame(), false), mFrameKey);
 }

@@ -18,6 +18,8 @@ public:
 
     // A hidden window named after the name; a frame kept under the name before is restored.
     explicit QKNSWindow(const std::string& name);
+    // The same, its frame kept under the key given.
+    QKNSWindow(const std::string& name, std::string frameKey);
     // Keeps the frame, then closes and deletes the window.
     virtual ~QKNSWindow();
 
@@ -51,6 +53,7 @@ private:
     void SaveFrame() const;
 
     std::string mName;
+    std::string mFrameKey;
     // Null once the window was deleted by someone else.
     QPointer<QWidget> mWindow;
     QSGenericRect<int> mInitialFrame;

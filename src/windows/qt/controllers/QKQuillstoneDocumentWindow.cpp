@@ -216,6 +216,17 @@ std::vector<Window::MenuItem> BuildMenuItems() {
                      "toggleRozovEdo"});
     items.push_back({Window::kViewMenuTag, "&Distraction Free", kQSDistractionFreeCommand,
                      kNoKey, "toggleDistractionFreeMode"});
+    items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
+    items.push_back({Window::kViewMenuTag, "Show Na&vigator", kQSShowHideNavigatorCommand,
+                     kNoKey, "toggleNavigator"});
+    items.push_back({Window::kViewMenuTag, "&Scenes", kQSShowSceneNavigatorCommand, kNoKey,
+                     "showSceneNavigator", "Na&vigator"});
+    items.push_back({Window::kViewMenuTag, "Script &Notes", kQSShowNoteNavigatorCommand, kNoKey,
+                     "showNoteNavigator", "Na&vigator"});
+    items.push_back({Window::kViewMenuTag, "&Characters", kQSShowCharacterNavigatorCommand,
+                     kNoKey, "showCharacterNavigator", "Na&vigator"});
+    items.push_back({Window::kViewMenuTag, "&Tags", kQSShowTagsNavigatorCommand, kNoKey,
+                     "showTagsNavigator", "Na&vigator"});
     AddRevisionsItems(items);
     AddFormatItems(items);
     AddScriptItems(items);

@@ -1,0 +1,53 @@
+#include "navigator/qt/QKFloatingPaletteImp.h"
+
+#include "views/qt/utils/QKViewGeometry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QKFloatingPaletteImp::QKFloatingPaletteImp(const std::string& name, const std::string& frameKey,
+                                           std::function<void()> hide)
+    : QKNSWindow(name, frameKey), mHide(std::move(hide)) {
+    GetWindow()->setWindowFlag(Qt::Tool, true);
+    GetWindow()->installEventFilter(this);
+}
+
+QKFloatingPaletteImp::~QKFloatingPaletteImp() {
+    if (QWidget* window = GetWindow())
+        window->removeEventFilter(this);
+}
+
+void QKFloatingPaletteImp::Show() {
+    QKNSWindow::Show();
+    MakeKeyWindow();
+}
+
+QSGenericRect<int> QKFloatingPaletteImp::GetScreenFrameFor(const QSGenericRect<int>& frame) const {
+    const QRect rect = QKViewGeometry::ToQRect(frame);
+    const QScreen* screen = QGuiApplication::screenAt(rect.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? QKViewGeometry::FromQRect(screen->availableGeometry())
+                             : QSGenericRect<int>();
+}
+
+void QKFloatingPaletteImp::SetStaysOnTop(bool onTop) {
+    QWidget* window = GetWindow();
+    if (window == nullptr || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible)
+        window->show();
+}
+
+bool QKFloatingPaletteImp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GetWindow() && event->type() == QEvent::Close && mHide) {
+        event->ignore();
+        mHide();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

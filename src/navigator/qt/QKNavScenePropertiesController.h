@@ -1,0 +1,65 @@
+// The Scene Properties pane's controls on Qt: the heading (read only, its whole text in the
+// tool tip), the title field and the summary, each applied when editing ends, and the colour
+// pop-up, applied at once, "Custom..." through the colour panel.
+#pragma once
+
+#include "navigator/panes/QSNavScenePropertiesController.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QComboBox;
+class QKRozavEditView;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class QKNavScenePropertiesController : public QObject, public QSNavScenePropertiesController {
+    Q_OBJECT
+public:
+    // Runs the colour panel: the initial colour, the chosen one; false when cancelled.
+    using ColorPanel = std::function<bool(const QSColor&, QSColor&)>;
+
+    QKNavScenePropertiesController();
+    ~QKNavScenePropertiesController() override;
+
+    // The pane's view: it owns it, and whoever shows it must let it go before deleting it.
+    QWidget* GetView() const { return mView; }
+    void SetColorPanel(ColorPanel panel) { mColorPanel = std::move(panel); }
+
+    std::string GetTitleText() const override;
+    void SetTitleText(const std::string& text) override;
+    int GetColorIndex() const override;
+    void SetColorIndex(int index) override;
+    QSRozavTextEdit* GetSummaryEdit() const override;
+    void EnableTitle(bool enable) override;
+    bool IsTitleEnabled() const override;
+    void EnableHeading(bool enable) override;
+    void EnableSummary(bool enable) override;
+    bool IsSummaryEnabled() const override;
+    void EnableColor(bool enable) override;
+    bool IsColorEnabled() const override;
+    std::string GetHeadingText() const override;
+    void SetHeadingText(const std::string& text) override;
+    void FillColorPopup() override;
+
+    QLineEdit* GetTitleField() const { return mTitle; }
+    QComboBox* GetColorPopup() const { return mColor; }
+    QKRozavEditView* GetSummaryView() const { return mSummary; }
+
+    // The pop-up's item was chosen: "Custom..." asks the colour panel first.
+    void ChooseColor(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> mView;
+    QLineEdit* mTitle = nullptr;
+    QKRozavEditView* mSummary = nullptr;
+    QComboBox* mColor = nullptr;
+    QLabel* mHeading = nullptr;
+    ColorPanel mColorPanel;
+};

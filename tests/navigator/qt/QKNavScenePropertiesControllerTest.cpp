@@ -1,0 +1,110 @@
+#include "navigator/qt/QKNavScenePropertiesController.h"
+
+#include "core/commands/QSUndoMgr.h"
+#include "core/prefs/QSNamedColor.h"
+#include "script/undo/QSScenePropertyUndoObject.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/views/FakeTextDisplay.h"
+#include "../NavigatorFakes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace qs::test {
+namespace {
+
+class OneScenePane : public FakeScriptPane {
+public:
+    using FakeScriptPane::FakeScriptPane;
+    std::vector<QSScene> GetSelectedScenes() override { return {GetScript()->GetScene(0)}; }
+    QSScene GetCurrentScene() override { return GetScript()->GetScene(0); }
+};
+
+class QKNavScenePropertiesControllerTest : public ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        QSInstallSceneUndoMakers();
+        mScript->GetUndoMgr().Clear();
+        mPane = std::make_unique<OneScenePane>(mScript.get());
+        mDisplays->mPane = mPane.get();
+        mProperties = std::make_unique<QKNavScenePropertiesController>();
+        Window().mShownPane = mProperties.get();
+        Window().Show();
+        mProperties->SyncWithSelection();
+        mProperties->RefreshData();
+    }
+    void TearDown() override {
+        Window().mShownPane = nullptr;
+        mProperties.reset();
+    }
+    FakeNavigatorWindow& Window() {
+        return static_cast<FakeNavigatorWindow&>(*QSNavigator::The().GetNavigatorWindow());
+    }
+    QSColor SceneColor() { return mScript->GetScene(0).GetColor().GetColor(); }
+
+    std::vector<std::string> mLog;
+    FakePreferences mPreferences;
+    ScopedStringTables mTables;
+    ScopedPaneTimers mTimers;
+    ScopedFake<QSDisplayMgr, FakeDisplays> mDisplays;
+    ScopedFake<QSNavigatorWindowFactory, FakeWindowFactory> mFactory{mLog};
+    ScopedService<QSNavigator> mNavigator;
+    std::unique_ptr<OneScenePane> mPane;
+    std::unique_ptr<QKNavScenePropertiesController> mProperties;
+};
+
+TEST_F(QKNavScenePropertiesControllerTest, ShowsTheSceneWithItsHeadingInTheToolTip) {
+    const auto* heading = mProperties->GetView()->findChild<QLabel*>();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text().toStdString(), "INT. KITCHEN - DAY");
+    EXPECT_EQ(heading->toolTip(), heading->text());
+    EXPECT_TRUE(mProperties->GetTitleField()->isEnabled());
+    EXPECT_EQ(mProperties->GetColorPopup()->currentIndex(), 0);
+}
+
+TEST_F(QKNavScenePropertiesControllerTest, ACancelledColourPanelChangesNothing) {
+    bool asked = false;
+    mProperties->SetColorPanel([&](const QSColor&, QSColor&) {
+        asked = true;
+        return false;
+    });
+    const int custom = QSNamedColor::GetColorCount();
+    mProperties->GetColorPopup()->setCurrentIndex(custom);
+    mProperties->ChooseColor(custom);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(SceneColor(), QSColor::kNone);
+    EXPECT_EQ(mScript->GetUndoMgr().GetUndoCount(), 0U);
+    EXPECT_EQ(mProperties->GetColorPopup()->currentIndex(), 0);
+}
+
+TEST_F(QKNavScenePropertiesControllerTest, ACustomColourAndANamedOneGoIntoTheScene) {
+    const QSColor custom(1000, 2000, 3000);
+    mProperties->SetColorPanel([&](const QSColor&, QSColor& out) {
+        out = custom;
+        return true;
+    });
+    const int last = QSNamedColor::GetColorCount();
+    mProperties->GetColorPopup()->setCurrentIndex(last);
+    mProperties->ChooseColor(last);
+    EXPECT_EQ(SceneColor(), custom);
+    mProperties->GetColorPopup()->setCurrentIndex(2);
+    mProperties->ChooseColor(2);
+    EXPECT_EQ(SceneColor(), QSNamedColor::GetColorAtIndex(2));
+    EXPECT_EQ(mScript->GetUndoMgr().GetUndoCount(), 2U);
+}
+
+TEST_F(QKNavScenePropertiesControllerTest, TheTitleIsAppliedWhenEditingEnds) {
+    mProperties->GetTitleField()->setText(QStringLiteral("Breakfast"));
+    EXPECT_EQ(mScript->GetScene(0).GetTitle(), "");
+    emit mProperties->GetTitleField()->editingFinished();
+    EXPECT_EQ(mScript->GetScene(0).GetTitle(), "Breakfast");
+}
+
+} // namespace
+} // namespace qs::test
