@@ -8,8 +8,9 @@
 #include <QWidget>
 
 QKFloatingPaletteImp::QKFloatingPaletteImp(const std::string& name, const std::string& frameKey,
-                                           std::function<void()> hide)
-    : QKNSWindow(name, frameKey), mHide(std::move(hide)) {
+                                           std::function<void()> hide,
+                                           std::function<void()> activated)
+    : QKNSWindow(name, frameKey), mHide(std::move(hide)), mActivated(std::move(activated)) {
     GetWindow()->setWindowFlag(Qt::Tool, true);
     GetWindow()->installEventFilter(this);
 }
@@ -49,5 +50,7 @@ bool QKFloatingPaletteImp::eventFilter(QObject* watched, QEvent* event) {
         mHide();
         return true;
     }
+    if (watched == GetWindow() && event->type() == QEvent::WindowActivate && mActivated)
+        mActivated();
     return QObject::eventFilter(watched, event);
 }

@@ -13,9 +13,10 @@
 class QKFloatingPaletteImp : public QObject, public QSFloatingPaletteImp, public QKNSWindow {
     Q_OBJECT
 public:
-    // The hide action runs when the writer closes the window.
+    // The hide action runs when the writer closes the window, the activation action when the
+    // window becomes the active one.
     QKFloatingPaletteImp(const std::string& name, const std::string& frameKey,
-                         std::function<void()> hide);
+                         std::function<void()> hide, std::function<void()> activated = {});
     // Stops watching the window before the base closes it.
     ~QKFloatingPaletteImp() override;
 
@@ -38,4 +39,5 @@ protected:
 
 private:
     std::function<void()> mHide;
+    std::function<void()> mActivated;
 };

@@ -71,8 +71,10 @@ std::string QKNavigatorWindow::TabName(int index) {
 }
 
 QKNavigatorWindow::QKNavigatorWindow()
-    : mPalette(std::make_unique<QKFloatingPaletteImp>("Navigator", kFrameKey,
-                                                      [this] { Hide(); })) {
+    // Coming back to the window shows the script as it is now: an undo elsewhere may have
+    // changed what the pane shows, and the pane writes what it shows when editing ends.
+    : mPalette(std::make_unique<QKFloatingPaletteImp>(
+          "Navigator", kFrameKey, [this] { Hide(); }, [this] { UpdatePanes(); })) {
     QWidget* window = mPalette->GetWindow();
     window->setWindowTitle(tr("Navigator"));
     if (GetFrame().IsEmpty())
