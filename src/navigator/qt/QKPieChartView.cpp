@@ -138,13 +138,15 @@ void QKPieChartView::paintEvent(QPaintEvent*) {
         painter.drawPath(path);
         painter.restore();
     }
-    QFont small = font();
+    const QFont small = font();
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
+    const QFontMetricsF smallMetrics(small);
+    const QFontMetricsF bigMetrics(big);
     for (const Label& label : picture.mLabels) {
         painter.save();
         painter.setFont(label.mBig ? big : small);
-        const QRectF box = QFontMetricsF(painter.font())
+        const QRectF box = (label.mBig ? bigMetrics : smallMetrics)
                                .boundingRect(QRectF(QPointF(), kLabelBox),
                                              Qt::AlignCenter | Qt::TextWordWrap, label.mText);
         painter.translate(label.mAt);
