@@ -22,7 +22,11 @@ void QKInstallNavigator() {
 }
 
 void QKRemoveNavigator() {
-    // The navigator takes its window with it.
+    // The window keeps whether it is open, its tab and its divider for the next start, as
+    // hiding it does; the navigator then takes its window with it.
+    if (QSNavigator* navigator = QSAbstractSingleton<QSNavigator>::Instance())
+        if (QSNavigatorWindow* window = navigator->GetNavigatorWindow())
+            window->SaveVisibility();
     QSAbstractSingleton<QSNavigator>::Reset();
     QSAbstractSingleton<QSNavigatorWindowFactory>::Reset();
 }

@@ -3,5 +3,6 @@
 #pragma once
 
 void QKInstallNavigator();
-// Destroys the navigator's window before the program's services go.
+// Keeps the navigator window's state, then destroys the window before the program's services
+// go.
 void QKRemoveNavigator();

@@ -4,6 +4,7 @@
 #include "core/prefs/QSNamedColor.h"
 #include "navigator/qt/QKFillColorPopup.h"
 #include "navigator/qt/QKFloatingPaletteImp.h"
+#include "navigator/qt/QKInstallNavigator.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
@@ -84,6 +85,25 @@ TEST_F(QKNavigatorWindowTest, TheScenesTabShowsTheScenePropertiesPane) {
     window.SelectTab("Tags");
     EXPECT_NE(window.GetBottomPane(), nullptr);
     EXPECT_NE(window.GetBottomPane(), window.GetSceneProperties());
+}
+
+TEST_F(QKNavigatorWindowTest, QuittingKeepsTheOpenWindowAndItsTabForTheNextStart) {
+    ScopedService<QSNavigatorWindowFactory> factory;
+    ScopedService<QSNavigator> navigator;
+    QKInstallNavigator();
+    QSNavigatorWindow* window = QSNavigator::The().GetNavigatorWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsVisible());
+    window->Show();
+    window->SelectTab("Tags");
+    QKRemoveNavigator();
+    EXPECT_TRUE(std::get<bool>(mPreferences.mValues.at("Navigator Visible")));
+    EXPECT_EQ(std::get<std::string>(mPreferences.mValues.at("Navigator Open Tab")), "Tags");
+
+    QKInstallNavigator();
+    EXPECT_TRUE(QSNavigator::The().GetNavigatorWindow()->IsVisible());
+    EXPECT_EQ(QSNavigator::The().GetNavigatorWindow()->GetOpenTab(), "Tags");
+    QKRemoveNavigator();
 }
 
 TEST(QKFillColorPopupTest, NamedColoursThenCustom) {
