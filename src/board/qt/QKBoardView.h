@@ -259,7 +259,7 @@ public:
     void PlaceCardControlSelectionAtEnd(const QSUUID& id, const std::string& attribute);
     // Restores a text range in the card's focused control.
     void SetCardControlSelection(const QSUUID& id, const QSGenericRange<int>& range);
-    // Writes the card view's frame back to the card and refreshes its controls from the data.
+    // Puts the card view over its card again and shows the card's values in its idle controls.
     void SyncCardToData(const QSUUID& id);
     // Takes a new picture of the card (the theme changed).
     void RepictureCard(const QSUUID& id);
