@@ -4,7 +4,6 @@
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/cards/QKTextEditControl.h"
-#include "board/undo/QSBoardUndo.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
@@ -114,7 +113,11 @@ QKDisplayItemControl* AsItemControl(QWidget* widget) {
 
 QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem,
                      QKBoardView& view)
-    : QWidget(&view), mView(view), mItem(item), mListItem(listItem) {
+    : QKItemBox(item, listItem, &view, &view) {}
+
+QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem,
+                     QKBoardView* view, QWidget* parent)
+    : QWidget(parent), mView(view), mItem(item), mListItem(listItem) {
     hide();
     if (item)
         item->InvalidateLayout();
@@ -189,11 +192,13 @@ void QKItemBox::SynchToData(bool force) {
     const std::shared_ptr<QSItem> item = GetItem();
     if (!item)
         return;
-    const QSGenericPoint<int> origin = mView.ViewToBoard(QPointF(pos()));
-    const double zoom = mView.GetZoomFactor();
+    const QSGenericRect<int>& rect = item->GetRect();
+    // Outside a board view the box stands where its stack puts it: only its size follows.
+    const QSGenericPoint<int> origin =
+        mView ? mView->ViewToBoard(QPointF(pos())) : QSGenericPoint<int>(rect.x, rect.y);
+    const double zoom = Zoom();
     const QSGenericRect<int> frame{origin.x, origin.y, static_cast<int>(width() / zoom),
                                    static_cast<int>(height() / zoom)};
-    const QSGenericRect<int>& rect = item->GetRect();
     const bool moved = frame.x != rect.x || frame.y != rect.y || frame.width != rect.width ||
                        frame.height != rect.height;
     if (moved || force) {
@@ -224,9 +229,9 @@ void QKItemBox::PlaceOverCard() {
     const std::shared_ptr<QSItem> item = GetItem();
     if (!item)
         return;
-    const double zoom = mView.GetZoomFactor();
+    const double zoom = Zoom();
     const QSGenericRect<int>& rect = item->GetRect();
-    const QPointF origin = mView.BoardToView({rect.x, rect.y});
+    const QPointF origin = mView ? mView->BoardToView({rect.x, rect.y}) : QPointF(pos());
     SetFrame(QRect(static_cast<int>(std::lround(origin.x())),
                    static_cast<int>(std::lround(origin.y())),
                    static_cast<int>(std::lround(rect.width * zoom)),
@@ -246,14 +251,19 @@ void QKItemBox::SetFrame(const QRect& frame) {
     setGeometry(frame);
     if (const std::shared_ptr<QSItem> item = GetItem())
         item->InvalidateLayout();
-    mView.update(old);
+    if (mView)
+        mView->update(old);
+}
+
+double QKItemBox::Zoom() const {
+    return mView ? mView->GetZoomFactor() : 1.0;
 }
 
 void QKItemBox::UpdateControls() {
     const std::shared_ptr<QSItem> item = GetItem();
     if (!item)
         return;
-    const double zoom = mView.GetZoomFactor();
+    const double zoom = Zoom();
     const QSItem::ControlSpecs& specs = item->GetControlSpecs();
     for (Control& control : mControls) {
         const auto found = specs.find(control.key);
@@ -288,7 +298,7 @@ QSScript* QKItemBox::GetScript() const {
 }
 
 QSUUID QKItemBox::GetBoardSubscriberId() const {
-    if (const std::shared_ptr<QSDisplayBoard> board = mView.GetBoard())
+    if (const std::shared_ptr<QSDisplayBoard> board = mView ? mView->GetBoard() : nullptr)
         return board->GetSubscriberID();
     const std::shared_ptr<QSItem> item = GetItem();
     if (const std::shared_ptr<QSDisplayBoard> own = item ? item->GetDisplayBoard() : nullptr)
@@ -337,7 +347,9 @@ QWidget* QKItemBox::HitTest(const QPoint& point) const {
         return nullptr;
     // The card's region in board coordinates; a point at its right or bottom edge is off it.
     const QSGenericRect<int>& region = item->GetRect();
-    const QSGenericPoint<int> at = mView.ViewToBoard(QPointF(point));
+    const QSGenericPoint<int> at =
+        mView ? mView->ViewToBoard(QPointF(point))
+              : QSGenericPoint<int>(region.x + point.x() - x(), region.y + point.y() - y());
     if (!Contains(region, at))
         return nullptr;
     if (item->HasFocus()) {
@@ -374,7 +386,7 @@ bool QKItemBox::EditAtPoint(const QSGenericPoint<int>& point) {
     const std::shared_ptr<QSItem> item = GetItem();
     if (!item || !item->IsEnabled())
         return false;
-    const double zoom = mView.GetZoomFactor();
+    const double zoom = Zoom();
     const QPoint inBox(static_cast<int>(point.x * zoom), static_cast<int>(point.y * zoom));
     for (const Control& control : mControls) {
         if (!control.widget->geometry().contains(inBox))
@@ -405,8 +417,8 @@ QWidget* QKItemBox::FocusOnControl() {
         return nullptr;
     QWidget* control = ControlForID(item->GetEditState());
     if (control == nullptr) {
-        if (mView.AllowsFirstResponder())
-            mView.MakeSelfFirstResponder();
+        if (mView)
+            mView->MakeSelfFirstResponder();
         return nullptr;
     }
     if (auto* rich = qobject_cast<QKRozavControl*>(control); rich && !rich->acceptsFirstResponder())
@@ -520,14 +532,8 @@ void QKItemBox::PrepareUndoForItemControl(const QKDisplayItemControl& control,
 }
 
 void QKItemBox::PrepareUndo(const std::string& key, QSUndoable* undoable) {
-    const std::shared_ptr<QSDisplayBoard> board = mView.GetBoard();
-    if (!board || undoable == nullptr || !mListItem.lock())
-        return;
-    QSListItemAttributeDesc desc;
-    desc.mBoard = board;
-    desc.mItem = GetID();
-    desc.mAttribute = key;
-    qs::board::undo::prepareUndoForListItemAttribute(std::move(desc), undoable);
+    if (mView && mView->GetBoard() && undoable != nullptr && mListItem.lock())
+        mView->PrepareUndoForListItem(GetID(), key, undoable);
 }
 
 // --- Zones and the pointer.
@@ -578,12 +584,15 @@ void QKItemBox::UpdateTrackingAreasHelper(
     const std::shared_ptr<QSItem> item = GetItem();
     if (!item)
         return;
-    // The board view's part of the board, in the card's coordinates.
-    const QSGenericRect<int> visible = mView.GetVisibleRect();
-    const QSGenericRect<int>& card = item->GetRect();
-    const QSGenericRect<int> view{visible.x - card.x, visible.y - card.y, visible.width,
-                                  visible.height};
     QSGenericRect<int> rect = item->GetLocalBounds();
+    // The board view's part of the board, in the card's coordinates; outside a board view, the
+    // whole card.
+    QSGenericRect<int> view = rect;
+    if (mView) {
+        const QSGenericRect<int> visible = mView->GetVisibleRect();
+        const QSGenericRect<int>& card = item->GetRect();
+        view = {visible.x - card.x, visible.y - card.y, visible.width, visible.height};
+    }
     switch (location) {
     case QSItem::kInside:
         rect = {rect.x + margin, rect.y + margin, rect.width - 2 * margin,
@@ -620,19 +629,22 @@ int QKItemBox::BoundaryForPoint(const QSGenericPoint<int>& point) const {
 }
 
 QSGenericPoint<int> QKItemBox::ToCard(const QPointF& pointInBox) const {
-    const double zoom = mView.GetZoomFactor();
+    const double zoom = Zoom();
     return {static_cast<int>(pointInBox.x() / zoom), static_cast<int>(pointInBox.y() / zoom)};
 }
 
 void QKItemBox::CursorUpdate(const QPointF&) {
-    mView.UpdateCursorWithItem(mItem);
+    if (mView)
+        mView->UpdateCursorWithItem(mItem);
 }
 
 void QKItemBox::ForwardToView(QMouseEvent& event) {
-    QMouseEvent forwarded(event.type(), mView.mapFromGlobal(event.globalPosition()),
+    if (!mView)
+        return;
+    QMouseEvent forwarded(event.type(), mView->mapFromGlobal(event.globalPosition()),
                           event.globalPosition(), event.button(), event.buttons(),
                           event.modifiers());
-    QCoreApplication::sendEvent(&mView, &forwarded);
+    QCoreApplication::sendEvent(mView, &forwarded);
     event.setAccepted(forwarded.isAccepted());
 }
 
@@ -643,7 +655,7 @@ void QKItemBox::mousePressEvent(QMouseEvent* event) {
 
 void QKItemBox::mouseMoveEvent(QMouseEvent* event) {
     const std::shared_ptr<QSItem> item = GetItem();
-    const std::shared_ptr<QSDisplayBoard> board = mView.GetBoard();
+    const std::shared_ptr<QSDisplayBoard> board = mView ? mView->GetBoard() : nullptr;
     if (event->buttons() == Qt::NoButton || !item || !board) {
         ForwardToView(*event);
         return;
@@ -658,14 +670,14 @@ void QKItemBox::mouseMoveEvent(QMouseEvent* event) {
         // No zone, a control or the body: the view's own drag.
         ForwardToView(*event);
         CursorUpdate(event->position());
-        mView.MakeSelfFirstResponder();
+        mView->MakeSelfFirstResponder();
         return;
     }
     // An edge: the board resizes the card by it.
-    const QMouseEvent inView(event->type(), mView.mapFromGlobal(event->globalPosition()),
+    const QMouseEvent inView(event->type(), mView->mapFromGlobal(event->globalPosition()),
                              event->globalPosition(), event->button(), event->buttons(),
                              event->modifiers());
-    mView.MouseDragInBox(inView, item);
+    mView->MouseDragInBox(inView, item);
     SynchToData(false);
 }
 
@@ -676,7 +688,7 @@ void QKItemBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QKItemBox::HandleMouseUp(const QMouseEvent& event) {
-    const std::shared_ptr<QSDisplayBoard> board = mView.GetBoard();
+    const std::shared_ptr<QSDisplayBoard> board = mView ? mView->GetBoard() : nullptr;
     if (board && board->GetTrackingMode() != QSDisplayBoard::kNoTracking)
         return;
     const std::shared_ptr<QSItem> item = GetItem();
@@ -704,7 +716,7 @@ void QKItemBox::HandleMouseUp(const QMouseEvent& event) {
             if (auto* field = qobject_cast<QKTextEditControl*>(control))
                 field->setSelectionFromPoint(control->mapFrom(this, event.position().toPoint()));
         } else if (control != nullptr && key == "Content") {
-            const double zoom = mView.GetZoomFactor();
+            const double zoom = Zoom();
             const QPoint inside(static_cast<int>((point.x - spec->mRect.x) * zoom),
                                 static_cast<int>((point.y - spec->mRect.y) * zoom));
             if (auto* rich = qobject_cast<QKRozavControl*>(control))
@@ -712,8 +724,8 @@ void QKItemBox::HandleMouseUp(const QMouseEvent& event) {
         }
     } else {
         item->SetEditState(QSItem::kNotEditing);
-        if (mView.AllowsFirstResponder())
-            mView.MakeSelfFirstResponder();
+        if (mView && mView->AllowsFirstResponder())
+            mView->MakeSelfFirstResponder();
         else if (QWidget* focused = focusWidget(); focused != nullptr && isAncestorOf(focused))
             focused->clearFocus();
     }
@@ -743,7 +755,10 @@ bool QKItemBox::focusNextPrevChild(bool next) {
 
 void QKItemBox::keyPressEvent(QKeyEvent* event) {
     // The card itself never takes the keyboard: its keys are the view's.
-    QCoreApplication::sendEvent(&mView, event);
+    if (mView)
+        QCoreApplication::sendEvent(mView, event);
+    else
+        event->ignore();
 }
 
 // --- Drawing.
@@ -764,15 +779,16 @@ void QKItemBox::paintEvent(QPaintEvent*) {
     if (!item)
         return;
     QPainter painter(this);
-    const double zoom = mView.GetZoomFactor();
+    const double zoom = Zoom();
     const QSGenericRect<int> rect = item->GetRect();
     painter.scale(zoom, zoom);
     painter.translate(-rect.x, -rect.y);
     QSGraphics graphics(std::make_shared<QKGraphicsImp>(
         &painter, QRectF(rect.x, rect.y, rect.width, rect.height)));
     item->DrawBackground(graphics, rect);
-    // A card the view keeps aside as its cached editor shows no border.
-    if (!item->HasCachedEditor())
+    // Only a board view's card shows a border, and not while the view keeps it aside as its
+    // cached editor.
+    if (mView && !item->HasCachedEditor())
         item->DrawBorder(graphics, rect);
 }
 

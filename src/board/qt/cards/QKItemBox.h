@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board/items/QSAttributeControlSpec.h"
+#include "board/qt/QKBoardView.h"
 #include "core/base/QSUUID.h"
 #include "core/commands/QSBaseToken.h"
 #include "core/geometry/QSGenericPoint.h"
@@ -15,6 +16,7 @@
 #include "views/qt/edit/QKItemControlHost.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -22,7 +24,6 @@
 #include <string>
 #include <vector>
 
-class QKBoardView;
 class QKDisplayItemControl;
 class QSItem;
 class QSListItem;
@@ -43,6 +44,10 @@ public:
     // The controls are made at once, one per control spec in the specs' order.
     QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem,
               QKBoardView& view);
+    // A card outside a board view (view null), such as one of a popover's stack: it stands at
+    // 100 % where its parent's layout puts it, and hands no pointer event on.
+    QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem,
+              QKBoardView* view, QWidget* parent);
     ~QKItemBox() override;
 
     // --- Layout.
@@ -163,7 +168,10 @@ private:
     void FinishEdit(std::unique_ptr<QSBaseToken> token, bool tabEnter, bool backtab);
     QSGenericPoint<int> ToCard(const QPointF& pointInBox) const;
 
-    QKBoardView& mView;
+    // The view's zoom factor; 1 outside a board view.
+    double Zoom() const;
+
+    QPointer<QKBoardView> mView;
     std::weak_ptr<QSItem> mItem;
     std::weak_ptr<QSListItem> mListItem;
     std::vector<Control> mControls;
