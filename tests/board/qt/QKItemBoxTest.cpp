@@ -6,6 +6,8 @@
 #include "BoardViewFixture.h"
 #include "board/items/QSItem.h"
 #include "board/qt/cards/QKTextEditControl.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoMgrDelegate.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotificationNames.h"
@@ -20,12 +22,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <stdexcept>
 
 using qs::test::BoardTest;
+using qs::test::BoardViewTest;
 using qs::test::LassoCard;
 
 namespace {
@@ -413,6 +417,62 @@ TEST_F(CardViewTest, AReleaseOnAFieldStartsItsEditAndOnALabelEndsIt) {
 
     ReleaseAt(*box, QPoint(20, 45));
     EXPECT_EQ(mItem->GetEditState(), QSItem::kNotEditing);
+}
+
+// A refusing undo delegate, as a collaboration session's is for a board.
+class RefusingUndo : public QSUndoMgrDelegate {
+public:
+    bool AllowsUndo(QSUndoMgr&, QSUndoable*) override { return false; }
+};
+
+TEST_F(CardViewTest, AFieldFollowsItsValueAndLeavesUndoToTheDocumentWhenTheBoardsIsRefused) {
+    QKItemBox* box = Card({{"Title", 1, {10, 10, 200, 20}}});
+    ASSERT_NE(box, nullptr);
+    QKTextEditControl* title = Field(*box);
+    EXPECT_TRUE(title->allowsUndo());
+    // Another writer's change, or an undo, reaches an idle field at once.
+    mScript.FindListItem(mID)->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("Changed");
+    EXPECT_EQ(title->text(), "Changed");
+
+    // The stored selection is held to the text; the invalid one changes nothing.
+    title->setSelectionRange({2, 40});
+    EXPECT_EQ(title->getSelectionRange(), QSGenericRange<int>(2, 7));
+    title->setSelectionRange(QSGenericRange<int>::Invalid());
+    EXPECT_EQ(title->getSelectionRange(), QSGenericRange<int>(2, 7));
+
+    RefusingUndo refusing;
+    mScript.GetUndoMgr().PushDelegate(&refusing);
+    QKItemBox* refused = Card({{"Title", 1, {10, 10, 200, 20}}}, {100, 300, 240, 100});
+    QKTextEditControl* field = Field(*refused);
+    mScript.GetUndoMgr().PopDelegate();
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->allowsUndo());
+    QKeyEvent undo(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::sendEvent(field, &undo);
+    EXPECT_FALSE(undo.isAccepted()) << "the window's Undo runs";
+}
+
+TEST_F(BoardViewTest, ADragOnACardsRightEdgeResizesIt) {
+    const QSUUID id = AddCard(*mBoard, "card", {100, 100, 240, 100});
+    mBoard->SelectOnlyItem(mScript.FindListItem(id));
+    QKItemBox* box = mView->GetForegroundEditor();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetID(), id);
+    box->PlaceOverCard();
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mouseMove(box, from);
+        mView->UpdateCursorAtPointInBoard(mView->ViewToBoard(box->mapTo(mView, from)));
+        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), box->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &move);
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    const QSGenericRect<int> before = mBoard->FindItem(id)->GetRect();
+    drag(QPoint(235, 50), QPoint(275, 50));
+    const QSGenericRect<int> resized = mBoard->FindItem(id)->GetRect();
+    EXPECT_EQ(resized.x, before.x);
+    EXPECT_GT(resized.width, before.width) << "the right edge resizes";
 }
 
 } // namespace
