@@ -83,12 +83,18 @@ TEST_F(PopoverTest, ARequestShowsTheCardsInOrderAndASecondOneHidesThem) {
     EXPECT_FALSE(mPopover->isShown());
     EXPECT_EQ(mCursorUpdates, 2);
 
+    // Closed, the popover leaves its cards unfocused on their own board.
+    for (const QSUUID& id : {mA, mB, mC})
+        EXPECT_FALSE(mBoard->FindItem(id)->HasFocus());
+
     // Another source replaces the cards.
     mPopover->showPopoverInView(mView, 3, Source({mA}, {400, 100, 240, 100}));
     ASSERT_TRUE(mPopover->isShown());
     EXPECT_EQ(Shown(), std::vector<QSUUID>{mA});
     mPopover->showPopoverInView(mView, 3, Source({mB}, {100, 100, 240, 100}));
     EXPECT_EQ(Shown(), std::vector<QSUUID>{mB});
+    EXPECT_FALSE(mBoard->FindItem(mA)->HasFocus());
+    EXPECT_TRUE(mBoard->FindItem(mB)->HasFocus());
 }
 
 TEST_F(PopoverTest, NothingToShowShowsNothing) {
@@ -115,6 +121,8 @@ TEST_F(PopoverTest, AnUnchangedOrderKeepsItsCardsAndAnEmptiedOneCloses) {
     ids = {mA};
     EXPECT_TRUE(mPopover->updateStack());
     EXPECT_EQ(Shown(), std::vector<QSUUID>{mA});
+    EXPECT_TRUE(mBoard->FindItem(mA)->HasFocus()) << "still shown, still live";
+    EXPECT_FALSE(mBoard->FindItem(mC)->HasFocus());
     ids.clear();
     EXPECT_FALSE(mPopover->updateStack());
 }

@@ -144,6 +144,7 @@ bool QKItemBoxPopoverController::updateStack() {
         // An order that changed to empty leaves nothing to show.
         return !mOrder.IsEmpty() && !mCards.empty();
     std::vector<QKItemBox*> made;
+    std::vector<std::weak_ptr<QSItem>> focused;
     for (const auto& [place, id] : mOrder.GetOrder()) {
         const std::shared_ptr<QSItem> item = mOrder.FindItem(id);
         const std::shared_ptr<QSListItem> listItem =
@@ -152,16 +153,28 @@ bool QKItemBoxPopoverController::updateStack() {
             continue;
         auto* card = new QKItemBox(item, listItem, nullptr, mFrame);
         card->SynchToData(true);
-        // The popover's cards are live.
-        item->SetFocused(true);
+        // The popover's cards are live while it shows them.
+        const auto same = [&item](const std::weak_ptr<QSItem>& held) {
+            return !held.owner_before(item) && !item.owner_before(held);
+        };
+        if (!item->HasFocus() || std::any_of(mFocused.begin(), mFocused.end(), same)) {
+            item->SetFocused(true);
+            focused.push_back(item);
+        }
         card->setFixedSize(card->size());
         card->show();
         made.push_back(card);
     }
     if (made.empty())
         return false;
+    // The old stack's cards go, unfocusing only those the new stack does not show.
+    for (const std::weak_ptr<QSItem>& item : focused)
+        std::erase_if(mFocused, [&item](const std::weak_ptr<QSItem>& held) {
+            return !held.owner_before(item) && !item.owner_before(held);
+        });
     DropCards();
     mCards = std::move(made);
+    mFocused = std::move(focused);
     for (QKItemBox* card : mCards)
         mStack->addWidget(card);
     mFrame->setFixedWidth(static_cast<int>(std::ceil(width)));
@@ -216,6 +229,11 @@ void QKItemBoxPopoverController::DropCards() {
         card->deleteLater();
     }
     mCards.clear();
+    // The cards the popover focused are shown unfocused again on their own board.
+    for (const std::weak_ptr<QSItem>& focused : mFocused)
+        if (const std::shared_ptr<QSItem> item = focused.lock())
+            item->SetFocused(false);
+    mFocused.clear();
 }
 
 bool QKItemBoxPopoverController::isShown() const {

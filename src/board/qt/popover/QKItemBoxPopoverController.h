@@ -15,9 +15,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QKItemBox;
+class QSItem;
 class QVBoxLayout;
 
 class QKItemBoxPopoverController : public QObject {
@@ -87,6 +89,8 @@ private:
     QFrame* mFrame = nullptr;
     QVBoxLayout* mStack = nullptr;
     std::vector<QKItemBox*> mCards;
+    // The items the popover focused for its cards, unfocused again when the cards go.
+    std::vector<std::weak_ptr<QSItem>> mFocused;
     bool mShown = false;
     std::function<QPoint()> mPointer;
 };
