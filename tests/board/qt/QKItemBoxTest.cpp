@@ -317,6 +317,24 @@ TEST_F(CardViewTest, WithoutABoardTheCardNamesNoSubscriberAndAnEditIsStillWritte
     EXPECT_EQ(listItem->GetAttributeValue(QSListItemKeys::kTitle)->GetValue(), "Written");
 }
 
+TEST_F(CardViewTest, SynchronisingFollowsTheCardsRectangleAndWhetherItIsShown) {
+    QKItemBox* box = Card({{"Title", 1, {10, 10, 200, 20}}});
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    mItem->SetShown(false);
+    box->SynchToData(false);
+    EXPECT_FALSE(box->isVisible());
+    mItem->SetShown(true);
+    box->SynchToData(false);
+    EXPECT_TRUE(box->isVisible());
+
+    // A card that moved takes the box with it, its zones too.
+    mItem->SetRect({200, 150, 240, 100});
+    box->SynchToData(false);
+    EXPECT_EQ(box->geometry(), QRect(mView->BoardToView({200, 150}).toPoint(), QSize(240, 100)));
+    EXPECT_EQ(box->BoundaryForPoint({235, 50}), 32);
+}
+
 TEST_F(CardViewTest, AClickAtTheRightOrBottomEdgeOfTheRegionFallsThrough) {
     QKItemBox* box = Card({{"Title", 1, {10, 10, 200, 20}}});
     ASSERT_NE(box, nullptr);

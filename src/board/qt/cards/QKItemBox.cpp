@@ -183,11 +183,6 @@ void QKItemBox::MakeControls(QSItem& item, QSListItem& shown) {
 
 // --- Layout.
 
-QSGenericRect<int> QKItemBox::ItemRect() const {
-    const std::shared_ptr<QSItem> item = GetItem();
-    return item ? item->GetRect() : QSGenericRect<int>{0, 0, 0, 0};
-}
-
 void QKItemBox::SynchToData(bool force) {
     const std::shared_ptr<QSItem> item = GetItem();
     if (!item)
@@ -633,7 +628,7 @@ QSGenericPoint<int> QKItemBox::ToCard(const QPointF& pointInBox) const {
     return {static_cast<int>(pointInBox.x() / zoom), static_cast<int>(pointInBox.y() / zoom)};
 }
 
-void QKItemBox::CursorUpdate(const QPointF&) {
+void QKItemBox::CursorUpdate() {
     if (mView)
         mView->UpdateCursorWithItem(mItem);
 }
@@ -649,7 +644,7 @@ void QKItemBox::ForwardToView(QMouseEvent& event) {
 }
 
 void QKItemBox::mousePressEvent(QMouseEvent* event) {
-    CursorUpdate(event->position());
+    CursorUpdate();
     ForwardToView(*event);
 }
 
@@ -669,7 +664,7 @@ void QKItemBox::mouseMoveEvent(QMouseEvent* event) {
     if (board->GetBoundaryLocation() < kFirstEdgeMode) {
         // No zone, a control or the body: the view's own drag.
         ForwardToView(*event);
-        CursorUpdate(event->position());
+        CursorUpdate();
         mView->MakeSelfFirstResponder();
         return;
     }
@@ -683,7 +678,7 @@ void QKItemBox::mouseMoveEvent(QMouseEvent* event) {
 
 void QKItemBox::mouseReleaseEvent(QMouseEvent* event) {
     HandleMouseUp(*event);
-    CursorUpdate(event->position());
+    CursorUpdate();
     ForwardToView(*event);
 }
 

@@ -59,8 +59,6 @@ public:
     void PlaceOverCard();
     // Puts each control where its spec says, at the view's zoom.
     void UpdateControls();
-    // The card's rectangle (board coordinates); empty without a card.
-    QSGenericRect<int> ItemRect() const;
 
     // --- Context.
     bool HasItem() const { return !mItem.expired(); }
@@ -127,7 +125,6 @@ public:
     const std::vector<Zone>& GetZones() const { return mZones; }
     // The OR of the boundaries of every zone that holds the point (card coordinates).
     int BoundaryForPoint(const QSGenericPoint<int>& point) const;
-    bool ShouldUpdateTrackingAreas() const { return mShouldUpdateTrackingAreas; }
 
     // The card as drawn now, without its border, which the view draws over a picture.
     QPixmap TakePicture();
@@ -156,7 +153,8 @@ private:
     void MakeControls(QSItem& item, QSListItem& listItem);
     // Moves the box; the zones are made again and the view redraws where the box was.
     void SetFrame(const QRect& frame);
-    void CursorUpdate(const QPointF& pointInBox);
+    // The board view sets the cursor for where the pointer stands on the card.
+    void CursorUpdate();
     void ForwardToView(QMouseEvent& event);
     // A release over the card: a text control under it of a focused card starts its edit,
     // anything else ends the edit.
