@@ -23,6 +23,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -457,6 +460,17 @@ TEST_F(CardViewTest, AFieldFollowsItsValueAndLeavesUndoToTheDocumentWhenTheBoard
     EXPECT_EQ(title->getSelectionRange(), QSGenericRange<int>(2, 7));
     title->setSelectionRange(QSGenericRange<int>::Invalid());
     EXPECT_EQ(title->getSelectionRange(), QSGenericRange<int>(2, 7));
+
+    // Its context menu offers the standard Cut, Copy and Paste.
+    const std::unique_ptr<QMenu> menu = title->makeContextMenu();
+    std::vector<QKeySequence> keys;
+    for (const QAction* action : menu->actions())
+        keys.push_back(action->shortcut());
+    EXPECT_EQ(keys, (std::vector<QKeySequence>{QKeySequence::Cut, QKeySequence::Copy,
+                                               QKeySequence::Paste}));
+    title->setSelection(0, 3);
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Cha");
 
     RefusingUndo refusing;
     mScript.GetUndoMgr().PushDelegate(&refusing);

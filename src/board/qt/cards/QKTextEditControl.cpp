@@ -318,19 +318,31 @@ void QKTextEditControl::focusOutEvent(QFocusEvent* event) {
     EndRecording();
 }
 
+std::unique_ptr<QMenu> QKTextEditControl::makeContextMenu() {
+    // The standard menu's Cut, Copy and Paste, under the texts Qt's own menu gives them.
+    auto menu = std::make_unique<QMenu>();
+    const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    QAction* cutAction = menu->addAction(QCoreApplication::translate("QLineEdit", "Cu&t"), this,
+                                         &QLineEdit::cut);
+    cutAction->setShortcut(QKeySequence::Cut);
+    cutAction->setEnabled(selected && !isReadOnly());
+    QAction* copyAction = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this,
+                                          &QLineEdit::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(selected);
+    QAction* pasteAction = menu->addAction(QCoreApplication::translate("QLineEdit", "&Paste"),
+                                           this, &QLineEdit::paste);
+    pasteAction->setShortcut(QKeySequence::Paste);
+    pasteAction->setEnabled(!isReadOnly());
+    return menu;
+}
+
 void QKTextEditControl::contextMenuEvent(QContextMenuEvent* event) {
     if (!isEditable()) {
         QLineEdit::contextMenuEvent(event);
         return;
     }
-    std::unique_ptr<QMenu> standard(createStandardContextMenu());
-    QMenu menu(standard->title());
-    for (QAction* action : standard->actions())
-        if (action->objectName() == QLatin1String("edit-cut") ||
-            action->objectName() == QLatin1String("edit-copy") ||
-            action->objectName() == QLatin1String("edit-paste"))
-            menu.addAction(action);
-    menu.exec(event->globalPos());
+    makeContextMenu()->exec(event->globalPos());
 }
 
 bool QKTextEditControl::PassToCard(QMouseEvent& event) {

@@ -18,6 +18,7 @@
 #include <string>
 
 class QKItemBox;
+class QMenu;
 class QSDisplayBoard;
 class QSNotification;
 
@@ -62,6 +63,8 @@ public:
     void setColors();
     // The field editor's selection takes the card's colour.
     void adjustSelectionColor();
+    // The field's context menu: the standard menu's Cut, Copy and Paste.
+    std::unique_ptr<QMenu> makeContextMenu();
     // Whether the field keeps its own Undo and Redo; false when the board's undo delegate refuses
     // the board, and the document's then serve.
     bool allowsUndo() const { return mAllowsUndo; }
