@@ -15,6 +15,7 @@
 #include "platform/graphics/QKGraphicsImpFactory.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/core/EventRecorder.h"
+#include "text/graphics/QSGraphics.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/ScopedFake.h"
 #include "views/qt/edit/QKRozavControl.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -63,8 +65,13 @@ public:
     void UpdateLayout() override {}
     bool IsDraggable() const override { return mDraggable; }
     bool IsResizable() const override { return mResizable; }
+    int GetBorderWidth() const override { return mBorder; }
+    void DrawBackground(QSGraphics& graphics, const QSGenericRect<int>& rect) override {
+        graphics.FillRect(rect, QSColor::White());
+    }
     bool mDraggable = true;
     bool mResizable = true;
+    int mBorder = 0;
 };
 
 class SpecCardFactory : public qs::test::LassoCardFactory {
@@ -336,6 +343,17 @@ TEST_F(CardViewTest, SynchronisingFollowsTheCardsRectangleAndWhetherItIsShown) {
     box->SynchToData(false);
     EXPECT_EQ(box->geometry(), QRect(mView->BoardToView({200, 150}).toPoint(), QSize(240, 100)));
     EXPECT_EQ(box->BoundaryForPoint({235, 50}), 32);
+}
+
+TEST_F(CardViewTest, APictureOfTheCardShowsNoBorder) {
+    QKItemBox* box = Card({});
+    ASSERT_NE(box, nullptr);
+    mItem->mBorder = 4;
+    const QImage drawn = box->grab().toImage();
+    const QImage pictured = box->TakePicture().toImage();
+    EXPECT_EQ(QColor(drawn.pixel(1, 1)), QColor(Qt::black));
+    EXPECT_EQ(QColor(pictured.pixel(1, 1)), QColor(Qt::white));
+    EXPECT_FALSE(mItem->HasCachedEditor()) << "the mark is the picture's only";
 }
 
 TEST_F(CardViewTest, AClickAtTheRightOrBottomEdgeOfTheRegionFallsThrough) {

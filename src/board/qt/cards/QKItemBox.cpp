@@ -17,6 +17,8 @@
 #include "views/qt/edit/QKRozavControl.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -726,6 +728,18 @@ void QKItemBox::HandleMouseUp(const QMouseEvent& event) {
     }
     mShouldUpdateTrackingAreas = true;
     UpdateTrackingAreas();
+}
+
+void QKItemBox::enterEvent(QEnterEvent* event) {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        CursorUpdate();
+    QWidget::enterEvent(event);
+}
+
+void QKItemBox::leaveEvent(QEvent* event) {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        CursorUpdate();
+    QWidget::leaveEvent(event);
 }
 
 void QKItemBox::mouseDoubleClickEvent(QMouseEvent* event) {

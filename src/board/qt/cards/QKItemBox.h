@@ -141,6 +141,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Without a button held the pointer's entry or exit sets the cursor anew.
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     // Qt's focus chain, when a control lets the key go, walks the card's loop.
     bool focusNextPrevChild(bool next) override;
 
