@@ -525,4 +525,36 @@ TEST_F(BoardViewTest, ADragOnACardsRightEdgeResizesIt) {
     EXPECT_GT(resized.width, before.width) << "the right edge resizes";
 }
 
+TEST_F(BoardViewTest, AClickOnASelectedCardsTitleEditsItAndReturnCommitsIt) {
+    const QSUUID id = AddCard(*mBoard, "card", {100, 100, 240, 100});
+    mScript.FindListItem(id)->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("Old");
+    // A field has the focus only in an active window, which needs the window on the screen.
+    mScrollView.hide();
+    mScrollView.setAttribute(Qt::WA_DontShowOnScreen, false);
+    mScrollView.show();
+    mScrollView.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mScrollView));
+    mBoard->SelectOnlyItem(mScript.FindListItem(id));
+    QKItemBox* box = mView->GetForegroundEditor();
+    ASSERT_NE(box, nullptr);
+    auto* title = qobject_cast<QKTextEditControl*>(box->ControlForAttributeName("Title"));
+    ASSERT_NE(title, nullptr);
+    const QSAttributeControlSpec* spec = mBoard->FindItem(id)->FindControlSpec("Title");
+    ASSERT_NE(spec, nullptr);
+    const QPoint inTitle = title->geometry().center();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, inTitle);
+    EXPECT_EQ(mBoard->FindItem(id)->GetEditState(), static_cast<int>(spec->mEditControlID));
+    ASSERT_TRUE(title->hasFocus());
+
+    title->selectAll();
+    QTest::keyClicks(title, "New");
+    QTest::keyClick(title, Qt::Key_Return);
+    EXPECT_EQ(mScript.FindListItem(id)->GetAttributeValue(QSListItemKeys::kTitle)->GetValue(),
+              "New");
+    ASSERT_TRUE(mScript.GetUndoMgr().CanUndo());
+    mScript.GetUndoMgr().Undo();
+    EXPECT_EQ(mScript.FindListItem(id)->GetAttributeValue(QSListItemKeys::kTitle)->GetValue(),
+              "Old");
+}
+
 } // namespace
