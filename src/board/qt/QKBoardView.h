@@ -7,6 +7,7 @@
 
 #include "board/qt/QKBoardViewEditors.h"
 #include "board/qt/QKCachedItemBox.h"
+#include "board/qt/popover/QKItemBoxPopoverController.h"
 #include "core/base/QSScopedAction.h"
 #include "core/base/QSUUID.h"
 #include "core/geometry/QSGenericPoint.h"
@@ -259,7 +260,7 @@ public:
     void PlaceCardControlSelectionAtEnd(const QSUUID& id, const std::string& attribute);
     // Restores a text range in the card's focused control.
     void SetCardControlSelection(const QSUUID& id, const QSGenericRange<int>& range);
-    // Writes the card view's frame back to the card and refreshes its controls from the data.
+    // Puts the card view over its card again and shows the card's values in its idle controls.
     void SyncCardToData(const QSUUID& id);
     // Takes a new picture of the card (the theme changed).
     void RepictureCard(const QSUUID& id);
@@ -281,6 +282,22 @@ private:
     // The scroll origin in board coordinates.
     QPointF mOriginInBoardCoords;
     QSGenericRect<int> mFrame;
+
+    // --- The card popover (the popover's file).
+public:
+    // The window's card popover; the view's window's own unless one was given.
+    QKItemBoxPopoverController* GetItemBoxPopoverController();
+    void SetItemBoxPopoverController(QKItemBoxPopoverController* controller);
+    // With the built-in presentation, closes the popover when it shows.
+    void ClosePopoverIfShown();
+    // Closes the popover when it shows, whatever the presentation (the board scrolls).
+    void DismissPopover();
+    // A left release, Control not held, over a card of a board that draws its cards itself:
+    // the popover shows the cards linked to the card; false when nothing was asked of it.
+    bool CachedListItemMouseEvent(const QMouseEvent& event);
+
+private:
+    QPointer<QKItemBoxPopoverController> mItemBoxPopoverController;
 
     // --- The editor slots and the picture cache, and the drags of cards (the editors' and the
     // drags' files).

@@ -3,8 +3,8 @@
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardView.h"
-#include "board/qt/QKItemBox.h"
-#include "board/qt/QKTextEditControl.h"
+#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/cards/QKTextEditControl.h"
 #include "views/qt/edit/QKRozavControl.h"
 
 namespace {

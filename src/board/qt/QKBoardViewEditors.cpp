@@ -7,7 +7,7 @@
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardView.h"
-#include "board/qt/QKItemBox.h"
+#include "board/qt/cards/QKItemBox.h"
 #include "core/base/QSMainThread.h"
 #include "core/textstreams/QSLogStream.h"
 

@@ -165,10 +165,12 @@ void QKBoardView::mouseReleaseEvent(QMouseEvent* event) {
         board->MouseUp(ConvertEvent(*event, 1));
         board->KeyUp();
         SyncData(false);
+        CachedListItemMouseEvent(*event);
     });
 }
 
 void QKBoardView::MouseDragInBox(const QMouseEvent& event, const std::shared_ptr<QSItem>& item) {
+    ClosePopoverIfShown();
     if (const std::shared_ptr<QSDisplayBoard> board = GetBoard())
         board->MouseDragged(ConvertEvent(event, 1), GetVisibleRect());
     SyncData(false);

@@ -367,3 +367,7 @@ void QKDisplayBoardDelegate::Notify(const QSNotification&) {
     const QSScopedAction done([this] { mIsSyncingData = false; });
     mView.SyncData(true);
 }
+
+void QKDisplayBoardDelegate::WillScroll(QSDisplayBoard&) {
+    mView.DismissPopover();
+}

@@ -54,6 +54,8 @@ public:
     // Keeps the selection in the middle of the view.
     void DidChangeZoomLevel(QSDisplayBoard& board, double previous) override;
     void DidChangeZOrder(QSDisplayBoard& board) override;
+    // An open card popover closes before the board moves.
+    void WillScroll(QSDisplayBoard& board) override;
     void WillChangeFocusedItem(QSDisplayBoard& board, const QSUUID& current,
                                const QSUUID& next) override;
     void DidChangeFocusedItem(QSDisplayBoard& board, const QSUUID& current,

@@ -5,8 +5,8 @@
 
 #include "BoardViewFixture.h"
 #include "board/items/QSItem.h"
-#include "board/qt/QKItemBox.h"
-#include "board/qt/QKTextEditControl.h"
+#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/cards/QKTextEditControl.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotification.h"
@@ -221,7 +221,7 @@ TEST_F(EditorsTest, ATitleEditedInTheFieldReachesTheListItem) {
     auto* title = qobject_cast<QKTextEditControl*>(box->ControlForAttributeName("Title"));
     ASSERT_NE(title, nullptr);
     title->setText("Opening");
-    emit title->editingFinished();
+    title->commitValue(false, false, false);
     const auto* value = mScript.FindListItem(mA)->GetAttributeValue(QSListItemKeys::kTitle);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->GetValue(), "Opening");

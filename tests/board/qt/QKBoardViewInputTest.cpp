@@ -168,8 +168,8 @@ TEST_F(BoardViewTest, TheCursorFollowsWhereThePointerStandsOnTheCard) {
 
 TEST_F(BoardViewTest, CornerStripsTogetherGiveTheDiagonalCursor) {
     const QSUUID card = AddCard(*mBoard, "card", {100, 100, 240, 100});
-    // The new card's live editor answers first; once it is pictured, its strips do. Both say
-    // the same.
+    // The new card's live editor answers first from its zones, whose body is inset from the
+    // edges; once it is pictured, its strips do, where the body is the whole card.
     for (const bool live : {true, false}) {
         SCOPED_TRACE(live ? "the live editor" : "the strips");
         if (!live) {
@@ -178,9 +178,10 @@ TEST_F(BoardViewTest, CornerStripsTogetherGiveTheDiagonalCursor) {
         }
         ASSERT_EQ(mView->IsItemBeingEdited(card), live);
         mView->UpdateTrackingAreas();
-        EXPECT_EQ(mView->BoundaryForPoint({103, 105}, card), 8 | 16 | 4);
+        const int body = live ? 0 : 4;
+        EXPECT_EQ(mView->BoundaryForPoint({103, 105}, card), 8 | 16 | body);
         EXPECT_EQ(mView->BoundaryForPoint({200, 150}, card), 4);
-        EXPECT_EQ(mView->BoundaryForPoint({335, 150}, card), 32 | 4);
+        EXPECT_EQ(mView->BoundaryForPoint({335, 150}, card), 32 | body);
         EXPECT_EQ(mView->BoundaryForPoint({400, 150}, card), 0);
     }
 
