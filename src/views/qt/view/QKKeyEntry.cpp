@@ -286,8 +286,6 @@ void QKKeyEntry::DoCommand(QKResponderCommand command, const QKeyEvent* sender) 
             pane.InsertKey(QSKey(key.keyCode));
         }
     }
-    if (key.redisplay)
-        mView.update();
     if (key.postsSelection)
         QSNotificationCenter::The().PostNotification(
             QSNotificationNames::kUserChangedSelection, nullptr);
