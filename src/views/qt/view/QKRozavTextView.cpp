@@ -200,6 +200,7 @@ void QKRozavTextView::MakeGraphicsRef() {
     if (mFocusDepth > 0)
         mPainter.begin(&mImage);
     mNeedsDisplay = QRegion(rect());
+    update();
 }
 
 void QKRozavTextView::resizeEvent(QResizeEvent* event) {

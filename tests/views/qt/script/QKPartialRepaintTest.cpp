@@ -412,6 +412,19 @@ TEST_F(QKPartialRepaintTest, TheWindowShowsWhatAWholeRedrawShowsAfterEachKey) {
     }
 }
 
+// A text bound again after it changed unbound is shown as it is now, with no key or paint
+// asked for.
+TEST_F(QKPartialRepaintTest, ATextBoundAgainIsShownWhole) {
+    ShowAndBind();
+    ShowCaretAt(ParagraphStart(6) + 3, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    mView->setTheRozavText({});
+    Text().InsertText("Words typed while no view showed the text. ", QSRangeSpec(0, 0), false,
+                      false);
+    mView->setTheRozavText(Text().weak_from_this());
+    ExpectTheWindowToShowAWholeRedraw();
+}
+
 // A caret the image shows goes with the text's activity, though it went inactive outside any
 // drawing pass.
 TEST_F(QKPartialRepaintTest, ACaretShownGoesWhenTheTextGoesInactive) {
