@@ -193,9 +193,9 @@ void QKKeyEntry::KeyDown(const QKeyEvent& event) {
         if (Zoom(event))
             return;
     }
+    // The pane asked for what the key changed to be drawn again; the rest of the view stays.
     InputContext(event);
     SendToController(mView, "updatePlacards");
-    mView.update();
 }
 
 void QKKeyEntry::KeyUp(const QKeyEvent& event) {
@@ -286,8 +286,6 @@ void QKKeyEntry::DoCommand(QKResponderCommand command, const QKeyEvent* sender) 
             pane.InsertKey(QSKey(key.keyCode));
         }
     }
-    if (key.redisplay)
-        mView.update();
     if (key.postsSelection)
         QSNotificationCenter::The().PostNotification(
             QSNotificationNames::kUserChangedSelection, nullptr);

@@ -77,16 +77,13 @@ constexpr uint32_t kShift = QSPlatformInput::kShiftFlag;
 constexpr uint32_t kCommand = QSPlatformInput::kCommandFlag;
 
 QKCommandKey Guarded(int32_t keyCode, uint32_t flags = 0) {
-    return {keyCode, flags, true, false, false};
-}
-QKCommandKey Moving(int32_t keyCode, uint32_t flags = 0) {
-    return {keyCode, flags, true, true, false};
+    return {keyCode, flags, true, false};
 }
 QKCommandKey Selecting(int32_t keyCode, uint32_t flags) {
-    return {keyCode, flags, false, false, true};
+    return {keyCode, flags, false, true};
 }
 QKCommandKey Plain(int32_t keyCode, uint32_t flags = 0) {
-    return {keyCode, flags, false, false, false};
+    return {keyCode, flags, false, false};
 }
 
 } // namespace
@@ -123,21 +120,21 @@ QKCommandKey QKKeyOfCommand(QKResponderCommand command) {
     case Command::kDeleteWordForward:
         return Guarded(QSKeyMap::kFwdDelete, kCommand);
     case Command::kMoveLeft:
-        return Moving(QSKeyMap::kLeftArrow);
+        return Guarded(QSKeyMap::kLeftArrow);
     case Command::kMoveRight:
-        return Moving(QSKeyMap::kRightArrow);
+        return Guarded(QSKeyMap::kRightArrow);
     case Command::kMoveUp:
-        return Moving(QSKeyMap::kUpArrow);
+        return Guarded(QSKeyMap::kUpArrow);
     case Command::kMoveDown:
-        return Moving(QSKeyMap::kDownArrow);
+        return Guarded(QSKeyMap::kDownArrow);
     case Command::kMoveWordLeft:
-        return Moving(QSKeyMap::kLeftArrow, kCommand);
+        return Guarded(QSKeyMap::kLeftArrow, kCommand);
     case Command::kMoveWordRight:
-        return Moving(QSKeyMap::kRightArrow, kCommand);
+        return Guarded(QSKeyMap::kRightArrow, kCommand);
     case Command::kMoveToBeginningOfParagraph:
-        return Moving(QSKeyMap::kUpArrow, kCommand);
+        return Guarded(QSKeyMap::kUpArrow, kCommand);
     case Command::kMoveToEndOfParagraph:
-        return Moving(QSKeyMap::kDownArrow, kCommand);
+        return Guarded(QSKeyMap::kDownArrow, kCommand);
     case Command::kMoveLeftAndModifySelection:
         return Selecting(QSKeyMap::kLeftArrow, kShift);
     case Command::kMoveRightAndModifySelection:

@@ -50,8 +50,6 @@ struct QKCommandKey {
     uint32_t modifierFlags;
     // The text's drawing is suspended while the key runs.
     bool guarded;
-    // The view shows the image again afterwards.
-    bool redisplay;
     // "User Changed Selection" follows.
     bool postsSelection;
 };

@@ -162,8 +162,8 @@ void QKRozavTextView::unlockFocus() {
     if (mFocusDepth == 0 || --mFocusDepth > 0)
         return;
     mPainter.end();
-    // What the engine drew is in the image already: the widget only copies it.
-    update();
+    // The engine draws into the image only within a drawing pass, and a pass shows what it
+    // drew: what a lock's edits changed was asked to be drawn again, and only that is copied.
 }
 
 void QKRozavTextView::setNeedsDisplayInRect(const QRect& rect) {
@@ -200,6 +200,7 @@ void QKRozavTextView::MakeGraphicsRef() {
     if (mFocusDepth > 0)
         mPainter.begin(&mImage);
     mNeedsDisplay = QRegion(rect());
+    update();
 }
 
 void QKRozavTextView::resizeEvent(QResizeEvent* event) {
@@ -323,6 +324,8 @@ void QKRozavTextView::DrawInPass(const std::function<void(QSRozavText&)>& draw) 
         mSelectionOnImage |= shownHighlight(*text);
     }
     unlockFocus();
+    // The pass may have drawn anywhere in the view.
+    update();
 }
 
 bool QKRozavTextView::syncCaret() {

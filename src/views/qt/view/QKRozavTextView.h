@@ -63,7 +63,7 @@ public:
     // Opens the image's painter for the engine; false while the view has no image (an empty
     // view). Locks nest: the painter stays open until the outermost unlock.
     bool lockFocusIfCanDraw();
-    // Ends the outermost lock and has the widget show the image.
+    // Ends the outermost lock. The widget shows only what was drawn again since.
     void unlockFocus();
     // True while a lock is held: the engine's drawing goes to the image now.
     bool isFocusView() const { return mFocusDepth > 0; }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <functional>
@@ -100,6 +102,31 @@ protected:
         Text().SetActive(true);
         ASSERT_EQ(partial.size(), whole.size());
         EXPECT_TRUE(partial == whole);
+    }
+
+    // The view's part of the window's backing store: what the window shows of it, whatever the
+    // view drew into its own image.
+    QImage ShownInWindow() {
+        QBackingStore* store = mView->window()->backingStore();
+        if (store == nullptr || store->paintDevice() == nullptr ||
+            store->paintDevice()->devType() != QInternal::Image)
+            return {};
+        const auto& shown = *static_cast<const QImage*>(store->paintDevice());
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect place(mView->mapTo(mView->window(), QPoint(0, 0)), mView->size());
+        return shown.copy(QRectF(place.topLeft() * ratio, place.size() * ratio).toRect());
+    }
+
+    // Paints what the view asked to be updated, as the window does when its update request
+    // comes, then expects the window to show what a whole redraw shows.
+    void ExpectTheWindowToShowAWholeRedraw() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        EXPECT_TRUE(mView->pendingDisplay().isEmpty());
+        const QImage updated = ShownInWindow();
+        ASSERT_FALSE(updated.isNull()) << "the window keeps no image of its own";
+        mView->display();
+        const QImage whole = ShownInWindow();
+        EXPECT_TRUE(updated == whole);
     }
 
     // Shift and Right, so many times.
@@ -342,6 +369,60 @@ TEST_F(QKPartialRepaintTest, TheInkOfALineReachingIntoTheNextStaysThere) {
             QSScalingMenuCommand(Pane(), 1000).Execute();
         }
     }
+}
+
+// The window is told to show only what was drawn again: after a key, what it shows must still
+// be what a whole redraw shows, the caret included, however far the caret went.
+TEST_F(QKPartialRepaintTest, TheWindowShowsWhatAWholeRedrawShowsAfterEachKey) {
+    ShowAndBind();
+    const struct Key {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool moves;
+    } keys[] = {
+        {"typed text", Qt::Key_X, Qt::NoModifier, false},
+        {"Return", Qt::Key_Return, Qt::NoModifier, false},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, false},
+        {"Right", Qt::Key_Right, Qt::NoModifier, true},
+        {"Down", Qt::Key_Down, Qt::NoModifier, true},
+        {"Shift and Right", Qt::Key_Right, Qt::ShiftModifier, true},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, true},
+    };
+    for (const bool pageView : {false, true}) {
+        for (const int place : {0, 1}) {
+            for (const Key& key : keys) {
+                SCOPED_TRACE(testing::Message()
+                             << key.what << (place == 0 ? ", mid-page" : ", at a page break")
+                             << (pageView ? ", page view" : ", normal view"));
+                const int at = place == 0 ? ParagraphStart(6) + 3 : SecondPageStart();
+                ASSERT_GT(at, 0);
+                ShowCaretAt(at, pageView);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                QTest::keyClick(mView, key.key, key.modifiers);
+                ExpectTheWindowToShowAWholeRedraw();
+                // A move after the first starts from the caret the first left.
+                if (key.moves) {
+                    SCOPED_TRACE("again");
+                    QTest::keyClick(mView, key.key, key.modifiers);
+                    ExpectTheWindowToShowAWholeRedraw();
+                }
+            }
+        }
+    }
+}
+
+// A text bound again after it changed unbound is shown as it is now, with no key or paint
+// asked for.
+TEST_F(QKPartialRepaintTest, ATextBoundAgainIsShownWhole) {
+    ShowAndBind();
+    ShowCaretAt(ParagraphStart(6) + 3, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    mView->setTheRozavText({});
+    Text().InsertText("Words typed while no view showed the text. ", QSRangeSpec(0, 0), false,
+                      false);
+    mView->setTheRozavText(Text().weak_from_this());
+    ExpectTheWindowToShowAWholeRedraw();
 }
 
 // A caret the image shows goes with the text's activity, though it went inactive outside any
