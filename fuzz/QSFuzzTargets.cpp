@@ -40,6 +40,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ListItems", QSFuzzListItems, QSFuzzListItemsSeeds},
         {"BoardDrop", QSFuzzBoardDrop, QSFuzzBoardDropSeeds},
         {"BoardCommand", QSFuzzBoardCommand, QSFuzzBoardCommandSeeds},
+        {"SceneCopyScrap", QSFuzzSceneCopyScrap, QSFuzzSceneCopyScrapSeeds},
     };
     return targets;
 }

@@ -47,6 +47,7 @@ int QSFuzzRTF(const uint8_t* data, size_t size);
 int QSFuzzListItems(const uint8_t* data, size_t size);
 int QSFuzzBoardDrop(const uint8_t* data, size_t size);
 int QSFuzzBoardCommand(const uint8_t* data, size_t size);
+int QSFuzzSceneCopyScrap(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -91,6 +92,7 @@ std::vector<QSFuzzSeed> QSFuzzRTFSeeds();
 std::vector<QSFuzzSeed> QSFuzzListItemsSeeds();
 std::vector<QSFuzzSeed> QSFuzzBoardDropSeeds();
 std::vector<QSFuzzSeed> QSFuzzBoardCommandSeeds();
+std::vector<QSFuzzSeed> QSFuzzSceneCopyScrapSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
