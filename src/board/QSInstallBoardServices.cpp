@@ -7,6 +7,8 @@
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "script/document/QSScriptBoardFactory.h"
+#include "script/undo/QSScenePropertyUndoObject.h"
+#include "windows/undo/QSChangePanelUndoObject.h"
 #include "xml/documents/QSXMLScriptSections.h"
 
 #include <memory>
@@ -44,4 +46,6 @@ void QSInstallBoardServices() {
         QSXMLDisplayBoardsNode::kElement, std::make_unique<QSDisplayBoardsSection>());
     QSAbstractSingleton<QSListItemsPaster>::Install(std::make_unique<QSBoardListItemsPaster>());
     QSInstallBoardUndoMakers();
+    QSInstallSceneUndoMakers();
+    QSInstallChangePanelUndoMaker();
 }
