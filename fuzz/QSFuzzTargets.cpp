@@ -41,6 +41,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"BoardDrop", QSFuzzBoardDrop, QSFuzzBoardDropSeeds},
         {"BoardCommand", QSFuzzBoardCommand, QSFuzzBoardCommandSeeds},
         {"SceneCopyScrap", QSFuzzSceneCopyScrap, QSFuzzSceneCopyScrapSeeds},
+        {"IndexCardPrefs", QSFuzzIndexCardPrefs, QSFuzzIndexCardPrefsSeeds},
     };
     return targets;
 }
