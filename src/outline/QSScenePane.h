@@ -209,7 +209,7 @@ public:
     QSGenericRect<int> GetTitleRect(int index);
     QSGenericRect<int> GetSummaryTextRect(int index);
     std::string GetSceneHeadingText(int index);
-    void RedrawScene(const QSScene& scene);
+    void RedrawScene(const QSScene& scene) override;
     void DrawItem(QSGraphics graphics, int index, const QSGenericPoint<int>& size,
                   bool highlighted);
     void SceneDoubleClicked();

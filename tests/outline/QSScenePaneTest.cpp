@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -161,6 +162,15 @@ TEST_F(QSScenePaneTest, TheNavigatorSelectsAndShowsTheScene) {
     navigator->NavigateToScene(9);
     EXPECT_EQ(mPane->mSelection, (std::vector<int>{9}));
     EXPECT_EQ(mPane->mScrolls.back(), 300);
+}
+
+TEST_F(QSScenePaneTest, RedrawingASceneDrawsItsItemAtTheCellsSize) {
+    QSScriptPaneInterface& pane = *mPane;
+    pane.RedrawScene(mScript->GetScene(6));
+    // At the cell's origin: the heading band starts 15 in and 15 down.
+    EXPECT_TRUE(std::any_of(mPane->mDrawn.begin(), mPane->mDrawn.end(), [](const std::string& line) {
+        return line.rfind("text 'S6' in (15,15,", 0) == 0;
+    }));
 }
 
 TEST_F(QSScenePaneTest, GridLookUpsSurviveAGridNarrowerThanACard) {
