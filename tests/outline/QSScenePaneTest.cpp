@@ -66,6 +66,24 @@ TEST_F(QSScenePaneTest, DroppedScenesOfTheSameScriptMoveAsOneStep) {
     EXPECT_EQ(Headings(), "S0 S1 S2 S3 S4 S5 S6 S7 S8 S9");
 }
 
+TEST_F(QSScenePaneTest, DroppedScenesOfAnotherScriptAreCopied) {
+    QSScript other;
+    QSScriptUtils::MakeDefaultElements(other.GetElementList());
+    other.RedefineElementStyles(true);
+    other.GetSPText()->InsertText("ELSEWHERE\rx", QSRangeSpec(0), false, false);
+    other.ApplyElementOfType(QSElement::kSceneHeading, QSRangeSpec(0));
+    const QSSceneCopyScrap scrap(other, {other.GetScene(0)});
+    mPane->mDropIndex = 10;
+    mPane->DropScenes(scrap);
+    EXPECT_EQ(Headings(), "S0 S1 S2 S3 S4 S5 S6 S7 S8 S9 ELSEWHERE");
+    EXPECT_EQ(other.GetSceneCount(), 1);
+    EXPECT_EQ(mPane->mSelection, (std::vector<int>{10}));
+    // Past the pane's last scene is refused.
+    mPane->mDropIndex = 12;
+    mPane->DropScenes(scrap);
+    EXPECT_EQ(mScript->GetSceneCount(), 11);
+}
+
 TEST_F(QSScenePaneTest, DroppedScenesThatChangedSinceTheDragAreCopied) {
     const QSSceneCopyScrap scrap(*mScript, {mScript->GetScene(2)});
     // Another pane's edit moved every scene after the first.
