@@ -77,8 +77,8 @@ std::shared_ptr<QSSceneItemImp> QSIndexCardPane::GetItem(int index) {
 }
 
 std::unique_ptr<QSSceneItemImp> QSIndexCardPane::CreateItem(QSGraphics graphics, int index,
-                                                           const QSGenericPoint<int>& size,
-                                                           bool highlighted) {
+                                                            const QSGenericPoint<int>& size,
+                                                            bool highlighted) {
     const QSSceneItemImp::State state{HasFocus(), IsSceneSelected(index),
                                       index == GetCurrentSceneIndex(), highlighted};
     return std::make_unique<QSIndexCard>(index, QSGenericRect<int>{0, 0, size.x, size.y},
@@ -86,8 +86,8 @@ std::unique_ptr<QSSceneItemImp> QSIndexCardPane::CreateItem(QSGraphics graphics,
                                          GetDisplayMode() == kScriptCards);
 }
 
-std::shared_ptr<QSScenePaneArea> QSIndexCardPane::CreateEditingArea(int index,
-                                                                    const QSGenericPoint<int>& point) {
+std::shared_ptr<QSScenePaneArea>
+QSIndexCardPane::CreateEditingArea(int index, const QSGenericPoint<int>& point) {
     if (index < 0 || index >= GetSceneCount())
         return std::make_shared<QSInactiveEditableArea>();
     if (GetDisplayMode() != kScriptCards && Inside(GetSummaryRect(index), point))

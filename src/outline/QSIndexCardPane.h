@@ -29,9 +29,9 @@ public:
     bool IsActionVisible() override { return false; }
     QSContextMenuItems GetContextMenuItems() override;
     std::shared_ptr<QSSceneItemImp> GetItem(int index) override;
-    [[nodiscard]] std::unique_ptr<QSSceneItemImp>
-    CreateItem(QSGraphics graphics, int index, const QSGenericPoint<int>& size,
-               bool highlighted) override;
+    [[nodiscard]] std::unique_ptr<QSSceneItemImp> CreateItem(QSGraphics graphics, int index,
+                                                             const QSGenericPoint<int>& size,
+                                                             bool highlighted) override;
     // The summary under the point (never on script cards), else an editable heading.
     [[nodiscard]] std::shared_ptr<QSScenePaneArea>
     CreateEditingArea(int index, const QSGenericPoint<int>& point) override;

@@ -50,8 +50,7 @@ QSFontSpec MakeItemFont() {
 
 } // namespace
 
-QSScenePaneEditorMessageHandler::QSScenePaneEditorMessageHandler(QSScenePane* pane)
-    : mPane(pane) {
+QSScenePaneEditorMessageHandler::QSScenePaneEditorMessageHandler(QSScenePane* pane) : mPane(pane) {
     mMessageNames = {QSEdit::kEditLoseFocus, QSEdit::kEditEscapeKeyPressed, QSTabKeyMessage::kName,
                      QSEdit::kEditModified};
 }
@@ -128,7 +127,8 @@ void QSScenePane::SetSelections(const std::list<QSResolvedRange>& ranges) {
         return;
     std::vector<int> indices;
     for (const QSResolvedRange& range : ranges)
-        for (const QSScene& scene : mScript->GetScenesFromRange(QSRangeSpec(range.start, range.end)))
+        for (const QSScene& scene :
+             mScript->GetScenesFromRange(QSRangeSpec(range.start, range.end)))
             indices.push_back(mScript->GetSceneIndex(scene));
     for (int index : indices)
         AddSceneToSelection(index);
@@ -143,8 +143,7 @@ int QSScenePane::GetCellHeight() {
     return GetCellRect(0).height;
 }
 
-std::shared_ptr<QSScenePaneArea> QSScenePane::CreateEditingArea(int,
-                                                                const QSGenericPoint<int>&) {
+std::shared_ptr<QSScenePaneArea> QSScenePane::CreateEditingArea(int, const QSGenericPoint<int>&) {
     return std::make_shared<QSInactiveEditableArea>();
 }
 

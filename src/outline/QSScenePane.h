@@ -6,9 +6,9 @@
 // measure, reload cells) it asks of its platform half.
 #pragma once
 
+#include "core/commands/QSContextMenuItem.h"
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
-#include "core/commands/QSContextMenuItem.h"
 #include "core/notify/QSMessageHandler.h"
 #include "core/notify/QSObserver.h"
 #include "core/prefs/QSColor.h"

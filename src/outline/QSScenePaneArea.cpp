@@ -56,7 +56,8 @@ void QSScenePaneEditableArea::ScheduleStartEditing() {
     QSPeriodicActionFactory* factory = QSAbstractSingleton<QSPeriodicActionFactory>::Instance();
     if (factory == nullptr)
         return;
-    mPendingStart = factory->CreateOneShotAction(*this, DelayOfInterval(QSGetDoubleClickInterval()));
+    mPendingStart =
+        factory->CreateOneShotAction(*this, DelayOfInterval(QSGetDoubleClickInterval()));
 }
 
 void QSScenePaneEditableArea::StartEditingIfFocused() {

@@ -142,8 +142,8 @@ bool QSSceneColorCommand::Execute() {
         QSColorPickerFactory* pickers = QSAbstractSingleton<QSColorPickerFactory>::Instance();
         const std::unique_ptr<QSColorPicker> picker =
             pickers != nullptr ? pickers->CreateColorPicker() : nullptr;
-        const QSColor picked =
-            picker ? picker->ChooseColor(selected.front().GetColor().GetColor()) : QSColor::kInvalid;
+        const QSColor picked = picker ? picker->ChooseColor(selected.front().GetColor().GetColor())
+                                      : QSColor::kInvalid;
         if (picked == QSColor::kInvalid || picked == QSColor::kNone)
             return true;
         color = picked;

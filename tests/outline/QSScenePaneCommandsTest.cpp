@@ -45,9 +45,7 @@ protected:
         const bool handled = mPane->UpdateCommandUI(ui);
         return {handled, element->mEnabled};
     }
-    void SixScenes() {
-        BuildScenes(6);
-    }
+    void SixScenes() { BuildScenes(6); }
 
     ScopedFake<QSColorPickerFactory, CancellingPickers> mPickers;
 };

@@ -10,7 +10,6 @@
 #include "outline/QSScenePaneArea.h"
 #include "script/scrap/QSSceneCopyScrap.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
-#include "script/undo/QSScenePropertyUndoObject.h"
 #include "views/panes/QSPaneNavigator.h"
 
 #include <gtest/gtest.h>
@@ -186,9 +185,10 @@ TEST_F(QSScenePaneTest, RedrawingASceneDrawsItsItemAtTheCellsSize) {
     QSScriptPaneInterface& pane = *mPane;
     pane.RedrawScene(mScript->GetScene(6));
     // At the cell's origin: the heading band starts 15 in and 15 down.
-    EXPECT_TRUE(std::any_of(mPane->mDrawn.begin(), mPane->mDrawn.end(), [](const std::string& line) {
-        return line.rfind("text 'S6' in (15,15,", 0) == 0;
-    }));
+    EXPECT_TRUE(
+        std::any_of(mPane->mDrawn.begin(), mPane->mDrawn.end(), [](const std::string& line) {
+            return line.rfind("text 'S6' in (15,15,", 0) == 0;
+        }));
 }
 
 TEST_F(QSScenePaneTest, GridLookUpsSurviveAGridNarrowerThanACard) {

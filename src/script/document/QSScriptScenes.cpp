@@ -166,5 +166,5 @@ std::pair<int, int> QSScript::PasteScenes(int index) {
 
 void QSScript::PostDocModified() {
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified,
-                                                  mText->AsSubject());
+                                                 mText->AsSubject());
 }

@@ -33,8 +33,7 @@ const QSColor QSSceneItemImp::kSelectedFrameColor(0x2626, 0x2626, 0x2626);
 
 QSSceneItemImp::QSSceneItemImp(const QSFontSpec& font, QSGraphics graphics, QSScript* script,
                                int index, const State& state)
-    : mFont(font), mGraphics(std::move(graphics)), mScript(script), mIndex(index),
-      mState(state) {}
+    : mFont(font), mGraphics(std::move(graphics)), mScript(script), mIndex(index), mState(state) {}
 
 QSSceneItemImp::QSSceneItemImp(const QSScene& scene) : mScript(scene.GetScript()) {
     mIndex = mScript ? mScript->GetSceneIndex(scene) : -1;
@@ -68,8 +67,9 @@ QSGenericRect<int> QSSceneItemImp::GetSceneNumberRect() {
     const QSGenericRect<int> heading = GetHeadingRect();
     const std::string number = GetSceneNumberText();
     const int width =
-        number.empty() ? 0
-                       : mGraphics.GetTextExtent(number, QSFontSpec::MakeSceneNumberFont(mFont)).width;
+        number.empty()
+            ? 0
+            : mGraphics.GetTextExtent(number, QSFontSpec::MakeSceneNumberFont(mFont)).width;
     return {heading.x, heading.y, width, heading.height};
 }
 

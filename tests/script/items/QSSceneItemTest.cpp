@@ -50,8 +50,8 @@ TEST_F(QSSceneItemTest, ASceneWithoutANumberStartsItsHeadingAtTheBand) {
 
 TEST_F(QSSceneItemTest, ASelectedCardInAFocusedPaneHasTheDarkFrameAndTheWideBorder) {
     Card(0, {true, true, false, false}).Draw();
-    EXPECT_TRUE(Drew("rect (1,1,199,149) pen 1x1 " +
-                     QSSceneItemImp::kSelectedFrameColor.ToHexString()));
+    EXPECT_TRUE(
+        Drew("rect (1,1,199,149) pen 1x1 " + QSSceneItemImp::kSelectedFrameColor.ToHexString()));
     EXPECT_TRUE(Drew("rect (5,5,191,141)"));
     mLog.clear();
     Card(0, {true, false, false, false}).Draw();
@@ -85,7 +85,8 @@ TEST_F(QSSceneItemTest, OutlineRowsAreAsTallAsTheirShownBands) {
     };
     EXPECT_EQ(height({false, false, false}), 14 + 12);
     EXPECT_EQ(height({true, true, true}), 4 * 14 + 12);
-    QSOutlineRow row(0, {0, 0}, 400, mScript.get(), Graphics(), QSFontSpec(), {}, {true, true, false});
+    QSOutlineRow row(0, {0, 0}, 400, mScript.get(), Graphics(), QSFontSpec(), {},
+                     {true, true, false});
     // Title and summary stack under the heading when the action is hidden.
     EXPECT_EQ(row.GetTitleRect().y, 6 + 14);
     EXPECT_EQ(row.GetSummaryTextRect().y, 6 + 28);
