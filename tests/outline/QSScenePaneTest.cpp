@@ -5,6 +5,7 @@
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
+#include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "outline/QSScenePaneArea.h"
@@ -196,6 +197,16 @@ TEST_F(QSScenePaneTest, GridLookUpsSurviveAGridNarrowerThanACard) {
     EXPECT_EQ(mPane->GetRowCount(), 10);
     mPane->mColumns = 4;
     EXPECT_EQ(mPane->GetRowCount(), 3);
+}
+
+TEST_F(QSScenePaneTest, AScriptChangeThatRemovesTheLastSceneSelectsTheNewLast) {
+    mPane->SelectScene(9);
+    mScript->DeleteScene(9);
+    const int refreshes = mPane->mRefreshes;
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptChanged,
+                                                 mText->AsSubject());
+    EXPECT_EQ(mPane->mRefreshes, refreshes + 1);
+    EXPECT_EQ(mPane->mSelection, (std::vector<int>{8}));
 }
 
 TEST_F(QSScenePaneTest, RestoredSelectionsStayWithinTheScenes) {
