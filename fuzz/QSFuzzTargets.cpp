@@ -41,6 +41,8 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"BoardDrop", QSFuzzBoardDrop, QSFuzzBoardDropSeeds},
         {"BoardCommand", QSFuzzBoardCommand, QSFuzzBoardCommandSeeds},
         {"SceneHeading", QSFuzzSceneHeading, QSFuzzSceneHeadingSeeds},
+        {"SceneCopyScrap", QSFuzzSceneCopyScrap, QSFuzzSceneCopyScrapSeeds},
+        {"IndexCardPrefs", QSFuzzIndexCardPrefs, QSFuzzIndexCardPrefsSeeds},
     };
     return targets;
 }

@@ -48,6 +48,8 @@ int QSFuzzListItems(const uint8_t* data, size_t size);
 int QSFuzzBoardDrop(const uint8_t* data, size_t size);
 int QSFuzzBoardCommand(const uint8_t* data, size_t size);
 int QSFuzzSceneHeading(const uint8_t* data, size_t size);
+int QSFuzzSceneCopyScrap(const uint8_t* data, size_t size);
+int QSFuzzIndexCardPrefs(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -93,6 +95,8 @@ std::vector<QSFuzzSeed> QSFuzzListItemsSeeds();
 std::vector<QSFuzzSeed> QSFuzzBoardDropSeeds();
 std::vector<QSFuzzSeed> QSFuzzBoardCommandSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneHeadingSeeds();
+std::vector<QSFuzzSeed> QSFuzzSceneCopyScrapSeeds();
+std::vector<QSFuzzSeed> QSFuzzIndexCardPrefsSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -140,7 +140,8 @@ void QSScript::UpdateSceneList() {
         return;
     mSceneStarts.clear();
     const int length = mText->GetTextLength();
-    for (int at = 0; at < length;) {
+    int at = 0;
+    while (at < length) {
         if (mText->GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kSceneHeading)
             mSceneStarts.push_back(at);
         const int next = mText->GetParagraphRange(at).end;
@@ -148,6 +149,12 @@ void QSScript::UpdateSceneList() {
             break;
         at = next;
     }
+    // An empty last paragraph is a scene of its own once it is a heading, as a new scene is.
+    const bool endsInEmptyParagraph =
+        length == 0 || mText->GetText(QSRangeSpec(length - 1, length), 0) == "\r";
+    if (at == length && endsInEmptyParagraph &&
+        mText->GetElementTypeInRange(QSRangeSpec(length, length)) == QSElement::kSceneHeading)
+        mSceneStarts.push_back(length);
     mSceneListNeedsRebuild = false;
 }
 

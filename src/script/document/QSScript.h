@@ -29,6 +29,7 @@ class QSDisplayBoardBase;
 class QSDisplayDataBase;
 class QSPositionSpec;
 class QSRangeSpec;
+class QSSceneCopyScrap;
 class QSSPText;
 class QSSPTextUndoMgrDelegate;
 
@@ -208,6 +209,33 @@ public:
 
     // Makes the list again when an edit marked it.
     void UpdateSceneList();
+
+    // --- Scene operations of the scene panes, each on the scene list as it is now.
+    // The scene's index in the list; the scene count when the list does not hold it.
+    int GetSceneIndex(const QSScene& scene);
+    // The scene that holds the start of the text's selection; -1 before the first heading.
+    int GetSceneIndexAtSelection();
+    // An empty scene-heading paragraph after the last paragraph.
+    void AppendScene();
+    // An empty scene-heading paragraph at the start of the scene; appended past the last scene.
+    void InsertSceneBefore(int index);
+    // The scrap's scenes, in their order, before the scene; at the end past the last scene.
+    // Answers the index of the first scene inserted.
+    int InsertScrapScenes(const QSSceneCopyScrap& scrap, int index);
+    // The scene's text goes; the last scene takes the return before it along. Nothing for an
+    // index that names no scene.
+    void DeleteScene(int index);
+    // Puts the scenes on the clipboard as "SCNE", in place of what it held.
+    void CopyScenes(const std::vector<QSScene>& scenes);
+    // Deletes the scenes, the last first, as one step; CutScenes copies them first.
+    void ClearScenes(const std::vector<QSScene>& scenes);
+    void CutScenes(const std::vector<QSScene>& scenes);
+    // The clipboard's scenes before scene index + 1, as one step. Answers the index of the
+    // first pasted scene and their count ({-1, 0} when the clipboard holds none); damaged
+    // scenes raise "Corrupted file" before anything changes.
+    std::pair<int, int> PasteScenes(int index);
+    // "Doc Modified" with the script text as its subject.
+    void PostDocModified();
 
     // --- The navigator's tables as the writer set them up, by table identifier.
     std::vector<QSTableColumnSetting> GetTableColumns(const std::string& table) const {

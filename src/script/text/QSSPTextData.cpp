@@ -112,6 +112,9 @@ void QSSPTextData::WriteSlot(QSOStream& stream, int slot) const {
         stream.WriteObject(QSStreamObjectVector<QSDualDialogueObject>(&expanded));
         return;
     }
+    case 22:
+        stream.WriteObject(mIndexCardPrefs);
+        return;
     case 27:
         stream.WriteObject(mAltManager);
         return;
@@ -163,6 +166,9 @@ void QSSPTextData::ReadSlot(QSIStream& stream, int slot) {
         mExpandedDualDialogues = std::move(expanded);
         return;
     }
+    case 22:
+        stream.ReadObject(mIndexCardPrefs);
+        return;
     case 27:
         // The manager takes the entries only once all of them were read.
         stream.ReadObject(mAltManager);

@@ -11,6 +11,7 @@
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSDualDialogueObject.h"
+#include "script/text/QSIndexCardPrefs.h"
 #include "script/text/QSRavuzArazLists.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/regions/QSSet.h"
@@ -85,6 +86,8 @@ public:
     void SetShowSummary(bool show) { mShowSummary = show; }
     bool GetShowAction() const { return mShowAction; }
     void SetShowAction(bool show) { mShowAction = show; }
+    // The index-card settings, streamed in the twenty-second slot.
+    const QSIndexCardPrefs& GetIndexCardPrefs() const { return mIndexCardPrefs; }
 
 private:
     // Throws the named QSException of a slot whose object is not built yet.
@@ -112,6 +115,7 @@ private:
     bool mShowSceneTitle = true;
     bool mShowSummary = true;
     bool mShowAction = true;
+    QSIndexCardPrefs mIndexCardPrefs;
     QSElementList* mElementList = nullptr;
     QSDeletionMgr* mDeletionMgr = nullptr;
 };

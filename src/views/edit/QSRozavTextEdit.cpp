@@ -149,6 +149,21 @@ void QSRozavTextEdit::SetAttributedText(const QSAttributedString& string) {
     DetectLinks(string.GetText());
 }
 
+void QSRozavTextEdit::Open(const QSGenericRect<int>& frame, const QSAttributedString& text,
+                           bool multiLine, bool) {
+    mWraps = multiLine;
+    SetAttributedText(text);
+    SetFrameAndLayout(frame);
+    mOpen = true;
+}
+
+QSAttributedString QSRozavTextEdit::GetAttributedText() {
+    QSAttributedString text;
+    if (mText)
+        mText->GetWholeAttributedString(text);
+    return text;
+}
+
 void QSRozavTextEdit::CopyTextFrom(QSRozavText* other) {
     if (!mText)
         return;

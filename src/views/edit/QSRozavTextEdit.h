@@ -98,6 +98,16 @@ public:
     void RunKeyHandler(QSKeyEvent& event);
     void HandleMouseDragged(const QSMouseEvent& event);
 
+    // --- In-place editing of a field of another view (a scene pane's heading, title or
+    // summary): opened over the field's frame with its text, moved with it, closed at the end.
+    // The second flag is the host's.
+    void Open(const QSGenericRect<int>& frame, const QSAttributedString& text, bool multiLine,
+              bool flag);
+    bool IsOpen() const { return mOpen; }
+    void Close() { mOpen = false; }
+    void MoveTo(const QSGenericRect<int>& frame) { SetFrameAndLayout(frame); }
+    QSAttributedString GetAttributedText();
+
     // --- The placeholder, drawn in grey while the text is empty.
     const std::string& GetPlaceholder() const { return mPlaceholder; }
     void SetPlaceholder(const std::string& placeholder) { mPlaceholder = placeholder; }
@@ -165,4 +175,5 @@ private:
     std::string mPlaceholder;
     QSFontSpec mPlaceholderFont;
     int mCommandParameter = 2;
+    bool mOpen = false;
 };

@@ -7,6 +7,9 @@
 #include "views/panes/QSResolvedRange.h"
 
 #include <list>
+#include <memory>
+
+class QSPaneNavigator;
 
 class QSDisplayPane : public QSSubject {
 public:
@@ -19,4 +22,6 @@ public:
     virtual void Activate() {}
     virtual std::list<QSResolvedRange> GetSelections() { return {}; }
     virtual void SetSelections(const std::list<QSResolvedRange>&) {}
+    // The navigator of a pane that is no text display; none by default.
+    [[nodiscard]] virtual std::unique_ptr<QSPaneNavigator> CreateNavigator();
 };

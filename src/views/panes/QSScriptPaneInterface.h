@@ -31,6 +31,8 @@ public:
     virtual QSScene GetCurrentScene() = 0;
     // Null while the pane shows no script.
     virtual QSScript* GetScript() = 0;
+    // Draws the scene's item again; panes that show no items have nothing to redraw.
+    virtual void RedrawScene(const QSScene&) {}
 
     NotePair GetSelectedNote() const { return mSelectedNote; }
     void SetSelectedNote(NotePair note) { mSelectedNote = std::move(note); }

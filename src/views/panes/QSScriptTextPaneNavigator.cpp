@@ -13,6 +13,10 @@ namespace range = qs::textinterface::range;
 std::unique_ptr<QSPaneNavigator> QSPaneNavigator::Create(QSDisplayPane* pane) {
     if (dynamic_cast<QSTextDisplay*>(pane) != nullptr)
         return std::make_unique<QSScriptTextPaneNavigator>(*pane);
+    return pane != nullptr ? pane->CreateNavigator() : nullptr;
+}
+
+std::unique_ptr<QSPaneNavigator> QSDisplayPane::CreateNavigator() {
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "script/revisions/QSRevisionMgr.h"
 
 #include <gmock/gmock.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +170,41 @@ TEST(QSSPTextDataTest, TheRevisionSetsStreamInTheirSlot) {
     EXPECT_EQ(read.GetRevisionMgr().GetRevisions()->front(), revision);
     EXPECT_EQ(read.GetRevisionMgr().GetMarkLocation(), 558);
     EXPECT_EQ(HexOfSlot(read, 14), written);
+}
+
+} // namespace
+
+namespace {
+
+// The index-card settings as a fresh record writes them, after the card font's frame.
+constexpr const char* kDefaultIndexCardTail =
+    "00 00 00 02 00 00 00 00 00 00 "
+    "00 00 00 16 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 03 00 00 "
+    "00 00";
+
+TEST(QSSPTextDataTest, TheIndexCardSettingsStreamInTheirSlot) {
+    QSSPTextData data;
+    const std::string written = HexOfSlot(data, 22);
+    ASSERT_GT(written.size(), std::string(kDefaultIndexCardTail).size());
+    EXPECT_EQ(written.substr(written.size() - std::string(kDefaultIndexCardTail).size()),
+              kDefaultIndexCardTail);
+    EXPECT_EQ(data.GetIndexCardPrefs().GetCardFont().GetName(), "Arial");
+    EXPECT_EQ(data.GetIndexCardPrefs().GetCardFont().GetSize(), 9);
+
+    // The settings read back as written; a record cut after its font keeps the defaults.
+    QSSPTextData read;
+    ReadSlotFromHex(read, 22, written);
+    EXPECT_EQ(HexOfSlot(read, 22), written);
+    const std::string fontOnly = written.substr(12, written.size() - 12 -
+                                                        std::string(kDefaultIndexCardTail).size());
+    const int32_t length = static_cast<int32_t>(QSBytesFromHex(fontOnly).size());
+    char frame[12];
+    std::snprintf(frame, sizeof frame, "%02X %02X %02X %02X ", (length >> 24) & 0xFF,
+                  (length >> 16) & 0xFF, (length >> 8) & 0xFF, length & 0xFF);
+    QSSPTextData cut;
+    ReadSlotFromHex(cut, 22, std::string(frame) + fontOnly);
+    EXPECT_EQ(cut.GetIndexCardPrefs().GetFirstNumber(), 2);
+    EXPECT_FALSE(cut.GetIndexCardPrefs().GetWindowState().IsValid());
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+// Insert ▸ Non-Speaking Character: a character who appears in a scene without a line joins the
+// scene's cast. The base proposes the selected script text for the scene at the selection; a
+// scene pane proposes its own name for its current scene.
+#pragma once
+
+#include "core/commands/QSCommand.h"
+#include "script/scenes/QSScene.h"
+
+#include <string>
+
+class QSScript;
+
+class QSInsertNonSpeakingCharacterCommand : public QSCommandImp {
+public:
+    // The script, which may be null, must outlive the command.
+    explicit QSInsertNonSpeakingCharacterCommand(QSScript* script) : mScript(script) {}
+
+    // A script whose text may be changed, with a scene to add to.
+    bool IsEnabled() override;
+    bool Update(QSCommandUIObject& element) override;
+    // The cast lists' dialogue comes with the characters' tools: until then nothing is added and
+    // the command answers that it did not run.
+    bool Execute() override;
+
+    // The selected text of the script, upper-cased, without the white space around it.
+    virtual std::string GetProposedName(const QSScene& scene);
+    // The scene that holds the start of the selection.
+    virtual QSScene GetTargetScene();
+
+protected:
+    QSScript* GetScript() const { return mScript; }
+
+private:
+    QSScript* mScript;
+};

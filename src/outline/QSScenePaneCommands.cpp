@@ -1,0 +1,240 @@
+#include "outline/QSScenePaneCommands.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSNamedColor.h"
+#include "core/strings/QSStringUtils.h"
+#include "core/ui/QSClipboard.h"
+#include "core/ui/QSColorPicker.h"
+#include "outline/QSIndexCardPane.h"
+#include "outline/QSScenePane.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/scrap/QSSceneCopyScrap.h"
+#include "script/text/QSSPText.h"
+#include "script/undo/QSScenePropertyUndoObject.h"
+#include "text/ranges/QSRangeSpec.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The undo action of summaries sent into the script.
+constexpr int32_t kSendSummaryAction = 16;
+
+// Cut, copy and clear need a first selected scene with text; without a script the item stays.
+bool UpdateForSelection(QSScenePane* pane, QSCommandUIObject& element) {
+    if (pane->GetScript() == nullptr)
+        return true;
+    const std::vector<QSScene> selected = pane->GetSelectedScenes();
+    const QSGenericRange<int> range =
+        selected.empty() ? QSGenericRange<int>() : selected.front().GetRange();
+    element.SetEnabled(!selected.empty() && range.start < range.end);
+    return true;
+}
+
+// Cut or clear, then the scene that now has the last listed one's index, or the new last.
+bool RemoveSelection(QSScenePane* pane, bool cut) {
+    QSScript* script = pane->GetScript();
+    const std::vector<QSScene> selected = pane->GetSelectedScenes();
+    if (script == nullptr || selected.empty())
+        return true;
+    const int last = script->GetSceneIndex(selected.back());
+    if (cut)
+        script->CutScenes(selected);
+    else
+        script->ClearScenes(selected);
+    pane->RefreshCells();
+    const int count = pane->GetSceneCount();
+    if (count > 0)
+        pane->SelectSceneAt(std::min(last, count - 1));
+    return true;
+}
+
+} // namespace
+
+bool QSScenePaneCutCommand::Execute() {
+    return RemoveSelection(mPane, true);
+}
+
+bool QSScenePaneCutCommand::Update(QSCommandUIObject& element) {
+    return UpdateForSelection(mPane, element);
+}
+
+bool QSScenePaneCopyCommand::Execute() {
+    if (QSScript* script = mPane->GetScript())
+        script->CopyScenes(mPane->GetSelectedScenes());
+    return true;
+}
+
+bool QSScenePaneCopyCommand::Update(QSCommandUIObject& element) {
+    return UpdateForSelection(mPane, element);
+}
+
+bool QSScenePaneClearCommand::Execute() {
+    return RemoveSelection(mPane, false);
+}
+
+bool QSScenePaneClearCommand::Update(QSCommandUIObject& element) {
+    return UpdateForSelection(mPane, element);
+}
+
+bool QSScenePanePasteCommand::Execute() {
+    QSScript* script = mPane->GetScript();
+    if (script == nullptr)
+        return true;
+    // No current scene is -1, so that the scenes go in before the first.
+    const QSScene current = mPane->GetCurrentScene();
+    const int after = current.IsValid() ? script->GetSceneIndex(current) : -1;
+    const auto [first, count] = script->PasteScenes(after);
+    if (count == 0)
+        return true;
+    mPane->RefreshCells();
+    mPane->SelectSceneAt(first);
+    for (int n = 1; n < count; ++n)
+        mPane->AddSceneToSelectionAt(first + n, false);
+    return true;
+}
+
+bool QSScenePanePasteCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(QSClipboard::HasData(kQSSceneScrapClipboardType, kQSGeneralClipboard) &&
+                       (!mPane->GetSelectedScenes().empty() || mPane->GetSceneCount() == 0));
+    return true;
+}
+
+bool QSScenePaneFontCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(true);
+    return true;
+}
+
+bool QSScenePaneInsertNewSceneCommand::Execute() {
+    mPane->InsertNewScene();
+    return true;
+}
+
+bool QSScenePaneInsertNewSceneCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(IsEnabled());
+    return true;
+}
+
+bool QSScenePaneSelectAllCommand::Execute() {
+    mPane->SelectAllScenes();
+    return true;
+}
+
+bool QSScenePaneSelectAllCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(true);
+    return true;
+}
+
+bool QSSceneColorCommand::Execute() {
+    std::vector<QSScene> selected = mPane->GetSelectedScenes();
+    QSSPText* text = mPane->GetSPText();
+    if (selected.empty() || text == nullptr)
+        return true;
+    QSColor color = QSNamedColor::GetColorForCommandId(mColorId);
+    // An identifier without a colour of its own is the custom colour, chosen in the picker.
+    if (color == QSColor::kInvalid) {
+        QSColorPickerFactory* pickers = QSAbstractSingleton<QSColorPickerFactory>::Instance();
+        const std::unique_ptr<QSColorPicker> picker =
+            pickers != nullptr ? pickers->CreateColorPicker() : nullptr;
+        const QSColor picked = picker ? picker->ChooseColor(selected.front().GetColor().GetColor())
+                                      : QSColor::kInvalid;
+        if (picked == QSColor::kInvalid || picked == QSColor::kNone)
+            return true;
+        color = picked;
+    }
+    const QSUndoRecordingScope step(*text, QSScenePropertyUndoObject::kColorAction);
+    text->SetUndoValue(QSScenePropertyUndoObject::kColorAction,
+                       reinterpret_cast<std::intptr_t>(&selected));
+    for (QSScene& scene : selected)
+        scene.SetColor(color);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
+                                                 text->AsSubject());
+    return true;
+}
+
+bool QSSceneColorCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(true);
+    return true;
+}
+
+bool QSSendSummaryToSceneCommand::IsEnabled() {
+    if (mPane == nullptr || !mPane->IsSummaryVisible())
+        return false;
+    const std::vector<QSScene> selected = mPane->GetSelectedScenes();
+    return std::any_of(selected.begin(), selected.end(),
+                       [](const QSScene& scene) { return !scene.GetSummaryText().empty(); });
+}
+
+bool QSSendSummaryToSceneCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(IsEnabled());
+    return true;
+}
+
+bool QSSendSummaryToSceneCommand::Execute() {
+    QSScript* script = mPane ? mPane->GetScript() : nullptr;
+    if (script == nullptr)
+        return false;
+    QSSPText& text = *script->GetSPText();
+    const QSElement* action = script->GetElementList().GetAction();
+    const QSUndoRecordingScope step(text, kSendSummaryAction);
+    std::vector<QSScene> selected = mPane->GetSelectedScenes();
+    std::sort(selected.begin(), selected.end());
+    // The last first, so that text put into a later scene never moves an earlier one.
+    for (auto scene = selected.rbegin(); scene != selected.rend(); ++scene) {
+        std::u16string summary = QSStringUtils::ToU16String(scene->GetSummaryText());
+        if (summary.empty())
+            continue;
+        std::replace(summary.begin(), summary.end(), u'\n', u'\r');
+        int at = scene->GetRange().end;
+        size_t from = 0;
+        while (from <= summary.size()) {
+            const size_t end = std::min(summary.find(u'\r', from), summary.size());
+            const std::u16string piece = summary.substr(from, end - from);
+            from = end + 1;
+            if (piece.empty())
+                continue;
+            const std::string line = QSStringUtils::FromU16String(piece);
+            if (at < text.GetTextLength()) {
+                text.InsertText(line + "\r", QSRangeSpec(at), false, false);
+                if (action)
+                    script->ApplyElement(*action, QSRangeSpec(at), false);
+                ++at;
+            } else {
+                text.InsertText("\r" + line, QSRangeSpec(at), false, false);
+                ++at;
+                if (action)
+                    script->ApplyElement(*action, QSRangeSpec(at), false);
+            }
+            at += static_cast<int>(piece.size());
+        }
+    }
+    script->UpdateSceneList();
+    return true;
+}
+
+QSInsertScenePaneNonSpeakingCharacterCommand::QSInsertScenePaneNonSpeakingCharacterCommand(
+    QSScenePane* pane)
+    : QSInsertNonSpeakingCharacterCommand(pane->GetScript()), mPane(pane) {}
+
+bool QSInsertScenePaneNonSpeakingCharacterCommand::IsEnabled() {
+    return mPane->GetSelectedSceneIndices().size() < 2;
+}
+
+bool QSInsertScenePaneNonSpeakingCharacterCommand::Update(QSCommandUIObject& element) {
+    element.SetEnabled(IsEnabled());
+    return true;
+}
+
+std::string QSInsertScenePaneNonSpeakingCharacterCommand::GetProposedName(const QSScene&) {
+    return "NEW CHARACTER";
+}
+
+QSScene QSInsertScenePaneNonSpeakingCharacterCommand::GetTargetScene() {
+    return mPane->GetCurrentScene();
+}
