@@ -3,6 +3,7 @@
 #include "app/shell/QKDesktopFontMenuSource.h"
 #include "app/shell/QSQuillstoneClipboardConversions.h"
 #include "board/QSInstallBoardServices.h"
+#include "board/qt/ruru/QKRuruRiredModel.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "printing/QSPDFSaveAsFormats.h"
@@ -25,4 +26,5 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSAbstractSingleton<QKFontMenuSource>::Install(std::make_unique<QKDesktopFontMenuSource>());
     QSAbstractSingleton<QSRozavCommandFactory>::Install(std::make_unique<QKRozavCommandFactory>());
     QKInstallTrackChangesPopover();
+    QKInstallRuruRiredPanes();
 }

@@ -9,6 +9,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/lists/QSListItem.h"
 #include "editing/commands/QSInsertImageCommand.h"
+#include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
 
 #include <deque>
@@ -55,6 +56,11 @@ bool QSInsertBeatCommand::Update(QSCommandUIObject& element) {
 bool QSInsertImageBeatCommand::Execute() {
     if (mBoard == nullptr)
         return false;
+    // Chosen before the card is made, so that a cancelled choice leaves no step that would undo
+    // nothing.
+    const std::string path = QSInsertImageCommand(std::weak_ptr<QSRozavText>()).GetImageFile();
+    if (path.empty())
+        return false;
     const QSCollabCommandBatch transaction;
     const QSUndoRecordingScope recording(*mBoard, kNewBeatAction);
     PlaceNewItem();
@@ -66,7 +72,7 @@ bool QSInsertImageBeatCommand::Execute() {
     mBoard->SetItemRect(*card, card->GetRect(), false);
     const std::shared_ptr<QSSPScrapText> content = ContentToFill(*item);
     const bool inserted =
-        content && QSInsertImageCommand(content->GetSharedText()).Execute();
+        content && QSInsertImageCommand(content->GetSharedText(), path).Execute();
     if (!inserted) {
         mBoard->RemoveItemByID(mMadeID);
         mMadeID = QSUUIDTools::Nil();

@@ -45,8 +45,8 @@ public:
         : QSInsertBeatCommand(board, kStructurePointKind) {}
 };
 
-// A new beat holding a picture the writer chooses, as one undo step; the beat goes again when no
-// picture went in.
+// A new beat holding a picture the writer chooses, as one undo step. A cancelled choice makes no
+// beat; a file that holds no picture (which an alert names) takes the new beat away again.
 class QSInsertImageBeatCommand : public QSInsertBeatCommand {
 public:
     explicit QSInsertImageBeatCommand(QSDisplayBoard* board) : QSInsertBeatCommand(board) {}

@@ -92,12 +92,17 @@ void QSInsertConnectorCommand::Connect(QSBeatDisplayBoard& board) {
     const QSUndoRecordingScope recording(board, kConnectAction, false);
     const QSUUID from = beats.front();
     beats.pop_front();
+    const auto setCaps = [frontArrow, endArrow](QSListItem& link) {
+        SetCap(link, QSListItemKeys::kFrontCap, frontArrow);
+        SetCap(link, QSListItemKeys::kEndCap, endArrow);
+    };
     for (const QSUUID& to : beats) {
-        const std::shared_ptr<QSItem> link = board.CreatePeerLink(from, to);
+        // A new connector is sent to collaborators with its caps.
+        const std::shared_ptr<QSItem> link = board.CreatePeerLink(from, to, setCaps);
         if (!link || link->mListItem == nullptr)
             continue;
-        SetCap(*link->mListItem, QSListItemKeys::kFrontCap, frontArrow);
-        SetCap(*link->mListItem, QSListItemKeys::kEndCap, endArrow);
+        // One that joined the cards already takes the command's caps too.
+        setCaps(*link->mListItem);
         mMadeID = link->GetID();
     }
 }

@@ -131,8 +131,11 @@ public:
     std::shared_ptr<QSItem> FindPeerLink(const QSUUID& a, const QSUUID& b);
     // A connector from one card to the other, offered as "PasteItem" and put behind the cards;
     // the one that joins them already when there is one; empty when either is no beat or
-    // structure point of this board or the token is refused.
-    std::shared_ptr<QSItem> CreatePeerLink(const QSUUID& from, const QSUUID& to);
+    // structure point of this board or the token is refused. A new connector is handed to
+    // `shape` (its caps, say) before the token completes, so that the command carries it as
+    // shaped.
+    std::shared_ptr<QSItem> CreatePeerLink(const QSUUID& from, const QSUUID& to,
+                                           const std::function<void(QSListItem&)>& shape = {});
     // Removes every connector between the two cards (of the card, for a equal to b) as one undo
     // step; false when there was none.
     bool RemovePeerLinks(const QSUUID& a, const QSUUID& b);

@@ -111,7 +111,8 @@ bool QSBeatDisplayBoard::RemovePeerLinks(const QSUUID& a, const QSUUID& b) {
     return true;
 }
 
-std::shared_ptr<QSItem> QSBeatDisplayBoard::CreatePeerLink(const QSUUID& from, const QSUUID& to) {
+std::shared_ptr<QSItem> QSBeatDisplayBoard::CreatePeerLink(
+    const QSUUID& from, const QSUUID& to, const std::function<void(QSListItem&)>& shape) {
     TrackAnalyticsEvent("ConnectBeat", "", "");
     if (std::shared_ptr<QSItem> existing = FindPeerLink(from, to))
         return existing;
@@ -139,6 +140,8 @@ std::shared_ptr<QSItem> QSBeatDisplayBoard::CreatePeerLink(const QSUUID& from, c
     if (status != 1 && status != 10)
         return nullptr;
     PushListItemToBack(link->GetUUID());
+    if (shape)
+        shape(*link);
     itemStream.SetBoard(FindSharedBoard());
     itemStream.SetListItem(link);
     token.AppendParam(std::make_unique<QSTokenParam<const QSListItemStream&>>(itemStream));

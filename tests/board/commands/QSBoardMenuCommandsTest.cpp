@@ -9,6 +9,7 @@
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/ruru/RuruEditFixture.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoMgr.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/FakeCommandUIObject.h"
@@ -104,12 +105,15 @@ TEST_F(BoardMenuCommandsTest, AnImageBeatKeepsItsPictureAndACancelledOneGoes) {
     ScopedFake<QSLinkedDataStore, QSLinkedDataStore> store;
     ScopedFake<QSImageDecoder, qs::test::FakeImageDecoder> decoder;
     const int before = mBoard->GetItemCount();
+    const std::size_t steps = mScript.GetUndoMgr().GetUndoCount();
     QSInsertImageBeatCommand cancelled(mBoard.get());
     EXPECT_FALSE(cancelled.Execute());
     EXPECT_EQ(mBoard->GetItemCount(), before);
+    // No step is left that would undo nothing.
+    EXPECT_EQ(mScript.GetUndoMgr().GetUndoCount(), steps);
     EXPECT_TRUE(cancelled.GetMadeID().is_nil());
     EXPECT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(mUndo, Calls{"action 1047"});
+    EXPECT_TRUE(mUndo.empty());
     EXPECT_EQ(mTokens.Count("SetListItemScrap"), 0);
 
     QSTemporaryFolder folder;
@@ -118,6 +122,8 @@ TEST_F(BoardMenuCommandsTest, AnImageBeatKeepsItsPictureAndACancelledOneGoes) {
     QSInsertImageBeatCommand chosen(mBoard.get());
     EXPECT_TRUE(chosen.Execute());
     EXPECT_EQ(mBoard->GetItemCount(), before + 1);
+    EXPECT_EQ(mScript.GetUndoMgr().GetUndoCount(), steps + 1);
+    EXPECT_EQ(mUndo, Calls{"action 1047"});
     ASSERT_NE(mBoard->FindItem(chosen.GetMadeID()), nullptr);
     EXPECT_EQ(mTokens.Count("SetListItemScrap"), 1);
 }

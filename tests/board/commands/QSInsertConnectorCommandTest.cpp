@@ -1,5 +1,6 @@
 #include "board/commands/QSInsertConnectorCommand.h"
 
+#include "board/clipboard/QSListItemStream.h"
 #include "board/commands/QSBoardCommandNumbers.h"
 #include "board/ruru/RuruEditFixture.h"
 #include "script/document/QSScript.h"
@@ -8,6 +9,7 @@
 
 using qs::test::Calls;
 using qs::test::RuruEditTest;
+using qs::test::TokenRecorder;
 
 namespace QSBC = QSBoardCommands;
 
@@ -65,6 +67,32 @@ TEST_F(ConnectorCommandTest, ConnectLinksTheFirstBeatToEachOtherWithTheCommandsC
         EXPECT_EQ(mEvents, (Calls{"ConnectBeat", "ConnectBeat", "ConnectBeat"}));
         EXPECT_EQ(command.GetMadeID(), mBoard->FindPeerLink(Find("c"), Find("a"))->GetID());
     }
+}
+
+// A collaborator receives the new connector as the token carries it when it completes.
+class CapsAtCompletion : public TokenRecorder {
+public:
+    bool RequestToken(QSDisplayBoardBase* target, QSBaseToken& token) override {
+        if (token.GetName() == "PasteItem")
+            token.SetCompletionHandler([this](QSBaseToken& done) {
+                const auto& carried = static_cast<QSSubscriberDelegateToken<QSDisplayBoard>&>(done);
+                const auto* stream =
+                    static_cast<const QSListItemStream*>(carried.GetParam(0).GetValue());
+                mCaps.push_back(
+                    stream->GetListItem()->GetAttributeValue(QSListItemKeys::kFrontCap)->GetValue());
+            });
+        return TokenRecorder::RequestToken(target, token);
+    }
+    Calls mCaps;
+};
+
+TEST_F(ConnectorCommandTest, ANewConnectorCarriesItsCapsWhenItsTokenCompletes) {
+    CapsAtCompletion tokens;
+    mBoard->SetCommandDelegate(&tokens);
+    Select({"a", "b"});
+    QSInsertConnectorCommand(mBoard.get(), QSBC::kConnectArrow, nullptr).Execute();
+    mBoard->SetCommandDelegate(&mTokens);
+    EXPECT_EQ(tokens.mCaps, Calls{"Arrow"});
 }
 
 TEST_F(ConnectorCommandTest, ConnectTakesItsOwnBeatsBeforeTheSelectionAndNeedsTwo) {

@@ -20,6 +20,7 @@
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/controller/QKControlledView.h"
 #include "views/qt/controller/QKPlacardOwner.h"
+#include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/controller/QKScrollers.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/ruler/QKRuler.h"
@@ -51,9 +52,6 @@ using namespace QSNotificationNames;
 const QSStringResourceID kPageOfPages("Quillstone", 218);
 // The page placard's title where the text shows no pages.
 constexpr unsigned kNoPagesTitle = 238;
-
-// The property through which a placard remembers the controller it acts on.
-constexpr const char* kPlacardTarget = "qsPlacardTarget";
 
 bool StoredRulerShown(bool unreadable) {
     bool shown = unreadable;
@@ -274,15 +272,7 @@ int QKRozavTextViewController::ReferenceOffset(QSRozavText& text) {
 }
 
 bool QKRozavTextViewController::TakeControl(QWidget& control) {
-    QObject* target = control.property(kPlacardTarget).value<QObject*>();
-    if (target == this)
-        return false;
-    if (target != nullptr)
-        disconnect(&control, nullptr, target, nullptr);
-    control.setProperty(kPlacardTarget, QVariant::fromValue<QObject*>(this));
-    control.setVisible(true);
-    control.setEnabled(true);
-    return true;
+    return QKTakeStatusBarControl(control, *this);
 }
 
 std::string QKRozavTextViewController::PagePlacardTitle(QSRozavText& text) {
@@ -343,10 +333,7 @@ void QKRozavTextViewController::updateNightModeButton(QAbstractButton& button) {
 }
 
 void QKRozavTextViewController::updateScenePlacard(QAbstractButton& placard) {
-    if (QObject* target = placard.property(kPlacardTarget).value<QObject*>())
-        disconnect(&placard, nullptr, target, nullptr);
-    placard.setProperty(kPlacardTarget, QVariant());
-    placard.hide();
+    QKReleaseStatusBarControl(placard);
 }
 
 void QKRozavTextViewController::updateStatusText(QLabel& text) {

@@ -11,11 +11,17 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QVariant>
+
+#include <exception>
 
 namespace QKMenuValidation {
 
 namespace {
+
+// Set while an item runs through its shortcut.
+bool sRunningShortcut = false;
 
 // The index of the action's method that takes the item (as a QAction or, as the responder
 // chain's senders are, a QObject), else of the one that takes nothing; -1 when the object has
@@ -60,8 +66,15 @@ public:
         if (event->type() != QEvent::Shortcut)
             return false;
         auto* item = qobject_cast<QAction*>(watched);
-        // Eaten when the item is not enabled now.
-        return item != nullptr && !ValidateItem(*item, Window());
+        if (item == nullptr)
+            return false;
+        // Eaten when the item is not enabled now; else the item runs here, known to be run by
+        // its key.
+        if (ValidateItem(*item, Window())) {
+            const QScopedValueRollback running(sRunningShortcut, true);
+            static_cast<QObject*>(item)->event(event);
+        }
+        return true;
     }
 
 private:
@@ -97,18 +110,29 @@ bool ValidateItem(QAction& item, QWidget* window) {
     return validator == nullptr || validator->validateUserInterfaceItem(item);
 }
 
+bool IsRunningShortcut() {
+    return sRunningShortcut;
+}
+
 bool PerformItem(QAction& item, QWidget* window) {
     QObject* target = TargetOf(item, window);
     if (target == nullptr)
         return false;
     bool takesItem = false;
-    const QMetaMethod method =
-        target->metaObject()->method(MethodIndex(*target, ActionOf(item), &takesItem));
-    if (takesItem && method.parameterType(0) == QMetaType::QObjectStar)
-        return method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, &item));
-    if (takesItem)
-        return method.invoke(target, Qt::DirectConnection, Q_ARG(QAction*, &item));
-    return method.invoke(target, Qt::DirectConnection);
+    const std::string action = ActionOf(item);
+    const QMetaMethod method = target->metaObject()->method(MethodIndex(*target, action, &takesItem));
+    // No exception may leave the event loop's handling of the item: an action that fails (its
+    // model gone) is reported and counts as run.
+    try {
+        if (takesItem && method.parameterType(0) == QMetaType::QObjectStar)
+            return method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, &item));
+        if (takesItem)
+            return method.invoke(target, Qt::DirectConnection, Q_ARG(QAction*, &item));
+        return method.invoke(target, Qt::DirectConnection);
+    } catch (const std::exception& error) {
+        qWarning("Menu item \"%s\" failed: %s", action.c_str(), error.what());
+        return true;
+    }
 }
 
 void ValidateMenu(QMenu& menu, QWidget* window) {

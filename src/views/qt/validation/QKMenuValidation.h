@@ -27,8 +27,10 @@ QObject* TargetOf(const QAction& item, QWidget* window);
 // False when nobody answers the item's action.
 bool ValidateItem(QAction& item, QWidget* window);
 // Sends the item's action to its target, with the item when the target's method takes it;
-// false when nobody answers it.
+// false when nobody answers it. An action that throws is logged and counts as run.
 bool PerformItem(QAction& item, QWidget* window);
+// True while an item runs because its shortcut was pressed.
+bool IsRunningShortcut();
 // Enables or disables every item of the menu; sub-menus are validated when they open.
 void ValidateMenu(QMenu& menu, QWidget* window);
 // Validates the bar's menus and sub-menus as they open, enables their items again as they

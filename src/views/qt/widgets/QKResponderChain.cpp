@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <exception>
 
 namespace QKResponderChain {
 
@@ -158,9 +159,16 @@ bool TryToPerform(QWidget* responder, const char* action, QObject* sender) {
         if (index < 0)
             continue;
         const QMetaMethod method = object->metaObject()->method(index);
-        if (method.parameterCount() == 1)
-            return method.invoke(object, Qt::DirectConnection, Q_ARG(QObject*, sender));
-        return method.invoke(object, Qt::DirectConnection);
+        // No exception may leave the event loop: an action that fails is logged and counts as
+        // run.
+        try {
+            if (method.parameterCount() == 1)
+                return method.invoke(object, Qt::DirectConnection, Q_ARG(QObject*, sender));
+            return method.invoke(object, Qt::DirectConnection);
+        } catch (const std::exception& error) {
+            qWarning("Action \"%s\" failed: %s", action, error.what());
+            return true;
+        }
     }
     return false;
 }

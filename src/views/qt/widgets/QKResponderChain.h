@@ -61,7 +61,7 @@ bool ValidateThroughChain(QWidget* responder, Validation&& validate) {
 bool RespondsToAction(const QObject* object, const char* action);
 bool ChainRespondsToAction(QWidget* responder, const char* action);
 // Calls the action on the first object of the chain that has it, with the sender when the
-// action takes one; false when none has.
+// action takes one; false when none has. An action that throws is logged and counts as run.
 bool TryToPerform(QWidget* responder, const char* action, QObject* sender = nullptr);
 
 } // namespace QKResponderChain

@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommand.h"
 #include "core/prefs/QSColor.h"
+#include "core/prefs/QSNamedColor.h"
 #include "document/QSRozavDocument.h"
 #include "text/qt/QKColorPill.h"
 #include "views/qt/validation/QKMenuValidation.h"
@@ -24,13 +25,14 @@ using Window = QKQuillstoneDocumentWindow;
 
 constexpr auto kNoKey = QKeySequence::UnknownKey;
 
-constexpr std::array<Window::Menu, 7> kMenus = {{
+constexpr std::array<Window::Menu, 8> kMenus = {{
     {Window::kFileMenuTag, "&File"},
     {Window::kEditMenuTag, "&Edit"},
     {Window::kViewMenuTag, "&View"},
     {Window::kRevisionsMenuTag, "Re&visions"},
     {Window::kFormatMenuTag, "F&ormat"},
     {Window::kScriptMenuTag, "&Script"},
+    {Window::kBoardMenuTag, "&Board"},
     {Window::kHelpMenuTag, "&Help"},
 }};
 
@@ -130,6 +132,48 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
     items.insert(items.end(), rows.begin(), rows.end());
 }
 
+// The Board menu, which the Ruru Rired's pane answers: new cards, connectors and their colours,
+// arranging, the grid and the zoom steps.
+void AddBoardItems(std::vector<Window::MenuItem>& items) {
+    constexpr int32_t board = Window::kBoardMenuTag;
+    constexpr const char* kConnectionColor = "Connection &Color";
+    const std::vector<Window::MenuItem> rows = {
+        {board, "New &Beat", 2800, kNoKey, "insertNewBeat"},
+        {board, "New Beat from &Image…", 5013, kNoKey, "insertImage"},
+        {board, nullptr, 0, kNoKey, nullptr},
+        {board, "Connect", 50110, kNoKey, "connectorHandler", "Co&nnect"},
+        {board, "Connect with Arrow", 50111, kNoKey, "connectorHandler", "Co&nnect"},
+        {board, "Connect with Reverse Arrow", 50112, kNoKey, "connectorHandler", "Co&nnect"},
+        {board, "Connect with Both Arrows", 50113, kNoKey, "connectorHandler", "Co&nnect"},
+        {board, "&Disconnect", 50100, kNoKey, "connectorHandler"},
+    };
+    items.insert(items.end(), rows.begin(), rows.end());
+    // The connectors' colours: each named colour's number beyond the connection colour base.
+    constexpr int32_t kConnectionColorBase = 100000;
+    for (size_t index = 0; index < kColorNames.size(); ++index)
+        items.push_back({board, kColorNames[index],
+                         kConnectionColorBase + QSNamedColor::GetCommandIdForColor(
+                                                    QSNamedColor::GetColorAtIndex(index)),
+                         kNoKey, "setColor", kConnectionColor});
+    items.push_back({board, "Custom...", kConnectionColorBase + QSNamedColor::kCustomColorCommandId,
+                     kNoKey, "setCustomColor", kConnectionColor});
+    const std::vector<Window::MenuItem> arranging = {
+        {board, nullptr, 0, kNoKey, nullptr},
+        {board, "Align as &Row", 2862, kNoKey, "AlignItemsAsRow"},
+        {board, "Align as Co&lumn", 2860, kNoKey, "AlignItemsAsColumn"},
+        {board, "C&ascade", 2858, kNoKey, "cascadeItems"},
+        {board, nullptr, 0, kNoKey, nullptr},
+        {board, "&Snap to Grid", 2855, kNoKey, "toggleGridSnapping"},
+        {board, "Align to &Grid", 2857, kNoKey, "alignToGrid"},
+    };
+    items.insert(items.end(), arranging.begin(), arranging.end());
+    static constexpr std::array<const char*, 9> kZoomLabels = {
+        "5%", "25%", "50%", "75%", "100%", "150%", "200%", "250%", "300%"};
+    for (size_t step = 0; step < kZoomLabels.size(); ++step)
+        items.push_back({board, kZoomLabels[step], static_cast<int32_t>(13121 + step), kNoKey,
+                         "changeZoomLevel", "&Zoom"});
+}
+
 // The Revisions menu: change tracking, the revision sets and revision mode.
 void AddRevisionsItems(std::vector<Window::MenuItem>& items) {
     constexpr int32_t revisions = Window::kRevisionsMenuTag;
@@ -216,6 +260,9 @@ std::vector<Window::MenuItem> BuildMenuItems() {
                      "toggleRozovEdo"});
     items.push_back({Window::kViewMenuTag, "&Distraction Free", kQSDistractionFreeCommand,
                      kNoKey, "toggleDistractionFreeMode"});
+    // The pane that shows the Ruru Rired.
+    items.push_back(
+        {Window::kViewMenuTag, "Ruru &Rired", kQSOtherViewCommand, kNoKey, "performSplitViewCommand"});
     items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
     items.push_back({Window::kViewMenuTag, "Show Na&vigator", kQSShowHideNavigatorCommand,
                      kNoKey, "toggleNavigator"});
@@ -230,6 +277,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     AddRevisionsItems(items);
     AddFormatItems(items);
     AddScriptItems(items);
+    AddBoardItems(items);
     items.push_back(
         {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});
     return items;
