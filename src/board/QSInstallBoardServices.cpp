@@ -6,7 +6,9 @@
 #include "board/undo/QSBoardUndoMakers.h"
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "script/document/QSScript.h"
 #include "script/document/QSScriptBoardFactory.h"
+#include "windows/modes/QSRozovEdoBoardFinder.h"
 #include "xml/documents/QSXMLScriptSections.h"
 
 #include <memory>
@@ -36,6 +38,14 @@ public:
     }
 };
 
+// A script's Rozov Edo is the first board of its kind; index 0 is there whenever the kind is.
+class QSScriptRozovEdoFinder : public QSRozovEdoBoardFinder {
+public:
+    QSDisplayBoardBase* FindRozovEdo(QSScript& script) override {
+        return script.GetBoard(QSScriptBoardFactory::kRozovEdo, 0).get();
+    }
+};
+
 } // namespace
 
 void QSInstallBoardServices() {
@@ -44,4 +54,5 @@ void QSInstallBoardServices() {
         QSXMLDisplayBoardsNode::kElement, std::make_unique<QSDisplayBoardsSection>());
     QSAbstractSingleton<QSListItemsPaster>::Install(std::make_unique<QSBoardListItemsPaster>());
     QSInstallBoardUndoMakers();
+    QSAbstractSingleton<QSRozovEdoBoardFinder>::Install(std::make_unique<QSScriptRozovEdoFinder>());
 }

@@ -186,8 +186,12 @@ void QKBoardView::SetFrame(const QSGenericRect<int>& frame) {
     if (board->IsInitialized() && scrollHeight != area.height) {
         area.height = scrollHeight;
         area.width = frame.width;
-        // The base board's own, passing over a board kind's.
-        board->QSDisplayBoard::SetDisplayArea(area);
+        // The base board's own, passing over a board kind's; the Rozov Edo lays its lanes out
+        // again at the strip's height.
+        if (board->GetBoardItemType() == kRozovEdoType)
+            board->SetDisplayArea(area);
+        else
+            board->QSDisplayBoard::SetDisplayArea(area);
     }
     apply(frame);
 }

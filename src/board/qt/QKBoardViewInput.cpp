@@ -149,7 +149,7 @@ void QKBoardView::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
         board->MouseDragged(ConvertEvent(*event, 1), GetVisibleRect());
-        if (board->GetTrackingMode() == QSDisplayBoard::kDragging) {
+        if (board->GetTrackingMode() == QSDisplayBoard::kDragging && board->CanDragItemsOut()) {
             BeginDragSession(*event);
             return;
         }

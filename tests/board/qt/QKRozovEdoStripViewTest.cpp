@@ -1,0 +1,100 @@
+#include "board/qt/QKRozovEdoStripView.h"
+
+#include "board/qt/QKBoardScrollView.h"
+#include "board/qt/QKBoardView.h"
+#include "board/qt/QKRozovEdoPanel.h"
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
+#include "board/rozovedo/QSRozovEdoPanel.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "document/QSSPDocument.h"
+#include "script/document/QSScriptBoardFactory.h"
+#include "support/board/RozovEdoBoard.h"
+#include "support/core/FakeMainThreadDispatcher.h"
+#include "support/core/ScopedFake.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+using qs::test::RozovEdoTest;
+
+class RozovEdoStripViewTest : public RozovEdoTest {
+protected:
+    RozovEdoStripViewTest() {
+        mScript.SetTargetScriptLength(120);
+        mStrip->RefreshItems();
+        mView = std::make_unique<QKRozovEdoStripView>(mStrip);
+        mView->setAttribute(Qt::WA_DontShowOnScreen);
+        mView->resize(1000, 90);
+        mView->show();
+    }
+
+    ScopedFake<QSMainThreadDispatcher, FakeMainThreadDispatcher> mMainThread;
+    std::unique_ptr<QKRozovEdoStripView> mView;
+};
+
+TEST_F(RozovEdoStripViewTest, TheLanePanelStandsLeftOfASidewaysOnlyStrip) {
+    EXPECT_EQ(mView->panel().width(), 70);
+    EXPECT_LT(mView->panel().geometry().right(), mView->scrollView().geometry().left());
+    EXPECT_EQ(mView->scrollView().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(mView->boardView().GetBoard(), mStrip);
+    // The strip is as high as its scroll view, and the lanes follow that height.
+    EXPECT_EQ(mView->displayHeight(), mView->scrollView().height());
+    EXPECT_EQ(mStrip->GetDisplayArea().height, mView->scrollView().height());
+    EXPECT_GT(mStrip->GetLaneRect(0).y, 47);
+}
+
+TEST_F(RozovEdoStripViewTest, EachLaneHasItsTooltipAndTheLanesBelowNone) {
+    struct Case {
+        int lane;
+        const char* tip;
+    };
+    const Case cases[] = {{0, "Actual script content"}, {1, "Sub level"}, {2, "Top level"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lane);
+        const QSGenericRect<int> r = mView->panel().panel().GetLaneRect(c.lane);
+        const int lane = mView->panel().laneAt(r.y + r.height / 2);
+        EXPECT_EQ(lane, c.lane);
+        EXPECT_EQ(mView->panel().panel().GetLane(lane).mToolTip, c.tip);
+    }
+    EXPECT_EQ(mView->panel().laneAt(mStrip->GetDisplayArea().height + 5), -1);
+    EXPECT_EQ(mView->panel().panel().GetLane(3).mToolTip, "");
+}
+
+TEST_F(RozovEdoStripViewTest, ThePanelDrawsItsTitlesTopLaneFirstInTheBoardsColours) {
+    QImage image(70, mStrip->GetDisplayArea().height, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    mView->panel().render(&image);
+    const QSColor background = mStrip->GetThemeColors().background;
+    const QColor corner = image.pixelColor(3, 2);
+    EXPECT_EQ(corner.red(), background.GetRed() >> 8);
+}
+
+TEST_F(RozovEdoStripViewTest, TheZoomGoesToTheBoardUntilTheBoardIsGone) {
+    mStripDelegate->mVisibleArea = {true, {0, 0, 500, 75}};
+    mView->setZoomLevel(200);
+    EXPECT_EQ(mView->zoomLevel(), 200);
+    EXPECT_EQ(mStrip->GetZoomLevel(), 200);
+    mView->boardView().RevertView();
+    mScript.RemoveBoard(mStrip->GetSubscriberID());
+    mStrip.reset();
+    mStripDelegate.reset();
+    EXPECT_EQ(mView->zoomLevel(), -1);
+    EXPECT_EQ(mView->displayHeight(), 0);
+    mView->setZoomLevel(50);
+}
+
+TEST_F(RozovEdoStripViewTest, TheFactoryMakesAStripOnlyForAScriptWithARozovEdo) {
+    QSFlagPlatformDocument platform(new QSSPDocument(&platform));
+    QSSPDocument& document = static_cast<QSSPDocument&>(*platform.GetDocument());
+    QKRozovEdoStripFactory factory;
+    EXPECT_EQ(factory.CreateStrip(document), nullptr);
+    auto board = std::make_shared<QSRozovEdoDisplayBoard>();
+    document.GetScript().AddBoard(QSScriptBoardFactory::kRozovEdo, board);
+    const std::unique_ptr<QKRozovEdoStrip> strip = factory.CreateStrip(document);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->zoomLevel(), 100);
+}
