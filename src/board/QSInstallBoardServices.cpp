@@ -8,7 +8,9 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptBoardFactory.h"
+#include "script/undo/QSScenePropertyUndoObject.h"
 #include "windows/modes/QSRozovEdoBoardFinder.h"
+#include "windows/undo/QSChangePanelUndoObject.h"
 #include "xml/documents/QSXMLScriptSections.h"
 
 #include <memory>
@@ -54,5 +56,7 @@ void QSInstallBoardServices() {
         QSXMLDisplayBoardsNode::kElement, std::make_unique<QSDisplayBoardsSection>());
     QSAbstractSingleton<QSListItemsPaster>::Install(std::make_unique<QSBoardListItemsPaster>());
     QSInstallBoardUndoMakers();
+    QSInstallSceneUndoMakers();
+    QSInstallChangePanelUndoMaker();
     QSAbstractSingleton<QSRozovEdoBoardFinder>::Install(std::make_unique<QSScriptRozovEdoFinder>());
 }

@@ -1,14 +1,13 @@
 // What a drag or a paste brings to a board: image files become beats showing the picture, board
 // items move or come over from another board, and text becomes a new beat.
+#include "board/clipboard/QSCardContent.h"
 #include "board/clipboard/QSListItemStream.h"
 #include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
-#include "core/base/QSAbstractSingleton.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/files/QSFileSpec.h"
-#include "core/lists/QSAttributeTextFactory.h"
 #include "core/streams/QSIStream.h"
 #include "core/ui/QSClipboardImp.h"
 #include "editing/commands/QSInsertImageCommand.h"
@@ -35,26 +34,6 @@ constexpr int kBeatKind = 2;
 constexpr int kDroppedFileSpacing = 10;
 // A drop of board items: a count, then each identifier as a string of at least its length.
 constexpr int kIdentifierMinimumSize = 4;
-
-// The item's "Content" scrap with a text to fill; a new item's scrap comes without one until the
-// script text makes it, so one is made here when it is missing.
-std::shared_ptr<QSSPScrapText> ContentToFill(QSListItem& item) {
-    item.AddAttribute(QSListItemKeys::kContent);
-    auto* content = item.GetAttributeValue(QSListItemKeys::kContent);
-    if (content == nullptr)
-        return nullptr;
-    if (content->GetValue() && content->GetValue()->GetText() != nullptr)
-        return content->GetValue();
-    auto scrap = content->GetValue() ? content->GetValue() : std::make_shared<QSSPScrapText>();
-    QSAttributeTextFactory* const factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
-    scrap->SetText(factory != nullptr
-                       ? factory->CreateText()
-                       : std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
-    if (!scrap->GetSharedText())
-        return nullptr;
-    content->SetValue(scrap);
-    return scrap;
-}
 
 QSRangeSpecStartOrEnd StartOfText() {
     return QSRangeSpecStartOrEnd(0, QSDocumentRangeSpec());

@@ -19,6 +19,10 @@ inline constexpr int kPasteAtClick = 2851;
 inline constexpr int kCascade = 2859;
 inline constexpr int kMakeColumn = 2861;
 inline constexpr int kMakeRow = 2863;
+// The Board menu's forms of the same.
+inline constexpr int kCascadeFromMenu = 2858;
+inline constexpr int kMakeColumnFromMenu = 2860;
+inline constexpr int kMakeRowFromMenu = 2862;
 // The parents of the "Connect" and "Connection Color" submenus, which only their items run.
 inline constexpr int kSubmenu = -1;
 inline constexpr int kDisconnect = 50100;

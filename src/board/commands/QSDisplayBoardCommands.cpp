@@ -3,8 +3,13 @@
 
 #include "board/commands/QSAlignSelectedItemsToGridCommand.h"
 #include "board/commands/QSAlignToGridCommand.h"
+#include "board/commands/QSArrangeSelectedItemsCommands.h"
 #include "board/commands/QSBoardCommandNumbers.h"
+#include "board/commands/QSDisplayBoardZoomCommand.h"
+#include "board/commands/QSInsertBeatCommand.h"
+#include "board/commands/QSInsertConnectorCommand.h"
 #include "board/commands/QSListItemToScriptCommand.h"
+#include "board/commands/QSSelectAllBeatsCommand.h"
 #include "board/commands/QSSnapToGridCommand.h"
 #include "core/base/QSException.h"
 #include "core/commands/QSCommandNumbers.h"
@@ -17,6 +22,44 @@
 #include <exception>
 #include <memory>
 
+namespace {
+
+namespace QSBC = QSBoardCommands;
+
+// The commands of the Board menu, by tag (select all, new cards, arranging, connecting, zoom
+// steps); empty for another tag.
+QSCommand MakeBoardMenuCommand(QSDisplayBoard* board, int tag) {
+    switch (tag) {
+    case kQSSelectAllCommand:
+        return QSCommand(std::make_unique<QSSelectAllBeatsCommand>(board));
+    case QSBC::kNewBeat:
+        return QSCommand(std::make_unique<QSInsertBeatCommand>(board));
+    case QSBC::kNewBeatFromImage:
+        return QSCommand(std::make_unique<QSInsertImageBeatCommand>(board));
+    case QSBC::kCascadeFromMenu:
+    case QSBC::kCascade:
+        return QSCommand(std::make_unique<QSCascadeItemsCommand>(board, tag));
+    case QSBC::kMakeColumnFromMenu:
+    case QSBC::kMakeColumn:
+        return QSCommand(std::make_unique<QSAlignAsColumnCommand>(board, tag));
+    case QSBC::kMakeRowFromMenu:
+    case QSBC::kMakeRow:
+        return QSCommand(std::make_unique<QSAlignAsRowCommand>(board, tag));
+    case QSBC::kDisconnect:
+    case QSBC::kConnect:
+    case QSBC::kConnectArrow:
+    case QSBC::kConnectReverseArrow:
+    case QSBC::kConnectBothArrows:
+        return QSCommand(std::make_unique<QSInsertConnectorCommand>(board, tag, nullptr));
+    default:
+        if (QSDisplayBoardZoomCommand::IsZoomCommand(tag))
+            return QSCommand(std::make_unique<QSDisplayBoardZoomCommand>(board, tag));
+        return QSCommand();
+    }
+}
+
+} // namespace
+
 // What a board paste takes, asked in this order.
 bool QSDisplayBoard::ClipboardHasPasteableData() {
     for (const QSFourCharCode* type : {&kQSPlainTextClipboardType, &kQSRozavScrapClipboardType,
@@ -27,6 +70,8 @@ bool QSDisplayBoard::ClipboardHasPasteableData() {
 }
 
 bool QSDisplayBoard::UpdateCommand(QSCommandUIObject& element) {
+    if (const QSCommand command = MakeBoardMenuCommand(this, element.GetTag()); !command.IsEmpty())
+        return command.Update(element);
     switch (element.GetTag()) {
     case kQSCutCommand:
     case kQSCopyCommand:
@@ -55,6 +100,8 @@ bool QSDisplayBoard::UpdateCommand(QSCommandUIObject& element) {
 
 bool QSDisplayBoard::ExecuteCommand(int tag) {
     try {
+        if (const QSCommand command = MakeBoardMenuCommand(this, tag); !command.IsEmpty())
+            return command.Execute();
         switch (tag) {
         case kQSCutCommand:
             Cut();

@@ -5,8 +5,10 @@
 #include "board/items/QSPeerLinkItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/lists/QSListItem.h"
+#include "enginetext/text/QSRozavText.h"
 
 #include <deque>
 #include <string>
@@ -18,6 +20,10 @@ constexpr std::int32_t kConnectAction = 1050;
 constexpr std::int32_t kDisconnectAction = 1051;
 constexpr QSListItemType kLinkListType = 6;
 
+bool IsConnect(int command) {
+    return command >= QSBoardCommands::kConnect && command <= QSBoardCommands::kConnectBothArrows;
+}
+
 void SetCap(QSListItem& link, const QSAttributeKey<std::string>& cap, bool arrow) {
     link.AddAttribute(cap);
     if (QSAttributeValue<std::string>* value = link.GetAttributeValue(cap))
@@ -26,23 +32,51 @@ void SetCap(QSListItem& link, const QSAttributeKey<std::string>& cap, bool arrow
 
 } // namespace
 
-QSInsertConnectorCommand::QSInsertConnectorCommand(QSBeatDisplayBoard* board, int command,
+QSInsertConnectorCommand::QSInsertConnectorCommand(QSDisplayBoard* board, int command,
                                                    std::shared_ptr<QSListItem> item)
     : QSInsertBeatCommand(board, QSPeerLinkItem::kItemType), mCommand(command),
       mItem(std::move(item)) {}
 
 bool QSInsertConnectorCommand::Execute() {
-    if (mBoard == nullptr)
-        return true;
+    QSBeatDisplayBoard* board = GetRuruRired();
+    if (board == nullptr)
+        return false;
     if (mCommand == QSBoardCommands::kDisconnect)
-        Disconnect();
-    else if (mCommand >= QSBoardCommands::kConnect &&
-             mCommand <= QSBoardCommands::kConnectBothArrows)
-        Connect();
+        Disconnect(*board);
+    else if (IsConnect(mCommand))
+        Connect(*board);
+    else
+        return false;
     return true;
 }
 
-void QSInsertConnectorCommand::Connect() {
+bool QSInsertConnectorCommand::Update(QSCommandUIObject& element) {
+    QSBeatDisplayBoard* board = GetRuruRired();
+    if (board == nullptr) {
+        element.SetEnabled(false);
+        return false;
+    }
+    const std::deque<QSUUID>& selected = board->GetSelectedItemIDs();
+    if (IsConnect(mCommand)) {
+        element.SetEnabled(selected.size() >= 2);
+        return true;
+    }
+    if (mCommand != QSBoardCommands::kDisconnect)
+        return false;
+    bool linked = false;
+    if (!selected.empty())
+        board->VisitPeerLinks(
+            {selected.begin(), selected.end()},
+            [&linked](QSListItem*, const std::shared_ptr<QSItem>&) {
+                linked = true;
+                return kVisitStop;
+            },
+            false);
+    element.SetEnabled(linked);
+    return true;
+}
+
+void QSInsertConnectorCommand::Connect(QSBeatDisplayBoard& board) {
     TrackAnalyticsEvent("ConnectBeat", "", "");
     const bool frontArrow = mCommand == QSBoardCommands::kConnectArrow ||
                             mCommand == QSBoardCommands::kConnectBothArrows;
@@ -50,16 +84,16 @@ void QSInsertConnectorCommand::Connect() {
                           mCommand == QSBoardCommands::kConnectBothArrows;
     std::list<QSUUID> beats = mBeats;
     if (beats.empty()) {
-        const std::deque<QSUUID>& selected = mBoard->GetSelectedItemIDs();
+        const std::deque<QSUUID>& selected = board.GetSelectedItemIDs();
         beats.assign(selected.begin(), selected.end());
     }
     if (beats.size() < 2)
         return;
-    const QSUndoRecordingScope recording(*mBoard, kConnectAction, false);
+    const QSUndoRecordingScope recording(board, kConnectAction, false);
     const QSUUID from = beats.front();
     beats.pop_front();
     for (const QSUUID& to : beats) {
-        const std::shared_ptr<QSItem> link = mBoard->CreatePeerLink(from, to);
+        const std::shared_ptr<QSItem> link = board.CreatePeerLink(from, to);
         if (!link || link->mListItem == nullptr)
             continue;
         SetCap(*link->mListItem, QSListItemKeys::kFrontCap, frontArrow);
@@ -68,29 +102,29 @@ void QSInsertConnectorCommand::Connect() {
     }
 }
 
-void QSInsertConnectorCommand::Disconnect() {
-    const QSUndoRecordingScope recording(*mBoard, kDisconnectAction, false);
-    const std::deque<QSUUID> selected = mBoard->GetSelectedItemIDs();
+void QSInsertConnectorCommand::Disconnect(QSBeatDisplayBoard& board) {
+    const QSUndoRecordingScope recording(board, kDisconnectAction, false);
+    const std::deque<QSUUID> selected = board.GetSelectedItemIDs();
     if (selected.size() <= 1) {
         const QSUUID id = !selected.empty() ? selected.front()
                           : mItem           ? mItem->GetUUID()
                                             : QSUUIDTools::Nil();
-        const std::shared_ptr<QSListItem> item = mBoard->FindListItem(id);
+        const std::shared_ptr<QSListItem> item = board.FindListItem(id);
         if (!item)
             return;
         if (item->GetType() == kLinkListType)
-            mBoard->RemoveItemByID(id);
+            board.RemoveItemByID(id);
         else
-            mBoard->RemovePeerLinks(id, id);
+            board.RemovePeerLinks(id, id);
         return;
     }
     const std::vector<QSUUID> beats(selected.begin(), selected.end());
     bool removed = false;
     for (std::size_t a = 0; a < beats.size(); ++a)
         for (std::size_t b = a + 1; b < beats.size(); ++b)
-            removed = mBoard->RemovePeerLinks(beats[a], beats[b]) || removed;
+            removed = board.RemovePeerLinks(beats[a], beats[b]) || removed;
     if (removed)
         return;
     for (const QSUUID& beat : beats)
-        mBoard->RemovePeerLinks(beat, beat);
+        board.RemovePeerLinks(beat, beat);
 }

@@ -12,8 +12,7 @@ class QSInsertConnectorCommand : public QSInsertBeatCommand {
 public:
     // The command is one of the connect numbers or disconnect; the item is the one the context
     // menu was opened on, or empty.
-    QSInsertConnectorCommand(QSBeatDisplayBoard* board, int command,
-                             std::shared_ptr<QSListItem> item);
+    QSInsertConnectorCommand(QSDisplayBoard* board, int command, std::shared_ptr<QSListItem> item);
 
     // The beats to connect instead of the selection.
     void AddItem(const QSUUID& id) { mBeats.push_back(id); }
@@ -22,12 +21,16 @@ public:
     // command's caps. Disconnect, one undo step: one item (the selected one, else the menu's)
     // goes when it is a connector and otherwise takes its connectors with it; of several selected
     // beats the connectors between them go, or every connector of each when there are none.
-    // Always true.
+    // False on another board than a Ruru Rired or for another command number.
     bool Execute() override;
+    // Off another board than a Ruru Rired. Connect: enabled for two selected cards or more;
+    // disconnect: while a connector touches the selection. False for another command number,
+    // which leaves the item as it is.
+    bool Update(QSCommandUIObject& element) override;
 
 private:
-    void Connect();
-    void Disconnect();
+    void Connect(QSBeatDisplayBoard& board);
+    void Disconnect(QSBeatDisplayBoard& board);
 
     int mCommand;
     std::shared_ptr<QSListItem> mItem;

@@ -50,11 +50,11 @@ void QSDisplayBoard::ToggleSnapToGrid() {
 }
 
 double QSDisplayBoard::GetMinZoomLevel() {
-    return QSDisplayBoardZoomCommand::GetSmallestStep();
+    return QSDisplayBoardZoomCommand::GetZoomLimits().first;
 }
 
 double QSDisplayBoard::GetMaxZoomLevel() {
-    return QSDisplayBoardZoomCommand::GetLargestStep();
+    return QSDisplayBoardZoomCommand::GetZoomLimits().second;
 }
 
 void QSDisplayBoard::SetZoomLevel(double level) {
@@ -73,13 +73,13 @@ void QSDisplayBoard::SetZoomLevel(double level) {
 }
 
 void QSDisplayBoard::ZoomIn() {
-    const double next = QSDisplayBoardZoomCommand::GetNextStepUp(GetZoomLevel());
+    const double next = QSDisplayBoardZoomCommand::NextZoomStep(GetZoomLevel());
     if (next != GetZoomLevel())
         SetZoomLevel(next);
 }
 
 void QSDisplayBoard::ZoomOut() {
-    const double next = QSDisplayBoardZoomCommand::GetNextStepDown(GetZoomLevel());
+    const double next = QSDisplayBoardZoomCommand::PreviousZoomStep(GetZoomLevel());
     if (next != GetZoomLevel())
         SetZoomLevel(next);
 }

@@ -156,8 +156,8 @@ TEST_F(DisplayBoardCommandsTest, EditCommandsWaitForASelectionOrForDataToPaste) 
 }
 
 TEST_F(DisplayBoardCommandsTest, TagsTheBoardDoesNotKnowOrDoesNotRunAnswerFalse) {
-    // An unknown tag leaves the element untouched; 2861 (a column) is not handled yet.
-    for (const int tag : {9999, 2861, 0}) {
+    // An unknown tag leaves the element untouched.
+    for (const int tag : {9999, 2864, 0}) {
         auto element = std::make_shared<FakeCommandUIObject>(tag);
         element->mEnabled = true;
         QSCommandUIObject ui(element);

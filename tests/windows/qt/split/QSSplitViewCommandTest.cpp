@@ -142,7 +142,7 @@ TEST_F(SplitViewCommandTest, ChangingTheScriptForIndexCardsRecordsTheFiveValuesI
     EXPECT_EQ(values, expected);
     EXPECT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kIndexCards);
     EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayMode(), 4);
-    // No undo object takes the values yet, so the change leaves no step of its own.
+    // The values went to the outer recording, which keeps no step of its own.
     EXPECT_EQ(Undo().GetUndoCount(), 0u);
 }
 
