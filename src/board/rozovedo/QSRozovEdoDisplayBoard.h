@@ -232,6 +232,10 @@ public:
     // The selection's new goals, or its scene's new place in the script.
     void ApplyItemDrop();
 
+    // --- Colours: a scene card colours its scene, any other card its own colour.
+    void SetSelectedItemsColor(const QSColor& color) override;
+    void SetItemColor(const QSUUID& id, const QSColor& color, bool ownUndo) override;
+
     // --- Scrolling and zoom: sideways only, the strip never narrower than the view and an
     // eighth never wider than 30 pixels.
     bool CanAutoScroll() const override { return true; }
