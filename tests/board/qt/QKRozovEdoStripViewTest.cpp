@@ -6,6 +6,10 @@
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/rozovedo/QSRozovEdoPanel.h"
 #include "core/documents/QSFlagPlatformDocument.h"
+#include "core/notify/QSBoardMessages.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSObserver.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScriptBoardFactory.h"
 #include "support/board/RozovEdoBoard.h"
@@ -14,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 
 #include <memory>
 
@@ -97,4 +104,42 @@ TEST_F(RozovEdoStripViewTest, TheFactoryMakesAStripOnlyForAScriptWithARozovEdo) 
     const std::unique_ptr<QKRozovEdoStrip> strip = factory.CreateStrip(document);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->zoomLevel(), 100);
+}
+
+namespace {
+
+// Counts the requests to show a card on the Ruru Rired.
+class ShowRequests : public QSObserver {
+public:
+    ShowRequests() {
+        QSNotificationCenter::The().AddObserver(this, QSUpdateBoardMessage::kName, nullptr);
+    }
+    ~ShowRequests() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
+    void Notify(const QSNotification& notification) override {
+        const auto* message = dynamic_cast<const QSUpdateBoardMessage*>(notification.GetMessage());
+        if (message != nullptr && message->GetUpdate() == QSBoardMessageTexts::kShowBoardItem)
+            ++mCount;
+    }
+    int mCount = 0;
+};
+
+} // namespace
+
+TEST_F(RozovEdoStripViewTest, ADoubleClickOnABeatReachesTheBoardAsADoubleClick) {
+    const std::shared_ptr<QSListItem> beat = Beat(10, 2);
+    mStrip->AddBeatCard(beat);
+    mStrip->LayoutItem(*beat);
+    const QSGenericRect<int> r = mStrip->FindItem(beat->GetUUID())->GetRect();
+    ShowRequests shown;
+    // As a desktop sends it: press, release, press, the double click, release.
+    QKBoardView& view = mView->boardView();
+    const QPoint at(r.x + r.width / 2, r.y + r.height / 2);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(shown.mCount, 0);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), view.mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &twice);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(shown.mCount, 1);
 }
