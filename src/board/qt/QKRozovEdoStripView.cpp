@@ -10,7 +10,10 @@
 #include "script/document/QSScriptBoardFactory.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 QKRozovEdoStripView::QKRozovEdoStripView(const std::shared_ptr<QSRozovEdoDisplayBoard>& board,
@@ -24,7 +27,12 @@ QKRozovEdoStripView::QKRozovEdoStripView(const std::shared_ptr<QSRozovEdoDisplay
     layout->addWidget(mScrollView, 1);
     // The strip never takes the keyboard from the script.
     mScrollView->setFocusPolicy(Qt::NoFocus);
+    const QSGenericRect<int> area = board ? board->GetDisplayArea() : QSGenericRect<int>();
     boardView().InitWithBoard(board);
+    // A scroll view not laid out yet has no height of its own: the board keeps its height
+    // until a window lays the strip out.
+    if (board)
+        board->SetDisplayArea(area);
     boardView().setFocusPolicy(Qt::NoFocus);
 }
 
@@ -32,9 +40,33 @@ QKBoardView& QKRozovEdoStripView::boardView() const {
     return *mScrollView->GetBoardView();
 }
 
+void QKRozovEdoStripView::showEvent(QShowEvent* event) {
+    QKRozovEdoStrip::showEvent(event);
+    if (mLaidOut)
+        return;
+    mLaidOut = true;
+    // The script was only read when the board was made; once its window has laid it out, the
+    // strip places its scenes by their pages.
+    QTimer::singleShot(0, this, [this] {
+        if (const std::shared_ptr<QSRozovEdoDisplayBoard> board = mBoard.lock()) {
+            board->SetNeedsRefresh();
+            board->RefreshItems();
+            boardView().SyncData(true);
+        }
+    });
+}
+
 int QKRozovEdoStripView::displayHeight() const {
     const std::shared_ptr<QSRozovEdoDisplayBoard> board = mBoard.lock();
-    return board ? board->GetDisplayArea().height : 0;
+    if (!board)
+        return 0;
+    // The board's height and the scroll bar below it; before the strip is laid out, the bar's
+    // own height and the frame's.
+    const int chrome = mScrollView->isVisible()
+                           ? mScrollView->height() - mScrollView->viewport()->height()
+                           : mScrollView->horizontalScrollBar()->sizeHint().height() +
+                                 2 * mScrollView->frameWidth();
+    return board->GetDisplayArea().height + std::max(chrome, 0);
 }
 
 double QKRozovEdoStripView::zoomLevel() const {

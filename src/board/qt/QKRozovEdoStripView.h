@@ -26,7 +26,12 @@ public:
     QKBoardScrollView& scrollView() const { return *mScrollView; }
     QKRozovEdoPanel& panel() const { return *mPanel; }
 
+protected:
+    // Once shown, the strip is laid out again over the pages its window laid out.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool mLaidOut = false;
     std::weak_ptr<QSRozovEdoDisplayBoard> mBoard;
     QKBoardScrollView* mScrollView;
     QKRozovEdoPanel* mPanel;

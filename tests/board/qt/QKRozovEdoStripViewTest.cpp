@@ -35,7 +35,7 @@ protected:
         mStrip->RefreshItems();
         mView = std::make_unique<QKRozovEdoStripView>(mStrip);
         mView->setAttribute(Qt::WA_DontShowOnScreen);
-        mView->resize(1000, 90);
+        mView->resize(1000, 120);
         mView->show();
     }
 
@@ -48,9 +48,9 @@ TEST_F(RozovEdoStripViewTest, TheLanePanelStandsLeftOfASidewaysOnlyStrip) {
     EXPECT_LT(mView->panel().geometry().right(), mView->scrollView().geometry().left());
     EXPECT_EQ(mView->scrollView().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(mView->boardView().GetBoard(), mStrip);
-    // The strip is as high as its scroll view, and the lanes follow that height.
+    // The lanes stand above the scroll bar, and the strip asks for their height and the bar's.
+    EXPECT_EQ(mStrip->GetDisplayArea().height, mView->scrollView().viewport()->height());
     EXPECT_EQ(mView->displayHeight(), mView->scrollView().height());
-    EXPECT_EQ(mStrip->GetDisplayArea().height, mView->scrollView().height());
     EXPECT_GT(mStrip->GetLaneRect(0).y, 47);
 }
 

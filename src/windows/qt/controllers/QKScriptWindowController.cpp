@@ -109,7 +109,9 @@ public:
         // The board's own height, once it is shown.
         const QKRozovEdoStrip* strip = mController.rozovEdo();
         const std::shared_ptr<QSSPDocument> document = mController.qsSPDocument();
-        if (strip == nullptr || !document || notification.GetSubject() != &document->GetScript())
+        // Until the splitter first shares out its height, the strip's is still to be given.
+        if (strip == nullptr || !document || mController.mRozovEdoHeightPending ||
+            notification.GetSubject() != &document->GetScript())
             return;
         const int height = std::max(strip->displayHeight(), kMinRozovEdoHeight);
         mController.mShownRozovEdoHeight = height;
@@ -147,14 +149,14 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
       mSplitView(new QKSPSplitView(&QKScriptPaneViewFactory::PaneWidget)),
       mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)),
       mDisplayModeOwner(document.GetSPText()) {
+    window().setCentralWidget(mSplitView);
+    // The strip's splitter takes the panes' place when the window is first shown: until then
+    // the panes keep the window's own size, which their divider is placed in.
     mRozovEdoSplitView = new QSplitter(Qt::Vertical);
     mRozovEdoSplitView->setChildrenCollapsible(false);
     mRozovEdoSplitView->installEventFilter(this);
     if (QKRozovEdoViewFactory* strips = QSAbstractSingleton<QKRozovEdoViewFactory>::Instance())
         mRozovEdo = strips->CreateStrip(document).release();
-    mRozovEdoSplitView->addWidget(mSplitView);
-    mRozovEdoSplitView->setStretchFactor(0, 1);
-    window().setCentralWidget(mRozovEdoSplitView);
     if (mRozovEdo != nullptr) {
         mShownRozovEdoHeight = mRozovEdo->displayHeight();
         mRozovEdoObserver = std::make_unique<RozovEdoObserver>(*this);
@@ -186,9 +188,11 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
 
 QKScriptWindowController::~QKScriptWindowController() {
     mRozovEdoObserver.reset();
-    // A hidden strip has no parent to take it.
+    // A hidden strip, and a splitter never put into the window, have no parent to take them.
     if (mRozovEdo != nullptr && mRozovEdo->parent() == nullptr)
         delete mRozovEdo;
+    if (mRozovEdoSplitView->parent() == nullptr)
+        delete mRozovEdoSplitView;
     // A controller that goes without its window closing still takes its mode down.
     if (isInDistractionFreeMode())
         QSDisplayModeMgr::The().Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
@@ -423,11 +427,33 @@ void QKScriptWindowController::applyRozovEdoHeight() {
     const int rest = mRozovEdoSplitView->height() - height - mRozovEdoSplitView->handleWidth();
     // A splitter not laid out yet would share its sizes out in proportion.
     mRozovEdoHeightPending = rest <= 0;
-    if (!mRozovEdoHeightPending)
-        mRozovEdoSplitView->setSizes({height, rest});
+    if (mRozovEdoHeightPending)
+        return;
+    // Stacked panes keep their divider where it was, rather than a share of the height the
+    // strip takes.
+    const QList<int> panes = mSplitView->sizes();
+    const bool stacked = mSplitView->orientation() == Qt::Vertical && panes.size() == 2;
+    mRozovEdoSplitView->setSizes({height, rest});
+    if (!stacked || mSplitView->sizes().size() != 2)
+        return;
+    const QList<int> now = mSplitView->sizes();
+    const int total = now.value(0) + now.value(1);
+    if (now.value(0) != panes.value(0) && total > panes.value(0))
+        mSplitView->setSizes({panes.value(0), total - panes.value(0)});
+}
+
+void QKScriptWindowController::installRozovEdoSplitView() {
+    if (mRozovEdo == nullptr || window().centralWidget() != mSplitView)
+        return;
+    window().takeCentralWidget();
+    mRozovEdoSplitView->addWidget(mSplitView);
+    window().setCentralWidget(mRozovEdoSplitView);
+    showingHidingRozovEdoView();
 }
 
 bool QKScriptWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window() && event->type() == QEvent::Show)
+        installRozovEdoSplitView();
     if (watched == mRozovEdoSplitView && event->type() == QEvent::Resize &&
         mRozovEdoHeightPending && mRozovEdo != nullptr &&
         mRozovEdoSplitView->indexOf(mRozovEdo) == 0)

@@ -79,7 +79,8 @@ public:
     // The strip's height while it is shown.
     int shownRozovEdoHeight() const { return mShownRozovEdoHeight; }
     // Into the splitter at its height while the application shows the strip, out of it
-    // (keeping its height) while it does not.
+    // (keeping its height) while it does not. The splitter holds the panes from the window's
+    // first showing on.
     void showingHidingRozovEdoView();
     // The story-map zoom items (13130 to 13135): enabled while the strip is shown, checked at
     // the board's level; false for any other command.
@@ -138,6 +139,8 @@ private:
     // Set until the splitter is high enough to give the strip its height.
     bool mRozovEdoHeightPending = false;
     void applyRozovEdoHeight();
+    // The strip's splitter in the panes' place, once the window is shown and has a strip.
+    void installRozovEdoSplitView();
     std::unique_ptr<RozovEdoObserver> mRozovEdoObserver;
     QPushButton* mSceneButton;
     QLabel* mStatusText;

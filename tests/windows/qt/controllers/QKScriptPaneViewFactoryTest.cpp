@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QSplitter>
 #include <QToolButton>
 
 #include <memory>
@@ -70,10 +69,7 @@ TEST(QKScriptPaneViewFactoryTest, OnlyTheScriptPanelMakesAPane) {
 }
 
 TEST_F(ScriptPaneWindowTest, TheScriptsPaneFillsTheWindow) {
-    // Without a story-map strip the panes are all the strip's splitter holds.
-    EXPECT_EQ(mController.window().centralWidget(), &mController.rozovEdoSplitView());
-    ASSERT_EQ(mController.rozovEdoSplitView().count(), 1);
-    EXPECT_EQ(mController.rozovEdoSplitView().widget(0), &mController.splitView());
+    EXPECT_EQ(mController.window().centralWidget(), &mController.splitView());
     ASSERT_EQ(mController.splitView().count(), 1);
     ASSERT_NE(Panes().GetFirstView(), nullptr);
     EXPECT_EQ(Panes().GetFirstView()->GetPanelType(), QSPanelType::kScript);
