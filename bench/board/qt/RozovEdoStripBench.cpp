@@ -1,6 +1,7 @@
-// The story-map strip on screen over a 120-page script with 300 beats: one zoom step (the level
+// The story-map strip on screen over a 120-page target, a script of 200 scenes and 300 beats: one zoom step (the level
 // set, the strip laid out again at the new width, the strip and its lane panel painted), and one
 // step of stretching a beat along the strip (the resize, its goal in the script, the repaint).
+#include "board/items/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKRozovEdoPanel.h"
 #include "board/qt/QKRozovEdoStripView.h"
@@ -14,7 +15,8 @@
 #include "script/document/QSScriptBoardFactory.h"
 #include "script/text/QSSPText.h"
 #include "support/script/ScriptTemplate.h"
-#include "support/script/SyntheticScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElement.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,19 +24,36 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace QSListItemKeys;
 
-constexpr int kParagraphs = 1000;
+constexpr int kScenes = 200;
 constexpr int kBeats = 300;
 
 class StripOnScreen {
 public:
     StripOnScreen() {
         InstallScriptTemplate();
-        mScript = qs::bench::BuildScript(kParagraphs);
+        mScript = std::make_unique<QSScript>();
+        QSScriptUtils::MakeDefaultElements(mScript->GetElementList());
+        mScript->RedefineElementStyles(true);
+        QSSPText& text = *mScript->GetSPText();
+        std::string body;
+        std::vector<int> headings;
+        for (int scene = 0; scene < kScenes; ++scene) {
+            headings.push_back(static_cast<int>(body.size()));
+            body += "INT. ROOM " + std::to_string(scene) + " - DAY\r";
+            for (int line = 0; line < 4; ++line)
+                body += "The storm rattles every shutter of the old house once more.\r";
+        }
+        text.InsertText(body, QSRangeSpec(0, 0), false, false);
+        for (const int start : headings)
+            mScript->ApplyElementOfType(QSElement::kSceneHeading, QSRangeSpec(start, start));
+        mScript->RebuildSceneList();
         mScript->SetLoaded(true);
         mScript->SetTargetScriptLength(120);
         mScript->GetSPText()->GetPageCount(true);
@@ -76,6 +95,14 @@ void BM_RozovEdoZoomStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RozovEdoZoomStep)->Unit(benchmark::kMillisecond);
+
+// The strip painted alone, strip and panel, at one level.
+void BM_RozovEdoPaint(benchmark::State& state) {
+    StripOnScreen screen;
+    for (auto _ : state)
+        screen.Paint();
+}
+BENCHMARK(BM_RozovEdoPaint)->Unit(benchmark::kMillisecond);
 
 void BM_RozovEdoStretchStep(benchmark::State& state) {
     StripOnScreen screen;
