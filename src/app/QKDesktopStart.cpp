@@ -7,6 +7,7 @@
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
+#include "board/qt/QKRozovEdoStripView.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
@@ -87,6 +88,7 @@ void QKStartDesktop(QKDocumentController& documents) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
         QKInstallDisplayMgr();
+        QKInstallRozovEdoStrips();
         // Dialogs are parented to the Qt window of the core window they are asked for.
         QSAbstractSingleton<QSDialogFactory>::Install(
             std::make_unique<QKDialogFactory>([](QSWindow* window) -> QWidget* {

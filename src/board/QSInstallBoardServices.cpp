@@ -6,8 +6,10 @@
 #include "board/undo/QSBoardUndoMakers.h"
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "script/document/QSScript.h"
 #include "script/document/QSScriptBoardFactory.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
+#include "windows/modes/QSRozovEdoBoardFinder.h"
 #include "windows/undo/QSChangePanelUndoObject.h"
 #include "xml/documents/QSXMLScriptSections.h"
 
@@ -38,6 +40,14 @@ public:
     }
 };
 
+// A script's Rozov Edo is the first board of its kind; index 0 is there whenever the kind is.
+class QSScriptRozovEdoFinder : public QSRozovEdoBoardFinder {
+public:
+    QSDisplayBoardBase* FindRozovEdo(QSScript& script) override {
+        return script.GetBoard(QSScriptBoardFactory::kRozovEdo, 0).get();
+    }
+};
+
 } // namespace
 
 void QSInstallBoardServices() {
@@ -48,4 +58,5 @@ void QSInstallBoardServices() {
     QSInstallBoardUndoMakers();
     QSInstallSceneUndoMakers();
     QSInstallChangePanelUndoMaker();
+    QSAbstractSingleton<QSRozovEdoBoardFinder>::Install(std::make_unique<QSScriptRozovEdoFinder>());
 }

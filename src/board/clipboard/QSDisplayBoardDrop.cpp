@@ -7,6 +7,7 @@
 #include "board/model/QSDisplayBoard.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/files/QSFileSpec.h"
 #include "core/streams/QSIStream.h"
 #include "core/ui/QSClipboardImp.h"
@@ -28,6 +29,10 @@ namespace {
 
 // The change code under which the items made from dropped files are reported.
 constexpr int32_t kDroppedFilesChange = 1065;
+// The selection before a drop of image files, a std::list<QSUUID>.
+constexpr int32_t kSelectionBeforeChange = 1064;
+// The undo action of a drop of image files.
+constexpr int32_t kDropImageAction = 1069;
 // The kind of item a drop makes: a beat card.
 constexpr int kBeatKind = 2;
 // Items made from dropped files stand this far apart, one below the other.
@@ -80,6 +85,12 @@ void QSDisplayBoard::DropFiles(QSMemObject& files) {
     if (mScript == nullptr || !mScript->GetSPText())
         return;
     const std::vector<std::string> paths = QSDropItems::ReadFilePaths(files);
+    // The new beats and the selection they leave undo as one step.
+    const QSUndoRecordingScope recording(*this, kDropImageAction, false);
+    SetUndoValue(QSBoardChangeCodes::kBoardChanging, reinterpret_cast<std::intptr_t>(&mSubscriberID));
+    const std::deque<QSUUID>& before = GetSelectedItemIDs();
+    const std::list<QSUUID> selectedBefore(before.begin(), before.end());
+    SetUndoValue(kSelectionBeforeChange, reinterpret_cast<std::intptr_t>(&selectedBefore));
     UnSelectAllItems();
     QSGenericPoint<int> point = mCurrentPoint;
     std::list<QSUUID> added;

@@ -492,6 +492,9 @@ public:
     // board that places its cards itself answers false.
     virtual bool EditsItemsInPlace() const { return true; }
     virtual bool IsOpaque() const { return false; }
+    // Whether a view drags the selected cards out as a pasteboard drag; a board that moves its
+    // cards by its own tracking answers false.
+    virtual bool CanDragItemsOut() const { return true; }
     // Makes the display area again from what the board shows; answers the change. The base
     // keeps it as it is and answers 0.
     virtual int RecalculateDisplayArea();
@@ -535,6 +538,8 @@ protected:
     ItemMap& GetItemMap() { return mItemMap; }
     // Without a token or a notice, as a board kind takes the writer's preference.
     void SetSnapToGridDirectly(bool on) { mSnapToGrid = on; }
+    // Without the zoom steps' limits or a notice, for a board kind with limits of its own.
+    void SetZoomLevelDirectly(double level) { mZoomLevel = level; }
     // Posts "Board Item Selection Changed" from the previous to the present selection.
     void PostSelectionChanged(const std::deque<QSUUID>& previous);
     // Shows that list of the script from now on.

@@ -180,14 +180,23 @@ void QKBoardView::SetFrame(const QSGenericRect<int>& frame) {
         return;
     }
     const QKBoardScrollView* scroll = GetScrollView();
-    const int scrollHeight = scroll != nullptr ? scroll->height() : 0;
+    // The Rozov Edo's lanes stand above its scroll bar.
+    const bool strip = board->GetBoardItemType() == kRozovEdoType;
+    const int scrollHeight =
+        scroll == nullptr ? 0 : strip ? scroll->viewport()->height() : scroll->height();
     if (frame.width <= 0 || scrollHeight <= 0)
         return;
-    if (board->IsInitialized() && scrollHeight != area.height) {
+    // A strip not laid out yet has only a default height, which is not the board's.
+    const bool laidOut = !strip || scroll->isVisible();
+    if (board->IsInitialized() && laidOut && scrollHeight != area.height) {
         area.height = scrollHeight;
         area.width = frame.width;
-        // The base board's own, passing over a board kind's.
-        board->QSDisplayBoard::SetDisplayArea(area);
+        // The base board's own, passing over a board kind's; the Rozov Edo lays its lanes out
+        // again at the strip's height.
+        if (strip)
+            board->SetDisplayArea(area);
+        else
+            board->QSDisplayBoard::SetDisplayArea(area);
     }
     apply(frame);
 }

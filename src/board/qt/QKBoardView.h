@@ -205,6 +205,9 @@ private:
     double mMinZoomLevel = 0;
     double mMaxZoomLevel = 0;
     QKClickCounter mClickCounter;
+    // The clicks of the last press, which its release carries to the board: a second click's
+    // release is the board's double click.
+    int mPressClicks = 1;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -112,6 +112,7 @@ void QKBoardView::mousePressEvent(QMouseEvent* event) {
     if (!board || !board->IsEnabled())
         return;
     const int clicks = mClickCounter.Press(event->position().toPoint(), event->button());
+    mPressClicks = clicks;
     Guarded("a mouse press", [&] {
         if (event->button() == Qt::RightButton) {
             window()->activateWindow();
@@ -133,7 +134,10 @@ void QKBoardView::mousePressEvent(QMouseEvent* event) {
 }
 
 void QKBoardView::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Qt turns a second press into a double click; the click counter counts it as a press.
+    // Qt follows the second press with a double click, which is no further press; where a
+    // platform sends the double click in place of the second press, it counts as that press.
+    if (mPressClicks >= 2)
+        return;
     mousePressEvent(event);
 }
 
@@ -149,7 +153,7 @@ void QKBoardView::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
         board->MouseDragged(ConvertEvent(*event, 1), GetVisibleRect());
-        if (board->GetTrackingMode() == QSDisplayBoard::kDragging) {
+        if (board->GetTrackingMode() == QSDisplayBoard::kDragging && board->CanDragItemsOut()) {
             BeginDragSession(*event);
             return;
         }
@@ -162,7 +166,7 @@ void QKBoardView::mouseReleaseEvent(QMouseEvent* event) {
     if (!board || event->button() != Qt::LeftButton)
         return;
     Guarded("a mouse release", [&] {
-        board->MouseUp(ConvertEvent(*event, 1));
+        board->MouseUp(ConvertEvent(*event, mPressClicks));
         board->KeyUp();
         SyncData(false);
         CachedListItemMouseEvent(*event);

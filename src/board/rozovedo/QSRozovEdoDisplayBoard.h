@@ -11,17 +11,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QSBeatStatusChangedMessage;
+class QSElement;
 class QSGraphics;
+class QSPaneNavigator;
 
 class QSRozovEdoDisplayBoard : public QSDisplayBoard {
 public:
+    // The commands the Rozov Edo itself runs.
+    static constexpr unsigned kNewBeatCommand = 2800;
+    static constexpr unsigned kRemoveCommand = 2850;
+    static constexpr unsigned kShowCommand = 2852;
+    static constexpr unsigned kTargetLengthCommand = 2900;
+    static constexpr unsigned kHideCommand = 1441;
+    // The arguments of a goal change: the item, its page and length in eighths, its style.
+    using PageGoalToken = QSSubscriberDelegateToken<QSDisplayBoard, QSUUID, double, double, int>;
+    using ColorToken =
+        QSSubscriberDelegateToken<QSDisplayBoard, const QSUUID&, const QSColor&>;
+    using AddItemsToken = QSSubscriberDelegateToken<QSDisplayBoard, const QSGenericPoint<int>&,
+                                                    const std::vector<QSUUID>&>;
+
     // The type code of the Rozov Edo's list in the script.
     static constexpr QSListItemType kListType = 2;
     // A page count past this is a target no strip shows: eighths stop there.
@@ -56,8 +73,10 @@ public:
     // items its text links to, and the board follows the script's notifications from then on.
     void InitFromScript() override;
     void Notify(const QSNotification& notification) override;
-    // The double click into the script is not the board's yet.
-    void MouseDoubleClick(const QSMouseEvent&, const std::shared_ptr<QSListItem>&) override {}
+    // A beat or structure point is shown on the Ruru Rired, an outline card and a scene card
+    // take the script there, the ruler opens the target length.
+    void MouseDoubleClick(const QSMouseEvent& event,
+                          const std::shared_ptr<QSListItem>& item) override;
 
     bool IsEmpty() override { return CountItems() < 1; }
     bool HasDisplayData(const QSUUID& id) override { return FindItem(id) != nullptr; }
@@ -170,7 +189,77 @@ public:
     bool ShouldDrawPageLabel(int step, const QSRozovEdoEighth& eighth) const;
     QSGenericRect<int> GetLastLabelRect() const { return mLastLabelRect; }
 
+    // --- Commands, the context menu and placing cards.
+    bool HandleCommand(unsigned command, const QSGenericPoint<int>& point) override;
+    using QSDisplayBoard::HandleCommand;
+    // The entries for the item at the point: the item's own, then the target length and Hide.
+    QSContextMenuItems GetContextMenuItems(const QSGenericPoint<int>& point);
+    // The menu for the item, anchored at its frame's centre (or the point without a frame).
+    void ShowContextMenuForItem(const QSGenericPoint<int>& menuPoint,
+                                const std::shared_ptr<QSListItem>& item);
+    void ShowContextMenuAtPoint(const QSGenericPoint<int>& point,
+                                const QSGenericPoint<int>& menuPoint);
+    // Beats and structure points of the Ruru Rired dropped on lane 1 or 2 take a goal there;
+    // false for any other place or a refused "AddItems".
+    bool AddDroppedItems(const QSGenericPoint<int>& point, const std::list<QSUUID>& ids) override;
+    // The text position where a scene dropped at the point goes; -1 for none.
+    int CalculateSceneDestination(const QSGenericPoint<int>& point, const QSUUID& id);
+    void NavigateScriptToScene(int index);
+    void NavigateScriptToRange(const QSGenericRange<int>& range);
+    // The text pane of the active script window, or the other pane when that one is no text
+    // pane, is handed to the visit and then focused.
+    static void NavigateScriptPanes(const std::function<void(QSPaneNavigator&)>& visit);
+    // The scene index of the scene card at the point.
+    std::optional<int> GetSceneIndexAtPoint(const QSGenericPoint<int>& point);
+
+    // --- Moving and resizing cards along the strip.
+    void MouseCancel(const QSMouseEvent& event, const QSGenericPoint<int>& menuPoint) override;
+    void TrackMouseDrag(const QSGenericPoint<int>& point,
+                        const QSGenericRect<int>* visible) override;
+    void MouseUp(const QSMouseEvent& event) override;
+    // Cards stay where they are while dragged: the drop moves them.
+    void DragSelected(const QSGenericPoint<int>&, const QSGenericPoint<int>&) override {}
+    // One step of a resize of the first selected card to the point.
+    void EndDragSelected(const QSGenericPoint<int>& point);
+    void MoveItems(const std::list<QSUUID>& ids, const QSGenericPoint<int>& from,
+                   const QSGenericPoint<int>& to) override;
+    void MoveItemRect(QSItem&, int, int, QSGenericPoint<int>, bool) override {}
+    // To the left edge of the eighth and the top of a beat lane; never the scene lane.
+    QSGenericPoint<int> ApplySnapToGrid(const QSGenericPoint<int>& point) override;
+    bool CanDragItemsOut() const override { return false; }
+    bool EditsItemsInPlace() const override { return false; }
+    void FinishItemMove(const QSGenericPoint<int>& point);
+    // The selection's new goals, or its scene's new place in the script.
+    void ApplyItemDrop();
+
+    // --- Colours: a scene card colours its scene, any other card its own colour.
+    void SetSelectedItemsColor(const QSColor& color) override;
+    void SetItemColor(const QSUUID& id, const QSColor& color, bool ownUndo) override;
+
+    // --- Scrolling and zoom: sideways only, the strip never narrower than the view and an
+    // eighth never wider than 30 pixels.
+    bool CanAutoScroll() const override { return true; }
+    void WillScroll() override;
+    double ClampScrollLeft(const QSGenericRect<int>& v, double d) const override;
+    double ClampScrollRight(const QSGenericRect<int>& v, double d) const override;
+    double ClampScrollUp(const QSGenericRect<int>&, double) const override { return 0; }
+    double ClampScrollDown(const QSGenericRect<int>&, double) const override { return 0; }
+    void SetScrollAxisEnabled(int axis, bool enabled) override;
+    bool IsScrollAxisEnabled(int axis) override;
+    void SetZoomLevel(double level) override;
+    // The view shows the width of an eighth in pixels.
+    double ZoomLevelFromViewValue(double value) const override;
+    double ZoomLevelToViewValue(double value) const override;
+    double GetMinZoomLevel() override;
+    double GetMaxZoomLevel() override;
+
 private:
+    // The whole strip's width at 100 %.
+    double GetTotalStripWidth() const;
+    // The element whose paragraph style the id is; null for none.
+    const QSElement* ElementOfStyle(int style) const;
+    // Sets the goal through the script and lays the card out again.
+    void SetGoal(const QSListItem& item, double lengthEighths, int style, double startEighths);
     // Appends the eight records of one page.
     void AddPage(uint64_t index, bool unnumbered, bool inserted, int level,
                  const std::string& label, int64_t& pageNumber);
@@ -202,6 +291,9 @@ private:
     static constexpr int kOutlineMarkerWidth = 8;
     static constexpr int kRulerHeight = 16;
     static constexpr int kStripWidth = 2000;
+    // The zoom's paddings either side of the strip.
+    static constexpr int kStripPadLeft = 0;
+    static constexpr int kStripPadRight = 0;
     static constexpr int kStructurePointTop = 0;
     static constexpr int kStructurePointWidth = 16;
     static constexpr int kBeatTop = 5;

@@ -42,6 +42,11 @@ public:
         mParams[Checked(index)] = std::move(param);
     }
 
+    // Replaces the argument at the index (from 0) by a value of the type given.
+    template <typename V> void SetArgument(std::size_t index, V value) {
+        ReplaceParam(index, std::make_unique<QSTokenParam<V>>(std::move(value)));
+    }
+
 private:
     std::size_t Checked(std::size_t index) const {
         if (index >= mParams.size())

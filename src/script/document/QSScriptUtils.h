@@ -7,6 +7,7 @@
 
 class QSElementList;
 class QSRozavText;
+class QSScript;
 
 namespace QSScriptUtils {
 
@@ -29,5 +30,10 @@ int GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& range);
 int GetUsablePageHeight(QSRozavText& text);
 // The range's height in pages and eighths of the usable page height, as FormatEighths gives it.
 std::string GetRangeLengthText(QSRozavText& text, const QSGenericRange<int>& range);
+
+// Moves the scene's text, as a script scrap, to the text position (0 to the text's length); a
+// position after the scene counts as it stands before the move. False, with nothing changed,
+// for a scene that is not there, a position inside the scene, or a paste the text refused.
+bool MoveScene(QSScript& script, int sceneIndex, int destination);
 
 } // namespace QSScriptUtils

@@ -268,4 +268,10 @@ TEST_F(BoardClipboardTest, DroppedImagesBecomeBeatsOneBelowTheOther) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"one.png", "two.gif", "three.jpg"}));
     EXPECT_TRUE(dialogs.empty());
+    // The three beats go in one step, which brings the selection back.
+    mScript.GetUndoMgr().Undo();
+    EXPECT_EQ(mRuru->GetItemCount(), 1);
+    EXPECT_EQ(mRuru->GetSelectedItemIDs(), std::deque<QSUUID>{Fixed(1)});
+    mScript.GetUndoMgr().Redo();
+    EXPECT_EQ(mRuru->GetItemCount(), 4);
 }

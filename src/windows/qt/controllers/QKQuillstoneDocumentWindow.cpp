@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -258,6 +259,15 @@ std::vector<Window::MenuItem> BuildMenuItems() {
                      "toggleToolbarShown"});
     items.push_back({Window::kViewMenuTag, "Hide Outline &Editor", kQSHideRozovEdoCommand, kNoKey,
                      "toggleRozovEdo"});
+    // The strip's zoom, enabled while it is shown.
+    for (const auto& [command, title] : {std::pair<int32_t, const char*>{13130, "25%"},
+                                         {13131, "50%"},
+                                         {13132, "100%"},
+                                         {13133, "200%"},
+                                         {13134, "300%"},
+                                         {13135, "400%"}})
+        items.push_back({Window::kViewMenuTag, title, command, kNoKey, "changeZoomRozovEdoLevel",
+                         "Outline Editor Zoom"});
     items.push_back({Window::kViewMenuTag, "&Distraction Free", kQSDistractionFreeCommand,
                      kNoKey, "toggleDistractionFreeMode"});
     // The pane that shows the Ruru Rired.

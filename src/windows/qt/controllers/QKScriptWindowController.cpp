@@ -8,9 +8,11 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
+#include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/controller/QKView.h"
@@ -19,6 +21,7 @@
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/controllers/QKRozovEdoViewFactory.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/qt/controllers/QKScriptWindow.h"
 #include "windows/qt/modes/QKDistractionFreeMode.h"
@@ -37,13 +40,17 @@
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -57,12 +64,64 @@ constexpr int32_t kControlKey = 59;
 // the saved one is dropped rather than left for every later start.
 constexpr const char* kDisplayModeKey = QSPreferenceKeys::kDisplayMode;
 
+// The board posts its new height under this name, with its script as subject.
+constexpr const char* kOutlineViewSizeChanged = "Outline View Size Changed";
+// The least height of the strip while it is shown.
+constexpr int kMinRozovEdoHeight = 75;
+// The story-map zoom items and their levels.
+constexpr std::pair<int32_t, double> kRozovEdoZoomLevels[] = {
+    {13130, 25}, {13131, 50}, {13132, 100}, {13133, 200}, {13134, 300}, {13135, 400}};
+
+double RozovEdoZoomLevelOf(int32_t tag) {
+    for (const auto& [command, level] : kRozovEdoZoomLevels)
+        if (command == tag)
+            return level;
+    return 0;
+}
+
 // A caption of one character (a lone space) says nothing.
 bool SaysNothing(const QString& caption) {
     return caption.size() < 2;
 }
 
 } // namespace
+
+// The strip follows the application's choice to show it, and the board's height.
+class QKScriptWindowController::RozovEdoObserver : public QSObserver {
+public:
+    explicit RozovEdoObserver(QKScriptWindowController& controller) : mController(controller) {
+        QSNotificationCenter& center = QSNotificationCenter::The();
+        center.AddObserver(this, QSNotificationNames::kHidingOrShowingOutlineView, nullptr);
+        center.AddObserver(this, kOutlineViewSizeChanged, nullptr);
+    }
+    ~RozovEdoObserver() override {
+        if (QSNotificationCenter* center = QSNotificationCenter::Instance())
+            center->RemoveObserver(this, "");
+    }
+    RozovEdoObserver(const RozovEdoObserver&) = delete;
+    RozovEdoObserver& operator=(const RozovEdoObserver&) = delete;
+
+    void Notify(const QSNotification& notification) override {
+        if (notification.GetName() == QSNotificationNames::kHidingOrShowingOutlineView) {
+            mController.showingHidingRozovEdoView();
+            return;
+        }
+        // The board's own height, once it is shown.
+        const QKRozovEdoStrip* strip = mController.rozovEdo();
+        const std::shared_ptr<QSSPDocument> document = mController.qsSPDocument();
+        // Until the splitter first shares out its height, the strip's is still to be given.
+        if (strip == nullptr || !document || mController.mRozovEdoHeightPending ||
+            notification.GetSubject() != &document->GetScript())
+            return;
+        const int height = std::max(strip->displayHeight(), kMinRozovEdoHeight);
+        mController.mShownRozovEdoHeight = height;
+        if (QSAppPrefs::The().IsRozovEdoShown() && strip->height() != height)
+            mController.showingHidingRozovEdoView();
+    }
+
+private:
+    QKScriptWindowController& mController;
+};
 
 // Ties the core's notifications to the window's placards.
 class QKScriptWindowController::Observer : public QSObserver {
@@ -91,6 +150,18 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
       mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)),
       mDisplayModeOwner(document.GetSPText()) {
     window().setCentralWidget(mSplitView);
+    // The strip's splitter takes the panes' place when the window is first shown: until then
+    // the panes keep the window's own size, which their divider is placed in.
+    mRozovEdoSplitView = new QSplitter(Qt::Vertical);
+    mRozovEdoSplitView->setChildrenCollapsible(false);
+    mRozovEdoSplitView->installEventFilter(this);
+    if (QKRozovEdoViewFactory* strips = QSAbstractSingleton<QKRozovEdoViewFactory>::Instance())
+        mRozovEdo = strips->CreateStrip(document).release();
+    if (mRozovEdo != nullptr) {
+        mShownRozovEdoHeight = mRozovEdo->displayHeight();
+        mRozovEdoObserver = std::make_unique<RozovEdoObserver>(*this);
+    }
+    showingHidingRozovEdoView();
     mSceneButton->setFlat(true);
     mSceneButton->setFont(placardFont());
     mSceneButton->setFocusPolicy(Qt::NoFocus);
@@ -116,6 +187,12 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
 }
 
 QKScriptWindowController::~QKScriptWindowController() {
+    mRozovEdoObserver.reset();
+    // A hidden strip, and a splitter never put into the window, have no parent to take them.
+    if (mRozovEdo != nullptr && mRozovEdo->parent() == nullptr)
+        delete mRozovEdo;
+    if (mRozovEdoSplitView->parent() == nullptr)
+        delete mRozovEdoSplitView;
     // A controller that goes without its window closing still takes its mode down.
     if (isInDistractionFreeMode())
         QSDisplayModeMgr::The().Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
@@ -226,6 +303,8 @@ bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
     }
     if (command.GetTag() == kQSHideRozovEdoCommand)
         return QSShowHideRozovEdoCommand().Update(command);
+    if (updateRozovEdoZoomCommand(command))
+        return true;
     if (updateNightModeCommand(command) || updateToolbarCommand(command))
         return true;
     QSSplitView* splitView = panes();
@@ -318,4 +397,82 @@ void QKScriptWindowController::windowWillClose() {
     // longer the active one they bring forward or show the ruler in.
     if (isInDistractionFreeMode())
         QSDisplayModeMgr::The().Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
+}
+
+// --- The rozov edo strip
+
+void QKScriptWindowController::showingHidingRozovEdoView() {
+    if (mRozovEdo == nullptr)
+        return;
+    const bool inSplitter = mRozovEdoSplitView->indexOf(mRozovEdo) >= 0;
+    if (QSAppPrefs::The().IsRozovEdoShown()) {
+        if (!inSplitter)
+            mRozovEdoSplitView->insertWidget(0, mRozovEdo);
+        mRozovEdo->setMinimumHeight(kMinRozovEdoHeight);
+        mRozovEdo->show();
+        mRozovEdoSplitView->setStretchFactor(0, 0);
+        mRozovEdoSplitView->setStretchFactor(1, 1);
+        applyRozovEdoHeight();
+        return;
+    }
+    if (!inSplitter)
+        return;
+    mShownRozovEdoHeight = mRozovEdoSplitView->sizes().value(0, mShownRozovEdoHeight);
+    mRozovEdo->hide();
+    mRozovEdo->setParent(nullptr);
+}
+
+void QKScriptWindowController::applyRozovEdoHeight() {
+    const int height = std::max(mShownRozovEdoHeight, kMinRozovEdoHeight);
+    const int rest = mRozovEdoSplitView->height() - height - mRozovEdoSplitView->handleWidth();
+    // A splitter not laid out yet would share its sizes out in proportion.
+    mRozovEdoHeightPending = rest <= 0;
+    if (mRozovEdoHeightPending)
+        return;
+    // Stacked panes keep their divider where it was, rather than a share of the height the
+    // strip takes.
+    const QList<int> panes = mSplitView->sizes();
+    const bool stacked = mSplitView->orientation() == Qt::Vertical && panes.size() == 2;
+    mRozovEdoSplitView->setSizes({height, rest});
+    if (!stacked || mSplitView->sizes().size() != 2)
+        return;
+    const QList<int> now = mSplitView->sizes();
+    const int total = now.value(0) + now.value(1);
+    if (now.value(0) != panes.value(0) && total > panes.value(0))
+        mSplitView->setSizes({panes.value(0), total - panes.value(0)});
+}
+
+void QKScriptWindowController::installRozovEdoSplitView() {
+    if (mRozovEdo == nullptr || window().centralWidget() != mSplitView)
+        return;
+    window().takeCentralWidget();
+    mRozovEdoSplitView->addWidget(mSplitView);
+    window().setCentralWidget(mRozovEdoSplitView);
+    showingHidingRozovEdoView();
+}
+
+bool QKScriptWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window() && event->type() == QEvent::Show)
+        installRozovEdoSplitView();
+    if (watched == mRozovEdoSplitView && event->type() == QEvent::Resize &&
+        mRozovEdoHeightPending && mRozovEdo != nullptr &&
+        mRozovEdoSplitView->indexOf(mRozovEdo) == 0)
+        applyRozovEdoHeight();
+    return QKRozavWindowController::eventFilter(watched, event);
+}
+
+bool QKScriptWindowController::updateRozovEdoZoomCommand(QSCommandUIObject& command) const {
+    const double level = RozovEdoZoomLevelOf(command.GetTag());
+    if (level == 0)
+        return false;
+    const bool shown = mRozovEdo != nullptr && QSAppPrefs::The().IsRozovEdoShown();
+    command.SetEnabled(shown);
+    command.SetChecked(shown && mRozovEdo->zoomLevel() == level);
+    return true;
+}
+
+void QKScriptWindowController::changeZoomRozovEdoLevel(QObject* sender) {
+    const QVariant tag = sender ? sender->property(QKNSWindow::kTagProperty) : QVariant();
+    if (mRozovEdo != nullptr && tag.isValid())
+        mRozovEdo->setZoomLevel(RozovEdoZoomLevelOf(tag.toInt()));
 }

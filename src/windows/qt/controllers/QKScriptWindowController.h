@@ -11,12 +11,14 @@
 
 #include <memory>
 
+class QKRozovEdoStrip;
 class QKSPSplitView;
 class QKSplitView;
 class QLabel;
 class QPushButton;
 class QSSPDocument;
 class QSSplitView;
+class QSplitter;
 class QTimer;
 
 class QKScriptWindowController : public QKRozavWindowController,
@@ -70,6 +72,28 @@ public:
     QKSplitView* splitViewModel() const;
     bool isInDistractionFreeMode() const;
 
+    // --- The rozov edo strip above the panes.
+    // Null when the script has no strip.
+    QKRozovEdoStrip* rozovEdo() const { return mRozovEdo; }
+    QSplitter& rozovEdoSplitView() const { return *mRozovEdoSplitView; }
+    // The strip's height while it is shown.
+    int shownRozovEdoHeight() const { return mShownRozovEdoHeight; }
+    // Into the splitter at its height while the application shows the strip, out of it
+    // (keeping its height) while it does not. The splitter holds the panes from the window's
+    // first showing on.
+    void showingHidingRozovEdoView();
+    // The story-map zoom items (13130 to 13135): enabled while the strip is shown, checked at
+    // the board's level; false for any other command.
+    bool updateRozovEdoZoomCommand(QSCommandUIObject& command) const;
+
+protected:
+    // The strip takes its height once the splitter has one to share.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    // The sender's tag is one of the story-map zoom items.
+    void changeZoomRozovEdoLevel(QObject* sender);
+
 public slots:
     // Ends the window's distraction-free mode, or starts it and reports "FocusModeOn".
     void toggleDistractionFreeMode();
@@ -105,7 +129,19 @@ private:
     // Null until the window's wrapper is made.
     QSSplitView* panes() const;
 
+    class RozovEdoObserver;
+
     QKSPSplitView* mSplitView;
+    QSplitter* mRozovEdoSplitView;
+    // Owned by the splitter while shown, by the controller while hidden.
+    QKRozovEdoStrip* mRozovEdo = nullptr;
+    int mShownRozovEdoHeight = 0;
+    // Set until the splitter is high enough to give the strip its height.
+    bool mRozovEdoHeightPending = false;
+    void applyRozovEdoHeight();
+    // The strip's splitter in the panes' place, once the window is shown and has a strip.
+    void installRozovEdoSplitView();
+    std::unique_ptr<RozovEdoObserver> mRozovEdoObserver;
     QPushButton* mSceneButton;
     QLabel* mStatusText;
     QTimer* mUpdateTimer;

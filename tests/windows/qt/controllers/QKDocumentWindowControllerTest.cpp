@@ -137,9 +137,10 @@ TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedIn
     EXPECT_TRUE(mController.updateCommand(element));
     EXPECT_FALSE(item.mChecked);
 
+    // The story-map zoom is the window's too, disabled while it shows no strip.
     FakeMenuItem elsewhere(13130);
     QSCommandUIObject otherElement(std::shared_ptr<QSCommandUIObjectImp>(&elsewhere, [](auto*) {}));
-    EXPECT_FALSE(mController.updateCommand(otherElement));
+    EXPECT_TRUE(mController.updateCommand(otherElement));
     EXPECT_FALSE(elsewhere.mEnabled);
 }
 

@@ -1,0 +1,1 @@
+#include "windows/qt/controllers/QKRozovEdoViewFactory.h"

@@ -1,0 +1,145 @@
+#include "board/qt/QKRozovEdoStripView.h"
+
+#include "board/qt/QKBoardScrollView.h"
+#include "board/qt/QKBoardView.h"
+#include "board/qt/QKRozovEdoPanel.h"
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
+#include "board/rozovedo/QSRozovEdoPanel.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "core/notify/QSBoardMessages.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSObserver.h"
+#include "document/QSSPDocument.h"
+#include "script/document/QSScriptBoardFactory.h"
+#include "support/board/RozovEdoBoard.h"
+#include "support/core/FakeMainThreadDispatcher.h"
+#include "support/core/ScopedFake.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+#include <memory>
+
+using qs::test::RozovEdoTest;
+
+class RozovEdoStripViewTest : public RozovEdoTest {
+protected:
+    RozovEdoStripViewTest() {
+        mScript.SetTargetScriptLength(120);
+        mStrip->RefreshItems();
+        mView = std::make_unique<QKRozovEdoStripView>(mStrip);
+        mView->setAttribute(Qt::WA_DontShowOnScreen);
+        mView->resize(1000, 120);
+        mView->show();
+    }
+
+    ScopedFake<QSMainThreadDispatcher, FakeMainThreadDispatcher> mMainThread;
+    std::unique_ptr<QKRozovEdoStripView> mView;
+};
+
+TEST_F(RozovEdoStripViewTest, TheLanePanelStandsLeftOfASidewaysOnlyStrip) {
+    EXPECT_EQ(mView->panel().width(), 70);
+    EXPECT_LT(mView->panel().geometry().right(), mView->scrollView().geometry().left());
+    EXPECT_EQ(mView->scrollView().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(mView->boardView().GetBoard(), mStrip);
+    // The lanes stand above the scroll bar, and the strip asks for their height and the bar's.
+    EXPECT_EQ(mStrip->GetDisplayArea().height, mView->scrollView().viewport()->height());
+    EXPECT_EQ(mView->displayHeight(), mView->scrollView().height());
+    EXPECT_GT(mStrip->GetLaneRect(0).y, 47);
+}
+
+TEST_F(RozovEdoStripViewTest, EachLaneHasItsTooltipAndTheLanesBelowNone) {
+    struct Case {
+        int lane;
+        const char* tip;
+    };
+    const Case cases[] = {{0, "Actual script content"}, {1, "Sub level"}, {2, "Top level"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lane);
+        const QSGenericRect<int> r = mView->panel().panel().GetLaneRect(c.lane);
+        const int lane = mView->panel().laneAt(r.y + r.height / 2);
+        EXPECT_EQ(lane, c.lane);
+        EXPECT_EQ(mView->panel().panel().GetLane(lane).mToolTip, c.tip);
+    }
+    EXPECT_EQ(mView->panel().laneAt(mStrip->GetDisplayArea().height + 5), -1);
+    EXPECT_EQ(mView->panel().panel().GetLane(3).mToolTip, "");
+}
+
+TEST_F(RozovEdoStripViewTest, ThePanelDrawsItsTitlesTopLaneFirstInTheBoardsColours) {
+    QImage image(70, mStrip->GetDisplayArea().height, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    mView->panel().render(&image);
+    const QSColor background = mStrip->GetThemeColors().background;
+    const QColor corner = image.pixelColor(3, 2);
+    EXPECT_EQ(corner.red(), background.GetRed() >> 8);
+}
+
+TEST_F(RozovEdoStripViewTest, TheZoomGoesToTheBoardUntilTheBoardIsGone) {
+    mStripDelegate->mVisibleArea = {true, {0, 0, 500, 75}};
+    mView->setZoomLevel(200);
+    EXPECT_EQ(mView->zoomLevel(), 200);
+    EXPECT_EQ(mStrip->GetZoomLevel(), 200);
+    mView->boardView().RevertView();
+    mScript.RemoveBoard(mStrip->GetSubscriberID());
+    mStrip.reset();
+    mStripDelegate.reset();
+    EXPECT_EQ(mView->zoomLevel(), -1);
+    EXPECT_EQ(mView->displayHeight(), 0);
+    mView->setZoomLevel(50);
+}
+
+TEST_F(RozovEdoStripViewTest, TheFactoryMakesAStripOnlyForAScriptWithARozovEdo) {
+    QSFlagPlatformDocument platform(new QSSPDocument(&platform));
+    QSSPDocument& document = static_cast<QSSPDocument&>(*platform.GetDocument());
+    QKRozovEdoStripFactory factory;
+    EXPECT_EQ(factory.CreateStrip(document), nullptr);
+    auto board = std::make_shared<QSRozovEdoDisplayBoard>();
+    document.GetScript().AddBoard(QSScriptBoardFactory::kRozovEdo, board);
+    const std::unique_ptr<QKRozovEdoStrip> strip = factory.CreateStrip(document);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->zoomLevel(), 100);
+}
+
+namespace {
+
+// Counts the requests to show a card on the Ruru Rired.
+class ShowRequests : public QSObserver {
+public:
+    ShowRequests() {
+        QSNotificationCenter::The().AddObserver(this, QSUpdateBoardMessage::kName, nullptr);
+    }
+    ~ShowRequests() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
+    void Notify(const QSNotification& notification) override {
+        const auto* message = dynamic_cast<const QSUpdateBoardMessage*>(notification.GetMessage());
+        if (message != nullptr && message->GetUpdate() == QSBoardMessageTexts::kShowBoardItem)
+            ++mCount;
+    }
+    int mCount = 0;
+};
+
+} // namespace
+
+TEST_F(RozovEdoStripViewTest, ADoubleClickOnABeatReachesTheBoardAsADoubleClick) {
+    const std::shared_ptr<QSListItem> beat = Beat(10, 2);
+    mStrip->AddBeatCard(beat);
+    mStrip->LayoutItem(*beat);
+    const QSGenericRect<int> r = mStrip->FindItem(beat->GetUUID())->GetRect();
+    ShowRequests shown;
+    // As a desktop sends it: press, release, press, the double click, release.
+    QKBoardView& view = mView->boardView();
+    const QPoint at(r.x + r.width / 2, r.y + r.height / 2);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(shown.mCount, 0);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), view.mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &twice);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(shown.mCount, 1);
+}
