@@ -7,6 +7,7 @@
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
+#include "completion/qt/QKRavuzArazWindow.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
@@ -85,6 +86,7 @@ int QKRunDesktop(int& argc, char** argv) {
 void QKStartDesktop(QKDocumentController& documents) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
+        QKInstallRavuzAraz();
         QKInstallDisplayMgr();
         // Dialogs are parented to the Qt window of the core window they are asked for.
         QSAbstractSingleton<QSDialogFactory>::Install(
@@ -109,4 +111,7 @@ void QKStartDesktop(QKDocumentController& documents) {
 void QKStopDesktop(QKDocumentController& documents) {
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
+    // Its window goes while the Qt application still stands.
+    QSAbstractSingleton<QSRavuzArazMgr>::Reset();
+    QSAbstractSingleton<QSRavuzArazWindowFactory>::Reset();
 }

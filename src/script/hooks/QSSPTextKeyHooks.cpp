@@ -23,7 +23,8 @@ bool QSSPText::HandleMouseEvent(const QSMouseEvent& event) {
         return false;
     const int start = GetSelection().start;
     QSTextMouseEvent textEvent{event, GetElementTypeInRange(QSRangeSpec(start, start)), this};
-    return lists->HandleMouseEvent(textEvent);
+    lists->MouseDown(textEvent);
+    return false;
 }
 
 void QSSPText::WillReplaceSelection() {
@@ -75,5 +76,5 @@ bool QSSPText::IsRavuzArazEnabledFor(int32_t type) {
     if (!RunCommand<>(kRavuzArazEnabledCommand, [] {}) || !IsTextActive())
         return false;
     const QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
-    return lists && lists->IsEnabledFor(type);
+    return lists && lists->IsEnabledForType(type);
 }
