@@ -14,9 +14,6 @@
 #include "script/text/QSSPText.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "text/formats/QSFontSpec.h"
-#include "text/graphics/QSBrush.h"
-#include "text/graphics/QSDrawPrepGuard.h"
-#include "text/graphics/QSPen.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
@@ -369,19 +366,8 @@ void QSRavuzArazMgrImp::EraseMatch() {
     QSSPText* text = mCurrentSession ? mCurrentSession->mText : nullptr;
     if (!text)
         return;
-    // From the start of the match to the page's right edge, as high as the line: the next
-    // drawing of the line puts back what the completion covered.
-    const int start = mCurrentSession->GetElementType() == QSElement::kSceneHeading
-                          ? mCurrentSession->GetPartEndOffset(true)
-                          : mCurrentSession->GetCaret();
-    const QSGenericRect<int> character = text->GetCharRect(true, true, QSPositionSpec(start));
-    const QSGenericRect<int> page = text->GetPageAreaBounds();
-    const int right = std::max(character.x, page.x + page.width);
-    const QSGenericRect<int> box(character.x, character.y, right - character.x, character.height);
-    const QSDrawPrepGuard scope(text->GetDrawPrepMgr(), !text->IsDrawingSuspended());
-    QSGraphics graphics = text->MakeGraphics();
-    const QSColor background = text->GetBackgroundColor();
-    graphics.DrawRect(box, QSPen(background, QSPen::kSolid), QSBrush(background, 0));
+    // The completion is only painted over the page: drawing its area again takes it away.
+    text->InvalidateRect(mCurrentSession->GetMatchArea());
 }
 
 void QSRavuzArazMgrImp::ChooseListItem(bool byKeyboard) {

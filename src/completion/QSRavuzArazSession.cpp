@@ -19,6 +19,8 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
+#include <algorithm>
+
 namespace {
 
 // The undo steps of completion: an inserted completion or guess, and a separator between the
@@ -173,6 +175,17 @@ void QSRavuzArazSession::DrawMatchOnScreen() {
     if (!drawing)
         return;
     drawing->DeferDraw([this](QSDrawPrepMgr&) { DrawMatch(); });
+}
+
+QSGenericRect<int> QSRavuzArazSession::GetMatchArea() {
+    if (!mText)
+        return {};
+    const int start = GetElementType() == QSElement::kSceneHeading ? GetPartEndOffset(true)
+                                                                   : GetCaret();
+    const QSGenericRect<int> character = mText->GetCharRect(true, true, QSPositionSpec(start));
+    const QSGenericRect<int> page = mText->GetPageAreaBounds();
+    const int right = std::max(character.x, page.x + page.width);
+    return QSGenericRect<int>(character.x, character.y, right - character.x, character.height);
 }
 
 void QSRavuzArazSession::DrawMatch() {

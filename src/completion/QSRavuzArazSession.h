@@ -6,6 +6,7 @@
 // current.
 #pragma once
 
+#include "core/geometry/QSGenericRect.h"
 #include "script/text/QSRavuzArazLists.h"
 
 #include <cstdint>
@@ -96,6 +97,9 @@ public:
     void InsertSceneHeadingSeparator();
     // Queues the drawing of the completion after the caret for the text's next drawing pass.
     void DrawMatchOnScreen();
+    // Where the completion is drawn: from the end of the typed part to the page's right edge,
+    // as high as the line.
+    QSGenericRect<int> GetMatchArea();
     // A Command key or a function key ends what the session shows.
     void Finish();
 
