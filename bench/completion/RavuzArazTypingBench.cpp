@@ -47,17 +47,17 @@ void BM_ALetterTypedIntoACueWith2000Characters(benchmark::State& state) {
     DetachedPane pane;
     text.SetDrawPrepMgr(&pane);
     text.SetActive(true);
-    // A new empty cue in the middle of the script.
+    // A new empty cue in the middle of the script, before the paragraph that starts there.
     const int at = text.GetParagraphRange(text.GetTextLength() / 2).end;
     text.InsertText("\r", QSRangeSpec(at, at), false, false);
-    script->ApplyElementOfType(QSElement::kCharacter, QSRangeSpec(at + 1));
+    script->ApplyElementOfType(QSElement::kCharacter, QSRangeSpec(at));
     for (auto _ : state) {
-        text.SetSelection(QSRangeSpec(at + 1), false);
+        text.SetSelection(QSRangeSpec(at), false);
         Press(text, QSKey(std::string("j")));
         pane.RunDeferredDraws();
         state.PauseTiming();
         mgr.Reset();
-        text.DeleteText(QSRangeSpec(at + 1, at + 2), -1);
+        text.DeleteText(QSRangeSpec(at, at + 1), -1);
         state.ResumeTiming();
     }
     state.counters["shown"] = double(mgr.GetWindow()->GetItems().size());

@@ -6,6 +6,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/prefs/QSPreferencesFactory.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/textstreams/QSLogStream.h"
 #include "script/QSQuillstoneStrings.h"
@@ -40,7 +41,9 @@ QSRavuzArazMgrImp::~QSRavuzArazMgrImp() {
 }
 
 void QSRavuzArazMgrImp::Initialize() {
-    ReadPreferences();
+    // Without a preferences store (a tool that never saves settings) the defaults hold.
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance())
+        ReadPreferences();
     QSRavuzArazWindowFactory* factory = QSAbstractSingleton<QSRavuzArazWindowFactory>::Instance();
     mWindow = factory ? factory->CreateWindow(*this) : std::make_unique<QSRavuzArazWindow>(*this);
     mPreferencesLoaded = true;

@@ -61,6 +61,15 @@ bool QSRavuzArazMgrImp::PreKey(const QSTextKeyEvent& event) {
         session.DrawMatchOnScreen();
         return true;
     }
+    // While the window is up, Up and Down Arrow step through its rows, as the pane's navigation
+    // keys would hand them to it.
+    if (session.mState != kIdle && IsWindowVisible() &&
+        (IsKey(event, QSKeyMap::kUpArrow) || IsKey(event, QSKeyMap::kDownArrow))) {
+        mWindow->HandleNavigationKey(event.GetKey());
+        session.mHandled = true;
+        session.DrawMatchOnScreen();
+        return true;
+    }
     bool consumed = false;
     if (session.HandleKey(event))
         consumed = true;

@@ -1,8 +1,10 @@
 #include "completion/QSRavuzArazWindow.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
+#include "core/prefs/QSPreferencesFactory.h"
 #include "core/strings/QSStringUtils.h"
 #include "script/processors/QSTextProcessor.h"
 
@@ -69,7 +71,8 @@ void QSRavuzArazWindow::Hide() {
     if (!mVisible)
         return;
     mMgr.mWindowRect = GetFrame();
-    mMgr.WritePreferences();
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance())
+        mMgr.WritePreferences();
     PlatformHide();
     mVisible = false;
     mKind = kPlainList;

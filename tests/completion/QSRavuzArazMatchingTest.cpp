@@ -38,8 +38,7 @@ TEST_F(CompletionTest, KeysAcceptOrDropTheMatch) {
         bool paragraphMade;
     } cases[] = {
         {"Right Arrow inserts the rest", QSKeyMap::kRightArrow, "BOB", 3, false},
-        {"Down Arrow inserts the rest", QSKeyMap::kDownArrow, "BOB", 3, false},
-        {"Left Arrow drops it and moves", QSKeyMap::kLeftArrow, "B", 0, false},
+            {"Left Arrow drops it and moves", QSKeyMap::kLeftArrow, "B", 0, false},
         {"Esc drops it", QSKeyMap::kEsc, "B", 1, false},
         {"Tab inserts the rest", QSKeyMap::kTab, "BOB", 3, false},
         {"Return inserts the rest and starts the dialogue", QSKeyMap::kEnter, "BOB", 4, true},
@@ -58,6 +57,23 @@ TEST_F(CompletionTest, KeysAcceptOrDropTheMatch) {
             EXPECT_EQ(Paragraphs()[1].type, QSElement::kDialogue);
         }
     }
+}
+
+TEST_F(CompletionTest, UpAndDownArrowStepThroughTheShownCandidates) {
+    Type("b");
+    Press(QSKeyMap::kDownArrow);
+    EXPECT_EQ(Selected(), "BARBARA");
+    Press(QSKeyMap::kDownArrow);
+    EXPECT_EQ(Selected(), "BOB") << "down from the last is the first";
+    Press(QSKeyMap::kUpArrow);
+    Press(QSKeyMap::kRightArrow);
+    EXPECT_EQ(Current(), "BARBARA");
+    // Without the window, Down Arrow accepts the first.
+    mMgr->mUseWindow = false;
+    Use({{QSElement::kCharacter, ""}, {QSElement::kAction, "THE END"}});
+    Type("b");
+    Press(QSKeyMap::kDownArrow);
+    EXPECT_EQ(Paragraphs().front().text, "BOB");
 }
 
 TEST_F(CompletionTest, ReturnLearnsTheCueItLeaves) {
@@ -161,7 +177,7 @@ TEST_F(CompletionTest, EnterInAnEmptyParagraphOpensTheChooserAndEnterAgainApplie
         << "the paragraph's own element is selected";
     EXPECT_TRUE(mLiaison->mBeeps.empty()) << "the chooser takes the key before the beep";
     // Down to the next element, then Enter.
-    Window().HandleNavigationKey(QSKey(QSKeyMap::kDownArrow));
+    Press(QSKeyMap::kDownArrow);
     const std::string chosen = Selected();
     Press(QSKeyMap::kEnter);
     EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kIdle);

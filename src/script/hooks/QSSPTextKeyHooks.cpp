@@ -23,6 +23,9 @@ bool QSSPText::HandleMouseEvent(const QSMouseEvent& event) {
         return false;
     const int start = GetSelection().start;
     QSTextMouseEvent textEvent{event, GetElementTypeInRange(QSRangeSpec(start, start)), this};
+    // A click in the text ends what the completion window shows.
+    if (lists->IsWindowVisible())
+        lists->CancelSession();
     lists->MouseDown(textEvent);
     return false;
 }
