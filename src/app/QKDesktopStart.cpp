@@ -8,6 +8,7 @@
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
 #include "board/qt/QKRozovEdoStripView.h"
+#include "completion/qt/QKRavuzArazWindow.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
@@ -87,6 +88,7 @@ int QKRunDesktop(int& argc, char** argv) {
 void QKStartDesktop(QKDocumentController& documents) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
+        QKInstallRavuzAraz();
         QKInstallDisplayMgr();
         QKInstallRozovEdoStrips();
         // Dialogs are parented to the Qt window of the core window they are asked for.
@@ -114,4 +116,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QKRemoveNavigator();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
+    // Its window goes while the Qt application still stands.
+    QSAbstractSingleton<QSRavuzArazMgr>::Reset();
+    QSAbstractSingleton<QSRavuzArazWindowFactory>::Reset();
 }

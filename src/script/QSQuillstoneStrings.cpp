@@ -20,5 +20,14 @@ const QSStringResourceID kOmittedSceneMarker(kTable);        // 14
 } // namespace QSQuillstoneStrings
 
 namespace {
-const QSUnnamedStrings kEntries15To567(kTable, QSQuillstoneStrings::kCount - 15);
+const QSUnnamedStrings kEntries15To567(kTable, 568 - 15);
 } // namespace
+
+namespace QSQuillstoneStrings {
+const QSStringResourceID kRavuzArazCharactersTitle(kTable);     // 568
+const QSStringResourceID kRavuzArazExtensionsTitle(kTable);     // 569
+const QSStringResourceID kRavuzArazSceneIntrosTitle(kTable);    // 570
+const QSStringResourceID kRavuzArazLocationsTitle(kTable);      // 571
+const QSStringResourceID kRavuzArazTimesOfDayTitle(kTable);     // 572
+const QSStringResourceID kRavuzArazElementChooserTitle(kTable); // 573
+} // namespace QSQuillstoneStrings

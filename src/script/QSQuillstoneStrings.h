@@ -5,7 +5,7 @@
 
 namespace QSQuillstoneStrings {
 // The number of entries of the table, named or not.
-inline constexpr int kCount = 568;
+inline constexpr int kCount = 574;
 
 // Why a deletion at the start of a locked page is refused.
 extern const QSStringResourceID kLockedPageDeletion;
@@ -13,4 +13,11 @@ extern const QSStringResourceID kLockedPageDeletion;
 extern const QSStringResourceID kFirstPageCannotBeUnlocked;
 // The heading text of the paragraph that stands where an omitted scene stood.
 extern const QSStringResourceID kOmittedSceneMarker;
+// The titles of the completion window over each list, and over the element chooser.
+extern const QSStringResourceID kRavuzArazCharactersTitle;
+extern const QSStringResourceID kRavuzArazExtensionsTitle;
+extern const QSStringResourceID kRavuzArazSceneIntrosTitle;
+extern const QSStringResourceID kRavuzArazLocationsTitle;
+extern const QSStringResourceID kRavuzArazTimesOfDayTitle;
+extern const QSStringResourceID kRavuzArazElementChooserTitle;
 } // namespace QSQuillstoneStrings

@@ -1,7 +1,9 @@
 #include "editing/keys/QSScriptPaneTabHandler.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSChangeCurrentElementCommand.h"
 
@@ -20,6 +22,7 @@ bool QSScriptPaneTabHandler::HandleKey() {
     if (!next || next->GetType() == current.GetType())
         return true;
     QSChangeCurrentElementCommand(text->GetScript(), list->IndexOf(next)).Execute();
-    text->OfferCharacterRavuzAraz();
+    if (QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
+        ravuzAraz->ElementApplied(text.get());
     return true;
 }

@@ -16,7 +16,7 @@ QSRavuzArazMgr::QSRavuzArazMgr() {
                                      width, height);
 }
 
-bool QSRavuzArazMgr::IsEnabledFor(int32_t elementType) const {
+bool QSRavuzArazMgr::IsEnabledForType(int32_t elementType) const {
     switch (elementType) {
     case QSElement::kCharacter:
         return mCharacterOn;

@@ -1,11 +1,13 @@
-// What the script text asks of the RavuzAraz lists, which complete cues, scene headings and
-// transitions as the writer types: whether each kind completes, mouse events over the text, and
-// the lists' own upkeep (learning typed paragraphs, rebuilding from the script, renaming, and
-// the entries that start with what is typed).
-// Its holder stays empty until the pop-up exists; the script text then answers false throughout.
+// The one service through which the script text, its key handlers and the completion window
+// reach completion: scene headings, cues and transitions completed from the script's lists as the
+// writer types, the element chooser on a second Enter, and the lists' own upkeep (learning typed
+// paragraphs, rebuilding from the script, renaming, and the entries that start with what is
+// typed). The windowed program installs the implementation; without one (the conversion, which
+// never types) the script text completes nothing.
 #pragma once
 
 #include "core/events/QSMouseEvent.h"
+#include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
 #include "core/prefs/QSColor.h"
 #include "script/text/QSRavuzArazLists.h"
@@ -14,8 +16,11 @@
 #include <string>
 #include <vector>
 
+class QSElement;
 class QSElementList;
+class QSRavuzArazWindow;
 class QSSPText;
+class QSTextKeyEvent;
 
 // A mouse event over a script text, with the element at the selection's start.
 struct QSTextMouseEvent {
@@ -57,18 +62,61 @@ public:
     // The program's light grey, in which the untyped rest of a match is drawn.
     static constexpr QSColor kDefaultColor{49344, 49344, 49344};
 
+    // The states of a completion.
+    enum State : int32_t { kIdle = 0, kMatching = 1, kElementChooser = 2, kAlternates = 3 };
+
     // The window rectangle starts 200 by 150 points, centred across the main screen and a third
     // of the way down, when a graphics factory is installed.
     QSRavuzArazMgr();
     virtual ~QSRavuzArazMgr() = default;
+    QSRavuzArazMgr(const QSRavuzArazMgr&) = delete;
+    QSRavuzArazMgr& operator=(const QSRavuzArazMgr&) = delete;
 
-    // True when the manager took the event.
-    virtual bool HandleMouseEvent(QSTextMouseEvent& event) = 0;
-    // Whether paragraphs of the element type complete: cues, scene headings and transitions,
-    // each by its switch; no other type.
-    virtual bool IsEnabledFor(int32_t elementType) const;
-    // Closes the list of proposals while it is shown.
-    virtual void HideList() {}
+    // --- Completion, in the order the script text and the window reach it. "The session" is
+    // the one for the kind of paragraph at the caret.
+    virtual void BeginMatch(bool force) = 0;
+    // Lists the next part of a heading or the extension of a cue when the caret ends a part.
+    virtual bool OpenPartList(const QSTextKeyEvent& event) = 0;
+    // Right after the script text gave the paragraph at the selection its element.
+    virtual void ElementApplied(QSSPText* text) = 0;
+    virtual void ChooseListItem(bool byKeyboard) = 0;
+    // Ends what the session shows without inserting anything.
+    virtual void CancelSession() = 0;
+    virtual void PostKey(const QSTextKeyEvent& event) = 0;
+    // True when the key is consumed: the text then does not insert it.
+    virtual bool PreKey(const QSTextKeyEvent& event) = 0;
+    virtual void MouseDown(const QSTextMouseEvent& event) = 0;
+    virtual bool ShowList(const std::string& typed) = 0;
+    virtual void EndPopup() = 0;
+    virtual void EndMatch(bool accept) = 0;
+    virtual std::string GetMatchRemainder(const std::string& typed) = 0;
+    virtual std::string GetParagraphText() = 0;
+    virtual int32_t GetState() const = 0;
+    virtual void SetState(int32_t state) = 0;
+    // The screen point of the window's top-left corner.
+    virtual QSGenericPoint<int> GetWindowPosition() = 0;
+    virtual void SetWindowPosition(const QSGenericPoint<int>& position) = 0;
+    virtual std::string GetListTitle(QSSPText* text, const QSElement& element) = 0;
+    // Once, at start-up: reads the preferences and makes the window.
+    virtual void Initialize() = 0;
+    virtual void TypeCompletion(const std::string& completion) = 0;
+    // Whether the key's paragraph completes: cues, scene headings and transitions, each by its
+    // switch; no other element.
+    virtual bool IsEnabledFor(const QSTextKeyEvent& event) const = 0;
+    virtual void SelectSession(QSSPText* text, int32_t elementType) = 0;
+    virtual void RedrawMatch(QSSPText* text) = 0;
+    virtual bool IsWindowVisible() const = 0;
+    virtual QSRavuzArazWindow* GetWindow() = 0;
+    virtual bool IdleKey(const QSTextKeyEvent& event) = 0;
+    // Hides the window and ends the session's match.
+    virtual void Reset() = 0;
+    virtual int32_t GetListIndex() const = 0;
+    virtual void SetListIndex(int32_t index) = 0;
+    virtual int32_t GetSessionPart() = 0;
+    virtual std::string GetCharacterSessionText() const = 0;
+
+    // The switch of the element type alone.
+    bool IsEnabledForType(int32_t elementType) const;
 
     // --- Preferences. Absent keys leave their fields; the character switch is on before
     // reading. The settings dialogs change the fields, then write them all.

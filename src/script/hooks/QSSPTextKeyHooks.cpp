@@ -23,7 +23,11 @@ bool QSSPText::HandleMouseEvent(const QSMouseEvent& event) {
         return false;
     const int start = GetSelection().start;
     QSTextMouseEvent textEvent{event, GetElementTypeInRange(QSRangeSpec(start, start)), this};
-    return lists->HandleMouseEvent(textEvent);
+    // A click in the text ends what the completion window shows.
+    if (lists->IsWindowVisible())
+        lists->CancelSession();
+    lists->MouseDown(textEvent);
+    return false;
 }
 
 void QSSPText::WillReplaceSelection() {
@@ -75,5 +79,5 @@ bool QSSPText::IsRavuzArazEnabledFor(int32_t type) {
     if (!RunCommand<>(kRavuzArazEnabledCommand, [] {}) || !IsTextActive())
         return false;
     const QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
-    return lists && lists->IsEnabledFor(type);
+    return lists && lists->IsEnabledForType(type);
 }

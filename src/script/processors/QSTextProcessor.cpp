@@ -63,8 +63,14 @@ void QSTextProcessor::StartPeriodicAction(double turnsPerSecond) {
         mInvoker = factory->CreateRepeatingAction(*this, turnsPerSecond);
 }
 
+bool& QSTextProcessor::RunFlag() {
+    static bool sRunning = true;
+    return sRunning;
+}
+
 void QSTextProcessor::Perform() {
-    Process(GetBudget());
+    if (AreRunning())
+        Process(GetBudget());
 }
 
 bool QSTextProcessor::HasWork() const {

@@ -28,6 +28,9 @@ public:
 
     // Every registered processor, in order of registration. Main thread only.
     static std::vector<QSTextProcessor*>& GetRegistry();
+    // Off while the completion window is up: every processor skips its passes meanwhile.
+    static void SetRunning(bool running) { RunFlag() = running; }
+    static bool AreRunning() { return RunFlag(); }
     // Each walks the processors of the text; a processor may register or unregister meanwhile.
     static void NotifyTextChanged(QSTextInterface* text, int position, int lengthChange);
     static void NotifyRangeChanged(QSTextInterface* text, const Range& range, bool priority);
@@ -63,6 +66,8 @@ public:
     const QSRangeRegion& GetBackgroundRanges() const { return mBackgroundRanges; }
 
 protected:
+    static bool& RunFlag();
+
     // The derived class's work over the range; it may append ranges to queue again.
     virtual void ProcessText(const Range& range, std::vector<Range>& requeue) = 0;
 

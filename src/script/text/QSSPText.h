@@ -199,11 +199,26 @@ public:
     // Whether typing completes paragraphs of the type: the "RavuzArazEnabled" command, then the
     // lists' switch for scene headings, transitions and cues; false for any other type.
     bool IsRavuzArazEnabledFor(int32_t type);
+    // The nearest cue before the position, walking back paragraph by paragraph from the one that
+    // holds it: its start (-1 when the start of the text is passed), its name (without its
+    // extension when asked), and whether an action or a scene heading lay between.
+    struct CharacterCue {
+        int mStart = -1;
+        std::string mName;
+        bool mPassedAction = false;
+        bool mPassedSceneHeading = false;
+    };
+    CharacterCue FindPreviousCharacterCue(int position, bool removeParenthetical);
 
     // --- Typing: each key is the "CharTyped" command. Element shortcuts, Return, the delete
     // keys and the punctuation that makes scene headings and transitions come before the
     // engine text's own keys; a join by a delete key leaves one element on the paragraph.
     static constexpr const char* kCharTypedCommand = "CharTyped";
+    // Completion's look at a key before and after the text handles it.
+    static constexpr const char* kRavuzArazPreCharTypedCommand = "RavuzArazPreCharTyped";
+    static constexpr const char* kRavuzArazPostCharTypedCommand = "RavuzArazPostCharTyped";
+    // Completion's look at a key once the text has handled it, or left it to completion.
+    void AfterKeyForRavuzAraz(QSKeyEvent& event);
     void KeyDown(QSKeyEvent& event) override;
     void HandleNavigationKey(QSKeyEvent& event) override;
     void DidHandleKey(QSKeyEvent& event) override;
@@ -229,8 +244,6 @@ public:
     // the character and becomes a transition ("FADE IN" stays action in the transition's
     // style); true when it did.
     bool DetectTransition(int32_t type, char16_t character);
-    // The RavuzAraz lists offer no character names until they exist.
-    bool OfferCharacterRavuzAraz() { return false; }
     // Read by the CONT'D drawing: set after every Return the script handles.
     bool GetContinuedRefresh() const { return mContinuedRefresh; }
     void SetContinuedRefresh(bool refresh) { mContinuedRefresh = refresh; }

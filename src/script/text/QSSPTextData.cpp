@@ -54,6 +54,41 @@ public:
     }
 };
 
+// The stream type a name list of the completion lists is written with, by slot; 0 for none.
+int32_t NameListStreamType(int slot) {
+    switch (slot) {
+    case 5:
+        return 0x73544345; // "sTCE"
+    case 6:
+        return 0x73545452; // "sTTR"
+    case 7:
+        return 0x73545349; // "sTSI"
+    case 9:
+        return 0x73545354; // "sTST"
+    default:
+        return 0;
+    }
+}
+
+constexpr int32_t kCharacterListStreamType = 0x73544348; // "sTCH"
+
+// The name list of the completion lists a slot streams: extensions, transitions, scene intros,
+// locations, times of day in slots 5 to 9.
+template <class Lists> auto* NameListOfSlot(Lists& lists, int slot) {
+    switch (slot) {
+    case 5:
+        return &lists.mExtensions;
+    case 6:
+        return &lists.mTransitions;
+    case 7:
+        return &lists.mSceneIntros;
+    case 8:
+        return &lists.mLocations;
+    default:
+        return &lists.mTimesOfDay;
+    }
+}
+
 } // namespace
 
 QSSPTextData::QSSPTextData() {
@@ -100,6 +135,28 @@ void QSSPTextData::WriteSlot(QSOStream& stream, int slot) const {
     }
     case 3:
         stream.WriteObject(mMembers);
+        return;
+    case 4: {
+        std::vector<QSCharacter> characters = mRavuzArazLists.mCharacters;
+        QSStreamObjectVector<QSCharacter> stored(&characters);
+        stored.SetStreamType(kCharacterListStreamType);
+        stream.WriteObject(stored);
+        return;
+    }
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: {
+        std::vector<QSRavuzArazListItem> names = *NameListOfSlot(mRavuzArazLists, slot);
+        QSStreamObjectVector<QSRavuzArazListItem> stored(&names);
+        stored.SetStreamType(NameListStreamType(slot));
+        stream.WriteObject(stored);
+        return;
+    }
+    case 25:
+        stream.WriteString(mRavuzArazLists.mSceneIntroSeparator);
+        stream.WriteString(mRavuzArazLists.mTimeOfDaySeparator);
         return;
     case 14:
         stream.WriteObject(mRevisionMgr);
@@ -149,6 +206,34 @@ void QSSPTextData::ReadSlot(QSIStream& stream, int slot) {
     case 3:
         stream.ReadObject(mMembers);
         return;
+    // Each list is replaced only once it was read whole.
+    case 4: {
+        std::vector<QSCharacter> characters;
+        QSStreamObjectVector<QSCharacter> stored(&characters);
+        stream.ReadObject(stored);
+        mRavuzArazLists.mCharacters = std::move(characters);
+        return;
+    }
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: {
+        std::vector<QSRavuzArazListItem> names;
+        QSStreamObjectVector<QSRavuzArazListItem> stored(&names);
+        stream.ReadObject(stored);
+        *NameListOfSlot(mRavuzArazLists, slot) = std::move(names);
+        return;
+    }
+    case 25: {
+        std::string intro;
+        std::string time;
+        stream.ReadString(intro);
+        stream.ReadString(time);
+        mRavuzArazLists.mSceneIntroSeparator = std::move(intro);
+        mRavuzArazLists.mTimeOfDaySeparator = std::move(time);
+        return;
+    }
     case 14:
         // The manager takes the sets only once all of them were read.
         stream.ReadObject(mRevisionMgr);

@@ -1,8 +1,9 @@
-// How a key reaches the script text: the "CharTyped" command around the engine text's key
-// handling, the chain of script handlers that come before the engine's own keys, and the element
+// How a key reaches the script text: completion before and after it, the "CharTyped" command
+// around the engine text's key handling, the chain of script handlers that come before the engine's own keys, and the element
 // repair after a delete key joined two paragraphs.
 #include "script/text/QSSPText.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSWriterManager.h"
@@ -11,6 +12,7 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/typing/QSChangeCurrentElementCommand.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "script/typing/QSTypingUndoActions.h"
@@ -43,6 +45,16 @@ QSGenericRange<int> QSSPText::GetParagraphTextAt(int offset) {
 }
 
 void QSSPText::KeyDown(QSKeyEvent& event) {
+    QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
+    if (ravuzAraz && IsTextActive()) {
+        QSObjectDelegateToken<QSSPText> before(this, kRavuzArazPreCharTypedCommand, false);
+        if (before.TryAcquire()) {
+            const QSTextKeyEvent textEvent(event, *this,
+                                           FindElementInRange(QSRangeSpec(GetSelection().start)));
+            if (ravuzAraz->PreKey(textEvent))
+                event.SetEaten(true);
+        }
+    }
     const QSGenericRange<int> selection = GetSelection();
     QSFontDesc font = GetFontSpec(QSRangeSpec(selection.end, selection.end));
     std::string writer;
@@ -56,8 +68,11 @@ void QSSPText::KeyDown(QSKeyEvent& event) {
         SetSelection(QSRangeSpec(mDualDialogues.GetOpenRange().end + 1), true);
         CloseDualDialoguesInEdit();
     }
-    if (event.WasEaten())
+    // A key completion took goes no further, but completion still looks at it after.
+    if (event.WasEaten()) {
+        AfterKeyForRavuzAraz(event);
         return;
+    }
     // A key that only moves on, or starts the next paragraph, does not stay the current command.
     bool holdsCurrent =
         !event.IsCommandDown() && !event.IsAltDown() && key.GetKeyCode() != QSKeyMap::kTab;
@@ -72,6 +87,17 @@ void QSSPText::KeyDown(QSKeyEvent& event) {
         QSMultiPageText::KeyDown(event);
     }
     MarkPendingRevisions();
+    AfterKeyForRavuzAraz(event);
+}
+
+void QSSPText::AfterKeyForRavuzAraz(QSKeyEvent& event) {
+    QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
+    const QSElement* element = FindElementInRange(QSRangeSpec(GetSelection().start));
+    if (ravuzAraz && element && IsTextActive()) {
+        QSObjectDelegateToken<QSSPText> after(this, kRavuzArazPostCharTypedCommand, false);
+        if (after.TryAcquire() && IsRavuzArazEnabledFor(element->GetType()))
+            ravuzAraz->PostKey(QSTextKeyEvent(event, *this, element));
+    }
 }
 
 void QSSPText::HandleNavigationKey(QSKeyEvent& event) {

@@ -3,6 +3,7 @@
 // new paragraph of the element that follows. Return never makes an empty paragraph.
 #include "script/text/QSSPText.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSKeyMap.h"
 #include "core/notify/QSNotificationNames.h"
@@ -12,6 +13,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "script/typing/QSTypingUndoActions.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -79,6 +81,8 @@ bool QSSPText::HandleReturnKey(QSTextKeyEvent& event) {
     {
         const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kElementChange);
         StartNextElementParagraph(element);
+        if (QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
+            ravuzAraz->ElementApplied(this);
         UpdateScroller();
     }
     // A caret at the end of an open dual dialogue counts as having left it.

@@ -201,8 +201,11 @@ void QSTextDisplay::BindToText() {
 }
 
 void QSTextDisplay::KeyDown(QSKeyEvent& event) {
-    if (QSTextInterface* text = GetTextInterface())
+    if (QSTextInterface* text = GetTextInterface()) {
+        // What the key queues for drawing (a completion after the caret) waits in this pane.
+        const StSetDrawPrepMgr drawing(this, text);
         text->KeyDown(event);
+    }
 }
 
 QSUndoMgr* QSTextDisplay::GetUndoMgr() {

@@ -65,7 +65,7 @@ void QSScriptDisplay::SetDisplayMode(int mode) {
     if (text == nullptr || (mModeApplied && GetDisplayMode() == mode))
         return;
     if (QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
-        ravuzAraz->HideList();
+        ravuzAraz->Reset();
     if (mode == kSpeedView)
         text->SetSpeedView();
     else if (mode == kPageView)

@@ -5,6 +5,7 @@
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "support/core/FakePreferences.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
 #include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 // The list upkeep alone, without a pop-up.
-class ListsOnlyMgr : public QSRavuzArazMgr {
-public:
-    bool HandleMouseEvent(QSTextMouseEvent&) override { return false; }
-};
+using ListsOnlyMgr = NullRavuzArazMgr;
 
 template <class Entry> Names NamesOf(const std::vector<Entry>& list) {
     Names names;
@@ -375,8 +373,8 @@ TEST(RavuzArazPreferencesTest, AbsentKeysKeepTheDefaultsAndWrittenOnesReadBack) 
                                               {QSElement::kDialogue, false},
                                               {QSElement::kAction, false}};
     for (const auto& [type, enabled] : types)
-        EXPECT_EQ(read.IsEnabledFor(type), enabled) << type;
-    EXPECT_TRUE(defaults.IsEnabledFor(QSElement::kTransition));
+        EXPECT_EQ(read.IsEnabledForType(type), enabled) << type;
+    EXPECT_TRUE(defaults.IsEnabledForType(QSElement::kTransition));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/events/QSTimeHandler.h"
 #include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSRavuzArazMgr.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
@@ -145,12 +146,9 @@ TEST_F(QSSPTextPageBandsTest, TheTimeHandlerRedrawsThePendingPagesOnceTheTextIsS
 }
 
 // RavuzAraz lists that keep the mouse events they are given.
-class FakeRavuzArazMgr : public QSRavuzArazMgr {
+class FakeRavuzArazMgr : public NullRavuzArazMgr {
 public:
-    bool HandleMouseEvent(QSTextMouseEvent& event) override {
-        mTypes.push_back(event.mElementType);
-        return true;
-    }
+    void MouseDown(const QSTextMouseEvent& event) override { mTypes.push_back(event.mElementType); }
     std::vector<int32_t> mTypes;
 };
 
@@ -161,7 +159,7 @@ TEST_F(QSSPTextPageBandsTest, MouseEventsAndCompletionSwitchesReachTheListsOfASh
 
     ScopedFake<QSRavuzArazMgr, FakeRavuzArazMgr> lists;
     lists->mTransitionOn = false;
-    EXPECT_TRUE(mShownText->HandleMouseEvent(click));
+    EXPECT_FALSE(mShownText->HandleMouseEvent(click)) << "the click goes on to the text";
     EXPECT_EQ(lists->mTypes.size(), 1u);
     const std::vector<std::pair<int32_t, bool>> switches = {{QSElement::kSceneHeading, true},
                                                             {QSElement::kTransition, false},
@@ -172,6 +170,7 @@ TEST_F(QSSPTextPageBandsTest, MouseEventsAndCompletionSwitchesReachTheListsOfASh
 
     mShownText->mActive = false;
     EXPECT_FALSE(mShownText->HandleMouseEvent(click));
+    EXPECT_EQ(lists->mTypes.size(), 1u) << "an inactive text tells no one";
     EXPECT_FALSE(mShownText->IsRavuzArazEnabledFor(QSElement::kSceneHeading));
 }
 

@@ -36,12 +36,12 @@ TEST(QSSPTextDataTest, WritingRefusesTheFirstUnbuiltSlotAndWritesNothing) {
     QSMemObject memory(0, 256);
     QSOStream stream(&memory);
     EXPECT_THAT(RefusalOf([&] { data.Write(stream); }),
-                HasSubstr("slot 4, the character names: it is not built yet"));
+                HasSubstr("slot 10, the macros: it is not built yet"));
     EXPECT_EQ(memory.GetLength(), 0);
 }
 
 TEST(QSSPTextDataTest, ReadingRefusesTheFirstUnbuiltSlotAndChangesNothing) {
-    // The three slots before the character names: no runs, no elements, no members.
+    // The nine slots before the macros: no runs, no elements, no members, six empty lists.
     QSMemObject memory(0, 256);
     QSOStream output(&memory);
     QSSPParagraphDataMgr noRuns;
@@ -49,12 +49,16 @@ TEST(QSSPTextDataTest, ReadingRefusesTheFirstUnbuiltSlotAndChangesNothing) {
     output.WriteObject(noRuns);
     output.WriteInt32(4).WriteInt32(0);
     output.WriteObject(noMembers);
+    for (int list = 0; list < 6; ++list)
+        output.WriteInt32(4).WriteInt32(0);
     memory.SetPosition(0);
 
     QSSPTextData data;
     data.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(0))->SetLabel("kept");
     QSIStream input(&memory);
-    EXPECT_THAT(RefusalOf([&] { data.Read(input); }), HasSubstr("slot 4"));
+    data.GetRavuzArazLists().mCharacters = {QSCharacter("KEPT")};
+    EXPECT_THAT(RefusalOf([&] { data.Read(input); }), HasSubstr("slot 10"));
+    ASSERT_EQ(data.GetRavuzArazLists().mCharacters.size(), 1u);
     ASSERT_EQ(data.GetParagraphDataMgr().GetRuns().size(), 1u);
     EXPECT_EQ(data.GetParagraphDataMgr().GetRuns()[0].GetLabel(), "kept");
 }
@@ -64,7 +68,7 @@ class SPTextDataStreamTest : public qs::test::ScriptTextTest {};
 TEST_F(SPTextDataStreamTest, AScriptTextsDataRefusesToBeWrittenWithTheEngineTexts) {
     QSMemObject memory(0, 256);
     QSOStream stream(&memory);
-    EXPECT_THAT(RefusalOf([&] { mText->WriteTextData(stream); }), HasSubstr("slot 4"));
+    EXPECT_THAT(RefusalOf([&] { mText->WriteTextData(stream); }), HasSubstr("slot 10"));
 }
 
 TEST(QSSPTextDataTest, DialogueAndActionBreakAtSentencesUnlessTurnedOff) {
@@ -151,6 +155,39 @@ TEST(QSSPTextDataTest, ASlotWhoseCountTheBytesCannotHoldChangesNothing) {
     EXPECT_EQ(deletions.GetRuns().size(), 1u);
     ASSERT_EQ(data.GetExpandedDualDialogues().size(), 1u);
     EXPECT_EQ(data.GetExpandedDualDialogues()[0].GetOffset(), 12);
+}
+
+TEST(QSSPTextDataTest, TheCompletionListsAndSeparatorsStreamInTheirSlots) {
+    QSSPTextData data;
+    QSRavuzArazLists& lists = data.GetRavuzArazLists();
+    lists.mCharacters = {QSCharacter("ANN", "Vera")};
+    lists.mExtensions = {QSRavuzArazListItem("(V.O.)")};
+    lists.mTransitions = {QSRavuzArazListItem("CUT TO:")};
+    lists.mSceneIntros = {QSRavuzArazListItem("INT")};
+    lists.mLocations = {QSRavuzArazListItem("HALL")};
+    lists.mTimesOfDay = {QSRavuzArazListItem("DAY")};
+    lists.mSceneIntroSeparator = ". ";
+    lists.mTimeOfDaySeparator = " - ";
+    // One character: its name, then its actor; a separator slot is two plain strings.
+    EXPECT_EQ(HexOfSlot(data, 4), "00 00 00 17 00 00 00 01 00 00 00 0F 00 00 00 03 41 4E 4E 00 "
+                                  "00 00 04 56 65 72 61");
+    EXPECT_EQ(HexOfSlot(data, 25), "00 00 00 02 2E 20 00 00 00 03 20 2D 20");
+    QSSPTextData read;
+    for (int slot : {4, 5, 6, 7, 8, 9, 25})
+        ReadSlotFromHex(read, slot, HexOfSlot(data, slot));
+    const QSRavuzArazLists& back = read.GetRavuzArazLists();
+    ASSERT_EQ(back.mCharacters.size(), 1u);
+    EXPECT_EQ(back.mCharacters[0].mActor, "Vera");
+    EXPECT_EQ(back.mExtensions.at(0).GetName(), "(V.O.)");
+    EXPECT_EQ(back.mTransitions.at(0).GetName(), "CUT TO:");
+    EXPECT_EQ(back.mSceneIntros.at(0).GetName(), "INT");
+    EXPECT_EQ(back.mLocations.at(0).GetName(), "HALL");
+    EXPECT_EQ(back.mTimesOfDay.at(0).GetName(), "DAY");
+    EXPECT_EQ(back.mTimeOfDaySeparator, " - ");
+    // A list whose count the bytes cannot hold leaves the list as it was.
+    EXPECT_THROW(ReadSlotFromHex(read, 7, "00 00 00 0C 7F FF FF FF 00 00 00 04 00 00 00 01"),
+                 QSException);
+    EXPECT_EQ(back.mSceneIntros.at(0).GetName(), "INT");
 }
 
 TEST(QSSPTextDataTest, TheRevisionSetsStreamInTheirSlot) {

@@ -1,7 +1,7 @@
 // The completion lists' hot paths: the entries that start with what is typed, asked on every key
 // in a cue, a heading or a transition, over 5,000 names; and all six lists rebuilt from a
 // 120-page script, as an older script is opened.
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "completion/QSRavuzArazMgrImp.h"
 #include "script/text/QSSPText.h"
 #include "support/script/SyntheticScript.h"
 
@@ -16,10 +16,8 @@ namespace {
 constexpr int kEntries = 5000;
 constexpr int kParagraphsPerPage = 38;
 
-class ListsOnlyMgr : public QSRavuzArazMgr {
-public:
-    bool HandleMouseEvent(QSTextMouseEvent&) override { return false; }
-};
+// The windowed program's manager, never initialized: the lists alone.
+using ListsOnlyMgr = QSRavuzArazMgrImp;
 
 // Names spread over the alphabet, so that two letters leave some tens of them.
 std::string Name(int n) {

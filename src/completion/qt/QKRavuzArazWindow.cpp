@@ -1,0 +1,202 @@
+#include "completion/qt/QKRavuzArazWindow.h"
+
+#include "completion/QSRavuzArazMgrImp.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/textstreams/QSLogStream.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr int kImageColumn = 0;
+constexpr int kTextColumn = 1;
+// The badge column of the numbered kinds.
+constexpr int kImageColumnWidth = 50;
+
+QRect AvailableScreenAt(const QPoint& point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSGenericRect<int> ToRect(const QRect& rect) {
+    return QSGenericRect<int>(rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+} // namespace
+
+int QKRavuzArazTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(mWindow.GetItems().size());
+}
+
+int QKRavuzArazTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant QKRavuzArazTableModel::data(const QModelIndex& index, int role) const {
+    const std::vector<QSRavuzArazListItem>& items = mWindow.GetItems();
+    if (!index.isValid() || index.row() >= static_cast<int>(items.size()))
+        return {};
+    if (role == Qt::DisplayRole) {
+        if (index.column() == kImageColumn)
+            return mWindow.GetKind() == QSRavuzArazWindow::kPlainList ? QVariant()
+                                                                      : QVariant(index.row() + 1);
+        return QString::fromStdString(
+            QSRavuzArazWindow::RowText(items[static_cast<size_t>(index.row())]));
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == kImageColumn)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+void QKRavuzArazTableModel::Reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+QKRavuzArazWindow::QKRavuzArazWindow(QSRavuzArazMgr& mgr) : QSRavuzArazWindow(mgr) {
+    mWidget = new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
+                                       Qt::WindowDoesNotAcceptFocus);
+    mWidget->setAttribute(Qt::WA_ShowWithoutActivating);
+    mWidget->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(mWidget);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    mTitle = new QLabel(mWidget);
+    mTitle->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(mTitle);
+    mModel = std::make_unique<QKRavuzArazTableModel>(*this);
+    mTable = new QTableView(mWidget);
+    mTable->setModel(mModel.get());
+    mTable->setFocusPolicy(Qt::NoFocus);
+    mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mTable->horizontalHeader()->hide();
+    mTable->verticalHeader()->hide();
+    mTable->horizontalHeader()->setStretchLastSection(true);
+    mTable->setColumnWidth(kImageColumn, kImageColumnWidth);
+    mTable->setWordWrap(true);
+    layout->addWidget(mTable);
+    QObject::connect(mTable, &QTableView::clicked, mTable, [this](const QModelIndex& index) {
+        // A click chooses the row; what choosing does must not escape into Qt's event loop.
+        try {
+            SelectRow(index.row());
+            mMgr.ChooseListItem(false);
+        } catch (const std::exception& failure) {
+            QSLog(std::string("Completion window: ") + failure.what());
+        }
+    });
+    mMinWidth = QFontMetrics(mTitle->font()).horizontalAdvance(QStringLiteral("MMMMMM")) + 6;
+}
+
+QKRavuzArazWindow::~QKRavuzArazWindow() {
+    delete mWidget.data();
+}
+
+int QKRavuzArazWindow::RowHeight() const {
+    return mTable->verticalHeader()->defaultSectionSize();
+}
+
+QSize QKRavuzArazWindow::ComputeSize() const {
+    const std::vector<QSRavuzArazListItem>& items = GetItems();
+    const QFontMetrics metrics(mTable->font());
+    const int row = RowHeight();
+    const int chrome = mTitle->sizeHint().height() + 8 + 2 * mTable->frameWidth();
+    const QRect screen = AvailableScreenAt(mWidget->pos());
+    const QSGenericRect<int> stored =
+        ClampToScreen(mMgr.mWindowRect, ToRect(screen), mMinWidth, row);
+    int width = 0;
+    int height = 0;
+    if (IsAutoSize()) {
+        double widest = kNarrowestAutoWidth;
+        for (const QSRavuzArazListItem& item : items)
+            widest = std::max<double>(
+                widest, metrics.horizontalAdvance(QString::fromStdString(RowText(item))));
+        width = static_cast<int>(widest + kFrameWidth);
+        if (GetKind() != kPlainList)
+            width += kImageColumnWidth;
+        if (width >= screen.width())
+            width = stored.width;
+        height = row * VisibleRows(static_cast<int>(items.size()));
+    } else {
+        width = stored.width;
+        const int column = std::max(1, static_cast<int>(width - kFrameWidth));
+        height = row;
+        for (const QSRavuzArazListItem& item : items)
+            height += metrics
+                          .boundingRect(QRect(0, 0, column, 1 << 20), Qt::TextWordWrap,
+                                        QString::fromStdString(RowText(item)))
+                          .height();
+        height = std::min(height, screen.height() - chrome);
+    }
+    return QSize(std::max(width, mMinWidth), height + chrome);
+}
+
+void QKRavuzArazWindow::LayOut() {
+    const QSize size = ComputeSize();
+    mWidget->resize(size);
+    const QSGenericPoint<int> point = mMgr.GetWindowPosition();
+    const QSGenericPoint<int> corner =
+        PlaceAt(point, size.height(), ToRect(AvailableScreenAt(QPoint(point.x, point.y))));
+    mWidget->move(corner.x, corner.y);
+    mTable->setColumnHidden(kImageColumn, GetKind() == kPlainList);
+    mTable->setShowGrid(GetKind() != kPlainList);
+    if (!IsAutoSize())
+        mTable->resizeRowsToContents();
+}
+
+QSGenericRect<int> QKRavuzArazWindow::GetFrame() const {
+    return ToRect(mWidget->geometry());
+}
+
+void QKRavuzArazWindow::PlatformShow(const std::string& title) {
+    const QString text = QString::fromStdString(title);
+    if (mTitle->text() != text)
+        mTitle->setText(text);
+    mTitle->setVisible(!text.isEmpty());
+    mModel->Reload();
+    LayOut();
+    if (!mWidget->isVisible())
+        mWidget->show();
+    SelectionChanged();
+}
+
+void QKRavuzArazWindow::PlatformHide() {
+    mWidget->hide();
+}
+
+void QKRavuzArazWindow::ItemsChanged() {
+    mModel->Reload();
+    if (IsVisible())
+        LayOut();
+}
+
+void QKRavuzArazWindow::SelectionChanged() {
+    const int row = GetSelectedRow();
+    if (row < 0) {
+        mTable->clearSelection();
+        return;
+    }
+    mTable->selectRow(row);
+    mTable->scrollTo(mModel->index(row, kTextColumn));
+}
+
+void QKInstallRavuzAraz() {
+    QSAbstractSingleton<QSRavuzArazWindowFactory>::Install(
+        std::make_unique<QKRavuzArazWindowFactory>());
+    QSAbstractSingleton<QSRavuzArazMgr>::Install(std::make_unique<QSRavuzArazMgrImp>());
+    QSAbstractSingleton<QSRavuzArazMgr>::Instance()->Initialize();
+}

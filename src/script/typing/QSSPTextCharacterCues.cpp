@@ -1,0 +1,34 @@
+// The walk back to the cue before a position, with which completion guesses the next speaker.
+#include "script/text/QSSPText.h"
+
+#include "script/elements/QSCharacterElement.h"
+#include "script/elements/QSElement.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <algorithm>
+
+QSSPText::CharacterCue QSSPText::FindPreviousCharacterCue(int position, bool removeParenthetical) {
+    CharacterCue cue;
+    if (position < 0 || GetTextLength() <= 0)
+        return cue;
+    int at = std::min(position, GetTextLength());
+    while (at >= 0) {
+        const QSGenericRange<int> paragraph = GetParagraphTextAt(at);
+        const int32_t type = GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start));
+        if (type == QSElement::kCharacter) {
+            const std::string text = GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
+            cue.mStart = paragraph.start;
+            cue.mName = removeParenthetical
+                            ? QSCharacterElement::GetNameWithoutExtension(text, true)
+                            : text;
+            return cue;
+        }
+        if (type == QSElement::kAction)
+            cue.mPassedAction = true;
+        else if (type == QSElement::kSceneHeading)
+            cue.mPassedSceneHeading = true;
+        // The paragraph before ends at the return just before this one.
+        at = paragraph.start - 1;
+    }
+    return cue;
+}

@@ -1,0 +1,140 @@
+// The completion window on Qt, offscreen: its height for few and many entries, stepping with the
+// arrows, hot letters, entries set again, and the focus that stays in the script.
+#include "completion/qt/QKRavuzArazWindow.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
+#include "support/core/FakePreferences.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace qs::test;
+
+namespace {
+
+// Keeps the window's picks.
+class PickingMgr : public NullRavuzArazMgr {
+public:
+    void ChooseListItem(bool byKeyboard) override { mPicks.push_back(byKeyboard); }
+    std::vector<bool> mPicks;
+};
+
+std::vector<QSRavuzArazListItem> Items(int count) {
+    std::vector<QSRavuzArazListItem> items;
+    for (int n = 0; n < count; ++n)
+        items.emplace_back("NAME " + std::to_string(n));
+    return items;
+}
+
+class QKRavuzArazWindowTest : public ::testing::Test {
+protected:
+    int ContentRows(int entries) {
+        mWindow.SetItems(Items(entries));
+        const int row = mWindow.GetTable()->verticalHeader()->defaultSectionSize();
+        const int empty = [&] {
+            QKRavuzArazWindow other(mMgr);
+            return other.ComputeSize().height() - row * QSRavuzArazWindow::VisibleRows(0);
+        }();
+        return (mWindow.ComputeSize().height() - empty) / row;
+    }
+
+    FakePreferences mPreferences;
+    PickingMgr mMgr;
+    QKRavuzArazWindow mWindow{mMgr};
+};
+
+} // namespace
+
+TEST_F(QKRavuzArazWindowTest, FewEntriesShowThreeRowsAndManyAtMostEighteen) {
+    const struct Case {
+        int entries;
+        int rows;
+    } cases[] = {{1, 3}, {2, 3}, {5, 5}, {18, 18}, {19, 18}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ContentRows(c.entries), c.rows) << c.entries;
+}
+
+TEST_F(QKRavuzArazWindowTest, ArrowsStepThroughTheRowsAndWrap) {
+    mWindow.SetItems(Items(3));
+    mWindow.SelectFirst();
+    mWindow.HandleNavigationKey(QSKey(QSKeyMap::kUpArrow));
+    EXPECT_EQ(mWindow.GetSelectedRow(), 2) << "up from the first row is the last";
+    mWindow.HandleNavigationKey(QSKey(QSKeyMap::kDownArrow));
+    EXPECT_EQ(mWindow.GetSelectedRow(), 0) << "down from the last row is the first";
+    EXPECT_EQ(mWindow.GetTable()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(mWindow.GetTable()->selectionModel()->selectedRows().front().row(), 0);
+    mWindow.HandleNavigationKey(QSKey(QSKeyMap::kEnter));
+    EXPECT_EQ(mMgr.mPicks, std::vector<bool>{false});
+}
+
+TEST_F(QKRavuzArazWindowTest, TheSameEntriesAgainAreNotReloaded) {
+    mWindow.SetItems(Items(4));
+    QSignalSpy resets(mWindow.GetTable()->model(), &QAbstractItemModel::modelReset);
+    std::vector<QSRavuzArazListItem> again = Items(4);
+    again[1].SetName("name 1");
+    mWindow.SetItems(again);
+    EXPECT_EQ(resets.count(), 0) << "names equal but for case are the same entries";
+    mWindow.SetItems(Items(5));
+    EXPECT_EQ(resets.count(), 1);
+}
+
+TEST_F(QKRavuzArazWindowTest, AHotLetterShowsInBracketsAndEitherCaseChoosesIt) {
+    mWindow.SetItems({QSRavuzArazListItem("Scene Heading", 'S'), QSRavuzArazListItem("Action", 'A')});
+    const QModelIndex text = mWindow.GetTable()->model()->index(1, 1);
+    EXPECT_EQ(text.data().toString().toStdString(), "[A] Action");
+    mWindow.Show("Elements", true);
+    for (const char* letter : {"a", "A"}) {
+        mMgr.mPicks.clear();
+        mWindow.SelectFirst();
+        const QSKeyEvent key{QSKey(std::string(letter))};
+        EXPECT_TRUE(mWindow.HandleKeyEvent(key)) << letter;
+        EXPECT_EQ(mWindow.GetSelectedRow(), 1);
+        EXPECT_EQ(mMgr.mPicks, std::vector<bool>{true});
+    }
+    EXPECT_FALSE(mWindow.HandleKeyEvent(QSKeyEvent(QSKey(std::string("x")))));
+    mWindow.Hide();
+}
+
+TEST_F(QKRavuzArazWindowTest, ShowingTheWindowLeavesTheFocusInTheScript) {
+    QWidget script;
+    auto* layout = new QVBoxLayout(&script);
+    auto* view = new QLineEdit(&script);
+    layout->addWidget(view);
+    script.show();
+    script.activateWindow();
+    view->setFocus();
+    QApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    mWindow.SetItems(Items(2));
+    mWindow.Show("Characters", true);
+    QApplication::processEvents();
+    EXPECT_TRUE(mWindow.GetWidget()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_TRUE(mWindow.GetWidget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(mWindow.GetTable()->focusPolicy(), Qt::NoFocus);
+    mWindow.Hide();
+    EXPECT_FALSE(mWindow.GetWidget()->isVisible());
+}
+
+TEST_F(QKRavuzArazWindowTest, AStoredNarrowWindowWrapsItsEntriesAndGrows) {
+    mWindow.SetItems({QSRavuzArazListItem("A NAME LONG ENOUGH TO WRAP IN A NARROW WINDOW ONCE")});
+    mMgr.mWindowRect = QSGenericRect<int>(0, 0, 1, 1);
+    mWindow.Show("", false);
+    const int row = mWindow.GetTable()->verticalHeader()->defaultSectionSize();
+    const QSize size = mWindow.ComputeSize();
+    EXPECT_GT(size.width(), 1) << "never narrower than the title allows";
+    EXPECT_GT(size.height(), 2 * row) << "the entry wraps onto more lines";
+    mWindow.Hide();
+}
