@@ -228,7 +228,10 @@ void QSRozavTextScroller::Notify(const QSNotification& notification) {
 }
 
 void QSRozavTextScroller::CheckScrollLimits() {
+    // A text grown shorter at its end pulls the view back within it: everything shown moves.
     if (PgEngineClampScrollPosition(mText.GetRozavRef(),
-                                    mText.EffectiveDrawMode(QSRozavText::kDrawNow)))
+                                    mText.EffectiveDrawMode(QSRozavText::kDrawNow))) {
+        mText.Invalidate(QSRozavText::kScrollReason, false);
         mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
+    }
 }

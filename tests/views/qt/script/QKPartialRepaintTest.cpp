@@ -379,11 +379,11 @@ TEST_F(QKPartialRepaintTest, TheWindowShowsWhatAWholeRedrawShowsAfterEachKey) {
         const char* what;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        bool moves;
+        bool twice;
     } keys[] = {
         {"typed text", Qt::Key_X, Qt::NoModifier, false},
         {"Return", Qt::Key_Return, Qt::NoModifier, false},
-        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, false},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, true},
         {"Right", Qt::Key_Right, Qt::NoModifier, true},
         {"Down", Qt::Key_Down, Qt::NoModifier, true},
         {"Shift and Right", Qt::Key_Right, Qt::ShiftModifier, true},
@@ -401,14 +401,45 @@ TEST_F(QKPartialRepaintTest, TheWindowShowsWhatAWholeRedrawShowsAfterEachKey) {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
                 QTest::keyClick(mView, key.key, key.modifiers);
                 ExpectTheWindowToShowAWholeRedraw();
-                // A move after the first starts from the caret the first left.
-                if (key.moves) {
+                // A second key starts from the caret and the pages the first left.
+                if (key.twice) {
                     SCOPED_TRACE("again");
                     QTest::keyClick(mView, key.key, key.modifiers);
                     ExpectTheWindowToShowAWholeRedraw();
                 }
             }
         }
+    }
+}
+
+// A text scrolled to its bottom that grows shorter there is pulled back within the view's
+// reach: everything above the edit moves down, not only the lines the keys changed.
+TEST_F(QKPartialRepaintTest, BackspacesAtTheBottomOfATextShowWhatTheScrollMoved) {
+    ShowAndBind();
+    for (const bool pageView : {false, true}) {
+        SCOPED_TRACE(pageView ? "page view" : "normal view");
+        // Empty lines at the end until they begin a page, which the Backspaces take away again.
+        const int pages = Text().GetPageCount(true);
+        for (int n = 0; n < 200 && Text().GetPageCount(true) == pages; ++n) {
+            const int end = Text().GetTextLength();
+            Text().InsertText("\r", QSRangeSpec(end, end), false, false);
+        }
+        ASSERT_GT(Text().GetPageCount(true), pages);
+        ShowCaretAt(Text().GetTextLength(), pageView);
+        Text().SetScrollPosition(Text().GetMaxScrollPosition());
+        Pane().SyncScrollPosition();
+        mView->display();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QSGenericPoint<int> bottom = Text().GetScrollPosition();
+        for (int n = 0; n < 2; ++n) {
+            SCOPED_TRACE(n == 0 ? "the first Backspace" : "the second");
+            QTest::keyClick(mView, Qt::Key_Backspace);
+            ExpectTheWindowToShowAWholeRedraw();
+            QTest::keyClick(mView, Qt::Key_Backspace);
+            mView->grab();
+            ExpectAsAWholeRedraw();
+        }
+        EXPECT_LT(Text().GetScrollPosition().y, bottom.y) << "the view was never pulled back";
     }
 }
 
