@@ -199,7 +199,8 @@ void QSRavuzArazSession::DrawMatch() {
     font.SetTextColor(mMgr.mColor);
     const QSDrawPrepGuard scope(mText->GetDrawPrepMgr(), !mText->IsDrawingSuspended());
     QSGraphics graphics = mText->MakeGraphics();
-    const QSGenericRect<int> character = mText->GetCharRect(true, true, QSPositionSpec(at));
+    // The text's graphics scale what they draw to the view's zoom: the place is given unscaled.
+    const QSGenericRect<int> character = mText->GetCharRect(true, false, QSPositionSpec(at));
     const QSGenericDimension<int> size = graphics.GetTextExtent(rest, font);
     const QSGenericRect<int> box(character.x, character.y + character.height - size.height,
                                  size.width, size.height);

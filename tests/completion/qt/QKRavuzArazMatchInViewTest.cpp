@@ -1,0 +1,97 @@
+// The rest of the best entry, drawn after the caret as the writer types a cue, as the window
+// shows the script view after the key.
+#include "completion/QSRavuzArazMgrImp.h"
+#include "core/strings/QSStringUtils.h"
+#include "script/elements/QSElement.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/ScopedFake.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
+#include "support/views/qt/view/SampleScriptView.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/script/QKScriptRozavTextView.h"
+
+#include <gtest/gtest.h>
+
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QTest>
+
+
+namespace {
+
+class QKRavuzArazMatchInViewTest : public SampleScriptView {
+protected:
+    QKRavuzArazMatchInViewTest() : SampleScriptView(new QKScriptRozavTextView) {
+        mMgr->Initialize();
+        mMgr->mUseWindow = false;
+    }
+
+    // The view's part of the window's backing store.
+    QImage ShownInWindow() {
+        QBackingStore* store = mView->window()->backingStore();
+        if (store == nullptr || store->paintDevice() == nullptr ||
+            store->paintDevice()->devType() != QInternal::Image)
+            return {};
+        const auto& shown = *static_cast<const QImage*>(store->paintDevice());
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect place(mView->mapTo(mView->window(), QPoint(0, 0)), mView->size());
+        return shown.copy(QRectF(place.topLeft() * ratio, place.size() * ratio).toRect());
+    }
+
+    FakePreferences mPreferences;
+    ScopedFake<QSRavuzArazMgr, QSRavuzArazMgrImp> mMgr;
+};
+
+TEST_F(QKRavuzArazMatchInViewTest, ThePrefixOfACueShowsTheRestOfTheNameInGrey) {
+    ShowAndBind();
+    Text().SetActive(true);
+    for (const bool pageView : {false, true}) {
+        SCOPED_TRACE(pageView ? "page view" : "normal view");
+        if (pageView)
+            Text().SetPageView();
+        else
+            Text().SetNormalView();
+        // A cue of the sample emptied, the caret in it, and the first two letters of its name
+        // typed again.
+        const auto nameAt = [this](int at) {
+            const QSGenericRange<int> paragraph = Text().GetParagraphRange(at);
+            return QSStringUtils::FromU16String(
+                Text().GetText16(QSRangeSpec(paragraph.start, paragraph.end - 1), 0));
+        };
+        int cue = 0;
+        while (cue < Text().GetTextLength() &&
+               (Text().GetElementTypeInRange(QSRangeSpec(cue, cue)) != QSElement::kCharacter ||
+                nameAt(cue).size() <= 3))
+            cue = Text().GetParagraphRange(cue).end;
+        const std::string name = nameAt(cue);
+        ASSERT_GT(name.size(), 3u);
+        const QSGenericRange<int> paragraph = Text().GetParagraphRange(cue);
+        Text().GetRavuzArazLists().mCharacters = {QSCharacter(name)};
+        Text().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
+        mView->displayPane()->SyncSelectionFromText();
+        QTest::keyClick(mView, Qt::Key_Delete);
+        mView->display();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+
+        QTest::keyClicks(mView, QString::fromStdString(name.substr(0, 2)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        ASSERT_EQ(mMgr->GetState(), QSRavuzArazMgr::kMatching);
+        // The caret's cell and the two letters' width after it, in the view.
+        const QSGenericRect<int> caret =
+            Text().GetCharRect(true, true, qs::textinterface::range::START_OF_SELECTION);
+        const QImage shown = ShownInWindow();
+        ASSERT_FALSE(shown.isNull());
+        // Nothing else stands on the line after the caret: what is inked there is the rest.
+        const QColor paper = mView->palette().color(QPalette::Base);
+        int inked = 0;
+        for (int y = caret.y; y < caret.y + caret.height; ++y)
+            for (int x = caret.x + 3; x < caret.x + 3 * caret.height; ++x)
+                inked += shown.pixelColor(x, y) != paper;
+        EXPECT_GT(inked, 10) << "no grey rest after the caret";
+        mMgr->EndMatch(false);
+        mView->display();
+    }
+}
+
+} // namespace
