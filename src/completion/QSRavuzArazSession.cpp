@@ -206,7 +206,9 @@ void QSRavuzArazSession::DrawMatch() {
                                  size.width, size.height);
     const QSColor background = mText->GetBackgroundColor();
     graphics.DrawRect(box, QSPen(background, QSPen::kSolid), QSBrush(background, 0));
-    graphics.DrawTextInRect(rest, box, 0, font, false);
+    // From the box's top corner: a box as short as a line of text is grown upwards when text is
+    // drawn in it, which would lift the rest off the typed letters' baseline.
+    graphics.DrawTextAt(rest, {box.x, box.y}, font, false);
 }
 
 void QSRavuzArazSession::Finish() {

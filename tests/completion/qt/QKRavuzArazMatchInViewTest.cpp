@@ -89,6 +89,19 @@ TEST_F(QKRavuzArazMatchInViewTest, ThePrefixOfACueShowsTheRestOfTheNameInGrey) {
             for (int x = caret.x + 3; x < caret.x + 3 * caret.height; ++x)
                 inked += shown.pixelColor(x, y) != paper;
         EXPECT_GT(inked, 10) << "no grey rest after the caret";
+        // The rest stands on the typed capitals' baseline: its ink starts on their top row (the
+        // line's cell holds the space above the cue too, and no ink stands there).
+        const auto topInk = [&](int fromX, int toX) {
+            for (int y = caret.y; y < caret.y + caret.height; ++y)
+                for (int x = fromX; x < toX; ++x)
+                    if (shown.pixelColor(x, y) != paper)
+                        return y;
+            return -1;
+        };
+        const int typedTop = topInk(caret.x - caret.height, caret.x - 1);
+        ASSERT_GE(typedTop, 0);
+        EXPECT_NEAR(topInk(caret.x + 3, caret.x + 3 * caret.height), typedTop, 1)
+            << "the rest does not stand on the typed letters' baseline";
         mMgr->EndMatch(false);
         mView->display();
     }
