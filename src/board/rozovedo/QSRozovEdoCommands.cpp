@@ -23,6 +23,7 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
+#include "script/undo/QSBeatPageGoalUndo.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "views/panes/QSPaneNavigator.h"
 #include "views/wrappers/QSView.h"
@@ -44,7 +45,6 @@ constexpr QSListItemType kStructurePointList = 4;
 // Goals and moves of cards; a new beat from the menu.
 constexpr std::int32_t kGoalsAction = 1053;
 constexpr std::int32_t kNewBeatAction = 1054;
-constexpr std::int32_t kGoalsChanging = 1053;
 constexpr double kEighthsInAPage = 8.0;
 constexpr const char* kHideTitle = "Hide Outline Editor";
 
@@ -151,7 +151,8 @@ bool QSRozovEdoDisplayBoard::HandleCommand(unsigned command, const QSGenericPoin
             return true;
         const QSUndoRecordingScope recording(*this, kGoalsAction, false);
         const std::list<std::shared_ptr<QSListItem>> leaving{item};
-        SetUndoValue(kGoalsChanging, reinterpret_cast<std::intptr_t>(&leaving));
+        SetUndoValue(QSBeatPageGoalUndo::kGoalsChanging,
+                     reinterpret_cast<std::intptr_t>(&leaving));
         // Off the strip: the beat stays in the script and on the Ruru Rired.
         script->SetListItemPageGoal(item->GetUUID(), -1.0, nullptr,
                                     kEighthsInAPage * kOffStrip);
@@ -293,7 +294,8 @@ bool QSRozovEdoDisplayBoard::AddDroppedItems(const QSGenericPoint<int>& point,
         item->GetOrCreateDisplayItem(GetSubscriberID(), kind, this);
         const int status = script->AddListItem(GetSubscriberID(), item);
         const std::list<std::shared_ptr<QSListItem>> changing{item};
-        SetUndoValue(kGoalsChanging, reinterpret_cast<std::intptr_t>(&changing));
+        SetUndoValue(QSBeatPageGoalUndo::kGoalsChanging,
+                     reinterpret_cast<std::intptr_t>(&changing));
         double length = NumberOf(*item, kGoalLength, -1.0);
         if (length == -1.0)
             length = 0.5;

@@ -12,6 +12,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/undo/QSBeatPageGoalUndo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,6 @@ constexpr QSListItemType kBeatList = 1;
 constexpr QSListItemType kSceneList = 3;
 constexpr QSListItemType kStructurePointList = 4;
 constexpr std::int32_t kGoalsAction = 1053;
-constexpr std::int32_t kGoalsChanging = 1053;
 constexpr double kEighthsInAPage = 8.0;
 constexpr int kLeftEdgeBit = 8;
 constexpr int kRightEdgeBit = 32;
@@ -169,7 +169,8 @@ void QSRozovEdoDisplayBoard::EndDragSelected(const QSGenericPoint<int>& point) {
             pending->SetArgument(3, style);
         }
         const std::list<std::shared_ptr<QSListItem>> changing{listItem};
-        SetUndoValue(kGoalsChanging, reinterpret_cast<std::intptr_t>(&changing));
+        SetUndoValue(QSBeatPageGoalUndo::kGoalsChanging,
+                     reinterpret_cast<std::intptr_t>(&changing));
         if (QSScript* const script = GetScript())
             script->SetListItemPageGoal(listItem->GetUUID(), length, ElementOfStyle(style),
                                         start);
@@ -239,7 +240,8 @@ void QSRozovEdoDisplayBoard::ApplyItemDrop() {
                 }
             }
             changing.insert(changing.end(), children.begin(), children.end());
-            SetUndoValue(kGoalsChanging, reinterpret_cast<std::intptr_t>(&changing));
+            SetUndoValue(QSBeatPageGoalUndo::kGoalsChanging,
+                         reinterpret_cast<std::intptr_t>(&changing));
             SetGoal(*item, length * kEighthsInAPage, style, newStart);
             if (!children.empty()) {
                 const QSNotificationFilterScope quiet(true);
