@@ -5,6 +5,7 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/text/QSSPText.h"
+#include "script/typing/QSDefaultMacros.h"
 #include "text/ranges/QSRangeConstants.h"
 
 namespace {
@@ -13,6 +14,7 @@ std::unique_ptr<QSScript> NewScript() {
     auto script = std::make_unique<QSScript>();
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     script->RedefineElementStyles(true);
+    script->GetSPText()->GetMacros() = QSDefaultMacros::Make();
     return script;
 }
 

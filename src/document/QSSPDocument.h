@@ -52,7 +52,8 @@ public:
     std::string GetCommandKeyCaption() const;
     // The element shortcuts after the first kCommandKeyShortcuts; empty when there are none.
     std::string GetMoreElementsCaption() const;
-    // What the Option key does, with the states of Shift, Command and Option.
+    // The macros the held keys would play, each as "[key] name ", with the states of Shift,
+    // Command and Option.
     std::string GetOptionKeyCaption(bool shift, bool command, bool option) const;
     // The element of the selection's paragraph and a hint to hold Command for the elements.
     std::string GetStatusHint() const;

@@ -6,6 +6,7 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
+#include "script/typing/QSMacroObject.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <vector>
@@ -61,9 +62,17 @@ std::string QSSPDocument::GetMoreElementsCaption() const {
     return ShortcutCaption(GetScript().GetElementList(), kCommandKeyShortcuts, INT32_MAX);
 }
 
-std::string QSSPDocument::GetOptionKeyCaption(bool, bool, bool) const {
-    // No script command answers the Option key yet, so the status hint shows instead.
-    return {};
+std::string QSSPDocument::GetOptionKeyCaption(bool shift, bool command, bool option) const {
+    std::string caption;
+    const QSSPText* text = GetSPText();
+    if (!text)
+        return caption;
+    for (const QSMacroObject& macro : text->GetMacros()) {
+        if (macro.MatchesModifiers(shift, command, option))
+            caption.append("[").append(macro.GetShortcutKey()).append("] ").append(
+                macro.GetName()).append(" ");
+    }
+    return caption;
 }
 
 std::string QSSPDocument::GetStatusHint() const {

@@ -20,3 +20,9 @@ void QKUserLiason::HideTip() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
         QToolTip::hideText();
 }
+
+void QKUserLiason::ShowMacroProposal(const std::string& text, const QSGenericPoint<int>& point) {
+    ShowTip(text, point);
+}
+
+void QKUserLiason::HideMacroProposal() { HideTip(); }

@@ -9,4 +9,7 @@ public:
     void Beep(int32_t kind) override;
     void ShowTip(const std::string& text, const QSGenericPoint<int>& point) override;
     void HideTip() override;
+    // As a tool tip.
+    void ShowMacroProposal(const std::string& text, const QSGenericPoint<int>& point) override;
+    void HideMacroProposal() override;
 };

@@ -19,6 +19,11 @@ public:
     // over what the pointer rests on. It stays until hidden or until the platform hides it.
     virtual void ShowTip(const std::string& text, const QSGenericPoint<int>& point) = 0;
     virtual void HideTip() = 0;
+
+    // A macro's text proposed where its alias was typed (the caret, in screen coordinates),
+    // until withdrawn.
+    virtual void ShowMacroProposal(const std::string& text, const QSGenericPoint<int>& point) = 0;
+    virtual void HideMacroProposal() = 0;
 };
 
 // Beeps through the installed liaison; nothing when none is installed.

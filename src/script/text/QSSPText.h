@@ -32,7 +32,6 @@ class QSEmbeddedDualDialogue;
 class QSElement;
 class QSElementList;
 class QSHeaderFooterTimeHandler;
-class QSMacroHandler;
 class QSMacroObject;
 class QSMoreContinued;
 class QSMouseEvent;
@@ -258,6 +257,28 @@ public:
     // The macro's element, text and transition at the selection as one undo step; the trigger is
     // the abbreviation typed, empty for a shortcut.
     void RunMacro(const QSMacroObject& macro, const std::string& trigger);
+    // --- Macros: the script's list, their shortcuts and their aliases.
+    std::vector<QSMacroObject>& GetMacros() { return mTextData.GetMacros(); }
+    const std::vector<QSMacroObject>& GetMacros() const { return mTextData.GetMacros(); }
+    // Plays the first macro whose shortcut the key is, when a function key or Command or Option
+    // is held; true when one played.
+    bool HandleMacroShortcut(QSTextKeyEvent& event);
+    // Offers a typed character to the macro aliases before it is inserted; true when the
+    // character was used up.
+    bool HandleMacroAbbreviation(QSTextKeyEvent& event);
+    // A macro an alias proposed, which Return plays over the alias's range.
+    struct PendingMacro {
+        bool mShown = false;
+        QSMacroObject mMacro;
+        QSGenericRange<int> mRange{INT32_MAX, 0};
+        uint8_t mByte = 0;
+    };
+    const PendingMacro& GetPendingMacro() const { return mPendingMacro; }
+    void SetPendingMacro(const QSMacroObject& macro, const QSGenericRange<int>& range);
+    // Withdraws the proposal and forgets it.
+    void ClearPendingMacro();
+    // Shows the pending macro's text at the caret through the user liaison.
+    void ShowPendingMacro();
     // Asks whether to unomit the omitted scene at the position, or view it.
     void PromptUnomit(const QSPositionSpec& position);
 
@@ -453,9 +474,7 @@ public:
     // --- Its timed redraw: when it comes due, the text's paint surface is drawn again.
     void OnTime() override;
 
-    // --- The macro-abbreviation processor, which the macros make (until they exist the text
-    // holds none), and the delegate the text makes for the revisions' manager.
-    const std::shared_ptr<QSMacroHandler>& GetMacroHandler() const { return mMacroHandler; }
+    // --- The delegate the text makes for the revisions' manager.
     const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
         return mRevisionMarks.GetRevisionMgrDelegate();
     }
@@ -760,7 +779,7 @@ private:
     QSSPTextData mTextData;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
-    std::shared_ptr<QSMacroHandler> mMacroHandler;
+    PendingMacro mPendingMacro;
     QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;

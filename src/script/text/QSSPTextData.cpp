@@ -71,6 +71,7 @@ int32_t NameListStreamType(int slot) {
 }
 
 constexpr int32_t kCharacterListStreamType = 0x73544348; // "sTCH"
+constexpr int32_t kMacrosStreamType = 0x6D43524F;        // "mCRO"
 
 // The name list of the completion lists a slot streams: extensions, transitions, scene intros,
 // locations, times of day in slots 5 to 9.
@@ -154,6 +155,13 @@ void QSSPTextData::WriteSlot(QSOStream& stream, int slot) const {
         stream.WriteObject(stored);
         return;
     }
+    case 10: {
+        std::vector<QSMacroObject> macros = mMacros;
+        QSStreamObjectVector<QSMacroObject> stored(&macros);
+        stored.SetStreamType(kMacrosStreamType);
+        stream.WriteObject(stored);
+        return;
+    }
     case 25:
         stream.WriteString(mRavuzArazLists.mSceneIntroSeparator);
         stream.WriteString(mRavuzArazLists.mTimeOfDaySeparator);
@@ -223,6 +231,13 @@ void QSSPTextData::ReadSlot(QSIStream& stream, int slot) {
         QSStreamObjectVector<QSRavuzArazListItem> stored(&names);
         stream.ReadObject(stored);
         *NameListOfSlot(mRavuzArazLists, slot) = std::move(names);
+        return;
+    }
+    case 10: {
+        std::vector<QSMacroObject> macros;
+        QSStreamObjectVector<QSMacroObject> stored(&macros);
+        stream.ReadObject(stored);
+        mMacros = std::move(macros);
         return;
     }
     case 25: {

@@ -13,6 +13,7 @@
 #include "script/text/QSDualDialogueObject.h"
 #include "script/text/QSIndexCardPrefs.h"
 #include "script/text/QSRavuzArazLists.h"
+#include "script/typing/QSMacroObject.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/regions/QSSet.h"
 
@@ -68,6 +69,9 @@ public:
     // Empty until a document's lists are read.
     QSRavuzArazLists& GetRavuzArazLists() { return mRavuzArazLists; }
     const QSRavuzArazLists& GetRavuzArazLists() const { return mRavuzArazLists; }
+    // The script's macros in the order their shortcuts and aliases are tried.
+    std::vector<QSMacroObject>& GetMacros() { return mMacros; }
+    const std::vector<QSMacroObject>& GetMacros() const { return mMacros; }
     // Read from the page layout in documents, so not part of the data stream.
     bool GetBreakDialogueAndActionAtSentences() const { return mBreakAtSentences; }
     void SetBreakDialogueAndActionAtSentences(bool breaks) { mBreakAtSentences = breaks; }
@@ -104,6 +108,7 @@ private:
         QSSceneNumberMgr::Create(QSSceneNumberMgr::kSuffixScheme);
     // The completion lists that follow the characters, with their separators.
     QSRavuzArazLists mRavuzArazLists;
+    std::vector<QSMacroObject> mMacros;
     std::string mSeparatorSetting = ". ";
     std::string mDashSetting = " - ";
     bool mFlags[3] = {false, true, false};

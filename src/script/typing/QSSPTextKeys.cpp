@@ -109,14 +109,15 @@ void QSSPText::HandleNavigationKey(QSKeyEvent& event) {
         return;
     }
     QSTextKeyEvent textEvent(event, *this, FindElementInRange(QSRangeSpec(GetSelection().start)));
-    // Macro shortcuts and abbreviations wait for the macro handler, which the text holds none
-    // of yet.
-    if (HandleElementShortcut(textEvent) || HandleReturnKey(textEvent) ||
-        HandleDeleteKey(textEvent) || HandlePunctuationKey(textEvent)) {
+    if (HandleElementShortcut(textEvent) || HandleMacroShortcut(textEvent) ||
+        HandleReturnKey(textEvent) || HandleDeleteKey(textEvent) ||
+        HandlePunctuationKey(textEvent)) {
         event.SetEaten(true);
         return;
     }
     QSMultiPageText::HandleNavigationKey(event);
+    if (!event.WasEaten() && HandleMacroAbbreviation(textEvent))
+        event.SetEaten(true);
 }
 
 void QSSPText::DidHandleKey(QSKeyEvent& event) {

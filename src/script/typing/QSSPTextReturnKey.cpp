@@ -42,6 +42,18 @@ bool QSSPText::IsReturnAtParagraphEnd() {
 bool QSSPText::HandleReturnKey(QSTextKeyEvent& event) {
     if (!(event.GetKey() == QSKey(QSKeyMap::kEnter)))
         return false;
+    if (mPendingMacro.mShown) {
+        // The proposed macro takes the alias's place.
+        const PendingMacro pending = mPendingMacro;
+        {
+            const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kMacro);
+            DeleteText(QSRangeSpec(pending.mRange.start, pending.mRange.end), -1);
+            SetSelection(QSRangeSpec(pending.mRange.start), false);
+            RunMacro(pending.mMacro, std::string());
+        }
+        ClearPendingMacro();
+        return true;
+    }
     if (event.IsShiftDown()) {
         const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kLineBreak);
         InsertText16(SoftLineBreak(*this), qs::textinterface::range::SELECTION, false, false);

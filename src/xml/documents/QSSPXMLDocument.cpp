@@ -27,6 +27,7 @@
 #include "xml/nodes/QSXMLLockedPagesNode.h"
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 #include "xml/nodes/QSXMLOutlinesNode.h"
+#include "xml/nodes/QSXMLMacrosNode.h"
 #include "xml/nodes/QSXMLRavuzArazNode.h"
 #include "xml/nodes/QSXMLRevisionsNode.h"
 #include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
@@ -72,6 +73,7 @@ constexpr const char* kWindowState = "WindowState";
 constexpr const char* kSplitState = "SplitState";
 constexpr const char* kWriters = "Writers";
 constexpr const char* kRavuzAraz = "RavuzAraz";
+constexpr const char* kMacros = "Macros";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -91,7 +93,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kRevisions,
     kDeletedText,
     kSplitState,
-    "Macros",
+    kMacros,
     "Actors",
     "Cast",
     kSceneNumberOptions,
@@ -125,7 +127,7 @@ QSXMLScriptSection* InstalledSection(const std::string& name) {
 bool IsRead(const std::string& name) {
     if (InstalledSection(name) != nullptr)
         return true;
-    if (name == kRavuzAraz)
+    if (name == kRavuzAraz || name == kMacros)
         return true;
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
@@ -194,6 +196,9 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLTitlePageNode(xml, document.GetTitlePageText()).Write();
         } else if (section == kRavuzAraz) {
             QSXMLRavuzArazNode(xml, scriptText).Write();
+        } else if (section == kMacros) {
+            QSXMLMacrosNode(xml, scriptText.GetMacros(), document.GetScript().GetElementList())
+                .Write();
         } else if (section == kUserDocumentData) {
             QSXMLUserDataNodeWriter::Write(xml, document.GetUserData());
         } else if (section == kElementSettings) {
@@ -280,6 +285,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLDeletedTextNode(xml, script.GetDeletionMgr())
         .Read(QSDeletionMgr::OwningText{scriptText.GetTextLength(),
                                         scriptText.GetSelection().IsCaret()});
+    QSXMLMacrosNode(xml, scriptText.GetMacros(), script.GetElementList()).Read();
     QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Read();
     QSXMLTargetScriptLengthNode(xml, script).Read();
     QSXMLOutlinesReader(text, xml, scriptText).ReadNode();

@@ -36,12 +36,13 @@ TEST(QSSPTextDataTest, WritingRefusesTheFirstUnbuiltSlotAndWritesNothing) {
     QSMemObject memory(0, 256);
     QSOStream stream(&memory);
     EXPECT_THAT(RefusalOf([&] { data.Write(stream); }),
-                HasSubstr("slot 10, the macros: it is not built yet"));
+                HasSubstr("slot 11, the header manager: it is not built yet"));
     EXPECT_EQ(memory.GetLength(), 0);
 }
 
 TEST(QSSPTextDataTest, ReadingRefusesTheFirstUnbuiltSlotAndChangesNothing) {
-    // The nine slots before the macros: no runs, no elements, no members, six empty lists.
+    // The ten slots before the header manager: no runs, no elements, no members, six empty
+    // lists, no macros.
     QSMemObject memory(0, 256);
     QSOStream output(&memory);
     QSSPParagraphDataMgr noRuns;
@@ -49,7 +50,7 @@ TEST(QSSPTextDataTest, ReadingRefusesTheFirstUnbuiltSlotAndChangesNothing) {
     output.WriteObject(noRuns);
     output.WriteInt32(4).WriteInt32(0);
     output.WriteObject(noMembers);
-    for (int list = 0; list < 6; ++list)
+    for (int list = 0; list < 7; ++list)
         output.WriteInt32(4).WriteInt32(0);
     memory.SetPosition(0);
 
@@ -57,7 +58,7 @@ TEST(QSSPTextDataTest, ReadingRefusesTheFirstUnbuiltSlotAndChangesNothing) {
     data.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(0))->SetLabel("kept");
     QSIStream input(&memory);
     data.GetRavuzArazLists().mCharacters = {QSCharacter("KEPT")};
-    EXPECT_THAT(RefusalOf([&] { data.Read(input); }), HasSubstr("slot 10"));
+    EXPECT_THAT(RefusalOf([&] { data.Read(input); }), HasSubstr("slot 11"));
     ASSERT_EQ(data.GetRavuzArazLists().mCharacters.size(), 1u);
     ASSERT_EQ(data.GetParagraphDataMgr().GetRuns().size(), 1u);
     EXPECT_EQ(data.GetParagraphDataMgr().GetRuns()[0].GetLabel(), "kept");
@@ -68,7 +69,7 @@ class SPTextDataStreamTest : public qs::test::ScriptTextTest {};
 TEST_F(SPTextDataStreamTest, AScriptTextsDataRefusesToBeWrittenWithTheEngineTexts) {
     QSMemObject memory(0, 256);
     QSOStream stream(&memory);
-    EXPECT_THAT(RefusalOf([&] { mText->WriteTextData(stream); }), HasSubstr("slot 10"));
+    EXPECT_THAT(RefusalOf([&] { mText->WriteTextData(stream); }), HasSubstr("slot 11"));
 }
 
 TEST(QSSPTextDataTest, DialogueAndActionBreakAtSentencesUnlessTurnedOff) {
@@ -188,6 +189,23 @@ TEST(QSSPTextDataTest, TheCompletionListsAndSeparatorsStreamInTheirSlots) {
     EXPECT_THROW(ReadSlotFromHex(read, 7, "00 00 00 0C 7F FF FF FF 00 00 00 04 00 00 00 01"),
                  QSException);
     EXPECT_EQ(back.mSceneIntros.at(0).GetName(), "INT");
+}
+
+TEST(QSSPTextDataTest, TheMacrosStreamInTheirSlotAndADamagedOneChangesNothing) {
+    QSSPTextData data;
+    QSMacroObject macro("INT", "INT. ", "Scene Heading", "", "0111");
+    macro.SetAlias("int");
+    data.GetMacros() = {macro, QSMacroObject()};
+    const std::string written = HexOfSlot(data, 10);
+    QSSPTextData read;
+    ReadSlotFromHex(read, 10, written);
+    ASSERT_EQ(read.GetMacros().size(), 2u);
+    EXPECT_EQ(read.GetMacros()[0].GetShortcut(), "0111");
+    EXPECT_EQ(read.GetMacros()[0].GetAlias(), "int");
+    EXPECT_EQ(HexOfSlot(read, 10), written);
+    // Cut short inside the second macro.
+    EXPECT_THROW(ReadSlotFromHex(read, 10, written.substr(0, written.size() - 12)), QSException);
+    EXPECT_EQ(read.GetMacros().size(), 2u);
 }
 
 TEST(QSSPTextDataTest, TheRevisionSetsStreamInTheirSlot) {

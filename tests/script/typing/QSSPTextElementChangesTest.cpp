@@ -91,7 +91,7 @@ TEST_F(QSSPTextElementChangesTest, NoCueIsInsertedWithoutASpeakerBefore) {
 TEST_F(QSSPTextElementChangesTest, AMacroGivesItsElementTextAndTransitionInOneStep) {
     Build({{QSElement::kAction, "Rain."}, {QSElement::kAction, "THE END"}});
     mText->SetSelection(QSRangeSpec(5), false);
-    mText->RunMacro(QSMacroObject("cut to:", "Transition", "Scene Heading"), "");
+    mText->RunMacro(QSMacroObject("", "cut to:", "Transition", "Scene Heading", ""), "");
     EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kAction, "Rain."},
                                                 {QSElement::kTransition, "CUT TO:"},
                                                 {QSElement::kSceneHeading, ""},
@@ -116,7 +116,7 @@ TEST_F(QSSPTextElementChangesTest, ASmartMacroFollowsTheCaseAndSpacingOfItsTrigg
         Build({{QSElement::kAction, c.before}, {QSElement::kAction, "THE END"}});
         const int end = static_cast<int>(std::string(c.before).size());
         mText->SetSelection(QSRangeSpec(end), false);
-        mText->RunMacro(QSMacroObject(c.macroText, "", ""), c.trigger);
+        mText->RunMacro(QSMacroObject("", c.macroText, "", "", ""), c.trigger);
         EXPECT_EQ(Paragraphs().front().text, c.after);
     }
 }

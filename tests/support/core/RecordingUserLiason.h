@@ -14,8 +14,14 @@ public:
         mTips.push_back(text);
     }
     void HideTip() override { mTips.push_back("hidden"); }
+    void ShowMacroProposal(const std::string& text, const QSGenericPoint<int>&) override {
+        mProposals.push_back(text);
+    }
+    void HideMacroProposal() override { mProposals.push_back("hidden"); }
 
     std::vector<int32_t> mBeeps;
     // The texts shown, and "hidden" for each hiding.
     std::vector<std::string> mTips;
+    // The macro texts proposed, and "hidden" for each withdrawal.
+    std::vector<std::string> mProposals;
 };

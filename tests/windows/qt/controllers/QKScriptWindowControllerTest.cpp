@@ -49,7 +49,7 @@ TEST_F(QKScriptWindowControllerTest, TheCaptionFollowsTheModifierKeysHeld) {
         // The template has fewer shortcuts than the first caption shows, so the further ones
         // are none and the caption, a lone space, gives way to the hint.
         {"Command Control", kCommand | kControl, Hint()},
-        {"Option", kOption, Hint()},
+        {"Option", kOption, " " + Document().GetOptionKeyCaption(false, false, true)},
         {"Option Control", kOption | kControl, Hint()},
         {"Control", kControl, Hint()},
         // The diagnostic captions take precedence, unless as short as a selection at 0, which
@@ -71,6 +71,12 @@ TEST_F(QKScriptWindowControllerTest, TheCaptionsNameTheKeysAsLinuxKeyboardsDo) {
     ASSERT_GE(elements.size(), more.size());
     EXPECT_EQ(elements.substr(elements.size() - more.size()), more);
     EXPECT_EQ(Document().GetMoreElementsCaption(), "");
+}
+
+TEST_F(QKScriptWindowControllerTest, WithAltTheCaptionNamesTheMacrosOfTheDigits) {
+    EXPECT_EQ(Caption(kOption), " [1] INT [2] EXT [3] I/E [4] DAY [5] NIGHT [6] SUNRISE "
+                                "[7] MAGIC [8] CONT [9] INTER [0]  ");
+    EXPECT_EQ(Caption(kOption | kShift).rfind(" [1] CUTTO [2] FADEIN ", 0), 0u);
 }
 
 TEST_F(QKScriptWindowControllerTest, TheStatusHintNamesTheElementOfTheSelection) {

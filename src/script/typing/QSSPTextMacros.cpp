@@ -1,0 +1,79 @@
+// Macros in the script text: a shortcut key plays its macro, a typed character is offered to
+// the macro aliases, and a proposed macro waits at the caret for Return.
+#include "script/text/QSSPText.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/events/QSKeyMap.h"
+#include "core/ui/QSUserLiason.h"
+#include "script/typing/QSMacroObject.h"
+#include "script/typing/QSMacroParser.h"
+#include "script/typing/QSTextKeyEvent.h"
+#include "text/ranges/QSPositionSpec.h"
+
+namespace {
+
+// The UTF-16 unit a key types, for the aliases; 0 for a key that types none.
+char16_t TypedUnit(const QSKey& key) {
+    if (key.GetKeyCode() == QSKeyMap::kEnter)
+        return u'\r';
+    if (key.GetKeyCode() == QSKeyMap::kTab)
+        return u'\t';
+    if (!key.IsPlainCharacter())
+        return 0;
+    const std::u16string units = QSStringUtils::ToU16String(key.GetCharacters());
+    return units.size() == 1 ? units[0] : 0;
+}
+
+} // namespace
+
+bool QSSPText::HandleMacroShortcut(QSTextKeyEvent& event) {
+    if (!event.GetKey().IsFunctionKey() && !event.IsCommandDown() && !event.IsAltDown())
+        return false;
+    if (IsReadOnly())
+        return false;
+    for (const QSMacroObject& macro : GetMacros()) {
+        if (macro.MatchesKey(event.GetKey(), event.IsShiftDown(), event.IsCommandDown(),
+                             event.IsAltDown())) {
+            // A copy: playing it may change the list.
+            RunMacro(QSMacroObject(macro), std::string());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QSSPText::HandleMacroAbbreviation(QSTextKeyEvent& event) {
+    if (event.IsCommandDown())
+        return false;
+    const char16_t unit = TypedUnit(event.GetKey());
+    if (unit == 0)
+        return false;
+    return QSMacroParser::Instance().HandleTypedChar(*this, unit);
+}
+
+void QSSPText::SetPendingMacro(const QSMacroObject& macro, const QSGenericRange<int>& range) {
+    mPendingMacro.mShown = true;
+    mPendingMacro.mMacro = macro;
+    mPendingMacro.mRange = range;
+    mPendingMacro.mByte = 0;
+}
+
+void QSSPText::ClearPendingMacro() {
+    const bool shown = mPendingMacro.mShown;
+    mPendingMacro = PendingMacro();
+    if (!shown)
+        return;
+    if (QSUserLiason* liaison = QSAbstractSingleton<QSUserLiason>::Instance())
+        liaison->HideMacroProposal();
+}
+
+void QSSPText::ShowPendingMacro() {
+    QSUserLiason* liaison = QSAbstractSingleton<QSUserLiason>::Instance();
+    if (!liaison || !mPendingMacro.mShown)
+        return;
+    const QSGenericRect<int> caret =
+        GetCharRect(true, true, QSPositionSpec(GetSelection().start));
+    liaison->ShowMacroProposal(
+        mPendingMacro.mMacro.GetText(),
+        GetPaintSurface().ViewToScreen(QSGenericPoint<int>(caret.x, caret.y + caret.height)));
+}
