@@ -44,6 +44,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"SceneCopyScrap", QSFuzzSceneCopyScrap, QSFuzzSceneCopyScrapSeeds},
         {"IndexCardPrefs", QSFuzzIndexCardPrefs, QSFuzzIndexCardPrefsSeeds},
         {"Macros", QSFuzzMacros, QSFuzzMacrosSeeds},
+        {"NameDatabase", QSFuzzNameDatabase, QSFuzzNameDatabaseSeeds},
     };
     return targets;
 }

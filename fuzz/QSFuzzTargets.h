@@ -51,6 +51,7 @@ int QSFuzzSceneHeading(const uint8_t* data, size_t size);
 int QSFuzzSceneCopyScrap(const uint8_t* data, size_t size);
 int QSFuzzIndexCardPrefs(const uint8_t* data, size_t size);
 int QSFuzzMacros(const uint8_t* data, size_t size);
+int QSFuzzNameDatabase(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -99,6 +100,7 @@ std::vector<QSFuzzSeed> QSFuzzSceneHeadingSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneCopyScrapSeeds();
 std::vector<QSFuzzSeed> QSFuzzIndexCardPrefsSeeds();
 std::vector<QSFuzzSeed> QSFuzzMacrosSeeds();
+std::vector<QSFuzzSeed> QSFuzzNameDatabaseSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -347,7 +347,10 @@ TEST(QuillstoneProgramTest, TheProgramsDataLiesBesideIt) {
     auto resources = FolderContents(fs::path(QS_SOURCE_DIR) / "resources");
     resources.erase("quillstone.desktop");
     resources.erase("quillstone.xml");
-    EXPECT_EQ(FolderContents(data), resources);
+    // With the names database the build makes from its list.
+    auto contents = FolderContents(data);
+    EXPECT_GT(contents.erase("Names/Name Database.qsdat"), 0u);
+    EXPECT_EQ(contents, resources);
 }
 
 TEST_F(QuillstoneCommandLineTest, AnOmittedScenePrintsAsItsHeadingWithoutItsText) {

@@ -23,10 +23,13 @@ TEST(QuillstoneInstallTest, TheInstalledProgramConvertsTheSampleAndItsDesktopEnt
     for (const char* file : {"bin/quillstone", "share/applications/quillstone.desktop",
                              "share/mime/packages/quillstone.xml"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
-    // Data is resources/ without the two files that belong to the desktop.
+    // Data is resources/ without the two files that belong to the desktop, and with the names
+    // database the build makes from its list.
     auto resources = FolderContents(fs::path(QS_SOURCE_DIR) / "resources");
     EXPECT_EQ(resources.erase("quillstone.desktop") + resources.erase("quillstone.xml"), 2u);
-    EXPECT_EQ(FolderContents(prefix / "share/quillstone/Data"), resources);
+    auto installed = FolderContents(prefix / "share/quillstone/Data");
+    EXPECT_GT(installed.erase("Names/Name Database.qsdat"), 0u);
+    EXPECT_EQ(installed, resources);
 
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", root.Path() / "sample.qsx");
     const ProgramResult conversion =
