@@ -30,4 +30,5 @@ const QSStringResourceID kRavuzArazSceneIntrosTitle(kTable);    // 570
 const QSStringResourceID kRavuzArazLocationsTitle(kTable);      // 571
 const QSStringResourceID kRavuzArazTimesOfDayTitle(kTable);     // 572
 const QSStringResourceID kRavuzArazElementChooserTitle(kTable); // 573
+const QSStringResourceID kReformatEndOfScript(kTable);          // 574
 } // namespace QSQuillstoneStrings

@@ -5,7 +5,7 @@
 
 namespace QSQuillstoneStrings {
 // The number of entries of the table, named or not.
-inline constexpr int kCount = 574;
+inline constexpr int kCount = 575;
 
 // Why a deletion at the start of a locked page is refused.
 extern const QSStringResourceID kLockedPageDeletion;
@@ -20,4 +20,6 @@ extern const QSStringResourceID kRavuzArazSceneIntrosTitle;
 extern const QSStringResourceID kRavuzArazLocationsTitle;
 extern const QSStringResourceID kRavuzArazTimesOfDayTitle;
 extern const QSStringResourceID kRavuzArazElementChooserTitle;
+// The reformat dialog's alert when it stepped past the script's last paragraph.
+extern const QSStringResourceID kReformatEndOfScript;
 } // namespace QSQuillstoneStrings

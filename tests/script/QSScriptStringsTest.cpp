@@ -24,6 +24,8 @@ TEST(QSScriptStringsTest, NamedEntriesSitAtTheirIndicesOfTheShippedTables) {
         {QSQuillstoneStrings::kFirstPageCannotBeUnlocked, "Quillstone", 13,
          "The first page cannot be unlocked."},
         {QSQuillstoneStrings::kOmittedSceneMarker, "Quillstone", 14, "OMITTED"},
+        {QSQuillstoneStrings::kReformatEndOfScript, "Quillstone", 574,
+         "The end of the script was reached. The first paragraph is shown again."},
         {QSAdditionalStrings::kGeneral, "Additional Strings", 22, "General"},
         {QSAdditionalStrings::kSceneHeading, "Additional Strings", 23, "Scene Heading"},
         {QSAdditionalStrings::kAction, "Additional Strings", 24, "Action"},

@@ -4,6 +4,7 @@
 #include "app/documents/QKSPDocument.h"
 #include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
+#include "completion/qt/QKReformatDialog.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandNumbers.h"
@@ -120,6 +121,8 @@ void QKDocumentResponder::openTitlePage() {
     TrackAnalyticsEvent("Title Page", "", "");
     script->OpenTitlePage();
 }
+
+void QKDocumentResponder::reformatDlg() { QKShowReformatDialog(); }
 
 void QKDocumentResponder::RunScriptCommand(const char* name,
                                            const std::function<void(QSSPDocument&)>& command) {

@@ -41,6 +41,8 @@ public:
     Q_INVOKABLE void saveAsPDF();
     // The script's title page in its own window.
     Q_INVOKABLE void openTitlePage();
+    // The reformat dialog over the active script window.
+    Q_INVOKABLE void reformatDlg();
 
     // The script commands, at the selection of the script text, drawn by the window's pane.
     Q_INVOKABLE void omitScene();

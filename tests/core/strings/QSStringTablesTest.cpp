@@ -24,7 +24,7 @@ TEST_F(QSStringTablesTest, EveryTableHasItsNameAndFullCount) {
         const char* table;
         int count;
     } cases[] = {
-        {"Quillstone", 574},
+        {"Quillstone", 575},
         {"Additional Strings", 446},
         {"Core", 114},
     };

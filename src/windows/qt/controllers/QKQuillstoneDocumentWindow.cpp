@@ -103,6 +103,8 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Page Brea&k", 1413, kNoKey, "insertPageBreak"});
     items.push_back({format, "Show &Invisibles", 1102, kNoKey, "toggleTextInvisibles"});
     items.push_back({format, "Show &Outline in Script", 1470, kNoKey, "toggleHiddenTextRuns"});
+    items.push_back({format, nullptr, 0, kNoKey, nullptr});
+    items.push_back({format, "Re&format…", 1481, kNoKey, "reformatDlg"});
 }
 
 // The Script menu: the title page, omitting a scene, the locked pages, the alternates of a
