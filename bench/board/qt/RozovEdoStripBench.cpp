@@ -1,6 +1,7 @@
-// The story-map strip on screen over a 120-page target, a script of 200 scenes and 300 beats: one zoom step (the level
-// set, the strip laid out again at the new width, the strip and its lane panel painted), and one
-// step of stretching a beat along the strip (the resize, its goal in the script, the repaint).
+// The story-map strip on screen over a 120-page target, a script of 200 scenes and 300 beats:
+// one zoom step (the level set, the strip laid out again at the new width, the cards pictured
+// again at it, the strip and its lane panel painted), and one step of stretching a beat along
+// the strip (the resize, its goal in the script, the repaint).
 #include "board/items/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKRozovEdoPanel.h"
@@ -91,6 +92,8 @@ void BM_RozovEdoZoomStep(benchmark::State& state) {
     for (auto _ : state) {
         // In and out again, so that every step changes the level.
         screen.mStrip->SetZoomLevel(step++ % 2 == 0 ? 200 : 100);
+        // The cards are pictured again at the new zoom right after the step, before it shows.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         screen.Paint();
     }
 }

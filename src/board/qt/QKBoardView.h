@@ -241,7 +241,8 @@ public:
     void ResetEditors();
     // Pictures the live editors and drops them.
     void ReleaseEditor();
-    // A card changed: its editor is refreshed from the data, or its picture is taken again.
+    // A card changed: its editor is refreshed from the data, or its picture is taken again (with
+    // all the others, when they are to be pictured again soon).
     void RefreshCard(const QSUUID& id);
     // A card came: its editor is brought up when it has no picture yet.
     void AddCard(const QSUUID& id);

@@ -37,6 +37,11 @@ void QKBoardView::RefreshCard(const QSUUID& id) {
         update();
         return;
     }
+    // Every card is pictured again soon (a zoom step): picturing this one now would be undone.
+    if (mRefreshPending) {
+        update();
+        return;
+    }
     RepictureCard(id);
 }
 

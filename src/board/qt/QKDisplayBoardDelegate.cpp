@@ -267,6 +267,11 @@ void QKDisplayBoardDelegate::DidInitFromScript(QSDisplayBoard& board, QSScript* 
     });
 }
 
+void QKDisplayBoardDelegate::WillChangeZoomLevel(QSDisplayBoard& board, double level) {
+    QSDisplayBoardDelegate::WillChangeZoomLevel(board, level);
+    mView.RefreshItemBoxCacheSoon();
+}
+
 void QKDisplayBoardDelegate::DidChangeZoomLevel(QSDisplayBoard& board, double) {
     board.RecalculateDisplayArea();
     board.RefreshActiveScrollPosition(false);

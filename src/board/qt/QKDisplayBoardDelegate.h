@@ -51,6 +51,8 @@ public:
     // Keeps the scroll origin and holds back notifications until DidInitFromScript.
     void WillInitFromScript(QSDisplayBoard& board, QSScript* script) override;
     void DidInitFromScript(QSDisplayBoard& board, QSScript* script) override;
+    // The cards are pictured again once the step is over, not one by one as it places them.
+    void WillChangeZoomLevel(QSDisplayBoard& board, double level) override;
     // Keeps the selection in the middle of the view.
     void DidChangeZoomLevel(QSDisplayBoard& board, double previous) override;
     void DidChangeZOrder(QSDisplayBoard& board) override;

@@ -7,6 +7,12 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
+#include <vector>
+
+struct mem_group_slots {
+    std::unordered_map<int64_t, std::vector<int64_t>> slots;
+};
 
 namespace {
 
@@ -28,11 +34,37 @@ int64_t* SlotIds(mem_globals* globals) {
     return reinterpret_cast<int64_t*>(globals->registry_ids->data);
 }
 
+// Takes the slot out of the group it was filed under; a slot of group 0 is filed nowhere.
+void UnfileSlot(mem_globals* globals, int64_t slot) {
+    const int64_t id = SlotIds(globals)[slot];
+    SlotIds(globals)[slot] = 0;
+    if (id == 0)
+        return;
+    const auto group = globals->group_slots->slots.find(id);
+    if (group == globals->group_slots->slots.end())
+        return;
+    std::vector<int64_t>& slots = group->second;
+    const auto found = std::find(slots.begin(), slots.end(), slot);
+    if (found != slots.end()) {
+        *found = slots.back();
+        slots.pop_back();
+    }
+    if (slots.empty())
+        globals->group_slots->slots.erase(group);
+}
+
 // The reference's group, in its header and beside its registry slot.
 void SetMemoryId(mem_reference ref, int64_t id) {
     mem_header* header = PgEngineHeader(ref);
+    mem_globals* globals = header->globals;
+    const int64_t slot = header->registry_index;
     header->mem_id = id;
-    SlotIds(header->globals)[header->registry_index] = id;
+    if (SlotIds(globals)[slot] == id)
+        return;
+    UnfileSlot(globals, slot);
+    if (id != 0)
+        globals->group_slots->slots[id].push_back(slot);
+    SlotIds(globals)[slot] = id;
 }
 
 uint8_t* FirstRecord(mem_reference ref) {
@@ -83,6 +115,7 @@ void Unregister(mem_globals* globals, mem_reference ref) {
     const int64_t slot = PgEngineHeader(ref)->registry_index;
     QS_ASSERT(slot >= 0 && slot < SlotCount(globals) && Slots(globals)[slot] == ref);
     Slots(globals)[slot] = nullptr;
+    UnfileSlot(globals, slot);
     if (globals->first_free_slot == -1 || slot < globals->first_free_slot)
         globals->first_free_slot = slot;
 }
@@ -160,6 +193,7 @@ void PgEngineInitMemory(mem_globals* globals, int64_t max_bytes) {
     globals->marker = kPgMemoryMarker;
     globals->registry = PgEngineNewBlock(kPgRegistryStep * kSlotBytes, true);
     globals->registry_ids = PgEngineNewBlock(kPgRegistryStep * kSlotBytes, true);
+    globals->group_slots = new mem_group_slots;
     globals->reserve = PgEngineNewBlock(kPgReserveBytes, false);
     if (!globals->registry || !globals->registry_ids || !globals->reserve) {
         PgEngineShutdownMemory(globals);
@@ -188,6 +222,8 @@ void PgEngineShutdownMemory(mem_globals* globals) {
     }
     PgEngineFreeBlock(globals->registry_ids);
     globals->registry_ids = nullptr;
+    delete globals->group_slots;
+    globals->group_slots = nullptr;
     globals->bytes_in_use = 0;
 }
 
@@ -311,15 +347,23 @@ void PgEngineUnlockAndDispose(mem_reference ref) {
 }
 
 void PgEngineDisposeMemoryById(mem_globals* globals, int64_t id) {
-    // Every text's arrays share one registry, so a scratch text released while a long script is
-    // open would otherwise read the header of each of the script's references.
-    const int64_t count = SlotCount(globals);
-    for (int64_t slot = 0; slot < count; ++slot) {
-        if (id != 0 && SlotIds(globals)[slot] != id)
-            continue;
-        if (mem_reference ref = Slots(globals)[slot])
-            PgEngineForceDispose(ref);
+    if (id == 0) {
+        const int64_t count = SlotCount(globals);
+        for (int64_t slot = 0; slot < count; ++slot)
+            if (mem_reference ref = Slots(globals)[slot])
+                PgEngineForceDispose(ref);
+        return;
     }
+    // Every text's arrays share one registry: a scratch text released while a long script is
+    // open visits its own slots, not the script's, in registry order as a whole walk would.
+    const auto group = globals->group_slots->slots.find(id);
+    if (group == globals->group_slots->slots.end())
+        return;
+    std::vector<int64_t> slots = group->second;
+    std::sort(slots.begin(), slots.end());
+    for (const int64_t slot : slots)
+        if (mem_reference ref = Slots(globals)[slot]; ref && SlotIds(globals)[slot] == id)
+            PgEngineForceDispose(ref);
 }
 
 void PgEngineClearLocks(mem_reference ref) {

@@ -59,6 +59,9 @@ struct mem_globals {
     // that releasing a group reads one dense array instead of every reference's header. Its
     // bytes are not counted in use, so that the limits the purge works by stay as they were.
     mem_block* registry_ids;
+    // The registry slots of each group identifier but 0, so that releasing a group visits its
+    // own references only; kept outside the counted bytes as the identifiers are.
+    struct mem_group_slots* group_slots;
     mem_block* reserve;
     int64_t first_free_slot;
     int64_t bytes_in_use;

@@ -1,11 +1,14 @@
 #include "board/qt/QKRozovEdoStripView.h"
 
 #include "board/qt/QKBoardScrollView.h"
+#include "board/qt/QKCachedItemBox.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKRozovEdoPanel.h"
+#include "board/qt/cards/QKItemBox.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/rozovedo/QSRozovEdoPanel.h"
 #include "core/documents/QSFlagPlatformDocument.h"
+#include "core/lists/QSListItem.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -25,6 +28,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using qs::test::RozovEdoTest;
 
@@ -142,4 +146,46 @@ TEST_F(RozovEdoStripViewTest, ADoubleClickOnABeatReachesTheBoardAsADoubleClick) 
     QApplication::sendEvent(&view, &twice);
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(shown.mCount, 1);
+}
+
+TEST_F(RozovEdoStripViewTest, AfterZoomStepsEveryCardShowsAPictureOfItsNewSizeAsAFreshOneWould) {
+    mStripDelegate->mVisibleArea = {true, {0, 0, 1000, 75}};
+    std::vector<std::shared_ptr<QSListItem>> beats;
+    for (int n = 0; n < 6; ++n) {
+        beats.push_back(Beat(3.0 + 17 * n, 1 + n % 3, 3 + n % 2));
+        mStrip->AddBeatCard(beats.back());
+        mStrip->LayoutItem(*beats.back());
+    }
+    QKBoardView& view = mView->boardView();
+    mMainThread->Drain();
+    for (const double level : {200.0, 150.0, 100.0, 250.0}) {
+        SCOPED_TRACE(level);
+        mView->setZoomLevel(level);
+        // A card that changes while the step's pictures are still to be taken.
+        beats[1]->GetAttributeValue(QSListItemKeys::kGoalLength)->SetValue(level / 50);
+        mStrip->LayoutItem(*beats[1]);
+        mMainThread->Drain();
+        // The card in the live editor is shown by the editor, not by a picture.
+        const QKItemBox* live = view.GetForegroundEditor();
+        std::vector<QImage> shown;
+        for (const std::shared_ptr<QSListItem>& beat : beats) {
+            const QSGenericRect<int> rect = mStrip->FindItem(beat->GetUUID())->GetRect();
+            const QKCachedItemBox* cached = view.FindCachedItemBox(beat->GetUUID());
+            if (live != nullptr && live->GetID() == beat->GetUUID()) {
+                shown.emplace_back();
+                continue;
+            }
+            ASSERT_NE(cached, nullptr);
+            ASSERT_FALSE(cached->picture.isNull());
+            const QSize size = cached->picture.deviceIndependentSize().toSize();
+            EXPECT_EQ(size, QSize(rect.width, rect.height));
+            shown.push_back(cached->picture.toImage());
+        }
+        view.RefreshItemBoxCache(true);
+        for (std::size_t n = 0; n < beats.size(); ++n) {
+            const QKCachedItemBox* fresh = view.FindCachedItemBox(beats[n]->GetUUID());
+            if (!shown[n].isNull() && fresh != nullptr)
+                EXPECT_EQ(fresh->picture.toImage(), shown[n]) << "card " << n;
+        }
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <vector>
@@ -187,6 +188,43 @@ TEST_F(PgEngineMemoryTest, DisposingAGroupFreesItsReferencesAndNoOthers) {
     (void)tagged;
     PgEngineDisposeMemoryById(&mGlobals, 0);
     EXPECT_EQ(mGlobals.bytes_in_use, 18432);
+}
+
+TEST_F(PgEngineMemoryTest, AGroupReleasedAfterItsSlotsWereReusedOrRetaggedFreesExactlyItsOwn) {
+    // Groups interleaved over the registry, past its first growth.
+    std::vector<mem_reference> refs;
+    for (int n = 0; n < 600; ++n) {
+        mGlobals.current_mem_id = 10 + n % 3;
+        refs.push_back(Numbers({n}));
+    }
+    // A slot of group 10 freed and taken by group 12; a reference made in group 11 and moved
+    // to 10.
+    PgEngineDisposeMemory(refs[3]);
+    mGlobals.current_mem_id = 12;
+    const mem_reference reused = Numbers({-1});
+    mGlobals.current_mem_id = 11;
+    (void)PgEngineAllocMemoryWithId(&mGlobals, 4, 1, 0, 10);
+    PgEngineDisposeMemoryById(&mGlobals, 10);
+    std::vector<int32_t> left;
+    for (int64_t slot = 0; slot < mGlobals.registry->size / 8; ++slot)
+        if (Slots()[slot] != nullptr)
+            left.push_back(Contents(Slots()[slot]).front());
+    std::vector<int32_t> expected{-1};
+    for (int n = 0; n < 600; ++n)
+        if (n % 3 != 0)
+            expected.push_back(n);
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(Contents(reused), std::vector<int32_t>{-1});
+    // Released again, a group that is gone frees nothing.
+    PgEngineDisposeMemoryById(&mGlobals, 10);
+    PgEngineDisposeMemoryById(&mGlobals, 11);
+    PgEngineDisposeMemoryById(&mGlobals, 12);
+    int live = 0;
+    for (int64_t slot = 0; slot < mGlobals.registry->size / 8; ++slot)
+        live += Slots()[slot] != nullptr;
+    EXPECT_EQ(live, 0);
 }
 
 TEST_F(PgEngineMemoryTest, CopiesDuplicatesAndCompaction) {
