@@ -204,9 +204,9 @@ public:
     virtual void AdjustHeadingRect(QSGenericRect<int>&) {}
 
     // --- Items and their rectangles.
-    QSGenericRect<int> GetHeadingTextRect(int index);
+    virtual QSGenericRect<int> GetHeadingTextRect(int index);
     QSGenericRect<int> GetSummaryRect(int index);
-    QSGenericRect<int> GetTitleRect(int index);
+    virtual QSGenericRect<int> GetTitleRect(int index);
     QSGenericRect<int> GetSummaryTextRect(int index);
     std::string GetSceneHeadingText(int index);
     void RedrawScene(const QSScene& scene) override;
