@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <cstdint>
 #include <vector>
@@ -169,12 +170,6 @@ void QKOutlineCellView::setScene(const QSScene& scene) {
     }
     sceneNumber()->setText(FromUtf8(scene.GetSceneNumber()));
     pageNumber()->setText("p." + FromUtf8(scene.GetPageNumberText()));
-    const int lineHeight = LineHeight(*heading);
-    const int right = std::max(kFieldX, width() - kFieldX);
-    sceneNumber()->setGeometry(kFieldX, kTopMargin, 0, lineHeight);
-    pageNumber()->setGeometry(right, kTopMargin, 0, lineHeight);
-    heading->setGeometry(kFieldX, kTopMargin, 0, lineHeight);
-    adjustPositionsForSceneHeading();
     mActionText->setVisible(mActionVisible);
     if (mActionVisible)
         mActionText->setText(FromUtf8(actionTextForScene(scene)));
@@ -184,7 +179,24 @@ void QKOutlineCellView::setScene(const QSScene& scene) {
     mSummaryText->setVisible(mSummaryVisible);
     if (mSummaryVisible)
         mSummaryText->setText(FromUtf8(scene.GetSummaryText()));
+    layoutFields();
+}
+
+void QKOutlineCellView::layoutFields() {
+    const int lineHeight = LineHeight(*sceneHeading());
+    const int right = std::max(kFieldX, width() - kFieldX);
+    sceneNumber()->setGeometry(kFieldX, kTopMargin, 0, lineHeight);
+    pageNumber()->setGeometry(right, kTopMargin, 0, lineHeight);
+    sceneHeading()->setGeometry(kFieldX, kTopMargin, 0, lineHeight);
+    adjustPositionsForSceneHeading();
     adjustOptionalFieldPositions();
+}
+
+void QKOutlineCellView::resizeEvent(QResizeEvent* event) {
+    QKSceneCellView::resizeEvent(event);
+    // The grid widens its rows with its scroll area; their fields follow.
+    if (event->oldSize().width() != width())
+        layoutFields();
 }
 
 void QKOutlineCellView::adjustOptionalFieldPositions() {
@@ -295,6 +307,9 @@ void QKOutlineCellView::endFieldEdit(QLineEdit& field, const char* endedName) {
     SetBackgroundDrawn(field, false);
     mEditedField = nullptr;
     mEditedOffset.reset();
+    // Return ends the edit: the grid takes the keys again, Edit > Undo among them.
+    if (field.hasFocus() && parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
     sendMsg(endedName);
 }
 

@@ -73,11 +73,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The scene whose heading was at the offset where the edit began, while it still is there.
     QSScene editedScene() const;
     void uppercaseHeading();
+    // The heading line across the row, the shown fields under it.
+    void layoutFields();
     void endFieldEdit(QLineEdit& field, const char* endedName);
 
     QLabel* mActionText;

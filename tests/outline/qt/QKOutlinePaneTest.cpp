@@ -144,6 +144,8 @@ TEST_F(QKOutlinePaneTest, AHeadingTypedInLowerCaseCommitsUpperCaseInOneUndoStep)
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(mScript->GetScene(2).GetSceneHeading(), "S2");
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+    // The row shows the scene as the undo left it.
+    EXPECT_EQ(Row(2)->sceneHeading()->text(), "S2");
 }
 
 TEST_F(QKOutlinePaneTest, AnUnchangedHeadingCommitsNothing) {
