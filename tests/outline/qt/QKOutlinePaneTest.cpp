@@ -280,3 +280,45 @@ TEST_F(QKOutlinePaneTest, CellsOfAnotherControllerAreNotHeard) {
 
 } // namespace
 } // namespace qs::test
+
+namespace qs::test {
+namespace {
+
+TEST_F(QKOutlinePaneTest, TheContextMenuListsTheToggleActionTitleSummaryFirst) {
+    const QSContextMenuItems items = mPane->GetContextMenuItems();
+    ASSERT_GE(items.size(), 7u);
+    const std::vector<std::pair<int32_t, std::string>> expected = {
+        {1708, "command"}, {1709, "command"}, {1707, "command"}, {0, "seperator"},
+        {1701, "command"}, {1211, "command"}, {0, ""}};
+    for (size_t n = 0; n < expected.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(items[n]->mCommandId, expected[n].first);
+        EXPECT_EQ(items[n]->mKind, expected[n].second);
+    }
+    EXPECT_EQ(items[0]->mTitle, "Hide Action");
+    EXPECT_EQ(items[4]->mTitle, "Insert New Scene  ");
+    EXPECT_EQ(items[5]->mTitle, "Insert Non-Speaking Character  ");
+    mPane->SetTitleVisible(false);
+    EXPECT_EQ(mPane->GetContextMenuItems()[1]->mTitle, "Show Title");
+}
+
+TEST_F(QKOutlinePaneTest, TheCoreMovesBetweenHeadingAndTitleAsTheTitleIsShown) {
+    Grid().selectCellAtIndex(2, true);
+    mPane->EditNextArea(QSScenePane::kHeadingField, 2);
+    EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kTitleField);
+    EXPECT_TRUE(Row(2)->titleText()->hasFocus());
+    mPane->EndEditing();
+    mPane->SetTitleVisible(false);
+    mPane->EditNextArea(QSScenePane::kHeadingField, 2);
+    EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kHeadingField);
+    EXPECT_TRUE(Row(3)->sceneHeading()->hasFocus());
+    EXPECT_EQ(Grid().selection(), (std::set<uint64_t>{3}));
+    // The last scene's heading is its last field while titles are hidden.
+    mPane->EndEditing();
+    Grid().selectCellAtIndex(7, true);
+    mPane->BeginEditSceneHeading(7, {0, 0});
+    EXPECT_TRUE(mPane->IsLastEditingArea());
+}
+
+} // namespace
+} // namespace qs::test
