@@ -202,25 +202,20 @@ void VZCollectionView::addMissingCells() {
         if (!cell)
             continue;
         // A dequeued cell leaves the hands of the view's queues for its place.
-        auto handed = std::find_if(mHandedOut.begin(), mHandedOut.end(),
-                                   [cell](const auto& out) { return out.get() == cell; });
-        if (handed != mHandedOut.end()) {
-            handed->release();
-            mHandedOut.erase(handed);
-        }
+        mHandedOut.erase(std::remove(mHandedOut.begin(), mHandedOut.end(), cell),
+                         mHandedOut.end());
         if (isCellSelectedAtIndex(index))
             cell->setSelected(true);
         cell->setIndex(int64_t(index));
-        cell->setParent(this);
+        if (cell->parentWidget() != this)
+            cell->setParent(this);
         cell->setGeometry(rectForCellAtIndex(index));
         cell->show();
         mVisibleCells[index] = cell;
     }
     // Cells dequeued but not returned wait in their queues again.
-    for (auto& out : mHandedOut) {
-        const QString identifier = out->cellIdentifier();
-        mReusableCellQueues[identifier].push_back(std::move(out));
-    }
+    for (VZCollectionViewCell* out : mHandedOut)
+        mReusableCellQueues[out->cellIdentifier()].push_back(out);
     mHandedOut.clear();
 }
 
@@ -252,19 +247,18 @@ void VZCollectionView::queueCell(VZCollectionViewCell* cell) {
     if (cell->isAncestorOf(QWidget::focusWidget()) || cell->hasFocus())
         setFocus(Qt::OtherFocusReason);
     cell->hide();
-    cell->setParent(nullptr);
     cell->setIndex(-1);
-    mReusableCellQueues[cell->cellIdentifier()].emplace_back(cell);
+    mReusableCellQueues[cell->cellIdentifier()].push_back(cell);
 }
 
 VZCollectionViewCell* VZCollectionView::dequeueReusableCellWithIdentifier(const QString& identifier) {
     auto queue = mReusableCellQueues.find(identifier);
     if (queue == mReusableCellQueues.end() || queue->second.empty())
         return nullptr;
-    // The view keeps the cell until the data source hands it back to be placed.
-    mHandedOut.push_back(std::move(queue->second.back()));
+    // The view keeps track of the cell until the data source hands it back to be placed.
+    VZCollectionViewCell* cell = queue->second.back();
     queue->second.pop_back();
-    VZCollectionViewCell* cell = mHandedOut.back().get();
+    mHandedOut.push_back(cell);
     cell->prepareForReuse();
     return cell;
 }
@@ -285,6 +279,11 @@ VZCollectionViewCell* VZCollectionView::cellAtIndex(uint64_t index) const {
 
 void VZCollectionView::discardCells() {
     for (const auto& [index, cell] : mVisibleCells)
+        delete cell;
+    for (const auto& [identifier, queue] : mReusableCellQueues)
+        for (VZCollectionViewCell* cell : queue)
+            delete cell;
+    for (VZCollectionViewCell* cell : mHandedOut)
         delete cell;
     mVisibleCells.clear();
     mReusableCellQueues.clear();

@@ -240,10 +240,10 @@ private:
     uint64_t mNumberOfCells = 0;
     QSizeF mCellSize{32, 32};
     uint64_t mLastHoverCellIndex = std::numeric_limits<uint64_t>::max();
-    // Idle cells have no parent; the queues own them.
-    std::map<QString, std::vector<std::unique_ptr<VZCollectionViewCell>>> mReusableCellQueues;
+    // Idle cells stay hidden children of the view, so that none becomes a window of its own.
+    std::map<QString, std::vector<VZCollectionViewCell*>> mReusableCellQueues;
     // Cells dequeued during a pass of addMissingCells, until they are placed.
-    std::vector<std::unique_ptr<VZCollectionViewCell>> mHandedOut;
+    std::vector<VZCollectionViewCell*> mHandedOut;
     // Placed cells are children of the view.
     std::map<uint64_t, VZCollectionViewCell*> mVisibleCells;
     std::set<uint64_t> mSelection;

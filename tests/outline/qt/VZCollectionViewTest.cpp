@@ -115,7 +115,7 @@ TEST(VZCollectionViewTest, QueuesCellsLastInFirstOutAsNewCells) {
     view.queueCell(first);
     view.queueCell(second);
     EXPECT_EQ(first->index(), -1);
-    EXPECT_EQ(first->parentWidget(), nullptr);
+    EXPECT_TRUE(first->isHidden());
     EXPECT_EQ(view.cellAtIndex(0), nullptr);
     EXPECT_EQ(view.dequeueReusableCellWithIdentifier("cell"), second);
     VZCollectionViewCell* again = view.dequeueReusableCellWithIdentifier("cell");
