@@ -29,6 +29,15 @@ public:
     int mPosts = 0;
 };
 
+// Writes down the parameters of one notification about one subject.
+class NotificationLog : public QSObserver {
+public:
+    void Notify(const QSNotification& notification) override {
+        mParams.push_back(notification.GetParam());
+    }
+    std::vector<std::string> mParams;
+};
+
 // An outline of scenes "S0" … with an action line each, in a shown panel.
 class QKOutlinePaneTest : public ScriptTextTest {
 protected:
@@ -132,6 +141,11 @@ TEST_F(QKOutlinePaneTest, HidingAFieldShortensTheRowsAndIsStoredWithTheScript) {
 }
 
 TEST_F(QKOutlinePaneTest, AHeadingTypedInLowerCaseCommitsUpperCaseInOneUndoStep) {
+    // Panes that listen for this script hear of the changed scene.
+    NotificationLog changes;
+    QSNotificationCenter::The().AddObserver(&changes, QSNotificationNames::kScenePropertiesChanged,
+                                            mText->AsSubject());
+    const std::string offset = std::to_string(mScript->GetScene(2).GetParagraphIndex());
     QLineEdit& heading = EditHeading(2);
     EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kHeadingField);
     heading.setCursorPosition(0);
@@ -141,6 +155,8 @@ TEST_F(QKOutlinePaneTest, AHeadingTypedInLowerCaseCommitsUpperCaseInOneUndoStep)
     QTest::keyClick(&heading, Qt::Key_Return);
     EXPECT_EQ(mScript->GetScene(2).GetSceneHeading(), "INT. S2");
     EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kNoField);
+    EXPECT_EQ(changes.mParams, std::vector<std::string>{offset});
+    QSNotificationCenter::The().RemoveObserver(&changes, "");
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(mScript->GetScene(2).GetSceneHeading(), "S2");
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
