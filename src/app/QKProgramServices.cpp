@@ -6,6 +6,7 @@
 #include "board/qt/ruru/QKRuruRiredModel.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
+#include "outline/qt/QKSceneView.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
 #include "revisions/qt/QKTrackChangesPopoverController.h"
@@ -27,4 +28,5 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSAbstractSingleton<QSRozavCommandFactory>::Install(std::make_unique<QKRozavCommandFactory>());
     QKInstallTrackChangesPopover();
     QKInstallRuruRiredPanes();
+    QKInstallOutlineViews();
 }

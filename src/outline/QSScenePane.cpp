@@ -77,7 +77,7 @@ void QSScenePane::AttachToScript(QSScript* script) {
     for (const char* name :
          {QSNotificationNames::kScriptChanged, QSNotificationNames::kScriptDestroyed,
           QSNotificationNames::kSceneColorChanged, QSNotificationNames::kScenePropertiesChanged,
-          kBuildSceneList})
+          kBuildSceneList, QSNotificationNames::kUndoOccurred})
         center.AddObserver(this, name, subject);
     // "Script Destroyed" names the script itself.
     center.AddObserver(this, QSNotificationNames::kScriptDestroyed, mScript);
@@ -570,6 +570,10 @@ void QSScenePane::Notify(const QSNotification& notification) {
     } else if (name == kBuildSceneList) {
         if (mScript)
             mScript->UpdateSceneList();
+    } else if (name == QSNotificationNames::kUndoOccurred && mScript) {
+        // An undo or redo of the script's text can change any scene.
+        mScript->RebuildSceneList();
+        HandleScriptChanged(QSNotificationNames::kScriptChanged);
     }
 }
 

@@ -160,7 +160,7 @@ public:
     int GetScrollPosition() { return GetVisibleRect().y; }
     virtual void ScrollCellIntoView(int index);
     virtual void ScrollCellToTop(int index);
-    void AlignCellToTop(int index);
+    virtual void AlignCellToTop(int index);
 
     // --- Commands.
     bool UpdateCommandUI(QSCommandUIObject& element);
@@ -185,12 +185,12 @@ public:
     bool HandleKey(const QSKeyEvent& event);
 
     // --- In-place editing.
-    bool IsEditing();
-    int GetEditingFieldKind();
+    virtual bool IsEditing();
+    virtual int GetEditingFieldKind();
     // Ends the current field, committing it, and tells the panes of the change.
     virtual void EndEditing();
     void StartEditingArea(int index, const QSGenericPoint<int>& point);
-    void BeginEditSceneHeading(int index, const QSGenericPoint<int>& point);
+    virtual void BeginEditSceneHeading(int index, const QSGenericPoint<int>& point);
     // Makes the area current without ending the one before, and starts it now.
     void BeginEditingArea(std::shared_ptr<QSScenePaneArea> area);
     bool CanEditScene(int index);
@@ -204,9 +204,9 @@ public:
     virtual void AdjustHeadingRect(QSGenericRect<int>&) {}
 
     // --- Items and their rectangles.
-    QSGenericRect<int> GetHeadingTextRect(int index);
+    virtual QSGenericRect<int> GetHeadingTextRect(int index);
     QSGenericRect<int> GetSummaryRect(int index);
-    QSGenericRect<int> GetTitleRect(int index);
+    virtual QSGenericRect<int> GetTitleRect(int index);
     QSGenericRect<int> GetSummaryTextRect(int index);
     std::string GetSceneHeadingText(int index);
     void RedrawScene(const QSScene& scene) override;

@@ -10,11 +10,13 @@
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSColorPicker.h"
 #include "outline/QSIndexCardPane.h"
+#include "outline/QSOutlinePane.h"
 #include "outline/QSScenePane.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/scrap/QSSceneCopyScrap.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextData.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "text/ranges/QSRangeSpec.h"
 
@@ -237,4 +239,54 @@ std::string QSInsertScenePaneNonSpeakingCharacterCommand::GetProposedName(const 
 
 QSScene QSInsertScenePaneNonSpeakingCharacterCommand::GetTargetScene() {
     return mPane->GetCurrentScene();
+}
+
+bool QSHideShowOutlineFieldCommand::IsEnabled() {
+    return mPane != nullptr && mField >= QSOutlinePane::kTitleToggle &&
+           mField <= QSOutlinePane::kActionToggle;
+}
+
+bool QSHideShowOutlineFieldCommand::Update(QSCommandUIObject& element) {
+    if (!IsEnabled()) {
+        element.SetEnabled(false);
+        return false;
+    }
+    element.SetEnabled(true);
+    element.SetTitle(mPane->GetFieldToggleTitle(mField));
+    return true;
+}
+
+bool QSHideShowOutlineFieldCommand::Execute() {
+    if (!IsEnabled())
+        return false;
+    const int top = mPane->GetFirstVisibleSceneIndex();
+    bool shown = false;
+    switch (mField) {
+    case QSOutlinePane::kTitleToggle:
+        shown = !mPane->IsTitleVisible();
+        mPane->SetTitleVisible(shown);
+        break;
+    case QSOutlinePane::kSummaryToggle:
+        shown = !mPane->IsSummaryVisible();
+        mPane->SetSummaryVisible(shown);
+        break;
+    default:
+        shown = !mPane->IsActionVisible();
+        mPane->SetActionVisible(shown);
+        break;
+    }
+    mPane->AlignCellToTop(top);
+    QSScript* script = mPane->GetScript();
+    QSSPText* text = mPane->GetSPText();
+    if (script == nullptr || text == nullptr)
+        return true;
+    QSSPTextData& data = text->GetTextData();
+    if (mField == QSOutlinePane::kTitleToggle)
+        data.SetShowSceneTitle(shown);
+    else if (mField == QSOutlinePane::kSummaryToggle)
+        data.SetShowSummary(shown);
+    else
+        data.SetShowAction(shown);
+    script->PostDocModified();
+    return true;
 }

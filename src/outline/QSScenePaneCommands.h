@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QSIndexCardPane;
+class QSOutlinePane;
 class QSScenePane;
 
 class QSScenePaneCommand : public QSCommandImp {
@@ -111,4 +112,20 @@ public:
 
 private:
     QSScenePane* mPane;
+};
+
+// Hides a shown field of the outline's rows, or shows a hidden one, and stores the choice with
+// the script; the scene first in view stays in view.
+class QSHideShowOutlineFieldCommand : public QSCommandImp {
+public:
+    // The field is one of QSOutlinePane's toggles; the pane may be null.
+    QSHideShowOutlineFieldCommand(QSOutlinePane* pane, int32_t field)
+        : mPane(pane), mField(field) {}
+    bool IsEnabled() override;
+    bool Execute() override;
+    bool Update(QSCommandUIObject& element) override;
+
+private:
+    QSOutlinePane* mPane;
+    int32_t mField;
 };

@@ -1,0 +1,99 @@
+// The outline on screen over the synthetic script of 2,000 scenes, offscreen: the grid reloaded
+// and painted, one page scrolled with recycled rows, and the rows made again after one scene's
+// heading changed.
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "outline/qt/QKOutlinePane.h"
+#include "outline/qt/QKSceneViewController.h"
+#include "outline/qt/VZCollectionView.h"
+#include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
+#include "support/script/SyntheticScript.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kParagraphs = 10000; // five a scene
+
+class OutlineOnScreen {
+public:
+    OutlineOnScreen() : mScript(qs::bench::BuildScript(kParagraphs)), mController(mScript.get()) {
+        mController.view()->resize(800, 600);
+        mController.view()->show();
+        QApplication::processEvents();
+        mPane = std::make_unique<QKOutlinePane>(mController.collectionView(), mScript.get());
+        QApplication::processEvents();
+    }
+    ~OutlineOnScreen() { mPane.reset(); }
+
+    VZCollectionView& Grid() { return *mController.collectionView(); }
+    QScrollBar& Scroller() { return *Grid().enclosingScrollArea()->verticalScrollBar(); }
+    QSScript& Script() { return *mScript; }
+
+private:
+    std::unique_ptr<QSScript> mScript;
+    QKSceneViewController mController;
+    std::unique_ptr<QKOutlinePane> mPane;
+};
+
+void BM_OutlineReloadAndPaint(benchmark::State& state) {
+    OutlineOnScreen outline;
+    for (auto _ : state) {
+        outline.Grid().reloadData();
+        outline.Grid().repaint();
+    }
+    state.counters["scenes"] = double(outline.Grid().numberOfCells());
+    state.counters["rows alive"] = double(outline.Grid().visibleCells().size());
+}
+BENCHMARK(BM_OutlineReloadAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_OutlineScrollOnePage(benchmark::State& state) {
+    OutlineOnScreen outline;
+    QScrollBar& scroller = outline.Scroller();
+    scroller.setValue(0);
+    const int page = outline.Grid().visibleRect().height();
+    for (auto _ : state) {
+        const int next = scroller.value() + page;
+        scroller.setValue(next > scroller.maximum() ? 0 : next);
+        outline.Grid().repaint();
+    }
+    state.counters["rows alive"] = double(outline.Grid().visibleCells().size());
+}
+BENCHMARK(BM_OutlineScrollOnePage)->Unit(benchmark::kMillisecond);
+
+void BM_OutlineScriptChangedAfterAnEdit(benchmark::State& state) {
+    OutlineOnScreen outline;
+    QSScript& script = outline.Script();
+    outline.Grid().selectCellAtIndex(1000, true);
+    outline.Grid().scrollToCellAtIndex(1000);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        script.GetScene(1000).SetSceneHeading("INT. ROOM " + std::to_string(round++) + " - DAY");
+        script.SetSceneListNeedsRebuild();
+        state.ResumeTiming();
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptChanged,
+                                                     script.GetSPText()->AsSubject());
+        outline.Grid().repaint();
+    }
+}
+BENCHMARK(BM_OutlineScriptChangedAfterAnEdit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

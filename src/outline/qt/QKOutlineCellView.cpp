@@ -1,0 +1,365 @@
+#include "outline/qt/QKOutlineCellView.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSStringUtils.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/scenes/QSSPParagraph.h"
+#include "script/text/QSSPText.h"
+#include "script/undo/QSScenePropertyUndoObject.h"
+#include "text/qt/QKFontResolver.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCardsCategory = "Cards";
+// The content inside the row's edges.
+constexpr int kContentInsetX = 5;
+constexpr int kContentInsetY = 3;
+// Where the heading line starts, and the fields under it.
+constexpr int kFieldX = 14;
+const QColor kDarkBlue = QColor::fromRgb(0, 0, 40000 >> 8);
+const QColor kDarkRed = QColor::fromRgb(40000 >> 8, 0, 0);
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QFont FontWithStyle(const QSFontSpec& spec, uint64_t style) {
+    QSFontSpec styled = spec;
+    styled.SetStyle(style);
+    return QKFontResolver::ResolveSpec(styled);
+}
+
+int LineHeight(const QWidget& field) {
+    return QFontMetrics(field.font()).height() + 4;
+}
+
+void SetTextColor(QWidget& field, const QColor& color) {
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
+    field.setPalette(palette);
+}
+
+void SetBackgroundDrawn(QLineEdit& field, bool drawn) {
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, drawn ? Qt::white : Qt::transparent);
+    field.setPalette(palette);
+}
+
+} // namespace
+
+// --- The fields.
+
+QKOutlineTextField::QKOutlineTextField(QKOutlineCellView& cell, const char* beganName)
+    : mCell(cell), mBeganName(beganName) {
+    setFrame(false);
+    setFocusPolicy(Qt::ClickFocus);
+    SetBackgroundDrawn(*this, false);
+}
+
+void QKOutlineTextField::focusInEvent(QFocusEvent* event) {
+    // Only a selected row's fields edit: the first click selects the row.
+    if (!mCell.isSelected() || isReadOnly()) {
+        if (QWidget* grid = mCell.parentWidget())
+            grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+    SetBackgroundDrawn(*this, true);
+    mCell.beginFieldEdit(*this, mBeganName);
+}
+
+void QKOutlineTextField::mousePressEvent(QMouseEvent* event) {
+    // Ctrl-clicks and other buttons select rows and open menus in the grid.
+    if (!mCell.isSelected() || event->button() != Qt::LeftButton ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+bool QKOutlineTextField::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            mCell.sendMsg(key == Qt::Key_Tab ? QKSceneCellView::kTab : QKSceneCellView::kBacktab);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+// --- The row.
+
+QKOutlineCellView::QKOutlineCellView(const QString& reuseIdentifier, const QSFontSpec& font,
+                                     QWidget* parent)
+    : QKSceneCellView(reuseIdentifier, parent, new QKOutlineTextField(*this, kHeadingEditBegan)),
+      mActionText(new QLabel(this)), mTitleText(new QKOutlineTextField(*this, kTitleEditBegan)),
+      mSummaryText(new QLabel(this)) {
+    mTitleText->setParent(this);
+    mBaseX = kFieldX;
+    mSummaryText->setWordWrap(false);
+    setupFonts(font);
+    QLineEdit* heading = sceneHeading();
+    connect(heading, &QLineEdit::textEdited, this, [this] {
+        uppercaseHeading();
+        setDocumentModified();
+    });
+    connect(mTitleText, &QLineEdit::textEdited, this, [this] { setDocumentModified(); });
+    connect(heading, &QLineEdit::editingFinished, this, [this] { changeSceneHeading(); });
+    connect(mTitleText, &QLineEdit::editingFinished, this, [this] { changeTitle(); });
+}
+
+void QKOutlineCellView::setupFonts(const QSFontSpec& font) {
+    sceneHeading()->setFont(FontWithStyle(font, QSFontSpec::kBold | QSFontSpec::kAllCaps));
+    SetTextColor(*sceneHeading(), kDarkBlue);
+    pageNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
+    SetTextColor(*pageNumber(), kDarkBlue);
+    sceneNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
+    SetTextColor(*sceneNumber(), kDarkRed);
+    mActionText->setFont(QKFontResolver::ResolveSpec(font));
+    mTitleText->setFont(FontWithStyle(font, QSFontSpec::kBold));
+    QFont summary(FromUtf8(font.GetName()));
+    summary.setPointSize(std::max(1, int(font.GetSize())));
+    mSummaryText->setFont(summary);
+}
+
+QRectF QKOutlineCellView::contentBounds() const {
+    return QRectF(rect()).adjusted(kContentInsetX, kContentInsetY, -kContentInsetX,
+                                   -kContentInsetY);
+}
+
+std::string QKOutlineCellView::actionTextForScene(const QSScene& scene) {
+    QSScript* script = scene.GetScript();
+    for (auto paragraph = scene.begin(); paragraph != scene.end(); ++paragraph) {
+        if (paragraph->GetElementType() != QSElement::kAction)
+            continue;
+        std::string text = QSStringUtils::FromU16String(paragraph->GetText16());
+        const QSElement* action =
+            script ? script->GetElementList().GetElementOfType(QSElement::kAction) : nullptr;
+        if (action && (action->GetFontSpec().GetStyle() & QSFontSpec::kAllCaps))
+            QSStringUtils::ToUpper(text);
+        return text;
+    }
+    return {};
+}
+
+void QKOutlineCellView::setScene(const QSScene& scene) {
+    QKSceneCellView::setScene(scene);
+    QLineEdit* heading = sceneHeading();
+    // The field being edited keeps what the writer typed.
+    if (mEditedField != heading) {
+        heading->setText(FromUtf8(scene.GetSceneHeading()));
+        heading->setReadOnly(scene.IsValid() && scene.IsOmitted());
+    }
+    sceneNumber()->setText(FromUtf8(scene.GetSceneNumber()));
+    pageNumber()->setText("p." + FromUtf8(scene.GetPageNumberText()));
+    mActionText->setVisible(mActionVisible);
+    if (mActionVisible)
+        mActionText->setText(FromUtf8(actionTextForScene(scene)));
+    mTitleText->setVisible(mTitleVisible);
+    if (mTitleVisible && mEditedField != mTitleText)
+        mTitleText->setText(FromUtf8(scene.GetTitle()));
+    mSummaryText->setVisible(mSummaryVisible);
+    if (mSummaryVisible)
+        mSummaryText->setText(FromUtf8(scene.GetSummaryText()));
+    layoutFields();
+}
+
+void QKOutlineCellView::layoutFields() {
+    const int lineHeight = LineHeight(*sceneHeading());
+    const int right = std::max(kFieldX, width() - kFieldX);
+    sceneNumber()->setGeometry(kFieldX, kTopMargin, 0, lineHeight);
+    pageNumber()->setGeometry(right, kTopMargin, 0, lineHeight);
+    sceneHeading()->setGeometry(kFieldX, kTopMargin, 0, lineHeight);
+    adjustPositionsForSceneHeading();
+    adjustOptionalFieldPositions();
+}
+
+void QKOutlineCellView::resizeEvent(QResizeEvent* event) {
+    QKSceneCellView::resizeEvent(event);
+    // The grid widens its rows with its scroll area; their fields follow.
+    if (event->oldSize().width() != width())
+        layoutFields();
+}
+
+void QKOutlineCellView::adjustOptionalFieldPositions() {
+    const int fieldWidth = std::max(0, width() - 2 * kFieldX);
+    int height = kTopMargin + kBottomMargin + LineHeight(*sceneHeading());
+    int y = kTopMargin + LineHeight(*sceneHeading());
+    // Top to bottom: the heading line, the action, the title, the summary.
+    const auto place = [&](QWidget& field, bool visible) {
+        if (!visible)
+            return;
+        const int fieldHeight = LineHeight(field);
+        field.setGeometry(kFieldX, y, fieldWidth, fieldHeight);
+        y += fieldHeight;
+        height += fieldHeight;
+    };
+    place(*mActionText, mActionVisible);
+    place(*mTitleText, mTitleVisible);
+    place(*mSummaryText, mSummaryVisible);
+    resize(width(), height);
+}
+
+void QKOutlineCellView::paintEvent(QPaintEvent*) {
+    if (!scene().IsValid())
+        return;
+    QPainter painter(this);
+    const QRectF content = contentBounds();
+    drawSceneColor(painter, content);
+    painter.setPen(Qt::gray);
+    painter.drawRect(content);
+    drawDropIndicator(painter);
+    if (isSelected() && drawSelection()) {
+        QPen pen(selectionColor());
+        pen.setWidthF(selectionThickness());
+        painter.setPen(pen);
+        const double half = selectionThickness() / 2;
+        painter.drawRect(content.adjusted(half, half, -half, -half));
+    }
+}
+
+void QKOutlineCellView::uppercaseHeading() {
+    QLineEdit* heading = sceneHeading();
+    const int caret = heading->cursorPosition();
+    std::string text = heading->text().toStdString();
+    QSStringUtils::ToUpper(text);
+    const QString upper = FromUtf8(text);
+    if (upper == heading->text())
+        return;
+    heading->setText(upper);
+    heading->setCursorPosition(std::min(caret, int(upper.size())));
+}
+
+// --- Field edits.
+
+void QKOutlineCellView::beginFieldEdit(QLineEdit& field, const char* name) {
+    if (mEditedField == &field)
+        return;
+    mEditedField = &field;
+    mEditedOffset = scene().IsValid() ? std::optional<int>(scene().GetParagraphIndex())
+                                      : std::nullopt;
+    mEditedHeading = scene().GetSceneHeading();
+    sendMsg(name);
+}
+
+QSScene QKOutlineCellView::editedScene() const {
+    QSScript* script = scene().GetScript();
+    if (!mEditedOffset || script == nullptr || !script->GetSPText())
+        return {};
+    QSSPText* text = script->GetSPText().get();
+    const int count = script->GetSceneCount();
+    const QSScene atOffset(*mEditedOffset, text);
+    if (script->GetSceneIndex(atOffset) < count && atOffset.GetSceneHeading() == mEditedHeading)
+        return atOffset;
+    // Edits before the scene moved its heading: the one scene with that heading is it. Two
+    // scenes with the same heading leave it unknown, and the edit is not committed.
+    QSScene found;
+    for (int index = 0; index < count; ++index) {
+        const QSScene candidate = script->GetScene(index);
+        if (candidate.GetSceneHeading() != mEditedHeading)
+            continue;
+        if (found.IsValid())
+            return {};
+        found = candidate;
+    }
+    if (found.IsValid())
+        mEditedOffset = found.GetParagraphIndex();
+    return found;
+}
+
+int QKOutlineCellView::followEditedScene() {
+    const QSScene edited = editedScene();
+    QSScript* script = scene().GetScript();
+    return edited.IsValid() && script ? script->GetSceneIndex(edited) : -1;
+}
+
+void QKOutlineCellView::abandonEdit() {
+    QLineEdit* field = mEditedField;
+    mEditedField = nullptr;
+    mEditedOffset.reset();
+    if (field == nullptr)
+        return;
+    const bool heading = field == sceneHeading();
+    field->setText(FromUtf8(heading ? scene().GetSceneHeading() : scene().GetTitle()));
+    SetBackgroundDrawn(*field, false);
+    sendMsg(heading ? kHeadingEditEnded : kTitleEditEnded);
+}
+
+void QKOutlineCellView::endFieldEdit(QLineEdit& field, const char* endedName) {
+    SetBackgroundDrawn(field, false);
+    mEditedField = nullptr;
+    mEditedOffset.reset();
+    // Return ends the edit: the grid takes the keys again, Edit > Undo among them.
+    if (field.hasFocus() && parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+    sendMsg(endedName);
+}
+
+void QKOutlineCellView::changeSceneHeading() {
+    QLineEdit* heading = sceneHeading();
+    if (mEditedField != heading || mEnding)
+        return;
+    mEnding = true;
+    QSScene edited = editedScene();
+    QSScript* script = scene().GetScript();
+    std::string text = heading->text().toStdString();
+    QSStringUtils::ToUpper(text);
+    if (edited.IsValid() && script && text != edited.GetSceneHeading()) {
+        TrackAnalyticsEvent("EditSceneView", kCardsCategory, "");
+        const int offset = edited.GetParagraphIndex();
+        {
+            const QSUndoRecordingScope step(*script->GetSPText(), kHeadingEditAction);
+            edited.SetSceneHeading(text);
+            script->RebuildSceneList();
+        }
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
+                                                     std::to_string(offset),
+                                                     script->GetSPText()->AsSubject());
+    }
+    endFieldEdit(*heading, kHeadingEditEnded);
+    mEnding = false;
+}
+
+void QKOutlineCellView::changeTitle() {
+    if (mEditedField != mTitleText || mEnding)
+        return;
+    mEnding = true;
+    QSScene edited = editedScene();
+    QSScript* script = scene().GetScript();
+    const std::string text = mTitleText->text().toStdString();
+    if (edited.IsValid() && script && text != edited.GetTitle()) {
+        QSSPText& scriptText = *script->GetSPText();
+        const int offset = edited.GetParagraphIndex();
+        {
+            // The step keeps the edited scene.
+            const std::vector<QSScene> scenes{edited};
+            const QSUndoRecordingScope step(scriptText, kTitleEditAction);
+            scriptText.SetUndoValue(kTitleEditAction, reinterpret_cast<std::intptr_t>(&scenes));
+            edited.SetTitle(text);
+            script->RebuildSceneList();
+        }
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
+                                                     std::to_string(offset),
+                                                     scriptText.AsSubject());
+    }
+    endFieldEdit(*mTitleText, kTitleEditEnded);
+    mEnding = false;
+}

@@ -1,0 +1,97 @@
+// The cell of one outline row: under the scene's heading line its first action line, its title
+// and its summary, each only while the outline shows it. The heading and the title are edited
+// in place once the row is selected: the heading upper-cased as typed, each committed to the
+// scene the edit began on as one undo step.
+#pragma once
+
+#include "outline/qt/QKSceneCellView.h"
+#include "text/formats/QSFontSpec.h"
+
+#include <optional>
+
+class QKOutlineCellView;
+
+// A field of an outline row that takes the focus only on a selected row, and tells its row when
+// an edit begins and when Tab or Backtab move on.
+class QKOutlineTextField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // The row takes the field as its child.
+    QKOutlineTextField(QKOutlineCellView& cell, const char* beganName);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QKOutlineCellView& mCell;
+    const char* mBeganName;
+};
+
+class QKOutlineCellView : public QKSceneCellView {
+    Q_OBJECT
+
+public:
+    static constexpr int kTopMargin = 10;
+    static constexpr int kBottomMargin = 10;
+    // The undo steps of an edited heading and an edited title.
+    static constexpr int32_t kHeadingEditAction = 16;
+    static constexpr int32_t kTitleEditAction = 1015;
+
+    QKOutlineCellView(const QString& reuseIdentifier, const QSFontSpec& font,
+                      QWidget* parent = nullptr);
+
+    // Fills the fields from the scene and takes the row's height. A field being edited keeps
+    // the writer's text.
+    void setScene(const QSScene& scene) override;
+    void setupFonts(const QSFontSpec& font);
+    QLineEdit* titleText() const { return mTitleText; }
+    QLabel* actionText() const { return mActionText; }
+    QLabel* summaryText() const { return mSummaryText; }
+    bool titleVisible() const { return mTitleVisible; }
+    void setTitleVisible(bool visible) { mTitleVisible = visible; }
+    bool actionVisible() const { return mActionVisible; }
+    void setActionVisible(bool visible) { mActionVisible = visible; }
+    bool summaryVisible() const { return mSummaryVisible; }
+    void setSummaryVisible(bool visible) { mSummaryVisible = visible; }
+    // The text of the scene's first Action paragraph, upper-cased when Action is all capitals.
+    static std::string actionTextForScene(const QSScene& scene);
+    void adjustOptionalFieldPositions();
+    QRectF contentBounds() const override;
+
+    // The field edits: the scene is the one the edit began on, wherever later edits moved it.
+    void beginFieldEdit(QLineEdit& field, const char* name);
+    void changeSceneHeading();
+    void changeTitle();
+    // The edited scene is gone: the edit ends without a commit.
+    void abandonEdit();
+    bool isEditing() const { return mEditedOffset.has_value(); }
+    // The edited scene's index now, moved by the edits of others; -1 once it is gone.
+    int followEditedScene();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The scene whose heading was at the offset where the edit began, while it still is there.
+    QSScene editedScene() const;
+    void uppercaseHeading();
+    // The heading line across the row, the shown fields under it.
+    void layoutFields();
+    void endFieldEdit(QLineEdit& field, const char* endedName);
+
+    QLabel* mActionText;
+    QLineEdit* mTitleText;
+    QLabel* mSummaryText;
+    bool mTitleVisible = true;
+    bool mActionVisible = true;
+    bool mSummaryVisible = true;
+    // The heading offset and heading of the scene being edited.
+    mutable std::optional<int> mEditedOffset;
+    std::string mEditedHeading;
+    QLineEdit* mEditedField = nullptr;
+    bool mEnding = false;
+};

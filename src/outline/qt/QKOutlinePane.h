@@ -1,0 +1,40 @@
+// The outline on Qt: the outline's core pane joined with the platform half that drives its grid
+// of row cells. Its rows are edited through the cells' own fields.
+#pragma once
+
+#include "outline/QSOutlinePane.h"
+#include "outline/qt/QKScenePane.h"
+
+class QKOutlinePaneViewController;
+
+class QKOutlinePane : public QKScenePane<QSOutlinePane> {
+public:
+    // Neither the grid nor the script is owned; both may be null.
+    QKOutlinePane(VZCollectionView* collectionView, QSScript* script);
+    ~QKOutlinePane() override;
+
+    // Shows another script's scenes.
+    void SetScriptOf(QSScript* script);
+    QKOutlinePaneViewController* GetOutlineController() const;
+
+    // --- What the core asks of the platform.
+    QSGenericRect<int> GetHeadingTextRect(int index) override;
+    QSGenericRect<int> GetTitleRect(int index) override;
+    QSGenericPoint<int> GetEmptySpacePoint() override;
+    int GetFirstVisibleSceneIndex() override;
+    // The rows' fields edit in place; there is no separate editor.
+    QSRozavTextEdit* GetEditor() override { return nullptr; }
+    void BeginEditSceneHeading(int index, const QSGenericPoint<int>& point) override;
+    void BeginEditTitle(int index, const QSGenericRect<int>& rect) override;
+    void EndEditing() override;
+    int GetEditingFieldKind() override { return GetEditingState(); }
+    bool IsEditing() override { return IsEditingState(); }
+    // Every row made again at its new height.
+    void OutlineFieldsChanged() override;
+    void SetRowHeight(int) override {}
+    void AlignCellToTop(int index) override { ScrollIntoView(index); }
+
+private:
+    // Gives the row's heading or title field the focus.
+    void FocusField(int index, bool title);
+};

@@ -1,0 +1,127 @@
+#include "outline/qt/QKSceneCellView.h"
+
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// The content inside the cell's edges.
+constexpr int kContentInset = 5;
+// Between a shown scene number and the heading.
+constexpr int kNumberGap = 9;
+
+int WidthWithM(const QLabel& label) {
+    return QFontMetrics(label.font()).horizontalAdvance(label.text() + "M");
+}
+
+} // namespace
+
+QKSceneCellView::QKSceneCellView(const QString& reuseIdentifier, QWidget* parent,
+                                 QLineEdit* heading)
+    : VZCollectionViewCell(reuseIdentifier, parent), mSceneNumber(new QLabel(this)),
+      mSceneHeading(heading ? heading : new QLineEdit), mPageNumber(new QLabel(this)) {
+    mSceneHeading->setParent(this);
+    mSceneHeading->setFrame(false);
+    mPageNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setSelectionColor(Qt::black);
+    setSelectionThickness(4);
+    setDrawSelection(true);
+}
+
+QRectF QKSceneCellView::contentBounds() const {
+    return QRectF(rect()).adjusted(kContentInset, kContentInset, -kContentInset, -kContentInset);
+}
+
+void QKSceneCellView::adjustPositionsForSceneHeading() {
+    QRect number = mSceneNumber->geometry();
+    number.moveLeft(mBaseX);
+    int gap = 0;
+    if (!mSceneNumber->text().isEmpty()) {
+        number.setWidth(WidthWithM(*mSceneNumber));
+        gap = kNumberGap;
+    } else {
+        number.setWidth(0);
+    }
+    mSceneNumber->setGeometry(number);
+    // The page label keeps its right edge.
+    QRect page = mPageNumber->geometry();
+    const int right = page.x() + page.width();
+    const int measured = QFontMetrics(mPageNumber->font()).horizontalAdvance("M" + mPageNumber->text());
+    page.setX(right - measured);
+    page.setWidth(measured);
+    mPageNumber->setGeometry(page);
+    QRect heading = mSceneHeading->geometry();
+    const int numberRight = number.x() + number.width();
+    const int x = numberRight > mBaseX ? numberRight + gap : mBaseX;
+    heading.setX(x);
+    heading.setWidth(std::max(0, page.x() - x));
+    mSceneHeading->setGeometry(heading);
+}
+
+void QKSceneCellView::setDrawDropIndicatorOnSide(int side) {
+    if (side == mDropIndicatorSide)
+        return;
+    mDropIndicatorSide = side;
+    repaint();
+}
+
+void QKSceneCellView::setDocumentModified() {
+    QSScript* script = mScene.GetScript();
+    if (script == nullptr || !script->GetSPText())
+        return;
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified,
+                                                 script->GetSPText()->AsSubject());
+}
+
+void QKSceneCellView::sendMsg(const char* name) {
+    emit sceneViewNotification(QString::fromLatin1(name), index(), cellIdentifier());
+}
+
+void QKSceneCellView::drawSceneColor(QPainter& painter, const QRectF& rect) {
+    QColor fill = Qt::white;
+    if (mScene.IsValid()) {
+        const QSColor color = mScene.GetColor().GetColor();
+        if (color != QSColor::kNone)
+            fill = QColor::fromRgb(color.GetRed() >> 8, color.GetGreen() >> 8, color.GetBlue() >> 8);
+    }
+    painter.fillRect(rect, fill);
+}
+
+void QKSceneCellView::drawDropIndicator(QPainter& painter) {
+    const QRectF content = contentBounds();
+    const QRectF bounds = rect();
+    const double vertical = content.top() - bounds.top();
+    const double horizontal = content.left() - bounds.left();
+    QRectF mark;
+    switch (mDropIndicatorSide) {
+    case kBefore:
+        mark = QRectF(content.left(), bounds.top(), content.width(), vertical);
+        break;
+    case kAfter:
+        mark = QRectF(content.left(), content.bottom(), content.width(), vertical);
+        break;
+    case kLeft:
+        mark = QRectF(bounds.left(), content.top(), horizontal, content.height());
+        break;
+    case kRight:
+        mark = QRectF(content.right(), content.top(), horizontal, content.height());
+        break;
+    default:
+        return;
+    }
+    painter.fillRect(mark, Qt::red);
+}
+
+void QKSceneCellView::hideEvent(QHideEvent* event) {
+    // The field being edited would keep the focus out of sight.
+    if (isAncestorOf(focusWidget()) && parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+    VZCollectionViewCell::hideEvent(event);
+}

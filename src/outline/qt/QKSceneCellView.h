@@ -1,0 +1,78 @@
+// The cell of one scene in a scene pane's grid: the scene's number, heading and page label on
+// one line, the scene's colour, the selection frame and the drop mark. Its fields tell the
+// pane's view controller when an edit begins, ends or moves on with Tab, naming the cell's
+// index and the controller's identifier.
+#pragma once
+
+#include "outline/qt/VZCollectionViewCell.h"
+#include "script/scenes/QSScene.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+class QKSceneCellView : public VZCollectionViewCell {
+    Q_OBJECT
+
+public:
+    // Sides of the drop mark.
+    static constexpr int kNoSide = 0;
+    static constexpr int kBefore = 1;
+    static constexpr int kAfter = 2;
+    static constexpr int kLeft = 3;
+    static constexpr int kRight = 4;
+    // The names of the field edits' notifications.
+    static constexpr const char* kHeadingEditBegan = "SceneViewHeadingEditBegan";
+    static constexpr const char* kHeadingEditEnded = "SceneViewHeadingEditEnded";
+    static constexpr const char* kSummaryEditBegan = "SceneViewSummaryEditBegan";
+    static constexpr const char* kSummaryEditEnded = "SceneViewSummaryEditEnded";
+    static constexpr const char* kTitleEditBegan = "SceneViewTitleEditBegan";
+    static constexpr const char* kTitleEditEnded = "SceneViewTitleEditEnded";
+    static constexpr const char* kTab = "SceneViewTab";
+    static constexpr const char* kBacktab = "SceneViewBacktab";
+
+    // The heading field is the kind of cell's own, or a plain one; the cell takes it.
+    explicit QKSceneCellView(const QString& reuseIdentifier, QWidget* parent = nullptr,
+                             QLineEdit* heading = nullptr);
+
+    const QSScene& scene() const { return mScene; }
+    // Fills the fields; the kinds of cell lay themselves out.
+    virtual void setScene(const QSScene& scene) { mScene = scene; }
+    int dropIndicatorSide() const { return mDropIndicatorSide; }
+    // Draws the mark on the side at once; the same side again does nothing.
+    void setDrawDropIndicatorOnSide(int side);
+    int displayMode() const { return mDisplayMode; }
+    void setDisplayMode(int mode) { mDisplayMode = mode; }
+    QLabel* sceneNumber() const { return mSceneNumber; }
+    QLineEdit* sceneHeading() const { return mSceneHeading; }
+    QLabel* pageNumber() const { return mPageNumber; }
+
+    QRectF contentBounds() const override;
+    // The number as wide as its text and an "M", the page label right-aligned likewise, the
+    // heading between them.
+    void adjustPositionsForSceneHeading();
+    // "Doc Modified" about the scene's script text.
+    void setDocumentModified();
+    void sendMsg(const char* name);
+
+signals:
+    // A field edit's notification, with the cell's index and identifier.
+    void sceneViewNotification(const QString& name, qint64 sceneIndex,
+                               const QString& cellIdentifier);
+
+protected:
+    void drawSceneColor(QPainter& painter, const QRectF& rect);
+    void drawDropIndicator(QPainter& painter);
+    // A field edit ends when the cell leaves its grid.
+    void hideEvent(QHideEvent* event) override;
+
+    // The left edge of the heading line, where the number stands.
+    int mBaseX = 0;
+
+private:
+    QSScene mScene;
+    int mDropIndicatorSide = kNoSide;
+    int mDisplayMode = 0;
+    QLabel* mSceneNumber;
+    QLineEdit* mSceneHeading;
+    QLabel* mPageNumber;
+};
