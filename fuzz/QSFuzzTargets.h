@@ -50,6 +50,7 @@ int QSFuzzBoardCommand(const uint8_t* data, size_t size);
 int QSFuzzSceneHeading(const uint8_t* data, size_t size);
 int QSFuzzSceneCopyScrap(const uint8_t* data, size_t size);
 int QSFuzzIndexCardPrefs(const uint8_t* data, size_t size);
+int QSFuzzCharacters(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -97,6 +98,7 @@ std::vector<QSFuzzSeed> QSFuzzBoardCommandSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneHeadingSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneCopyScrapSeeds();
 std::vector<QSFuzzSeed> QSFuzzIndexCardPrefsSeeds();
+std::vector<QSFuzzSeed> QSFuzzCharactersSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
