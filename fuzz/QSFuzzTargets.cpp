@@ -45,6 +45,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"IndexCardPrefs", QSFuzzIndexCardPrefs, QSFuzzIndexCardPrefsSeeds},
         {"Macros", QSFuzzMacros, QSFuzzMacrosSeeds},
         {"NameDatabase", QSFuzzNameDatabase, QSFuzzNameDatabaseSeeds},
+        {"Characters", QSFuzzCharacters, QSFuzzCharactersSeeds},
     };
     return targets;
 }

@@ -52,6 +52,7 @@ int QSFuzzSceneCopyScrap(const uint8_t* data, size_t size);
 int QSFuzzIndexCardPrefs(const uint8_t* data, size_t size);
 int QSFuzzMacros(const uint8_t* data, size_t size);
 int QSFuzzNameDatabase(const uint8_t* data, size_t size);
+int QSFuzzCharacters(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -101,6 +102,7 @@ std::vector<QSFuzzSeed> QSFuzzSceneCopyScrapSeeds();
 std::vector<QSFuzzSeed> QSFuzzIndexCardPrefsSeeds();
 std::vector<QSFuzzSeed> QSFuzzMacrosSeeds();
 std::vector<QSFuzzSeed> QSFuzzNameDatabaseSeeds();
+std::vector<QSFuzzSeed> QSFuzzCharactersSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -25,6 +25,15 @@ int QSHeadlessDialogFactory::Alert(const std::string& message, const std::string
     }
 }
 
+void QSHeadlessDialogFactory::AlertAsync(const std::string& message,
+                                         const std::string& informativeText, int /*alertType*/,
+                                         QSWindow* /*owner*/, std::function<void()> completion) {
+    QSWriteMessageLine(mOutput,
+                       informativeText.empty() ? message : message + " " + informativeText);
+    if (completion)
+        completion();
+}
+
 int QSHeadlessDialogFactory::AlertWithButtons(
     const std::string& /*title*/, const std::string& message, const std::string& informativeText,
     const std::string& /*firstButton*/, const std::string& /*secondButton*/,

@@ -28,6 +28,9 @@ public:
                          const std::string& secondButton, const std::string& thirdButton,
                          bool firstEnabled, bool secondEnabled, bool thirdEnabled,
                          QSWindow* window, std::function<void(int)> completion) override;
+    // The message becomes a line on the output, and the completion runs at once.
+    void AlertAsync(const std::string& message, const std::string& informativeText,
+                    int alertType, QSWindow* owner, std::function<void()> completion) override;
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
     CreateAskBeforeAutosaveDialog(const std::string& title, const std::string& message,
                                   const std::string& saveButtonTitle) override;

@@ -46,6 +46,10 @@ public:
                                  const std::string& thirdButton, bool firstEnabled,
                                  bool secondEnabled, bool thirdEnabled, QSWindow* window,
                                  std::function<void(int)> completion) = 0;
+    // Shows a message alert of the type (0: one default button) once the current event is
+    // handled, and calls the completion when it is dismissed, whatever the answer.
+    virtual void AlertAsync(const std::string& message, const std::string& informativeText,
+                            int alertType, QSWindow* owner, std::function<void()> completion) = 0;
 
     // The question auto-save asks before it saves; an empty save-button title keeps the
     // dialog's own.

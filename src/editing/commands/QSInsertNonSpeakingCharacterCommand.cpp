@@ -3,6 +3,7 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
+#include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 
@@ -16,7 +17,18 @@ bool QSInsertNonSpeakingCharacterCommand::Update(QSCommandUIObject& element) {
 }
 
 bool QSInsertNonSpeakingCharacterCommand::Execute() {
-    return false;
+    if (!IsEnabled())
+        return false;
+    QSScene scene = GetTargetScene();
+    std::string name = GetProposedName(scene);
+    // Without a name of its own, or with the placeholder, the next free "NEW CHARACTER".
+    if (name.empty() || name == QSCastListUtils::kNewCharacterName)
+        name = QSCastListUtils::GetNewCharacterName(scene);
+    QSCastListUtils utils(mScript);
+    // A name the scene has already is refused with an alert of its own.
+    if (!utils.ValidateCharacterInScene(name, scene, {}))
+        return false;
+    return utils.AddCharacterToScene(name, scene);
 }
 
 std::string QSInsertNonSpeakingCharacterCommand::GetProposedName(const QSScene&) {

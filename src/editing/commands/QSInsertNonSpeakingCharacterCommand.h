@@ -18,8 +18,9 @@ public:
     // A script whose text may be changed, with a scene to add to.
     bool IsEnabled() override;
     bool Update(QSCommandUIObject& element) override;
-    // The cast lists' dialogue comes with the characters' tools: until then nothing is added and
-    // the command answers that it did not run.
+    // Adds the proposed name (the next free "NEW CHARACTER" for none or the placeholder) to
+    // the target scene's silent members as one undo step; a name the scene has is refused
+    // with an alert. Answers whether it added the character.
     bool Execute() override;
 
     // The selected text of the script, upper-cased, without the white space around it.

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +80,21 @@ int QKDialogFactory::Alert(const std::string& message, const std::string& inform
     // Closing a two-button alert without a button is its second answer, the one that changes
     // nothing.
     return second != nullptr && alert.clickedButton() != first ? secondAnswer : firstAnswer;
+}
+
+void QKDialogFactory::AlertAsync(const std::string& message, const std::string& informativeText,
+                                 int alertType, QSWindow* owner,
+                                 std::function<void()> completion) {
+    // Shown from the event loop, after the caller has returned.
+    QTimer::singleShot(0, [this, message, informativeText, alertType, owner,
+                           completion = std::move(completion)] {
+        QMessageBox alert(alertType == 0 ? QMessageBox::Information : QMessageBox::Warning,
+                          QString(), Text(message), QMessageBox::Ok, ParentOf(owner));
+        alert.setInformativeText(Text(informativeText));
+        alert.exec();
+        if (completion)
+            completion();
+    });
 }
 
 int QKDialogFactory::AlertWithButtons(const std::string& /*title*/, const std::string& message,

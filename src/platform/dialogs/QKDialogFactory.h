@@ -26,6 +26,8 @@ public:
               const std::string& secondButton) override;
     // Modal on its window, when it has one; answers the code of the button pressed, kNoButton
     // when it was closed without one. The completion is never called.
+    void AlertAsync(const std::string& message, const std::string& informativeText,
+                    int alertType, QSWindow* owner, std::function<void()> completion) override;
     int AlertWithButtons(const std::string& title, const std::string& message,
                          const std::string& informativeText, const std::string& firstButton,
                          const std::string& secondButton, const std::string& thirdButton,

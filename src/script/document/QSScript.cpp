@@ -1,8 +1,10 @@
 #include "script/document/QSScript.h"
 
+#include "core/filters/QSFilterSetManager.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSTextEditUtils.h"
+#include "script/characters/QSTraitManager.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSSPTextUndoMgrDelegate.h"
@@ -34,6 +36,8 @@ QSScript::QSScript()
     // The selection of all the script's boards.
     mListMgr.RegisterSubscriber(this, kSelectionListType, nullptr);
     MakeBoards();
+    mCastListRebuilder = MakeCastListRebuilder();
+    mCharacterTraits = std::make_unique<QSTraitManager>();
 }
 
 QSScript::~QSScript() {
@@ -59,8 +63,10 @@ void QSScript::ApplyElement(const QSElement& element, const QSRangeSpec& range,
     mText->QSRozavText::ApplyStyleSheetToParagraphs(element.GetParagraphSpec().GetStyleSheetID(),
                                                     paragraphs, keepLineBreaks);
     mText->QSRozavText::ApplyFontSpec(QSFontDesc(element.GetFontSpec()), paragraphs, true);
-    // A paragraph may have become or stopped being a scene heading.
+    // A paragraph may have become or stopped being a scene heading, or a cue.
     SetSceneListNeedsRebuild();
+    NoteCastListEdit(resolved.start, 0);
+    NoteCastListEdit(resolved.end, 0);
 }
 
 void QSScript::ApplyElementOfType(int32_t type, const QSRangeSpec& range) {

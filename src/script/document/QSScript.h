@@ -7,6 +7,7 @@
 #include "core/commands/QSUndoObject.h"
 #include "core/geometry/QSGenericRange.h"
 #include "core/lists/QSListMgr.h"
+#include "core/notify/QSObserver.h"
 #include "core/notify/QSSubject.h"
 #include "core/prefs/QSNamedColor.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -19,12 +20,17 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QSAutoContinuedsProcessor;
+class QSCastList;
+class QSCharacterHighlightList;
+class QSFilterSetManagerBase;
+class QSTraitManager;
 class QSDisplayBoardBase;
 class QSDisplayDataBase;
 class QSPositionSpec;
@@ -259,7 +265,52 @@ public:
         mTableSettings.SetSortOrder(table, ascending);
     }
 
+    // --- Cast lists: each scene's list is kept with its heading and built again once an edit
+    // touched the scene.
+    // 0 by name, 1 speaking characters first, 2 the writer's own order.
+    int GetCastListSortType() const { return mCastListSortType; }
+    void SetCastListSortType(int sortType) { mCastListSortType = sortType; }
+    std::vector<std::string> GetCastListOrder() const { return mCastListOrder; }
+    // With the writer's own order chosen, the members' names in list order become that order.
+    void SetCastListOrder(const QSCastList& castList);
+    // The order as a file stores it, whatever the sort type.
+    void SetCastListOrderNames(std::vector<std::string> names) {
+        mCastListOrder = std::move(names);
+    }
+    // The character traits; made empty with the script.
+    QSTraitManager& GetCharacterTraits() { return *mCharacterTraits; }
+    // The filter-set manager registered under the name; null for none.
+    QSFilterSetManagerBase* FindFilterSetManager(const std::string& name) const;
+    // Takes the manager and registers it under the name, answering it; a taken name answers
+    // null and leaves the manager with the caller.
+    QSFilterSetManagerBase* AddFilterSetManager(const std::string& name,
+                                                std::unique_ptr<QSFilterSetManagerBase>& manager);
+    // The script text's entry of every speaking member of the script's cast list, in its
+    // order; names without an entry are registered.
+    QSCharacterHighlightList GetCharacterHighlights();
+    // The script text's list becomes a copy of the list.
+    void SetCharacterHighlights(const QSCharacterHighlightList& highlights);
+    // Every scene's list built again from the text and sorted.
+    void UpdateSceneCastLists();
+    // The lists of the scenes not built yet and of those an edit touched since.
+    void RebuildDirtyCastLists();
+    // Whether an edit since the last build touched the range.
+    bool HasCastListEdits(const QSGenericRange<int>& range) const {
+        return mCastListEdits.IsValid() && range.IsValid() && range.start <= mCastListEdits.end &&
+               mCastListEdits.start <= range.end;
+    }
+    // The script text's note of an edit of `delta` characters at the position.
+    void NoteCastListEdit(int position, int delta);
+    // The start of the next paragraph of the element at or after the position; -1 for none.
+    int FindParagraphOfElement(const QSElement& element, int position);
+    // Every paragraph of the element named first takes the element named second; nothing when
+    // the names are equal or either element is missing.
+    void ConvertElementParagraphs(const std::string& from, const std::string& to);
+
 private:
+    // The listener that answers a scene's request to have its cast list built.
+    std::unique_ptr<QSObserver> MakeCastListRebuilder();
+
     // The boards the installed board factory makes, each attached to the script.
     void MakeBoards();
 
@@ -281,6 +332,13 @@ private:
     // The offsets of the scene headings, in text order.
     std::vector<int> mSceneStarts;
     bool mSceneListNeedsRebuild = true;
+    int mCastListSortType = 0;
+    std::vector<std::string> mCastListOrder;
+    // What edits touched since the cast lists were last built; invalid for nothing.
+    QSGenericRange<int> mCastListEdits;
+    std::unique_ptr<QSObserver> mCastListRebuilder;
+    std::unique_ptr<QSTraitManager> mCharacterTraits;
+    std::map<std::string, std::unique_ptr<QSFilterSetManagerBase>> mFilterSetManagers;
     // Made last: its constructor reads the element list.
     std::shared_ptr<QSSPText> mText;
     // Made after the text, which it processes.

@@ -1,6 +1,7 @@
 #include "script/embedded/QSDualDialogueColumnText.h"
 
 #include "engine/blocks/PgEnginePointStart.h"
+#include "script/hooks/QSCharacterHighlightHook.h"
 #include "script/text/QSSPText.h"
 
 QSDualDialogueColumnText::QSDualDialogueColumnText(QSSPText& script, const QSRozavText& source)
@@ -33,6 +34,8 @@ void QSDualDialogueColumnText::DidDrawLine(const point_start* firstRun) {
 
 void QSDualDialogueColumnText::AdjustDrawnRun(style_info& style, int64_t) {
     // The column's own offsets lie in no page of the script: the dual dialogue's does.
-    if (mObjectOffset >= 0)
+    if (mObjectOffset >= 0) {
         mScript.AdjustDrawnRun(style, mObjectOffset);
+        HighlightDrawnColumnRun(mScript, *this, style);
+    }
 }

@@ -78,14 +78,23 @@ public:
     // names it; the "None" colour without a run.
     QSNamedColor GetColor() const;
     void SetColor(const QSColor& color);
-    // The run's cast list. One the run marks as not built is first built again by the script,
-    // which hears "Rebuild Scene Cast List in Const function" with the heading's offset.
+    // The run's cast list. One the run marks as not built, or that an edit touched since, is
+    // first built again by the script, which hears "Rebuild Scene Cast List in Const function"
+    // with the heading's offset. A heading without a run answers a list built for the question.
     QSCastList GetCastList() const;
+    // Builds the list from the text and the stored silent members, sorts it in the script's
+    // order and stores it in the run, marked built; nothing without a run.
+    void RebuildCastList() const;
+    // The stored members that do not speak, each added again by name.
     QSCastList GetNonSpeakingMembers() const;
     // Replaces the run's cast list and answers it.
     QSCastList SetCastList(const QSCastList& castList);
     // Adds the name, upper-cased, unless a member has it in any case; then sorts the list.
     void AddCastMember(const std::string& name, const QSAttributedString& arcBeat, bool speaking);
+    // The stored list's first silent member of the name in any case goes.
+    void RemoveCastMember(const std::string& name);
+    // The stored member of exactly the old name is renamed as QSCastList::RenameMember does.
+    void ReplaceCastMember(const std::string& oldName, const std::string& newName);
     QSAttributedString GetArcBeat(const std::string& name) const;
     // The relation to a board item; kind QSSubordinateTo::kNone without a run.
     QSSubordinateTo GetSubordinateTo() const;

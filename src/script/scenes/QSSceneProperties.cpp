@@ -5,12 +5,14 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSSceneHeading.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -93,13 +95,30 @@ void QSScene::SetColor(const QSColor& color) {
         run->SetColor(color);
 }
 
+namespace {
+
+// The scene's list sorted in its script's order.
+QSCastList SortedCastList(const QSScene& scene, const QSScript& script) {
+    QSCastList cast = QSCastListUtils(const_cast<QSScript*>(&script)).BuildSceneCastList(scene);
+    if (script.GetCastListSortType() == QSCastList::kSortByUserOrder)
+        cast.SortByOrder(script.GetCastListOrder());
+    else
+        cast.Sort(script.GetCastListSortType());
+    return cast;
+}
+
+} // namespace
+
 QSCastList QSScene::GetCastList() const {
     const QSSPParagraphRun* run = FindParagraphRun();
-    if (run == nullptr)
-        return QSCastList();
-    if (!run->IsCastListBuilt()) {
+    QSScript* script = GetScript();
+    if (run == nullptr) {
+        // Built for the question only: a heading without a run keeps nothing.
+        return script != nullptr && HasHeading() ? SortedCastList(*this, *script) : QSCastList();
+    }
+    if (!run->IsCastListBuilt() || (script != nullptr && script->HasCastListEdits(GetRange()))) {
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kRebuildSceneCastList,
-                                                     std::to_string(mOffset), GetScript());
+                                                     std::to_string(mOffset), script);
         // The rebuild may have moved the runs.
         run = FindParagraphRun();
         if (run == nullptr)
@@ -108,9 +127,28 @@ QSCastList QSScene::GetCastList() const {
     return run->GetCastList();
 }
 
+void QSScene::RebuildCastList() const {
+    QSSPParagraphRun* run = FindParagraphRun();
+    const QSScript* script = GetScript();
+    if (run == nullptr || script == nullptr)
+        return;
+    const QSCastList cast = SortedCastList(*this, *script);
+    // Building reads the text only, but the run is looked up again for safety.
+    run = FindParagraphRun();
+    if (run == nullptr)
+        return;
+    run->SetCastList(cast);
+    run->SetCastListBuilt(true);
+}
+
 QSCastList QSScene::GetNonSpeakingMembers() const {
-    const QSSPParagraphRun* run = FindParagraphRun();
-    return run != nullptr ? run->GetNonSpeakingMembers() : QSCastList();
+    QSCastList silent;
+    if (const QSSPParagraphRun* run = FindParagraphRun()) {
+        const QSCastList stored = run->GetNonSpeakingMembers();
+        for (auto member = stored.Begin(); member != stored.End(); ++member)
+            silent.AddMember(member->GetName(), member->GetArcBeat(), false);
+    }
+    return silent;
 }
 
 QSCastList QSScene::SetCastList(const QSCastList& castList) {
@@ -128,6 +166,28 @@ void QSScene::AddCastMember(const std::string& name, const QSAttributedString& a
         return;
     QSCastList cast = run->GetCastList();
     cast.AddMember(name, arcBeat, speaking);
+    run->SetCastList(cast);
+}
+
+void QSScene::RemoveCastMember(const std::string& name) {
+    QSSPParagraphRun* run = FindParagraphRun();
+    if (run == nullptr)
+        return;
+    QSCastList cast = run->GetCastList();
+    cast.RemoveNonSpeaking(name);
+    run->SetCastList(cast);
+}
+
+void QSScene::ReplaceCastMember(const std::string& oldName, const std::string& newName) {
+    QSSPParagraphRun* run = FindParagraphRun();
+    if (run == nullptr)
+        return;
+    QSCastList cast = run->GetCastList();
+    const auto member = std::find(cast.Begin(), cast.End(), oldName);
+    if (member == cast.End())
+        return;
+    const QSCastMember old = *member;
+    cast.RenameMember(old, newName);
     run->SetCastList(cast);
 }
 

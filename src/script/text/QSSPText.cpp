@@ -9,10 +9,12 @@
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtils.h"
 #include "engine/blocks/PgEngineBlocks.h"
+#include "enginetext/bridge/QSRozavConversions.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "enginetext/text/QSRozavTextDelegate.h"
+#include "script/hooks/QSCharacterHighlightHook.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
@@ -200,6 +202,11 @@ void QSSPText::ReadTextData(QSIStream& stream) {
     stream.ReadObject(mTextData);
 }
 
+void QSSPText::AdjustDrawnRun(style_info& style, int64_t offset) {
+    mRevisionMarks.AdjustDrawnRun(*this, style, offset);
+    HighlightDrawnRun(*this, style, QSClampToInt(offset));
+}
+
 void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     // A highlighted selection that goes takes every paragraph run wholly inside it, unless an
     // edit that keeps the paragraph marked its run; the rule lasts for this call only.
@@ -223,6 +230,8 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
             mScript->GetDeletionMgr().AdjustForEdit(delta, position);
         if (mScript != nullptr)
             mScript->SetSceneListNeedsRebuild();
+        if (mScript != nullptr && mScript->GetSPText().get() == this)
+            mScript->NoteCastListEdit(position, delta);
         AdjustOpenDualDialogue(position, delta);
         // The scope it draws stood where the characters were.
         mLinkScopeOverlay = nullptr;

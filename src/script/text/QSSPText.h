@@ -10,6 +10,7 @@
 #include "core/events/QSTimeHandler.h"
 #include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/characters/QSCharacterHighlightList.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
 #include "script/hooks/QSSPTextProcDefaults.h"
 #include "script/pagemarks/QSSPTextPageBands.h"
@@ -100,6 +101,8 @@ public:
     const std::string& GetTimeOfDaySeparator() const {
         return GetRavuzArazLists().mTimeOfDaySeparator;
     }
+    // Which characters' speeches are drawn highlighted; empty with a new text.
+    QSCharacterHighlightList& GetCharacterHighlightList() { return mCharacterHighlights; }
     // A linked script text uses the manager of the text it copies.
     QSLockedPageMgr& GetLockedPageMgr();
     // The script's places of tracked deletions; null without a script.
@@ -344,10 +347,9 @@ public:
     // The newer in the list of the cached set and the id; -1 when neither is known.
     int AddRevisionToDraw(int id) { return mRevisionMarks.AddRevisionToDraw(id); }
     int GetRevisionToDraw() const { return mRevisionMarks.GetRevisionToDraw(); }
-    // A run of a shown revision set in the set's colour and style, as it is drawn.
-    void AdjustDrawnRun(style_info& style, int64_t offset) override {
-        mRevisionMarks.AdjustDrawnRun(*this, style, offset);
-    }
+    // A run of a shown revision set in the set's colour and style, as it is drawn; on screen,
+    // a highlighted character's speech in the character's colour.
+    void AdjustDrawnRun(style_info& style, int64_t offset) override;
     // After the line [start, end) is drawn: the mark of its newest shown set in the margin.
     void DrawRevisionMark(rozav_rec* rec, const point_start* firstRun, int start, int end) {
         mRevisionMarks.DrawLineMark(*this, rec, firstRun, start, end);
@@ -777,6 +779,7 @@ private:
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
+    QSCharacterHighlightList mCharacterHighlights;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
     PendingMacro mPendingMacro;

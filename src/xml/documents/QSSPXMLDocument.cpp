@@ -18,6 +18,9 @@
 #include "xml/nodes/QSWriterMarkupNode.h"
 #include "xml/nodes/QSWritersNode.h"
 #include "xml/nodes/QSXMLAltCollection.h"
+#include "xml/nodes/QSXMLCastListNode.h"
+#include "xml/nodes/QSXMLCharactersNode.h"
+#include "xml/nodes/QSXMLCharacterHighlightingNode.h"
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
@@ -74,6 +77,9 @@ constexpr const char* kSplitState = "SplitState";
 constexpr const char* kWriters = "Writers";
 constexpr const char* kRavuzAraz = "RavuzAraz";
 constexpr const char* kMacros = "Macros";
+constexpr const char* kCastList = "CastList";
+constexpr const char* kCharacterHighlighting = "CharacterHighlighting";
+constexpr const char* kCharacters = "Characters";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -97,8 +103,8 @@ constexpr std::array<std::string_view, 35> kSections = {
     "Actors",
     "Cast",
     kSceneNumberOptions,
-    "CastList",
-    "CharacterHighlighting",
+    kCastList,
+    kCharacterHighlighting,
     kSceneNavigator,
     "TagsNavigatorPreferences",
     kAltCollection,
@@ -108,7 +114,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kWriters,
     kWriterMarkup,
     "TagData",
-    "Characters",
+    kCharacters,
     "ScriptNotes",
     kImages,
     kOutlines,
@@ -128,6 +134,8 @@ bool IsRead(const std::string& name) {
     if (InstalledSection(name) != nullptr)
         return true;
     if (name == kRavuzAraz || name == kMacros)
+        return true;
+    if (name == kCastList || name == kCharacterHighlighting || name == kCharacters)
         return true;
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
@@ -231,6 +239,12 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSWritersNode(xml, *document.GetWriterManager()).Write();
         } else if (section == kWriterMarkup) {
             QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).Write();
+        } else if (section == kCastList) {
+            QSXMLCastListNode(document.GetScript(), xml).Write();
+        } else if (section == kCharacterHighlighting) {
+            QSXMLCharacterHighlightingNode(xml, scriptText).Write();
+        } else if (section == kCharacters) {
+            QSXMLCharactersNode(xml, document.GetScript()).Write();
         } else if (QSXMLScriptSection* installed = InstalledSection(section)) {
             installed->Write(xml, document.GetScript());
         } else {
@@ -290,6 +304,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLTargetScriptLengthNode(xml, script).Read();
     QSXMLOutlinesReader(text, xml, scriptText).ReadNode();
     QSXMLSplitStateNode(xml, document).Read();
+    QSXMLCastListNode(script, xml).Read();
+    QSXMLCharacterHighlightingNode(xml, scriptText).Read();
+    QSXMLCharactersNode(xml, script).Read();
     ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);
@@ -347,5 +364,5 @@ void QSSPXMLDocument::ConvertVersionOneCastList() {
                 element = named;
         }
     }
-    QSCastListUtils(&GetSPDocument().GetScript()).ConvertAutoCastList(automatic, element);
+    QSCastListUtils(&GetSPDocument().GetScript()).ApplyCastListElement(automatic, element);
 }

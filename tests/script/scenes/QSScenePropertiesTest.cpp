@@ -50,7 +50,9 @@ TEST_F(ScenePropertiesTest, ReadersMakeNoRunAndAnswerTheEmptyValue) {
         {"summary text", [](const QSScene& s) { return s.GetSummaryText().empty(); }},
         {"title", [](const QSScene& s) { return s.GetTitle().empty(); }},
         {"colour", [](const QSScene& s) { return s.GetColor().GetColor() == QSColor::kNone; }},
-        {"cast list", [](const QSScene& s) { return s.GetCastList().GetCount() == 0; }},
+        // The speakers, read from the text without making a run.
+        {"cast list",
+         [](const QSScene& s) { return s.GetCastList().GetCount() == (s.IsValid() ? 2 : 0); }},
         {"non-speaking",
          [](const QSScene& s) { return s.GetNonSpeakingMembers().GetCount() == 0; }},
         {"arc beat", [](const QSScene& s) { return s.GetArcBeat("BOB").IsEmpty(); }},
@@ -118,46 +120,40 @@ TEST_F(ScenePropertiesTest, TheColourIsNamedFromTheScriptsList) {
     EXPECT_EQ(mScript->GetNamedColors()[12].GetColor(), QSColor::kGray);
 }
 
-// Stands for the script's rebuild of a scene's cast list: counts the requests and builds the
-// list of the scene at the offset it is given.
-class CastListRebuilder : public QSObserver {
+// Counts the scenes' requests to have their cast lists built, which the script answers.
+class CastListRequests : public QSObserver {
 public:
-    CastListRebuilder(QSScript& script, QSSPText& text) : mScript(script), mText(text) {
+    explicit CastListRequests(QSScript& script) {
         QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kRebuildSceneCastList,
-                                                &mScript);
+                                                &script);
     }
-    ~CastListRebuilder() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
-
-    void Notify(const QSNotification& notification) override {
-        ++mRequests;
-        QSSPParagraphRun* run = QSScene(std::stoi(notification.GetParam()), &mText).GetParagraphRun();
-        QSCastList cast;
-        cast.Append(QSCastMember("BOB", QSAttributedString(), true));
-        run->SetCastList(cast);
-        run->SetCastListBuilt(true);
-    }
+    ~CastListRequests() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
+    void Notify(const QSNotification&) override { ++mRequests; }
 
     int mRequests = 0;
-
-private:
-    QSScript& mScript;
-    QSSPText& mText;
 };
 
 TEST_F(ScenePropertiesTest, AStaleCastListIsRebuiltOnceByTheScript) {
-    CastListRebuilder rebuilder(*mScript, *mText);
+    CastListRequests requests(*mScript);
     QSScene scene = FirstScene();
-    // Without a run there is nothing to rebuild.
-    EXPECT_EQ(scene.GetCastList().GetCount(), 0);
-    EXPECT_EQ(rebuilder.mRequests, 0);
+    // Without a run the list is built for the question alone.
+    EXPECT_EQ(Members(scene.GetCastList()), "BOB: MARY:");
+    EXPECT_EQ(requests.mRequests, 0);
+    EXPECT_EQ(HeadingRun(), nullptr);
 
     scene.SetTitle("Breakfast");
     ASSERT_FALSE(HeadingRun()->IsCastListBuilt());
-    EXPECT_EQ(Members(scene.GetCastList()), "BOB:");
-    EXPECT_EQ(rebuilder.mRequests, 1);
+    EXPECT_EQ(Members(scene.GetCastList()), "BOB: MARY:");
+    EXPECT_EQ(requests.mRequests, 1);
+    EXPECT_TRUE(HeadingRun()->IsCastListBuilt());
     // A built list is answered as it is.
-    EXPECT_EQ(Members(scene.GetCastList()), "BOB:");
-    EXPECT_EQ(rebuilder.mRequests, 1);
+    EXPECT_EQ(Members(scene.GetCastList()), "BOB: MARY:");
+    EXPECT_EQ(requests.mRequests, 1);
+
+    // An edit in the scene has it built again on the next question.
+    mText->InsertText("ANN", QSRangeSpec(mStarts[5], mStarts[5] + 4), false, false);
+    EXPECT_EQ(Members(scene.GetCastList()), "ANN: BOB:");
+    EXPECT_EQ(requests.mRequests, 2);
 }
 
 TEST_F(ScenePropertiesTest, AddingAMemberOfAKnownNameOnlySortsTheList) {

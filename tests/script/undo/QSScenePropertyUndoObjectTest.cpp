@@ -27,10 +27,12 @@ std::vector<std::string> Names(const QSCastList& cast) {
     return names;
 }
 
+// The members the writer adds, who are silent: the ones that speak in the text are found there
+// when the scene's list is built again.
 QSCastList CastOf(const std::vector<std::string>& names) {
     QSCastList cast;
     for (const std::string& name : names)
-        cast.Append(QSCastMember(name, QSAttributedString(), true));
+        cast.Append(QSCastMember(name, QSAttributedString(), false));
     return cast;
 }
 

@@ -112,6 +112,14 @@ public:
             return kThirdButton;
         return kNoButton;
     }
+    // Logs the alert and dismisses it at once.
+    void AlertAsync(const std::string& message, const std::string& informativeText,
+                    int alertType, QSWindow* owner, std::function<void()> completion) override {
+        mLog.push_back("alert later " + message + " [" + informativeText + "] kind " +
+                       std::to_string(alertType) + (owner ? " owned" : ""));
+        if (completion)
+            completion();
+    }
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
     CreateAskBeforeAutosaveDialog(const std::string&, const std::string&,
                                   const std::string&) override {

@@ -148,8 +148,12 @@ TEST_F(QSSPXMLTextTest, ARoundTripKeepsElementsRunsParagraphDataAndSpacing) {
 
 TEST_F(QSSPXMLTextTest, AParagraphInItsElementsFormatCarriesOnlyItsType) {
     const std::string written = WrittenElements(*Saved(*mText));
+    // The scene's speakers each have an arc beat, empty.
     EXPECT_NE(written.find("<Paragraph Type=\"Scene Heading\"><SceneProperties Length=\"1/8\" "
-                           "Page=\"1\" Title=\"\"><SceneArcBeats/></SceneProperties>"
+                           "Page=\"1\" Title=\"\"><SceneArcBeats><CharacterArcBeat Name=\"BOB\">"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("</CharacterArcBeat></SceneArcBeats></SceneProperties>"
                            "<Text>INT. KITCHEN - DAY</Text></Paragraph>"),
               std::string::npos)
         << written;
@@ -209,7 +213,13 @@ TEST_F(QSSPXMLTextTest, ABreaksTrackedChangesTravelOnTheParagraphAfterIt) {
     marks.SetTrackedDeletionNumber(1);
     mText->ApplyFontSpec(marks, QSRangeSpec(mStarts[2] - 1, mStarts[2]), false);
     const std::unique_ptr<QSXML> xml = Saved(*mText, &saving.tracking);
-    const std::string written = WrittenElements(*xml);
+    std::string written = WrittenElements(*xml);
+    // The speakers' arc beats hold paragraphs of their own, which are not the script's.
+    const size_t beats = written.find("<SceneArcBeats>");
+    if (beats != std::string::npos) {
+        const std::string close = "</SceneArcBeats>";
+        written.erase(beats, written.find(close, beats) + close.size() - beats);
+    }
     // The third paragraph's element opens with the marks of the break that ends the second.
     const size_t third =
         written.find("<Paragraph", written.find("<Paragraph", written.find("<Paragraph") + 1) + 1);

@@ -11,6 +11,7 @@
 #include "windows/qt/wrappers/QKSPWindow.h"
 #include "windows/split/QSSplitView.h"
 #include "views/wrappers/QSView.h"
+#include "windows/display/QSActiveScriptFromDisplays.h"
 
 #include <QApplication>
 
@@ -127,4 +128,8 @@ void QKDisplayMgr::Notify(const QSNotification& notification) {
 void QKInstallDisplayMgr() {
     QSAbstractSingleton<QSDisplayMgr>::Install(std::make_unique<QKDisplayMgr>());
     QSAbstractSingleton<QSDisplayMgr>::The().RegisterObservers(QSNotificationCenter::The());
+    // It asks whichever display manager is installed, so one serves every later one.
+    if (QSAbstractSingleton<QSActiveScriptSource>::Instance() == nullptr)
+        QSAbstractSingleton<QSActiveScriptSource>::Install(
+            std::make_unique<QSActiveScriptFromDisplays>());
 }

@@ -1,0 +1,45 @@
+#include "characters/QSHighlightCharactersDlg.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
+
+QSHighlightCharactersDlg::QSHighlightCharactersDlg(QSScript& script)
+    : mScript(script), mCharacterHighlight(script.GetCharacterHighlights()) {
+    TrackAnalyticsEvent("Highlight Characters", "", "");
+}
+
+void QSHighlightCharactersDlg::ToggleHighlight(std::size_t row) {
+    if (row >= mCharacterHighlight.Count())
+        return;
+    mCharacterHighlight.ToggleHighlight(row);
+    mDocumentIsDirty = true;
+}
+
+void QSHighlightCharactersDlg::ChooseColor(std::size_t row, const QSColor& color) {
+    if (row >= mCharacterHighlight.Count() || mCharacterHighlight.At(row).mHighlightColor == color)
+        return;
+    mCharacterHighlight.SetHighlightColor(row, color);
+    mDocumentIsDirty = true;
+}
+
+void QSHighlightCharactersDlg::DisplayAll(bool on) {
+    mDocumentIsDirty = true;
+    if (on)
+        mCharacterHighlight.HighlightAll();
+    else
+        mCharacterHighlight.UnhighlightAll();
+}
+
+int QSHighlightCharactersDlg::OK() {
+    if (!mDocumentIsDirty)
+        return kOK;
+    mScript.SetCharacterHighlights(mCharacterHighlight);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kTextChanged,
+                                                 mScript.GetSPText().get());
+    // The document takes the change and its views draw the speeches again.
+    mScript.PostDocModified();
+    return kOK;
+}
