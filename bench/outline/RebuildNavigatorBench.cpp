@@ -45,10 +45,16 @@ private:
     QSDocument* mDocument;
 };
 
-struct ActiveScript {
-    ActiveScript() {
-        qs::bench::BuildScript(1); // installs the headless engine and the template
+// The headless engine, the template and the timers, before any script is made.
+struct Headless {
+    Headless() {
+        qs::bench::BuildScript(1);
         qs::bench::InstallIdleTimers();
+    }
+};
+
+struct ActiveScript : Headless {
+    ActiveScript() {
         QSAbstractSingleton<QSDisplayMgr>::Install(
             std::make_unique<ActiveDocument>(document.GetDocument()));
         document.Script().UpdateSceneList();

@@ -322,7 +322,9 @@ void QKNavigatorWindow::PlaceWindow() {
         return;
     const QRect usable = screen->availableGeometry();
     const QRect current = window->geometry();
-    window->setGeometry(usable.x() + current.x(), usable.y(), current.width(), usable.height());
+    // Moved by its frame, so that its title bar stays on the screen.
+    window->resize(current.width(), usable.height());
+    window->move(usable.x() + current.x(), usable.y());
     window->layout()->activate();
     SetSplitterPosition(mSplitter->height() - window->height() / 3);
 }
