@@ -219,6 +219,9 @@ public:
     // --- Dragging, moving and resizing: each group move is one undo step.
     // Moves the selection by the pointer's motion, unless a delegate stops the drag.
     virtual void DragSelected(const QSGenericPoint<int>& from, const QSGenericPoint<int>& to);
+    // Where the dragged cards would land, for a board whose cards stay put until the drop; the
+    // view frames each rectangle. None on a board whose cards follow the pointer.
+    virtual std::vector<QSGenericRect<int>> GetDragFeedback() { return {}; }
     // Moves the grabbed edges of the newest selected item to the point, within the limits.
     virtual void ResizeSelectedItem(const QSGenericPoint<int>& point);
     // The step of dragging the board itself.

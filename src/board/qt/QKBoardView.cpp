@@ -32,6 +32,9 @@ namespace {
 // The Rozov Edo's board has type code 2 in its script's lists, the Ruru Rired's 0.
 constexpr int kRuruRiredType = 0;
 constexpr int kRozovEdoType = 2;
+// The frames of cards being dragged to where they would land: a dashed border over a light wash.
+constexpr int kDragFeedbackAlpha = 60;
+constexpr int kDragFeedbackBorder = 2;
 
 QSGenericRect<int> Grown(const QSGenericRect<int>& r, int by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
@@ -320,6 +323,7 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
         item->DrawBorder(graphics, rect);
         board->DrawItemOverlay(graphics, *id);
     }
+    DrawDragFeedback(painter, board->GetDragFeedback());
     if (mShouldUpdateTrackingAreas) {
         mShouldUpdateTrackingAreas = false;
         UpdateTrackingAreas();
@@ -331,6 +335,22 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
         painter.resetTransform();
         DrawFocusRing(painter);
     }
+}
+
+void QKBoardView::DrawDragFeedback(QPainter& painter,
+                                   const std::vector<QSGenericRect<int>>& frames) {
+    if (frames.empty())
+        return;
+    painter.save();
+    QColor fill = palette().color(QPalette::Highlight);
+    fill.setAlpha(kDragFeedbackAlpha);
+    QPen pen(palette().color(QPalette::Highlight), kDragFeedbackBorder, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    for (const QSGenericRect<int>& frame : frames)
+        painter.drawRect(QRectF(frame.x, frame.y, frame.width, frame.height));
+    painter.restore();
 }
 
 void QKBoardView::DrawFocusRing(QPainter& painter) {

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QKBoardScrollView;
 class QKBoardViewDragItem;
@@ -181,6 +182,7 @@ protected:
 private:
     // Draws the focus ring when the window shows two panes and the view is active.
     void DrawFocusRing(QPainter& painter);
+    void DrawDragFeedback(QPainter& painter, const std::vector<QSGenericRect<int>>& frames);
     // A press of the secondary button, or Meta with the primary one: the board's context click.
     void ContextClick(const QMouseEvent& event);
     // The pointer's place on the cards and the auto-scroll bands after a move.

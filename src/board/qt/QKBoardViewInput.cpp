@@ -158,6 +158,9 @@ void QKBoardView::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
         SyncData(false);
+        // Cards that stay put until the drop show where they would land.
+        if (board->GetTrackingMode() == QSDisplayBoard::kDragging)
+            update();
     });
 }
 
@@ -166,9 +169,12 @@ void QKBoardView::mouseReleaseEvent(QMouseEvent* event) {
     if (!board || event->button() != Qt::LeftButton)
         return;
     Guarded("a mouse release", [&] {
+        const bool dragging = board->GetTrackingMode() == QSDisplayBoard::kDragging;
         board->MouseUp(ConvertEvent(*event, mPressClicks));
         board->KeyUp();
         SyncData(false);
+        if (dragging)
+            update(); // takes the landing frames away, whether the drop moved anything or not
         CachedListItemMouseEvent(*event);
     });
 }

@@ -1,8 +1,7 @@
 #include "board/qt/QKRuruRiredView.h"
 
 #include "board/model/QSDisplayBoard.h"
-
-#include <QRubberBand>
+#include "views/qt/widgets/QKLasso.h"
 
 QKRuruRiredView::QKRuruRiredView(QWidget* parent) : QKBoardView(parent) {}
 
@@ -15,10 +14,11 @@ void QKRuruRiredView::SyncLasso() {
         return;
     }
     if (mLassoBand == nullptr)
-        mLassoBand = new QRubberBand(QRubberBand::Rectangle, this);
+        mLassoBand = new QKLasso(this);
     const QSGenericRect<int> lasso = board->GetLassoRect();
     const QPointF topLeft = BoardToView({lasso.x, lasso.y});
     const QPointF bottomRight = BoardToView({lasso.GetRight(), lasso.GetBottom()});
     mLassoBand->setGeometry(QRectF(topLeft, bottomRight).toAlignedRect());
     mLassoBand->show();
+    mLassoBand->raise();
 }

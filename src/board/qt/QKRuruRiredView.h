@@ -4,7 +4,7 @@
 
 #include "board/qt/QKBoardView.h"
 
-class QRubberBand;
+class QKLasso;
 
 class QKRuruRiredView : public QKBoardView {
     Q_OBJECT
@@ -15,8 +15,8 @@ public:
     // The lasso's rectangle at the zoom while the board draws one; nothing otherwise.
     void SyncLasso() override;
     // Null until the first lasso.
-    const QRubberBand* GetLassoBand() const { return mLassoBand; }
+    const QKLasso* GetLassoBand() const { return mLassoBand; }
 
 private:
-    QRubberBand* mLassoBand = nullptr; // a child of the view
+    QKLasso* mLassoBand = nullptr; // a child of the view
 };

@@ -221,6 +221,9 @@ public:
     void DragSelected(const QSGenericPoint<int>&, const QSGenericPoint<int>&) override {}
     // One step of a resize of the first selected card to the point.
     void EndDragSelected(const QSGenericPoint<int>& point);
+    // While cards are moved: each selected card at the snapped pointer, a beat or structure
+    // point in the lane under it, a scene card in its own lane; none off the strip.
+    std::vector<QSGenericRect<int>> GetDragFeedback() override;
     void MoveItems(const std::list<QSUUID>& ids, const QSGenericPoint<int>& from,
                    const QSGenericPoint<int>& to) override;
     void MoveItemRect(QSItem&, int, int, QSGenericPoint<int>, bool) override {}
@@ -306,6 +309,8 @@ private:
     bool mNeedsRefresh = false;
     bool mReadFromFile = false;
     bool mMeasuresPages = true;
+    // The pointer as it last moved cards, before snapping: the drop lands by it.
+    QSGenericPoint<int> mDragPointer{0, 0};
     // The page last measured in one pass of page positions.
     struct PageWalk {
         // Keeps the walk while it lives; every question outside a pass starts afresh.

@@ -100,6 +100,7 @@ void QSRozovEdoDisplayBoard::TrackMouseDrag(const QSGenericPoint<int>& point,
     }
     switch (GetTrackingMode()) {
     case kDragging:
+        mDragPointer = point;
         SetLastDragPoint(ApplySnapToGrid(point));
         break;
     case kResizing:
@@ -176,6 +177,25 @@ void QSRozovEdoDisplayBoard::EndDragSelected(const QSGenericPoint<int>& point) {
                                         start);
     }
     SetLastDragPoint(ApplySnapToGrid(point));
+}
+
+std::vector<QSGenericRect<int>> QSRozovEdoDisplayBoard::GetDragFeedback() {
+    std::vector<QSGenericRect<int>> frames;
+    if (GetTrackingMode() != kDragging || !Contains(GetDisplayArea(), mDragPointer))
+        return frames;
+    // As a drop there places them: every card starts at the snapped pointer.
+    const QSGenericPoint<int> q = ApplySnapToGrid(mDragPointer);
+    for (const QSUUID& id : GetSelectedItemIDs()) {
+        const std::shared_ptr<QSItem> item = FindItem(id);
+        const std::shared_ptr<QSListItem> listItem = FindListItem(id);
+        if (!item || !listItem)
+            continue;
+        const QSGenericRect<int> r = item->GetRect();
+        const QSListItemType kind = listItem->GetType();
+        const bool laned = kind == kBeatList || kind == kStructurePointList;
+        frames.push_back({q.x, laned ? q.y : r.y, r.width, r.height});
+    }
+    return frames;
 }
 
 void QSRozovEdoDisplayBoard::MouseUp(const QSMouseEvent& event) {

@@ -18,7 +18,11 @@
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
+#include "text/formats/QSParagraphDesc.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
+#include "text/textinterface/QSTextInterface.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/edit/QSRozavTextEdit.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSScriptPaneInterface.h"
@@ -133,8 +137,20 @@ QSColor QSNavScenePropertiesController::GetColor() const {
 }
 
 void QSNavScenePropertiesController::SetSummary(const QSAttributedString& summary) {
-    if (QSRozavTextEdit* edit = GetSummaryEdit())
-        edit->SetAttributedText(summary);
+    QSRozavTextEdit* edit = GetSummaryEdit();
+    QSTextInterface* text = edit != nullptr ? edit->GetTextInterface() : nullptr;
+    if (text == nullptr)
+        return;
+    const StSuspendTextDrawing suspension(*text, true);
+    edit->SetAttributedText(summary);
+    // The summary wraps at the right edge of the edit's text area, whatever indents it was
+    // written with. An edit not laid out yet has no width to wrap at.
+    const QSGenericRect<int> area = edit->AdjustTextRect(edit->GetBounds());
+    if (area.width > 0) {
+        QSParagraphDesc format;
+        format.SetRightIndent(area.width);
+        text->SetParagraphSpec(format, qs::textinterface::range::DOCUMENT);
+    }
 }
 
 void QSNavScenePropertiesController::RefreshData() {

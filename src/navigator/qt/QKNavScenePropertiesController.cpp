@@ -1,6 +1,8 @@
 #include "navigator/qt/QKNavScenePropertiesController.h"
 
+#include "core/base/QSAnalytics.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "core/prefs/QSPreference.h"
 #include "core/prefs/QSNamedColor.h"
 #include "navigator/qt/QKFillColorPopup.h"
 #include "views/qt/edit/QKCocoaRozavTextEdit.h"
@@ -11,6 +13,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <exception>
@@ -28,16 +32,29 @@ void Post(const char* name) {
 QKNavScenePropertiesController::QKNavScenePropertiesController()
     : mView(new QWidget), mColorPanel(&QKShowColorPanel) {
     mView->setObjectName(QStringLiteral("NavSceneProperties"));
-    auto* form = new QFormLayout(mView);
-    mHeading = new QLabel(mView);
+    auto* layout = new QVBoxLayout(mView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mSplit = new QSplitter(Qt::Horizontal, mView);
+    layout->addWidget(mSplit);
+    auto* properties = new QWidget(mSplit);
+    properties->setObjectName(QStringLiteral("scenePropertiesView"));
+    mCastListView = new QWidget(mSplit);
+    mCastListView->setObjectName(QStringLiteral("castListView"));
+    mCastListView->setMinimumWidth(kCastListMinimumWidth);
+    mSplit->setCollapsible(0, false);
+    mSplit->setStretchFactor(0, 1);
+    auto* form = new QFormLayout(properties);
+    mHeading = new QLabel(properties);
     mHeading->setTextFormat(Qt::PlainText);
     mHeading->setMinimumWidth(40);
-    mTitle = new QLineEdit(mView);
+    mTitle = new QLineEdit(properties);
     mTitle->setObjectName(QStringLiteral("titleTextField"));
-    mSummary = new QKRozavEditView(mView);
+    mSummary = new QKRozavEditView(properties);
     mSummary->setObjectName(QStringLiteral("summaryTextView"));
     mSummary->setMinimumHeight(kSummaryHeight);
-    mColor = new QComboBox(mView);
+    // The edit lays its text out in the view and draws there; unattached it has no bounds.
+    mSummary->textEdit().AttachString(mSummary, std::string(), true, true);
+    mColor = new QComboBox(properties);
     mColor->setObjectName(QStringLiteral("colorPopup"));
     form->addRow(tr("Heading:"), mHeading);
     form->addRow(tr("Title:"), mTitle);
@@ -48,8 +65,31 @@ QKNavScenePropertiesController::QKNavScenePropertiesController()
     connect(mTitle, &QLineEdit::editingFinished, this, [this] { ApplyChanges(); });
     connect(mColor, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { ChooseColor(index); });
+    // A divider dragged closer to the edge than the cast list's width collapses it.
+    connect(mSplit, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = mSplit->sizes();
+        SetHideCastList(sizes.size() > 1 && sizes[1] == 0);
+    });
+    bool hide = false;
+    QSPreference().GetBool(kHideCastListKey, hide);
+    mHideCastList = hide;
+    if (hide)
+        mSplit->setSizes({1, 0});
     FillColorPopup();
     RefreshData();
+}
+
+void QKNavScenePropertiesController::MakeFirstResponder() {
+    if (mSummary != nullptr)
+        mSummary->setFocus(Qt::OtherFocusReason);
+}
+
+void QKNavScenePropertiesController::SetHideCastList(bool hide) {
+    if (hide == mHideCastList)
+        return;
+    mHideCastList = hide;
+    QSPreference().SetBool(kHideCastListKey, hide);
+    TrackAnalyticsEvent(hide ? "HideCharacterInfo" : "ShowCharacterInfo", "Navigator", "");
 }
 
 QKNavScenePropertiesController::~QKNavScenePropertiesController() {

@@ -6,11 +6,16 @@
 #include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/qt/QKFloatingPaletteImp.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
+#include "navigator/qt/QKNavTableControllers.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
-#include "navigator/tables/QSDynamicTableExporter.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -27,6 +32,9 @@ constexpr std::array<const char*, 4> kTabNames = {
 constexpr std::array<const char*, 4> kTabTitles = {"Scenes", "Script Notes", "Characters",
                                                    "Tags"};
 constexpr int kScenesIndex = 0;
+constexpr int kTagsIndex = 3;
+// The page of the stacks that stands for a tab without a table or pane.
+constexpr int kPlaceholderIndex = 4;
 constexpr int kDefaultWidth = 320;
 constexpr int kDefaultHeight = 560;
 
@@ -40,19 +48,26 @@ public:
     void ApplyChangesTo(QSScriptPaneInterface*) override {}
 };
 
-std::shared_ptr<QSDynamicTable> MakeTable(int index) {
+// The tab's place in the tab bar; -1 for a name outside the table. "Notes" is the script
+// notes' pane without their table.
+int TabIndex(const std::string& tab) {
+    for (int n = 0; n < static_cast<int>(kTabNames.size()); ++n)
+        if (tab == kTabNames[n])
+            return n;
+    return tab == QSNavigatorWindow::kNotesTab ? 1 : -1;
+}
+
+std::unique_ptr<QKNavTableController> MakeTableController(int index,
+                                                          std::shared_ptr<QSDynamicTable> table) {
     switch (index) {
     case 0:
-        return std::make_shared<QSDynamicTable>(QSDynamicTable::kScenes,
-                                                std::make_shared<QSSceneDynamicExporter>());
+        return std::make_unique<QKNavSceneDynamicController>(std::move(table));
     case 1:
-        return std::make_shared<QSDynamicTable>(QSDynamicTable::kScriptNotes, nullptr);
+        return std::make_unique<QKNavScriptNoteNavigatorController>(std::move(table));
     case 2:
-        return std::make_shared<QSDynamicTable>(QSDynamicTable::kCharacters,
-                                                std::make_shared<QSCharacterDynamicExporter>());
+        return std::make_unique<QKNavCharactersNavigatorController>(std::move(table));
     default:
-        return std::make_shared<QSDynamicTable>(QSDynamicTable::kTags,
-                                                std::make_shared<QSSceneDynamicExporter>());
+        return std::make_unique<QKNavTagsDynamicController>(std::move(table));
     }
 }
 
@@ -70,7 +85,7 @@ std::string QKNavigatorWindow::TabName(int index) {
     return index >= 0 && index < static_cast<int>(kTabNames.size()) ? kTabNames[index] : "Default";
 }
 
-QKNavigatorWindow::QKNavigatorWindow()
+QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
     // Coming back to the window shows the script as it is now: an undo elsewhere may have
     // changed what the pane shows, and the pane writes what it shows when editing ends.
     : mPalette(std::make_unique<QKFloatingPaletteImp>(
@@ -79,6 +94,7 @@ QKNavigatorWindow::QKNavigatorWindow()
     window->setWindowTitle(tr("Navigator"));
     if (GetFrame().IsEmpty())
         window->resize(kDefaultWidth, kDefaultHeight);
+    window->setMinimumSize(kMinimumWidth, kMinimumHeight);
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(4, 4, 4, 4);
     auto* bar = new QHBoxLayout;
@@ -107,8 +123,9 @@ QKNavigatorWindow::QKNavigatorWindow()
 
     mSceneProperties = std::make_unique<QKNavScenePropertiesController>();
     for (int index = 0; index < static_cast<int>(kTabNames.size()); ++index) {
-        mDynamics[index] = std::make_unique<QSDynamic>(MakeTable(index));
-        mTables->addWidget(new QWidget(mTables));
+        mTableControllers[index] =
+            MakeTableController(index, makeTable ? makeTable(index) : nullptr);
+        mTables->addWidget(mTableControllers[index]->GetView());
         if (index == kScenesIndex) {
             mPanes->addWidget(mSceneProperties->GetView());
         } else {
@@ -116,6 +133,10 @@ QKNavigatorWindow::QKNavigatorWindow()
             mPanes->addWidget(new QWidget(mPanes));
         }
     }
+    mTables->addWidget(new QWidget(mTables));
+    mPanes->addWidget(new QWidget(mPanes));
+    mPanes->setMinimumHeight(kBottomPaneMinimum);
+    mSplitter->setCollapsible(1, false);
     mSceneProperties->StartObserving();
 
     connect(mTabs, &QTabBar::currentChanged, this,
@@ -135,25 +156,50 @@ QKNavigatorWindow::QKNavigatorWindow()
     connect(mSplitter, &QSplitter::splitterMoved, this,
             [this](int position) { SetAndSaveSplitterPosition(position); });
 
+    window->installEventFilter(this);
     mThemeObserver = std::make_unique<QKThemeObserver>(*this);
     UpdateFromPrefs();
     refreshTheme();
+    PlaceWindow();
     SelectTab(GetSavedOpenTab());
 }
 
 QKNavigatorWindow::~QKNavigatorWindow() {
+    mPalette->GetWindow()->removeEventFilter(this);
     if (mSceneProperties) {
         mSceneProperties->StopObserving();
         mSceneProperties.reset();
     }
 }
 
-QSFloatingPaletteImp* QKNavigatorWindow::GetImp() const {
-    return mPalette.get();
+bool QKNavigatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != mPalette->GetWindow())
+        return QObject::eventFilter(watched, event);
+    // Keys the focused control leaves reach the window.
+    if (event->type() == QEvent::KeyPress &&
+        HandleDeleteKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    // Leaving the window ends the editing in it.
+    if (event->type() == QEvent::WindowDeactivate)
+        if (QWidget* focused = mPalette->GetWindow()->focusWidget())
+            focused->clearFocus();
+    return QObject::eventFilter(watched, event);
 }
 
-int QKNavigatorWindow::CurrentIndex() const {
-    return mTabs != nullptr ? mTabs->currentIndex() : -1;
+bool QKNavigatorWindow::HandleDeleteKey(int key) {
+    if (key != Qt::Key_Delete && key != Qt::Key_Backspace)
+        return false;
+    QSDynamic* dynamic = GetCurrentDynamic();
+    QSNavBottomPaneController* pane = GetBottomPane();
+    if (dynamic == nullptr || dynamic->GetTable() == nullptr ||
+        dynamic->GetTable()->GetSelectedRow() == QSDynamicTable::kNoRow || pane == nullptr)
+        return false;
+    pane->DeleteSelection(key == Qt::Key_Backspace);
+    return true;
+}
+
+QSFloatingPaletteImp* QKNavigatorWindow::GetImp() const {
+    return mPalette.get();
 }
 
 int QKNavigatorWindow::GetSplitterPosition() const {
@@ -173,37 +219,114 @@ void QKNavigatorWindow::SetSplitterPosition(int position) {
 }
 
 QSDynamic* QKNavigatorWindow::GetCurrentDynamic() const {
-    const int index = CurrentIndex();
-    return index >= 0 && index < static_cast<int>(mDynamics.size()) ? mDynamics[index].get()
-                                                                     : nullptr;
+    return mTopIndex >= 0 ? mTableControllers[mTopIndex]->GetDynamic() : nullptr;
 }
 
 QSNavBottomPaneController* QKNavigatorWindow::GetBottomPane() const {
-    const int index = CurrentIndex();
-    if (index == kScenesIndex)
+    if (mBottomIndex == kScenesIndex)
         return mSceneProperties.get();
-    return index > 0 && index < static_cast<int>(mEmptyPanes.size()) ? mEmptyPanes[index].get()
-                                                                      : nullptr;
+    return mBottomIndex > 0 ? mEmptyPanes[mBottomIndex].get() : nullptr;
+}
+
+QWidget* QKNavigatorWindow::GetTopView() const {
+    return mTables->currentWidget();
+}
+
+QWidget* QKNavigatorWindow::GetBottomView() const {
+    return mPanes->currentWidget();
 }
 
 void QKNavigatorWindow::SelectTab(const std::string& tab) {
-    int index = kScenesIndex;
-    for (int n = 0; n < static_cast<int>(kTabNames.size()); ++n)
-        if (tab == kTabNames[n] || (tab == kNotesTab && n == 1))
-            index = n;
+    WillReplacePanel();
+    const int splitter = GetSplitterPosition();
+    std::string filter;
+    if (QSDynamic* dynamic = GetCurrentDynamic(); dynamic != nullptr && dynamic->GetTable())
+        filter = dynamic->GetTable()->GetFilterText();
+    if (QWidget* focused = mPalette->GetWindow()->focusWidget())
+        focused->clearFocus();
+
+    const int index = TabIndex(tab);
+    mTopIndex = tab == kNotesTab ? -1 : index;
+    mBottomIndex = index;
+    mTables->setCurrentIndex(mTopIndex >= 0 ? mTopIndex : kPlaceholderIndex);
+    mPanes->setCurrentIndex(index >= 0 ? index : kPlaceholderIndex);
+    UpdateAuxiliaryButton(tab);
+    RefreshPanels();
+    if (mTopIndex >= 0) {
+        mTableControllers[mTopIndex]->SetFilterText(filter);
+        mTableControllers[mTopIndex]->GetDynamic()->Refresh();
+    }
+    if (mBottomIndex == kScenesIndex && mPalette->GetWindow()->isActiveWindow())
+        mSceneProperties->MakeFirstResponder();
+    if (splitter >= 0)
+        SetAndSaveSplitterPosition(splitter);
+    SetOpenTab(tab);
     {
         const QSignalBlocker quiet(mTabs);
-        mTabs->setCurrentIndex(index);
+        mTabs->setCurrentIndex(std::max(index, 0));
     }
-    SetOpenTab(kTabNames[index]);
-    mTables->setCurrentIndex(index);
-    mPanes->setCurrentIndex(index);
+    // The scenes table shows the scene of the caret.
+    if (tab == kScenesTab)
+        SelectCurrentScene();
     if (QSNavBottomPaneController* pane = GetBottomPane())
         pane->SetMessageHandler(GetMessageHandler());
     if (IsVisible()) {
         RefreshCurrentTable();
         PostFilterText();
     }
+    DidReplacePanel();
+}
+
+void QKNavigatorWindow::UpdateAuxiliaryButton(const std::string& tab) {
+    const auto configure = [this](const char* iconName, const QString& fallback,
+                                  const QString& tip, bool checkable) {
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(iconName));
+        mExport->setIcon(icon);
+        mExport->setText(icon.isNull() ? fallback : QString());
+        mExport->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
+                                                  : Qt::ToolButtonIconOnly);
+        mExport->setToolTip(tip);
+        mExport->setCheckable(checkable);
+        mExport->setVisible(true);
+    };
+    if (tab == kTagsTab) {
+        configure("tag", tr("Tags"), tr("Turn tags mode on/off"), true);
+    } else if (tab == kScenesTab) {
+        configure("document-export", tr("Export"), tr("Export scenes table to CSV"), false);
+    } else if (tab == kCharactersTab) {
+        configure("document-export", tr("Export"), tr("Export character table to CSV"), false);
+    } else {
+        mExport->setIcon(QIcon());
+        mExport->setVisible(false);
+    }
+}
+
+void QKNavigatorWindow::UpdateAuxiliaryButtonState() {
+    // Tags mode comes with the tags; until then its switch stays off.
+    mExport->setEnabled(mBottomIndex != kTagsIndex);
+}
+
+void QKNavigatorWindow::RefreshPanels() {
+    UpdateAuxiliaryButtonState();
+    // No collaboration session runs, so the table's menu is always offered.
+    mMenu->setEnabled(true);
+}
+
+void QKNavigatorWindow::PlaceWindow() {
+    if (QSPreference().HasKey(kFrameKey))
+        return;
+    QWidget* window = mPalette->GetWindow();
+    const QScreen* screen = window->screen() != nullptr ? window->screen()
+                                                        : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect usable = screen->availableGeometry();
+    const QRect current = window->geometry();
+    // Moved by its frame, so that its title bar stays on the screen.
+    window->resize(current.width(), usable.height());
+    window->move(usable.x() + current.x(), usable.y());
+    window->layout()->activate();
+    SetSplitterPosition(mSplitter->height() - window->height() / 3);
 }
 
 void QKNavigatorWindow::PostFilterText() {

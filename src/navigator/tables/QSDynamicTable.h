@@ -33,6 +33,8 @@ public:
     static constexpr const char* kTags = "Tags";
     // The column of a context menu shown for no column.
     static constexpr int kNoColumn = -1;
+    // The selected row when none is.
+    static constexpr int kNoRow = -1;
 
     QSDynamicTable(std::string name, std::shared_ptr<QSDynamicTableExporter> exporter);
     ~QSDynamicTable() override;
@@ -52,6 +54,7 @@ public:
     virtual bool IsVisible() const { return false; }
     virtual void ShowContextMenu(int /*column*/, const QSGenericPoint<int>& /*where*/) {}
     virtual void ApplySavedSortAndLoad() { RebuildRows(); }
+    virtual int GetSelectedRow() const { return kNoRow; }
 
     // The rows as shown, in the table's sort order.
     virtual QSDynamicTableRows GetRows() const { return {}; }

@@ -10,6 +10,7 @@
 #include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
+#include "outline/rebuild/QSRebuildNavigator.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/QSDisplayPane.h"
@@ -85,11 +86,16 @@ void QSNavigatorWindow::QSNavMessageHandler::HandleMessage(const QSMessage& mess
     }
 }
 
-QSNavigatorWindow::QSNavigatorWindow() : mOpenTab(GetSavedOpenTab()) {}
+QSNavigatorWindow::QSNavigatorWindow()
+    : mRebuild(std::make_unique<QSRebuildNavigator>()), mOpenTab(GetSavedOpenTab()) {}
 
 QSNavigatorWindow::~QSNavigatorWindow() {
     if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
+}
+
+void QSNavigatorWindow::ClearRebuildQueue() {
+    mRebuild->ClearQueue(nullptr);
 }
 
 void QSNavigatorWindow::Show() {
@@ -116,10 +122,10 @@ void QSNavigatorWindow::SaveVisibility() {
 }
 
 void QSNavigatorWindow::RefreshCurrentTable() {
-    WillReplacePanel();
     QSDynamic* dynamic = GetCurrentDynamic();
     if (dynamic == nullptr)
         return;
+    WillReplacePanel();
     QSScriptPaneInterface* pane = ActiveScriptPane();
     if (QSDynamicTable* table = dynamic->GetTable())
         table->RebuildRows();
@@ -283,6 +289,15 @@ void QSNavigatorWindow::RefreshTagDisplay() {
         return;
     if (QSTextDisplay* display = displays->GetScriptTextDisplay())
         display->RefreshAll();
+}
+
+void QSNavigatorWindow::SelectCurrentScene() {
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    QSScript* script = displays != nullptr ? displays->GetActiveScript() : nullptr;
+    if (script == nullptr || !script->GetSPText())
+        return;
+    const QSSelectSceneMessage message(script->GetSceneIndexAtSelection());
+    QSNotificationCenter::The().DispatchNotification(QSNotification(&message, nullptr));
 }
 
 void QSNavigatorWindow::ClearSceneSelection() {

@@ -13,6 +13,7 @@
 
 class QSDynamic;
 class QSNavBottomPaneController;
+class QSRebuildNavigator;
 class QSScriptPaneInterface;
 
 class QSNavigatorWindow : public QSFloatingPalette, public QSObserver {
@@ -83,6 +84,12 @@ public:
     static void RefreshTagDisplay();
     // Posts "Navigator Selected Scene" for no scene.
     static void ClearSceneSelection();
+    // Posts "Navigator Selected Scene" for the scene of the active script's selection, when a
+    // script with text is active.
+    static void SelectCurrentScene();
+    // Drops every buffered notification still waiting for its turn.
+    void ClearRebuildQueue();
+    QSRebuildNavigator& GetRebuild() const { return *mRebuild; }
 
     const std::string& GetOpenTab() const { return mOpenTab; }
     bool ControlHasFocus() const { return mControlHasFocus; }
@@ -96,6 +103,9 @@ protected:
 
 private:
     bool IsActivePane(const QSScriptPaneInterface* pane) const;
+
+    // Buffers the script's changes for the navigator and the boards, five times a second.
+    std::unique_ptr<QSRebuildNavigator> mRebuild;
 
     std::shared_ptr<QSNavMessageHandler> mMessageHandler;
     std::vector<std::string> mObservedNames;

@@ -14,6 +14,8 @@ public:
     static constexpr int kDualDialogue = 3;
     static constexpr int kOmittedScene = 4;
     static constexpr int kEmbeddedData = 5;
+    // A scene's summary carried in the text while a binary stream is written or read.
+    static constexpr int kSceneSummary = 7;
     // Searches for this kind take an object of any kind.
     static constexpr int kAnyKind = 9;
 

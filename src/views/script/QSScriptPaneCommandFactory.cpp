@@ -1,11 +1,14 @@
 #include "views/script/QSScriptPaneCommandFactory.h"
 
 #include "core/commands/QSCommandNumbers.h"
+#include "core/commands/QSCommandUIObject.h"
 #include "editing/QSEditingPane.h"
 #include "editing/commands/QSPasteCommand.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/panes/QSDisplayPane.h"
+#include "views/panes/QSTextDisplay.h"
 #include "views/script/QSChangeDisplayModeCommand.h"
+#include "views/script/QSScriptPaneCommandHandler.h"
 
 #include <memory>
 
@@ -30,6 +33,31 @@ int32_t ModeOfCommand(int32_t id) {
     }
 }
 
+// Adds, or steps to the next or the previous, bookmark of the pane; always enabled.
+class BookmarkCommand : public QSCommandImp {
+public:
+    BookmarkCommand(QSTextDisplay& pane, int32_t id) : mPane(pane), mID(id) {}
+
+    bool Execute() override {
+        QSScriptPaneCommandHandler handler(mPane);
+        if (mID == kQSAddBookmarkCommand)
+            handler.AddBookmark();
+        else if (mID == kQSNextBookmarkCommand)
+            handler.NextBookmark();
+        else
+            handler.PreviousBookmark();
+        return true;
+    }
+    bool Update(QSCommandUIObject& element) override {
+        element.SetEnabled(true);
+        return true;
+    }
+
+private:
+    QSTextDisplay& mPane;
+    int32_t mID;
+};
+
 } // namespace
 
 QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane) {
@@ -37,6 +65,11 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
     const int32_t mode = ModeOfCommand(id);
     if (display != nullptr && mode >= 0)
         return QSCommand(std::make_unique<QSChangeDisplayModeCommand>(*display, mode));
+    if (id == kQSAddBookmarkCommand || id == kQSNextBookmarkCommand ||
+        id == kQSPreviousBookmarkCommand) {
+        if (auto* textPane = dynamic_cast<QSTextDisplay*>(&pane))
+            return QSCommand(std::make_unique<BookmarkCommand>(*textPane, id));
+    }
     if (id == kQSPasteCommand) {
         QSRozavText* text = pane.GetRozavText();
         return text ? QSCommand(std::make_unique<QSScriptPasteCommand>(text->weak_from_this()))

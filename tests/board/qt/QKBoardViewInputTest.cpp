@@ -298,6 +298,7 @@ TEST_F(BoardViewTest, ABoardThatThrowsInAnEventLeavesTheViewWorking) {
 } // namespace
 
 #include "board/qt/QKRuruRiredView.h"
+#include "views/qt/widgets/QKLasso.h"
 
 #include <QRubberBand>
 

@@ -189,3 +189,29 @@ TEST_F(RozovEdoStripViewTest, AfterZoomStepsEveryCardShowsAPictureOfItsNewSizeAs
         }
     }
 }
+
+TEST_F(RozovEdoStripViewTest, CardsDraggedAlongTheStripAreFramedWhereTheyWouldLand) {
+    const std::shared_ptr<QSListItem> beat = Beat(10, 2);
+    mStrip->AddBeatCard(beat);
+    mStrip->LayoutItem(*beat);
+    const QSGenericRect<int> r = mStrip->FindItem(beat->GetUUID())->GetRect();
+    QKBoardView& view = mView->boardView();
+    const auto render = [&view] {
+        QImage image(view.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        view.render(&image);
+        return image;
+    };
+    const QPoint grab(r.x + 2, r.y + 3);
+    const QPoint far(r.x + r.width + 300, grab.y());
+    const QImage before = render();
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, grab);
+    QTest::mouseMove(&view, grab + QPoint(40, 0));
+    QTest::mouseMove(&view, far);
+    ASSERT_EQ(mStrip->GetDragFeedback().size(), 1u);
+    const QSGenericRect<int> landing = mStrip->GetDragFeedback().front();
+    const QPoint inside(landing.x + landing.width / 2, landing.y + landing.height / 2);
+    EXPECT_NE(render().pixel(inside), before.pixel(inside));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, far);
+    EXPECT_TRUE(mStrip->GetDragFeedback().empty());
+}

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using qs::test::RozovEdoTest;
 
@@ -163,6 +164,35 @@ TEST_F(RozovEdoEditingTest, AParentCarriesItsChildrenOnlyAlongItsOwnLevelsLane) 
         for (const auto& beat : {parent, child, outside})
             mScript.RemoveListItem(mStrip->GetSubscriberID(), beat->GetUUID());
     }
+}
+
+TEST_F(RozovEdoEditingTest, ADraggedCardShowsWhereItWouldLandUntilTheDrop) {
+    const std::shared_ptr<QSListItem> beat = StripBeat(10, 2);
+    const QSGenericRect<int> frame = Frame(*beat);
+    mStrip->SelectOnlyItem(beat);
+    mStrip->MouseDown(At({frame.x + 1, frame.y + 2}));
+    EXPECT_TRUE(mStrip->GetDragFeedback().empty());
+    struct Step {
+        const char* name;
+        QSGenericPoint<int> point;
+        std::vector<QSGenericRect<int>> landing;
+    };
+    const Step steps[] = {
+        {"along its lane", {X(160) + 1, 5}, {{X(160), 0, frame.width, frame.height}}},
+        {"into lane 1", {X(200) + 1, 20}, {{X(200), 13, frame.width, frame.height}}},
+        {"off the strip", {X(200), 90}, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        mStrip->MouseDragged(At(step.point), {0, 0, 2000, 75});
+        EXPECT_EQ(mStrip->GetDragFeedback(), step.landing);
+        // The card itself stays where it was.
+        EXPECT_EQ(Frame(*beat), frame);
+    }
+    mStrip->MouseDragged(At({X(160) + 1, 5}), {0, 0, 2000, 75});
+    mStrip->MouseUp(At({X(160) + 1, 5}));
+    EXPECT_TRUE(mStrip->GetDragFeedback().empty());
+    EXPECT_DOUBLE_EQ(Goal(*beat), 20.0);
 }
 
 TEST_F(RozovEdoEditingTest, AMoveEndingOffTheStripLeavesEveryCard) {

@@ -1,17 +1,24 @@
 #include "navigator/qt/QKNavScenePropertiesController.h"
 
+#include "core/base/QSAnalytics.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/prefs/QSNamedColor.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "support/core/FakePreferences.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/QSTextInterface.h"
+#include "views/edit/QSRozavTextEdit.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
 #include "../NavigatorFakes.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +65,74 @@ protected:
     std::unique_ptr<OneScenePane> mPane;
     std::unique_ptr<QKNavScenePropertiesController> mProperties;
 };
+
+class EventLog : public QSAnalyticsTracker {
+public:
+    explicit EventLog(std::vector<std::string>& events) : mEvents(events) {}
+    void TrackEvent(const std::string& event, const std::string& group,
+                    const std::string&) override {
+        mEvents.push_back(event + "/" + group);
+    }
+
+private:
+    std::vector<std::string>& mEvents;
+};
+
+// Drags the cast list's divider to x in the split.
+void DragDivider(QSplitter& split, int x) {
+    QSplitterHandle* handle = split.handle(1);
+    const QPoint grip(handle->width() / 2, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, handle->mapFrom(&split, QPoint(x, grip.y())));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFrom(&split, QPoint(x, grip.y())));
+}
+
+TEST_F(QKNavScenePropertiesControllerTest, TheCastListCollapsesBelowItsWidthAndStaysSo) {
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventLog> tracker{events};
+    QWidget* view = mProperties->GetView();
+    view->resize(600, 300);
+    view->show();
+    QSplitter& split = *mProperties->GetCastListSplit();
+    ASSERT_GT(mProperties->GetCastListView()->width(), 0);
+
+    const int tooNarrow = split.width() - QKNavScenePropertiesController::kCastListMinimumWidth / 3;
+    DragDivider(split, tooNarrow);
+    EXPECT_EQ(split.sizes().at(1), 0);
+    EXPECT_TRUE(mProperties->IsCastListHidden());
+    EXPECT_TRUE(std::get<bool>(mPreferences.mValues.at("ScenesTabHideCastList")));
+
+    // The next pane starts with it collapsed.
+    {
+        QKNavScenePropertiesController next;
+        EXPECT_TRUE(next.IsCastListHidden());
+        EXPECT_EQ(next.GetCastListSplit()->sizes().at(1), 0);
+    }
+
+    DragDivider(split, split.width() / 3);
+    EXPECT_GE(mProperties->GetCastListView()->width(),
+              QKNavScenePropertiesController::kCastListMinimumWidth);
+    EXPECT_FALSE(mProperties->IsCastListHidden());
+    EXPECT_FALSE(std::get<bool>(mPreferences.mValues.at("ScenesTabHideCastList")));
+    EXPECT_EQ(events, (std::vector<std::string>{"HideCharacterInfo/Navigator",
+                                                "ShowCharacterInfo/Navigator"}));
+    view->hide();
+}
+
+TEST_F(QKNavScenePropertiesControllerTest, TheSummaryWrapsAtTheEditsRightEdge) {
+    QWidget* view = mProperties->GetView();
+    view->resize(500, 300);
+    view->show();
+    QCoreApplication::processEvents(); // lays the pane out
+    mProperties->RefreshData();
+    QSRozavTextEdit& edit = *mProperties->GetSummaryEdit();
+    const QSGenericRect<int> area = edit.AdjustTextRect(edit.GetBounds());
+    ASSERT_GT(area.width, 0);
+    EXPECT_EQ(edit.GetTextInterface()->GetParagraphSpec(qs::textinterface::range::DOCUMENT)
+                  .GetRightIndent(),
+              area.width);
+    view->hide();
+}
 
 TEST_F(QKNavScenePropertiesControllerTest, ShowsTheSceneWithItsHeadingInTheToolTip) {
     const auto* heading = mProperties->GetView()->findChild<QLabel*>();

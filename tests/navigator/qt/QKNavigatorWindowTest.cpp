@@ -6,6 +6,7 @@
 #include "navigator/qt/QKFloatingPaletteImp.h"
 #include "navigator/qt/QKInstallNavigator.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
+#include "navigator/qt/QKNavTableControllers.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/window/QSNavigator.h"
@@ -16,9 +17,13 @@
 #include "../NavigatorFakes.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSplitter>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
@@ -104,6 +109,164 @@ TEST_F(QKNavigatorWindowTest, QuittingKeepsTheOpenWindowAndItsTabForTheNextStart
     EXPECT_TRUE(QSNavigator::The().GetNavigatorWindow()->IsVisible());
     EXPECT_EQ(QSNavigator::The().GetNavigatorWindow()->GetOpenTab(), "Tags");
     QKRemoveNavigator();
+}
+
+// Tells which of the two delete keys reached it.
+class LoggingCastList : public QSNavCastListController {
+public:
+    explicit LoggingCastList(std::vector<std::string>& log) : mLog(log) {}
+    void StartObserving() override {}
+    void StopObserving() override {}
+    void SyncWithSelection() override {}
+    void RefreshData() override {}
+    void ApplyChanges() override {}
+    void ActivatePane(QSScriptPaneInterface*) override {}
+    void DeleteSelection(bool backspace) override {
+        mLog.push_back(backspace ? "backspace" : "forward delete");
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class SelectingTable : public LoggingTable {
+public:
+    using LoggingTable::LoggingTable;
+    int GetSelectedRow() const override { return mSelectedRow; }
+    int mSelectedRow = kNoRow;
+};
+
+TEST_F(QKNavigatorWindowTest, DeleteKeysReachTheBottomPaneOnlyWithASelectedRow) {
+    std::vector<std::string> log;
+    std::shared_ptr<SelectingTable> scenes;
+    QKNavigatorWindow window([&](int tab) -> std::shared_ptr<QSDynamicTable> {
+        if (tab != 0)
+            return nullptr;
+        scenes = std::make_shared<SelectingTable>(log);
+        return scenes;
+    });
+    std::unique_ptr<QSNavCastListController> castList = std::make_unique<LoggingCastList>(log);
+    window.GetSceneProperties()->SetCastListController(castList);
+    QWidget* palette = dynamic_cast<QKNSWindow*>(window.GetImp())->GetWindow();
+    log.clear();
+
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(palette, &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(window.HandleDeleteKey(Qt::Key_Backspace));
+    press(Qt::Key_Backspace);
+    EXPECT_TRUE(log.empty());
+
+    scenes->mSelectedRow = 0;
+    press(Qt::Key_Delete);
+    press(Qt::Key_Backspace);
+    EXPECT_FALSE(window.HandleDeleteKey(Qt::Key_A));
+    EXPECT_EQ(log, (std::vector<std::string>{"forward delete", "backspace"}));
+}
+
+TEST_F(QKNavigatorWindowTest, EachTabHasItsNamedTableAndOnlyTagsIgnoresTheFilter) {
+    struct Case {
+        std::unique_ptr<QKNavTableController> controller;
+        const char* name;
+        const char* filter;
+    };
+    Case cases[] = {{std::make_unique<QKNavSceneDynamicController>(), "Sc", "int"},
+                    {std::make_unique<QKNavScriptNoteNavigatorController>(), "SN", "int"},
+                    {std::make_unique<QKNavCharactersNavigatorController>(), "Char", "int"},
+                    {std::make_unique<QKNavTagsDynamicController>(), "Tags", ""}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSDynamicTable* table = c.controller->GetDynamic()->GetTable();
+        EXPECT_EQ(table->GetName(), c.name);
+        ASSERT_NE(c.controller->GetView(), nullptr);
+        c.controller->SetFilterText("Int");
+        EXPECT_EQ(table->GetFilterText(), c.filter);
+    }
+    // The window's tabs hold the same tables.
+    QKNavigatorWindow window;
+    window.SelectTab("ScriptNotes");
+    EXPECT_EQ(window.GetCurrentDynamic()->GetTable()->GetName(), "SN");
+    window.SelectTab("Tags");
+    EXPECT_EQ(window.GetCurrentDynamic()->GetTable()->GetName(), "Tags");
+}
+
+TEST_F(QKNavigatorWindowTest, EachTabShowsItsPanesAndItsAuxiliaryButton) {
+    struct Case {
+        const char* tab;
+        const char* table; // "" for the placeholder
+        bool pane;
+        const char* toolTip; // "" for a hidden button
+        int tabButton;
+    };
+    const Case cases[] = {
+        {"Scenes", "Sc", true, "Export scenes table to CSV", 0},
+        {"ScriptNotes", "SN", true, "", 1},
+        {"Notes", "", true, "", 1},
+        {"Characters", "Char", true, "Export character table to CSV", 2},
+        {"Tags", "Tags", true, "Turn tags mode on/off", 3},
+        {"Bogus", "", false, "", 0},
+    };
+    QKNavigatorWindow window;
+    window.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        window.SelectTab(c.tab);
+        EXPECT_EQ(window.GetOpenTab(), c.tab);
+        EXPECT_EQ(window.GetTabBar()->currentIndex(), c.tabButton);
+        QSDynamic* dynamic = window.GetCurrentDynamic();
+        EXPECT_EQ(dynamic != nullptr ? dynamic->GetTable()->GetName() : "", c.table);
+        EXPECT_EQ(window.GetTopView()->objectName().toStdString(), c.table);
+        EXPECT_EQ(window.GetBottomPane() != nullptr, c.pane);
+        QToolButton* button = window.GetAuxiliaryButton();
+        EXPECT_EQ(button->isVisibleTo(button->window()), *c.toolTip != '\0');
+        if (*c.toolTip != '\0')
+            EXPECT_EQ(button->toolTip().toStdString(), c.toolTip);
+    }
+    // No tags mode yet: its switch is off.
+    window.SelectTab("Tags");
+    EXPECT_TRUE(window.GetAuxiliaryButton()->isCheckable());
+    EXPECT_FALSE(window.GetAuxiliaryButton()->isEnabled());
+    window.SelectTab("Scenes");
+    EXPECT_FALSE(window.GetAuxiliaryButton()->isCheckable());
+    EXPECT_TRUE(window.GetAuxiliaryButton()->isEnabled());
+    window.Hide();
+}
+
+TEST_F(QKNavigatorWindowTest, SwitchingToScenesAnnouncesItAndSelectsTheCaretsScene) {
+    ScriptPlatformDocument document;
+    mDisplays->mDocument = document.GetDocument();
+    QKNavigatorWindow window;
+    window.SelectTab("Characters");
+    window.GetCurrentDynamic()->GetTable()->SetFilterText("Bob");
+
+    NotificationRecorder recorder({"Navigator Will Replace Panel", "Navigator Selected Scene",
+                                   "Navigator Did Replace Panel"});
+    window.SelectTab("Scenes");
+    EXPECT_EQ(recorder.mSeen, (std::vector<std::string>{"Navigator Will Replace Panel",
+                                             "Navigator Selected Scene",
+                                             "Navigator Did Replace Panel"}));
+    // The old table's filter goes with the writer to the new one.
+    EXPECT_EQ(window.GetCurrentDynamic()->GetTable()->GetFilterText(), "bob");
+    mDisplays->mDocument = nullptr;
+}
+
+TEST_F(QKNavigatorWindowTest, WithoutASavedFrameTheWindowTakesTheUsableHeight) {
+    QKNavigatorWindow window;
+    QWidget* palette = dynamic_cast<QKNSWindow*>(window.GetImp())->GetWindow();
+    const QRect usable = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(palette->height(), std::max(usable.height(), QKNavigatorWindow::kMinimumHeight));
+    EXPECT_EQ(palette->minimumSize(), QSize(QKNavigatorWindow::kMinimumWidth,
+                                            QKNavigatorWindow::kMinimumHeight));
+    const int splitter = window.GetSplitter()->height();
+    EXPECT_NEAR(window.GetSplitterPosition(), splitter - palette->height() / 3, 2);
+
+    // The bottom pane keeps its least height however far the divider goes.
+    window.Show();
+    window.SetSplitterPosition(10000);
+    EXPECT_GE(window.GetBottomView()->height(), QKNavigatorWindow::kBottomPaneMinimum);
+    window.Hide();
 }
 
 TEST(QKFillColorPopupTest, NamedColoursThenCustom) {

@@ -1,0 +1,58 @@
+#include "script/embedded/QSSceneSummaryEmbedRef.h"
+
+#include "core/base/QSException.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
+#include "engine/embed/PgEngineEmbed.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "enginetext/bridge/QSRozavEmbedData.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Values were four bytes wide before this version, eight from it on.
+constexpr int32_t kWideValuesVersion = 10;
+constexpr int kLastOneValueKind = 6;
+
+} // namespace
+
+QSSceneSummaryEmbedRef::QSSceneSummaryEmbedRef(std::string summary)
+    : QSEmbeddedRef(kSceneSummary), mSummary(std::move(summary)) {}
+
+QSSceneSummaryEmbedRef::QSSceneSummaryEmbedRef(mem_reference embed) : QSEmbeddedRef(kSceneSummary) {
+    mem_reference data = nullptr;
+    if (embed) {
+        PgEngineLocked<pg_embed_rec> object(embed);
+        if ((object->embed_type & kPgEmbedTypeMask) == kPgEmbedUserData && object->data_size > 0)
+            data = static_cast<mem_reference>(object->data);
+    }
+    if (!data)
+        throw QSException("Corrupted file", 0);
+    ReadEmbedData(*this, data);
+}
+
+void QSSceneSummaryEmbedRef::Read(QSIStream& stream) {
+    int32_t kind = kNone;
+    stream.ReadInt32(kind);
+    // The values mean nothing to a summary: they are read past.
+    const int words = stream.GetVersion() >= kWideValuesVersion ? 2 : 1;
+    const int values = kind > kLastOneValueKind ? 2 : 1;
+    for (int n = 0; n < words * values; ++n) {
+        int32_t ignored = 0;
+        stream.ReadInt32(ignored);
+    }
+    std::string summary;
+    stream.ReadString(summary);
+    SetKind(kind);
+    mSummary = std::move(summary);
+}
+
+void QSSceneSummaryEmbedRef::Write(QSOStream& stream) const {
+    // The base writes the kind and four zero words, which are the two 64-bit zeros.
+    QSEmbeddedRef::Write(stream);
+    stream.WriteString(mSummary);
+    static constexpr std::array<char, kReservedBytes> kReserved{};
+    stream.WriteBytes(kReserved.data(), kReservedBytes);
+}
