@@ -267,6 +267,8 @@ void QKIndexCardCellView::setScene(const QSScene& scene) {
     QLineEdit* heading = sceneHeading();
     if (mEditedField != heading) {
         heading->setText(FromUtf8(scene.GetSceneHeading()));
+        // A heading wider than the card shows its start.
+        heading->setCursorPosition(0);
         heading->setReadOnly(scene.IsValid() && scene.IsOmitted());
     }
     sceneNumber()->setText(FromUtf8(scene.GetSceneNumber()));
