@@ -294,6 +294,26 @@ TEST_F(QKIndexCardPaneTest, ChoosingASizeStoresItRebuildsTheCardsAndChecksIt) {
     EXPECT_FALSE(item->mChecked);
 }
 
+TEST_F(QKIndexCardPaneTest, TheCardsAcrossItemsSetAndCheckTheCount) {
+    QAction four("&4");
+    Controller().changeCardsAcross(&four);
+    EXPECT_EQ(mPane->GetCardsAcross(), 4);
+    auto item = std::make_shared<FakeCommandUIObject>(17041);
+    QSCommandUIObject command(item);
+    for (const auto& [title, checked] :
+         std::vector<std::pair<std::string, bool>>{{"4", true}, {"2", false}, {"x", false}}) {
+        SCOPED_TRACE(title);
+        item->mTitle = title;
+        Controller().updateCommand(command);
+        EXPECT_TRUE(item->mEnabled);
+        EXPECT_EQ(item->mChecked, checked);
+    }
+    // A title that is no count gives the default.
+    QAction other("Other");
+    Controller().changeCardsAcross(&other);
+    EXPECT_EQ(mPane->GetCardsAcross(), QSIndexCardPane::kDefaultCardsAcross);
+}
+
 TEST_F(QKIndexCardPaneTest, TheContextMenuLeavesTheFieldsEditableAsTheyWere) {
     Grid().selectCellAtIndex(1, true);
     QKIndexCardCellView& card = *Card(1);
