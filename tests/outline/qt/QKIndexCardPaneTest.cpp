@@ -148,6 +148,39 @@ TEST_F(QKIndexCardPaneTest, ACardShowsItsSceneAndHidesTheSummaryWhenTooLow) {
     EXPECT_GE(card.summaryView()->height(), QKIndexCardCellView::kLeastSummaryHeight);
 }
 
+TEST_F(QKIndexCardPaneTest, AHeadingCommitsUpperCaseInOneUndoStepAndNamesItsScene) {
+    NotificationLog changes;
+    QSNotificationCenter::The().AddObserver(&changes, QSNotificationNames::kScenePropertiesChanged,
+                                            mText->AsSubject());
+    const std::string offset = std::to_string(mScript->GetScene(2).GetParagraphIndex());
+    Grid().selectCellAtIndex(2, true);
+    QLineEdit& heading = *Card(2)->sceneHeading();
+    heading.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kHeadingField);
+    heading.setCursorPosition(0);
+    QTest::keyClicks(&heading, "int. ");
+    EXPECT_EQ(heading.text(), "INT. S2");
+    QTest::keyClick(&heading, Qt::Key_Return);
+    QSNotificationCenter::The().RemoveObserver(&changes, "");
+    EXPECT_EQ(mScript->GetScene(2).GetSceneHeading(), "INT. S2");
+    EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kNoField);
+    EXPECT_EQ(changes.mParams, std::vector<std::string>{offset});
+    mScript->GetUndoMgr().Undo();
+    EXPECT_EQ(mScript->GetScene(2).GetSceneHeading(), "S2");
+    EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+}
+
+TEST_F(QKIndexCardPaneTest, AStoredCountOutsideTheOfferedOnesShowsTheDefault) {
+    for (const int stored : {0, 50, 7}) {
+        SCOPED_TRACE(stored);
+        mScript->GetSPText()->GetTextData().SetCardsAcross(stored);
+        mPane.reset();
+        mPane = std::make_unique<QKIndexCardPane>(mController->collectionView(), mScript.get());
+        EXPECT_EQ(mPane->GetCardsAcross(), stored == 7 ? 7 : QSIndexCardPane::kDefaultCardsAcross);
+    }
+}
+
 TEST_F(QKIndexCardPaneTest, AFirstClickSelectsTheCardWithoutACaret) {
     QKIndexSummaryTextView& summary = *Card(3)->summaryView();
     summary.setFocus(Qt::MouseFocusReason);
