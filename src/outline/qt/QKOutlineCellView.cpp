@@ -261,28 +261,9 @@ void QKOutlineCellView::beginFieldEdit(QLineEdit& field, const char* name) {
 }
 
 QSScene QKOutlineCellView::editedScene() const {
-    QSScript* script = scene().GetScript();
-    if (!mEditedOffset || script == nullptr || !script->GetSPText())
+    if (!mEditedOffset)
         return {};
-    QSSPText* text = script->GetSPText().get();
-    const int count = script->GetSceneCount();
-    const QSScene atOffset(*mEditedOffset, text);
-    if (script->GetSceneIndex(atOffset) < count && atOffset.GetSceneHeading() == mEditedHeading)
-        return atOffset;
-    // Edits before the scene moved its heading: the one scene with that heading is it. Two
-    // scenes with the same heading leave it unknown, and the edit is not committed.
-    QSScene found;
-    for (int index = 0; index < count; ++index) {
-        const QSScene candidate = script->GetScene(index);
-        if (candidate.GetSceneHeading() != mEditedHeading)
-            continue;
-        if (found.IsValid())
-            return {};
-        found = candidate;
-    }
-    if (found.IsValid())
-        mEditedOffset = found.GetParagraphIndex();
-    return found;
+    return findEditedScene(*mEditedOffset, mEditedHeading);
 }
 
 int QKOutlineCellView::followEditedScene() {

@@ -125,3 +125,28 @@ void QKSceneCellView::hideEvent(QHideEvent* event) {
         parentWidget()->setFocus(Qt::OtherFocusReason);
     VZCollectionViewCell::hideEvent(event);
 }
+
+QSScene QKSceneCellView::findEditedScene(int& offset, const std::string& heading) const {
+    QSScript* script = mScene.GetScript();
+    if (script == nullptr || !script->GetSPText())
+        return {};
+    QSSPText* text = script->GetSPText().get();
+    const int count = script->GetSceneCount();
+    const QSScene atOffset(offset, text);
+    if (script->GetSceneIndex(atOffset) < count && atOffset.GetSceneHeading() == heading)
+        return atOffset;
+    // Edits before the scene moved its heading: the one scene with that heading is it. Two
+    // scenes with the same heading leave it unknown, and the edit is not committed.
+    QSScene found;
+    for (int index = 0; index < count; ++index) {
+        const QSScene candidate = script->GetScene(index);
+        if (candidate.GetSceneHeading() != heading)
+            continue;
+        if (found.IsValid())
+            return {};
+        found = candidate;
+    }
+    if (found.IsValid())
+        offset = found.GetParagraphIndex();
+    return found;
+}

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <string>
+
 class QKSceneCellView : public VZCollectionViewCell {
     Q_OBJECT
 
@@ -61,6 +63,9 @@ signals:
 
 protected:
     void drawSceneColor(QPainter& painter, const QRectF& rect);
+    // The scene whose heading stood at the offset when an edit began, followed to where edits
+    // of others moved it (the offset moves with it); invalid once it cannot be told.
+    QSScene findEditedScene(int& offset, const std::string& heading) const;
     void drawDropIndicator(QPainter& painter);
     // A field edit ends when the cell leaves its grid.
     void hideEvent(QHideEvent* event) override;

@@ -1,6 +1,7 @@
 #include "outline/qt/QKSceneView.h"
 
 #include "document/QSSPDocument.h"
+#include "outline/qt/QKIndexCardPane.h"
 #include "outline/qt/QKOutlinePane.h"
 #include "outline/qt/QKSceneViewController.h"
 #include "outline/qt/QKScenePaneViewController.h"
@@ -20,13 +21,23 @@ QKSceneViewController* QKSceneView::Controller() const {
     return static_cast<QKSceneViewController*>(GetViewController());
 }
 
-void QKSceneView::CreatePane(int) {
+void QKSceneView::CreatePane(int displayMode) {
     QKSceneViewController* controller = Controller();
     if (controller == nullptr)
         return;
-    auto pane = std::make_unique<QKOutlinePane>(controller->collectionView(), controller->script());
-    mPlatformPane = pane.get();
-    mPane = std::move(pane);
+    if (displayMode == QSScenePane::kSummaryCards || displayMode == QSScenePane::kScriptCards) {
+        auto pane =
+            std::make_unique<QKIndexCardPane>(controller->collectionView(), controller->script());
+        mPlatformPane = pane.get();
+        mPane = std::move(pane);
+        if (displayMode == QSScenePane::kScriptCards)
+            mPane->SetDisplayMode(displayMode);
+    } else {
+        auto pane =
+            std::make_unique<QKOutlinePane>(controller->collectionView(), controller->script());
+        mPlatformPane = pane.get();
+        mPane = std::move(pane);
+    }
     controller->SetDisplayPane(mPane.get());
 }
 
@@ -76,15 +87,24 @@ void QKSceneView::EndEditingInView(QSView& view) {
 
 namespace {
 
-std::unique_ptr<QSView> MakeOutlineView(QSSPDocument& document, QSSplitView&) {
+std::unique_ptr<QSView> MakeSceneView(QSSPDocument& document, int displayMode) {
     auto view = std::make_unique<QKSceneView>(
         std::make_unique<QKSceneViewController>(&document.GetScript()));
-    view->CreatePane(QSScenePane::kSceneView);
+    view->CreatePane(displayMode);
     return view;
+}
+
+std::unique_ptr<QSView> MakeOutlineView(QSSPDocument& document, QSSplitView&) {
+    return MakeSceneView(document, QSScenePane::kSceneView);
+}
+
+std::unique_ptr<QSView> MakeIndexCardView(QSSPDocument& document, QSSplitView&) {
+    return MakeSceneView(document, QSScenePane::kSummaryCards);
 }
 
 } // namespace
 
 void QKInstallOutlineViews() {
     QKScriptPaneViewFactory::RegisterMaker(QSPanelType::kOutline, MakeOutlineView);
+    QKScriptPaneViewFactory::RegisterMaker(QSPanelType::kIndexCards, MakeIndexCardView);
 }

@@ -1,5 +1,5 @@
-// The pane of a script window that shows the script's scenes: the outline's rows (and, once
-// they are built, the index cards). It owns the scene pane that does the work and forwards the
+// The pane of a script window that shows the script's scenes: the index cards or the outline's
+// rows. It owns the scene pane that does the work and forwards the
 // window's requests to it.
 #pragma once
 
@@ -16,7 +16,7 @@ public:
     explicit QKSceneView(std::unique_ptr<QKSceneViewController> controller);
     ~QKSceneView() override;
 
-    // Makes the pane of the mode; every mode shows the outline until the index cards come.
+    // Makes the pane of the mode: index cards for summary and script cards, else the outline.
     void CreatePane(int displayMode);
     QKScenePaneBase* GetPane() const { return mPlatformPane; }
 
@@ -42,5 +42,5 @@ private:
     QKScenePaneBase* mPlatformPane = nullptr;
 };
 
-// The makers of the outline's panes, registered with the script windows' pane view factory.
+// The makers of the index cards' and the outline's panes, registered with the script windows' pane view factory.
 void QKInstallOutlineViews();

@@ -286,6 +286,10 @@ std::vector<Window::MenuItem> BuildMenuItems() {
                      kNoKey, "showCharacterNavigator", "Na&vigator"});
     items.push_back({Window::kViewMenuTag, "&Tags", kQSShowTagsNavigatorCommand, kNoKey,
                      "showTagsNavigator", "Na&vigator"});
+    // How many index cards a row holds, enabled while the cards have the focus.
+    for (const char* count : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"})
+        items.push_back(
+            {Window::kViewMenuTag, count, 17041, kNoKey, "changeCardsAcross", "Cards &Across"});
     AddRevisionsItems(items);
     AddFormatItems(items);
     AddScriptItems(items);

@@ -1,0 +1,451 @@
+#include "outline/qt/QKIndexCardCellView.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSCharsetDetector.h"
+#include "core/strings/QSStringUtils.h"
+#include "outline/QSScenePane.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/scenes/QSSPParagraph.h"
+#include "script/text/QSSPText.h"
+#include "script/undo/QSScenePropertyUndoObject.h"
+#include "text/formats/QSCharsetAttributedString.h"
+#include "text/qt/QKFontResolver.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCardsCategory = "Cards";
+// The top line and the summary inside the card's content.
+constexpr int kFieldX = 10;
+constexpr int kTopY = 8;
+constexpr int kRuleGap = 4;
+constexpr int kBottomGap = 8;
+const QColor kDarkBlue = QColor::fromRgb(0, 0, 40000 >> 8);
+const QColor kDarkRed = QColor::fromRgb(40000 >> 8, 0, 0);
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QFont FontWithStyle(const QSFontSpec& spec, uint64_t style) {
+    QSFontSpec styled = spec;
+    styled.SetStyle(style);
+    return QKFontResolver::ResolveSpec(styled);
+}
+
+void SetTextColor(QWidget& field, const QColor& color) {
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
+    field.setPalette(palette);
+}
+
+void SetBackground(QWidget& field, const QColor& color) {
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, color);
+    field.setPalette(palette);
+}
+
+QColor FillColorOf(const QSScene& scene) {
+    if (!scene.IsValid())
+        return Qt::white;
+    const QSColor color = scene.GetColor().GetColor();
+    if (color == QSColor::kNone)
+        return Qt::white;
+    return QColor::fromRgb(color.GetRed() >> 8, color.GetGreen() >> 8, color.GetBlue() >> 8);
+}
+
+bool IsBacktab(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Backtab ||
+           (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+}
+
+} // namespace
+
+// --- The heading.
+
+QKIndexSceneHeadingTextField::QKIndexSceneHeadingTextField(QKIndexCardCellView& cell)
+    : mCell(cell) {
+    setFrame(false);
+    setFocusPolicy(Qt::ClickFocus);
+    SetBackground(*this, Qt::transparent);
+}
+
+void QKIndexSceneHeadingTextField::focusInEvent(QFocusEvent* event) {
+    // Only a selected card's heading edits: the first click selects the card.
+    if (!mCell.isSelected() || isReadOnly()) {
+        if (QWidget* grid = mCell.parentWidget())
+            grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+    SetBackground(*this, Qt::white);
+    mCell.beginFieldEdit(*this, QKSceneCellView::kHeadingEditBegan);
+}
+
+void QKIndexSceneHeadingTextField::mousePressEvent(QMouseEvent* event) {
+    if (!mCell.isSelected() || event->button() != Qt::LeftButton ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+bool QKIndexSceneHeadingTextField::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+            mCell.sendMsg(IsBacktab(key) ? QKSceneCellView::kBacktab : QKSceneCellView::kTab);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+// --- The summary.
+
+QKIndexSummaryTextView::QKIndexSummaryTextView(QKIndexCardCellView& cell) : mCell(cell) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::ClickFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void QKIndexSummaryTextView::focusInEvent(QFocusEvent* event) {
+    if (!mCell.isSelected() || mCell.displayMode() != QSScenePane::kSummaryCards) {
+        if (QWidget* grid = mCell.parentWidget())
+            grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QPlainTextEdit::focusInEvent(event);
+    mCell.beginFieldEdit(*this, QKSceneCellView::kSummaryEditBegan);
+}
+
+void QKIndexSummaryTextView::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    // Its own menu keeps the edit going.
+    if (event->reason() != Qt::PopupFocusReason)
+        mCell.endSummaryEdit();
+}
+
+bool QKIndexSummaryTextView::passesClicks(const QMouseEvent& event) const {
+    return mCell.displayMode() != QSScenePane::kSummaryCards || !mCell.isSelected() ||
+           (event.button() == Qt::LeftButton &&
+            (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)));
+}
+
+void QKIndexSummaryTextView::mousePressEvent(QMouseEvent* event) {
+    if (passesClicks(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void QKIndexSummaryTextView::mouseReleaseEvent(QMouseEvent* event) {
+    if (mCell.displayMode() != QSScenePane::kSummaryCards) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void QKIndexSummaryTextView::wheelEvent(QWheelEvent* event) {
+    // Unfocused, the wheel scrolls the cards.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
+void QKIndexSummaryTextView::contextMenuEvent(QContextMenuEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    for (QAction* action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name != "edit-cut" && name != "edit-copy" && name != "edit-paste")
+            menu->removeAction(action);
+    }
+    menu->exec(event->globalPos());
+}
+
+bool QKIndexSummaryTextView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+            // Tab moves on to the next card; Backtab back to this card's heading.
+            if (IsBacktab(key))
+                mCell.sceneHeading()->setFocus(Qt::BacktabFocusReason);
+            else
+                mCell.sendMsg(QKSceneCellView::kTab);
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+// --- The card.
+
+QKIndexCardCellView::QKIndexCardCellView(const QString& reuseIdentifier, const QSFontSpec& font,
+                                         QWidget* parent)
+    : QKSceneCellView(reuseIdentifier, parent, new QKIndexSceneHeadingTextField(*this)),
+      mSummaryView(new QKIndexSummaryTextView(*this)) {
+    mSummaryView->setParent(this);
+    mBaseX = kFieldX;
+    setupSummary(font);
+    setupSceneHeading(font);
+    QLineEdit* heading = sceneHeading();
+    connect(heading, &QLineEdit::textEdited, this, [this] {
+        uppercaseHeading();
+        setDocumentModified();
+    });
+    connect(heading, &QLineEdit::editingFinished, this, [this] { commitHeading(); });
+    connect(mSummaryView, &QPlainTextEdit::textChanged, this, [this] {
+        if (mEditedField == mSummaryView)
+            setDocumentModified();
+    });
+}
+
+void QKIndexCardCellView::setupSceneHeading(const QSFontSpec& font) {
+    sceneHeading()->setFont(FontWithStyle(font, QSFontSpec::kBold | QSFontSpec::kAllCaps));
+    SetTextColor(*sceneHeading(), kDarkBlue);
+    pageNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
+    SetTextColor(*pageNumber(), kDarkBlue);
+    sceneNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
+    SetTextColor(*sceneNumber(), kDarkRed);
+}
+
+void QKIndexCardCellView::setupSummary(const QSFontSpec& font) {
+    QFont summary(FromUtf8(font.GetName()));
+    summary.setPointSize(std::max(1, int(font.GetSize())));
+    mSummaryView->setFont(summary);
+    SetTextColor(*mSummaryView, Qt::black);
+}
+
+std::string QKIndexCardCellView::scriptText(const QSScene& scene) {
+    QSScript* script = scene.GetScript();
+    std::string text;
+    for (auto paragraph = scene.begin(); paragraph != scene.end(); ++paragraph) {
+        const int type = paragraph->GetElementType();
+        if (type == QSElement::kSceneHeading)
+            continue;
+        std::string line = QSStringUtils::FromU16String(paragraph->GetText16());
+        const QSElement* element =
+            script ? script->GetElementList().GetElementOfType(type) : nullptr;
+        if (element && (element->GetFontSpec().GetStyle() & QSFontSpec::kAllCaps))
+            QSStringUtils::ToUpper(line);
+        text += line + "\n\n";
+    }
+    return text;
+}
+
+void QKIndexCardCellView::setScene(const QSScene& scene) {
+    QKSceneCellView::setScene(scene);
+    QLineEdit* heading = sceneHeading();
+    if (mEditedField != heading) {
+        heading->setText(FromUtf8(scene.GetSceneHeading()));
+        // A heading wider than the card shows its start.
+        heading->setCursorPosition(0);
+        heading->setReadOnly(scene.IsValid() && scene.IsOmitted());
+    }
+    sceneNumber()->setText(FromUtf8(scene.GetSceneNumber()));
+    pageNumber()->setText("p." + FromUtf8(scene.GetPageNumberText()));
+    if (mEditedField != mSummaryView) {
+        if (displayMode() == QSScenePane::kScriptCards) {
+            mSummaryView->setReadOnly(true);
+            mSummaryView->setTextInteractionFlags(Qt::NoTextInteraction);
+            mSummaryView->setPlainText(FromUtf8(scriptText(scene)));
+        } else if (displayMode() == QSScenePane::kSummaryCards) {
+            mSummaryView->setReadOnly(false);
+            mSummaryView->setTextInteractionFlags(Qt::TextEditorInteraction);
+            mSummaryView->setPlainText(FromUtf8(scene.GetSummaryText()));
+        }
+        mSummaryView->moveCursor(QTextCursor::Start);
+        mSummaryView->verticalScrollBar()->setValue(0);
+    }
+    SetBackground(*mSummaryView, FillColorOf(scene));
+    layoutFields();
+}
+
+int QKIndexCardCellView::ruleY() const {
+    const QRect number = sceneNumber()->geometry();
+    return number.y() + number.height() + kRuleGap;
+}
+
+void QKIndexCardCellView::layoutFields() {
+    const int lineHeight = QFontMetrics(sceneHeading()->font()).height() + 4;
+    const int right = std::max(kFieldX, width() - kFieldX);
+    sceneNumber()->setGeometry(kFieldX, kTopY, 0, lineHeight);
+    pageNumber()->setGeometry(right, kTopY, 0, lineHeight);
+    sceneHeading()->setGeometry(kFieldX, kTopY, 0, lineHeight);
+    adjustPositionsForSceneHeading();
+    // A card too low for its top line shows none of it.
+    const bool topLine = kTopY + lineHeight <= height() - 1;
+    sceneHeading()->setVisible(topLine);
+    sceneNumber()->setVisible(topLine);
+    pageNumber()->setVisible(topLine);
+    const int top = ruleY() + kRuleGap;
+    const int summaryHeight = height() - kBottomGap - top;
+    if (summaryHeight < kLeastSummaryHeight) {
+        mSummaryView->hide();
+        return;
+    }
+    mSummaryView->setGeometry(kFieldX, top, right - kFieldX, summaryHeight);
+    mSummaryView->show();
+}
+
+void QKIndexCardCellView::resizeEvent(QResizeEvent* event) {
+    QKSceneCellView::resizeEvent(event);
+    layoutFields();
+}
+
+void QKIndexCardCellView::paintEvent(QPaintEvent*) {
+    if (!scene().IsValid())
+        return;
+    QPainter painter(this);
+    const QRectF content = contentBounds();
+    drawSceneColor(painter, content);
+    painter.setPen(Qt::gray);
+    painter.drawRect(content);
+    const int rule = ruleY() - kRuleGap / 2;
+    if (rule < content.bottom() && sceneNumber()->isVisible()) {
+        painter.setPen(Qt::red);
+        painter.drawLine(QPointF(kFieldX, rule), QPointF(width() - kFieldX, rule));
+    }
+    drawDropIndicator(painter);
+    if (isSelected() && drawSelection())
+        drawSelectionFrame(painter);
+}
+
+bool QKIndexCardCellView::handledRightMouseDown(QMouseEvent* event) {
+    // A right click in the summary being edited opens its own text menu.
+    if (!mSummaryView->hasFocus() || !mSummaryView->isVisible())
+        return false;
+    const QPoint point = mSummaryView->mapFromGlobal(event->globalPosition().toPoint());
+    if (!mSummaryView->rect().contains(point))
+        return false;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, point, event->globalPosition().toPoint());
+    QCoreApplication::sendEvent(mSummaryView->viewport(), &menu);
+    return true;
+}
+
+void QKIndexCardCellView::uppercaseHeading() {
+    QLineEdit* heading = sceneHeading();
+    const int caret = heading->cursorPosition();
+    std::string text = heading->text().toStdString();
+    QSStringUtils::ToUpper(text);
+    const QString upper = FromUtf8(text);
+    if (upper == heading->text())
+        return;
+    heading->setText(upper);
+    heading->setCursorPosition(std::min(caret, int(upper.size())));
+}
+
+// --- Field edits.
+
+void QKIndexCardCellView::beginFieldEdit(QWidget& field, const char* name) {
+    if (mEditedField == &field)
+        return;
+    mEditedField = &field;
+    mEditedOffset = scene().IsValid() ? std::optional<int>(scene().GetParagraphIndex())
+                                      : std::nullopt;
+    mEditedHeading = scene().GetSceneHeading();
+    sendMsg(name);
+}
+
+QSScene QKIndexCardCellView::editedScene() {
+    if (!mEditedOffset)
+        return {};
+    return findEditedScene(*mEditedOffset, mEditedHeading);
+}
+
+void QKIndexCardCellView::endHeadingEdit() {
+    SetBackground(*sceneHeading(), Qt::transparent);
+    mEditedField = nullptr;
+    mEditedOffset.reset();
+    if (sceneHeading()->hasFocus() && parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+    sendMsg(kHeadingEditEnded);
+}
+
+void QKIndexCardCellView::commitHeading() {
+    QLineEdit* heading = sceneHeading();
+    if (mEditedField != heading || mEnding)
+        return;
+    mEnding = true;
+    QSScene edited = editedScene();
+    QSScript* script = scene().GetScript();
+    std::string text = heading->text().toStdString();
+    QSStringUtils::ToUpper(text);
+    if (edited.IsValid() && script && text != edited.GetSceneHeading()) {
+        const int offset = edited.GetParagraphIndex();
+        {
+            const QSUndoRecordingScope step(*script->GetSPText(), kHeadingEditAction);
+            edited.SetSceneHeading(text);
+            script->RebuildSceneList();
+        }
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
+                                                     std::to_string(offset),
+                                                     script->GetSPText()->AsSubject());
+    }
+    endHeadingEdit();
+    mEnding = false;
+}
+
+void QKIndexCardCellView::commitSummary() {
+    QSScene edited = editedScene();
+    QSScript* script = scene().GetScript();
+    const std::string text = mSummaryView->toPlainText().toStdString();
+    if (!edited.IsValid() || script == nullptr || text == edited.GetSummaryText())
+        return;
+    TrackAnalyticsEvent("EditIndexCardSummary", kCardsCategory, "");
+    QSSPText& scriptText = *script->GetSPText();
+    const int offset = edited.GetParagraphIndex();
+    {
+        // The step keeps the edited scene.
+        const std::vector<QSScene> scenes{edited};
+        const QSUndoRecordingScope step(scriptText, kSummaryEditAction);
+        scriptText.SetUndoValue(kSummaryEditAction, reinterpret_cast<std::intptr_t>(&scenes));
+        QSCharsetDetector detector(QSCharsetDetector::kAllButLatinScript);
+        edited.SetSummary(QSMakeAttributedString(detector.Detect(text)));
+    }
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
+                                                 std::to_string(offset), scriptText.AsSubject());
+}
+
+void QKIndexCardCellView::endSummaryEdit() {
+    if (mEditedField != mSummaryView || mEnding)
+        return;
+    mEnding = true;
+    commitSummary();
+    mEditedField = nullptr;
+    mEditedOffset.reset();
+    QTextCursor start = mSummaryView->textCursor();
+    start.setPosition(0);
+    mSummaryView->setTextCursor(start);
+    sendMsg(kSummaryEditEnded);
+    mEnding = false;
+}

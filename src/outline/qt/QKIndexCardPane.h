@@ -1,0 +1,46 @@
+// The index cards on Qt: the cards' core pane joined with the platform half that drives its grid
+// of cards. The cards' fields edit in place; there is no separate editor.
+#pragma once
+
+#include "outline/QSIndexCardPane.h"
+#include "outline/qt/QKScenePane.h"
+
+class QKIndexCardPaneViewController;
+
+class QKIndexCardPane : public QKScenePane<QSIndexCardPane> {
+public:
+    // The inset of the heading's frame, and of the summary's.
+    static constexpr int kHeadingInsetX = 5;
+    static constexpr int kHeadingInsetY = 4;
+    static constexpr int kSummaryInset = 5;
+
+    // Neither the grid nor the script is owned; both may be null.
+    QKIndexCardPane(VZCollectionView* collectionView, QSScript* script);
+    ~QKIndexCardPane() override;
+
+    QKIndexCardPaneViewController* GetCardController() const;
+
+    // --- What the core asks of the platform.
+    QSGenericRect<int> GetHeadingTextRect(int index) override;
+    // Below the last card when there is room under it, else right of it; an error when the
+    // shown rows are full.
+    QSGenericPoint<int> GetEmptySpacePoint() override;
+    QSRozavTextEdit* GetEditor() override { return nullptr; }
+    void BeginEditSceneHeading(int index, const QSGenericPoint<int>& point) override;
+    void EndEditing() override;
+    int GetEditingFieldKind() override { return GetEditingState(); }
+    bool IsEditing() override { return IsEditingState(); }
+    void AdjustHeadingRect(QSGenericRect<int>& rect) override;
+    // Commits the field being edited.
+    void CommitEditing() override;
+
+    QSGenericPoint<int> GetCellSize() override;
+    void SetColumnCount(int count) override { SetColumnCountOf(count); }
+    int GetCardsAcross() override;
+    void ConvertSummaryFrame(QSGenericRect<int>&) override {}
+    void AdjustSummaryFrame(QSGenericRect<int>& frame) override;
+
+private:
+    // Gives the card's heading or summary the focus, once the card is the only one selected.
+    void FocusField(int index, bool summary);
+};
