@@ -4,6 +4,8 @@
 #include "editing/QSEditingPane.h"
 #include "editing/commands/QSPasteCommand.h"
 #include "enginetext/text/QSRozavText.h"
+#include "views/find/QSFindCommand.h"
+#include "views/find/QSRevisionFinder.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/script/QSChangeDisplayModeCommand.h"
 
@@ -37,6 +39,10 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
     const int32_t mode = ModeOfCommand(id);
     if (display != nullptr && mode >= 0)
         return QSCommand(std::make_unique<QSChangeDisplayModeCommand>(*display, mode));
+    if (display != nullptr && (id == kQSNextRevisionCommand || id == kQSPreviousRevisionCommand))
+        return QSCommand(std::make_unique<QSFindCommand>(
+            *display, id == kQSNextRevisionCommand ? QSFindCommand::kNext : QSFindCommand::kPrevious,
+            std::make_unique<QSRevisionFinder>()));
     if (id == kQSPasteCommand) {
         QSRozavText* text = pane.GetRozavText();
         return text ? QSCommand(std::make_unique<QSScriptPasteCommand>(text->weak_from_this()))

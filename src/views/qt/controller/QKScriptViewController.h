@@ -36,7 +36,7 @@ public slots:
     void performChangeElement(QObject* sender);
     // A revision button of the toolbar, by the sender's command: Mark Revised (2200) and Clear
     // Revised (2201) go to the script's document as their menu items do; the previous and next
-    // revision (2206, 2205) wait for the revision finder.
+    // revision (2206, 2205) step the view's pane through the active revision set.
     void toolbarRevisionButtons(QObject* sender);
 
 private:
