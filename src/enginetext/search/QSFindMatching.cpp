@@ -35,8 +35,8 @@ bool IsWordBoundary(unsigned short unit) {
     return u_ispunct(unit) && unit != 0x0027 && unit != 0x2018 && unit != 0x2019;
 }
 
-bool IsWholeWord(const std::function<unsigned short(int)>& charAt, int textLength,
-                 bool wholeWords, const QSGenericRange<int>& range) {
+bool IsWholeWord(const std::function<unsigned short(int)>& charAt, int textLength, bool wholeWords,
+                 const QSGenericRange<int>& range) {
     if (!wholeWords)
         return true;
     if (range.start != 0 && !IsWordBoundary(charAt(range.start - 1)))

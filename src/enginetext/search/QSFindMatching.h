@@ -24,8 +24,8 @@ QSStringUtils::UTF16String FoldPattern(const std::string& pattern, bool matchCas
 bool IsWordBoundary(unsigned short unit);
 // True without wholeWords; otherwise the unit before the range (unless it starts at 0) and the
 // unit at its end (unless it ends at the text's length) must both be word boundaries.
-bool IsWholeWord(const std::function<unsigned short(int)>& charAt, int textLength,
-                 bool wholeWords, const QSGenericRange<int>& range);
+bool IsWholeWord(const std::function<unsigned short(int)>& charAt, int textLength, bool wholeWords,
+                 const QSGenericRange<int>& range);
 
 // The replacement in the case of the text it replaces: all capitals when found is, a capital
 // first letter (with capitaliseFirst) when found starts with one followed by a small letter, as

@@ -51,8 +51,8 @@ int HorspoolFind(const std::string& pattern, QSRozavText* text, bool matchCase,
         while (true) {
             if (i >= endLimit)
                 return -1;
-            const unsigned short c = QSFindMatching::Fold(CharAt(text, static_cast<int>(i)),
-                                                          matchCase);
+            const unsigned short c =
+                QSFindMatching::Fold(CharAt(text, static_cast<int>(i)), matchCase);
             if (c != units[static_cast<size_t>(j)]) {
                 const int s = table[c & 0xFF];
                 e += std::max(1, s - (n - 1 - j));
@@ -88,9 +88,8 @@ bool FindNextInText(const std::string& pattern, QSGenericRange<int>& outRange, i
     }
 }
 
-int ReplaceAllInText(const std::string& pattern, const std::string& replacement,
-                     QSRozavText* text, QSGenericRange<int>& outRange, bool capitaliseFirst,
-                     bool wholeWords) {
+int ReplaceAllInText(const std::string& pattern, const std::string& replacement, QSRozavText* text,
+                     QSGenericRange<int>& outRange, bool capitaliseFirst, bool wholeWords) {
     const int n = QSStringUtils::GetLength(pattern);
     if (n == 0 || text == nullptr)
         return 0;

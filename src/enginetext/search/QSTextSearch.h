@@ -26,8 +26,7 @@ bool IsWholeWordInText(QSRozavText* text, bool wholeWords, const QSGenericRange<
 // Replaces every match, case ignored, by the replacement in the case of the match; answers the
 // count. The out range becomes (its old start, the text's new length). An empty pattern
 // changes nothing, the selection included.
-int ReplaceAllInText(const std::string& pattern, const std::string& replacement,
-                     QSRozavText* text, QSGenericRange<int>& outRange, bool capitaliseFirst,
-                     bool wholeWords);
+int ReplaceAllInText(const std::string& pattern, const std::string& replacement, QSRozavText* text,
+                     QSGenericRange<int>& outRange, bool capitaliseFirst, bool wholeWords);
 
 } // namespace QSTextSearch

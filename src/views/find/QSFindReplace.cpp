@@ -5,6 +5,41 @@
 
 #include <algorithm>
 
+namespace {
+
+// The text's units around the offsets a search asks for, read a stretch at a time: a search
+// does not change the text, and one read of many units costs about as much as one of a unit.
+class StretchReader {
+public:
+    StretchReader(QSFindReplace& engine, long textEnd) : mEngine(engine), mTextEnd(textEnd) {}
+    unsigned short At(long offset) {
+        if (offset < mStart || offset >= mStart + static_cast<long>(mUnits.size())) {
+            mStart = std::max(0L, offset - kHalf);
+            const long end = std::min(mTextEnd, offset + kHalf);
+            mUnits = mEngine.GetChars(static_cast<int>(mStart), static_cast<int>(end));
+            if (offset - mStart >= static_cast<long>(mUnits.size()))
+                return mEngine.GetCharAt(static_cast<int>(offset));
+        }
+        return mUnits[static_cast<size_t>(offset - mStart)];
+    }
+
+private:
+    static constexpr long kHalf = 4096;
+    QSFindReplace& mEngine;
+    long mTextEnd;
+    long mStart = 0;
+    std::u16string mUnits;
+};
+
+} // namespace
+
+std::u16string QSFindReplace::GetChars(int start, int end) {
+    std::u16string units;
+    for (int offset = start; offset < end; ++offset)
+        units.push_back(GetCharAt(offset));
+    return units;
+}
+
 void QSFindReplace::Reset() {
     mPosition = GetSelectionRange().end;
     mEndLimit = GetDocumentRange().end;
@@ -36,14 +71,14 @@ int QSFindReplace::Search(std::string text, bool matchCase, int direction) {
 
     // The search always runs to the text's end; the end limit only chooses Find's end hook.
     const long documentEnd = GetDocumentRange().end;
+    StretchReader units(*this, documentEnd);
     for (long e = static_cast<long>(mPosition) + n - 1;;) {
         int j = n - 1;
         long i = e;
         while (true) {
             if (i >= documentEnd || i < 0)
                 return -1;
-            const unsigned short c =
-                QSFindMatching::Fold(GetCharAt(static_cast<int>(i)), matchCase);
+            const unsigned short c = QSFindMatching::Fold(units.At(i), matchCase);
             if (c != pattern[static_cast<size_t>(j)]) {
                 e += std::max(1, mSkipTable[c & 0xFF] - (n - 1 - j));
                 break;
@@ -63,9 +98,10 @@ int QSFindReplace::SearchBackward(std::string text, bool matchCase) {
     const std::basic_string<unsigned short> pattern = QSFindMatching::FoldPattern(text, matchCase);
     const int n = static_cast<int>(pattern.size());
     mSearchRange = QSGenericRange<int>(0, mPosition, false);
+    StretchReader units(*this, std::max(0, GetDocumentRange().end));
     for (int k = mPosition; k >= 1 && k - n >= 0; --k) {
         int j = n - 1;
-        while (j >= 0 && QSFindMatching::Fold(GetCharAt(k - n + j), matchCase) ==
+        while (j >= 0 && QSFindMatching::Fold(units.At(k - n + j), matchCase) ==
                              pattern[static_cast<size_t>(j)])
             --j;
         if (j < 0)

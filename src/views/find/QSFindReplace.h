@@ -33,8 +33,8 @@ public:
     // change. True for any find text that is not empty.
     virtual bool Replace(const std::string& find, const std::string& replacement, int direction);
     // Replaces every match from the text's start; answers the number of replacements made.
-    virtual int ReplaceAll(const std::string& find, const std::string& replacement,
-                           bool matchCase, bool wholeWords);
+    virtual int ReplaceAll(const std::string& find, const std::string& replacement, bool matchCase,
+                           bool wholeWords);
     // The offset where the next match starts, or -1.
     virtual int Search(std::string text, bool matchCase, int direction);
     // Where a kind of text holds texts of its own, the engine searches them here too.
@@ -43,6 +43,9 @@ public:
     virtual bool IsWholeWordMatch(bool wholeWords, const QSGenericRange<int>& range) = 0;
     virtual QSGenericRange<int> GetDocumentRange() = 0;
     virtual unsigned short GetCharAt(int offset) = 0;
+    // The units of [start, end), as GetCharAt gives them; the searches read the text so, a
+    // stretch at a time.
+    virtual std::u16string GetChars(int start, int end);
     virtual QSGenericRange<int> GetSelectionRange() = 0;
     virtual void SetSelection(const QSRangeSpec& spec) = 0;
     // True when the selection was replaced; a selection that is not the find text, or one the

@@ -43,13 +43,12 @@ void VisitRuns(QSSPText& text, int start, int end,
 
 QSGenericRange<int> QSRevisionFinder::NextMarkedRun(QSSPText& text, int position, int32_t number) {
     QSGenericRange<int> found;
-    VisitRuns(text, position, text.GetTextLength(),
-              [&](const QSGenericRange<int>& run, int style) {
-                  if (!IsMarkedWith(style, number))
-                      return false;
-                  found = run;
-                  return true;
-              });
+    VisitRuns(text, position, text.GetTextLength(), [&](const QSGenericRange<int>& run, int style) {
+        if (!IsMarkedWith(style, number))
+            return false;
+        found = run;
+        return true;
+    });
     return found;
 }
 
@@ -71,8 +70,8 @@ QSGenericRange<int> QSRevisionFinder::NextTrackedDeletion(QSSPText& text, int po
     const int length = text.GetTextLength();
     if (deletions == nullptr || position > length)
         return {};
-    const auto run = deletions->FindDeletion(number, QSGenericRange<int>(std::max(position, 0),
-                                                                         length));
+    const auto run =
+        deletions->FindDeletion(number, QSGenericRange<int>(std::max(position, 0), length));
     if (!run)
         return {};
     return QSGenericRange<int>(run->GetLocation(), run->GetLocation());
@@ -116,8 +115,7 @@ QSGenericRange<int> QSRevisionFinder::FindNextRevisionRange(QSSPText& text, int 
     // Runs of the set that touch the range join it, whatever else their styles differ in.
     while (true) {
         const QSGenericRange<int> next = NextMarkedRun(text, range.end, number);
-        if (!next.IsValid() || next.start > range.end || next.start == 0 ||
-            next.end <= range.end)
+        if (!next.IsValid() || next.start > range.end || next.start == 0 || next.end <= range.end)
             break;
         range.end = next.end;
     }

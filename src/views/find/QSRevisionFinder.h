@@ -36,8 +36,7 @@ public:
     // ends last; on a tie the deletion.
     static QSGenericRange<int> NearerRange(const QSGenericRange<int>& run,
                                            const QSGenericRange<int>& deletion, int direction);
-    static QSGenericRange<int> FindNextRevisionRange(QSSPText& text, int position,
-                                                     int32_t number);
+    static QSGenericRange<int> FindNextRevisionRange(QSSPText& text, int position, int32_t number);
     static QSGenericRange<int> FindPreviousRevisionRange(QSSPText& text, int position,
                                                          int32_t number);
 };

@@ -10,6 +10,7 @@
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/QSTextDisplay.h"
 
+#include <algorithm>
 #include <utility>
 
 QSRozavFindReplace::QSRozavFindReplace(DisplaySource activeDisplay)
@@ -32,6 +33,16 @@ QSGenericRange<int> QSRozavFindReplace::GetDocumentRange() {
 unsigned short QSRozavFindReplace::GetCharAt(int offset) {
     QSRozavText* text = GetRozavText();
     return text ? text->GetCharAtPosition(QSPositionSpec(offset)) : u' ';
+}
+
+std::u16string QSRozavFindReplace::GetChars(int start, int end) {
+    QSRozavText* text = GetRozavText();
+    if (text == nullptr)
+        return std::u16string(static_cast<size_t>(std::max(0, end - start)), u' ');
+    std::u16string units = text->GetText16(QSRangeSpec(start, end), QSTextInterface::kApplyCase);
+    // The text's end reads as a space, as GetCharAt has it.
+    units.resize(static_cast<size_t>(std::max(0, end - start)), u' ');
+    return units;
 }
 
 QSGenericRange<int> QSRozavFindReplace::GetSelectionRange() {
@@ -76,8 +87,7 @@ void QSRozavFindReplace::SetSelection(const QSRangeSpec& spec) {
     display->SetSelection(spec, true);
 }
 
-bool QSRozavFindReplace::ReplaceSelection(const std::string& replacement,
-                                          const std::string& find) {
+bool QSRozavFindReplace::ReplaceSelection(const std::string& replacement, const std::string& find) {
     QSTextDisplay* display = GetTextDisplay();
     QSRozavText* text = GetRozavText();
     if (display == nullptr || text == nullptr || find.empty())

@@ -22,6 +22,7 @@ public:
     QSGenericRange<int> GetDocumentRange() override;
     // A space without a text.
     unsigned short GetCharAt(int offset) override;
+    std::u16string GetChars(int start, int end) override;
     // (0x7FFFFFFF, 0) without a display.
     QSGenericRange<int> GetSelectionRange() override;
     // A match inside hidden text makes the text show hidden text first.

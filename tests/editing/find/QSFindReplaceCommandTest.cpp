@@ -44,7 +44,7 @@ TEST_F(QSFindReplaceCommandTest, FindAndGoToOpenTheirPagesWhateverWasShownLast) 
     EXPECT_TRUE(factory.MakeCommand(kQSGoToCommand, pane).Execute());
     EXPECT_TRUE(factory.MakeCommand(kQSFindCommand, pane).Execute());
     EXPECT_EQ(mDialog->mPages, (std::vector<int>{QSFindDialog::kFindPage, QSFindDialog::kGoToPage,
-                                                  QSFindDialog::kFindPage}));
+                                                 QSFindDialog::kFindPage}));
     EXPECT_EQ(mEvents, (std::vector<std::string>{"Find", "Go To", "Find"}));
 }
 

@@ -15,7 +15,11 @@ TEST(QSFindMatchingTest, FoldsCurlyQuotesAndCaseUnitByUnit) {
     EXPECT_EQ(QSFindMatching::Fold(u'a', false), u'A');
     EXPECT_EQ(QSFindMatching::Fold(u'\u00EB', false), u'\u00CB');
     // Upper-cased unit by unit, the pattern keeps the length of the text it matches.
-    EXPECT_EQ(QSFindMatching::FoldPattern("stra\xC3\x9F" "e", false).size(), 6u);
+    EXPECT_EQ(QSFindMatching::FoldPattern("stra\xC3\x9F"
+                                          "e",
+                                          false)
+                  .size(),
+              6u);
     EXPECT_EQ(QSFindMatching::FoldPattern("\xE2\x80\x9Cit\xE2\x80\x99s\xE2\x80\x9D", true),
               QSStringUtils::ToUTF16("\"it's\""));
 }
@@ -36,7 +40,10 @@ TEST(QSFindMatchingTest, WholeWordsEndAtSpacesPunctuationAndCurlyDoubleQuotes) {
         {"between parentheses", "(cat)", 1, true},
         {"before an apostrophe", "cat's", 0, false},
         {"before a curly apostrophe", "cat\xE2\x80\x99s", 0, false},
-        {"after a curly double quote", "\xE2\x80\x9C" "cat\xE2\x80\x9D", 1, true},
+        {"after a curly double quote",
+         "\xE2\x80\x9C"
+         "cat\xE2\x80\x9D",
+         1, true},
         {"before a digit", "cat9", 0, false},
         {"after a tab", "\tcat", 1, true},
     };

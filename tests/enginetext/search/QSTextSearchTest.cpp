@@ -18,9 +18,7 @@ protected:
         text->InsertText(content, QSRangeSpec(0), false, false);
         return text;
     }
-    static std::string Content(QSRozavText& text) {
-        return text.GetText(QSDocumentRangeSpec(), 0);
-    }
+    static std::string Content(QSRozavText& text) { return text.GetText(QSDocumentRangeSpec(), 0); }
 };
 
 TEST_F(QSTextSearchTest, FindsUnderTheFindRules) {
@@ -90,8 +88,8 @@ TEST_F(QSTextSearchTest, ReplacesEveryMatchInItsCase) {
          "ROBERT sits. Robert stands. ROBERT\rleaves.", 3},
         {"no possessive under whole words", "Bob's hat. Bob", "Bob", "Al", true, "Bob's hat. Al",
          1},
-        {"parts of words without whole words", "Bobby and Bob", "bob", "al", false,
-         "Alby and Al", 2},
+        {"parts of words without whole words", "Bobby and Bob", "bob", "al", false, "Alby and Al",
+         2},
         {"a replacement that holds the pattern", "ann ann", "ann", "anna", true, "anna anna", 2},
         {"a name with a letter outside ASCII", "Zo\xC3\xAB met Zoe and ZO\xC3\x8B.", "zo\xC3\xAB",
          "Chlo\xC3\xAB", true, "Chlo\xC3\xAB met Zoe and CHLO\xC3\x8B.", 2},
