@@ -16,6 +16,7 @@
 #include "navigator/qt/QKInstallNavigator.h"
 #include "platform/dialogs/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
+#include "spelling/qt/QKFindDialog.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 
@@ -105,6 +106,7 @@ void QKStartDesktop(QKDocumentController& documents) {
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();
         QKInstallNavigator();
+        QSAbstractSingleton<QSFindDialog>::Install(std::make_unique<QKFindDialog>());
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -114,6 +116,7 @@ void QKStartDesktop(QKDocumentController& documents) {
 
 void QKStopDesktop(QKDocumentController& documents) {
     QKRemoveNavigator();
+    QSAbstractSingleton<QSFindDialog>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     // Its window goes while the Qt application still stands.

@@ -1,6 +1,5 @@
 #include "views/find/QSRozavFindReplace.h"
 
-#include "core/commands/QSUndoRecordingScope.h"
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/search/QSFindMatching.h"
 #include "enginetext/text/QSRozavText.h"
@@ -101,15 +100,6 @@ bool QSRozavFindReplace::ReplaceSelection(const std::string& replacement, const 
         return false;
     const QSDrawPrepGuard drawing(display, true);
     return display->ReplaceSelection(MatchReplacementCase(selected, replacement, true), true);
-}
-
-int QSRozavFindReplace::ReplaceAll(const std::string& find, const std::string& replacement,
-                                   bool matchCase, bool wholeWords) {
-    QSRozavText* text = GetRozavText();
-    if (text == nullptr || find.empty())
-        return QSFindReplace::ReplaceAll(find, replacement, matchCase, wholeWords);
-    const QSUndoRecordingScope undo(*text, QSTextDisplay::kReplaceSelectionAction);
-    return QSFindReplace::ReplaceAll(find, replacement, matchCase, wholeWords);
 }
 
 void QSRozavFindReplace::ShowSelection() {

@@ -30,9 +30,6 @@ public:
     // Only a selection equal to the find text (ignoring case and the style of quotes) is
     // replaced, by the replacement in its case, as one undo step.
     bool ReplaceSelection(const std::string& replacement, const std::string& find) override;
-    // One undo step for the whole run.
-    int ReplaceAll(const std::string& find, const std::string& replacement, bool matchCase,
-                   bool wholeWords) override;
     void ShowSelection() override;
     void BeginBatch() override;
     void EndBatch() override;

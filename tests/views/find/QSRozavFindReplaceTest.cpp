@@ -167,7 +167,7 @@ TEST_F(QSRozavFindReplaceTest, ReplaceTakesOnlyTheFindTextInItsCase) {
     EXPECT_FALSE(engine.Replace("", "al", QSFindReplace::kForward));
 }
 
-TEST_F(QSRozavFindReplaceTest, ReplaceAllCountsAndMovesTheCursorAndUndoesInOneStep) {
+TEST_F(QSRozavFindReplaceTest, ReplaceAllCountsAndMovesTheCursorAndEachReplacementIsUndone) {
     const std::shared_ptr<QSRozavText> text = Text("a cat and a dog, A.");
     FakeTextDisplay display(text.get());
     QSSpecificRozavFindReplace engine(&display);
@@ -178,8 +178,10 @@ TEST_F(QSRozavFindReplaceTest, ReplaceAllCountsAndMovesTheCursorAndUndoesInOneSt
     // The cursor kept before the run moves by the growth of the text.
     EXPECT_EQ(engine.GetPosition(), 20);
     EXPECT_EQ(display.GetSelectionRange(), Range(20, 20));
-    ASSERT_EQ(mUndo.GetUndoCount(), 1u);
-    mUndo.Undo();
+    // One undo step a replacement, as when each is replaced by hand.
+    ASSERT_EQ(mUndo.GetUndoCount(), 3u);
+    for (int step = 0; step < 3; ++step)
+        mUndo.Undo();
     EXPECT_EQ(All(*text), "a cat and a dog, A.");
 
     EXPECT_EQ(engine.ReplaceAll("", "x", false, false), 0);
