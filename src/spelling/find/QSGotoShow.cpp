@@ -14,6 +14,7 @@ void Show(QSTextDisplay& display, const QSGenericRange<int>& range, int placemen
         display.ShowRange(placement, QSRangeSpec(range));
     else
         display.ShowRange(placement, QSSelectionRangeSpec());
+    display.RefreshAll();
 }
 
 void ShowParagraphAt(QSTextDisplay& display, int offset) {

@@ -165,4 +165,5 @@ void QSRevisionFinder::Next(int direction, QSTextDisplay& display,
     display.Activate();
     display.SetSelection(QSRangeSpec(range), true);
     display.ShowRange(2, QSSelectionRangeSpec());
+    display.RefreshAll();
 }

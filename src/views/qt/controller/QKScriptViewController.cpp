@@ -73,6 +73,11 @@ bool QKScriptViewController::updateCommand(QSCommandUIObject& command) {
         command.SetEnabled(!isTextSecure());
         return true;
     }
+    if (command.GetTag() == kQSNextRevisionCommand ||
+        command.GetTag() == kQSPreviousRevisionCommand) {
+        command.SetEnabled(scriptText() != nullptr);
+        return true;
+    }
     return QKRozavTextViewController::updateCommand(command);
 }
 

@@ -26,8 +26,8 @@ public:
     // Shown: the window controller keeps its text.
     void updateStatusText(QLabel& text) override;
 
-    // The element menu's item (52000) is enabled while the script can be edited; the rest goes
-    // to the text panel.
+    // The element menu's item (52000) is enabled while the script can be edited, the next and
+    // previous revision (2205, 2206) while there is a script; the rest goes to the text panel.
     bool updateCommand(QSCommandUIObject& command) override;
 
 public slots:
