@@ -43,6 +43,9 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"SceneHeading", QSFuzzSceneHeading, QSFuzzSceneHeadingSeeds},
         {"SceneCopyScrap", QSFuzzSceneCopyScrap, QSFuzzSceneCopyScrapSeeds},
         {"IndexCardPrefs", QSFuzzIndexCardPrefs, QSFuzzIndexCardPrefsSeeds},
+        {"SpellDocData", QSFuzzSpellDocData, QSFuzzSpellDocDataSeeds},
+        {"SpellOptions", QSFuzzSpellOptions, QSFuzzSpellOptionsSeeds},
+        {"LearnedWords", QSFuzzLearnedWords, QSFuzzLearnedWordsSeeds},
     };
     return targets;
 }

@@ -50,6 +50,9 @@ int QSFuzzBoardCommand(const uint8_t* data, size_t size);
 int QSFuzzSceneHeading(const uint8_t* data, size_t size);
 int QSFuzzSceneCopyScrap(const uint8_t* data, size_t size);
 int QSFuzzIndexCardPrefs(const uint8_t* data, size_t size);
+int QSFuzzSpellDocData(const uint8_t* data, size_t size);
+int QSFuzzSpellOptions(const uint8_t* data, size_t size);
+int QSFuzzLearnedWords(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -97,6 +100,9 @@ std::vector<QSFuzzSeed> QSFuzzBoardCommandSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneHeadingSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneCopyScrapSeeds();
 std::vector<QSFuzzSeed> QSFuzzIndexCardPrefsSeeds();
+std::vector<QSFuzzSeed> QSFuzzSpellDocDataSeeds();
+std::vector<QSFuzzSeed> QSFuzzSpellOptionsSeeds();
+std::vector<QSFuzzSeed> QSFuzzLearnedWordsSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

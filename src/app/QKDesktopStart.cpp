@@ -16,6 +16,7 @@
 #include "navigator/qt/QKInstallNavigator.h"
 #include "platform/dialogs/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
+#include "spelling/QSInstallSpelling.h"
 #include "spelling/qt/QKFindDialog.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
@@ -89,6 +90,7 @@ int QKRunDesktop(int& argc, char** argv) {
 void QKStartDesktop(QKDocumentController& documents) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
+        QSInstallSpelling();
         QKInstallRavuzAraz();
         QKInstallDisplayMgr();
         QKInstallRozovEdoStrips();
@@ -122,4 +124,5 @@ void QKStopDesktop(QKDocumentController& documents) {
     // Its window goes while the Qt application still stands.
     QSAbstractSingleton<QSRavuzArazMgr>::Reset();
     QSAbstractSingleton<QSRavuzArazWindowFactory>::Reset();
+    QSRemoveSpelling();
 }
