@@ -46,6 +46,9 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"Macros", QSFuzzMacros, QSFuzzMacrosSeeds},
         {"NameDatabase", QSFuzzNameDatabase, QSFuzzNameDatabaseSeeds},
         {"Characters", QSFuzzCharacters, QSFuzzCharactersSeeds},
+        {"SpellDocData", QSFuzzSpellDocData, QSFuzzSpellDocDataSeeds},
+        {"SpellOptions", QSFuzzSpellOptions, QSFuzzSpellOptionsSeeds},
+        {"LearnedWords", QSFuzzLearnedWords, QSFuzzLearnedWordsSeeds},
     };
     return targets;
 }

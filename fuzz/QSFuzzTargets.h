@@ -53,6 +53,9 @@ int QSFuzzIndexCardPrefs(const uint8_t* data, size_t size);
 int QSFuzzMacros(const uint8_t* data, size_t size);
 int QSFuzzNameDatabase(const uint8_t* data, size_t size);
 int QSFuzzCharacters(const uint8_t* data, size_t size);
+int QSFuzzSpellDocData(const uint8_t* data, size_t size);
+int QSFuzzSpellOptions(const uint8_t* data, size_t size);
+int QSFuzzLearnedWords(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -103,6 +106,9 @@ std::vector<QSFuzzSeed> QSFuzzIndexCardPrefsSeeds();
 std::vector<QSFuzzSeed> QSFuzzMacrosSeeds();
 std::vector<QSFuzzSeed> QSFuzzNameDatabaseSeeds();
 std::vector<QSFuzzSeed> QSFuzzCharactersSeeds();
+std::vector<QSFuzzSeed> QSFuzzSpellDocDataSeeds();
+std::vector<QSFuzzSeed> QSFuzzSpellOptionsSeeds();
+std::vector<QSFuzzSeed> QSFuzzLearnedWordsSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -16,6 +16,8 @@
 #include "navigator/qt/QKInstallNavigator.h"
 #include "platform/dialogs/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
+#include "spelling/QSInstallSpelling.h"
+#include "spelling/qt/QKFindDialog.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 
@@ -88,6 +90,7 @@ int QKRunDesktop(int& argc, char** argv) {
 void QKStartDesktop(QKDocumentController& documents) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
+        QSInstallSpelling();
         QKInstallRavuzAraz();
         QKInstallDisplayMgr();
         QKInstallRozovEdoStrips();
@@ -105,6 +108,7 @@ void QKStartDesktop(QKDocumentController& documents) {
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();
         QKInstallNavigator();
+        QSAbstractSingleton<QSFindDialog>::Install(std::make_unique<QKFindDialog>());
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -114,9 +118,11 @@ void QKStartDesktop(QKDocumentController& documents) {
 
 void QKStopDesktop(QKDocumentController& documents) {
     QKRemoveNavigator();
+    QSAbstractSingleton<QSFindDialog>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     // Its window goes while the Qt application still stands.
     QSAbstractSingleton<QSRavuzArazMgr>::Reset();
     QSAbstractSingleton<QSRavuzArazWindowFactory>::Reset();
+    QSRemoveSpelling();
 }

@@ -3,8 +3,13 @@
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QSQuillstoneApp.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "editing/find/QSFindReplaceCommand.h"
+#include "spelling/qt/QKFindDialog.h"
+#include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/widgets/QKNSWindow.h"
 #include "navigator/window/QSPaletteCommands.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 
@@ -53,7 +58,35 @@ void QKQuillstoneApplication::showTagsNavigator() {
     QSShowTagsNavigatorCommand().Execute();
 }
 
+void QKQuillstoneApplication::performFindPanelAction(QObject* sender) {
+    const int32_t tag = sender != nullptr ? sender->property(QKNSWindow::kTagProperty).toInt() : 0;
+    QSFindReplaceCommand(tag).Execute();
+}
+
+namespace {
+
+// The program's find window; null before start-up made it.
+QKFindDialog* FindWindow() {
+    return dynamic_cast<QKFindDialog*>(QSAbstractSingleton<QSFindDialog>::Instance());
+}
+
+} // namespace
+
+void QKQuillstoneApplication::findNext() {
+    if (QKFindDialog* find = FindWindow())
+        find->FindNext();
+}
+
+void QKQuillstoneApplication::findSelection() {
+    if (QKFindDialog* find = FindWindow())
+        find->FindSelection();
+}
+
 bool QKQuillstoneApplication::validateUserInterfaceItem(QAction& item) {
+    if (item.property(QKMenuValidation::kActionProperty).toString() == QStringLiteral("findNext")) {
+        const QKFindDialog* find = FindWindow();
+        return find != nullptr && !find->GetFindText().empty();
+    }
     if (QKMenuCommandUIObject::TagOf(item) != kQSShowHideNavigatorCommand)
         return true;
     bool enabled = true;

@@ -26,8 +26,13 @@ public:
     Q_INVOKABLE void showNoteNavigator();
     Q_INVOKABLE void showCharacterNavigator();
     Q_INVOKABLE void showTagsNavigator();
+    // Edit ▸ Find: the find window on its find page or its go-to page (by the item's tag), the
+    // next match of its find text, and the selection found further on.
+    Q_INVOKABLE void performFindPanelAction(QObject* sender);
+    Q_INVOKABLE void findNext();
+    Q_INVOKABLE void findSelection();
 
-    // Titles the navigator's toggle by what it would do; every other action of the application
-    // is enabled.
+    // Titles the navigator's toggle by what it would do, and enables Find Next while the find
+    // window has a find text; every other action of the application is enabled.
     bool validateUserInterfaceItem(QAction& item) override;
 };

@@ -17,6 +17,7 @@
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "core/ui/QSClipboard.h"
+#include "editing/find/QSFindReplaceCommand.h"
 #include "enginetext/text/QSRozavText.h"
 
 #include <exception>
@@ -27,9 +28,12 @@ namespace {
 namespace QSBC = QSBoardCommands;
 
 // The commands of the Board menu, by tag (select all, new cards, arranging, connecting, zoom
-// steps); empty for another tag.
+// steps), and Find… and Go To…; empty for another tag.
 QSCommand MakeBoardMenuCommand(QSDisplayBoard* board, int tag) {
     switch (tag) {
+    case kQSFindCommand:
+    case kQSGoToCommand:
+        return QSCommand(std::make_unique<QSFindReplaceCommand>(tag));
     case kQSSelectAllCommand:
         return QSCommand(std::make_unique<QSSelectAllBeatsCommand>(board));
     case QSBC::kNewBeat:

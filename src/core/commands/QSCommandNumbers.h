@@ -29,6 +29,9 @@ enum : int32_t {
     kQSClearCommand = 15,
     kQSSelectAllCommand = 16,
     kQSRedoCommand = 28,
+    // The find window on its find page and on its go-to page.
+    kQSFindCommand = 1400,
+    kQSGoToCommand = 1406,
 
     // Tracked changes: the switch has a menu item and a toolbar item.
     kQSMenuItem1101 = 1101,

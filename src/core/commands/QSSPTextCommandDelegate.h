@@ -34,6 +34,9 @@ public:
                                     const QSGenericRange<int>* /*selection*/) {
         return false;
     }
+    // Whether a search may open a dual dialogue of the text for editing to look inside it; a
+    // delegate that shares the text with other writers refuses.
+    virtual bool MayOpenDualDialogueForSearch(QSSPText*) { return true; }
     // Answers the mode it replaces.
     char SetCaretEdgeMode(char mode) {
         const char previous = mCaretEdgeMode;

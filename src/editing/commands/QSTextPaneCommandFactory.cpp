@@ -7,6 +7,7 @@
 #include "editing/commands/QSPasteCommand.h"
 #include "editing/commands/QSSelectAllCommand.h"
 #include "editing/commands/QSTextPaneUndoCommand.h"
+#include "editing/find/QSFindReplaceCommand.h"
 #include "enginetext/embedded/QSShowHideImagesCommand.h"
 #include "enginetext/text/QSRozavText.h"
 
@@ -38,6 +39,9 @@ QSCommand QSTextPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane)
                     : QSCommand();
     case kQSShowHideImagesCommand:
         return text ? QSCommand(std::make_unique<QSShowHideImagesCommand>(*text)) : QSCommand();
+    case kQSFindCommand:
+    case kQSGoToCommand:
+        return QSCommand(std::make_unique<QSFindReplaceCommand>(id));
     default:
         return QSCommand();
     }

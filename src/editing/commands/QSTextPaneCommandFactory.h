@@ -1,5 +1,5 @@
 // Makes the edit commands that run in a text pane: Undo, Redo, Cut, Copy, Paste, Delete and
-// Select All.
+// Select All, and Find… and Go To…, which open the find window.
 #pragma once
 
 #include "core/commands/QSCommand.h"

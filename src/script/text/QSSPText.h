@@ -692,6 +692,10 @@ public:
     // steps when asked. Answers the offset of the object or of the speeches, kNothingDone or
     // kCommandRefused.
     int ToggleDualDialogueAtSelection(bool open, bool undo);
+    // Whether a search may open the dual dialogue at the offset to look inside it: not when
+    // its two characters are marked deleted under change tracking, nor when the command
+    // delegate refuses.
+    bool CanOpenDualDialogueAt(int offset);
     // While the top is false closing does nothing: bulk edits push false for their length.
     void PushAutoCloseDualDialogue(bool close) { mDualDialogues.PushAutoClose(close); }
     // The first entry always stays.

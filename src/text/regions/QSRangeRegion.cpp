@@ -8,18 +8,6 @@ bool Overlap(const QSGenericRange<int>& r, const QSGenericRange<int>& q) {
     return r.start < q.end && r.end > q.start;
 }
 
-// Where a bound ends up after the edit.
-int Adjusted(int bound, int offset, int delta, bool isStart) {
-    if (delta >= 0) {
-        const bool moves = isStart ? bound >= offset : bound > offset;
-        return moves ? bound + delta : bound;
-    }
-    const int removedEnd = offset - delta;
-    if (bound >= removedEnd)
-        return bound + delta;
-    return bound > offset ? offset : bound;
-}
-
 } // namespace
 
 void QSRangeRegion::Normalize() {
@@ -69,13 +57,4 @@ void QSRangeRegion::Subtract(const QSGenericRange<int>& range) {
             kept.emplace_back(range.end, r.end, r.flag);
     }
     mRanges = std::move(kept);
-}
-
-void QSRangeRegion::AdjustForEdit(int offset, int delta) {
-    if (delta == 0 || mRanges.empty())
-        return;
-    for (QSGenericRange<int>& r : mRanges)
-        r = QSGenericRange<int>(Adjusted(r.start, offset, delta, true),
-                                Adjusted(r.end, offset, delta, false), r.flag);
-    Normalize();
 }

@@ -22,9 +22,4 @@ public:
     // Takes the range out: ranges across its ends are cut back to it, ranges over it split in
     // two, ranges inside it go.
     void Subtract(const QSGenericRange<int>& range);
-    // Follows an edit of the text at the offset, an insertion (delta > 0) or a deletion of
-    // -delta units: later ranges move, a range across the edit grows or loses the deleted part,
-    // a range inside a deletion goes. An insertion at a range's start pushes the range; one at
-    // its end leaves it.
-    void AdjustForEdit(int offset, int delta);
 };

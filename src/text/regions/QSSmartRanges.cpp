@@ -11,6 +11,18 @@ namespace {
 
 constexpr int kStoredRangeSize = 8;
 
+// Where a bound ends up after the edit.
+int Adjusted(int bound, int offset, int delta, bool isStart) {
+    if (delta >= 0) {
+        const bool moves = isStart ? bound >= offset : bound > offset;
+        return moves ? bound + delta : bound;
+    }
+    const int removedEnd = offset - delta;
+    if (bound >= removedEnd)
+        return bound + delta;
+    return bound > offset ? offset : bound;
+}
+
 } // namespace
 
 // Nothing to read leaves the list as it was, like every reader of the streams.
@@ -46,6 +58,25 @@ template <typename Range> void QSSmartRanges<Range>::Add(const Range& range) {
         mRanges.begin(), mRanges.end(), range,
         [](const Range& added, const Range& existing) { return existing.start > added.start; });
     mRanges.insert(later, range);
+    Normalize();
+}
+
+template <typename Range> bool QSSmartRanges<Range>::Remove(const Range& range) {
+    const auto found = std::find_if(mRanges.begin(), mRanges.end(), [&](const Range& r) {
+        return r.start == range.start && r.end == range.end;
+    });
+    if (found == mRanges.end())
+        return false;
+    mRanges.erase(found);
+    return true;
+}
+
+template <typename Range> void QSSmartRanges<Range>::AdjustForEdit(int offset, int delta) {
+    if (delta == 0 || mRanges.empty())
+        return;
+    for (Range& r : mRanges)
+        r = Range(Adjusted(r.start, offset, delta, true), Adjusted(r.end, offset, delta, false),
+                  r.flag);
     Normalize();
 }
 

@@ -1,5 +1,5 @@
-// A streamable list of ranges kept in order of their starts, which the spelling checker
-// and the idle-time text processors fill with the ranges that still need work.
+// A streamable list of ranges kept in order of their starts: the ranges the writer chose to
+// ignore, and those the idle-time text processors still have to work on.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -24,14 +24,24 @@ public:
 
     // Before the first range that starts later, then normalised.
     void Add(const Range& range);
+    // Follows an edit of the text at the offset, an insertion (delta > 0) or a deletion of
+    // -delta units: later ranges move, a range across the edit grows or loses the deleted part,
+    // a range inside a deletion goes. An insertion at a range's start pushes the range; one at
+    // its end leaves it. Then normalised.
+    void AdjustForEdit(int offset, int delta);
+
+    // Takes out the first range with the same start and end; false when there is none.
+    bool Remove(const Range& range);
 
     const std::vector<Range>& GetRanges() const { return mRanges; }
     bool IsEmpty() const { return mRanges.empty(); }
     void Clear() { mRanges.clear(); }
+    bool GetFlag() const { return mFlag; }
+    void SetFlag(bool flag) { mFlag = flag; }
 
 protected:
     std::vector<Range> mRanges;
-    // Stored with the ranges; range regions keep it false.
+    // An owner's option stored with the ranges; range regions keep it false.
     bool mFlag = false;
 };
 

@@ -5,9 +5,14 @@
 
 #include <vector>
 
+QSSpellCheckDocData::QSSpellCheckDocData() {
+    mIgnoredRanges.SetFlag(true);
+}
+
 void QSSpellCheckDocData::Read(QSIStream& stream) {
-    QSRangeRegion ranges;
-    ranges.Read(stream);
+    QSSmartRanges<QSGenericRange<int>> ranges;
+    ranges.SetFlag(true);
+    stream.ReadObject(ranges);
     std::vector<std::string> words;
     stream.ReadStringVector(words);
     mIgnoredRanges = std::move(ranges);
@@ -15,7 +20,7 @@ void QSSpellCheckDocData::Read(QSIStream& stream) {
 }
 
 void QSSpellCheckDocData::Write(QSOStream& stream) const {
-    mIgnoredRanges.Write(stream);
+    stream.WriteObject(mIgnoredRanges);
     stream.WriteStringVector(std::vector<std::string>(mIgnoredWords.begin(), mIgnoredWords.end()));
 }
 

@@ -3,15 +3,17 @@
 #pragma once
 
 #include "core/streams/QSStreamObject.h"
-#include "text/regions/QSRangeRegion.h"
+#include "text/regions/QSSmartRanges.h"
 
 #include <cstdint>
 #include <set>
 #include <string>
 
 struct QSSpellCheckDocData : public QSStreamObject {
-    // The ignored ranges, then the ignored words; the tag belongs to the running engine and
-    // is not stored.
+    QSSpellCheckDocData();
+
+    // The ignored ranges as an object of their own, then the ignored words; the tag belongs to
+    // the running engine and is not stored.
     void Read(QSIStream& stream) override;
     void Write(QSOStream& stream) const override;
 
@@ -19,7 +21,9 @@ struct QSSpellCheckDocData : public QSStreamObject {
     // or removed (delta < 0) at the offset; a range that loses all its text is dropped.
     void AdjustForEdit(int32_t offset, int32_t delta);
 
-    QSRangeRegion mIgnoredRanges;
+    // Each as it was ignored, neighbours and overlaps kept apart: an ignore matches one
+    // finding's range exactly.
+    QSSmartRanges<QSGenericRange<int>> mIgnoredRanges;
     std::set<std::string> mIgnoredWords;
-    int32_t mSpellTag = 0;
+    int64_t mDocumentTag = 0;
 };

@@ -280,19 +280,20 @@ bool QSTextDisplay::HandleKey(QSKeyEvent& event) {
     return handled;
 }
 
-void QSTextDisplay::ReplaceSelection(const std::string& replacement, bool extend) {
+bool QSTextDisplay::ReplaceSelection(const std::string& replacement, bool extend) {
     QSTextInterface* text = GetTextInterface();
     if (text == nullptr)
-        return;
+        return false;
     auto* engineText = dynamic_cast<QSRozavText*>(text);
     if (engineText != nullptr && HoldsTrackedDeletion(*engineText, range::SELECTION))
-        return;
+        return false;
     std::optional<QSUndoRecordingScope> undo;
     if (engineText != nullptr)
         undo.emplace(*engineText, kReplaceSelectionAction, false);
     text->InsertText(replacement.substr(0, replacement.find('\0')), QSRangeSpec(mSelection), true,
                      extend);
     SyncSelectionFromText();
+    return true;
 }
 
 bool QSTextDisplay::DeleteSelectionForMove(int* deleted) {

@@ -86,8 +86,8 @@ public:
     // Scrolls the range into view; it does not select it.
     void ShowRange(int placement, const QSRangeSpec& range);
     // Replaces the selection by the text (up to its first NUL) as one undo step; refused, with
-    // no change, when the selection holds text deleted under change tracking.
-    void ReplaceSelection(const std::string& text, bool extend);
+    // no change and false, when the selection holds text deleted under change tracking.
+    bool ReplaceSelection(const std::string& text, bool extend);
     // Stores the range and announces it, unless a document is being opened.
     void RecordSelection(const QSResolvedRange& range);
     void SetSelectionFont(const QSFontDesc& font) { mSelectionFont = font; }

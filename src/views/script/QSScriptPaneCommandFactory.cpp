@@ -5,6 +5,8 @@
 #include "editing/QSEditingPane.h"
 #include "editing/commands/QSPasteCommand.h"
 #include "enginetext/text/QSRozavText.h"
+#include "views/find/QSFindCommand.h"
+#include "views/find/QSRevisionFinder.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/script/QSChangeDisplayModeCommand.h"
@@ -70,6 +72,10 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
         if (auto* textPane = dynamic_cast<QSTextDisplay*>(&pane))
             return QSCommand(std::make_unique<BookmarkCommand>(*textPane, id));
     }
+    if (display != nullptr && (id == kQSNextRevisionCommand || id == kQSPreviousRevisionCommand))
+        return QSCommand(std::make_unique<QSFindCommand>(
+            *display, id == kQSNextRevisionCommand ? QSFindCommand::kNext : QSFindCommand::kPrevious,
+            std::make_unique<QSRevisionFinder>()));
     if (id == kQSPasteCommand) {
         QSRozavText* text = pane.GetRozavText();
         return text ? QSCommand(std::make_unique<QSScriptPasteCommand>(text->weak_from_this()))

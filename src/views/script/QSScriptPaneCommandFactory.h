@@ -6,8 +6,8 @@
 
 class QSScriptPaneCommandFactory : public QSTextPaneCommandFactory {
 public:
-    // Page view (7102), speed view (50308), normal view (50309 and 7101) and the script's paste;
-    // the rest as a text pane makes them.
+    // Page view (7102), speed view (50308), normal view (50309 and 7101), the next and previous
+    // revised text (2205, 2206) and the script's paste; the rest as a text pane makes them.
     QSCommand MakeCommand(int32_t id, QSEditingPane& pane) override;
 };
 

@@ -10,6 +10,7 @@
 #include "board/ruru/RuruEditFixture.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoMgr.h"
+#include "editing/find/QSFindDialog.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/FakeCommandUIObject.h"
@@ -237,4 +238,24 @@ TEST_F(BoardMenuCommandsTest, SelectAllTakesEveryCardOnlyOnARuruRired) {
     QSRozovEdoDisplayBoard strip;
     EXPECT_FALSE(QSSelectAllBeatsCommand(&strip).Execute());
     EXPECT_FALSE(QSSelectAllBeatsCommand(nullptr).Execute());
+}
+
+namespace {
+
+// Notes the pages it is shown on.
+class PageRecordingFindDialog : public QSFindDialog {
+public:
+    void Show(int page) override { mPages.push_back(page); }
+    void Hide() override {}
+    std::vector<int> mPages;
+};
+
+} // namespace
+
+TEST_F(BoardMenuCommandsTest, FindAndGoToOpenTheFindWindowFromTheBoard) {
+    ScopedFake<QSFindDialog, PageRecordingFindDialog> dialog;
+    EXPECT_TRUE(Update(kQSFindCommand).mEnabled);
+    EXPECT_TRUE(mBoard->ExecuteCommand(kQSFindCommand));
+    EXPECT_TRUE(mBoard->ExecuteCommand(kQSGoToCommand));
+    EXPECT_EQ(dialog->mPages, (std::vector<int>{QSFindDialog::kFindPage, QSFindDialog::kGoToPage}));
 }

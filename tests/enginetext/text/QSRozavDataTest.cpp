@@ -20,14 +20,15 @@ std::string FramedHex(const QSRozavData& data) {
 } // namespace
 
 TEST(QSRozavData, DefaultsHaveTheirFixedForm) {
-    // Length 48: two colours of three 32-bit components, two flags, the line-height code,
-    // the framed spelling data (an empty range list and no words) and the reserved flag.
-    EXPECT_EQ(FramedHex(QSRozavData()), "00 00 00 30 "
+    // Length 52: two colours of three 32-bit components, two flags, the line-height code,
+    // the framed spelling data (its own framed empty range list with the flag on, and no
+    // words) and the reserved flag.
+    EXPECT_EQ(FramedHex(QSRozavData()), "00 00 00 34 "
                                         "00 00 00 00 00 00 00 00 00 00 00 00 "
                                         "00 00 88 88 00 00 88 88 00 00 88 88 "
                                         "00 00 00 00 00 00 00 01 "
-                                        "00 00 00 0A 00 00 00 00 00 00 00 00 00 00 "
-                                        "00 00");
+                                        "00 00 00 0E 00 00 00 06 00 01 00 00 00 00 "
+                                        "00 00 00 00 00 00");
 }
 
 TEST(QSRozavData, RoundTripsThroughAStream) {

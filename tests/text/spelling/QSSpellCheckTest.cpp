@@ -7,11 +7,15 @@
 #include "support/core/ScopedFake.h"
 #include "support/text/MemoryTextInterface.h"
 #include "text/spelling/QSIgnoreUncapPolicy.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 #include "text/spelling/QSSpellCheckDocData.h"
-#include "text/spelling/QSSpellResult.h"
+#include "core/base/QSSpellResult.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -32,18 +36,40 @@ private:
     int& mAsked;
 };
 
-// The checker of a text in memory: reads words with the word scanner, counts re-checks.
+// The checker of a text in memory: reads words with the word scanner, takes the whole text
+// as one sentence, and counts re-checks.
 class TextChecker : public QSSpellCheck {
 public:
     TextChecker(QSSpellCheckDocData* data, std::unique_ptr<QSIgnoreUncapPolicy> policy,
                 std::u16string text = u"")
         : QSSpellCheck(data, std::move(policy)), mText(std::move(text)), mScanner(&mText) {}
 
-    void InvalidateRange(const QSRangeSpec&, bool) override { ++mInvalidations; }
+    void InvalidateRange(const QSRangeSpec&, int32_t) override { ++mInvalidations; }
     QSScannedWord GetWordAt(int32_t position) override { return mScanner.GetNextWord(position); }
-    bool IsIgnoredMisspelling(const QSGenericRange<int>&) override { return false; }
+    QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override {
+        return mText.ResolveRange(range);
+    }
+    std::vector<QSGenericRange<int>> GetRangesForWord(const std::string&,
+                                                      const QSGenericRange<int>&,
+                                                      const QSGenericRange<int>& finding) override {
+        const auto split = mSplits.find(finding.start);
+        return split != mSplits.end() ? split->second : std::vector<QSGenericRange<int>>();
+    }
+    std::string GetSentenceAt(int32_t, QSGenericRange<int>& range) override {
+        range = QSGenericRange<int>(0, mText.GetTextLength());
+        return mText.GetText(QSRangeSpec(range), 0);
+    }
+    bool IsRangeExempt(const QSGenericRange<int>& range) override {
+        return mExempt.count(range.start) != 0;
+    }
 
     int mInvalidations = 0;
+    // The pieces of the finding that starts at the key.
+    std::map<int, std::vector<QSGenericRange<int>>> mSplits;
+    std::set<int> mExempt;
+
+protected:
+    QSTextInterface* GetTextInterface() override { return &mText; }
 
 private:
     MemoryTextInterface mText;
@@ -61,7 +87,7 @@ public:
 
 class QSSpellCheckTest : public ::testing::Test {
 protected:
-    QSSpellCheckTest() { mData.mSpellTag = 42; }
+    QSSpellCheckTest() { mData.mDocumentTag = 42; }
 
     ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
     QSSpellCheckDocData mData;
@@ -83,7 +109,7 @@ TEST_F(QSSpellCheckTest, IgnoreAllStraightensAndIgnoresEveryCaseFormUnderTheDocu
     mChecker.IgnoreAll("o\u2019neill");
     EXPECT_EQ(mData.mIgnoredWords, (std::set<std::string>{"o'neill"}));
     ASSERT_EQ(mEngine->mIgnored.size(), 4u);
-    EXPECT_EQ(mEngine->mIgnored[0], std::make_pair(std::string("o'neill"), 42));
+    EXPECT_EQ(mEngine->mIgnored[0], std::make_pair(std::string("o'neill"), int64_t(42)));
     EXPECT_EQ(mEngine->mIgnored[1].first, "O'NEILL");
     EXPECT_EQ(mChecker.mInvalidations, 1);
 }
@@ -97,8 +123,8 @@ TEST_F(QSSpellCheckTest, AnEngineThatRefusesGetsTheDocumentsWordsAgain) {
     EXPECT_EQ(watcher.mUpdates, 1);
     // Four case forms of the new word, then the document's words again.
     ASSERT_EQ(mEngine->mIgnored.size(), 6u);
-    EXPECT_EQ(mEngine->mIgnored[4], std::make_pair(std::string("alpha"), 42));
-    EXPECT_EQ(mEngine->mIgnored[5], std::make_pair(std::string("beta"), 42));
+    EXPECT_EQ(mEngine->mIgnored[4], std::make_pair(std::string("alpha"), int64_t(42)));
+    EXPECT_EQ(mEngine->mIgnored[5], std::make_pair(std::string("beta"), int64_t(42)));
     EXPECT_EQ(mChecker.mInvalidations, 2);
 
     mChecker.RemoveCacheObserver(watcher);
@@ -106,15 +132,12 @@ TEST_F(QSSpellCheckTest, AnEngineThatRefusesGetsTheDocumentsWordsAgain) {
     EXPECT_EQ(watcher.mUpdates, 1);
 }
 
-TEST_F(QSSpellCheckTest, IgnoreLearnAndForgetSingleWords) {
-    mChecker.IgnoreWord("Zorro");
-    EXPECT_EQ(mEngine->mIgnored, (std::vector<std::pair<std::string, int32_t>>{{"Zorro", 0}}));
-    EXPECT_TRUE(mData.mIgnoredWords.count("Zorro"));
-    mChecker.LearnWord("Zorro");
-    mChecker.UnlearnWord("Zorro");
+TEST_F(QSSpellCheckTest, LearnAndForgetCheckEverythingAgain) {
+    mChecker.LearnWordAndRecheck("Zorro");
+    mChecker.UnlearnWordAndRecheck("Zorro");
     EXPECT_EQ(mEngine->mLearned, std::vector<std::string>{"Zorro"});
     EXPECT_EQ(mEngine->mForgotten, std::vector<std::string>{"Zorro"});
-    EXPECT_EQ(mChecker.mInvalidations, 3);
+    EXPECT_EQ(mChecker.mInvalidations, 2);
 }
 
 TEST_F(QSSpellCheckTest, EmptyWordsAndAnEngineStillStartingChangeNothing) {
@@ -123,11 +146,10 @@ TEST_F(QSSpellCheckTest, EmptyWordsAndAnEngineStillStartingChangeNothing) {
         mEngine->mInitialized = initialized;
         const std::string word = initialized ? "" : "word";
         mChecker.IgnoreAll(word);
-        mChecker.IgnoreWord(word);
-        mChecker.LearnWord(word);
-        mChecker.UnlearnWord(word);
+        mChecker.LearnWordAndRecheck(word);
+        mChecker.UnlearnWordAndRecheck(word);
     }
-    mChecker.IgnoreWords({"a b"});
+    mChecker.LoadIgnoredWords({"a b"});
     mChecker.RefreshIgnoredWords();
     EXPECT_TRUE(mEngine->mIgnored.empty());
     EXPECT_TRUE(mEngine->mLearned.empty());
@@ -138,8 +160,8 @@ TEST_F(QSSpellCheckTest, EmptyWordsAndAnEngineStillStartingChangeNothing) {
 }
 
 TEST_F(QSSpellCheckTest, IgnoreWordsSplitsAtSpacesBackslashesAndHyphens) {
-    mChecker.IgnoreWords({"Jean-Luc\\x  Picard"});
-    EXPECT_EQ(mEngine->mCleared, std::vector<int32_t>{0});
+    mChecker.LoadIgnoredWords({"Jean-Luc\\x  Picard"});
+    EXPECT_EQ(mEngine->mCleared, std::vector<int64_t>{0});
     std::vector<std::string> asked;
     for (const auto& [word, tag] : mEngine->mIgnored) {
         EXPECT_EQ(tag, 42);
@@ -153,18 +175,18 @@ TEST_F(QSSpellCheckTest, IgnoreWordsSplitsAtSpacesBackslashesAndHyphens) {
 }
 
 TEST_F(QSSpellCheckTest, OnlyTheExactIgnoredRangeIsIgnored) {
-    mChecker.IgnoreRange({10, 15});
-    EXPECT_TRUE(mChecker.ShouldIgnore(Finding(kQSSpellMisspelling, 10, 15)));
-    EXPECT_FALSE(mChecker.ShouldIgnore(Finding(kQSSpellMisspelling, 11, 15)));
-    EXPECT_FALSE(mChecker.ShouldIgnore(Finding(kQSSpellMisspelling, 10, 16)));
-    EXPECT_FALSE(mChecker.ShouldIgnore(Finding(kQSSpellCorrect, 10, 15)));
+    mChecker.AddIgnoredRange({10, 15});
+    EXPECT_TRUE(mChecker.ShouldDropFinding(Finding(kQSSpellMisspelling, 10, 15)));
+    EXPECT_FALSE(mChecker.ShouldDropFinding(Finding(kQSSpellMisspelling, 11, 15)));
+    EXPECT_FALSE(mChecker.ShouldDropFinding(Finding(kQSSpellMisspelling, 10, 16)));
+    EXPECT_FALSE(mChecker.ShouldDropFinding(Finding(kQSSpellCorrect, 10, 15)));
 
     TextChecker withoutData(nullptr, nullptr);
-    withoutData.IgnoreRange({1, 2});
-    EXPECT_FALSE(withoutData.ShouldIgnore(Finding(kQSSpellMisspelling, 1, 2)));
+    withoutData.AddIgnoredRange({1, 2});
+    EXPECT_FALSE(withoutData.ShouldDropFinding(Finding(kQSSpellMisspelling, 1, 2)));
 }
 
-TEST_F(QSSpellCheckTest, CapitalisationFindings) {
+TEST_F(QSSpellCheckTest, DoubledWordAndCapitalisationRulesReadTheTextsCharacters) {
     struct Case {
         const char* name;
         std::u16string text;
@@ -174,29 +196,94 @@ TEST_F(QSSpellCheckTest, CapitalisationFindings) {
         bool ignored;
     };
     const Case cases[] = {
-        {"after a return", u"end.\rthe", kQSSpellSentenceCap, 5, false, true},
-        {"after a sentence and a space", u"Hi. the", kQSSpellSentenceCap, 4, false, false},
-        {"after a dash", u"x -the", kQSSpellSentenceCap, 3, false, true},
-        {"at the start of the text", u"the", kQSSpellSentenceCap, 0, true, false},
-        {"after a vertical tab and a digit", u"1\vthe", kQSSpellSentenceCap, 2, false, false},
-        {"after an ellipsis", u"wait...then", kQSSpellParenthesisCap, 7, false, true},
-        {"after one dot the policy decides", u"a.then", kQSSpellParenthesisCap, 2, true, true},
-        {"the policy may refuse", u"a.then", kQSSpellParenthesisCap, 2, false, false},
-        {"at the start the policy decides", u"then", kQSSpellParenthesisCap, 0, true, true},
+        {"doubled after a return", u"the\rthe", kQSSpellDoubledWord, 4, false, true},
+        {"doubled after a comma and a space", u"the, the", kQSSpellDoubledWord, 5, false, true},
+        {"doubled after a space", u"the the", kQSSpellDoubledWord, 4, false, false},
+        {"doubled after two spaces", u"the  the", kQSSpellDoubledWord, 5, false, false},
+        {"doubled after a dash", u"x -the", kQSSpellDoubledWord, 3, false, true},
+        {"punctuation three back is too far", u"a.   the", kQSSpellDoubledWord, 5, false, false},
+        {"at the start of the text", u"the", kQSSpellDoubledWord, 0, true, false},
+        {"after a vertical tab and a digit", u"1\vthe", kQSSpellDoubledWord, 2, false, false},
+        {"lower case after \"(\"", u"x (then", kQSSpellCapitalization, 3, false, true},
+        {"lower case after an ellipsis", u"wait...then", kQSSpellCapitalization, 7, false, true},
+        {"after an ellipsis and a space", u"wait... then", kQSSpellCapitalization, 8, false, true},
+        {"after one dot the policy decides", u"a.then", kQSSpellCapitalization, 2, true, true},
+        {"the policy may refuse", u"a.then", kQSSpellCapitalization, 2, false, false},
+        {"at the start the policy decides", u"then", kQSSpellCapitalization, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextChecker checker(&mData, std::make_unique<FixedPolicy>(c.policy, mPolicyAsked), c.text);
-        EXPECT_EQ(checker.ShouldIgnore(Finding(c.kind, c.start, c.start + 3)), c.ignored);
+        EXPECT_EQ(checker.ShouldDropFinding(Finding(c.kind, c.start, c.start + 3)), c.ignored);
     }
 }
 
 TEST_F(QSSpellCheckTest, SwitchedOffCapitalisationChecksIgnoreTheirFindings) {
-    TextChecker checker(&mData, nullptr, u"Hi. the");
-    EXPECT_FALSE(checker.ShouldIgnore(Finding(kQSSpellSentenceCap, 4, 7)));
-    mEngine->mSentenceCheck = false;
-    EXPECT_TRUE(checker.ShouldIgnore(Finding(kQSSpellSentenceCap, 4, 7)));
-    EXPECT_FALSE(checker.ShouldIgnore(Finding(kQSSpellParenthesisCap, 4, 7)));
-    mEngine->mParenthesisCheck = false;
-    EXPECT_TRUE(checker.ShouldIgnore(Finding(kQSSpellParenthesisCap, 4, 7)));
+    TextChecker checker(&mData, nullptr, u"Hi the");
+    EXPECT_FALSE(checker.ShouldDropFinding(Finding(kQSSpellDoubledWord, 4, 7)));
+    mEngine->SetCheckRepeat(false);
+    EXPECT_TRUE(checker.ShouldDropFinding(Finding(kQSSpellDoubledWord, 4, 7)));
+    EXPECT_FALSE(checker.ShouldDropFinding(Finding(kQSSpellCapitalization, 4, 7)));
+    mEngine->SetCheckCap(false);
+    EXPECT_TRUE(checker.ShouldDropFinding(Finding(kQSSpellCapitalization, 4, 7)));
+}
+
+namespace {
+
+QSSpellResult Piece(int32_t kind, int start, int end, bool first, bool last) {
+    QSSpellResult result = Finding(kind, start, end);
+    result.mFirst = first;
+    result.mLast = last;
+    return result;
+}
+
+} // namespace
+
+TEST_F(QSSpellCheckTest, CheckRangeMovesFindingsOntoTheTextAndFiltersThem) {
+    // The sentence as the engine sees it is trimmed; findings count from the sentence start.
+    TextChecker checker(&mData, nullptr, u"Teh the, the cat cta wrod.");
+    mEngine->mFindings["Teh the, the cat cta wrod."] = {
+        Finding(kQSSpellMisspelling, 0, 3), Finding(kQSSpellDoubledWord, 9, 12),
+        Finding(kQSSpellMisspelling, 17, 20), Finding(kQSSpellMisspelling, 21, 25)};
+    checker.mExempt = {17};
+    const std::vector<QSSpellResult> found =
+        checker.CheckRange(qs::textinterface::range::DOCUMENT, kQSSpellContextTyping);
+    EXPECT_EQ(found, (std::vector<QSSpellResult>{Finding(kQSSpellMisspelling, 0, 3),
+                                                 Finding(kQSSpellMisspelling, 21, 25)}));
+
+    // A limit before the end of a finding leaves it out.
+    std::vector<QSSpellResult> limited;
+    EXPECT_EQ(checker.CheckGrammarAtWordOffset(0, 24, kQSSpellContextTyping, limited), 26);
+    EXPECT_EQ(limited, (std::vector<QSSpellResult>{Finding(kQSSpellMisspelling, 0, 3)}));
+}
+
+TEST_F(QSSpellCheckTest, AWordCutByDeletedTextIsReportedInPiecesThatJoinAgain) {
+    TextChecker checker(&mData, nullptr, u"A misXXspelt word");
+    mEngine->mFindings["A misXXspelt word"] = {Finding(kQSSpellMisspelling, 2, 12)};
+    checker.mSplits[2] = {{2, 5}, {7, 12}};
+    std::vector<QSSpellResult> found =
+        checker.CheckRange(qs::textinterface::range::DOCUMENT, kQSSpellContextTyping);
+    EXPECT_EQ(found, (std::vector<QSSpellResult>{Piece(kQSSpellMisspelling, 2, 5, true, false),
+                                                 Piece(kQSSpellMisspelling, 7, 12, false, true)}));
+    QSSpellCheck::JoinSplitResults(found);
+    EXPECT_EQ(found, (std::vector<QSSpellResult>{Piece(kQSSpellMisspelling, 2, 12, true, true)}));
+
+    // Ignoring the joined word ignores both pieces.
+    checker.AddIgnoredRange({2, 12});
+    EXPECT_TRUE(checker.CheckRange(qs::textinterface::range::DOCUMENT, kQSSpellContextTyping)
+                    .empty());
+}
+
+TEST_F(QSSpellCheckTest, FindNextProblemLeavesTrailingPunctuationOut) {
+    TextChecker checker(&mData, nullptr, u"Hello wrold, cat");
+    mEngine->mMisspelt = {"wrold,"};
+    const QSSpellResult found =
+        checker.FindNextProblem(qs::textinterface::range::DOCUMENT, kQSSpellContextTyping);
+    EXPECT_EQ(found, Finding(kQSSpellMisspelling, 6, 11));
+
+    checker.AddIgnoredRange({6, 11});
+    const QSSpellResult none =
+        checker.FindNextProblem(qs::textinterface::range::DOCUMENT, kQSSpellContextTyping);
+    EXPECT_EQ(none.mKind, kQSSpellCorrect);
+    EXPECT_EQ(none.mRange.start, 2147483647);
 }

@@ -107,8 +107,8 @@ TEST_F(QSParDataFinderTest, GoingToAnOutlineParagraphShowsTheHiddenText) {
         int32_t type;
         bool shown;
     };
-    const Case cases[] = {{QSElement::kOutline1, true},  {QSElement::kOutline2, true},
-                          {QSElement::kOutline3, false}, {QSElement::kOutline4, false},
+    const Case cases[] = {{QSElement::kOutline1, true},    {QSElement::kOutline2, true},
+                          {QSElement::kOutline3, false},   {QSElement::kOutline4, false},
                           {QSElement::kOutlineBody, true}, {QSElement::kAction, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

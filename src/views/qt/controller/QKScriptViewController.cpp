@@ -7,6 +7,7 @@
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSChangeCurrentElementCommand.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
@@ -72,6 +73,11 @@ bool QKScriptViewController::updateCommand(QSCommandUIObject& command) {
         command.SetEnabled(!isTextSecure());
         return true;
     }
+    if (command.GetTag() == kQSNextRevisionCommand ||
+        command.GetTag() == kQSPreviousRevisionCommand) {
+        command.SetEnabled(scriptText() != nullptr);
+        return true;
+    }
     return QKRozavTextViewController::updateCommand(command);
 }
 
@@ -89,6 +95,14 @@ void QKScriptViewController::performChangeElement(QObject* sender) {
 
 void QKScriptViewController::toolbarRevisionButtons(QObject* sender) {
     const int32_t tag = sender != nullptr ? sender->property(QKNSWindow::kTagProperty).toInt() : 0;
+    if (tag == kQSNextRevisionCommand || tag == kQSPreviousRevisionCommand) {
+        QKRozavTextView* view = rozavTextView();
+        if (QKRozavTextPP* pane = view != nullptr ? view->displayPane() : nullptr) {
+            if (pane->ExecuteCommand(tag))
+                pane->RedrawChanges();
+        }
+        return;
+    }
     const char* action = tag == kQSMarkRevisedCommand    ? "markRevised"
                          : tag == kQSClearRevisedCommand ? "clearRevision"
                                                          : nullptr;

@@ -26,8 +26,8 @@ public:
     // Shown: the window controller keeps its text.
     void updateStatusText(QLabel& text) override;
 
-    // The element menu's item (52000) is enabled while the script can be edited; the rest goes
-    // to the text panel.
+    // The element menu's item (52000) is enabled while the script can be edited, the next and
+    // previous revision (2205, 2206) while there is a script; the rest goes to the text panel.
     bool updateCommand(QSCommandUIObject& command) override;
 
 public slots:
@@ -36,7 +36,7 @@ public slots:
     void performChangeElement(QObject* sender);
     // A revision button of the toolbar, by the sender's command: Mark Revised (2200) and Clear
     // Revised (2201) go to the script's document as their menu items do; the previous and next
-    // revision (2206, 2205) wait for the revision finder.
+    // revision (2206, 2205) step the view's pane through the active revision set.
     void toolbarRevisionButtons(QObject* sender);
 
 private:
