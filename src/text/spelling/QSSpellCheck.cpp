@@ -34,9 +34,11 @@ bool IsLetterOrDigit(uint16_t c) {
     return u_isalnum(c) != 0;
 }
 
-std::string Trimmed(std::string text) {
+// The text without the blanks at either end; `leading` is how many units went from its start.
+std::string Trimmed(const std::string& text, int& leading) {
     const char* blanks = "\t\r\n ";
     const size_t first = text.find_first_not_of(blanks);
+    leading = first == std::string::npos ? 0 : static_cast<int>(first);
     if (first == std::string::npos)
         return std::string();
     const size_t last = text.find_last_not_of(blanks);
@@ -83,11 +85,14 @@ int32_t QSSpellCheck::CheckGrammarAtWordOffset(int32_t offset, int32_t limit,
     if (sentenceRange.end <= sentenceRange.start || sentenceRange.end <= offset)
         return offset + 1;
     QSStringUtils::StraightenQuotes(sentence);
-    sentence = Trimmed(sentence);
+    // The engine counts from the first word; blanks before it are one unit each.
+    int leading = 0;
+    sentence = Trimmed(sentence, leading);
+    const int origin = sentenceRange.start + leading;
     for (QSSpellResult finding :
          QSSpellCheckEngine::CheckText(sentence, context, GetDocumentTag())) {
-        finding.mRange.start += sentenceRange.start;
-        finding.mRange.end += sentenceRange.start;
+        finding.mRange.start += origin;
+        finding.mRange.end += origin;
         const std::vector<QSGenericRange<int>> pieces =
             GetRangesForWord(sentence, sentenceRange, finding.mRange);
         if (pieces.size() == 1)

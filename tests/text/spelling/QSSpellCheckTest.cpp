@@ -257,6 +257,13 @@ TEST_F(QSSpellCheckTest, CheckRangeMovesFindingsOntoTheTextAndFiltersThem) {
     EXPECT_EQ(limited, (std::vector<QSSpellResult>{Finding(kQSSpellMisspelling, 0, 3)}));
 }
 
+TEST_F(QSSpellCheckTest, BlanksBeforeASentenceMoveItsFindingsOnTheText) {
+    TextChecker checker(&mData, nullptr, u" \tTeh cat.");
+    mEngine->mFindings["Teh cat."] = {Finding(kQSSpellMisspelling, 0, 3)};
+    EXPECT_EQ(checker.CheckRange(qs::textinterface::range::DOCUMENT, kQSSpellContextTyping),
+              (std::vector<QSSpellResult>{Finding(kQSSpellMisspelling, 2, 5)}));
+}
+
 TEST_F(QSSpellCheckTest, AWordCutByDeletedTextIsReportedInPiecesThatJoinAgain) {
     TextChecker checker(&mData, nullptr, u"A misXXspelt word");
     mEngine->mFindings["A misXXspelt word"] = {Finding(kQSSpellMisspelling, 2, 12)};

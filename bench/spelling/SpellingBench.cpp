@@ -1,0 +1,77 @@
+// The spelling hot paths with Debian's American English: every sentence of a 120-page script
+// checked through its spelling manager, as the spelling window and a change of options do, and
+// one sentence through the engine, as each idle pass of spelling as you type does.
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSSpellCheckEngine.h"
+#include "core/strings/QSStringResource.h"
+#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "script/text/QSSPText.h"
+#include "spelling/QKNSSpellCheckEngine.h"
+#include "support/script/SyntheticScript.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// About as many paragraphs of the synthetic cycle as fill a page.
+constexpr int kParagraphsPerPage = 22;
+
+// The default language's code, which the program's string tables give.
+class DefaultLanguage : public QSStringResourceFactory {
+    class Text : public QSStringResourceImp {
+    public:
+        using QSStringResourceImp::QSStringResourceImp;
+        std::string GetString() override { return mID == 65034 ? "en" : "en_US"; }
+    };
+
+public:
+    std::unique_ptr<QSStringResourceImp> CreateResource(unsigned id) override {
+        return std::make_unique<Text>(static_cast<int>(id));
+    }
+};
+
+void InstallDebianEngine() {
+    static const bool installed = [] {
+        QSAbstractSingleton<QSStringResourceFactory>::Install(std::make_unique<DefaultLanguage>());
+        QKSpellingPaths paths;
+        paths.mDictionaryFolders = {"/usr/share/hunspell"};
+        QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
+            std::make_unique<QKNSSpellCheckEngine>(paths));
+        return QSSpellCheckEngine::IsEngineInitialized();
+    }();
+    if (!installed)
+        throw std::runtime_error("Debian's hunspell-en-us is missing: run tools/install-deps");
+}
+
+void BM_CheckRangeOverA120PageScript(benchmark::State& state) {
+    InstallDebianEngine();
+    const std::unique_ptr<QSScript> script =
+        qs::bench::BuildScript(120 * kParagraphsPerPage);
+    QSRozavTextSpellMgr manager(script->GetSPText(), nullptr);
+    size_t findings = 0;
+    for (auto _ : state) {
+        findings = manager.CheckRange(qs::textinterface::range::DOCUMENT, kQSSpellContextWalk).size();
+        benchmark::DoNotOptimize(findings);
+    }
+    state.counters["findings"] = double(findings);
+    state.SetLabel("target <= 200 ms");
+}
+BENCHMARK(BM_CheckRangeOverA120PageScript)->Unit(benchmark::kMillisecond);
+
+void BM_CheckTextOfOneSentence(benchmark::State& state) {
+    InstallDebianEngine();
+    const std::string sentence = "She pours the coffee, looks at the clock over the sink and "
+                                 "waits for the phone to ring, which it does not.";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            QSSpellCheckEngine::CheckText(sentence, kQSSpellContextTyping, 1));
+    state.SetLabel("one idle pass checks a few sentences");
+}
+BENCHMARK(BM_CheckTextOfOneSentence)->Unit(benchmark::kMicrosecond);
+
+} // namespace
