@@ -352,35 +352,9 @@ bool QKIndexCardCellView::handledRightMouseDown(QMouseEvent* event) {
     return true;
 }
 
-void QKIndexCardCellView::uppercaseHeading() {
-    QLineEdit* heading = sceneHeading();
-    const int caret = heading->cursorPosition();
-    std::string text = heading->text().toStdString();
-    QSStringUtils::ToUpper(text);
-    const QString upper = FromUtf8(text);
-    if (upper == heading->text())
-        return;
-    heading->setText(upper);
-    heading->setCursorPosition(std::min(caret, int(upper.size())));
-}
 
 // --- Field edits.
 
-void QKIndexCardCellView::beginFieldEdit(QWidget& field, const char* name) {
-    if (mEditedField == &field)
-        return;
-    mEditedField = &field;
-    mEditedOffset = scene().IsValid() ? std::optional<int>(scene().GetParagraphIndex())
-                                      : std::nullopt;
-    mEditedHeading = scene().GetSceneHeading();
-    sendMsg(name);
-}
-
-QSScene QKIndexCardCellView::editedScene() {
-    if (!mEditedOffset)
-        return {};
-    return findEditedScene(*mEditedOffset, mEditedHeading);
-}
 
 void QKIndexCardCellView::endHeadingEdit() {
     SetBackground(*sceneHeading(), Qt::transparent);

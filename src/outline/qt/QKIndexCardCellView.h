@@ -79,28 +79,21 @@ public:
     bool handledRightMouseDown(QMouseEvent* event) override;
 
     // --- Field edits, bound to the scene the edit began on.
-    void beginFieldEdit(QWidget& field, const char* name);
     void commitHeading();
     void commitSummary();
     // Ends the summary edit, committing it, and tells the controller.
     void endSummaryEdit();
-    bool isEditing() const { return mEditedOffset.has_value(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QSScene editedScene();
     void layoutFields();
-    void uppercaseHeading();
     void endHeadingEdit();
     // The y of the red rule under the top line.
     int ruleY() const;
 
     QKIndexSummaryTextView* mSummaryView;
-    std::optional<int> mEditedOffset;
-    std::string mEditedHeading;
-    QWidget* mEditedField = nullptr;
     bool mEnding = false;
 };

@@ -236,35 +236,7 @@ void QKOutlineCellView::paintEvent(QPaintEvent*) {
     }
 }
 
-void QKOutlineCellView::uppercaseHeading() {
-    QLineEdit* heading = sceneHeading();
-    const int caret = heading->cursorPosition();
-    std::string text = heading->text().toStdString();
-    QSStringUtils::ToUpper(text);
-    const QString upper = FromUtf8(text);
-    if (upper == heading->text())
-        return;
-    heading->setText(upper);
-    heading->setCursorPosition(std::min(caret, int(upper.size())));
-}
-
 // --- Field edits.
-
-void QKOutlineCellView::beginFieldEdit(QLineEdit& field, const char* name) {
-    if (mEditedField == &field)
-        return;
-    mEditedField = &field;
-    mEditedOffset = scene().IsValid() ? std::optional<int>(scene().GetParagraphIndex())
-                                      : std::nullopt;
-    mEditedHeading = scene().GetSceneHeading();
-    sendMsg(name);
-}
-
-QSScene QKOutlineCellView::editedScene() const {
-    if (!mEditedOffset)
-        return {};
-    return findEditedScene(*mEditedOffset, mEditedHeading);
-}
 
 int QKOutlineCellView::followEditedScene() {
     const QSScene edited = editedScene();
@@ -273,7 +245,8 @@ int QKOutlineCellView::followEditedScene() {
 }
 
 void QKOutlineCellView::abandonEdit() {
-    QLineEdit* field = mEditedField;
+    // Every field of a row is a line edit.
+    auto* field = static_cast<QLineEdit*>(mEditedField);
     mEditedField = nullptr;
     mEditedOffset.reset();
     if (field == nullptr)

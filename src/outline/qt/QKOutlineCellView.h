@@ -62,12 +62,10 @@ public:
     QRectF contentBounds() const override;
 
     // The field edits: the scene is the one the edit began on, wherever later edits moved it.
-    void beginFieldEdit(QLineEdit& field, const char* name);
     void changeSceneHeading();
     void changeTitle();
     // The edited scene is gone: the edit ends without a commit.
     void abandonEdit();
-    bool isEditing() const { return mEditedOffset.has_value(); }
     // The edited scene's index now, moved by the edits of others; -1 once it is gone.
     int followEditedScene();
 
@@ -76,9 +74,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The scene whose heading was at the offset where the edit began, while it still is there.
-    QSScene editedScene() const;
-    void uppercaseHeading();
     // The heading line across the row, the shown fields under it.
     void layoutFields();
     void endFieldEdit(QLineEdit& field, const char* endedName);
@@ -89,9 +84,5 @@ private:
     bool mTitleVisible = true;
     bool mActionVisible = true;
     bool mSummaryVisible = true;
-    // The heading offset and heading of the scene being edited.
-    mutable std::optional<int> mEditedOffset;
-    std::string mEditedHeading;
-    QLineEdit* mEditedField = nullptr;
     bool mEnding = false;
 };

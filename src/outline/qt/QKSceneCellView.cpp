@@ -2,12 +2,14 @@
 
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSStringUtils.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -149,4 +151,32 @@ QSScene QKSceneCellView::findEditedScene(int& offset, const std::string& heading
     if (found.IsValid())
         offset = found.GetParagraphIndex();
     return found;
+}
+
+void QKSceneCellView::uppercaseHeading() {
+    QLineEdit* heading = sceneHeading();
+    const int caret = heading->cursorPosition();
+    std::string text = heading->text().toStdString();
+    QSStringUtils::ToUpper(text);
+    const QString upper = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (upper == heading->text())
+        return;
+    heading->setText(upper);
+    heading->setCursorPosition(std::min(caret, int(upper.size())));
+}
+
+void QKSceneCellView::beginFieldEdit(QWidget& field, const char* name) {
+    if (mEditedField == &field)
+        return;
+    mEditedField = &field;
+    mEditedOffset = scene().IsValid() ? std::optional<int>(scene().GetParagraphIndex())
+                                      : std::nullopt;
+    mEditedHeading = scene().GetSceneHeading();
+    sendMsg(name);
+}
+
+QSScene QKSceneCellView::editedScene() const {
+    if (!mEditedOffset)
+        return {};
+    return findEditedScene(*mEditedOffset, mEditedHeading);
 }

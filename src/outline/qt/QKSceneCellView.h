@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
 #include <string>
 
 class QKSceneCellView : public VZCollectionViewCell {
@@ -56,6 +57,11 @@ public:
     void setDocumentModified();
     void sendMsg(const char* name);
 
+    // --- Field edits, bound to the scene the edit began on: its heading offset and heading,
+    // followed wherever the edits of others move it.
+    void beginFieldEdit(QWidget& field, const char* name);
+    bool isEditing() const { return mEditedOffset.has_value(); }
+
 signals:
     // A field edit's notification, with the cell's index and identifier.
     void sceneViewNotification(const QString& name, qint64 sceneIndex,
@@ -67,11 +73,19 @@ protected:
     // of others moved it (the offset moves with it); invalid once it cannot be told.
     QSScene findEditedScene(int& offset, const std::string& heading) const;
     void drawDropIndicator(QPainter& painter);
+    // The scene the edit began on, while it still is there.
+    QSScene editedScene() const;
+    // Upper-cases the heading field as it is typed, keeping the caret.
+    void uppercaseHeading();
     // A field edit ends when the cell leaves its grid.
     void hideEvent(QHideEvent* event) override;
 
     // The left edge of the heading line, where the number stands.
     int mBaseX = 0;
+    // The edit's scene and field; no offset while nothing is edited.
+    mutable std::optional<int> mEditedOffset;
+    std::string mEditedHeading;
+    QWidget* mEditedField = nullptr;
 
 private:
     QSScene mScene;
