@@ -20,7 +20,8 @@ std::set<std::string> Parse(const std::string& bytes) {
         if (stop == std::string::npos || stop > end)
             stop = end;
         std::string line = bytes.substr(start, stop - start);
-        if (!line.empty() && line.back() == '\r')
+        // Every return before the line's end goes, so that a word reads back as it is written.
+        while (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.size() > kMaxLineBytes) {
             QSLog("Learned words: a line is longer than 255 bytes; the words before it are read");

@@ -15,6 +15,8 @@ TEST(QSLearnedWords, ReadsWordsUpToTheLimits) {
     } cases[] = {
         {"one a line", "alpha\nbeta\n", {"alpha", "beta"}},
         {"returns and empty lines", "alpha\r\n\n\nbeta", {"alpha", "beta"}},
+        {"returns at a line's end, a return inside a word", "alpha\r\r\nbe\rta\r\r\r\n\r\n",
+         {"alpha", "be\rta"}},
         {"a line over 255 bytes ends the reading",
          "alpha\n" + std::string(256, 'x') + "\nbeta\n",
          {"alpha"}},
@@ -35,4 +37,6 @@ TEST(QSLearnedWords, WritesWhatItReadsAndAMissingFileHasNoWords) {
     EXPECT_TRUE(QSLearnedWords::Read(file).empty());
     QSLearnedWords::Write(file, {"Zoë", "Quillstonia"});
     EXPECT_EQ(QSLearnedWords::Read(file), (std::set<std::string>{"Zoë", "Quillstonia"}));
+    const std::set<std::string> returns = QSLearnedWords::Parse("word\r\r\nin\rside\n");
+    EXPECT_EQ(QSLearnedWords::Parse(QSLearnedWords::Format(returns)), returns);
 }
