@@ -7,6 +7,7 @@
 #include "core/strings/QSCharsetDetector.h"
 #include "core/strings/QSStringUtils.h"
 #include "outline/QSScenePane.h"
+#include "outline/qt/QKCellFields.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -14,7 +15,6 @@
 #include "script/text/QSSPText.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "text/formats/QSCharsetAttributedString.h"
-#include "text/qt/QKFontResolver.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -30,6 +30,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace QKCellFields;
+
 namespace {
 
 constexpr const char* kCardsCategory = "Cards";
@@ -38,31 +40,6 @@ constexpr int kFieldX = 10;
 constexpr int kTopY = 8;
 constexpr int kRuleGap = 4;
 constexpr int kBottomGap = 8;
-const QColor kDarkBlue = QColor::fromRgb(0, 0, 40000 >> 8);
-const QColor kDarkRed = QColor::fromRgb(40000 >> 8, 0, 0);
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QFont FontWithStyle(const QSFontSpec& spec, uint64_t style) {
-    QSFontSpec styled = spec;
-    styled.SetStyle(style);
-    return QKFontResolver::ResolveSpec(styled);
-}
-
-void SetTextColor(QWidget& field, const QColor& color) {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::WindowText, color);
-    field.setPalette(palette);
-}
-
-void SetBackground(QWidget& field, const QColor& color) {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, color);
-    field.setPalette(palette);
-}
 
 QColor FillColorOf(const QSScene& scene) {
     if (!scene.IsValid())
@@ -230,18 +207,11 @@ QKIndexCardCellView::QKIndexCardCellView(const QString& reuseIdentifier, const Q
 }
 
 void QKIndexCardCellView::setupSceneHeading(const QSFontSpec& font) {
-    sceneHeading()->setFont(FontWithStyle(font, QSFontSpec::kBold | QSFontSpec::kAllCaps));
-    SetTextColor(*sceneHeading(), kDarkBlue);
-    pageNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
-    SetTextColor(*pageNumber(), kDarkBlue);
-    sceneNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
-    SetTextColor(*sceneNumber(), kDarkRed);
+    setHeadingLineFont(font);
 }
 
 void QKIndexCardCellView::setupSummary(const QSFontSpec& font) {
-    QFont summary(FromUtf8(font.GetName()));
-    summary.setPointSize(std::max(1, int(font.GetSize())));
-    mSummaryView->setFont(summary);
+    mSummaryView->setFont(PlainFont(font));
     SetTextColor(*mSummaryView, Qt::black);
 }
 

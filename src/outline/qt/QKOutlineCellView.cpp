@@ -5,6 +5,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
+#include "outline/qt/QKCellFields.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -23,6 +24,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace QKCellFields;
+
 namespace {
 
 constexpr const char* kCardsCategory = "Cards";
@@ -31,34 +34,9 @@ constexpr int kContentInsetX = 5;
 constexpr int kContentInsetY = 3;
 // Where the heading line starts, and the fields under it.
 constexpr int kFieldX = 14;
-const QColor kDarkBlue = QColor::fromRgb(0, 0, 40000 >> 8);
-const QColor kDarkRed = QColor::fromRgb(40000 >> 8, 0, 0);
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QFont FontWithStyle(const QSFontSpec& spec, uint64_t style) {
-    QSFontSpec styled = spec;
-    styled.SetStyle(style);
-    return QKFontResolver::ResolveSpec(styled);
-}
 
 int LineHeight(const QWidget& field) {
     return QFontMetrics(field.font()).height() + 4;
-}
-
-void SetTextColor(QWidget& field, const QColor& color) {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::WindowText, color);
-    field.setPalette(palette);
-}
-
-void SetBackgroundDrawn(QLineEdit& field, bool drawn) {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, drawn ? Qt::white : Qt::transparent);
-    field.setPalette(palette);
 }
 
 } // namespace
@@ -69,7 +47,7 @@ QKOutlineTextField::QKOutlineTextField(QKOutlineCellView& cell, const char* bega
     : mCell(cell), mBeganName(beganName) {
     setFrame(false);
     setFocusPolicy(Qt::ClickFocus);
-    SetBackgroundDrawn(*this, false);
+    SetBackground(*this, Qt::transparent);
 }
 
 void QKOutlineTextField::focusInEvent(QFocusEvent* event) {
@@ -80,7 +58,7 @@ void QKOutlineTextField::focusInEvent(QFocusEvent* event) {
         return;
     }
     QLineEdit::focusInEvent(event);
-    SetBackgroundDrawn(*this, true);
+    SetBackground(*this, Qt::white);
     mCell.beginFieldEdit(*this, mBeganName);
 }
 
@@ -127,17 +105,10 @@ QKOutlineCellView::QKOutlineCellView(const QString& reuseIdentifier, const QSFon
 }
 
 void QKOutlineCellView::setupFonts(const QSFontSpec& font) {
-    sceneHeading()->setFont(FontWithStyle(font, QSFontSpec::kBold | QSFontSpec::kAllCaps));
-    SetTextColor(*sceneHeading(), kDarkBlue);
-    pageNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
-    SetTextColor(*pageNumber(), kDarkBlue);
-    sceneNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
-    SetTextColor(*sceneNumber(), kDarkRed);
+    setHeadingLineFont(font);
     mActionText->setFont(QKFontResolver::ResolveSpec(font));
     mTitleText->setFont(FontWithStyle(font, QSFontSpec::kBold));
-    QFont summary(FromUtf8(font.GetName()));
-    summary.setPointSize(std::max(1, int(font.GetSize())));
-    mSummaryText->setFont(summary);
+    mSummaryText->setFont(PlainFont(font));
 }
 
 QRectF QKOutlineCellView::contentBounds() const {
@@ -253,12 +224,12 @@ void QKOutlineCellView::abandonEdit() {
         return;
     const bool heading = field == sceneHeading();
     field->setText(FromUtf8(heading ? scene().GetSceneHeading() : scene().GetTitle()));
-    SetBackgroundDrawn(*field, false);
+    SetBackground(*field, Qt::transparent);
     sendMsg(heading ? kHeadingEditEnded : kTitleEditEnded);
 }
 
 void QKOutlineCellView::endFieldEdit(QLineEdit& field, const char* endedName) {
-    SetBackgroundDrawn(field, false);
+    SetBackground(field, Qt::transparent);
     mEditedField = nullptr;
     mEditedOffset.reset();
     // Return ends the edit: the grid takes the keys again, Edit > Undo among them.

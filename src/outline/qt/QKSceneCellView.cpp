@@ -3,6 +3,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
+#include "outline/qt/QKCellFields.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 
@@ -158,7 +159,7 @@ void QKSceneCellView::uppercaseHeading() {
     const int caret = heading->cursorPosition();
     std::string text = heading->text().toStdString();
     QSStringUtils::ToUpper(text);
-    const QString upper = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const QString upper = QKCellFields::FromUtf8(text);
     if (upper == heading->text())
         return;
     heading->setText(upper);
@@ -179,4 +180,16 @@ QSScene QKSceneCellView::editedScene() const {
     if (!mEditedOffset)
         return {};
     return findEditedScene(*mEditedOffset, mEditedHeading);
+}
+
+void QKSceneCellView::setHeadingLineFont(const QSFontSpec& font) {
+    using namespace QKCellFields;
+    const QColor darkBlue = QColor::fromRgb(0, 0, 40000 >> 8);
+    const QColor darkRed = QColor::fromRgb(40000 >> 8, 0, 0);
+    sceneHeading()->setFont(FontWithStyle(font, QSFontSpec::kBold | QSFontSpec::kAllCaps));
+    SetTextColor(*sceneHeading(), darkBlue);
+    pageNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
+    SetTextColor(*pageNumber(), darkBlue);
+    sceneNumber()->setFont(FontWithStyle(font, QSFontSpec::kBold));
+    SetTextColor(*sceneNumber(), darkRed);
 }

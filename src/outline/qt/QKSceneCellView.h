@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+class QSFontSpec;
+
 class QKSceneCellView : public VZCollectionViewCell {
     Q_OBJECT
 
@@ -53,6 +55,9 @@ public:
     // The number as wide as its text and an "M", the page label right-aligned likewise, the
     // heading between them.
     void adjustPositionsForSceneHeading();
+    // The number and page label bold in the spec's family, the heading bold capitals too; the
+    // number dark red, the heading and label dark blue.
+    void setHeadingLineFont(const QSFontSpec& font);
     // "Doc Modified" about the scene's script text.
     void setDocumentModified();
     void sendMsg(const char* name);
