@@ -9,6 +9,7 @@
 #include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
+#include "FakeDynamicTable.h"
 #include "navigator/window/QSFloatingPalette.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
@@ -72,11 +73,12 @@ public:
 };
 
 // Logs each call with the names it was given; its rows and answers are the test's.
-class LoggingTable : public QSDynamicTable {
+class LoggingTable : public FakePlatformTable {
 public:
     LoggingTable(std::vector<std::string>& log, std::string name = kScenes,
                  std::shared_ptr<QSDynamicTableExporter> exporter = nullptr)
-        : QSDynamicTable(std::move(name), std::move(exporter)), mLog(log) {}
+        : FakePlatformTable(std::move(name), new FakeRowsDelegate(std::move(exporter))),
+          mLog(log) {}
 
     void RebuildRows() override { mLog.push_back("rebuild"); }
     void UpdateForNotification(const std::string& name, const std::string& param) override {
@@ -85,17 +87,17 @@ public:
     void SelectRowForNotification(const QSNotification*, QSScriptPaneInterface* pane) override {
         mLog.push_back(pane != nullptr ? "select for pane" : "select");
     }
-    bool IsForScript(const QSScript* script) const override { return script == mScript; }
-    bool IsVisible() const override { return mVisible; }
-    QSDynamicTableRows GetRows() const override { return mRows; }
-    QSDynamicTableRows GetAllSceneRows() override {
-        mLog.push_back("all scene rows");
-        return mRows;
+    bool IsShowing(const QSScript* script) const override { return script == mScript; }
+
+    // The delegate's items, which the table shows as they are.
+    void SetRows(const QSDynamicTableRows& rows) {
+        static_cast<FakeRowsDelegate&>(*GetDelegate()).mItems = rows;
+        mRows = QSSortedRows(MakeOrder());
+        for (const QSDynamicTableRow& row : rows)
+            mRows.Insert(row);
     }
 
     const QSScript* mScript = nullptr;
-    bool mVisible = true;
-    QSDynamicTableRows mRows;
 
 private:
     std::vector<std::string>& mLog;

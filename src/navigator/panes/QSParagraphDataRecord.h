@@ -1,6 +1,4 @@
-// The scene index and text offset inside a scene-table row record, laid out as the record's
-// C form has them: the kind byte, three bytes of padding, the 32-bit scene index (kind 0) and
-// the 32-bit text offset (kinds 1 to 4), in the machine's byte order.
+// The scene index (kind 0) and text offset (kinds 1 to 4) of a scene-table row record.
 #pragma once
 
 #include "core/notify/QSSceneTableRow.h"

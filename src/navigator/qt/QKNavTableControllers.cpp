@@ -1,22 +1,35 @@
 #include "navigator/qt/QKNavTableControllers.h"
 
+#include "navigator/qt/QKDynamicTable.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
-#include "navigator/tables/QSDynamicTableExporter.h"
+#include "navigator/tables/QSSceneDynamicTableDelegate.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
 
-QKNavTableController::QKNavTableController(std::shared_ptr<QSDynamicTable> table)
+QKNavTableController::QKNavTableController(const std::string& name,
+                                           std::shared_ptr<QSDynamicTable> table,
+                                           const DelegateMaker& makeDelegate)
     : mView(new QWidget) {
-    mView->setObjectName(QString::fromStdString(table ? table->GetName() : std::string()));
-    new QVBoxLayout(mView);
-    if (table)
-        table->ApplySavedSortAndLoad();
+    mView->setObjectName(QString::fromStdString(name));
+    auto* layout = new QVBoxLayout(mView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!table) {
+        auto* view = new QKDynamicTableView(mView);
+        view->setObjectName(QString::fromStdString(name) + "Table");
+        layout->addWidget(view);
+        table = std::make_shared<QKDynamicTable>(name, view,
+                                                 makeDelegate ? makeDelegate() : nullptr);
+        table->ApplySavedSort();
+        table->RebuildRows();
+    }
     mDynamic = std::make_shared<QSDynamic>(std::move(table));
 }
 
 QKNavTableController::~QKNavTableController() {
+    // The table lets its view go before the view goes.
+    mDynamic.reset();
     delete mView;
 }
 
@@ -25,35 +38,17 @@ void QKNavTableController::SetFilterText(const std::string& text) {
         mDynamic->GetTable()->SetFilterText(text);
 }
 
-std::shared_ptr<QSDynamicTable> QKNavSceneDynamicController::MakeTable() {
-    return std::make_shared<QSDynamicTable>(QSDynamicTable::kScenes,
-                                            std::make_shared<QSSceneDynamicExporter>());
-}
-
 QKNavSceneDynamicController::QKNavSceneDynamicController(std::shared_ptr<QSDynamicTable> table)
-    : QKNavTableController(table ? std::move(table) : MakeTable()) {}
-
-std::shared_ptr<QSDynamicTable> QKNavScriptNoteNavigatorController::MakeTable() {
-    return std::make_shared<QSDynamicTable>(QSDynamicTable::kScriptNotes, nullptr);
-}
+    : QKNavTableController(QSDynamicTable::kScenes, std::move(table),
+                           [] { return new QSSceneDynamicTableDelegate; }) {}
 
 QKNavScriptNoteNavigatorController::QKNavScriptNoteNavigatorController(
     std::shared_ptr<QSDynamicTable> table)
-    : QKNavTableController(table ? std::move(table) : MakeTable()) {}
-
-std::shared_ptr<QSDynamicTable> QKNavCharactersNavigatorController::MakeTable() {
-    return std::make_shared<QSDynamicTable>(QSDynamicTable::kCharacters,
-                                            std::make_shared<QSCharacterDynamicExporter>());
-}
+    : QKNavTableController(QSDynamicTable::kScriptNotes, std::move(table), nullptr) {}
 
 QKNavCharactersNavigatorController::QKNavCharactersNavigatorController(
     std::shared_ptr<QSDynamicTable> table)
-    : QKNavTableController(table ? std::move(table) : MakeTable()) {}
-
-std::shared_ptr<QSDynamicTable> QKNavTagsDynamicController::MakeTable() {
-    return std::make_shared<QSDynamicTable>(QSDynamicTable::kTags,
-                                            std::make_shared<QSSceneDynamicExporter>());
-}
+    : QKNavTableController(QSDynamicTable::kCharacters, std::move(table), nullptr) {}
 
 QKNavTagsDynamicController::QKNavTagsDynamicController(std::shared_ptr<QSDynamicTable> table)
-    : QKNavTableController(table ? std::move(table) : MakeTable()) {}
+    : QKNavTableController(QSDynamicTable::kTags, std::move(table), nullptr) {}

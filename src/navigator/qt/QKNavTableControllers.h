@@ -7,10 +7,14 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <string>
 
+class QKDynamicTableView;
 class QSDynamic;
 class QSDynamicTable;
+class QSDynamicTableDelegate;
 
 class QKNavTableController : public QKNavPanelController {
 public:
@@ -25,8 +29,12 @@ public:
     QSDynamic* GetDynamic() const { return mDynamic.get(); }
 
 protected:
-    // Wraps the table, which applies its saved sort order and loads its rows.
-    explicit QKNavTableController(std::shared_ptr<QSDynamicTable> table);
+    using DelegateMaker = std::function<QSDynamicTableDelegate*()>;
+
+    // Wraps the table, or the tab's own one over a table view of the tab's delegate, which
+    // then applies its saved sort and loads its rows.
+    QKNavTableController(const std::string& name, std::shared_ptr<QSDynamicTable> table,
+                         const DelegateMaker& makeDelegate);
 
 private:
     QPointer<QWidget> mView;
@@ -38,7 +46,6 @@ class QKNavSceneDynamicController : public QKNavTableController {
 public:
     // The tab's own table unless one is given.
     explicit QKNavSceneDynamicController(std::shared_ptr<QSDynamicTable> table = nullptr);
-    static std::shared_ptr<QSDynamicTable> MakeTable();
 };
 
 // "SN"
@@ -46,7 +53,6 @@ class QKNavScriptNoteNavigatorController : public QKNavTableController {
 public:
     // The tab's own table unless one is given.
     explicit QKNavScriptNoteNavigatorController(std::shared_ptr<QSDynamicTable> table = nullptr);
-    static std::shared_ptr<QSDynamicTable> MakeTable();
 };
 
 // "Char"
@@ -54,7 +60,6 @@ class QKNavCharactersNavigatorController : public QKNavTableController {
 public:
     // The tab's own table unless one is given.
     explicit QKNavCharactersNavigatorController(std::shared_ptr<QSDynamicTable> table = nullptr);
-    static std::shared_ptr<QSDynamicTable> MakeTable();
 };
 
 // "Tags"
@@ -62,6 +67,5 @@ class QKNavTagsDynamicController : public QKNavTableController {
 public:
     // The tab's own table unless one is given.
     explicit QKNavTagsDynamicController(std::shared_ptr<QSDynamicTable> table = nullptr);
-    static std::shared_ptr<QSDynamicTable> MakeTable();
     void SetFilterText(const std::string&) override {}
 };

@@ -149,8 +149,8 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
     connect(mMenu, &QToolButton::clicked, this, [this] {
         QSDynamic* dynamic = GetCurrentDynamic();
         if (dynamic != nullptr && dynamic->GetTable() != nullptr)
-            dynamic->GetTable()->ShowContextMenu(QSDynamicTable::kNoColumn,
-                                                 {mMenu->x(), mMenu->y()});
+            dynamic->GetTable()->ShowHeaderMenu({mMenu->x(), mMenu->y()},
+                                                QSDynamicTable::kNoColumn);
     });
     connect(mOnTop, &QToolButton::toggled, this, [this](bool on) { SetAlwaysOnTop(on); });
     connect(mSplitter, &QSplitter::splitterMoved, this,

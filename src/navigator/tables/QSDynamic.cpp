@@ -67,7 +67,7 @@ void QSDynamic::SelectForPane(QSScriptPaneInterface* pane, const QSNotification*
     if (pane == nullptr || !mTable)
         return;
     const QSScript* script = pane->GetScript();
-    if (script == nullptr || !mTable->IsForScript(script) || !mTable->IsVisible())
+    if (script == nullptr || !mTable->IsShowing(script) || !mTable->IsVisible())
         return;
     mTable->SelectRowForNotification(notification, pane);
 }

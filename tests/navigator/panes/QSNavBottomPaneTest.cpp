@@ -58,7 +58,7 @@ TEST(QSNavBottomPaneControllerTest, TheAuxiliaryButtonAlertsOnlyWhenTheExportFai
               (std::vector<std::string>{"alert Error Exporting to CSV [No data to export.] 0 "
                                         "kind 0 [|]"}));
     log.clear();
-    table->mRows = {{QSDynamicTableCell("Name", "ANN", 0)}};
+    table->SetRows({{QSDynamicTableCell("Name", "ANN", 0)}});
     pane.PerformAuxiliaryAction();
     EXPECT_TRUE(AlertsOf(log).empty());
     EXPECT_EQ(log.back(), "save panel 'Pilot Scenes' .csv");

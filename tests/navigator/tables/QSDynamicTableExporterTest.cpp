@@ -71,8 +71,10 @@ TEST_F(QSDynamicTableExporterTest, WritesTheRowsByteForByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        LoggingTable table(mLog, QSDynamicTable::kScenes, std::make_shared<QSSceneDynamicExporter>());
-        table.mRows = c.rows;
+        // The rows as shown, in the order they were given.
+        LoggingTable table(mLog, QSDynamicTable::kTags, std::make_shared<QSSceneDynamicExporter>());
+        table.mSortColumn = "Summary";
+        table.SetRows(c.rows);
         EXPECT_EQ(Export(table), (QSExportResult{true, "Exported to CSV."}));
         EXPECT_EQ(mFolder.ReadFile("out.csv"), ReadData(c.file));
     }
@@ -107,7 +109,7 @@ TEST_F(QSDynamicTableExporterTest, ProposesTheDocumentNameAndTheExportName) {
         mLog.clear();
         mEvents.clear();
         LoggingTable table(mLog, c.table, c.exporter);
-        table.mRows = {Row({{"Name", "ANN"}})};
+        table.SetRows({Row({{"Name", "ANN"}})});
         EXPECT_TRUE(Export(table).mSuccess);
         ASSERT_FALSE(mLog.empty());
         EXPECT_EQ(mLog.back(), c.panel);
@@ -116,30 +118,29 @@ TEST_F(QSDynamicTableExporterTest, ProposesTheDocumentNameAndTheExportName) {
     }
 }
 
-TEST_F(QSDynamicTableExporterTest, TheScenesTableExportsEverySceneOthersTheirRowsAsShown) {
+TEST_F(QSDynamicTableExporterTest, TheScenesTableExportsItsRowsExportFormsOthersTheirRowsAsShown) {
     LoggingTable scenes(mLog, QSDynamicTable::kScenes, std::make_shared<QSSceneDynamicExporter>());
-    scenes.mRows = {Row({{"Name", "ANN"}})};
+    scenes.SetRows({Row({{"Name", "ANN"}})});
     Export(scenes);
-    EXPECT_EQ(mLog.front(), "all scene rows");
-    mLog.clear();
+    EXPECT_EQ(mFolder.ReadFile("out.csv"), "\xEF\xBB\xBF\"Name\"\n\"ANN (export)\"");
     LoggingTable tags(mLog, QSDynamicTable::kTags, std::make_shared<QSSceneDynamicExporter>());
-    tags.mRows = scenes.mRows;
+    tags.SetRows({Row({{"Name", "ANN"}})});
     Export(tags);
-    EXPECT_EQ(mLog.front().rfind("save panel", 0), 0U);
+    EXPECT_EQ(mFolder.ReadFile("out.csv"), "\xEF\xBB\xBF\"Name\"\n\"ANN\"");
 }
 
 TEST_F(QSDynamicTableExporterTest, AnswersWhyNothingWasWritten) {
     LoggingTable noExporter(mLog);
-    noExporter.mRows = {Row({{"Name", "ANN"}})};
+    noExporter.SetRows({Row({{"Name", "ANN"}})});
     EXPECT_EQ(Export(noExporter), (QSExportResult{false, "No export handler."}));
 
     LoggingTable empty(mLog, QSDynamicTable::kScenes, std::make_shared<QSSceneDynamicExporter>());
     EXPECT_EQ(Export(empty), (QSExportResult{false, "No data to export."}));
-    empty.mRows = {QSDynamicTableRow()};
+    empty.SetRows({QSDynamicTableRow()});
     EXPECT_EQ(Export(empty), (QSExportResult{false, "No data to export."}));
 
     LoggingTable table(mLog, QSDynamicTable::kScenes, std::make_shared<QSSceneDynamicExporter>());
-    table.mRows = {Row({{"Name", "ANN"}})};
+    table.SetRows({Row({{"Name", "ANN"}})});
     mDialogs->mSaveChoice.clear();
     EXPECT_EQ(Export(table), (QSExportResult{true, "Canceled export to CSV"}));
     EXPECT_EQ(QSEntryCount(mFolder.Path()), 0);
@@ -153,7 +154,7 @@ TEST_F(QSDynamicTableExporterTest, ATargetThatCannotBeReplacedStaysAndTheFailure
     mFolder.WriteFile("taken.csv/inside", "kept");
     mDialogs->mSaveChoice = (mFolder.Path() / "taken.csv").string();
     LoggingTable table(mLog, QSDynamicTable::kScenes, std::make_shared<QSSceneDynamicExporter>());
-    table.mRows = {Row({{"Name", "ANN"}})};
+    table.SetRows({Row({{"Name", "ANN"}})});
     const QSExportResult result = Export(table);
     EXPECT_FALSE(result.mSuccess);
     EXPECT_EQ(result.mMessage.rfind("Could not write the file: ", 0), 0U) << result.mMessage;
@@ -168,7 +169,7 @@ TEST_F(QSDynamicTableExporterTest, AFolderThatRefusesTheFileKeepsTheOldOneAndSay
     ASSERT_EQ(::chmod(mFolder.Path().c_str(), 0555), 0);
     LoggingTable table(mLog, QSDynamicTable::kCharacters,
                        std::make_shared<QSCharacterDynamicExporter>());
-    table.mRows = {Row({{"Name", "ANN"}})};
+    table.SetRows({Row({{"Name", "ANN"}})});
     const QSExportResult result = Export(table);
     ::chmod(mFolder.Path().c_str(), 0755);
     EXPECT_FALSE(result.mSuccess);
