@@ -140,16 +140,16 @@ QVariant QKDynamicController::data(const QModelIndex& index, int role) const {
         role != Qt::ToolTipRole)
         return {};
     const QSTableTypes::Cell cell = mTable.GetCell(index.row(), column->mName);
-    const bool picture =
-        column->mKind == QSTableTypes::kImageKind || column->mKind == QSTableTypes::kColorKind;
+    const int kind = mTable.GetColumnKindAt(index.column());
+    const bool picture = kind == QSTableTypes::kImageKind || kind == QSTableTypes::kColorKind;
     if (role == Qt::DecorationRole) {
-        if (column->mKind == QSTableTypes::kImageKind) {
+        if (kind == QSTableTypes::kImageKind) {
             const int image = cell.mSortValue == QSDynamicTableCell::kNoSortValue
                                   ? 0
                                   : static_cast<int>(cell.mSortValue);
             return GetImage(image);
         }
-        if (column->mKind == QSTableTypes::kColorKind && !cell.mText.empty())
+        if (kind == QSTableTypes::kColorKind && !cell.mText.empty())
             return QKColorPill::PillWithColor(QSColor::FromHexString(cell.mText));
         return {};
     }
@@ -174,8 +174,7 @@ QVariant QKDynamicController::headerData(int section, Qt::Orientation orientatio
 
 Qt::ItemFlags QKDynamicController::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    const QSTableTypes::ColumnDesc* column = mTable.GetColumnAt(index.column());
-    if (column != nullptr && column->mKind == QSTableTypes::kChoiceKind)
+    if (mTable.GetColumnKindAt(index.column()) == QSTableTypes::kChoiceKind)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -208,7 +207,7 @@ QKDynamicTableDelegate::QKDynamicTableDelegate(QKDynamicTable& table, QObject* p
 QWidget* QKDynamicTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                               const QModelIndex& index) const {
     const QSTableTypes::ColumnDesc* column = mTable.GetColumnAt(index.column());
-    if (column == nullptr || column->mKind != QSTableTypes::kChoiceKind)
+    if (column == nullptr || mTable.GetColumnKindAt(index.column()) != QSTableTypes::kChoiceKind)
         return nullptr;
     auto* box = new QComboBox(parent);
     box->setEditable(true);
@@ -355,6 +354,13 @@ const QSTableTypes::ColumnDesc* QKDynamicTable::GetColumnAt(int logical) const {
     if (logical < 0 || logical >= static_cast<int>(mColumns.size()))
         return nullptr;
     return &mColumns[logical];
+}
+
+int QKDynamicTable::GetColumnKindAt(int logical) const {
+    const QSTableTypes::ColumnDesc* column = GetColumnAt(logical);
+    if (column == nullptr)
+        return QSTableTypes::kTextKind;
+    return GetDelegate() ? GetDelegate()->GetColumnKind(column->mName) : column->mKind;
 }
 
 int QKDynamicTable::ToLogical(int visual) const {
@@ -598,9 +604,7 @@ void QKDynamicTable::HeaderClicked(int logical) {
 
 void QKDynamicTable::StartEditingLater(int row, int logical) {
     QTimer::singleShot(0, mView, [this, row, logical] {
-        const QSTableTypes::ColumnDesc* column = GetColumnAt(logical);
-        if (column == nullptr || column->mKind != QSTableTypes::kChoiceKind ||
-            row != GetSelectedRow())
+        if (GetColumnKindAt(logical) != QSTableTypes::kChoiceKind || row != GetSelectedRow())
             return;
         mView->edit(mController.index(row, logical));
     });

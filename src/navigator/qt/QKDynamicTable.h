@@ -129,6 +129,8 @@ public:
     QKDynamicController& GetController() { return mController; }
     // The column at the model's index, whose descriptor the table keeps.
     const QSTableTypes::ColumnDesc* GetColumnAt(int logical) const;
+    // How the column's cells are drawn and edited, as the delegate says; text without one.
+    int GetColumnKindAt(int logical) const;
     // The model's index of a display index and back.
     int ToLogical(int visual) const;
     int ToVisual(int logical) const;

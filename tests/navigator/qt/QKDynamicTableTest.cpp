@@ -1,0 +1,197 @@
+#include "navigator/qt/QKDynamicTable.h"
+
+#include "navigator/tables/QSTableContextMenu.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/RecordingContextMenus.h"
+#include "support/core/ScopedFake.h"
+#include "support/script/ScriptTextFixture.h"
+#include "../FakeDynamicTable.h"
+#include "../NavigatorFakes.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qs::test {
+namespace {
+
+// Three characters with a role to choose, a colour and a mark.
+class RolesDelegate : public FakeRowsDelegate {
+public:
+    int GetColumnKind(const std::string& column) const override {
+        if (column == "Role")
+            return QSTableTypes::kChoiceKind;
+        if (column == "Mark")
+            return QSTableTypes::kImageKind;
+        return FakeRowsDelegate::GetColumnKind(column);
+    }
+    std::vector<std::string> GetValueList(QSScript*, const std::string&) override {
+        return {"Lead", "Support"};
+    }
+};
+
+class QKDynamicTableTest : public ScriptTextTest {
+protected:
+    void SetUp() override {
+        ScriptTextTest::SetUp();
+        mDocument = std::make_unique<ScriptPlatformDocument>();
+        mDisplays->mDocument = mDocument->GetDocument();
+        mDelegate = new RolesDelegate;
+        mDelegate->mItems = {
+            Cells({{"Order", "1"}, {"Name", "ANN"}, {"Role", "Lead"}, {"Color", "#ffff00000000"}}),
+            Cells({{"Order", "2"}, {"Name", "BOB"}, {"Role", ""}, {"Color", ""}}),
+            Cells({{"Order", "3"}, {"Name", "CAL"}, {"Role", "Support"}})};
+        mDelegate->mItems[0].emplace_back("Mark", "", 42.0F);
+        mDelegate->mDefaults = {Column("Order"), Column("Name", 80), Column("Role", 90),
+                                Column("Color"), Column("Mark")};
+        mDelegate->mAll = mDelegate->mDefaults;
+        mView = std::make_unique<QKDynamicTableView>();
+        mView->resize(500, 300);
+        mTable = std::make_unique<QKDynamicTable>(QSDynamicTable::kCharacters, mView.get(),
+                                                  mDelegate);
+        mTable->ApplySavedSort();
+        mTable->RebuildRows();
+        mView->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        mTable.reset();
+        mView.reset();
+        ScriptTextTest::TearDown();
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (int row = 0; row < mTable->GetController().rowCount(); ++row)
+            names.push_back(mTable->GetCell(row, "Name").mText);
+        return names;
+    }
+    QModelIndex Index(int row, const std::string& column) {
+        return mTable->GetController().index(row, mTable->ToLogical(mTable->GetColumnIndex(column)));
+    }
+    QComboBox* Editor() { return mView->findChild<QComboBox*>(); }
+
+    FakePreferences mPreferences;
+    ScopedFake<QSDisplayMgr, FakeDisplays> mDisplays;
+    std::unique_ptr<ScriptPlatformDocument> mDocument;
+    RolesDelegate* mDelegate = nullptr;
+    std::unique_ptr<QKDynamicTableView> mView;
+    std::unique_ptr<QKDynamicTable> mTable;
+};
+
+TEST_F(QKDynamicTableTest, AHeaderClickSortsByTheColumnAndASecondReversesIt) {
+    QHeaderView* header = mView->horizontalHeader();
+    const int name = mTable->ToLogical(mTable->GetColumnIndex("Name"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(name) + 5, header->height() / 2));
+    EXPECT_EQ(mTable->GetSortColumn(), "Name");
+    EXPECT_TRUE(mTable->IsAscending());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ANN", "BOB", "CAL"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(name) + 5, header->height() / 2));
+    EXPECT_FALSE(mTable->IsAscending());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"CAL", "BOB", "ANN"}));
+    EXPECT_EQ(header->sortIndicatorSection(), name);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(QKDynamicTableTest, TheDefaultColumnStaysAndRemovingTheSortColumnSortsByIt) {
+    mTable->SetSort("Name", false);
+    mTable->RemoveColumn("Order");
+    EXPECT_TRUE(mTable->HasColumn("Order"));
+    mTable->RemoveColumn("Name");
+    EXPECT_FALSE(mTable->HasColumn("Name"));
+    // "Order" in the direction a click on "Name" starts with.
+    EXPECT_EQ(mTable->GetSortColumn(), "Order");
+    EXPECT_TRUE(mTable->IsAscending());
+    EXPECT_EQ(mTable->GetCell(0, "Order").mText, "1");
+}
+
+TEST_F(QKDynamicTableTest, ARenamedSortColumnKeepsTheSortUnderItsNewName) {
+    mTable->SetSort("Name", false);
+    mTable->RenameColumnAndSort("Name", "Who");
+    EXPECT_EQ(mTable->GetSortColumn(), "Who");
+    EXPECT_FALSE(mTable->IsAscending());
+    EXPECT_EQ(mTable->GetController().headerData(mTable->ToLogical(1), Qt::Horizontal,
+                                                 Qt::DisplayRole),
+              QVariant(QStringLiteral("Who")));
+}
+
+TEST_F(QKDynamicTableTest, ImagesAndPillsShowOnlyForWhatTheCellsHold) {
+    const QKDynamicController& controller = mTable->GetController();
+    EXPECT_FALSE(controller.data(Index(0, "Color"), Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_TRUE(controller.data(Index(1, "Color"), Qt::DecorationRole).isNull());
+    EXPECT_TRUE(controller.data(Index(0, "Color"), Qt::DisplayRole).isNull());
+    // A number outside the image list shows nothing; none shows the empty image.
+    EXPECT_TRUE(controller.data(Index(0, "Mark"), Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_TRUE(controller.data(Index(5, "Name"), Qt::DisplayRole).isNull());
+    for (int image = 1; image <= 10; ++image)
+        EXPECT_FALSE(QKDynamicController::GetImage(image).isNull()) << image;
+    EXPECT_TRUE(QKDynamicController::GetImage(11).isNull());
+    EXPECT_TRUE(QKDynamicController::GetImage(-1).isNull());
+    EXPECT_EQ(controller.data(Index(0, "Order"), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                  Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft);
+}
+
+TEST_F(QKDynamicTableTest, ReturnCommitsAndEditsTheNextRowButNotPastTheLast) {
+    mTable->SelectCell(1, mTable->GetColumnIndex("Role"));
+    QCoreApplication::processEvents();
+    QComboBox* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->count(), 2);
+    editor->setCurrentText("Support");
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mDelegate->mCommitted, (std::vector<std::string>{"Role=Support"}));
+    EXPECT_EQ(mTable->GetSelectedRow(), 2);
+    editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    // Only the letter case changes: nothing is committed; and the last row stays.
+    editor->setCurrentText("SUPPORT");
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mDelegate->mCommitted.size(), 1U);
+    EXPECT_EQ(mTable->GetSelectedRow(), 2);
+}
+
+TEST_F(QKDynamicTableTest, EscapeCancelsAnEdit) {
+    mTable->SelectCell(0, mTable->GetColumnIndex("Role"));
+    QCoreApplication::processEvents();
+    QComboBox* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->setCurrentText("Support");
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mDelegate->mCommitted.empty());
+}
+
+TEST_F(QKDynamicTableTest, TheHeaderMenuComesWithARightClick) {
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    QHeaderView* header = mView->horizontalHeader();
+    const QPoint at(5, header->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(header->viewport(), &event);
+    ASSERT_EQ(menus->mShown.size(), 1U);
+    EXPECT_EQ(menus->mShown[0].items.size(), 5U);
+    EXPECT_FALSE(menus->mShown[0].items[0]->mEnabled);
+}
+
+TEST_F(QKDynamicTableTest, ColumnsMovedAndResizedAreSavedInDisplayOrder) {
+    QHeaderView* header = mView->horizontalHeader();
+    header->moveSection(1, 0);
+    EXPECT_EQ(mDelegate->mSaved.front().mName, "Name");
+    header->resizeSection(mTable->ToLogical(mTable->GetColumnIndex("Role")), 120);
+    EXPECT_EQ(mTable->GetColumnWidth("Role"), 120);
+    EXPECT_EQ(mDelegate->mSaved.at(2).mWidth, 120);
+    // No narrower than its title and the sort mark.
+    header->resizeSection(mTable->ToLogical(mTable->GetColumnIndex("Role")), 1);
+    EXPECT_GT(mTable->GetColumnWidth("Role"), 10);
+}
+
+} // namespace
+} // namespace qs::test
