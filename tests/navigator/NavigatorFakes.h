@@ -9,7 +9,7 @@
 #include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
-#include "FakeDynamicTable.h"
+#include "support/navigator/FakeDynamicTable.h"
 #include "navigator/window/QSFloatingPalette.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"

@@ -5,7 +5,7 @@
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
-#include "../FakeDynamicTable.h"
+#include "support/navigator/FakeDynamicTable.h"
 #include "../NavigatorFakes.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
-#include "../FakeDynamicTable.h"
+#include "support/navigator/FakeDynamicTable.h"
 #include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>

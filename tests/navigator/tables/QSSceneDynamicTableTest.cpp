@@ -11,7 +11,7 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
-#include "../FakeDynamicTable.h"
+#include "support/navigator/FakeDynamicTable.h"
 #include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>

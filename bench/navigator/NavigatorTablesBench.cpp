@@ -1,0 +1,131 @@
+// The navigator's Scenes table over a script of 2,000 scenes with an outline heading every ten
+// scenes and an act every five hundred: its rows rebuilt sorted by "Order" and by "Title", one
+// scene's row updated after its properties changed, and a search text applied.
+#include "core/base/QSAbstractSingleton.h"
+#include "core/documents/QSNullPlatformDocument.h"
+#include "document/QSSPDocument.h"
+#include "navigator/tables/QSSceneDynamicTableDelegate.h"
+#include "script/document/QSScript.h"
+#include "script/scenes/QSScene.h"
+#include "script/text/QSSPText.h"
+#include "support/navigator/FakeDynamicTable.h"
+#include "support/script/SyntheticScript.h"
+#include "windows/display/QSDisplayMgr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kScenes = 2000;
+
+class ScriptDocument : public QSNullPlatformDocument {
+public:
+    ScriptDocument() { SetDocument(std::make_shared<QSSPDocument>(this)); }
+    QSScript& Script() { return static_cast<QSSPDocument&>(*GetDocument()).GetScript(); }
+};
+
+class ActiveDocument : public QSDisplayMgr {
+public:
+    explicit ActiveDocument(QSDocument* document) : mDocument(document) {}
+    QSDisplayPane* GetActivePane() const override { return nullptr; }
+    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
+    QSTextDisplay* GetScriptTextDisplay() const override { return nullptr; }
+    QSDocument* GetActiveDocument() const override { return mDocument; }
+    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
+    QSSplitView* GetActiveSplitView() const override { return nullptr; }
+    bool IsScriptWindowActive() const override { return true; }
+    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
+    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
+
+private:
+    QSDocument* mDocument;
+};
+
+void Append(QSScript& script, int32_t type, const std::u16string& text) {
+    QSSPText& spText = *script.GetSPText();
+    const int start = spText.GetTextLength();
+    spText.QSRozavText::InsertText16(text + u"\r", QSRangeSpec(start), false, false);
+    const QSElement* element = script.GetElementList().GetElementOfType(type);
+    spText.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
+                                        QSRangeSpec(start, spText.GetTextLength()));
+}
+
+// The active document, its script filled, and the Scenes table over it.
+struct ScenesTable {
+    ScenesTable() {
+        qs::bench::BuildScript(1);
+        QSScript& script = document.Script();
+        QSScriptUtils::MakeDefaultElements(script.GetElementList());
+        qs::bench::DefineElementStyles(script);
+        QSSPText& text = *script.GetSPText();
+        text.SetCommandDelegate(nullptr);
+        text.SuspendDrawing();
+        for (int scene = 0; scene < kScenes; ++scene) {
+            if (scene % 500 == 0)
+                Append(script, QSElement::kNewAct, u"ACT " + std::u16string(1, u'A' + scene / 500));
+            if (scene % 10 == 0)
+                Append(script, QSElement::kOutline1, u"Sequence");
+            for (int n = 0; n < 5; ++n)
+                Append(script, qs::bench::kCycle[n].type,
+                       qs::bench::kCycle[n].text.substr(0, qs::bench::kCycle[n].text.size() - 1));
+        }
+        text.ResumeDrawing(false);
+        script.RebuildSceneList();
+        QSAbstractSingleton<QSDisplayMgr>::Install(
+            std::make_unique<ActiveDocument>(document.GetDocument()));
+        table = std::make_unique<qs::test::FakePlatformTable>(QSDynamicTable::kScenes,
+                                                              new QSSceneDynamicTableDelegate);
+        table->RebuildColumns();
+    }
+    ~ScenesTable() {
+        table.reset();
+        QSAbstractSingleton<QSDisplayMgr>::Reset();
+    }
+    ScriptDocument document;
+    std::unique_ptr<qs::test::FakePlatformTable> table;
+};
+
+void RebuildSortedBy(benchmark::State& state, const char* column) {
+    ScenesTable scenes;
+    scenes.table->mSortColumn = column;
+    for (auto _ : state) {
+        scenes.table->RebuildRows();
+        benchmark::DoNotOptimize(scenes.table->GetRowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * scenes.table->GetRowCount());
+}
+
+void BM_ScenesTableRebuildSortedByOrder(benchmark::State& state) {
+    RebuildSortedBy(state, "Order");
+}
+BENCHMARK(BM_ScenesTableRebuildSortedByOrder)->Unit(benchmark::kMillisecond);
+
+void BM_ScenesTableRebuildSortedByTitle(benchmark::State& state) {
+    RebuildSortedBy(state, "Title");
+}
+BENCHMARK(BM_ScenesTableRebuildSortedByTitle)->Unit(benchmark::kMillisecond);
+
+void BM_ScenesTableUpdatesOneChangedScene(benchmark::State& state) {
+    ScenesTable scenes;
+    scenes.table->RebuildRows();
+    const std::string heading =
+        std::to_string(scenes.document.Script().GetScene(kScenes / 2).GetParagraphIndex());
+    for (auto _ : state)
+        scenes.table->UpdateForNotification("scene properties changed", heading);
+}
+BENCHMARK(BM_ScenesTableUpdatesOneChangedScene)->Unit(benchmark::kMicrosecond);
+
+void BM_ScenesTableAppliesASearchText(benchmark::State& state) {
+    ScenesTable scenes;
+    scenes.table->SetFilterText("kitchen");
+    for (auto _ : state) {
+        scenes.table->RebuildRows();
+        benchmark::DoNotOptimize(scenes.table->GetRowCount());
+    }
+}
+BENCHMARK(BM_ScenesTableAppliesASearchText)->Unit(benchmark::kMillisecond);
+
+} // namespace
