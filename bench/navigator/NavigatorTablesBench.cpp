@@ -53,10 +53,14 @@ void Append(QSScript& script, int32_t type, const std::u16string& text) {
                                         QSRangeSpec(start, spText.GetTextLength()));
 }
 
+// The headless engine and the template, before any script is made.
+struct Headless {
+    Headless() { qs::bench::BuildScript(1); }
+};
+
 // The active document, its script filled, and the Scenes table over it.
-struct ScenesTable {
+struct ScenesTable : Headless {
     ScenesTable() {
-        qs::bench::BuildScript(1);
         QSScript& script = document.Script();
         QSScriptUtils::MakeDefaultElements(script.GetElementList());
         qs::bench::DefineElementStyles(script);

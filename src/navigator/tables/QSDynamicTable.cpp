@@ -57,6 +57,12 @@ void QSSortedRows::Insert(QSDynamicTableRow row) {
     mRows.insert(at, std::move(row));
 }
 
+void QSSortedRows::Assign(QSDynamicTableRows rows) {
+    std::erase_if(rows, [](const QSDynamicTableRow& row) { return row.empty(); });
+    mRows = std::move(rows);
+    Resort(std::move(mBefore));
+}
+
 void QSSortedRows::EraseAt(int index) {
     if (index >= 0 && index < Count())
         mRows.erase(mRows.begin() + index);
@@ -191,10 +197,13 @@ QSSortedRows::Before QSDynamicTable::MakeOrder() {
 
 QSSortedRows QSDynamicTable::BuildSortedRows(QSDynamicTableDelegate& delegate, QSScript* script,
                                              bool forExport) {
-    QSSortedRows rows(MakeOrder());
+    QSDynamicTableRows built;
     const int count = delegate.GetRowCount(script);
+    built.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int index = 0; index < count; ++index)
-        rows.Insert(delegate.GetRowAt(index, script, this, forExport));
+        built.push_back(delegate.GetRowAt(index, script, this, forExport));
+    QSSortedRows rows(MakeOrder());
+    rows.Assign(std::move(built));
     return rows;
 }
 

@@ -43,6 +43,8 @@ public:
     explicit QSSortedRows(Before before = nullptr) : mBefore(std::move(before)) {}
 
     void Insert(QSDynamicTableRow row);
+    // The rows, sorted at once; empty ones are left out.
+    void Assign(QSDynamicTableRows rows);
     void EraseAt(int index);
     // Every row sorted again by the order given.
     void Resort(Before before);
