@@ -240,8 +240,11 @@ void QKNavigatorWindow::SelectTab(const std::string& tab) {
     WillReplacePanel();
     const int splitter = GetSplitterPosition();
     std::string filter;
-    if (QSDynamic* dynamic = GetCurrentDynamic(); dynamic != nullptr && dynamic->GetTable())
+    if (QSDynamic* dynamic = GetCurrentDynamic(); dynamic != nullptr && dynamic->GetTable()) {
         filter = dynamic->GetTable()->GetFilterText();
+        // The table left behind keeps its columns and sort.
+        dynamic->GetTable()->SaveLayout();
+    }
     if (QWidget* focused = mPalette->GetWindow()->focusWidget())
         focused->clearFocus();
 

@@ -278,5 +278,21 @@ TEST(QKFillColorPopupTest, NamedColoursThenCustom) {
     EXPECT_FALSE(popup.itemIcon(popup.count() - 1).isNull());
 }
 
+TEST_F(QKNavigatorWindowTest, LeavingATabSavesItsTablesColumnsAndSort) {
+    std::vector<std::string> log;
+    std::shared_ptr<LoggingTable> scenes;
+    QKNavigatorWindow window([&](int tab) -> std::shared_ptr<QSDynamicTable> {
+        if (tab != 0)
+            return nullptr;
+        scenes = std::make_shared<LoggingTable>(log);
+        return scenes;
+    });
+    window.SelectTab("Scenes");
+    const auto& delegate = static_cast<const FakeRowsDelegate&>(*scenes->GetDelegate());
+    const int saves = delegate.mSaves;
+    window.SelectTab("Characters");
+    EXPECT_EQ(delegate.mSaves, saves + 1);
+}
+
 } // namespace
 } // namespace qs::test
