@@ -2,6 +2,7 @@
 
 #include "navigator/qt/QKDynamicTable.h"
 #include "navigator/tables/QSDynamic.h"
+#include "navigator/tables/QSCharactersDynamicTableDelegate.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
 
@@ -48,7 +49,8 @@ QKNavScriptNoteNavigatorController::QKNavScriptNoteNavigatorController(
 
 QKNavCharactersNavigatorController::QKNavCharactersNavigatorController(
     std::shared_ptr<QSDynamicTable> table)
-    : QKNavTableController(QSDynamicTable::kCharacters, std::move(table), nullptr) {}
+    : QKNavTableController(QSDynamicTable::kCharacters, std::move(table),
+                           [] { return new QSCharactersDynamicTableDelegate; }) {}
 
 QKNavTagsDynamicController::QKNavTagsDynamicController(std::shared_ptr<QSDynamicTable> table)
     : QKNavTableController(QSDynamicTable::kTags, std::move(table), nullptr) {}

@@ -2,6 +2,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSContextMenu.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "navigator/tables/QSCharactersDynamicTableDelegate.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/tables/QSDynamicTableDelegate.h"
 #include "navigator/tables/QSTableContextMenu.h"
@@ -18,11 +19,21 @@ void QSDynamicTable::ShowContextMenu(int row, int column, const QSGenericPoint<i
         mDelegate->HandleContextCommand(chosen.mCommandId, *this, column, row);
 }
 
-// Every table lists its menu columns with their check marks; a "-" is a separator. The default
-// sort column is disabled, so it is never hidden from here.
-QSContextMenuItems QSDynamicTable::BuildHeaderMenu(int /*column*/) {
+// The characters table builds its own; every other table lists its menu columns with their
+// check marks, a "-" being a separator. The default sort column is disabled, so it is never
+// hidden from here.
+QSContextMenuItems QSDynamicTable::BuildHeaderMenu(int column) {
     if (!mDelegate)
         return {};
+    const std::string fixed = mDelegate->GetDefaultSortColumn();
+    if (auto* characters = dynamic_cast<QSCharactersDynamicTableDelegate*>(mDelegate.get())) {
+        QSContextMenuItems items = characters->BuildTraitHeaderMenu(column, *this);
+        for (const auto& item : items) {
+            if (item->mTitle == fixed)
+                item->mEnabled = false;
+        }
+        return items;
+    }
     std::vector<std::string> titles;
     std::vector<bool> shown;
     for (const QSTableTypes::ColumnDesc& column : GetMenuColumns()) {
@@ -30,7 +41,6 @@ QSContextMenuItems QSDynamicTable::BuildHeaderMenu(int /*column*/) {
         shown.push_back(HasColumn(column.mName));
     }
     QSContextMenuItems items = BuildMenuItems(titles, shown);
-    const std::string fixed = mDelegate->GetDefaultSortColumn();
     for (const auto& item : items) {
         if (item->mTitle == "-") {
             item->mKind = QSTableContextMenu::kSeparatorKind;
