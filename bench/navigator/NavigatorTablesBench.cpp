@@ -1,9 +1,11 @@
 // The navigator's Scenes table over a script of 2,000 scenes with an outline heading every ten
 // scenes and an act every five hundred: its rows rebuilt sorted by "Order" and by "Title", one
-// scene's row updated after its properties changed, and a search text applied.
+// scene's row updated after its properties changed, and a search text applied; and its
+// Characters table of the 100 characters who speak in it.
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSNullPlatformDocument.h"
 #include "document/QSSPDocument.h"
+#include "navigator/tables/QSCharactersDynamicTableDelegate.h"
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
 #include "script/document/QSScript.h"
 #include "script/scenes/QSScene.h"
@@ -72,9 +74,17 @@ struct ScenesTable : Headless {
                 Append(script, QSElement::kNewAct, u"ACT " + std::u16string(1, u'A' + scene / 500));
             if (scene % 10 == 0)
                 Append(script, QSElement::kOutline1, u"Sequence");
-            for (int n = 0; n < 5; ++n)
-                Append(script, qs::bench::kCycle[n].type,
-                       qs::bench::kCycle[n].text.substr(0, qs::bench::kCycle[n].text.size() - 1));
+            for (int n = 0; n < 5; ++n) {
+                const qs::bench::Paragraph& paragraph = qs::bench::kCycle[n];
+                // A hundred characters speak in turn.
+                std::u16string cue = u"CHARACTER ";
+                for (const char digit : std::to_string(scene % 100))
+                    cue += static_cast<char16_t>(digit);
+                Append(script, paragraph.type,
+                       paragraph.type == QSElement::kCharacter
+                           ? cue
+                           : paragraph.text.substr(0, paragraph.text.size() - 1));
+            }
         }
         text.ResumeDrawing(false);
         script.RebuildSceneList();
@@ -83,13 +93,18 @@ struct ScenesTable : Headless {
         table = std::make_unique<qs::test::FakePlatformTable>(QSDynamicTable::kScenes,
                                                               new QSSceneDynamicTableDelegate);
         table->RebuildColumns();
+        characters = std::make_unique<qs::test::FakePlatformTable>(
+            QSDynamicTable::kCharacters, new QSCharactersDynamicTableDelegate);
+        characters->RebuildColumns();
     }
     ~ScenesTable() {
         table.reset();
+        characters.reset();
         QSAbstractSingleton<QSDisplayMgr>::Reset();
     }
     ScriptDocument document;
     std::unique_ptr<qs::test::FakePlatformTable> table;
+    std::unique_ptr<qs::test::FakePlatformTable> characters;
 };
 
 void RebuildSortedBy(benchmark::State& state, const char* column) {
@@ -131,5 +146,27 @@ void BM_ScenesTableAppliesASearchText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScenesTableAppliesASearchText)->Unit(benchmark::kMillisecond);
+
+// The rows of 100 characters built again from the counts already gathered.
+void BM_CharactersTableRebuildOf100Characters(benchmark::State& state) {
+    ScenesTable scenes;
+    scenes.characters->RebuildRows();
+    QSDynamicTableDelegate& delegate = *scenes.characters->GetDelegate();
+    QSScript* script = &scenes.document.Script();
+    for (auto _ : state) {
+        const QSSortedRows rows = scenes.characters->BuildSortedRows(delegate, script, false);
+        benchmark::DoNotOptimize(rows.Count());
+    }
+    state.counters["characters"] = scenes.characters->GetRowCount();
+}
+BENCHMARK(BM_CharactersTableRebuildOf100Characters)->Unit(benchmark::kMillisecond);
+
+// The counts gathered from the whole script, then the rows.
+void BM_CharactersTableRefreshAndRebuild(benchmark::State& state) {
+    ScenesTable scenes;
+    for (auto _ : state)
+        scenes.characters->RebuildRows();
+}
+BENCHMARK(BM_CharactersTableRefreshAndRebuild)->Unit(benchmark::kMillisecond);
 
 } // namespace
