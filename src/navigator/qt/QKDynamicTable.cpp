@@ -337,8 +337,9 @@ QKDynamicTable::QKDynamicTable(std::string name, QKDynamicTableView* view,
                      [this](const QModelIndex& index) {
                          DoubleClick(index.row(), ToVisual(index.column()));
                      });
+    // No section stretches: a width changes only when the writer drags it, which the document
+    // keeps.
     RebuildColumns();
-    header->setStretchLastSection(true);
 }
 
 QKDynamicTable::~QKDynamicTable() {

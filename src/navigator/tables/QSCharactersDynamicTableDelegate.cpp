@@ -185,6 +185,9 @@ void QSCharactersDynamicTableDelegate::SaveColumns(QSScript* script,
             saved.emplace_back(column.mName, column.mWidth, std::string());
         }
     }
+    // Saving what is stored already, as leaving the tab does, leaves the document unmodified.
+    if (saved == script->GetTableColumns(kTableKey))
+        return;
     script->SetTableColumns(kTableKey, saved);
     script->PostDocModified();
 }

@@ -275,6 +275,22 @@ TEST_F(QSCharactersDynamicTableTest, TraitCommandsAddRenameAndLeaveAllAloneWhenC
     QSNotificationCenter::The().RemoveObserver(&posts, "");
 }
 
+TEST_F(QSCharactersDynamicTableTest, SavingTheColumnsMarksTheDocumentOnlyWhenTheyChanged) {
+    struct Posts : QSObserver {
+        void Notify(const QSNotification&) override { ++mCount; }
+        int mCount = 0;
+    } posts;
+    QSNotificationCenter::The().AddObserver(&posts, "Doc Modified", nullptr);
+    mTable->SaveLayout();
+    EXPECT_EQ(posts.mCount, 1);
+    mTable->SaveLayout();
+    EXPECT_EQ(posts.mCount, 1);
+    mTable->AddColumn(Shown({"Role "})[0]);
+    mTable->SaveLayout();
+    EXPECT_EQ(posts.mCount, 2);
+    QSNotificationCenter::The().RemoveObserver(&posts, "");
+}
+
 TEST_F(QSCharactersDynamicTableTest, AnEditedCellTravelsTrimmedForTheTraitsColumn) {
     struct Cells : QSObserver {
         void Notify(const QSNotification& notification) override {
