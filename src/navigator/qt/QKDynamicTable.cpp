@@ -165,8 +165,11 @@ QVariant QKDynamicController::headerData(int section, Qt::Orientation orientatio
     const QSTableTypes::ColumnDesc* column = mTable.GetColumnAt(section);
     if (column == nullptr)
         return {};
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(column->mName);
+    if (role == Qt::DisplayRole) {
+        const std::shared_ptr<QSDynamicTableDelegate> delegate = mTable.GetDelegate();
+        return QString::fromStdString(delegate ? delegate->GetColumnTitle(column->mName)
+                                               : column->mName);
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(ToQt(column->mAlignment));
     return {};
