@@ -74,6 +74,14 @@ public:
         mView->show();
         if (!QTest::qWaitForWindowExposed(mView.get()))
             qFatal("The strip was never shown");
+        // What the showing left to do is done before the steps are timed.
+        FinishEvents();
+    }
+    // The work posted for later and the card views let go, as the event loop would handle them
+    // once the step's events are done.
+    static void FinishEvents() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void Paint() {
         mView->boardView().repaint();
@@ -95,6 +103,7 @@ void BM_RozovEdoZoomStep(benchmark::State& state) {
         // The cards are pictured again at the new zoom right after the step, before it shows.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         screen.Paint();
+        StripOnScreen::FinishEvents();
     }
 }
 BENCHMARK(BM_RozovEdoZoomStep)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,9 @@ void QKItemBoxDeleter::operator()(QKItemBox* box) const {
     if (box == nullptr)
         return;
     box->hide();
+    // Out of the view at once: until it is deleted, a hidden child would still be walked by
+    // every picture taken and every paint of the view's children.
+    box->setParent(nullptr);
     // Later, so that a box may let itself go from inside one of its own handlers.
     box->deleteLater();
 }
@@ -195,9 +198,12 @@ void QKBoardView::RefreshItemBoxCache(bool all) {
         });
     }
     const std::list<QSUUID> ids = board->GetItemIDs();
-    for (auto id = ids.rbegin(); id != ids.rend(); ++id)
-        if (!mItemBoxMap.contains(*id))
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+        // An item the board draws itself (a scene of the strip, a link) has no picture to take.
+        const std::shared_ptr<QSItem> item = board->FindItem(*id);
+        if (item && item->HasCardView() && !mItemBoxMap.contains(*id))
             AddBeatToView(*id);
+    }
 }
 
 void QKBoardView::RefreshItemBoxCacheSoon() {
