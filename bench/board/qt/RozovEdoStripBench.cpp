@@ -80,7 +80,7 @@ public:
     // The work posted for later and the card views let go, as the event loop would handle them
     // once the step's events are done.
     static void FinishEvents() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void Paint() {
