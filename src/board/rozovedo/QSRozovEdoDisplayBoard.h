@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -318,8 +319,12 @@ private:
             explicit Pass(PageWalk& walk) : mWalk(walk) {
                 mWalk.active = true;
                 mWalk.page = -1;
+                mWalk.positions.clear();
             }
-            ~Pass() { mWalk.active = false; }
+            ~Pass() {
+                mWalk.active = false;
+                mWalk.positions.clear();
+            }
             Pass(const Pass&) = delete;
             Pass& operator=(const Pass&) = delete;
             PageWalk& mWalk;
@@ -330,6 +335,9 @@ private:
         // The layout's y of the page's first line.
         int top = 0;
         int64_t inserted = 0;
+        // The positions found in the pass by offset: a scene's start is asked for again as its
+        // card's place, its range's start and the end of the scene before it.
+        std::unordered_map<int, double> positions;
     };
     PageWalk mPageWalk;
 };
