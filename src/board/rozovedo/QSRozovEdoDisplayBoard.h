@@ -272,6 +272,8 @@ private:
     // left, else a new one.
     void TakeSceneCard(int start, int& counter, std::list<QSUUID>& reusable, bool& reuse,
                        std::list<QSUUID>& result);
+    // The text range of the script's scene; within a layout pass each scene is resolved once.
+    QSGenericRange<int> GetSceneRange(QSScript& script, int index);
     // The zoomed strip width.
     int GetStripWidth() const;
     void RefreshColors();
@@ -320,10 +322,12 @@ private:
                 mWalk.active = true;
                 mWalk.page = -1;
                 mWalk.positions.clear();
+                mWalk.sceneRanges.clear();
             }
             ~Pass() {
                 mWalk.active = false;
                 mWalk.positions.clear();
+                mWalk.sceneRanges.clear();
             }
             Pass(const Pass&) = delete;
             Pass& operator=(const Pass&) = delete;
@@ -338,6 +342,8 @@ private:
         // The positions found in the pass by offset: a scene's start is asked for again as its
         // card's place, its range's start and the end of the scene before it.
         std::unordered_map<int, double> positions;
+        // The scenes' ranges found in the pass, by scene index; an invalid scene's is empty.
+        std::unordered_map<int, QSGenericRange<int>> sceneRanges;
     };
     PageWalk mPageWalk;
 };

@@ -168,6 +168,17 @@ double QSRozovEdoDisplayBoard::GetPagePosition(int offset) {
     return position;
 }
 
+QSGenericRange<int> QSRozovEdoDisplayBoard::GetSceneRange(QSScript& script, int index) {
+    PageWalk& walk = mPageWalk;
+    if (walk.active)
+        if (const auto known = walk.sceneRanges.find(index); known != walk.sceneRanges.end())
+            return known->second;
+    const QSGenericRange<int> range = script.GetScene(index).GetRange();
+    if (walk.active)
+        walk.sceneRanges.emplace(index, range);
+    return range;
+}
+
 void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
     mScenesEnd = 0;
     QSScript* const script = GetScript();
@@ -195,10 +206,10 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
         if (outline) {
             range = {index, index};
         } else if (index < 0) {
-            const QSScene first = script->GetScene(0);
-            range = {0, first.IsValid() ? first.GetRange().start : textLength};
-        } else if (const QSScene scene = script->GetScene(index); scene.IsValid()) {
-            range = scene.GetRange();
+            range = {0, script->GetScene(0).IsValid() ? GetSceneRange(*script, 0).start
+                                                      : textLength};
+        } else if (script->GetScene(index).IsValid()) {
+            range = GetSceneRange(*script, index);
         }
         const int x1 = static_cast<int>(std::lround(GetPagePosition(range.start) * scale));
         const int x2 = static_cast<int>(std::lround(GetPagePosition(range.end) * scale));
