@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <memory>
 #include <string>
 
 void QKItemBoxDeleter::operator()(QKItemBox* box) const {
@@ -22,9 +23,16 @@ void QKItemBoxDeleter::operator()(QKItemBox* box) const {
     box->hide();
     // Out of the view at once: until it is deleted, a hidden child would still be walked by
     // every picture taken and every paint of the view's children.
-    box->setParent(nullptr);
+    if (auto* view = qobject_cast<QKBoardView*>(box->parentWidget()))
+        box->setParent(&view->RetiredEditors());
     // Later, so that a box may let itself go from inside one of its own handlers.
     box->deleteLater();
+}
+
+QWidget& QKBoardView::RetiredEditors() {
+    if (!mRetiredEditors)
+        mRetiredEditors = std::make_unique<QWidget>();
+    return *mRetiredEditors;
 }
 
 QKItemBox* QKBoardView::GetEditor() const {

@@ -23,9 +23,11 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QImage>
 
+#include <memory>
 #include <stdexcept>
 
 using qs::test::BoardViewTest;
@@ -163,6 +165,17 @@ TEST_F(EditorsTest, ARebuildMakesNoCardViewForALinkAndLetsGoOfTheCardViewsItPict
         // even before they are deleted.
         EXPECT_EQ(mView->findChildren<QKItemBox*>(Qt::FindDirectChildrenOnly).size(), 1);
     }
+}
+
+TEST_F(EditorsTest, AViewTakesTheCardViewsItLetGoAlongWhenItGoesBeforeTheyAreDeleted) {
+    auto view = std::make_unique<QKBoardView>();
+    view->InitWithBoard(mBoard);
+    view->RefreshItemBoxCache(true);
+    const QList<QKItemBox*> retired = view->RetiredEditors().findChildren<QKItemBox*>();
+    ASSERT_FALSE(retired.isEmpty());
+    const QPointer<QKItemBox> released(retired.front());
+    view.reset();
+    EXPECT_TRUE(released.isNull());
 }
 
 TEST_F(EditorsTest, APartialRebuildKeepsThePicturesOfCardsWhoseSelectionStayed) {
