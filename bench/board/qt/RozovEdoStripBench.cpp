@@ -1,7 +1,7 @@
 // The story-map strip on screen over a 120-page target, a script of 200 scenes and 300 beats:
 // one zoom step (the level set, the strip laid out again at the new width, the cards pictured
-// again at it, the strip and its lane panel painted), and one step of stretching a beat along
-// the strip (the resize, its goal in the script, the repaint).
+// again at it, the strip and its lane panel painted, the card views it let go deleted), and one
+// step of stretching a beat along the strip (the resize, its goal in the script, the repaint).
 #include "board/items/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKRozovEdoPanel.h"
