@@ -1,7 +1,7 @@
 // The story-map strip on screen over a 120-page target, a script of 200 scenes and 300 beats:
 // one zoom step (the level set, the strip laid out again at the new width, the cards pictured
-// again at it, the strip and its lane panel painted), and one step of stretching a beat along
-// the strip (the resize, its goal in the script, the repaint).
+// again at it, the strip and its lane panel painted, the card views it let go deleted), and one
+// step of stretching a beat along the strip (the resize, its goal in the script, the repaint).
 #include "board/items/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKRozovEdoPanel.h"
@@ -74,6 +74,14 @@ public:
         mView->show();
         if (!QTest::qWaitForWindowExposed(mView.get()))
             qFatal("The strip was never shown");
+        // What the showing left to do is done before the steps are timed.
+        FinishEvents();
+    }
+    // The work posted for later and the card views let go, as the event loop would handle them
+    // once the step's events are done.
+    static void FinishEvents() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void Paint() {
         mView->boardView().repaint();
@@ -95,6 +103,7 @@ void BM_RozovEdoZoomStep(benchmark::State& state) {
         // The cards are pictured again at the new zoom right after the step, before it shows.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         screen.Paint();
+        StripOnScreen::FinishEvents();
     }
 }
 BENCHMARK(BM_RozovEdoZoomStep)->Unit(benchmark::kMillisecond);

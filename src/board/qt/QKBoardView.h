@@ -333,6 +333,9 @@ public:
     // Brings up the editor of a card that has no picture yet.
     QKItemBox* AddBeatToView(const QSUUID& id);
     void ResetEditor(QKItemBoxSlot& slot);
+    // The hidden widget that holds the card views let go until they are deleted, out of the
+    // view's own children.
+    QWidget& RetiredEditors();
     // Takes the current editor out of the view; it stays in its slot.
     void DetachEditor();
     // Pictures the card views into the cache; an empty list pictures both editors.
@@ -369,4 +372,6 @@ private:
     bool mDraggingSession = false;
     // Set while the cards wait to be pictured again.
     bool mRefreshPending = false;
+    // Never shown; goes with the view, and the card views it still holds with it.
+    std::unique_ptr<QWidget> mRetiredEditors;
 };

@@ -14,14 +14,25 @@
 #include <QPointer>
 
 #include <exception>
+#include <memory>
 #include <string>
 
 void QKItemBoxDeleter::operator()(QKItemBox* box) const {
     if (box == nullptr)
         return;
     box->hide();
+    // Out of the view at once: until it is deleted, a hidden child would still be walked by
+    // every picture taken and every paint of the view's children.
+    if (auto* view = qobject_cast<QKBoardView*>(box->parentWidget()))
+        box->setParent(&view->RetiredEditors());
     // Later, so that a box may let itself go from inside one of its own handlers.
     box->deleteLater();
+}
+
+QWidget& QKBoardView::RetiredEditors() {
+    if (!mRetiredEditors)
+        mRetiredEditors = std::make_unique<QWidget>();
+    return *mRetiredEditors;
 }
 
 QKItemBox* QKBoardView::GetEditor() const {
@@ -195,9 +206,12 @@ void QKBoardView::RefreshItemBoxCache(bool all) {
         });
     }
     const std::list<QSUUID> ids = board->GetItemIDs();
-    for (auto id = ids.rbegin(); id != ids.rend(); ++id)
-        if (!mItemBoxMap.contains(*id))
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+        // An item the board draws itself (a scene of the strip, a link) has no picture to take.
+        const std::shared_ptr<QSItem> item = board->FindItem(*id);
+        if (item && item->HasCardView() && !mItemBoxMap.contains(*id))
             AddBeatToView(*id);
+    }
 }
 
 void QKBoardView::RefreshItemBoxCacheSoon() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -271,6 +272,8 @@ private:
     // left, else a new one.
     void TakeSceneCard(int start, int& counter, std::list<QSUUID>& reusable, bool& reuse,
                        std::list<QSUUID>& result);
+    // The text range of the script's scene; within a layout pass each scene is resolved once.
+    QSGenericRange<int> GetSceneRange(QSScript& script, int index);
     // The zoomed strip width.
     int GetStripWidth() const;
     void RefreshColors();
@@ -318,8 +321,14 @@ private:
             explicit Pass(PageWalk& walk) : mWalk(walk) {
                 mWalk.active = true;
                 mWalk.page = -1;
+                mWalk.positions.clear();
+                mWalk.sceneRanges.clear();
             }
-            ~Pass() { mWalk.active = false; }
+            ~Pass() {
+                mWalk.active = false;
+                mWalk.positions.clear();
+                mWalk.sceneRanges.clear();
+            }
             Pass(const Pass&) = delete;
             Pass& operator=(const Pass&) = delete;
             PageWalk& mWalk;
@@ -330,6 +339,11 @@ private:
         // The layout's y of the page's first line.
         int top = 0;
         int64_t inserted = 0;
+        // The positions found in the pass by offset: a scene's start is asked for again as its
+        // card's place, its range's start and the end of the scene before it.
+        std::unordered_map<int, double> positions;
+        // The scenes' ranges found in the pass, by scene index; an invalid scene's is empty.
+        std::unordered_map<int, QSGenericRange<int>> sceneRanges;
     };
     PageWalk mPageWalk;
 };

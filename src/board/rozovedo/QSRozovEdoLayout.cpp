@@ -137,13 +137,16 @@ double QSRozovEdoDisplayBoard::GetPagePosition(int offset) {
     if (!text || offset <= 0)
         return 0.0;
     offset = std::min(offset, static_cast<int>(text->GetTextLength()));
+    PageWalk& walk = mPageWalk;
+    if (walk.active)
+        if (const auto known = walk.positions.find(offset); known != walk.positions.end())
+            return known->second;
     const int page = std::max(text->GetPageAt(QSPositionSpec(offset), false), 0);
     // Measuring down a page lays its lines out: while the script is being opened the strip
     // takes whole pages and leaves the layout to the script's window.
     if (!mMeasuresPages)
         return page;
     // The page's start is found once a pass: a pass over the scenes asks page by page.
-    PageWalk& walk = mPageWalk;
     if (!walk.active || walk.page != page) {
         walk.page = page;
         walk.pageStart = text->GetPageRange(page).start;
@@ -160,7 +163,20 @@ double QSRozovEdoDisplayBoard::GetPagePosition(int offset) {
     double position = page + static_cast<double>(walk.inserted);
     if (usable > 0 && down > 0)
         position += std::min(static_cast<double>(down) / usable, 1.0);
+    if (walk.active)
+        walk.positions.emplace(offset, position);
     return position;
+}
+
+QSGenericRange<int> QSRozovEdoDisplayBoard::GetSceneRange(QSScript& script, int index) {
+    PageWalk& walk = mPageWalk;
+    if (walk.active)
+        if (const auto known = walk.sceneRanges.find(index); known != walk.sceneRanges.end())
+            return known->second;
+    const QSGenericRange<int> range = script.GetScene(index).GetRange();
+    if (walk.active)
+        walk.sceneRanges.emplace(index, range);
+    return range;
 }
 
 void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
@@ -190,10 +206,10 @@ void QSRozovEdoDisplayBoard::UpdateSceneLocations() {
         if (outline) {
             range = {index, index};
         } else if (index < 0) {
-            const QSScene first = script->GetScene(0);
-            range = {0, first.IsValid() ? first.GetRange().start : textLength};
-        } else if (const QSScene scene = script->GetScene(index); scene.IsValid()) {
-            range = scene.GetRange();
+            range = {0, script->GetScene(0).IsValid() ? GetSceneRange(*script, 0).start
+                                                      : textLength};
+        } else if (script->GetScene(index).IsValid()) {
+            range = GetSceneRange(*script, index);
         }
         const int x1 = static_cast<int>(std::lround(GetPagePosition(range.start) * scale));
         const int x2 = static_cast<int>(std::lround(GetPagePosition(range.end) * scale));

@@ -232,12 +232,12 @@ std::list<QSUUID> QSRozovEdoDisplayBoard::GetSceneItemIdList() {
     int counter = 0;
     const int scenes = script->GetSceneCount();
     // The text before the first scene heading has a card of its own; so has a script without one.
-    if (scenes == 0 || script->GetScene(0).GetRange().start != 0) {
+    if (scenes == 0 || GetSceneRange(*script, 0).start != 0) {
         counter = -1;
         TakeSceneCard(0, counter, reusable, reuse, result);
     }
     for (int scene = 0; scene < scenes; ++scene)
-        TakeSceneCard(script->GetScene(scene).GetRange().start, counter, reusable, reuse, result);
+        TakeSceneCard(GetSceneRange(*script, scene).start, counter, reusable, reuse, result);
     // The cards no scene took any more.
     for (const QSUUID& id : cards)
         if (std::find(result.begin(), result.end(), id) == result.end())

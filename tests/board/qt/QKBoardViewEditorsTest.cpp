@@ -23,9 +23,11 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QImage>
 
+#include <memory>
 #include <stdexcept>
 
 using qs::test::BoardViewTest;
@@ -144,6 +146,36 @@ TEST_F(EditorsTest, ACacheRebuiltInFullLeavesOneCardLiveAndTheRestPictured) {
     EXPECT_EQ(mView->GetForegroundEditor()->GetID(), front);
     for (const QSUUID& id : mBoard->GetItemIDs())
         EXPECT_EQ(Cached(id) != nullptr, id != front) << Names(std::list<QSUUID>{id}).front();
+}
+
+TEST_F(EditorsTest, ARebuildMakesNoCardViewForALinkAndLetsGoOfTheCardViewsItPictured) {
+    const std::shared_ptr<QSItem> link = mBoard->CreatePeerLink(mA, mB);
+    ASSERT_TRUE(link);
+    ASSERT_FALSE(link->HasCardView());
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all);
+        mView->RefreshItemBoxCache(all);
+        const QKItemBox* live = mView->GetForegroundEditor();
+        ASSERT_NE(live, nullptr);
+        EXPECT_NE(live->GetID(), link->GetID()) << "the board draws its links itself";
+        EXPECT_EQ(Cached(link->GetID()), nullptr);
+        for (const QSUUID& id : {mA, mB, mC})
+            EXPECT_TRUE(Cached(id) != nullptr || live->GetID() == id);
+        // The card views that were pictured and dropped are no longer among the view's children,
+        // even before they are deleted.
+        EXPECT_EQ(mView->findChildren<QKItemBox*>(Qt::FindDirectChildrenOnly).size(), 1);
+    }
+}
+
+TEST_F(EditorsTest, AViewTakesTheCardViewsItLetGoAlongWhenItGoesBeforeTheyAreDeleted) {
+    auto view = std::make_unique<QKBoardView>();
+    view->InitWithBoard(mBoard);
+    view->RefreshItemBoxCache(true);
+    const QList<QKItemBox*> retired = view->RetiredEditors().findChildren<QKItemBox*>();
+    ASSERT_FALSE(retired.isEmpty());
+    const QPointer<QKItemBox> released(retired.front());
+    view.reset();
+    EXPECT_TRUE(released.isNull());
 }
 
 TEST_F(EditorsTest, APartialRebuildKeepsThePicturesOfCardsWhoseSelectionStayed) {

@@ -95,6 +95,34 @@ TEST_F(RozovEdoScriptSyncTest, SceneCardsSpanTheirScenesInTheSceneLane) {
     EXPECT_EQ(cards[1].second.x, cards[0].second.GetRight());
 }
 
+TEST_F(RozovEdoScriptSyncTest, EachLayoutOfTheStripMeasuresTheScenesAsTheTextNowStands) {
+    Write({{QSElement::kSceneHeading, "INT. A - DAY"},
+           {QSElement::kAction, "Rain."},
+           {QSElement::kSceneHeading, "INT. B - DAY"},
+           {QSElement::kAction, "Wind."},
+           {QSElement::kSceneHeading, "INT. C - DAY"}});
+    mScript.SetTargetScriptLength(2);
+    Paginate();
+    const auto before = SceneCards();
+    ASSERT_EQ(before.size(), 3u);
+    // The first scene grows by a page: the scenes after it start later on the strip, and the
+    // third still starts where the second ends.
+    std::string rain;
+    for (int line = 0; line < 60; ++line)
+        rain += "\rRain on the roof.";
+    const int end = 12 + 1 + 5;
+    mScript.GetSPText()->InsertText(rain, QSRangeSpec(end, end), false, false);
+    mScript.RebuildSceneList();
+    mStrip->SetNeedsRefresh();
+    Paginate();
+    const auto after = SceneCards();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].second.x, before[0].second.x);
+    EXPECT_GT(after[1].second.x, before[1].second.x);
+    EXPECT_GT(after[2].second.x, before[2].second.x);
+    EXPECT_EQ(after[2].second.x, after[1].second.GetRight());
+}
+
 TEST_F(RozovEdoScriptSyncTest, AddedBeatsWithAGoalGetACardOnce) {
     const std::shared_ptr<QSListItem> placed = Beat(5, 1);
     const std::shared_ptr<QSListItem> unplaced = Beat(5, 1);
