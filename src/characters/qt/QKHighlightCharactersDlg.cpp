@@ -27,6 +27,7 @@ QKHighlightCharactersDlg::QKHighlightCharactersDlg(QSScript& script, QWidget* pa
     mTable->setSelectionMode(QAbstractItemView::NoSelection);
     mTable->verticalHeader()->hide();
     mTable->horizontalHeader()->setStretchLastSection(true);
+    mTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     mTable->setMinimumSize(280, 220);
     column->addWidget(mTable);
     mDisplayAll = new QCheckBox(tr("Display all"), this);

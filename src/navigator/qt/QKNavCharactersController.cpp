@@ -120,6 +120,9 @@ QKNavCharactersController::QKNavCharactersController() : mView(new QWidget) {
     scenesRow->addWidget(mScenesCaption, 1);
     scenesRow->addWidget(mScenesButton);
     charts->addLayout(scenesRow, 0, 2);
+    // The three charts share the width alike.
+    for (int index = 0; index < 3; ++index)
+        charts->setColumnStretch(index, 1);
     column->addLayout(charts, 1);
 
     mScenesPopup = new QFrame(mView, Qt::Popup);
@@ -141,7 +144,6 @@ QKNavCharactersController::QKNavCharactersController() : mView(new QWidget) {
     mMinCount->setRange(0, 999);
     options->addWidget(new QLabel(tr("At least:"), mScenesPopup), 2, 0);
     options->addWidget(mMinCount, 2, 1);
-    connect(mMinCount, &QSpinBox::editingFinished, this, [this] { SetMinCountFromField(); });
     connect(mMinCount, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this] { SetMinCountFromField(); });
     connect(mScenesButton, &QToolButton::clicked, this, [this] { ShowScenesOptions(); });
