@@ -3,6 +3,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "navigator/qt/QKNavigatorWindow.h"
 #include "navigator/qt/QKPieChartView.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/QSTestFolders.h"
@@ -157,6 +158,16 @@ TEST_F(QKNavCharactersControllerTest, ChartsShowTheControllersSeries) {
     EXPECT_EQ(mController->GetChartView(2)->GetValues()[0][1].mLabel, "Appearances");
     mController->GetView()->resize(600, 300);
     EXPECT_FALSE(mController->GetView()->grab().isNull());
+}
+
+TEST_F(QKNavCharactersControllerTest, TheCharactersTabShowsThePane) {
+    QKNavigatorWindow window;
+    window.SelectTab(QSNavigatorWindow::kCharactersTab);
+    ASSERT_NE(window.GetCharactersPane(), nullptr);
+    EXPECT_EQ(window.GetBottomPane(), window.GetCharactersPane());
+    EXPECT_EQ(window.GetBottomView(), window.GetCharactersPane()->GetView());
+    window.SelectTab(QSNavigatorWindow::kScenesTab);
+    EXPECT_NE(window.GetBottomPane(), window.GetCharactersPane());
 }
 
 TEST_F(QKNavCharactersControllerTest, CaptureWritesThePictureAndOpensIt) {
