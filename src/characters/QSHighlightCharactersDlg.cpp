@@ -41,5 +41,6 @@ int QSHighlightCharactersDlg::OK() {
                                                  mScript.GetSPText().get());
     // The document takes the change and its views draw the speeches again.
     mScript.PostDocModified();
+    mScript.GetSPText()->InvalidatePaintSurface();
     return kOK;
 }

@@ -4,6 +4,8 @@
 #include "app/documents/QKSPDocument.h"
 #include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
+#include "characters/QSHighlightCharactersDlg.h"
+#include "characters/QSScriptCastListDlg.h"
 #include "completion/qt/QKReformatDialog.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
@@ -123,6 +125,20 @@ void QKDocumentResponder::openTitlePage() {
 }
 
 void QKDocumentResponder::reformatDlg() { QKShowReformatDialog(); }
+
+void QKDocumentResponder::highlightCharactersDialogue() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    auto* factory = QSAbstractSingleton<QSHighlightCharactersDlgFactory>::Instance();
+    if (script != nullptr && factory != nullptr)
+        factory->RunHighlightCharactersDialog(script->GetScript());
+}
+
+void QKDocumentResponder::castListDialogue() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    auto* factory = QSAbstractSingleton<QSScriptCastListDlgFactory>::Instance();
+    if (script != nullptr && factory != nullptr)
+        factory->RunScriptCastListDialog(script->GetScript());
+}
 
 void QKDocumentResponder::RunScriptCommand(const char* name,
                                            const std::function<void(QSSPDocument&)>& command) {

@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE void openTitlePage();
     // The reformat dialog over the active script window.
     Q_INVOKABLE void reformatDlg();
+    // The script's Highlight Characters window, and the window that orders its cast lists.
+    Q_INVOKABLE void highlightCharactersDialogue();
+    Q_INVOKABLE void castListDialogue();
 
     // The script commands, at the selection of the script text, drawn by the window's pane.
     Q_INVOKABLE void omitScene();

@@ -188,4 +188,7 @@ enum : int32_t {
     kQSShowNoteNavigatorCommand = 90203,
     kQSShowCharacterNavigatorCommand = 90204,
     kQSShowTagsNavigatorCommand = 90205,
+    // Script: the characters' highlighting and the order of the cast lists.
+    kQSHighlightCharactersCommand = 90221,
+    kQSCastListDialogCommand = 90222,
 };

@@ -5,6 +5,7 @@
 #include "core/prefs/QSPreference.h"
 #include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/qt/QKFloatingPaletteImp.h"
+#include "navigator/qt/QKNavCharactersController.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
 #include "navigator/qt/QKNavTableControllers.h"
 #include "navigator/tables/QSDynamic.h"
@@ -32,6 +33,7 @@ constexpr std::array<const char*, 4> kTabNames = {
 constexpr std::array<const char*, 4> kTabTitles = {"Scenes", "Script Notes", "Characters",
                                                    "Tags"};
 constexpr int kScenesIndex = 0;
+constexpr int kCharactersIndex = 2;
 constexpr int kTagsIndex = 3;
 // The page of the stacks that stands for a tab without a table or pane.
 constexpr int kPlaceholderIndex = 4;
@@ -128,6 +130,9 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
         mTables->addWidget(mTableControllers[index]->GetView());
         if (index == kScenesIndex) {
             mPanes->addWidget(mSceneProperties->GetView());
+        } else if (index == kCharactersIndex) {
+            mCharacters = std::make_unique<QKNavCharactersController>();
+            mPanes->addWidget(mCharacters->GetView());
         } else {
             mEmptyPanes[index] = std::make_unique<EmptyBottomPane>();
             mPanes->addWidget(new QWidget(mPanes));
@@ -138,6 +143,7 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
     mPanes->setMinimumHeight(kBottomPaneMinimum);
     mSplitter->setCollapsible(1, false);
     mSceneProperties->StartObserving();
+    mCharacters->StartObserving();
 
     connect(mTabs, &QTabBar::currentChanged, this,
             [this](int index) { SelectTab(TabName(index)); });
@@ -169,6 +175,10 @@ QKNavigatorWindow::~QKNavigatorWindow() {
     if (mSceneProperties) {
         mSceneProperties->StopObserving();
         mSceneProperties.reset();
+    }
+    if (mCharacters) {
+        mCharacters->StopObserving();
+        mCharacters.reset();
     }
 }
 
@@ -225,6 +235,8 @@ QSDynamic* QKNavigatorWindow::GetCurrentDynamic() const {
 QSNavBottomPaneController* QKNavigatorWindow::GetBottomPane() const {
     if (mBottomIndex == kScenesIndex)
         return mSceneProperties.get();
+    if (mBottomIndex == kCharactersIndex)
+        return mCharacters.get();
     return mBottomIndex > 0 ? mEmptyPanes[mBottomIndex].get() : nullptr;
 }
 

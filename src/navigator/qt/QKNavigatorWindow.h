@@ -14,6 +14,7 @@
 #include <memory>
 
 class QKFloatingPaletteImp;
+class QKNavCharactersController;
 class QKNavScenePropertiesController;
 class QKNavTableController;
 class QSDynamicTable;
@@ -78,6 +79,7 @@ public:
     QWidget* GetTopView() const;
     QWidget* GetBottomView() const;
     QKNavScenePropertiesController* GetSceneProperties() const { return mSceneProperties.get(); }
+    QKNavCharactersController* GetCharactersPane() const { return mCharacters.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +98,7 @@ private:
     // One table and one bottom pane for each tab, destroyed before the window.
     std::array<std::unique_ptr<QKNavTableController>, 4> mTableControllers;
     std::unique_ptr<QKNavScenePropertiesController> mSceneProperties;
+    std::unique_ptr<QKNavCharactersController> mCharacters;
     std::array<std::unique_ptr<QSNavBottomPaneController>, 4> mEmptyPanes;
     std::unique_ptr<QKThemeObserver> mThemeObserver;
     // The tabs whose table and bottom pane are shown; -1 while a placeholder stands there.

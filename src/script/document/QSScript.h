@@ -306,6 +306,9 @@ public:
     // Every paragraph of the element named first takes the element named second; nothing when
     // the names are equal or either element is missing.
     void ConvertElementParagraphs(const std::string& from, const std::string& to);
+    // The stored character and character-arc columns of the Scenes table named after the old
+    // character take the new name, upper-cased.
+    void RenameCharacterColumn(const std::string& oldName, const std::string& newName);
 
 private:
     // The listener that answers a scene's request to have its cast list built.

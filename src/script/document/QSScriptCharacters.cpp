@@ -7,6 +7,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"
+#include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "script/characters/QSCharacterHighlightList.h"
 #include "script/document/QSCastListUtils.h"
@@ -161,4 +162,22 @@ QSScript::AddFilterSetManager(const std::string& name,
     QSFilterSetManagerBase* stored = manager.get();
     mFilterSetManagers.emplace(name, std::move(manager));
     return stored;
+}
+
+void QSScript::RenameCharacterColumn(const std::string& oldName, const std::string& newName) {
+    static constexpr const char* kScenesTable = "NavDynScenes";
+    std::vector<QSTableColumnSetting> columns = GetTableColumns(kScenesTable);
+    std::string renamed = newName;
+    QSStringUtils::ToUpper(renamed);
+    bool changed = false;
+    for (QSTableColumnSetting& column : columns) {
+        const bool character = column.mUserType == "CharacterColumnType" ||
+                               column.mUserType == "CharacterArcColumnType";
+        if (character && column.mTitle == oldName && column.mTitle != renamed) {
+            column.mTitle = renamed;
+            changed = true;
+        }
+    }
+    if (changed)
+        SetTableColumns(kScenesTable, columns);
 }

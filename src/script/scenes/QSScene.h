@@ -96,6 +96,9 @@ public:
     // The stored member of exactly the old name is renamed as QSCastList::RenameMember does.
     void ReplaceCastMember(const std::string& oldName, const std::string& newName);
     QSAttributedString GetArcBeat(const std::string& name) const;
+    // Every stored member of exactly the name takes the arc beat; without one the name is added
+    // as a silent member with it.
+    void SetArcBeat(const std::string& name, const QSAttributedString& arcBeat);
     // The relation to a board item; kind QSSubordinateTo::kNone without a run.
     QSSubordinateTo GetSubordinateTo() const;
     // Stores the relation unless its kind is kNone or kScene, and answers what was stored (the

@@ -196,6 +196,15 @@ QSAttributedString QSScene::GetArcBeat(const std::string& name) const {
     return run != nullptr ? run->GetArcBeat(name) : QSAttributedString();
 }
 
+void QSScene::SetArcBeat(const std::string& name, const QSAttributedString& arcBeat) {
+    QSSPParagraphRun* run = GetParagraphRun();
+    if (run == nullptr)
+        return;
+    QSCastList cast = run->GetCastList();
+    cast.SetArcBeat(name, arcBeat);
+    run->SetCastList(cast);
+}
+
 QSSubordinateTo QSScene::GetSubordinateTo() const {
     const QSSPParagraphRun* run = FindParagraphRun();
     return run != nullptr ? run->GetSubordinateTo() : QSSubordinateTo();

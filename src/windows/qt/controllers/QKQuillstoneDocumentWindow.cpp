@@ -131,6 +131,10 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
         {script, "o.s.", kQSAddLowerOSExtensionCommand, kNoKey, "processAddosExtension"},
         {script, "V.O.", kQSAddVOExtensionCommand, kNoKey, "processAddVOExtension"},
         {script, "v.o.", kQSAddLowerVOExtensionCommand, kNoKey, "processAddvoExtension"},
+        {script, nullptr, 0, kNoKey, nullptr},
+        {script, "&Highlight Characters…", kQSHighlightCharactersCommand, kNoKey,
+         "highlightCharactersDialogue"},
+        {script, "&Cast List…", kQSCastListDialogCommand, kNoKey, "castListDialogue"},
     };
     items.insert(items.end(), rows.begin(), rows.end());
 }

@@ -1,0 +1,14 @@
+#include "characters/qt/QKInstallCharacterServices.h"
+
+#include "characters/qt/QKHighlightCharactersDlg.h"
+#include "characters/qt/QKScriptCastListDlgController.h"
+#include "core/base/QSAbstractSingleton.h"
+
+#include <memory>
+
+void QKInstallCharacterServices() {
+    QSAbstractSingleton<QSHighlightCharactersDlgFactory>::Install(
+        std::make_unique<QKHighlightCharactersDlgFactory>());
+    QSAbstractSingleton<QSScriptCastListDlgFactory>::Install(
+        std::make_unique<QKScriptCastListDlgFactory>());
+}
