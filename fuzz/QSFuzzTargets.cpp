@@ -49,6 +49,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"SpellDocData", QSFuzzSpellDocData, QSFuzzSpellDocDataSeeds},
         {"SpellOptions", QSFuzzSpellOptions, QSFuzzSpellOptionsSeeds},
         {"LearnedWords", QSFuzzLearnedWords, QSFuzzLearnedWordsSeeds},
+        {"SceneSummary", QSFuzzSceneSummary, QSFuzzSceneSummarySeeds},
     };
     return targets;
 }

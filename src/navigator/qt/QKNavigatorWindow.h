@@ -5,7 +5,7 @@
 #pragma once
 
 #include "navigator/window/QSNavigatorWindow.h"
-#include "windows/qt/controllers/QKThemeObserver.h"
+#include "views/qt/widgets/QKThemeObserver.h"
 
 #include <QObject>
 

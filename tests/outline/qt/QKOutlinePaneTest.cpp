@@ -7,6 +7,7 @@
 #include "outline/qt/QKSceneViewController.h"
 #include "outline/qt/VZCollectionView.h"
 #include "script/text/QSSPTextData.h"
+#include "support/core/FakeCommandUIObject.h"
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
@@ -334,6 +335,21 @@ TEST_F(QKOutlinePaneTest, TheCoreMovesBetweenHeadingAndTitleAsTheTitleIsShown) {
     Grid().selectCellAtIndex(7, true);
     mPane->BeginEditSceneHeading(7, {0, 0});
     EXPECT_TRUE(mPane->IsLastEditingArea());
+}
+
+// There is no printer of the outline yet: Print is disabled there, not a silent no-op.
+TEST_F(QKOutlinePaneTest, PrintIsDisabledOverTheOutlineWhileItsNeighboursStayEnabled) {
+    Grid().selectCellAtIndex(2, true);
+    QKOutlinePaneViewController& controller = *mPane->GetOutlineController();
+    for (const auto& [id, enabled] : std::vector<std::pair<int32_t, bool>>{
+             {9, false}, {12, true}, {1701, true}}) {
+        SCOPED_TRACE(id);
+        auto item = std::make_shared<FakeCommandUIObject>(id);
+        item->mEnabled = !enabled;
+        QSCommandUIObject command(item);
+        EXPECT_TRUE(controller.updateCommand(command));
+        EXPECT_EQ(item->mEnabled, enabled);
+    }
 }
 
 } // namespace
