@@ -352,5 +352,20 @@ TEST_F(QKOutlinePaneTest, PrintIsDisabledOverTheOutlineWhileItsNeighboursStayEna
     }
 }
 
+// The grid taking the focus makes its scene pane the active pane for the navigator and the
+// find window.
+TEST_F(QKOutlinePaneTest, TheGridTakingTheFocusActivatesItsScenePane) {
+    NotificationLog activations;
+    QSNotificationCenter::The().AddObserver(&activations, QSNotificationNames::kPaneActivated,
+                                            mPane.get());
+    Grid().clearFocus();
+    mController->SetDisplayPane(mPane.get());
+    mController->view()->activateWindow();
+    Grid().setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QSNotificationCenter::The().RemoveObserver(&activations, "");
+    EXPECT_EQ(activations.mParams.size(), 1u);
+}
+
 } // namespace
 } // namespace qs::test
