@@ -50,6 +50,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"SpellOptions", QSFuzzSpellOptions, QSFuzzSpellOptionsSeeds},
         {"LearnedWords", QSFuzzLearnedWords, QSFuzzLearnedWordsSeeds},
         {"SceneFilter", QSFuzzSceneFilter, QSFuzzSceneFilterSeeds},
+        {"SceneSummary", QSFuzzSceneSummary, QSFuzzSceneSummarySeeds},
     };
     return targets;
 }

@@ -57,6 +57,7 @@ int QSFuzzSpellDocData(const uint8_t* data, size_t size);
 int QSFuzzSpellOptions(const uint8_t* data, size_t size);
 int QSFuzzLearnedWords(const uint8_t* data, size_t size);
 int QSFuzzSceneFilter(const uint8_t* data, size_t size);
+int QSFuzzSceneSummary(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -111,6 +112,7 @@ std::vector<QSFuzzSeed> QSFuzzSpellDocDataSeeds();
 std::vector<QSFuzzSeed> QSFuzzSpellOptionsSeeds();
 std::vector<QSFuzzSeed> QSFuzzLearnedWordsSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneFilterSeeds();
+std::vector<QSFuzzSeed> QSFuzzSceneSummarySeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

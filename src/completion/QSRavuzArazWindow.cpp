@@ -6,7 +6,10 @@
 #include "core/events/QSKeyMap.h"
 #include "core/prefs/QSPreferencesFactory.h"
 #include "core/strings/QSStringUtils.h"
+#include "script/document/QSScript.h"
 #include "script/processors/QSTextProcessor.h"
+#include "script/text/QSSPText.h"
+#include "windows/display/QSDisplayMgr.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,4 +148,19 @@ QSGenericRect<int> QSRavuzArazWindow::ClampToScreen(const QSGenericRect<int>& re
     const int y = static_cast<int>(
         std::clamp<int64_t>(rect.y, screen.y, std::max<int64_t>(screen.y, bottom)));
     return QSGenericRect<int>(x, y, width, height);
+}
+
+QSSPText* QSRavuzArazWindow::GetActiveScriptText() const {
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    QSScript* script = displays != nullptr ? displays->GetActiveScript() : nullptr;
+    return script != nullptr ? script->GetSPText().get() : nullptr;
+}
+
+double QSRavuzArazWindow::GetFontSize() const {
+    if (mKind == kPlainList)
+        return kFontSize;
+    QSSPText* text = GetActiveScriptText();
+    // The scale is in thousandths; a text shown at no size keeps the plain size.
+    const int scale = text != nullptr ? text->GetScaling() : 0;
+    return scale > 0 ? kFontSize * scale / 1000.0 : kFontSize;
 }

@@ -15,6 +15,7 @@
 
 class QSKey;
 class QSKeyEvent;
+class QSSPText;
 
 class QSRavuzArazWindow {
 public:
@@ -26,6 +27,8 @@ public:
     // What the window adds around its text column.
     static constexpr double kFrameWidth = 28.0;
     static constexpr double kNarrowestAutoWidth = 119.0;
+    // The size of the window's font before any scaling.
+    static constexpr double kFontSize = 13.0;
 
     explicit QSRavuzArazWindow(QSRavuzArazMgr& mgr) : mMgr(mgr) {}
     virtual ~QSRavuzArazWindow() = default;
@@ -44,6 +47,11 @@ public:
     int GetSelectedRow() const { return mSelectedRow; }
     // An empty entry when no row is selected.
     QSRavuzArazListItem GetSelectedItem() const;
+    // The script text of the active document; null when the active document is no script.
+    virtual QSSPText* GetActiveScriptText() const;
+    // kFontSize for a plain list; for the numbered kinds, scaled as the active script text is
+    // shown (kFontSize without one).
+    double GetFontSize() const;
 
     // While shown, the text processors that work at idle time pause.
     void Show(const std::string& title, bool autoSize);

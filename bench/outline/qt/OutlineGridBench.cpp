@@ -1,9 +1,11 @@
 // The outline on screen over the synthetic script of 2,000 scenes, offscreen: the grid reloaded
 // and painted, one page scrolled with recycled rows, and the rows made again after one scene's
-// heading changed.
+// heading changed, and two scenes moved by a drop.
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/commands/QSUndoMgr.h"
 #include "outline/qt/QKOutlinePane.h"
+#include "outline/qt/QKOutlinePaneViewController.h"
 #include "outline/qt/QKSceneViewController.h"
 #include "outline/qt/VZCollectionView.h"
 #include "script/document/QSScript.h"
@@ -12,6 +14,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QMimeData>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
@@ -37,6 +40,7 @@ public:
     VZCollectionView& Grid() { return *mController.collectionView(); }
     QScrollBar& Scroller() { return *Grid().enclosingScrollArea()->verticalScrollBar(); }
     QSScript& Script() { return *mScript; }
+    QKOutlinePane& Pane() { return *mPane; }
 
 private:
     std::unique_ptr<QSScript> mScript;
@@ -86,6 +90,31 @@ void BM_OutlineScriptChangedAfterAnEdit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OutlineScriptChangedAfterAnEdit)->Unit(benchmark::kMillisecond);
+
+// Scenes 100 and 900 dragged before scene 1500: the scrap read, both scenes moved in one undo
+// step, the rows rebuilt and repainted. The undo that puts them back is not timed.
+void BM_OutlineTwoScenesMovedByADrop(benchmark::State& state) {
+    OutlineOnScreen outline;
+    VZCollectionView& grid = outline.Grid();
+    QKOutlinePaneViewController& controller = *outline.Pane().GetOutlineController();
+    grid.scrollToCellAtIndex(1500);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.selectCellAtIndex(100, true);
+        grid.selectCellAtIndex(900, false);
+        const std::unique_ptr<QMimeData> data = controller.startDrag(grid);
+        controller.setDropCellIndex(1500);
+        state.ResumeTiming();
+        controller.receiveDrag(grid, *data, VZCollectionView::kSceneDragType);
+        grid.repaint();
+        state.PauseTiming();
+        outline.Script().GetUndoMgr().Undo();
+        state.ResumeTiming();
+    }
+    state.counters["scenes"] = double(grid.numberOfCells());
+}
+BENCHMARK(BM_OutlineTwoScenesMovedByADrop)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

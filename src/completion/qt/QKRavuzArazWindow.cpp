@@ -5,6 +5,7 @@
 #include "core/textstreams/QSLogStream.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -23,6 +25,8 @@ constexpr int kImageColumn = 0;
 constexpr int kTextColumn = 1;
 // The badge column of the numbered kinds.
 constexpr int kImageColumnWidth = 50;
+// What a row adds above and below its line of text.
+constexpr int kRowPadding = 6;
 
 QRect AvailableScreenAt(const QPoint& point) {
     QScreen* screen = QGuiApplication::screenAt(point);
@@ -100,6 +104,7 @@ QKRavuzArazWindow::QKRavuzArazWindow(QSRavuzArazMgr& mgr) : QSRavuzArazWindow(mg
         }
     });
     mMinWidth = QFontMetrics(mTitle->font()).horizontalAdvance(QStringLiteral("MMMMMM")) + 6;
+    mPlainRowHeight = RowHeight();
 }
 
 QKRavuzArazWindow::~QKRavuzArazWindow() {
@@ -162,7 +167,19 @@ QSGenericRect<int> QKRavuzArazWindow::GetFrame() const {
     return ToRect(mWidget->geometry());
 }
 
+void QKRavuzArazWindow::ApplyFont() {
+    // The program's own font, at a pixel size a little larger than the desktop's usual text.
+    QFont font = QApplication::font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(GetFontSize()))));
+    if (font == mTable->font())
+        return;
+    mTable->setFont(font);
+    mTable->verticalHeader()->setDefaultSectionSize(
+        std::max(mPlainRowHeight, QFontMetrics(font).lineSpacing() + kRowPadding));
+}
+
 void QKRavuzArazWindow::PlatformShow(const std::string& title) {
+    ApplyFont();
     const QString text = QString::fromStdString(title);
     if (mTitle->text() != text)
         mTitle->setText(text);

@@ -47,6 +47,8 @@ protected:
     void SelectionChanged() override;
 
 private:
+    // The window's font for its kind and the active script's scale; rows grow to fit it.
+    void ApplyFont();
     void LayOut();
     int RowHeight() const;
 
@@ -56,6 +58,8 @@ private:
     std::unique_ptr<QKRavuzArazTableModel> mModel;
     // The narrowest the window may be for its title.
     int mMinWidth = 0;
+    // The style's row height, which a larger font may only raise.
+    int mPlainRowHeight = 0;
 };
 
 // Makes the Qt window for the manager.

@@ -13,7 +13,7 @@ QSScriptPaneKeyHandlerFactory::QSScriptPaneKeyHandlerFactory(
 std::unique_ptr<QSKeyHandler> QSScriptPaneKeyHandlerFactory::CreateKeyHandler(QSEditingPane& pane,
                                                                               QSKeyEvent& event) {
     if (event.GetKey().GetKeyCode() == QSKeyMap::kTab && !event.IsCommandDown())
-        return std::make_unique<QSScriptPaneTabHandler>(mText, event.IsShiftDown());
+        return std::make_unique<QSScriptPaneTabHandler>(mText, event);
     const std::string characters = event.GetKey().GetCharacters();
     if (const std::shared_ptr<QSSPText> text = mText.lock();
         text && !event.IsCommandDown() && QSScriptPaneAltKeyHandler::Takes(*text, characters))

@@ -11,18 +11,31 @@ bool QSScriptPaneTabHandler::HandleKey() {
     const std::shared_ptr<QSSPText> text = mText.lock();
     if (!text || text->IsReadOnly())
         return true;
-    QSElementList* list = text->GetElementList();
-    if (!list)
+    // A completion on show takes the Tab: it is accepted, and the element stays. Without one
+    // the Tab is the element's, whatever session completion last had.
+    const QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
+    if (ravuzAraz && ravuzAraz->GetState() == QSRavuzArazMgr::kMatching &&
+        text->BeforeKeyForRavuzAraz(mEvent)) {
+        text->AfterKeyForRavuzAraz(mEvent);
         return true;
-    const int start = text->GetSelection().start;
-    const QSElement current = text->GetElementInRange(QSRangeSpec(start, start));
-    const int32_t nextType = current.GetNextElementType(mShiftDown, text->IsParentheticalEmpty());
+    }
+    ChangeElement(*text);
+    return true;
+}
+
+void QSScriptPaneTabHandler::ChangeElement(QSSPText& text) {
+    QSElementList* list = text.GetElementList();
+    if (!list)
+        return;
+    const int start = text.GetSelection().start;
+    const QSElement current = text.GetElementInRange(QSRangeSpec(start, start));
+    const int32_t nextType =
+        current.GetNextElementType(mEvent.IsShiftDown(), text.IsParentheticalEmpty());
     // A list without that element keeps the paragraph as it is.
     const QSElement* next = list->GetElementOfType(nextType);
     if (!next || next->GetType() == current.GetType())
-        return true;
-    QSChangeCurrentElementCommand(text->GetScript(), list->IndexOf(next)).Execute();
+        return;
+    QSChangeCurrentElementCommand(text.GetScript(), list->IndexOf(next)).Execute();
     if (QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
-        ravuzAraz->ElementApplied(text.get());
-    return true;
+        ravuzAraz->ElementApplied(&text);
 }

@@ -6,7 +6,7 @@
 #include "core/prefs/QSNamedColor.h"
 #include "navigator/qt/QKFillColorPopup.h"
 #include "views/qt/edit/QKCocoaRozavTextEdit.h"
-#include "views/qt/edit/QKRozavEditView.h"
+#include "views/qt/edit/QKSceneSummaryEditView.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -49,19 +49,17 @@ QKNavScenePropertiesController::QKNavScenePropertiesController()
     mHeading->setMinimumWidth(40);
     mTitle = new QLineEdit(properties);
     mTitle->setObjectName(QStringLiteral("titleTextField"));
-    mSummary = new QKRozavEditView(properties);
+    // The summary tells of its own focus.
+    mSummary = new QKSceneSummaryEditView(properties);
     mSummary->setObjectName(QStringLiteral("summaryTextView"));
     mSummary->setMinimumHeight(kSummaryHeight);
-    // The edit lays its text out in the view and draws there; unattached it has no bounds.
-    mSummary->textEdit().AttachString(mSummary, std::string(), true, true);
     mColor = new QComboBox(properties);
     mColor->setObjectName(QStringLiteral("colorPopup"));
     form->addRow(tr("Heading:"), mHeading);
     form->addRow(tr("Title:"), mTitle);
     form->addRow(tr("Summary:"), mSummary);
     form->addRow(tr("Colour:"), mColor);
-    for (QWidget* control : std::initializer_list<QWidget*>{mTitle, mSummary})
-        control->installEventFilter(this);
+    mTitle->installEventFilter(this);
     connect(mTitle, &QLineEdit::editingFinished, this, [this] { ApplyChanges(); });
     connect(mColor, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { ChooseColor(index); });
@@ -96,12 +94,11 @@ QKNavScenePropertiesController::~QKNavScenePropertiesController() {
     if (!mView)
         return;
     mTitle->removeEventFilter(this);
-    mSummary->removeEventFilter(this);
     delete mView;
 }
 
 bool QKNavScenePropertiesController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mTitle || watched == mSummary) {
+    if (watched == mTitle) {
         if (event->type() == QEvent::FocusIn)
             Post("Control Gained Focus");
         else if (event->type() == QEvent::FocusOut)

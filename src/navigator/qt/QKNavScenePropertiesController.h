@@ -1,8 +1,8 @@
 // The Scene Properties pane's controls on Qt: the heading (read only, its whole text in the
-// tool tip), the title field and the summary, each applied when editing ends, and the colour
-// pop-up, applied at once, "Custom..." through the colour panel. Beside them, across a divider,
-// the scene's cast list, which collapses when the divider leaves it less than its minimum width
-// and stays collapsed from one start to the next.
+// tool tip), the title field and the summary (shown focused or not), each applied when editing
+// ends, and the colour pop-up, applied at once, "Custom..." through the colour panel. Beside
+// them, across a divider, the scene's cast list, which collapses when the divider leaves it less
+// than its minimum width and stays collapsed from one start to the next.
 #pragma once
 
 #include "navigator/panes/QSNavScenePropertiesController.h"
@@ -14,7 +14,7 @@
 #include <functional>
 
 class QComboBox;
-class QKRozavEditView;
+class QKSceneSummaryEditView;
 class QLabel;
 class QLineEdit;
 class QSplitter;
@@ -59,7 +59,7 @@ public:
 
     QLineEdit* GetTitleField() const { return mTitle; }
     QComboBox* GetColorPopup() const { return mColor; }
-    QKRozavEditView* GetSummaryView() const { return mSummary; }
+    QKSceneSummaryEditView* GetSummaryView() const { return mSummary; }
 
     QSplitter* GetCastListSplit() const { return mSplit; }
     QWidget* GetCastListView() const { return mCastListView; }
@@ -77,7 +77,7 @@ protected:
 private:
     QPointer<QWidget> mView;
     QLineEdit* mTitle = nullptr;
-    QKRozavEditView* mSummary = nullptr;
+    QKSceneSummaryEditView* mSummary = nullptr;
     QComboBox* mColor = nullptr;
     QLabel* mHeading = nullptr;
     QSplitter* mSplit = nullptr;

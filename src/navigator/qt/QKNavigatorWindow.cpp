@@ -11,6 +11,7 @@
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -189,11 +190,34 @@ bool QKNavigatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         HandleDeleteKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
+    // A close while a table cell is edited only cancels the edit; the next one closes.
+    if (event->type() == QEvent::Close && CancelCellEdit()) {
+        event->ignore();
+        return true;
+    }
     // Leaving the window ends the editing in it.
     if (event->type() == QEvent::WindowDeactivate)
         if (QWidget* focused = mPalette->GetWindow()->focusWidget())
             focused->clearFocus();
     return QObject::eventFilter(watched, event);
+}
+
+bool QKNavigatorWindow::CancelCellEdit() {
+    QWidget* editor = mPalette->GetWindow()->focusWidget();
+    QAbstractItemView* table = nullptr;
+    for (QWidget* parent = editor ? editor->parentWidget() : nullptr; parent && !table;
+         parent = parent->parentWidget())
+        table = qobject_cast<QAbstractItemView*>(parent);
+    // A cell's editor lies inside its table's viewport; the table itself is no editor.
+    if (table == nullptr || editor == table || !editor->isVisible() ||
+        !table->viewport()->isAncestorOf(editor))
+        return false;
+    // The edit is given up, as Escape gives it up: the cell keeps what it held.
+    QMetaObject::invokeMethod(table, "closeEditor", Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                    QAbstractItemDelegate::RevertModelCache));
+    table->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool QKNavigatorWindow::HandleDeleteKey(int key) {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "navigator/window/QSNavigatorWindow.h"
-#include "windows/qt/controllers/QKThemeObserver.h"
+#include "views/qt/widgets/QKThemeObserver.h"
 
 #include <QObject>
 
@@ -68,6 +68,9 @@ public:
     // Delete and Backspace go to the bottom pane while the current table has a selected row;
     // false for any other key, or without a selected row.
     bool HandleDeleteKey(int key);
+    // Cancels the edit of a table cell that has the keyboard, the table taking it back; false
+    // when no cell is edited.
+    bool CancelCellEdit();
 
     QTabBar* GetTabBar() const { return mTabs; }
     QLineEdit* GetSearchField() const { return mSearch; }

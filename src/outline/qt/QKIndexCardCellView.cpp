@@ -380,6 +380,18 @@ void QKIndexCardCellView::commitSummary() {
                                                  std::to_string(offset), scriptText.AsSubject());
 }
 
+void QKIndexCardCellView::abandonEdit() {
+    QWidget* field = mEditedField;
+    mEditedField = nullptr;
+    mEditedOffset.reset();
+    if (field == sceneHeading()) {
+        SetBackground(*sceneHeading(), Qt::transparent);
+        sendMsg(kHeadingEditEnded);
+    } else if (field == mSummaryView) {
+        sendMsg(kSummaryEditEnded);
+    }
+}
+
 void QKIndexCardCellView::endSummaryEdit() {
     if (mEditedField != mSummaryView || mEnding)
         return;

@@ -83,6 +83,9 @@ public:
     void commitSummary();
     // Ends the summary edit, committing it, and tells the controller.
     void endSummaryEdit();
+    // The edited scene is gone: the edit ends without a commit, and the next refill shows the
+    // card's scene again.
+    void abandonEdit();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

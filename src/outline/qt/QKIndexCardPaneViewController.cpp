@@ -84,8 +84,13 @@ VZCollectionViewCell* QKIndexCardPaneViewController::cellForIndex(VZCollectionVi
 
 void QKIndexCardPaneViewController::refreshCell(VZCollectionView&, VZCollectionViewCell& cell) {
     auto* card = qobject_cast<QKIndexCardCellView*>(&cell);
-    if (card != nullptr && card->index() >= 0)
-        setCellValues(*card, uint64_t(card->index()));
+    if (card == nullptr || card->index() < 0)
+        return;
+    // As a row does: a card being edited stays with its scene, and drops the edit once the scene
+    // is gone.
+    if (card->isEditing() && card->followEditedScene() < 0)
+        card->abandonEdit();
+    setCellValues(*card, uint64_t(card->index()));
 }
 
 void QKIndexCardPaneViewController::setCellValues(QKIndexCardCellView& card, uint64_t index) {

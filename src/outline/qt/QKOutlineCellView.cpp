@@ -209,12 +209,6 @@ void QKOutlineCellView::paintEvent(QPaintEvent*) {
 
 // --- Field edits.
 
-int QKOutlineCellView::followEditedScene() {
-    const QSScene edited = editedScene();
-    QSScript* script = scene().GetScript();
-    return edited.IsValid() && script ? script->GetSceneIndex(edited) : -1;
-}
-
 void QKOutlineCellView::abandonEdit() {
     // Every field of a row is a line edit.
     auto* field = static_cast<QLineEdit*>(mEditedField);

@@ -66,8 +66,6 @@ public:
     void changeTitle();
     // The edited scene is gone: the edit ends without a commit.
     void abandonEdit();
-    // The edited scene's index now, moved by the edits of others; -1 once it is gone.
-    int followEditedScene();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

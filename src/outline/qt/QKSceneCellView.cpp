@@ -182,6 +182,12 @@ QSScene QKSceneCellView::editedScene() const {
     return findEditedScene(*mEditedOffset, mEditedHeading);
 }
 
+int QKSceneCellView::followEditedScene() const {
+    const QSScene edited = editedScene();
+    QSScript* script = scene().GetScript();
+    return edited.IsValid() && script ? script->GetSceneIndex(edited) : -1;
+}
+
 void QKSceneCellView::setHeadingLineFont(const QSFontSpec& font) {
     using namespace QKCellFields;
     const QColor darkBlue = QColor::fromRgb(0, 0, 40000 >> 8);

@@ -66,6 +66,8 @@ public:
     // followed wherever the edits of others move it.
     void beginFieldEdit(QWidget& field, const char* name);
     bool isEditing() const { return mEditedOffset.has_value(); }
+    // The edited scene's index now, moved by the edits of others; -1 once it is gone.
+    int followEditedScene() const;
 
 signals:
     // A field edit's notification, with the cell's index and identifier.

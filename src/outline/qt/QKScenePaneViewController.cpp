@@ -31,6 +31,7 @@ constexpr int32_t kCopy = 13;
 constexpr int32_t kPaste = 14;
 constexpr int32_t kClear = 15;
 constexpr int32_t kSelectAll = 16;
+constexpr int32_t kPrint = 9;
 constexpr int32_t kInsertNewScene = 1701;
 constexpr int32_t kInsertNonSpeakingCharacter = 1211;
 constexpr uint32_t kAnyModifier = QSPlatformInput::kShiftFlag | QSPlatformInput::kControlFlag |
@@ -366,6 +367,11 @@ void QKScenePaneViewController::draggingExitedAt(VZCollectionView&, const QPoint
 // --- Validation.
 
 bool QKScenePaneViewController::updateCommand(QSCommandUIObject& command) {
+    // The outline and the cards have no printer yet: File ▸ Print stays disabled over them.
+    if (command.GetTag() == kPrint) {
+        command.SetEnabled(false);
+        return true;
+    }
     if (mCorePane && mCorePane->UpdateCommandUI(command))
         return true;
     command.SetEnabled(!IsDisabledInScenePanes(command.GetTag()));

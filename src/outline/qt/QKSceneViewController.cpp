@@ -1,6 +1,6 @@
 #include "outline/qt/QKSceneViewController.h"
 
-#include "outline/qt/VZCollectionView.h"
+#include "outline/qt/QKCollectionView.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -11,11 +11,17 @@ QKSceneViewController::QKSceneViewController(QSScript* script) : mScript(script)
     mScrollArea->setWidgetResizable(false);
     mScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mScrollArea->setFrameShape(QFrame::NoFrame);
-    mCollectionView = new VZCollectionView;
+    mCollectionView = new QKCollectionView;
     mScrollArea->setWidget(mCollectionView);
     auto* layout = new QVBoxLayout(mPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mScrollArea);
+}
+
+void QKSceneViewController::SetDisplayPane(QSDisplayPane* pane) {
+    mDisplayPane = pane;
+    if (mCollectionView)
+        mCollectionView->setScenePane(pane);
 }
 
 QKSceneViewController::~QKSceneViewController() {

@@ -2,6 +2,7 @@
 // shows its scenes in. The panel goes with the controller unless a window took it.
 #pragma once
 
+#include "outline/qt/QKCollectionView.h"
 #include "views/qt/controller/QKView.h"
 
 #include <QPointer>
@@ -9,7 +10,6 @@
 class QScrollArea;
 class QSDisplayPane;
 class QSScript;
-class VZCollectionView;
 
 class QKSceneViewController : public QKViewController {
 public:
@@ -21,12 +21,13 @@ public:
     VZCollectionView* collectionView() const { return mCollectionView.data(); }
     QSScript* script() const { return mScript; }
     QSDisplayPane* displayPane() const { return mDisplayPane; }
-    void SetDisplayPane(QSDisplayPane* pane) { mDisplayPane = pane; }
+    // The grid tells of the pane when it takes the focus.
+    void SetDisplayPane(QSDisplayPane* pane);
 
 private:
     QSScript* mScript;
     QSDisplayPane* mDisplayPane = nullptr;
     QPointer<QWidget> mPanel;
     QPointer<QScrollArea> mScrollArea;
-    QPointer<VZCollectionView> mCollectionView;
+    QPointer<QKCollectionView> mCollectionView;
 };

@@ -2,11 +2,21 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/strings/QSStringUtils.h"
+#include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
 #include "script/elements/QSDefaultElementsSource.h"
 #include "script/elements/QSElementList.h"
+#include "script/embedded/QSSceneSummaryEmbedRef.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
+#include <exception>
+#include <vector>
 
 void QSScriptUtils::MakeDefaultElements(QSElementList& list) {
     list = QSAbstractSingleton<QSDefaultElementsSource>::The().GetDefaultElements();
@@ -57,4 +67,112 @@ int QSScriptUtils::GetUsablePageHeight(QSRozavText& text) {
 
 std::string QSScriptUtils::GetRangeLengthText(QSRozavText& text, const QSGenericRange<int>& range) {
     return FormatEighths(GetRangeHeight(text, range), GetUsablePageHeight(text));
+}
+
+namespace {
+
+// What both summary passes need around them: no drawing, no revision marks, the selection as
+// it was.
+class SummaryPassScope {
+public:
+    explicit SummaryPassScope(QSSPText& text)
+        : mText(text), mDrawing(text, false), mSelection(text.GetSelection()),
+          mRevisionMode(text.GetRevisionMgr().GetRevisionMode()) {
+        if (mRevisionMode)
+            mText.GetRevisionMgr().SetRevisionMode(false);
+    }
+    ~SummaryPassScope() {
+        const int length = mText.GetTextLength();
+        const int start = std::clamp(mSelection.start, 0, length);
+        mText.SetSelection(QSRangeSpec(start, std::clamp(mSelection.end, start, length)), false);
+        if (mRevisionMode)
+            mText.GetRevisionMgr().SetRevisionMode(true);
+    }
+    SummaryPassScope(const SummaryPassScope&) = delete;
+    SummaryPassScope& operator=(const SummaryPassScope&) = delete;
+
+private:
+    QSSPText& mText;
+    StSuspendTextDrawing mDrawing;
+    QSGenericRange<int> mSelection;
+    bool mRevisionMode;
+};
+
+QSGenericRange<int> ParagraphTextAt(QSRozavText& text, int offset) {
+    return text.ResolveRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset)));
+}
+
+} // namespace
+
+void QSScriptUtils::ConvertSummariesToEmbeds(QSScript& script) {
+    QSSPText* text = script.GetSPText().get();
+    if (text == nullptr)
+        return;
+    script.UpdateSceneList();
+    struct Heading {
+        int end;
+        std::string summary;
+    };
+    std::vector<Heading> headings;
+    QSSPParagraphDataMgr& runs = text->GetParagraphDataMgr();
+    for (int index = 0; index < script.GetSceneCount(); ++index) {
+        const QSGenericRange<int> heading =
+            ParagraphTextAt(*text, script.GetScene(index).GetRange().start);
+        const QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(heading.start));
+        if (run == nullptr)
+            continue;
+        std::string summary = run->GetSummaryText();
+        // A short heading's summary rides too when there is one: it would be lost otherwise.
+        if (heading.end - heading.start > 2 || !summary.empty())
+            headings.push_back({heading.end, std::move(summary)});
+    }
+    const SummaryPassScope scope(*text);
+    // From the last heading back, so that no object moves a heading still to come.
+    // The caret at the heading's end: an insertion replaces a selected range.
+    for (auto heading = headings.rbegin(); heading != headings.rend(); ++heading) {
+        text->SetSelection(QSRangeSpec(heading->end), false);
+        text->InsertEmbeddedRefAt(QSSceneSummaryEmbedRef(heading->summary),
+                                  QSPositionSpec(heading->end), false);
+    }
+}
+
+void QSScriptUtils::ConvertEmbedsToSummaries(QSScript& script) {
+    QSSPText* text = script.GetSPText().get();
+    if (text == nullptr)
+        return;
+    const SummaryPassScope scope(*text);
+    QSSPParagraphDataMgr& runs = text->GetParagraphDataMgr();
+    for (int at = 0;;) {
+        const QSRozavEmbeddedRef found =
+            text->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kSceneSummary);
+        if (at < 0 || found.GetKind() != QSEmbeddedRef::kSceneSummary)
+            break;
+        const QSSceneSummaryEmbedRef object(text->GetEmbedRecordAt(at));
+        const QSGenericRange<int> paragraph = ParagraphTextAt(*text, at);
+        QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(paragraph.start));
+        if (run == nullptr) {
+            run = runs.InsertRunAt(QSPositionSpec(paragraph.start));
+            run->SetRange(text->GetParagraphRange(paragraph.start));
+        }
+        run->SetSummaryText(object.GetSummary());
+        const int length = text->GetTextLength();
+        text->RemoveText(QSRangeSpec(at, std::min(at + 2, std::max(paragraph.end, at + 1))));
+        // An object the engine would not remove is stepped over rather than met again.
+        if (text->GetTextLength() == length)
+            at += 2;
+    }
+}
+
+QSScriptUtils::StSummariesAsEmbeds::StSummariesAsEmbeds(QSScript& script) : mScript(script) {
+    ConvertSummariesToEmbeds(script);
+}
+
+QSScriptUtils::StSummariesAsEmbeds::~StSummariesAsEmbeds() {
+    try {
+        ConvertEmbedsToSummaries(mScript);
+    } catch (const std::exception& error) {
+        QSLog(std::string("The scene summaries could not be taken out of the text again: ") +
+              error.what());
+    }
 }

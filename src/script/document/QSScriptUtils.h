@@ -36,4 +36,27 @@ std::string GetRangeLengthText(QSRozavText& text, const QSGenericRange<int>& ran
 // for a scene that is not there, a position inside the scene, or a paste the text refused.
 bool MoveScene(QSScript& script, int sceneIndex, int destination);
 
+// The scenes' summaries through a binary document stream, where each rides in the script text
+// as an embedded object of kind 7 at the end of its heading. Both passes keep the selection,
+// draw nothing meanwhile, mark no revision, record no undo and leave the modified state alone.
+// Puts each heading's summary, empty or not, at its heading's end: every heading longer than
+// two characters, and any heading whose summary is not empty.
+void ConvertSummariesToEmbeds(QSScript& script);
+// Takes every kind-7 object out of the text again, its summary stored with its paragraph.
+// "Corrupted file" when one holds no summary that can be read: the objects before it are out.
+void ConvertEmbedsToSummaries(QSScript& script);
+
+// The summaries ride in the text for the length of a scope, which takes them out again on
+// every path, an exception included.
+class StSummariesAsEmbeds {
+public:
+    explicit StSummariesAsEmbeds(QSScript& script);
+    ~StSummariesAsEmbeds();
+    StSummariesAsEmbeds(const StSummariesAsEmbeds&) = delete;
+    StSummariesAsEmbeds& operator=(const StSummariesAsEmbeds&) = delete;
+
+private:
+    QSScript& mScript;
+};
+
 } // namespace QSScriptUtils

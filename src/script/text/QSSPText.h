@@ -219,6 +219,9 @@ public:
     // Completion's look at a key before and after the text handles it.
     static constexpr const char* kRavuzArazPreCharTypedCommand = "RavuzArazPreCharTyped";
     static constexpr const char* kRavuzArazPostCharTypedCommand = "RavuzArazPostCharTyped";
+    // Completion's look at a key before the text handles it, in an active text; true, with the
+    // event eaten, when completion took the key.
+    bool BeforeKeyForRavuzAraz(QSKeyEvent& event);
     // Completion's look at a key once the text has handled it, or left it to completion.
     void AfterKeyForRavuzAraz(QSKeyEvent& event);
     void KeyDown(QSKeyEvent& event) override;

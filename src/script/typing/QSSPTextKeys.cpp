@@ -44,7 +44,7 @@ QSGenericRange<int> QSSPText::GetParagraphTextAt(int offset) {
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
 }
 
-void QSSPText::KeyDown(QSKeyEvent& event) {
+bool QSSPText::BeforeKeyForRavuzAraz(QSKeyEvent& event) {
     QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
     if (ravuzAraz && IsTextActive()) {
         QSObjectDelegateToken<QSSPText> before(this, kRavuzArazPreCharTypedCommand, false);
@@ -55,6 +55,11 @@ void QSSPText::KeyDown(QSKeyEvent& event) {
                 event.SetEaten(true);
         }
     }
+    return event.WasEaten();
+}
+
+void QSSPText::KeyDown(QSKeyEvent& event) {
+    BeforeKeyForRavuzAraz(event);
     const QSGenericRange<int> selection = GetSelection();
     QSFontDesc font = GetFontSpec(QSRangeSpec(selection.end, selection.end));
     std::string writer;

@@ -6,6 +6,8 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSUserLiason.h"
+#include "script/document/QSScript.h"
+#include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -115,5 +117,24 @@ void QSScriptPaneCommandHandler::StepToBookmark(bool forward) {
     mPane.SetSelection(QSRangeSpec(found, found), false);
     const QSGenericRange<int> paragraph = text->ResolveRange(range::PARAGRAPH);
     mPane.SetSelection(QSRangeSpec(paragraph.start, paragraph.end), true);
+    mPane.ShowRange(kShowAtTop, range::SELECTION);
+}
+
+void QSScriptPaneCommandHandler::SelectScene() {
+    TrackAnalyticsEvent("Select Scene", "", "");
+    QSSPText* text = GetScriptText();
+    QSScript* script = text != nullptr ? text->GetScript() : nullptr;
+    if (script == nullptr) {
+        QSBeep();
+        return;
+    }
+    const QSGenericRange<int> scene =
+        script->GetScene(script->GetSceneIndexAtSelection()).GetRange();
+    // An empty scene's range is the invalid one.
+    if (scene.start > scene.end) {
+        QSBeep();
+        return;
+    }
+    mPane.SetSelection(QSRangeSpec(scene.start, scene.end), true);
     mPane.ShowRange(kShowAtTop, range::SELECTION);
 }

@@ -1,6 +1,6 @@
 // The script text pane's actions on bookmarks: add one at the caret's paragraph, named by the
-// writer from a proposed name, and step to the next or the previous one. A handler serves one
-// action of one pane.
+// writer from a proposed name, and step to the next or the previous one; and the selection of
+// the whole scene at the caret. A handler serves one action of one pane.
 #pragma once
 
 #include <string>
@@ -24,6 +24,9 @@ public:
     // caret stands on; beeps when there is none.
     void NextBookmark() { StepToBookmark(true); }
     void PreviousBookmark() { StepToBookmark(false); }
+    // Selects and shows the whole scene that holds the selection's start; beeps when there is
+    // no scene there.
+    void SelectScene();
 
     // A selection inside one paragraph, else the paragraph's first sentence without the blanks
     // around it; a long name cut back to a word and ended with "...".

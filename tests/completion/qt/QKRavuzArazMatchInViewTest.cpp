@@ -107,4 +107,41 @@ TEST_F(QKRavuzArazMatchInViewTest, ThePrefixOfACueShowsTheRestOfTheNameInGrey) {
     }
 }
 
+// Tab in the script view accepts the completion on show: the rest of the name is typed and the
+// cue stays a cue. With nothing on show, Tab changes the paragraph's element as before.
+TEST_F(QKRavuzArazMatchInViewTest, TabAcceptsAShownCompletionAndOtherwiseChangesTheElement) {
+    ShowAndBind();
+    Text().SetActive(true);
+    Text().SetNormalView();
+    const auto paragraphText = [this](int at) {
+        const QSGenericRange<int> paragraph = Text().GetParagraphRange(at);
+        return QSStringUtils::FromU16String(
+            Text().GetText16(QSRangeSpec(paragraph.start, paragraph.end - 1), 0));
+    };
+    int cue = 0;
+    while (cue < Text().GetTextLength() &&
+           Text().GetElementTypeInRange(QSRangeSpec(cue, cue)) != QSElement::kCharacter)
+        cue = Text().GetParagraphRange(cue).end;
+    ASSERT_LT(cue, Text().GetTextLength());
+    Text().GetRavuzArazLists().mCharacters = {QSCharacter("KATHERINE")};
+    const QSGenericRange<int> paragraph = Text().GetParagraphRange(cue);
+    Text().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
+    mView->displayPane()->SyncSelectionFromText();
+    QTest::keyClick(mView, Qt::Key_Delete);
+    QTest::keyClicks(mView, QStringLiteral("KA"));
+    ASSERT_EQ(mMgr->GetState(), QSRavuzArazMgr::kMatching);
+
+    QTest::keyClick(mView, Qt::Key_Tab);
+    EXPECT_EQ(paragraphText(cue), "KATHERINE");
+    EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(cue, cue)), QSElement::kCharacter);
+    EXPECT_NE(mMgr->GetState(), QSRavuzArazMgr::kMatching);
+
+    // With nothing on show, Tab gives the cue the element a cue names next, as before.
+    const int32_t next =
+        Text().GetElementInRange(QSRangeSpec(cue, cue)).GetNextElementType(false, false);
+    ASSERT_NE(next, QSElement::kCharacter);
+    QTest::keyClick(mView, Qt::Key_Tab);
+    EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(cue, cue)), next);
+}
+
 } // namespace

@@ -2,12 +2,20 @@
 // arrows, hot letters, entries set again, and the focus that stays in the script.
 #include "completion/qt/QKRavuzArazWindow.h"
 #include "core/events/QSKeyEvent.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/documents/QSNullPlatformDocument.h"
 #include "core/events/QSKeyMap.h"
+#include "document/QSSPDocument.h"
+#include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
 #include "support/core/FakePreferences.h"
+#include "support/core/ScopedFake.h"
+#include "windows/display/QSDisplayMgr.h"
 #include "support/script/completion/NullRavuzArazMgr.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -29,6 +37,29 @@ class PickingMgr : public NullRavuzArazMgr {
 public:
     void ChooseListItem(bool byKeyboard) override { mPicks.push_back(byKeyboard); }
     std::vector<bool> mPicks;
+};
+
+// The platform side of a script document, which owns it.
+class ScriptPlatformDocument : public QSNullPlatformDocument {
+public:
+    ScriptPlatformDocument() { SetDocument(std::make_shared<QSSPDocument>(this)); }
+    QSScript& Script() { return static_cast<QSSPDocument&>(*GetDocument()).GetScript(); }
+};
+
+// Answers the one document it holds as the active one.
+class ActiveDocument : public QSDisplayMgr {
+public:
+    QSDisplayPane* GetActivePane() const override { return nullptr; }
+    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
+    QSTextDisplay* GetScriptTextDisplay() const override { return nullptr; }
+    QSDocument* GetActiveDocument() const override { return mDocument; }
+    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
+    QSSplitView* GetActiveSplitView() const override { return nullptr; }
+    bool IsScriptWindowActive() const override { return mDocument != nullptr; }
+    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
+    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
+
+    QSDocument* mDocument = nullptr;
 };
 
 std::vector<QSRavuzArazListItem> Items(int count) {
@@ -137,4 +168,34 @@ TEST_F(QKRavuzArazWindowTest, AStoredNarrowWindowWrapsItsEntriesAndGrows) {
     EXPECT_GT(size.width(), 1) << "never narrower than the title allows";
     EXPECT_GT(size.height(), 2 * row) << "the entry wraps onto more lines";
     mWindow.Hide();
+}
+
+TEST_F(QKRavuzArazWindowTest, TheNumberedKindsScaleTheirFontAsTheActiveScriptIsShown) {
+    ScopedFake<QSDisplayMgr, ActiveDocument> displays;
+    ScriptPlatformDocument script;
+    script.Script().GetSPText()->SetScaling(1500);
+    const struct Case {
+        const char* name;
+        int32_t kind;
+        bool active;
+        double size;
+    } cases[] = {
+        {"a plain list", QSRavuzArazWindow::kPlainList, true, 13.0},
+        {"the alternates over a script at 150 %", 4, true, 19.5},
+        {"the alternates without a script", 4, false, 13.0},
+    };
+    mWindow.SetItems(Items(2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        displays->mDocument = c.active ? script.GetDocument() : nullptr;
+        EXPECT_EQ(mWindow.GetActiveScriptText(),
+                  c.active ? script.Script().GetSPText().get() : nullptr);
+        mWindow.SetKind(c.kind);
+        EXPECT_DOUBLE_EQ(mWindow.GetFontSize(), c.size);
+        mWindow.Show("Alternates", true);
+        EXPECT_EQ(mWindow.GetTable()->font().pixelSize(), static_cast<int>(c.size + 0.5));
+        EXPECT_GE(mWindow.GetTable()->verticalHeader()->defaultSectionSize(),
+                  QFontMetrics(mWindow.GetTable()->font()).lineSpacing());
+        mWindow.Hide();
+    }
 }

@@ -21,9 +21,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
+#include <QTableWidget>
+#include <QTest>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
@@ -82,6 +85,29 @@ TEST_F(QKNavigatorWindowTest, ClosingTheWindowHidesTheNavigator) {
     dynamic_cast<QKNSWindow*>(window.GetImp())->GetWindow()->close();
     EXPECT_FALSE(window.IsVisible());
     EXPECT_FALSE(std::get<bool>(mPreferences.mValues.at("Navigator Visible")));
+}
+
+TEST_F(QKNavigatorWindowTest, AClosingWhileACellIsEditedOnlyCancelsTheEdit) {
+    QKNavigatorWindow window;
+    window.Show();
+    QWidget* palette = dynamic_cast<QKNSWindow*>(window.GetImp())->GetWindow();
+    auto* table = new QTableWidget(1, 1, window.GetTopView());
+    window.GetTopView()->layout()->addWidget(table);
+    table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("OLD")));
+    table->show();
+    palette->activateWindow();
+    table->editItem(table->item(0, 0));
+    QWidget* editor = palette->focusWidget();
+    ASSERT_TRUE(table->isVisible());
+    ASSERT_NE(editor, table);
+    QTest::keyClicks(editor, QStringLiteral("NEW"));
+
+    palette->close();
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(table->item(0, 0)->text(), "OLD");
+    EXPECT_EQ(palette->focusWidget(), table);
+    palette->close();
+    EXPECT_FALSE(window.IsVisible());
 }
 
 TEST_F(QKNavigatorWindowTest, TheScenesTabShowsTheScenePropertiesPane) {

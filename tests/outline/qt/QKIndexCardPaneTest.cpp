@@ -230,6 +230,23 @@ TEST_F(QKIndexCardPaneTest, ASummaryEditStaysWithItsSceneWhenAnotherPaneInsertsO
     EXPECT_EQ(mScript->GetScene(3).GetSummaryText(), "");
 }
 
+TEST_F(QKIndexCardPaneTest, ASummaryEditWhoseSceneIsGoneEndsWithoutACommit) {
+    QKIndexSummaryTextView& summary = EditSummary(3);
+    QTest::keyClicks(&summary, "Lost");
+    mScript->DeleteScene(3);
+    mScript->RebuildSceneList();
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptChanged,
+                                                 mText->AsSubject());
+    EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kNoField);
+    // The card shows the scene now at its place; the typing reaches no scene.
+    EXPECT_EQ(Card(3)->sceneHeading()->text(), "S4");
+    EXPECT_EQ(Card(3)->summaryView()->toPlainText(), "");
+    EndEdit();
+    EXPECT_EQ(Headings(), "S0 S1 S2 S4 S5 S6 S7");
+    for (int n = 0; n < mScript->GetSceneCount(); ++n)
+        EXPECT_EQ(mScript->GetScene(n).GetSummaryText(), "") << n;
+}
+
 TEST_F(QKIndexCardPaneTest, TabMovesFromHeadingToSummaryToTheNextCard) {
     Grid().selectCellAtIndex(4, true);
     QLineEdit& heading = *Card(4)->sceneHeading();

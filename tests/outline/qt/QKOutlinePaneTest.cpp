@@ -7,6 +7,7 @@
 #include "outline/qt/QKSceneViewController.h"
 #include "outline/qt/VZCollectionView.h"
 #include "script/text/QSSPTextData.h"
+#include "support/core/FakeCommandUIObject.h"
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
@@ -334,6 +335,36 @@ TEST_F(QKOutlinePaneTest, TheCoreMovesBetweenHeadingAndTitleAsTheTitleIsShown) {
     Grid().selectCellAtIndex(7, true);
     mPane->BeginEditSceneHeading(7, {0, 0});
     EXPECT_TRUE(mPane->IsLastEditingArea());
+}
+
+// There is no printer of the outline yet: Print is disabled there, not a silent no-op.
+TEST_F(QKOutlinePaneTest, PrintIsDisabledOverTheOutlineWhileItsNeighboursStayEnabled) {
+    Grid().selectCellAtIndex(2, true);
+    QKOutlinePaneViewController& controller = *mPane->GetOutlineController();
+    for (const auto& [id, enabled] : std::vector<std::pair<int32_t, bool>>{
+             {9, false}, {12, true}, {1701, true}}) {
+        SCOPED_TRACE(id);
+        auto item = std::make_shared<FakeCommandUIObject>(id);
+        item->mEnabled = !enabled;
+        QSCommandUIObject command(item);
+        EXPECT_TRUE(controller.updateCommand(command));
+        EXPECT_EQ(item->mEnabled, enabled);
+    }
+}
+
+// The grid taking the focus makes its scene pane the active pane for the navigator and the
+// find window.
+TEST_F(QKOutlinePaneTest, TheGridTakingTheFocusActivatesItsScenePane) {
+    NotificationLog activations;
+    QSNotificationCenter::The().AddObserver(&activations, QSNotificationNames::kPaneActivated,
+                                            mPane.get());
+    Grid().clearFocus();
+    mController->SetDisplayPane(mPane.get());
+    mController->view()->activateWindow();
+    Grid().setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QSNotificationCenter::The().RemoveObserver(&activations, "");
+    EXPECT_EQ(activations.mParams.size(), 1u);
 }
 
 } // namespace

@@ -142,4 +142,36 @@ TEST_F(QSScriptPaneCommandHandlerTest, SteppingGoesPastTheCaretsBookmarkAndBeeps
     EXPECT_EQ(display.GetSelectionRange(), paragraph(4));
 }
 
+TEST_F(QSScriptPaneCommandHandlerTest, SelectSceneSelectsTheWholeSceneAtTheCaretOrBeeps) {
+    mScript->RebuildSceneList();
+    FakeTextDisplay display(mText);
+    struct Case {
+        const char* name;
+        int caret;
+        int scene;
+    };
+    const Case cases[] = {
+        {"inside a speech of the first scene", mStarts[4] + 2, 0},
+        {"on the second heading", mStarts[8], 1},
+        {"at the end of the text", mText->GetTextLength(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        display.SetSelection(QSRangeSpec(c.caret, c.caret), false);
+        QSScriptPaneCommandHandler(display).SelectScene();
+        const QSGenericRange<int> scene = mScript->GetScene(c.scene).GetRange();
+        EXPECT_EQ(display.GetSelectionRange(), QSResolvedRange(scene.start, scene.end));
+    }
+    EXPECT_TRUE(mLiaison->mBeeps.empty());
+
+    // A script without a scene heading has no scene to select.
+    Build({{QSElement::kAction, "Nothing but action."}});
+    mScript->RebuildSceneList();
+    FakeTextDisplay bare(mText);
+    bare.SetSelection(QSRangeSpec(3, 3), false);
+    QSScriptPaneCommandHandler(bare).SelectScene();
+    EXPECT_EQ(mLiaison->mBeeps.size(), 1u);
+    EXPECT_EQ(bare.GetSelectionRange(), QSResolvedRange(3, 3));
+}
+
 } // namespace

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "views/qt/controller/QKPlacardOwner.h"
-#include "windows/qt/controllers/QKThemeObserver.h"
+#include "views/qt/widgets/QKThemeObserver.h"
 
 #include <QFont>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "windows/qt/controllers/QKThemeObserver.h"
+#include "views/qt/widgets/QKThemeObserver.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"

@@ -1,0 +1,270 @@
+#include "views/qt/edit/QKSceneSummaryEditView.h"
+
+#include "core/bytestreams/QSMemObject.h"
+#include "core/commands/QSCommandNumbers.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "enginetext/text/QSRozavText.h"
+#include "support/core/InMemoryClipboard.h"
+#include "support/core/RecordingContextMenus.h"
+#include "support/core/ScopedFake.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+class FocusPosts : public QSObserver {
+public:
+    FocusPosts() {
+        for (const char* name : {QKSceneSummaryEditView::kControlGainedFocus,
+                                 QKSceneSummaryEditView::kControlLostFocus})
+            QSNotificationCenter::The().AddObserver(this, name, nullptr);
+    }
+    ~FocusPosts() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
+    void Notify(const QSNotification& notification) override {
+        mNames.push_back(notification.GetName());
+    }
+    std::vector<std::string> mNames;
+};
+
+// Dark pixels inside the view: its text drawn on the light page.
+int DarkPixels(QWidget& view) {
+    const QImage image = view.grab().toImage();
+    int dark = 0;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            dark += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    return dark;
+}
+
+// A summary between two line edits, so that the focus has somewhere to go either way.
+class QKSceneSummaryEditViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&mWindow);
+        mBefore = new QLineEdit;
+        layout->addWidget(mBefore);
+        mSummary = new QKSceneSummaryEditView;
+        mSummary->setMinimumSize(300, 80);
+        layout->addWidget(mSummary);
+        mAfter = new QLineEdit;
+        layout->addWidget(mAfter);
+        mWindow.show();
+        mWindow.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
+        mSummary->setFocus();
+
+    }
+    QSRozavText& Text() { return *mSummary->rozavText(); }
+    std::string Content() { return Text().GetText(range::DOCUMENT, 0); }
+    void Type(const std::string& text) {
+        QTest::keyClicks(mSummary, QString::fromStdString(text));
+    }
+    void Select(int start, int end) { Text().SetSelection(QSRangeSpec(start, end), false); }
+    QSGenericRange<int> Selection() { return Text().GetSelection(); }
+    void SendInputMethod(const QString& preedit, const QString& commit, int from = 0,
+                         int length = 0) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit, from, length);
+        QCoreApplication::sendEvent(mSummary, &event);
+    }
+    // A point on the first line inside the character after the offset.
+    QPoint PointAt(int offset) {
+        const int y = QKSceneSummaryEditView::kTextInset + 6;
+        for (int x = 0; x < mSummary->width(); ++x)
+            if (Text().PositionFromPoint({x, y}) > offset)
+                return {x - 1, y};
+        return {mSummary->width() - 1, y};
+    }
+
+    QWidget mWindow;
+    QLineEdit* mBefore = nullptr;
+    QKSceneSummaryEditView* mSummary = nullptr;
+    QLineEdit* mAfter = nullptr;
+};
+
+TEST_F(QKSceneSummaryEditViewTest, TheTextShowsWithoutTheFocus) {
+    const int empty = DarkPixels(*mSummary);
+    Type("A summary written in the navigator");
+    mAfter->setFocus();
+    ASSERT_FALSE(mSummary->hasFocus());
+    EXPECT_GT(DarkPixels(*mSummary), empty + 60);
+    // Its start is in sight: the view was made before it had a size, and still scrolls by its
+    // own area.
+    EXPECT_EQ(Text().GetScrollPosition(), (QSGenericPoint<int>{0, 0}));
+}
+
+TEST_F(QKSceneSummaryEditViewTest, TabAndBacktabMoveTheFocusAndTypeNothing) {
+    Type("one");
+    QTest::keyClick(mSummary, Qt::Key_Tab);
+    EXPECT_TRUE(mAfter->hasFocus());
+    EXPECT_EQ(Content(), "one");
+    mSummary->setFocus();
+    QTest::keyClick(mSummary, Qt::Key_Backtab);
+    EXPECT_TRUE(mBefore->hasFocus());
+    EXPECT_EQ(Content(), "one");
+}
+
+TEST_F(QKSceneSummaryEditViewTest, TheFocusIsPostedAndItsEndSignalled) {
+    FocusPosts posts;
+    QSignalSpy ended(mSummary, &QKSceneSummaryEditView::didEndEditing);
+    mAfter->setFocus();
+    mSummary->setFocus();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(posts.mNames, (std::vector<std::string>{"Control Lost Focus",
+                                                      "Control Gained Focus"}));
+    // Disabled, the view gives the focus up.
+    mSummary->setEnabled(false);
+    EXPECT_FALSE(mSummary->hasFocus());
+    EXPECT_EQ(ended.count(), 2);
+}
+
+TEST_F(QKSceneSummaryEditViewTest, TheMenuOffersCutAndCopyForASelectionAndPasteForText) {
+    ScopedFake<QSClipboardImp, InMemoryClipboard> clipboard;
+    Type("one two");
+    struct Case {
+        const char* name;
+        int start, end;
+        const char* clipboardType; // nothing on the clipboard when null
+        bool cut, paste;
+    };
+    const Case cases[] = {
+        {"caret, empty clipboard", 3, 3, nullptr, false, false},
+        {"selection, plain text", 0, 3, "public.utf8-plain-text", true, true},
+        {"caret, rich text", 2, 2, "public.rtf", false, true},
+        {"selection, another type", 4, 7, "public.png", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clipboard->Clear(kQSGeneralClipboard);
+        if (c.clipboardType != nullptr) {
+            QSMemObject data(0, 16);
+            data.Write("x", 1);
+            clipboard->SetData(QSFourCharCode(std::string(c.clipboardType)), data,
+                               kQSGeneralClipboard);
+        }
+        Select(c.start, c.end);
+        const QSContextMenuItems items = mSummary->getContextMenuItems();
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0]->mTitle, "Cut");
+        EXPECT_EQ(items[1]->mTitle, "Copy");
+        EXPECT_EQ(items[2]->mTitle, "Paste");
+        EXPECT_EQ(items[0]->mEnabled, c.cut);
+        EXPECT_EQ(items[1]->mEnabled, c.cut);
+        EXPECT_EQ(items[2]->mEnabled, c.paste);
+    }
+}
+
+TEST_F(QKSceneSummaryEditViewTest, ARightClickPlacesTheCaretOrSelectsTheWord) {
+    Type("alpha beta gamma");
+    struct Case {
+        const char* name;
+        int start, end; // the selection before the click
+        int clickAt;    // -1: past the paragraph's end
+        bool readOnly;
+        QSGenericRange<int> selected;
+    };
+    const Case cases[] = {
+        {"on a word", 0, 0, 7, false, {6, 10}},
+        {"inside the selection", 0, 16, 7, false, {0, 16}},
+        {"past the end", 2, 2, -1, false, {16, 16}},
+        {"read-only", 2, 2, 7, true, {2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text().SetReadOnly(c.readOnly);
+        Select(c.start, c.end);
+        // Select() first: PointAt keeps the selection it finds.
+        QPoint point = PointAt(c.clickAt < 0 ? 15 : c.clickAt);
+        if (c.clickAt < 0)
+            point.rx() += 30;
+        mSummary->setRozavSelection(point);
+        EXPECT_EQ(Selection(), c.selected);
+    }
+    Text().SetReadOnly(false);
+}
+
+TEST_F(QKSceneSummaryEditViewTest, CuttingEverythingFromTheMenuLeavesAnEmptyText) {
+    ScopedFake<QSClipboardImp, InMemoryClipboard> clipboard;
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    Type("all of it");
+    Select(0, 9);
+    menus->mChoice = kQSCutCommand;
+    const QPoint inside = PointAt(2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, mSummary->mapToGlobal(inside));
+    QCoreApplication::sendEvent(mSummary, &click);
+    ASSERT_EQ(menus->mShown.size(), 1u);
+    EXPECT_EQ(Content(), "");
+    EXPECT_TRUE(clipboard->HasData(kQSPlainTextClipboardType, kQSGeneralClipboard));
+}
+
+TEST_F(QKSceneSummaryEditViewTest, InputMethodsReplaceExactlyTheRangeTheyName) {
+    struct Case {
+        const char* name;
+        int from, length; // relative to the caret at the end of "abcdef"
+        const char* result;
+    };
+    const Case cases[] = {
+        {"typing", 0, 0, "abcdefXY"},
+        {"inside the text", -3, 2, "abcXYf"},
+        {"past both ends", -10, 50, "XY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(0, Text().GetTextLength());
+        Type("abcdef");
+        SendInputMethod(QString(), "XY", c.from, c.length);
+        EXPECT_EQ(Content(), c.result);
+    }
+}
+
+TEST_F(QKSceneSummaryEditViewTest, ACompositionShowsInlineUntilItIsCommittedOrGivenUp) {
+    Type("ab");
+    SendInputMethod("e", QString());
+    EXPECT_EQ(Content(), "abe");
+    SendInputMethod("e\u0301", QString());
+    EXPECT_EQ(Content(), "abe\u0301");
+    EXPECT_EQ(mSummary->markedStart(), 2);
+    SendInputMethod(QString(), QString::fromUtf8("\u00e9"));
+    EXPECT_EQ(Content(), "ab\u00e9");
+    EXPECT_EQ(mSummary->markedStart(), -1);
+    SendInputMethod("x", QString());
+    SendInputMethod(QString(), QString());
+    EXPECT_EQ(Content(), "ab\u00e9");
+}
+
+TEST_F(QKSceneSummaryEditViewTest, LessThanANotchOfTheWheelDoesNotScroll) {
+    for (int line = 0; line < 12; ++line) {
+        Type("line");
+        QTest::keyClick(mSummary, Qt::Key_Return);
+    }
+    Select(0, 0);
+    Text().ScrollToSelection();
+    const auto top = Text().GetScrollPosition();
+    const auto wheel = [this](int delta) {
+        const QPointF at(20, 20);
+        QWheelEvent event(at, mSummary->mapToGlobal(at), {}, {0, delta}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(mSummary, &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(wheel(-60));
+    EXPECT_EQ(Text().GetScrollPosition(), top);
+    EXPECT_TRUE(wheel(-120));
+    EXPECT_NE(Text().GetScrollPosition(), top);
+}
+
+} // namespace
