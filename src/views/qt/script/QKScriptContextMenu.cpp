@@ -250,8 +250,11 @@ void QKScriptContextMenu::Dispatch(const QSContextMenuItem& chosen) {
     QKRozavTextPP* pane = Pane();
     if (command == 0 || pane == nullptr)
         return;
-    if (pane->ExecuteCommand(command))
+    // A pane command (a spelling fix among them) may change the text under the menu.
+    if (pane->ExecuteCommand(command)) {
+        pane->RefreshAll();
         return;
+    }
     if (QSApp* app = QSApp::Instance(); app != nullptr && app->PerformCommandWithID(command, true))
         return;
     const int32_t first = kQSChangeElementMenuCommand + 1;
