@@ -217,6 +217,21 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
                      "<Character>ANN</Character></Characters><SceneIntros Separator=\". \">"
                      "<SceneIntro>INT</SceneIntro></SceneIntros><Locations><Location> </Location>"
                      "<Bogus>X</Bogus></Locations><TimesOfDay/></RavuzAraz></Quillstone>"});
+    // Ignored ranges that make no range, a range past the text, and repeated or empty words.
+    seeds.push_back({"spelling-ignore-lists",
+                     "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>"
+                     "<Paragraph Type=\"Action\"><Text>Teh cat.</Text></Paragraph></Content>"
+                     "<SpellCheckIgnoreLists><IgnoredRanges><Range Start=\"0\" End=\"3\"/>"
+                     "<Range Start=\"5\" End=\"5\"/><Range Start=\"-1\" End=\"2\"/>"
+                     "<Range Start=\"x\"/><Range Start=\"4\" End=\"99999\"/></IgnoredRanges>"
+                     "<IgnoredWords><Word>Teh</Word><Word></Word><Word>Teh</Word></IgnoredWords>"
+                     "</SpellCheckIgnoreLists></Quillstone>"});
+    seeds.push_back({"text-spelling-ignore-lists",
+                     "<Quillstone DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content>"
+                     "<Paragraph><Text>Teh note.</Text></Paragraph></Content>"
+                     "<SpellCheckIgnoreLists><IgnoredRanges><Range Start=\"0\" End=\"3\"/>"
+                     "</IgnoredRanges><IgnoredWords><Word>note</Word></IgnoredWords>"
+                     "</SpellCheckIgnoreLists></Quillstone>"});
     // Alternates the reader leaves out: an "Alt" without an "Id", one past the last, and
     // identifiers that repeat.
     seeds.push_back({"alternates-without-usable-ids",

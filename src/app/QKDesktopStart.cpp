@@ -19,6 +19,7 @@
 #include "platform/dialogs/QKDialogFactory.h"
 #include "spelling/QSInstallSpelling.h"
 #include "spelling/qt/QKFindDialog.h"
+#include "spelling/qt/QKSpellCheckDialog.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 
@@ -126,5 +127,6 @@ void QKStopDesktop(QKDocumentController& documents) {
     // Its window goes while the Qt application still stands.
     QSAbstractSingleton<QSRavuzArazMgr>::Reset();
     QSAbstractSingleton<QSRavuzArazWindowFactory>::Reset();
+    QKSpellCheckDialog::Release();
     QSRemoveSpelling();
 }

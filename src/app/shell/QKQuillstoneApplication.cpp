@@ -4,10 +4,12 @@
 #include "app/shell/QSQuillstoneApp.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "editing/find/QSFindReplaceCommand.h"
 #include "spelling/qt/QKFindDialog.h"
+#include "spelling/qt/QKSpellCheckDialog.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "navigator/window/QSPaletteCommands.h"
@@ -75,6 +77,11 @@ QKFindDialog* FindWindow() {
 void QKQuillstoneApplication::findNext() {
     if (QKFindDialog* find = FindWindow())
         find->FindNext();
+}
+
+void QKQuillstoneApplication::spellcheckDialog() {
+    TrackAnalyticsEvent("Spelling", "", "");
+    QKSpellCheckDialog::Instance().Show(true);
 }
 
 void QKQuillstoneApplication::findSelection() {

@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE void performFindPanelAction(QObject* sender);
     Q_INVOKABLE void findNext();
     Q_INVOKABLE void findSelection();
+    // Edit ▸ Spelling…: the spelling window, checking at once.
+    Q_INVOKABLE void spellcheckDialog();
 
     // Titles the navigator's toggle by what it would do, and enables Find Next while the find
     // window has a find text; every other action of the application is enabled.

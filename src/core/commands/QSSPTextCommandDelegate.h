@@ -37,6 +37,8 @@ public:
     // Whether a search may open a dual dialogue of the text for editing to look inside it; a
     // delegate that shares the text with other writers refuses.
     virtual bool MayOpenDualDialogueForSearch(QSSPText*) { return true; }
+    // Whether the text's idle-time work (spelling marks) may run now.
+    virtual bool MayRunAutomaticWork(QSSPText*) { return true; }
     // Answers the mode it replaces.
     char SetCaretEdgeMode(char mode) {
         const char previous = mCaretEdgeMode;

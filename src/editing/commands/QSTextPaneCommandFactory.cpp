@@ -8,6 +8,7 @@
 #include "editing/commands/QSSelectAllCommand.h"
 #include "editing/commands/QSTextPaneUndoCommand.h"
 #include "editing/find/QSFindReplaceCommand.h"
+#include "editing/spelling/QSSpellingCommands.h"
 #include "enginetext/embedded/QSShowHideImagesCommand.h"
 #include "enginetext/text/QSRozavText.h"
 
@@ -43,6 +44,6 @@ QSCommand QSTextPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane)
     case kQSGoToCommand:
         return QSCommand(std::make_unique<QSFindReplaceCommand>(id));
     default:
-        return QSCommand();
+        return QSSpellingCommand::Make(id, pane);
     }
 }

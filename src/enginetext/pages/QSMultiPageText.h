@@ -56,6 +56,9 @@ public:
     // --- Outputs: a plain paged text is never printed or exported as such.
     virtual bool IsPDFOutput() { return false; }
     virtual bool IsPrintOutput() { return false; }
+    bool ShowsMisspellings() override {
+        return !IsPrinting() && !IsPDFOutput() && !IsPrintOutput();
+    }
     virtual bool UsesPageColorsInOutput() { return false; }
     virtual bool IsPrintOptionSet() { return false; }
 

@@ -1,6 +1,7 @@
 // The style procedure that draws each run of an engine text: the text may add to the run's look
 // (colours and style bits that are drawn, never measured), and tracked changes show in their
-// writer's colour, insertions underlined and deletions struck through.
+// writer's colour, insertions underlined and deletions struck through; on screen a misspelt
+// word gets a red wave under it.
 #pragma once
 
 #include "engine/hooks/PgEngineHooks.h"

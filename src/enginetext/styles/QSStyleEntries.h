@@ -2,6 +2,8 @@
 // by their 0-based index, that the engine texts read and write.
 #pragma once
 
+#include <cstdint>
+
 namespace QSStyleEntries {
 
 inline constexpr int kCustomStyle = 28;
@@ -9,5 +11,8 @@ inline constexpr int kAdornmentStyle = 29;
 inline constexpr int kTag = 30;
 inline constexpr int kTrackedAddition = 31;
 inline constexpr int kTrackedDeletion = 32;
+
+// The adornment style of a misspelt word's characters.
+inline constexpr int16_t kMisspelledAdornment = -1;
 
 } // namespace QSStyleEntries

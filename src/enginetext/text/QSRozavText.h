@@ -480,6 +480,8 @@ public:
     // Just before the engine draws the run at the offset in the style: what the text adds to its
     // look there, drawn but never measured. Nothing in the base.
     virtual void AdjustDrawnRun(style_info& /*style*/, int64_t /*offset*/) {}
+    // Whether misspelt words are drawn marked: on screen only.
+    virtual bool ShowsMisspellings() { return !IsPrinting(); }
     // The engine page area becomes the rectangle.
     void SetPageAreaBounds(const QSGenericRect<int>& bounds);
 

@@ -39,3 +39,7 @@ void QSDualDialogueColumnText::AdjustDrawnRun(style_info& style, int64_t) {
         HighlightDrawnColumnRun(mScript, *this, style);
     }
 }
+
+bool QSDualDialogueColumnText::ShowsMisspellings() {
+    return mScript.ShowsMisspellings();
+}

@@ -35,6 +35,8 @@ public:
     void DidDrawLine(const point_start* firstRun);
 
     void AdjustDrawnRun(style_info& style, int64_t offset) override;
+    // As the script shows them.
+    bool ShowsMisspellings() override;
 
 private:
     QSSPText& mScript;

@@ -1,12 +1,21 @@
 #include "script/spelling/QSSPAutoSpellChecker.h"
 
+#include "core/base/QSException.h"
 #include "core/base/QSSpellCheckEngine.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "script/document/QSScript.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/scrap/QSSPScrapText.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
+#include "text/spelling/QSIgnoreUncapPolicy.h"
+#include "text/spelling/QSSpellCheckDocData.h"
 
 #include <cctype>
 #include <string>
@@ -71,4 +80,78 @@ void QSSPAutoSpellChecker::Notify(const QSNotification& notification) {
         return;
     }
     QSAutoSpellChecker::Notify(notification);
+}
+
+bool QSSPAutoSpellChecker::IsEnabled() const {
+    if (!QSAutoSpellChecker::IsEnabled())
+        return false;
+    QSSPTextCommandDelegate* delegate =
+        mScriptText != nullptr ? mScriptText->GetCommandDelegate() : nullptr;
+    return delegate == nullptr || delegate->MayRunAutomaticWork(mScriptText);
+}
+
+void QSSPAutoSpellChecker::VisitColumns(
+    const Range& range, const std::function<bool(const std::shared_ptr<QSRozavText>&)>& visitor) {
+    std::vector<int> offsets;
+    mScriptText->VisitEmbeddedRefs(QSDirection::kForward, range,
+                                   [&offsets](const QSRozavEmbeddedRef& object, int at) {
+                                       if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                                           offsets.push_back(at);
+                                   });
+    for (const int at : offsets) {
+        try {
+            const QSEmbeddedDualDialogue dualDialogue(mScriptText,
+                                                      mScriptText->GetEmbedRecordAt(at));
+            bool changed = false;
+            dualDialogue.VisitPartitions([&](QSSPScrapText& scrap, QSRozavText&, int) {
+                if (scrap.GetSharedText())
+                    changed = visitor(scrap.GetSharedText()) || changed;
+                return false;
+            });
+            // The marks are view state: written back straight into the object's data.
+            if (changed)
+                dualDialogue.WriteToEmbed();
+        } catch (const QSException&) {
+            // A dual dialogue whose data does not read is left as it is.
+        }
+    }
+}
+
+void QSSPAutoSpellChecker::SpellCheckRange(const Range& range, std::vector<Range>* requeue,
+                                           QSSpellCheckContextType context) {
+    if (mScriptText == nullptr)
+        return;
+    const QSSpellCheckDocData* scriptData = GetManager() ? GetManager()->GetDocData() : nullptr;
+    bool redraw = false;
+    VisitColumns(range, [&](const std::shared_ptr<QSRozavText>& column) {
+        auto manager =
+            std::make_shared<QSRozavTextSpellMgr>(column, std::make_shared<QSIgnoreUncapPolicy>());
+        if (scriptData != nullptr)
+            manager->LoadIgnoredWords(scriptData->mIgnoredWords);
+        for (const QSGenericRange<int>& ignored : column->GetSpellCheckDocData().mIgnoredRanges.GetRanges())
+            manager->AddIgnoredRange(ignored);
+        QSSpellCheckProcessor columnChecker(column.get(), manager, false);
+        columnChecker.SpellCheckRange(column->ResolveRange(qs::textinterface::range::DOCUMENT),
+                                      nullptr, context);
+        redraw = redraw || columnChecker.HasChangedMarks();
+        return columnChecker.HasChangedMarks();
+    });
+    QSAutoSpellChecker::SpellCheckRange(range, requeue, context);
+    if (redraw)
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kInvalidateDisplay,
+                                                     mScriptText->AsSubject());
+}
+
+void QSSPAutoSpellChecker::ClearMisspelledWords(const Range& range) {
+    if (mScriptText == nullptr)
+        return;
+    VisitColumns(range, [](const std::shared_ptr<QSRozavText>& column) {
+        const QSRangeSpec whole(column->ResolveRange(qs::textinterface::range::DOCUMENT));
+        const QSFontDesc current = column->GetFontSpec(whole);
+        if (current.IsAdornmentStyleValid() && current.GetAdornmentStyle() == kNoAdornment)
+            return false;
+        column->ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(kNoAdornment), whole, false);
+        return true;
+    });
+    QSAutoSpellChecker::ClearMisspelledWords(range);
 }

@@ -127,5 +127,6 @@ void QSSpellCheckProcessor::SetAdornment(const Range& range, int32_t adornment) 
     if (current.IsAdornmentStyleValid() && current.GetAdornmentStyle() == adornment)
         return;
     text->ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(adornment), spec, false);
+    mChangedMarks = true;
     NoteDisplayChange(range);
 }

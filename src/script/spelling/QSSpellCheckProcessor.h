@@ -24,6 +24,8 @@ public:
     void SetSkipWordAtCaret(bool skip);
     bool GetSkipWordAtCaret() const { return mSkipWordAtCaret; }
     const std::shared_ptr<QSRozavTextSpellMgr>& GetManager() const { return mManager; }
+    // Whether a mark was set or cleared since the processor was made.
+    bool HasChangedMarks() const { return mChangedMarks; }
 
     // Picks up a change of the as-you-type option and the word the caret moved to first.
     void Process(int budget) override;
@@ -51,4 +53,5 @@ private:
     bool mCheckingOn;
     bool mSkipWordAtCaret = true;
     int mCaretWordStart = -1;
+    bool mChangedMarks = false;
 };

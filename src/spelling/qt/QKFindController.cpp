@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,6 +106,10 @@ QWidget* QKFindController::MakeFindTab() {
     mResult = new QLabel;
     mResult->setObjectName(QStringLiteral("result"));
     mFindButton = new QPushButton(tr("Find"));
+    mFindButton->setDefault(true);
+    // The page keeps the histories itself: Return finds rather than adding an entry.
+    mFindField->setInsertPolicy(QComboBox::NoInsert);
+    mReplaceField->setInsertPolicy(QComboBox::NoInsert);
     mReplaceButton = new QPushButton(tr("Replace"));
     mReplaceAllButton = new QPushButton(tr("Replace All"));
 
@@ -441,6 +446,25 @@ bool QKFindController::canGo() const {
 void QKFindController::updateCanGo() {
     mGoButton->setEnabled(canGo());
     updateDefaultButton();
+}
+
+QPushButton* QKFindController::DefaultButton() const {
+    if (mTabs->currentIndex() != kGoToTab)
+        return mFindButton;
+    return mGoButton->isDefault() ? mGoButton : mNextButton;
+}
+
+// The window is no dialog, so nothing presses a default button for it.
+void QKFindController::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+    QPushButton* button = DefaultButton();
+    if (enter && others == Qt::NoModifier && button != nullptr && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void QKFindController::updateDefaultButton() {

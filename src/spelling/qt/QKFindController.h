@@ -19,6 +19,7 @@
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -121,7 +122,12 @@ signals:
     // The writer switched an element of the list on or off.
     void elementsChanged();
 
+protected:
+    // Return and Enter press the shown page's default button, from any field.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    QPushButton* DefaultButton() const;
     void Layout();
     QWidget* MakeFindTab();
     QWidget* MakeGoToTab();

@@ -9,6 +9,7 @@
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
 #include "editing/QSEditingPane.h"
+#include "editing/spelling/QSSpellCheckedTextPane.h"
 
 #include <memory>
 
@@ -20,7 +21,10 @@ class QSTextInterface;
 
 // Main thread only. Operations that need the text or its scrollable do nothing while the pane
 // has none.
-class QSTextPane : public QSPeriodicAction, public QSMouseListener, public QSEditingPane {
+class QSTextPane : public QSPeriodicAction,
+                   public QSMouseListener,
+                   public QSEditingPane,
+                   public QSSpellCheckedTextPane {
 public:
     // Starts the pane's periodic action, two turns a second; throws when no periodic-action
     // factory is installed.

@@ -25,6 +25,7 @@
 #include "xml/nodes/QSXMLElementNodeReader.h"
 #include "xml/nodes/QSXMLElementNodeWriter.h"
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
+#include "xml/nodes/QSXMLSpellCheckIgnoreListsNode.h"
 #include "xml/nodes/QSXMLImagesNode.h"
 #include "xml/nodes/QSXMLListItemsNode.h"
 #include "xml/nodes/QSXMLLockedPagesNode.h"
@@ -80,13 +81,14 @@ constexpr const char* kMacros = "Macros";
 constexpr const char* kCastList = "CastList";
 constexpr const char* kCharacterHighlighting = "CharacterHighlighting";
 constexpr const char* kCharacters = "Characters";
+constexpr const char* kSpellCheckIgnoreLists = "SpellCheckIgnoreLists";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
     kContent,
     "Watermarking",
     kHeaderAndFooter,
-    "SpellCheckIgnoreLists",
+    kSpellCheckIgnoreLists,
     kPageLayout,
     kWindowState,
     kTextState,
@@ -136,6 +138,8 @@ bool IsRead(const std::string& name) {
     if (name == kRavuzAraz || name == kMacros)
         return true;
     if (name == kCastList || name == kCharacterHighlighting || name == kCharacters)
+        return true;
+    if (name == kSpellCheckIgnoreLists)
         return true;
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
@@ -245,6 +249,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLCharacterHighlightingNode(xml, scriptText).Write();
         } else if (section == kCharacters) {
             QSXMLCharactersNode(xml, document.GetScript()).Write();
+        } else if (section == kSpellCheckIgnoreLists) {
+            QSXMLSpellCheckIgnoreListsNode(xml, scriptText.GetSpellCheckDocData()).Write();
         } else if (QSXMLScriptSection* installed = InstalledSection(section)) {
             installed->Write(xml, document.GetScript());
         } else {
@@ -273,6 +279,8 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadContent(text);
     // After the paragraphs, whose pictures made the records that the images fill.
     QSXMLImagesNode(xml, &scriptText).Read();
+    // After the paragraphs: the ranges would follow the text's insertion otherwise.
+    QSXMLSpellCheckIgnoreListsNode(xml, scriptText.GetSpellCheckDocData()).Read();
     QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Read(&GetRozavDocument());
     QSXMLWindowStateNode(xml, document).Read();
     // The selection it holds needs the paragraphs.

@@ -8,6 +8,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
+#include "xml/nodes/QSXMLSpellCheckIgnoreListsNode.h"
 #include "xml/nodes/QSXMLImagesNode.h"
 #include "xml/nodes/QSXMLPageLayoutNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
@@ -31,12 +32,13 @@ constexpr const char* kImages = "Images";
 constexpr const char* kWindowState = "WindowState";
 constexpr const char* kHeaderAndFooter = "HeaderAndFooter";
 constexpr const char* kPageLayout = "PageLayout";
+constexpr const char* kSpellCheckIgnoreLists = "SpellCheckIgnoreLists";
 
 // The sections after "Content", in the order they are written; of them this program reads the
 // header and footer and the page layout of a paged text, the window state, the text state, the
 // user data and the images.
 constexpr std::array<const char*, 10> kSections = {
-    "Watermarking", kHeaderAndFooter, "SpellCheckIgnoreLists", kPageLayout,
+    "Watermarking", kHeaderAndFooter, kSpellCheckIgnoreLists, kPageLayout,
     kWindowState,   kTextState,       kUserDocumentData,       "Writers",
     "WriterMarkup", kImages};
 
@@ -84,6 +86,10 @@ void QSTextXMLDocument::ReadContent() {
     NewXMLText()->Read(kContent);
 }
 
+QSSpellCheckDocData& QSTextXMLDocument::SpellData() {
+    return GetRozavDocument().GetRozavText()->GetSpellCheckDocData();
+}
+
 void QSTextXMLDocument::WriteParts(QSXMLText& text) {
     QSXMLImagesNode::ClearPendingImages();
     text.Save(kContent, {});
@@ -101,6 +107,8 @@ void QSTextXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLWindowStateNode(GetXML(), GetRozavDocument()).Write();
         else if (section == kTextState)
             QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Write();
+        else if (section == kSpellCheckIgnoreLists)
+            QSXMLSpellCheckIgnoreListsNode(GetXML(), SpellData()).Write();
         else
             WriteKeptSection(section);
     }
@@ -117,12 +125,14 @@ void QSTextXMLDocument::ReadParts(QSXMLText& text) {
     text.Read(kContent);
     // After the paragraphs, whose pictures made the records that the images fill.
     QSXMLImagesNode(GetXML(), GetRozavDocument().GetRozavText().get()).Read();
+    // After the paragraphs: the ranges would follow the text's insertion otherwise.
+    QSXMLSpellCheckIgnoreListsNode(GetXML(), SpellData()).Read();
     QSXMLWindowStateNode(GetXML(), GetRozavDocument()).Read();
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Read();
     KeepSections(text, [pages](const std::string& name) {
         return name == kContent || name == kWindowState || name == kTextState ||
-               name == kImages ||
+               name == kImages || name == kSpellCheckIgnoreLists ||
                (pages != nullptr && (name == kHeaderAndFooter || name == kPageLayout));
     });
     ReportUnreadContent(text);

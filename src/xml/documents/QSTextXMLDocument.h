@@ -9,6 +9,7 @@
 #include <string>
 
 class QSRozavDocument;
+struct QSSpellCheckDocData;
 class QSXMLText;
 
 // Sections whose reader this program does not have yet are kept as the file held them and
@@ -50,4 +51,6 @@ protected:
 
 private:
     void WriteImages();
+    // The main text's ignored ranges and words.
+    QSSpellCheckDocData& SpellData();
 };

@@ -13,7 +13,9 @@
 #include "support/core/FakeClock.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/enginetext/TwoWriterTracker.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <gtest/gtest.h>
 
@@ -345,4 +347,48 @@ TEST_F(QSInsertTextProcTest, KeysGoInUnchangedWithoutTrackingOrAWriter) {
     EXPECT_EQ(All(), "abcdef");
     for (int offset = 0; offset < 6; ++offset)
         EXPECT_EQ(DeletedAt(offset), 0);
+}
+
+namespace {
+
+// A paged text that says whether it draws for a PDF file.
+class OutputText : public QSMultiPageText {
+public:
+    OutputText() : QSMultiPageText(nullptr, nullptr) {}
+    bool IsPDFOutput() override { return mPDF; }
+    bool mPDF = false;
+};
+
+} // namespace
+
+TEST_F(QSRozavTextDrawingProcsTest, AMisspeltWordHasAWaveUnderItOnScreenOnly) {
+    OutputText text;
+    text.InsertText("ab cd", qs::textinterface::range::DOCUMENT, false, false);
+    DrawLines(text);
+    const size_t plain = mLayout.Device().mLines.size();
+
+    text.ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(-1), QSRangeSpec(3, 5), false);
+    DrawLines(text);
+    const FakeDevice& device = mLayout.Device();
+    ASSERT_GT(device.mLines.size(), plain);
+    const auto word =
+        std::find_if(device.mRuns.begin(), device.mRuns.end(),
+                     [](const FakeDevice::DrawnRun& run) { return run.text == u"cd"; });
+    ASSERT_NE(word, device.mRuns.end());
+    const double right = word->h + (word->positions.back() - word->positions.front());
+    // The wave runs from the word's left edge to its right one, below its baseline.
+    double from = right;
+    double to = word->h;
+    for (size_t n = plain; n < device.mLines.size(); ++n) {
+        const auto& line = device.mLines[n];
+        from = std::min(from, line.left);
+        to = std::max(to, line.right);
+        EXPECT_GT(line.top, word->v);
+    }
+    EXPECT_DOUBLE_EQ(from, word->h);
+    EXPECT_DOUBLE_EQ(to, right);
+
+    text.mPDF = true;
+    DrawLines(text);
+    EXPECT_EQ(mLayout.Device().mLines.size(), plain);
 }

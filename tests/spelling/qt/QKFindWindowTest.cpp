@@ -11,6 +11,10 @@
 #include "text/regions/QSSet.h"
 #include "windows/display/QSDisplayMgr.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -151,4 +155,30 @@ TEST_F(QKFindWindowTest, FindSelectionSearchesForTheSelectionWithoutItsTrailingB
     dialog.FindSelection();
     EXPECT_EQ(dialog.GetFindText(), "eggs.");
     EXPECT_EQ(mDisplay.GetSelectionRange(), QSGenericRange<int>(mStarts[6] + 7, mStarts[6] + 12));
+}
+
+TEST_F(QKFindWindowTest, ReturnInTheFindFieldPressesFind) {
+    QKFindDialog dialog;
+    dialog.Show(QSFindDialog::kFindPage);
+    QKFindController& window = dialog.GetController();
+    auto* field = window.findChild<QComboBox*>(QStringLiteral("findField"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->lineEdit(), nullptr);
+    EXPECT_TRUE(window.findButton().isDefault());
+    field->lineEdit()->setText(QStringLiteral("eggs"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        mDisplay.SetSelection(QSRangeSpec(0), false);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(field->lineEdit(), &press);
+        EXPECT_EQ(Selected(), "Eggs");
+    }
+    // Return took no extra history entry of its own.
+    EXPECT_EQ(window.findHistory(), std::vector<std::string>{"eggs"});
+
+    // Without a text pane Find is off, and Return does nothing.
+    window.enableButtons(false);
+    mDisplay.SetSelection(QSRangeSpec(0), false);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field->lineEdit(), &press);
+    EXPECT_EQ(mDisplay.GetSelectionRange(), QSGenericRange<int>(0, 0));
 }

@@ -23,11 +23,13 @@
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecKinds.h"
+#include "text/spelling/QSSpellCheckDocData.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -375,4 +377,30 @@ TEST_F(QSSPXMLDocumentTest, AFirstVersionFilesAutomaticCastListDecidesItsParagra
                                      {c.shot, "ON THE LAMP"},
                                      {QSElement::kAction, "Dark."}}));
     }
+}
+
+TEST_F(QSSPXMLDocumentTest, TheIgnoredWordsAndRangesAreSavedWithTheScript) {
+    ScriptDocument written;
+    AppendLines(written.Get(), kScene);
+    QSSpellCheckDocData& data = written.Get().GetSPText()->GetSpellCheckDocData();
+    data.mIgnoredRanges.Add({3, 7});
+    data.mIgnoredWords = {"teh", "Zo\xC3\xAB"};
+    written.Get().SaveToFile(File("ignores.qsx"));
+    const std::string saved = mFolder.ReadFile("ignores.qsx");
+    // Right after the header and footer, as the sections are ordered.
+    EXPECT_LT(saved.find("<HeaderAndFooter"), saved.find("<SpellCheckIgnoreLists>"));
+    EXPECT_LT(saved.find("<SpellCheckIgnoreLists>"), saved.find("<PageLayout"));
+
+    ScriptDocument read;
+    read.Get().ReadXMLFile(File("ignores.qsx"));
+    const QSSpellCheckDocData& back = read.Get().GetSPText()->GetSpellCheckDocData();
+    EXPECT_EQ(back.mIgnoredRanges.GetRanges(), (std::vector<QSGenericRange<int>>{{3, 7}}));
+    EXPECT_EQ(back.mIgnoredWords, (std::set<std::string>{"teh", "Zo\xC3\xAB"}));
+    read.Get().SaveToFile(File("again.qsx"));
+    const std::string again = mFolder.ReadFile("again.qsx");
+    const auto Lists = [](const std::string& file) {
+        const size_t start = file.find("<SpellCheckIgnoreLists>");
+        return file.substr(start, file.find("</SpellCheckIgnoreLists>") - start);
+    };
+    EXPECT_EQ(Lists(again), Lists(saved));
 }

@@ -11,6 +11,7 @@
 #include "support/xmltree/XMLTestTrees.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/spelling/QSSpellCheckDocData.h"
 #include "xmltree/QSAbstractParagraphRun.h"
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLUserDataCollection.h"
@@ -336,4 +337,19 @@ TEST_F(QSTextXMLDocumentTest, ParagraphUserDataOffsetsCountNoRoomForAnEmbeddedOb
     EXPECT_EQ(WrittenElements(**readRun->GetUserData()->Begin()),
               "<root><UserParagraphData><Mark Offset=\"2\"/><Mark Offset=\"7\"/>"
               "</UserParagraphData></root>");
+}
+
+TEST_F(QSTextXMLDocumentTest, TheIgnoredWordsAndRangesAreSavedWithTheText) {
+    TextDocument written;
+    written.Get().GetRozavText()->InsertText("Teh notes", range::DOCUMENT, false, false);
+    QSSpellCheckDocData& data = written.Get().GetRozavText()->GetSpellCheckDocData();
+    data.mIgnoredRanges.Add({0, 3});
+    data.mIgnoredWords = {"teh"};
+    written.Get().SaveToFile(File("ignores.qsxt"));
+
+    TextDocument read;
+    read.Get().ReadXMLFile(File("ignores.qsxt"));
+    const QSSpellCheckDocData& back = read.Get().GetRozavText()->GetSpellCheckDocData();
+    EXPECT_EQ(back.mIgnoredRanges.GetRanges(), (std::vector<QSGenericRange<int>>{{0, 3}}));
+    EXPECT_EQ(back.mIgnoredWords, std::set<std::string>{"teh"});
 }

@@ -1,5 +1,9 @@
 #include "views/qt/controller/QKScriptView.h"
 
+#include "script/spelling/QSIgnoreUncapInParentheticals.h"
+#include "script/spelling/QSSPAutoSpellChecker.h"
+#include "script/spelling/QSSPTextSpellMgr.h"
+#include "script/text/QSSPText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -12,6 +16,22 @@ QKScriptView::QKScriptView(std::unique_ptr<QKRozavTextViewController> controller
     RegisterScriptObservers();
     if (QKRozavTextPP* pane = GetTextPane())
         pane->BoundsChangedWithoutRedraw();
+    AttachSpellChecker();
+}
+
+QKScriptView::~QKScriptView() {
+    if (QKRozavTextPP* pane = GetTextPane())
+        pane->ReleaseAutoSpellChecker();
+}
+
+void QKScriptView::AttachSpellChecker() {
+    QKRozavTextPP* pane = GetTextPane();
+    const std::shared_ptr<QSSPText> script = std::dynamic_pointer_cast<QSSPText>(GetSharedText());
+    if (pane == nullptr || !script)
+        return;
+    auto manager = std::make_shared<QSSPTextSpellMgr>(
+        script, std::make_shared<QSIgnoreUncapInParentheticals>(script));
+    pane->SetAutoSpellChecker(std::make_shared<QSSPAutoSpellChecker>(script.get(), manager));
 }
 
 void QKScriptView::PrepareTextPane() {

@@ -213,10 +213,23 @@ QSContextMenuItems QKScriptContextMenu::BuildItems() {
         items.push_back(NoneSeparator());
     }
     items.push_back(Entry("Insert Image...", kQSInsertImageCommand));
-    if (script != nullptr && script->GetElementTypeInRange(
-                                 QSRangeSpec(range::START_OF_SELECTION)) == QSElement::kCharacter)
+    const int32_t element = script != nullptr ? script->GetElementTypeInRange(
+                                                    QSRangeSpec(range::START_OF_SELECTION))
+                                              : QSElement::kInvalid;
+    if (element == QSElement::kCharacter)
         AddCharacterExtensionItems(items);
+    if (element != QSElement::kCastList)
+        AddSpellingItems(items);
     return items;
+}
+
+void QKScriptContextMenu::AddSpellingItems(QSContextMenuItems& items) {
+    QKRozavTextPP* pane = Pane();
+    const std::shared_ptr<QSRozavText> text = mView->rozavText();
+    if (pane == nullptr || !text)
+        return;
+    const QSContextMenuItems spelling = pane->GetSpellingContextMenuItems(*text);
+    items.insert(items.end(), spelling.begin(), spelling.end());
 }
 
 void QKScriptContextMenu::RunMenu(const QSContextMenuItems& items) {
@@ -237,8 +250,11 @@ void QKScriptContextMenu::Dispatch(const QSContextMenuItem& chosen) {
     QKRozavTextPP* pane = Pane();
     if (command == 0 || pane == nullptr)
         return;
-    if (pane->ExecuteCommand(command))
+    // A pane command (a spelling fix among them) may change the text under the menu.
+    if (pane->ExecuteCommand(command)) {
+        pane->RefreshAll();
         return;
+    }
     if (QSApp* app = QSApp::Instance(); app != nullptr && app->PerformCommandWithID(command, true))
         return;
     const int32_t first = kQSChangeElementMenuCommand + 1;

@@ -42,6 +42,8 @@ private:
     void AddEditItems(QSContextMenuItems& items);
     void AddChangeElementItems(QSContextMenuItems& items);
     void AddCharacterExtensionItems(QSContextMenuItems& items);
+    // The spelling problem at the caret and its fixes, from the pane's checker.
+    void AddSpellingItems(QSContextMenuItems& items);
     void Dispatch(const QSContextMenuItem& chosen);
     // The extension's action to the view's responder chain.
     void SendExtensionAction(int32_t command);

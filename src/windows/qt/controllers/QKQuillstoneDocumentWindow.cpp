@@ -235,6 +235,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
          "toolbarRevisionButtons"},
         {Window::kEditMenuTag, "Previous Revisi&on", kQSPreviousRevisionCommand, kNoKey,
          "toolbarRevisionButtons"},
+        {Window::kEditMenuTag, "S&pelling…", 0, kNoKey, "spellcheckDialog"},
         {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kEditMenuTag, "Insert &Image…", kQSInsertImageCommand, kNoKey, "insertImage"},
         {Window::kViewMenuTag, "&Page", kQSPageViewCommand, kNoKey, "processViewSegmentedControl"},

@@ -1,0 +1,34 @@
+#include "script/spelling/QSAutoSpellCheckerProvider.h"
+
+#include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
+#include "script/spelling/QSAutoSpellChecker.h"
+#include "script/spelling/QSSPTextSpellMgr.h"
+#include "script/text/QSSPText.h"
+#include "text/spelling/QSIgnoreUncapPolicy.h"
+
+QSAutoSpellCheckerProvider::~QSAutoSpellCheckerProvider() = default;
+
+void QSAutoSpellCheckerProvider::AttachToScript(QSScript* script) {
+    if (script != nullptr)
+        Attach(script->GetSPText());
+}
+
+void QSAutoSpellCheckerProvider::Attach(const std::weak_ptr<QSRozavText>& text) {
+    mChecker.reset();
+    mManager = std::make_shared<QSSPTextSpellMgr>(text, std::make_shared<QSIgnoreUncapPolicy>());
+    mChecker = std::make_shared<QSAutoSpellChecker>(nullptr, mManager);
+}
+
+std::shared_ptr<QSAutoSpellChecker>
+QSAutoSpellCheckerProvider::GetAutoSpellChecker(std::weak_ptr<QSRozavText> text) {
+    // The editor's text keeps no spelling data of its own: the script's stays the manager's.
+    QSSpellCheckDocData* scriptData = mManager ? mManager->GetDocData() : nullptr;
+    if (mManager) {
+        mManager->SetText(text);
+        mManager->SetDocData(scriptData);
+    }
+    if (const std::shared_ptr<QSRozavText> shown = text.lock(); mChecker && shown)
+        mChecker->SetText(shown.get());
+    return mChecker;
+}
