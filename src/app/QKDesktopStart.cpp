@@ -14,6 +14,7 @@
 #include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
 #include "navigator/qt/QKInstallNavigator.h"
+#include "tags/qt/QKInstallTagServices.h"
 #include "platform/dialogs/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
 #include "spelling/QSInstallSpelling.h"
@@ -108,6 +109,7 @@ void QKStartDesktop(QKDocumentController& documents) {
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();
         QKInstallNavigator();
+        QKInstallTagServices();
         QSAbstractSingleton<QSFindDialog>::Install(std::make_unique<QKFindDialog>());
     } catch (const QSAssert&) {
         throw;

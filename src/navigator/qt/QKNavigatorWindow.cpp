@@ -7,6 +7,8 @@
 #include "navigator/qt/QKFloatingPaletteImp.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
 #include "navigator/qt/QKNavTableControllers.h"
+#include "navigator/qt/QKNavTagsController.h"
+#include "script/tags/QSTagManager.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 
@@ -128,6 +130,10 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
         mTables->addWidget(mTableControllers[index]->GetView());
         if (index == kScenesIndex) {
             mPanes->addWidget(mSceneProperties->GetView());
+        } else if (index == kTagsIndex) {
+            mTagsPane = std::make_unique<QKNavTagsController>();
+            mPanes->addWidget(mTagsPane->GetView());
+            mTagsPane->StartObserving();
         } else {
             mEmptyPanes[index] = std::make_unique<EmptyBottomPane>();
             mPanes->addWidget(new QWidget(mPanes));
@@ -170,6 +176,7 @@ QKNavigatorWindow::~QKNavigatorWindow() {
         mSceneProperties->StopObserving();
         mSceneProperties.reset();
     }
+    mTagsPane.reset();
 }
 
 bool QKNavigatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -225,6 +232,8 @@ QSDynamic* QKNavigatorWindow::GetCurrentDynamic() const {
 QSNavBottomPaneController* QKNavigatorWindow::GetBottomPane() const {
     if (mBottomIndex == kScenesIndex)
         return mSceneProperties.get();
+    if (mBottomIndex == kTagsIndex)
+        return mTagsPane.get();
     return mBottomIndex > 0 ? mEmptyPanes[mBottomIndex].get() : nullptr;
 }
 
@@ -302,8 +311,11 @@ void QKNavigatorWindow::UpdateAuxiliaryButton(const std::string& tab) {
 }
 
 void QKNavigatorWindow::UpdateAuxiliaryButtonState() {
-    // Tags mode comes with the tags; until then its switch stays off.
-    mExport->setEnabled(mBottomIndex != kTagsIndex);
+    mExport->setEnabled(true);
+    if (mBottomIndex == kTagsIndex) {
+        const QSignalBlocker quiet(mExport);
+        mExport->setChecked(QSTagManager::IsTagModeOn());
+    }
 }
 
 void QKNavigatorWindow::RefreshPanels() {

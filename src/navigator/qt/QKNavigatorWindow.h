@@ -15,6 +15,7 @@
 
 class QKFloatingPaletteImp;
 class QKNavScenePropertiesController;
+class QKNavTagsController;
 class QKNavTableController;
 class QSDynamicTable;
 class QLineEdit;
@@ -96,6 +97,7 @@ private:
     // One table and one bottom pane for each tab, destroyed before the window.
     std::array<std::unique_ptr<QKNavTableController>, 4> mTableControllers;
     std::unique_ptr<QKNavScenePropertiesController> mSceneProperties;
+    std::unique_ptr<QKNavTagsController> mTagsPane;
     std::array<std::unique_ptr<QSNavBottomPaneController>, 4> mEmptyPanes;
     std::unique_ptr<QKThemeObserver> mThemeObserver;
     // The tabs whose table and bottom pane are shown; -1 while a placeholder stands there.
