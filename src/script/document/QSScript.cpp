@@ -66,7 +66,10 @@ void QSScript::ApplyElement(const QSElement& element, const QSRangeSpec& range,
     // The engine text's own edits: the command this serves was granted already.
     mText->QSRozavText::ApplyStyleSheetToParagraphs(element.GetParagraphSpec().GetStyleSheetID(),
                                                     paragraphs, keepLineBreaks);
-    mText->QSRozavText::ApplyFontSpec(QSFontDesc(element.GetFontSpec()), paragraphs, true);
+    // The element's look, but not its tag number: the paragraph keeps its tags.
+    QSFontDesc look(element.GetFontSpec());
+    look.SetTagNumberValid(false);
+    mText->QSRozavText::ApplyFontSpec(look, paragraphs, true);
     // A paragraph may have become or stopped being a scene heading, or a cue.
     SetSceneListNeedsRebuild();
     NoteCastListEdit(resolved.start, 0);

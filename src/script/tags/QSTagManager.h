@@ -134,6 +134,8 @@ public:
     // A number unused by the table and, past the counter's end, by the text; 0 when none is
     // left. Taken numbers are never handed out again in this run.
     std::uint16_t TakeNewTagNumber();
+    // Text carries the number without an entry: no new number is to land on it.
+    void RaiseHighestTagNumber(std::uint16_t number);
     void AddTagNumber(std::uint16_t number);
     void AppendDefinitionToTagNumber(const QSUUID& id, TagNumberEntry entry);
     void AddDefinitionToTagNumber(const QSUUID& id, std::uint16_t number);
@@ -203,7 +205,6 @@ private:
     void EraseCategory(Categories::iterator entry);
     std::int32_t TakeSortOrder(std::int32_t sortOrder);
     std::int32_t TakeDefinitionNumber(std::int32_t number);
-    void RaiseHighestTagNumber(std::uint16_t number);
     QSLegacyTagImport& GetLegacyImport();
     static void PostTagModeChanged();
     // Brings the navigator's Tags tab forward once after tag mode went on.

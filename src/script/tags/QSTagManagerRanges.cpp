@@ -7,6 +7,7 @@
 #include "script/document/QSScript.h"
 #include "script/scenes/QSScene.h"
 #include "script/tags/QSTagServices.h"
+#include "script/tags/QSTagTextRuns.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/textinterface/QSStyleDiver.h"
@@ -15,15 +16,14 @@
 
 namespace {
 
-// One style run of a text: its range clipped to the walk, and its tag number.
-struct TaggedRun {
-    QSGenericRange<int> range;
-    std::uint16_t number = 0;
-};
+bool ListHolds(const std::list<QSUUID>& ids, const QSUUID& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
-// The non-empty text runs of the range, in order; embedded objects are left out.
-std::vector<TaggedRun> ListRuns(QSRozavText& text, const QSGenericRange<int>& range) {
-    std::vector<TaggedRun> runs;
+} // namespace
+
+std::vector<QSTagTextRun> QSListTagTextRuns(QSRozavText& text, const QSGenericRange<int>& range) {
+    std::vector<QSTagTextRun> runs;
     if (!range.IsValid() || range.IsEmpty())
         return runs;
     QSRozavStyleWalker walker(text, QSRangeSpec(range), false);
@@ -37,12 +37,6 @@ std::vector<TaggedRun> ListRuns(QSRozavText& text, const QSGenericRange<int>& ra
     }
     return runs;
 }
-
-bool ListHolds(const std::list<QSUUID>& ids, const QSUUID& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-} // namespace
 
 QSTagManager::TagNumberSet QSTagManager::GetTagNumsInRange(const QSGenericRange<int>& range) const {
     TagNumberSet numbers;
@@ -63,7 +57,7 @@ void QSTagManager::ClearTagNumbersInText(const TagNumberSet& numbers) {
     if (!mText || !GetScript() || numbers.empty())
         return;
     std::vector<QSGenericRange<int>> cleared;
-    for (const TaggedRun& run : ListRuns(*mText, QSGenericRange<int>(0, mText->GetTextLength())))
+    for (const QSTagTextRun& run : QSListTagTextRuns(*mText, QSGenericRange<int>(0, mText->GetTextLength())))
         if (numbers.count(run.number))
             cleared.push_back(run.range);
     QSRozavText* saved = mTaggingText;
@@ -113,7 +107,7 @@ std::uint16_t QSTagManager::AddTag(const QSUUID& id, const QSGenericRange<int>& 
     QSRozavText* text = GetTaggingText();
     if (!text || (withLinks && !FindDefinition(id)))
         return 0;
-    const std::vector<TaggedRun> runs = ListRuns(*text, range);
+    const std::vector<QSTagTextRun> runs = QSListTagTextRuns(*text, range);
     // Every run takes a new number: refuse before anything changes when too few are left.
     std::size_t free = 65535u - mHighestTagNumber;
     if (free < runs.size()) {
@@ -128,7 +122,7 @@ std::uint16_t QSTagManager::AddTag(const QSUUID& id, const QSGenericRange<int>& 
     }
     std::list<QSTagApplication> pending;
     std::uint16_t result = 0;
-    for (const TaggedRun& run : runs) {
+    for (const QSTagTextRun& run : runs) {
         std::uint16_t number = 0;
         if (IsValidTagNumber(run.number) && mTagNumbers.count(run.number)) {
             number = CloneTagNumber(run.number);
@@ -215,8 +209,8 @@ QSTagManager::GetDefinitionRangesInRange(const QSGenericRange<int>& range) {
     if (!text || !range.IsValid())
         return result;
     // The tagged runs from the start of the text to the first untagged run after the range.
-    std::vector<TaggedRun> tagged;
-    for (const TaggedRun& run : ListRuns(*text, QSGenericRange<int>(0, text->GetTextLength()))) {
+    std::vector<QSTagTextRun> tagged;
+    for (const QSTagTextRun& run : QSListTagTextRuns(*text, QSGenericRange<int>(0, text->GetTextLength()))) {
         if (IsValidTagNumber(run.number))
             tagged.push_back(run);
         else if (run.range.start > range.end)

@@ -20,6 +20,8 @@
 #include "xml/nodes/QSXMLAltCollection.h"
 #include "xml/nodes/QSXMLCastListNode.h"
 #include "xml/nodes/QSXMLCharactersNode.h"
+#include "xml/nodes/QSXMLTagDataNode.h"
+#include "xml/nodes/QSXMLTagsNavigatorPreferencesNode.h"
 #include "xml/nodes/QSXMLCharacterHighlightingNode.h"
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
@@ -80,6 +82,8 @@ constexpr const char* kMacros = "Macros";
 constexpr const char* kCastList = "CastList";
 constexpr const char* kCharacterHighlighting = "CharacterHighlighting";
 constexpr const char* kCharacters = "Characters";
+constexpr const char* kTagData = "TagData";
+constexpr const char* kTagsNavigatorPreferences = "TagsNavigatorPreferences";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -136,6 +140,8 @@ bool IsRead(const std::string& name) {
     if (name == kRavuzAraz || name == kMacros)
         return true;
     if (name == kCastList || name == kCharacterHighlighting || name == kCharacters)
+        return true;
+    if (name == kTagData || name == kTagsNavigatorPreferences)
         return true;
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
@@ -245,6 +251,10 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLCharacterHighlightingNode(xml, scriptText).Write();
         } else if (section == kCharacters) {
             QSXMLCharactersNode(xml, document.GetScript()).Write();
+        } else if (section == kTagData) {
+            QSXMLTagDataNode(xml, document.GetScript()).Write();
+        } else if (section == kTagsNavigatorPreferences) {
+            QSXMLTagsNavigatorPreferencesNode(xml, document.GetScript()).Write();
         } else if (QSXMLScriptSection* installed = InstalledSection(section)) {
             installed->Write(xml, document.GetScript());
         } else {
@@ -307,6 +317,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLCastListNode(script, xml).Read();
     QSXMLCharacterHighlightingNode(xml, scriptText).Read();
     QSXMLCharactersNode(xml, script).Read();
+    // After the paragraphs, whose tag numbers the tags give meaning to.
+    QSXMLTagDataNode(xml, script).Read();
+    QSXMLTagsNavigatorPreferencesNode(xml, script).Read();
     ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);
