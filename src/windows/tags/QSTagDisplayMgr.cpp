@@ -211,20 +211,18 @@ void QSTagDisplayMgr::RebuildCategories() {
         return;
     for (const auto& [id, category] : manager->GetCategories())
         mCategories.push_back(id);
-    // The active script's manager orders them; categories it cannot find keep their place.
-    const QSDisplayMgr* displays = Displays();
-    QSScript* active = displays != nullptr ? displays->GetActiveScript() : nullptr;
-    if (active != nullptr) {
-        const QSTagManager& ordering = active->GetTagManager();
-        mCategories.sort([&ordering](const QSUUID& a, const QSUUID& b) {
-            const QSTagCategory* first = ordering.FindCategory(a);
-            const QSTagCategory* second = ordering.FindCategory(b);
-            if (first == nullptr || second == nullptr)
-                return false;
-            return static_cast<uint32_t>(first->GetSortOrder()) <
-                   static_cast<uint32_t>(second->GetSortOrder());
-        });
-    }
+    // By the window's own script: ordered by whichever script was active, a window's
+    // categories came out in another order while another window (or none) was active, and the
+    // rows the popover and the Tags pane share named different categories.
+    const QSTagManager& ordering = *manager;
+    mCategories.sort([&ordering](const QSUUID& a, const QSUUID& b) {
+        const QSTagCategory* first = ordering.FindCategory(a);
+        const QSTagCategory* second = ordering.FindCategory(b);
+        if (first == nullptr || second == nullptr)
+            return false;
+        return static_cast<uint32_t>(first->GetSortOrder()) <
+               static_cast<uint32_t>(second->GetSortOrder());
+    });
     if (QSTagsPaneLink* pane = GetNavTagsController())
         pane->ApplySettings(GetActivePaneSettings());
 }

@@ -94,26 +94,24 @@ TEST_F(QKTagDisplayMgrTest, ADefinitionUnderSeveralNumbersOfTheSceneIsListedOnce
     EXPECT_EQ(Names(QSTagDisplayMgr::kSceneTags), (std::vector<std::string>{"Hat/Wardrobe"}));
 }
 
-TEST_F(QKTagDisplayMgrTest, CategoriesFollowTheirUnsignedSortOrders) {
+TEST_F(QKTagDisplayMgrTest, CategoriesFollowTheirScriptsSortOrderWhateverWindowIsActive) {
     Tags().RemoveAll();
     QSFontDesc look;
-    const QSUUID last = Tags().CreateCategory("Last", look);
     const QSUUID first = Tags().CreateCategory("First", look);
-    const QSUUID second = Tags().CreateCategory("Second", look);
-    Tags().EditCategory(last, "Last", look, -5);
-    Tags().EditCategory(first, "First", look, 1);
-    Tags().EditCategory(second, "Second", look, 2);
-    // A negative order keeps the category's; the swap gives "Last" the highest.
-    const QSTagCategory* lastCategory = Tags().FindCategory(last);
-    ASSERT_NE(lastCategory, nullptr);
-    Manager().RebuildCategories();
-    std::vector<std::string> names;
-    for (int index = 0; index < Manager().GetCategoryCount(); ++index)
-        names.push_back(Manager().GetCategoryAt(index)->GetName());
-    std::vector<std::string> bySortOrder = {"First", "Second", "Last"};
-    if (static_cast<uint32_t>(lastCategory->GetSortOrder()) < 1u)
-        bySortOrder = {"Last", "First", "Second"};
-    EXPECT_EQ(names, bySortOrder);
+    Tags().CreateCategory("Second", look);
+    const QSUUID third = Tags().CreateCategory("Third", look);
+    ASSERT_TRUE(Tags().SwapCategorySortOrder(first, third));
+    // Another window is active, or none: the window's own script still orders its categories.
+    for (QSDocument* active : {static_cast<QSDocument*>(&Document()), static_cast<QSDocument*>(nullptr)}) {
+        SCOPED_TRACE(active != nullptr ? "this window active" : "no window active");
+        mDisplays->mDocument = active;
+        Manager().RebuildCategories();
+        std::vector<std::string> names;
+        for (int index = 0; index < Manager().GetCategoryCount(); ++index)
+            names.push_back(Manager().GetCategoryAt(index)->GetName());
+        EXPECT_EQ(names, (std::vector<std::string>{"Third", "Second", "First"}));
+    }
+    mDisplays->mDocument = &Document();
     EXPECT_EQ(Manager().GetCategoryAt(-1), nullptr);
     EXPECT_EQ(Manager().GetCategoryAt(3), nullptr);
 }
