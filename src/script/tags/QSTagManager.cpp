@@ -8,6 +8,8 @@
 #include "script/tags/QSDefaultTagCategories.h"
 #include "script/tags/QSLegacyTagImport.h"
 #include "script/text/QSSPText.h"
+#include "xmltree/QSXML.h"
+#include "xmltree/QSXMLUserDataCollection.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -123,8 +125,7 @@ std::string QSTagManager::GetLinksDescription(const QSTagDefinition& definition)
 
 // --- Names.
 
-bool QSTagManager::IsCategoryNameAvailable(const std::string& name,
-                                           const QSUUID& excludeID) const {
+bool QSTagManager::IsCategoryNameAvailable(const std::string& name, const QSUUID& excludeID) const {
     const std::string trimmed = TrimName(name);
     if (trimmed.empty())
         return false;
@@ -286,10 +287,10 @@ QSUUID QSTagManager::CreateDefinition(const std::string& name, const QSUUID& cat
 }
 
 bool QSTagManager::AddDefinitionCopy(const QSTagDefinition& definition) {
-    bool added = AddDefinition(definition.GetName(), definition.GetID(),
-                               definition.GetCategoryID(), 0);
-    for (auto link = definition.GetLinks().begin();
-         added && link != definition.GetLinks().end(); ++link)
+    bool added =
+        AddDefinition(definition.GetName(), definition.GetID(), definition.GetCategoryID(), 0);
+    for (auto link = definition.GetLinks().begin(); added && link != definition.GetLinks().end();
+         ++link)
         added = AddLink(definition.GetID(), *link);
     return added;
 }
@@ -607,6 +608,9 @@ const QSTagCategory* QSTagManager::GetCastMembersCategory(bool create) {
 }
 
 void QSTagManager::FinishLoading() {
+    // The defaults come first, so that the older form's "Props" finds the default one.
+    if (mCategories.empty())
+        AddDefaultCategories();
     if (mLegacyImport) {
         mLegacyImport->Apply();
         RemoveUnusedTagNumbers();
@@ -618,8 +622,6 @@ void QSTagManager::FinishLoading() {
         if (!used.empty())
             RaiseHighestTagNumber(*used.rbegin());
     }
-    if (mCategories.empty())
-        AddDefaultCategories();
 }
 
 QSLegacyTagImport& QSTagManager::GetLegacyImport() {
@@ -628,8 +630,23 @@ QSLegacyTagImport& QSTagManager::GetLegacyImport() {
     return *mLegacyImport;
 }
 
-// TODO: hand the blocks to the import.
-void QSTagManager::ReadLegacyDocumentData(QSXMLUserDataCollection&) {}
+void QSTagManager::ReadLegacyDocumentData(QSXMLUserDataCollection& userData) {
+    if (userData.IsEmpty())
+        return;
+    QSXML& item = **userData.Begin();
+    if (QSXMLNode* root = item.GetRootElement()) {
+        item.SetCurrentNode(root);
+        GetLegacyImport().ReadDocumentData(item);
+    }
+}
 
-// TODO: hand the blocks to the import.
-void QSTagManager::ReadLegacyParagraphData(QSXMLUserDataCollection&, const QSGenericRange<int>&) {}
+void QSTagManager::ReadLegacyParagraphData(QSXMLUserDataCollection& userData,
+                                           const QSGenericRange<int>& paragraph) {
+    if (userData.IsEmpty())
+        return;
+    QSXML& item = **userData.Begin();
+    if (QSXMLNode* root = item.GetRootElement()) {
+        item.SetCurrentNode(root);
+        GetLegacyImport().ReadParagraphData(item, paragraph);
+    }
+}
