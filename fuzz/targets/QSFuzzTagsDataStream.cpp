@@ -6,6 +6,7 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
+#include "support/xml/HeadlessDocuments.h"
 
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
@@ -26,6 +27,12 @@ namespace {
 constexpr const char* kTarget = "TagsDataStream";
 // The scratch text: one word per copied number, at most this many.
 constexpr int kWords = 8;
+
+// Scripts take their elements from the template and lay their text out headless.
+void Ensure() {
+    QSFuzzEnvironment::Ensure();
+    QSInstallHeadlessDocuments();
+}
 
 std::unique_ptr<QSScript> ScratchScript() {
     auto script = std::make_unique<QSScript>();
@@ -69,14 +76,14 @@ std::string ReadAndWrite(QSIStream& stream) {
 } // namespace
 
 int QSFuzzTagsDataStream(const uint8_t* data, size_t size) {
-    QSFuzzEnvironment::Ensure();
+    Ensure();
     return QSFuzzCheckRoundTrip(kTarget, data, size, [](const std::string& input) {
         return QSFuzzReadEveryWay<QSIStream>(kTarget, input, ReadAndWrite);
     });
 }
 
 std::vector<QSFuzzSeed> QSFuzzTagsDataStreamSeeds() {
-    QSFuzzEnvironment::Ensure();
+    Ensure();
     const std::unique_ptr<QSScript> script = ScratchScript();
     QSTagManager& tags = script->GetTagManager();
     tags.AddDefaultCategories();
