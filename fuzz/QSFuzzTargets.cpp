@@ -49,6 +49,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"SpellDocData", QSFuzzSpellDocData, QSFuzzSpellDocDataSeeds},
         {"SpellOptions", QSFuzzSpellOptions, QSFuzzSpellOptionsSeeds},
         {"LearnedWords", QSFuzzLearnedWords, QSFuzzLearnedWordsSeeds},
+        {"TagsDataStream", QSFuzzTagsDataStream, QSFuzzTagsDataStreamSeeds},
     };
     return targets;
 }

@@ -56,6 +56,7 @@ int QSFuzzCharacters(const uint8_t* data, size_t size);
 int QSFuzzSpellDocData(const uint8_t* data, size_t size);
 int QSFuzzSpellOptions(const uint8_t* data, size_t size);
 int QSFuzzLearnedWords(const uint8_t* data, size_t size);
+int QSFuzzTagsDataStream(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -109,6 +110,7 @@ std::vector<QSFuzzSeed> QSFuzzCharactersSeeds();
 std::vector<QSFuzzSeed> QSFuzzSpellDocDataSeeds();
 std::vector<QSFuzzSeed> QSFuzzSpellOptionsSeeds();
 std::vector<QSFuzzSeed> QSFuzzLearnedWordsSeeds();
+std::vector<QSFuzzSeed> QSFuzzTagsDataStreamSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

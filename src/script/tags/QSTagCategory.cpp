@@ -18,8 +18,7 @@ QSTagCategory::QSTagCategory(std::string name, const QSUUID& id, const QSFontDes
 }
 
 QSTagCategory::QSTagCategory(const QSTagCategory& other)
-    : QSStructuredStream(other), mName(other.mName), mID(other.mID),
-      mSortOrder(other.mSortOrder) {
+    : QSStructuredStream(other), mName(other.mName), mID(other.mID), mSortOrder(other.mSortOrder) {
     SetFontDesc(other.mFontDesc.get());
 }
 

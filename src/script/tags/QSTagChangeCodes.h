@@ -9,18 +9,18 @@
 
 namespace QSTagChangeCodes {
 // Changes, each reported just before it is made, with the old state as its value.
-inline constexpr std::int32_t kCategoryInserted = 1073;   // the new QSTagCategory
-inline constexpr std::int32_t kCategoryEdited = 1074;     // the QSTagCategory before the edit
-inline constexpr std::int32_t kCategoryErased = 1076;     // the QSTagCategory
-inline constexpr std::int32_t kDefinitionInserted = 1086; // the new QSTagDefinition
-inline constexpr std::int32_t kDefinitionEdited = 1087;   // the QSTagDefinition before the edit
-inline constexpr std::int32_t kDefinitionErased = 1088;   // the QSTagDefinition
-inline constexpr std::int32_t kDefinitionAppended = 1089; // a QSTagNumberDefinition
-inline constexpr std::int32_t kDefinitionRemoved = 1090;  // a QSTagNumberDefinition
-inline constexpr std::int32_t kTagNumberInserted = 1091;  // the tag number (std::uint16_t)
-inline constexpr std::int32_t kTagNumberErased = 1092;    // the tag number (std::uint16_t)
-inline constexpr std::int32_t kLinkRemoved = 1093;        // a QSTagLink
-inline constexpr std::int32_t kLinkAdded = 1094;          // a QSTagLink
+inline constexpr std::int32_t kCategoryInserted = 1073;     // the new QSTagCategory
+inline constexpr std::int32_t kCategoryEdited = 1074;       // the QSTagCategory before the edit
+inline constexpr std::int32_t kCategoryErased = 1076;       // the QSTagCategory
+inline constexpr std::int32_t kDefinitionInserted = 1086;   // the new QSTagDefinition
+inline constexpr std::int32_t kDefinitionEdited = 1087;     // the QSTagDefinition before the edit
+inline constexpr std::int32_t kDefinitionErased = 1088;     // the QSTagDefinition
+inline constexpr std::int32_t kDefinitionAppended = 1089;   // a QSTagNumberDefinition
+inline constexpr std::int32_t kDefinitionRemoved = 1090;    // a QSTagNumberDefinition
+inline constexpr std::int32_t kTagNumberInserted = 1091;    // the tag number (std::uint16_t)
+inline constexpr std::int32_t kTagNumberErased = 1092;      // the tag number (std::uint16_t)
+inline constexpr std::int32_t kLinkRemoved = 1093;          // a QSTagLink
+inline constexpr std::int32_t kLinkAdded = 1094;            // a QSTagLink
 inline constexpr std::int32_t kTextTagNumberChanged = 1095; // a QSTagApplication (the old number)
 
 // The user's actions, each one undo step.

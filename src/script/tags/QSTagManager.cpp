@@ -8,10 +8,14 @@
 #include "script/tags/QSDefaultTagCategories.h"
 #include "script/tags/QSLegacyTagImport.h"
 #include "script/text/QSSPText.h"
+#include "xmltree/QSXML.h"
+#include "xmltree/QSXMLUserDataCollection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -19,6 +23,17 @@ const std::string kNameTrimSet = "\t\r ";
 
 std::string TrimName(const std::string& name) {
     return QSStringUtils::Trim(name, kNameTrimSet);
+}
+
+// The lower-case form of an ASCII name; nothing for any other name.
+std::optional<std::string> ASCIIKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return key;
 }
 
 bool NamesEqual(const std::string& a, const std::string& b, bool ignoreCase) {
@@ -79,19 +94,35 @@ const QSTagDefinition* QSTagManager::FindDefinition(const QSUUID& id) const {
 const QSTagDefinition* QSTagManager::FindDefinitionByName(const std::string& name,
                                                           const QSUUID& categoryID,
                                                           bool ignoreCase) const {
-    for (const auto& [id, definition] : mDefinitions)
-        if (definition.GetCategoryID() == categoryID &&
-            NamesEqual(definition.GetName(), name, ignoreCase))
+    const auto category = mDefinitionsByCategory.find(categoryID);
+    if (category == mDefinitionsByCategory.end())
+        return nullptr;
+    for (const QSUUID& id : category->second.mAll) {
+        const QSTagDefinition& definition = mDefinitions.at(id);
+        if (NamesEqual(definition.GetName(), name, ignoreCase))
             return &definition;
+    }
     return nullptr;
 }
 
 QSUUID QSTagManager::FindDefinitionIDByName(const std::string& name, const QSUUID& categoryID,
                                             const QSUUID& excludeID) const {
+    const auto category = mDefinitionsByCategory.find(categoryID);
+    if (category == mDefinitionsByCategory.end())
+        return QSUUIDTools::Nil();
     const std::string trimmed = TrimName(name);
-    for (const auto& [id, definition] : mDefinitions)
-        if (definition.GetCategoryID() == categoryID && id != excludeID &&
-            QSStringUtils::EqualsNoCase(definition.GetName(), trimmed))
+    // Ignoring case, an ASCII name equals only names of its own lower-case form, and no name of
+    // other characters has its byte length.
+    if (const std::optional<std::string> key = ASCIIKey(trimmed)) {
+        std::optional<QSUUID> first;
+        const auto [from, to] = category->second.mASCIINames.equal_range(*key);
+        for (auto at = from; at != to; ++at)
+            if (at->second != excludeID && (!first || at->second < *first))
+                first = at->second;
+        return first ? *first : QSUUIDTools::Nil();
+    }
+    for (const QSUUID& id : category->second.mAll)
+        if (id != excludeID && QSStringUtils::EqualsNoCase(mDefinitions.at(id).GetName(), trimmed))
             return id;
     return QSUUIDTools::Nil();
 }
@@ -123,8 +154,7 @@ std::string QSTagManager::GetLinksDescription(const QSTagDefinition& definition)
 
 // --- Names.
 
-bool QSTagManager::IsCategoryNameAvailable(const std::string& name,
-                                           const QSUUID& excludeID) const {
+bool QSTagManager::IsCategoryNameAvailable(const std::string& name, const QSUUID& excludeID) const {
     const std::string trimmed = TrimName(name);
     if (trimmed.empty())
         return false;
@@ -277,7 +307,8 @@ bool QSTagManager::AddDefinition(const std::string& name, const QSUUID& id,
 
 void QSTagManager::InsertDefinition(const QSTagDefinition& definition) {
     Notify(QSTagChangeCodes::kDefinitionInserted, &definition);
-    mDefinitions.emplace(definition.GetID(), definition);
+    if (mDefinitions.emplace(definition.GetID(), definition).second)
+        RememberCategoryOf(definition);
 }
 
 QSUUID QSTagManager::CreateDefinition(const std::string& name, const QSUUID& categoryID) {
@@ -286,10 +317,10 @@ QSUUID QSTagManager::CreateDefinition(const std::string& name, const QSUUID& cat
 }
 
 bool QSTagManager::AddDefinitionCopy(const QSTagDefinition& definition) {
-    bool added = AddDefinition(definition.GetName(), definition.GetID(),
-                               definition.GetCategoryID(), 0);
-    for (auto link = definition.GetLinks().begin();
-         added && link != definition.GetLinks().end(); ++link)
+    bool added =
+        AddDefinition(definition.GetName(), definition.GetID(), definition.GetCategoryID(), 0);
+    for (auto link = definition.GetLinks().begin(); added && link != definition.GetLinks().end();
+         ++link)
         added = AddLink(definition.GetID(), *link);
     return added;
 }
@@ -303,15 +334,43 @@ bool QSTagManager::EditDefinition(const std::string& name, const QSUUID& id,
     Notify(QSTagChangeCodes::kDefinitionEdited, &definition);
     // A copy first: the links may be the definition's own.
     const QSTagDefinition::Links newLinks = links;
+    ForgetCategoryOf(definition);
     definition.SetName(TrimName(name));
     definition.SetCategoryID(categoryID);
+    RememberCategoryOf(definition);
     definition.SetLinks(newLinks);
     return true;
 }
 
 QSTagManager::Definitions::iterator QSTagManager::EraseDefinition(Definitions::iterator entry) {
     Notify(QSTagChangeCodes::kDefinitionErased, &entry->second);
+    ForgetCategoryOf(entry->second);
     return mDefinitions.erase(entry);
+}
+
+void QSTagManager::RememberCategoryOf(const QSTagDefinition& definition) {
+    CategoryIndex& index = mDefinitionsByCategory[definition.GetCategoryID()];
+    index.mAll.insert(definition.GetID());
+    if (const std::optional<std::string> key = ASCIIKey(definition.GetName()))
+        index.mASCIINames.emplace(*key, definition.GetID());
+}
+
+void QSTagManager::ForgetCategoryOf(const QSTagDefinition& definition) {
+    const auto category = mDefinitionsByCategory.find(definition.GetCategoryID());
+    if (category == mDefinitionsByCategory.end())
+        return;
+    CategoryIndex& index = category->second;
+    index.mAll.erase(definition.GetID());
+    if (const std::optional<std::string> key = ASCIIKey(definition.GetName())) {
+        const auto [from, to] = index.mASCIINames.equal_range(*key);
+        for (auto at = from; at != to; ++at)
+            if (at->second == definition.GetID()) {
+                index.mASCIINames.erase(at);
+                break;
+            }
+    }
+    if (index.mAll.empty())
+        mDefinitionsByCategory.erase(category);
 }
 
 void QSTagManager::RemoveDefinition(const QSTagDefinition& definition) {
@@ -607,19 +666,19 @@ const QSTagCategory* QSTagManager::GetCastMembersCategory(bool create) {
 }
 
 void QSTagManager::FinishLoading() {
+    // The defaults come first, so that the older form's "Props" finds the default one.
+    if (mCategories.empty())
+        AddDefaultCategories();
     if (mLegacyImport) {
         mLegacyImport->Apply();
         RemoveUnusedTagNumbers();
     }
     // Text may carry numbers the table has no entry for: new numbers must not land on it.
     if (mText) {
-        const TagNumberSet used =
-            GetTagNumsInRange(QSGenericRange<int>(0, mText->GetTextLength()));
+        const TagNumberSet used = GetTagNumsInRange(QSGenericRange<int>(0, mText->GetTextLength()));
         if (!used.empty())
             RaiseHighestTagNumber(*used.rbegin());
     }
-    if (mCategories.empty())
-        AddDefaultCategories();
 }
 
 QSLegacyTagImport& QSTagManager::GetLegacyImport() {
@@ -628,8 +687,23 @@ QSLegacyTagImport& QSTagManager::GetLegacyImport() {
     return *mLegacyImport;
 }
 
-// TODO: hand the blocks to the import.
-void QSTagManager::ReadLegacyDocumentData(QSXMLUserDataCollection&) {}
+void QSTagManager::ReadLegacyDocumentData(QSXMLUserDataCollection& userData) {
+    if (userData.IsEmpty())
+        return;
+    QSXML& item = **userData.Begin();
+    if (QSXMLNode* root = item.GetRootElement()) {
+        item.SetCurrentNode(root);
+        GetLegacyImport().ReadDocumentData(item);
+    }
+}
 
-// TODO: hand the blocks to the import.
-void QSTagManager::ReadLegacyParagraphData(QSXMLUserDataCollection&, const QSGenericRange<int>&) {}
+void QSTagManager::ReadLegacyParagraphData(QSXMLUserDataCollection& userData,
+                                           const QSGenericRange<int>& paragraph) {
+    if (userData.IsEmpty())
+        return;
+    QSXML& item = **userData.Begin();
+    if (QSXMLNode* root = item.GetRootElement()) {
+        item.SetCurrentNode(root);
+        GetLegacyImport().ReadParagraphData(item, paragraph);
+    }
+}

@@ -203,6 +203,9 @@ private:
     // Reports the change to the script's open undo recording.
     void Notify(std::int32_t code, const void* value) const;
     void EraseCategory(Categories::iterator entry);
+    // Puts the definition into its category's index, or takes it out.
+    void RememberCategoryOf(const QSTagDefinition& definition);
+    void ForgetCategoryOf(const QSTagDefinition& definition);
     std::int32_t TakeSortOrder(std::int32_t sortOrder);
     std::int32_t TakeDefinitionNumber(std::int32_t number);
     QSLegacyTagImport& GetLegacyImport();
@@ -212,6 +215,13 @@ private:
 
     Categories mCategories;
     Definitions mDefinitions;
+    // The definitions of each category, for the name look-ups; an ASCII name is also found by
+    // its lower-case form, which is all that ignoring its case can match.
+    struct CategoryIndex {
+        std::set<QSUUID> mAll;
+        std::multimap<std::string, QSUUID> mASCIINames;
+    };
+    std::map<QSUUID, CategoryIndex> mDefinitionsByCategory;
     TagNumbers mTagNumbers;
     QSSPText* mText;
     QSRozavText* mTaggingText = nullptr;

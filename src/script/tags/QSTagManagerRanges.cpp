@@ -57,7 +57,8 @@ void QSTagManager::ClearTagNumbersInText(const TagNumberSet& numbers) {
     if (!mText || !GetScript() || numbers.empty())
         return;
     std::vector<QSGenericRange<int>> cleared;
-    for (const QSTagTextRun& run : QSListTagTextRuns(*mText, QSGenericRange<int>(0, mText->GetTextLength())))
+    for (const QSTagTextRun& run :
+         QSListTagTextRuns(*mText, QSGenericRange<int>(0, mText->GetTextLength())))
         if (numbers.count(run.number))
             cleared.push_back(run.range);
     QSRozavText* saved = mTaggingText;
@@ -75,8 +76,8 @@ QSTagApplication QSTagManager::ApplyTagNumber(const QSTagApplication& applicatio
         return application;
     const QSRangeSpec range(application.mRange);
     const QSFontDesc current = text->GetFontSpec(range);
-    const auto previous = static_cast<std::uint16_t>(
-        current.IsTagNumberValid() ? current.GetTagNumber() : 0);
+    const auto previous =
+        static_cast<std::uint16_t>(current.IsTagNumberValid() ? current.GetTagNumber() : 0);
     const QSTagApplication before{IsValidTagNumber(previous) ? previous : std::uint16_t(0),
                                   application.mRange};
     Notify(QSTagChangeCodes::kTextTagNumberChanged, &before);
@@ -188,8 +189,8 @@ const QSTagCategory* QSTagManager::GetDisplayCategory(std::uint16_t number) cons
     const QSTagCategory* lowest = nullptr;
     for (const QSUUID& id : entry->second) {
         const QSTagDefinition* definition = FindDefinition(id);
-        const QSTagCategory* category = definition ? FindCategory(definition->GetCategoryID())
-                                                   : nullptr;
+        const QSTagCategory* category =
+            definition ? FindCategory(definition->GetCategoryID()) : nullptr;
         if (category && (!lowest || static_cast<std::uint32_t>(category->GetSortOrder()) <
                                         static_cast<std::uint32_t>(lowest->GetSortOrder())))
             lowest = category;
@@ -210,7 +211,8 @@ QSTagManager::GetDefinitionRangesInRange(const QSGenericRange<int>& range) {
         return result;
     // The tagged runs from the start of the text to the first untagged run after the range.
     std::vector<QSTagTextRun> tagged;
-    for (const QSTagTextRun& run : QSListTagTextRuns(*text, QSGenericRange<int>(0, text->GetTextLength()))) {
+    for (const QSTagTextRun& run :
+         QSListTagTextRuns(*text, QSGenericRange<int>(0, text->GetTextLength()))) {
         if (IsValidTagNumber(run.number))
             tagged.push_back(run);
         else if (run.range.start > range.end)
@@ -235,14 +237,14 @@ QSTagManager::GetDefinitionRangesInRange(const QSGenericRange<int>& range) {
             if (met)
                 continue;
             QSTagDefinitionRange record{r, id};
-            for (std::size_t back = i; back > 0 &&
-                                       tagged[back - 1].range.end == tagged[back].range.start &&
-                                       carries(back - 1, id);
+            for (std::size_t back = i;
+                 back > 0 && tagged[back - 1].range.end == tagged[back].range.start &&
+                 carries(back - 1, id);
                  --back)
                 record.mRange.start = tagged[back - 1].range.start;
-            for (std::size_t ahead = i; ahead + 1 < tagged.size() &&
-                                        tagged[ahead + 1].range.start == tagged[ahead].range.end &&
-                                        carries(ahead + 1, id);
+            for (std::size_t ahead = i;
+                 ahead + 1 < tagged.size() &&
+                 tagged[ahead + 1].range.start == tagged[ahead].range.end && carries(ahead + 1, id);
                  ++ahead)
                 record.mRange.end = tagged[ahead + 1].range.end;
             result.insert(record);

@@ -103,9 +103,8 @@ std::vector<QSStructuredStream::WriteFunctor> QSTagsDataStream::GetWriteFunctors
                                stream.WriteInt16(static_cast<std::int16_t>(instance.first));
                                stream << instance.second;
                            }});
-        members.push_back({kDefinitionKey, [definition](QSOStream& stream) {
-                               stream.WriteObject(*definition);
-                           }});
+        members.push_back(
+            {kDefinitionKey, [definition](QSOStream& stream) { stream.WriteObject(*definition); }});
     }
     return members;
 }

@@ -31,8 +31,8 @@ public:
 
     using ElementInstance = std::pair<std::uint16_t, QSUUID>;
 
-    explicit QSTagsDataStream(QSTagManager& manager) : QSStructuredStream(kStreamType),
-                                                       mManager(manager) {}
+    explicit QSTagsDataStream(QSTagManager& manager)
+        : QSStructuredStream(kStreamType), mManager(manager) {}
 
     // Duplicates are kept.
     void AddElementInstance(std::uint16_t number, const QSUUID& id);

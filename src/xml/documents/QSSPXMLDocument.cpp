@@ -10,6 +10,7 @@
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
@@ -20,8 +21,6 @@
 #include "xml/nodes/QSXMLAltCollection.h"
 #include "xml/nodes/QSXMLCastListNode.h"
 #include "xml/nodes/QSXMLCharactersNode.h"
-#include "xml/nodes/QSXMLTagDataNode.h"
-#include "xml/nodes/QSXMLTagsNavigatorPreferencesNode.h"
 #include "xml/nodes/QSXMLCharacterHighlightingNode.h"
 #include "xml/nodes/QSXMLDeletedTextNode.h"
 #include "xml/nodes/QSXMLElementNodeReader.h"
@@ -39,6 +38,8 @@
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
 #include "xml/nodes/QSXMLScenesNode.h"
 #include "xml/nodes/QSXMLSplitStateNode.h"
+#include "xml/nodes/QSXMLTagDataNode.h"
+#include "xml/nodes/QSXMLTagsNavigatorPreferencesNode.h"
 #include "xml/nodes/QSXMLTargetScriptLengthNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLTitlePageNode.h"
@@ -292,6 +293,8 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     KeepSections(text, [older](const std::string& name) {
         return IsRead(name) || (older && name == qs::xml::v4::navigator::ScenesNode::kElement);
     });
+    // The older form of tags, in the document's user data.
+    document.GetScript().GetTagManager().ReadLegacyDocumentData(document.GetUserData());
     // After the user data, as the state was saved.
     QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadState();
     ReadTitlePage();

@@ -71,7 +71,8 @@ bool QSXMLTagDataNode::ReadCategories() {
     return ForEachChild(mXML, kCategory, [&] {
         const QSUUID id = ReadUUIDAttribute(mXML, kId);
         const std::string name = mXML.GetAttribute(kName);
-        const auto number = static_cast<std::int32_t>(QSStringUtils::ToLong(mXML.GetAttribute(kNumber)));
+        const auto number =
+            static_cast<std::int32_t>(QSStringUtils::ToLong(mXML.GetAttribute(kNumber)));
         QSFontDesc stored;
         QSXMLFontAttributes(mXML).ReadAttributes(stored);
         // Only the colours and the style bits belong to a category's look.
@@ -96,7 +97,8 @@ bool QSXMLTagDataNode::ReadDefinitions() {
         const QSUUID id = ReadUUIDAttribute(mXML, kId);
         const QSUUID category = ReadUUIDAttribute(mXML, kCatId);
         const std::string label = mXML.GetAttribute(kLabel);
-        const auto number = static_cast<std::int32_t>(QSStringUtils::ToLong(mXML.GetAttribute(kNumber)));
+        const auto number =
+            static_cast<std::int32_t>(QSStringUtils::ToLong(mXML.GetAttribute(kNumber)));
         if (!tags.FindCategory(category))
             return;
         // One refused definition must not cost every later one at the next save.

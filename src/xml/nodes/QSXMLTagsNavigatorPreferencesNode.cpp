@@ -27,12 +27,14 @@ void QSXMLTagsNavigatorPreferencesNode::Write() {
     using namespace QSTagsTableDefaults;
     QSXMLNewNode element(mXML, kElement);
     element.SetAttribute(kSortColumnAttribute, mScript.GetTableSortColumn(kTable));
-    element.SetAttribute(kIsSortAscending, QSXMLUtils::BoolToText(mScript.GetTableSortOrder(kTable)));
+    element.SetAttribute(kIsSortAscending,
+                         QSXMLUtils::BoolToText(mScript.GetTableSortOrder(kTable)));
     WriteColumns();
 }
 
 void QSXMLTagsNavigatorPreferencesNode::WriteColumns() {
-    for (const QSTableColumnSetting& column : mScript.GetTableColumns(QSTagsTableDefaults::kTable)) {
+    for (const QSTableColumnSetting& column :
+         mScript.GetTableColumns(QSTagsTableDefaults::kTable)) {
         QSXMLNewNode element(mXML, kColumn);
         element.SetAttribute(kWidth, QSStringUtils::FromInt(column.mWidth));
         if (!column.mUserType.empty())

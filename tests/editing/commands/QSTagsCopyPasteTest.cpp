@@ -61,7 +61,8 @@ protected:
     }
 
     std::string TagsItem() {
-        const std::unique_ptr<QSMemObject> item = QSClipboard::GetData(TagsType(), kQSGeneralClipboard);
+        const std::unique_ptr<QSMemObject> item =
+            QSClipboard::GetData(TagsType(), kQSGeneralClipboard);
         return item ? std::string(item->GetData(), item->GetLength()) : std::string();
     }
     std::uint16_t NumberAt(QSSPText& text, int offset) {
@@ -112,7 +113,8 @@ TEST_F(TagsCopyPasteTest, APasteIntoAnotherScriptAddsWhatItLacksAndNumbersEachRu
     EXPECT_EQ(tags.GetCategoryCount(), 30);
     ASSERT_NE(tags.FindCategory(mOwnProps), nullptr);
     EXPECT_EQ(tags.FindCategory(mOwnProps)->GetName(), "Props_1");
-    EXPECT_EQ(tags.FindDefinition(mCoat)->GetCategoryID(), QSDefaultTagCategories::Get()[8].GetID());
+    EXPECT_EQ(tags.FindDefinition(mCoat)->GetCategoryID(),
+              QSDefaultTagCategories::Get()[8].GetID());
     ASSERT_NE(tags.FindDefinition(mHat), nullptr);
     const std::uint16_t bob = NumberAt(*mText, at);
     const std::uint16_t cooks = NumberAt(*mText, at + 4);
@@ -155,7 +157,8 @@ TEST_F(TagsCopyPasteTest, DamagedAndOversizedItemsPasteTheTextAndNoForeignTags) 
     } cases[] = {
         // Cut short, the item's own length is past its bytes: nothing of it is read.
         {"truncated", whole.substr(0, 12 + 8 + 60), 29},
-        {"a length past its bytes", whole.substr(0, 4) + std::string(4, '\x7f') + whole.substr(8), 29},
+        {"a length past its bytes", whole.substr(0, 4) + std::string(4, '\x7f') + whole.substr(8),
+         29},
         {"larger than 16 MiB", whole + std::string(QSTagsDataStream::kMaxItemSize, '\0'), 29},
     };
     for (const Case& c : cases) {

@@ -31,8 +31,8 @@ TEST(QSTagManager, CategoryNamesAreTrimmedAndUniqueIgnoringCase) {
     struct Case {
         const char* name;
         bool added;
-    } cases[] = {{"props", false}, {"  PROPS ", false}, {"\r", false}, {"", false},
-                 {"Props2", true}};
+    } cases[] = {
+        {"props", false}, {"  PROPS ", false}, {"\r", false}, {"", false}, {"Props2", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(manager.AddCategory(c.name, QSUUIDTools::Generate(), look, 0), c.added);
@@ -118,8 +118,8 @@ TEST_F(TagManagerScriptTest, AddingOneDefinitionTwiceReportsOneAppend) {
         ASSERT_TRUE(Tags().AddTag(5, a, false));
         ASSERT_TRUE(Tags().AddTag(5, a, false));
     }
-    EXPECT_EQ(codes, (Codes{QSTagChangeCodes::kTagNumberInserted,
-                            QSTagChangeCodes::kDefinitionAppended}));
+    EXPECT_EQ(codes,
+              (Codes{QSTagChangeCodes::kTagNumberInserted, QSTagChangeCodes::kDefinitionAppended}));
     EXPECT_EQ(Tags().GetDefinitionIDsForTagNumber(5), (std::list<QSUUID>{a}));
 }
 

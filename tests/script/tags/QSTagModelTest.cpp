@@ -1,8 +1,8 @@
 // Categories and definitions in their keyed stream forms, byte for byte, the default table and
 // the links' description.
+#include "script/tags/QSDefaultTagCategories.h"
 #include "script/tags/QSTagCategory.h"
 #include "script/tags/QSTagDefinition.h"
-#include "script/tags/QSDefaultTagCategories.h"
 #include "script/tags/QSTagManager.h"
 #include "script/tags/QSTagsDefinitionLinksDataStream.h"
 
@@ -63,10 +63,9 @@ std::vector<std::uint32_t> Keys(const std::string& bytes) {
 
 TEST(QSTagCategory, PropsWithoutALookIsThe73ByteForm) {
     const QSTagCategory props("Props", kProps, nullptr, 6);
-    const std::string expected =
-        Int32(0xFFFFFFFF) + Int32(73) +
-        Member(0, String("05c556eb-6bc1-4a3a-b09f-f8b5ba1b6afa")) + Member(1, String("Props")) +
-        Member(2, "");
+    const std::string expected = Int32(0xFFFFFFFF) + Int32(73) +
+                                 Member(0, String("05c556eb-6bc1-4a3a-b09f-f8b5ba1b6afa")) +
+                                 Member(1, String("Props")) + Member(2, "");
     EXPECT_EQ(Bytes(props), expected);
 
     QSTagCategory read;
@@ -108,8 +107,7 @@ TEST(QSTagDefinition, LinksAreWrittenAscendingBetweenNameAndCategory) {
     EXPECT_EQ(stored.substr(4, 4), Int32(108 + 3 + 3 * 68));
     // The first link member is the lowest ID: a nested "pDLi" object of 56 bytes.
     const std::size_t firstLink = 8 + 48 + 15;
-    EXPECT_EQ(stored.substr(firstLink, 12),
-              Int32(3) + Int32(60) + Int32(56));
+    EXPECT_EQ(stored.substr(firstLink, 12), Int32(3) + Int32(60) + Int32(56));
     EXPECT_EQ(stored.substr(firstLink + 12, 8), Int32(0x70444C69) + Int32(48));
     EXPECT_EQ(stored.substr(firstLink + 12 + 20, 36), QSUUIDTools::ToString(b));
 

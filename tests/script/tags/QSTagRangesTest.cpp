@@ -41,8 +41,8 @@ TEST_F(TagRangesTest, EveryRunOfARangeGetsItsOwnNumber) {
     const QSUUID b = AddProp("knife");
     ASSERT_TRUE(Tags().AddTag(5, a, false));
     Stamp(Cooks().start, Cooks().end, 5);
-    const std::uint16_t last = Tags().AddTag(b, QSGenericRange<int>(Bob().start, Cooks().end),
-                                             false);
+    const std::uint16_t last =
+        Tags().AddTag(b, QSGenericRange<int>(Bob().start, Cooks().end), false);
     const std::uint16_t first = NumberAt(Bob().start);
     EXPECT_EQ(NumberAt(Cooks().start), last);
     EXPECT_NE(first, last);

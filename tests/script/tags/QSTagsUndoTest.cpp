@@ -84,12 +84,8 @@ TEST_F(TagsUndoTest, EachActionUndoesAndRedoesWhole) {
              Tags().AddTag(eggs, Word(4, 4), false);
              Tags().AddTag(eggs, Word(6, 6), false);
          }},
-        {"Delete Tag Category", kDeleteTagCategory,
-         [this] { Tags().DeleteCategory(PropsID()); }},
-        {"Merge Tags", kMergeTags,
-         [this] {
-             Tags().MergeDefinitions(mKnife, mGun);
-         }},
+        {"Delete Tag Category", kDeleteTagCategory, [this] { Tags().DeleteCategory(PropsID()); }},
+        {"Merge Tags", kMergeTags, [this] { Tags().MergeDefinitions(mKnife, mGun); }},
         {"Import Categories From File", kImportCategories,
          [this] {
              const QSFontDesc look = QSFontDesc::MakeAddStyle(2);

@@ -54,9 +54,7 @@ protected:
         mText->QSRozavText::ApplyFontSpec(QSFontDesc::MakeTagNumber(number),
                                           QSRangeSpec(start, end), false);
     }
-    QSUUID AddProp(const std::string& name) {
-        return Tags().CreateDefinition(name, PropsID());
-    }
+    QSUUID AddProp(const std::string& name) { return Tags().CreateDefinition(name, PropsID()); }
     QSUUID PropsID() {
         if (mProps.is_nil())
             mProps = Tags().CreateCategory("Props", QSFontDesc::MakeTextColor(QSColor(1, 0, 0)));

@@ -59,7 +59,8 @@ TEST_F(XMLTagDataTest, WrittenAndReadBackTheSame) {
     Tags().AddDefinition("gun", gun, props, 0);
     Tags().AddDefinition("knife", knife, props, 0);
     Tags().AddLink(gun, knife);
-    const std::uint16_t n = Tags().AddTag(gun, QSGenericRange<int>(mStarts[1], mStarts[1] + 3), true);
+    const std::uint16_t n =
+        Tags().AddTag(gun, QSGenericRange<int>(mStarts[1], mStarts[1] + 3), true);
     const std::string written = Written();
     EXPECT_NE(written.find("<LinkedTo>" + kKnife + "</LinkedTo>"), std::string::npos);
     EXPECT_NE(written.find("<Tag Number=\"" + std::to_string(n) + "\"><DefId>" + kKnife +
@@ -94,9 +95,8 @@ TEST_F(XMLTagDataTest, BadDefinitionsAndTagsAreSkippedAndTheRestRead) {
                      Definition("a0000000-0000-4000-8000-000000000009", "x",
                                 "b0000000-0000-4000-8000-000000000000") +
                      Definition(kCoat, "coat") + "</TagDefinitions><Tags>" + Tag("0", kGun) +
-                     Tag("70000", kGun) + Tag("-1", kGun) + Tag("x", kGun) +
-                     "<Tag Number=\"3\"/>" + Tag("4", kKnife) + Tag("5", kCoat) + Tag("6", kGun) +
-                     "</Tags></TagData>"));
+                     Tag("70000", kGun) + Tag("-1", kGun) + Tag("x", kGun) + "<Tag Number=\"3\"/>" +
+                     Tag("4", kKnife) + Tag("5", kCoat) + Tag("6", kGun) + "</Tags></TagData>"));
     EXPECT_EQ(Tags().GetDefinitionCount(), 2);
     EXPECT_NE(Tags().FindDefinition(QSUUIDTools::FromString(kCoat)), nullptr);
     EXPECT_EQ(Tags().GetTagNumberCount(), 2);
@@ -115,7 +115,8 @@ TEST_F(XMLTagDataTest, WithoutCategoriesNothingElseIsRead) {
 
 TEST_F(XMLTagDataTest, SavingWritesOnlyUsedNumbersAndAnUndoAfterItFindsItsTag) {
     const QSUUID gun = AddProp("gun");
-    const std::uint16_t bob = Tags().AddTag(gun, QSGenericRange<int>(mStarts[1], mStarts[1] + 3), false);
+    const std::uint16_t bob =
+        Tags().AddTag(gun, QSGenericRange<int>(mStarts[1], mStarts[1] + 3), false);
     Tags().AddTag(5, gun, false);
     mScript->GetUndoMgr().Clear();
     {
