@@ -51,6 +51,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"LearnedWords", QSFuzzLearnedWords, QSFuzzLearnedWordsSeeds},
         {"SceneFilter", QSFuzzSceneFilter, QSFuzzSceneFilterSeeds},
         {"SceneSummary", QSFuzzSceneSummary, QSFuzzSceneSummarySeeds},
+        {"TagsDataStream", QSFuzzTagsDataStream, QSFuzzTagsDataStreamSeeds},
     };
     return targets;
 }

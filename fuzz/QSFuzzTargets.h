@@ -58,6 +58,7 @@ int QSFuzzSpellOptions(const uint8_t* data, size_t size);
 int QSFuzzLearnedWords(const uint8_t* data, size_t size);
 int QSFuzzSceneFilter(const uint8_t* data, size_t size);
 int QSFuzzSceneSummary(const uint8_t* data, size_t size);
+int QSFuzzTagsDataStream(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -113,6 +114,7 @@ std::vector<QSFuzzSeed> QSFuzzSpellOptionsSeeds();
 std::vector<QSFuzzSeed> QSFuzzLearnedWordsSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneFilterSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneSummarySeeds();
+std::vector<QSFuzzSeed> QSFuzzTagsDataStreamSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

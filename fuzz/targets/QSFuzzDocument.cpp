@@ -32,6 +32,7 @@
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSTabstop.h"
@@ -376,6 +377,56 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
          "<Revision Color=\"#00000000FFFF\" FullRevision=\"Yes\" ID=\"4\" Mark=\"**\" "
          "Name=\"Second Blue Pages\" Style=\"Bold+Underline\"/><Revision ID=\"4\"/>"
          "<Revision ID=\"0\" Name=\"Tan\"/></Revisions></Quillstone>"});
+    {
+        // Tags on the text, a link, and the tags table's layout.
+        Opened<QSSPDocument> script;
+        Fill(script.Get(), {{QSElement::kSceneHeading, "INT. ARMORY - DAY"},
+                            {QSElement::kAction, "A gun in a holster."}});
+        QSTagManager& tags = script.Get().GetScript().GetTagManager();
+        tags.FinishLoading();
+        const QSUUID props = tags.FindCategoryByName("Props", false)->GetID();
+        const QSUUID gun = tags.CreateDefinition("gun", props);
+        const QSUUID holster = tags.CreateDefinition("holster & <belt>", props);
+        tags.AddLink(gun, holster);
+        tags.AddTag(gun, QSGenericRange<int>(20, 23), true);
+        tags.AddTag(holster, QSGenericRange<int>(29, 36), false);
+        script.Get().GetScript().SetTableColumns("NavDynTags", {{"Tags", 300, ""},
+                                                               {"Props", -1, "CategoryColumnType"}});
+        seeds.push_back({"script-with-tags", Saved(script.Get(), ".qsx")});
+    }
+    // Tags read damaged: a definition refused, bad tag numbers, repeated columns.
+    seeds.push_back(
+        {"script-with-damaged-tags",
+         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content><Paragraph "
+         "Type=\"Action\"><Text TagNumber=\"7\">Gun</Text><Text TagNumber=\"65535\">.</Text>"
+         "</Paragraph></Content><TagsNavigatorPreferences IsSortAscending=\"maybe\"><Column "
+         "Width=\"x\">Tags</Column><Column>Tags</Column><Column/></TagsNavigatorPreferences>"
+         "<TagData><TagCategories><TagCategory Id=\"05c556eb-6bc1-4a3a-b09f-f8b5ba1b6afa\" "
+         "Name=\"Props\" Number=\"-3\" Style=\"Bold\" Color=\"#FFFF00000000\"/><TagCategory "
+         "Name=\"\"/></TagCategories><TagDefinitions><TagDefinition Id=\"a0000000-0000-4000-8000-"
+         "000000000001\" CatId=\"05c556eb-6bc1-4a3a-b09f-f8b5ba1b6afa\" Label=\"gun\" Number=\"2\">"
+         "<LinkedTo>nothing</LinkedTo></TagDefinition><TagDefinition Id=\"a0000000-0000-4000-8000-"
+         "000000000002\" CatId=\"05c556eb-6bc1-4a3a-b09f-f8b5ba1b6afa\" Label=\" GUN\"/>"
+         "</TagDefinitions><Tags><Tag Number=\"0\"><DefId>a0000000-0000-4000-8000-000000000001"
+         "</DefId></Tag><Tag Number=\"70000\"/><Tag Number=\"7\"><DefId>a0000000-0000-4000-8000-"
+         "000000000001</DefId><DefId>x</DefId></Tag></Tags></TagData></Quillstone>"});
+    // Tags of the older form in the user data: out-of-range colours, offsets and lengths.
+    seeds.push_back(
+        {"script-with-tags-of-the-older-form",
+         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content><Paragraph "
+         "Type=\"Action\"><Text>Ann holds a gun.</Text><UserParagraphData><TaggerParagraphData>"
+         "<TaggerElementInstance><Offset>0</Offset><Length>3</Length><ElementID>1</ElementID>"
+         "</TaggerElementInstance><TaggerElementInstance><Offset>12</Offset><Length>99999"
+         "</Length><ElementID>2</ElementID></TaggerElementInstance><TaggerElementInstance>"
+         "<Offset>-1</Offset><Length>0</Length><ElementID>2</ElementID></TaggerElementInstance>"
+         "</TaggerParagraphData></UserParagraphData></Paragraph></Content><UserDocumentData>"
+         "<TaggerDocumentData><CategoryList><Category><Text>props</Text><ID>1</ID></Category>"
+         "<Category><Text>Cast</Text><ID>2</ID><TextColor><red>300</red><green>-5</green>"
+         "</TextColor><TextStyle><bold>1</bold></TextStyle></Category></CategoryList>"
+         "<ElementList><Element><Text>Ann</Text><ElementID>1</ElementID><Category>2</Category>"
+         "<Links><Link>2</Link><Link>x</Link></Links></Element><Element><Text>gun</Text>"
+         "<ElementID>2</ElementID><Category>1</Category></Element></ElementList>"
+         "</TaggerDocumentData></UserDocumentData></Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

@@ -15,6 +15,7 @@
 #include "core/files/QSFileSpec.h"
 #include "navigator/qt/QKInstallNavigator.h"
 #include "characters/qt/QKInstallCharacterServices.h"
+#include "tags/qt/QKInstallTagServices.h"
 #include "platform/dialogs/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
 #include "spelling/QSInstallSpelling.h"
@@ -111,6 +112,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QKQuillstoneApp::Get()->Startup();
         QKInstallNavigator();
         QKInstallCharacterServices();
+        QKInstallTagServices();
         QSAbstractSingleton<QSFindDialog>::Install(std::make_unique<QKFindDialog>());
     } catch (const QSAssert&) {
         throw;

@@ -22,6 +22,7 @@
 #include "revisions/QSAllTrackedChangesCommands.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSTrackChangesCommand.h"
+#include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -33,6 +34,7 @@
 #include "views/qt/widgets/QKNSWindow.h"
 #include "windows/qt/undo/QKUndoManager.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
+#include "windows/tags/QSTagAllCharactersCommand.h"
 
 #include <QAction>
 #include <QVariant>
@@ -303,8 +305,29 @@ void QKDocumentResponder::clearRevision() {
     RunScriptCommand("Clear Revised", [](QSSPDocument& script) { script.ClearRevised(); });
 }
 
+void QKDocumentResponder::toggleTagMode() {
+    QSTagManager::ToggleTagMode();
+}
+
+void QKDocumentResponder::tagAllCharacters() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    try {
+        QSTagAllCharactersCommand(script).Execute();
+    } catch (const std::exception& failure) {
+        QSLog(std::string("Tag Characters failed: ") + failure.what());
+    }
+}
+
 bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     const std::string action = QKMenuValidation::ActionOf(item);
+    if (action == "toggleTagMode") {
+        item.setCheckable(true);
+        item.setChecked(QSTagManager::IsTagModeOn());
+        return true;
+    }
+    if (action == "tagAllCharacters")
+        return QSTagManager::IsTagModeOn() &&
+               dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
     if (action == "undo" || action == "redo")
         return ValidateUndoRedoMenuItem(item, mDocument.GetQtWindow(),
                                         &mDocument.GetCommandUpdater());

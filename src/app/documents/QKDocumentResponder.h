@@ -78,6 +78,10 @@ public:
     Q_INVOKABLE void acceptAllTrackedChanges();
     Q_INVOKABLE void rejectAllTrackedChanges();
 
+    // Tag mode on or off for the whole program; every character's first cue per scene tagged.
+    Q_INVOKABLE void toggleTagMode();
+    Q_INVOKABLE void tagAllCharacters();
+
     // Undo and Redo as the undo manager allows, titled by the step; Save and Revert to Saved by
     // the document's table; Save As always.
     bool validateUserInterfaceItem(QAction& item) override;

@@ -240,6 +240,26 @@ bool IsSingleCharacter(const std::string& text) {
     return FromUTF8(text).countChar32() == 1;
 }
 
+std::string Ellipsize(const std::string& text, int maximum, bool middle) {
+    const icu::UnicodeString unicode = FromUTF8(text);
+    const int32_t length = unicode.length();
+    if (length <= maximum)
+        return text;
+    int32_t head = std::max(0, middle ? maximum / 2 - 2 : maximum - 3);
+    int32_t tail = middle ? std::max(0, maximum / 2 - 1) : 0;
+    // Keep whole characters: a head ending on a lead surrogate or a tail starting on a trail
+    // one drops that half.
+    if (head > 0 && U16_IS_LEAD(unicode.charAt(head - 1)))
+        --head;
+    int32_t tailStart = length - tail;
+    if (tail > 0 && U16_IS_TRAIL(unicode.charAt(tailStart)))
+        ++tailStart;
+    icu::UnicodeString result(unicode, 0, head);
+    result.append(u"...");
+    result.append(unicode, tailStart, length - tailStart);
+    return ToUTF8(result);
+}
+
 UTF16String ToUTF16(const std::string& text) {
     return DecodeUTF8<unsigned short>(text);
 }

@@ -18,6 +18,10 @@ int GetLength(const std::string& text);
 unsigned short GetCharAt(const std::string& text, int index);
 // True when the text holds exactly one code point.
 bool IsSingleCharacter(const std::string& text);
+// The text as it is when it has at most `maximum` UTF-16 units; else, in the middle, its first
+// maximum / 2 - 2 units, "..." and its last maximum / 2 - 1, or at the end its first
+// maximum - 3 units and "...". A cut never splits a surrogate pair: that character goes too.
+std::string Ellipsize(const std::string& text, int maximum, bool middle);
 UTF16String ToUTF16(const std::string& text);
 // The same, in the form the text interface and the streams use.
 std::u16string ToU16String(const std::string& text);

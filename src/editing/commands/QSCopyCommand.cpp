@@ -6,6 +6,8 @@
 #include "editing/commands/QSCopyPasteUtils.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
+#include "script/tags/QSTagsDataStream.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -47,6 +49,14 @@ void QSCopyCommand::CopyRange(QSRozavText& text, const QSGenericRange<int>& rang
     QSClipboard::PutText(
         scrap->GetText()->GetText(qs::textinterface::range::DOCUMENT, QSTextInterface::kApplyCase),
         kQSGeneralClipboard);
+    // The tags of a script text's tagged runs travel beside the scrap.
+    if (auto* script = dynamic_cast<QSSPText*>(&text); script && script->GetScript()) {
+        QSTagsDataStream tags(script->GetScript()->GetTagManager());
+        tags.AddRange(text, range);
+        if (!tags.IsEmpty())
+            QSClipboard::SetObject(QSFourCharCode(std::string(QSTagsDataStream::kClipboardType)),
+                                   tags, kQSGeneralClipboard);
+    }
 }
 
 bool QSCutCommand::IsEnabled() {

@@ -9,6 +9,8 @@
 #include "editing/commands/QSClipboardConversions.h"
 #include "editing/commands/QSListItemsPaster.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/tags/QSTagChangeCodes.h"
+#include "script/tags/QSTagsDataStream.h"
 #include "script/text/QSSPText.h"
 
 #include <exception>
@@ -70,7 +72,12 @@ void QSPasteCommand::PasteClipboard(QSRozavText& text, bool useElementMapping) {
     }
     if (const std::unique_ptr<QSMemObject> scrap =
             QSClipboard::GetData(kQSRozavScrapClipboardType, kQSGeneralClipboard)) {
-        text.PasteFromMemory(*scrap, selection);
+        const QSGenericRange<int> pasted = text.PasteFromMemory(*scrap, selection);
+        // The copied tags come with the text, in the paste's own step.
+        if (const std::unique_ptr<QSMemObject> tags = QSClipboard::GetData(
+                QSFourCharCode(std::string(QSTagsDataStream::kClipboardType)),
+                kQSGeneralClipboard))
+            QSTagsDataStream::PasteTags(*tags, &text, pasted, QSTagChangeCodes::kPasteTags);
         return;
     }
     if (ClipboardHas(kQSRichTextClipboardType)) {

@@ -1,6 +1,7 @@
 #include "navigator/qt/QKInstallNavigator.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "navigator/panes/QSNavTagsLink.h"
 #include "navigator/qt/QKNavigatorWindow.h"
 #include "navigator/window/QSNavigator.h"
 
@@ -18,6 +19,7 @@ public:
 void QKInstallNavigator() {
     QSAbstractSingleton<QSNavigatorWindowFactory>::Install(
         std::make_unique<QKNavigatorWindowFactory>());
+    QSAbstractSingleton<QSTagsNavigatorLink>::Install(std::make_unique<QSNavTagsLink>());
     QSNavigator::The().ShowAtStartup();
 }
 
@@ -29,4 +31,5 @@ void QKRemoveNavigator() {
             window->SaveVisibility();
     QSAbstractSingleton<QSNavigator>::Reset();
     QSAbstractSingleton<QSNavigatorWindowFactory>::Reset();
+    QSAbstractSingleton<QSTagsNavigatorLink>::Reset();
 }

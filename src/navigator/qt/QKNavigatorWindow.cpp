@@ -8,6 +8,8 @@
 #include "navigator/qt/QKNavCharactersController.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
 #include "navigator/qt/QKNavTableControllers.h"
+#include "navigator/qt/QKNavTagsController.h"
+#include "script/tags/QSTagManager.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 
@@ -134,6 +136,10 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
         } else if (index == kCharactersIndex) {
             mCharacters = std::make_unique<QKNavCharactersController>();
             mPanes->addWidget(mCharacters->GetView());
+        } else if (index == kTagsIndex) {
+            mTagsPane = std::make_unique<QKNavTagsController>();
+            mPanes->addWidget(mTagsPane->GetView());
+            mTagsPane->StartObserving();
         } else {
             mEmptyPanes[index] = std::make_unique<EmptyBottomPane>();
             mPanes->addWidget(new QWidget(mPanes));
@@ -181,6 +187,7 @@ QKNavigatorWindow::~QKNavigatorWindow() {
         mCharacters->StopObserving();
         mCharacters.reset();
     }
+    mTagsPane.reset();
 }
 
 bool QKNavigatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -261,6 +268,8 @@ QSNavBottomPaneController* QKNavigatorWindow::GetBottomPane() const {
         return mSceneProperties.get();
     if (mBottomIndex == kCharactersIndex)
         return mCharacters.get();
+    if (mBottomIndex == kTagsIndex)
+        return mTagsPane.get();
     return mBottomIndex > 0 ? mEmptyPanes[mBottomIndex].get() : nullptr;
 }
 
@@ -341,8 +350,11 @@ void QKNavigatorWindow::UpdateAuxiliaryButton(const std::string& tab) {
 }
 
 void QKNavigatorWindow::UpdateAuxiliaryButtonState() {
-    // Tags mode comes with the tags; until then its switch stays off.
-    mExport->setEnabled(mBottomIndex != kTagsIndex);
+    mExport->setEnabled(true);
+    if (mBottomIndex == kTagsIndex) {
+        const QSignalBlocker quiet(mExport);
+        mExport->setChecked(QSTagManager::IsTagModeOn());
+    }
 }
 
 void QKNavigatorWindow::RefreshPanels() {

@@ -16,6 +16,7 @@
 class QKFloatingPaletteImp;
 class QKNavCharactersController;
 class QKNavScenePropertiesController;
+class QKNavTagsController;
 class QKNavTableController;
 class QSDynamicTable;
 class QLineEdit;
@@ -102,6 +103,7 @@ private:
     std::array<std::unique_ptr<QKNavTableController>, 4> mTableControllers;
     std::unique_ptr<QKNavScenePropertiesController> mSceneProperties;
     std::unique_ptr<QKNavCharactersController> mCharacters;
+    std::unique_ptr<QKNavTagsController> mTagsPane;
     std::array<std::unique_ptr<QSNavBottomPaneController>, 4> mEmptyPanes;
     std::unique_ptr<QKThemeObserver> mThemeObserver;
     // The tabs whose table and bottom pane are shown; -1 while a placeholder stands there.

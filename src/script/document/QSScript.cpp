@@ -6,6 +6,9 @@
 #include "core/strings/QSTextEditUtils.h"
 #include "script/characters/QSTraitManager.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
+#include "script/tags/QSTagChangeCodes.h"
+#include "script/tags/QSTagManager.h"
+#include "script/tags/QSTagsUndo.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSSPTextUndoMgrDelegate.h"
 #include "script/undo/QSScriptUndoMakers.h"
@@ -31,7 +34,8 @@ std::vector<QSNamedColor> MakeNamedColors() {
 QSScript::QSScript()
     : mNamedColors(MakeNamedColors()), mText(std::make_shared<QSSPText>(this, true, &mUndoMgr)),
       mAutoContinueds(std::make_unique<QSAutoContinuedsProcessor>(*this)),
-      mUndoDelegate(std::make_unique<QSSPTextUndoMgrDelegate>(mText.get())) {
+      mUndoDelegate(std::make_unique<QSSPTextUndoMgrDelegate>(mText.get())),
+      mTagManager(std::make_unique<QSTagManager>(mText.get())) {
     mUndoMgr.PushDelegate(mUndoDelegate.get());
     // The selection of all the script's boards.
     mListMgr.RegisterSubscriber(this, kSelectionListType, nullptr);
@@ -62,7 +66,10 @@ void QSScript::ApplyElement(const QSElement& element, const QSRangeSpec& range,
     // The engine text's own edits: the command this serves was granted already.
     mText->QSRozavText::ApplyStyleSheetToParagraphs(element.GetParagraphSpec().GetStyleSheetID(),
                                                     paragraphs, keepLineBreaks);
-    mText->QSRozavText::ApplyFontSpec(QSFontDesc(element.GetFontSpec()), paragraphs, true);
+    // The element's look, but not its tag number: the paragraph keeps its tags.
+    QSFontDesc look(element.GetFontSpec());
+    look.SetTagNumberValid(false);
+    mText->QSRozavText::ApplyFontSpec(look, paragraphs, true);
     // A paragraph may have become or stopped being a scene heading, or a cue.
     SetSceneListNeedsRebuild();
     NoteCastListEdit(resolved.start, 0);
@@ -119,6 +126,8 @@ QSScript::Speaker QSScript::FindSpeaker(const QSPositionSpec& position, bool rem
 std::unique_ptr<QSUndoObject> QSScript::MakeUndo(int32_t kind) {
     if (std::unique_ptr<QSUndoObject> own = CreateScriptUndoObject(kind, *this))
         return own;
+    if (QSTagChangeCodes::IsTagAction(kind))
+        return std::make_unique<QSTagsUndo>(kind, this);
     if (!mText)
         return std::make_unique<QSUndoObject>();
     return mText->MakeUndo(kind);

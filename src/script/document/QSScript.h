@@ -5,6 +5,7 @@
 #include "core/base/QSUUID.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoObject.h"
+#include "core/commands/QSUndoable.h"
 #include "core/geometry/QSGenericRange.h"
 #include "core/lists/QSListMgr.h"
 #include "core/notify/QSObserver.h"
@@ -38,6 +39,7 @@ class QSRangeSpec;
 class QSSceneCopyScrap;
 class QSSPText;
 class QSSPTextUndoMgrDelegate;
+class QSTagManager;
 
 // The subject of the notifications about the script as a whole, and of those that ask it for
 // work on its scenes.
@@ -87,6 +89,12 @@ public:
     std::unique_ptr<QSUndoObject> MakeUndo(int32_t kind);
     // Records the edits of the script text; its delegate posts "Doc Modified" after each step.
     QSUndoMgr& GetUndoMgr() { return mUndoMgr; }
+    // The script as the target of undo recordings over its undo manager: MakeUndo makes the
+    // steps. (The script's own GetUndoMgr answers a reference, so it cannot be the undoable
+    // itself.)
+    QSUndoable& GetUndoable() { return mUndoable; }
+    // Hands the value to the open recording; nothing when none is open.
+    void SetUndoValue(std::int32_t code, std::intptr_t value) { mUndoable.SetUndoValue(code, value); }
 
     // The colours the script's scenes and items are offered, each named as QSColor names it:
     // the built-in list, "None" first.
@@ -310,7 +318,23 @@ public:
     // character take the new name, upper-cased.
     void RenameCharacterColumn(const std::string& oldName, const std::string& newName);
 
+    // --- Tags: the script's categories, tags and tag numbers.
+    QSTagManager& GetTagManager() { return *mTagManager; }
+
 private:
+    // The script as an undo target.
+    class Undoable : public QSUndoable {
+    public:
+        explicit Undoable(QSScript& script) : mScript(script) {}
+        QSUndoMgr* GetUndoMgr() override { return &mScript.mUndoMgr; }
+        std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t actionId) override {
+            return mScript.MakeUndo(actionId);
+        }
+
+    private:
+        QSScript& mScript;
+    };
+
     // The listener that answers a scene's request to have its cast list built.
     std::unique_ptr<QSObserver> MakeCastListRebuilder();
 
@@ -347,4 +371,7 @@ private:
     // Made after the text, which it processes.
     std::unique_ptr<QSAutoContinuedsProcessor> mAutoContinueds;
     std::unique_ptr<QSSPTextUndoMgrDelegate> mUndoDelegate;
+    Undoable mUndoable{*this};
+    // Made after the text, whose tag numbers it gives meaning to.
+    std::unique_ptr<QSTagManager> mTagManager;
 };

@@ -15,6 +15,8 @@
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/tags/QSTagChangeCodes.h"
+#include "script/tags/QSTagsDataStream.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
@@ -68,8 +70,6 @@ QSGenericRange<int> QSSPText::PasteListItemFromMemory(QSMemObject& memory,
 
 QSGenericRange<int> QSSPText::DropText(const QSDragDataMap& data, int offset) {
     try {
-        // The tags that travel with dropped script text ("com.quillstone.scrap.rozav.tags")
-        // are applied by the tags, which the script does not keep yet; the item is passed over.
         if (QSMemObject* scrap = QSDropItems::Find(data, kQSRozavScrapClipboardType)) {
             // Read once before the command is offered, so that data that cannot be read goes
             // to no delegate.
@@ -77,7 +77,12 @@ QSGenericRange<int> QSSPText::DropText(const QSDragDataMap& data, int offset) {
             // No dual dialogue open for editing closes while the dropped text goes in.
             const QSScopedAction keepOpen([this] { PushAutoCloseDualDialogue(false); },
                                           [this] { PopAutoCloseDualDialogue(); });
-            return PasteFromMemory(*scrap, QSRangeSpec(offset));
+            const Range dropped = PasteFromMemory(*scrap, QSRangeSpec(offset));
+            // The tags that travel with dropped script text come with it, in the drop's step.
+            if (QSMemObject* tags = QSDropItems::Find(
+                    data, QSFourCharCode(std::string(QSTagsDataStream::kClipboardType))))
+                QSTagsDataStream::PasteTags(*tags, this, dropped, QSTagChangeCodes::kDropTags);
+            return dropped;
         }
         if (QSMemObject* box = QSDropItems::Find(data, kQSItemBoxClipboardType)) {
             // Read before the caret moves, so that a box that cannot be read changes nothing.

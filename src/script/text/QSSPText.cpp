@@ -15,6 +15,7 @@
 #include "engine/styles/PgEngineStyles.h"
 #include "enginetext/text/QSRozavTextDelegate.h"
 #include "script/hooks/QSCharacterHighlightHook.h"
+#include "script/hooks/QSTagDrawHook.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
@@ -205,6 +206,7 @@ void QSSPText::ReadTextData(QSIStream& stream) {
 void QSSPText::AdjustDrawnRun(style_info& style, int64_t offset) {
     mRevisionMarks.AdjustDrawnRun(*this, style, offset);
     HighlightDrawnRun(*this, style, QSClampToInt(offset));
+    TagDrawnRun(*this, style);
 }
 
 void QSSPText::InsertDelete(int position, int delta, mem_reference record) {

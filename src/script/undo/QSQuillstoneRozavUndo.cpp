@@ -4,6 +4,7 @@
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/tags/QSTagChangeCodes.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSScriptUndoStrings.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -106,7 +107,25 @@ QSUndoObject* QSQuillstoneRozavUndo::AppendScriptUndo(std::int32_t kind) {
     return nested.get();
 }
 
+bool QSQuillstoneRozavUndo::RecordTagChange(std::int32_t kind, std::intptr_t value) {
+    using namespace QSTagChangeCodes;
+    if (kind == kPasteTags || kind == kDropTags) {
+        mTagsStep = AppendScriptUndo(kind);
+        return true;
+    }
+    if (!IsTagChange(kind))
+        return false;
+    // The text's own step keeps the text; a tag change reaches only the nested tags step, and
+    // a stamped tag number is undone with the text it lies in.
+    if (mTagsStep && kind != kTextTagNumberChanged && kind != kReorderTagCategory &&
+        !(kind >= kEditTag && kind <= kDropTags))
+        mTagsStep->SetValue(kind, value);
+    return true;
+}
+
 void QSQuillstoneRozavUndo::SetValue(std::int32_t kind, std::intptr_t value) {
+    if (RecordTagChange(kind, value))
+        return;
     if (mNested) {
         QSRozavUndo::SetValue(kind, value);
         return;

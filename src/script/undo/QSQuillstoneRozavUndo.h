@@ -56,6 +56,9 @@ private:
     // The undo object of the text's script for the kind, appended to the step list; null
     // without a script.
     QSUndoObject* AppendScriptUndo(std::int32_t kind);
+    // The tags that pasted or dropped text brings go to a nested tags step; answers whether the
+    // kind was a tag step's.
+    bool RecordTagChange(std::int32_t kind, std::intptr_t value);
 
     std::vector<QSSPParagraphRun> mParagraphRuns;
     std::vector<QSPageRun> mPageRuns;
@@ -67,4 +70,6 @@ private:
     // An object inside another's step list records every step as the engine's: it would
     // otherwise route a dual-dialogue step into yet another object of its own.
     bool mNested = false;
+    // The nested step of the pasted or dropped tags, in the step list; null before any.
+    QSUndoObject* mTagsStep = nullptr;
 };

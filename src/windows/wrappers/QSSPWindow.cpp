@@ -10,6 +10,8 @@
 #include "views/panes/QSTextDisplay.h"
 #include "windows/split/QSSplitView.h"
 #include "windows/split/QSSplitViewState.h"
+#include "windows/tags/QSTagDisplayMgr.h"
+#include "windows/tags/QSTagDisplayMgrCreator.h"
 #include "views/wrappers/QSView.h"
 
 using namespace QSNotificationNames;
@@ -21,9 +23,13 @@ constexpr int32_t kSpeedViewMode = 1;
 constexpr int32_t kNormalViewMode = 2;
 } // namespace
 
+QSSPWindow::QSSPWindow() = default;
+
 QSSPWindow::~QSSPWindow() {
     if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
+    // Its popover lives in the window: it goes while the window is still whole.
+    mTagDisplayMgr.reset();
 }
 
 void QSSPWindow::SetSplitView(std::unique_ptr<QSSplitView> splitView) {
@@ -31,6 +37,7 @@ void QSSPWindow::SetSplitView(std::unique_ptr<QSSplitView> splitView) {
 }
 
 void QSSPWindow::DeleteSplitView() {
+    mTagDisplayMgr.reset();
     mSplitView.reset();
 }
 
@@ -43,6 +50,8 @@ void QSSPWindow::RegisterForNotifications() {
     center.AddObserver(this, kScriptChanged, text != nullptr ? text->AsSubject() : nullptr);
     center.AddObserver(this, kSplitViewChanged, nullptr);
     center.AddObserver(this, kChangeDisplayMode, nullptr);
+    if (mTagDisplayMgr == nullptr)
+        mTagDisplayMgr = QSTagDisplayMgrCreator::Make(*this);
 }
 
 void QSSPWindow::Notify(const QSNotification& notification) {

@@ -16,11 +16,12 @@ class QSSubject;
 
 class QSTextDisplay;
 class QSView;
+class QSTagDisplayMgr;
 
 class QSSPWindow : public QSObserver, public QSSPWindowPanes {
 public:
     // The split view is made by the platform window, which sets it.
-    QSSPWindow() = default;
+    QSSPWindow();
     // Removes every registration of the window, then deletes the split view if the platform
     // window has not.
     ~QSSPWindow() override;
@@ -49,6 +50,9 @@ public:
     // valid.
     void ShowSavedPanes(const QSSavedPanes& saved);
 
+    // The window's tags, made when it starts to follow its notifications; null before.
+    QSTagDisplayMgr* GetTagDisplayMgr() const { return mTagDisplayMgr.get(); }
+
     // The panes as the document's saved split state reaches them.
     QSPaneArrangement GetCurrentArrangement() const override;
     void ApplyArrangement(const QSPaneArrangement& arrangement) override;
@@ -74,4 +78,5 @@ private:
     bool IsDisplayPaneOfAView(const QSSubject* subject) const;
 
     std::unique_ptr<QSSplitView> mSplitView;
+    std::unique_ptr<QSTagDisplayMgr> mTagDisplayMgr;
 };

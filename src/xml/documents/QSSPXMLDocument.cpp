@@ -10,6 +10,7 @@
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xml/base/QSXMLReadNode.h"
@@ -38,6 +39,8 @@
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
 #include "xml/nodes/QSXMLScenesNode.h"
 #include "xml/nodes/QSXMLSplitStateNode.h"
+#include "xml/nodes/QSXMLTagDataNode.h"
+#include "xml/nodes/QSXMLTagsNavigatorPreferencesNode.h"
 #include "xml/nodes/QSXMLTargetScriptLengthNode.h"
 #include "xml/nodes/QSXMLTextStateNode.h"
 #include "xml/nodes/QSXMLTitlePageNode.h"
@@ -82,6 +85,8 @@ constexpr const char* kCastList = "CastList";
 constexpr const char* kCharacterHighlighting = "CharacterHighlighting";
 constexpr const char* kCharacters = "Characters";
 constexpr const char* kSpellCheckIgnoreLists = "SpellCheckIgnoreLists";
+constexpr const char* kTagData = "TagData";
+constexpr const char* kTagsNavigatorPreferences = "TagsNavigatorPreferences";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -139,7 +144,7 @@ bool IsRead(const std::string& name) {
         return true;
     if (name == kCastList || name == kCharacterHighlighting || name == kCharacters)
         return true;
-    if (name == kSpellCheckIgnoreLists)
+    if (name == kSpellCheckIgnoreLists || name == kTagData || name == kTagsNavigatorPreferences)
         return true;
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
@@ -251,6 +256,10 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLCharactersNode(xml, document.GetScript()).Write();
         } else if (section == kSpellCheckIgnoreLists) {
             QSXMLSpellCheckIgnoreListsNode(xml, scriptText.GetSpellCheckDocData()).Write();
+        } else if (section == kTagData) {
+            QSXMLTagDataNode(xml, document.GetScript()).Write();
+        } else if (section == kTagsNavigatorPreferences) {
+            QSXMLTagsNavigatorPreferencesNode(xml, document.GetScript()).Write();
         } else if (QSXMLScriptSection* installed = InstalledSection(section)) {
             installed->Write(xml, document.GetScript());
         } else {
@@ -290,6 +299,8 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     KeepSections(text, [older](const std::string& name) {
         return IsRead(name) || (older && name == qs::xml::v4::navigator::ScenesNode::kElement);
     });
+    // The older form of tags, in the document's user data.
+    document.GetScript().GetTagManager().ReadLegacyDocumentData(document.GetUserData());
     // After the user data, as the state was saved.
     QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadState();
     ReadTitlePage();
@@ -315,6 +326,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLCastListNode(script, xml).Read();
     QSXMLCharacterHighlightingNode(xml, scriptText).Read();
     QSXMLCharactersNode(xml, script).Read();
+    // After the paragraphs, whose tag numbers the tags give meaning to.
+    QSXMLTagDataNode(xml, script).Read();
+    QSXMLTagsNavigatorPreferencesNode(xml, script).Read();
     ReportUnreadContent(text);
     script.RebuildSceneList();
     script.SetLoaded(true);

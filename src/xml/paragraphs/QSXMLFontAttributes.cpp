@@ -12,6 +12,7 @@
 #include "xmltree/QSXML.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -90,7 +91,8 @@ void QSXMLFontAttributes::ReadAttributes(QSFontDesc& desc) const {
     // Any text counts here, so one that is no number sets -1.
     if (ReadNumber(mXML, "AdornmentStyle", number))
         desc.SetAdornmentStyle(number);
-    if (ReadNumber(mXML, "TagNumber", number) && number > 0)
+    // Tag numbers are 16-bit unsigned: 1 to 65535.
+    if (ReadNumber(mXML, "TagNumber", number) && number > 0 && number <= 65535)
         desc.SetTagNumber(number);
     // A tag of 0 is never written: a format without a tag has none, rather than the tag of the
     // text it is read after.
@@ -114,7 +116,9 @@ void QSXMLFontAttributes::WriteAttributes(const QSFontDesc& desc) const {
     if (desc.IsAdornmentStyleValid())
         mXML.SetAttribute("AdornmentStyle", static_cast<int>(desc.GetAdornmentStyle()));
     if (desc.HasTagNumber())
-        mXML.SetAttribute("TagNumber", static_cast<int>(desc.GetTagNumber()));
+        // The text keeps the number in 16 bits, which read as signed above 32767.
+        mXML.SetAttribute("TagNumber",
+                          static_cast<int>(static_cast<std::uint16_t>(desc.GetTagNumber())));
 }
 
 void QSXMLFontAttributes::ReadTrackedChanges(QSFontDesc& desc,

@@ -1,6 +1,8 @@
 #include "xml/script/QSXMLSPParagraphNodeReader.h"
 
+#include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
@@ -77,6 +79,10 @@ void QSXMLSPParagraphNodeReader::ReadParagraphData() {
     QSSPText& text = mSPText.GetSPText();
     QSXMLEmbeddedObjectRoom::SpreadUserData(*run, text,
                                             QSGenericRange<int>(mStart, text.GetTextLength()));
+    // Tags of the older form leave the user data for the script's tag manager.
+    if (QSScript* script = text.GetScript())
+        script->GetTagManager().ReadLegacyParagraphData(
+            *run->GetUserData(), QSGenericRange<int>(mStart, text.GetTextLength()));
 }
 
 QSSPParagraphRun* QSXMLSPParagraphNodeReader::GetOrCreateParagraphRun() {

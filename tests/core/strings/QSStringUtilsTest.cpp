@@ -258,6 +258,32 @@ TEST(QSStringUtils, ChangeCharCase) {
     }
 }
 
+TEST(QSStringUtils, EllipsizeKeepsTheEndsAndWholeCharacters) {
+    const std::string eighty = std::string(40, 'a') + std::string(40, 'b');
+    struct Case {
+        const char* name;
+        std::string text;
+        int maximum;
+        bool middle;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"short enough", "hello", 70, true, "hello"},
+        {"exactly the maximum", std::string(70, 'x'), 70, true, std::string(70, 'x')},
+        {"eighty in the middle", eighty, 70, true,
+         std::string(33, 'a') + "..." + std::string(34, 'b')},
+        {"at the end", "abcdefghij", 8, false, "abcde..."},
+        // The head would end inside the emoji: the whole emoji goes.
+        {"surrogate at the cut", "abcd" + kEmoji + "efgh", 8, false, "abcd..."},
+        {"surrogate at the tail", "abcdefg" + kEmoji + "xy", 8, true, "ab...xy"},
+        {"accented", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 4, false, "\xC3\xA9..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QSU::Ellipsize(c.text, c.maximum, c.middle), c.expected);
+    }
+}
+
 TEST(QSStringUtils, CaseInsensitiveComparison) {
     struct Case {
         std::string a;

@@ -10,6 +10,7 @@
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/window/QSNavigator.h"
+#include "script/tags/QSTagManager.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
@@ -250,10 +251,11 @@ TEST_F(QKNavigatorWindowTest, EachTabShowsItsPanesAndItsAuxiliaryButton) {
         if (*c.toolTip != '\0')
             EXPECT_EQ(button->toolTip().toStdString(), c.toolTip);
     }
-    // No tags mode yet: its switch is off.
+    // The tags-mode switch shows whether tag mode is on.
     window.SelectTab("Tags");
     EXPECT_TRUE(window.GetAuxiliaryButton()->isCheckable());
-    EXPECT_FALSE(window.GetAuxiliaryButton()->isEnabled());
+    EXPECT_TRUE(window.GetAuxiliaryButton()->isEnabled());
+    EXPECT_EQ(window.GetAuxiliaryButton()->isChecked(), QSTagManager::IsTagModeOn());
     window.SelectTab("Scenes");
     EXPECT_FALSE(window.GetAuxiliaryButton()->isCheckable());
     EXPECT_TRUE(window.GetAuxiliaryButton()->isEnabled());

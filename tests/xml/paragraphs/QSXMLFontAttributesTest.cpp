@@ -55,6 +55,9 @@ TEST(QSXMLFontAttributesTest, NumbersAreSetOnlyInTheirRange) {
         {"TagNumber", "7", Field::kTag, 7},
         {"TagNumber", "0", Field::kTag, std::nullopt},
         {"TagNumber", "-2", Field::kTag, std::nullopt},
+        // Tag numbers are 16-bit unsigned.
+        {"TagNumber", "65535", Field::kTag, 65535},
+        {"TagNumber", "65536", Field::kTag, std::nullopt},
         {"Size", "", Field::kSize, std::nullopt},
         {"AdornmentStyle", "", Field::kAdornment, std::nullopt},
     };
@@ -143,6 +146,10 @@ TEST(QSXMLFontAttributesTest, WritesTheValidFields) {
               "<Text AdornmentStyle=\"1\" Background=\"#FFFFFFFFFFFF\" Color=\"#123456789ABC\" "
               "Font=\"FreeMono\" RevisionID=\"2\" Size=\"12\" Style=\"Bold+Underline\" "
               "TagNumber=\"5\"/>");
+
+    // A number the text's 16 bits hold as negative is written as the tag it is.
+    EXPECT_EQ(Written(QSFontDesc::MakeTagNumber(static_cast<std::int16_t>(40000))),
+              "<Text TagNumber=\"40000\"/>");
 
     QSFontSpec untagged = font;
     untagged.SetTagNumber(0);

@@ -26,7 +26,7 @@ using Window = QKQuillstoneDocumentWindow;
 
 constexpr auto kNoKey = QKeySequence::UnknownKey;
 
-constexpr std::array<Window::Menu, 8> kMenus = {{
+constexpr std::array<Window::Menu, 9> kMenus = {{
     {Window::kFileMenuTag, "&File"},
     {Window::kEditMenuTag, "&Edit"},
     {Window::kViewMenuTag, "&View"},
@@ -34,6 +34,7 @@ constexpr std::array<Window::Menu, 8> kMenus = {{
     {Window::kFormatMenuTag, "F&ormat"},
     {Window::kScriptMenuTag, "&Script"},
     {Window::kBoardMenuTag, "&Board"},
+    {Window::kProductionMenuTag, "&Production"},
     {Window::kHelpMenuTag, "&Help"},
 }};
 
@@ -309,6 +310,10 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     AddFormatItems(items);
     AddScriptItems(items);
     AddBoardItems(items);
+    // Tag mode, checked while on, and the tagging of every character's cues.
+    items.push_back({Window::kProductionMenuTag, "&Tag Mode", 0, kNoKey, "toggleTagMode"});
+    items.push_back({Window::kProductionMenuTag, "Tag &Characters", kQSTagAllCharactersCommand,
+                     kNoKey, "tagAllCharacters"});
     items.push_back(
         {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});
     return items;

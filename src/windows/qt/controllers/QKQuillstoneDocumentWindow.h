@@ -29,6 +29,7 @@ public:
     static constexpr int32_t kScriptMenuTag = -7;
     static constexpr int32_t kRevisionsMenuTag = -8;
     static constexpr int32_t kBoardMenuTag = -10;
+    static constexpr int32_t kProductionMenuTag = -11;
     static constexpr int32_t kHelpMenuTag = -20;
 
     struct Menu {

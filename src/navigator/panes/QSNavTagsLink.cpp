@@ -1,0 +1,42 @@
+#include "navigator/panes/QSNavTagsLink.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "navigator/panes/QSNavBottomPaneController.h"
+#include "navigator/tables/QSDynamic.h"
+#include "navigator/window/QSNavigator.h"
+#include "navigator/window/QSNavigatorWindow.h"
+#include "navigator/window/QSPaletteCommands.h"
+
+namespace {
+
+QSNavigatorWindow* Window() {
+    QSNavigator* navigator = QSAbstractSingleton<QSNavigator>::Instance();
+    return navigator != nullptr ? navigator->GetNavigatorWindow() : nullptr;
+}
+
+} // namespace
+
+bool QSNavTagsLink::IsTagsPaneVisible() const {
+    const QSNavigatorWindow* window = Window();
+    return window != nullptr && window->IsVisible() &&
+           window->GetOpenTab() == QSNavigatorWindow::kTagsTab;
+}
+
+QSTagsPaneLink* QSNavTagsLink::GetTagsPane() const {
+    if (!IsTagsPaneVisible())
+        return nullptr;
+    return dynamic_cast<QSTagsPaneLink*>(Window()->GetBottomPane());
+}
+
+void QSNavTagsLink::RefreshAfterTagging() {
+    QSNavigatorWindow* window = Window();
+    if (window == nullptr)
+        return;
+    QSNavigatorWindow::RefreshTagDisplay();
+    if (QSDynamic* table = window->GetCurrentDynamic())
+        table->Refresh();
+}
+
+void QSNavTagsLink::ShowTagsTab() {
+    QSShowTagsNavigatorCommand().Execute();
+}

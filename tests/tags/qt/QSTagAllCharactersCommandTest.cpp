@@ -1,0 +1,83 @@
+// Tag Characters over one script: the first cue of each character in each scene, and in the
+// text before the first scene, tagged once with the character's name in "Cast Members".
+#include "support/tags/qt/TagWindowFixture.h"
+
+#include "core/commands/QSCommandUIObject.h"
+#include "support/core/FakeCommandUIObject.h"
+#include "windows/tags/QSTagAllCharactersCommand.h"
+
+#include <string>
+#include <vector>
+
+using namespace qs::test;
+
+namespace {
+
+const std::vector<TagWindowFixture::Paragraph> kScript = {
+    {QSElement::kAction, "Before anything."},
+    {QSElement::kCharacter, "NARRATOR"},
+    {QSElement::kDialogue, "Once."},
+    {QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
+    {QSElement::kCharacter, "Mary (v.o.)"},
+    {QSElement::kDialogue, "Hello."},
+    {QSElement::kCharacter, "MARY"},
+    {QSElement::kDialogue, "Again."},
+    {QSElement::kCharacter, ""},
+    {QSElement::kSceneHeading, "EXT. GARDEN - NIGHT"},
+    {QSElement::kCharacter, "BOB"},
+    {QSElement::kDialogue, "Hi."},
+    {QSElement::kSceneHeading, "INT. HALL - DAY"},
+    {QSElement::kCharacter, "MARY"},
+    {QSElement::kDialogue, "Bye."},
+};
+
+class QSTagAllCharactersCommandTest : public TagWindowFixture {
+protected:
+    void SetUp() override { Open(kScript); }
+
+    // Each tagged run as "text=NAME".
+    std::vector<std::string> TaggedRuns() {
+        std::vector<std::string> runs;
+        const int length = static_cast<int>(Text().GetTextLength());
+        for (const QSTagDefinitionRange& entry :
+             Tags().GetDefinitionRangesInRange(QSResolvedRange(0, length, false))) {
+            const std::string text =
+                Text().GetText(QSRangeSpec(entry.mRange.start, entry.mRange.end), 0);
+            runs.push_back(text + "=" + Tags().FindDefinition(entry.mDefinitionID)->GetName());
+        }
+        return runs;
+    }
+};
+
+} // namespace
+
+TEST_F(QSTagAllCharactersCommandTest, TheFirstCueOfEachNameInEachSceneIsTaggedOnce) {
+    QSTagManager::SetTagMode(true);
+    // A script without the category gets it before any tag is made.
+    if (const QSTagCategory* cast = Tags().FindCategoryByName("Cast Members", true))
+        Tags().DeleteCategory(cast->GetID());
+    const size_t steps = Script().GetUndoMgr().GetUndoCount();
+    ASSERT_TRUE(QSTagAllCharactersCommand(&Document()).Execute());
+    EXPECT_EQ(TaggedRuns(), (std::vector<std::string>{"NARRATOR=NARRATOR", "Mary=MARY", "BOB=BOB",
+                                                     "MARY=MARY"}));
+    const QSTagCategory* cast = Tags().FindCategoryByName("Cast Members", true);
+    ASSERT_NE(cast, nullptr);
+    int castTags = 0;
+    for (const auto& [id, definition] : Tags().GetDefinitions())
+        castTags += definition.GetCategoryID() == cast->GetID() ? 1 : 0;
+    EXPECT_EQ(castTags, 3);
+    EXPECT_EQ(Script().GetUndoMgr().GetUndoCount(), steps + 1);
+}
+
+TEST_F(QSTagAllCharactersCommandTest, TheCommandIsEnabledOnlyInTagModeAndNeedsADocument) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        QSTagManager::SetTagMode(on);
+        auto fake = std::make_shared<FakeCommandUIObject>();
+        fake->mEnabled = !on;
+        QSCommandUIObject element(fake);
+        QSTagAllCharactersCommand(&Document()).Update(element);
+        EXPECT_EQ(fake->mEnabled, on);
+    }
+    EXPECT_FALSE(QSTagAllCharactersCommand(nullptr).Execute());
+}
