@@ -3,6 +3,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
+#include "spelling/qt/QKSpellingController.h"
 #include "tags/qt/QKTagDisplayMgr.h"
 #include "tags/qt/QKTagEditViewController.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -29,8 +30,7 @@ QKTagDisplayMgr& QKTagEditController::GetQKDisplayMgr() const {
 
 bool QKTagEditController::IsSpellingWindowVisible() {
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && (window->inherits(kSpellingWindowName) ||
-                                    window->objectName() == QLatin1String(kSpellingWindowName)))
+        if (window->isVisible() && qobject_cast<const QKSpellingController*>(window) != nullptr)
             return true;
     }
     return false;

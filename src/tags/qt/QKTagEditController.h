@@ -14,7 +14,7 @@ public:
     explicit QKTagEditController(QKTagDisplayMgr& displayMgr);
     ~QKTagEditController() override;
 
-    // A visible top-level window named or made as the spelling window.
+    // Whether the spelling window is on screen.
     bool IsSpellingWindowVisible() override;
     bool Show(const QSResolvedRange& range) override;
     void Hide() override;
@@ -28,8 +28,6 @@ public:
 
     // How far the text may scroll before the popover closes, in points.
     static constexpr int kScrollTolerance = 50;
-    // The window the spelling check shows while it runs.
-    static constexpr const char* kSpellingWindowName = "QKSpellingController";
 
 private:
     QPointer<QKTagEditViewController> mViewController;

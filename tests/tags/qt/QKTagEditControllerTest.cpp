@@ -1,5 +1,6 @@
 // Tagging from a script window: a selection tagged with a named tag made on demand, every
 // instance of a text after the question, a tag removed, and where the instances lie.
+#include "spelling/qt/QKSpellingController.h"
 #include "support/tags/qt/TagWindowFixture.h"
 
 #include <string>
@@ -158,4 +159,13 @@ TEST_F(QKTagEditControllerTest, ThePopoverClosesAfterAScrollOfFiftyPoints) {
         EXPECT_EQ(Popover().isShown(), c.open);
         Controller().Hide();
     }
+}
+
+TEST_F(QKTagEditControllerTest, NothingIsTaggedWhileTheSpellingWindowIsOnScreen) {
+    EXPECT_FALSE(Controller().IsSpellingWindowVisible());
+    QKSpellingController spelling;
+    spelling.show();
+    EXPECT_TRUE(Controller().IsSpellingWindowVisible());
+    spelling.hide();
+    EXPECT_FALSE(Controller().IsSpellingWindowVisible());
 }
