@@ -33,7 +33,7 @@ QKRozovEdoStripView::QKRozovEdoStripView(const std::shared_ptr<QSRozovEdoDisplay
     // until a window lays the strip out.
     if (board)
         board->SetDisplayArea(area);
-    boardView().setFocusPolicy(Qt::NoFocus);
+    boardView().SetAllowsFirstResponder(false);
 }
 
 QKBoardView& QKRozovEdoStripView::boardView() const {

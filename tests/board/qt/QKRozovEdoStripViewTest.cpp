@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -214,4 +215,19 @@ TEST_F(RozovEdoStripViewTest, CardsDraggedAlongTheStripAreFramedWhereTheyWouldLa
     EXPECT_NE(render().pixel(inside), before.pixel(inside));
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, far);
     EXPECT_TRUE(mStrip->GetDragFeedback().empty());
+}
+
+TEST_F(RozovEdoStripViewTest, TheStripNeverTakesTheKeyboardFromTheScript) {
+    const std::shared_ptr<QSListItem> beat = Beat(10, 2);
+    mStrip->AddBeatCard(beat);
+    // Stands for the script's text view beside the strip in one window.
+    auto* script = new QLineEdit(mView.get());
+    script->show();
+    script->setFocus();
+    ASSERT_EQ(mView->focusWidget(), script);
+    // The caret moving in the script lays the strip's cards out again, and each card pictured
+    // anew lets its card view go.
+    mStrip->LayoutItem(*beat);
+    mView->boardView().ReleaseEditor();
+    EXPECT_EQ(mView->focusWidget(), script);
 }
