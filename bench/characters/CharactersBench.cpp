@@ -9,9 +9,9 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "navigator/panes/QSNavCharactersController.h"
 #include "script/characters/QSTraitManager.h"
+#include "support/windows/display/FixedDisplays.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSScriptPaneInterface.h"
-#include "windows/display/QSDisplayMgr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,23 +35,6 @@ private:
     QSScript& mScript;
 };
 
-class OnePaneDisplays : public QSDisplayMgr {
-public:
-    explicit OnePaneDisplays(QSDisplayPane& pane) : mPane(pane) {}
-    QSDisplayPane* GetActivePane() const override { return &mPane; }
-    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
-    QSTextDisplay* GetScriptTextDisplay() const override { return nullptr; }
-    QSDocument* GetActiveDocument() const override { return nullptr; }
-    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
-    QSSplitView* GetActiveSplitView() const override { return nullptr; }
-    bool IsScriptWindowActive() const override { return true; }
-    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
-    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
-
-private:
-    QSDisplayPane& mPane;
-};
-
 constexpr std::array<const char*, 7> kTraits = {"Role",       "Gender", "Ethnicity", "Orientation",
                                                 "Disability", "Age",    "Occupation"};
 
@@ -69,7 +52,7 @@ void BM_CharactersPaneRefresh(benchmark::State& state) {
         data->push_back({name, n % 17, {}, {}});
     }
     ScriptPane pane(*script);
-    QSAbstractSingleton<QSDisplayMgr>::Install(std::make_unique<OnePaneDisplays>(pane));
+    QSAbstractSingleton<QSDisplayMgr>::Install(std::make_unique<qs::test::FixedDisplays>(nullptr, &pane));
     {
         QSNavCharactersController controller;
         controller.StartObserving();

@@ -12,39 +12,18 @@
 #include "script/text/QSSPText.h"
 #include "support/navigator/FakeDynamicTable.h"
 #include "support/script/SyntheticScript.h"
-#include "windows/display/QSDisplayMgr.h"
+#include "support/windows/display/FixedDisplays.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+using namespace qs::test;
+
 namespace {
 
 constexpr int kScenes = 2000;
-
-class ScriptDocument : public QSNullPlatformDocument {
-public:
-    ScriptDocument() { SetDocument(std::make_shared<QSSPDocument>(this)); }
-    QSScript& Script() { return static_cast<QSSPDocument&>(*GetDocument()).GetScript(); }
-};
-
-class ActiveDocument : public QSDisplayMgr {
-public:
-    explicit ActiveDocument(QSDocument* document) : mDocument(document) {}
-    QSDisplayPane* GetActivePane() const override { return nullptr; }
-    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
-    QSTextDisplay* GetScriptTextDisplay() const override { return nullptr; }
-    QSDocument* GetActiveDocument() const override { return mDocument; }
-    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
-    QSSplitView* GetActiveSplitView() const override { return nullptr; }
-    bool IsScriptWindowActive() const override { return true; }
-    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
-    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
-
-private:
-    QSDocument* mDocument;
-};
 
 void Append(QSScript& script, int32_t type, const std::u16string& text) {
     QSSPText& spText = *script.GetSPText();
@@ -89,7 +68,7 @@ struct ScenesTable : Headless {
         text.ResumeDrawing(false);
         script.RebuildSceneList();
         QSAbstractSingleton<QSDisplayMgr>::Install(
-            std::make_unique<ActiveDocument>(document.GetDocument()));
+            std::make_unique<FixedDisplays>(document.GetDocument()));
         table = std::make_unique<qs::test::FakePlatformTable>(QSDynamicTable::kScenes,
                                                               new QSSceneDynamicTableDelegate);
         table->RebuildColumns();
@@ -102,7 +81,7 @@ struct ScenesTable : Headless {
         characters.reset();
         QSAbstractSingleton<QSDisplayMgr>::Reset();
     }
-    ScriptDocument document;
+    ScriptPlatformDocument document;
     std::unique_ptr<qs::test::FakePlatformTable> table;
     std::unique_ptr<qs::test::FakePlatformTable> characters;
 };

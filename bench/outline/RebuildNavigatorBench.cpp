@@ -12,38 +12,17 @@
 #include "script/text/QSSPText.h"
 #include "support/core/IdleTimers.h"
 #include "support/script/SyntheticScript.h"
-#include "windows/display/QSDisplayMgr.h"
+#include "support/windows/display/FixedDisplays.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+using namespace qs::test;
+
 namespace {
 
 constexpr int kBurst = 10000;
-
-class ScriptDocument : public QSNullPlatformDocument {
-public:
-    ScriptDocument() { SetDocument(std::make_shared<QSSPDocument>(this)); }
-    QSScript& Script() { return static_cast<QSSPDocument&>(*GetDocument()).GetScript(); }
-};
-
-class ActiveDocument : public QSDisplayMgr {
-public:
-    explicit ActiveDocument(QSDocument* document) : mDocument(document) {}
-    QSDisplayPane* GetActivePane() const override { return nullptr; }
-    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
-    QSTextDisplay* GetScriptTextDisplay() const override { return nullptr; }
-    QSDocument* GetActiveDocument() const override { return mDocument; }
-    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
-    QSSplitView* GetActiveSplitView() const override { return nullptr; }
-    bool IsScriptWindowActive() const override { return true; }
-    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
-    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
-
-private:
-    QSDocument* mDocument;
-};
 
 // The headless engine, the template and the timers, before any script is made.
 struct Headless {
@@ -56,11 +35,11 @@ struct Headless {
 struct ActiveScript : Headless {
     ActiveScript() {
         QSAbstractSingleton<QSDisplayMgr>::Install(
-            std::make_unique<ActiveDocument>(document.GetDocument()));
+            std::make_unique<FixedDisplays>(document.GetDocument()));
         document.Script().UpdateSceneList();
     }
     ~ActiveScript() { QSAbstractSingleton<QSDisplayMgr>::Reset(); }
-    ScriptDocument document;
+    ScriptPlatformDocument document;
 };
 
 void BM_RebuildBuffersABurstOfEdits(benchmark::State& state) {

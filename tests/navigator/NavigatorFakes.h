@@ -10,6 +10,7 @@
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "support/navigator/FakeDynamicTable.h"
+#include "support/windows/display/FixedDisplays.h"
 #include "navigator/window/QSFloatingPalette.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
@@ -32,13 +33,6 @@ public:
 
 private:
     std::string mName;
-};
-
-// The platform side of a script document, which owns it.
-class ScriptPlatformDocument : public QSNullPlatformDocument {
-public:
-    ScriptPlatformDocument() { SetDocument(std::make_shared<QSSPDocument>(this)); }
-    QSScript& Script() { return static_cast<QSSPDocument&>(*GetDocument()).GetScript(); }
 };
 
 // A pane that shows a script, or none; its mode says whether it is a text or a scene pane.

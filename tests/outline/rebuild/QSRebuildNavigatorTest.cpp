@@ -14,9 +14,9 @@
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "support/windows/display/FixedDisplays.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSScriptPaneInterface.h"
-#include "windows/display/QSDisplayMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -25,29 +25,10 @@
 #include <string>
 #include <vector>
 
+using qs::test::FixedDisplays;
+using qs::test::ScriptPlatformDocument;
+
 namespace {
-
-// The platform side of a script document, which owns it.
-class ScriptPlatformDocument : public QSNullPlatformDocument {
-public:
-    ScriptPlatformDocument() { SetDocument(std::make_shared<QSSPDocument>(this)); }
-    QSScript& Script() { return static_cast<QSSPDocument&>(*GetDocument()).GetScript(); }
-};
-
-class ActiveDocument : public QSDisplayMgr {
-public:
-    QSDisplayPane* GetActivePane() const override { return nullptr; }
-    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
-    QSTextDisplay* GetScriptTextDisplay() const override { return nullptr; }
-    QSDocument* GetActiveDocument() const override { return mDocument; }
-    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
-    QSSplitView* GetActiveSplitView() const override { return nullptr; }
-    bool IsScriptWindowActive() const override { return mDocument != nullptr; }
-    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
-    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
-
-    QSDocument* mDocument = nullptr;
-};
 
 class ScriptPane : public QSDisplayPane, public QSScriptPaneInterface {
 public:
@@ -105,7 +86,7 @@ protected:
     void Tick() { mTimers->FireAll(); }
 
     ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> mTimers;
-    ScopedFake<QSDisplayMgr, ActiveDocument> mDisplays;
+    ScopedFake<QSDisplayMgr, FixedDisplays> mDisplays;
     ScriptPlatformDocument mDocument;
     std::unique_ptr<QSRebuildNavigator> mRebuild = std::make_unique<QSRebuildNavigator>();
     Listener mListener;

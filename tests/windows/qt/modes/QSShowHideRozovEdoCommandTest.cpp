@@ -10,9 +10,9 @@
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/FakeDisplayBoard.h"
 #include "support/core/ScopedFake.h"
+#include "support/windows/display/FixedDisplays.h"
 #include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
 #include "views/modes/QSDisplayModeMgr.h"
-#include "windows/display/QSDisplayMgr.h"
 #include "windows/modes/QSRozovEdoBoardFinder.h"
 
 #include <gtest/gtest.h>
@@ -21,23 +21,9 @@
 #include <string>
 #include <vector>
 
+using qs::test::FixedDisplays;
+
 namespace {
-
-// The active document and whether its window is a script window, as the test sets them.
-class FakeDisplays : public QSDisplayMgr {
-public:
-    QSDisplayPane* GetActivePane() const override { return nullptr; }
-    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
-    QSDocument* GetActiveDocument() const override { return mDocument; }
-    std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
-    QSSplitView* GetActiveSplitView() const override { return nullptr; }
-    bool IsScriptWindowActive() const override { return mScriptWindow; }
-    QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
-    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
-
-    QSDocument* mDocument = nullptr;
-    bool mScriptWindow = true;
-};
 
 class BoardDelegate : public QSDisplayBoardBase::CommandDelegate {
 public:
@@ -85,7 +71,7 @@ protected:
     }
     bool Shown() { return QSAppPrefs::The().IsRozovEdoShown(); }
 
-    ScopedFake<QSDisplayMgr, FakeDisplays> mDisplays;
+    ScopedFake<QSDisplayMgr, FixedDisplays> mDisplays;
     QSFlagPlatformDocument mPlatform;
     std::vector<std::string> mEvents;
     ScopedFake<QSAnalyticsTracker, EventRecorder> mTracker{mEvents};
