@@ -50,8 +50,13 @@ void QSSceneSummaryEmbedRef::Read(QSIStream& stream) {
 }
 
 void QSSceneSummaryEmbedRef::Write(QSOStream& stream) const {
-    // The base writes the kind and four zero words, which are the two 64-bit zeros.
-    QSEmbeddedRef::Write(stream);
+    // The kind, then the zero values a reader passes over for it: a summary's own kind has two
+    // 64-bit values, the older kinds one, so that what was read reads back the same.
+    const int32_t kind = GetKind();
+    stream.WriteInt32(kind);
+    const int words = kind > kLastOneValueKind ? 4 : 2;
+    for (int n = 0; n < words; ++n)
+        stream.WriteInt32(0);
     stream.WriteString(mSummary);
     static constexpr std::array<char, kReservedBytes> kReserved{};
     stream.WriteBytes(kReserved.data(), kReservedBytes);

@@ -70,6 +70,29 @@ TEST(QSSceneSummaryEmbedRefTest, AnOldStreamHoldsFourByteValues) {
     EXPECT_EQ(ref.GetSize(), (QSGenericDimension<int>{0, 0}));
 }
 
+TEST(QSSceneSummaryEmbedRefTest, AnOlderKindOfOneValueWritesBackWhatReadsTheSame) {
+    // Kinds up to 6 carry one value: at version 9 four bytes of it, now eight.
+    struct Case {
+        const char* name;
+        int32_t version;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"four-byte value", 9, BigEndian32(0) + BigEndian32(0) + BigEndian32(4) + "Eggs"},
+        {"eight-byte value", QSIStream::kCurrentVersion,
+         BigEndian32(3) + std::string(8, '\0') + BigEndian32(4) + "Eggs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSSceneSummaryEmbedRef ref = ReadBack(c.bytes, c.version);
+        const std::string written = Written(ref);
+        const QSSceneSummaryEmbedRef again = ReadBack(written, QSIStream::kCurrentVersion);
+        EXPECT_EQ(again.GetKind(), ref.GetKind());
+        EXPECT_EQ(again.GetSummary(), "Eggs");
+        EXPECT_EQ(Written(again), written);
+    }
+}
+
 TEST(QSSceneSummaryEmbedRefTest, ALengthPastTheBytesLeftIsACorruptedFile) {
     const std::string cut = BigEndian32(7) + std::string(16, '\0') + BigEndian32(1000) + "Rain";
     EXPECT_THROW(ReadBack(cut, QSIStream::kCurrentVersion), QSException);
