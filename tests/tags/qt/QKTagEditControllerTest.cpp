@@ -2,6 +2,7 @@
 // instance of a text after the question, a tag removed, and where the instances lie.
 #include "support/tags/qt/TagWindowFixture.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,21 @@ TEST_F(QKTagEditControllerTest, ThePopoverClosesAfterAScrollOfFiftyPoints) {
         EXPECT_EQ(Popover().isShown(), c.open);
         Controller().Hide();
     }
+}
+
+TEST_F(QKTagEditControllerTest, WithNoTagNumberLeftTheUserIsToldAndTheTextStaysUntagged) {
+    const QSUUID props = CategoryNamed("Props");
+    const QSUUID gun = Tags().CreateDefinition("Gun", props);
+    // Every number stands for a tag already.
+    ASSERT_TRUE(Tags().AddTag(65535, gun, false));
+    for (std::uint32_t n = 1; n < 65535; ++n)
+        Tags().AddTagNumber(static_cast<std::uint16_t>(n));
+    const int numbers = Tags().GetTagNumberCount();
+    const QSResolvedRange range = RangeOf("Bob");
+    EXPECT_FALSE(Controller().TagSelection(range, "Gun", props));
+    EXPECT_EQ(mLog, (std::vector<std::string>{
+                        "alert The text could not be tagged. [Every tag number of this script is "
+                        "in use.] 0 kind 0 [|]"}));
+    EXPECT_TRUE(TagsAt(range.start).empty());
+    EXPECT_EQ(Tags().GetTagNumberCount(), numbers);
 }
