@@ -292,6 +292,8 @@ void QKNavTagsController::reloadDefTables() {
     selectRow(scene, mSceneTable);
     selectRow(script, mScriptTable);
     mReloading = reloading;
+    // A tag deleted from a list leaves its row gone: its delete button follows.
+    updateControls();
 }
 
 void QKNavTagsController::selectRow(int row, QTableView* table) {

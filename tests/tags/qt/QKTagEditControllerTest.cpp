@@ -3,6 +3,7 @@
 #include "spelling/qt/QKSpellingController.h"
 #include "support/tags/qt/TagWindowFixture.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -168,4 +169,21 @@ TEST_F(QKTagEditControllerTest, NothingIsTaggedWhileTheSpellingWindowIsOnScreen)
     EXPECT_TRUE(Controller().IsSpellingWindowVisible());
     spelling.hide();
     EXPECT_FALSE(Controller().IsSpellingWindowVisible());
+}
+
+TEST_F(QKTagEditControllerTest, WithNoTagNumberLeftTheUserIsToldAndTheTextStaysUntagged) {
+    const QSUUID props = CategoryNamed("Props");
+    const QSUUID gun = Tags().CreateDefinition("Gun", props);
+    // Every number stands for a tag already.
+    ASSERT_TRUE(Tags().AddTag(65535, gun, false));
+    for (std::uint32_t n = 1; n < 65535; ++n)
+        Tags().AddTagNumber(static_cast<std::uint16_t>(n));
+    const int numbers = Tags().GetTagNumberCount();
+    const QSResolvedRange range = RangeOf("Bob");
+    EXPECT_FALSE(Controller().TagSelection(range, "Gun", props));
+    EXPECT_EQ(mLog, (std::vector<std::string>{
+                        "alert The text could not be tagged. [Every tag number of this script is "
+                        "in use.] 0 kind 0 [|]"}));
+    EXPECT_TRUE(TagsAt(range.start).empty());
+    EXPECT_EQ(Tags().GetTagNumberCount(), numbers);
 }

@@ -3,9 +3,12 @@
 #include "support/tags/qt/TagWindowFixture.h"
 
 #include "core/commands/QSCommandUIObject.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "windows/tags/QSTagAllCharactersCommand.h"
 
+#include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -80,4 +83,60 @@ TEST_F(QSTagAllCharactersCommandTest, TheCommandIsEnabledOnlyInTagModeAndNeedsAD
         EXPECT_EQ(fake->mEnabled, on);
     }
     EXPECT_FALSE(QSTagAllCharactersCommand(nullptr).Execute());
+}
+
+namespace {
+
+// The first scene's speeches become one dual dialogue: MARY left, BOB (V.O.) right.
+class DualDialogueCuesTest : public TagWindowFixture {
+protected:
+    void SetUp() override {
+        Open({
+            {QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
+            {QSElement::kCharacter, "MARY"},
+            {QSElement::kDialogue, "Hello."},
+            {QSElement::kCharacter, "Bob (V.O.)"},
+            {QSElement::kDialogue, "Hi."},
+            {QSElement::kSceneHeading, "EXT. GARDEN - NIGHT"},
+            {QSElement::kCharacter, "BOB"},
+            {QSElement::kDialogue, "Bye."},
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(DualDialogueCuesTest, CuesInsideADualDialogueAreTaggedInTheirColumns) {
+    QSTagManager::SetTagMode(true);
+    const int cue = RangeOf("MARY").start;
+    ASSERT_EQ(Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
+    ASSERT_TRUE(QSTagAllCharactersCommand(&Document()).Execute());
+
+    const QSEmbeddedDualDialogue dual(&Text(), Text().GetEmbedRecordAt(cue));
+    ASSERT_NE(dual.GetLeftText(), nullptr);
+    ASSERT_NE(dual.GetRightText(), nullptr);
+    struct Case {
+        const char* name;
+        QSRozavText* text;
+        int start;
+        int length;
+        std::string tag;
+    };
+    const Case cases[] = {
+        {"left column", dual.GetLeftText(), 0, 4, "MARY"},
+        {"right column", dual.GetRightText(), 0, 3, "BOB"},
+        {"second scene", &Text(), RangeOf("\rBOB").start + 1, 3, "BOB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto number = static_cast<std::uint16_t>(
+            c.text->GetFontSpec(QSRangeSpec(c.start, c.start + 1)).GetTagNumber());
+        const std::list<QSUUID> ids = Tags().GetDefinitionIDsForTagNumber(number);
+        ASSERT_EQ(ids.size(), 1u);
+        EXPECT_EQ(Tags().FindDefinition(ids.front())->GetName(), c.tag);
+        // The cue's name is tagged, its extension not.
+        EXPECT_EQ(c.text->GetFontSpec(QSRangeSpec(c.start + c.length, c.start + c.length + 1))
+                      .GetTagNumber(),
+                  0);
+    }
 }
