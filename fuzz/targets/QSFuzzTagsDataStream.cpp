@@ -17,7 +17,10 @@
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeSpec.h"
 
+#include <cstdio>
 #include <memory>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,12 +76,42 @@ std::string ReadAndWrite(QSIStream& stream) {
     return QSFuzzWriteFramed(written);
 }
 
+// A copy whose identifier the script already holds for something else gets a fresh one, which
+// differs from one reading to the next: each identifier the input does not hold is numbered in
+// the order it first appears, so that readings compare.
+std::string WithFreshIDsNumbered(std::string written, const std::string& input) {
+    static const std::regex uuid(
+        "[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    std::map<std::string, std::string> numbered;
+    std::string result;
+    auto from = written.cbegin();
+    for (std::sregex_iterator match(written.cbegin(), written.cend(), uuid), end; match != end;
+         ++match) {
+        std::string id = match->str();
+        if (input.find(id) == std::string::npos) {
+            auto [entry, added] = numbered.emplace(id, "");
+            if (added) {
+                char fresh[37];
+                std::snprintf(fresh, sizeof fresh, "00000000-0000-4000-8000-%012zu",
+                              numbered.size());
+                entry->second = fresh;
+            }
+            id = entry->second;
+        }
+        result.append(from, (*match)[0].first).append(id);
+        from = (*match)[0].second;
+    }
+    return result.append(from, written.cend());
+}
+
 } // namespace
 
 int QSFuzzTagsDataStream(const uint8_t* data, size_t size) {
     Ensure();
     return QSFuzzCheckRoundTrip(kTarget, data, size, [](const std::string& input) {
-        return QSFuzzReadEveryWay<QSIStream>(kTarget, input, ReadAndWrite);
+        return QSFuzzReadEveryWay<QSIStream>(kTarget, input, [&input](QSIStream& stream) {
+            return WithFreshIDsNumbered(ReadAndWrite(stream), input);
+        });
     });
 }
 
