@@ -1,6 +1,7 @@
 // The rest of the best entry, drawn after the caret as the writer types a cue, as the window
 // shows the script view after the key.
 #include "completion/QSRavuzArazMgrImp.h"
+#include "completion/qt/QKRavuzArazWindow.h"
 #include "core/strings/QSStringUtils.h"
 #include "script/elements/QSElement.h"
 #include "support/core/FakePreferences.h"
@@ -40,6 +41,8 @@ protected:
     }
 
     FakePreferences mPreferences;
+    // The program's own list window, as the manager makes it on start-up.
+    ScopedFake<QSRavuzArazWindowFactory, QKRavuzArazWindowFactory> mWindows;
     ScopedFake<QSRavuzArazMgr, QSRavuzArazMgrImp> mMgr;
 };
 
@@ -107,8 +110,9 @@ TEST_F(QKRavuzArazMatchInViewTest, ThePrefixOfACueShowsTheRestOfTheNameInGrey) {
     }
 }
 
-// Tab in the script view accepts the completion on show: the rest of the name is typed and the
-// cue stays a cue. With nothing on show, Tab changes the paragraph's element as before.
+// Tab in the script view accepts the completion on show, with its list window up or not: the
+// rest of the entry is typed and the paragraph keeps its element. With nothing on show, Tab
+// changes the paragraph's element as before.
 TEST_F(QKRavuzArazMatchInViewTest, TabAcceptsAShownCompletionAndOtherwiseChangesTheElement) {
     ShowAndBind();
     Text().SetActive(true);
@@ -118,30 +122,51 @@ TEST_F(QKRavuzArazMatchInViewTest, TabAcceptsAShownCompletionAndOtherwiseChanges
         return QSStringUtils::FromU16String(
             Text().GetText16(QSRangeSpec(paragraph.start, paragraph.end - 1), 0));
     };
-    int cue = 0;
-    while (cue < Text().GetTextLength() &&
-           Text().GetElementTypeInRange(QSRangeSpec(cue, cue)) != QSElement::kCharacter)
-        cue = Text().GetParagraphRange(cue).end;
-    ASSERT_LT(cue, Text().GetTextLength());
-    Text().GetRavuzArazLists().mCharacters = {QSCharacter("KATHERINE")};
-    const QSGenericRange<int> paragraph = Text().GetParagraphRange(cue);
-    Text().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
-    mView->displayPane()->SyncSelectionFromText();
-    QTest::keyClick(mView, Qt::Key_Delete);
-    QTest::keyClicks(mView, QStringLiteral("KA"));
-    ASSERT_EQ(mMgr->GetState(), QSRavuzArazMgr::kMatching);
+    const struct {
+        const char* name;
+        int32_t element;
+        const char* typed;
+        const char* completed;
+    } cases[] = {
+        {"a cue", QSElement::kCharacter, "KA", "KATHERINE"},
+        // The sample lists its locations: the first one the letters start is completed.
+        {"a heading's location", QSElement::kSceneHeading, "INT. LIG", "INT. LIGHTHOUSE KITCHEN"},
+    };
+    for (const auto& test : cases) {
+        for (const bool window : {false, true}) {
+            SCOPED_TRACE(std::string(test.name) + (window ? " with the window" : " without"));
+            mMgr->mUseWindow = window;
+            int at = 0;
+            while (at < Text().GetTextLength() &&
+                   Text().GetElementTypeInRange(QSRangeSpec(at, at)) != test.element)
+                at = Text().GetParagraphRange(at).end;
+            ASSERT_LT(at, Text().GetTextLength());
+            if (test.element == QSElement::kCharacter)
+                Text().GetRavuzArazLists().mCharacters = {QSCharacter("KATHERINE")};
+            const QSGenericRange<int> paragraph = Text().GetParagraphRange(at);
+            Text().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
+            mView->displayPane()->SyncSelectionFromText();
+            QTest::keyClick(mView, Qt::Key_Delete);
+            QTest::keyClicks(mView, QString::fromLatin1(test.typed));
+            ASSERT_EQ(paragraphText(at), test.typed);
+            ASSERT_EQ(mMgr->GetState(), QSRavuzArazMgr::kMatching);
 
-    QTest::keyClick(mView, Qt::Key_Tab);
-    EXPECT_EQ(paragraphText(cue), "KATHERINE");
-    EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(cue, cue)), QSElement::kCharacter);
-    EXPECT_NE(mMgr->GetState(), QSRavuzArazMgr::kMatching);
+            QTest::keyClick(mView, Qt::Key_Tab);
+            EXPECT_EQ(paragraphText(at), test.completed);
+            EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(at, at)), test.element);
+            EXPECT_NE(mMgr->GetState(), QSRavuzArazMgr::kMatching);
+            EXPECT_FALSE(mMgr->IsWindowVisible());
 
-    // With nothing on show, Tab gives the cue the element a cue names next, as before.
-    const int32_t next =
-        Text().GetElementInRange(QSRangeSpec(cue, cue)).GetNextElementType(false, false);
-    ASSERT_NE(next, QSElement::kCharacter);
-    QTest::keyClick(mView, Qt::Key_Tab);
-    EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(cue, cue)), next);
+            // With nothing on show, Tab gives the paragraph the element it names next (so the
+            // next round takes the next paragraph of the kind).
+            mMgr->EndMatch(false);
+            const int32_t next =
+                Text().GetElementInRange(QSRangeSpec(at, at)).GetNextElementType(false, false);
+            ASSERT_NE(next, test.element);
+            QTest::keyClick(mView, Qt::Key_Tab);
+            EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(at, at)), next);
+        }
+    }
 }
 
 } // namespace
