@@ -296,11 +296,6 @@ void QSNavCastListController::RefreshArcData() {
         IsSpeaking(scene.GetCastList(), name) ? kSpeakingSelected : kSilentSelected, name, script);
 }
 
-std::unique_ptr<QSCastListUtils> QSNavCastListController::MakeCastListUtils() const {
-    QSScript* script = ActiveScript();
-    return script != nullptr ? std::make_unique<QSCastListUtils>(script) : nullptr;
-}
-
 void QSNavCastListController::SelectCastMember(int sceneIndex, const std::string& name) {
     mSceneIndex = sceneIndex;
     mSelectedCharacter = name;

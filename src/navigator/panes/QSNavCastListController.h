@@ -62,8 +62,6 @@ public:
     virtual void SetHeadingEnabled(bool /*enabled*/) {}
     virtual std::string GetHeadingText() const { return {}; }
     virtual void SetHeadingText(const std::string& /*text*/) {}
-    // Utilities over the active document's script; null when that is no script document.
-    virtual std::unique_ptr<QSCastListUtils> MakeCastListUtils() const;
     // Also remembered by the active script pane.
     virtual void SelectCastMember(int sceneIndex, const std::string& name);
 

@@ -47,8 +47,9 @@ public:
     // What the table shows: the scene's list, read without touching the controls.
     QSCastList SceneCast() const {
         QSDisplayPane* pane = QSAbstractSingleton<QSDisplayMgr>::Instance()->GetActivePane();
-        QSScript* script = dynamic_cast<QSScriptPaneInterface*>(pane)->GetScript();
-        if (GetSceneIndex() < 0 || GetSceneIndex() >= script->GetSceneCount())
+        auto* scriptPane = dynamic_cast<QSScriptPaneInterface*>(pane);
+        QSScript* script = scriptPane != nullptr ? scriptPane->GetScript() : nullptr;
+        if (script == nullptr || GetSceneIndex() < 0 || GetSceneIndex() >= script->GetSceneCount())
             return {};
         return script->GetScene(GetSceneIndex()).GetCastList();
     }
@@ -319,6 +320,24 @@ TEST_F(QSNavCastListControllerTest, AnArcBeatIsStoredOnlyWhenItsTextChanged) {
 
     mCast.ApplyChanges();
     EXPECT_EQ(mUndo->GetUndoCount(), 1U);
+}
+
+TEST_F(QSNavCastListControllerTest, WithoutAScriptPaneNothingIsEdited) {
+    mCast.AddCharacter();
+    mUndo->Clear();
+    mDisplays->mPane = nullptr;
+    mCast.ActivatePane(nullptr);
+    EXPECT_EQ(mCast.GetSceneIndex(), -1);
+    EXPECT_FALSE(mCast.mTable || mCast.mAdd || mCast.mRemove || mCast.mEditor);
+
+    const QSSelectCharacterArcMessage arc("BOB");
+    mCast.Notify(QSNotification(&arc, nullptr));
+    mCast.AddCharacter();
+    mCast.RenameCharacter("NEW CHARACTER", "ALICE");
+    mCast.RemoveCharacter("NEW CHARACTER");
+    mCast.CommitArcBeat(nullptr);
+    EXPECT_EQ(mUndo->GetUndoCount(), 0U);
+    EXPECT_TRUE(SceneHas(0, "NEW CHARACTER"));
 }
 
 // Only a scene row names a scene; an outline row's index counts text, not scenes.
