@@ -4,6 +4,7 @@
 
 #include "script/scenes/QSScene.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     void SetSelectedSceneIndex(int index) { mSelectedSceneIndex = index; }
     TagSelection GetTagSelection() const { return mTagSelection; }
     void SetTagSelection(const TagSelection& selection) { mTagSelection = selection; }
+    // The cast member the navigator's Cast List pane showed: the scene index in the low half,
+    // the member's place in that scene's cast list in the high half, -1 in a half for none.
+    std::int64_t GetCastSelection() const { return mCastSelection; }
+    void SetCastSelection(std::int64_t selection) { mCastSelection = selection; }
 
     // Brings the scene list of the pane's script up to date, when there is a script.
     void UpdateSceneList();
@@ -51,4 +56,5 @@ private:
     NotePair mSelectedNote;
     int mSelectedSceneIndex = -1;
     TagSelection mTagSelection;
+    std::int64_t mCastSelection = -1;
 };
