@@ -13,12 +13,12 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/ui/QSDialogFactory.h"
 #include "navigator/qt/QKPieChartView.h"
+#include "navigator/qt/QKPopoverFrame.h"
 #include "navigator/tables/QSTableCellUpdateMessage.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -125,8 +125,10 @@ QKNavCharactersController::QKNavCharactersController() : mView(new QWidget) {
         charts->setColumnStretch(index, 1);
     column->addLayout(charts, 1);
 
-    mScenesPopup = new QFrame(mView, Qt::Popup);
-    mScenesPopup->setFrameShape(QFrame::StyledPanel);
+    mScenesPopup = new QKPopoverFrame(mView);
+    mScenesPopup->SetShouldClose([this](const QWidget* pressed, const QPoint& globalPos) {
+        return ScenesOptionsShouldClose(pressed, globalPos);
+    });
     auto* options = new QGridLayout(mScenesPopup);
     for (int index = 0; index < 2; ++index) {
         mAttributePopups[index] = new QComboBox(mScenesPopup);
@@ -155,6 +157,7 @@ QKNavCharactersController::QKNavCharactersController() : mView(new QWidget) {
 
 QKNavCharactersController::~QKNavCharactersController() {
     StopObserving();
+    delete mScenesPopup;
     delete mView;
 }
 
@@ -290,11 +293,25 @@ void QKNavCharactersController::RefreshScenesCaption() {
     mScenesCaption->setText(mScenesOptions);
 }
 
+QKPopoverFrame* QKNavCharactersController::GetScenesOptionsPopup() const {
+    return mScenesPopup;
+}
+
 void QKNavCharactersController::ShowScenesOptions() {
-    mScenesPopup->adjustSize();
-    const QPoint at = mScenesButton->mapToGlobal(QPoint(mScenesButton->width(), 0));
-    mScenesPopup->move(at);
-    mScenesPopup->show();
+    if (mScenesPopup != nullptr)
+        mScenesPopup->ShowBeside(mScenesButton);
+}
+
+bool QKNavCharactersController::ScenesOptionsShouldClose(const QWidget* pressed,
+                                                         const QPoint& globalPos) const {
+    for (const QComboBox* popup : mTraitPopups) {
+        if (popup->isVisible() && popup->rect().contains(popup->mapFromGlobal(globalPos)))
+            return false;
+        for (const QWidget* widget = pressed; widget != nullptr; widget = widget->parentWidget())
+            if (widget == popup)
+                return false;
+    }
+    return true;
 }
 
 std::string QKNavCharactersController::CaptureFileName(const std::string& documentName) {

@@ -1,6 +1,6 @@
 // The Characters pane's controls on Qt: the two trait pop-ups, the three pie charts with their
-// captions, the scene options (an attribute of each trait and the minimum count) in a pop-up
-// frame, and the capture that saves the pane as a picture and opens it.
+// captions, the scene options (an attribute of each trait and the minimum count) in a popover
+// beside their button, and the capture that saves the pane as a picture and opens it.
 #pragma once
 
 #include "navigator/panes/QSNavCharactersController.h"
@@ -13,8 +13,8 @@
 #include <array>
 
 class QComboBox;
-class QFrame;
 class QKPieChartView;
+class QKPopoverFrame;
 class QLabel;
 class QSpinBox;
 class QToolButton;
@@ -59,7 +59,11 @@ public:
     const QString& GetScenesOptionsText() const { return mScenesOptions; }
     const QString& GetTraitOptionsText() const { return mTraitOptions; }
     bool ShouldDisableSecondAttribute() const { return mDisableSecondAttribute; }
-    QFrame* GetScenesOptionsPopup() const { return mScenesPopup; }
+    QKPopoverFrame* GetScenesOptionsPopup() const;
+    QToolButton* GetScenesOptionsButton() const { return mScenesButton; }
+    // The scene options stay open while the writer picks a trait: a press on either trait
+    // pop-up, or in the list it opens, keeps them; any other press outside closes them.
+    bool ScenesOptionsShouldClose(const QWidget* pressed, const QPoint& globalPos) const;
 
 private:
     void FillTraitPopup(int index);
@@ -76,8 +80,9 @@ private:
     QLabel* mScenesCaption = nullptr;
     QToolButton* mScenesButton = nullptr;
     QToolButton* mCaptureButton = nullptr;
-    // A child of the view, shown as a pop-up window beside its button.
-    QFrame* mScenesPopup = nullptr;
+    // Kept in the view while closed, shown in the view's window; the window may take it along
+    // when it goes first.
+    QPointer<QKPopoverFrame> mScenesPopup;
     QString mScenesOptions;
     QString mTraitOptions;
     bool mDisableSecondAttribute = true;

@@ -5,6 +5,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "navigator/qt/QKNavigatorWindow.h"
 #include "navigator/qt/QKPieChartView.h"
+#include "navigator/qt/QKPopoverFrame.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
@@ -12,10 +13,16 @@
 #include "support/script/ScriptTextFixture.h"
 #include "../NavigatorFakes.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +207,68 @@ TEST_F(QKNavCharactersControllerTest, CaptureWritesThePictureAndOpensIt) {
     EXPECT_EQ(alerts.size(), 1U);
     EXPECT_EQ(launcher->mOpened.size(), 1U);
     mDisplays->mDocument = nullptr;
+}
+
+TEST_F(QKNavCharactersControllerTest, SceneOptionsStayOpenOnlyForTheTraitPopUps) {
+    Make();
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* elsewhere = new QLabel(QStringLiteral("elsewhere"), &window);
+    column->addWidget(elsewhere);
+    column->addWidget(mController->GetView());
+    window.resize(700, 420);
+    window.show();
+    QKPopoverFrame* options = mController->GetScenesOptionsPopup();
+    ASSERT_NE(options, nullptr);
+    QComboBox* trait = mController->GetTraitPopup(0);
+
+    struct Case {
+        const char* name;
+        QWidget* pressed;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"first trait pop-up", trait, true},
+        {"second trait pop-up", mController->GetTraitPopup(1), true},
+        {"the list a trait pop-up opens", trait->view()->viewport(), true},
+        {"an attribute in the options", mController->GetAttributePopup(0), true},
+        {"the count in the options", mController->GetMinCountField(), true},
+        {"a chart", mController->GetChartView(0), false},
+        {"outside the pane", elsewhere, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(mController->GetScenesOptionsButton(), Qt::LeftButton);
+        ASSERT_TRUE(options->isVisible());
+        // Shown in the window beside its button, not as a window of its own.
+        EXPECT_EQ(options->parentWidget(), &window);
+        EXPECT_FALSE(options->isWindow());
+        // The press as the widget under the pointer gets it.
+        const QPointF center = QRectF(c.pressed->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, center, c.pressed->mapToGlobal(center),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.pressed, &press);
+        EXPECT_EQ(options->isVisible(), c.staysOpen);
+        EXPECT_EQ(options->IsShown(), c.staysOpen);
+        options->Close();
+        // Closed, the options go back into the pane.
+        EXPECT_EQ(options->parentWidget(), mController->GetView());
+    }
+
+    // Escape and a hidden window close them too.
+    QTest::mouseClick(mController->GetScenesOptionsButton(), Qt::LeftButton);
+    QTest::keyClick(options, Qt::Key_Escape);
+    EXPECT_FALSE(options->IsShown());
+    QTest::mouseClick(mController->GetScenesOptionsButton(), Qt::LeftButton);
+    window.hide();
+    EXPECT_FALSE(options->IsShown());
+
+    // A pane destroyed while its options are open takes them along.
+    window.show();
+    QTest::mouseClick(mController->GetScenesOptionsButton(), Qt::LeftButton);
+    const QPointer<QKPopoverFrame> watched(options);
+    mController.reset();
+    EXPECT_TRUE(watched.isNull());
 }
 
 } // namespace
