@@ -1,6 +1,7 @@
 // One letter typed into a new cue of a script that lists 2,000 characters: completion's look at
-// the key before it, the edit, its look after it with the window filled and sorted, and the
-// match drawn on a pane that draws nothing.
+// the key before it, the edit, its look after it with the window filled and sorted (by name, or
+// by the characters' dialogues as the script's tally counts them), and the match drawn on a pane
+// that draws nothing.
 #include "completion/QSRavuzArazMgrImp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSKeyEvent.h"
@@ -43,7 +44,7 @@ void BM_ALetterTypedIntoACueWith2000Characters(benchmark::State& state) {
     QSRavuzArazMgr& mgr = *QSAbstractSingleton<QSRavuzArazMgr>::Instance();
     mgr.Initialize();
     mgr.mListSortOrder = 0;
-    mgr.mSortCharactersByDialogues = false;
+    mgr.mSortCharactersByDialogues = state.range(0) != 0;
     DetachedPane pane;
     text.SetDrawPrepMgr(&pane);
     text.SetActive(true);
@@ -64,6 +65,10 @@ void BM_ALetterTypedIntoACueWith2000Characters(benchmark::State& state) {
     text.SetDrawPrepMgr(nullptr);
     state.SetLabel("target <= 300 us");
 }
-BENCHMARK(BM_ALetterTypedIntoACueWith2000Characters)->Unit(benchmark::kMicrosecond);
+// 0: sorted by name; 1: ranked by dialogues.
+BENCHMARK(BM_ALetterTypedIntoACueWith2000Characters)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "completion/QSRavuzArazMgrImp.h"
 #include "core/strings/QSStringUtils.h"
+#include "script/characters/QSDialogueTally.h"
 #include "script/elements/QSCharacterElement.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
@@ -10,6 +11,21 @@
 void QSCharacterRavuzArazSession::Reset() {
     QSRavuzArazSession::Reset();
     mGuess.clear();
+}
+
+void QSCharacterRavuzArazSession::SetText(QSSPText* text) {
+    QSRavuzArazSession::SetText(text);
+    if (text == nullptr || GetDialogueTally(text) != nullptr)
+        return;
+    // The tally holds the text weakly: a text nothing shares gives one that counts nothing.
+    const std::shared_ptr<QSRozavText> shared = text->weak_from_this().lock();
+    mDialogueTally = std::make_shared<QSDialogueTally>(std::static_pointer_cast<QSSPText>(shared));
+}
+
+QSDialogueTally* QSCharacterRavuzArazSession::GetDialogueTally(const QSSPText* text) const {
+    if (!mDialogueTally || text == nullptr)
+        return nullptr;
+    return mDialogueTally->GetText().second == text ? mDialogueTally.get() : nullptr;
 }
 
 int32_t QSCharacterRavuzArazSession::GetCurrentPart() {

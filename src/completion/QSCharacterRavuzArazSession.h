@@ -1,17 +1,23 @@
 // Completion in a character cue: the name from the characters, the extension ("(V.O.)") from the
 // extensions; a guess of the next speaker in a new cue, a typed "(" that opens the extension
-// where it belongs, and Tab from a finished name to its extension.
+// where it belongs, and Tab from a finished name to its extension. The session counts how often
+// each character of its text speaks, so that the candidates can be offered in that order.
 #pragma once
 
 #include "completion/QSRavuzArazSession.h"
 
+#include <memory>
 #include <string>
+
+class QSDialogueTally;
 
 class QSCharacterRavuzArazSession : public QSRavuzArazSession {
 public:
     using QSRavuzArazSession::QSRavuzArazSession;
 
     void Reset() override;
+    // A text the tally was not made for gets a tally of its own, counted at once.
+    void SetText(QSSPText* text) override;
     int32_t GetCurrentPart() override;
     int32_t GetDefaultPart() override;
     QSRavuzArazListRef GetList(int32_t listIndex) override;
@@ -32,6 +38,8 @@ public:
 
     bool InsertGuess();
     bool HandleOpenParenthesis(const QSTextKeyEvent& event);
+    // The dialogues counted for the text; null for another text, or one no longer held.
+    QSDialogueTally* GetDialogueTally(const QSSPText* text) const;
 
 private:
     // Before the cue's CONT'D mark when it has one, else at the end of the cue.
@@ -42,4 +50,5 @@ private:
     bool HasExtension();
 
     std::string mGuess;
+    std::shared_ptr<QSDialogueTally> mDialogueTally;
 };

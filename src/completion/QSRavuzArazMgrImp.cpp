@@ -10,6 +10,8 @@
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/textstreams/QSLogStream.h"
 #include "script/QSQuillstoneStrings.h"
+#include "script/characters/QSDialogueTally.h"
+#include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
@@ -211,17 +213,45 @@ void QSRavuzArazMgrImp::FillWindow(const QSRavuzArazListRef& list, const std::st
     if (!mWindow)
         return;
     std::vector<QSRavuzArazListItem> items = list.GetMatches(typed, IsAllCaps());
-    // Characters ranked by their dialogues keep list order until the script counts them.
     const bool byDialogues = mCurrentSession == mCharacterSession.get() &&
                              mCurrentSession->mListIndex == QSRavuzArazSession::kCharacters &&
                              mSortCharactersByDialogues;
-    if (items.size() > 1 && !byDialogues && mListSortOrder == 0)
+    // The speakers first, most dialogues first, then the others by name; a text the session
+    // holds no count of keeps list order.
+    QSDialogueTally* tally =
+        byDialogues ? mCharacterSession->GetDialogueTally(mCurrentSession->mText) : nullptr;
+    if (items.size() > 1 && tally != nullptr) {
+        // The tally orders itself by the preference it read when it was made, which may differ
+        // from the window's: the speakers are taken in the order of their counts.
+        tally->SortByDialogueCount();
+        tally->OrderSuggestions(items);
+    }
+    else if (items.size() > 1 && !byDialogues && mListSortOrder == 0)
         std::stable_sort(items.begin(), items.end(),
                          [](const QSRavuzArazListItem& a, const QSRavuzArazListItem& b) {
                              return a.GetName() < b.GetName();
                          });
     mWindow->SetItems(items);
     mWindow->SelectFirst();
+}
+
+void QSRavuzArazMgrImp::LearnParagraph(const std::string& paragraph, QSSPText* text,
+                                       int32_t type) {
+    QSRavuzArazMgr::LearnParagraph(paragraph, text, type);
+    if (type != QSElement::kCharacter || !mCharacterSession)
+        return;
+    if (QSDialogueTally* tally = mCharacterSession->GetDialogueTally(text))
+        tally->AddDialogue(QSCharacterElement::GetNameWithoutExtension(paragraph, true));
+}
+
+void QSRavuzArazMgrImp::SetList(QSSPText* text, const std::vector<std::string>& names,
+                                int which) {
+    QSRavuzArazMgr::SetList(text, names, which);
+    if (which != kCharacterList || !mCharacterSession ||
+        mCurrentSession != mCharacterSession.get())
+        return;
+    if (QSDialogueTally* tally = mCharacterSession->GetDialogueTally(text))
+        tally->SyncWithCharacterList();
 }
 
 bool QSRavuzArazMgrImp::EndMatchWithoutList() {

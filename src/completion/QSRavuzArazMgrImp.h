@@ -50,6 +50,10 @@ public:
     void SetListIndex(int32_t index) override;
     int32_t GetSessionPart() override;
     std::string GetCharacterSessionText() const override;
+    // A cue learnt counts one more dialogue for its name in the character session's tally.
+    void LearnParagraph(const std::string& paragraph, QSSPText* text, int32_t type) override;
+    // A character list made again brings the current character session's tally in line.
+    void SetList(QSSPText* text, const std::vector<std::string>& names, int which) override;
 
     // The element the chooser's selected entry names goes to the paragraphs at the selection as
     // one undo step, once the chooser is closed; the element the paragraph has changes nothing.
@@ -72,7 +76,8 @@ private:
     std::string GetFirstMatch(const std::string& typed);
     // What accepting inserts.
     std::string GetCompletion();
-    // The entries of the list that start with the typed text go to the window, sorted.
+    // The entries of the list that start with the typed text go to the window, sorted: by name,
+    // in list order, or characters by how often they speak.
     void FillWindow(const QSRavuzArazListRef& list, const std::string& typed);
     void EraseMatch();
     void LearnCurrentParagraph(const QSTextKeyEvent& event);

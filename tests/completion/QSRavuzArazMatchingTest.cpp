@@ -244,3 +244,56 @@ TEST(QSRavuzArazWindowRules, StoredRectanglesArePlacedOnTheScreen) {
     EXPECT_EQ(QSRavuzArazWindow::PlaceAt({10, 700}, 200, screen), QSGenericPoint<int>(10, 460))
         << "no room below: above the caret";
 }
+
+TEST_F(CompletionTest, CharactersAreOfferedByHowOftenTheySpeakWhenAsked) {
+    // ZED speaks three times, BOB and BRUNO twice each (BOB once in small letters with an
+    // extension), BARBARA never; the list holds them in another order.
+    const auto script = [] {
+        std::vector<Paragraph> paragraphs = {{QSElement::kCharacter, ""}};
+        for (const char* cue : {"ZED", "BRUNO", "ZED", "bob (V.O.)", "BRUNO", "ZED", "BOB"}) {
+            paragraphs.push_back({QSElement::kCharacter, cue});
+            paragraphs.push_back({QSElement::kDialogue, "Words."});
+        }
+        paragraphs.push_back({QSElement::kAction, "THE END"});
+        return paragraphs;
+    }();
+    struct Case {
+        const char* name;
+        bool byDialogues;
+        int32_t listSortOrder;
+        Names shown;
+    };
+    const Case cases[] = {
+        {"by dialogues: equal counts by name, the silent last", true, 1,
+         {"BOB", "BRUNO", "BARBARA"}},
+        {"by dialogues whatever the list order", true, 0, {"BOB", "BRUNO", "BARBARA"}},
+        {"list order", false, 1, {"BARBARA", "BRUNO", "BOB"}},
+        {"by name", false, 0, {"BARBARA", "BOB", "BRUNO"}},
+    };
+    // The preferences store holds nothing, as on a first start: the tally it makes keeps the
+    // order the names were met in, while the window ranks by dialogues.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mMgr->mSortCharactersByDialogues = c.byDialogues;
+        mMgr->mListSortOrder = c.listSortOrder;
+        Use(script);
+        mText->GetRavuzArazLists().mCharacters = {QSCharacter("BARBARA"), QSCharacter("BRUNO"),
+                                                  QSCharacter("BOB"), QSCharacter("ZED")};
+        Type("b");
+        EXPECT_EQ(Entries(), c.shown);
+        Press(QSKeyMap::kEsc);
+    }
+
+    // A cue the writer leaves counts at once: BARBARA now speaks, ahead of no one but the
+    // silent.
+    mMgr->mSortCharactersByDialogues = true;
+    Use(script);
+    mText->GetRavuzArazLists().mCharacters = {QSCharacter("BARBARA"), QSCharacter("BRUNO"),
+                                              QSCharacter("BOB"), QSCharacter("BEA")};
+    Type("barbara");
+    Press(QSKeyMap::kEnter);
+    // The dialogue paragraph Return made becomes the next cue.
+    mScript->ApplyElementOfType(QSElement::kCharacter, QSRangeSpec(Caret()));
+    Type("b");
+    EXPECT_EQ(Entries(), (Names{"BOB", "BRUNO", "BARBARA", "BEA"}));
+}

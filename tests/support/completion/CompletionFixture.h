@@ -19,6 +19,9 @@ protected:
     void SetUp() override {
         TypingTest::SetUp();
         mMgr->Initialize();
+        // The candidates in their lists' order; ranking characters by their dialogues has a
+        // test of its own.
+        mMgr->mSortCharactersByDialogues = false;
         Use({{QSElement::kCharacter, ""}, {QSElement::kAction, "THE END"}});
     }
     void TearDown() override { mText->SetDrawPrepMgr(nullptr); }
