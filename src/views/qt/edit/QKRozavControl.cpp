@@ -21,11 +21,13 @@
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <charconv>
 #include <stdexcept>
@@ -111,13 +113,14 @@ bool IsNamedColor(const QSColor& color) {
 QKRozavControl::QKRozavControl(const QRect& rect, const std::string& keyName,
                                const std::shared_ptr<QSValueBase>& value,
                                const std::shared_ptr<QSDisplayDataBase>& item, QWidget* parent)
-    : QKRozavEditView(parent), mAttributeKeyName(keyName), mAttributeValue(value), mItem(item),
+    : QKSceneSummaryEditView(BareView{}, parent), mAttributeKeyName(keyName), mAttributeValue(value), mItem(item),
       mBgColor(kDefaultBackground) {
     setGeometry(rect);
     // The control takes the focus only when it asks for it: on a click of a card being edited.
     setFocusPolicy(Qt::NoFocus);
     if (!item || !item->GetControlSpec(keyName))
         return;
+    setEnableFocusRing(false);
     QKCocoaRozavTextEdit& edit = textEdit();
     edit.SetDrawBorder(false);
     edit.SetInsets(0);
@@ -329,8 +332,8 @@ bool QKRozavControl::validateUserInterfaceItem(QAction& item) {
     return ValidateUserInterfaceItemThroughCommands(item, *this);
 }
 
-QSContextMenuItems QKRozavControl::getContextMenuItems() const {
-    QSContextMenuItems items;
+QSContextMenuItems QKRozavControl::getContextMenuItems() {
+    QSContextMenuItems items = QKSceneSummaryEditView::getContextMenuItems();
     auto separator = std::make_shared<QSContextMenuItem>();
     separator->mTitle = "None";
     separator->mKind = "seperator";
@@ -358,7 +361,7 @@ void QKRozavControl::finishRightMouseDown(const QPoint& globalPoint) {
     const QSContextMenuItem chosen = QSContextMenu().PopupItems(
         getContextMenuItems(), {globalPoint.x(), globalPoint.y()}, false);
     if (chosen.IsValid())
-        textEdit().ExecuteCommand(chosen.mCommandId);
+        executeCommand(chosen.mCommandId);
     update();
 }
 
@@ -379,7 +382,7 @@ bool QKRozavControl::event(QEvent* event) {
             return true;
         }
     }
-    return QKRozavEditView::event(event);
+    return QKSceneSummaryEditView::event(event);
 }
 
 void QKRozavControl::paintEvent(QPaintEvent*) {
@@ -430,7 +433,7 @@ void QKRozavControl::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QKRozavEditView::keyPressEvent(event);
+    QKSceneSummaryEditView::keyPressEvent(event);
 }
 
 void QKRozavControl::mousePressEvent(QMouseEvent* event) {
@@ -440,7 +443,7 @@ void QKRozavControl::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (hasFocus()) {
-        QKRozavEditView::mousePressEvent(event);
+        QKSceneSummaryEditView::mousePressEvent(event);
         return;
     }
     // Until the field has the focus its clicks are the card's.
@@ -451,7 +454,7 @@ void QKRozavControl::mousePressEvent(QMouseEvent* event) {
 
 void QKRozavControl::mouseReleaseEvent(QMouseEvent* event) {
     if (!mPressPassedOn) {
-        QKRozavEditView::mouseReleaseEvent(event);
+        QKSceneSummaryEditView::mouseReleaseEvent(event);
         return;
     }
     mPressPassedOn = false;
@@ -466,17 +469,34 @@ void QKRozavControl::focusInEvent(QFocusEvent* event) {
         clearFocus();
         return;
     }
+    // The field posts its focus itself, as its card's editing begins.
     QKRozavEditView::focusInEvent(event);
     becomeFirstResponder();
 }
 
 void QKRozavControl::focusOutEvent(QFocusEvent* event) {
+    emit didEndEditing();
     resignFirstResponder();
     QKRozavEditView::focusOutEvent(event);
     update();
     QSNotificationCenter::The().PostNotification(kControlLostFocus, nullptr);
     if (const std::shared_ptr<QSValueBase> value = attributeValue())
         value->TellDelegate();
+}
+
+void QKRozavControl::contextMenuEvent(QContextMenuEvent* event) {
+    event->ignore();
+}
+
+void QKRozavControl::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QKSceneSummaryEditView::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+void QKRozavControl::resizeEvent(QResizeEvent* event) {
+    QKRozavEditView::resizeEvent(event);
 }
 
 QKItemControlHost* QKRozavControl::host() const {

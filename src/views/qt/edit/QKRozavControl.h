@@ -1,13 +1,14 @@
 // An editable styled-text field on a card of a display board: it edits one attribute of one
 // board item in place, takes the focus only while its card is being edited, draws in the card's
-// colour, and validates the edit and format commands of its text.
+// colour, and validates the edit and format commands of its text. Typing, composing and the
+// editing commands are the summary editor's, which it derives from.
 #pragma once
 
 #include "core/commands/QSContextMenuItem.h"
 #include "core/lists/QSAttributeValueChangeNotificationHandler.h"
 #include "core/lists/QSDisplayDataBase.h"
 #include "core/prefs/QSColor.h"
-#include "views/qt/edit/QKRozavEditView.h"
+#include "views/qt/edit/QKSceneSummaryEditView.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ class QSRozavText;
 class QSValueBase;
 
 // The item and the value are held weakly: once either is gone the control stops reacting.
-class QKRozavControl : public QKRozavEditView {
+class QKRozavControl : public QKSceneSummaryEditView {
     Q_OBJECT
 public:
     // Posted about no subject when a control gains or loses the focus.
@@ -59,7 +60,8 @@ public:
     // A location of kNoSelection is ignored.
     void setSelectionRange(const QSGenericRange<int>& range);
     void setSelectionFromPoint(const QPoint& point);
-    void prepareUndoForItemControl();
+    // After each edit of the text: the card prepares the board's undo of its attribute.
+    void prepareUndoForItemControl() override;
 
     // Only a control of a card being edited, and of a selected item, takes the focus.
     bool acceptsFirstResponder() const;
@@ -67,7 +69,7 @@ public:
     bool updateCommand(QSCommandUIObject& command) override;
     bool validateUserInterfaceItem(QAction& item) override;
     // The field's own items after what its base offers.
-    QSContextMenuItems getContextMenuItems() const;
+    QSContextMenuItems getContextMenuItems();
     // A right click on the focused field: an inactive application is activated first and the
     // menu shown a quarter of a second later, once the activation has settled.
     void rightMouseDown(const QPoint& globalPoint);
@@ -84,6 +86,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The menu comes with the right press on the focused field; otherwise it is the card's.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Only the focused field scrolls its text; an unfocused one leaves the wheel to the board.
+    void wheelEvent(QWheelEvent* event) override;
+    // The card lays the field's text out itself.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QKItemControlHost* host() const;

@@ -7,10 +7,14 @@
 #include "core/prefs/QSThemes.h"
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "views/qt/validation/QKCommandBOOLImp.h"
+#include "views/qt/validation/QKMenuValidation.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -39,6 +43,41 @@ bool ComposesOutsideTheText() {
     return QGuiApplication::inputMethod()->locale().language() == QLocale::Chinese;
 }
 
+// The caret states the engine is given around text the writer types, as the script view gives
+// them.
+constexpr int64_t kCaretBeforeInsertion = 3;
+constexpr int64_t kCaretAfterInsertion = 6;
+
+// The engine's caret for the duration of an insertion the writer makes.
+class CaretDuringInsertion {
+public:
+    explicit CaretDuringInsertion(QSRozavText* text) : mText(text) {
+        if (mText != nullptr)
+            PgEngineDrawCaret(mText->GetRozavRef(), kCaretBeforeInsertion);
+    }
+    ~CaretDuringInsertion() {
+        if (mText != nullptr)
+            PgEngineDrawCaret(mText->GetRozavRef(), kCaretAfterInsertion);
+    }
+    CaretDuringInsertion(const CaretDuringInsertion&) = delete;
+    CaretDuringInsertion& operator=(const CaretDuringInsertion&) = delete;
+
+private:
+    QSRozavText* mText;
+};
+
+// The command of an editing action; 0 for any other.
+int32_t CommandOfAction(const std::string& action) {
+    static const std::pair<const char*, int32_t> kActions[] = {
+        {"cut", kQSCutCommand},         {"copy", kQSCopyCommand},
+        {"paste", kQSPasteCommand},     {"deleteSelection", kQSClearCommand},
+        {"selectAll", kQSSelectAllCommand}};
+    for (const auto& [name, command] : kActions)
+        if (action == name)
+            return command;
+    return 0;
+}
+
 QSContextMenuItems::value_type MenuItem(const char* title, int32_t commandId, bool enabled) {
     auto item = std::make_shared<QSContextMenuItem>();
     item->mTitle = title;
@@ -57,6 +96,9 @@ QKSceneSummaryEditView::QKSceneSummaryEditView(QWidget* parent) : QKRozavEditVie
     mThemeObserver = std::make_unique<QKThemeObserver>(*this);
     refreshTheme();
 }
+
+QKSceneSummaryEditView::QKSceneSummaryEditView(BareView, QWidget* parent)
+    : QKRozavEditView(parent) {}
 
 QKSceneSummaryEditView::~QKSceneSummaryEditView() = default;
 
@@ -124,7 +166,13 @@ void QKSceneSummaryEditView::keyPressEvent(QKeyEvent* event) {
     if (mMarkedStart >= 0)
         clearMarkedText();
     const QSUndoRecordingScope step(*text, kTypingAction);
-    QKRozavEditView::keyPressEvent(event);
+    {
+        // Text the key types goes in as an insertion; the editing keys only move or delete.
+        std::optional<CaretDuringInsertion> caret;
+        if (!event->text().isEmpty() && event->text().front().isPrint())
+            caret.emplace(text);
+        QKRozavEditView::keyPressEvent(event);
+    }
     prepareUndoForItemControl();
 }
 
@@ -171,6 +219,7 @@ void QKSceneSummaryEditView::replaceText(const QString& typed,
     if (text == nullptr)
         return;
     const QSUndoRecordingScope step(*text, actionId);
+    const CaretDuringInsertion caret(typed.isEmpty() ? nullptr : text);
     if (range) {
         const auto [start, length] = *range;
         const int end = text->GetTextLength();
@@ -282,6 +331,14 @@ void QKSceneSummaryEditView::setRozavSelection(const QPoint& point) {
     else
         textEdit().SelectWordAt(at);
     textEdit().SyncSelectionFromText();
+}
+
+bool QKSceneSummaryEditView::validateUserInterfaceItem(QAction& item) {
+    bool answer = false;
+    QSCommandUIObject command(std::make_shared<QKCommandBOOLImp>(
+        &answer, CommandOfAction(QKMenuValidation::ActionOf(item))));
+    textEdit().UpdateCommand(command);
+    return answer;
 }
 
 void QKSceneSummaryEditView::executeCommand(int32_t commandId) {

@@ -2,7 +2,8 @@
 // navigator pane. Unlike a card's in-place field it shows its text at all times, focused or not,
 // with a focus ring while it has the keyboard. Tab and Backtab move the focus on, never into the
 // text; an input method's composition shows inline; a right click offers Cut, Copy and Paste;
-// the wheel scrolls the text unless Ctrl is held; the theme gives its colours.
+// the wheel scrolls the text unless Ctrl is held; the theme gives its colours. The fields on
+// cards derive from it and bind their own texts.
 #pragma once
 
 #include "core/commands/QSContextMenuItem.h"
@@ -47,6 +48,9 @@ public:
     void setRozavSelection(const QPoint& point);
     // Cut, Copy and Paste by their command numbers; any other goes to the edit.
     void executeCommand(int32_t commandId);
+    // The editing actions (Cut, Copy, Paste, Delete, Select All) as the edit enables them; any
+    // other action is not the view's.
+    bool validateUserInterfaceItem(QAction& item) override;
 
     void refreshTheme() override;
     // What the subclasses record for undo after an edit of the text; nothing here.
@@ -57,6 +61,11 @@ signals:
     void didEndEditing();
 
 protected:
+    // For a subclass that attaches a text of its own and sets its edit up itself: no text, no
+    // theme colours, no inset yet.
+    struct BareView {};
+    QKSceneSummaryEditView(BareView, QWidget* parent);
+
     bool event(QEvent* event) override;
     // Disabled, the view gives the focus up.
     void changeEvent(QEvent* event) override;

@@ -19,7 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -65,7 +68,9 @@ public:
             mFields[next]->setFocus(Qt::TabFocusReason);
         }
     }
-    void prepareUndoForItemControl(QKRozavControl&, QSUndoable*) override {}
+    void prepareUndoForItemControl(QKRozavControl& control, QSUndoable*) override {
+        mUndoPrepared.push_back(&control);
+    }
 
     struct Ended {
         QKRozavControl* control;
@@ -75,6 +80,7 @@ public:
     };
     std::vector<int32_t> mBegan;
     std::vector<Ended> mEnded;
+    std::vector<QKRozavControl*> mUndoPrepared;
     QList<QKRozavControl*> mFields;
     int mPresses = 0;
     int mReleases = 0;
@@ -168,6 +174,24 @@ TEST_F(QKRozavControlTest, TabAndBackTabMoveBetweenTheCardsFieldsAndTypeNothing)
     EXPECT_EQ(mItem->mEditingCleared, 2);
 }
 
+TEST_F(QKRozavControlTest, TypingInTheFieldPreparesTheCardsUndoAndTheEndIsSignalled) {
+    QTest::mouseClick(mSummary, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    ASSERT_TRUE(mSummary->hasFocus());
+    mSummary->setSelectionToEnd();
+    QSignalSpy ended(mSummary, &QKSceneSummaryEditView::didEndEditing);
+    QTest::keyClicks(mSummary, QStringLiteral(" Later."));
+    EXPECT_EQ(TextOf(*mSummary), "They meet. Later.");
+    // One preparation a key, each for this field.
+    EXPECT_EQ(mCard.mUndoPrepared, std::vector<QKRozavControl*>(7, mSummary));
+    // An unfocused field leaves the wheel to the card.
+    QWheelEvent wheel(QPointF(20, 10), mHeading->mapToGlobal(QPointF(20, 10)), QPoint(),
+                      QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(mHeading, &wheel);
+    EXPECT_FALSE(wheel.isAccepted());
+    QTest::keyClick(mSummary, Qt::Key_Tab);
+    EXPECT_EQ(ended.count(), 1);
+}
+
 TEST_F(QKRozavControlTest, PasteIsOfferedForPlainTextAlone) {
     ScopedFake<QSClipboardImp, InMemoryClipboard> clipboard;
     QAction paste;
@@ -220,7 +244,9 @@ TEST_F(QKRozavControlTest, ARightClickOnTheFocusedFieldOffersToInsertAnImage) {
     std::vector<std::string> titles;
     for (const auto& item : menus->mShown[0].items)
         titles.push_back(item->mTitle + " " + std::to_string(item->mCommandId));
-    EXPECT_EQ(titles, (std::vector<std::string>{"None 0", "Insert Image... 5013"}));
+    // The summary editor's items come first, then the field's own.
+    EXPECT_EQ(titles, (std::vector<std::string>{"Cut 12", "Copy 13", "Paste 14", "None 0",
+                                                "Insert Image... 5013"}));
 }
 
 TEST_F(QKRozavControlTest, AValueThatHoldsNoTextIsRefused) {

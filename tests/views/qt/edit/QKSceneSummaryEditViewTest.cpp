@@ -9,9 +9,11 @@
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "views/qt/validation/QKMenuValidation.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
@@ -165,6 +167,31 @@ TEST_F(QKSceneSummaryEditViewTest, TheMenuOffersCutAndCopyForASelectionAndPasteF
         EXPECT_EQ(items[0]->mEnabled, c.cut);
         EXPECT_EQ(items[1]->mEnabled, c.cut);
         EXPECT_EQ(items[2]->mEnabled, c.paste);
+    }
+}
+
+TEST_F(QKSceneSummaryEditViewTest, TheEditingActionsAreEnabledAsTheEditSaysAndNoOthers) {
+    Type("alpha beta");
+    struct Case {
+        const char* action;
+        bool withSelection;
+        bool withoutSelection;
+    };
+    const Case cases[] = {
+        {"cut", true, false},
+        {"copy", true, false},
+        {"selectAll", true, true},
+        // Not an editing action of the view: never its to enable.
+        {"insertNewScene", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction item;
+        item.setProperty(QKMenuValidation::kActionProperty, QString::fromLatin1(c.action));
+        Select(0, 5);
+        EXPECT_EQ(mSummary->validateUserInterfaceItem(item), c.withSelection);
+        Select(3, 3);
+        EXPECT_EQ(mSummary->validateUserInterfaceItem(item), c.withoutSelection);
     }
 }
 
