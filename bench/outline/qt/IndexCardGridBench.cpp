@@ -1,42 +1,17 @@
 // The index cards on screen over the synthetic script of 2,000 scenes at 4 across, offscreen:
 // the grid reloaded and painted, and one page scrolled with recycled cards.
+#include "ScenePaneOnScreen.h"
+
 #include "outline/qt/QKIndexCardPane.h"
-#include "outline/qt/QKSceneViewController.h"
-#include "outline/qt/VZCollectionView.h"
-#include "script/document/QSScript.h"
-#include "support/script/SyntheticScript.h"
-
-#include <QAbstractScrollArea>
-#include <QApplication>
-#include <QScrollBar>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
-constexpr int kParagraphs = 10000; // five a scene
-
-class CardsOnScreen {
+class CardsOnScreen : public qs::bench::ScenePaneOnScreen<QKIndexCardPane> {
 public:
-    CardsOnScreen() : mScript(qs::bench::BuildScript(kParagraphs)), mController(mScript.get()) {
-        mController.view()->resize(800, 600);
-        mController.view()->show();
-        QApplication::processEvents();
-        mPane = std::make_unique<QKIndexCardPane>(mController.collectionView(), mScript.get());
-        mPane->SetCardsAcross(4);
+    CardsOnScreen() {
+        GetPane().SetCardsAcross(4);
         QApplication::processEvents();
     }
-    ~CardsOnScreen() { mPane.reset(); }
-
-    VZCollectionView& Grid() { return *mController.collectionView(); }
-    QScrollBar& Scroller() { return *Grid().enclosingScrollArea()->verticalScrollBar(); }
-
-private:
-    std::unique_ptr<QSScript> mScript;
-    QKSceneViewController mController;
-    std::unique_ptr<QKIndexCardPane> mPane;
 };
 
 void BM_IndexCardsReloadAndPaint(benchmark::State& state) {
@@ -67,10 +42,5 @@ BENCHMARK(BM_IndexCardsScrollOnePage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qs::bench::RunOffscreenBenchmarks(argc, argv);
 }

@@ -1,52 +1,22 @@
 // The outline on screen over the synthetic script of 2,000 scenes, offscreen: the grid reloaded
 // and painted, one page scrolled with recycled rows, and the rows made again after one scene's
 // heading changed, and two scenes moved by a drop.
+#include "ScenePaneOnScreen.h"
+
+#include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "core/commands/QSUndoMgr.h"
 #include "outline/qt/QKOutlinePane.h"
 #include "outline/qt/QKOutlinePaneViewController.h"
-#include "outline/qt/QKSceneViewController.h"
-#include "outline/qt/VZCollectionView.h"
-#include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
-#include "support/script/SyntheticScript.h"
 
-#include <QAbstractScrollArea>
-#include <QApplication>
 #include <QMimeData>
-#include <QScrollBar>
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
 #include <string>
 
 namespace {
 
-constexpr int kParagraphs = 10000; // five a scene
-
-class OutlineOnScreen {
-public:
-    OutlineOnScreen() : mScript(qs::bench::BuildScript(kParagraphs)), mController(mScript.get()) {
-        mController.view()->resize(800, 600);
-        mController.view()->show();
-        QApplication::processEvents();
-        mPane = std::make_unique<QKOutlinePane>(mController.collectionView(), mScript.get());
-        QApplication::processEvents();
-    }
-    ~OutlineOnScreen() { mPane.reset(); }
-
-    VZCollectionView& Grid() { return *mController.collectionView(); }
-    QScrollBar& Scroller() { return *Grid().enclosingScrollArea()->verticalScrollBar(); }
-    QSScript& Script() { return *mScript; }
-    QKOutlinePane& Pane() { return *mPane; }
-
-private:
-    std::unique_ptr<QSScript> mScript;
-    QKSceneViewController mController;
-    std::unique_ptr<QKOutlinePane> mPane;
-};
+using OutlineOnScreen = qs::bench::ScenePaneOnScreen<QKOutlinePane>;
 
 void BM_OutlineReloadAndPaint(benchmark::State& state) {
     OutlineOnScreen outline;
@@ -96,7 +66,7 @@ BENCHMARK(BM_OutlineScriptChangedAfterAnEdit)->Unit(benchmark::kMillisecond);
 void BM_OutlineTwoScenesMovedByADrop(benchmark::State& state) {
     OutlineOnScreen outline;
     VZCollectionView& grid = outline.Grid();
-    QKOutlinePaneViewController& controller = *outline.Pane().GetOutlineController();
+    QKOutlinePaneViewController& controller = *outline.GetPane().GetOutlineController();
     grid.scrollToCellAtIndex(1500);
     QApplication::processEvents();
     for (auto _ : state) {
@@ -119,10 +89,5 @@ BENCHMARK(BM_OutlineTwoScenesMovedByADrop)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qs::bench::RunOffscreenBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "core/strings/QSStringUtils.h"
 #include "outline/QSScenePane.h"
 #include "outline/qt/QKCellFields.h"
+#include "outline/qt/QKSceneCellTextField.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -56,47 +57,6 @@ bool IsBacktab(const QKeyEvent& key) {
 }
 
 } // namespace
-
-// --- The heading.
-
-QKIndexSceneHeadingTextField::QKIndexSceneHeadingTextField(QKIndexCardCellView& cell)
-    : mCell(cell) {
-    setFrame(false);
-    setFocusPolicy(Qt::ClickFocus);
-    SetBackground(*this, Qt::transparent);
-}
-
-void QKIndexSceneHeadingTextField::focusInEvent(QFocusEvent* event) {
-    // Only a selected card's heading edits: the first click selects the card.
-    if (!mCell.isSelected() || isReadOnly()) {
-        if (QWidget* grid = mCell.parentWidget())
-            grid->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    QLineEdit::focusInEvent(event);
-    SetBackground(*this, Qt::white);
-    mCell.beginFieldEdit(*this, QKSceneCellView::kHeadingEditBegan);
-}
-
-void QKIndexSceneHeadingTextField::mousePressEvent(QMouseEvent* event) {
-    if (!mCell.isSelected() || event->button() != Qt::LeftButton ||
-        (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::mousePressEvent(event);
-}
-
-bool QKIndexSceneHeadingTextField::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
-            mCell.sendMsg(IsBacktab(key) ? QKSceneCellView::kBacktab : QKSceneCellView::kTab);
-            return true;
-        }
-    }
-    return QLineEdit::event(event);
-}
 
 // --- The summary.
 
@@ -188,7 +148,7 @@ bool QKIndexSummaryTextView::event(QEvent* event) {
 
 QKIndexCardCellView::QKIndexCardCellView(const QString& reuseIdentifier, const QSFontSpec& font,
                                          QWidget* parent)
-    : QKSceneCellView(reuseIdentifier, parent, new QKIndexSceneHeadingTextField(*this)),
+    : QKSceneCellView(reuseIdentifier, parent, new QKSceneCellTextField(*this, kHeadingEditBegan)),
       mSummaryView(new QKIndexSummaryTextView(*this)) {
     mSummaryView->setParent(this);
     mBaseX = kFieldX;

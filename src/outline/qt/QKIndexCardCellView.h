@@ -14,22 +14,6 @@
 
 class QKIndexCardCellView;
 
-// The heading of a card: upper-cased as typed, Tab and Backtab move on.
-class QKIndexSceneHeadingTextField : public QLineEdit {
-    Q_OBJECT
-
-public:
-    explicit QKIndexSceneHeadingTextField(QKIndexCardCellView& cell);
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
-    QKIndexCardCellView& mCell;
-};
-
 // The summary of a card. Its wheel scrolls it only while it has the focus, else the grid; on
 // script cards its clicks select cards; its menu is Cut, Copy and Paste.
 class QKIndexSummaryTextView : public QPlainTextEdit {

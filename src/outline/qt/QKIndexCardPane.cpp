@@ -105,12 +105,6 @@ void QKIndexCardPane::BeginEditSceneHeading(int index, const QSGenericPoint<int>
     FocusField(index, false);
 }
 
-void QKIndexCardPane::EndEditing() {
-    if (GetViewController())
-        GetViewController()->endEditing();
-    SetEditingState(kNoField);
-}
-
 void QKIndexCardPane::AdjustHeadingRect(QSGenericRect<int>& rect) {
     rect.x += kHeadingInsetX;
     rect.y += kHeadingInsetY;

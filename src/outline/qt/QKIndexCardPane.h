@@ -27,9 +27,6 @@ public:
     QSGenericPoint<int> GetEmptySpacePoint() override;
     QSRozavTextEdit* GetEditor() override { return nullptr; }
     void BeginEditSceneHeading(int index, const QSGenericPoint<int>& point) override;
-    void EndEditing() override;
-    int GetEditingFieldKind() override { return GetEditingState(); }
-    bool IsEditing() override { return IsEditingState(); }
     void AdjustHeadingRect(QSGenericRect<int>& rect) override;
     // Commits the field being edited.
     void CommitEditing() override;

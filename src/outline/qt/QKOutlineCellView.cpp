@@ -6,6 +6,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
 #include "outline/qt/QKCellFields.h"
+#include "outline/qt/QKSceneCellTextField.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -41,54 +42,12 @@ int LineHeight(const QWidget& field) {
 
 } // namespace
 
-// --- The fields.
-
-QKOutlineTextField::QKOutlineTextField(QKOutlineCellView& cell, const char* beganName)
-    : mCell(cell), mBeganName(beganName) {
-    setFrame(false);
-    setFocusPolicy(Qt::ClickFocus);
-    SetBackground(*this, Qt::transparent);
-}
-
-void QKOutlineTextField::focusInEvent(QFocusEvent* event) {
-    // Only a selected row's fields edit: the first click selects the row.
-    if (!mCell.isSelected() || isReadOnly()) {
-        if (QWidget* grid = mCell.parentWidget())
-            grid->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    QLineEdit::focusInEvent(event);
-    SetBackground(*this, Qt::white);
-    mCell.beginFieldEdit(*this, mBeganName);
-}
-
-void QKOutlineTextField::mousePressEvent(QMouseEvent* event) {
-    // Ctrl-clicks and other buttons select rows and open menus in the grid.
-    if (!mCell.isSelected() || event->button() != Qt::LeftButton ||
-        (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::mousePressEvent(event);
-}
-
-bool QKOutlineTextField::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            mCell.sendMsg(key == Qt::Key_Tab ? QKSceneCellView::kTab : QKSceneCellView::kBacktab);
-            return true;
-        }
-    }
-    return QLineEdit::event(event);
-}
-
 // --- The row.
 
 QKOutlineCellView::QKOutlineCellView(const QString& reuseIdentifier, const QSFontSpec& font,
                                      QWidget* parent)
-    : QKSceneCellView(reuseIdentifier, parent, new QKOutlineTextField(*this, kHeadingEditBegan)),
-      mActionText(new QLabel(this)), mTitleText(new QKOutlineTextField(*this, kTitleEditBegan)),
+    : QKSceneCellView(reuseIdentifier, parent, new QKSceneCellTextField(*this, kHeadingEditBegan)),
+      mActionText(new QLabel(this)), mTitleText(new QKSceneCellTextField(*this, kTitleEditBegan)),
       mSummaryText(new QLabel(this)) {
     mTitleText->setParent(this);
     mBaseX = kFieldX;

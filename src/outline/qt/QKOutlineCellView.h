@@ -9,27 +9,6 @@
 
 #include <optional>
 
-class QKOutlineCellView;
-
-// A field of an outline row that takes the focus only on a selected row, and tells its row when
-// an edit begins and when Tab or Backtab move on.
-class QKOutlineTextField : public QLineEdit {
-    Q_OBJECT
-
-public:
-    // The row takes the field as its child.
-    QKOutlineTextField(QKOutlineCellView& cell, const char* beganName);
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
-    QKOutlineCellView& mCell;
-    const char* mBeganName;
-};
-
 class QKOutlineCellView : public QKSceneCellView {
     Q_OBJECT
 

@@ -101,12 +101,6 @@ void QKOutlinePane::BeginEditTitle(int index, const QSGenericRect<int>&) {
     FocusField(index, true);
 }
 
-void QKOutlinePane::EndEditing() {
-    if (GetViewController())
-        GetViewController()->endEditing();
-    SetEditingState(kNoField);
-}
-
 void QKOutlinePane::OutlineFieldsChanged() {
     if (VZCollectionView* view = GetCollectionView())
         view->restart();

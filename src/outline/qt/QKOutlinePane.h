@@ -26,9 +26,6 @@ public:
     QSRozavTextEdit* GetEditor() override { return nullptr; }
     void BeginEditSceneHeading(int index, const QSGenericPoint<int>& point) override;
     void BeginEditTitle(int index, const QSGenericRect<int>& rect) override;
-    void EndEditing() override;
-    int GetEditingFieldKind() override { return GetEditingState(); }
-    bool IsEditing() override { return IsEditingState(); }
     // Every row made again at its new height.
     void OutlineFieldsChanged() override;
     void SetRowHeight(int) override {}

@@ -58,6 +58,12 @@ void QKScenePaneBase::PostSelectedSceneChanged() {
         QSScriptPaneInterface::PostSelectedSceneChanged(mCorePane);
 }
 
+void QKScenePaneBase::EndFieldEditing() {
+    if (mViewController)
+        mViewController->endEditing();
+    SetEditingState(QSScenePane::kNoField);
+}
+
 bool QKScenePaneBase::IsEditingState() const {
     return mEditingState != QSScenePane::kNoField;
 }

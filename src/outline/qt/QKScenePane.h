@@ -48,6 +48,9 @@ public:
     void SetEditingState(int state) { mEditingState = state; }
     int GetEditingState() const { return mEditingState; }
 
+    // Ends the edit of any cell's field (the cells commit their own), and the editing state.
+    void EndFieldEditing();
+
     // Before a menu's action runs: the pane's window in front, its focus on the grid.
     void PrepareForMenuCommand();
     void DropCompleted() {}
@@ -128,6 +131,10 @@ public:
     int GetCellHeight() override { return CellHeight(); }
     bool HasFocus() override { return HasFocusQuery(); }
     void HandleScriptChanged(const std::string& name) override { HandleScriptChangedWith(name); }
+    // The cells' fields edit in place.
+    void EndEditing() override { EndFieldEditing(); }
+    int GetEditingFieldKind() override { return GetEditingState(); }
+    bool IsEditing() override { return IsEditingState(); }
 
 private:
     static constexpr int kScrollMargin = 2;
