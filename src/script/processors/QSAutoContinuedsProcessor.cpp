@@ -91,13 +91,16 @@ void QSAutoContinuedsProcessor::VisitCues(const Range& range, const CueVisitor& 
         return;
     const QSStyleSheetID style = character->GetParagraphSpec().GetStyleSheetID();
     const int count = mScript.GetSceneCount();
+    const int length = mScript.GetSPText()->GetTextLength();
     for (int index = std::max(mScript.FindSceneIndex(range.start), 0); index < count; ++index) {
-        const QSScene scene = mScript.GetScene(index);
-        if (scene.GetParagraphIndex() > range.end)
+        const int start = mScript.GetScene(index).GetParagraphIndex();
+        if (start > range.end)
             break;
-        const QSGenericRange<int> sceneRange = scene.GetRange();
-        if (sceneRange.IsValid() && sceneRange.end > range.start)
-            VisitSceneCues(sceneRange, style, visit);
+        // A scene runs to the next heading or to the end of the text: the scene list knows
+        // where that is without walking the paragraphs again.
+        const int end = index + 1 < count ? mScript.GetScene(index + 1).GetParagraphIndex() : length;
+        if (end > range.start)
+            VisitSceneCues(QSGenericRange<int>(start, end), style, visit);
     }
 }
 
