@@ -48,8 +48,9 @@ void UnfileSlot(mem_globals* globals, int64_t slot) {
     if (group == globals->group_slots->slots.end())
         return;
     std::vector<int64_t>& slots = group->second;
-    const auto found = std::find(slots.begin(), slots.end(), slot);
-    if (found != slots.end()) {
+    // From the back: a block let go soon after it was made, as most are, was filed last.
+    const auto found = std::find(slots.rbegin(), slots.rend(), slot);
+    if (found != slots.rend()) {
         *found = slots.back();
         slots.pop_back();
     }
