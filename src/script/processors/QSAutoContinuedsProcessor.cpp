@@ -91,16 +91,12 @@ void QSAutoContinuedsProcessor::VisitCues(const Range& range, const CueVisitor& 
         return;
     const QSStyleSheetID style = character->GetParagraphSpec().GetStyleSheetID();
     const int count = mScript.GetSceneCount();
-    const int length = mScript.GetSPText()->GetTextLength();
     for (int index = std::max(mScript.FindSceneIndex(range.start), 0); index < count; ++index) {
-        const int start = mScript.GetScene(index).GetParagraphIndex();
-        if (start > range.end)
+        const QSGenericRange<int> sceneRange = mScript.GetSceneRange(index);
+        if (sceneRange.start > range.end)
             break;
-        // A scene runs to the next heading or to the end of the text: the scene list knows
-        // where that is without walking the paragraphs again.
-        const int end = index + 1 < count ? mScript.GetScene(index + 1).GetParagraphIndex() : length;
-        if (end > range.start)
-            VisitSceneCues(QSGenericRange<int>(start, end), style, visit);
+        if (sceneRange.IsValid() && sceneRange.end > range.start)
+            VisitSceneCues(sceneRange, style, visit);
     }
 }
 
