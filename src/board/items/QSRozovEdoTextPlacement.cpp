@@ -8,11 +8,34 @@
 
 namespace QSRozovEdoTextPlacement {
 
-// A fresh offscreen context each time: one kept until exit would outlive the graphics maker
-// that made it.
+namespace {
+
+// The innermost scope of the thread, if any.
+thread_local MeasuringScope* tScope = nullptr;
+
+} // namespace
+
+MeasuringScope::MeasuringScope() : mOuter(tScope) {
+    tScope = this;
+}
+
+MeasuringScope::~MeasuringScope() {
+    tScope = mOuter;
+}
+
+QSGraphics* MeasuringScope::GetOffscreen() {
+    if (!mOffscreen)
+        mOffscreen = QSGraphics::CreateOffscreen();
+    return mOffscreen.get();
+}
+
+// The scope's offscreen context, or a fresh one: one kept until exit would outlive the graphics
+// maker that made it. Measuring leaves a context as it was, so either gives the same box.
 QSGenericRect<int> PlaceText(const std::string& text, const QSGenericRect<int>& rect,
                              const QSFontSpec& font, QSGraphics& fallback) {
-    const std::unique_ptr<QSGraphics> offscreen = QSGraphics::CreateOffscreen();
+    std::unique_ptr<QSGraphics> fresh;
+    QSGraphics* offscreen =
+        tScope != nullptr ? tScope->GetOffscreen() : (fresh = QSGraphics::CreateOffscreen()).get();
     QSGraphics& measure = offscreen != nullptr ? *offscreen : fallback;
     const QSGenericDimension<int> extent = measure.GetTextExtentInRect(text, font, rect);
     const int width = std::min(rect.width, extent.width);

@@ -2,6 +2,7 @@
 
 #include "board/commands/QSDisplayBoardCmdDelegate.h"
 #include "board/items/QSItem.h"
+#include "board/items/QSRozovEdoTextPlacement.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardViewNotificationListener.h"
@@ -285,6 +286,8 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
     if (!board)
         return;
     QPainter painter(this);
+    // The blocks of a strip measure their texts on one context for the whole paint.
+    const QSRozovEdoTextPlacement::MeasuringScope measuring;
     const double zoom = GetZoomFactor();
     painter.scale(zoom, zoom);
     painter.translate(-mOriginInBoardCoords);

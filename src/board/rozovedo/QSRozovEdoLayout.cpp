@@ -173,7 +173,7 @@ QSGenericRange<int> QSRozovEdoDisplayBoard::GetSceneRange(QSScript& script, int 
     if (walk.active)
         if (const auto known = walk.sceneRanges.find(index); known != walk.sceneRanges.end())
             return known->second;
-    const QSGenericRange<int> range = script.GetScene(index).GetRange();
+    const QSGenericRange<int> range = script.GetSceneRange(index);
     if (walk.active)
         walk.sceneRanges.emplace(index, range);
     return range;

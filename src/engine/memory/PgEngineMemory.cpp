@@ -5,6 +5,7 @@
 #include "core/base/QSException.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -12,6 +13,9 @@
 
 struct mem_group_slots {
     std::unordered_map<int64_t, std::vector<int64_t>> slots;
+    // One bit a registry slot, set while the slot holds a reference, so that the lowest free
+    // slot after a taken one is found 64 slots at a time rather than slot by slot.
+    std::vector<uint64_t> taken;
 };
 
 namespace {
@@ -44,8 +48,9 @@ void UnfileSlot(mem_globals* globals, int64_t slot) {
     if (group == globals->group_slots->slots.end())
         return;
     std::vector<int64_t>& slots = group->second;
-    const auto found = std::find(slots.begin(), slots.end(), slot);
-    if (found != slots.end()) {
+    // From the back: a block let go soon after it was made, as most are, was filed last.
+    const auto found = std::find(slots.rbegin(), slots.rend(), slot);
+    if (found != slots.rend()) {
         *found = slots.back();
         slots.pop_back();
     }
@@ -82,6 +87,34 @@ int64_t BlockBytes(int64_t rec_size, int64_t count) {
     return count * rec_size + kHeaderBytes;
 }
 
+void MarkSlotTaken(mem_globals* globals, int64_t slot, bool taken) {
+    std::vector<uint64_t>& words = globals->group_slots->taken;
+    const auto word = static_cast<std::size_t>(slot / 64);
+    if (word >= words.size())
+        words.resize(word + 1, 0);
+    const uint64_t bit = uint64_t(1) << (slot % 64);
+    words[word] = taken ? words[word] | bit : words[word] & ~bit;
+}
+
+// The lowest slot from the given one on that holds no reference; -1 when every one does.
+int64_t NextFreeSlot(mem_globals* globals, int64_t from) {
+    const std::vector<uint64_t>& words = globals->group_slots->taken;
+    const int64_t count = SlotCount(globals);
+    for (auto word = static_cast<std::size_t>(from / 64); from < count; ++word) {
+        if (word >= words.size())
+            return from;
+        // The slots of the word before the first one asked for count as taken.
+        const uint64_t below = (uint64_t(1) << (from % 64)) - 1;
+        const uint64_t free = ~(words[word] | below);
+        if (free != 0) {
+            const int64_t slot = static_cast<int64_t>(word) * 64 + std::countr_zero(free);
+            return slot < count ? slot : -1;
+        }
+        from = static_cast<int64_t>(word + 1) * 64;
+    }
+    return -1;
+}
+
 void Register(mem_globals* globals, mem_reference ref) {
     if (globals->first_free_slot == -1) {
         const int64_t old_slots = SlotCount(globals);
@@ -99,22 +132,17 @@ void Register(mem_globals* globals, mem_reference ref) {
         PgEngineRemakeReserve(globals);
     }
     const int64_t slot = globals->first_free_slot;
+    MarkSlotTaken(globals, slot, true);
     Slots(globals)[slot] = ref;
     PgEngineHeader(ref)->registry_index = slot;
-    globals->first_free_slot = -1;
-    const int64_t count = SlotCount(globals);
-    for (int64_t next = slot + 1; next < count; ++next) {
-        if (!Slots(globals)[next]) {
-            globals->first_free_slot = next;
-            break;
-        }
-    }
+    globals->first_free_slot = NextFreeSlot(globals, slot + 1);
 }
 
 void Unregister(mem_globals* globals, mem_reference ref) {
     const int64_t slot = PgEngineHeader(ref)->registry_index;
     QS_ASSERT(slot >= 0 && slot < SlotCount(globals) && Slots(globals)[slot] == ref);
     Slots(globals)[slot] = nullptr;
+    MarkSlotTaken(globals, slot, false);
     UnfileSlot(globals, slot);
     if (globals->first_free_slot == -1 || slot < globals->first_free_slot)
         globals->first_free_slot = slot;

@@ -185,6 +185,16 @@ QSScene QSScript::GetScene(int index) {
     return QSScene(mSceneStarts[static_cast<size_t>(index)], mText.get());
 }
 
+QSGenericRange<int> QSScript::GetSceneRange(int index) {
+    UpdateSceneList();
+    const auto count = static_cast<int>(mSceneStarts.size());
+    if (index < 0 || index >= count)
+        return QSGenericRange<int>();
+    const int next = index + 1 < count ? mSceneStarts[static_cast<size_t>(index) + 1]
+                                       : mText->GetTextLength();
+    return QSGenericRange<int>(mSceneStarts[static_cast<size_t>(index)], next);
+}
+
 int QSScript::FindSceneIndex(int offset) {
     UpdateSceneList();
     const auto after = std::upper_bound(mSceneStarts.begin(), mSceneStarts.end(), offset);

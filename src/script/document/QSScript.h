@@ -216,6 +216,10 @@ public:
     int FindSceneIndex(int offset);
     // The scenes the range touches, in order.
     std::vector<QSScene> GetScenesFromRange(const QSRangeSpec& range);
+    // The range of the scene of that index as the scene resolves it, from its heading to the
+    // next heading or the end of the text, taken from the list rather than walking paragraphs;
+    // an invalid range for an index that names no scene.
+    QSGenericRange<int> GetSceneRange(int index);
 
     // Set once the document has read the script.
     bool IsLoaded() const { return mLoaded; }

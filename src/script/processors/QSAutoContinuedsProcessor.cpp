@@ -92,10 +92,9 @@ void QSAutoContinuedsProcessor::VisitCues(const Range& range, const CueVisitor& 
     const QSStyleSheetID style = character->GetParagraphSpec().GetStyleSheetID();
     const int count = mScript.GetSceneCount();
     for (int index = std::max(mScript.FindSceneIndex(range.start), 0); index < count; ++index) {
-        const QSScene scene = mScript.GetScene(index);
-        if (scene.GetParagraphIndex() > range.end)
+        const QSGenericRange<int> sceneRange = mScript.GetSceneRange(index);
+        if (sceneRange.start > range.end)
             break;
-        const QSGenericRange<int> sceneRange = scene.GetRange();
         if (sceneRange.IsValid() && sceneRange.end > range.start)
             VisitSceneCues(sceneRange, style, visit);
     }

@@ -150,6 +150,32 @@ TEST_F(PgEngineMemoryTest, TheRegistryReusesItsLowestFreeSlot) {
         PgEngineDisposeMemory(ref);
 }
 
+TEST_F(PgEngineMemoryTest, FreedSlotsAcrossAGrownRegistryAreRefilledLowestFirst) {
+    std::vector<mem_reference> refs;
+    for (int i = 0; i < 300; ++i)
+        refs.push_back(Numbers({i}, 0));
+    // Slots at both sides of the registry's 64-slot words and of its first growth.
+    const std::vector<int64_t> freed{299, 64, 5, 255, 63, 256, 130, 0};
+    for (const int64_t slot : freed)
+        PgEngineDisposeMemory(refs[size_t(slot)]);
+    EXPECT_EQ(mGlobals.first_free_slot, 0);
+    std::vector<int64_t> refilled;
+    for (size_t i = 0; i < freed.size(); ++i) {
+        mem_reference ref = Numbers({-1}, 0);
+        refilled.push_back(PgEngineHeader(ref)->registry_index);
+        refs[size_t(refilled.back())] = ref;
+    }
+    std::vector<int64_t> lowestFirst = freed;
+    std::sort(lowestFirst.begin(), lowestFirst.end());
+    EXPECT_EQ(refilled, lowestFirst);
+    EXPECT_EQ(mGlobals.first_free_slot, 300);
+    for (int64_t slot = 0; slot < 300; ++slot)
+        EXPECT_EQ(Slots()[slot], refs[size_t(slot)]) << slot;
+    for (mem_reference ref : refs)
+        PgEngineDisposeMemory(ref);
+    EXPECT_EQ(mGlobals.first_free_slot, 0);
+}
+
 TEST_F(PgEngineMemoryTest, AFullRegistryGrowsBy256Slots) {
     std::vector<mem_reference> refs;
     for (int i = 0; i < 256; ++i)

@@ -146,3 +146,36 @@ TEST_F(QSScriptScenesTest, DamagedScenesOnTheClipboardChangeNothing) {
 }
 
 } // namespace
+
+TEST_F(QSScriptScenesTest, SceneRangesFromTheListAreTheScenesOwn) {
+    // Action before the first heading, an act's end inside a scene, two headings in a row and
+    // an empty heading as the last paragraph.
+    Build({{QSElement::kAction, "before"},
+           {QSElement::kSceneHeading, "S0"},
+           {QSElement::kAction, "a0"},
+           {QSElement::kEndOfAct, "END OF ACT ONE"},
+           {QSElement::kAction, "b0"},
+           {QSElement::kSceneHeading, "S1"},
+           {QSElement::kSceneHeading, "S2"},
+           {QSElement::kCharacter, "ANNA"},
+           {QSElement::kDialogue, "Here."},
+           {QSElement::kSceneHeading, ""}});
+    const int count = mScript->GetSceneCount();
+    ASSERT_EQ(count, 4);
+    for (int index = -1; index <= count; ++index) {
+        SCOPED_TRACE(index);
+        const QSGenericRange<int> own = mScript->GetScene(index).GetRange();
+        const QSGenericRange<int> listed = mScript->GetSceneRange(index);
+        EXPECT_EQ(listed.IsValid(), own.IsValid());
+        if (own.IsValid()) {
+            EXPECT_EQ(listed.start, own.start);
+            EXPECT_EQ(listed.end, own.end);
+        }
+    }
+    EXPECT_EQ(mScript->GetSceneRange(0).start, mStarts[1]);
+    EXPECT_EQ(mScript->GetSceneRange(0).end, mStarts[5]);
+    EXPECT_EQ(mScript->GetSceneRange(3).start, mText->GetTextLength());
+    // After an edit the list is made again first.
+    mText->InsertText("more ", QSRangeSpec(mStarts[2], mStarts[2]), false, false);
+    EXPECT_EQ(mScript->GetSceneRange(0).end, mScript->GetScene(0).GetRange().end);
+}
