@@ -271,12 +271,18 @@ std::string QSTagsUndo::GetName() const {
 
 std::unique_ptr<QSUndoObject> QSTagsUndo::Undo() {
     auto redo = std::make_unique<QSTagsUndo>(GetActionCode(), GetScript());
+    QSScript* script = GetScript();
+    QSSPText* drawn = script != nullptr ? script->GetSPText().get() : nullptr;
+    // The text is drawn once, after every atom, not after each number given back.
+    if (drawn != nullptr)
+        drawn->SuspendDrawing();
     while (!mAtoms.empty()) {
         std::unique_ptr<QSTagUndoAtom> successor = mAtoms.back()->Undo();
         mAtoms.pop_back();
         redo->mAtoms.push_back(std::move(successor));
     }
-    QSScript* script = GetScript();
+    if (drawn != nullptr)
+        drawn->ResumeDrawing(true);
     if (!script)
         return redo;
     if (const auto& refresh = QSTagServices::The().mRefreshTagDisplay)
