@@ -304,23 +304,32 @@ TEST_F(QKNavTagsControllerTest, AnImportThatFindsNoCategoriesSaysSoAndChangesNot
     const Case cases[] = {
         {"cancelled at the warning", 1, WriteImportFile("unused", ScriptFile("")), {warning}},
         {"no file chosen", 0, "", {warning, panel}},
-        {"a file that is gone", 0, testing::TempDir() + "tags-import-missing.qsx",
+        {"a file that is gone",
+         0,
+         testing::TempDir() + "tags-import-missing.qsx",
          {warning, panel}},
-        {"no XML", 0, WriteImportFile("not-xml", "TagData, but not as XML"),
+        {"no XML",
+         0,
+         WriteImportFile("not-xml", "TagData, but not as XML"),
          {warning, panel, "alert Error [Could not open the file] 0 kind 0 [OK|]"}},
-        {"no tag data", 0, WriteImportFile("no-tag-data", ScriptFile("")),
-         {warning, panel, "alert Error [File does not contain any tag categories.] 0 kind 0 [OK|]"}},
-        {"tag data without categories", 0,
+        {"no tag data",
+         0,
+         WriteImportFile("no-tag-data", ScriptFile("")),
+         {warning, panel,
+          "alert Error [File does not contain any tag categories.] 0 kind 0 [OK|]"}},
+        {"tag data without categories",
+         0,
          WriteImportFile("no-categories",
                          ScriptFile("<TagData><TagCategories/><TagDefinitions/></TagData>\n")),
-         {warning, panel, "alert Error [File does not contain any tag categories.] 0 kind 0 [OK|]"}},
+         {warning, panel,
+          "alert Error [File does not contain any tag categories.] 0 kind 0 [OK|]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mLog.clear();
         mDialogs->mAlertAnswer = c.answer;
-        mDialogs->mOpenChoice = c.file.empty() ? std::vector<std::string>()
-                                               : std::vector<std::string>{c.file};
+        mDialogs->mOpenChoice =
+            c.file.empty() ? std::vector<std::string>() : std::vector<std::string>{c.file};
         mPane->ImportCategoriesFromFile();
         EXPECT_EQ(mLog, c.log);
         EXPECT_EQ(Tags().GetCategories().size(), categories);
@@ -337,17 +346,18 @@ TEST_F(QKNavTagsControllerTest, ImportedCategoriesReplaceEveryCategoryAndTagInOn
     // The second "Weapons" is refused, and the definitions and tags of the file stay behind.
     const std::string file = WriteImportFile(
         "two-categories",
-        ScriptFile("<TagData><TagCategories>\n"
-                   "<TagCategory Color=\"#940011000000\" Id=\"a1b2c3d4-0000-4000-8000-000000000001\""
-                   " Name=\"Weapons\" Number=\"2\" Style=\"Bold\"/>\n"
-                   "<TagCategory Id=\"a1b2c3d4-0000-4000-8000-000000000002\" Name=\"Sets\""
-                   " Number=\"1\"/>\n"
-                   "<TagCategory Id=\"a1b2c3d4-0000-4000-8000-000000000003\" Name=\"weapons\""
-                   " Number=\"3\"/>\n"
-                   "</TagCategories><TagDefinitions>\n"
-                   "<TagDefinition CatId=\"a1b2c3d4-0000-4000-8000-000000000001\""
-                   " Id=\"a1b2c3d4-0000-4000-8000-00000000000a\" Label=\"Sword\" Number=\"1\"/>\n"
-                   "</TagDefinitions><Tags/></TagData>\n"));
+        ScriptFile(
+            "<TagData><TagCategories>\n"
+            "<TagCategory Color=\"#940011000000\" Id=\"a1b2c3d4-0000-4000-8000-000000000001\""
+            " Name=\"Weapons\" Number=\"2\" Style=\"Bold\"/>\n"
+            "<TagCategory Id=\"a1b2c3d4-0000-4000-8000-000000000002\" Name=\"Sets\""
+            " Number=\"1\"/>\n"
+            "<TagCategory Id=\"a1b2c3d4-0000-4000-8000-000000000003\" Name=\"weapons\""
+            " Number=\"3\"/>\n"
+            "</TagCategories><TagDefinitions>\n"
+            "<TagDefinition CatId=\"a1b2c3d4-0000-4000-8000-000000000001\""
+            " Id=\"a1b2c3d4-0000-4000-8000-00000000000a\" Label=\"Sword\" Number=\"1\"/>\n"
+            "</TagDefinitions><Tags/></TagData>\n"));
     mDialogs->mAlertAnswer = 0;
     mDialogs->mOpenChoice = {file};
     mPane->ImportCategoriesFromFile();

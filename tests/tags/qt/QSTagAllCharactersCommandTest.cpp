@@ -150,8 +150,8 @@ std::vector<std::vector<std::string>> ColumnTags(QSSPText& text, QSTagManager& t
     const QSEmbeddedDualDialogue dual(&text, text.GetEmbedRecordAt(at));
     std::vector<std::vector<std::string>> names;
     for (QSRozavText* column : {dual.GetLeftText(), dual.GetRightText()}) {
-        const auto number = static_cast<std::uint16_t>(
-            column->GetFontSpec(QSRangeSpec(0, 1)).GetTagNumber());
+        const auto number =
+            static_cast<std::uint16_t>(column->GetFontSpec(QSRangeSpec(0, 1)).GetTagNumber());
         std::vector<std::string> columnNames;
         for (const QSUUID& id : tags.GetDefinitionIDsForTagNumber(number))
             columnNames.push_back(tags.FindDefinition(id)->GetName());

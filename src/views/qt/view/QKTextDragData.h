@@ -1,6 +1,6 @@
 // The data of a drag of a text view's selection: the script scrap and the plain text, made only
-// when a destination first asks for them, and the tags of a script text's tagged runs. Within the program the destination learns from it which
-// view the drag came from and which range it carries.
+// when a destination first asks for them, and the tags of a script text's tagged runs. Within the
+// program the destination learns from it which view the drag came from and which range it carries.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"

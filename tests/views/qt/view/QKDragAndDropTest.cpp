@@ -400,8 +400,8 @@ TEST_F(QKScriptDropTest, TaggedTextDraggedIntoAnotherScriptKeepsItsTags) {
     const QSUUID props = tags.FindCategoryByName("Props", true)->GetID();
     const QSUUID rattle = tags.CreateDefinition("Rattle", props);
     ASSERT_NE(tags.AddTag(rattle, QSGenericRange<int>(action + 5, action + 12), true), 0);
-    const QString tagsFormat = QKClipboardFormatOf(
-        QSFourCharCode(std::string(QSTagsDataStream::kClipboardType)));
+    const QString tagsFormat =
+        QKClipboardFormatOf(QSFourCharCode(std::string(QSTagsDataStream::kClipboardType)));
     // Untagged text carries no tags item.
     EXPECT_FALSE(QKTextDragData(mView, {action, action + 4}).hasFormat(tagsFormat));
 
@@ -429,7 +429,8 @@ TEST_F(QKScriptDropTest, TaggedTextDraggedIntoAnotherScriptKeepsItsTags) {
     ASSERT_EQ(otherText.GetText(QSRangeSpec(position, position + 8), 0), "rattles ");
     const auto number = static_cast<std::uint16_t>(
         otherText.GetFontSpec(QSRangeSpec(position, position + 1)).GetTagNumber());
-    const std::list<QSUUID> ids = other.GetScript().GetTagManager().GetDefinitionIDsForTagNumber(number);
+    const std::list<QSUUID> ids =
+        other.GetScript().GetTagManager().GetDefinitionIDsForTagNumber(number);
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_EQ(other.GetScript().GetTagManager().FindDefinition(ids.front())->GetName(), "Rattle");
 }
