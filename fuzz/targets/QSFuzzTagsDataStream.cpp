@@ -1,6 +1,7 @@
 // The tags of copied script text as the clipboard carries them: read into a scratch script's
 // tags, then given to a scratch text whose words carry the copied numbers. What was read is
-// written again as a copy writes it, and that reads and writes the same bytes.
+// written again as a copy writes it, and that reads and writes the same bytes. Identifiers that
+// do not read name nothing, so no reading depends on random ones.
 
 #include "QSFuzzTargets.h"
 
@@ -17,10 +18,7 @@
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeSpec.h"
 
-#include <cstdio>
 #include <memory>
-#include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,42 +74,12 @@ std::string ReadAndWrite(QSIStream& stream) {
     return QSFuzzWriteFramed(written);
 }
 
-// A copy whose identifier the script already holds for something else gets a fresh one, which
-// differs from one reading to the next: each identifier the input does not hold is numbered in
-// the order it first appears, so that readings compare.
-std::string WithFreshIDsNumbered(std::string written, const std::string& input) {
-    static const std::regex uuid(
-        "[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-    std::map<std::string, std::string> numbered;
-    std::string result;
-    auto from = written.cbegin();
-    for (std::sregex_iterator match(written.cbegin(), written.cend(), uuid), end; match != end;
-         ++match) {
-        std::string id = match->str();
-        if (input.find(id) == std::string::npos) {
-            auto [entry, added] = numbered.emplace(id, "");
-            if (added) {
-                char fresh[37];
-                std::snprintf(fresh, sizeof fresh, "00000000-0000-4000-8000-%012zu",
-                              numbered.size());
-                entry->second = fresh;
-            }
-            id = entry->second;
-        }
-        result.append(from, (*match)[0].first).append(id);
-        from = (*match)[0].second;
-    }
-    return result.append(from, written.cend());
-}
-
 } // namespace
 
 int QSFuzzTagsDataStream(const uint8_t* data, size_t size) {
     Ensure();
     return QSFuzzCheckRoundTrip(kTarget, data, size, [](const std::string& input) {
-        return QSFuzzReadEveryWay<QSIStream>(kTarget, input, [&input](QSIStream& stream) {
-            return WithFreshIDsNumbered(ReadAndWrite(stream), input);
-        });
+        return QSFuzzReadEveryWay<QSIStream>(kTarget, input, ReadAndWrite);
     });
 }
 

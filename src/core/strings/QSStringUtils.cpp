@@ -1,6 +1,7 @@
 #include "core/strings/QSStringUtils.h"
 
 #include "core/base/QSException.h"
+#include "core/strings/QSNoCaseKey.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -387,6 +388,13 @@ bool EqualsNoCase(const UTF16String& a, const UTF16String& b) {
 
 bool LessNoCase(const std::string& a, const std::string& b) {
     return CompareNoCase(a, b) < 0;
+}
+
+std::u16string NoCaseKey(const std::string& text) {
+    icu::UnicodeString folded = FromUTF8(text);
+    folded.foldCase(U_FOLD_CASE_DEFAULT);
+    return std::u16string(reinterpret_cast<const char16_t*>(folded.getBuffer()),
+                          static_cast<size_t>(folded.length()));
 }
 
 bool IsPrintableASCII(const std::string& text) {

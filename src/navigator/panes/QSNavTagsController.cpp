@@ -6,6 +6,7 @@
 #include "core/commands/QSContextMenu.h"
 #include "core/commands/QSContextMenuItem.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/files/QSFile.h"
 #include "core/notify/QSNavigatorMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -13,6 +14,7 @@
 #include "core/strings/QSStringResource.h"
 #include "core/ui/QSDialogFactory.h"
 #include "navigator/panes/QSParagraphDataRecord.h"
+#include "navigator/tables/QSDynamic.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
 #include "script/document/QSScript.h"
@@ -21,6 +23,8 @@
 #include "script/text/QSSPText.h"
 #include "views/panes/QSDisplayPane.h"
 #include "windows/display/QSDisplayMgr.h"
+#include "xml/documents/QSSPXMLDocument.h"
+#include "xml/documents/QSXMLDocumentFactory.h"
 
 #include <array>
 #include <vector>
@@ -443,6 +447,58 @@ void QSNavTagsController::DeleteTag(TagList list) {
     manager->RefreshTagDisplay();
     ReloadTables();
     DidEdit(kTagItemWasDeleted, sceneOnly ? "DeleteTagDefScene" : "DeleteTagDefScript");
+}
+
+void QSNavTagsController::ImportCategoriesFromFile() {
+    QSScript* script = GetActiveScript();
+    if (script == nullptr || GetDisplayMgr() == nullptr)
+        return;
+    if (Alert("Import Categories from another file?",
+              "Importing will overwrite existing categories and delete all tags.", 1, "Continue",
+              "Cancel") != 0)
+        return;
+    const QSFileSpec chosen = ChooseImportFile();
+    if (chosen.IsEmpty() || !chosen.Exists())
+        return;
+    TrackAnalyticsEvent("ImportCategories", "Tags", "");
+    std::string error = "Could not open the file";
+    if (!ImportCategoriesFrom(chosen, *script, error))
+        Alert("Error", error, 0, "OK", std::string());
+}
+
+bool QSNavTagsController::ImportCategoriesFrom(const QSFileSpec& file, QSScript& script,
+                                               std::string& error) {
+    const std::unique_ptr<QSXMLDocument> document =
+        QSXMLDocumentFactory::The().CreateFromFile(QSFile(file));
+    if (!document)
+        return false;
+    // Read aside first: the script loses nothing unless the file gives categories.
+    QSScript scratch;
+    auto* scriptFile = dynamic_cast<QSSPXMLDocument*>(document.get());
+    const QSTagManager::Categories& categories = scratch.GetTagManager().GetCategories();
+    if (scriptFile == nullptr || !scriptFile->ReadTagCategoriesInto(scratch) ||
+        categories.empty()) {
+        error = "File does not contain any tag categories.";
+        return false;
+    }
+    {
+        QSUndoRecordingScope scope(script.GetUndoable(), QSTagChangeCodes::kImportCategories);
+        QSTagManager& tags = script.GetTagManager();
+        tags.RemoveAll();
+        const QSFontDesc none;
+        // Each keeps the place the file gave it.
+        for (const auto& [id, category] : categories)
+            tags.AddCategory(category.GetName(), id,
+                             category.GetFontDesc() != nullptr ? *category.GetFontDesc() : none,
+                             category.GetSortOrder());
+    }
+    if (QSTagDisplayMgr* manager = GetDisplayMgr())
+        manager->RebuildAll();
+    RefreshData();
+    if (QSNavigatorWindow* window = QSNavigator::The().GetNavigatorWindow())
+        if (QSDynamic* dynamic = window->GetCurrentDynamic())
+            dynamic->Refresh();
+    return true;
 }
 
 std::string QSNavTagsController::GetListModeTitle(int mode) {

@@ -93,6 +93,10 @@ public:
                  const QSTagDefinition::Links& links);
     // Asks whether to delete it everywhere or only in the current scene.
     void DeleteTag(TagList list);
+    // After a warning, the categories of another file's "TagData" replace every category and
+    // tag of the script, one undo step; a file that cannot be read or holds no categories is
+    // reported and changes nothing.
+    void ImportCategoriesFromFile();
     // The script list's menu at the point of the pane.
     void ShowListModeMenu(const QSGenericPoint<int>& point);
     static std::string GetListModeTitle(int mode);
@@ -102,4 +106,6 @@ public:
 private:
     void SetSceneIndex(int index);
     void DidEdit(const char* notification, const char* event);
+    // False with the reason in error when the file gives no categories.
+    bool ImportCategoriesFrom(const QSFileSpec& file, QSScript& script, std::string& error);
 };

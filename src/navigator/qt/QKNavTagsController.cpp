@@ -123,6 +123,9 @@ QKNavTagsController::QKNavTagsController()
     for (QTableView* table : {mSceneTable, mScriptTable})
         connect(table, &QTableView::doubleClicked, this,
                 [this, table](const QModelIndex& index) { editDefinition(table, index.row()); });
+    // A click in the categories' header imports the categories of another file.
+    connect(mCatTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { ImportCategoriesFromFile(); });
     // A click in the script tags' header picks which tags it lists; no header sorts.
     connect(mScriptTable->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
         const QPoint origin = mScriptTable->mapTo(mView->window(), QPoint(0, 0));

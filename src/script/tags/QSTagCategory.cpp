@@ -2,6 +2,7 @@
 
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "script/tags/QSTagStreamID.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ void QSTagCategory::SetFontDesc(const QSFontDesc* fontDesc) {
 
 std::vector<QSStructuredStream::ReadFunctor> QSTagCategory::GetReadFunctors() {
     return {
-        {kIDKey, [this](QSIStream& stream) { stream >> mID; }},
+        {kIDKey, [this](QSIStream& stream) { mID = QSReadTagStreamID(stream); }},
         {kNameKey, [this](QSIStream& stream) { stream.ReadString(mName); }},
         {kFontDescKey,
          [this](QSIStream& stream) {

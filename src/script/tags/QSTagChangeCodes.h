@@ -62,10 +62,13 @@ struct QSTagLink {
     QSUUID mLinkedID{};
 };
 
-// A tag number stamped on a range of text.
+// A tag number stamped on a range of text: of the script text, or of a column of the dual
+// dialogue at an offset of the script text.
 struct QSTagApplication {
     std::uint16_t mTagNumber = 0;
     QSGenericRange<int> mRange;
+    int mDualDialogue = -1;
+    int mColumn = -1;
 };
 
 // A definition with the extent of the contiguous tagged text that carries it; ordered by the

@@ -2,6 +2,7 @@
 
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "script/tags/QSTagStreamID.h"
 #include "script/tags/QSTagsDefinitionLinksDataStream.h"
 
 #include <utility>
@@ -21,9 +22,9 @@ bool QSTagDefinition::operator==(const QSTagDefinition& other) const {
 
 std::vector<QSStructuredStream::ReadFunctor> QSTagDefinition::GetReadFunctors() {
     return {
-        {kIDKey, [this](QSIStream& stream) { stream >> mID; }},
+        {kIDKey, [this](QSIStream& stream) { mID = QSReadTagStreamID(stream); }},
         {kNameKey, [this](QSIStream& stream) { stream.ReadString(mName); }},
-        {kCategoryKey, [this](QSIStream& stream) { stream >> mCategoryID; }},
+        {kCategoryKey, [this](QSIStream& stream) { mCategoryID = QSReadTagStreamID(stream); }},
         {kLinkKey,
          [this](QSIStream& stream) {
              QSTagsDefinitionLinksDataStream link(this);

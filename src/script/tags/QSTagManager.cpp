@@ -183,6 +183,8 @@ std::int32_t QSTagManager::TakeSortOrder(std::int32_t sortOrder) {
 
 bool QSTagManager::AddCategory(const std::string& name, const QSUUID& id,
                                const QSFontDesc& fontDesc, std::int32_t sortOrder) {
+    if (id.is_nil())
+        return false;
     if (FindCategory(id))
         return EditCategory(id, name, fontDesc, -1);
     if (!IsCategoryNameAvailable(name, QSUUIDTools::Nil()))

@@ -11,6 +11,7 @@
 #include "script/tags/QSTagDefinition.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -166,10 +167,13 @@ public:
 
     // --- Tagging text ranges.
     // Every run of the range gets a fresh number: its old list (if any) plus the definition
-    // (with its links). Answers the last run's number; 0 when nothing was tagged.
+    // (with its links). Answers the last run's number; 0 when nothing was tagged. Over the
+    // script text, the dual dialogues of the range are tagged whole, column by column.
     std::uint16_t AddTag(const QSUUID& id, const QSGenericRange<int>& range, bool withLinks);
-    std::uint16_t AddTagInText(QSRozavText* text, const QSUUID& id,
-                               const QSGenericRange<int>& range, bool withLinks);
+    // The same in a column (0 left, 1 right) of the dual dialogue at the offset of the script
+    // text; 0 when none stands there.
+    std::uint16_t AddTagInColumn(int dualDialogue, int column, const QSUUID& id,
+                                 const QSGenericRange<int>& range, bool withLinks);
     // A new number with t's list; 0 for a number without entry or when none is left.
     std::uint16_t CloneTagNumber(std::uint16_t number);
     // Stamps the number on the range; answers what was there, which undoes it.
@@ -210,6 +214,13 @@ private:
     std::int32_t TakeDefinitionNumber(std::int32_t number);
     QSLegacyTagImport& GetLegacyImport();
     static void PostTagModeChanged();
+    // Runs the body with the column of the dual dialogue at the offset as the tagging text,
+    // and writes the object back when the body answers that it changed it. False when no dual
+    // dialogue stands there.
+    bool InColumn(int dualDialogue, int column, const std::function<bool()>& body);
+    // Each column of each dual dialogue of the script text's range, with its offset.
+    void ForEachColumn(const QSGenericRange<int>& range,
+                       const std::function<void(int dualDialogue, int column)>& visit);
     // Brings the navigator's Tags tab forward once after tag mode went on.
     static void RunNavigatorHook();
 
@@ -225,6 +236,9 @@ private:
     TagNumbers mTagNumbers;
     QSSPText* mText;
     QSRozavText* mTaggingText = nullptr;
+    // While a column is the tagging text: the offset of its dual dialogue and its index.
+    int mTaggingDualDialogue = -1;
+    int mTaggingColumn = -1;
     std::uint16_t mHighestTagNumber = 0;
     std::int32_t mHighestCategorySortOrder = 0;
     std::int32_t mHighestDefinitionNumber = 0;

@@ -2,9 +2,11 @@
 // and the queries of what a range carries.
 #include "script/tags/QSTagManager.h"
 
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scenes/QSScene.h"
 #include "script/tags/QSTagServices.h"
 #include "script/tags/QSTagTextRuns.h"
@@ -13,6 +15,7 @@
 #include "text/textinterface/QSStyleDiver.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -53,24 +56,82 @@ QSTagManager::TagNumberSet QSTagManager::GetTagNumsInRange(const QSGenericRange<
     return numbers;
 }
 
+bool QSTagManager::InColumn(int dualDialogue, int column, const std::function<bool()>& body) {
+    if (!mText || dualDialogue < 0 || (column != 0 && column != 1))
+        return false;
+    QSRozavText* const savedText = mTaggingText;
+    const int savedDualDialogue = mTaggingDualDialogue;
+    const int savedColumn = mTaggingColumn;
+    bool found = false;
+    try {
+        const QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(dualDialogue));
+        QSRozavText* text = column == 0 ? object.GetLeftText() : object.GetRightText();
+        if (text) {
+            found = true;
+            mTaggingText = text;
+            mTaggingDualDialogue = dualDialogue;
+            mTaggingColumn = column;
+            if (body())
+                object.WriteToEmbed();
+        }
+    } catch (const std::exception&) {
+        // No dual dialogue stands there, or its data does not read: nothing to tag.
+    }
+    mTaggingText = savedText;
+    mTaggingDualDialogue = savedDualDialogue;
+    mTaggingColumn = savedColumn;
+    return found;
+}
+
+void QSTagManager::ForEachColumn(const QSGenericRange<int>& range,
+                                 const std::function<void(int dualDialogue, int column)>& visit) {
+    if (!mText || !range.IsValid() || range.IsEmpty())
+        return;
+    std::vector<int> offsets;
+    mText->VisitEmbeddedRefs(QSDirection::kForward, range,
+                             [&offsets](const QSRozavEmbeddedRef& object, int at) {
+                                 if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                                     offsets.push_back(at);
+                             });
+    for (const int at : offsets)
+        for (const int column : {0, 1})
+            visit(at, column);
+}
+
 void QSTagManager::ClearTagNumbersInText(const TagNumberSet& numbers) {
     if (!mText || !GetScript() || numbers.empty())
         return;
-    std::vector<QSGenericRange<int>> cleared;
-    for (const QSTagTextRun& run :
-         QSListTagTextRuns(*mText, QSGenericRange<int>(0, mText->GetTextLength())))
-        if (numbers.count(run.number))
-            cleared.push_back(run.range);
+    const auto clear = [this, &numbers] {
+        QSRozavText& text = *GetTaggingText();
+        std::vector<QSGenericRange<int>> cleared;
+        for (const QSTagTextRun& run :
+             QSListTagTextRuns(text, QSGenericRange<int>(0, text.GetTextLength())))
+            if (numbers.count(run.number))
+                cleared.push_back(run.range);
+        for (const QSGenericRange<int>& range : cleared)
+            ApplyTagNumber({0, range});
+        return !cleared.empty();
+    };
     QSRozavText* saved = mTaggingText;
     mTaggingText = nullptr;
-    for (const QSGenericRange<int>& range : cleared)
-        ApplyTagNumber({0, range});
+    clear();
     mTaggingText = saved;
+    ForEachColumn(QSGenericRange<int>(0, mText->GetTextLength()),
+                  [&](int dualDialogue, int column) { InColumn(dualDialogue, column, clear); });
     if (const auto& redraw = QSTagServices::The().mRedrawActiveScript)
         redraw();
 }
 
 QSTagApplication QSTagManager::ApplyTagNumber(const QSTagApplication& application) {
+    // A column's number given back by an undo: into that column, which is written back.
+    if (application.mDualDialogue >= 0 && mTaggingDualDialogue < 0) {
+        QSTagApplication before = application;
+        InColumn(application.mDualDialogue, application.mColumn, [&] {
+            before = ApplyTagNumber(application);
+            return true;
+        });
+        return before;
+    }
     QSRozavText* text = GetTaggingText();
     if (!text)
         return application;
@@ -79,7 +140,7 @@ QSTagApplication QSTagManager::ApplyTagNumber(const QSTagApplication& applicatio
     const auto previous =
         static_cast<std::uint16_t>(current.IsTagNumberValid() ? current.GetTagNumber() : 0);
     const QSTagApplication before{IsValidTagNumber(previous) ? previous : std::uint16_t(0),
-                                  application.mRange};
+                                  application.mRange, mTaggingDualDialogue, mTaggingColumn};
     Notify(QSTagChangeCodes::kTextTagNumberChanged, &before);
     QSFontDesc stamp;
     stamp.SetTagNumber(static_cast<std::int16_t>(application.mTagNumber));
@@ -139,15 +200,24 @@ std::uint16_t QSTagManager::AddTag(const QSUUID& id, const QSGenericRange<int>& 
     // Only now the text changes, the last run first.
     for (const QSTagApplication& application : pending)
         ApplyTagNumber(application);
+    // Over the script text, what its dual dialogues hold is tagged too.
+    if (text == mText)
+        ForEachColumn(range, [&](int dualDialogue, int column) {
+            InColumn(dualDialogue, column, [&] {
+                const int length = GetTaggingText()->GetTextLength();
+                return AddTag(id, QSGenericRange<int>(0, length), withLinks) != 0;
+            });
+        });
     return result;
 }
 
-std::uint16_t QSTagManager::AddTagInText(QSRozavText* text, const QSUUID& id,
-                                         const QSGenericRange<int>& range, bool withLinks) {
-    QSRozavText* saved = mTaggingText;
-    mTaggingText = text;
-    const std::uint16_t number = AddTag(id, range, withLinks);
-    mTaggingText = saved;
+std::uint16_t QSTagManager::AddTagInColumn(int dualDialogue, int column, const QSUUID& id,
+                                           const QSGenericRange<int>& range, bool withLinks) {
+    std::uint16_t number = 0;
+    InColumn(dualDialogue, column, [&] {
+        number = AddTag(id, range, withLinks);
+        return number != 0;
+    });
     return number;
 }
 

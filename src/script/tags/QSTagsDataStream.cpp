@@ -6,6 +6,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/tags/QSTagManager.h"
+#include "script/tags/QSTagStreamID.h"
 #include "script/tags/QSTagTextRuns.h"
 #include "script/text/QSSPText.h"
 
@@ -72,8 +73,7 @@ std::vector<QSStructuredStream::ReadFunctor> QSTagsDataStream::GetReadFunctors()
              std::int16_t number = 0;
              if (stream.CanRead())
                  stream.ReadInt16(number);
-             QSUUID id{};
-             stream >> id;
+             const QSUUID id = QSReadTagStreamID(stream);
              const ElementInstance instance(static_cast<std::uint16_t>(number), id);
              if (std::find(mElementInstances.begin(), mElementInstances.end(), instance) ==
                  mElementInstances.end())
@@ -123,7 +123,8 @@ void QSTagsDataStream::PostRead(const QSGenericRange<int>& range, QSTextInterfac
     for (const auto& [old, start, end] : records) {
         std::uint16_t number = 0;
         for (const ElementInstance& instance : mElementInstances) {
-            if (instance.first != old)
+            // A definition the paste could not add names nothing.
+            if (instance.first != old || !manager.FindDefinition(instance.second))
                 continue;
             if (number == 0) {
                 number = manager.TakeNewTagNumber();

@@ -3,6 +3,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "script/tags/QSTagDefinition.h"
+#include "script/tags/QSTagStreamID.h"
 
 QSTagsDefinitionLinksDataStream::QSTagsDefinitionLinksDataStream(QSTagDefinition* definition)
     : QSStructuredStream(kStreamType), mDefinition(definition) {}
@@ -12,8 +13,8 @@ QSTagsDefinitionLinksDataStream::QSTagsDefinitionLinksDataStream(const QSUUID& l
 
 std::vector<QSStructuredStream::ReadFunctor> QSTagsDefinitionLinksDataStream::GetReadFunctors() {
     return {{0, [this](QSIStream& stream) {
-                 stream >> mLink;
-                 if (mDefinition)
+                 mLink = QSReadTagStreamID(stream);
+                 if (mDefinition && !mLink.is_nil())
                      mDefinition->GetLinks().insert(mLink);
              }}};
 }

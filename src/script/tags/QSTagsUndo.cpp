@@ -2,12 +2,15 @@
 
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSStringResourceMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/tags/QSTagManager.h"
 #include "script/tags/QSTagServices.h"
 #include "script/text/QSSPText.h"
+#include "script/undo/QSScriptUndoStrings.h"
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -248,42 +251,38 @@ void QSTagsUndo::SetValue(std::int32_t code, std::intptr_t value) {
 }
 
 std::string QSTagsUndo::GetName() const {
-    switch (GetActionCode()) {
-    case kAddTagCategory:
-        return "Add Tag Category";
-    case kEditTagCategory:
-        return "Edit Tag Category";
-    case kReorderTagCategory:
-        return "Reorder Tag Category";
-    case kDeleteTagCategory:
-        return "Delete Tag Category";
-    case kImportCategories:
-        return "Import Categories From File";
-    case kEditTag:
-        return "Edit Tag";
-    case kDeleteTag:
-        return "Delete Tag";
-    case kMergeTags:
-        return "Merge Tags";
-    case kAddTag:
-        return "Add Tag";
-    case kTagAll:
-        return "Tag All";
-    case kTagCharacters:
-        return "Tag Characters";
-    default:
-        return std::string();
-    }
+    static const std::map<std::int32_t, const QSStringResourceID*> kNames = {
+        {kAddTagCategory, &QSScriptUndoStrings::kAddTagCategory},
+        {kEditTagCategory, &QSScriptUndoStrings::kEditTagCategory},
+        {kReorderTagCategory, &QSScriptUndoStrings::kReorderTagCategory},
+        {kDeleteTagCategory, &QSScriptUndoStrings::kDeleteTagCategory},
+        {kImportCategories, &QSScriptUndoStrings::kImportTagCategories},
+        {kEditTag, &QSScriptUndoStrings::kEditTag},
+        {kDeleteTag, &QSScriptUndoStrings::kDeleteTag},
+        {kMergeTags, &QSScriptUndoStrings::kMergeTags},
+        {kAddTag, &QSScriptUndoStrings::kAddTag},
+        {kTagAll, &QSScriptUndoStrings::kTagAll},
+        {kTagCharacters, &QSScriptUndoStrings::kTagCharacters},
+    };
+    // The nested steps of a paste or a drop have no name of their own.
+    const auto found = kNames.find(GetActionCode());
+    return found != kNames.end() ? QSStringResourceMgr::GetString(*found->second) : std::string();
 }
 
 std::unique_ptr<QSUndoObject> QSTagsUndo::Undo() {
     auto redo = std::make_unique<QSTagsUndo>(GetActionCode(), GetScript());
+    QSScript* script = GetScript();
+    QSSPText* drawn = script != nullptr ? script->GetSPText().get() : nullptr;
+    // The text is drawn once, after every atom, not after each number given back.
+    if (drawn != nullptr)
+        drawn->SuspendDrawing();
     while (!mAtoms.empty()) {
         std::unique_ptr<QSTagUndoAtom> successor = mAtoms.back()->Undo();
         mAtoms.pop_back();
         redo->mAtoms.push_back(std::move(successor));
     }
-    QSScript* script = GetScript();
+    if (drawn != nullptr)
+        drawn->ResumeDrawing(true);
     if (!script)
         return redo;
     if (const auto& refresh = QSTagServices::The().mRefreshTagDisplay)

@@ -122,5 +122,8 @@ bool QSSPText::ApplyDefaultFontSpec(const QSRangeSpec& range, bool notify) {
     const QSElement* element = FindElementInRange(QSRangeSpec(start, start));
     if (!element)
         return false;
-    return ApplyFontSpec(QSFontDesc(element->GetFontSpec()), range, notify);
+    // The element's look, but not its tag number: the text keeps its tags.
+    QSFontDesc look(element->GetFontSpec());
+    look.SetTagNumberValid(false);
+    return ApplyFontSpec(look, range, notify);
 }

@@ -48,4 +48,16 @@ const QSStringResourceID kMakeRow(kTable);
 const QSStringResourceID kSize(kTable);
 const QSStringResourceID kDropImage(kTable);
 const QSStringResourceID kUnhandled(kTable);
+// 36: the tags' steps
+const QSStringResourceID kAddTagCategory(kTable);
+const QSStringResourceID kEditTagCategory(kTable);
+const QSStringResourceID kReorderTagCategory(kTable);
+const QSStringResourceID kDeleteTagCategory(kTable);
+const QSStringResourceID kImportTagCategories(kTable);
+const QSStringResourceID kEditTag(kTable);
+const QSStringResourceID kDeleteTag(kTable);
+const QSStringResourceID kMergeTags(kTable);
+const QSStringResourceID kAddTag(kTable);
+const QSStringResourceID kTagAll(kTable);
+const QSStringResourceID kTagCharacters(kTable);
 } // namespace QSScriptUndoStrings

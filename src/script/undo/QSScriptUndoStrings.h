@@ -42,4 +42,16 @@ extern const QSStringResourceID kMakeRow;
 extern const QSStringResourceID kSize;
 extern const QSStringResourceID kDropImage;
 extern const QSStringResourceID kUnhandled;
+// The tags' steps.
+extern const QSStringResourceID kAddTagCategory;
+extern const QSStringResourceID kEditTagCategory;
+extern const QSStringResourceID kReorderTagCategory;
+extern const QSStringResourceID kDeleteTagCategory;
+extern const QSStringResourceID kImportTagCategories;
+extern const QSStringResourceID kEditTag;
+extern const QSStringResourceID kDeleteTag;
+extern const QSStringResourceID kMergeTags;
+extern const QSStringResourceID kAddTag;
+extern const QSStringResourceID kTagAll;
+extern const QSStringResourceID kTagCharacters;
 } // namespace QSScriptUndoStrings

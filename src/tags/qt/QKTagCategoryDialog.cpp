@@ -1,6 +1,7 @@
 #include "tags/qt/QKTagCategoryDialog.h"
 
 #include "script/tags/QSTagCategory.h"
+#include "text/formats/QSFontSpec.h"
 #include "text/qt/QKStyleBridge.h"
 
 #include <QCheckBox>
@@ -15,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr uint64_t kBold = 1;
-constexpr uint64_t kItalic = 2;
-constexpr uint64_t kUnderline = 4;
 
 void Paint(QToolButton& well, const QColor& color) {
     QPixmap swatch(28, 16);
@@ -47,9 +44,9 @@ QKTagCategoryDialog::QKTagCategoryDialog(Submit submit, const QSTagCategory& cat
     mNameField->setText(QString::fromStdString(category.GetName()));
     if (const QSFontDesc* look = category.GetFontDesc()) {
         const uint64_t style = look->GetStyle() & look->GetValidStyleMask();
-        mBold->setChecked((style & kBold) != 0);
-        mItalic->setChecked((style & kItalic) != 0);
-        mUnderline->setChecked((style & kUnderline) != 0);
+        mBold->setChecked((style & QSFontSpec::kBold) != 0);
+        mItalic->setChecked((style & QSFontSpec::kItalic) != 0);
+        mUnderline->setChecked((style & QSFontSpec::kUnderline) != 0);
         if (look->IsTextColorValid())
             setTextColor(QKToQColor(look->GetTextColor()));
         if (look->IsBackgroundColorValid())
@@ -118,8 +115,9 @@ void QKTagCategoryDialog::onOk() {
     if (!(highlight.GetRed() == 65535 && highlight.GetGreen() == 65535 &&
           highlight.GetBlue() == 65535))
         mFontDesc.SetBackgroundColor(highlight);
-    mFontDesc.SetStyle((mBold->isChecked() ? kBold : 0) | (mItalic->isChecked() ? kItalic : 0) |
-                       (mUnderline->isChecked() ? kUnderline : 0));
+    mFontDesc.SetStyle((mBold->isChecked() ? QSFontSpec::kBold : 0) |
+                       (mItalic->isChecked() ? QSFontSpec::kItalic : 0) |
+                       (mUnderline->isChecked() ? QSFontSpec::kUnderline : 0));
     if (mSubmit && mSubmit(mName, mFontDesc))
         done(1);
 }

@@ -67,20 +67,13 @@ public:
         mPending.push_back(tag);
         mSeen.insert(name);
     }
-    void Apply(QSSPText& text) {
+    void Apply() {
         for (const PendingTag& tag : mPending) {
-            if (tag.mDualDialogue < 0) {
+            if (tag.mDualDialogue < 0)
                 mManager.AddTag(tag.mDefinition, tag.mRange, true);
-                continue;
-            }
-            // The handle writes the column's tags back into the object when it goes.
-            QSSPDualDialogueParagraph dual(tag.mDualDialogue, &text);
-            const std::shared_ptr<QSEmbeddedDualDialogue>& object = dual.GetDualDialogue();
-            QSRozavText* column = object == nullptr ? nullptr
-                                  : tag.mLeft        ? object->GetLeftText()
-                                                     : object->GetRightText();
-            if (column != nullptr)
-                mManager.AddTagInText(column, tag.mDefinition, tag.mRange, true);
+            else
+                mManager.AddTagInColumn(tag.mDualDialogue, tag.mLeft ? 0 : 1, tag.mDefinition,
+                                        tag.mRange, true);
         }
     }
 
@@ -126,7 +119,7 @@ bool QSTagAllCharactersCommand::Execute() {
             tagger.StartPass();
             Walk(script.GetScene(index).begin(), tagger);
         }
-        tagger.Apply(*text);
+        tagger.Apply();
         text->ResumeDrawing(true);
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified,
                                                      text->AsSubject());

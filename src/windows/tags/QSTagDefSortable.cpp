@@ -1,12 +1,14 @@
 #include "windows/tags/QSTagDefSortable.h"
 
-#include "core/strings/QSStringUtils.h"
+#include "core/strings/QSNoCaseKey.h"
 #include "script/tags/QSTagManager.h"
 
 QSTagDefSortable::QSTagDefSortable(const QSUUID& definitionID, QSTagManager& manager)
     : mManager(&manager), mDefinition(manager.FindDefinition(definitionID)),
       mCategory(mDefinition != nullptr ? manager.FindCategory(mDefinition->GetCategoryID())
-                                       : nullptr) {}
+                                       : nullptr),
+      mNameKey(QSStringUtils::NoCaseKey(GetName())),
+      mCategoryKey(QSStringUtils::NoCaseKey(GetCategoryName())) {}
 
 std::string QSTagDefSortable::GetName() const {
     return mDefinition != nullptr ? mDefinition->GetName() : std::string();
@@ -18,8 +20,8 @@ std::string QSTagDefSortable::GetCategoryName() const {
 
 bool QSTagDefSortable::compare::operator()(const QSTagDefSortable& a,
                                            const QSTagDefSortable& b) const {
-    const int byName = QSStringUtils::CompareNoCase(a.GetName(), b.GetName());
+    const int byName = a.mNameKey.compare(b.mNameKey);
     if (byName != 0)
         return byName < 0;
-    return QSStringUtils::CompareNoCase(a.GetCategoryName(), b.GetCategoryName()) < 0;
+    return a.mCategoryKey < b.mCategoryKey;
 }

@@ -29,6 +29,9 @@ private:
     QSTagManager* mManager;
     const QSTagDefinition* mDefinition;
     const QSTagCategory* mCategory;
+    // The names with their case folded once, for the comparisons.
+    std::u16string mNameKey;
+    std::u16string mCategoryKey;
 };
 
 using QSTagDefList = std::set<QSTagDefSortable, QSTagDefSortable::compare>;

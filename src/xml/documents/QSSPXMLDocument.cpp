@@ -342,6 +342,11 @@ bool QSSPXMLDocument::ReadElementsInto(QSElementList& elements) {
     return QSXMLElementNodeReader(elements, GetXML()).ReadCollection(kElementSettings);
 }
 
+bool QSSPXMLDocument::ReadTagCategoriesInto(QSScript& script) {
+    const QSXMLReadNode tagData(GetXML(), kTagData);
+    return tagData.IsValid() && QSXMLTagDataNode(GetXML(), script).ReadCategories();
+}
+
 void QSSPXMLDocument::ReadElementSettings() {
     QSSPDocument& document = GetSPDocument();
     QSElementList elements = document.GetScript().GetElementList();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSElementList;
+class QSScript;
 class QSSPDocument;
 
 // Sections that a higher area installed (QSXMLScriptSections) are written and read through it.
@@ -25,6 +26,9 @@ public:
     // Merges the file's "ElementSettings" into the list, as reading a script does; false when
     // it has none.
     bool ReadElementsInto(QSElementList& elements);
+    // Adds the categories of the file's "TagData" to the script's tags; false when it has no
+    // "TagData" or no categories in it.
+    bool ReadTagCategoriesInto(QSScript& script);
 
 protected:
     [[nodiscard]] std::unique_ptr<QSXMLText> NewXMLText() override;

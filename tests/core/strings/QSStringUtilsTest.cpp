@@ -1,4 +1,5 @@
 #include "core/strings/QSStringUtils.h"
+#include "core/strings/QSNoCaseKey.h"
 
 #include "core/base/QSException.h"
 
@@ -306,6 +307,9 @@ TEST(QSStringUtils, CaseInsensitiveComparison) {
         EXPECT_EQ(QSU::CompareNoCase(c.a, c.b), c.compare);
         EXPECT_EQ(QSU::EqualsNoCase(c.a, c.b), c.equals);
         EXPECT_EQ(QSU::LessNoCase(c.a, c.b), c.compare < 0);
+        // The folded keys order the texts the same way.
+        const int byKey = QSU::NoCaseKey(c.a).compare(QSU::NoCaseKey(c.b));
+        EXPECT_EQ(byKey < 0 ? -1 : (byKey > 0 ? 1 : 0), c.compare);
     }
     EXPECT_TRUE(QSU::EqualsNoCase(QSU::ToUTF16("Éa"), QSU::ToUTF16("éA")));
     EXPECT_FALSE(QSU::EqualsNoCase(QSU::ToUTF16("Straße"), QSU::ToUTF16("STRASSE")));

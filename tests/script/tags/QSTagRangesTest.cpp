@@ -158,5 +158,14 @@ TEST_F(TagRangesTest, RemovingATagFromASceneTakesItsRange) {
     EXPECT_NE(NumberAt(Bob().start), 0);
 }
 
+TEST_F(TagRangesTest, TheElementsLookPutBackKeepsTheTags) {
+    const QSUUID a = AddProp("gun");
+    const std::uint16_t n = Tags().AddTag(a, Bob(), false);
+    ASSERT_NE(n, 0);
+    ASSERT_TRUE(mText->ApplyDefaultFontSpec(QSRangeSpec(mStarts[1], Cooks().end), false));
+    EXPECT_EQ(NumberAt(Bob().start), n);
+    EXPECT_EQ(NumberAt(Cooks().start), 0);
+}
+
 } // namespace
 } // namespace qs::test

@@ -7,6 +7,7 @@
 #include "script/tags/QSTagManager.h"
 #include "script/tags/QSTagServices.h"
 #include "script/tags/TagTestSupport.h"
+#include "support/core/ScopedStringTables.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,8 @@ protected:
 
     QSUUID mGun{};
     QSUUID mKnife{};
+    // The steps' names come from the program's tables.
+    ScopedStringTables mStrings;
 };
 
 TEST_F(TagsUndoTest, EachActionUndoesAndRedoesWhole) {
@@ -156,6 +159,7 @@ TEST_F(TagsUndoTest, UndoingAnAddedCategoryDeletesItAndRedoBringsItsID) {
 }
 
 TEST(QSTagsUndo, OnlyTagActionsHaveNames) {
+    const ScopedStringTables strings;
     for (const std::int32_t code : {kPasteTags, kDropTags, 1072, 1095})
         EXPECT_EQ(QSTagsUndo(code, nullptr).GetName(), "");
     EXPECT_EQ(QSTagsUndo(kTagCharacters, nullptr).GetName(), "Tag Characters");

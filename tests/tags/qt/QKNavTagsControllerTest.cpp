@@ -10,11 +10,14 @@
 #include "tags/qt/QKTagSceneDialog.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,4 +266,125 @@ TEST_F(QKNavTagsControllerTest, TheSceneDialogAnswersTheLabelAndTheCategoryRow) 
     EXPECT_EQ(dialog.label(), "Kitchen");
     EXPECT_EQ(dialog.catRow(), RowOf("Props"));
     ASSERT_EQ(dialog.selectedScenes().size(), 1u);
+}
+
+namespace {
+
+// A document holding the elements, written where the test may write.
+std::string WriteImportFile(const std::string& name, const std::string& body) {
+    const std::string path = testing::TempDir() + "tags-import-" + name + ".qsx";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << body;
+    return path;
+}
+
+std::string ScriptFile(const std::string& content) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+           "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\">\n"
+           "  <Content><Paragraph Type=\"Action\"><Text>Nothing.</Text></Paragraph></Content>\n" +
+           content + "</Quillstone>\n";
+}
+
+} // namespace
+
+TEST_F(QKNavTagsControllerTest, AnImportThatFindsNoCategoriesSaysSoAndChangesNothing) {
+    QSTagManager::SetTagMode(true);
+    Tag("gun", "Gun");
+    const size_t categories = Tags().GetCategories().size();
+    const size_t steps = Steps();
+    const std::string warning = "alert Import Categories from another file? [Importing will "
+                                "overwrite existing categories and delete all tags.] 0 kind 1 "
+                                "[Continue|Cancel]";
+    const std::string panel = "open panel [qsx qsxt] \"Choose File\" \"Import\"";
+    struct Case {
+        const char* name;
+        int answer;
+        std::string file;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"cancelled at the warning", 1, WriteImportFile("unused", ScriptFile("")), {warning}},
+        {"no file chosen", 0, "", {warning, panel}},
+        {"a file that is gone",
+         0,
+         testing::TempDir() + "tags-import-missing.qsx",
+         {warning, panel}},
+        {"no XML",
+         0,
+         WriteImportFile("not-xml", "TagData, but not as XML"),
+         {warning, panel, "alert Error [Could not open the file] 0 kind 0 [OK|]"}},
+        {"no tag data",
+         0,
+         WriteImportFile("no-tag-data", ScriptFile("")),
+         {warning, panel,
+          "alert Error [File does not contain any tag categories.] 0 kind 0 [OK|]"}},
+        {"tag data without categories",
+         0,
+         WriteImportFile("no-categories",
+                         ScriptFile("<TagData><TagCategories/><TagDefinitions/></TagData>\n")),
+         {warning, panel,
+          "alert Error [File does not contain any tag categories.] 0 kind 0 [OK|]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mLog.clear();
+        mDialogs->mAlertAnswer = c.answer;
+        mDialogs->mOpenChoice =
+            c.file.empty() ? std::vector<std::string>() : std::vector<std::string>{c.file};
+        mPane->ImportCategoriesFromFile();
+        EXPECT_EQ(mLog, c.log);
+        EXPECT_EQ(Tags().GetCategories().size(), categories);
+        EXPECT_EQ(TagsAt(RangeOf("gun").start), std::vector<std::string>{"Gun"});
+        EXPECT_EQ(Steps(), steps);
+    }
+}
+
+TEST_F(QKNavTagsControllerTest, ImportedCategoriesReplaceEveryCategoryAndTagInOneUndoStep) {
+    QSTagManager::SetTagMode(true);
+    Tag("gun", "Gun");
+    const size_t categories = Tags().GetCategories().size();
+    const size_t steps = Steps();
+    // The second "Weapons" is refused, and the definitions and tags of the file stay behind.
+    const std::string file = WriteImportFile(
+        "two-categories",
+        ScriptFile(
+            "<TagData><TagCategories>\n"
+            "<TagCategory Color=\"#940011000000\" Id=\"a1b2c3d4-0000-4000-8000-000000000001\""
+            " Name=\"Weapons\" Number=\"2\" Style=\"Bold\"/>\n"
+            "<TagCategory Id=\"a1b2c3d4-0000-4000-8000-000000000002\" Name=\"Sets\""
+            " Number=\"1\"/>\n"
+            "<TagCategory Id=\"a1b2c3d4-0000-4000-8000-000000000003\" Name=\"weapons\""
+            " Number=\"3\"/>\n"
+            "</TagCategories><TagDefinitions>\n"
+            "<TagDefinition CatId=\"a1b2c3d4-0000-4000-8000-000000000001\""
+            " Id=\"a1b2c3d4-0000-4000-8000-00000000000a\" Label=\"Sword\" Number=\"1\"/>\n"
+            "</TagDefinitions><Tags/></TagData>\n"));
+    mDialogs->mAlertAnswer = 0;
+    mDialogs->mOpenChoice = {file};
+    mPane->ImportCategoriesFromFile();
+
+    ASSERT_EQ(mPane->GetCategoryCount(), 2);
+    EXPECT_EQ(mPane->GetCategoryAt(0)->GetName(), "Sets");
+    EXPECT_EQ(mPane->GetCategoryAt(1)->GetName(), "Weapons");
+    ASSERT_NE(mPane->GetCategoryAt(1)->GetFontDesc(), nullptr);
+    EXPECT_TRUE(mPane->GetCategoryAt(1)->GetFontDesc()->IsTextColorValid());
+    EXPECT_TRUE(Tags().GetDefinitions().empty());
+    EXPECT_TRUE(TagsAt(RangeOf("gun").start).empty());
+    EXPECT_EQ(mPane->catTable()->model()->rowCount(), 3);
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(Script().GetUndoMgr().GetTopUndo()->GetName(), "Import Categories From File");
+
+    Script().GetUndoMgr().Undo();
+    EXPECT_EQ(Tags().GetCategories().size(), categories);
+    EXPECT_EQ(TagsAt(RangeOf("gun").start), std::vector<std::string>{"Gun"});
+    Script().GetUndoMgr().Redo();
+    EXPECT_EQ(Tags().GetCategories().size(), 2u);
+    EXPECT_TRUE(TagsAt(RangeOf("gun").start).empty());
+}
+
+TEST_F(QKNavTagsControllerTest, AClickInTheCategoriesHeaderStartsTheImport) {
+    mDialogs->mAlertAnswer = 1;
+    QHeaderView* header = mPane->catTable()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(10, header->height() / 2));
+    ASSERT_EQ(mLog.size(), 1u);
+    EXPECT_EQ(mLog[0].rfind("alert Import Categories from another file?", 0), 0u) << mLog[0];
 }

@@ -3,7 +3,9 @@
 #include "support/tags/qt/TagWindowFixture.h"
 
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/tags/QSTagChangeCodes.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "windows/tags/QSTagAllCharactersCommand.h"
 
@@ -139,4 +141,67 @@ TEST_F(DualDialogueCuesTest, CuesInsideADualDialogueAreTaggedInTheirColumns) {
                       .GetTagNumber(),
                   0);
     }
+}
+
+namespace {
+
+// The names tagged at the start of each column of the dual dialogue at the offset.
+std::vector<std::vector<std::string>> ColumnTags(QSSPText& text, QSTagManager& tags, int at) {
+    const QSEmbeddedDualDialogue dual(&text, text.GetEmbedRecordAt(at));
+    std::vector<std::vector<std::string>> names;
+    for (QSRozavText* column : {dual.GetLeftText(), dual.GetRightText()}) {
+        const auto number =
+            static_cast<std::uint16_t>(column->GetFontSpec(QSRangeSpec(0, 1)).GetTagNumber());
+        std::vector<std::string> columnNames;
+        for (const QSUUID& id : tags.GetDefinitionIDsForTagNumber(number))
+            columnNames.push_back(tags.FindDefinition(id)->GetName());
+        names.push_back(columnNames);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(DualDialogueCuesTest, UndoingTagCharactersTakesTheColumnsTagsAwayAndLeavesTheScriptText) {
+    QSTagManager::SetTagMode(true);
+    const int cue = RangeOf("MARY").start;
+    ASSERT_EQ(Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
+    // A tag of the script text at the offsets the columns' cues have.
+    const QSUUID props = CategoryNamed("Props");
+    const QSUUID kitchen = Tags().CreateDefinition("Kitchen", props);
+    ASSERT_NE(Tags().AddTag(kitchen, QSGenericRange<int>(0, 4), true), 0);
+    ASSERT_TRUE(QSTagAllCharactersCommand(&Document()).Execute());
+    using Names = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(ColumnTags(Text(), Tags(), cue), (Names{{"MARY"}, {"BOB"}}));
+
+    Script().GetUndoMgr().Undo();
+    EXPECT_EQ(ColumnTags(Text(), Tags(), cue), (Names{{}, {}}));
+    const auto number =
+        static_cast<std::uint16_t>(Text().GetFontSpec(QSRangeSpec(0, 1)).GetTagNumber());
+    EXPECT_EQ(Tags().GetDefinitionIDsForTagNumber(number), std::list<QSUUID>{kitchen});
+    Script().GetUndoMgr().Redo();
+    EXPECT_EQ(ColumnTags(Text(), Tags(), cue), (Names{{"MARY"}, {"BOB"}}));
+}
+
+TEST_F(DualDialogueCuesTest, ATagOverTheScriptTextTagsItsDualDialoguesAndLeavesThemWithIt) {
+    const int cue = RangeOf("MARY").start;
+    ASSERT_EQ(Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
+    const QSUUID kitchen = Tags().CreateDefinition("Kitchen", CategoryNamed("Props"));
+    const QSGenericRange<int> scene = Script().GetScene(0).GetRange();
+    using Names = std::vector<std::vector<std::string>>;
+    {
+        const QSUndoRecordingScope step(Script().GetUndoable(), QSTagChangeCodes::kAddTag);
+        ASSERT_NE(Tags().AddTag(kitchen, scene, true), 0);
+    }
+    EXPECT_EQ(ColumnTags(Text(), Tags(), cue), (Names{{"Kitchen"}, {"Kitchen"}}));
+    Script().GetUndoMgr().Undo();
+    EXPECT_EQ(ColumnTags(Text(), Tags(), cue), (Names{{}, {}}));
+    Script().GetUndoMgr().Redo();
+    EXPECT_EQ(ColumnTags(Text(), Tags(), cue), (Names{{"Kitchen"}, {"Kitchen"}}));
+
+    // Deleting the tag clears it from the columns as well.
+    Tags().DeleteDefinition(kitchen);
+    EXPECT_EQ(ColumnTags(Text(), Tags(), cue), (Names{{}, {}}));
+    const QSEmbeddedDualDialogue dual(&Text(), Text().GetEmbedRecordAt(cue));
+    EXPECT_EQ(dual.GetLeftText()->GetFontSpec(QSRangeSpec(0, 1)).GetTagNumber(), 0);
 }

@@ -6,6 +6,10 @@
 #include "core/ui/QSClipboardImp.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
+#include "script/tags/QSTagManager.h"
+#include "script/tags/QSTagsDataStream.h"
+#include "script/text/QSSPText.h"
 #include "text/qt/QKClipboardFormats.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/view/QKRozavTextView.h"
@@ -13,14 +17,23 @@
 namespace {
 // A dragged scrap is cleared of its adornment style, as a copied one is.
 constexpr bool kRestyle = true;
+
+QSFourCharCode TagsType() {
+    return QSFourCharCode(std::string(QSTagsDataStream::kClipboardType));
+}
 } // namespace
 
 QKTextDragData::QKTextDragData(QKRozavTextView* source, const QSGenericRange<int>& dragSelection)
     : mSource(source), mDragSelection(dragSelection) {}
 
 QStringList QKTextDragData::formats() const {
-    return {QKClipboardFormatOf(kQSRozavScrapClipboardType),
-            QKClipboardFormatOf(kQSPlainTextClipboardType)};
+    QStringList formats = {QKClipboardFormatOf(kQSRozavScrapClipboardType),
+                           QKClipboardFormatOf(kQSPlainTextClipboardType)};
+    if (!mTags)
+        mTags = MakeTagsBytes();
+    if (!mTags->isEmpty())
+        formats.push_back(QKClipboardFormatOf(TagsType()));
+    return formats;
 }
 
 bool QKTextDragData::hasFormat(const QString& format) const {
@@ -53,7 +66,34 @@ QString QKTextDragData::MakePlainText() const {
                 : QString();
 }
 
+QByteArray QKTextDragData::MakeTagsBytes() const {
+    const std::shared_ptr<QSRozavText> text = mSource ? mSource->rozavText() : nullptr;
+    auto* script = dynamic_cast<QSSPText*>(text.get());
+    if (script == nullptr || script->GetScript() == nullptr)
+        return {};
+    try {
+        QSTagsDataStream tags(script->GetScript()->GetTagManager());
+        tags.AddRange(*script, mDragSelection);
+        if (tags.IsEmpty())
+            return {};
+        QSMemObject data(0, 256);
+        {
+            QSOStream stream(&data);
+            stream.WriteObject(tags);
+        }
+        return QByteArray(data.GetData(), data.GetLength());
+    } catch (const std::exception& failure) {
+        QSLog(std::string("The dragged text's tags could not be written: ") + failure.what());
+        return {};
+    }
+}
+
 QVariant QKTextDragData::retrieveData(const QString& format, QMetaType type) const {
+    if (format == QKClipboardFormatOf(TagsType())) {
+        if (!mTags)
+            mTags = MakeTagsBytes();
+        return *mTags;
+    }
     if (format == QKClipboardFormatOf(kQSRozavScrapClipboardType)) {
         if (!mScrap)
             mScrap = MakeScrapBytes();

@@ -1,6 +1,6 @@
 // The data of a drag of a text view's selection: the script scrap and the plain text, made only
-// when a destination first asks for them. Within the program the destination learns from it which
-// view the drag came from and which range it carries.
+// when a destination first asks for them, and the tags of a script text's tagged runs. Within the
+// program the destination learns from it which view the drag came from and which range it carries.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -22,7 +22,7 @@ public:
     QKRozavTextView* sourceView() const { return mSource; }
     const QSGenericRange<int>& dragSelection() const { return mDragSelection; }
 
-    // The scrap's format, then plain text.
+    // The scrap's format, then plain text, then the tags when the dragged runs carry any.
     QStringList formats() const override;
     bool hasFormat(const QString& format) const override;
 
@@ -34,9 +34,12 @@ protected:
 private:
     QByteArray MakeScrapBytes() const;
     QString MakePlainText() const;
+    // Empty when the range carries no tags or the text is no script's.
+    QByteArray MakeTagsBytes() const;
 
     QPointer<QKRozavTextView> mSource;
     QSGenericRange<int> mDragSelection;
     mutable std::optional<QByteArray> mScrap;
     mutable std::optional<QString> mPlainText;
+    mutable std::optional<QByteArray> mTags;
 };

@@ -11,9 +11,13 @@
 #include "enginetext/embedded/QSEmbeddedImage.h"
 #include "enginetext/embedded/QSImage.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
+#include "script/tags/QSTagManager.h"
+#include "script/tags/QSTagsDataStream.h"
 #include "support/core/QSTestFolders.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
 #include "support/views/qt/view/SampleScriptView.h"
+#include "text/qt/QKClipboardFormats.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -387,6 +391,48 @@ TEST_F(QKScriptDropTest, ACopyIntoAnotherWindowInsertsThereAndLeavesTheSourceAlo
     EXPECT_EQ(otherText.GetText(QSRangeSpec(position, position + 8), 0), "rattles ");
     EXPECT_EQ(otherText.GetText(range::DOCUMENT, 0).size(), source.size() + 8);
     EXPECT_EQ(Whole(), source);
+}
+
+TEST_F(QKScriptDropTest, TaggedTextDraggedIntoAnotherScriptKeepsItsTags) {
+    const int action = Action();
+    QSTagManager& tags = Text().GetScript()->GetTagManager();
+    tags.AddDefaultCategories();
+    const QSUUID props = tags.FindCategoryByName("Props", true)->GetID();
+    const QSUUID rattle = tags.CreateDefinition("Rattle", props);
+    ASSERT_NE(tags.AddTag(rattle, QSGenericRange<int>(action + 5, action + 12), true), 0);
+    const QString tagsFormat =
+        QKClipboardFormatOf(QSFourCharCode(std::string(QSTagsDataStream::kClipboardType)));
+    // Untagged text carries no tags item.
+    EXPECT_FALSE(QKTextDragData(mView, {action, action + 4}).hasFormat(tagsFormat));
+
+    QSFlagPlatformDocument otherPlatform(new QSSPDocument(&otherPlatform));
+    auto& other = static_cast<QSSPDocument&>(*otherPlatform.GetDocument());
+    other.ReadXMLFile(
+        QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx")));
+    QSSPText& otherText = *other.GetSPText();
+    QWidget window;
+    auto* view = new QKRozavTextView;
+    (new QVBoxLayout(&window))->addWidget(view);
+    window.resize(900, 1100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    view->setTheRozavText(otherText.weak_from_this());
+    view->display();
+
+    Text().SetSelection(QSRangeSpec(action + 5, action + 13), false);
+    const QKTextDragData data(mView, {action + 5, action + 13});
+    EXPECT_TRUE(data.hasFormat(tagsFormat));
+    const QSGenericRect<int> rect = otherText.GetCharRect(true, true, QSPositionSpec(action));
+    const QPoint point(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    const int position = otherText.PositionFromPoint({point.x(), point.y()});
+    EXPECT_EQ(DragAndDrop(*view, data, point).dropped, Qt::CopyAction);
+    ASSERT_EQ(otherText.GetText(QSRangeSpec(position, position + 8), 0), "rattles ");
+    const auto number = static_cast<std::uint16_t>(
+        otherText.GetFontSpec(QSRangeSpec(position, position + 1)).GetTagNumber());
+    const std::list<QSUUID> ids =
+        other.GetScript().GetTagManager().GetDefinitionIDsForTagNumber(number);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(other.GetScript().GetTagManager().FindDefinition(ids.front())->GetName(), "Rattle");
 }
 
 TEST_F(QKScriptDropTest, AnImageFileBecomesAPictureAndItsNameIsNoText) {
