@@ -87,6 +87,8 @@ public:
     const std::vector<QSNavDynamicTableDelegateData::Data>& GetItems() const;
 
 protected:
+    // The items of one forward walk over the script's paragraphs, or its scene headings only.
+    void GatherItems(QSScript* script, bool scenesOnly);
     // The filter text the rows are built with: the table's.
     static std::string FilterOf(const QSDynamicTable* table);
     // The "Title" cell: indented by outline level, then the title or the paragraph's text.

@@ -2,6 +2,7 @@
 // and followed to and from the rest of the program.
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
 
+#include "core/lists/QSListItem.h"
 #include "core/notify/QSNavigatorMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -12,7 +13,9 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
+#include "script/links/QSSPLink.h"
 #include "script/runs/QSCastList.h"
+#include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneDynamicSceneHeading.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -63,6 +66,16 @@ std::string ArcBeatText(const QSCastMember& member) {
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
+// The card the item's paragraph is linked to first, or null.
+std::shared_ptr<QSListItem> LinkedItem(QSSPText& text, const Data& item) {
+    const QSSPParagraphRun* run =
+        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(item.mStart));
+    if (run == nullptr || run->GetLinks().empty())
+        return nullptr;
+    qs::link::SPLink<QSListItem> link = run->GetLinks().begin()->second;
+    return link.Resolve();
+}
+
 } // namespace
 
 const std::vector<Data>& QSSceneDynamicTableDelegate::GetItems() const {
@@ -75,6 +88,10 @@ std::string QSSceneDynamicTableDelegate::FilterOf(const QSDynamicTable* table) {
 }
 
 void QSSceneDynamicTableDelegate::RefreshData(QSScript* script) {
+    GatherItems(script, false);
+}
+
+void QSSceneDynamicTableDelegate::GatherItems(QSScript* script, bool scenesOnly) {
     auto items = std::make_shared<std::vector<Data>>();
     mRows = items;
     if (script == nullptr || !script->GetSPText())
@@ -116,7 +133,7 @@ void QSSceneDynamicTableDelegate::RefreshData(QSScript* script) {
             keep = false;
             break;
         }
-        if (keep)
+        if (keep && (!scenesOnly || item.mKind == Data::kScene))
             items->push_back(item);
         const int end =
             text.ResolveRange(QSParagraphRangeSpec(QSRangeSpec(offset, offset))).end;
@@ -235,6 +252,23 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetParagraphRow(const Data& item,
         return {};
     QSSPText& text = *script.GetSPText();
     QSTableTypes::Row row;
+    // An outline heading linked to a card shows the card's colour and page.
+    if (const std::shared_ptr<QSListItem> linked =
+            item.mKind == Data::kOutlineHeading ? LinkedItem(text, item) : nullptr) {
+        if (!PassesItemFilter(FilterOf(table), &script, *linked, table))
+            return {};
+        row.push_back(BuildTitle(script, item, std::string()));
+        const auto* color = linked->GetAttributeValue(QSListItemKeys::kColor);
+        row.emplace_back("Color", color != nullptr ? color->GetValue().ToHexString() : "",
+                         QSDynamicTableCell::kNoSortValue);
+        const auto* page = linked->GetAttributeValue(QSListItemKeys::kPage);
+        const double number = page != nullptr && std::isfinite(page->GetValue())
+                                  ? std::clamp(page->GetValue(), -1.0e9, 1.0e9)
+                                  : 0.0;
+        row.emplace_back("Page", std::to_string(static_cast<long long>(std::floor(number)) + 1),
+                         QSDynamicTableCell::kNoSortValue);
+        return row;
+    }
     row.push_back(BuildTitle(script, item, std::string()));
     row.emplace_back("Page", text.FormatPageNumberAt(text, QSPositionSpec(item.mStart)),
                      QSDynamicTableCell::kNoSortValue);
@@ -318,8 +352,11 @@ bool QSSceneDynamicTableDelegate::PassesSceneFilter(const std::string& filter, Q
 }
 
 bool QSSceneDynamicTableDelegate::PassesItemFilter(const std::string& filter, QSScript*,
-                                                   const QSListItem&, QSDynamicTable*) {
-    return filter.empty();
+                                                   const QSListItem& item, QSDynamicTable*) {
+    if (filter.empty())
+        return true;
+    const auto* title = item.GetAttributeValue(QSListItemKeys::kTitle);
+    return mRangeFilter.Matches(filter, title != nullptr ? title->GetValue() : std::string());
 }
 
 bool QSSceneDynamicTableDelegate::PassesRangeFilter(const std::string& filter, QSScript* script,

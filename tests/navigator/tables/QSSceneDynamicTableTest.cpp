@@ -1,12 +1,15 @@
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSUUID.h"
+#include "core/lists/QSListItem.h"
 #include "core/notify/QSNavigatorMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/ui/QSCharacterPickerDlgFactory.h"
 #include "navigator/tables/QSRangeFilter.h"
 #include "script/elements/QSElement.h"
+#include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
@@ -143,6 +146,38 @@ TEST_F(QSSceneDynamicTableTest, EqualTitlesAndPagesSortInDocumentOrderEitherWay)
             std::reverse(orders.begin(), orders.end());
         EXPECT_EQ(orders, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
     }
+}
+
+TEST_F(QSSceneDynamicTableTest, AnOutlineHeadingLinkedToACardShowsTheCardsColourAndPage) {
+    QSSPText& text = *Script().GetSPText();
+    const int start = mStarts[3];
+    if (text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start)) == nullptr)
+        text.GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
+    std::shared_ptr<QSListItem> card = Script().CreateListItem(4, QSUUIDTools::Generate());
+    card->SetColor(QSColor(0, 1, 0));
+    card->GetAttributeValue(QSListItemKeys::kPage)->SetValue(2.6);
+    card->GetAttributeValue(QSListItemKeys::kTitle)->SetValue(std::string("Midpoint"));
+    text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start))->KeepLink(Script().GetSPText(),
+                                                                          card->GetUUID());
+    mTable->RebuildRows();
+    EXPECT_EQ(mTable->GetCell(2, "Color").mText, QSColor(0, 1, 0).ToHexString());
+    EXPECT_EQ(mTable->GetCell(2, "Page").mText, "3");
+    // The row's text and the card's title must both match.
+    struct Case {
+        const char* filter;
+        std::vector<std::string> orders;
+    };
+    for (const Case& c : {Case{"(turn|point)", {"3"}}, Case{"turn", {}}, Case{"mid", {}}}) {
+        mTable->SetFilterText(c.filter);
+        mTable->RebuildRows();
+        EXPECT_EQ(mTable->ShownTexts("Order"), c.orders) << c.filter;
+    }
+    // A card gone leaves the paragraph's own page.
+    Script().DeleteListItem(card->GetUUID());
+    mTable->SetFilterText("");
+    mTable->RebuildRows();
+    EXPECT_EQ(mTable->GetCell(2, "Color").mText, "");
+    EXPECT_EQ(mTable->GetCell(2, "Page").mText, "1");
 }
 
 TEST_F(QSSceneDynamicTableTest, TheSceneFilterMatchesWithinOnePartOnly) {
