@@ -301,6 +301,11 @@ QKDynamicTable::QKDynamicTable(std::string name, QKDynamicTableView* view,
     mView->setAlternatingRowColors(true);
     mView->setWordWrap(false);
     mView->setTextElideMode(Qt::ElideRight);
+    // Cells and their editors in the small system font: eleven points to the system's thirteen.
+    QFont small = mView->font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(std::max(8.0, small.pointSizeF() * 11.0 / 13.0));
+    mView->setFont(small);
     mView->verticalHeader()->hide();
     mView->verticalHeader()->setDefaultSectionSize(mView->fontMetrics().height() + 6);
     mView->SetTable(this);
@@ -619,8 +624,11 @@ void QKDynamicTable::CommitEdit(int row, int logical, const std::string& text) {
     if (column == nullptr)
         return;
     const std::string name = column->mName;
-    if (!QSStringUtils::EqualsNoCase(GetCell(row, name).mText, text))
-        EditCellText(row, name, text);
+    if (QSStringUtils::EqualsNoCase(GetCell(row, name).mText, text))
+        return;
+    EditCellText(row, name, text);
+    // The cell stays the writer's: selected again, its editor back once the edit has closed.
+    SelectCell(row, ToVisual(logical));
 }
 
 void QKDynamicTable::EditNextRow(int row, int logical) {

@@ -8,6 +8,7 @@
 #include "support/navigator/FakeDynamicTable.h"
 #include "../NavigatorFakes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -168,6 +169,18 @@ TEST_F(QKDynamicTableTest, EscapeCancelsAnEdit) {
     QTest::keyClick(editor->lineEdit(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(mDelegate->mCommitted.empty());
+}
+
+TEST_F(QKDynamicTableTest, ACommittedChoiceSelectsItsCellAgainAndReopensIt) {
+    mTable->SelectRow(2);
+    const int role = mTable->ToLogical(mTable->GetColumnIndex("Role"));
+    mTable->CommitEdit(0, role, "Support");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mDelegate->mCommitted, (std::vector<std::string>{"Role=Support"}));
+    EXPECT_EQ(mTable->GetSelectedRow(), 0);
+    ASSERT_NE(Editor(), nullptr);
+    // The cells come in the small system font.
+    EXPECT_LT(mView->font().pointSizeF(), QApplication::font().pointSizeF());
 }
 
 TEST_F(QKDynamicTableTest, TheHeaderMenuComesWithARightClick) {
