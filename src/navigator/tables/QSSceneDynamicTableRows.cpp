@@ -212,7 +212,10 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetSceneRow(const Data& item, QSS
     } else {
         add("Length", scene.GetLengthText());
     }
-    const QSCastList cast = scene.GetCastList();
+    // The cast list is built only for the columns that show it.
+    const QSCastList cast = GetCharacterColumns().empty() && GetCharacterArcColumns().empty()
+                                ? QSCastList()
+                                : scene.GetCastList();
     for (const std::string& character : GetCharacterColumns()) {
         if (forExport) {
             add(character.c_str(), QSCastListUtils::IsSpeakingInScene(character, scene)
@@ -320,27 +323,52 @@ QSTableTypes::Cell QSSceneDynamicTableDelegate::BuildTitle(QSScript& script, con
     return {"Title", whole, QSDynamicTableCell::kNoSortValue};
 }
 
-std::string QSSceneDynamicTableDelegate::GetSceneSearchText(QSScript& script,
-                                                            const QSScene& scene) {
-    // Each part lower-cased by itself: the separator is no character of UTF-8.
-    std::string search;
-    const auto part = [&search](std::string text) {
+namespace {
+
+// Builds a scene's search text part by part, each lower-cased by itself and ended by the
+// separator, which is no character of UTF-8. With a filter it stops at the first part that
+// completes an occurrence: the parts after it, the dearest among them, are never built.
+bool BuildSearchText(QSScript& script, const QSScene& scene, const std::string& filter,
+                     std::string& search) {
+    bool found = false;
+    const auto part = [&](std::string text) {
+        if (found)
+            return;
+        const std::size_t before = search.size();
         QSStringUtils::ToLower(text);
         search += text;
-        search += kFilterSeparator;
+        search += QSSceneDynamicTableDelegate::kFilterSeparator;
+        if (filter.empty())
+            return;
+        // Only the occurrences that end in the new part are new.
+        const std::size_t from = before >= filter.size() ? before - filter.size() + 1 : 0;
+        found = search.find(filter, from) != std::string::npos;
     };
     part(std::to_string(script.GetSceneIndex(scene) + 1));
     part(scene.GetSceneNumber());
     part(scene.GetSceneHeading());
     part(scene.GetTitle());
     part(scene.GetPageNumberText());
-    part(scene.GetLengthText());
-    part(scene.GetSummaryText());
+    if (!found)
+        part(scene.GetLengthText());
+    if (!found)
+        part(scene.GetSummaryText());
+    if (found)
+        return true;
     const QSCastList cast = scene.GetCastList();
-    for (auto member = cast.Begin(); member != cast.End(); ++member) {
+    for (auto member = cast.Begin(); member != cast.End() && !found; ++member) {
         part(member->GetName());
         part(member->GetArcBeat().GetText());
     }
+    return found;
+}
+
+} // namespace
+
+std::string QSSceneDynamicTableDelegate::GetSceneSearchText(QSScript& script,
+                                                            const QSScene& scene) {
+    std::string search;
+    BuildSearchText(script, scene, std::string(), search);
     return search;
 }
 
@@ -348,7 +376,8 @@ bool QSSceneDynamicTableDelegate::PassesSceneFilter(const std::string& filter, Q
                                                     const QSScene& scene, QSDynamicTable*) {
     if (filter.empty() || script == nullptr)
         return true;
-    return GetSceneSearchText(*script, scene).find(filter) != std::string::npos;
+    std::string search;
+    return BuildSearchText(*script, scene, filter, search);
 }
 
 bool QSSceneDynamicTableDelegate::PassesItemFilter(const std::string& filter, QSScript*,

@@ -8,6 +8,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/ui/QSCharacterPickerDlgFactory.h"
 #include "navigator/tables/QSRangeFilter.h"
+#include "script/document/QSCastListUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
@@ -191,8 +192,14 @@ TEST_F(QSSceneDynamicTableTest, TheSceneFilterMatchesWithinOnePartOnly) {
         // The position and the heading of a scene lie in two parts.
         {"2ext", {}},
         {"turn", {"3"}},
+        // The summary and the cast come last in the text, and are still found.
+        {"owls", {"4"}},
+        {"zed", {"4"}},
         {"", {"1", "2", "3", "4", "5", "6"}},
     };
+    QSScene second = Script().GetScene(1);
+    second.SetSummaryText("Owls call.");
+    QSCastListUtils(&Script()).AddCharacterToScene("ZED", second);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         mTable->SetFilterText(c.filter);
