@@ -19,6 +19,7 @@
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneDynamicSceneHeading.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "script/scenes/QSSceneRangeSpec.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "views/panes/QSScriptPaneInterface.h"
@@ -210,7 +211,7 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetSceneRow(const Data& item, QSS
         int pageHeight = 0;
         add("Length", FormatExportLength(scene.GetLengthInPages(pageHeight)));
     } else {
-        add("Length", scene.GetLengthText());
+        add("Length", GetSceneLengthText(*script.GetSPText(), scene));
     }
     // The cast list is built only for the columns that show it.
     const QSCastList cast = GetCharacterColumns().empty() && GetCharacterArcColumns().empty()
@@ -286,9 +287,19 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetActRow(const Data& item, QSScr
     // The stretch the act marker opens.
     QSGenericRange<int> span(item.mStart, item.mStart);
     const QSElement element = text.GetElementInRange(QSRangeSpec(item.mStart, item.mStart));
+    // The next marker of the same kind closes the stretch at the latest: the walk need not look
+    // past its first character.
+    int last = text.GetTextLength();
+    const std::vector<Data>& items = GetItems();
+    const auto after = std::upper_bound(
+        items.begin(), items.end(), item.mStart,
+        [](int start, const Data& other) { return start < other.mStart; });
+    const auto next = std::find_if(after, items.end(),
+                                   [&](const Data& other) { return other.mKind == item.mKind; });
+    if (next != items.end())
+        last = std::min(last, next->mStart + 1);
     bool found = false;
-    text.VisitElementRanges(QSDirection::kForward, element,
-                            {item.mStart, text.GetTextLength()},
+    text.VisitElementRanges(QSDirection::kForward, element, {item.mStart, last},
                             [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
                                 if (!found)
                                     span = range;
@@ -303,9 +314,54 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetActRow(const Data& item, QSScr
                      text.GetSceneNumberMgr().GetSceneNumberAtParagraph(
                          QSSceneNumberMgr::kNumber, QSPositionSpec(item.mStart)),
                      QSDynamicTableCell::kNoSortValue);
-    row.emplace_back("Length", QSScriptUtils::GetRangeLengthText(text, span),
+    row.emplace_back("Length", GetRangeLengthText(text, span),
                      QSDynamicTableCell::kNoSortValue);
     return row;
+}
+
+void QSSceneDynamicTableDelegate::BeginBuildingRows() {
+    mLines.clear();
+    mMeasuring = true;
+}
+
+void QSSceneDynamicTableDelegate::EndBuildingRows() {
+    mMeasuring = false;
+    mLines.clear();
+}
+
+std::string QSSceneDynamicTableDelegate::GetRangeLengthText(QSSPText& text,
+                                                            const QSGenericRange<int>& range) {
+    if (!mMeasuring)
+        return QSScriptUtils::GetRangeLengthText(text, range);
+    // The script's walk, line by line, each line measured once.
+    const int end = std::min(range.end, text.GetTextLength());
+    int height = 0;
+    for (int at = range.start; at < end;) {
+        auto [line, added] = mLines.try_emplace(at);
+        if (added) {
+            line->second.mEnd = text.GetLineRange(at).end;
+            line->second.mHeight = text.GetLineHeightAt(at);
+        }
+        height += line->second.mHeight;
+        if (line->second.mEnd <= at)
+            break;
+        at = line->second.mEnd;
+    }
+    return QSScriptUtils::FormatEighths(height, QSScriptUtils::GetUsablePageHeight(text));
+}
+
+std::string QSSceneDynamicTableDelegate::GetSceneLengthText(QSSPText& text, const QSScene& scene) {
+    if (!mMeasuring)
+        return scene.GetLengthText();
+    const int heading = scene.GetParagraphIndex();
+    if (heading < 0 || heading > text.GetTextLength() || scene.IsOmitted())
+        return "0";
+    // Up to the next scene, or an act break before it.
+    const QSGenericRange<int> range =
+        text.ResolveRange(QSSceneRangeSpec(QSRangeSpec(heading, heading), true));
+    if (!range.IsValid())
+        return "0";
+    return GetRangeLengthText(text, range);
 }
 
 QSTableTypes::Cell QSSceneDynamicTableDelegate::BuildTitle(QSScript& script, const Data& item,

@@ -303,7 +303,7 @@ QSTableTypes::Row QSTagsDynamicTableDelegate::GetRowAt(int index, QSScript* scri
     add("Color", scene.GetColor().GetColor().ToHexString());
     add("Scene #", scene.GetSceneNumber());
     add("Page", scene.GetPageNumberText());
-    add("Length", scene.GetLengthText());
+    add("Length", GetSceneLengthText(*script->GetSPText(), scene));
 
     const SceneTags tags = GetSceneTags(*script, scene);
     const QSTagManager& manager = script->GetTagManager();

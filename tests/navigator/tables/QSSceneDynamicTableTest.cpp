@@ -181,6 +181,53 @@ TEST_F(QSSceneDynamicTableTest, AnOutlineHeadingLinkedToACardShowsTheCardsColour
     EXPECT_EQ(mTable->GetCell(2, "Page").mText, "1");
 }
 
+TEST_F(QSSceneDynamicTableTest, LengthsMeasuredOnceForAllRowsMatchTheScriptsOwn) {
+    std::vector<Paragraph> paragraphs = {{QSElement::kNewAct, "ACT ONE"},
+                                         {QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
+                                         {QSElement::kAction, "Bob cooks."},
+                                         {QSElement::kOutline1, "The turn"},
+                                         {QSElement::kSceneHeading, "EXT. GARDEN - NIGHT"}};
+    // A scene of some pages.
+    for (int n = 0; n < 60; ++n)
+        paragraphs.push_back({QSElement::kAction, "The wind rises over the wall, again."});
+    for (const Paragraph& more : {Paragraph{QSElement::kNewAct, "ACT TWO"},
+                                  Paragraph{QSElement::kSceneHeading, "INT. HALL - DAY"},
+                                  Paragraph{QSElement::kAction, "Dark."},
+                                  Paragraph{QSElement::kEndOfAct, "END OF ACT TWO"}})
+        paragraphs.push_back(more);
+    Open(paragraphs);
+    QSSPText& text = *Script().GetSPText();
+    // What each act row measures when its stretch is looked for to the end of the text.
+    const auto actLength = [&](int start) {
+        QSGenericRange<int> span(start, start);
+        bool found = false;
+        text.VisitElementRanges(QSDirection::kForward,
+                                text.GetElementInRange(QSRangeSpec(start, start)),
+                                {start, text.GetTextLength()},
+                                [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
+                                    if (!found)
+                                        span = range;
+                                    found = true;
+                                    return kVisitStop;
+                                });
+        return QSScriptUtils::GetRangeLengthText(text, span);
+    };
+    ASSERT_EQ(mTable->GetRowCount(), 7);
+    int scene = 0;
+    for (int row = 0; row < mTable->GetRowCount(); ++row) {
+        const int order = std::stoi(mTable->GetCell(row, "Order").mText);
+        const auto& item = mDelegate->GetItems()[order - 1];
+        const std::string length = mTable->GetCell(row, "Length").mText;
+        SCOPED_TRACE(order);
+        if (item.mKind == QSNavDynamicTableDelegateData::Data::kScene)
+            EXPECT_EQ(length, Script().GetScene(scene++).GetLengthText());
+        else if (item.mKind != QSNavDynamicTableDelegateData::Data::kOutlineHeading)
+            EXPECT_EQ(length, actLength(item.mStart));
+    }
+    EXPECT_EQ(scene, 3);
+    EXPECT_NE(mTable->GetCell(0, "Length").mText, mTable->GetCell(5, "Length").mText);
+}
+
 TEST_F(QSSceneDynamicTableTest, TheSceneFilterMatchesWithinOnePartOnly) {
     struct Case {
         const char* filter;
