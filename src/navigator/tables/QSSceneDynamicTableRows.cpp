@@ -103,11 +103,7 @@ void QSSceneDynamicTableDelegate::GatherItems(QSScript* script, bool scenesOnly)
     int paragraph = 0;
     const int length = text.GetTextLength();
     for (int offset = 0; offset < length; ++paragraph) {
-        const QSGenericRange<int> range = text.ResolveRange(QSParagraphRangeSpec(
-            QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
         Data item;
-        item.mStart = range.start;
-        item.mEnd = range.end;
         item.mValid = true;
         bool keep = true;
         switch (text.GetElementTypeInRange(QSRangeSpec(offset, offset))) {
@@ -134,8 +130,14 @@ void QSSceneDynamicTableDelegate::GatherItems(QSScript* script, bool scenesOnly)
             keep = false;
             break;
         }
-        if (keep && (!scenesOnly || item.mKind == Data::kScene))
+        if (keep && (!scenesOnly || item.mKind == Data::kScene)) {
+            // Only a kept item's paragraph is resolved: most paragraphs are no item.
+            const QSGenericRange<int> range = text.ResolveRange(QSParagraphRangeSpec(
+                QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
+            item.mStart = range.start;
+            item.mEnd = range.end;
             items->push_back(item);
+        }
         const int end =
             text.ResolveRange(QSParagraphRangeSpec(QSRangeSpec(offset, offset))).end;
         // Every paragraph moves the walk on, even one the text answers oddly for.
