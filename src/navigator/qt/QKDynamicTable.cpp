@@ -4,7 +4,9 @@
 #include "core/strings/QSStringUtils.h"
 #include "navigator/tables/QSDynamicTableDelegate.h"
 #include "text/qt/QKColorPill.h"
+#include "text/qt/QKStyleBridge.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QContextMenuEvent>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -244,6 +247,48 @@ void QKDynamicTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
                                           const QModelIndex& index) const {
     if (auto* box = qobject_cast<QComboBox*>(editor))
         mTable.CommitEdit(index.row(), index.column(), box->currentText().toStdString());
+}
+
+void QKDynamicTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    const QSTableTypes::ColumnDesc* column = mTable.GetColumnAt(index.column());
+    const QSTableTypes::Cell cell =
+        column != nullptr ? mTable.GetCell(index.row(), column->mName) : QSTableTypes::Cell();
+    if (!cell.mFlag || cell.mAttributedText.IsEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    const QString text = QString::fromStdString(cell.mAttributedText.GetText());
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // The cell's background and selection, without its text.
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    QList<QTextLayout::FormatRange> looks;
+    for (const QSAttributeRun& run : cell.mAttributedText.GetRuns()) {
+        const int start = std::clamp(run.mRange.start, 0, static_cast<int>(text.size()));
+        const int end = std::clamp(run.mRange.end, start, static_cast<int>(text.size()));
+        if (end > start)
+            looks.push_back({start, end - start, QKToCharFormat(run.mFormat)});
+    }
+    QTextLayout layout(text, item.font);
+    layout.setFormats(looks);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setNumColumns(static_cast<int>(text.size()));
+    layout.endLayout();
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    painter->save();
+    painter->setClipRect(area);
+    painter->setPen(item.palette.color((item.state & QStyle::State_Selected) != 0
+                                           ? QPalette::HighlightedText
+                                           : QPalette::Text));
+    const qreal top = area.top() + (area.height() - layout.boundingRect().height()) / 2;
+    layout.draw(painter, QPointF(area.left(), top));
+    painter->restore();
 }
 
 // --- The header and the view.

@@ -11,6 +11,7 @@
 #include "navigator/tables/QSRangeFilter.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -133,4 +134,6 @@ private:
     };
     bool mMeasuring = false;
     std::unordered_map<int, LineMeasure> mLines;
+    // Whether the text holds an omitted scene at all, once asked.
+    std::optional<bool> mAnyOmitted;
 };

@@ -21,6 +21,9 @@
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/scenes/QSSceneRangeSpec.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSAttributedString.h"
+#include "text/formats/QSFontDesc.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "views/panes/QSScriptPaneInterface.h"
 
@@ -323,12 +326,14 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetActRow(const Data& item, QSScr
 
 void QSSceneDynamicTableDelegate::BeginBuildingRows() {
     mLines.clear();
+    mAnyOmitted.reset();
     mMeasuring = true;
 }
 
 void QSSceneDynamicTableDelegate::EndBuildingRows() {
     mMeasuring = false;
     mLines.clear();
+    mAnyOmitted.reset();
 }
 
 std::string QSSceneDynamicTableDelegate::GetRangeLengthText(QSSPText& text,
@@ -356,7 +361,16 @@ std::string QSSceneDynamicTableDelegate::GetSceneLengthText(QSSPText& text, cons
     if (!mMeasuring)
         return scene.GetLengthText();
     const int heading = scene.GetParagraphIndex();
-    if (heading < 0 || heading > text.GetTextLength() || scene.IsOmitted())
+    if (heading < 0 || heading > text.GetTextLength())
+        return "0";
+    // A text without an omitted scene spares each scene the look for one.
+    if (!mAnyOmitted)
+        mAnyOmitted = text.VisitEmbeddedRefsWhile(
+            QSDirection::kForward, {0, text.GetTextLength()},
+            [](const QSRozavEmbeddedRef& object, int) {
+                return object.GetKind() == QSEmbeddedRef::kOmittedScene;
+            });
+    if (*mAnyOmitted && scene.IsOmitted())
         return "0";
     // Up to the next scene, or an act break before it.
     const QSGenericRange<int> range =
@@ -377,8 +391,20 @@ QSTableTypes::Cell QSSceneDynamicTableDelegate::BuildTitle(QSScript& script, con
     std::string whole;
     for (int step = std::clamp(level, 0, 4); step < 4; ++step)
         whole += "  ";
+    const std::string indent = whole;
     whole += title.empty() ? ParagraphText(text, item) : title;
-    return {"Title", whole, QSDynamicTableCell::kNoSortValue};
+    QSTableTypes::Cell cell("Title", whole, QSDynamicTableCell::kNoSortValue);
+    if (!title.empty() || item.mKind == Data::kScene)
+        return cell;
+    // An outline paragraph's title keeps its own looks after the indent.
+    const QSAttributedString own =
+        text.GetAttributedString(QSRangeSpec(item.mStart, item.mEnd), false, false);
+    if (indent + own.GetText() != whole)
+        return cell;
+    cell.mAttributedText.Append(indent, QSFontDesc());
+    cell.mAttributedText.Append(own);
+    cell.mFlag = true;
+    return cell;
 }
 
 namespace {

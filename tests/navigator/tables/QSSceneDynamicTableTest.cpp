@@ -124,6 +124,11 @@ TEST_F(QSSceneDynamicTableTest, OneWalkGathersScenesOutlineHeadingsAndActs) {
     EXPECT_EQ(mTable->GetCell(2, "Title").mText, "      The turn");
     EXPECT_EQ(mTable->GetCell(0, "Title").mText, "      ACT ONE");
     EXPECT_EQ(mTable->GetColumnCount(), 9);
+    // An outline heading's title keeps its paragraph's looks; a scene's is plain.
+    const QSTableTypes::Cell outline = mTable->GetCell(2, "Title");
+    EXPECT_TRUE(outline.mFlag);
+    EXPECT_EQ(outline.mAttributedText.GetText(), outline.mText);
+    EXPECT_FALSE(mTable->GetCell(1, "Title").mFlag);
 
     Open({{QSElement::kAction, "Nothing here."}, {QSElement::kDialogue, "Nor here."}});
     EXPECT_EQ(mTable->GetRowCount(), 0);
@@ -212,20 +217,29 @@ TEST_F(QSSceneDynamicTableTest, LengthsMeasuredOnceForAllRowsMatchTheScriptsOwn)
                                 });
         return QSScriptUtils::GetRangeLengthText(text, span);
     };
+    const auto expectLengths = [&] {
+        int scene = 0;
+        for (int row = 0; row < mTable->GetRowCount(); ++row) {
+            const int order = std::stoi(mTable->GetCell(row, "Order").mText);
+            const auto& item = mDelegate->GetItems()[order - 1];
+            const std::string length = mTable->GetCell(row, "Length").mText;
+            SCOPED_TRACE(order);
+            if (item.mKind == QSNavDynamicTableDelegateData::Data::kScene)
+                EXPECT_EQ(length, Script().GetScene(scene++).GetLengthText());
+            else if (item.mKind != QSNavDynamicTableDelegateData::Data::kOutlineHeading)
+                EXPECT_EQ(length, actLength(item.mStart));
+        }
+        EXPECT_EQ(scene, Script().GetSceneCount());
+    };
     ASSERT_EQ(mTable->GetRowCount(), 7);
-    int scene = 0;
-    for (int row = 0; row < mTable->GetRowCount(); ++row) {
-        const int order = std::stoi(mTable->GetCell(row, "Order").mText);
-        const auto& item = mDelegate->GetItems()[order - 1];
-        const std::string length = mTable->GetCell(row, "Length").mText;
-        SCOPED_TRACE(order);
-        if (item.mKind == QSNavDynamicTableDelegateData::Data::kScene)
-            EXPECT_EQ(length, Script().GetScene(scene++).GetLengthText());
-        else if (item.mKind != QSNavDynamicTableDelegateData::Data::kOutlineHeading)
-            EXPECT_EQ(length, actLength(item.mStart));
-    }
-    EXPECT_EQ(scene, 3);
+    expectLengths();
     EXPECT_NE(mTable->GetCell(0, "Length").mText, mTable->GetCell(5, "Length").mText);
+    // An omitted scene measures nothing, and the others as before.
+    QSScene garden = Script().GetScene(1);
+    garden.Omit();
+    ASSERT_TRUE(Script().GetScene(1).IsOmitted());
+    mTable->RebuildRows();
+    expectLengths();
 }
 
 TEST_F(QSSceneDynamicTableTest, TheSceneFilterMatchesWithinOnePartOnly) {
