@@ -243,9 +243,8 @@ bool QSTagsDynamicTableDelegate::IsAfter(const QSTableTypes::Row& a, const QSTab
 }
 
 QSTagsDynamicTableDelegate::SceneTags QSTagsDynamicTableDelegate::GetSceneTags(
-    QSScript& script, const QSScene& scene) {
+    QSScript& script, const QSGenericRange<int>& range) {
     SceneTags tags;
-    const QSGenericRange<int> range = scene.GetRange();
     if (range.start >= range.end)
         return tags;
     const QSTagManager& manager = script.GetTagManager();
@@ -288,7 +287,11 @@ QSTableTypes::Row QSTagsDynamicTableDelegate::GetRowAt(int index, QSScript* scri
         index >= static_cast<int>(items.size()))
         return {};
     const QSScene scene = script->GetScene(static_cast<int>(items[index].mIndex));
-    if (!scene.IsValid() || !PassesSceneFilter(FilterOf(table), script, scene, table))
+    if (!scene.IsValid())
+        return {};
+    const QSGenericRange<int> range = scene.GetRange();
+    const SceneTags tags = GetSceneTags(*script, range);
+    if (!PassesTagFilter(FilterOf(table), tags, table))
         return {};
     QSTableTypes::Row row;
     const auto add = [&row](const std::string& column, std::string text) {
@@ -305,7 +308,6 @@ QSTableTypes::Row QSTagsDynamicTableDelegate::GetRowAt(int index, QSScript* scri
     add("Page", scene.GetPageNumberText());
     add("Length", GetSceneLengthText(*script->GetSPText(), scene));
 
-    const SceneTags tags = GetSceneTags(*script, scene);
     const QSTagManager& manager = script->GetTagManager();
     const QSFontDesc plain;
     QSTableTypes::Cell used(kTagsColumn, "", QSDynamicTableCell::kNoSortValue);
@@ -327,9 +329,9 @@ QSTableTypes::Row QSTagsDynamicTableDelegate::GetRowAt(int index, QSScript* scri
         row.push_back(std::move(*cell));
     }
     for (const std::string& column : mTagColumns)
-        add(column, GetCountOfDefInScene(*script, scene, column));
+        add(column, CountInRange(*script, range, column));
     for (const std::string& column : mCategoryColumns)
-        add(column, GetCategoryDefsInScene(*script, scene, column));
+        add(column, CategoryDefsInRange(*script, range, column));
     return row;
 }
 
@@ -337,7 +339,13 @@ bool QSTagsDynamicTableDelegate::PassesSceneFilter(const std::string& filter, QS
                                                    const QSScene& scene, QSDynamicTable* table) {
     if (filter.empty() || script == nullptr)
         return true;
-    const SceneTags tags = GetSceneTags(*script, scene);
+    return PassesTagFilter(filter, GetSceneTags(*script, scene.GetRange()), table);
+}
+
+bool QSTagsDynamicTableDelegate::PassesTagFilter(const std::string& filter, const SceneTags& tags,
+                                                 QSDynamicTable* table) const {
+    if (filter.empty())
+        return true;
     std::string search;
     for (const QSTagDefinition* definition : tags.mDefinitions) {
         if (!search.empty())
@@ -359,7 +367,12 @@ bool QSTagsDynamicTableDelegate::PassesSceneFilter(const std::string& filter, QS
 std::string QSTagsDynamicTableDelegate::GetCountOfDefInScene(QSScript& script,
                                                              const QSScene& scene,
                                                              const std::string& column) {
-    const QSGenericRange<int> range = scene.GetRange();
+    return CountInRange(script, scene.GetRange(), column);
+}
+
+std::string QSTagsDynamicTableDelegate::CountInRange(QSScript& script,
+                                                     const QSGenericRange<int>& range,
+                                                     const std::string& column) {
     if (!script.GetSPText() || range.start >= range.end)
         return {};
     const QSTagManager& manager = script.GetTagManager();
@@ -397,9 +410,14 @@ std::string QSTagsDynamicTableDelegate::GetCountOfDefInScene(QSScript& script,
 std::string QSTagsDynamicTableDelegate::GetCategoryDefsInScene(QSScript& script,
                                                                const QSScene& scene,
                                                                const std::string& column) {
+    return CategoryDefsInRange(script, scene.GetRange(), column);
+}
+
+std::string QSTagsDynamicTableDelegate::CategoryDefsInRange(QSScript& script,
+                                                            const QSGenericRange<int>& range,
+                                                            const std::string& column) {
     const QSTagManager& manager = script.GetTagManager();
     const QSTagCategory* category = manager.FindCategoryByName(TrimmedRight(column), false);
-    const QSGenericRange<int> range = scene.GetRange();
     if (category == nullptr || !script.GetSPText() || range.start >= range.end)
         return {};
     std::vector<std::string> names;

@@ -6,6 +6,7 @@
 // the script under "NavDynTags"; a tag or category that is deleted takes its column along.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "core/notify/QSObserver.h"
 #include "navigator/tables/QSDynamicTableDelegatePrefs.h"
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
@@ -80,7 +81,14 @@ private:
         std::vector<const QSTagDefinition*> mDefinitions;
         std::vector<const QSTagCategory*> mCategories;
     };
-    static SceneTags GetSceneTags(QSScript& script, const QSScene& scene);
+    // Of the scene's range, which each caller resolves once.
+    static SceneTags GetSceneTags(QSScript& script, const QSGenericRange<int>& range);
+    static std::string CountInRange(QSScript& script, const QSGenericRange<int>& range,
+                                    const std::string& column);
+    static std::string CategoryDefsInRange(QSScript& script, const QSGenericRange<int>& range,
+                                           const std::string& column);
+    bool PassesTagFilter(const std::string& filter, const SceneTags& tags,
+                         QSDynamicTable* table) const;
 
     bool IsTagColumn(const std::string& column) const;
     bool IsCategoryColumn(const std::string& column) const;
