@@ -1,18 +1,22 @@
 // The navigator's Scenes table over a script of 2,000 scenes with an outline heading every ten
 // scenes and an act every five hundred: its rows rebuilt sorted by "Order" and by "Title", one
 // scene's row updated after its properties changed, and a search text applied; and its
-// Characters table of the 100 characters who speak in it.
+// Characters table of the 100 characters who speak in it; and its Tags table.
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSNullPlatformDocument.h"
 #include "document/QSSPDocument.h"
 #include "navigator/tables/QSCharactersDynamicTableDelegate.h"
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
+#include "navigator/tables/QSTagsDynamicTableDelegate.h"
 #include "script/document/QSScript.h"
 #include "script/scenes/QSScene.h"
+#include "script/tags/QSTagManager.h"
+#include "script/tags/QSTagsTableDefaults.h"
 #include "script/text/QSSPText.h"
 #include "support/navigator/FakeDynamicTable.h"
 #include "support/script/SyntheticScript.h"
 #include "support/windows/display/FixedDisplays.h"
+#include "text/formats/QSFontDesc.h"
 
 #include <benchmark/benchmark.h>
 
@@ -147,5 +151,31 @@ void BM_CharactersTableRefreshAndRebuild(benchmark::State& state) {
         scenes.characters->RebuildRows();
 }
 BENCHMARK(BM_CharactersTableRefreshAndRebuild)->Unit(benchmark::kMillisecond);
+
+// The Tags table over the same script, a tag on a word of every tenth scene and the tag's own
+// column shown: its rows rebuilt.
+void BM_TagsTableRebuildWithATagColumn(benchmark::State& state) {
+    ScenesTable scenes;
+    QSScript& script = scenes.document.Script();
+    QSTagManager& tags = script.GetTagManager();
+    const QSUUID props = tags.CreateCategory("Props", QSFontDesc());
+    const QSUUID gun = tags.CreateDefinition("gun", props);
+    for (int scene = 0; scene < kScenes; scene += 10) {
+        const int start = script.GetScene(scene).GetParagraphIndex();
+        tags.AddTag(gun, {start, start + 3}, false);
+    }
+    auto* delegate = new QSTagsDynamicTableDelegate;
+    auto table = std::make_shared<qs::test::FakePlatformTable>(QSDynamicTable::kTags, delegate);
+    delegate->SetTable(table);
+    table->RebuildColumns();
+    script.SetTableColumns(QSTagsTableDefaults::kTable, {{"gun", 0, "TagColumnType"}});
+    table->RebuildColumns();
+    for (auto _ : state) {
+        table->RebuildRows();
+        benchmark::DoNotOptimize(table->GetRowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * table->GetRowCount());
+}
+BENCHMARK(BM_TagsTableRebuildWithATagColumn)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,9 @@ public:
     virtual ~QSCastListPane() = default;
     // Checks the new name for the scene first; equal names change nothing.
     virtual void RenameInCurrentScene(const std::string& oldName, const std::string& newName) = 0;
+    // Whether the table may open the name for editing: a character who speaks in the scene is
+    // named by the script, not here.
+    virtual bool CanRename(const std::string& /*name*/) { return true; }
 };
 
 class QSCastListPaneSource {

@@ -52,7 +52,7 @@ public:
 class FakeDisplays : public QSDisplayMgr {
 public:
     QSDisplayPane* GetActivePane() const override { return mPane; }
-    QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
+    QSTextDisplay* GetActiveTextDisplay() const override { return mTextDisplay; }
     QSTextDisplay* GetScriptTextDisplay() const override { return nullptr; }
     QSDocument* GetActiveDocument() const override { return mDocument; }
     std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
@@ -62,6 +62,7 @@ public:
     QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return mSplit; }
 
     QSDisplayPane* mPane = nullptr;
+    QSTextDisplay* mTextDisplay = nullptr;
     QSDocument* mDocument = nullptr;
     QSSplitView* mSplit = nullptr;
 };

@@ -93,7 +93,8 @@ Qt::ItemFlags QKCastListTableViewController::flags(const QModelIndex& index) con
     if (SupportsDragAndDrop())
         result |= Qt::ItemIsDragEnabled;
     // Without a pane an edit would change nothing, so none is offered.
-    if (index.column() == kNameColumn && mPane != nullptr)
+    if (index.column() == kNameColumn && mPane != nullptr && index.row() < mCastList.GetCount() &&
+        mPane->CanRename(NameAtRow(index.row())))
         result |= Qt::ItemIsEditable;
     return result;
 }

@@ -161,7 +161,9 @@ void QSNavCastListController::RefreshData() {
     SetHeadingText(heading);
 }
 
-void QSNavCastListController::SelectCharacter(const std::string& name) {
+void QSNavCastListController::SelectCharacter(const std::string& character) {
+    // A copy: the name may be the selected character, which the next line clears.
+    const std::string name = character;
     SelectCastMember(mSceneIndex, "");
     const QSCastList cast = GetCurrentScene().GetCastList();
     int index = 0;

@@ -4,7 +4,9 @@
 #include "core/strings/QSStringUtils.h"
 #include "navigator/tables/QSDynamicTableDelegate.h"
 #include "text/qt/QKColorPill.h"
+#include "text/qt/QKStyleBridge.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QContextMenuEvent>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -246,6 +249,48 @@ void QKDynamicTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         mTable.CommitEdit(index.row(), index.column(), box->currentText().toStdString());
 }
 
+void QKDynamicTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    const QSTableTypes::ColumnDesc* column = mTable.GetColumnAt(index.column());
+    const QSTableTypes::Cell cell =
+        column != nullptr ? mTable.GetCell(index.row(), column->mName) : QSTableTypes::Cell();
+    if (!cell.mFlag || cell.mAttributedText.IsEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    const QString text = QString::fromStdString(cell.mAttributedText.GetText());
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // The cell's background and selection, without its text.
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    QList<QTextLayout::FormatRange> looks;
+    for (const QSAttributeRun& run : cell.mAttributedText.GetRuns()) {
+        const int start = std::clamp(run.mRange.start, 0, static_cast<int>(text.size()));
+        const int end = std::clamp(run.mRange.end, start, static_cast<int>(text.size()));
+        if (end > start)
+            looks.push_back({start, end - start, QKToCharFormat(run.mFormat)});
+    }
+    QTextLayout layout(text, item.font);
+    layout.setFormats(looks);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setNumColumns(static_cast<int>(text.size()));
+    layout.endLayout();
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    painter->save();
+    painter->setClipRect(area);
+    painter->setPen(item.palette.color((item.state & QStyle::State_Selected) != 0
+                                           ? QPalette::HighlightedText
+                                           : QPalette::Text));
+    const qreal top = area.top() + (area.height() - layout.boundingRect().height()) / 2;
+    layout.draw(painter, QPointF(area.left(), top));
+    painter->restore();
+}
+
 // --- The header and the view.
 
 QKDynamicTableHeaderView::QKDynamicTableHeaderView(QKDynamicTable& table, QWidget* parent)
@@ -301,6 +346,11 @@ QKDynamicTable::QKDynamicTable(std::string name, QKDynamicTableView* view,
     mView->setAlternatingRowColors(true);
     mView->setWordWrap(false);
     mView->setTextElideMode(Qt::ElideRight);
+    // Cells and their editors in the small system font: eleven points to the system's thirteen.
+    QFont small = mView->font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(std::max(8.0, small.pointSizeF() * 11.0 / 13.0));
+    mView->setFont(small);
     mView->verticalHeader()->hide();
     mView->verticalHeader()->setDefaultSectionSize(mView->fontMetrics().height() + 6);
     mView->SetTable(this);
@@ -619,8 +669,11 @@ void QKDynamicTable::CommitEdit(int row, int logical, const std::string& text) {
     if (column == nullptr)
         return;
     const std::string name = column->mName;
-    if (!QSStringUtils::EqualsNoCase(GetCell(row, name).mText, text))
-        EditCellText(row, name, text);
+    if (QSStringUtils::EqualsNoCase(GetCell(row, name).mText, text))
+        return;
+    EditCellText(row, name, text);
+    // The cell stays the writer's: selected again, its editor back once the edit has closed.
+    SelectCell(row, ToVisual(logical));
 }
 
 void QKDynamicTable::EditNextRow(int row, int logical) {

@@ -1,6 +1,7 @@
 #include "navigator/qt/QKInstallNavigator.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "navigator/panes/QSNavCastListPaneSource.h"
 #include "navigator/panes/QSNavTagsLink.h"
 #include "navigator/qt/QKNavigatorWindow.h"
 #include "navigator/window/QSNavigator.h"
@@ -20,6 +21,7 @@ void QKInstallNavigator() {
     QSAbstractSingleton<QSNavigatorWindowFactory>::Install(
         std::make_unique<QKNavigatorWindowFactory>());
     QSAbstractSingleton<QSTagsNavigatorLink>::Install(std::make_unique<QSNavTagsLink>());
+    QSAbstractSingleton<QSCastListPaneSource>::Install(std::make_unique<QSNavCastListPaneSource>());
     QSNavigator::The().ShowAtStartup();
 }
 
@@ -32,4 +34,5 @@ void QKRemoveNavigator() {
     QSAbstractSingleton<QSNavigator>::Reset();
     QSAbstractSingleton<QSNavigatorWindowFactory>::Reset();
     QSAbstractSingleton<QSTagsNavigatorLink>::Reset();
+    QSAbstractSingleton<QSCastListPaneSource>::Reset();
 }

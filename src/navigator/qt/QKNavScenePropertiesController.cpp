@@ -5,6 +5,7 @@
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSNamedColor.h"
 #include "navigator/qt/QKFillColorPopup.h"
+#include "navigator/qt/QKNavCastListController.h"
 #include "views/qt/edit/QKCocoaRozavTextEdit.h"
 #include "views/qt/edit/QKSceneSummaryEditView.h"
 
@@ -73,6 +74,10 @@ QKNavScenePropertiesController::QKNavScenePropertiesController()
     mHideCastList = hide;
     if (hide)
         mSplit->setSizes({1, 0});
+    // The cast list of the scene fills the side across the divider.
+    std::unique_ptr<QSNavCastListController> castList = std::make_unique<QKNavCastListController>(
+        std::make_unique<QKNavCastListViewController>(mCastListView));
+    SetCastListController(castList);
     FillColorPopup();
     RefreshData();
 }

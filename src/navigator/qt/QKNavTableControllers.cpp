@@ -5,6 +5,7 @@
 #include "navigator/tables/QSCharactersDynamicTableDelegate.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
+#include "navigator/tables/QSTagsDynamicTableDelegate.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -22,6 +23,9 @@ QKNavTableController::QKNavTableController(const std::string& name,
         layout->addWidget(view);
         table = std::make_shared<QKDynamicTable>(name, view,
                                                  makeDelegate ? makeDelegate() : nullptr);
+        // The tags table's delegate drops the columns of deleted tags from its table.
+        if (auto* tags = dynamic_cast<QSTagsDynamicTableDelegate*>(table->GetDelegate().get()))
+            tags->SetTable(table);
         table->ApplySavedSort();
         table->RebuildRows();
     }
@@ -53,4 +57,5 @@ QKNavCharactersNavigatorController::QKNavCharactersNavigatorController(
                            [] { return new QSCharactersDynamicTableDelegate; }) {}
 
 QKNavTagsDynamicController::QKNavTagsDynamicController(std::shared_ptr<QSDynamicTable> table)
-    : QKNavTableController(QSDynamicTable::kTags, std::move(table), nullptr) {}
+    : QKNavTableController(QSDynamicTable::kTags, std::move(table),
+                           [] { return new QSTagsDynamicTableDelegate; }) {}

@@ -13,11 +13,14 @@
 #include "navigator/tables/QSTableContextMenu.h"
 #include "script/characters/QSTraitManager.h"
 #include "script/document/QSCastListUtils.h"
+#include "script/characters/QSDialogueTally.h"
 #include "script/document/QSScript.h"
+#include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -109,7 +112,7 @@ std::string RenameTraitFilter::CheckEntry(const std::string& text) const {
 // --- The delegate.
 
 QSCharactersDynamicTableDelegate::QSCharactersDynamicTableDelegate()
-    : mRows(std::make_shared<QSDialogueTally::Entries>()),
+    : mRows(std::make_shared<QSCastReportDataGathered::Data>()),
       mExporter(std::make_shared<QSCharacterDynamicExporter>()) {
     SetPrefs(std::make_unique<DynamicTablePrefs>());
     SetExporter(mExporter);
@@ -206,10 +209,20 @@ void QSCharactersDynamicTableDelegate::RefreshData(QSScript* script) {
     mRows->clear();
     if (script == nullptr || !script->GetSPText())
         return;
+    // The script's display leaves the text to the gathering, however it ends.
+    QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    QSTextDisplay* display = displays != nullptr ? displays->GetActiveTextDisplay() : nullptr;
+    std::optional<QSTextDisplayBusyScope> busy;
+    if (display != nullptr)
+        busy.emplace(*display);
     // All four counts, as the cast report gathers them.
     QSDialogueTally tally(script->GetSPText());
     tally.GatherAll();
-    *mRows = tally.GetEntries();
+    for (const QSDialogueTally::Entry& entry : tally.GetEntries())
+        mRows->push_back({entry.mName, entry.mDialogueCount, entry.mSpeakingScenes,
+                          entry.mAppearanceScenes});
+    const QSCastReportDataGathered gathered(mRows);
+    QSNotificationCenter::The().DispatchNotification(QSNotification(&gathered, script));
 }
 
 void QSCharactersDynamicTableDelegate::CommitCell(QSScript* script,
@@ -401,15 +414,15 @@ QSTableTypes::Row QSCharactersDynamicTableDelegate::GetRowAt(int index, QSScript
                                                              QSDynamicTable* table, bool) {
     if (mRows->empty() || index < 0 || index >= GetRowCount(script))
         return {};
-    const QSDialogueTally::Entry& entry = (*mRows)[index];
-    const int scenes = static_cast<int>(entry.mAppearanceScenes.size());
+    const QSCharacterData& entry = (*mRows)[index];
+    const int scenes = static_cast<int>(entry.mPresentScenes.size());
     const int speaking = static_cast<int>(entry.mSpeakingScenes.size());
     QSTableTypes::Row row;
     const auto add = [&row](const std::string& column, std::string text) {
         row.emplace_back(column, std::move(text), QSDynamicTableCell::kNoSortValue);
     };
     add("Character", entry.mName);
-    add("Dialogues", std::to_string(entry.mDialogueCount));
+    add("Dialogues", std::to_string(entry.mDialogues));
     add("Scenes", std::to_string(scenes));
     add("Speaking Scenes", std::to_string(speaking));
     add("Non-Speaking Scenes", std::to_string(scenes - speaking));

@@ -9,7 +9,7 @@
 #include "navigator/tables/QSDynamicTableDelegate.h"
 #include "navigator/tables/QSDynamicTableDelegatePrefs.h"
 #include "navigator/tables/QSDynamicTableExporter.h"
-#include "script/characters/QSDialogueTally.h"
+#include "script/characters/QSCastReportDataGathered.h"
 
 #include <memory>
 #include <string>
@@ -82,7 +82,8 @@ private:
     bool DeleteTrait(const std::string& column, QSDynamicTable& table);
 
     std::vector<std::string> mTraitColumns;
-    std::shared_ptr<QSDialogueTally::Entries> mRows;
+    // The same vector from one refresh to the next, which the Characters pane reads.
+    std::shared_ptr<QSCastReportDataGathered::Data> mRows;
     std::shared_ptr<QSCharacterDynamicExporter> mExporter;
 };
 

@@ -200,6 +200,16 @@ QSSortedRows QSDynamicTable::BuildSortedRows(QSDynamicTableDelegate& delegate, Q
     QSDynamicTableRows built;
     const int count = delegate.GetRowCount(script);
     built.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    // Ended however the building ends.
+    struct Building {
+        explicit Building(QSDynamicTableDelegate& building) : mDelegate(building) {
+            mDelegate.BeginBuildingRows();
+        }
+        ~Building() { mDelegate.EndBuildingRows(); }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+        QSDynamicTableDelegate& mDelegate;
+    } building(delegate);
     for (int index = 0; index < count; ++index)
         built.push_back(delegate.GetRowAt(index, script, this, forExport));
     QSSortedRows rows(MakeOrder());

@@ -83,6 +83,9 @@ public:
     // The cells of the data item; empty leaves it out.
     virtual QSTableTypes::Row GetRowAt(int index, QSScript* script, QSDynamicTable* table,
                                        bool forExport) = 0;
+    // Around the GetRowAt calls that build one set of rows, while the text stays as it is.
+    virtual void BeginBuildingRows() {}
+    virtual void EndBuildingRows() {}
     // Empty: no menu.
     virtual QSContextMenuItems GetContextMenuItems(int column, int row, QSDynamicTable& table);
     virtual bool HandleContextCommand(int command, QSDynamicTable& table, int column, int row);

@@ -11,11 +11,14 @@
 #include "navigator/tables/QSRangeFilter.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QSListItem;
 class QSScene;
+class QSSPText;
 
 namespace QSNavDynamicTableDelegateData {
 using Data = QSSceneTableRow;
@@ -52,6 +55,9 @@ public:
     int GetRowCount(QSScript* script) const override;
     QSTableTypes::Row GetRowAt(int index, QSScript* script, QSDynamicTable* table,
                                bool forExport) override;
+    // While the rows are built, every line of the text is measured once for all the lengths.
+    void BeginBuildingRows() override;
+    void EndBuildingRows() override;
     void DoubleClicked(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column) override;
     void Selected(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column) override;
     int FindRowForNotification(const QSSortedRows& rows, const QSNotification* notification,
@@ -87,6 +93,8 @@ public:
     const std::vector<QSNavDynamicTableDelegateData::Data>& GetItems() const;
 
 protected:
+    // The items of one forward walk over the script's paragraphs, or its scene headings only.
+    void GatherItems(QSScript* script, bool scenesOnly);
     // The filter text the rows are built with: the table's.
     static std::string FilterOf(const QSDynamicTable* table);
     // The "Title" cell: indented by outline level, then the title or the paragraph's text.
@@ -94,6 +102,10 @@ protected:
                                   const std::string& title) const;
     // The item whose row it is, or null.
     const QSNavDynamicTableDelegateData::Data* FindItem(const QSTableTypes::Row& row) const;
+    // The length in pages and eighths of a range that starts a line, as the script measures it.
+    std::string GetRangeLengthText(QSSPText& text, const QSGenericRange<int>& range);
+    // The scene's length as the scene gives it, through the same measurements.
+    std::string GetSceneLengthText(QSSPText& text, const QSScene& scene);
 
 private:
     class DynamicTablePrefs : public QSDynamicTableDelegateXMLPrefs {
@@ -115,4 +127,13 @@ private:
     std::vector<std::string> mArcColumns;
     std::shared_ptr<std::vector<QSNavDynamicTableDelegateData::Data>> mRows;
     QSRangeFilter mRangeFilter;
+    // While rows are built: each measured line's end and height by its start.
+    struct LineMeasure {
+        int mEnd = 0;
+        int mHeight = 0;
+    };
+    bool mMeasuring = false;
+    std::unordered_map<int, LineMeasure> mLines;
+    // Whether the text holds an omitted scene at all, once asked.
+    std::optional<bool> mAnyOmitted;
 };

@@ -2,6 +2,7 @@
 // and followed to and from the rest of the program.
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
 
+#include "core/lists/QSListItem.h"
 #include "core/notify/QSNavigatorMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -12,11 +13,17 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
+#include "script/links/QSSPLink.h"
 #include "script/runs/QSCastList.h"
+#include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneDynamicSceneHeading.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "script/scenes/QSSceneRangeSpec.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSAttributedString.h"
+#include "text/formats/QSFontDesc.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "views/panes/QSScriptPaneInterface.h"
 
@@ -63,6 +70,16 @@ std::string ArcBeatText(const QSCastMember& member) {
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
+// The card the item's paragraph is linked to first, or null.
+std::shared_ptr<QSListItem> LinkedItem(QSSPText& text, const Data& item) {
+    const QSSPParagraphRun* run =
+        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(item.mStart));
+    if (run == nullptr || run->GetLinks().empty())
+        return nullptr;
+    qs::link::SPLink<QSListItem> link = run->GetLinks().begin()->second;
+    return link.Resolve();
+}
+
 } // namespace
 
 const std::vector<Data>& QSSceneDynamicTableDelegate::GetItems() const {
@@ -75,6 +92,10 @@ std::string QSSceneDynamicTableDelegate::FilterOf(const QSDynamicTable* table) {
 }
 
 void QSSceneDynamicTableDelegate::RefreshData(QSScript* script) {
+    GatherItems(script, false);
+}
+
+void QSSceneDynamicTableDelegate::GatherItems(QSScript* script, bool scenesOnly) {
     auto items = std::make_shared<std::vector<Data>>();
     mRows = items;
     if (script == nullptr || !script->GetSPText())
@@ -85,11 +106,7 @@ void QSSceneDynamicTableDelegate::RefreshData(QSScript* script) {
     int paragraph = 0;
     const int length = text.GetTextLength();
     for (int offset = 0; offset < length; ++paragraph) {
-        const QSGenericRange<int> range = text.ResolveRange(QSParagraphRangeSpec(
-            QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
         Data item;
-        item.mStart = range.start;
-        item.mEnd = range.end;
         item.mValid = true;
         bool keep = true;
         switch (text.GetElementTypeInRange(QSRangeSpec(offset, offset))) {
@@ -116,8 +133,14 @@ void QSSceneDynamicTableDelegate::RefreshData(QSScript* script) {
             keep = false;
             break;
         }
-        if (keep)
+        if (keep && (!scenesOnly || item.mKind == Data::kScene)) {
+            // Only a kept item's paragraph is resolved: most paragraphs are no item.
+            const QSGenericRange<int> range = text.ResolveRange(QSParagraphRangeSpec(
+                QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
+            item.mStart = range.start;
+            item.mEnd = range.end;
             items->push_back(item);
+        }
         const int end =
             text.ResolveRange(QSParagraphRangeSpec(QSRangeSpec(offset, offset))).end;
         // Every paragraph moves the walk on, even one the text answers oddly for.
@@ -193,9 +216,12 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetSceneRow(const Data& item, QSS
         int pageHeight = 0;
         add("Length", FormatExportLength(scene.GetLengthInPages(pageHeight)));
     } else {
-        add("Length", scene.GetLengthText());
+        add("Length", GetSceneLengthText(*script.GetSPText(), scene));
     }
-    const QSCastList cast = scene.GetCastList();
+    // The cast list is built only for the columns that show it.
+    const QSCastList cast = GetCharacterColumns().empty() && GetCharacterArcColumns().empty()
+                                ? QSCastList()
+                                : scene.GetCastList();
     for (const std::string& character : GetCharacterColumns()) {
         if (forExport) {
             add(character.c_str(), QSCastListUtils::IsSpeakingInScene(character, scene)
@@ -235,6 +261,23 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetParagraphRow(const Data& item,
         return {};
     QSSPText& text = *script.GetSPText();
     QSTableTypes::Row row;
+    // An outline heading linked to a card shows the card's colour and page.
+    if (const std::shared_ptr<QSListItem> linked =
+            item.mKind == Data::kOutlineHeading ? LinkedItem(text, item) : nullptr) {
+        if (!PassesItemFilter(FilterOf(table), &script, *linked, table))
+            return {};
+        row.push_back(BuildTitle(script, item, std::string()));
+        const auto* color = linked->GetAttributeValue(QSListItemKeys::kColor);
+        row.emplace_back("Color", color != nullptr ? color->GetValue().ToHexString() : "",
+                         QSDynamicTableCell::kNoSortValue);
+        const auto* page = linked->GetAttributeValue(QSListItemKeys::kPage);
+        const double number = page != nullptr && std::isfinite(page->GetValue())
+                                  ? std::clamp(page->GetValue(), -1.0e9, 1.0e9)
+                                  : 0.0;
+        row.emplace_back("Page", std::to_string(static_cast<long long>(std::floor(number)) + 1),
+                         QSDynamicTableCell::kNoSortValue);
+        return row;
+    }
     row.push_back(BuildTitle(script, item, std::string()));
     row.emplace_back("Page", text.FormatPageNumberAt(text, QSPositionSpec(item.mStart)),
                      QSDynamicTableCell::kNoSortValue);
@@ -249,9 +292,19 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetActRow(const Data& item, QSScr
     // The stretch the act marker opens.
     QSGenericRange<int> span(item.mStart, item.mStart);
     const QSElement element = text.GetElementInRange(QSRangeSpec(item.mStart, item.mStart));
+    // The next marker of the same kind closes the stretch at the latest: the walk need not look
+    // past its first character.
+    int last = text.GetTextLength();
+    const std::vector<Data>& items = GetItems();
+    const auto after = std::upper_bound(
+        items.begin(), items.end(), item.mStart,
+        [](int start, const Data& other) { return start < other.mStart; });
+    const auto next = std::find_if(after, items.end(),
+                                   [&](const Data& other) { return other.mKind == item.mKind; });
+    if (next != items.end())
+        last = std::min(last, next->mStart + 1);
     bool found = false;
-    text.VisitElementRanges(QSDirection::kForward, element,
-                            {item.mStart, text.GetTextLength()},
+    text.VisitElementRanges(QSDirection::kForward, element, {item.mStart, last},
                             [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
                                 if (!found)
                                     span = range;
@@ -266,9 +319,65 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetActRow(const Data& item, QSScr
                      text.GetSceneNumberMgr().GetSceneNumberAtParagraph(
                          QSSceneNumberMgr::kNumber, QSPositionSpec(item.mStart)),
                      QSDynamicTableCell::kNoSortValue);
-    row.emplace_back("Length", QSScriptUtils::GetRangeLengthText(text, span),
+    row.emplace_back("Length", GetRangeLengthText(text, span),
                      QSDynamicTableCell::kNoSortValue);
     return row;
+}
+
+void QSSceneDynamicTableDelegate::BeginBuildingRows() {
+    mLines.clear();
+    mAnyOmitted.reset();
+    mMeasuring = true;
+}
+
+void QSSceneDynamicTableDelegate::EndBuildingRows() {
+    mMeasuring = false;
+    mLines.clear();
+    mAnyOmitted.reset();
+}
+
+std::string QSSceneDynamicTableDelegate::GetRangeLengthText(QSSPText& text,
+                                                            const QSGenericRange<int>& range) {
+    if (!mMeasuring)
+        return QSScriptUtils::GetRangeLengthText(text, range);
+    // The script's walk, line by line, each line measured once.
+    const int end = std::min(range.end, text.GetTextLength());
+    int height = 0;
+    for (int at = range.start; at < end;) {
+        auto [line, added] = mLines.try_emplace(at);
+        if (added) {
+            line->second.mEnd = text.GetLineRange(at).end;
+            line->second.mHeight = text.GetLineHeightAt(at);
+        }
+        height += line->second.mHeight;
+        if (line->second.mEnd <= at)
+            break;
+        at = line->second.mEnd;
+    }
+    return QSScriptUtils::FormatEighths(height, QSScriptUtils::GetUsablePageHeight(text));
+}
+
+std::string QSSceneDynamicTableDelegate::GetSceneLengthText(QSSPText& text, const QSScene& scene) {
+    if (!mMeasuring)
+        return scene.GetLengthText();
+    const int heading = scene.GetParagraphIndex();
+    if (heading < 0 || heading > text.GetTextLength())
+        return "0";
+    // A text without an omitted scene spares each scene the look for one.
+    if (!mAnyOmitted)
+        mAnyOmitted = text.VisitEmbeddedRefsWhile(
+            QSDirection::kForward, {0, text.GetTextLength()},
+            [](const QSRozavEmbeddedRef& object, int) {
+                return object.GetKind() == QSEmbeddedRef::kOmittedScene;
+            });
+    if (*mAnyOmitted && scene.IsOmitted())
+        return "0";
+    // Up to the next scene, or an act break before it.
+    const QSGenericRange<int> range =
+        text.ResolveRange(QSSceneRangeSpec(QSRangeSpec(heading, heading), true));
+    if (!range.IsValid())
+        return "0";
+    return GetRangeLengthText(text, range);
 }
 
 QSTableTypes::Cell QSSceneDynamicTableDelegate::BuildTitle(QSScript& script, const Data& item,
@@ -282,31 +391,68 @@ QSTableTypes::Cell QSSceneDynamicTableDelegate::BuildTitle(QSScript& script, con
     std::string whole;
     for (int step = std::clamp(level, 0, 4); step < 4; ++step)
         whole += "  ";
+    const std::string indent = whole;
     whole += title.empty() ? ParagraphText(text, item) : title;
-    return {"Title", whole, QSDynamicTableCell::kNoSortValue};
+    QSTableTypes::Cell cell("Title", whole, QSDynamicTableCell::kNoSortValue);
+    if (!title.empty() || item.mKind == Data::kScene)
+        return cell;
+    // An outline paragraph's title keeps its own looks after the indent.
+    const QSAttributedString own =
+        text.GetAttributedString(QSRangeSpec(item.mStart, item.mEnd), false, false);
+    if (indent + own.GetText() != whole)
+        return cell;
+    cell.mAttributedText.Append(indent, QSFontDesc());
+    cell.mAttributedText.Append(own);
+    cell.mFlag = true;
+    return cell;
 }
 
-std::string QSSceneDynamicTableDelegate::GetSceneSearchText(QSScript& script,
-                                                            const QSScene& scene) {
-    // Each part lower-cased by itself: the separator is no character of UTF-8.
-    std::string search;
-    const auto part = [&search](std::string text) {
+namespace {
+
+// Builds a scene's search text part by part, each lower-cased by itself and ended by the
+// separator, which is no character of UTF-8. With a filter it stops at the first part that
+// completes an occurrence: the parts after it, the dearest among them, are never built.
+bool BuildSearchText(QSScript& script, const QSScene& scene, const std::string& filter,
+                     std::string& search) {
+    bool found = false;
+    const auto part = [&](std::string text) {
+        if (found)
+            return;
+        const std::size_t before = search.size();
         QSStringUtils::ToLower(text);
         search += text;
-        search += kFilterSeparator;
+        search += QSSceneDynamicTableDelegate::kFilterSeparator;
+        if (filter.empty())
+            return;
+        // Only the occurrences that end in the new part are new.
+        const std::size_t from = before >= filter.size() ? before - filter.size() + 1 : 0;
+        found = search.find(filter, from) != std::string::npos;
     };
     part(std::to_string(script.GetSceneIndex(scene) + 1));
     part(scene.GetSceneNumber());
     part(scene.GetSceneHeading());
     part(scene.GetTitle());
     part(scene.GetPageNumberText());
-    part(scene.GetLengthText());
-    part(scene.GetSummaryText());
+    if (!found)
+        part(scene.GetLengthText());
+    if (!found)
+        part(scene.GetSummaryText());
+    if (found)
+        return true;
     const QSCastList cast = scene.GetCastList();
-    for (auto member = cast.Begin(); member != cast.End(); ++member) {
+    for (auto member = cast.Begin(); member != cast.End() && !found; ++member) {
         part(member->GetName());
         part(member->GetArcBeat().GetText());
     }
+    return found;
+}
+
+} // namespace
+
+std::string QSSceneDynamicTableDelegate::GetSceneSearchText(QSScript& script,
+                                                            const QSScene& scene) {
+    std::string search;
+    BuildSearchText(script, scene, std::string(), search);
     return search;
 }
 
@@ -314,12 +460,16 @@ bool QSSceneDynamicTableDelegate::PassesSceneFilter(const std::string& filter, Q
                                                     const QSScene& scene, QSDynamicTable*) {
     if (filter.empty() || script == nullptr)
         return true;
-    return GetSceneSearchText(*script, scene).find(filter) != std::string::npos;
+    std::string search;
+    return BuildSearchText(*script, scene, filter, search);
 }
 
 bool QSSceneDynamicTableDelegate::PassesItemFilter(const std::string& filter, QSScript*,
-                                                   const QSListItem&, QSDynamicTable*) {
-    return filter.empty();
+                                                   const QSListItem& item, QSDynamicTable*) {
+    if (filter.empty())
+        return true;
+    const auto* title = item.GetAttributeValue(QSListItemKeys::kTitle);
+    return mRangeFilter.Matches(filter, title != nullptr ? title->GetValue() : std::string());
 }
 
 bool QSSceneDynamicTableDelegate::PassesRangeFilter(const std::string& filter, QSScript* script,

@@ -1,5 +1,9 @@
 #include "text/qt/QKStyleBridge.h"
 
+#include "text/formats/QSFontDesc.h"
+
+#include <QBrush>
+
 #include <cmath>
 
 namespace {
@@ -25,6 +29,23 @@ QSColor QKFromQColor(const QColor& color) {
     const QColor rgb = color.toRgb();
     return QSColor(ToCoreComponent(rgb.redF()), ToCoreComponent(rgb.greenF()),
                    ToCoreComponent(rgb.blueF()));
+}
+
+QTextCharFormat QKToCharFormat(const QSFontDesc& format) {
+    QTextCharFormat look;
+    const uint64_t valid = format.GetValidStyleMask();
+    const uint64_t style = format.GetStyle();
+    if ((valid & QSFontSpec::kBold) != 0)
+        look.setFontWeight((style & QSFontSpec::kBold) != 0 ? QFont::Bold : QFont::Normal);
+    if ((valid & QSFontSpec::kItalic) != 0)
+        look.setFontItalic((style & QSFontSpec::kItalic) != 0);
+    if ((valid & QSFontSpec::kUnderline) != 0)
+        look.setFontUnderline((style & QSFontSpec::kUnderline) != 0);
+    if (format.IsTextColorValid())
+        look.setForeground(QBrush(QKToQColor(format.GetTextColor())));
+    if (format.IsBackgroundColorValid())
+        look.setBackground(QBrush(QKToQColor(format.GetBackgroundColor())));
+    return look;
 }
 
 Qt::Alignment QKToQtAlignment(int alignment) {

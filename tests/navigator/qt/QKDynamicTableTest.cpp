@@ -1,6 +1,7 @@
 #include "navigator/qt/QKDynamicTable.h"
 
 #include "navigator/tables/QSTableContextMenu.h"
+#include "text/formats/QSFontDesc.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
@@ -8,9 +9,11 @@
 #include "support/navigator/FakeDynamicTable.h"
 #include "../NavigatorFakes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -168,6 +171,49 @@ TEST_F(QKDynamicTableTest, EscapeCancelsAnEdit) {
     QTest::keyClick(editor->lineEdit(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(mDelegate->mCommitted.empty());
+}
+
+TEST_F(QKDynamicTableTest, ACommittedChoiceSelectsItsCellAgainAndReopensIt) {
+    mTable->SelectRow(2);
+    const int role = mTable->ToLogical(mTable->GetColumnIndex("Role"));
+    mTable->CommitEdit(0, role, "Support");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mDelegate->mCommitted, (std::vector<std::string>{"Role=Support"}));
+    EXPECT_EQ(mTable->GetSelectedRow(), 0);
+    ASSERT_NE(Editor(), nullptr);
+    // The cells come in the small system font.
+    EXPECT_LT(mView->font().pointSizeF(), QApplication::font().pointSizeF());
+}
+
+// How many pixels of the cell's area are strongly red.
+int RedPixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 180 && colour.green() < 90 && colour.blue() < 90)
+                ++count;
+        }
+    return count;
+}
+
+TEST_F(QKDynamicTableTest, AStyledCellDrawsItsRunsInTheirLooks) {
+    QSDynamicTableCell& styled = mDelegate->mItems[1][1];
+    ASSERT_EQ(styled.mColumn, "Name");
+    styled.mText = "BOB WWWWWW";
+    styled.mAttributedText.Append("BOB ", QSFontDesc());
+    styled.mAttributedText.Append("WWWWWW", QSFontDesc::MakeTextColor(QSColor(65535, 0, 0)));
+    mTable->RebuildRows();
+    const QRect styledArea = mView->visualRect(Index(1, "Name"));
+    const QRect plainArea = mView->visualRect(Index(2, "Name"));
+    // Unflagged, the styles are not drawn.
+    QImage image = mView->viewport()->grab().toImage();
+    EXPECT_EQ(RedPixels(image, styledArea), 0);
+    mDelegate->mItems[1][1].mFlag = true;
+    mTable->RebuildRows();
+    image = mView->viewport()->grab().toImage();
+    EXPECT_GT(RedPixels(image, styledArea), 5);
+    EXPECT_EQ(RedPixels(image, plainArea), 0);
 }
 
 TEST_F(QKDynamicTableTest, TheHeaderMenuComesWithARightClick) {

@@ -4,6 +4,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "navigator/tables/QSTableCellUpdateMessage.h"
 #include "navigator/tables/QSTableContextMenu.h"
+#include "script/characters/QSCastReportDataGathered.h"
 #include "script/characters/QSTraitManager.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/elements/QSElement.h"
@@ -13,6 +14,7 @@
 #include "support/core/ScopedFake.h"
 #include "support/navigator/FakeDynamicTable.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/views/FakeTextDisplay.h"
 #include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,48 @@ protected:
     QSCharactersDynamicTableDelegate* mDelegate = nullptr;
     std::unique_ptr<FakePlatformTable> mTable;
 };
+
+// What the gathered message carries, and whether the script's display was busy then.
+class GatheredLog : public QSObserver {
+public:
+    explicit GatheredLog(const QSTextDisplay& display) : mDisplay(display) {
+        QSNotificationCenter::The().AddObserver(this, QSCastReportDataGathered::kName, nullptr);
+    }
+    ~GatheredLog() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
+    void Notify(const QSNotification& notification) override {
+        const auto* gathered =
+            dynamic_cast<const QSCastReportDataGathered*>(notification.GetMessage());
+        mData = gathered != nullptr ? gathered->GetData() : nullptr;
+        mSubject = notification.GetSubject();
+        mBusy.push_back(mDisplay.IsBusy());
+    }
+    const QSTextDisplay& mDisplay;
+    std::weak_ptr<QSCastReportDataGathered::Data> mData;
+    QSSubject* mSubject = nullptr;
+    std::vector<bool> mBusy;
+};
+
+TEST_F(QSCharactersDynamicTableTest, ARefreshTellsWhatItGatheredWhileTheDisplayWaits) {
+    FakeTextDisplay display(Script().GetSPText().get());
+    mDisplays->mTextDisplay = &display;
+    GatheredLog log(display);
+    mTable->RebuildRows();
+    mTable->RebuildRows();
+    EXPECT_EQ(log.mBusy, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(display.IsBusy());
+    EXPECT_EQ(log.mSubject, static_cast<QSSubject*>(&Script()));
+    // One vector from refresh to refresh, which the table's rows come from.
+    const std::shared_ptr<QSCastReportDataGathered::Data> data = log.mData.lock();
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->size(), 2U);
+    const auto bob = std::find_if(data->begin(), data->end(),
+                                  [](const QSCharacterData& entry) { return entry.mName == "BOB"; });
+    ASSERT_NE(bob, data->end());
+    EXPECT_EQ(bob->mDialogues, 1);
+    EXPECT_EQ(bob->mSpeakingScenes.size(), 1U);
+    EXPECT_EQ(bob->mPresentScenes.size(), 3U);
+    mDisplays->mTextDisplay = nullptr;
+}
 
 TEST_F(QSCharactersDynamicTableTest, WithoutSavedColumnsTheCharactersShowByNameWithTheirCounts) {
     EXPECT_EQ(mTable->mColumns, Shown({"Character"}));

@@ -1,12 +1,16 @@
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSUUID.h"
+#include "core/lists/QSListItem.h"
 #include "core/notify/QSNavigatorMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/ui/QSCharacterPickerDlgFactory.h"
 #include "navigator/tables/QSRangeFilter.h"
+#include "script/document/QSCastListUtils.h"
 #include "script/elements/QSElement.h"
+#include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
@@ -120,6 +124,11 @@ TEST_F(QSSceneDynamicTableTest, OneWalkGathersScenesOutlineHeadingsAndActs) {
     EXPECT_EQ(mTable->GetCell(2, "Title").mText, "      The turn");
     EXPECT_EQ(mTable->GetCell(0, "Title").mText, "      ACT ONE");
     EXPECT_EQ(mTable->GetColumnCount(), 9);
+    // An outline heading's title keeps its paragraph's looks; a scene's is plain.
+    const QSTableTypes::Cell outline = mTable->GetCell(2, "Title");
+    EXPECT_TRUE(outline.mFlag);
+    EXPECT_EQ(outline.mAttributedText.GetText(), outline.mText);
+    EXPECT_FALSE(mTable->GetCell(1, "Title").mFlag);
 
     Open({{QSElement::kAction, "Nothing here."}, {QSElement::kDialogue, "Nor here."}});
     EXPECT_EQ(mTable->GetRowCount(), 0);
@@ -145,6 +154,94 @@ TEST_F(QSSceneDynamicTableTest, EqualTitlesAndPagesSortInDocumentOrderEitherWay)
     }
 }
 
+TEST_F(QSSceneDynamicTableTest, AnOutlineHeadingLinkedToACardShowsTheCardsColourAndPage) {
+    QSSPText& text = *Script().GetSPText();
+    const int start = mStarts[3];
+    if (text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start)) == nullptr)
+        text.GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
+    std::shared_ptr<QSListItem> card = Script().CreateListItem(4, QSUUIDTools::Generate());
+    card->SetColor(QSColor(0, 1, 0));
+    card->GetAttributeValue(QSListItemKeys::kPage)->SetValue(2.6);
+    card->GetAttributeValue(QSListItemKeys::kTitle)->SetValue(std::string("Midpoint"));
+    text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start))->KeepLink(Script().GetSPText(),
+                                                                          card->GetUUID());
+    mTable->RebuildRows();
+    EXPECT_EQ(mTable->GetCell(2, "Color").mText, QSColor(0, 1, 0).ToHexString());
+    EXPECT_EQ(mTable->GetCell(2, "Page").mText, "3");
+    // The row's text and the card's title must both match.
+    struct Case {
+        const char* filter;
+        std::vector<std::string> orders;
+    };
+    for (const Case& c : {Case{"(turn|point)", {"3"}}, Case{"turn", {}}, Case{"mid", {}}}) {
+        mTable->SetFilterText(c.filter);
+        mTable->RebuildRows();
+        EXPECT_EQ(mTable->ShownTexts("Order"), c.orders) << c.filter;
+    }
+    // A card gone leaves the paragraph's own page.
+    Script().DeleteListItem(card->GetUUID());
+    mTable->SetFilterText("");
+    mTable->RebuildRows();
+    EXPECT_EQ(mTable->GetCell(2, "Color").mText, "");
+    EXPECT_EQ(mTable->GetCell(2, "Page").mText, "1");
+}
+
+TEST_F(QSSceneDynamicTableTest, LengthsMeasuredOnceForAllRowsMatchTheScriptsOwn) {
+    std::vector<Paragraph> paragraphs = {{QSElement::kNewAct, "ACT ONE"},
+                                         {QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
+                                         {QSElement::kAction, "Bob cooks."},
+                                         {QSElement::kOutline1, "The turn"},
+                                         {QSElement::kSceneHeading, "EXT. GARDEN - NIGHT"}};
+    // A scene of some pages.
+    for (int n = 0; n < 60; ++n)
+        paragraphs.push_back({QSElement::kAction, "The wind rises over the wall, again."});
+    for (const Paragraph& more : {Paragraph{QSElement::kNewAct, "ACT TWO"},
+                                  Paragraph{QSElement::kSceneHeading, "INT. HALL - DAY"},
+                                  Paragraph{QSElement::kAction, "Dark."},
+                                  Paragraph{QSElement::kEndOfAct, "END OF ACT TWO"}})
+        paragraphs.push_back(more);
+    Open(paragraphs);
+    QSSPText& text = *Script().GetSPText();
+    // What each act row measures when its stretch is looked for to the end of the text.
+    const auto actLength = [&](int start) {
+        QSGenericRange<int> span(start, start);
+        bool found = false;
+        text.VisitElementRanges(QSDirection::kForward,
+                                text.GetElementInRange(QSRangeSpec(start, start)),
+                                {start, text.GetTextLength()},
+                                [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
+                                    if (!found)
+                                        span = range;
+                                    found = true;
+                                    return kVisitStop;
+                                });
+        return QSScriptUtils::GetRangeLengthText(text, span);
+    };
+    const auto expectLengths = [&] {
+        int scene = 0;
+        for (int row = 0; row < mTable->GetRowCount(); ++row) {
+            const int order = std::stoi(mTable->GetCell(row, "Order").mText);
+            const auto& item = mDelegate->GetItems()[order - 1];
+            const std::string length = mTable->GetCell(row, "Length").mText;
+            SCOPED_TRACE(order);
+            if (item.mKind == QSNavDynamicTableDelegateData::Data::kScene)
+                EXPECT_EQ(length, Script().GetScene(scene++).GetLengthText());
+            else if (item.mKind != QSNavDynamicTableDelegateData::Data::kOutlineHeading)
+                EXPECT_EQ(length, actLength(item.mStart));
+        }
+        EXPECT_EQ(scene, Script().GetSceneCount());
+    };
+    ASSERT_EQ(mTable->GetRowCount(), 7);
+    expectLengths();
+    EXPECT_NE(mTable->GetCell(0, "Length").mText, mTable->GetCell(5, "Length").mText);
+    // An omitted scene measures nothing, and the others as before.
+    QSScene garden = Script().GetScene(1);
+    garden.Omit();
+    ASSERT_TRUE(Script().GetScene(1).IsOmitted());
+    mTable->RebuildRows();
+    expectLengths();
+}
+
 TEST_F(QSSceneDynamicTableTest, TheSceneFilterMatchesWithinOnePartOnly) {
     struct Case {
         const char* filter;
@@ -156,8 +253,14 @@ TEST_F(QSSceneDynamicTableTest, TheSceneFilterMatchesWithinOnePartOnly) {
         // The position and the heading of a scene lie in two parts.
         {"2ext", {}},
         {"turn", {"3"}},
+        // The summary and the cast come last in the text, and are still found.
+        {"owls", {"4"}},
+        {"zed", {"4"}},
         {"", {"1", "2", "3", "4", "5", "6"}},
     };
+    QSScene second = Script().GetScene(1);
+    second.SetSummaryText("Owls call.");
+    QSCastListUtils(&Script()).AddCharacterToScene("ZED", second);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         mTable->SetFilterText(c.filter);
