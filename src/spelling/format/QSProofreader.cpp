@@ -98,9 +98,11 @@ QSProofreader::QSProofreader(bool batch, DisplaySource display)
     : mDisplaySource(std::move(display)), mParagraph(kNoParagraph), mBatch(batch),
       mFinishRange(kNoParagraph) {
     RefreshPane();
+    // Only a text whose end the proofreader can see is suspended, so that it is resumed.
     if (mBatch && GetText() != nullptr) {
         mSuspendedText = GetText()->weak_from_this();
-        SuspendDisplay();
+        if (!mSuspendedText.expired())
+            SuspendDisplay();
     }
 }
 
@@ -260,11 +262,13 @@ std::string QSProofreader::Next(int direction, const QSGenericRect<int>& frame) 
     SuspendDisplay();
     Range first = kNoParagraph;
     bool complete = false;
-    while (result == NoViolationMessage() && !complete) {
+    // A text has fewer paragraphs than units: a walk that has not come round by then never will.
+    const int steps = GetText()->GetTextLength() + 1;
+    for (int step = 0; result == NoViolationMessage() && !complete; ++step) {
         ResetCurrent();
         StepParagraph(direction);
         CheckParagraph();
-        if (mParagraph == first)
+        if (mParagraph == first || step > steps)
             complete = true;
         else if (first == kNoParagraph)
             first = mParagraph;
