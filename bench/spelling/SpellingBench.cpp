@@ -1,10 +1,13 @@
 // The spelling hot paths with Debian's American English: every sentence of a 120-page script
-// checked through its spelling manager, as the spelling window and a change of options do, and
-// one sentence through the engine, as each idle pass of spelling as you type does.
+// checked through its spelling manager, as the spelling window and a change of options do, one
+// sentence through the engine, and one idle pass of spelling as you type.
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSSpellCheckEngine.h"
 #include "core/strings/QSStringResource.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "script/spelling/QSIgnoreUncapInParentheticals.h"
+#include "script/spelling/QSSPAutoSpellChecker.h"
+#include "script/spelling/QSSPTextSpellMgr.h"
 #include "script/text/QSSPText.h"
 #include "spelling/QKNSSpellCheckEngine.h"
 #include "support/script/SyntheticScript.h"
@@ -73,5 +76,25 @@ void BM_CheckTextOfOneSentence(benchmark::State& state) {
     state.SetLabel("one idle pass checks a few sentences");
 }
 BENCHMARK(BM_CheckTextOfOneSentence)->Unit(benchmark::kMicrosecond);
+
+// One turn of spelling as you type: the 600 units of its budget, widened to whole paragraphs,
+// checked and their marks set or confirmed, with the rest of the script still queued.
+void BM_OneAutomaticPassOfItsBudget(benchmark::State& state) {
+    InstallDebianEngine();
+    const std::unique_ptr<QSScript> script =
+        qs::bench::BuildScript(120 * kParagraphsPerPage);
+    const std::shared_ptr<QSSPText> text = script->GetSPText();
+    auto manager = std::make_shared<QSSPTextSpellMgr>(
+        text, std::make_shared<QSIgnoreUncapInParentheticals>(text));
+    QSSPAutoSpellChecker checker(text.get(), manager);
+    checker.SetVisibleOnly(false);
+    const QSGenericRange<int> whole = text->ResolveRange(qs::textinterface::range::DOCUMENT);
+    for (auto _ : state) {
+        checker.AddRange(whole, false);
+        checker.Process(QSTextProcessor::kDefaultBudget);
+    }
+    state.SetLabel("target <= 2 ms");
+}
+BENCHMARK(BM_OneAutomaticPassOfItsBudget)->Unit(benchmark::kMillisecond);
 
 } // namespace

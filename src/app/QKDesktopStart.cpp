@@ -20,6 +20,7 @@
 #include "platform/dialogs/QKDialogFactory.h"
 #include "spelling/QSInstallSpelling.h"
 #include "spelling/qt/QKFindDialog.h"
+#include "spelling/qt/QKFormatAssistantFactory.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
@@ -114,6 +115,8 @@ void QKStartDesktop(QKDocumentController& documents) {
         QKInstallCharacterServices();
         QKInstallTagServices();
         QSAbstractSingleton<QSFindDialog>::Install(std::make_unique<QKFindDialog>());
+        QSAbstractSingleton<QSFormatAssistantFactory>::Install(
+            std::make_unique<QKFormatAssistantFactory>());
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -124,6 +127,7 @@ void QKStartDesktop(QKDocumentController& documents) {
 void QKStopDesktop(QKDocumentController& documents) {
     QKRemoveNavigator();
     QSAbstractSingleton<QSFindDialog>::Reset();
+    QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     // Its window goes while the Qt application still stands.

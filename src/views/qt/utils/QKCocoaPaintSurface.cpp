@@ -1,6 +1,7 @@
 #include "views/qt/utils/QKCocoaPaintSurface.h"
 
 #include "views/qt/utils/QKViewGeometry.h"
+#include "views/qt/view/QKRozavTextView.h"
 
 using namespace QKViewGeometry;
 
@@ -44,7 +45,11 @@ QSGenericRect<int> QKCocoaPaintSurface::GetWindowFrame() const {
     return mViewWidget ? FromQRect(mViewWidget->window()->geometry()) : QSGenericRect<int>{};
 }
 
+// A text view paints from an image of the text: the rectangle is drawn into it again, through
+// the engine, before it is shown.
 void QKCocoaPaintSurface::InvalidateViewRect(const QSGenericRect<int>& rect) {
-    if (mViewWidget)
+    if (auto* textView = dynamic_cast<QKRozavTextView*>(mViewWidget.data()))
+        textView->setNeedsDisplayInRect(ToQRect(rect));
+    else if (mViewWidget)
         mViewWidget->update(ToQRect(rect));
 }

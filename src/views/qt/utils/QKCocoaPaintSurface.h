@@ -28,7 +28,8 @@ public:
     QSGenericPoint<int> ViewToWindow(const QSGenericPoint<int>& point) const override;
     QSGenericPoint<int> WindowToView(const QSGenericPoint<int>& point) const override;
     QSGenericRect<int> GetWindowFrame() const override;
-    // The view paints the rectangle again at its next paint event.
+    // The view paints the rectangle again at its next paint event; a text view draws its text
+    // there again first.
     void InvalidateViewRect(const QSGenericRect<int>& rect) override;
 
 private:

@@ -470,3 +470,17 @@ TEST_F(QKPartialRepaintTest, ACaretShownGoesWhenTheTextGoesInactive) {
 }
 
 } // namespace
+
+// Work done while the writer pauses (spelling marks) changes how a word looks without an edit:
+// the text asks its surface to be drawn again, and the view draws it again through the engine.
+TEST_F(QKPartialRepaintTest, AMarkSetWhileIdleIsDrawnWhenTheTextInvalidatesItsSurface) {
+    ShowAndBind();
+    ShowCaretAt(0, false);
+    const int word = ParagraphStart(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QImage before = ShownInWindow();
+    Text().ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(-1), QSRangeSpec(word, word + 4), false);
+    Text().InvalidatePaintSurface();
+    ExpectTheWindowToShowAWholeRedraw();
+    EXPECT_FALSE(ShownInWindow() == before);
+}

@@ -1,0 +1,30 @@
+// What the Format Assistant needs of the platform: its window, its options dialog and the check
+// of a script's format that printing runs first. The platform installs its factory in the holder
+// (QSAbstractSingleton<QSFormatAssistantFactory>); without one nothing shows and printing is not
+// held up.
+#pragma once
+
+#include "core/ui/QSFormatAssistantOptionsDialogImp.h"
+
+#include <memory>
+
+class QSTextInterface;
+class QSWindow;
+
+class QSFormatAssistantFactory {
+public:
+    virtual ~QSFormatAssistantFactory() = default;
+
+    // Brings the Format Assistant's window to the front, on the first problem after the
+    // selection.
+    virtual void ShowFormatAssistant() = 0;
+    // Owned by the caller; null when the platform has no such dialog.
+    virtual std::unique_ptr<QSFormatAssistantOptionsDialogImp> CreateOptionsDialog() = 0;
+    // Checks the script's format before it is printed, with a progress display over the owner:
+    // 0 stops printing, anything else prints.
+    virtual int RunFormatPreScan(QSTextInterface& script, QSWindow* owner) = 0;
+};
+
+// Edits the two printing preferences of the Format Assistant in the options dialog: both are
+// stored when the writer confirms it, neither when the writer cancels.
+void ShowFormatAssistantOptions();
