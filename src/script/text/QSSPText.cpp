@@ -27,6 +27,8 @@
 #include "script/scrap/QSSPTextPasteState.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "script/views/QSSPRevisionMgrDelegate.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -64,6 +66,9 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     mRevisionMarks.SetRevisionMgr(&mTextData.GetRevisionMgr());
     mTextData.GetRevisionMgr().SetDelegate(mRevisionMarks.GetRevisionMgrDelegate());
     SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
+    mScriptNoteMgr = std::make_shared<QSScriptNoteMgr>(this);
+    mScriptNoteRuns = std::make_shared<QSScriptNoteRunsMgr>(this);
+    mTextData.SetScriptNoteMgr(mScriptNoteMgr.get());
     QSRozavText::SetScaling(1000);
     PgEngineSetAttributes(GetRozavRef(),
                           PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
@@ -235,6 +240,8 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
         if (mScript != nullptr && mScript->GetSPText().get() == this)
             mScript->NoteCastListEdit(position, delta);
         AdjustOpenDualDialogue(position, delta);
+        if (mScriptNoteRuns)
+            mScriptNoteRuns->ShiftRuns(position, delta);
         // The scope it draws stood where the characters were.
         mLinkScopeOverlay = nullptr;
     }

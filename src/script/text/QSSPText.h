@@ -40,6 +40,8 @@ class QSRevisionMgrDelegate;
 class QSRevisionMgr;
 class QSScript;
 class QSSPScrapText;
+class QSScriptNoteMgr;
+class QSScriptNoteRunsMgr;
 class QSTextKeyEvent;
 struct QSPasteSelectionInfo;
 struct QSPendingBreaks;
@@ -732,6 +734,11 @@ public:
     // their type. Setting it replaces the one before.
     void SetNestedTextReader(std::shared_ptr<void> reader) { mNestedTextReader = std::move(reader); }
 
+    // --- Script notes: the notes of the text, and the runs that anchor them, which follow every
+    // insertion and deletion.
+    const std::shared_ptr<QSScriptNoteMgr>& GetScriptNoteMgr() const { return mScriptNoteMgr; }
+    QSScriptNoteRunsMgr* GetScriptNoteRunsMgr() const { return mScriptNoteRuns.get(); }
+
 private:
     // Its trimming deletes the dialogue part of a selection directly, with the notices of a
     // deletion.
@@ -813,6 +820,9 @@ private:
     bool mComparisonText = false;
     bool mDrawSceneNumbers = true;
     std::shared_ptr<void> mNestedTextReader;
+    // The runs hold the note manager, so they go first.
+    std::shared_ptr<QSScriptNoteMgr> mScriptNoteMgr;
+    std::shared_ptr<QSScriptNoteRunsMgr> mScriptNoteRuns;
     // The undo managers given to alternates that had none; declared last, so that they go
     // before the texts that point at them.
     std::vector<std::unique_ptr<QSUndoMgr>> mAltUndoMgrs;

@@ -1,5 +1,6 @@
 #include "views/panes/QSScriptPaneInterface.h"
 
+#include "script/notes/QSScriptNote.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/textinterface/QSTextInterface.h"
 #include "views/panes/QSDisplayPane.h"
@@ -28,7 +29,10 @@ TEST(QSScriptPaneInterfaceTest, ANewPaneSelectsNoSceneAndTheFirstTagGroup) {
     EXPECT_EQ(pane.GetTagSelection(), (QSScriptPaneInterface::TagSelection{0, -1, -1}));
     EXPECT_EQ(pane.GetSelectedNote().first, nullptr);
 
-    auto note = std::make_shared<int>(3);
+    // A note's body is an engine text, which draws through the graphics factory.
+    std::vector<std::string> drawn;
+    ScopedFake<QSGraphicsImpFactory, RecordingGraphicsMaker> graphics(drawn);
+    auto note = std::make_shared<QSScriptNote>(3);
     pane.SetSelectedNote({note, nullptr});
     pane.SetSelectedSceneIndex(4);
     pane.SetTagSelection({2, 5, 1});
