@@ -250,7 +250,9 @@ void QSXercesXML::Save(QSOStream& stream) {
     xercesc::MemBufFormatTarget buffer(1023);
     Serialize(buffer, false);
     stream.Seek(0);
-    QSStreamFormatTarget(stream).writeChars(buffer.getRawBuffer(), buffer.getLen(), nullptr);
+    QSStreamFormatTarget target(stream);
+    target.writeChars(buffer.getRawBuffer(), buffer.getLen(), nullptr);
+    target.flush();
 }
 
 void QSXercesXML::Write(QSOStream& stream) {
@@ -261,6 +263,7 @@ void QSXercesXML::Write(QSOStream& stream) {
 void QSXercesXML::Append(QSOStream& stream) {
     QSStreamFormatTarget target(stream);
     Serialize(target, true);
+    target.flush();
 }
 
 void QSXercesXML::AddElement(const std::string& name) {

@@ -473,3 +473,34 @@ TEST(QSXercesXMLTest, FailuresOfTheStreamReachTheWriter) {
     QSOStream stream(&disk);
     EXPECT_THROW(xml->Write(stream), QSDiskFullException);
 }
+
+// The written bytes pass to the stream in pieces: a tree of some hundred kilobytes, with plain
+// texts and attribute values between the pieces' edges, comes back whole and in order.
+TEST(QSXercesXMLTest, ALargeTreeIsWrittenWholeAndInOrder) {
+    constexpr int kParagraphs = 4000;
+    std::unique_ptr<QSXML> xml = NewTree();
+    xml->CreateDocument("Quillstone");
+    for (int i = 0; i < kParagraphs; ++i) {
+        xml->AddElement("Paragraph");
+        xml->SetAttribute("Index", i);
+        xml->AddText("Line " + std::to_string(i) + " & more <text> of the scene.");
+        xml->MoveToParent();
+    }
+    const std::string written = WrittenText(*xml);
+    ASSERT_GT(written.size(), 200'000u);
+    std::unique_ptr<QSXML> read = ParsedTree(written);
+    ASSERT_TRUE(read->MoveToChild("Paragraph"));
+    int count = 0;
+    do {
+        ASSERT_EQ(read->GetIntAttribute("Index"), count);
+        ASSERT_EQ(read->GetText(), "Line " + std::to_string(count) + " & more <text> of the scene.");
+        ++count;
+    } while (read->MoveToNextSibling("Paragraph"));
+    EXPECT_EQ(count, kParagraphs);
+    // Writing again from the start gives the same bytes.
+    EXPECT_EQ(WrittenText(*xml), written);
+    // A stream that fails within the first piece fails the write.
+    FullDiskStream disk;
+    QSOStream stream(&disk);
+    EXPECT_THROW(xml->Write(stream), QSDiskFullException);
+}
