@@ -8,6 +8,7 @@
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
 #include "notes/QSNotesLookups.h"
+#include "notes/qt/QKPickNoteColor.h"
 #include "script/document/QSScript.h"
 #include "script/notes/QSScriptNoteMgr.h"
 
@@ -166,7 +167,7 @@ void QKNavScriptNoteController::ReloadTypesAndBody() {
 void QKNavScriptNoteController::ChangeColorFromPopup() {
     if (GetSelectedColorIndex() >= QSNamedColor::GetColorCount()) {
         QSColor chosen;
-        if (!QKShowColorPanel(GetSelectedColor(), chosen)) {
+        if (!QKPickNoteColor(GetSelectedColor(), chosen)) {
             if (const std::shared_ptr<QSScriptNote>& note = GetCurrentNote())
                 SetColor(note->GetColor());
             return;

@@ -5,6 +5,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "navigator/qt/QKFillColorPopup.h"
 #include "notes/QSNotesLookups.h"
+#include "notes/qt/QKPickNoteColor.h"
 #include "script/document/QSScript.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
@@ -356,8 +357,8 @@ void QKScriptNoteDialogView::changeScriptNoteColor() {
     if (custom) {
         mHeldOpen = true;
         QSColor chosen;
-        if (QKShowColorPanel(current, chosen)) {
-            controller->ChangeColor(chosen == QSColor::kNone ? QSColor::Black() : chosen);
+        if (QKPickNoteColor(current, chosen)) {
+            controller->ChangeColor(chosen);
             refreshDialog();
         }
         controller->RefreshColorSelection(note->GetColor());
