@@ -13,6 +13,8 @@
 #include "script/embedded/QSDualDialogueColumnText.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -24,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,29 @@ void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length, const
                       QSGenericRange<int>(start, QSClampToInt(offset + length)));
 }
 
+// The marker of the notes anchored in the paragraph, beside its first line, with their count
+// when there are several; on screen only, and not while notes are hidden.
+void DrawNoteMarkers(QSSPText& text, int64_t offset, const point_start* firstRun,
+                     const rectangle& line) {
+    if (text.IsPrintOutput() || text.IsPDFOutput() || text.IsPrinting())
+        return;
+    const QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr();
+    const auto& notes = text.GetScriptNoteMgr();
+    if (!runs || runs->IsEmpty() || !notes || notes->AreNotesHidden() || !firstRun ||
+        !(firstRun->flags & kPgRunFirstParLine))
+        return;
+    const std::vector<QSScriptNoteRunsMgr::RunPtr> anchored =
+        runs->GetRunsInRange(text.GetParagraphRange(QSClampToInt(offset)));
+    if (anchored.empty())
+        return;
+    const std::optional<QSRozavGraphics> port = PortGraphics(text);
+    if (!port)
+        return;
+    QSRozavGraphics graphics = *port;
+    anchored.front()->Draw(graphics, text, FromRozavRect(line),
+                           static_cast<int>(anchored.size()));
+}
+
 // The heading's number in the margins of its page, at the foot of its first line, in the font
 // of the scene-number options.
 void DrawSceneNumbers(QSSPText& text, rozav_rec* rec, int at, const point_start& firstRun,
@@ -114,6 +140,8 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
         text->DrawRevisionMark(rec, firstRun, QSClampToInt(offset), QSClampToInt(offset + length));
     if (text && rect)
         DrawParagraphControls(*text, offset, length, *rect);
+    if (text && rect)
+        DrawNoteMarkers(*text, offset, firstRun, *rect);
     if (!text || !walk || !walk->cur_par || !rect)
         return;
     const QSElement* element = text->FindElementOfParagraphStyle(walk->cur_par->style_sheet_id);

@@ -9,7 +9,8 @@
 // character cue that the automatic continueds found to continue the speaker before it gets its
 // CONT'D mark after its last line, unless the writer typed the mark into the cue; a numbered
 // scene heading gets its number in the margins the scene-number options show, beside its first
-// line. Lines of any other record are left alone.
+// line; the first line of a paragraph that holds notes gets their marker, unless notes are
+// hidden. Lines of any other record are left alone.
 void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t length,
                             text_block* block, point_start* firstRun, point_start* lastRun,
                             point_start* previousLine, point_start* lineStart,

@@ -184,6 +184,18 @@ std::string QSScriptNote::FormatStoredTime(const Time& time) {
     return boost::posix_time::to_iso_extended_string(time);
 }
 
+QSScriptNote::Time QSScriptNote::ParseStoredTime(const std::string& text) {
+    if (text == "not-a-date-time")
+        return Time();
+    try {
+        const Time time = boost::posix_time::from_iso_extended_string(text);
+        if (!time.is_special())
+            return time;
+    } catch (const std::exception&) {
+    }
+    return Now();
+}
+
 std::string QSScriptNote::FormatDisplayTime(const Time& time) {
     if (time.is_special())
         return {};

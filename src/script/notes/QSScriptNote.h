@@ -93,6 +93,8 @@ public:
     // The stored form: ISO extended, a fraction only when there is one; "not-a-date-time".
     static std::string FormatStoredTime(const Time& time);
     static std::string FormatDisplayTime(const Time& time);
+    // The stored form read back; now for a text that is no time.
+    static Time ParseStoredTime(const std::string& text);
 
 private:
     void Stamp() { mModified = Now(); }

@@ -2,6 +2,9 @@
 
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "engine/embed/PgEngineEmbed.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "enginetext/bridge/QSRozavEmbedData.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"
@@ -28,14 +31,22 @@ QSScriptNoteEmbeddedRef::QSScriptNoteEmbeddedRef(QSSPText* script, std::int32_t 
     : QSEmbeddedTextRef(kScriptNote), mScript(script), mMarkerNumber(markerNumber),
       mMarkerChar(static_cast<signed char>(markerChar)) {}
 
+// The base reads the common part and the text; the reference's own fields follow them.
 QSScriptNoteEmbeddedRef::QSScriptNoteEmbeddedRef(mem_reference embed, QSSPText* script)
-    : QSEmbeddedTextRef(embed), mScript(script), mMarkerNumber(0), mMarkerChar(0) {}
+    : QSEmbeddedTextRef(embed), mScript(script), mMarkerNumber(0), mMarkerChar(0) {
+    if (IsEmpty())
+        return;
+    mem_reference data = nullptr;
+    {
+        PgEngineLocked<pg_embed_rec> record(embed);
+        data = record->data_size > 0 ? static_cast<mem_reference>(record->data) : nullptr;
+    }
+    if (data)
+        ReadEmbedData(*this, data);
+}
 
 void QSScriptNoteEmbeddedRef::Read(QSIStream& stream) {
-    QSEmbeddedRef::Read(stream);
-    auto text = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, false);
-    stream.ReadObject(*text);
-    SetText(*text);
+    QSEmbeddedTextRef::Read(stream);
     std::int32_t marker = mMarkerChar;
     stream.ReadInt32(marker);
     SetMarkerChar(marker);

@@ -53,7 +53,7 @@ using LetEverythingThrough = QSNotificationFilterScope;
 
 } // namespace
 
-QSScriptNoteMgr::QSScriptNoteMgr(QSSPText* script) : mScript(script) {
+QSScriptNoteMgr::QSScriptNoteMgr(QSSPText* script) : QSStreamObject(kStreamType), mScript(script) {
     AddTypeName(kNoType);
     QSNotificationCenter& center = QSNotificationCenter::The();
     for (const char* name : {QSNotificationNames::kUndoOccurred, QSNotificationNames::kScriptChanged,
@@ -613,11 +613,18 @@ void QSScriptNoteMgr::Notify(const QSNotification& notification) {
 
 // --- Stream form.
 
+// Taken over only once all of it was read.
 void QSScriptNoteMgr::Read(QSIStream& stream) {
-    QSStreamObjectVector<QSNoteMarker> definitions(&mDefinitions);
+    std::vector<QSNoteMarker> read;
+    QSStreamObjectVector<QSNoteMarker> definitions(&read);
     stream.ReadObject(definitions);
-    stream.ReadInt32(mActiveDefinition);
-    stream.ReadBool(mNotesHidden);
+    std::int32_t active = mActiveDefinition;
+    bool hidden = mNotesHidden;
+    stream.ReadInt32(active);
+    stream.ReadBool(hidden);
+    mDefinitions = std::move(read);
+    mActiveDefinition = active;
+    mNotesHidden = hidden;
 }
 
 void QSScriptNoteMgr::Write(QSOStream& stream) const {

@@ -37,6 +37,8 @@ public:
     using NotePtr = std::shared_ptr<QSScriptNote>;
     using Notes = std::map<std::int32_t, NotePtr>;
 
+    // "sNTE", the manager's slot of the script text's data.
+    static constexpr std::int32_t kStreamType = 0x734E5445;
     static constexpr const char* kInsertCommand = "InsertScriptNote";
     static constexpr const char* kDeleteCommand = "DeleteScriptNote";
     // The display name of the empty type, first in every type list.

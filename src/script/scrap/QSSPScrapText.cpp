@@ -1,5 +1,6 @@
 #include "script/scrap/QSSPScrapText.h"
 
+#include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObjectList.h"
@@ -30,6 +31,25 @@ private:
     std::function<void(QSIStream&)> mRead;
     std::function<void(QSOStream&)> mWrite;
 };
+
+// One framed note item. A damaged item is skipped and the others are kept; a frame whose length
+// the data cannot hold ends the reading.
+void ReadNoteItem(QSIStream& stream, std::vector<QSSPScrapNoteScrapItem>& items) {
+    const int at = stream.Tell();
+    QSSPScrapNoteScrapItem item;
+    try {
+        stream.ReadObject(item);
+    } catch (const QSException&) {
+        stream.Seek(at);
+        int32_t length = -1;
+        stream.ReadInt32(length);
+        if (length < 0 || length > stream.GetReadEnd() - stream.Tell())
+            throw;
+        stream.Seek(stream.Tell() + length);
+        return;
+    }
+    items.push_back(std::move(item));
+}
 
 } // namespace
 
@@ -196,12 +216,9 @@ std::vector<QSStructuredStream::WriteFunctor> QSSPScrapText::GetWriteFunctors() 
              stream.WriteObject(QSStreamObjectList<QSElement>(&self->mElementList.GetElements()));
          }},
         {kSpeakerKey, [this](QSOStream& stream) { stream.WriteString(mSpeakerName); }},
-        // Script notes do not travel with scraps yet: the vector is always empty.
         {kNotesKey,
-         [](QSOStream& stream) {
-             stream.WriteObject(MemberObject({}, [](QSOStream& out) {
-                 out.WriteKeyedInt("VectorSize", 0);
-             }));
+         [self](QSOStream& stream) {
+             stream.WriteObject(QSStreamObjectVector<QSSPScrapNoteScrapItem>(&self->mNoteItems));
          }},
         {kParagraphDataKey, [this](QSOStream& stream) { stream.WriteObject(*mParagraphData); }},
         {kAltTextsKey,
@@ -239,6 +256,25 @@ std::vector<QSStructuredStream::ReadFunctor> QSSPScrapText::GetReadFunctors() {
              stream.ReadObject(elements);
          }},
         {kSpeakerKey, [this](QSIStream& stream) { stream.ReadString(mSpeakerName); }},
+        {kNotesKey,
+         [this](QSIStream& stream) {
+             std::vector<QSSPScrapNoteScrapItem> items;
+             MemberObject vector(
+                 [&](QSIStream& in) {
+                     int32_t count = 0;
+                     in.ReadKeyedInt("VectorSize", count);
+                     in.CheckCount(count, kQSStreamValueMinimumSize);
+                     for (int32_t n = 1; n <= count; ++n) {
+                         if (!in.BeginKey("Object_" + std::to_string(n)))
+                             continue;
+                         ReadNoteItem(in, items);
+                         in.EndKey();
+                     }
+                 },
+                 {});
+             stream.ReadObject(vector);
+             mNoteItems = std::move(items);
+         }},
         {kParagraphDataKey, [this](QSIStream& stream) { stream.ReadObject(*mParagraphData); }},
         {kAltTextsKey,
          [this](QSIStream& stream) {

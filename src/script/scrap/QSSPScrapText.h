@@ -8,6 +8,7 @@
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/elements/QSElementList.h"
+#include "script/notes/QSSPScrapNoteScrapItem.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "text/formats/QSStyleSheetID.h"
 
@@ -62,6 +63,11 @@ public:
         mDeletions.AddDeletion(revisionID, location);
     }
 
+    // --- Script notes whose anchors lie in the scrap, in the order they were copied.
+    void AddNoteItem(QSSPScrapNoteScrapItem item) { mNoteItems.push_back(std::move(item)); }
+    const std::vector<QSSPScrapNoteScrapItem>& GetNoteItems() const { return mNoteItems; }
+    std::vector<QSSPScrapNoteScrapItem>& GetNoteItems() { return mNoteItems; }
+
     // --- Reading.
     QSElementList& GetElementList() { return mElementList; }
     const std::string& GetSpeakerName() const { return mSpeakerName; }
@@ -109,4 +115,5 @@ private:
     QSStyleSheetID mStoredStyle{0, 0, true};
     std::unordered_map<int32_t, PasteHandler> mPasteHandlers;
     QSDeletionMgr mDeletions;
+    std::vector<QSSPScrapNoteScrapItem> mNoteItems;
 };

@@ -13,6 +13,7 @@
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/notes/QSScriptNoteScrap.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/scrap/QSSPTextPasteState.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -107,6 +108,7 @@ void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& r
     QS_ASSERT(scriptScrap != nullptr);
     scriptScrap->SetState(range, mScript);
     const Range copied = ResolveRange(range);
+    QSScriptNoteScrap::CopyNotes(*this, copied, *scriptScrap);
     // Each alternate of a copied paragraph travels under its id; the script keeps no alternate
     // texts yet, so each is an empty text.
     GetParagraphDataMgr().VisitParagraphRuns(QSRangeSpec(copied), [&](QSSPParagraphRun& run) {
@@ -382,6 +384,7 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     if (!scriptScrap)
         return;
     scriptScrap->SetParagraphData(p, GetParagraphDataMgr(), nullptr);
+    QSScriptNoteScrap::PasteNotes(*this, *scriptScrap, p);
     PostNotification(QSNotificationNames::kTextChanged);
     PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
     PostNotification(QSNotificationNames::kElementChanged);

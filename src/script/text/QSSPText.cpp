@@ -68,6 +68,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
     mScriptNoteMgr = std::make_shared<QSScriptNoteMgr>(this);
     mScriptNoteRuns = std::make_shared<QSScriptNoteRunsMgr>(this);
+    mTextData.SetScriptNoteMgr(mScriptNoteMgr.get());
     QSRozavText::SetScaling(1000);
     PgEngineSetAttributes(GetRozavRef(),
                           PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);

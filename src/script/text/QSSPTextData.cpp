@@ -8,6 +8,7 @@
 #include "core/streams/QSStreamObjectVector.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/elements/QSElementList.h"
+#include "script/notes/QSScriptNoteMgr.h"
 
 #include <string>
 #include <utility>
@@ -183,6 +184,14 @@ void QSSPTextData::WriteSlot(QSOStream& stream, int slot) const {
     case 27:
         stream.WriteObject(mAltManager);
         return;
+    case 16:
+        if (mScriptNoteMgr) {
+            stream.WriteObject(*mScriptNoteMgr);
+        } else {
+            const QSScriptNoteMgr none(nullptr);
+            stream.WriteObject(none);
+        }
+        return;
     default:
         RefuseSlot(slot);
     }
@@ -273,6 +282,11 @@ void QSSPTextData::ReadSlot(QSIStream& stream, int slot) {
         // The manager takes the entries only once all of them were read.
         stream.ReadObject(mAltManager);
         return;
+    case 16: {
+        QSScriptNoteMgr dropped(nullptr);
+        stream.ReadObject(mScriptNoteMgr ? *mScriptNoteMgr : dropped);
+        return;
+    }
     default:
         RefuseSlot(slot);
     }

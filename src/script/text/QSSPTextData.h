@@ -23,6 +23,7 @@
 
 class QSDeletionMgr;
 class QSElementList;
+class QSScriptNoteMgr;
 
 class QSSPTextData : public QSStreamObject {
 public:
@@ -51,6 +52,9 @@ public:
     // The script's places of tracked deletions, which the data streams in its eighteenth slot;
     // not owned. Without one an empty list is written and what is read is dropped.
     void SetDeletionMgr(QSDeletionMgr* deletions) { mDeletionMgr = deletions; }
+    // The script's notes manager, which the data streams in its sixteenth slot; not owned.
+    // Without one the stream of a new manager is written and what is read is dropped.
+    void SetScriptNoteMgr(QSScriptNoteMgr* notes) { mScriptNoteMgr = notes; }
     // The dual dialogues expanded into plain paragraphs, by offset, until they are collapsed.
     std::vector<QSDualDialogueObject>& GetExpandedDualDialogues() {
         return mExpandedDualDialogues;
@@ -123,4 +127,5 @@ private:
     QSIndexCardPrefs mIndexCardPrefs;
     QSElementList* mElementList = nullptr;
     QSDeletionMgr* mDeletionMgr = nullptr;
+    QSScriptNoteMgr* mScriptNoteMgr = nullptr;
 };

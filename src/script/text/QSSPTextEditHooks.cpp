@@ -7,6 +7,8 @@
 #include "engine/record/PgEngineRecord.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElement.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -69,6 +71,11 @@ void QSSPText::SetShouldDisplayHiddenText(QSRozavHiddenText mode) {
 }
 
 bool QSSPText::IsPointInDrawnControl(const QSGenericPoint<int>& point, int clickCount) {
+    // A note's marker first: a click on it opens the note.
+    if (mScriptNoteRuns && !(mScriptNoteMgr && mScriptNoteMgr->AreNotesHidden()))
+        for (const auto& run : mScriptNoteRuns->GetVisibleRuns())
+            if (run->HitTest(*this, point, clickCount))
+                return true;
     bool hit = false;
     GetParagraphDataMgr().VisitParagraphRuns(
         QSRangeSpec(ResolveRange(qs::textinterface::range::VISIBLE)), [&](QSSPParagraphRun& run) {

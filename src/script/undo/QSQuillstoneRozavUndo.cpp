@@ -67,6 +67,10 @@ QSQuillstoneRozavUndo::QSQuillstoneRozavUndo(std::int32_t kind, QSRozavText* tex
     mPageRuns = script->GetLockedPageMgr().GetPageRuns();
     if (const QSDeletionMgr* deletions = script->GetDeletionMgr())
         mDeletions = deletions->GetRuns();
+    if (const auto& notes = script->GetScriptNoteMgr())
+        mNotes = notes->GetNotes();
+    if (const QSScriptNoteRunsMgr* noteRuns = script->GetScriptNoteRunsMgr())
+        mNoteRuns = noteRuns->SnapshotRuns();
     const int end = script->GetTextLength();
     mLastElementType = script->GetElementTypeInRange(QSRangeSpec(end, end));
     mDualDialogueBefore = script->GetOpenDualDialogueRange();
@@ -159,6 +163,20 @@ void QSQuillstoneRozavUndo::SetValue(std::int32_t kind, std::intptr_t value) {
     QSRozavUndo::SetValue(kind, value);
 }
 
+// The notes as they were, each anchored where it was; a run of a note the step brought goes.
+void QSQuillstoneRozavUndo::RestoreNotes(QSSPText& text) const {
+    const auto& notes = text.GetScriptNoteMgr();
+    QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr();
+    if (!notes || !runs)
+        return;
+    notes->SetNotes(mNotes);
+    for (const auto& run : runs->GetAllRuns())
+        if (mNoteRuns.count(run->GetNoteId()) == 0)
+            runs->RemoveRun(run->GetNoteId());
+    runs->RestoreRuns(mNoteRuns);
+    notes->UpdateNoteData();
+}
+
 void QSQuillstoneRozavUndo::DidUndo() {
     QSSPText* text = GetSPText();
     if (!text)
@@ -170,6 +188,7 @@ void QSQuillstoneRozavUndo::DidUndo() {
     text->GetLockedPageMgr().SetPageRuns(mPageRuns);
     if (QSDeletionMgr* deletions = text->GetDeletionMgr())
         deletions->SetRuns(mDeletions);
+    RestoreNotes(*text);
     // A last paragraph whose element the undone edit changed gets its element back.
     QSScript* script = text->GetScript();
     const int end = text->GetTextLength();

@@ -1,6 +1,6 @@
 // The undo object of the script text: the engine text's undo of one action, plus what the
 // engine does not keep. It snapshots the paragraph runs, the locked pages, the tracked
-// deletions, the last paragraph's element and the dual dialogue open for editing when it is
+// deletions, the script notes and their runs, the last paragraph's element and the dual dialogue open for editing when it is
 // made, and puts them back after the engine has undone its steps; script-level steps (dual
 // dialogue, board arrangement) go into undo objects of their own inside its step list.
 #pragma once
@@ -8,6 +8,8 @@
 #include "core/geometry/QSGenericRange.h"
 #include "enginetext/undo/QSRozavUndo.h"
 #include "script/deletions/QSDeletionRun.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/pages/QSPageRun.h"
 #include "script/runs/QSSPParagraphRun.h"
 
@@ -59,10 +61,14 @@ private:
     // The tags that pasted or dropped text brings go to a nested tags step; answers whether the
     // kind was a tag step's.
     bool RecordTagChange(std::int32_t kind, std::intptr_t value);
+    void RestoreNotes(QSSPText& text) const;
 
     std::vector<QSSPParagraphRun> mParagraphRuns;
     std::vector<QSPageRun> mPageRuns;
     std::vector<QSDeletionRun> mDeletions;
+    // The script notes and the runs that anchor them.
+    QSScriptNoteMgr::Notes mNotes;
+    QSScriptNoteRunsMgr::Snapshot mNoteRuns;
     std::int32_t mLastElementType = 0;
     QSGenericRange<int> mDualDialogueBefore{QSGenericRange<int>::kInvalidStart, 0};
     QSGenericRange<int> mDualDialogueAfter{QSGenericRange<int>::kInvalidStart, 0};

@@ -1,0 +1,16 @@
+// The notes that travel with copied script text: a copy makes one clipboard item per note run
+// in the copied range, and a paste gives each item a new note at its place.
+#pragma once
+
+#include "core/geometry/QSGenericRange.h"
+
+class QSSPScrapText;
+class QSSPText;
+
+namespace QSScriptNoteScrap {
+// Runs of notes inside dual dialogues travel with the dual dialogue's columns instead.
+void CopyNotes(QSSPText& source, const QSGenericRange<int>& copied, QSSPScrapText& scrap);
+// The items' anchors, counted from the scrap's start, are placed from the offset and kept
+// inside the text; each pasted note takes a fresh identifier unless keepIds is set.
+void PasteNotes(QSSPText& target, const QSSPScrapText& scrap, int offset, bool keepIds = false);
+} // namespace QSScriptNoteScrap
