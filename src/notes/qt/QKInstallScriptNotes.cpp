@@ -6,6 +6,7 @@
 #include "notes/QSScriptNoteDynamicTableDelegate.h"
 #include "notes/QSScriptNoteUndoObjects.h"
 #include "notes/qt/QKNavScriptNoteController.h"
+#include "notes/qt/QKOmittedSceneWindow.h"
 #include "notes/qt/QKScriptNoteDialogController.h"
 
 namespace {
@@ -30,10 +31,13 @@ void QKInstallScriptNotes() {
     QSAbstractSingleton<QSScriptNoteDialogFactory>::Install(
         std::make_unique<QKScriptNoteDialogFactory>());
     QSAbstractSingleton<QKNavScriptNotesTab>::Install(std::make_unique<QKScriptNotesTab>());
+    QSAbstractSingleton<QSOmittedSceneWindowFactory>::Install(
+        std::make_unique<QKOmittedSceneWindowFactory>());
     QSInstallScriptNoteUndoMakers();
 }
 
 void QKRemoveScriptNotes() {
+    QSAbstractSingleton<QSOmittedSceneWindowFactory>::Reset();
     QSAbstractSingleton<QKNavScriptNotesTab>::Reset();
     QSAbstractSingleton<QSScriptNoteDialogFactory>::Reset();
     QSAbstractSingleton<QSScriptNoteDialogsFactory>::Reset();
