@@ -52,6 +52,12 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"SceneFilter", QSFuzzSceneFilter, QSFuzzSceneFilterSeeds},
         {"SceneSummary", QSFuzzSceneSummary, QSFuzzSceneSummarySeeds},
         {"TagsDataStream", QSFuzzTagsDataStream, QSFuzzTagsDataStreamSeeds},
+        {"ScriptNote", QSFuzzScriptNote, QSFuzzScriptNoteSeeds},
+        {"ScriptNoteItem", QSFuzzScriptNoteItem, QSFuzzScriptNoteItemSeeds},
+        {"OldScriptNoteItem", QSFuzzOldScriptNoteItem, QSFuzzOldScriptNoteItemSeeds},
+        {"ScriptNoteReference", QSFuzzScriptNoteReference, QSFuzzScriptNoteReferenceSeeds},
+        {"ScriptNoteManager", QSFuzzScriptNoteManager, QSFuzzScriptNoteManagerSeeds},
+        {"NoteDefinitions", QSFuzzNoteDefinitions, QSFuzzNoteDefinitionsSeeds},
     };
     return targets;
 }

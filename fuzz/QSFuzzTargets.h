@@ -59,6 +59,12 @@ int QSFuzzLearnedWords(const uint8_t* data, size_t size);
 int QSFuzzSceneFilter(const uint8_t* data, size_t size);
 int QSFuzzSceneSummary(const uint8_t* data, size_t size);
 int QSFuzzTagsDataStream(const uint8_t* data, size_t size);
+int QSFuzzScriptNote(const uint8_t* data, size_t size);
+int QSFuzzScriptNoteItem(const uint8_t* data, size_t size);
+int QSFuzzOldScriptNoteItem(const uint8_t* data, size_t size);
+int QSFuzzScriptNoteReference(const uint8_t* data, size_t size);
+int QSFuzzScriptNoteManager(const uint8_t* data, size_t size);
+int QSFuzzNoteDefinitions(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -115,6 +121,12 @@ std::vector<QSFuzzSeed> QSFuzzLearnedWordsSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneFilterSeeds();
 std::vector<QSFuzzSeed> QSFuzzSceneSummarySeeds();
 std::vector<QSFuzzSeed> QSFuzzTagsDataStreamSeeds();
+std::vector<QSFuzzSeed> QSFuzzScriptNoteSeeds();
+std::vector<QSFuzzSeed> QSFuzzScriptNoteItemSeeds();
+std::vector<QSFuzzSeed> QSFuzzOldScriptNoteItemSeeds();
+std::vector<QSFuzzSeed> QSFuzzScriptNoteReferenceSeeds();
+std::vector<QSFuzzSeed> QSFuzzScriptNoteManagerSeeds();
+std::vector<QSFuzzSeed> QSFuzzNoteDefinitionsSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

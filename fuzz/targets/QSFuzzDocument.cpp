@@ -29,6 +29,7 @@
 #include "script/alts/QSAltManager.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -427,6 +428,37 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
          "<Links><Link>2</Link><Link>x</Link></Links></Element><Element><Text>gun</Text>"
          "<ElementID>2</ElementID><Category>1</Category></Element></ElementList>"
          "</TaggerDocumentData></UserDocumentData></Quillstone>"});
+    {
+        // Two script notes, one of them over a caret.
+        Opened<QSSPDocument> script;
+        Fill(script.Get(), {{QSElement::kSceneHeading, "INT. LIGHTHOUSE - NIGHT"},
+                            {QSElement::kAction, "The lamp flickers."}});
+        QSSPText& text = *script.Get().GetSPText();
+        text.SetSelection(QSRangeSpec(4, 14), false);
+        text.GetScriptNoteMgr()->InsertScriptNote(false, -1);
+        text.SetSelection(QSRangeSpec(30, 30), false);
+        text.GetScriptNoteMgr()->InsertScriptNote(false, -1);
+        seeds.push_back({"script-with-notes", Saved(script.Get(), ".qsx")});
+    }
+    // Notes of every stored form: a subrange, unanchored notes, definitions, odd identifiers.
+    const std::string notesContent =
+        "<Content><Paragraph Type=\"Action\"><Text>The lamp flickers.</Text><ScriptNote "
+        "Name=\"old\" Color=\"#000000000000\" DateTime=\"2020-01-02T03:04:05\"><Paragraph "
+        "Type=\"Action\"><Text>inside</Text></Paragraph></ScriptNote></Paragraph></Content>";
+    const std::string notesSections =
+        "<ScriptNoteDefinitions Active=\"3\"><ScriptNoteDefinition ID=\"3\" Name=\"Props\" "
+        "Marker=\"*\"/><ScriptNoteDefinition ID=\"3\" Name=\"Again\"/>"
+        "<ScriptNoteDefinition ID=\"-4\"/></ScriptNoteDefinitions>"
+        "<ScriptNotes><ScriptNote Id=\"2147483647\" Name=\"a\" Range=\"9,2\" "
+        "DateTime=\"not-a-date-time\"/><ScriptNote Id=\"5\" Range=\"0,900\" "
+        "Subrange=\"1,3\"/><ScriptNote Id=\"5\" Range=\"3,3\"><Paragraph Type=\"Action\">"
+        "<Text>\xE2\x80\x9Cquoted\xE2\x80\x9D</Text></Paragraph></ScriptNote></ScriptNotes>"
+        "<UnanchoredScriptNotes><ScriptNote Name=\"loose\"/></UnanchoredScriptNotes>";
+    for (const char* version : {"5", "1"})
+        seeds.push_back({std::string("script-with-notes-of-every-form-version-") + version,
+                         "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"" +
+                             std::string(version) + "\">" + notesContent + notesSections +
+                             "</Quillstone>"});
     // The inputs the factory refuses, each kept so that fuzzing starts beside them.
     seeds.push_back({"wrong-root", "<Script DocumentType=\"Script\" Version=\"5\"/>"});
     seeds.push_back({"no-version", "<Quillstone DocumentType=\"Script\"/>"});

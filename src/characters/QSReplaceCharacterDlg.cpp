@@ -16,6 +16,7 @@
 #include "script/dualdialogue/QSDualDialogueReplace.h"
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/hooks/QSRavuzArazMgr.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/runs/QSCastList.h"
 #include "script/scenes/QSScene.h"
 #include "script/scrap/QSSPScrapText.h"
@@ -105,7 +106,8 @@ void QSReplaceCharacterDlg::ReplaceEverywhere(const std::string& oldName,
     else
         QSStringUtils::StraightenQuotes(name);
 
-    // Script notes come with the notes' manager; until then a script holds none.
+    if (const auto& notes = script->GetScriptNoteMgr())
+        notes->ReplaceInNotes(oldName, name);
     QSRavuzArazMgr::RenameCharacter(oldName, name, script,
                                     script->GetRavuzArazLists().mCharacters);
     QSRavuzArazMgr::RenameInLists(oldName, name, script);

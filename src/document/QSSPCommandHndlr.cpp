@@ -8,6 +8,8 @@
 #include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/notes/QSScriptNoteDialogs.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
@@ -264,4 +266,26 @@ void QSSPCommandHndlr::AddExtension(const std::string& extension) {
         at = cue.find('(', end);
     }
     ReplaceCue(*text, name + " " + wanted + rest);
+}
+
+int QSSPCommandHndlr::AddNote(bool openDialog) {
+    QSSPText* text = GetSPText();
+    if (!text || !text->GetScriptNoteMgr())
+        return -1;
+    QSScriptNoteMgr& notes = *text->GetScriptNoteMgr();
+    const int id = notes.InsertScriptNote(openDialog, -1);
+    if (id == -1 || !openDialog)
+        return id;
+    if (const std::shared_ptr<QSScriptNoteDialogs> dialogs = notes.GetDialogsMgr())
+        dialogs->ShowScriptNoteDialog(notes.GetNote(id), true, true);
+    return id;
+}
+
+void QSSPCommandHndlr::ToggleScriptNotes() {
+    QSSPText* text = GetSPText();
+    if (!text || !text->GetScriptNoteMgr())
+        return;
+    QSScriptNoteMgr& notes = *text->GetScriptNoteMgr();
+    notes.SetNotesHidden(!notes.AreNotesHidden());
+    text->Invalidate(QSRozavText::kAppearanceReason, false);
 }

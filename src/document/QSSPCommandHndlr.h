@@ -49,6 +49,12 @@ public:
     // place of an O.S. or V.O. extension it had; a cue that has it already stays as it is.
     void AddExtension(const std::string& extension);
 
+    // A new script note over the selection; with openDialog its dialog opens at once. Answers
+    // the note's identifier, -1 when the script text refused the command.
+    int AddNote(bool openDialog);
+    // Shows the script notes' markers when they are hidden, and hides them otherwise.
+    void ToggleScriptNotes();
+
 private:
     // The script text when the selection starts in a paragraph of the element type, else null.
     QSSPText* TextInElement(int elementType) const;

@@ -4,6 +4,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSDefaultMacros.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -31,6 +32,9 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr
     mScript->GetSPText()->SetChangeTracker(this);
     // Title pages are numbered in lower-case Roman numerals.
     mTitlePage->SetPageNumberFormatter(&QSRomanNumeral::FormatPageNumber, &QSRomanNumeral::Parse);
+    // The note-type definitions of a new script; a document read replaces them with its own.
+    if (const auto& notes = mScript->GetSPText()->GetScriptNoteMgr())
+        notes->AddDefaultDefinitions();
 }
 
 QSSPDocument::~QSSPDocument() {

@@ -5,6 +5,9 @@
 #include "core/prefs/QSAppPrefs.h"
 #include "editing/keys/QSKeyHandler.h"
 #include "outline/QSScenePane.h"
+#include "script/document/QSScript.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
+#include "script/text/QSSPText.h"
 
 #include <algorithm>
 #include <memory>
@@ -236,6 +239,17 @@ void QSScenePaneNavigator::NavigateToScene(int sceneIndex) {
     mPane.ScrollCellToTop(sceneIndex);
 }
 
-void QSScenePaneNavigator::NavigateToScriptNote(int, bool) {
-    // The script keeps no notes yet, so no note has a scene to show.
+void QSScenePaneNavigator::NavigateToScriptNote(int noteId, bool scroll) {
+    QSScript* script = mPane.GetScript();
+    QSSPText* text = script ? script->GetSPText().get() : nullptr;
+    const QSScriptNoteRunsMgr* runs = text ? text->GetScriptNoteRunsMgr() : nullptr;
+    const auto run = runs ? runs->GetRun(noteId) : nullptr;
+    if (!run)
+        return;
+    const int scene = script->FindSceneIndex(run->GetRange().start);
+    if (scene < 0)
+        return;
+    mPane.SelectScene(scene);
+    if (scroll)
+        mPane.ScrollCellToTop(scene);
 }

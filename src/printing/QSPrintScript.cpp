@@ -24,6 +24,13 @@
 #include <vector>
 
 namespace {
+
+// The notes manager of a script text; null for any other text.
+std::shared_ptr<QSScriptNoteMgr> NotesOf(QSMultiPageText& text) {
+    auto* script = dynamic_cast<QSSPText*>(&text);
+    return script ? script->GetScriptNoteMgr() : nullptr;
+}
+
 constexpr int kOddPagesOnly = 1;
 constexpr int kEvenPagesOnly = 2;
 constexpr int kSidesNameSize = 12;
@@ -169,6 +176,8 @@ void QSPrintScript::PrintTitlePage() {
 }
 
 void QSPrintScript::BeginPrint() {
+    mHiddenNotes.emplace(NotesOf(mScriptText));
+    mHiddenOmittedScenes.emplace(NotesOf(mScriptText));
     QSAppPrefs& app = QSAppPrefs::The();
     mSavedShowAlts = app.GetShowAlts();
     app.SetShowAlts(false);
@@ -181,6 +190,8 @@ void QSPrintScript::BeginPrint() {
 }
 
 void QSPrintScript::EndPrint() {
+    mHiddenNotes.reset();
+    mHiddenOmittedScenes.reset();
     // The pages printed are laid out as the script shows them unless alternates were shown.
     if (!mSavedShowAlts)
         return;

@@ -6,7 +6,9 @@
 #include "printing/QSPageNavigator.h"
 #include "printing/QSPrintObject.h"
 #include "printing/QSTallDualDialogueExpansion.h"
+#include "script/notes/StHideScriptNotes.h"
 
+#include <optional>
 #include <string>
 
 class QSMultiPageText;
@@ -26,7 +28,8 @@ public:
     bool PrintScript();
 
     void Print() override;
-    // Alternates are hidden while the script prints, and the layout follows.
+    // Alternates, script notes and omitted scenes are hidden while the script prints, and the
+    // layout follows.
     void BeginPrint() override;
     void EndPrint() override;
     bool PrintPage(int index) override;
@@ -46,5 +49,8 @@ private:
     QSPageNavigator mNavigator;
     bool mBackwards;
     bool mSavedShowAlts = false;
+    // Neither notes nor omitted scenes print: both are hidden from BeginPrint to EndPrint.
+    std::optional<StHideScriptNotes> mHiddenNotes;
+    std::optional<StHideOmittedScenes> mHiddenOmittedScenes;
     bool mPrintTitlePage;
 };

@@ -10,6 +10,8 @@
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
+#include "script/notes/QSScriptNoteScrap.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -154,6 +156,8 @@ int QSEmbeddedDualDialogue::Insert(const QSPositionSpec& position, bool, int16_t
     text.SetSelectionRange(QSRangeSpec(span->start, span->start), false);
     text.RemoveText(QSRangeSpec(span->start, span->end));
     mEmbed = text.InsertEmbeddedRefAt(*this, QSPositionSpec(span->start), false);
+    for (const std::shared_ptr<QSSPScrapText>& column : mColumns)
+        QSScriptNoteScrap::FlagDualDialogueNotes(text, *column, span->start);
     if (QSScript* script = text.GetScript())
         if (const QSElement* general = script->GetElementList().GetGeneral())
             script->ApplyElement(*general, QSRangeSpec(span->start, span->start), false);
@@ -173,6 +177,9 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
     const int start = at;
     text.SetSelectionRange(QSRangeSpec(start, start), false);
     text.RemoveText(QSRangeSpec(start, start + kObjectUnits));
+    // The columns' notes come back with their text, under their own identifiers.
+    if (QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr())
+        runs->RemoveDualDialogueRuns({start, start});
     QSDeletionMgr* deletions = text.GetDeletionMgr();
     for (const std::shared_ptr<QSSPScrapText>& column : mColumns) {
         QSRozavText* columnText = column->GetText();
@@ -182,6 +189,7 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
         // The columns carry their own tracked marks, so the paste adds none.
         text.QSRozavText::PasteText(*columnText, QSRangeSpec(at, at), false, false, writerIndex);
         column->SetParagraphData(at, text.GetParagraphDataMgr(), nullptr);
+        QSScriptNoteScrap::PasteNotes(text, *column, at, true);
         if (deletions)
             for (const QSDeletionRun& run : column->GetDeletionMgr().GetRuns())
                 text.AddDeletionPlace(run.GetRevisionID(), at + run.GetLocation());

@@ -184,16 +184,18 @@ std::string QSScriptNote::FormatStoredTime(const Time& time) {
     return boost::posix_time::to_iso_extended_string(time);
 }
 
-QSScriptNote::Time QSScriptNote::ParseStoredTime(const std::string& text) {
-    if (text == "not-a-date-time")
-        return Time();
+std::optional<QSScriptNote::Time> QSScriptNote::TryParseStoredTime(const std::string& text) {
     try {
         const Time time = boost::posix_time::from_iso_extended_string(text);
         if (!time.is_special())
             return time;
     } catch (const std::exception&) {
     }
-    return Now();
+    return std::nullopt;
+}
+
+QSScriptNote::Time QSScriptNote::ParseStoredTime(const std::string& text) {
+    return TryParseStoredTime(text).value_or(Now());
 }
 
 std::string QSScriptNote::FormatDisplayTime(const Time& time) {

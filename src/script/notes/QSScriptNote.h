@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSRozavText;
@@ -93,8 +94,10 @@ public:
     // The stored form: ISO extended, a fraction only when there is one; "not-a-date-time".
     static std::string FormatStoredTime(const Time& time);
     static std::string FormatDisplayTime(const Time& time);
-    // The stored form read back; now for a text that is no time.
+    // The stored form read back; now for a text that is no time, "not-a-date-time" included.
     static Time ParseStoredTime(const std::string& text);
+    // None for a text that is no time.
+    static std::optional<Time> TryParseStoredTime(const std::string& text);
 
 private:
     void Stamp() { mModified = Now(); }

@@ -48,8 +48,12 @@ int IndentPreference(const char* key, const char* fallback) {
     }
 }
 
-// The user interface's changes post every notification, whatever filter is up.
-using LetEverythingThrough = QSNotificationFilterScope;
+// The user interface's changes post every notification, whatever filter is up: a filter that
+// blocks no name.
+class LetEverythingThrough : public QSNotificationFilterScope {
+public:
+    LetEverythingThrough() : QSNotificationFilterScope(false) {}
+};
 
 } // namespace
 

@@ -132,16 +132,19 @@ void QSScriptNoteRunsMgr::Reorder() {
 QSScriptNoteRunsMgr::Snapshot QSScriptNoteRunsMgr::SnapshotRuns() const {
     Snapshot snapshot;
     for (const RunPtr& run : mRuns)
-        snapshot[run->GetNoteId()] = run->GetRange();
+        snapshot[run->GetNoteId()] = {run->GetRange(), run->IsInDualDialogue()};
     return snapshot;
 }
 
 void QSScriptNoteRunsMgr::RestoreRuns(const Snapshot& snapshot) {
-    for (const auto& [id, range] : snapshot) {
-        if (const RunPtr run = GetRun(id))
-            run->SetRange(range);
-        else
-            AddRun(range, id);
+    for (const auto& [id, entry] : snapshot) {
+        RunPtr run = GetRun(id);
+        if (!run) {
+            AddRun(entry.mRange, id);
+            run = GetRun(id);
+        }
+        run->SetRange(entry.mRange);
+        run->SetInDualDialogue(entry.mInDualDialogue);
     }
     Reorder();
 }

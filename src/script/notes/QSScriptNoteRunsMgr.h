@@ -26,9 +26,13 @@ public:
         }
     };
     using Runs = std::multiset<RunPtr, StartLess>;
-    // What the script text's undo keeps of the runs: each identifier's range, its flag in the
-    // range.
-    using Snapshot = std::map<std::int32_t, QSGenericRange<int>>;
+    // What the script text's undo keeps of the runs: each identifier's range (its flag in the
+    // range) and whether the run stands for a note inside a dual dialogue.
+    struct SnapshotEntry {
+        QSGenericRange<int> mRange;
+        bool mInDualDialogue = false;
+    };
+    using Snapshot = std::map<std::int32_t, SnapshotEntry>;
 
     // Observes "ScriptNote Deleted" and "Did Show ScriptNote Dialog" from any subject.
     explicit QSScriptNoteRunsMgr(QSSPText* script);

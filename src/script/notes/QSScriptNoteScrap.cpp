@@ -50,4 +50,15 @@ void PasteNotes(QSSPText& target, const QSSPScrapText& scrap, int offset, bool k
     }
 }
 
+void FlagDualDialogueNotes(QSSPText& text, const QSSPScrapText& column, int at) {
+    QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr();
+    if (!runs)
+        return;
+    for (const QSSPScrapNoteScrapItem& item : column.GetNoteItems())
+        if (const auto run = runs->GetRun(item.GetNote().GetId())) {
+            run->SetRange({at, at});
+            run->SetInDualDialogue(true);
+        }
+}
+
 } // namespace QSScriptNoteScrap

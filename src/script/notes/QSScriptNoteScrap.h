@@ -13,4 +13,7 @@ void CopyNotes(QSSPText& source, const QSGenericRange<int>& copied, QSSPScrapTex
 // The items' anchors, counted from the scrap's start, are placed from the offset and kept
 // inside the text; each pasted note takes a fresh identifier unless keepIds is set.
 void PasteNotes(QSSPText& target, const QSSPScrapText& scrap, int offset, bool keepIds = false);
+// The notes that a new dual dialogue's column took with its text stand for the object: their
+// runs move to its offset, flagged as in a dual dialogue.
+void FlagDualDialogueNotes(QSSPText& text, const QSSPScrapText& column, int at);
 } // namespace QSScriptNoteScrap

@@ -10,12 +10,15 @@
 #include <vector>
 
 class QSScript;
+class QSScriptNote;
+class QSScriptNoteMgr;
 class QSSubject;
 
 class QSScriptPaneInterface {
 public:
-    // The script note that the navigator's script-note pane selected for this pane.
-    using NotePair = std::pair<std::shared_ptr<void>, std::shared_ptr<void>>;
+    // The script note that the navigator's script-note pane selected for this pane, with the
+    // manager that holds it.
+    using NotePair = std::pair<std::shared_ptr<QSScriptNote>, std::shared_ptr<QSScriptNoteMgr>>;
 
     struct TagSelection {
         int first = 0;

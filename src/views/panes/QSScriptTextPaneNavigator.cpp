@@ -2,6 +2,7 @@
 
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -62,4 +63,18 @@ void QSScriptTextPaneNavigator::NavigateToPage(int page) {
                               : QSGenericRange<int>(0, 0));
 }
 
-void QSScriptTextPaneNavigator::NavigateToScriptNote(int, bool) {}
+// Selects without a drawing scope and without revealing hidden text.
+void QSScriptTextPaneNavigator::NavigateToScriptNote(int noteId, bool selectParagraph) {
+    QSSPText* text = GetScriptText();
+    const QSScriptNoteRunsMgr* runs = text ? text->GetScriptNoteRunsMgr() : nullptr;
+    const auto run = runs ? runs->GetRun(noteId) : nullptr;
+    if (!run)
+        return;
+    QSTextDisplay& display = *GetDisplay();
+    const QSGenericRange<int> anchor = run->GetRange();
+    if (selectParagraph) {
+        display.SetSelection(QSRangeSpec(text->GetParagraphRange(anchor.start).start), false);
+        display.ShowRange(1, range::SELECTION);
+    }
+    display.SetSelection(QSRangeSpec(anchor), false);
+}

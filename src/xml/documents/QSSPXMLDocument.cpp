@@ -10,6 +10,7 @@
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
@@ -36,6 +37,9 @@
 #include "xml/nodes/QSXMLRavuzArazNode.h"
 #include "xml/nodes/QSXMLRevisionsNode.h"
 #include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
+#include "xml/nodes/QSXMLScriptNoteDefinitionsNode.h"
+#include "xml/nodes/QSXMLScriptNoteNode.h"
+#include "xml/nodes/QSXMLUnanchoredScriptNotesNode.h"
 #include "xml/nodes/QSXMLSPPageLayoutNode.h"
 #include "xml/nodes/QSXMLScenesNode.h"
 #include "xml/nodes/QSXMLSplitStateNode.h"
@@ -87,6 +91,9 @@ constexpr const char* kCharacters = "Characters";
 constexpr const char* kSpellCheckIgnoreLists = "SpellCheckIgnoreLists";
 constexpr const char* kTagData = "TagData";
 constexpr const char* kTagsNavigatorPreferences = "TagsNavigatorPreferences";
+constexpr const char* kScriptNotes = "ScriptNotes";
+constexpr const char* kScriptNoteDefinitions = "ScriptNoteDefinitions";
+constexpr const char* kUnanchoredScriptNotes = "UnanchoredScriptNotes";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -122,7 +129,7 @@ constexpr std::array<std::string_view, 35> kSections = {
     kWriterMarkup,
     "TagData",
     kCharacters,
-    "ScriptNotes",
+    kScriptNotes,
     kImages,
     kOutlines,
 };
@@ -145,6 +152,8 @@ bool IsRead(const std::string& name) {
     if (name == kCastList || name == kCharacterHighlighting || name == kCharacters)
         return true;
     if (name == kSpellCheckIgnoreLists || name == kTagData || name == kTagsNavigatorPreferences)
+        return true;
+    if (name == kScriptNotes || name == kScriptNoteDefinitions || name == kUnanchoredScriptNotes)
         return true;
     return name == kContent || name == kElementSettings || name == kMoresAndContinueds ||
            name == kLockedPages || name == kHeaderAndFooter || name == kPageLayout ||
@@ -260,6 +269,9 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             QSXMLTagDataNode(xml, document.GetScript()).Write();
         } else if (section == kTagsNavigatorPreferences) {
             QSXMLTagsNavigatorPreferencesNode(xml, document.GetScript()).Write();
+        } else if (section == kScriptNotes) {
+            if (scriptText.GetScriptNoteMgr() && scriptText.GetScriptNoteMgr()->GetNoteCount() > 0)
+                QSXMLScriptNoteNode(xml, scriptText).Write();
         } else if (QSXMLScriptSection* installed = InstalledSection(section)) {
             installed->Write(xml, document.GetScript());
         } else {
@@ -285,7 +297,12 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     // The marks of the paragraphs name their writers through both.
     QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadMarkups();
     QSWritersNode(xml, *document.GetWriterManager()).Read();
+    // Before the paragraphs, whose notes of the older form are typed after the definitions.
+    if (const auto& notes = scriptText.GetScriptNoteMgr())
+        QSXMLScriptNoteDefinitionsNode(xml, *notes).Read();
     ReadContent(text);
+    // After the paragraphs, which the notes are anchored in.
+    ReadScriptNotes();
     // After the paragraphs, whose pictures made the records that the images fill.
     QSXMLImagesNode(xml, &scriptText).Read();
     // After the paragraphs: the ranges would follow the text's insertion otherwise.
@@ -347,6 +364,15 @@ void QSSPXMLDocument::ReadElementSettings() {
     QSElementList elements = document.GetScript().GetElementList();
     if (ReadElementsInto(elements))
         document.ReplaceElements(elements);
+}
+
+void QSSPXMLDocument::ReadScriptNotes() {
+    QSSPText& text = *GetSPDocument().GetSPText();
+    if (!text.GetScriptNoteMgr())
+        return;
+    QSXML& xml = GetXML();
+    QSXMLScriptNoteNode(xml, text).Read();
+    QSXMLUnanchoredScriptNotesNode(xml, text).Read();
 }
 
 void QSSPXMLDocument::ReadContent(QSXMLText& text) {

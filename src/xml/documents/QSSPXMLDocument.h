@@ -37,6 +37,8 @@ private:
     void ReadElementSettings();
     // Only the progress of reading reaches observers meanwhile.
     void ReadContent(QSXMLText& text);
+    // The notes and the unanchored notes of older files.
+    void ReadScriptNotes();
     // The title page is emptied before its section and takes the script text's paper and
     // colours after, whether or not the file has one.
     void ReadTitlePage();

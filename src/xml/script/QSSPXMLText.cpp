@@ -6,6 +6,7 @@
 #include "xml/nodes/QSXMLDualDialogueNode.h"
 #include "xml/nodes/QSXMLLinksNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
+#include "xml/nodes/QSXMLLegacyScriptNoteReader.h"
 #include "xml/nodes/QSXMLScenePropertiesNode.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
 #include "xml/script/QSXMLSPParagraphNodeReader.h"
@@ -19,10 +20,6 @@
 namespace {
 
 constexpr const char* kParagraph = "Paragraph";
-
-// Content of a script paragraph that has no reader yet; a document read with it cannot be
-// saved without losing it.
-constexpr std::array<std::string_view, 1> kUnreadContent = {"ScriptNote"};
 
 // Content the paragraph reader reads itself, or that scripts do not keep.
 constexpr std::array<std::string_view, 2> kPassedOver = {"UserParagraphData", "Tabstops"};
@@ -68,9 +65,9 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
         return std::make_unique<QSXMLLinksNodeReader>(*this, xml);
     if (name == "Link")
         return std::make_unique<QSXMLLinkNodeReader>(*this, xml, mSPRunText);
-    if (IsIn(kUnreadContent, name))
-        AddUnreadContent(name);
-    if (IsIn(kUnreadContent, name) || IsIn(kPassedOver, name))
+    if (name == "ScriptNote")
+        return std::make_unique<QSXMLLegacyScriptNoteReader>(xml, mSPRunText.GetSPText(), true);
+    if (IsIn(kPassedOver, name))
         return std::make_unique<QSXMLSkippedNodeReader>(*this, xml);
     return QSXMLText::CreateReader();
 }

@@ -7,8 +7,10 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/PDFReader.h"
+#include "support/core/FakePreferences.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
 #include "support/printing/qt/PrintingFixture.h"
@@ -210,4 +212,38 @@ TEST_F(QSPrintScriptTest, SidesWithTheNameAtTopShowTheNameAboveTheHeader) {
     EXPECT_EQ(pdf.mWords[0].mText, "MARY");
     EXPECT_GT(pdf.mWords[0].mTop, 0);
     EXPECT_LT(pdf.mWords[0].mBottom, script.Text().GetHeaderMargin() + 0.5);
+}
+
+namespace {
+// Notes whether the script's notes and omitted scenes were hidden as each page printed.
+class NoteWatchingPrint : public QSPrintScript {
+public:
+    NoteWatchingPrint(const QSPrintContext& context, QSSPText& text)
+        : QSPrintScript(context, text, "Pilot.qsx", nullptr, "", false),
+          mNotes(*text.GetScriptNoteMgr()) {}
+    bool PrintPage(int index) override {
+        mHidden.push_back(mNotes.AreNotesHidden() && mNotes.AreOmittedScenesHidden());
+        return QSPrintScript::PrintPage(index);
+    }
+
+    QSScriptNoteMgr& mNotes;
+    std::vector<bool> mHidden;
+};
+} // namespace
+
+TEST_F(QSPrintScriptTest, NotesAndOmittedScenesAreHiddenOnlyWhileTheScriptPrints) {
+    FakePreferences preferences;
+    ScopedService<QSWriter> writer;
+    ScriptOfFourPages script;
+    script.Text().SetSelection(QSRangeSpec(0, 3), false);
+    ASSERT_NE(script.Text().GetScriptNoteMgr()->InsertScriptNote(false, -1), -1);
+    auto record = std::make_shared<LPrintSpec>();
+    record->mPaper = QKPrintFactory::CreateDocumentPaper();
+    QSPrintContext context(std::make_unique<QKPrintToPDFContext>(record, mFile));
+    context.SetPaperSize({0, 0, 612, 792});
+    NoteWatchingPrint job(context, script.Text());
+    EXPECT_TRUE(job.PrintScript());
+    EXPECT_EQ(job.mHidden, std::vector<bool>(4, true));
+    EXPECT_FALSE(script.Text().GetScriptNoteMgr()->AreNotesHidden());
+    EXPECT_FALSE(script.Text().GetScriptNoteMgr()->AreOmittedScenesHidden());
 }

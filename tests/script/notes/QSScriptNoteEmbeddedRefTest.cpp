@@ -27,7 +27,7 @@ protected:
 
     QSScriptNoteMgr& Notes() { return *mText->GetScriptNoteMgr(); }
 
-    qs::test::FakePreferences mPreferences;
+    FakePreferences mPreferences;
     ScopedService<QSWriter> mCurrentWriter;
 };
 

@@ -38,7 +38,7 @@ protected:
                                   QSWriter::GetCurrentWriter(), now, now, true);
     }
 
-    qs::test::FakePreferences mPreferences;
+    FakePreferences mPreferences;
     ScopedService<QSWriter> mCurrentWriter;
 };
 

@@ -10,6 +10,7 @@
 #include "support/script/ScriptTextFixture.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "script/undo/QSScriptUndoMakers.h"
 #include "core/streams/QSIStream.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -24,14 +25,34 @@ namespace {
 using boost::posix_time::ptime;
 using boost::posix_time::time_from_string;
 
+// Stands for the notes area's undo steps: records the values each recording hands it.
+class RecordingNoteUndo : public QSUndoObject {
+public:
+    explicit RecordingNoteUndo(std::vector<std::pair<int32_t, intptr_t>>& values) : mValues(values) {
+        SetUndoHandler([](QSUndoObject&, QSUndoObject&) {});
+    }
+    void SetValue(int32_t key, intptr_t value) override { mValues.emplace_back(key, value); }
+
+private:
+    std::vector<std::pair<int32_t, intptr_t>>& mValues;
+};
+
 class QSScriptNoteTest : public qs::test::ScriptTextTest {
 protected:
     void SetUp() override {
         qs::test::ScriptTextTest::SetUp();
         mScript->SetLoaded(true);
+        for (const int32_t action : QSScriptNoteUndoCodes::kActions)
+            QSAbstractSingleton<QSScriptUndoMakers>::The().Install(
+                action, [this](int32_t, QSScript&) {
+                    return std::make_unique<RecordingNoteUndo>(mUndoValues);
+                });
     }
 
-    qs::test::FakePreferences mPreferences;
+    ScopedService<QSScriptUndoMakers> mUndoMakers;
+    std::vector<std::pair<int32_t, intptr_t>> mUndoValues;
+
+    FakePreferences mPreferences;
     ScopedService<QSWriter> mCurrentWriter;
 };
 
@@ -129,6 +150,8 @@ TEST_F(QSScriptNoteTest, EachChangeRunsOnlyWhenSomethingChanges) {
 
     EXPECT_TRUE(note.ChangeType(note.GetType(), false, writer, *mText));
     EXPECT_EQ(mScript->GetUndoMgr().GetUndoCount(), 1U);
+    // The step of the type was told which note changed.
+    EXPECT_EQ(mUndoValues, (std::vector<std::pair<int32_t, intptr_t>>{{1024, 6}}));
 
     EXPECT_TRUE(note.ChangeColor(writer, *mText, QSColor::kRed));
     EXPECT_EQ(note.GetColor(), QSColor::kRed);

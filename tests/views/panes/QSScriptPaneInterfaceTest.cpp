@@ -1,5 +1,6 @@
 #include "views/panes/QSScriptPaneInterface.h"
 
+#include "script/notes/QSScriptNote.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/textinterface/QSTextInterface.h"
 #include "views/panes/QSDisplayPane.h"
@@ -28,7 +29,7 @@ TEST(QSScriptPaneInterfaceTest, ANewPaneSelectsNoSceneAndTheFirstTagGroup) {
     EXPECT_EQ(pane.GetTagSelection(), (QSScriptPaneInterface::TagSelection{0, -1, -1}));
     EXPECT_EQ(pane.GetSelectedNote().first, nullptr);
 
-    auto note = std::make_shared<int>(3);
+    auto note = std::make_shared<QSScriptNote>(3);
     pane.SetSelectedNote({note, nullptr});
     pane.SetSelectedSceneIndex(4);
     pane.SetTagSelection({2, 5, 1});

@@ -9,6 +9,9 @@
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -167,7 +170,7 @@ TEST_F(QSSPXMLTextTest, ATypeThatNamesNoElementGivesAction) {
               (std::vector<int32_t>{QSElement::kAction, QSElement::kAction}));
 }
 
-TEST_F(QSSPXMLTextTest, EmbeddedObjectsAreReadIntoTheirParagraphsAndNotesAreSkipped) {
+TEST_F(QSSPXMLTextTest, EmbeddedObjectsAreReadIntoTheirParagraphsAndNotesAreTheScripts) {
     std::set<std::string> unread;
     const std::unique_ptr<QSScript> read = ReadContent(
         "<Paragraph Type=\"Action\"><Text>Both talk.</Text></Paragraph>"
@@ -186,7 +189,13 @@ TEST_F(QSSPXMLTextTest, EmbeddedObjectsAreReadIntoTheirParagraphsAndNotesAreSkip
     EXPECT_EQ(Characters(text), "Both talk.\r[]\rAfter.[]");
     EXPECT_EQ(Types(text),
               (std::vector<int32_t>{QSElement::kAction, QSElement::kGeneral, QSElement::kAction}));
-    EXPECT_EQ(unread, (std::set<std::string>{"ScriptNote"}));
+    // The note's paragraph is its own text; a tree without a version holds the oldest form,
+    // whose notes keep no place.
+    EXPECT_TRUE(unread.empty());
+    ASSERT_EQ(text.GetScriptNoteMgr()->GetNoteCount(), 1);
+    const auto note = text.GetScriptNoteMgr()->GetFirstNote();
+    EXPECT_EQ(note->GetBody()->GetTextLength(), 4);
+    EXPECT_EQ(text.GetScriptNoteRunsMgr()->GetRun(note->GetId())->GetRange().start, -2);
 }
 
 TEST_F(QSSPXMLTextTest, TrackedInsertionsKeepTheirWriterThroughTheMarkups) {
