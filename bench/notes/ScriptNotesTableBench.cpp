@@ -6,6 +6,7 @@
 #include "script/document/QSScript.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"
+#include "support/core/FakePreferences.h"
 #include "support/navigator/FakeDynamicTable.h"
 #include "support/script/SyntheticScript.h"
 #include "support/windows/display/FixedDisplays.h"
@@ -35,7 +36,8 @@ struct Headless {
     Headless() { qs::bench::BuildScript(1); }
 };
 
-// The active document with its notes, and the Script Notes table over it.
+// The active document with its notes, and the Script Notes table over it, whose columns come
+// from preferences in memory.
 struct NotesTable : Headless {
     NotesTable() {
         QSScript& script = document.Script();
@@ -71,6 +73,7 @@ struct NotesTable : Headless {
         table.reset();
         QSAbstractSingleton<QSDisplayMgr>::Reset();
     }
+    FakePreferences preferences;
     ScriptPlatformDocument document;
     std::unique_ptr<FakePlatformTable> table;
 };
