@@ -378,11 +378,12 @@ bool QKScriptNoteDialogView::eventFilter(QObject* watched, QEvent* event) {
     if (!isVisible() || mHeldOpen)
         return QFrame::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
+        // A press reaches the window's QWindow first and the widget under it after: only the
+        // widget says where it was. The pop-ups of its own combo boxes and menu are windows of
+        // their own.
         auto* widget = qobject_cast<QWidget*>(watched);
-        // The pop-ups of its own combo boxes and menu are windows of their own.
-        const bool inside = widget != nullptr && (widget == this || isAncestorOf(widget) ||
-                                                  widget->window() != window());
-        if (!inside)
+        if (widget != nullptr && widget != this && !isAncestorOf(widget) &&
+            widget->window() == window())
             closeForOutside();
     } else if (event->type() == QEvent::WindowDeactivate && watched == window()) {
         closeForOutside();

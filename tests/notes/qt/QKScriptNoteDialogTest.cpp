@@ -189,6 +189,16 @@ TEST_F(QKScriptNoteDialogTest, OneNotesPreviousAndNextDoNothing) {
     EXPECT_TRUE(Popover()->isVisible());
 }
 
+TEST_F(QKScriptNoteDialogTest, AClickInTheTitleThroughTheWindowKeepsItOpen) {
+    Show(mNote);
+    QLineEdit* title = Popover()->titleField();
+    const QPoint inWindow = title->mapTo(mView->window(), title->rect().center());
+    QTest::mouseClick(mView->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+    ASSERT_NE(Dialogs()->GetDialog(), nullptr);
+    EXPECT_TRUE(Popover()->isVisible());
+    EXPECT_TRUE(title->hasFocus());
+}
+
 TEST_F(QKScriptNoteDialogTest, APressOutsideClosesIt) {
     Show(mNote);
     QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
