@@ -30,6 +30,11 @@ public:
     ~QKNavScriptNoteController() override;
 
     QWidget* GetView() const override { return mView; }
+    // The controls, then the buttons, which follow the active pane.
+    void RefreshData() override {
+        Refresh();
+        UpdateButtons();
+    }
     // The body takes the focus.
     void MakeFirstResponder() override { FocusBody(); }
 
