@@ -433,11 +433,15 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         Opened<QSSPDocument> script;
         Fill(script.Get(), {{QSElement::kSceneHeading, "INT. LIGHTHOUSE - NIGHT"},
                             {QSElement::kAction, "The lamp flickers."}});
-        QSSPText& text = *script.Get().GetSPText();
-        text.SetSelection(QSRangeSpec(4, 14), false);
-        text.GetScriptNoteMgr()->InsertScriptNote(false, -1);
-        text.SetSelection(QSRangeSpec(30, 30), false);
-        text.GetScriptNoteMgr()->InsertScriptNote(false, -1);
+        QSScriptNoteMgr& notes = *script.Get().GetSPText()->GetScriptNoteMgr();
+        const QSScriptNote::Time made = QSScriptNote::ParseStoredTime("2021-03-04T21:05:00");
+        const QSWriter writer("Mara", QSColor::kRed, "writer-1");
+        const auto lamp = notes.CreateNote(-1);
+        lamp->GetBody()->InsertText("Brass, not chrome.", QSRangeSpec(0, 0), false, false);
+        notes.InsertNote(lamp, {4, 14}, "Lamp", "Props", QSColor::kBlue, writer, made, made,
+                         false);
+        notes.InsertNote(notes.CreateNote(-1), {30, 30}, "", "", QSColor::kNone, writer, made,
+                         made, false);
         seeds.push_back({"script-with-notes", Saved(script.Get(), ".qsx")});
     }
     // Notes of every stored form: a subrange, unanchored notes, definitions, odd identifiers.

@@ -35,6 +35,9 @@ constexpr const char* kDateModified = "DateModified";
 constexpr const char* kWriterID = "WriterID";
 constexpr const char* kWriterName = "WriterName";
 
+// The place of the oldest files' notes, which kept none.
+constexpr std::pair<int, int> kUnsetPosition{-2, -2};
+
 std::string RangeText(int start, int end) {
     return QSXMLUtils::PairToText({start, end});
 }
@@ -56,7 +59,11 @@ StoredNote ReadStoredNote(const QSXML& xml) {
     StoredNote stored;
     stored.mId = xml.GetIntAttribute(kId);
     stored.mName = xml.GetAttribute(kName);
-    stored.mRange = QSXMLUtils::PairFromText(xml.GetAttribute(kRange));
+    // The range codec takes no signs: the unset position is written as it stands.
+    const std::string range = xml.GetAttribute(kRange);
+    stored.mRange = range == RangeText(kUnsetPosition.first, kUnsetPosition.second)
+                        ? kUnsetPosition
+                        : QSXMLUtils::PairFromText(range);
     if (xml.HasAttribute(kSubrange))
         stored.mSubrange = QSXMLUtils::PairFromText(xml.GetAttribute(kSubrange));
     stored.mColor = QSXMLUtils::ColorFromText(xml.GetAttribute(kColor));
@@ -68,8 +75,10 @@ StoredNote ReadStoredNote(const QSXML& xml) {
     return stored;
 }
 
-// The range ordered and kept inside the text.
+// The range ordered and kept inside the text; the unset position stays as it is.
 QSGenericRange<int> InsideText(std::pair<int, int> range, int length) {
+    if (range == kUnsetPosition)
+        return {range.first, range.second};
     if (range.second < range.first)
         std::swap(range.first, range.second);
     const int start = std::clamp(range.first, 0, length);

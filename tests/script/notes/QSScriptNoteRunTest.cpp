@@ -1,11 +1,13 @@
 // The runs that anchor notes follow every insertion and deletion, and answer which notes a
 // range holds.
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRun.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSScriptNoteMessages.h"
 #include "support/script/ScriptTextFixture.h"
+#include "text/graphics/QSGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,35 @@ TEST_F(QSScriptNoteRunsMgrTest, ADeletedNoteTakesItsRunWithIt) {
     QSNotificationCenter::The().DispatchNotification(QSNotification(&deleted, nullptr));
     EXPECT_EQ(Runs().GetRun(1), nullptr);
     EXPECT_NE(Runs().GetRun(2), nullptr);
+}
+
+TEST_F(QSScriptNoteRunsMgrTest, AMarkerShowsItsParagraphsCountAndNothingWhileNotesAreHidden) {
+    QSScriptNoteMgr& notes = *mText->GetScriptNoteMgr();
+    notes.AddNote(1, notes.CreateNote(1), {10, 12});
+    const auto run = Runs().GetRun(1);
+    const QSGenericRect<int> line(0, 100, 400, 14);
+    const auto texts = [&](int count) {
+        mLog.clear();
+        QSGraphics graphics;
+        run->Draw(graphics, *mText, line, count);
+        std::vector<std::string> drawn;
+        for (const std::string& entry : mLog)
+            if (entry.rfind("text '", 0) == 0)
+                drawn.push_back(entry.substr(6, entry.find('\'', 6) - 6));
+        return drawn;
+    };
+    EXPECT_EQ(texts(1), (std::vector<std::string>{"\u2588", "\u25E4"}));
+    EXPECT_EQ(texts(3), (std::vector<std::string>{"\u2588", "\u25E4", "3"}));
+    EXPECT_EQ(texts(120), (std::vector<std::string>{"\u2588", "\u25E4", "+"}));
+    EXPECT_EQ(run->GetMarkerRect(*mText).width * 1000 / mText->GetEffectiveScaling(),
+              QSScriptNoteRun::kMarkerSize);
+    notes.SetNotesHidden(true);
+    EXPECT_TRUE(texts(3).empty());
+    notes.SetNotesHidden(false);
+    // A click on the marker hits it; a point beside it does not.
+    const QSGenericRect<int> marker = run->GetMarkerRect(*mText);
+    EXPECT_TRUE(run->HitTest(*mText, {marker.x + 1, marker.y + 1}, 0));
+    EXPECT_FALSE(run->HitTest(*mText, {marker.x + marker.width, marker.y + 1}, 0));
 }
 
 } // namespace
