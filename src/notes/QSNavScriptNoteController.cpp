@@ -29,6 +29,7 @@
 #include "windows/split/QSSplitView.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -51,18 +52,6 @@ void Track(const char* event) {
 
 QSAttributedString WholeText(QSRozavText& text) {
     return text.GetAttributedString(QSDocumentRangeSpec(), false, false);
-}
-
-// The script pane's current note and its manager.
-struct PaneNote {
-    std::shared_ptr<QSScriptNote> mNote;
-    std::shared_ptr<QSScriptNoteMgr> mNoteMgr;
-};
-
-PaneNote NoteOfPane(const QSScriptPaneInterface& pane) {
-    const QSScriptPaneInterface::NotePair pair = pane.GetSelectedNote();
-    return {std::static_pointer_cast<QSScriptNote>(pair.first),
-            std::static_pointer_cast<QSScriptNoteMgr>(pair.second)};
 }
 
 int NoteIdOf(const QSNotification& notification) {
@@ -104,9 +93,7 @@ void QSNavScriptNoteController::ActivatePane(QSScriptPaneInterface* pane) {
     if (pane == nullptr)
         pane = QSNotesLookups::ActiveScriptPane();
     if (pane != nullptr && pane->GetScript() != nullptr) {
-        PaneNote current = NoteOfPane(*pane);
-        mCurrentNote = std::move(current.mNote);
-        mNoteMgr = std::move(current.mNoteMgr);
+        std::tie(mCurrentNote, mNoteMgr) = pane->GetSelectedNote();
         return;
     }
     mCurrentNote.reset();
@@ -300,14 +287,14 @@ void QSNavScriptNoteController::AddNote(bool inScript) {
     if (script == nullptr)
         return;
     Track(inScript ? "Script Note" : "General Note");
-    const PaneNote current = NoteOfPane(*pane);
+    const QSScriptPaneInterface::NotePair current = pane->GetSelectedNote();
     const std::shared_ptr<QSScriptNoteMgr> notes =
-        current.mNoteMgr ? current.mNoteMgr : QSNotesLookups::NoteMgrOf(script);
+        current.second ? current.second : QSNotesLookups::NoteMgrOf(script);
     if (!notes)
         return;
     const QSUndoRecordingScope recording(script->GetUndoable(), QSScriptNoteUndoCodes::kInsert);
-    if (current.mNote) {
-        const QSSelectScriptNoteMessage message(current.mNote->GetId());
+    if (current.first) {
+        const QSSelectScriptNoteMessage message(current.first->GetId());
         QSNotificationCenter::The().DispatchNotification(QSNotification(&message, nullptr));
     }
     const std::int32_t id = notes->InsertScriptNote(inScript, -1);
@@ -343,7 +330,7 @@ void QSNavScriptNoteController::UpdateButtons() {
     }
     QSDisplayPane* active = QSNotesLookups::ActivePane();
     EnableInsertButton(active != nullptr && active->GetDisplayMode() < 3);
-    EnableDeleteButton(NoteOfPane(*pane).mNote != nullptr);
+    EnableDeleteButton(pane->GetSelectedNote().first != nullptr);
 }
 
 void QSNavScriptNoteController::RefreshBody() {
