@@ -98,12 +98,12 @@ private:
 } // namespace
 
 int QSFuzzScriptNote(const uint8_t* data, size_t size) {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzFramedObject(kNoteTarget, data, size, [] { return std::make_unique<QSScriptNote>(); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzScriptNoteSeeds() {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return {
         {"empty-note", QSFuzzWriteFramed(QSScriptNote(1))},
         {"note-with-body", QSFuzzWriteFramed(SampleNote())},
@@ -111,13 +111,13 @@ std::vector<QSFuzzSeed> QSFuzzScriptNoteSeeds() {
 }
 
 int QSFuzzScriptNoteItem(const uint8_t* data, size_t size) {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzFramedObject(kItemTarget, data, size,
                               [] { return std::make_unique<QSSPScrapNoteScrapItem>(); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzScriptNoteItemSeeds() {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return {
         {"empty-item", QSFuzzWriteFramed(QSSPScrapNoteScrapItem())},
         {"item", QSFuzzWriteFramed(SampleItem())},
@@ -125,7 +125,7 @@ std::vector<QSFuzzSeed> QSFuzzScriptNoteItemSeeds() {
 }
 
 int QSFuzzOldScriptNoteItem(const uint8_t* data, size_t size) {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzRun(kOldItemTarget, data, size, [](const std::string& input) {
         const std::string written = ReadItem(input, kOlderItemsVersion);
         std::string again;
@@ -142,7 +142,7 @@ int QSFuzzOldScriptNoteItem(const uint8_t* data, size_t size) {
 }
 
 std::vector<QSFuzzSeed> QSFuzzOldScriptNoteItemSeeds() {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return {
         {"older-item", QSFuzzWriteFramed(OlderItem(2, 9))},
         {"older-item-backwards", QSFuzzWriteFramed(OlderItem(9, 2))},
@@ -150,13 +150,13 @@ std::vector<QSFuzzSeed> QSFuzzOldScriptNoteItemSeeds() {
 }
 
 int QSFuzzScriptNoteReference(const uint8_t* data, size_t size) {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzFramedObject(kReferenceTarget, data, size,
                               [] { return std::make_unique<QSScriptNoteEmbeddedRef>(nullptr); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzScriptNoteReferenceSeeds() {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     QSScriptNoteEmbeddedRef reference(nullptr, 2, '?');
     reference.SetNoteId(7);
     reference.SetRect({0, 0, 13, 11});
@@ -168,13 +168,13 @@ std::vector<QSFuzzSeed> QSFuzzScriptNoteReferenceSeeds() {
 }
 
 int QSFuzzScriptNoteManager(const uint8_t* data, size_t size) {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzFramedObject(kManagerTarget, data, size,
                               [] { return std::make_unique<QSScriptNoteMgr>(nullptr); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzScriptNoteManagerSeeds() {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     QSScriptNoteMgr defaults(nullptr);
     defaults.AddDefaultDefinitions();
     defaults.SetActiveDefinition(2);
@@ -186,13 +186,13 @@ std::vector<QSFuzzSeed> QSFuzzScriptNoteManagerSeeds() {
 }
 
 int QSFuzzNoteDefinitions(const uint8_t* data, size_t size) {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     return QSFuzzFramedObject(kDefinitionsTarget, data, size,
                               [] { return std::make_unique<Definitions>(); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzNoteDefinitionsSeeds() {
-    QSFuzzEnvironment::Ensure();
+    QSFuzzEnvironment::EnsureEngineText();
     Definitions definitions;
     definitions.mMarkers = {QSNoteMarker(QSNoteMarker::kContinuityName, '!', 1),
                             QSNoteMarker("Props", 0, 3, QSColor(1, 2, 3))};

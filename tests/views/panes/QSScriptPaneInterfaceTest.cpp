@@ -29,6 +29,9 @@ TEST(QSScriptPaneInterfaceTest, ANewPaneSelectsNoSceneAndTheFirstTagGroup) {
     EXPECT_EQ(pane.GetTagSelection(), (QSScriptPaneInterface::TagSelection{0, -1, -1}));
     EXPECT_EQ(pane.GetSelectedNote().first, nullptr);
 
+    // A note's body is an engine text, which draws through the graphics factory.
+    std::vector<std::string> drawn;
+    ScopedFake<QSGraphicsImpFactory, RecordingGraphicsMaker> graphics(drawn);
     auto note = std::make_shared<QSScriptNote>(3);
     pane.SetSelectedNote({note, nullptr});
     pane.SetSelectedSceneIndex(4);
