@@ -14,6 +14,7 @@
 #include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
 #include "navigator/qt/QKInstallNavigator.h"
+#include "notes/qt/QKInstallScriptNotes.h"
 #include "characters/qt/QKInstallCharacterServices.h"
 #include "tags/qt/QKInstallTagServices.h"
 #include "platform/dialogs/QKColorPicker.h"
@@ -111,6 +112,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QSAbstractSingleton<QSApp>::Install(
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();
+        QKInstallScriptNotes();
         QKInstallNavigator();
         QKInstallCharacterServices();
         QKInstallTagServices();
@@ -126,6 +128,7 @@ void QKStartDesktop(QKDocumentController& documents) {
 
 void QKStopDesktop(QKDocumentController& documents) {
     QKRemoveNavigator();
+    QKRemoveScriptNotes();
     QSAbstractSingleton<QSFindDialog>::Reset();
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
     documents.DiscardDocuments();

@@ -22,6 +22,7 @@
 #include "revisions/QSAllTrackedChangesCommands.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSTrackChangesCommand.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/StSetDrawPrepMgr.h"
@@ -318,8 +319,32 @@ void QKDocumentResponder::tagAllCharacters() {
     }
 }
 
+void QKDocumentResponder::addNewScriptnote() {
+    RunScriptCommand("Insert Script Note", [](QSSPDocument& script) { script.AddNote(true); });
+}
+
+void QKDocumentResponder::addGeneralNote() {
+    RunScriptCommand("Insert General Note", [](QSSPDocument& script) { script.AddNote(false); });
+}
+
+void QKDocumentResponder::toggleScriptNotes() {
+    RunScriptCommand("Hide Script Notes", [](QSSPDocument& script) {
+        TrackAnalyticsEvent("ScriptNotes", "", "");
+        script.ToggleScriptNotes();
+    });
+}
+
 bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     const std::string action = QKMenuValidation::ActionOf(item);
+    if (action == "toggleScriptNotes") {
+        auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+        const QSSPText* text = script != nullptr ? script->GetSPText() : nullptr;
+        const bool hidden = text != nullptr && text->GetScriptNoteMgr() &&
+                            text->GetScriptNoteMgr()->AreNotesHidden();
+        item.setText(hidden ? QStringLiteral("Show Script Notes")
+                            : QStringLiteral("Hide Script Notes"));
+        return text != nullptr;
+    }
     if (action == "toggleTagMode") {
         item.setCheckable(true);
         item.setChecked(QSTagManager::IsTagModeOn());

@@ -78,12 +78,19 @@ public:
     Q_INVOKABLE void acceptAllTrackedChanges();
     Q_INVOKABLE void rejectAllTrackedChanges();
 
+    // A script note at the selection, whose popover opens at once; a general note, which opens
+    // nothing; the script notes' markers hidden or shown again.
+    Q_INVOKABLE void addNewScriptnote();
+    Q_INVOKABLE void addGeneralNote();
+    Q_INVOKABLE void toggleScriptNotes();
+
     // Tag mode on or off for the whole program; every character's first cue per scene tagged.
     Q_INVOKABLE void toggleTagMode();
     Q_INVOKABLE void tagAllCharacters();
 
-    // Undo and Redo as the undo manager allows, titled by the step; Save and Revert to Saved by
-    // the document's table; Save As always.
+    // Undo and Redo as the undo manager allows, titled by the step; the script notes' switch
+    // titled by what it would do; Save and Revert to Saved by the document's table; Save As
+    // always.
     bool validateUserInterfaceItem(QAction& item) override;
 
 private:

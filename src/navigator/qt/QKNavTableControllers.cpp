@@ -1,6 +1,8 @@
 #include "navigator/qt/QKNavTableControllers.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "navigator/qt/QKDynamicTable.h"
+#include "navigator/qt/QKNavScriptNotesTab.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSCharactersDynamicTableDelegate.h"
 #include "navigator/tables/QSDynamicTable.h"
@@ -49,7 +51,12 @@ QKNavSceneDynamicController::QKNavSceneDynamicController(std::shared_ptr<QSDynam
 
 QKNavScriptNoteNavigatorController::QKNavScriptNoteNavigatorController(
     std::shared_ptr<QSDynamicTable> table)
-    : QKNavTableController(QSDynamicTable::kScriptNotes, std::move(table), nullptr) {}
+    : QKNavTableController(QSDynamicTable::kScriptNotes, std::move(table),
+                           []() -> QSDynamicTableDelegate* {
+                               QKNavScriptNotesTab* notes =
+                                   QSAbstractSingleton<QKNavScriptNotesTab>::Instance();
+                               return notes != nullptr ? notes->MakeTableDelegate() : nullptr;
+                           }) {}
 
 QKNavCharactersNavigatorController::QKNavCharactersNavigatorController(
     std::shared_ptr<QSDynamicTable> table)

@@ -7,6 +7,8 @@
 #include "navigator/qt/QKFloatingPaletteImp.h"
 #include "navigator/qt/QKNavCharactersController.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "navigator/qt/QKNavScriptNotesTab.h"
 #include "navigator/qt/QKNavTableControllers.h"
 #include "navigator/qt/QKNavTagsController.h"
 #include "script/tags/QSTagManager.h"
@@ -36,6 +38,7 @@ constexpr std::array<const char*, 4> kTabNames = {
 constexpr std::array<const char*, 4> kTabTitles = {"Scenes", "Script Notes", "Characters",
                                                    "Tags"};
 constexpr int kScenesIndex = 0;
+constexpr int kScriptNotesIndex = 1;
 constexpr int kCharactersIndex = 2;
 constexpr int kTagsIndex = 3;
 // The page of the stacks that stands for a tab without a table or pane.
@@ -140,6 +143,12 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
             mTagsPane = std::make_unique<QKNavTagsController>();
             mPanes->addWidget(mTagsPane->GetView());
             mTagsPane->StartObserving();
+        } else if (QKNavScriptNotesTab* notes = QSAbstractSingleton<QKNavScriptNotesTab>::Instance();
+                   index == kScriptNotesIndex && notes != nullptr) {
+            QKNavScriptNotesTab::Pane pane = notes->MakePane();
+            mNotesPane = std::move(pane.mController);
+            mPanes->addWidget(pane.mView);
+            mNotesPane->StartObserving();
         } else {
             mEmptyPanes[index] = std::make_unique<EmptyBottomPane>();
             mPanes->addWidget(new QWidget(mPanes));
@@ -188,6 +197,10 @@ QKNavigatorWindow::~QKNavigatorWindow() {
         mCharacters.reset();
     }
     mTagsPane.reset();
+    if (mNotesPane) {
+        mNotesPane->StopObserving();
+        mNotesPane.reset();
+    }
 }
 
 bool QKNavigatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -270,6 +283,8 @@ QSNavBottomPaneController* QKNavigatorWindow::GetBottomPane() const {
         return mCharacters.get();
     if (mBottomIndex == kTagsIndex)
         return mTagsPane.get();
+    if (mBottomIndex == kScriptNotesIndex && mNotesPane)
+        return mNotesPane.get();
     return mBottomIndex > 0 ? mEmptyPanes[mBottomIndex].get() : nullptr;
 }
 

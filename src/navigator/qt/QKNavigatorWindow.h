@@ -105,6 +105,8 @@ private:
     std::unique_ptr<QKNavCharactersController> mCharacters;
     std::unique_ptr<QKNavTagsController> mTagsPane;
     std::array<std::unique_ptr<QSNavBottomPaneController>, 4> mEmptyPanes;
+    // The notes area's pane, when it installed the tab's maker.
+    std::unique_ptr<QSNavBottomPaneController> mNotesPane;
     std::unique_ptr<QKThemeObserver> mThemeObserver;
     // The tabs whose table and bottom pane are shown; -1 while a placeholder stands there.
     int mTopIndex = -1;

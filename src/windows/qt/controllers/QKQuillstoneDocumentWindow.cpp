@@ -115,6 +115,9 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
     const std::vector<Window::MenuItem> rows = {
         {script, "&Title Page…", kQSTitlePageCommand, kNoKey, "openTitlePage"},
         {script, nullptr, 0, kNoKey, nullptr},
+        {script, "Insert Script &Note", kQSInsertScriptNoteCommand, kNoKey, "addNewScriptnote"},
+        {script, "Insert &General Note", kQSScriptNoteItem2450, kNoKey, "addGeneralNote"},
+        {script, nullptr, 0, kNoKey, nullptr},
         {script, "&Omit Scene", kQSOmitSceneCommand, kNoKey, "omitScene"},
         {script, nullptr, 0, kNoKey, nullptr},
         {script, "&Lock Pages", kQSLockPagesCommand, kNoKey, "lockPages"},
@@ -263,6 +266,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kViewMenuTag, "Show &Ruler", kQSToggleRulerCommand, kNoKey, "toggleRuler"},
         {Window::kViewMenuTag, "Hide &Images", kQSShowHideImagesCommand, kNoKey,
          "toggleShowHideImages"},
+        {Window::kViewMenuTag, "Hide Script Notes", kQSScriptNoteItem2451, kNoKey,
+         "toggleScriptNotes"},
         {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kViewMenuTag, "Zoom &In", kQSZoomInCommand, QKeySequence::ZoomIn, "zoomIn"},
         {Window::kViewMenuTag, "Zoom &Out", kQSZoomOutCommand, QKeySequence::ZoomOut, "zoomOut"},
