@@ -29,15 +29,6 @@ namespace {
 
 constexpr int kScenes = 2000;
 
-void Append(QSScript& script, int32_t type, const std::u16string& text) {
-    QSSPText& spText = *script.GetSPText();
-    const int start = spText.GetTextLength();
-    spText.QSRozavText::InsertText16(text + u"\r", QSRangeSpec(start), false, false);
-    const QSElement* element = script.GetElementList().GetElementOfType(type);
-    spText.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
-                                        QSRangeSpec(start, spText.GetTextLength()));
-}
-
 // The headless engine and the template, before any script is made.
 struct Headless {
     Headless() { qs::bench::BuildScript(1); }
@@ -54,19 +45,21 @@ struct ScenesTable : Headless {
         text.SuspendDrawing();
         for (int scene = 0; scene < kScenes; ++scene) {
             if (scene % 500 == 0)
-                Append(script, QSElement::kNewAct, u"ACT " + std::u16string(1, u'A' + scene / 500));
+                qs::bench::AppendParagraph(script, QSElement::kNewAct,
+                                           u"ACT " + std::u16string(1, u'A' + scene / 500));
             if (scene % 10 == 0)
-                Append(script, QSElement::kOutline1, u"Sequence");
+                qs::bench::AppendParagraph(script, QSElement::kOutline1, u"Sequence");
             for (int n = 0; n < 5; ++n) {
                 const qs::bench::Paragraph& paragraph = qs::bench::kCycle[n];
                 // A hundred characters speak in turn.
                 std::u16string cue = u"CHARACTER ";
                 for (const char digit : std::to_string(scene % 100))
                     cue += static_cast<char16_t>(digit);
-                Append(script, paragraph.type,
-                       paragraph.type == QSElement::kCharacter
-                           ? cue
-                           : paragraph.text.substr(0, paragraph.text.size() - 1));
+                qs::bench::AppendParagraph(
+                    script, paragraph.type,
+                    paragraph.type == QSElement::kCharacter
+                        ? cue
+                        : paragraph.text.substr(0, paragraph.text.size() - 1));
             }
         }
         text.ResumeDrawing(false);

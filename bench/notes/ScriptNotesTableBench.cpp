@@ -23,15 +23,6 @@ namespace {
 constexpr int kScenes = 600;
 constexpr int kNotes = 300;
 
-void Append(QSScript& script, int32_t type, const std::u16string& text) {
-    QSSPText& spText = *script.GetSPText();
-    const int start = spText.GetTextLength();
-    spText.QSRozavText::InsertText16(text + u"\r", QSRangeSpec(start), false, false);
-    const QSElement* element = script.GetElementList().GetElementOfType(type);
-    spText.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
-                                        QSRangeSpec(start, spText.GetTextLength()));
-}
-
 struct Headless {
     Headless() { qs::bench::BuildScript(1); }
 };
@@ -48,7 +39,8 @@ struct NotesTable : Headless {
         text.SuspendDrawing();
         for (int scene = 0; scene < kScenes; ++scene)
             for (const qs::bench::Paragraph& paragraph : qs::bench::kCycle)
-                Append(script, paragraph.type, paragraph.text.substr(0, paragraph.text.size() - 1));
+                qs::bench::AppendParagraph(script, paragraph.type,
+                                           paragraph.text.substr(0, paragraph.text.size() - 1));
         text.ResumeDrawing(false);
         script.RebuildSceneList();
         script.SetLoaded(true);

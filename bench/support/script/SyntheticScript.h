@@ -56,6 +56,16 @@ inline void DefineElementStyles(QSScript& script) {
     script.GetElementList().RebuildLookups();
 }
 
+// Appends one paragraph of the given element at the end of the script text.
+inline void AppendParagraph(QSScript& script, int32_t type, const std::u16string& text) {
+    QSSPText& spText = *script.GetSPText();
+    const int start = spText.GetTextLength();
+    spText.QSRozavText::InsertText16(text + u"\r", QSRangeSpec(start), false, false);
+    const QSElement* element = script.GetElementList().GetElementOfType(type);
+    spText.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
+                                        QSRangeSpec(start, spText.GetTextLength()));
+}
+
 inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
     QSInstallHeadlessGraphics();
     InstallScriptTemplate();
