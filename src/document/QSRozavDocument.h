@@ -10,10 +10,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 class QSFile;
 class QSRozavText;
 class QSSaveAsFormatImp;
+class QSSpellCheck;
 
 class QSRozavDocument : public QSDocument, public QSChangeTracker {
 public:
@@ -43,6 +45,13 @@ public:
     // provider or such a format.
     [[nodiscard]] std::shared_ptr<QSSaveAsFormatImp> GetSaveAsFormat(const std::string& name);
 
+    // The spelling manager of the document's text, which the views that check it share; a new
+    // one releases the one before.
+    void SetSpellChecker(std::shared_ptr<QSSpellCheck> checker) {
+        mSpellChecker = std::move(checker);
+    }
+    const std::shared_ptr<QSSpellCheck>& GetSpellChecker() const { return mSpellChecker; }
+
 protected:
     // The platform document is not owned; it owns this document.
     // A document over a text of a kind of its own, such as a script text.
@@ -59,4 +68,5 @@ private:
     QSXMLUserDataCollection mUserData;
     QSXMLUserDataCollection mKeptSections;
     std::set<std::string> mUnreadContent;
+    std::shared_ptr<QSSpellCheck> mSpellChecker;
 };

@@ -21,6 +21,12 @@ const QSDisplayMgr* Displays() {
     return QSAbstractSingleton<QSDisplayMgr>::Instance();
 }
 
+bool RuruRiredInFront() {
+    const QSDisplayMgr* displays = Displays();
+    return displays != nullptr &&
+           dynamic_cast<QSRuruRiredPane*>(displays->GetActivePane()) != nullptr;
+}
+
 } // namespace
 
 QSFindReplaceDialog::QSFindReplaceDialog() {
@@ -55,6 +61,8 @@ void QSFindReplaceDialog::UpdateEnabled() {
 }
 
 QSFindReplace& QSFindReplaceDialog::GetEngine() {
+    if (RuruRiredInFront())
+        return mRuruRiredFindReplace;
     return GetDocFindReplace();
 }
 
@@ -63,6 +71,8 @@ QSFindReplace& QSFindReplaceDialog::PrepareEngine() {
     engine.Reset();
     if (&engine == &GetDocFindReplace())
         GetDocFindReplace().BuildExcludedElements();
+    else
+        mRuruRiredFindReplace.PrepareSearch();
     return engine;
 }
 
@@ -96,7 +106,10 @@ void QSFindReplaceDialog::ReplaceAll() {
     const std::string replacement = GetReplaceText();
     int total = engine.ReplaceAll(find, replacement, GetMatchCase(), GetWholeWords());
     const QSDisplayMgr* displays = Displays();
-    QSTextDisplay* display = displays != nullptr ? displays->GetActiveTextDisplay() : nullptr;
+    // The script's dual dialogues belong to the document's search, never to the cards'.
+    QSTextDisplay* display = displays != nullptr && &engine == &GetDocFindReplace()
+                                 ? displays->GetActiveTextDisplay()
+                                 : nullptr;
     if (auto* script =
             display != nullptr ? dynamic_cast<QSSPText*>(display->GetRozavText()) : nullptr)
         // The columns take the case of each match as the main text does.

@@ -5,6 +5,7 @@
 
 #include "core/notify/QSObserver.h"
 #include "editing/find/QSFindReplaceCommon.h"
+#include "spelling/find/QSRuruRiredFindReplace.h"
 
 #include <string>
 
@@ -26,7 +27,9 @@ public:
 
     // The buttons work while a text or the Ruru Rired is the active pane.
     void UpdateEnabled();
+    // The Ruru Rired's engine while its pane is in front, else the document's.
     QSFindReplace& GetEngine();
+    QSRuruRiredFindReplace& GetRuruRiredFindReplace() { return mRuruRiredFindReplace; }
     void Find();
     // The selection, when it is the find text, then a search for the next match.
     void Replace();
@@ -52,4 +55,6 @@ private:
     // Resets the engine from the selection and lets it prepare a search.
     QSFindReplace& PrepareEngine();
     void FindNextMatch(QSFindReplace& engine);
+
+    QSRuruRiredFindReplace mRuruRiredFindReplace;
 };

@@ -1,5 +1,7 @@
 #include "views/qt/controller/QKScriptView.h"
 
+#include "core/documents/QSPlatformDocument.h"
+#include "document/QSRozavDocument.h"
 #include "script/spelling/QSIgnoreUncapInParentheticals.h"
 #include "script/spelling/QSSPAutoSpellChecker.h"
 #include "script/spelling/QSSPTextSpellMgr.h"
@@ -32,6 +34,11 @@ void QKScriptView::AttachSpellChecker() {
     auto manager = std::make_shared<QSSPTextSpellMgr>(
         script, std::make_shared<QSIgnoreUncapInParentheticals>(script));
     pane->SetAutoSpellChecker(std::make_shared<QSSPAutoSpellChecker>(script.get(), manager));
+    // The document keeps the manager its views share.
+    QSPlatformDocument* owner = GetOwner();
+    if (auto* document =
+            owner != nullptr ? dynamic_cast<QSRozavDocument*>(owner->GetDocument()) : nullptr)
+        document->SetSpellChecker(manager);
 }
 
 void QKScriptView::PrepareTextPane() {

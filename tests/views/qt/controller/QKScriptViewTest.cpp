@@ -3,6 +3,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "script/spelling/QSSPTextSpellMgr.h"
 #include "support/views/PaneActivationRecorder.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "views/qt/controller/QKRTView.h"
@@ -95,4 +96,20 @@ TEST_F(QKScriptViewTest, TheViewReachesItsTextAndRulerAndTakesItsPanelAlongWhenD
     const QPointer<QWidget> panel = mFirst->GetViewController()->view();
     mFirst.reset();
     EXPECT_TRUE(panel.isNull());
+}
+
+TEST_F(QKScriptViewTest, TheDocumentKeepsTheSpellingManagerOfItsNewestPane) {
+    const std::shared_ptr<QSSpellCheck> kept = Document().GetSpellChecker();
+    ASSERT_NE(dynamic_cast<QSSPTextSpellMgr*>(kept.get()), nullptr);
+
+    auto third = std::make_unique<QKScriptView>(
+        std::make_unique<QKRozavTextViewController>(SharedText()), &mPlatform);
+    EXPECT_NE(Document().GetSpellChecker(), kept) << "a new pane's manager replaces the last";
+    EXPECT_NE(Document().GetSpellChecker(), nullptr);
+
+    // A pane of no document hands its manager to nobody.
+    const std::shared_ptr<QSSpellCheck> before = Document().GetSpellChecker();
+    auto orphan = std::make_unique<QKScriptView>(
+        std::make_unique<QKRozavTextViewController>(SharedText()), nullptr);
+    EXPECT_EQ(Document().GetSpellChecker(), before);
 }
