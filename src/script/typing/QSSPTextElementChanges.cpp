@@ -12,6 +12,7 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "script/typing/QSMacroObject.h"
 #include "script/typing/QSTypingUndoActions.h"
 #include "text/formats/QSFontDesc.h"
@@ -153,8 +154,11 @@ void QSSPText::PromptUnomit(const QSPositionSpec& position) {
         "&" + QSStringResourceMgr::GetString(kUnomitAnswer),
         "&" + QSStringResourceMgr::GetString(kViewAnswer),
         QSStringResourceMgr::GetString(kCancelAnswer), true, true, true, nullptr, nullptr);
-    // Viewing the omitted scene in its own window comes with the document windows; until then
-    // only unomitting acts.
+    if (answer == QSDialogFactory::kSecondButton) {
+        if (mScriptNoteMgr)
+            mScriptNoteMgr->EditOmittedScene(position);
+        return;
+    }
     if (answer != QSDialogFactory::kFirstButton || !mScript)
         return;
     mScript->RebuildSceneList();

@@ -1,7 +1,10 @@
 // The element changes of the typing commands: the element shortcut that splits a speech, the
 // empty paragraph it opens, the cue put back, macros and the omitted-scene question.
+#include "script/embedded/QSEmbeddedOmittedScene.h"
+#include "script/notes/QSOmittedSceneWindow.h"
 #include "script/scenes/QSScene.h"
 #include "script/typing/QSMacroObject.h"
+#include "support/core/ScopedFake.h"
 #include "support/script/typing/TypingFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -10,6 +13,28 @@
 using namespace qs::test;
 
 namespace {
+
+// Counts the omitted-scene windows shown.
+class CountingOmittedSceneWindows : public QSOmittedSceneWindowFactory {
+public:
+    class Window : public QSOmittedSceneWindow {
+    public:
+        explicit Window(int& shown) : mShown(shown) {}
+        void Show(std::weak_ptr<QSScriptNoteMgr>, const QSEmbeddedOmittedScene&,
+                  const QSGenericRect<int>&) override {
+            ++mShown;
+        }
+        void Save() override {}
+        bool IsClosing() const override { return false; }
+
+    private:
+        int& mShown;
+    };
+    std::unique_ptr<QSOmittedSceneWindow> MakeWindow() override {
+        return std::make_unique<Window>(mShown);
+    }
+    int mShown = 0;
+};
 
 class QSSPTextElementChangesTest : public TypingTest {
 protected:
@@ -125,9 +150,11 @@ TEST_F(QSSPTextElementChangesTest, TheOmittedSceneQuestionActsOnTheChosenButton)
     const struct Case {
         const char* press;
         bool unomitted;
-    } cases[] = {{"Unomit", true}, {"View", false}, {"Cancel", false}};
+        int windowsShown;
+    } cases[] = {{"Unomit", true, 0}, {"View", false, 1}, {"Cancel", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
+        ScopedFake<QSOmittedSceneWindowFactory, CountingOmittedSceneWindows> windows;
         Build(TenParagraphs());
         const std::string before = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
         QSScene first = mScript->GetScene(0);
@@ -142,6 +169,7 @@ TEST_F(QSSPTextElementChangesTest, TheOmittedSceneQuestionActsOnTheChosenButton)
                                  "without unomitting? [] [Unomit|View|Cancel]");
         EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0),
                   c.unomitted ? before : omitted);
+        EXPECT_EQ(windows->mShown, c.windowsShown);
     }
 }
 
