@@ -82,15 +82,29 @@ QSScriptNoteMgr::~QSScriptNoteMgr() {
 // --- Identifiers.
 
 std::int32_t QSScriptNoteMgr::DrawNewId() {
-    const std::int32_t id = std::max(gNextId, 1);
-    gNextId = id + 1;
+    std::int32_t id = std::max(gNextId, 1);
+    if (!IsUsableId(id)) {
+        // The counter is used up: the lowest identifier none of this script's notes has.
+        id = 1;
+        for (const auto& entry : mNotes) {
+            if (entry.first > id)
+                break;
+            if (entry.first == id)
+                ++id;
+        }
+    } else {
+        gNextId = id + 1;
+    }
     mLastId = id;
     return id;
 }
 
 void QSScriptNoteMgr::HonourId(std::int32_t id) {
+    if (!IsUsableId(id))
+        return;
     const std::int32_t highest = std::max(gNextId, id);
-    gNextId = highest + 1;
+    // Past the largest identifier the counter stays where it is used up.
+    gNextId = highest < kLargestId ? highest + 1 : kLargestId;
     mLastId = highest;
 }
 

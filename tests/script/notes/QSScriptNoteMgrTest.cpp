@@ -62,6 +62,22 @@ TEST_F(QSScriptNoteMgrTest, StoredIdentifiersMoveTheCounterPastThem) {
     EXPECT_EQ(Notes().DrawNewId(), 9);
 }
 
+TEST_F(QSScriptNoteMgrTest, ACounterUsedUpByAStoredIdentifierGivesTheLowestFreeOne) {
+    const std::int32_t largest = 2147483645;
+    ASSERT_TRUE(QSScriptNoteMgr::IsUsableId(largest));
+    ASSERT_FALSE(QSScriptNoteMgr::IsUsableId(largest + 1));
+    EXPECT_EQ(Read(largest, {10, 12}), largest);
+    EXPECT_EQ(Read(1, {20, 22}), 1);
+    // Past the largest identifier the counter stops, and fresh notes fill the gaps from 1.
+    const std::int32_t first = Read(-1, {30, 32});
+    const std::int32_t second = Read(-1, {40, 42});
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 3);
+    EXPECT_EQ(Notes().GetNoteCount(), 4);
+    for (std::int32_t id : {largest, 1, first, second})
+        EXPECT_TRUE(QSScriptNoteMgr::IsUsableId(id));
+}
+
 TEST_F(QSScriptNoteMgrTest, UnusableOrRepeatedStoredIdentifiersGetFreshOnes) {
     EXPECT_EQ(Read(5, {10, 12}, "first"), 5);
     const std::int32_t repeated = Read(5, {20, 22}, "second");
