@@ -11,6 +11,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringResource.h"
 #include "core/strings/QSStringUtils.h"
+#include "navigator/panes/QSActOrOutlineSelection.h"
 #include "navigator/panes/QSParagraphDataRecord.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
@@ -29,7 +30,6 @@
 #include "windows/display/QSDisplayMgr.h"
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace {
@@ -362,36 +362,13 @@ void QSNavCastListController::CommitArcBeat(QSScriptPaneInterface* pane) {
                                                  &script);
 }
 
-bool QSNavCastListController::IsSelectionInActOrOutline() const {
-    static const std::set<std::int32_t> kTypes = {
-        QSElement::kAct,      QSElement::kNewAct,   QSElement::kEndOfAct,
-        QSElement::kOutline1, QSElement::kOutline2, QSElement::kOutline3,
-        QSElement::kOutline4, QSElement::kOutlineBody};
-    QSDisplayPane* pane = ActivePane();
-    QSScript* script = ActiveScript();
-    QSSPText* text = script != nullptr ? script->GetSPText().get() : nullptr;
-    if (text == nullptr)
-        return false;
-    bool found = false;
-    for (const QSResolvedRange& range : pane->GetSelections()) {
-        text->VisitElements(QSDirection::kForward, range,
-                            [&](const QSGenericRange<int>&, std::int32_t type, const QSElement&) {
-                                found = kTypes.count(type) != 0;
-                                return found ? kVisitStop : kVisitContinue;
-                            });
-        if (found)
-            return true;
-    }
-    return false;
-}
-
 void QSNavCastListController::SyncWithSelection() {
     QSScriptPaneInterface* pane = ActiveScriptPane();
     if (pane == nullptr || pane->GetScript() == nullptr) {
         SelectCastMember(-1, "");
         return;
     }
-    if (IsSelectionInActOrOutline()) {
+    if (SelectionHoldsActOrOutline(ActivePane())) {
         SelectCastMember(-1, "");
         DisableAll();
         return;
@@ -450,7 +427,7 @@ void QSNavCastListController::ActivatePane(QSScriptPaneInterface* pane) {
         DisableAll();
         return;
     }
-    if (IsSelectionInActOrOutline()) {
+    if (SelectionHoldsActOrOutline(ActivePane())) {
         SelectCastMember(-1, "");
         DisableAll();
         RefreshData();

@@ -81,7 +81,6 @@ public:
     void UpdateRemoveButton();
     void CommitArcBeatIfShown();
     void CommitArcBeat(QSScriptPaneInterface* pane);
-    bool IsSelectionInActOrOutline() const;
 
     int GetSceneIndex() const { return mSceneIndex; }
     const std::string& GetSelectedCharacter() const { return mSelectedCharacter; }

@@ -11,6 +11,7 @@
 #include "core/prefs/QSNamedColor.h"
 #include "core/strings/QSStringResource.h"
 #include "navigator/panes/QSColorMessage.h"
+#include "navigator/panes/QSActOrOutlineSelection.h"
 #include "navigator/panes/QSParagraphDataRecord.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
@@ -29,7 +30,6 @@
 #include "windows/display/QSDisplayMgr.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -80,30 +80,6 @@ QSScene QSNavScenePropertiesController::GetCurrentScene() {
         return {};
     }
     return script->GetScene(std::max(mSceneIndex, 0));
-}
-
-bool QSNavScenePropertiesController::SelectionHoldsActOrOutline() const {
-    static const std::set<std::int32_t> kTypes = {
-        QSElement::kAct,      QSElement::kNewAct,   QSElement::kEndOfAct,
-        QSElement::kOutline1, QSElement::kOutline2, QSElement::kOutline3,
-        QSElement::kOutline4, QSElement::kOutlineBody};
-    QSDisplayPane* pane = ActivePane();
-    auto* scriptPane = dynamic_cast<QSScriptPaneInterface*>(pane);
-    QSScript* script = scriptPane != nullptr ? scriptPane->GetScript() : nullptr;
-    QSSPText* text = script != nullptr ? script->GetSPText().get() : nullptr;
-    if (text == nullptr)
-        return false;
-    bool found = false;
-    for (const QSResolvedRange& range : pane->GetSelections()) {
-        text->VisitElements(QSDirection::kForward, range,
-                            [&](const QSGenericRange<int>&, std::int32_t type, const QSElement&) {
-                                found = kTypes.count(type) != 0;
-                                return found ? kVisitStop : kVisitContinue;
-                            });
-        if (found)
-            return true;
-    }
-    return false;
 }
 
 void QSNavScenePropertiesController::ClearFields() {
@@ -160,7 +136,7 @@ void QSNavScenePropertiesController::RefreshData() {
     if (mSceneIndex < 0) {
         ClearFields();
         EnableFields(false);
-        if (selected.size() > 1 && !SelectionHoldsActOrOutline()) {
+        if (selected.size() > 1 && !SelectionHoldsActOrOutline(ActivePane())) {
             EnableColor(true);
             const QSColor first = selected.front().GetColor().GetColor();
             const bool same = std::all_of(selected.begin(), selected.end(), [&](const QSScene& s) {
@@ -192,7 +168,7 @@ void QSNavScenePropertiesController::ApplyChanges() {
 }
 
 void QSNavScenePropertiesController::SyncWithSelection() {
-    if (SelectionHoldsActOrOutline()) {
+    if (SelectionHoldsActOrOutline(ActivePane())) {
         ClearFields();
         EnableFields(false);
     } else if (const std::vector<QSScene> selected = GetSelectedScenes(); selected.size() == 1) {
@@ -252,7 +228,7 @@ int QSNavScenePropertiesController::GetSceneIndexFor(QSScriptPaneInterface* pane
 
 void QSNavScenePropertiesController::ActivatePane(QSScriptPaneInterface* pane) {
     mSceneIndex = -1;
-    if (SelectionHoldsActOrOutline()) {
+    if (SelectionHoldsActOrOutline(ActivePane())) {
         ClearFields();
         EnableFields(false);
     } else {

@@ -79,7 +79,6 @@ public:
 private:
     std::vector<QSScene> GetSelectedScenes() const;
     QSScene GetCurrentScene();
-    bool SelectionHoldsActOrOutline() const;
     void ClearFields();
     void EnableFields(bool enable);
     bool ApplyTitle(QSScript& script, const std::vector<QSScene>& selected);
