@@ -13,6 +13,8 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "views/qt/dictation/QKSpeechToTextCommand.h"
+#include "views/qt/dictation/QKSpeechToTextCommandFactory.h"
 #include "views/qt/script/QKScriptDisplay.h"
 #include "views/qt/utils/QKCursorRects.h"
 #include "views/qt/utils/QKViewGeometry.h"
@@ -122,8 +124,15 @@ QKScriptRozavTextView::accessibilityAdditionalText(const QSGenericRange<int>& ra
     return text->GetMoreContinued().GetDialogueContinuedText();
 }
 
-bool QKScriptRozavTextView::processSpokenText(const std::string&, const QString&) {
-    return false;
+bool QKScriptRozavTextView::processSpokenText(const std::string& phrase,
+                                              const QString& sentence) {
+    const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText());
+    if (sentence.size() == 1 || !text)
+        return false;
+    const std::unique_ptr<QKSpeechToTextCommand> command =
+        QSAbstractSingleton<QKSpeechToTextCommandFactory>::The().CreateCommand(
+            phrase, text->GetScript(), this);
+    return command->Execute();
 }
 
 bool QKScriptRozavTextView::updateCommand(QSCommandUIObject& command) {

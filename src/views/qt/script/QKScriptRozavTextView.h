@@ -31,8 +31,9 @@ public:
     // What a line read aloud gets after it: for a character cue with an automatic CONT'D, the
     // dialogue CONT'D text, " Continued" for the default mark in either form of its quote.
     std::optional<std::string> accessibilityAdditionalText(const QSGenericRange<int>& range);
-    // Dictated phrases are never commands yet: there are no dictation commands to run.
-    bool processSpokenText(const std::string& phrase, const QString& sentence);
+    // Runs the spoken command the phrase is, the view having selected it; true when the phrase
+    // was one. A sentence of one character is never a command.
+    bool processSpokenText(const std::string& phrase, const QString& sentence) override;
 
     // Enables the commands the view answers for, bars those the application's command gate bars,
     // and passes the window's, the application's and the view controller's commands to them;

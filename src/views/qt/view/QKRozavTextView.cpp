@@ -357,6 +357,14 @@ void QKRozavTextView::keyReleaseEvent(QKeyEvent* event) {
     mKeyEntry->KeyUp(*event);
 }
 
+void QKRozavTextView::insertTab() {
+    mKeyEntry->DoCommand(QKResponderCommand::kInsertTab, nullptr);
+}
+
+void QKRozavTextView::insertNewline() {
+    mKeyEntry->DoCommand(QKResponderCommand::kInsertNewline, nullptr);
+}
+
 void QKRozavTextView::inputMethodEvent(QInputMethodEvent* event) {
     QKInputMethod::Deliver(*this, *mTextInput, *event);
     event->accept();

@@ -121,6 +121,10 @@ public:
     virtual bool processSpokenText(const std::string& /*phrase*/, const QString& /*sentence*/) {
         return false;
     }
+    // A tab and a new paragraph, typed as the Tab and Return keys type them, for input that
+    // comes without a key: a dictated "tab" or "return".
+    void insertTab();
+    void insertNewline();
 
     // Set by a split view that shows more than one pane in the window: the view with the focus
     // then draws a focus ring around itself.

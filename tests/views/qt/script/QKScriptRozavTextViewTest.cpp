@@ -123,7 +123,7 @@ TEST_F(QKScriptRozavTextViewTest, ACueWithAnAutomaticContinuedIsReadWithItsMark)
     EXPECT_EQ(View().accessibilityAdditionalText(line), std::nullopt);
 }
 
-TEST_F(QKScriptRozavTextViewTest, DictatedPhrasesAreNoCommands) {
+TEST_F(QKScriptRozavTextViewTest, DictatedPhrasesThatAreNoCommandsAreNotTaken) {
     ShowAndBind();
     EXPECT_FALSE(View().processSpokenText("new line", "new line"));
     EXPECT_FALSE(View().processSpokenText("a", "a"));
