@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+
 #include <string>
 #include <vector>
 
@@ -188,6 +191,25 @@ TEST_F(QKSpeechToTextCommandTest, APhraseWithLettersOutsideASCIITakesNoMoreThanI
         EXPECT_EQ(Paragraphs(Text()), c.after);
         EXPECT_EQ(mEvents, c.events);
     }
+}
+
+TEST_F(QKSpeechToTextCommandTest, AnUtteranceIsExaminedAsItsWordsArrive) {
+    Start({{kAction, "He waits."}, {kAction, ""}});
+    const auto preedit = [&](const QString& text) {
+        QInputMethodEvent event(
+            text, {{QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1, QVariant()}});
+        QCoreApplication::sendEvent(mScriptView, &event);
+    };
+    preedit("cut");
+    preedit("cut to");
+    // The last word may still change: only the words before it are tried.
+    EXPECT_EQ(Paragraphs(Text()), (Lines{{kAction, "He waits."}, {kAction, "Cut to"}}));
+    preedit("cut to the");
+    EXPECT_EQ(Paragraphs(Text()),
+              (Lines{{kAction, "He waits."}, {kTransition, "CUT TO:"}, {kScene, ""}}));
+    EXPECT_EQ(mScriptView->textInput().LastCommand(), 10);
+    EXPECT_FALSE(mScriptView->textInput().HasMarkedText());
+    EXPECT_EQ(mEvents, (Events{"Transition"}));
 }
 
 TEST_F(QKSpeechToTextCommandTest, WordsThatAreNoCommandStayAsDictated) {
