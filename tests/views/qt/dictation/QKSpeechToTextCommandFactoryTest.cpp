@@ -108,6 +108,25 @@ TEST_F(QKSpeechToTextCommandFactoryTest, WithoutAScriptEveryPhraseIsTheNullComma
               Kind::kNull);
 }
 
+TEST_F(QKSpeechToTextCommandFactoryTest, PhrasesOfAnyLengthOrBytesAreAnsweredAndRunSafely) {
+    Start({{QSElement::kAction, "He waits."}});
+    const std::string words(1 << 20, 'x');
+    EXPECT_EQ(Recognise(words), Kind::kNull);
+    EXPECT_EQ(Recognise("interior " + words + " day"), Kind::kScene);
+    EXPECT_EQ(Recognise(words + " says " + words), Kind::kSpeech);
+    // Bytes that are no UTF-8, which no input method gives, still make a cue and a speech.
+    Start({{QSElement::kAction, "He waits."}, {QSElement::kAction, "xx says y"}});
+    const auto broken = QKSpeechToTextCommandFactory::The().CreateCommand(
+        "\xFF\xC3 says \xE2", mScript.get(), mScriptView);
+    ASSERT_EQ(KindOf(*broken), Kind::kSpeech);
+    EXPECT_TRUE(broken->Execute());
+    const std::vector<Paragraph> after = Paragraphs(Text());
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].text, "He waits.");
+    EXPECT_EQ(after[1].type, QSElement::kCharacter);
+    EXPECT_EQ(after[2].type, QSElement::kDialogue);
+}
+
 TEST_F(QKSpeechToTextCommandFactoryTest, ACustomElementIsItsNameWithItsOwnCapitals) {
     Start({{QSElement::kAction, "He waits."}});
     QSElement montage = *mScript->GetElementList().GetAction();
