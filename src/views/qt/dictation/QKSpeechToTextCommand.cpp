@@ -22,8 +22,8 @@ bool QKSpeechToTextCommand::RemoveSpokenText() {
     return RemovePhrase(false);
 }
 
-bool QKSpeechToTextCommand::RemoveSpokenTextInItsParagraph() {
-    return RemovePhrase(true);
+void QKSpeechToTextCommand::RemoveSpokenTextInItsParagraph() {
+    RemovePhrase(true);
 }
 
 bool QKSpeechToTextCommand::RemovePhrase(bool keepParagraphBreak) {

@@ -34,7 +34,7 @@ protected:
     // The same, but a phrase that began its paragraph leaves the paragraph's return alone: for
     // a command that starts no paragraph of its own after the removal, so that it acts where
     // the phrase was and the paragraph does not disappear into the one before.
-    bool RemoveSpokenTextInItsParagraph();
+    void RemoveSpokenTextInItsParagraph();
     // The script's text; null without one.
     QSSPText* Text() const;
     // A paragraph break at the selection, unless the paragraph there holds no text and the

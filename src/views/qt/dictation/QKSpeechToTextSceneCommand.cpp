@@ -54,12 +54,15 @@ QKSpeechToTextSceneCommand::Create(const std::string& phrase, QSScript* script,
             (timeOfDay == nullptr || name.size() >= timeOfDay->GetName().size()))
             timeOfDay = &entry;
     }
+    // An empty entry matches too, and leaves the heading without its time of day.
+    if (timeOfDay == nullptr || timeOfDay->GetName().empty())
+        return nullptr;
     // The phrase ends with the entry's bytes, whatever its upper case makes of them.
-    const size_t matched = timeOfDay != nullptr ? timeOfDay->GetName().size() : 0;
+    const size_t matched = timeOfDay->GetName().size();
     std::string location =
         QSStringUtils::Trim(phrase.substr(0, phrase.size() - matched)).erase(0, kInterior.size());
     location = UpperCase(QSStringUtils::Trim(location));
-    if (location.empty() || matched == 0)
+    if (location.empty())
         return nullptr;
     return std::make_unique<QKSpeechToTextSceneCommand>(phrase, script, view, std::move(intro),
                                                         std::move(location),
