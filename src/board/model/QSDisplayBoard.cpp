@@ -172,6 +172,7 @@ void QSDisplayBoard::Notify(const QSNotification& notification) {
         if (name == QSNotificationNames::kScriptDestroyed) {
             mScript->RemoveSubscriber(mSubscriberID);
             mScript = nullptr;
+            mSpellCheckerProvider.reset();
         }
         return;
     }

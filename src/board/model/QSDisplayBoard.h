@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+class QSAutoSpellCheckerProvider;
 class QSBaseToken;
 class QSColor;
 class QSCommandUIObject;
@@ -139,6 +140,14 @@ public:
     // Exchanges the board's factory with the argument's.
     void SetItemFactory(std::unique_ptr<QSDisplayItemFactory>& factory) {
         mItemFactory.swap(factory);
+    }
+    // Spelling as the writer types in the cards' editors; none unless the board kind installs
+    // one, and none once the script is destroyed.
+    const std::shared_ptr<QSAutoSpellCheckerProvider>& GetAutoSpellCheckerProvider() const {
+        return mSpellCheckerProvider;
+    }
+    void SetAutoSpellCheckerProvider(std::shared_ptr<QSAutoSpellCheckerProvider> provider) {
+        mSpellCheckerProvider = std::move(provider);
     }
     int GetItemCount() const { return static_cast<int>(mItemMap.size()); }
     std::list<QSUUID> GetItemIDs() const;
@@ -597,6 +606,7 @@ private:
     bool mVerticalScrollEnabled = false;
     bool mHorizontalScrollEnabled = false;
     std::unique_ptr<QSDisplayItemFactory> mItemFactory;
+    std::shared_ptr<QSAutoSpellCheckerProvider> mSpellCheckerProvider;
     std::deque<QSUUID> mSelectedItemIDs;
     QSKey mLastKey{std::string()};
     std::unique_ptr<QSUndoRecordingScope> mUndoGroup;

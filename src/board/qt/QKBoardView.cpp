@@ -12,6 +12,7 @@
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "script/spelling/QSAutoSpellCheckerProvider.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/qt/QKGraphicsImp.h"
 #include "windows/display/QSDisplayMgr.h"
@@ -65,6 +66,9 @@ void QKBoardView::InitWithBoard(const std::weak_ptr<QSDisplayBoard>& weakBoard) 
     const std::shared_ptr<QSDisplayBoard> board = weakBoard.lock();
     if (!board)
         return;
+    // The cards' editors check their spelling against the script's spelling data.
+    if (const auto& provider = board->GetAutoSpellCheckerProvider())
+        provider->AttachToScript(board->GetScript());
     mBoard = weakBoard;
     SetAllowsFirstResponder(true);
     setAttribute(Qt::WA_OpaquePaintEvent, board->IsOpaque());

@@ -101,6 +101,7 @@ QKItemBox* QKBoardView::MoveEditor(const QSUUID& id) {
     if (!item)
         return nullptr;
     QKItemBoxSlot made(new QKItemBox(item, listItem, *this));
+    made->InitializeWithSpellingProvider(board->GetAutoSpellCheckerProvider());
     made->SynchToData(false);
     QKItemBoxSlot& slot = background ? mBackgroundEditor : mEditor;
     CacheEditor({slot.get()});

@@ -7,6 +7,7 @@
 #include "board/items/QSStructurePointItem.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "script/document/QSScript.h"
+#include "script/spelling/QSAutoSpellCheckerProvider.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -50,6 +51,7 @@ QSBeatDisplayBoard::QSBeatDisplayBoard() : QSDisplayBoard({1, 4, 8}) {
     std::unique_ptr<QSDisplayItemFactory> factory = std::make_unique<ItemFactory>();
     SetItemFactory(factory);
     ResetDisplayArea();
+    SetAutoSpellCheckerProvider(std::make_shared<QSAutoSpellCheckerProvider>());
 }
 
 void QSBeatDisplayBoard::SetDisplayArea(const QSGenericRect<int>&) {

@@ -151,9 +151,12 @@ mem_reference QSRozavText::InsertEmbeddedObject(const QSEmbeddedRef& object,
         QSOStream stream(&bytes);
         stream.WriteObject(object);
     }
+    // A dual dialogue's columns are written back into its record as they change, so each copy
+    // of it takes a record of its own.
+    const bool copiesData = !redraw || object.GetKind() == QSEmbeddedRef::kDualDialogue;
     const mem_reference embed = PgEngineNewEmbedRef(
         QKRozavDependancyMgr::Globals().mem_globals, kPgEmbedUserData, bytes.GetData(),
-        bytes.GetLength(), redraw ? kObjectFlags : kQuietObjectFlags, 0, object.GetUserData(),
+        bytes.GetLength(), copiesData ? kQuietObjectFlags : kObjectFlags, 0, object.GetUserData(),
         false);
     {
         PgEngineLocked<pg_embed_rec> record(embed);

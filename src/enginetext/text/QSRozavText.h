@@ -310,6 +310,8 @@ public:
     QSParagraphDesc GetParagraphSpec(const QSRangeSpec& range) override;
     void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) override;
     QSStyleSheetID GetStyleSheetId(const QSRangeSpec& range) override;
+    // Whether the text defines the paragraph style the identifier names.
+    bool HasParagraphStyle(const QSStyleSheetID& id);
     void GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
                                   bool redefine) override;
     virtual void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);

@@ -350,6 +350,11 @@ QSStyleSheetID QSRozavText::GetStyleSheetId(const QSRangeSpec& range) {
                           static_cast<int>(std::llabs(parId)), single);
 }
 
+bool QSRozavText::HasParagraphStyle(const QSStyleSheetID& id) {
+    par_info format{};
+    return PgEngineGetNamedParInfo(GetRozavRef(), std::abs(id.GetParagraphStyleID()), &format);
+}
+
 void QSRozavText::GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
                                            bool redefine) {
     if (mLinkedText)

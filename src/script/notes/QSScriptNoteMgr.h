@@ -73,7 +73,7 @@ public:
     // A note with the identifier and a body set up for the script's elements, not yet added.
     NotePtr CreateNote(std::int32_t id);
     // The body's styles of the script's elements, their left indents pulled in by the editor's
-    // indent preferences.
+    // indent preferences; an element whose style the body already has keeps it.
     void SetUpBodyStyles(QSRozavText& body) const;
     // The "InsertScriptNote" command over the selection; answers the note's identifier, -1
     // when the command was refused.

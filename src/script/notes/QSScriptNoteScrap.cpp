@@ -1,5 +1,7 @@
 #include "script/notes/QSScriptNoteScrap.h"
 
+#include "core/base/QSException.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/scrap/QSSPScrapText.h"
@@ -7,6 +9,44 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+
+namespace {
+
+// The note an item brings, with the times and writer the item keeps beside the note's stream form.
+QSScriptNote NoteOfItem(const QSSPScrapNoteScrapItem& item) {
+    QSScriptNote note(item.GetNote());
+    note.SetCreated(QSScriptNote::ParseStoredTime(item.GetCreatedText()));
+    note.SetModified(QSScriptNote::ParseStoredTime(item.GetModifiedText()));
+    note.SetWriter(item.GetWriter());
+    return note;
+}
+
+// The notes of the dual dialogue at the offset join the text under fresh identifiers, which the
+// object's columns then hold.
+void AdoptColumnNotes(QSSPText& text, int at) {
+    std::optional<QSEmbeddedDualDialogue> dualDialogue;
+    try {
+        dualDialogue.emplace(&text, text.GetEmbedRecordAt(at));
+    } catch (const QSException&) {
+        return;
+    }
+    const auto& notes = text.GetScriptNoteMgr();
+    QSScriptNoteRunsMgr& runs = *text.GetScriptNoteRunsMgr();
+    bool renumbered = false;
+    for (int column = 0; column < 2; ++column)
+        for (QSSPScrapNoteScrapItem& item : dualDialogue->GetColumn(column).GetNoteItems()) {
+            const std::int32_t id = notes->PasteNote(NoteOfItem(item), {at, at}, true);
+            if (const auto run = runs.GetRun(id))
+                run->SetInDualDialogue(true);
+            item.GetNote().SetId(id);
+            renumbered = true;
+        }
+    if (renumbered)
+        dualDialogue->WriteToEmbed();
+}
+
+} // namespace
 
 namespace QSScriptNoteScrap {
 
@@ -32,6 +72,7 @@ void PasteNotes(QSSPText& target, const QSSPScrapText& scrap, int offset, bool k
     const auto& notes = target.GetScriptNoteMgr();
     if (!notes)
         return;
+    const QSScriptNoteRunsMgr* runs = target.GetScriptNoteRunsMgr();
     const std::int64_t length = target.GetTextLength();
     for (const QSSPScrapNoteScrapItem& item : scrap.GetNoteItems()) {
         if (item.GetAnchorLength() < 0)
@@ -41,12 +82,15 @@ void PasteNotes(QSSPText& target, const QSSPScrapText& scrap, int offset, bool k
                                      length);
         const std::int64_t end =
             std::clamp<std::int64_t>(start + item.GetAnchorLength(), start, length);
-        // The item keeps the note's times and writer beside the note's stream form.
-        QSScriptNote note(item.GetNote());
-        note.SetCreated(QSScriptNote::ParseStoredTime(item.GetCreatedText()));
-        note.SetModified(QSScriptNote::ParseStoredTime(item.GetModifiedText()));
-        note.SetWriter(item.GetWriter());
-        notes->PasteNote(note, {static_cast<int>(start), static_cast<int>(end)}, !keepIds);
+        const QSGenericRange<int> anchor(static_cast<int>(start), static_cast<int>(end));
+        const std::int32_t id = item.GetNote().GetId();
+        const bool runHeld = runs && runs->GetRun(id);
+        if (keepIds && !runHeld)
+            if (const auto held = notes->GetNote(id)) {
+                notes->PasteNote(*held, anchor, false);
+                continue;
+            }
+        notes->PasteNote(NoteOfItem(item), anchor, !keepIds || runHeld);
     }
 }
 
@@ -59,6 +103,16 @@ void FlagDualDialogueNotes(QSSPText& text, const QSSPScrapText& column, int at) 
             run->SetRange({at, at});
             run->SetInDualDialogue(true);
         }
+}
+
+void AdoptDualDialogueNotes(QSSPText& text, const QSGenericRange<int>& pasted) {
+    if (!text.GetScriptNoteMgr() || !text.GetScriptNoteRunsMgr())
+        return;
+    text.VisitEmbeddedRefs(QSDirection::kForward, pasted,
+                           [&](const QSRozavEmbeddedRef& object, int at) {
+                               if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                                   AdoptColumnNotes(text, at);
+                           });
 }
 
 } // namespace QSScriptNoteScrap

@@ -385,6 +385,7 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
         return;
     scriptScrap->SetParagraphData(p, GetParagraphDataMgr(), nullptr);
     QSScriptNoteScrap::PasteNotes(*this, *scriptScrap, p);
+    QSScriptNoteScrap::AdoptDualDialogueNotes(*this, {p, p + length});
     PostNotification(QSNotificationNames::kTextChanged);
     PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
     PostNotification(QSNotificationNames::kElementChanged);

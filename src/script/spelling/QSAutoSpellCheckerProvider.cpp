@@ -18,6 +18,8 @@ void QSAutoSpellCheckerProvider::Attach(const std::weak_ptr<QSRozavText>& text) 
     mChecker.reset();
     mManager = std::make_shared<QSSPTextSpellMgr>(text, std::make_shared<QSIgnoreUncapPolicy>());
     mChecker = std::make_shared<QSAutoSpellChecker>(nullptr, mManager);
+    // A card's text is short and shown whole: it is checked whole, drawn or not yet.
+    mChecker->SetVisibleOnly(false);
 }
 
 std::shared_ptr<QSAutoSpellChecker>

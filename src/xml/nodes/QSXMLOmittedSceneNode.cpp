@@ -3,6 +3,8 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSEmbeddedOmittedScene.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -55,4 +57,24 @@ void QSXMLOmittedSceneReader::BuildObject(QSSPText& scratch) {
     if (!empty)
         AppendReturn(*copy);
     scene.SetText(*copy);
+    const auto& notes = scratch.GetScriptNoteMgr();
+    const QSScriptNoteRunsMgr* runs = scratch.GetScriptNoteRunsMgr();
+    if (!notes || !runs)
+        return;
+    for (const auto& [id, note] : notes->GetNotes())
+        if (const auto run = runs->GetRun(id))
+            mNotes.emplace_back(note, run->GetRange());
+}
+
+void QSXMLOmittedSceneReader::Apply() {
+    QSSPText& text = GetDocumentText();
+    const int at = text.GetTextLength();
+    QSXMLSPEmbeddedRefNodeReader::Apply();
+    const auto& notes = text.GetScriptNoteMgr();
+    if (!notes)
+        return;
+    // The oldest files' notes keep no place, in a scene or out of one.
+    const QSGenericRange<int> unset(-2, -2);
+    for (const auto& [note, range] : mNotes)
+        notes->PasteNote(*note, range == unset ? unset : QSGenericRange<int>(at, at), true);
 }

@@ -7,6 +7,14 @@
 #include "xml/nodes/QSXMLSPEmbeddedRefNodeReader.h"
 #include "xml/nodes/QSXMLSPEmbeddedRefNodeWriter.h"
 
+#include "core/geometry/QSGenericRange.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QSScriptNote;
+
 class QSXMLOmittedSceneWriter : public QSXMLSPEmbeddedRefNodeWriter {
 public:
     // The omitted scene the record holds, in an element of its own.
@@ -26,4 +34,11 @@ protected:
     // The read paragraphs with the final return put back; no text reads as one empty Scene
     // Heading paragraph.
     void BuildObject(QSSPText& scratch) override;
+    // The object goes in, and the notes of the older form that its paragraphs held stand at it,
+    // as the notes of a scene the writer omits do.
+    void Apply() override;
+
+private:
+    // Each with its anchor in the scene's paragraphs.
+    std::vector<std::pair<std::shared_ptr<QSScriptNote>, QSGenericRange<int>>> mNotes;
 };

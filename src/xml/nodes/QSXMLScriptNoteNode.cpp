@@ -190,9 +190,12 @@ void QSXMLScriptNoteNode::Write() {
                                     for (const QSSPScrapNoteScrapItem& item :
                                          dualDialogue.GetColumn(column).GetNoteItems()) {
                                         const int start = offset + item.GetAnchorOffset();
-                                        writeNote(item.GetNote(), RangeText(at, at),
+                                        // The script's note, edited since the dual dialogue was
+                                        // made, stands before the column's copy.
+                                        const auto live = notes.GetNote(item.GetNote().GetId());
+                                        writeNote(live ? *live : item.GetNote(), RangeText(at, at),
                                                   RangeText(start, start + item.GetAnchorLength()),
-                                                  &item);
+                                                  live ? nullptr : &item);
                                     }
                                     QSRozavText* text = column == 0 ? dualDialogue.GetLeftText()
                                                                     : dualDialogue.GetRightText();

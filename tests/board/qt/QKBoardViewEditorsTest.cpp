@@ -13,7 +13,12 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "script/spelling/QSAutoSpellChecker.h"
+#include "script/spelling/QSAutoSpellCheckerProvider.h"
+#include "script/text/QSSPText.h"
 #include "support/core/FakePeriodicActionFactory.h"
+#include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "views/qt/edit/QKRozavControl.h"
 #include "text/graphics/QSGraphics.h"
@@ -407,6 +412,59 @@ TEST_F(BoardViewTest, AReloadThatFailsStillEndsAndLetsNotificationsThrough) {
     view->SyncData(true);
     EXPECT_FALSE(view->GetItemBoxMap().empty());
     QSNotificationCenter::The().RemoveObserver(&probe, "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorsTest, ACardsBodyIsCheckedForSpellingWhileItIsEdited) {
+    const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+    QSSpellResult finding;
+    finding.mKind = kQSSpellMisspelling;
+    finding.mRange = {0, 3};
+    engine->mFindings["Teh eggs are cold."].push_back(finding);
+    auto* content = mScript.FindListItem(mB)->GetAttributeValue(QSListItemKeys::kContent);
+    ASSERT_NE(content, nullptr);
+    auto scrap = std::make_shared<QSSPScrapText>();
+    scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    QSRozavText& text = *scrap->GetText();
+    text.InsertText("Teh eggs are cold.", QSRangeSpec(0, 0), false, false);
+    content->SetValue(scrap);
+    ASSERT_NE(mBoard->GetAutoSpellCheckerProvider(), nullptr);
+
+    QKItemBox* box = BringUpInForeground(mB);
+    ASSERT_NE(box, nullptr);
+    auto* body = qobject_cast<QKRozavControl*>(box->ControlForAttributeName("Content"));
+    ASSERT_NE(body, nullptr);
+    QKCocoaRozavTextEdit& edit = body->textEdit();
+    EXPECT_EQ(edit.GetAutoSpellChecker(), nullptr);
+    edit.FocusIn();
+    const std::shared_ptr<QSAutoSpellChecker> checker = edit.GetAutoSpellChecker();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_TRUE(checker->IsEnabled());
+    // The card's text shares the script's spelling data.
+    EXPECT_EQ(checker->GetManager()->GetDocData(), &mScript.GetSPText()->GetSpellCheckDocData());
+    // The writer is at the end, past the misspelt word.
+    text.SetSelection(QSRangeSpec(text.GetTextLength()), false);
+    checker->Process(100000);
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 3)).GetAdornmentStyle(), -1);
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(4, 8)).GetAdornmentStyle(), 0);
+
+    // Leaving the field lets the checker go; the marks stay, that of the word the writer was in
+    // too.
+    text.SetSelection(QSRangeSpec(1), false);
+    edit.FocusOut();
+    EXPECT_EQ(edit.GetAutoSpellChecker(), nullptr);
+    EXPECT_EQ(checker->GetText(), nullptr);
+    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 3)).GetAdornmentStyle(), -1);
+
+    // Once the board has no provider any more, the field goes unchecked.
+    mBoard->SetAutoSpellCheckerProvider(nullptr);
+    edit.FocusIn();
+    EXPECT_EQ(edit.GetAutoSpellChecker(), nullptr);
+    edit.FocusOut();
 }
 
 } // namespace

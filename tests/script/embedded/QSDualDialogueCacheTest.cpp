@@ -127,9 +127,17 @@ TEST_F(DualDialogueCacheTest, TheKeptObjectFollowsEveryEditOfItsRecord) {
          [&] {
              mText->SetSelectionRange(QSRangeSpec(0), false);
              mScript->GetAutoContinuedsProcessor().ProcessWholeText();
+             // The pasted copy's cues continue the speakers of the object before it; each
+             // copy is an object of its own, so the first one's typed cue stays unmarked.
+             int copy = mAt + 2;
+             mText->FindEmbeddedRef(QSDirection::kForward, copy, QSEmbeddedRef::kDualDialogue);
+             ASSERT_GT(copy, mAt);
              ASSERT_TRUE(mText->GetDualDialogueCache()
-                             .Get(*mText, mText->GetEmbedRecordAt(mAt))
+                             .Get(*mText, mText->GetEmbedRecordAt(copy))
                              ->IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
+             ASSERT_FALSE(mText->GetDualDialogueCache()
+                              .Get(*mText, mText->GetEmbedRecordAt(mAt))
+                              ->IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
          }},
         {"the typed CONT'D marks removed", [&] { mScript->RemoveTypedContinueds(); }},
     };

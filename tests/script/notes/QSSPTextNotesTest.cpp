@@ -163,3 +163,20 @@ TEST_F(QSSPTextNotesTest, ADualDialogueKeepsTheNotesOfItsSpeeches) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QSSPTextNotesTest, ANoteEditedInsideADualDialogueKeepsItsEditWhenExpanded) {
+    const int id = NoteOver(Start(4), Start(4) + 4, "eggs");
+    const int at = Start(2);
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    NotesOf(*mText).GetNote(id)->SetName("eggs again");
+
+    QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+    ASSERT_EQ(mText->ExpandDualDialogue(object, QSPositionSpec(at), 0, nullptr, false, false), at);
+    ASSERT_EQ(NotesOf(*mText).GetNoteCount(), 1);
+    EXPECT_EQ(NotesOf(*mText).GetNote(id)->GetName(), "eggs again");
+    EXPECT_EQ(AnchorOf(*mText, id), QSGenericRange<int>(Start(4), Start(4) + 4));
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "support/script/ScriptTextFixture.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "engine/styles/PgEngineNamedStyles.h"
 #include "text/formats/QSFontDesc.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,31 @@ TEST_F(QSScriptNoteMgrTest, RenamingACharacterKeepsTheBodysStyles) {
               "ROBERT and bobby see Robert.");
     EXPECT_TRUE(body.GetFontSpec(QSRangeSpec(0, 6)).GetStyle() & QSFontSpec::kBold);
     EXPECT_EQ(Notes().GetTypeNames(), (std::list<std::string>{"None", "ROBERT"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QSScriptNoteMgrTest, ABodyHoldsOneIndentedStyleForEachElementHoweverOftenSetUp) {
+    const auto note = Notes().CreateNote(1);
+    QSRozavText& body = *note->GetBody();
+    const auto& elements = mText->GetElementList()->GetElements();
+    ASSERT_EQ(PgEngineCountNamedParInfos(body.GetRozavRef()),
+              static_cast<int64_t>(elements.size()));
+    Notes().SetUpBodyStyles(body);
+    EXPECT_EQ(PgEngineCountNamedParInfos(body.GetRozavRef()),
+              static_cast<int64_t>(elements.size()));
+    for (const QSElement& element : elements) {
+        if (element.GetType() != QSElement::kDialogue)
+            continue;
+        par_info format{};
+        ASSERT_TRUE(PgEngineGetNamedParInfo(
+            body.GetRozavRef(), element.GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID(),
+            &format));
+        EXPECT_EQ(format.left_indent,
+                  static_cast<int>(element.GetParagraphSpec().GetLeftIndent() - 20 * 7.2));
+    }
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -280,6 +283,159 @@ TEST_F(QSXMLScriptNoteNodeTest, ANoteInADualDialogueIsSavedWithItsPlaceInTheColu
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->IsInDualDialogue());
     EXPECT_EQ(Saved(again.Get(), "again.qsx"), saved);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSaveAndRead) {
+    ScriptDocument document;
+    Read(document,
+         "<Paragraph Type=\"Action\"><Text>They eat.</Text></Paragraph>"
+         "<Paragraph Type=\"Character\"><Text>BOB</Text></Paragraph>"
+         "<Paragraph Type=\"Dialogue\"><Text>Eggs again.</Text></Paragraph>"
+         "<Paragraph Type=\"Character\"><Text>MARY</Text></Paragraph>"
+         "<Paragraph Type=\"Dialogue\"><Text>Always eggs.</Text></Paragraph>"
+         "<Paragraph Type=\"Action\"><Text>Silence.</Text></Paragraph>",
+         "");
+    QSSPText& text = *document.Get().GetSPText();
+    QSScriptNoteMgr& notes = Notes(document);
+    const int at = text.GetParagraphRange(10).start;
+    const int always = text.GetText(QSRangeSpec(0, text.GetTextLength()), 0).find("Always");
+    text.SetSelection(QSRangeSpec(always, always + 6), false);
+    const int id = notes.InsertScriptNote(false, -1);
+    notes.GetNote(id)->SetName("eggs");
+    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        text.MakeScrap(QSRangeSpec(text.GetParagraphRange(at)), false);
+    const int pasteAt = text.GetParagraphRange(text.GetTextLength()).start;
+    text.ScrapPaste(*scrap, QSRangeSpec(pasteAt), false, false);
+    ASSERT_EQ(notes.GetNoteCount(), 2);
+    int copyAt = -1;
+    text.VisitEmbeddedRefs(QSDirection::kForward, {pasteAt, text.GetTextLength()},
+                           [&](const QSRozavEmbeddedRef&, int offset) { copyAt = offset; });
+    ASSERT_GE(copyAt, pasteAt);
+    int copyId = -1;
+    {
+        const QSEmbeddedDualDialogue object(&text, text.GetEmbedRecordAt(copyAt));
+        ASSERT_EQ(object.GetColumn(1).GetNoteItems().size(), 1U);
+        copyId = object.GetColumn(1).GetNoteItems()[0].GetNote().GetId();
+    }
+    EXPECT_NE(copyId, id);
+    ASSERT_NE(notes.GetNote(copyId), nullptr);
+    EXPECT_EQ(notes.GetNote(copyId)->GetName(), "eggs");
+    const auto copyRun = text.GetScriptNoteRunsMgr()->GetRun(copyId);
+    ASSERT_NE(copyRun, nullptr);
+    EXPECT_TRUE(copyRun->IsInDualDialogue());
+    EXPECT_EQ(copyRun->GetRange(), QSGenericRange<int>(copyAt, copyAt));
+
+    // The copy first, then the original: neither takes the other's note.
+    for (const int objectAt : {copyAt, at}) {
+        QSEmbeddedDualDialogue object(&text, text.GetEmbedRecordAt(objectAt));
+        ASSERT_EQ(
+            text.ExpandDualDialogue(object, QSPositionSpec(objectAt), 0, nullptr, false, false),
+            objectAt);
+    }
+    ASSERT_EQ(notes.GetNoteCount(), 2);
+    ASSERT_EQ(text.GetScriptNoteRunsMgr()->GetAllRuns().size(), 2U);
+    const std::string all = text.GetText(QSRangeSpec(0, text.GetTextLength()), 0);
+    const int second = all.find("Always", always + 1);
+    EXPECT_EQ(Anchor(document, id), QSGenericRange<int>(always, always + 6));
+    EXPECT_EQ(Anchor(document, copyId), QSGenericRange<int>(second, second + 6));
+
+    Saved(document.Get(), "saved.qsx");
+    QSScriptNoteMgr::ResetIdCounterForTesting();
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("saved.qsx"));
+    QSScriptNoteMgr& reread = Notes(again);
+    ASSERT_EQ(reread.GetNoteCount(), 2);
+    EXPECT_EQ(Anchor(again, id), QSGenericRange<int>(always, always + 6));
+    EXPECT_EQ(Anchor(again, copyId), QSGenericRange<int>(second, second + 6));
+    EXPECT_EQ(reread.GetNote(copyId)->GetName(), "eggs");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QSXMLScriptNoteNodeTest, ANoteEditedInsideADualDialogueIsSavedWithItsEdit) {
+    ScriptDocument document;
+    Read(document,
+         "<Paragraph Type=\"Character\"><Text>BOB</Text></Paragraph>"
+         "<Paragraph Type=\"Dialogue\"><Text>Eggs again.</Text></Paragraph>"
+         "<Paragraph Type=\"Character\"><Text>MARY</Text></Paragraph>"
+         "<Paragraph Type=\"Dialogue\"><Text>Always eggs.</Text></Paragraph>",
+         "");
+    QSSPText& text = *document.Get().GetSPText();
+    text.SetSelection(QSRangeSpec(4, 8), false);
+    const int id = Notes(document).InsertScriptNote(false, -1);
+    Notes(document).GetNote(id)->SetName("first");
+    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
+    Notes(document).GetNote(id)->SetName("second");
+    Saved(document.Get(), "saved.qsx");
+
+    QSScriptNoteMgr::ResetIdCounterForTesting();
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("saved.qsx"));
+    ASSERT_EQ(Notes(again).GetNoteCount(), 1);
+    EXPECT_EQ(Notes(again).GetFirstNote()->GetName(), "second");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QSXMLScriptNoteNodeTest, OlderNotesInADualDialogueAndAnOmittedSceneAreKept) {
+    std::ifstream in(std::filesystem::path(QS_SOURCE_DIR) /
+                         "tests/xml/data/older-notes-in-a-dual-dialogue-and-an-omitted-scene.qsx",
+                     std::ios::binary);
+    mFolder.WriteFile("read.qsx", std::string(std::istreambuf_iterator<char>(in), {}));
+    ScriptDocument document;
+    document.Get().ReadXMLFile(File("read.qsx"));
+    QSSPText& text = *document.Get().GetSPText();
+    int dualAt = 0;
+    text.FindEmbeddedRef(QSDirection::kForward, dualAt, QSEmbeddedRef::kDualDialogue);
+    int sceneAt = 0;
+    text.FindEmbeddedRef(QSDirection::kForward, sceneAt, QSEmbeddedRef::kOmittedScene);
+    ASSERT_GT(dualAt, 0);
+    ASSERT_GT(sceneAt, dualAt);
+
+    const auto check = [&](ScriptDocument& read) {
+        QSScriptNoteMgr& notes = Notes(read);
+        ASSERT_EQ(notes.GetNoteCount(), 2);
+        for (const auto& [id, note] : notes.GetNotes()) {
+            SCOPED_TRACE(note->GetName());
+            const auto run = read.Get().GetSPText()->GetScriptNoteRunsMgr()->GetRun(id);
+            ASSERT_NE(run, nullptr);
+            EXPECT_EQ(note->GetType(), "Kind");
+            if (note->GetName() == "in the column") {
+                EXPECT_EQ(Body(*note), "column body");
+                EXPECT_TRUE(run->IsInDualDialogue());
+                EXPECT_EQ(run->GetRange(), QSGenericRange<int>(dualAt, dualAt));
+            } else {
+                EXPECT_EQ(note->GetName(), "in the scene");
+                EXPECT_EQ(Body(*note), "scene body");
+                EXPECT_FALSE(run->IsInDualDialogue());
+                EXPECT_EQ(run->GetRange(), QSGenericRange<int>(sceneAt, sceneAt));
+            }
+        }
+    };
+    check(document);
+    {
+        QSSPText& reread = *document.Get().GetSPText();
+        const QSEmbeddedDualDialogue object(&reread, reread.GetEmbedRecordAt(dualAt));
+        ASSERT_EQ(object.GetColumn(1).GetNoteItems().size(), 1U);
+        // The note stood in the right column's dialogue paragraph, after "BEN" and its return.
+        EXPECT_EQ(object.GetColumn(1).GetNoteItems()[0].GetAnchorOffset(), 4);
+    }
+
+    Saved(document.Get(), "saved.qsx");
+    QSScriptNoteMgr::ResetIdCounterForTesting();
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("saved.qsx"));
+    check(again);
 }
 
 } // namespace

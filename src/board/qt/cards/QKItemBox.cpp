@@ -129,6 +129,13 @@ QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<
 
 QKItemBox::~QKItemBox() = default;
 
+void QKItemBox::InitializeWithSpellingProvider(
+    const std::shared_ptr<QSAutoSpellCheckerProvider>& provider) {
+    for (const Control& control : mControls)
+        if (auto* field = qobject_cast<QKRozavControl*>(control.widget))
+            field->textEdit().SetSpellingProvider(provider);
+}
+
 void QKItemBox::MakeControls(QSItem& item, QSListItem& shown) {
     const std::shared_ptr<QSItem> owner = mItem.lock();
     bool lastMadeOne = false;

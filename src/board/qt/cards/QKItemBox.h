@@ -25,6 +25,7 @@
 #include <vector>
 
 class QKDisplayItemControl;
+class QSAutoSpellCheckerProvider;
 class QSItem;
 class QSListItem;
 class QSNotification;
@@ -49,6 +50,10 @@ public:
     QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem,
               QKBoardView* view, QWidget* parent);
     ~QKItemBox() override;
+    // The card's styled-text fields check their spelling through the board's provider while
+    // they are edited; null leaves them unchecked.
+    void
+    InitializeWithSpellingProvider(const std::shared_ptr<QSAutoSpellCheckerProvider>& provider);
 
     // --- Layout.
     // With force, or when the card's rectangle is not the box's, the box goes over the card

@@ -4,6 +4,8 @@
 #include "core/events/QSKeyMap.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/spelling/QSAutoSpellChecker.h"
+#include "script/spelling/QSAutoSpellCheckerProvider.h"
 #include "views/qt/utils/QKCocoaPaintSurface.h"
 #include "views/qt/utils/QKGraphicsSwapper.h"
 #include "views/qt/view/QKViewInput.h"
@@ -108,13 +110,45 @@ void QKCocoaRozavTextEdit::MouseRelease(const QMouseEvent& event) {
 void QKCocoaRozavTextEdit::FocusIn() {
     ActivatePaintSurface();
     GainFocus();
+    StartSpelling();
     Redraw();
 }
 
 void QKCocoaRozavTextEdit::FocusOut() {
+    // Before the caret goes back to the start: the last pass leaves no word out.
+    StopSpelling();
     LoseFocus();
     SendLoseFocus();
     Redraw();
+}
+
+void QKCocoaRozavTextEdit::StartSpelling() {
+    const std::shared_ptr<QSAutoSpellCheckerProvider> provider = mSpellingProvider.lock();
+    const std::shared_ptr<QSRozavText> text = GetRozavTextShared();
+    if (!provider || !text)
+        return;
+    std::shared_ptr<QSAutoSpellChecker> checker = provider->GetAutoSpellChecker(text);
+    if (!checker)
+        return;
+    SetAutoSpellChecker(std::move(checker));
+    SetAutoSpellEnabled(true);
+    QueueRange({0, text->GetTextLength()});
+}
+
+void QKCocoaRozavTextEdit::StopSpelling() {
+    const std::shared_ptr<QSAutoSpellChecker> checker = GetAutoSpellChecker();
+    if (!checker)
+        return;
+    // The editors of a board share one checker: another editor may have taken it already.
+    QSRozavText* text = GetRozavText();
+    if (!text || checker->GetText() != text) {
+        SetAutoSpellChecker(nullptr);
+        return;
+    }
+    SetAutoSpellEnabled(false);
+    // A last pass over the whole text, the word the writer left marked too.
+    checker->SpellCheckRange({0, text->GetTextLength()}, nullptr, kQSSpellContextTyping);
+    ReleaseAutoSpellChecker();
 }
 
 QSGenericRect<int> QKCocoaRozavTextEdit::GetBounds() {

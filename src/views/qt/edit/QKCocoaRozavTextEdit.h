@@ -1,6 +1,7 @@
 // The engine text edit of a Qt widget: it lays its text out in the widget's rectangle less its
 // insets, draws through the widget's painter, and takes the widget's keys, clicks and focus.
 // The widget that hosts it (QKRozavEditView) hands its events on; the edit never owns it.
+// Given a spelling provider, it checks its spelling as the writer types while it has the focus.
 #pragma once
 
 #include "views/edit/QSRozavTextEdit.h"
@@ -9,8 +10,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QKeyEvent;
 class QMouseEvent;
+class QSAutoSpellCheckerProvider;
 
 // Without a widget the edit has zero bounds, draws nothing and is never focused.
 class QKCocoaRozavTextEdit : public QSRozavTextEdit {
@@ -19,6 +23,10 @@ public:
     ~QKCocoaRozavTextEdit() override;
 
     QWidget* GetView() const { return mView; }
+    // Held weakly: the provider's board may drop it while the edit lives.
+    void SetSpellingProvider(std::weak_ptr<QSAutoSpellCheckerProvider> provider) {
+        mSpellingProvider = std::move(provider);
+    }
 
     // --- What the widget hands on.
     // Draws the edit over the widget; the text shows only when drawn as focused.
@@ -31,7 +39,8 @@ public:
     void MousePress(const QMouseEvent& event, int clickCount);
     void MouseMove(const QMouseEvent& event);
     void MouseRelease(const QMouseEvent& event);
-    // The widget gained or lost the keyboard focus.
+    // The widget gained or lost the keyboard focus: with a provider, the edit's spelling is
+    // checked from the gain, the whole text first, and once more, every word, at the loss.
     void FocusIn();
     void FocusOut();
 
@@ -55,7 +64,11 @@ protected:
     QSPaintSurface MakePaintSurface() override;
 
 private:
+    void StartSpelling();
+    void StopSpelling();
+
     QPointer<QWidget> mView;
+    std::weak_ptr<QSAutoSpellCheckerProvider> mSpellingProvider;
     // Active only while the widget paints.
     QPainter mPainter;
 };
