@@ -1,5 +1,6 @@
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
 
+#include "core/documents/QSWriterManager.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
@@ -12,6 +13,7 @@
 #include "xml/nodes/QSXMLLinksNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLScenePropertiesNode.h"
+#include "xml/paragraphs/QSXMLChangeTracking.h"
 #include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
@@ -95,7 +97,9 @@ void QSXMLSPParagraphNodeWriter::WriteUserData() {
 void QSXMLSPParagraphNodeWriter::WriteParagraphBreakMarkup() {
     const int start = GetRange().start;
     QSXMLChangeTracking* tracking = mSPText.GetChangeTracking();
-    if (start <= 0 || tracking == nullptr)
+    // Marks are written for the writers of the list only: without any writer there is none to
+    // write, and the break's format need not be read.
+    if (start <= 0 || tracking == nullptr || tracking->mWriters.GetWriterCount() == 0)
         return;
     // Written whether or not changes are being tracked now, as the marks of runs are: a save
     // must not drop the marks a file brought.
