@@ -36,6 +36,12 @@ bool DiffersFrom(const QSParagraphDesc& format, const QSParagraphDesc& element) 
            (format.IsPageBreakValid() && !format.HasSameNewPage(element));
 }
 
+// A script stores the space before a paragraph in lines of the paragraph's first line, as the
+// text gives it; the points come from the paragraph's format, which the writer has read already.
+int SpaceBeforeInLines(int points, int lineHeight) {
+    return lineHeight > 0 ? points / lineHeight : 0;
+}
+
 } // namespace
 
 QSXMLSPParagraphNodeWriter::QSXMLSPParagraphNodeWriter(QSXMLSPRunText& text,
@@ -54,7 +60,8 @@ void QSXMLSPParagraphNodeWriter::WriteAttributes() {
         element = *text.GetElementList()->GetAction();
     QSParagraphDesc format = GetParagraphSpec();
     if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
-        format.SetSpaceBefore(text.GetSpaceBeforeInLines(QSRangeSpec(start, start)));
+        format.SetSpaceBefore(
+            SpaceBeforeInLines(format.GetSpaceBefore(), text.GetLineHeightAt(start)));
     QSXML& xml = GetXML();
     if (DiffersFrom(format, QSParagraphDesc(element.GetParagraphSpec())))
         QSXMLParagraphAttributes(xml).Write(format);
