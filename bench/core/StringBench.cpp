@@ -76,6 +76,14 @@ void BM_FromUTF16(benchmark::State& state) {
     SetBytes(state, ScriptText().size());
 }
 
+// A font name, ASCII as nearly all are: a save converts one for every run it writes.
+void BM_FromU16StringFontName(benchmark::State& state) {
+    const std::u16string name = u"Courier Quillstone";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QSStringUtils::FromU16String(name));
+    SetBytes(state, name.size());
+}
+
 void BM_FromUTF16_ICU(benchmark::State& state) {
     const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(ScriptText());
     for (auto _ : state) {
@@ -184,6 +192,7 @@ BENCHMARK(BM_ToUTF16);
 BENCHMARK(BM_ToUTF16_ICU);
 BENCHMARK(BM_FromUTF16);
 BENCHMARK(BM_FromUTF16_ICU);
+BENCHMARK(BM_FromU16StringFontName);
 BENCHMARK(BM_ToUpper);
 BENCHMARK(BM_ToUpper_ICU);
 BENCHMARK(BM_CompareNoCase);

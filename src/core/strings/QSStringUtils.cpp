@@ -87,6 +87,9 @@ void ForEachCodePoint(const Unit* units, size_t count, Emit emit) {
 }
 
 template <typename Unit> std::string EncodeUTF8(const Unit* units, size_t count) {
+    // Most texts, and nearly every font name, are ASCII: those are copied unit for byte.
+    if (std::all_of(units, units + count, [](Unit unit) { return unit < 0x80; }))
+        return std::string(units, units + count);
     size_t length = 0;
     ForEachCodePoint(units, count, [&length](UChar32 c) { length += U8_LENGTH(c); });
     std::string result(length, '\0');

@@ -306,6 +306,8 @@ public:
     void UpdateSceneCastLists();
     // The lists of the scenes not built yet and of those an edit touched since.
     void RebuildDirtyCastLists();
+    // Whether any edit since the last build may have touched a cast list.
+    bool HasCastListEdits() const { return mCastListEdits.IsValid(); }
     // Whether an edit since the last build touched the range.
     bool HasCastListEdits(const QSGenericRange<int>& range) const {
         return mCastListEdits.IsValid() && range.IsValid() && range.start <= mCastListEdits.end &&

@@ -52,6 +52,11 @@ private:
     QSScript& mScript;
 };
 
+// Whether the scene's range meets the range of the edits.
+bool Touches(const QSGenericRange<int>& range, const QSGenericRange<int>& edits) {
+    return range.IsValid() && range.start <= edits.end && edits.start <= range.end;
+}
+
 } // namespace
 
 std::unique_ptr<QSObserver> QSScript::MakeCastListRebuilder() {
@@ -82,10 +87,7 @@ void QSScript::RebuildDirtyCastLists() {
         const QSSPParagraphRun* run = scene.FindParagraphRun();
         if (run == nullptr)
             continue;
-        const QSGenericRange<int> range = scene.GetRange();
-        const bool touched = edits.IsValid() && range.IsValid() && range.start <= edits.end &&
-                             edits.start <= range.end;
-        if (touched || !run->IsCastListBuilt())
+        if (!run->IsCastListBuilt() || (edits.IsValid() && Touches(scene.GetRange(), edits)))
             scene.RebuildCastList();
     }
 }

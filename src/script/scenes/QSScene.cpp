@@ -3,6 +3,7 @@
 #include "core/documents/QSPrintAreaInfo.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElement.h"
 #include "script/scenes/QSSceneRangeSpec.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -76,7 +77,10 @@ std::string QSScene::GetSceneNumber() const {
 }
 
 bool QSScene::IsOmitted() const {
-    const QSGenericRange<int> range = GetRange();
+    return HoldsOmittedScene(GetRange());
+}
+
+bool QSScene::HoldsOmittedScene(const QSGenericRange<int>& range) const {
     if (!range.IsValid())
         return false;
     // The objects of the scene's range alone: a search on to the end of the text would pass
@@ -87,10 +91,25 @@ bool QSScene::IsOmitted() const {
         });
 }
 
+QSGenericRange<int> QSScene::ResolveLengthRange() const {
+    if (!HasHeading())
+        return QSGenericRange<int>();
+    const QSGenericRange<int> toActBreak = ResolveRange(true);
+    if (!toActBreak.IsValid())
+        return toActBreak;
+    // The whole scene reaches past its range only when an act break ends the range, so the
+    // paragraphs are walked a second time only then.
+    const bool endsAtActBreak =
+        toActBreak.end < mText->GetTextLength() &&
+        mText->GetElementTypeInRange(QSRangeSpec(toActBreak.end, toActBreak.end)) ==
+            QSElement::kEndOfAct;
+    if (HoldsOmittedScene(endsAtActBreak ? GetRange() : toActBreak))
+        return QSGenericRange<int>();
+    return toActBreak;
+}
+
 std::string QSScene::GetLengthText() const {
-    if (!HasHeading() || IsOmitted())
-        return "0";
-    const QSGenericRange<int> range = ResolveRange(true);
+    const QSGenericRange<int> range = ResolveLengthRange();
     if (!range.IsValid())
         return "0";
     return QSScriptUtils::GetRangeLengthText(*mText, range);
@@ -180,9 +199,7 @@ float QSScene::GetPageSpan() const {
 
 float QSScene::GetLengthInPages(int& usablePageHeight) const {
     usablePageHeight = 0;
-    if (!HasHeading() || IsOmitted())
-        return 0;
-    const QSGenericRange<int> range = ResolveRange(true);
+    const QSGenericRange<int> range = ResolveLengthRange();
     if (!range.IsValid())
         return 0;
     usablePageHeight = QSScriptUtils::GetUsablePageHeight(*mText);

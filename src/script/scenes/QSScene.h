@@ -138,6 +138,11 @@ public:
 private:
     // The scene range with the act-break flag as asked; empty past the text.
     QSGenericRange<int> ResolveRange(bool stopAtActBreak) const;
+    // The range a scene's length measures: up to an act break that ends the scene; empty for
+    // an omitted scene or without a heading.
+    QSGenericRange<int> ResolveLengthRange() const;
+    // Whether an omitted-scene object lies within the range; false for an empty range.
+    bool HoldsOmittedScene(const QSGenericRange<int>& range) const;
     // The label of the page that holds the offset.
     std::string GetPageLabelAt(int offset) const;
     bool HasHeading() const;

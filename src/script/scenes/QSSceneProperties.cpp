@@ -116,7 +116,9 @@ QSCastList QSScene::GetCastList() const {
         // Built for the question only: a heading without a run keeps nothing.
         return script != nullptr && HasHeading() ? SortedCastList(*this, *script) : QSCastList();
     }
-    if (!run->IsCastListBuilt() || (script != nullptr && script->HasCastListEdits(GetRange()))) {
+    // The scene's range is walked only when some edit may have reached it.
+    if (!run->IsCastListBuilt() || (script != nullptr && script->HasCastListEdits() &&
+                                    script->HasCastListEdits(GetRange()))) {
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kRebuildSceneCastList,
                                                      std::to_string(mOffset), script);
         // The rebuild may have moved the runs.

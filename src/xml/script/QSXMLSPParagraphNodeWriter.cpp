@@ -1,5 +1,6 @@
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
 
+#include "core/documents/QSWriterManager.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
@@ -12,6 +13,7 @@
 #include "xml/nodes/QSXMLLinksNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLScenePropertiesNode.h"
+#include "xml/paragraphs/QSXMLChangeTracking.h"
 #include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
@@ -34,6 +36,12 @@ bool DiffersFrom(const QSParagraphDesc& format, const QSParagraphDesc& element) 
            (format.IsPageBreakValid() && !format.HasSameNewPage(element));
 }
 
+// A script stores the space before a paragraph in lines of the paragraph's first line, as the
+// text gives it; the points come from the paragraph's format, which the writer has read already.
+int SpaceBeforeInLines(int points, int lineHeight) {
+    return lineHeight > 0 ? points / lineHeight : 0;
+}
+
 } // namespace
 
 QSXMLSPParagraphNodeWriter::QSXMLSPParagraphNodeWriter(QSXMLSPRunText& text,
@@ -52,7 +60,8 @@ void QSXMLSPParagraphNodeWriter::WriteAttributes() {
         element = *text.GetElementList()->GetAction();
     QSParagraphDesc format = GetParagraphSpec();
     if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
-        format.SetSpaceBefore(text.GetSpaceBeforeInLines(QSRangeSpec(start, start)));
+        format.SetSpaceBefore(
+            SpaceBeforeInLines(format.GetSpaceBefore(), text.GetLineHeightAt(start)));
     QSXML& xml = GetXML();
     if (DiffersFrom(format, QSParagraphDesc(element.GetParagraphSpec())))
         QSXMLParagraphAttributes(xml).Write(format);
@@ -95,7 +104,9 @@ void QSXMLSPParagraphNodeWriter::WriteUserData() {
 void QSXMLSPParagraphNodeWriter::WriteParagraphBreakMarkup() {
     const int start = GetRange().start;
     QSXMLChangeTracking* tracking = mSPText.GetChangeTracking();
-    if (start <= 0 || tracking == nullptr)
+    // Marks are written for the writers of the list only: without any writer there is none to
+    // write, and the break's format need not be read.
+    if (start <= 0 || tracking == nullptr || tracking->mWriters.GetWriterCount() == 0)
         return;
     // Written whether or not changes are being tracked now, as the marks of runs are: a save
     // must not drop the marks a file brought.

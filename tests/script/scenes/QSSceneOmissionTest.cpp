@@ -1,5 +1,6 @@
 // Omitting scenes and bringing them back, over the ten-paragraph script.
 #include "core/prefs/QSColor.h"
+#include "script/document/QSScriptUtils.h"
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
@@ -54,6 +55,31 @@ TEST_F(SceneOmissionTest, AnOmittedSceneIsItsMarkerAndAnObjectHoldingItsText) {
     EXPECT_TRUE(omitted.IsOmitted());
     EXPECT_EQ(omitted.GetLengthText(), "0");
     EXPECT_EQ(mScript->GetSceneCount(), 2);
+}
+
+TEST_F(SceneOmissionTest, LengthStopsAtAnActBreakAndLooksPastItForAnOmittedScene) {
+    mText->SetPageAreaBounds(QSGenericRect<int>(0, 0, 432, 648));
+    // The first scene's last paragraph ends the act: its length leaves that paragraph out.
+    mScript->ApplyElementOfType(QSElement::kEndOfAct, QSRangeSpec(mStarts[7]));
+    const QSScene first = mScript->GetScene(0);
+    EXPECT_EQ(first.GetRange().end, mStarts[8]);
+    const QSGenericRange<int> toActBreak(mStarts[0], mStarts[7]);
+    EXPECT_EQ(first.GetLengthText(), QSScriptUtils::GetRangeLengthText(*mText, toActBreak));
+    int usable = 0;
+    const float pages = first.GetLengthInPages(usable);
+    ASSERT_GT(usable, 0);
+    EXPECT_FLOAT_EQ(pages, static_cast<float>(QSScriptUtils::GetRangeHeight(*mText, toActBreak)) /
+                               static_cast<float>(usable));
+
+    // The second scene, omitted, then no heading any more: its object now lies in the first
+    // scene, after the act break, and makes the first scene an omitted one of no length.
+    QSScene second = mScript->GetScene(1);
+    second.Omit();
+    mScript->ApplyElementOfType(QSElement::kAction, QSRangeSpec(mStarts[8]));
+    ASSERT_EQ(mScript->GetSceneCount(), 1);
+    EXPECT_TRUE(first.IsOmitted());
+    EXPECT_EQ(first.GetLengthText(), "0");
+    EXPECT_EQ(first.GetLengthInPages(usable), 0);
 }
 
 TEST_F(SceneOmissionTest, OmittingThenBringingBackRestoresTextSummaryTitleAndColour) {
