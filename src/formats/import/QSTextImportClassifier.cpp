@@ -85,7 +85,9 @@ bool QSTextImportClassifier::IsSkipped(const Line& line) {
         return true;
     if (line.mWordCount != 1)
         return false;
-    if (EqualsAny(text, kPageBreakWords))
+    // "(MORE)" as well as "MORE)": the marker is mostly written in parentheses.
+    if (EqualsAny(text, kPageBreakWords) ||
+        (text.starts_with(u'(') && EqualsAny(text.substr(1), kPageBreakWords)))
         return true;
     return text.size() < 6 && IsDigit(text[0]) && LeadingNumber(text) <= 499;
 }

@@ -3,17 +3,17 @@
 #include "core/streams/QSIStream.h"
 #include "core/strings/QSStringUtils.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
 
-// Text of these bytes reads the same in every charset the detection may find; a zero byte may
-// be half of a UTF-16 character.
 bool IsASCII(const std::string& bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
-        return c != '\0' && static_cast<unsigned char>(c) < 0x80;
-    });
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The positions of the returns and line feeds, in order.
@@ -42,6 +42,20 @@ size_t WholeCharacters(const std::string& block) {
     return size;
 }
 
+// Well-formed UTF-8 is hardly ever anything else, while the detection, which sees one block
+// alone, may take a short one for Latin-1. A zero byte may be half of a UTF-16 character.
+bool IsUTF8(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(data, i, length, c);
+        if (c <= 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void QSTextImportLineReader::Rewind() {
@@ -68,7 +82,7 @@ std::string QSTextImportLineReader::ReadLine(int& breakCount) {
 
     const std::vector<int> raw = BreaksOf(block);
     std::string converted = block;
-    if (!mUTF8 && !IsASCII(block))
+    if (!mUTF8 && !IsUTF8(block))
         QSStringUtils::ConvertToUTF8(converted);
     std::vector<int> breaks = BreaksOf(converted);
     // A conversion that moved line ends around cannot be matched with the bytes read: the line

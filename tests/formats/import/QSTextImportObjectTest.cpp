@@ -75,3 +75,90 @@ TEST_F(QSTextImportObjectTest, AnEmptyTextGivesOneEmptySceneHeading) {
         EXPECT_EQ(Paragraphs(), (std::vector<ImportedParagraph>{{E::kSceneHeading, "", ""}}));
     }
 }
+
+TEST_F(QSTextImportObjectTest, WrappedLinesJoinByTheShapeOfTheText) {
+    const std::string longAction(100, 'x');
+    const std::string longSpeech =
+        "This is a very long line of dialogue that goes on well past seventy bytes, and past "
+        "ninety too.";
+    const struct Case {
+        const char* name;
+        std::string text;
+        std::vector<ImportedParagraph> expected;
+    } cases[] = {
+        {"the rest of a heading",
+         "INT. HOUSE - MOMENTS\nLATER\n\nHe sits.\nShe sits.\n\nThey wait.\nThe end.\n",
+         {{E::kSceneHeading, "INT. HOUSE - MOMENTS LATER", ""},
+          {E::kAction, "He sits. She sits.", ""},
+          {E::kAction, "They wait.", ""},
+          {E::kAction, "The end.", ""}}},
+        // Lines of any length: a sentence goes on only in lower case after no full stop.
+        {"long action lines",
+         "INT. HOUSE - DAY\n\n" + longAction + "\nand on.\n" + longAction + ".\nand on.\n" +
+             longAction + "\nOn.\n\nEnd.\n",
+         {{E::kSceneHeading, "INT. HOUSE - DAY", ""},
+          {E::kAction, longAction + " and on.", ""},
+          {E::kAction, longAction + ".", ""},
+          {E::kAction, "and on.", ""},
+          {E::kAction, longAction, ""},
+          {E::kAction, "On.", ""},
+          {E::kAction, "End.", ""}}},
+        {"mixed case after a long speech",
+         "INT. HOUSE - DAY\n\nJOHN\n" + longSpeech + "\nShe walks away.\n\nThe end.\n",
+         {{E::kSceneHeading, "INT. HOUSE - DAY", ""},
+          {E::kCharacter, "JOHN", ""},
+          {E::kDialogue, longSpeech, ""},
+          {E::kAction, "She walks away.", ""},
+          {E::kAction, "The end.", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Import(c.text));
+        EXPECT_EQ(Paragraphs(), c.expected);
+    }
+}
+
+TEST_F(QSTextImportObjectTest, EveryEncodingArrivesAsTheSameText) {
+    const std::vector<ImportedParagraph> expected = {
+        {E::kSceneHeading, "INT. CAFÉ - DAY", ""},
+        {E::kAction, "Zoë orders a crème brûlée and waits.", ""},
+        {E::kAction, "The waiter never comes.", ""},
+    };
+    const std::string utf8 =
+        "INT. CAF\u00C9 - DAY\n\nZo\u00EB orders a cr\u00E8me br\u00FBl\u00E9e and waits.\n\n"
+        "The waiter never comes.\n";
+    const std::u16string units = QSStringUtils::ToU16String(utf8);
+    std::string littleEndian = "\xFF\xFE";
+    std::string bigEndian = "\xFE\xFF";
+    std::string latin1;
+    for (const char16_t unit : units) {
+        littleEndian += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        bigEndian += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+        latin1 += static_cast<char>(unit);
+    }
+    const struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8},
+        {"UTF-16 little-endian", littleEndian},
+        {"UTF-16 big-endian", bigEndian},
+        {"Latin-1", latin1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Import(c.bytes));
+        EXPECT_EQ(Paragraphs(), expected);
+    }
+}
+
+TEST_F(QSTextImportObjectTest, ALineLongerThanABlockKeepsTheCharacterTheBlockEndCuts) {
+    // The "é" takes bytes 1023 and 1024: the first block would end inside it.
+    const std::string start = "Zo" + std::string(1021, 'o');
+    ASSERT_TRUE(Import("INT. HOUSE - DAY\n\n" + start + "\u00E9 waits.\n\nThe end.\nReally.\n"));
+    const std::vector<ImportedParagraph> paragraphs = Paragraphs();
+    ASSERT_EQ(paragraphs.size(), 4u) << ::testing::PrintToString(paragraphs);
+    // Each block is a line of its own, and the second goes on in lower case.
+    EXPECT_EQ(paragraphs[1].text, start + " \u00E9 waits.");
+}
