@@ -1,10 +1,24 @@
 #include "app/documents/QKDocumentImport.h"
 
-#include "app/documents/QKRozavDocument.h"
+#include "app/documents/QKRTDocument.h"
+#include "app/documents/QKSPDocument.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/files/QSFile.h"
 #include "core/files/QSFileSpec.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/streams/QSIStream.h"
+#include "core/textstreams/QSITextStream.h"
+#include "document/QSRozavDocument.h"
+#include "document/QSSPDocument.h"
+#include "enginetext/text/QSRozavText.h"
 #include "formats/import/QSImportObject.h"
+#include "formats/import/QSTextCleaner.h"
+#include "formats/import/QSTextImportObject.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,6 +32,10 @@ namespace {
     throw QSFileException("cannot open '" + file.GetPath() + "': " + reason);
 }
 
+std::string FileName(const QSFileSpec& file) {
+    return std::filesystem::path(file.GetPath()).filename().string();
+}
+
 std::string Megabytes(int64_t bytes) {
     return std::to_string(bytes / (1024 * 1024)) + " MB";
 }
@@ -25,6 +43,9 @@ std::string Megabytes(int64_t bytes) {
 
 std::unique_ptr<QSMemObject> QKDocumentImport::ReadFile(const QSFileSpec& file, int64_t limit) {
     const std::string& path = file.GetPath();
+    const QSFile entry(file);
+    if (!entry.IsFile())
+        Refuse(file, entry.Exists() ? "it is not a regular file" : "it does not exist");
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error)
@@ -63,5 +84,36 @@ void QKDocumentImport::Run(QSImportObject& importer, const QSFileSpec& file) {
 
 void QKDocumentImport::MarkImported(QKRozavDocument& document, const QSFileSpec& source) {
     document.SetUntitledName(std::filesystem::path(source.GetPath()).stem().string());
+    // The lines the import appended are no edits of the writer's.
+    if (QSUndoMgr* undo = document.GetUndoMgr())
+        undo->Clear();
     document.SetModified(false);
+}
+
+std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportScript(const QSFileSpec& source,
+                                                                QSMemObject& bytes,
+                                                                bool pdfLayout) {
+    auto document = std::make_unique<QKSPDocument>();
+    QSSPText* text = document->GetSPDocument().GetSPText();
+    bytes.SetPosition(0);
+    QSITextStream input(&bytes);
+    QSTextImportObject importer(text, &input, FileName(source), pdfLayout);
+    Run(importer, source);
+    text->SetSelection(QSRangeSpec(0), false);
+    MarkImported(*document, source);
+    return document;
+}
+
+std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportText(const QSFileSpec& source,
+                                                              QSMemObject& bytes) {
+    auto document = std::make_unique<QKRTDocument>();
+    QSRozavText* text = document->GetRozavDocument()->GetRozavText().get();
+    bytes.SetPosition(0);
+    QSIStream input(&bytes);
+    QSTextCleaner cleaner(text, &input, FileName(source));
+    Run(cleaner, source);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
+    text->SetSelection(QSRangeSpec(0), false);
+    MarkImported(*document, source);
+    return document;
 }

@@ -28,7 +28,15 @@ inline constexpr int64_t kLargestImportedFile = 64 * 1024 * 1024;
 void Run(QSImportObject& importer, const QSFileSpec& file);
 
 // The document has no file; it is named after the file it came from, without the extension,
-// until it is saved, and it counts as unmodified.
+// until it is saved, and it counts as unmodified with nothing to undo.
 void MarkImported(QKRozavDocument& document, const QSFileSpec& source);
+
+// A new script of the lines of a plain text (in the PDF importer's layout when asked), with the
+// caret at its start. Refused as Run refuses.
+[[nodiscard]] std::unique_ptr<QKRozavDocument> ImportScript(const QSFileSpec& source,
+                                                            QSMemObject& bytes, bool pdfLayout);
+// A new rich text of a plain text, as it is.
+[[nodiscard]] std::unique_ptr<QKRozavDocument> ImportText(const QSFileSpec& source,
+                                                          QSMemObject& bytes);
 
 } // namespace QKDocumentImport

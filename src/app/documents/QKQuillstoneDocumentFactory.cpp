@@ -1,22 +1,57 @@
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 
+#include "app/documents/QKDocumentImport.h"
 #include "app/documents/QKRTDocument.h"
 #include "app/documents/QKSPDocument.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSDialogFactory.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
 #include "core/files/QSFileSpec.h"
 #include "document/QSRozavDocument.h"
+#include "formats/import/QSImportStrings.h"
 #include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
 [[noreturn]] void Refuse(const QSFileSpec& file, const std::string& reason) {
     throw QSFileException("cannot open '" + file.GetPath() + "': " + reason);
+}
+
+// A text file opens as the writer chooses: as a script, as text, or not at all.
+std::unique_ptr<QKRozavDocument> OpenTextFile(const QSFileSpec& file) {
+    const std::unique_ptr<QSMemObject> bytes =
+        QKDocumentImport::ReadFile(file, QKDocumentImport::kLargestImportedFile);
+    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (dialogs == nullptr)
+        return nullptr;
+    const auto text = [](const QSStringResourceID& id) {
+        return QSStringResourceMgr::GetString(id);
+    };
+    const int answer = dialogs->AlertWithButtons(
+        "",
+        text(QSImportStrings::kScriptOrTextStart) +
+            std::filesystem::path(file.GetPath()).filename().string() +
+            text(QSImportStrings::kScriptOrTextEnd),
+        text(QSImportStrings::kScriptOrTextExplanation), text(QSImportStrings::kScriptButton),
+        text(QSImportStrings::kTextButton), text(QSImportStrings::kCancelButton), true, true, true,
+        nullptr, nullptr);
+    switch (answer) {
+    case QSDialogFactory::kFirstButton:
+        return QKDocumentImport::ImportScript(file, *bytes, false);
+    case QSDialogFactory::kSecondButton:
+        return QKDocumentImport::ImportText(file, *bytes);
+    default:
+        return nullptr;
+    }
 }
 
 std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fromTemplate) {
@@ -48,11 +83,12 @@ std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const
         return ReadXMLDocument(file, false);
     case QSFileKind::kXMLTemplate:
         return ReadXMLDocument(file, true);
+    case QSFileKind::kText:
+        return OpenTextFile(file);
     case QSFileKind::kLegacyScript:
     case QSFileKind::kLegacyTemplate:
     case QSFileKind::kFileConverter:
     case QSFileKind::kRTF:
-    case QSFileKind::kText:
     case QSFileKind::kPDF:
         Refuse(file, "this build does not import ." +
                          QSFileKind::ToExtension(QSFileKind::FromFileName(file.GetPath())) +

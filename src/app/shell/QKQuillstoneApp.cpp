@@ -28,7 +28,7 @@ QKQuillstoneApp* QKQuillstoneApp::Get() {
 }
 
 std::vector<std::string> QKQuillstoneApp::GetDocumentExtensions() {
-    return {".qsx", ".qsxt"};
+    return {".qsx", ".qsxt", ".txt"};
 }
 
 bool QKQuillstoneApp::OpenFile(const QSFileSpec& spec) {

@@ -9,4 +9,11 @@ constexpr const char* kTable = "Imports";
 namespace QSImportStrings {
 // 0
 const QSStringResourceID kOpeningCaption(kTable);
+const QSStringResourceID kScriptOrTextStart(kTable);
+const QSStringResourceID kScriptOrTextEnd(kTable);
+const QSStringResourceID kScriptOrTextExplanation(kTable);
+const QSStringResourceID kScriptButton(kTable);
+// 5
+const QSStringResourceID kTextButton(kTable);
+const QSStringResourceID kCancelButton(kTable);
 } // namespace QSImportStrings

@@ -2,8 +2,7 @@
 
 #include "core/streams/QSIStream.h"
 #include "core/strings/QSStringUtils.h"
-
-#include <unicode/utf8.h>
+#include "formats/import/QSTextImportBytes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,36 +23,6 @@ std::vector<int> BreaksOf(const std::string& bytes) {
             breaks.push_back(static_cast<int>(i));
     }
     return breaks;
-}
-
-// The length of the block without a UTF-8 character that the block's end cuts, so that the
-// character is read whole with the next block.
-size_t WholeCharacters(const std::string& block) {
-    const size_t size = block.size();
-    for (size_t back = 1; back <= 3 && back <= size; ++back) {
-        const auto byte = static_cast<unsigned char>(block[size - back]);
-        if ((byte & 0xC0) == 0x80)
-            continue;
-        if (byte < 0xC0)
-            return size;
-        const size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        return needed > back ? size - back : size;
-    }
-    return size;
-}
-
-// Well-formed UTF-8 is hardly ever anything else, while the detection, which sees one block
-// alone, may take a short one for Latin-1. A zero byte may be half of a UTF-16 character.
-bool IsUTF8(const std::string& bytes) {
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    const auto length = static_cast<int32_t>(bytes.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c;
-        U8_NEXT(data, i, length, c);
-        if (c <= 0)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -78,11 +47,11 @@ std::string QSTextImportLineReader::ReadLine(int& breakCount) {
     mStream.Seek(mPosition);
     mStream.ReadBytes(block.data(), count);
     if (mPosition + count < size)
-        block.resize(WholeCharacters(block));
+        block.resize(QSTextImportBytes::WholeCharacters(block));
 
     const std::vector<int> raw = BreaksOf(block);
     std::string converted = block;
-    if (!mUTF8 && !IsUTF8(block))
+    if (!mUTF8 && !QSTextImportBytes::IsUTF8(block))
         QSStringUtils::ConvertToUTF8(converted);
     std::vector<int> breaks = BreaksOf(converted);
     // A conversion that moved line ends around cannot be matched with the bytes read: the line

@@ -1,7 +1,6 @@
 #include "formats/import/QSTextImportObject.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/strings/QSCharsetDetector.h"
 #include "core/strings/QSStringUtils.h"
@@ -11,6 +10,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "formats/import/QSMultiCameraElements.h"
 #include "formats/import/QSTextImportLineReader.h"
+#include "formats/import/QSTextImportSource.h"
 #include "script/elements/QSElement.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -37,29 +37,6 @@ char16_t LineBreakOf(QSRozavText* text) {
     if (text == nullptr || text->GetRozavRef() == nullptr)
         return u'\n';
     return PgEngineGetRecordGlobals(text->GetRozavRef())->special_chars.soft_line_char;
-}
-
-// The UTF-16 of the bytes (little-endian or not) as UTF-8; a lone surrogate or a last odd byte
-// becomes a replacement character.
-std::string DecodeUTF16(const std::string& bytes, bool littleEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2 + 1);
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        units.push_back(static_cast<char16_t>(littleEndian ? second << 8 | first
-                                                           : first << 8 | second));
-    }
-    for (size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (U16_IS_LEAD(unit) && i + 1 < units.size() && U16_IS_TRAIL(units[i + 1]))
-            ++i;
-        else if (U16_IS_SURROGATE(unit))
-            units[i] = 0xFFFD;
-    }
-    if (bytes.size() % 2 != 0)
-        units.push_back(0xFFFD);
-    return QSStringUtils::FromU16String(units);
 }
 
 // The first word's length, up to the first separator that is no punctuation.
@@ -89,37 +66,13 @@ int QSTextImportObject::GetActionCount() {
 
 void QSTextImportObject::Start() {
     mStarted = true;
-    QSIStream& input = GetInput();
-    mTotal = input.Size();
-    std::string bytes;
-    unsigned char mark[3] = {};
-    const int marked = std::min(3, mTotal);
-    input.Seek(0);
-    input.ReadBytes(mark, marked);
-    input.Seek(0);
-    const bool utf8 = marked == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF;
-    const bool littleEndian = marked >= 2 && mark[0] == 0xFF && mark[1] == 0xFE;
-    const bool bigEndian = marked >= 2 && mark[0] == 0xFE && mark[1] == 0xFF;
-    if (!utf8 && !littleEndian && !bigEndian) {
-        mReader = std::make_unique<QSTextImportLineReader>(input, false);
-        return;
-    }
-    // Decoded once, before any reading, so that no block is detected on its own.
-    bytes.resize(static_cast<size_t>(mTotal));
-    input.ReadBytes(bytes.data(), mTotal);
-    input.Seek(0);
-    const std::string text = utf8 ? bytes.substr(3) : DecodeUTF16(bytes.substr(2), littleEndian);
-    mDecoded = std::make_unique<QSMemObject>(0, 256);
-    mDecoded->Write(text.data(), static_cast<int>(text.size()));
-    mDecodedStream = std::make_unique<QSIStream>(mDecoded.get());
-    mDecodedStream->Rewind();
-    mReader = std::make_unique<QSTextImportLineReader>(*mDecodedStream, true);
+    mTotal = GetInput().Size();
+    mSource = std::make_unique<QSTextImportSource>(GetInput());
+    mReader = std::make_unique<QSTextImportLineReader>(mSource->GetStream(), mSource->IsUTF8());
 }
 
-int QSTextImportObject::InputPosition(int position) const {
-    if (!mDecodedStream || mDecodedStream->Size() == 0)
-        return position;
-    return static_cast<int>(int64_t{position} * mTotal / mDecodedStream->Size());
+int QSTextImportObject::InputPosition() const {
+    return mSource->InputPosition(mReader->GetPosition());
 }
 
 bool QSTextImportObject::DoTakeAction(int& progress) {
@@ -128,17 +81,17 @@ bool QSTextImportObject::DoTakeAction(int& progress) {
     switch (mPhase) {
     case kFirstReading:
         FirstReadingStep();
-        progress = mPhase == kFirstReading ? InputPosition(mReader->GetPosition()) / 2 : mTotal / 2;
+        progress = mPhase == kFirstReading ? InputPosition() / 2 : mTotal / 2;
         break;
     case kSecondReading:
         SecondReadingStep();
         progress = mPhase == kSecondReading
-                       ? (mTotal + InputPosition(mReader->GetPosition())) / 2
+                       ? (mTotal + InputPosition()) / 2
                        : mTotal;
         break;
     case kOutput:
         OutputStep();
-        progress = mPhase == kOutput ? mTotal + InputPosition(mReader->GetPosition())
+        progress = mPhase == kOutput ? mTotal + InputPosition()
                                      : 2 * mTotal;
         break;
     case kDone:
@@ -247,8 +200,7 @@ void QSTextImportObject::OutputStep() {
     if (mCurrent.IsEmpty()) {
         FlushDualDialogue();
         mPhase = kDone;
-        // A decoded text was read from its copy: the input itself is read to its end now.
-        GetInput().Seek(GetInput().Size());
+        mSource->Finish();
     }
 }
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-class QSMemObject;
 class QSSPText;
 class QSTextImportLineReader;
+class QSTextImportSource;
 
 class QSTextImportObject : public QSImportObject {
 public:
@@ -59,8 +59,8 @@ private:
     // The collected columns of a dual dialogue become one; a lone column stays as it is.
     void FlushDualDialogue();
     void Append(const QSTextImportLine& line, bool newParagraph);
-    // The position in the input that corresponds to a position in the text read.
-    int InputPosition(int position) const;
+    // The position in the input that corresponds to the reader's.
+    int InputPosition() const;
 
     bool mPdfLayout;
     QSSPText* mScriptText;
@@ -73,9 +73,7 @@ private:
     bool mStarted = false;
     bool mReadingStarted = false;
     int mTotal = 0;
-    // The text decoded from a byte-order mark's encoding, when it had one.
-    std::unique_ptr<QSMemObject> mDecoded;
-    std::unique_ptr<QSIStream> mDecodedStream;
+    std::unique_ptr<QSTextImportSource> mSource;
     std::unique_ptr<QSTextImportLineReader> mReader;
 
     QSTextImportLine mPrevious;

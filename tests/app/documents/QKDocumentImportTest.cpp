@@ -1,16 +1,31 @@
 // The road of an imported file: its bytes are read under a size limit, a failed import is
 // refused naming the file and the reason, and a kept document has no file but the source's name.
+// A text file opens as a script or as text, as the writer answers.
 #include "app/documents/QKDocumentImport.h"
 
+#include "app/documents/QKQuillstoneDocumentFactory.h"
+#include "app/documents/QKRTDocument.h"
 #include "app/documents/QKSPDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneApp.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/streams/QSIStream.h"
+#include "document/QSRozavDocument.h"
+#include "enginetext/text/QSRozavText.h"
 #include "formats/import/QSImportObject.h"
 #include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -67,8 +82,8 @@ TEST(QKDocumentImportTest, TheFilesBytesAreReadUnderItsLimit) {
     EXPECT_EQ(RefusalOf([&] {
                   (void)QKDocumentImport::ReadFile(folder.Spec("gone.txt"),
                                                    QKDocumentImport::kLargestImportedFile);
-              }).rfind("cannot open '" + missing + "': No such file or directory", 0),
-              0u);
+              }),
+              "cannot open '" + missing + "': it does not exist");
 }
 
 TEST(QKDocumentImportTest, AnImportThatFailsIsRefusedWithTheFileAndTheReason) {
@@ -101,4 +116,89 @@ TEST(QKDocumentImportTest, AnImportedDocumentHasNoFileButTheSourcesName) {
     EXPECT_FALSE(document.HasFile());
     EXPECT_EQ(document.GetUntitledName(), "The Long Night");
     EXPECT_FALSE(document.IsModified());
+}
+
+namespace {
+
+// The controller, the windowed application object over it and the recording dialogs, with a
+// text file of a short scene.
+class TextFileOpenTest : public ::testing::Test {
+protected:
+    TextFileOpenTest() {
+        mFolder.WriteFile("Night Shift.txt", kScene);
+    }
+    ~TextFileOpenTest() override {
+        mController->DiscardDocuments();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    QSFileSpec File() const { return mFolder.Spec("Night Shift.txt"); }
+    static std::string TextOf(const QKRozavDocument& document) {
+        return document.GetRozavDocument()->GetRozavText()->GetText(
+            qs::textinterface::range::DOCUMENT, 0);
+    }
+
+    static constexpr const char* kScene = "INT. DINER - NIGHT\n\nThe lights hum.\n";
+    QSTemporaryFolder mFolder;
+    std::vector<std::string> mLog;
+    ScopedFake<QKDocumentController, QKDocumentController> mController;
+    ScopedFake<QSApp, QKQuillstoneApp> mApp{*mController};
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
+};
+
+} // namespace
+
+TEST_F(TextFileOpenTest, ATextFileOpensAsTheWriterAnswers) {
+    const struct Case {
+        const char* press;
+        bool script;
+        bool text;
+    } cases[] = {{"Script", true, false}, {"Text", false, true}, {"Cancel", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        mLog.clear();
+        mDialogs->mPress = c.press;
+        const std::unique_ptr<QKRozavDocument> document =
+            QKQuillstoneDocumentFactory::OpenDocument(File());
+        ASSERT_FALSE(mLog.empty());
+        EXPECT_EQ(mLog.front(),
+                  "ask : Do you want to open “Night Shift.txt” as a script or as text? [As a "
+                  "script, its lines become scene headings, action, cues and dialogue. As text, "
+                  "it opens as it is.] [Script|Text|Cancel]");
+        EXPECT_EQ(dynamic_cast<QKSPDocument*>(document.get()) != nullptr, c.script);
+        EXPECT_EQ(dynamic_cast<QKRTDocument*>(document.get()) != nullptr, c.text);
+        if (!document)
+            continue;
+        EXPECT_EQ(TextOf(*document), c.script ? "INT. DINER - NIGHT\rThe lights hum."
+                                              : "INT. DINER - NIGHT\rThe lights hum.\r");
+        EXPECT_FALSE(document->HasFile());
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_FALSE(document->GetUndoMgr()->CanUndo());
+    }
+}
+
+TEST_F(TextFileOpenTest, AnImportedScriptIsSavedAsANewScriptAndTheTextFileStays) {
+    mDialogs->mPress = "Script";
+    QKRozavDocument* document = mController->OpenDocumentWithContentsOfURL(File(), true, nullptr);
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->HasFile());
+    EXPECT_EQ(document->GetTitle(), "Night Shift");
+    mLog.clear();
+    mDialogs->mSaveChoice = (mFolder.Path() / "Night Shift").string();
+    ASSERT_TRUE(mController->SaveDocument(*document));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"save panel 'Night Shift' .qsx owned"}));
+    EXPECT_EQ(mFolder.ReadFile("Night Shift.txt"), kScene);
+    EXPECT_NE(mFolder.ReadFile("Night Shift.qsx").find("The lights hum."), std::string::npos);
+}
+
+TEST_F(TextFileOpenTest, ATextFileTooLargeToImportIsAlertedAndOpensNothing) {
+    std::filesystem::resize_file(File().GetPath(), QKDocumentImport::kLargestImportedFile + 1);
+    mDialogs->mPress = "Script";
+    mController->OpenURLs({File()});
+    EXPECT_TRUE(mController->GetDocuments().empty());
+    const std::vector<std::string> alerts = AlertsOf(mLog);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts[0].starts_with("alert The document “Night Shift.txt” could not be opened. "
+                                      "[cannot open '" +
+                                      File().GetPath() + "': it is larger than 64 MB]"))
+        << alerts[0];
 }
