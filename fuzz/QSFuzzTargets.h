@@ -127,6 +127,10 @@ std::vector<QSFuzzSeed> QSFuzzOldScriptNoteItemSeeds();
 std::vector<QSFuzzSeed> QSFuzzScriptNoteReferenceSeeds();
 std::vector<QSFuzzSeed> QSFuzzScriptNoteManagerSeeds();
 std::vector<QSFuzzSeed> QSFuzzNoteDefinitionsSeeds();
+int QSFuzzTextImport(const uint8_t* data, size_t size);
+std::vector<QSFuzzSeed> QSFuzzTextImportSeeds();
+int QSFuzzTextCleaner(const uint8_t* data, size_t size);
+std::vector<QSFuzzSeed> QSFuzzTextCleanerSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
