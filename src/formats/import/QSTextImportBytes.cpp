@@ -18,7 +18,7 @@ size_t QSTextImportBytes::WholeCharacters(const std::string& block) {
     return size;
 }
 
-bool QSTextImportBytes::IsUTF8(const std::string& block) {
+bool QSTextImportBytes::IsUTF8(std::string_view block) {
     const auto* data = reinterpret_cast<const uint8_t*>(block.data());
     const auto length = static_cast<int32_t>(block.size());
     for (int32_t i = 0; i < length;) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace QSTextImportBytes {
 
@@ -12,6 +13,6 @@ size_t WholeCharacters(const std::string& block);
 // Well-formed UTF-8 without zero bytes. Such a block is taken as it is: the charset detection,
 // which sees one block alone, may take a short one for Latin-1, and a zero byte may be half of
 // a UTF-16 character.
-bool IsUTF8(const std::string& block);
+bool IsUTF8(std::string_view block);
 
 } // namespace QSTextImportBytes

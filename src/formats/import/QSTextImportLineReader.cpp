@@ -5,7 +5,7 @@
 #include "formats/import/QSTextImportBytes.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,9 +49,27 @@ std::string QSTextImportLineReader::ReadLine(int& breakCount) {
     if (mPosition + count < size)
         block.resize(QSTextImportBytes::WholeCharacters(block));
 
+    const size_t first = block.find_first_of("\r\n");
+    const size_t lineEnd = first == std::string::npos ? block.size() : first;
+    std::string line;
+    if (QSTextImportBytes::IsUTF8(std::string_view(block).substr(0, lineEnd))) {
+        // A line of UTF-8 reads the same whatever the rest of the block is.
+        line = block.substr(0, lineEnd);
+        if (first == std::string::npos) {
+            mPosition += static_cast<int>(block.size());
+            return line;
+        }
+        size_t last = first;
+        while (last + 1 < block.size() && (block[last + 1] == '\r' || block[last + 1] == '\n')) {
+            ++mBreaks;
+            ++last;
+        }
+        mPosition += static_cast<int>(last) + 1;
+        return line;
+    }
     const std::vector<int> raw = BreaksOf(block);
     std::string converted = block;
-    if (!mUTF8 && !QSTextImportBytes::IsUTF8(block))
+    if (!mUTF8)
         QSStringUtils::ConvertToUTF8(converted);
     std::vector<int> breaks = BreaksOf(converted);
     // A conversion that moved line ends around cannot be matched with the bytes read: the line
@@ -60,7 +78,6 @@ std::string QSTextImportLineReader::ReadLine(int& breakCount) {
         converted = block;
         breaks = raw;
     }
-    std::string line;
     if (raw.empty()) {
         line = converted;
         mPosition += static_cast<int>(block.size());

@@ -1,5 +1,6 @@
-// Reads an imported text line by line: at most 1024 bytes at a time, converted to UTF-8 by the
-// charset the bytes look like, each line ending at a carriage return or a line feed. It counts
+// Reads an imported text line by line: at most 1024 bytes at a time, each line ending at a
+// carriage return or a line feed. A line of well-formed UTF-8 is taken as it is; any other is
+// converted from the charset its block looks like. It counts
 // the line breaks beyond the first after each line, so that an empty line between two others
 // reads as one more break (CR LF counts two).
 #pragma once

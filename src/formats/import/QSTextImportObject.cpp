@@ -18,6 +18,7 @@
 #include "text/formats/QSCharsetAttributedString.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <unicode/uchar.h>
 
@@ -183,8 +184,11 @@ void QSTextImportObject::SecondReadingStep() {
 }
 
 void QSTextImportObject::OutputStep() {
-    if (!mReadingStarted)
+    if (!mReadingStarted) {
+        if (GetTarget() != nullptr)
+            mSuspendDrawing = std::make_unique<StSuspendTextDrawing>(*GetTarget(), true);
         BeginReading();
+    }
     mNext = ReadNonEmptyLine();
     if (!QSTextImportClassifier::IsSkipped(mCurrent)) {
         if (!mCurrent.IsEmpty())
@@ -199,6 +203,7 @@ void QSTextImportObject::OutputStep() {
     mCurrent = std::move(mNext);
     if (mCurrent.IsEmpty()) {
         FlushDualDialogue();
+        mSuspendDrawing.reset();
         mPhase = kDone;
         mSource->Finish();
     }

@@ -15,6 +15,7 @@
 #include <string>
 
 class QSSPText;
+class StSuspendTextDrawing;
 class QSTextImportLineReader;
 class QSTextImportSource;
 
@@ -73,6 +74,8 @@ private:
     bool mStarted = false;
     bool mReadingStarted = false;
     int mTotal = 0;
+    // The script is laid out once, when the output is over.
+    std::unique_ptr<StSuspendTextDrawing> mSuspendDrawing;
     std::unique_ptr<QSTextImportSource> mSource;
     std::unique_ptr<QSTextImportLineReader> mReader;
 

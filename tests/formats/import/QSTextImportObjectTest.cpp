@@ -4,6 +4,8 @@
 #include "formats/import/QSTextImportObject.h"
 
 #include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "text/formats/QSParagraphSpec.h"
 #include "support/formats/TextImportFixture.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +163,45 @@ TEST_F(QSTextImportObjectTest, ALineLongerThanABlockKeepsTheCharacterTheBlockEnd
     ASSERT_EQ(paragraphs.size(), 4u) << ::testing::PrintToString(paragraphs);
     // Each block is a line of its own, and the second goes on in lower case.
     EXPECT_EQ(paragraphs[1].text, start + " \u00E9 waits.");
+}
+
+TEST_F(QSTextImportObjectTest, AnIndentedLayoutJoinsItsWrappedSpeechesAndAction) {
+    std::string text;
+    for (int scene = 0; scene < 3; ++scene) {
+        text += "INT. KITCHEN - NIGHT\n\n"
+                "She pours the coffee, looks at the clock over the sink and\n"
+                "waits for the phone to ring.\n\n"
+                "                      MARGARET\n"
+                "          If he calls, tell him I left an\n"
+                "          hour ago.\n\n"
+                "The rain keeps on against the window.\n\n";
+    }
+    text += "FADE OUT.\n\nTHE END\n";
+    ASSERT_TRUE(Import(text));
+    std::vector<ImportedParagraph> expected;
+    for (int scene = 0; scene < 3; ++scene) {
+        expected.push_back({E::kSceneHeading, "INT. KITCHEN - NIGHT", ""});
+        expected.push_back({E::kAction,
+                            "She pours the coffee, looks at the clock over the sink and waits "
+                            "for the phone to ring.",
+                            ""});
+        expected.push_back({E::kCharacter, "MARGARET", ""});
+        expected.push_back({E::kDialogue, "If he calls, tell him I left an hour ago.", ""});
+        expected.push_back({E::kAction, "The rain keeps on against the window.", ""});
+    }
+    expected.push_back({E::kTransition, "FADE OUT.", ""});
+    expected.push_back({E::kEndOfAct, "THE END", ""});
+    EXPECT_EQ(Paragraphs(), expected);
+}
+
+TEST_F(QSTextImportObjectTest, AMultiCameraTextGivesTheScriptDoubleSpacedDialogue) {
+    const auto dialogueSpacing = [this] {
+        return mScript->GetElementList().GetElementOfType(E::kDialogue)->GetParagraphSpec()
+            .GetSpacing();
+    };
+    // Capital action, and an empty line between each cue and its speech.
+    ASSERT_TRUE(Import("INT. STAGE - DAY\n\nJOHN ENTERS.\n\nJOHN\n\nHello there.\n\nMARY\n\nHi.\n"));
+    EXPECT_EQ(dialogueSpacing(), QSParagraphSpec::kDoubleSpacing);
+    ASSERT_TRUE(Import(ReadData("short-screenplay.txt")));
+    EXPECT_NE(dialogueSpacing(), QSParagraphSpec::kDoubleSpacing);
 }
