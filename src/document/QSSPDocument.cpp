@@ -1,6 +1,10 @@
 #include "document/QSSPDocument.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/streams/QSIDataStream.h"
 #include "core/strings/QSRomanNumeral.h"
+#include "document/QSOlderScriptReader.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
@@ -72,4 +76,15 @@ bool QSSPDocument::SetTrackingChanges(uint8_t state, bool accept) {
 
 bool QSSPDocument::HasTrackedChanges() const {
     return GetSPText()->HasTrackedChangesAnywhere();
+}
+
+void QSSPDocument::Read(QSIDataStream& stream) {
+    if (stream.IsDocumentStream() || stream.IsTemplateStream())
+        throw QSFileException("Files of the keyed binary script layout cannot be opened; only "
+                              "older script files of the version-4 layout can");
+    QSOlderScriptReader& reader = QSAbstractSingleton<QSOlderScriptReader>::The();
+    if (!reader.CanRead(stream))
+        throw QSNotAQuillstoneFileException(
+            "File header indicates that this is not a Quillstone file.");
+    reader.Read(stream, *this);
 }

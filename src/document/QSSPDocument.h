@@ -12,6 +12,7 @@
 #include <utility>
 
 class QSElementList;
+class QSIDataStream;
 class QSMultiPageText;
 class QSScript;
 class QSSPText;
@@ -63,6 +64,11 @@ public:
     void KeepSavedPanes(const QSSavedPanes& panes) { mKeptPanes = panes; }
     const QSSavedPanes& GetKeptPanes() const { return mKeptPanes; }
     QSSavedPanes TakeKeptPanes() { return std::exchange(mKeptPanes, QSSavedPanes()); }
+
+    // Reads a script or template file of the older binary formats, meant for a new document.
+    // The keyed binary layout is refused with its reason; anything else must be of the older
+    // layout, or QSNotAQuillstoneFileException is raised. Both leave the stream rewound.
+    void Read(QSIDataStream& stream);
 
 private:
     QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script);

@@ -1,0 +1,205 @@
+#include "formats/legacy/Q4StyleRecords.h"
+
+#include "enginetext/headers/QSHeaderMgr.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSPText.h"
+#include "text/formats/QSStyleSheetID.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultFontSize = 12;
+constexpr int kFunctionKeyLetter = 0x46;
+constexpr int kDoubleSpacing = 0x30000;
+constexpr int kOneAndHalfSpacing = 0x20000;
+constexpr int kDefaultHeaderMargin = 36;
+
+std::string ElementShortcut(int16_t shortcut, bool functionKeys) {
+    const int high = (uint16_t(shortcut) >> 8) & 0xFF;
+    const auto character = static_cast<signed char>(shortcut & 0xFF);
+    if (high == kFunctionKeyLetter)
+        return functionKeys ? "F" + std::to_string(int(character) + 1)
+                            : std::string("F") + char(character);
+    return std::string(1, char(character));
+}
+
+int SpacingFromCode(int16_t code) {
+    if (code == 3)
+        return kDoubleSpacing;
+    if (code == 2)
+        return kOneAndHalfSpacing;
+    return 0;
+}
+
+} // namespace
+
+std::string Q4CurrentElementName(const std::string& name) {
+    if (name == "Slug line")
+        return "Scene Heading";
+    if (name == "Paren")
+        return "Parenthetical";
+    return name;
+}
+
+void Q4FontPackObject::Unpack(Q4Walk& walk) {
+    mFontName = walk.PString();
+    walk.PString();
+    mSize = walk.Short();
+    mStyle = walk.Number();
+    mColor = walk.Color();
+    mAlignment = walk.Short();
+    walk.Number();
+}
+
+QSFontSpec Q4FontPackObject::MakeFontSpec() const {
+    QSFontSpec font(QSFontSpec::GetDefaultFontName(), kDefaultFontSize, 0, QSColor::Black(),
+                    QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
+    ApplyTo(font);
+    return font;
+}
+
+void Q4FontPackObject::ApplyTo(QSFontSpec& font) const {
+    font.SetName(mFontName);
+    font.SetSize(mSize);
+    font.SetStyle(uint64_t(mStyle));
+    font.SetTextColor(mColor);
+}
+
+void Q4Element::Unpack(Q4Walk& walk) {
+    walk.Object(mFont);
+    SetName(walk.PString());
+    mReturnName = walk.PString();
+    mStyleID = walk.Short();
+    mParagraphStyleID = walk.Short();
+    mLeftIndent = walk.Short();
+    mRightIndent = walk.Short();
+    mSpaceBefore = walk.Short();
+    mShortcut = walk.Short();
+    mNewPage = walk.Short();
+    mSpacing = walk.Short();
+    walk.Short();
+    mPaginateAs = walk.Short();
+}
+
+void Q4PageLayout::Unpack(Q4Walk& walk) {
+    walk.Object(mSceneNumberFont);
+    mHeaderOnFirstPage = walk.Short();
+    mDrawHeader = walk.Short();
+    mFirstPage = walk.Short();
+    mNumbersOnLeft = walk.Short();
+    mNumbersOnRight = walk.Short();
+    mLeftLocation = walk.Short();
+    mRightLocation = walk.Short();
+    mTopMargin = walk.Short();
+    mBottomMargin = walk.Short();
+    mRevisionLocation = walk.Short();
+    walk.Short();
+    mLeading = walk.Short();
+    mHeaderMargin = walk.Short();
+    mFooterMargin = walk.Short();
+    if (mHeaderMargin == 0 && mFooterMargin == 0)
+        mHeaderMargin = mFooterMargin = kDefaultHeaderMargin;
+}
+
+void Q4NavigatorPrefPack::Unpack(Q4Walk& walk) {
+    Q4FontPackObject font;
+    walk.Object(font);
+    for (int i = 0; i < 3; ++i)
+        walk.Short();
+    walk.Rect();
+    walk.Short();
+}
+
+void Q4DocumentPref::Unpack(Q4Walk& walk) {
+    walk.Short();
+    walk.Short();
+    mNotesHidden = walk.Short();
+    walk.Short();
+    mRevisionMode = walk.Short();
+    for (int i = 0; i < 3; ++i)
+        walk.Short();
+    mSmartQuotes = walk.Short();
+    walk.Short();
+    mBreakAtSentences = walk.Short();
+    Q4NavigatorPrefPack navigator;
+    walk.Object(navigator);
+    walk.Short();
+}
+
+void Q4QuillstoneData::Unpack(Q4Walk& walk) {
+    mForeground = walk.Color();
+    mBackground = walk.Color();
+    walk.Rect();
+    walk.Short();
+    walk.Number();
+}
+
+void Q4ConvertElements(QSSPText& text, const Q4PackObjectArray& elements, bool functionKeys) {
+    const std::vector<const Q4Element*> read = elements.As<Q4Element>();
+    // The names as the list stands while it is converted: an element's paginate-as name is
+    // the one its target carries at that moment, renamed already when it came earlier.
+    std::vector<std::string> names;
+    for (const Q4Element* element : read)
+        names.push_back(element->GetName());
+    QSElementList list;
+    for (size_t i = 0; i < read.size(); ++i) {
+        const Q4Element& source = *read[i];
+        names[i] = Q4CurrentElementName(names[i]);
+        QSElement element;
+        element.SetName(names[i]);
+        element.SetReturnKey(Q4CurrentElementName(source.mReturnName));
+        element.SetShortcut(ElementShortcut(source.mShortcut, functionKeys));
+        element.SetPaginateAs(std::string());
+        if (source.mPaginateAs > 0 && size_t(source.mPaginateAs) < names.size())
+            element.SetPaginateAs(names[size_t(source.mPaginateAs)]);
+        source.mFont.ApplyTo(element.GetFontSpec());
+        QSParagraphSpec& paragraph = element.GetParagraphSpec();
+        paragraph.SetStyleSheetID(QSStyleSheetID(source.mStyleID, source.mParagraphStyleID, true));
+        paragraph.SetLeftIndent(source.mLeftIndent);
+        paragraph.SetRightIndent(source.mRightIndent);
+        paragraph.SetSpaceBefore(source.mSpaceBefore);
+        paragraph.SetSpacing(SpacingFromCode(source.mSpacing));
+        paragraph.SetNewPage(source.mNewPage != 0);
+        paragraph.SetAlignment(source.mFont.mAlignment);
+        list.AppendElement(element);
+    }
+    *text.GetElementList() = list;
+}
+
+void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout) {
+    QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
+    numbers.SetFontSpec(layout.mSceneNumberFont.MakeFontSpec());
+    numbers.SetShowNumbersOnLeft(layout.mNumbersOnLeft != 0);
+    numbers.SetShowNumbersOnRight(layout.mNumbersOnRight != 0);
+    numbers.SetLeftLocation(layout.mLeftLocation);
+    numbers.SetRightLocation(layout.mRightLocation);
+    text.GetRevisionMgr().SetMarkLocation(layout.mRevisionLocation);
+    text.SetTopMargin(layout.mTopMargin);
+    text.SetBottomMargin(layout.mBottomMargin);
+    text.SetHeaderMargin(layout.mHeaderMargin);
+    text.SetFooterMargin(layout.mFooterMargin);
+    text.SetLineHeightAdjustment(layout.mLeading);
+    QSHeaderMgr& header = text.GetHeaderMgr();
+    header.SetDrawHeader(layout.mDrawHeader != 0);
+    header.SetHeaderOnFirstPage(layout.mHeaderOnFirstPage != 0);
+    header.SetFirstPage(layout.mFirstPage - 1);
+}
+
+void Q4ConvertDocumentPref(QSSPText& text, const Q4DocumentPref& options) {
+    text.GetScriptNoteMgr()->SetNotesHidden(options.mNotesHidden != 0);
+    text.GetRevisionMgr().SetRevisionMode(options.mRevisionMode != 0);
+    text.SetScaling(1000);
+    text.SetSmartQuotes(options.mSmartQuotes != 0);
+    text.SetBreakDialogueAndActionAtSentences(options.mBreakAtSentences != 0);
+}
+
+void Q4ConvertColors(QSSPText& text, const Q4QuillstoneData& colors) {
+    text.SetBackgroundColor(colors.mBackground);
+    text.SetForegroundColor(colors.mForeground);
+}

@@ -1,0 +1,294 @@
+#include "formats/legacy/QSFourFileReader.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "core/streams/QSIDataStream.h"
+#include "document/QSSPDocument.h"
+#include "engine/record/PgEngineHandlers.h"
+#include "enginetext/headers/QSHeaderMgr.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSElementList.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "script/text/QSSPText.h"
+#include "script/typing/QSMacroObject.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "support/core/QSStreamTestObjects.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/formats/OlderScriptWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qs::test {
+namespace {
+
+struct ScriptDocument {
+    ScriptDocument() : mPlatform(new QSSPDocument(&mPlatform)) {
+        Get().GetSPText()->SetPageAreaBounds({0, 0, 612, 792});
+    }
+    QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
+    QSSPText& Text() { return *Get().GetSPText(); }
+
+    QSFlagPlatformDocument mPlatform;
+};
+
+class QSFourFileReaderTest : public EngineTextTest {
+protected:
+    QSFourFileReaderTest() {
+        if (!QSAbstractSingleton<QSOlderScriptReader>::Instance())
+            QSInstallFourFileReader();
+    }
+
+    // Reads the bytes as a file opened from disk is read: a data stream over memory.
+    static void Read(const std::string& bytes, QSSPDocument& document) {
+        QSMemObject memory(int(bytes.size()), 16);
+        memory.Write(bytes.data(), int(bytes.size()));
+        QSIDataStream stream(&memory);
+        document.Read(stream);
+    }
+    // The message the read raised, or "" when it read.
+    static std::string Refusal(const std::string& bytes) {
+        ScriptDocument document;
+        try {
+            Read(bytes, document.Get());
+        } catch (const QSException& refusal) {
+            return refusal.GetMessage();
+        }
+        return {};
+    }
+    static bool HandlersRemain() {
+        for (const int key : {1797, 1798, 1810, 1813, 10000}) {
+            if (data_handler* entry =
+                    PgEngineFindHandler(QKRozavDependancyMgr::Globals().handlers, key, nullptr)) {
+                PgEngineUnlockMemory(QKRozavDependancyMgr::Globals().handlers);
+                (void)entry;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ScopedSignatureApp mApp;
+};
+
+Q4Items Font(const std::string& name, int size) {
+    Q4Items font;
+    font.PString(name).PString("").Short(size).Long(0).Color(0, 0, 0).Short(0).Short(0);
+    return font;
+}
+
+Q4Items Element(const std::string& name, const std::string& returnName, int shortcut,
+                int spacing = 1, int paginateAs = 0) {
+    Q4Items element;
+    element.Object(Font("Courier", 12))
+        .PString(name)
+        .PString(returnName)
+        .Short(1)
+        .Short(1)
+        .Short(108)
+        .Short(-72)
+        .Short(12)
+        .Short(shortcut)
+        .Short(0)
+        .Short(spacing)
+        .Short(0)
+        .Short(paginateAs);
+    return element;
+}
+
+Q4Items PageLayout(int header, int footer, int firstPage) {
+    Q4Items layout;
+    layout.Object(Font("Courier", 12));
+    layout.Short(1).Short(1).Short(firstPage).Short(1).Short(0).Short(40).Short(560);
+    layout.Short(72).Short(60).Short(500).Short(0).Short(2).Short(header).Short(footer);
+    return layout;
+}
+
+Q4Items Macro(const std::string& name, const std::string& shortcut) {
+    Q4Items macro;
+    macro.PString(name).PString("text").PString("Slug line").PString("Paren").PString("");
+    macro.PString(shortcut).PString("").PString("").Long(0);
+    return macro;
+}
+
+TEST_F(QSFourFileReaderTest, RefusesWhatIsNoOlderFile) {
+    const std::string engine = Q4Signature() + Q4End();
+    std::string notTwenty = Q4FileHeader() + engine;
+    notTwenty[3] = 0x15;
+    std::string wrongSignature = Q4FileHeader() + engine;
+    wrongSignature[20 + 20 + 1] = '8';
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"first value not 20", notTwenty},
+        {"20 without the engine signature", Q4FileHeader() + std::string(40, 'F')},
+        {"signature data changed", wrongSignature},
+        {"signature cut", Q4FileHeader() + engine.substr(0, 23)},
+        {"header cut", Q4FileHeader().substr(0, 12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Refusal(c.bytes), "File header indicates that this is not a Quillstone file.");
+        EXPECT_FALSE(HandlersRemain());
+    }
+}
+
+TEST_F(QSFourFileReaderTest, KeyedBinaryFilesAreRefusedWithTheirReason) {
+    for (const std::string signature : {std::string("\xC7\xC7\xC7\xC7", 4),
+                                        std::string("\xC7\x99\x99\x99", 4)}) {
+        const std::string message = Refusal(signature + std::string(40, '\0'));
+        EXPECT_NE(message.find("keyed binary"), std::string::npos) << message;
+    }
+}
+
+TEST_F(QSFourFileReaderTest, ReadsTheEngineTextAndTheSameBytesAsTemplate) {
+    ScriptDocument source;
+    source.Text().InsertText("INT. HOUSE - DAY\rShe waits.", qs::textinterface::range::DOCUMENT, false, false);
+    const std::string bytes = Q4FileHeader() + Q4EngineRecords(source.Text().GetRozavRef()) +
+                              Q4End();
+    ScriptDocument script;
+    Read(bytes, script.Get());
+    EXPECT_EQ(script.Text().GetText(qs::textinterface::range::DOCUMENT, 0), "INT. HOUSE - DAY\rShe waits.");
+    EXPECT_FALSE(HandlersRemain());
+}
+
+TEST_F(QSFourFileReaderTest, ElementsTakeTheirCurrentNamesShortcutsAndSpacing) {
+    const std::string records =
+        Q4Record(1798, Q4List({Element("Slug line", "Action", 0x4609, 3),
+                               Element("Action", "Paren", 0x0041, 2, 3),
+                               Element("slug line", "Slug line", 0x0000, 1, 1),
+                               Element("Paren", "Dialogue", 0x4200, 0)})
+                           .Bytes());
+    ScriptDocument script;
+    Read(Q4File(records), script.Get());
+    const auto& list = script.Text().GetElementList()->GetElements();
+    const std::vector<QSElement> elements(list.begin(), list.end());
+    ASSERT_EQ(elements.size(), 4u);
+    const struct {
+        const char* name;
+        const char* returnKey;
+        std::string shortcut;
+        int spacing;
+        const char* paginateAs;
+    } expected[] = {
+        {"Scene Heading", "Action", std::string("F\t"), 0x30000, ""},
+        {"Action", "Parenthetical", "A", 0x20000, "Paren"},
+        {"slug line", "Scene Heading", std::string(1, '\0'), 0, "Action"},
+        {"Parenthetical", "Dialogue", std::string(1, '\0'), 0, ""},
+    };
+    for (size_t i = 0; i < elements.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(elements[i].GetName(), expected[i].name);
+        EXPECT_EQ(elements[i].GetReturnKey(), expected[i].returnKey);
+        EXPECT_EQ(elements[i].GetShortcut(), expected[i].shortcut);
+        EXPECT_EQ(elements[i].GetParagraphSpec().GetSpacing(), expected[i].spacing);
+        EXPECT_EQ(elements[i].GetPaginateAs(), expected[i].paginateAs);
+        EXPECT_EQ(elements[i].GetParagraphSpec().GetLeftIndent(), 108);
+    }
+}
+
+TEST_F(QSFourFileReaderTest, PageLayoutMarginsAndFirstPage) {
+    const struct {
+        int header, footer, wantHeader, wantFooter;
+    } cases[] = {{0, 0, 36, 36}, {0, 10, 0, 10}, {20, 30, 20, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.footer);
+        ScriptDocument script;
+        Read(Q4File(Q4Record(1804, PageLayout(c.header, c.footer, 1).Bytes())), script.Get());
+        EXPECT_EQ(script.Text().GetHeaderMargin(), c.wantHeader);
+        EXPECT_EQ(script.Text().GetFooterMargin(), c.wantFooter);
+        EXPECT_EQ(script.Text().GetHeaderMgr().GetFirstPage(), 0);
+        EXPECT_EQ(script.Text().GetTopMargin(), 72);
+    }
+}
+
+TEST_F(QSFourFileReaderTest, TwentyMacrosGetTheNumberedShortcuts) {
+    for (const size_t count : {19u, 20u, 21u}) {
+        SCOPED_TRACE(count);
+        Q4Items list;
+        list.Short(int64_t(count));
+        for (size_t i = 0; i < count; ++i)
+            list.Object(Macro("M" + std::to_string(i), "own"));
+        ScriptDocument script;
+        Read(Q4File(Q4Record(1800, list.Bytes())), script.Get());
+        const std::vector<QSMacroObject>& macros = script.Text().GetMacros();
+        ASSERT_EQ(macros.size(), count);
+        EXPECT_EQ(macros[0].GetElement(), "Scene Heading");
+        EXPECT_EQ(macros[0].GetTransition(), "Parenthetical");
+        if (count == 20) {
+            EXPECT_EQ(macros[0].GetShortcut(), "0111");
+            EXPECT_EQ(macros[9].GetShortcut(), "0110");
+            EXPECT_EQ(macros[10].GetShortcut(), "1111");
+            EXPECT_EQ(macros[19].GetShortcut(), "1110");
+        } else {
+            EXPECT_EQ(macros[0].GetShortcut(), "own");
+        }
+    }
+}
+
+TEST_F(QSFourFileReaderTest, NoteTypesAndRevisions) {
+    Q4Items type;
+    type.PString("Props").Short(0x012A).Long(7).Short(0);
+    Q4Items revision;
+    revision.PString("Blue").Color(0, 0, 65535).Short(0).Short(3).Long(2);
+    ScriptDocument script;
+    Read(Q4File(Q4Record(1801, Q4List({type}).Bytes()) +
+                Q4Record(1802, Q4List({revision}).Bytes())),
+         script.Get());
+    const auto& types = script.Text().GetScriptNoteMgr()->GetNoteDefinitions();
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(types[0].GetName(), "Props");
+    EXPECT_EQ(types[0].GetMarkerChar(), '*');
+    EXPECT_EQ(types[0].GetNumber(), 7);
+    const auto& sets = *script.Text().GetRevisionMgr().GetRevisions();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].GetName(), "Blue");
+    EXPECT_EQ(sets[0].GetID(), 3);
+    EXPECT_EQ(sets[0].GetStyle(), 2);
+}
+
+TEST_F(QSFourFileReaderTest, StringsKeepUTF8ReadMacRomanAndAreCutToTheirField) {
+    Q4Items names;
+    names.Short(3).Object(Q4Items().PString("JOS\xC3\x89")).Object(Q4Items().PString("JOS\x83"));
+    names.Object(Q4Items().Raw(std::string("\x05" "AB", 3)));
+    ScriptDocument script;
+    Read(Q4File(Q4Record(1799, names.Bytes()) + Q4Record(1810, std::string(5000, 'x')) +
+                Q4Record(1811, Q4List({Q4Items().PString("GONE")}).Bytes())),
+         script.Get());
+    const auto& characters = script.Text().GetRavuzArazLists().mCharacters;
+    ASSERT_EQ(characters.size(), 3u);
+    EXPECT_EQ(characters[0].GetName(), "JOS\xC3\x89");
+    EXPECT_EQ(characters[1].GetName(), "JOS\xC3\x89");
+    EXPECT_EQ(characters[2].GetName(), "AB");
+}
+
+TEST_F(QSFourFileReaderTest, CorruptRecordsRefuseTheReadAndRemoveTheHandlers) {
+    const std::string bigCount = Q4Items().Short(0x7FFF).Bytes();
+    const std::string list = Q4List({Element("Action", "Action", 0)}).Bytes();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"count 0x7FFF in three bytes", Q4File(Q4Record(1798, bigCount))},
+        {"record past the end",
+         Q4FileHeader() + Q4Signature() + Q4BlockHeader(1798, 5000) + list},
+        {"block past its record", Q4File(Q4Record(1799, std::string("\x01" "1\x00" "9,ab", 7)))},
+        {"no end record", Q4FileHeader() + Q4Signature() + Q4Record(1798, list).substr(0, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Refusal(c.bytes).rfind("Corrupted file", 0), 0u) << Refusal(c.bytes);
+        EXPECT_FALSE(HandlersRemain());
+    }
+}
+
+} // namespace
+} // namespace qs::test
