@@ -8,7 +8,13 @@
 #include "document/QSSPDocument.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "enginetext/headers/QSHeaderMgr.h"
+#include "script/deletions/QSDeletionMgr.h"
+#include "script/deletions/QSDeletionRun.h"
 #include "script/elements/QSElement.h"
+#include "script/morecontinued/QSMoreContinued.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "script/pages/QSPageRun.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
@@ -115,6 +121,20 @@ Q4Items Macro(const std::string& name, const std::string& shortcut) {
     macro.PString(name).PString("text").PString("Slug line").PString("Paren").PString("");
     macro.PString(shortcut).PString("").PString("").Long(0);
     return macro;
+}
+
+// A file holding the engine records of a text of three paragraphs and the records given.
+std::string FileWithText(const std::string& records) {
+    ScriptDocument source;
+    source.Text().InsertText("INT. HOUSE - DAY\rShe waits.\rANN", qs::textinterface::range::DOCUMENT,
+                             false, false);
+    return Q4FileHeader() + Q4EngineRecords(source.Text().GetRozavRef()) + records + Q4End();
+}
+
+Q4Items ParRun(int start, int end, const std::string& number, const std::string& label) {
+    Q4Items run;
+    run.Long(start).Long(end).PString(number).PString(label);
+    return run;
 }
 
 TEST_F(QSFourFileReaderTest, RefusesWhatIsNoOlderFile) {
@@ -268,6 +288,88 @@ TEST_F(QSFourFileReaderTest, StringsKeepUTF8ReadMacRomanAndAreCutToTheirField) {
     EXPECT_EQ(characters[0].GetName(), "JOS\xC3\x89");
     EXPECT_EQ(characters[1].GetName(), "JOS\xC3\x89");
     EXPECT_EQ(characters[2].GetName(), "AB");
+}
+
+TEST_F(QSFourFileReaderTest, ParagraphRunsKeepWhatTheRecordHoldsInsideTheText) {
+    const std::string forty(40, '7');
+    const std::string records = Q4Record(
+        1797, Q4List({ParRun(0, 17, "1", "A"), ParRun(17, 28, forty, forty).Long(9),
+                      ParRun(28, 31, "3", "C").PString("mark").Long(4), ParRun(20, 500, "4", "D"),
+                      ParRun(-3, 2, "5", "E")})
+                  .Bytes());
+    ScriptDocument script;
+    Read(FileWithText(records), script.Get());
+    const auto& runs = script.Text().GetParagraphDataMgr().GetRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].GetNumber(), "1");
+    EXPECT_EQ(runs[0].GetBookmark(), "");
+    EXPECT_EQ(runs[0].GetLegacyValue(), 0);
+    EXPECT_EQ(runs[1].GetNumber(), forty.substr(0, 32));
+    EXPECT_EQ(runs[1].GetLabel(), forty.substr(0, 32));
+    EXPECT_EQ(runs[1].GetBookmark(), "");
+    EXPECT_EQ(runs[1].GetLegacyValue(), 9);
+    EXPECT_EQ(runs[2].GetBookmark(), "mark");
+    EXPECT_EQ(runs[2].GetLegacyValue(), 4);
+    EXPECT_EQ(runs[2].GetRange().start, 28);
+}
+
+TEST_F(QSFourFileReaderTest, LockedPagesAreNumberedOnlyWhenEveryLevelIsZero) {
+    auto page = [](int position, int level) {
+        Q4Items item;
+        item.Long(position).Short(level).Short(1);
+        return item;
+    };
+    const struct {
+        const char* name;
+        std::vector<int> levels;
+        std::vector<int> want;
+    } cases[] = {{"0 0 0", {0, 0, 0}, {0, 1, 2}}, {"0 2 0", {0, 2, 0}, {0, 2, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptDocument script;
+        Read(FileWithText(Q4Record(1807, Q4List({page(0, c.levels[0]), page(17, c.levels[1]),
+                                                 page(28, c.levels[2]), page(900, 0)})
+                                             .Bytes())),
+             script.Get());
+        const std::vector<QSPageRun>& runs = script.Text().GetLockedPageMgr().GetPageRuns();
+        ASSERT_EQ(runs.size(), 3u);
+        for (size_t i = 0; i < runs.size(); ++i)
+            EXPECT_EQ(runs[i].mOrdinal, c.want[i]);
+    }
+    // An empty list leaves the pages as they are; an empty deletion list empties the list.
+    ScriptDocument script;
+    script.Text().GetLockedPageMgr().SetPageRuns({QSPageRun(0, 0, 1, "")});
+    script.Text().GetDeletionMgr()->SetRuns({QSDeletionRun(3, 1)});
+    Read(FileWithText(Q4Record(1807, Q4Items().Short(0).Bytes()) +
+                      Q4Record(1813, Q4Items().Short(0).Bytes())),
+         script.Get());
+    EXPECT_EQ(script.Text().GetLockedPageMgr().GetPageRuns().size(), 1u);
+    EXPECT_TRUE(script.Text().GetDeletionMgr()->GetRuns().empty());
+}
+
+TEST_F(QSFourFileReaderTest, DeletionsInsideTheTextAndTheMoreAndContinuedTexts) {
+    Q4Items deletion;
+    deletion.Long(5).Short(2);
+    Q4Items outside;
+    outside.Long(4000).Short(2);
+    Q4Items marks;
+    marks.Object(Font("Courier", 12)).Short(1).Short(0).Short(1).Short(0);
+    marks.PString("(MORE)").PString("(CONT'D)").PString(std::string(40, 'C')).PString("TOP");
+    marks.Short(1);
+    ScriptDocument script;
+    Read(FileWithText(Q4Record(1813, Q4List({deletion, outside}).Bytes()) +
+                      Q4Record(1805, marks.Bytes())),
+         script.Get());
+    const auto& deletions = script.Text().GetDeletionMgr()->GetRuns();
+    ASSERT_EQ(deletions.size(), 1u);
+    EXPECT_EQ(deletions[0].GetLocation(), 5);
+    EXPECT_EQ(deletions[0].GetRevisionID(), 2);
+    const QSMoreContinued& settings = script.Text().GetMoreContinued();
+    EXPECT_TRUE(settings.GetBreakEnabled(QSMoreContinued::kDialogueMore));
+    EXPECT_FALSE(settings.GetBreakEnabled(QSMoreContinued::kDialogueContinued));
+    EXPECT_EQ(settings.GetBreakText(QSMoreContinued::kSceneBottom), std::string(31, 'C'));
+    EXPECT_EQ(settings.GetBreakText(QSMoreContinued::kSceneTop), "TOP");
+    EXPECT_TRUE(settings.GetContinuedNumber());
 }
 
 TEST_F(QSFourFileReaderTest, CorruptRecordsRefuseTheReadAndRemoveTheHandlers) {

@@ -67,6 +67,10 @@ public:
     std::string GetNativeData() override;
     // The XML script kind, or the read-only kind for a read-only document.
     int GetNativeFileKind() const override;
+    // The name of the file a document without a file of its own was imported from, without
+    // its extension: its window's title and the name its first save proposes.
+    void SetImportedName(const std::string& name) { mImportedName = name; }
+    const std::string& GetImportedName() const { return mImportedName; }
 
 protected:
     // Takes the controller of the document's window and the window's wrapper, which becomes the
@@ -83,4 +87,5 @@ private:
     std::unique_ptr<QKUndoManager> mUndoManager;
     std::unique_ptr<QKDocumentCommandUpdater> mCommandUpdater;
     std::unique_ptr<QKDocumentWindowController> mWindowController;
+    std::string mImportedName;
 };

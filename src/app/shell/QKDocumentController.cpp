@@ -38,9 +38,12 @@ std::string FileName(const QSFileSpec& file) {
 }
 
 // The name the questions and alerts give a document: its display name, else its file's name
-// without the extension (a file that went meanwhile), else "Untitled".
+// without the extension (a file that went meanwhile), else the name of the file it was imported
+// from, else "Untitled".
 std::string DocumentName(const QKRozavDocument& document) {
     std::string name = document.GetRozavDocument()->GetDisplayName();
+    if (name.empty() && !document.HasFile())
+        name = document.GetImportedName();
     if (name.empty())
         name = std::filesystem::path(document.GetFileSpec().GetPath()).stem().string();
     return name.empty() ? "Untitled" : name;

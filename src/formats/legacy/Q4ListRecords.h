@@ -54,6 +54,41 @@ public:
     int32_t mOffset = 0;
 };
 
+// One paragraph's run: its range, number, label, bookmark and the run's integer field.
+class Q4ParDataObject : public Q4PackObjectOf<Q4ParDataObject> {
+public:
+    void Unpack(Q4Walk& walk) override;
+
+    int32_t mStart = 0;
+    int32_t mEnd = 0;
+    std::string mNumber;
+    std::string mLabel;
+    std::string mBookmark;
+    int32_t mValue = 0;
+};
+
+class Q4LockedDataObject : public Q4PackObjectOf<Q4LockedDataObject> {
+public:
+    void Unpack(Q4Walk& walk) override;
+
+    int32_t mPosition = 0;
+    int16_t mLevelIndex = 0;
+    int16_t mLockLevel = 0;
+};
+
+class Q4DeletionDataObject : public Q4PackObjectOf<Q4DeletionDataObject> {
+public:
+    void Unpack(Q4Walk& walk) override;
+
+    int32_t mOffset = 0;
+    int16_t mRevisionID = 0;
+};
+
+// Runs, locked pages and deletions whose offsets lie outside the text are dropped.
+void Q4ConvertParagraphRuns(QSSPText& text, const Q4PackObjectArray& runs);
+// An empty list leaves the locked pages as they were.
+void Q4ConvertLockedPages(QSSPText& text, const Q4PackObjectArray& pages);
+void Q4ConvertDeletions(QSSPText& text, const Q4PackObjectArray& deletions);
 void Q4ConvertCharacters(QSSPText& text, const Q4PackObjectArray& names);
 void Q4ConvertTransitions(QSSPText& text, const Q4PackObjectArray& names);
 // A list of exactly 20 macros gets the shortcuts of the 20 numbered macro keys.

@@ -1,8 +1,12 @@
 #include "formats/legacy/Q4StyleRecords.h"
 
+#include "core/bytestreams/QSMemObject.h"
+#include "core/streams/QSIStream.h"
+#include "core/streams/QSOStream.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/morecontinued/QSMoreContinued.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -19,6 +23,8 @@ constexpr int kFunctionKeyLetter = 0x46;
 constexpr int kDoubleSpacing = 0x30000;
 constexpr int kOneAndHalfSpacing = 0x20000;
 constexpr int kDefaultHeaderMargin = 36;
+// A break text keeps at most 31 bytes.
+constexpr size_t kBreakTextField = 32;
 
 std::string ElementShortcut(int16_t shortcut, bool functionKeys) {
     const int high = (uint16_t(shortcut) >> 8) & 0xFF;
@@ -107,6 +113,15 @@ void Q4PageLayout::Unpack(Q4Walk& walk) {
         mHeaderMargin = mFooterMargin = kDefaultHeaderMargin;
 }
 
+void Q4MoreContinued::Unpack(Q4Walk& walk) {
+    walk.Object(mFont);
+    for (bool& enabled : mEnabled)
+        enabled = walk.Short() != 0;
+    for (std::string& text : mTexts)
+        text = walk.PString(kBreakTextField);
+    mNumbered = walk.Short() != 0;
+}
+
 void Q4NavigatorPrefPack::Unpack(Q4Walk& walk) {
     Q4FontPackObject font;
     walk.Object(font);
@@ -189,6 +204,23 @@ void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout) {
     header.SetDrawHeader(layout.mDrawHeader != 0);
     header.SetHeaderOnFirstPage(layout.mHeaderOnFirstPage != 0);
     header.SetFirstPage(layout.mFirstPage - 1);
+}
+
+void Q4ConvertMoreContinued(QSSPText& text, const Q4MoreContinued& marks) {
+    QSMemObject memory(256, 256);
+    {
+        QSOStream out(&memory);
+        out.WriteObject(marks.mFont.MakeFontSpec());
+        for (const bool enabled : marks.mEnabled)
+            out.WriteBool(enabled);
+        for (const std::string& breakText : marks.mTexts)
+            out.WriteString(breakText);
+        out.WriteBool(marks.mNumbered);
+    }
+    QSMoreContinued settings = text.GetMoreContinued();
+    QSIStream in(&memory);
+    settings.Read(in);
+    text.SetMoreContinued(settings);
 }
 
 void Q4ConvertDocumentPref(QSSPText& text, const Q4DocumentPref& options) {

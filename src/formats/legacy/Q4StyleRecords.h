@@ -64,6 +64,16 @@ public:
     int16_t mFooterMargin = 0;
 };
 
+class Q4MoreContinued : public Q4PackObjectOf<Q4MoreContinued> {
+public:
+    void Unpack(Q4Walk& walk) override;
+
+    Q4FontPackObject mFont;
+    bool mEnabled[4] = {};
+    std::string mTexts[4];
+    bool mNumbered = false;
+};
+
 // Read only inside the document options, and not used.
 class Q4NavigatorPrefPack : public Q4PackObjectOf<Q4NavigatorPrefPack> {
 public:
@@ -92,6 +102,8 @@ public:
 // document says it was written with numbered function keys.
 void Q4ConvertElements(QSSPText& text, const Q4PackObjectArray& elements, bool functionKeys);
 void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout);
+// Through the settings' own stored form, which maps an unavailable font.
+void Q4ConvertMoreContinued(QSSPText& text, const Q4MoreContinued& marks);
 void Q4ConvertDocumentPref(QSSPText& text, const Q4DocumentPref& options);
 void Q4ConvertColors(QSSPText& text, const Q4QuillstoneData& colors);
 // "Slug line" and "Paren", exactly so, have their current names.

@@ -149,10 +149,28 @@ void ApplyRecord(rozav_rec* rec, int64_t key, mem_reference data, QSSPText& text
         ReadList<Q4DualDialogObject>(data, list);
         Q4ConvertDualDialogues(text, list);
         break;
+    case kParagraphRuns:
+        ReadList<Q4ParDataObject>(data, list);
+        Q4ConvertParagraphRuns(text, list);
+        break;
+    case kLockedPages:
+        ReadList<Q4LockedDataObject>(data, list);
+        Q4ConvertLockedPages(text, list);
+        break;
+    case kDeletions:
+        ReadList<Q4DeletionDataObject>(data, list);
+        Q4ConvertDeletions(text, list);
+        break;
     case kPageLayout: {
         Q4PageLayout layout;
         layout.UnpackFrom(data);
         Q4ConvertPageLayout(text, layout);
+        break;
+    }
+    case kMoreContinued: {
+        Q4MoreContinued marks;
+        marks.UnpackFrom(data);
+        Q4ConvertMoreContinued(text, marks);
         break;
     }
     case kDocumentPref: {
