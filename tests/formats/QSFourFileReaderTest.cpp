@@ -6,6 +6,7 @@
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/streams/QSIDataStream.h"
 #include "document/QSSPDocument.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -370,6 +372,28 @@ TEST_F(QSFourFileReaderTest, DeletionsInsideTheTextAndTheMoreAndContinuedTexts) 
     EXPECT_EQ(settings.GetBreakText(QSMoreContinued::kSceneBottom), std::string(31, 'C'));
     EXPECT_EQ(settings.GetBreakText(QSMoreContinued::kSceneTop), "TOP");
     EXPECT_TRUE(settings.GetContinuedNumber());
+}
+
+TEST_F(QSFourFileReaderTest, TheLastThreeTitlePageParagraphsFillTheTemplate) {
+    auto paragraph = [](const std::string& text) {
+        Q4Items item;
+        item.Object(Font("Courier", 12)).PString(text).Rect(0, 0, 10, 10);
+        return item;
+    };
+    ScriptDocument script;
+    Read(Q4File(Q4Record(1803, Q4List({paragraph("T1"), paragraph(""), paragraph("T3")}).Bytes())),
+         script.Get());
+    const std::string page =
+        script.Get().GetTitlePageText().GetText(qs::textinterface::range::DOCUMENT, 0);
+    EXPECT_EQ(page.rfind("\r\r\rT3\rby\r(Name of First Writer)\r", 0), 0u) << page;
+    EXPECT_NE(page.find("(Based on, If Any)"), std::string::npos);
+    EXPECT_EQ(page.substr(page.size() - 3), "\rT1");
+    EXPECT_EQ(std::count(page.begin(), page.end(), '\r'), 29);
+
+    ScriptDocument untouched;
+    Read(Q4File(Q4Record(1803, Q4List({paragraph("T1"), paragraph("T2")}).Bytes())),
+         untouched.Get());
+    EXPECT_EQ(untouched.Get().GetTitlePageText().GetTextLength(), 0);
 }
 
 TEST_F(QSFourFileReaderTest, CorruptRecordsRefuseTheReadAndRemoveTheHandlers) {

@@ -3,6 +3,7 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "document/QSSPDocument.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -122,6 +123,13 @@ void Q4MoreContinued::Unpack(Q4Walk& walk) {
     mNumbered = walk.Short() != 0;
 }
 
+void Q4TitlePageObject::Unpack(Q4Walk& walk) {
+    Q4FontPackObject font;
+    walk.Object(font);
+    mText = walk.PString();
+    walk.Rect();
+}
+
 void Q4NavigatorPrefPack::Unpack(Q4Walk& walk) {
     Q4FontPackObject font;
     walk.Object(font);
@@ -204,6 +212,15 @@ void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout) {
     header.SetDrawHeader(layout.mDrawHeader != 0);
     header.SetHeaderOnFirstPage(layout.mHeaderOnFirstPage != 0);
     header.SetFirstPage(layout.mFirstPage - 1);
+}
+
+void Q4ConvertTitlePage(QSSPDocument& document, const Q4PackObjectArray& paragraphs) {
+    const std::vector<const Q4TitlePageObject*> read = paragraphs.As<Q4TitlePageObject>();
+    if (read.size() <= 2)
+        return;
+    const size_t last = read.size() - 1;
+    document.ApplyTitlePageTemplate(read[last]->mText, read[last - 1]->mText,
+                                    read[last - 2]->mText);
 }
 
 void Q4ConvertMoreContinued(QSSPText& text, const Q4MoreContinued& marks) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class QSSPDocument;
 class QSSPText;
 
 // The font of an element or of a setting; always read nested in another object.
@@ -74,6 +75,14 @@ public:
     bool mNumbered = false;
 };
 
+// One paragraph of the title page: its font and placement are not used.
+class Q4TitlePageObject : public Q4PackObjectOf<Q4TitlePageObject> {
+public:
+    void Unpack(Q4Walk& walk) override;
+
+    std::string mText;
+};
+
 // Read only inside the document options, and not used.
 class Q4NavigatorPrefPack : public Q4PackObjectOf<Q4NavigatorPrefPack> {
 public:
@@ -102,6 +111,9 @@ public:
 // document says it was written with numbered function keys.
 void Q4ConvertElements(QSSPText& text, const Q4PackObjectArray& elements, bool functionKeys);
 void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout);
+// With more than two paragraphs, the last three fill the title page template's title, its
+// writers and its contact.
+void Q4ConvertTitlePage(QSSPDocument& document, const Q4PackObjectArray& paragraphs);
 // Through the settings' own stored form, which maps an unavailable font.
 void Q4ConvertMoreContinued(QSSPText& text, const Q4MoreContinued& marks);
 void Q4ConvertDocumentPref(QSSPText& text, const Q4DocumentPref& options);

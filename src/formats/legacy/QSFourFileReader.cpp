@@ -149,6 +149,11 @@ void ApplyRecord(rozav_rec* rec, int64_t key, mem_reference data, QSSPText& text
         ReadList<Q4DualDialogObject>(data, list);
         Q4ConvertDualDialogues(text, list);
         break;
+    case kTitlePage:
+        ReadList<Q4TitlePageObject>(data, list);
+        if (sCurrentDocument)
+            Q4ConvertTitlePage(*sCurrentDocument, list);
+        break;
     case kParagraphRuns:
         ReadList<Q4ParDataObject>(data, list);
         Q4ConvertParagraphRuns(text, list);
