@@ -7,6 +7,7 @@
 #include "formats/legacy/QSFourFileReader.h"
 #include "script/text/QSSPText.h"
 #include "support/core/BenchFolder.h"
+#include "support/core/QSStreamTestObjects.h"
 #include "support/formats/OlderScriptWriter.h"
 #include "support/xml/HeadlessDocuments.h"
 #include "support/xml/SyntheticScriptFile.h"
@@ -33,6 +34,8 @@ std::string OlderFileOfPages(int pages) {
 
 void ReadOlderScript(benchmark::State& state) {
     QSInstallHeadlessDocuments();
+    // The data stream signatures, which the read tells older files from.
+    const ScopedSignatureApp app;
     static const bool installed = [] {
         QSInstallFourFileReader();
         return true;

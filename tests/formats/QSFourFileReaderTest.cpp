@@ -9,6 +9,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "enginetext/headers/QSHeaderMgr.h"
+#include "enginetext/text/QSRozavText.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/deletions/QSDeletionRun.h"
 #include "script/elements/QSElement.h"
@@ -20,6 +21,7 @@
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSParagraphDesc.h"
 #include "script/typing/QSMacroObject.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "support/core/QSStreamTestObjects.h"
@@ -396,6 +398,26 @@ TEST_F(QSFourFileReaderTest, TheLastThreeTitlePageParagraphsFillTheTemplate) {
     EXPECT_EQ(untouched.Get().GetTitlePageText().GetTextLength(), 0);
 }
 
+TEST_F(QSFourFileReaderTest, TheHeaderIsItsOwnEngineDocumentWithItsIndentsMovedInward) {
+    auto header = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+    header->SetPageAreaBounds({0, 0, 612, 792});
+    header->InsertText("Page 2.", qs::textinterface::range::DOCUMENT, false, false);
+    QSParagraphDesc indents;
+    indents.SetLeftIndent(10);
+    indents.SetRightIndent(500);
+    header->SetParagraphSpec(indents, qs::textinterface::range::DOCUMENT);
+    const std::string document = Q4EngineRecords(header->GetRozavRef()) + Q4End();
+    ScriptDocument script;
+    Read(Q4File(Q4Record(1808, Q4Items().Raw(document).Bytes())), script.Get());
+    QSRozavText* read = script.Text().GetHeaderMgr().GetHeaderText();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetText(qs::textinterface::range::DOCUMENT, 0), "Page 2.");
+    const QSParagraphDesc format = read->GetParagraphSpec(qs::textinterface::range::DOCUMENT);
+    EXPECT_EQ(format.GetLeftIndent(), 46);
+    EXPECT_EQ(format.GetRightIndent(), 464);
+    EXPECT_EQ(format.GetFirstIndent(), 0);
+}
+
 TEST_F(QSFourFileReaderTest, CorruptRecordsRefuseTheReadAndRemoveTheHandlers) {
     const std::string bigCount = Q4Items().Short(0x7FFF).Bytes();
     const std::string list = Q4List({Element("Action", "Action", 0)}).Bytes();
@@ -407,6 +429,8 @@ TEST_F(QSFourFileReaderTest, CorruptRecordsRefuseTheReadAndRemoveTheHandlers) {
         {"record past the end",
          Q4FileHeader() + Q4Signature() + Q4BlockHeader(1798, 5000) + list},
         {"block past its record", Q4File(Q4Record(1799, std::string("\x01" "1\x00" "9,ab", 7)))},
+        {"header document that does not read",
+         Q4File(Q4Record(1808, Q4Items().Raw(std::string(40, 'Z')).Bytes()))},
         {"no end record", Q4FileHeader() + Q4Signature() + Q4Record(1798, list).substr(0, 30)},
     };
     for (const auto& c : cases) {

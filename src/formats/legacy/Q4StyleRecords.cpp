@@ -1,10 +1,15 @@
 #include "formats/legacy/Q4StyleRecords.h"
 
+#include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/documents/QSPrintAreaInfo.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "document/QSSPDocument.h"
+#include "engine/memory/PgEngineFailure.h"
+#include "engine/packed/PgEnginePacked.h"
 #include "enginetext/headers/QSHeaderMgr.h"
+#include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSMoreContinued.h"
@@ -12,7 +17,9 @@
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSParagraphDesc.h"
 #include "text/formats/QSStyleSheetID.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +31,10 @@ constexpr int kFunctionKeyLetter = 0x46;
 constexpr int kDoubleSpacing = 0x30000;
 constexpr int kOneAndHalfSpacing = 0x20000;
 constexpr int kDefaultHeaderMargin = 36;
+// The header's indents move inward by this much on each side.
+constexpr int kHeaderIndentShift = 36;
+// The page of a header laid out without print settings: US Letter.
+constexpr QSGenericRect<int> kLetterPage{0, 0, 612, 792};
 // A break text keeps at most 31 bytes.
 constexpr size_t kBreakTextField = 32;
 
@@ -130,6 +141,17 @@ void Q4TitlePageObject::Unpack(Q4Walk& walk) {
     walk.Rect();
 }
 
+Q4HeaderText::~Q4HeaderText() {
+    if (mDocument)
+        PgEngineDisposeMemory(mDocument);
+}
+
+void Q4HeaderText::Unpack(Q4Walk& walk) {
+    if (mDocument)
+        PgEngineDisposeMemory(mDocument);
+    mDocument = walk.Block();
+}
+
 void Q4NavigatorPrefPack::Unpack(Q4Walk& walk) {
     Q4FontPackObject font;
     walk.Object(font);
@@ -221,6 +243,31 @@ void Q4ConvertTitlePage(QSSPDocument& document, const Q4PackObjectArray& paragra
     const size_t last = read.size() - 1;
     document.ApplyTitlePageTemplate(read[last]->mText, read[last - 1]->mText,
                                     read[last - 2]->mText);
+}
+
+void Q4ConvertHeader(QSSPText& text, const Q4HeaderText& header) {
+    if (!header.mDocument)
+        return;
+    QSRozavText& target = text.GetHeaderMgr().GetOrMakeHeaderText();
+    int64_t position = 0;
+    if (PgEngineReadPackedData(target.GetRozavRef(), &position, nullptr, 0, nullptr,
+                               header.mDocument) != kPgNoError)
+        throw QSException("Corrupted file", 0);
+    target.DidRead();
+    QSGenericRect<int> page = kLetterPage;
+    try {
+        const QSGenericRect<int> paper = QSPrintAreaInfo().GetPageRect();
+        page = {0, 0, paper.width, paper.height};
+    } catch (const QSException&) {
+        // Without print settings the header is laid out on US Letter.
+    }
+    target.SetPageAreaBounds(page);
+    const QSParagraphDesc format = target.GetParagraphSpec(qs::textinterface::range::DOCUMENT);
+    QSParagraphDesc moved;
+    moved.SetFirstIndent(0);
+    moved.SetLeftIndent(format.GetLeftIndent() + kHeaderIndentShift);
+    moved.SetRightIndent(format.GetRightIndent() - kHeaderIndentShift);
+    target.SetParagraphSpec(moved, qs::textinterface::range::DOCUMENT);
 }
 
 void Q4ConvertMoreContinued(QSSPText& text, const Q4MoreContinued& marks) {

@@ -83,6 +83,18 @@ public:
     std::string mText;
 };
 
+// The header: a whole engine document of its own, whose bytes the object owns.
+class Q4HeaderText : public Q4PackObjectOf<Q4HeaderText> {
+public:
+    Q4HeaderText() = default;
+    Q4HeaderText(const Q4HeaderText&) = delete;
+    Q4HeaderText& operator=(const Q4HeaderText&) = delete;
+    ~Q4HeaderText() override;
+    void Unpack(Q4Walk& walk) override;
+
+    mem_reference mDocument = nullptr;
+};
+
 // Read only inside the document options, and not used.
 class Q4NavigatorPrefPack : public Q4PackObjectOf<Q4NavigatorPrefPack> {
 public:
@@ -114,6 +126,9 @@ void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout);
 // With more than two paragraphs, the last three fill the title page template's title, its
 // writers and its contact.
 void Q4ConvertTitlePage(QSSPDocument& document, const Q4PackObjectArray& paragraphs);
+// The header's engine document becomes the script's header, its indents moved 36 points
+// inward on each side. A header document that does not read refuses the file.
+void Q4ConvertHeader(QSSPText& text, const Q4HeaderText& header);
 // Through the settings' own stored form, which maps an unavailable font.
 void Q4ConvertMoreContinued(QSSPText& text, const Q4MoreContinued& marks);
 void Q4ConvertDocumentPref(QSSPText& text, const Q4DocumentPref& options);

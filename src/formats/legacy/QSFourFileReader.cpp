@@ -178,6 +178,12 @@ void ApplyRecord(rozav_rec* rec, int64_t key, mem_reference data, QSSPText& text
         Q4ConvertMoreContinued(text, marks);
         break;
     }
+    case kHeader: {
+        Q4HeaderText header;
+        header.UnpackFrom(data);
+        Q4ConvertHeader(text, header);
+        break;
+    }
     case kDocumentPref: {
         Q4DocumentPref options;
         options.UnpackFrom(data);
