@@ -8,6 +8,8 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/elements/QSDefaultElementsSource.h"
+#include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/morecontinued/QSScriptFontNames.h"
@@ -93,6 +95,16 @@ void QSSPDocument::Read(QSIDataStream& stream) {
         throw QSNotAQuillstoneFileException(
             "File header indicates that this is not a Quillstone file.");
     reader.Read(stream, *this);
+    // Notes the older file embeds become anchored notes, and dual dialogues take the current
+    // layout of their data.
+    GetSPText()->GetScriptNoteMgr()->ConvertEmbeddedNotes();
+    GetSPText()->UpdateEmbeddedRefs();
+}
+
+void QSSPDocument::ApplyMultiCameraElements() {
+    QSElementList elements =
+        QSAbstractSingleton<QSDefaultElementsSource>::The().GetMultiCameraElements();
+    ReplaceElements(elements);
 }
 
 const std::vector<QSTitlePageItem>& QSSPDocument::GetDefaultTitlePageTemplate() {

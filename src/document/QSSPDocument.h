@@ -80,6 +80,9 @@ public:
     // layout, or QSNotAQuillstoneFileException is raised. Both leave the stream rewound.
     void Read(QSIDataStream& stream);
 
+    // The script takes the elements of the multi-camera template.
+    void ApplyMultiCameraElements();
+
     // The six entries a new title page starts from.
     static const std::vector<QSTitlePageItem>& GetDefaultTitlePageTemplate();
     // The default title page with its first, second and sixth entries replaced by the texts

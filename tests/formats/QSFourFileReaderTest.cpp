@@ -8,6 +8,7 @@
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "engine/record/PgEngineHandlers.h"
+#include "engine/record/PgEngineRecord.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -216,6 +217,26 @@ TEST_F(QSFourFileReaderTest, ElementsTakeTheirCurrentNamesShortcutsAndSpacing) {
         EXPECT_EQ(elements[i].GetParagraphSpec().GetSpacing(), expected[i].spacing);
         EXPECT_EQ(elements[i].GetPaginateAs(), expected[i].paginateAs);
         EXPECT_EQ(elements[i].GetParagraphSpec().GetLeftIndent(), 108);
+    }
+}
+
+TEST_F(QSFourFileReaderTest, ShortcutsWithFAreFunctionKeysWhenTheFormatCodeSaysSo) {
+    const struct {
+        int64_t formatCode;
+        std::string want;
+    } cases[] = {{0x100, "F10"}, {0x1100, std::string("F\t")}, {0x200, std::string("F\t")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formatCode);
+        ScriptDocument source;
+        {
+            PgEngineRecordLock rec(source.Text().GetRozavRef());
+            rec->text_code = c.formatCode;
+        }
+        ScriptDocument script;
+        Read(Q4FileHeader() + Q4EngineRecords(source.Text().GetRozavRef()) +
+                 Q4Record(1798, Q4List({Element("Action", "Action", 0x4609)}).Bytes()) + Q4End(),
+             script.Get());
+        EXPECT_EQ(script.Text().GetElementList()->GetElements().front().GetShortcut(), c.want);
     }
 }
 
