@@ -167,7 +167,7 @@ TEST_F(QSFourFileReaderTest, RefusesWhatIsNoOlderFile) {
 }
 
 TEST_F(QSFourFileReaderTest, KeyedBinaryFilesAreRefusedWithTheirReason) {
-    for (const std::string signature : {std::string("\xC7\xC7\xC7\xC7", 4),
+    for (const std::string& signature : {std::string("\xC7\xC7\xC7\xC7", 4),
                                         std::string("\xC7\x99\x99\x99", 4)}) {
         const std::string message = Refusal(signature + std::string(40, '\0'));
         EXPECT_NE(message.find("keyed binary"), std::string::npos) << message;
