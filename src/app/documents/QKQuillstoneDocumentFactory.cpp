@@ -6,19 +6,23 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/strings/QSStringResourceMgr.h"
-#include "core/ui/QSDialogFactory.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
 #include "core/files/QSFileSpec.h"
+#include "core/streams/QSIDataStream.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSDialogFactory.h"
 #include "document/QSRozavDocument.h"
+#include "document/QSSPDocument.h"
 #include "formats/import/QSImportStrings.h"
+#include "formats/legacy/QSFourFileReader.h"
 #include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -75,6 +79,35 @@ std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fr
     document->SetModified(false);
     return document;
 }
+// An older binary script or template becomes a new script without a file, titled with the
+// source's name, so that saving asks where and never writes over the older file.
+std::unique_ptr<QKRozavDocument> ReadOlderScript(const QSFileSpec& spec) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(spec.GetPath(), error);
+    if (error)
+        Refuse(spec, error.message());
+    if (size > uint64_t(QSFourFileReader::kMaxFileBytes))
+        Refuse(spec, "it is larger than 64 MiB, more than any older script file holds");
+    std::ifstream in(spec.GetPath(), std::ios::binary);
+    QSMemObject memory(int(size), 16);
+    std::string bytes(size_t(size), '\0');
+    if (!in.read(bytes.data(), std::streamsize(size)))
+        Refuse(spec, "the file could not be read to its end");
+    memory.Write(bytes.data(), int(bytes.size()));
+    QSIDataStream stream(&memory);
+    stream.SetVersion(9);
+    auto document = std::make_unique<QKSPDocument>();
+    auto& script = static_cast<QSSPDocument&>(*document->GetRozavDocument());
+    try {
+        script.Read(stream);
+    } catch (const QSException& failure) {
+        Refuse(spec, failure.GetMessage());
+    }
+    const std::string name = spec.GetName();
+    document->SetUntitledName(name.substr(0, name.rfind('.')));
+    document->SetModified(false);
+    return document;
+}
 } // namespace
 
 std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const QSFileSpec& file) {
@@ -87,6 +120,7 @@ std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const
         return OpenTextFile(file);
     case QSFileKind::kLegacyScript:
     case QSFileKind::kLegacyTemplate:
+        return ReadOlderScript(file);
     case QSFileKind::kFileConverter:
     case QSFileKind::kRTF:
     case QSFileKind::kPDF:

@@ -68,7 +68,6 @@ public:
     std::string GetNativeData() override;
     // The XML script kind, or the read-only kind for a read-only document.
     int GetNativeFileKind() const override;
-
     // The name of a document without a file of its own, as an import gives it: the name of the
     // file it came from, without the extension. Empty for others.
     void SetUntitledName(std::string name) { mUntitledName = std::move(name); }

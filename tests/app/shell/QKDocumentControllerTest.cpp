@@ -6,6 +6,7 @@
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
+#include "support/formats/OlderScriptWriter.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "core/files/QSFileKind.h"
@@ -317,6 +318,23 @@ TEST_F(QKDocumentControllerTest, AScriptSavedElsewhereReadsBackAsItWasAndLeavesN
     Type(*reopened);
     EXPECT_FALSE(reopened->Save());
     EXPECT_EQ(ReadBytes(copy.GetPath()), saved);
+}
+
+TEST_F(QKDocumentControllerTest, AnOlderScriptIsTitledWithItsNameAndSavedElsewhereAsQsx) {
+    using namespace qs::test;
+    const std::string older = Q4File(Q4Record(1799, Q4List({Q4Items().PString("ANN")}).Bytes()));
+    mFolder.WriteFile("Old Draft.qsr", older);
+    QKRozavDocument* document = Open(mFolder.Path() / "Old Draft.qsr");
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetTitle(), "Old Draft");
+    EXPECT_FALSE(document->Save());
+    mLog.clear();
+    mDialogs->mSaveChoice = (mFolder.Path() / "Old Draft").string();
+    EXPECT_TRUE(mController->SaveDocument(*document));
+    ASSERT_FALSE(mLog.empty());
+    EXPECT_EQ(mLog.front().rfind("save panel 'Old Draft' .qsx", 0), 0u) << mLog.front();
+    EXPECT_EQ(ReadBytes(mFolder.Path() / "Old Draft.qsr"), older);
+    EXPECT_TRUE(fs::exists(mFolder.Path() / "Old Draft.qsx"));
 }
 
 TEST_F(QKDocumentControllerTest, ClosingAWindowAsksAboutItsDocumentAndTheLastOneQuits) {
