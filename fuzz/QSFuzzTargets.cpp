@@ -58,6 +58,9 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ScriptNoteReference", QSFuzzScriptNoteReference, QSFuzzScriptNoteReferenceSeeds},
         {"ScriptNoteManager", QSFuzzScriptNoteManager, QSFuzzScriptNoteManagerSeeds},
         {"NoteDefinitions", QSFuzzNoteDefinitions, QSFuzzNoteDefinitionsSeeds},
+        {"TextImport", QSFuzzTextImport, QSFuzzTextImportSeeds},
+        {"TextCleaner", QSFuzzTextCleaner, QSFuzzTextCleanerSeeds},
+        {"OlderScript", QSFuzzOlderScript, QSFuzzOlderScriptSeeds},
     };
     return targets;
 }

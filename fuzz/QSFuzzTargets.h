@@ -65,6 +65,7 @@ int QSFuzzOldScriptNoteItem(const uint8_t* data, size_t size);
 int QSFuzzScriptNoteReference(const uint8_t* data, size_t size);
 int QSFuzzScriptNoteManager(const uint8_t* data, size_t size);
 int QSFuzzNoteDefinitions(const uint8_t* data, size_t size);
+int QSFuzzOlderScript(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -127,6 +128,11 @@ std::vector<QSFuzzSeed> QSFuzzOldScriptNoteItemSeeds();
 std::vector<QSFuzzSeed> QSFuzzScriptNoteReferenceSeeds();
 std::vector<QSFuzzSeed> QSFuzzScriptNoteManagerSeeds();
 std::vector<QSFuzzSeed> QSFuzzNoteDefinitionsSeeds();
+int QSFuzzTextImport(const uint8_t* data, size_t size);
+std::vector<QSFuzzSeed> QSFuzzTextImportSeeds();
+int QSFuzzTextCleaner(const uint8_t* data, size_t size);
+std::vector<QSFuzzSeed> QSFuzzTextCleanerSeeds();
+std::vector<QSFuzzSeed> QSFuzzOlderScriptSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -6,6 +6,7 @@
 #include "board/qt/ruru/QKRuruRiredModel.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
+#include "formats/legacy/QSFourFileReader.h"
 #include "outline/qt/QKSceneView.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
@@ -29,4 +30,5 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QKInstallTrackChangesPopover();
     QKInstallRuruRiredPanes();
     QKInstallOutlineViews();
+    QSInstallFourFileReader();
 }

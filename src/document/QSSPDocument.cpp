@@ -1,13 +1,25 @@
 #include "document/QSSPDocument.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/streams/QSIDataStream.h"
 #include "core/strings/QSRomanNumeral.h"
+#include "document/QSOlderScriptReader.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/elements/QSDefaultElementsSource.h"
+#include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/morecontinued/QSScriptFontNames.h"
 #include "script/typing/QSDefaultMacros.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -72,4 +84,75 @@ bool QSSPDocument::SetTrackingChanges(uint8_t state, bool accept) {
 
 bool QSSPDocument::HasTrackedChanges() const {
     return GetSPText()->HasTrackedChangesAnywhere();
+}
+
+void QSSPDocument::Read(QSIDataStream& stream) {
+    if (stream.IsDocumentStream() || stream.IsTemplateStream())
+        throw QSFileException("Files of the keyed binary script layout cannot be opened; only "
+                              "older script files of the version-4 layout can");
+    QSOlderScriptReader& reader = QSAbstractSingleton<QSOlderScriptReader>::The();
+    if (!reader.CanRead(stream))
+        throw QSNotAQuillstoneFileException(
+            "File header indicates that this is not a Quillstone file.");
+    reader.Read(stream, *this);
+    // Notes the older file embeds become anchored notes, and dual dialogues take the current
+    // layout of their data.
+    GetSPText()->GetScriptNoteMgr()->ConvertEmbeddedNotes();
+    GetSPText()->UpdateEmbeddedRefs();
+}
+
+void QSSPDocument::ApplyMultiCameraElements() {
+    QSElementList elements =
+        QSAbstractSingleton<QSDefaultElementsSource>::The().GetMultiCameraElements();
+    ReplaceElements(elements);
+}
+
+const std::vector<QSTitlePageItem>& QSSPDocument::GetDefaultTitlePageTemplate() {
+    static const std::vector<QSTitlePageItem> kTemplate = {
+        {4, 24, 1, "(Name of Project)"},
+        {5, 18, 1, "by\r(Name of First Writer)"},
+        {11, 18, 1, "(Based on, If Any)"},
+        {16, 18, 1, "Revisions by\r(Names of Subsequent Writers,\rin Order of Work Performed)"},
+        {23, 18, 1, "Current Revisions by\r(Current Writer, date)"},
+        {30, 14, 0, "Name\rAddress\rPhone"},
+    };
+    return kTemplate;
+}
+
+void QSSPDocument::ApplyTitlePageTemplate(const std::string& first, const std::string& second,
+                                          const std::string& sixth) {
+    std::vector<QSTitlePageItem> items = GetDefaultTitlePageTemplate();
+    const std::pair<size_t, const std::string*> replaced[] = {{0, &first}, {1, &second},
+                                                              {5, &sixth}};
+    for (const auto& [index, text] : replaced)
+        if (!text->empty())
+            items[index].mText = *text;
+    SetTitlePageFromItems(items);
+}
+
+void QSSPDocument::SetTitlePageFromItems(const std::vector<QSTitlePageItem>& items) {
+    QSMultiPageText& page = *mTitlePage;
+    page.RemoveText(qs::textinterface::range::DOCUMENT);
+    QSFontDesc font;
+    font.SetName(QSScriptFontNames::kDefaultScriptFont);
+    font.SetSize(12);
+    font.SetStyle(0);
+    // Lines are counted from 1; the text starts on line 1 with one empty paragraph.
+    int line = 1;
+    bool first = true;
+    for (const QSTitlePageItem& item : items) {
+        // An item that would start on a line already taken starts on the next free one.
+        const int wanted = std::max(item.mLine, first ? 1 : line + 1);
+        const std::string breaks(size_t(wanted - line), '\r');
+        const int start = page.GetTextLength() + int(breaks.size());
+        page.InsertText(breaks + item.mText, QSRangeSpec(page.GetTextLength()), false, false);
+        const QSRangeSpec range(start, page.GetTextLength());
+        font.SetSize(item.mFontSize);
+        page.ApplyFontSpec(font, range, false);
+        QSParagraphDesc paragraph;
+        paragraph.SetAlignment(item.mAlignment);
+        page.SetParagraphSpec(paragraph, range);
+        line = wanted + int(std::count(item.mText.begin(), item.mText.end(), '\r'));
+        first = false;
+    }
 }

@@ -10,11 +10,22 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QSElementList;
+class QSIDataStream;
 class QSMultiPageText;
 class QSScript;
 class QSSPText;
+
+// One paragraph of a title page: the line it starts on (counted from 1), its font size, its
+// alignment (0 left, 1 centre, 2 right, 3 justified) and its text, lines broken by "\r".
+struct QSTitlePageItem {
+    int32_t mLine = 1;
+    int32_t mFontSize = 12;
+    int32_t mAlignment = 0;
+    std::string mText;
+};
 
 class QSSPDocument : public QSRozavDocument, public QSSPCommandHndlr {
 public:
@@ -63,6 +74,23 @@ public:
     void KeepSavedPanes(const QSSavedPanes& panes) { mKeptPanes = panes; }
     const QSSavedPanes& GetKeptPanes() const { return mKeptPanes; }
     QSSavedPanes TakeKeptPanes() { return std::exchange(mKeptPanes, QSSavedPanes()); }
+
+    // Reads a script or template file of the older binary formats, meant for a new document.
+    // The keyed binary layout is refused with its reason; anything else must be of the older
+    // layout, or QSNotAQuillstoneFileException is raised. Both leave the stream rewound.
+    void Read(QSIDataStream& stream);
+
+    // The script takes the elements of the multi-camera template.
+    void ApplyMultiCameraElements();
+
+    // The six entries a new title page starts from.
+    static const std::vector<QSTitlePageItem>& GetDefaultTitlePageTemplate();
+    // The default title page with its first, second and sixth entries replaced by the texts
+    // that are not empty.
+    void ApplyTitlePageTemplate(const std::string& first, const std::string& second,
+                                const std::string& sixth);
+    // The title page becomes the items, each on its line, in the default script font.
+    void SetTitlePageFromItems(const std::vector<QSTitlePageItem>& items);
 
 private:
     QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script);

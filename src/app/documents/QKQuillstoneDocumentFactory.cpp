@@ -1,22 +1,61 @@
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 
+#include "app/documents/QKDocumentImport.h"
 #include "app/documents/QKRTDocument.h"
 #include "app/documents/QKSPDocument.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
 #include "core/files/QSFileSpec.h"
+#include "core/streams/QSIDataStream.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSDialogFactory.h"
 #include "document/QSRozavDocument.h"
+#include "document/QSSPDocument.h"
+#include "formats/import/QSImportStrings.h"
+#include "formats/legacy/QSFourFileReader.h"
 #include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 [[noreturn]] void Refuse(const QSFileSpec& file, const std::string& reason) {
     throw QSFileException("cannot open '" + file.GetPath() + "': " + reason);
+}
+
+// A text file opens as the writer chooses: as a script, as text, or not at all.
+std::unique_ptr<QKRozavDocument> OpenTextFile(const QSFileSpec& file) {
+    const std::unique_ptr<QSMemObject> bytes =
+        QKDocumentImport::ReadFile(file, QKDocumentImport::kLargestImportedFile);
+    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (dialogs == nullptr)
+        return nullptr;
+    const auto text = [](const QSStringResourceID& id) {
+        return QSStringResourceMgr::GetString(id);
+    };
+    const int answer = dialogs->AlertWithButtons(
+        "",
+        text(QSImportStrings::kScriptOrTextStart) +
+            std::filesystem::path(file.GetPath()).filename().string() +
+            text(QSImportStrings::kScriptOrTextEnd),
+        text(QSImportStrings::kScriptOrTextExplanation), text(QSImportStrings::kScriptButton),
+        text(QSImportStrings::kTextButton), text(QSImportStrings::kCancelButton), true, true, true,
+        nullptr, nullptr);
+    switch (answer) {
+    case QSDialogFactory::kFirstButton:
+        return QKDocumentImport::ImportScript(file, *bytes, false);
+    case QSDialogFactory::kSecondButton:
+        return QKDocumentImport::ImportText(file, *bytes);
+    default:
+        return nullptr;
+    }
 }
 
 std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fromTemplate) {
@@ -40,6 +79,35 @@ std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fr
     document->SetModified(false);
     return document;
 }
+// An older binary script or template becomes a new script without a file, titled with the
+// source's name, so that saving asks where and never writes over the older file.
+std::unique_ptr<QKRozavDocument> ReadOlderScript(const QSFileSpec& spec) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(spec.GetPath(), error);
+    if (error)
+        Refuse(spec, error.message());
+    if (size > uint64_t(QSFourFileReader::kMaxFileBytes))
+        Refuse(spec, "it is larger than 64 MiB, more than any older script file holds");
+    std::ifstream in(spec.GetPath(), std::ios::binary);
+    QSMemObject memory(int(size), 16);
+    std::string bytes(size_t(size), '\0');
+    if (!in.read(bytes.data(), std::streamsize(size)))
+        Refuse(spec, "the file could not be read to its end");
+    memory.Write(bytes.data(), int(bytes.size()));
+    QSIDataStream stream(&memory);
+    stream.SetVersion(9);
+    auto document = std::make_unique<QKSPDocument>();
+    auto& script = static_cast<QSSPDocument&>(*document->GetRozavDocument());
+    try {
+        script.Read(stream);
+    } catch (const QSException& failure) {
+        Refuse(spec, failure.GetMessage());
+    }
+    const std::string name = spec.GetName();
+    document->SetUntitledName(name.substr(0, name.rfind('.')));
+    document->SetModified(false);
+    return document;
+}
 } // namespace
 
 std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const QSFileSpec& file) {
@@ -48,11 +116,13 @@ std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const
         return ReadXMLDocument(file, false);
     case QSFileKind::kXMLTemplate:
         return ReadXMLDocument(file, true);
+    case QSFileKind::kText:
+        return OpenTextFile(file);
     case QSFileKind::kLegacyScript:
     case QSFileKind::kLegacyTemplate:
+        return ReadOlderScript(file);
     case QSFileKind::kFileConverter:
     case QSFileKind::kRTF:
-    case QSFileKind::kText:
     case QSFileKind::kPDF:
         Refuse(file, "this build does not import ." +
                          QSFileKind::ToExtension(QSFileKind::FromFileName(file.GetPath())) +

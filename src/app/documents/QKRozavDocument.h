@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class QKDocumentCommandUpdater;
 class QKDocumentResponder;
@@ -67,6 +68,10 @@ public:
     std::string GetNativeData() override;
     // The XML script kind, or the read-only kind for a read-only document.
     int GetNativeFileKind() const override;
+    // The name of a document without a file of its own, as an import gives it: the name of the
+    // file it came from, without the extension. Empty for others.
+    void SetUntitledName(std::string name) { mUntitledName = std::move(name); }
+    const std::string& GetUntitledName() const { return mUntitledName; }
 
 protected:
     // Takes the controller of the document's window and the window's wrapper, which becomes the
@@ -83,4 +88,5 @@ private:
     std::unique_ptr<QKUndoManager> mUndoManager;
     std::unique_ptr<QKDocumentCommandUpdater> mCommandUpdater;
     std::unique_ptr<QKDocumentWindowController> mWindowController;
+    std::string mUntitledName;
 };

@@ -38,11 +38,14 @@ std::string FileName(const QSFileSpec& file) {
 }
 
 // The name the questions and alerts give a document: its display name, else its file's name
-// without the extension (a file that went meanwhile), else "Untitled".
+// without the extension (a file that went meanwhile), else the name an import gave it, else
+// "Untitled".
 std::string DocumentName(const QKRozavDocument& document) {
     std::string name = document.GetRozavDocument()->GetDisplayName();
     if (name.empty())
         name = std::filesystem::path(document.GetFileSpec().GetPath()).stem().string();
+    if (name.empty())
+        name = document.GetUntitledName();
     return name.empty() ? "Untitled" : name;
 }
 
@@ -99,8 +102,12 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
     std::string error;
     if (!alreadyOpen) {
         try {
-            mDocuments.push_back(QKQuillstoneDocumentFactory::OpenDocument(file));
-            document = mDocuments.back().get();
+            // No document and no error: the writer chose not to open it after all.
+            if (std::unique_ptr<QKRozavDocument> opened =
+                    QKQuillstoneDocumentFactory::OpenDocument(file)) {
+                mDocuments.push_back(std::move(opened));
+                document = mDocuments.back().get();
+            }
         } catch (const std::exception& failure) {
             error = failure.what();
         }
@@ -219,6 +226,8 @@ bool QKDocumentController::RevertDocument(QKRozavDocument& document) {
     std::unique_ptr<QKRozavDocument> reverted;
     try {
         reverted = QKQuillstoneDocumentFactory::OpenDocument(document.GetFileSpec());
+        if (!reverted)
+            return false;
         reverted->MakeWindowControllers();
     } catch (const std::exception& failure) {
         Alert("The document “" + DocumentName(document) + "” could not be reverted.",

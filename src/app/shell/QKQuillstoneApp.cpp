@@ -6,7 +6,17 @@
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/files/QSFileSpec.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/textstreams/QSITextStream.h"
 #include "core/textstreams/QSLogStream.h"
+#include "core/ui/QSClipboard.h"
+#include "core/ui/QSClipboardImp.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
+#include "formats/import/QSTextImportObject.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/display/QSDisplayMgr.h"
@@ -28,7 +38,7 @@ QKQuillstoneApp* QKQuillstoneApp::Get() {
 }
 
 std::vector<std::string> QKQuillstoneApp::GetDocumentExtensions() {
-    return {".qsx", ".qsxt"};
+    return {".qsx", ".qsxt", ".txt"};
 }
 
 bool QKQuillstoneApp::OpenFile(const QSFileSpec& spec) {
@@ -78,6 +88,25 @@ QMenuBar* QKQuillstoneApp::GetFrontMenuBar() {
     auto* mainWindow = qobject_cast<QMainWindow*>(window);
     // menuBar() would make a bar for a window that has none.
     return mainWindow != nullptr ? qobject_cast<QMenuBar*>(mainWindow->menuWidget()) : nullptr;
+}
+
+bool QKQuillstoneApp::ConvertClipboardToScript() {
+    std::unique_ptr<QSMemObject> text =
+        QSClipboard::GetData(kQSPlainTextClipboardType, kQSGeneralClipboard);
+    if (!text || text->GetLength() == 0)
+        return false;
+    QSScript script;
+    QSScriptUtils::MakeDefaultElements(script.GetElementList());
+    script.RedefineElementStyles(true);
+    QSSPText& scriptText = *script.GetSPText();
+    text->SetPosition(0);
+    QSITextStream input(text.get());
+    QSTextImportObject importer(&scriptText, &input, std::string(), false);
+    importer.Import(true);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        scriptText.MakeScrap(qs::textinterface::range::DOCUMENT, true);
+    QSClipboard::SetObject(kQSRozavScrapClipboardType, *scrap, kQSGeneralClipboard);
+    return true;
 }
 
 void QKQuillstoneApp::Launch(const std::vector<QSFileSpec>& files) {

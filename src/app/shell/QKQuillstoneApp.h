@@ -43,6 +43,12 @@ public:
     bool PerformCommandWithID(int32_t command, bool onlyIfEnabled) override;
     bool ValidateCommandWithID(int32_t command) override;
 
+    // Edit ▸ Convert Clipboard to Script: the plain text of the general clipboard is imported
+    // into a script of its own, whose scrap then goes on the clipboard beside the text, so that
+    // a paste into a script brings the formatted paragraphs. False, changing nothing, when the
+    // clipboard holds no text.
+    static bool ConvertClipboardToScript();
+
     // The launch step: the files asked for, each failure alerted; without files the
     // workspace's documents when "Workspace" is on (one that fails is skipped with a line in
     // the log), and the open panel while no document is open. When no document has opened once

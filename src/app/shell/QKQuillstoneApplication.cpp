@@ -1,12 +1,15 @@
 #include "app/shell/QKQuillstoneApplication.h"
 
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QSQuillstoneApp.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/ui/QSClipboard.h"
+#include "core/ui/QSClipboardImp.h"
 #include "editing/find/QSFindReplaceCommand.h"
 #include "spelling/qt/QKFindDialog.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
@@ -84,6 +87,10 @@ void QKQuillstoneApplication::spellcheckDialog() {
     QKSpellCheckDialog::Instance().Show(true);
 }
 
+void QKQuillstoneApplication::convertClipboardToScript() {
+    QKQuillstoneApp::ConvertClipboardToScript();
+}
+
 void QKQuillstoneApplication::findSelection() {
     if (QKFindDialog* find = FindWindow())
         find->FindSelection();
@@ -94,6 +101,8 @@ bool QKQuillstoneApplication::validateUserInterfaceItem(QAction& item) {
         const QKFindDialog* find = FindWindow();
         return find != nullptr && !find->GetFindText().empty();
     }
+    if (QKMenuCommandUIObject::TagOf(item) == kQSConvertClipboardToScriptCommand)
+        return QSClipboard::HasData(kQSPlainTextClipboardType, kQSGeneralClipboard);
     if (QKMenuCommandUIObject::TagOf(item) != kQSShowHideNavigatorCommand)
         return true;
     bool enabled = true;

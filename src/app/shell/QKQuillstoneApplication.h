@@ -33,8 +33,11 @@ public:
     Q_INVOKABLE void findSelection();
     // Edit ▸ Spelling…: the spelling window, checking at once.
     Q_INVOKABLE void spellcheckDialog();
+    // Edit ▸ Convert Clipboard to Script.
+    Q_INVOKABLE void convertClipboardToScript();
 
-    // Titles the navigator's toggle by what it would do, and enables Find Next while the find
-    // window has a find text; every other action of the application is enabled.
+    // Titles the navigator's toggle by what it would do, enables Find Next while the find
+    // window has a find text and the clipboard's conversion while the clipboard holds text;
+    // every other action of the application is enabled.
     bool validateUserInterfaceItem(QAction& item) override;
 };

@@ -191,4 +191,6 @@ enum : int32_t {
     // Script: the characters' highlighting and the order of the cast lists.
     kQSHighlightCharactersCommand = 90221,
     kQSCastListDialogCommand = 90222,
+    // Edit: the clipboard's plain text made a formatted script.
+    kQSConvertClipboardToScriptCommand = 90231,
 };

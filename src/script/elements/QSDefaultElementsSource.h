@@ -12,4 +12,7 @@ public:
     // The template's elements, in its order, with their look-ups built. Raises QSException
     // naming the template when it cannot be read or holds no element.
     virtual const QSElementList& GetDefaultElements() = 0;
+    // The same of the multi-camera template: the screenplay's elements with the dialogue
+    // double-spaced.
+    virtual const QSElementList& GetMultiCameraElements() = 0;
 };

@@ -7,12 +7,14 @@
 #include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 constexpr const char* kScriptTemplates = "Script";
 constexpr const char* kScreenplayTemplate = "Screenplay.qsxt";
+constexpr const char* kMultiCameraTemplate = "Multi-Camera.qsxt";
 
 [[noreturn]] void Refuse(const QSFileSpec& file, const std::string& why) {
     throw QSException("The screenplay template '" + file.GetPath() + "' cannot be read: " + why, 0);
@@ -23,6 +25,13 @@ const QSElementList& QSXMLScriptTemplate::GetDefaultElements() {
     if (!mElements)
         mElements = ReadElements(mFile);
     return *mElements;
+}
+
+const QSElementList& QSXMLScriptTemplate::GetMultiCameraElements() {
+    if (!mMultiCameraElements)
+        mMultiCameraElements = ReadElements(QSFileSpec(
+            std::filesystem::path(mFile.GetPath()).parent_path() / kMultiCameraTemplate));
+    return *mMultiCameraElements;
 }
 
 QSElementList QSXMLScriptTemplate::ReadElements(const QSFileSpec& file) {

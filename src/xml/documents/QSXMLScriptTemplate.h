@@ -15,6 +15,8 @@ public:
     // A template that cannot be read raises each time it is asked, so that no script starts
     // without elements.
     const QSElementList& GetDefaultElements() override;
+    // From "Multi-Camera.qsxt" beside the screenplay template.
+    const QSElementList& GetMultiCameraElements() override;
 
     // The "ElementSettings" of the script template file, in file order. Raises QSException
     // naming the file when it is no script file of the program or holds no element.
@@ -23,6 +25,7 @@ public:
 private:
     QSFileSpec mFile;
     std::optional<QSElementList> mElements;
+    std::optional<QSElementList> mMultiCameraElements;
 };
 
 // Installs the template "Script/Screenplay.qsxt" of the program's templates folder as the source

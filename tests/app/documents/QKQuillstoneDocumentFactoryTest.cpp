@@ -10,6 +10,7 @@
 #include "document/QSRozavDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/QSTestFolders.h"
+#include "support/formats/OlderScriptWriter.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,44 @@ TEST(QKQuillstoneDocumentFactoryTest, AFileThatCannotBeReadIsRefusedWithItsNameA
             ADD_FAILURE() << "opened";
         } catch (const QSException& refusal) {
             EXPECT_EQ(refusal.GetMessage().rfind(c.message, 0), 0u) << refusal.GetMessage();
+        }
+    }
+}
+
+TEST(QKQuillstoneDocumentFactoryTest, AnOlderScriptOpensUntitledAndBadOnesAreRefused) {
+    const QSTemporaryFolder folder;
+    using namespace qs::test;
+    const std::string older =
+        Q4File(Q4Record(1799, Q4List({Q4Items().PString("ANN")}).Bytes()));
+    for (const char* name : {"old.qsr", "old.qst"}) {
+        SCOPED_TRACE(name);
+        folder.WriteFile(name, older);
+        const std::unique_ptr<QKRozavDocument> document =
+            QKQuillstoneDocumentFactory::OpenDocument(folder.Spec(name));
+        ASSERT_NE(dynamic_cast<QKSPDocument*>(document.get()), nullptr);
+        EXPECT_EQ(document->GetUntitledName(), "old");
+        EXPECT_TRUE(document->GetFileSpec().GetPath().empty());
+        EXPECT_FALSE(document->IsModified());
+    }
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"words.qsr", "plain words", "not a Quillstone file"},
+        {"cut.qsr", older.substr(0, older.size() - 10), "Corrupted file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.WriteFile(c.name, c.bytes);
+        try {
+            (void)QKQuillstoneDocumentFactory::OpenDocument(folder.Spec(c.name));
+            ADD_FAILURE() << "opened";
+        } catch (const QSException& refusal) {
+            EXPECT_EQ(refusal.GetMessage().rfind("cannot open '" + folder.Spec(c.name).GetPath(), 0),
+                      0u);
+            EXPECT_NE(refusal.GetMessage().find(c.reason), std::string::npos)
+                << refusal.GetMessage();
         }
     }
 }

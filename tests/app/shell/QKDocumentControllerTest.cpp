@@ -6,6 +6,7 @@
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
+#include "support/formats/OlderScriptWriter.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "core/files/QSFileKind.h"
@@ -123,7 +124,7 @@ TEST_F(QKDocumentControllerTest, AFileAlreadyOpenUnderAnyNameGivesItsDocumentAga
 
 TEST_F(QKDocumentControllerTest, AFileThatCannotBeOpenedIsAlertedWithItsReason) {
     mFolder.WriteFile("not-xml.qsx", "plain words");
-    mFolder.WriteFile("notes.txt", "plain words");
+    mFolder.WriteFile("notes.rtf", "{\\rtf1 plain words}");
     mFolder.WriteFile("words.qsdct", "");
     fs::create_directory(mFolder.Path() / "folder.qsx");
     const struct Case {
@@ -133,7 +134,7 @@ TEST_F(QKDocumentControllerTest, AFileThatCannotBeOpenedIsAlertedWithItsReason) 
         {"not-xml.qsx", "it is not XML"},
         {"missing.qsx", "it does not exist"},
         {"folder.qsx", "not a regular file"},
-        {"notes.txt", "this build does not import .txt files yet"},
+        {"notes.rtf", "this build does not import .rtf files yet"},
         {"words.qsdct", "this program opens .qsx scripts and .qsxt templates"},
     };
     for (const Case& c : cases) {
@@ -264,7 +265,7 @@ TEST_F(QKDocumentControllerTest, TheLaunchOpensTheFilesAskedForAndSkipsAWorkspac
     EXPECT_EQ(app.GetDocumentSignature(), 0xC7C7C7C7u);
     EXPECT_EQ(app.GetTemplateSignature(), 0xC7999999u);
     EXPECT_EQ(QKQuillstoneApp::GetDocumentExtensions(),
-              (std::vector<std::string>{".qsx", ".qsxt"}));
+              (std::vector<std::string>{".qsx", ".qsxt", ".txt"}));
     EXPECT_EQ(app.GetFrontDocument(), nullptr);
 
     app.SetLaunching(true);
@@ -317,6 +318,23 @@ TEST_F(QKDocumentControllerTest, AScriptSavedElsewhereReadsBackAsItWasAndLeavesN
     Type(*reopened);
     EXPECT_FALSE(reopened->Save());
     EXPECT_EQ(ReadBytes(copy.GetPath()), saved);
+}
+
+TEST_F(QKDocumentControllerTest, AnOlderScriptIsTitledWithItsNameAndSavedElsewhereAsQsx) {
+    using namespace qs::test;
+    const std::string older = Q4File(Q4Record(1799, Q4List({Q4Items().PString("ANN")}).Bytes()));
+    mFolder.WriteFile("Old Draft.qsr", older);
+    QKRozavDocument* document = Open(mFolder.Path() / "Old Draft.qsr");
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetTitle(), "Old Draft");
+    EXPECT_FALSE(document->Save());
+    mLog.clear();
+    mDialogs->mSaveChoice = (mFolder.Path() / "Old Draft").string();
+    EXPECT_TRUE(mController->SaveDocument(*document));
+    ASSERT_FALSE(mLog.empty());
+    EXPECT_EQ(mLog.front().rfind("save panel 'Old Draft' .qsx", 0), 0u) << mLog.front();
+    EXPECT_EQ(ReadBytes(mFolder.Path() / "Old Draft.qsr"), older);
+    EXPECT_TRUE(fs::exists(mFolder.Path() / "Old Draft.qsx"));
 }
 
 TEST_F(QKDocumentControllerTest, ClosingAWindowAsksAboutItsDocumentAndTheLastOneQuits) {

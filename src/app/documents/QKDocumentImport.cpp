@@ -1,0 +1,119 @@
+#include "app/documents/QKDocumentImport.h"
+
+#include "app/documents/QKRTDocument.h"
+#include "app/documents/QKSPDocument.h"
+#include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/files/QSFile.h"
+#include "core/files/QSFileSpec.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/streams/QSIStream.h"
+#include "core/textstreams/QSITextStream.h"
+#include "document/QSRozavDocument.h"
+#include "document/QSSPDocument.h"
+#include "enginetext/text/QSRozavText.h"
+#include "formats/import/QSImportObject.h"
+#include "formats/import/QSTextCleaner.h"
+#include "formats/import/QSTextImportObject.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpec.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace {
+[[noreturn]] void Refuse(const QSFileSpec& file, const std::string& reason) {
+    throw QSFileException("cannot open '" + file.GetPath() + "': " + reason);
+}
+
+std::string FileName(const QSFileSpec& file) {
+    return std::filesystem::path(file.GetPath()).filename().string();
+}
+
+std::string Megabytes(int64_t bytes) {
+    return std::to_string(bytes / (1024 * 1024)) + " MB";
+}
+} // namespace
+
+std::unique_ptr<QSMemObject> QKDocumentImport::ReadFile(const QSFileSpec& file, int64_t limit) {
+    const std::string& path = file.GetPath();
+    const QSFile entry(file);
+    if (!entry.IsFile())
+        Refuse(file, entry.Exists() ? "it is not a regular file" : "it does not exist");
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        Refuse(file, error.message());
+    if (size > static_cast<std::uintmax_t>(limit))
+        Refuse(file, "it is larger than " + Megabytes(limit));
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        Refuse(file, std::strerror(errno));
+    auto bytes = std::make_unique<QSMemObject>(0, 256);
+    bytes->EnsureCapacity(static_cast<int>(size));
+    char block[65536];
+    while (in) {
+        in.read(block, sizeof block);
+        const std::streamsize count = in.gcount();
+        // A file that grew after it was measured is held to the same limit.
+        if (bytes->GetLength() + count > limit)
+            Refuse(file, "it is larger than " + Megabytes(limit));
+        bytes->Write(block, static_cast<int>(count));
+    }
+    if (in.bad())
+        Refuse(file, "the file could not be read to its end");
+    bytes->SetPosition(0);
+    return bytes;
+}
+
+void QKDocumentImport::Run(QSImportObject& importer, const QSFileSpec& file) {
+    try {
+        importer.Import(true);
+    } catch (const std::exception& failure) {
+        Refuse(file, failure.what());
+    }
+    if (!importer.ConsumedInput())
+        Refuse(file, "the file could not be read to its end");
+}
+
+void QKDocumentImport::MarkImported(QKRozavDocument& document, const QSFileSpec& source) {
+    document.SetUntitledName(std::filesystem::path(source.GetPath()).stem().string());
+    // The lines the import appended are no edits of the writer's.
+    if (QSUndoMgr* undo = document.GetUndoMgr())
+        undo->Clear();
+    document.SetModified(false);
+}
+
+std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportScript(const QSFileSpec& source,
+                                                                QSMemObject& bytes,
+                                                                bool pdfLayout) {
+    auto document = std::make_unique<QKSPDocument>();
+    QSSPText* text = document->GetSPDocument().GetSPText();
+    bytes.SetPosition(0);
+    QSITextStream input(&bytes);
+    QSTextImportObject importer(text, &input, FileName(source), pdfLayout);
+    Run(importer, source);
+    text->SetSelection(QSRangeSpec(0), false);
+    MarkImported(*document, source);
+    return document;
+}
+
+std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportText(const QSFileSpec& source,
+                                                              QSMemObject& bytes) {
+    auto document = std::make_unique<QKRTDocument>();
+    QSRozavText* text = document->GetRozavDocument()->GetRozavText().get();
+    bytes.SetPosition(0);
+    QSIStream input(&bytes);
+    QSTextCleaner cleaner(text, &input, FileName(source));
+    Run(cleaner, source);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
+    text->SetSelection(QSRangeSpec(0), false);
+    MarkImported(*document, source);
+    return document;
+}

@@ -1,0 +1,28 @@
+#include "formats/import/QSImportObject.h"
+
+#include "core/events/QSIncrementalActionRunner.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/streams/QSIStream.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "formats/import/QSImportStrings.h"
+
+#include <utility>
+
+QSImportObject::QSImportObject(QSRozavText* target, QSIStream* input, std::string sourceName)
+    : mTarget(target), mInput(input), mSourceName(std::move(sourceName)) {}
+
+int QSImportObject::Import(bool showProgress) {
+    const std::string caption =
+        QSStringResourceMgr::GetString(QSImportStrings::kOpeningCaption) + mSourceName;
+    QSNotificationCenter& center = QSNotificationCenter::The();
+    QSIncrementalActionRunner runner(nullptr, caption, this, showProgress);
+    center.PostNotification(QSNotificationNames::kDocumentIsBeingOpened, nullptr);
+    runner.Run();
+    center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
+    return 0;
+}
+
+bool QSImportObject::ConsumedInput() const {
+    return mInput->Tell() == mInput->Size();
+}

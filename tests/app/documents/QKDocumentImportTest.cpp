@@ -1,0 +1,204 @@
+// The road of an imported file: its bytes are read under a size limit, a failed import is
+// refused naming the file and the reason, and a kept document has no file but the source's name.
+// A text file opens as a script or as text, as the writer answers.
+#include "app/documents/QKDocumentImport.h"
+
+#include "app/documents/QKQuillstoneDocumentFactory.h"
+#include "app/documents/QKRTDocument.h"
+#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneApp.h"
+#include "core/base/QSException.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/streams/QSIStream.h"
+#include "document/QSRozavDocument.h"
+#include "enginetext/text/QSRozavText.h"
+#include "formats/import/QSImportObject.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Reads one byte a step; stops itself after a given number of steps, or raises "Corrupted file".
+class ByteImporter : public QSImportObject {
+public:
+    ByteImporter(QSIStream* input, int stopAfter, bool raise)
+        : QSImportObject(nullptr, input, "scene.txt"), mStopAfter(stopAfter), mRaise(raise) {}
+    int GetActionCount() override { return GetInput().Size(); }
+
+protected:
+    bool DoTakeAction(int& progress) override {
+        if (mRaise)
+            throw QSException("Corrupted file", 0);
+        char byte;
+        if (GetInput().Tell() < GetInput().Size())
+            GetInput().ReadBytes(&byte, 1);
+        progress = GetInput().Tell();
+        if (--mStopAfter == 0)
+            SetStopped(true);
+        return GetInput().Tell() < GetInput().Size();
+    }
+
+private:
+    int mStopAfter;
+    bool mRaise;
+};
+
+std::string RefusalOf(const auto& action) {
+    try {
+        action();
+    } catch (const QSException& refusal) {
+        return refusal.GetMessage();
+    }
+    return "(accepted)";
+}
+
+} // namespace
+
+TEST(QKDocumentImportTest, TheFilesBytesAreReadUnderItsLimit) {
+    const QSTemporaryFolder folder;
+    folder.WriteFile("scene.txt", "INT. HOUSE - DAY\n");
+    const std::unique_ptr<QSMemObject> bytes =
+        QKDocumentImport::ReadFile(folder.Spec("scene.txt"), 17);
+    EXPECT_EQ(std::string(bytes->GetData(), bytes->GetLength()), "INT. HOUSE - DAY\n");
+    EXPECT_EQ(bytes->GetPosition(), 0);
+
+    const std::string path = folder.Spec("scene.txt").GetPath();
+    EXPECT_EQ(RefusalOf([&] { (void)QKDocumentImport::ReadFile(folder.Spec("scene.txt"), 16); })
+                  .rfind("cannot open '" + path + "': it is larger than ", 0),
+              0u);
+    const std::string missing = folder.Spec("gone.txt").GetPath();
+    EXPECT_EQ(RefusalOf([&] {
+                  (void)QKDocumentImport::ReadFile(folder.Spec("gone.txt"),
+                                                   QKDocumentImport::kLargestImportedFile);
+              }),
+              "cannot open '" + missing + "': it does not exist");
+}
+
+TEST(QKDocumentImportTest, AnImportThatFailsIsRefusedWithTheFileAndTheReason) {
+    const QSFileSpec file("/scripts/scene.txt");
+    const struct Case {
+        const char* name;
+        int stopAfter;
+        bool raise;
+        std::string refusal;
+    } cases[] = {
+        {"read to the end", -1, false, "(accepted)"},
+        {"stopped early", 2, false,
+         "cannot open '/scripts/scene.txt': the file could not be read to its end"},
+        {"raised", -1, true, "cannot open '/scripts/scene.txt': Corrupted file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSMemObject bytes(0, 256);
+        bytes.Write("FADE IN:", 8);
+        QSIStream input(&bytes);
+        ByteImporter importer(&input, c.stopAfter, c.raise);
+        EXPECT_EQ(RefusalOf([&] { QKDocumentImport::Run(importer, file); }), c.refusal);
+    }
+}
+
+TEST(QKDocumentImportTest, AnImportedDocumentHasNoFileButTheSourcesName) {
+    QKSPDocument document;
+    document.SetModified(true);
+    QKDocumentImport::MarkImported(document, QSFileSpec("/scripts/The Long Night.txt"));
+    EXPECT_FALSE(document.HasFile());
+    EXPECT_EQ(document.GetUntitledName(), "The Long Night");
+    EXPECT_FALSE(document.IsModified());
+}
+
+namespace {
+
+// The controller, the windowed application object over it and the recording dialogs, with a
+// text file of a short scene.
+class TextFileOpenTest : public ::testing::Test {
+protected:
+    TextFileOpenTest() {
+        mFolder.WriteFile("Night Shift.txt", kScene);
+    }
+    ~TextFileOpenTest() override {
+        mController->DiscardDocuments();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    QSFileSpec File() const { return mFolder.Spec("Night Shift.txt"); }
+    static std::string TextOf(const QKRozavDocument& document) {
+        return document.GetRozavDocument()->GetRozavText()->GetText(
+            qs::textinterface::range::DOCUMENT, 0);
+    }
+
+    static constexpr const char* kScene = "INT. DINER - NIGHT\n\nThe lights hum.\n";
+    QSTemporaryFolder mFolder;
+    std::vector<std::string> mLog;
+    ScopedFake<QKDocumentController, QKDocumentController> mController;
+    ScopedFake<QSApp, QKQuillstoneApp> mApp{*mController};
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
+};
+
+} // namespace
+
+TEST_F(TextFileOpenTest, ATextFileOpensAsTheWriterAnswers) {
+    const struct Case {
+        const char* press;
+        bool script;
+        bool text;
+    } cases[] = {{"Script", true, false}, {"Text", false, true}, {"Cancel", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        mLog.clear();
+        mDialogs->mPress = c.press;
+        const std::unique_ptr<QKRozavDocument> document =
+            QKQuillstoneDocumentFactory::OpenDocument(File());
+        ASSERT_FALSE(mLog.empty());
+        EXPECT_EQ(mLog.front(),
+                  "ask : Do you want to open “Night Shift.txt” as a script or as text? [As a "
+                  "script, its lines become scene headings, action, cues and dialogue. As text, "
+                  "it opens as it is.] [Script|Text|Cancel]");
+        EXPECT_EQ(dynamic_cast<QKSPDocument*>(document.get()) != nullptr, c.script);
+        EXPECT_EQ(dynamic_cast<QKRTDocument*>(document.get()) != nullptr, c.text);
+        if (!document)
+            continue;
+        EXPECT_EQ(TextOf(*document), c.script ? "INT. DINER - NIGHT\rThe lights hum."
+                                              : "INT. DINER - NIGHT\rThe lights hum.\r");
+        EXPECT_FALSE(document->HasFile());
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_FALSE(document->GetUndoMgr()->CanUndo());
+    }
+}
+
+TEST_F(TextFileOpenTest, AnImportedScriptIsSavedAsANewScriptAndTheTextFileStays) {
+    mDialogs->mPress = "Script";
+    QKRozavDocument* document = mController->OpenDocumentWithContentsOfURL(File(), true, nullptr);
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->HasFile());
+    EXPECT_EQ(document->GetTitle(), "Night Shift");
+    mLog.clear();
+    mDialogs->mSaveChoice = (mFolder.Path() / "Night Shift").string();
+    ASSERT_TRUE(mController->SaveDocument(*document));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"save panel 'Night Shift' .qsx owned"}));
+    EXPECT_EQ(mFolder.ReadFile("Night Shift.txt"), kScene);
+    EXPECT_NE(mFolder.ReadFile("Night Shift.qsx").find("The lights hum."), std::string::npos);
+}
+
+TEST_F(TextFileOpenTest, ATextFileTooLargeToImportIsAlertedAndOpensNothing) {
+    std::filesystem::resize_file(File().GetPath(), QKDocumentImport::kLargestImportedFile + 1);
+    mDialogs->mPress = "Script";
+    mController->OpenURLs({File()});
+    EXPECT_TRUE(mController->GetDocuments().empty());
+    const std::vector<std::string> alerts = AlertsOf(mLog);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts[0].starts_with("alert The document “Night Shift.txt” could not be opened. "
+                                      "[cannot open '" +
+                                      File().GetPath() + "': it is larger than 64 MB]"))
+        << alerts[0];
+}

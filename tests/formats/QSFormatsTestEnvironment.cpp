@@ -1,0 +1,14 @@
+// New scripts of the formats tests take their elements from the source tree's template.
+#include "support/xml/SourceScriptTemplate.h"
+
+namespace {
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new SourceScriptTemplateEnvironment);
+} // namespace
+
+// The PDF library's look-up of the standard fonts has fontconfig keep a configuration it never
+// frees; the leak checker is told of that one library only, so that the layer's own allocations
+// stay checked.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
