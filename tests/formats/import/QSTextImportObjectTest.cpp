@@ -239,3 +239,13 @@ TEST_F(QSTextImportObjectTest, ProgressRunsForwardToTwiceTheSizeOfTheText) {
         EXPECT_EQ(total, 2 * static_cast<int>(bytes.size()));
     }
 }
+
+TEST_F(QSTextImportObjectTest, InThePdfLayoutASceneNumberOnLinesOfItsOwnGoesToTheHeadingBetween) {
+    ASSERT_TRUE(Import("12\n          INT. HALL - NIGHT\n12\n\n          Anna waits by the door.\n"
+                       "\n          She knocks.\n",
+                       true));
+    EXPECT_EQ(Paragraphs(), (std::vector<ImportedParagraph>{
+                                {E::kSceneHeading, "INT. HALL - NIGHT", "12"},
+                                {E::kAction, "Anna waits by the door.", ""},
+                                {E::kAction, "She knocks.", ""}}));
+}
