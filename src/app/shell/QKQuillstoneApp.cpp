@@ -1,5 +1,6 @@
 #include "app/shell/QKQuillstoneApp.h"
 
+#include "app/documents/QKDocumentImport.h"
 #include "app/shell/QKDocumentController.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
@@ -93,7 +94,9 @@ QMenuBar* QKQuillstoneApp::GetFrontMenuBar() {
 bool QKQuillstoneApp::ConvertClipboardToScript() {
     std::unique_ptr<QSMemObject> text =
         QSClipboard::GetData(kQSPlainTextClipboardType, kQSGeneralClipboard);
-    if (!text || text->GetLength() == 0)
+    // As much as a text file may hold, which keeps the import's progress within its range.
+    if (!text || text->GetLength() == 0 ||
+        text->GetLength() > QKDocumentImport::kLargestImportedFile)
         return false;
     QSScript script;
     QSScriptUtils::MakeDefaultElements(script.GetElementList());

@@ -46,7 +46,7 @@ public:
     // Edit ▸ Convert Clipboard to Script: the plain text of the general clipboard is imported
     // into a script of its own, whose scrap then goes on the clipboard beside the text, so that
     // a paste into a script brings the formatted paragraphs. False, changing nothing, when the
-    // clipboard holds no text.
+    // clipboard holds no text, or more than a text file may.
     static bool ConvertClipboardToScript();
 
     // The launch step: the files asked for, each failure alerted; without files the

@@ -3,6 +3,10 @@
 // text arrives whole.
 #include "formats/import/QSTextImportObject.h"
 
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSObserver.h"
+#include "core/notify/QSProgressMessages.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSParagraphSpec.h"
@@ -204,4 +208,44 @@ TEST_F(QSTextImportObjectTest, AMultiCameraTextGivesTheScriptDoubleSpacedDialogu
     EXPECT_EQ(dialogueSpacing(), QSParagraphSpec::kDoubleSpacing);
     ASSERT_TRUE(Import(ReadData("short-screenplay.txt")));
     EXPECT_NE(dialogueSpacing(), QSParagraphSpec::kDoubleSpacing);
+}
+
+TEST_F(QSTextImportObjectTest, ProgressRunsForwardToTwiceTheSizeOfTheText) {
+    class Steps : public QSObserver {
+    public:
+        Steps() { QSNotificationCenter::The().AddObserver(this, "Increment Progress", nullptr); }
+        ~Steps() override { QSNotificationCenter::The().RemoveObserver(this, {}); }
+        void Notify(const QSNotification& notification) override {
+            const auto* step = dynamic_cast<const QSProgressMessages::QSIncrementProgressMessage*>(
+                notification.GetMessage());
+            if (step != nullptr)
+                mSteps.push_back(step->GetStep());
+        }
+        std::vector<int> mSteps;
+    };
+    const std::string text = ReadData("short-screenplay.txt");
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : text)
+        utf16 += {c, '\0'};
+    for (const std::string& bytes : {text, utf16}) {
+        SCOPED_TRACE(bytes.size());
+        Steps steps;
+        ASSERT_TRUE(Import(bytes));
+        int total = 0;
+        for (const int step : steps.mSteps) {
+            EXPECT_GE(step, 0);
+            total += step;
+        }
+        EXPECT_EQ(total, 2 * static_cast<int>(bytes.size()));
+    }
+}
+
+TEST_F(QSTextImportObjectTest, InThePdfLayoutASceneNumberOnLinesOfItsOwnGoesToTheHeadingBetween) {
+    ASSERT_TRUE(Import("12\n          INT. HALL - NIGHT\n12\n\n          Anna waits by the door.\n"
+                       "\n          She knocks.\n",
+                       true));
+    EXPECT_EQ(Paragraphs(), (std::vector<ImportedParagraph>{
+                                {E::kSceneHeading, "INT. HALL - NIGHT", "12"},
+                                {E::kAction, "Anna waits by the door.", ""},
+                                {E::kAction, "She knocks.", ""}}));
 }

@@ -229,7 +229,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "&Delete", kQSClearCommand, kNoKey, "deleteSelection"},
         {Window::kEditMenuTag, "Select &All", kQSSelectAllCommand, QKeySequence::SelectAll,
          "selectAll"},
-        {Window::kEditMenuTag, "Con&vert Clipboard to Script", kQSConvertClipboardToScriptCommand,
+        {Window::kEditMenuTag, "Convert Clip&board to Script", kQSConvertClipboardToScriptCommand,
          kNoKey, "convertClipboardToScript"},
         {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kEditMenuTag, "&Find…", kQSFindCommand, QKeySequence::Find,
