@@ -1,8 +1,6 @@
 #include "formats/legacy/Q4PackObject.h"
 
 #include "core/streams/QSIStream.h"
-#include "engine/memory/PgEngineFailure.h"
-#include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEngineValueReader.h"
 
 #include <algorithm>
