@@ -48,7 +48,7 @@ inline std::string ListParagraphs(QSRozavText& text) {
         listing << ShowControls(text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0))
                 << " | " << style << " | " << format.GetFirstIndent() << " "
                 << format.GetLeftIndent() << " " << format.GetRightIndent() << " a"
-                << format.GetAlignment() << " |";
+                << format.GetAlignment() << " sb" << format.GetSpaceBefore() << " |";
         for (const QSTabstop& tab : text.GetTabStops(QSRangeSpec(at, at)))
             listing << " " << tab.GetPosition() << "/" << tab.GetKind();
         listing << "\n";
