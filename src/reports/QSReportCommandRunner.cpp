@@ -1,0 +1,15 @@
+#include "reports/QSReportCommandRunner.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/documents/QSPlatformDocument.h"
+#include "document/QSSPDocument.h"
+#include "reports/QSReportFactory.h"
+
+void QSReportCommandRunner::RunReport(int command, QSSPDocument& document) {
+    QSReportFactory* factory = QSAbstractSingleton<QSReportFactory>::Instance();
+    if (factory == nullptr)
+        return;
+    QSPlatformDocument* platform = document.GetPlatformDocument();
+    factory->ShowReportDialog(command, platform != nullptr ? platform->GetWindow() : nullptr,
+                              document);
+}
