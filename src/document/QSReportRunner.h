@@ -10,4 +10,6 @@ public:
 
     // Opens the dialog of the report command over the document's window.
     virtual void RunReport(int command, QSSPDocument& document) = 0;
+    // Whether the report command has a dialog to open; its menu item is disabled otherwise.
+    virtual bool HasReport(int command) const = 0;
 };

@@ -13,3 +13,8 @@ void QSReportCommandRunner::RunReport(int command, QSSPDocument& document) {
     factory->ShowReportDialog(command, platform != nullptr ? platform->GetWindow() : nullptr,
                               document);
 }
+
+bool QSReportCommandRunner::HasReport(int command) const {
+    const QSReportFactory* factory = QSAbstractSingleton<QSReportFactory>::Instance();
+    return factory != nullptr && factory->HasReportDialog(command);
+}

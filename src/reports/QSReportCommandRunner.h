@@ -7,4 +7,5 @@
 class QSReportCommandRunner : public QSReportRunner {
 public:
     void RunReport(int command, QSSPDocument& document) override;
+    bool HasReport(int command) const override;
 };
