@@ -58,6 +58,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ScriptNoteReference", QSFuzzScriptNoteReference, QSFuzzScriptNoteReferenceSeeds},
         {"ScriptNoteManager", QSFuzzScriptNoteManager, QSFuzzScriptNoteManagerSeeds},
         {"NoteDefinitions", QSFuzzNoteDefinitions, QSFuzzNoteDefinitionsSeeds},
+        {"ReportSettings", QSFuzzReportSettings, QSFuzzReportSettingsSeeds},
     };
     return targets;
 }

@@ -1,6 +1,10 @@
 #include "document/QSSPDocument.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/strings/QSRomanNumeral.h"
+#include "document/QSReportRunner.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
@@ -8,6 +12,10 @@
 #include "script/text/QSSPText.h"
 #include "script/typing/QSDefaultMacros.h"
 #include "text/ranges/QSRangeConstants.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -72,4 +80,24 @@ bool QSSPDocument::SetTrackingChanges(uint8_t state, bool accept) {
 
 bool QSSPDocument::HasTrackedChanges() const {
     return GetSPText()->HasTrackedChangesAnywhere();
+}
+
+void QSSPDocument::RunReport(int command) {
+    static constexpr std::pair<int, const char*> kEvents[] = {
+        {kQSSceneReportCommand, "Scene Report"},
+        {kQSScriptNoteReportCommand, "ScriptNote Report"},
+        {kQSScriptReportCommand, "Script Report"},
+        {kQSCharacterReportCommand, "Character Report"},
+        {kQSLocationReportCommand, "Location Report"},
+        {kQSCastReportCommand, "Cast Report"},
+        {kQSStatisticsReportCommand, "Statistics Report"},
+        {kQSTagsReportCommand, "Tags Report"},
+    };
+    const auto event = std::find_if(std::begin(kEvents), std::end(kEvents),
+                                    [command](const auto& entry) { return entry.first == command; });
+    if (event == std::end(kEvents))
+        return;
+    TrackAnalyticsEvent(event->second, "", "");
+    if (QSReportRunner* runner = QSAbstractSingleton<QSReportRunner>::Instance())
+        runner->RunReport(command, *this);
 }

@@ -22,6 +22,7 @@ public:
     // Opens the report's dialog over the document's window; nothing for a window that is not a
     // document window or a command that is no report's.
     virtual void ShowReportDialog(int command, QSWindow* window, QSSPDocument& document) = 0;
+    virtual bool HasReportDialog(int command) const = 0;
     virtual ReportDocument NewTextDocument() = 0;
     virtual ReportDocument NewScriptDocument() = 0;
 
