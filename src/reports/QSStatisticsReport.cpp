@@ -53,7 +53,7 @@ struct QSStatisticsReport::Styles {
 
 QSStatisticsReport::QSStatisticsReport(QSSPText& source, QSMultiPageText* output,
                                        QSReportPrefs* prefs, const std::string& documentTitle)
-    : QSReportImp(source, output, prefs, documentTitle), mGetter(&source) {
+    : QSReportImp(source, output, prefs, documentTitle), mExpanded(source), mGetter(&source) {
     // Each style is given at the empty paragraph the text ends in, before its text is added.
     if (output != nullptr)
         output->KeepTrailingParagraphFormat();

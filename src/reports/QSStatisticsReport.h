@@ -5,6 +5,7 @@
 
 #include "reports/QSReportImp.h"
 #include "reports/QSStatisticsGetter.h"
+#include "reports/StExpandDualDialogues.h"
 
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ private:
     // Null when the settings are another report's.
     const QSStatisticsReportPrefs* GetStatisticsPrefs() const;
 
+    // Both columns of a dual dialogue are read as plain paragraphs while the report lives.
+    StExpandDualDialogues mExpanded;
     QSStatisticsGetter mGetter;
 };
 

@@ -11,6 +11,7 @@
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "ReportListing.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,23 @@ TEST_F(StatisticsReportTest, SectionsLeftOutByTheSettings) {
     EXPECT_NE(clean.find(QSStringResourceMgr::GetString(QSStatisticsStrings::kSceneSectionTitle) +
                          " |"),
               std::string::npos);
+}
+
+// Both columns of a dual dialogue count as speeches while the report runs; the script gets its
+// dual dialogue back afterwards.
+TEST_F(StatisticsReportTest, DualDialoguesAreCountedLikeOtherSpeeches) {
+    Build({{QSElement::kSceneHeading, "INT. HALL - DAY"},
+           {QSElement::kCharacter, "ANN"},
+           {QSElement::kDialogue, "Left side."},
+           {QSElement::kCharacter, "BOB"},
+           {QSElement::kDialogue, "Right side."}});
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[1]), false, 0, false), mStarts[1]);
+    const int length = mText->GetTextLength();
+    mPrefs.SetIncludeCharacters(true);
+    const std::string listing = Generate();
+    for (const char* line : {"\nANN |", "\nBOB |", "Words: 10 |"})
+        EXPECT_NE(listing.find(line), std::string::npos) << line << "\n" << listing;
+    EXPECT_EQ(mText->GetTextLength(), length);
 }
 
 TEST_F(StatisticsReportTest, EachFormatTakesTheValuesItIsGiven) {
