@@ -118,7 +118,7 @@ TEST_F(StatisticsReportTest, DualDialoguesAreCountedLikeOtherSpeeches) {
     const int length = mText->GetTextLength();
     mPrefs.SetIncludeCharacters(true);
     const std::string listing = Generate();
-    for (const char* line : {"\nANN |", "\nBOB |", "Words: 10 |"})
+    for (const char* line : {"\nANN |", "\nBOB |", "Words: 10 |", "Speeches: 1 (50%"})
         EXPECT_NE(listing.find(line), std::string::npos) << line << "\n" << listing;
     EXPECT_EQ(mText->GetTextLength(), length);
 }
