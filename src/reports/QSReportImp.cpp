@@ -7,6 +7,7 @@
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/QSCharacterReport.h"
+#include "reports/QSLocationCountReport.h"
 #include "reports/QSStatisticsReport.h"
 #include "reports/QSTagsReport.h"
 #include "reports/prefs/QSReportPrefs.h"
@@ -49,6 +50,8 @@ std::shared_ptr<QSReportImp> QSReportImp::Create(int command, QSSPText& source,
     switch (command) {
     case kQSCharacterReportCommand:
         return QSMakeCharacterReport(source, output, prefs, documentTitle);
+    case kQSLocationReportCommand:
+        return std::make_shared<QSLocationCountReport>(source, output, prefs, documentTitle);
     case kQSTagsReportCommand:
         return QSMakeTagsReport(source, output, prefs, documentTitle);
     default:
@@ -74,26 +77,59 @@ void QSReportImp::ApplyStyle(QSRozavText& text, const QSReportTextStyle& style) 
     QSFontDesc font(style.GetFontSpec());
     font.SetAllValid(true);
     text.SetFontSpec(font, range::SELECTION, true);
+    ApplyParagraph(text, style, range::SELECTION);
+    if (&text == mOutput) {
+        mOutputStyle = style;
+        mOutputTabs.clear();
+    }
+}
+
+void QSReportImp::ApplyParagraph(QSRozavText& text, const QSReportTextStyle& style,
+                                 const QSRangeSpec& where) {
     const QSParagraphDesc paragraph = style.GetParagraphSpec();
-    text.SetParagraphSpec(paragraph, range::SELECTION);
+    text.SetParagraphSpec(paragraph, where);
     const int hanging = style.GetHangingIndent();
     text.SetParagraphSpec(QSParagraphDesc::MakeLeftIndent(paragraph.GetLeftIndent() + hanging),
-                          range::SELECTION);
-    text.SetParagraphSpec(QSParagraphDesc::MakeFirstIndent(-hanging), range::SELECTION);
+                          where);
+    text.SetParagraphSpec(QSParagraphDesc::MakeFirstIndent(-hanging), where);
+}
+
+void QSReportImp::AddRightTab(QSRozavText& text, int position) {
+    text.SetTabStop(QSTabstop(position, kRightTab, false), range::SELECTION);
+    if (&text == mOutput)
+        mOutputTabs.push_back(position);
 }
 
 QSReportElement QSReportImp::GetElement(int id) const {
     return mPrefs ? mPrefs->GetElementPrefs().GetElement(id) : QSReportElement();
 }
 
+// The output's selection stays at its end, where the styles apply to what comes next.
 void QSReportImp::InsertText(const std::string& text) {
-    if (mOutput)
-        mOutput->InsertText(text, range::END_OF_DOCUMENT, false, false);
+    if (!mOutput)
+        return;
+    const int start = mOutput->GetTextLength();
+    mOutput->InsertText(text, range::END_OF_DOCUMENT, false, false);
+    FinishInsertion(start);
 }
 
 void QSReportImp::InsertStyledText(const std::string& text) {
-    if (mOutput)
-        mOutput->InsertAttributedString(MakeStyledText(text), range::END_OF_DOCUMENT, true);
+    if (!mOutput)
+        return;
+    const int start = mOutput->GetTextLength();
+    mOutput->InsertAttributedString(MakeStyledText(text), range::END_OF_DOCUMENT, true);
+    FinishInsertion(start);
+}
+
+void QSReportImp::FinishInsertion(int start) {
+    const int end = mOutput->GetTextLength();
+    if (mOutputStyle && end > start) {
+        const QSRangeSpec inserted(start, end);
+        ApplyParagraph(*mOutput, *mOutputStyle, inserted);
+        for (int tab : mOutputTabs)
+            mOutput->SetTabStop(QSTabstop(tab, kRightTab, false), inserted);
+    }
+    mOutput->SetSelection(QSRangeSpec(end, end), false);
 }
 
 QSAttributedString QSReportImp::MakeStyledText(const std::string& text) {
@@ -124,9 +160,7 @@ void QSReportImp::WritePageHeaderAndFooter() {
     header.RemoveText(range::DOCUMENT);
     ApplyStyle(header, headerStyle);
     header.InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION, true);
-    header.SetTabStop(QSTabstop(headerStyle.GetParagraphSpec().GetRightIndent() - 1, kRightTab,
-                                false),
-                      range::SELECTION);
+    AddRightTab(header, headerStyle.GetParagraphSpec().GetRightIndent() - 1);
     header.InsertText("\t", range::SELECTION, false, false);
     header.InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));

@@ -14,8 +14,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QSMultiPageText;
+class QSRangeSpec;
 class QSReportPrefs;
 class QSRozavText;
 class QSSPText;
@@ -50,8 +52,13 @@ public:
     std::string GetReportTitle() const;
 
     // At the text's selection: the style's font and paragraph, then its left indent plus the
-    // hanging indent and a first-line indent of minus the hanging indent.
-    static void ApplyStyle(QSRozavText& text, const QSReportTextStyle& style);
+    // hanging indent and a first-line indent of minus the hanging indent. On the output the
+    // paragraph part also reaches the paragraphs inserted next, since a text's empty last
+    // paragraph keeps no format of its own.
+    void ApplyStyle(QSRozavText& text, const QSReportTextStyle& style);
+    // A right-aligned tab stop at the position, at the text's selection and, on the output, in
+    // the paragraphs inserted next.
+    void AddRightTab(QSRozavText& text, int position);
 
 protected:
     bool DoTakeAction(int& progress) override;
@@ -75,6 +82,12 @@ protected:
     void WritePageHeaderAndFooter();
 
 private:
+    // After an insertion at the end: the selection to the end, and the current paragraph
+    // format over what was inserted.
+    void FinishInsertion(int start);
+    static void ApplyParagraph(QSRozavText& text, const QSReportTextStyle& style,
+                               const QSRangeSpec& range);
+
     // Puts the source's selection and scroll position back however the report ends.
     class SavedView {
     public:
@@ -98,4 +111,6 @@ private:
     StSuspendTextDrawing mSourceDrawing;
     std::optional<StSuspendTextDrawing> mOutputDrawing;
     SavedView mSavedView;
+    std::optional<QSReportTextStyle> mOutputStyle;
+    std::vector<int> mOutputTabs;
 };
