@@ -14,7 +14,6 @@
 #include "script/scenes/QSScene.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSParagraphDesc.h"
-#include "text/formats/QSTabstop.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -29,7 +28,6 @@ namespace range = qs::textinterface::range;
 namespace {
 
 constexpr int kParagraphsPerStep = 100;
-constexpr int kRightTab = 3;
 // Room kept between a scene line and its page label.
 constexpr int kPageLabelGap = 18;
 
@@ -290,9 +288,7 @@ void QSCharacterReport::WriteSceneLine(int heading) {
     Apply(lineStyle);
     InsertStyledText(graphics.TruncateText(line, width, lineStyle.GetFontSpec(), false));
     Apply(labelStyle);
-    output->SetTabStop(
-        QSTabstop(labelStyle.GetParagraphSpec().GetRightIndent() - 1, kRightTab, true),
-        range::SELECTION);
+    AddRightTab(*output, labelStyle.GetParagraphSpec().GetRightIndent() - 1);
     output->InsertText("\t" + label + "\r", range::SELECTION, false, false);
 }
 

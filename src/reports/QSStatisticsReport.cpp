@@ -12,7 +12,6 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
-#include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/formats/QSTabstop.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -259,10 +258,14 @@ void QSStatisticsReport::WriteProfanities(const QSScriptStatistics& statistics,
                                           const Styles& styles) {
     Apply(styles.mSection);
     InsertText("\r" + R(strings::kProfanitySectionTitle) + "\r");
-    QSMultiPageText& output = *GetOutput();
-    output.SetFontSpec(QSFontDesc::MakeExactStyle(kItalic), range::SELECTION, true);
-    output.SetFontSpec(QSFontDesc::MakeSize(kNoteSize), range::SELECTION, true);
-    output.SetParagraphSpec(QSParagraphDesc::MakeAlignment(kJustified), range::SELECTION);
+    // The section's font in small italics, justified.
+    QSReportTextStyle note = styles.mSection;
+    QSFontSpec font = note.GetFontSpec();
+    font.SetStyle(kItalic);
+    font.SetSize(kNoteSize);
+    note.SetFontSpec(font);
+    note.MergeParagraphDesc(QSParagraphDesc::MakeAlignment(kJustified));
+    Apply(note);
     InsertText(R(strings::kProfanityNote1) + R(strings::kProfanityNote2) +
                R(strings::kProfanityNote3) + "\r\r");
     const std::string occurrences = R(strings::kOccurrenceCount);

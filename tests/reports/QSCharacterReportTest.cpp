@@ -11,7 +11,7 @@
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "ReportListing.h"
+#include "support/reports/ReportListing.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ protected:
             EXPECT_EQ(progress, mText->GetTextLength());
             mReportName = report.GetReportName();
         }
-        return ListParagraphs(output);
+        return ReportListing(output);
     }
 
     std::string mReportName;
@@ -103,7 +103,7 @@ TEST_F(CharacterReportTest, OnlyArcBeats) {
 
 TEST_F(CharacterReportTest, WithEveryPartOffTheBodyIsItsHeadingAlone) {
     const std::string listing = Generate(false, false, false);
-    const std::string body = listing.substr(listing.find("\nScenes |"));
+    const std::string body = listing.substr(listing.find("|Scenes|"));
     EXPECT_EQ(body.find("JOHN"), std::string::npos) << body;
     EXPECT_EQ(body.find("INT."), std::string::npos) << body;
 }

@@ -12,7 +12,7 @@
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "ReportListing.h"
+#include "support/reports/ReportListing.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ protected:
         while (report.TakeAction(progress)) {
         }
         EXPECT_EQ(progress, 4);
-        return ListParagraphs(mOutput);
+        return ReportListing(mOutput);
     }
 
     ScopedStringTables mStrings;
@@ -84,7 +84,7 @@ TEST_F(StatisticsReportTest, SectionsLeftOutByTheSettings) {
     for (const QSStringResourceID& title :
          {QSStatisticsStrings::kCharacterSectionTitle, QSStatisticsStrings::kSceneSectionTitle,
           QSStatisticsStrings::kProfanitySectionTitle})
-        EXPECT_EQ(none.find(QSStringResourceMgr::GetString(title) + " |"), std::string::npos);
+        EXPECT_EQ(none.find("|" + QSStringResourceMgr::GetString(title) + "|"), std::string::npos);
     EXPECT_NE(none.find(QSStringResourceMgr::GetString(QSStatisticsStrings::kElementSectionTitle)),
               std::string::npos);
 
@@ -98,11 +98,11 @@ TEST_F(StatisticsReportTest, SectionsLeftOutByTheSettings) {
     const std::string clean = Generate();
     EXPECT_EQ(clean.find(QSStringResourceMgr::GetString(QSStatisticsStrings::kProfanitySectionTitle)),
               std::string::npos);
-    EXPECT_NE(clean.find(QSStringResourceMgr::GetString(QSStatisticsStrings::kCharacterSectionTitle) +
-                         " |"),
+    EXPECT_NE(clean.find("|" + QSStringResourceMgr::GetString(QSStatisticsStrings::kCharacterSectionTitle) +
+                         "|"),
               std::string::npos);
-    EXPECT_NE(clean.find(QSStringResourceMgr::GetString(QSStatisticsStrings::kSceneSectionTitle) +
-                         " |"),
+    EXPECT_NE(clean.find("|" + QSStringResourceMgr::GetString(QSStatisticsStrings::kSceneSectionTitle) +
+                         "|"),
               std::string::npos);
 }
 
@@ -118,7 +118,7 @@ TEST_F(StatisticsReportTest, DualDialoguesAreCountedLikeOtherSpeeches) {
     const int length = mText->GetTextLength();
     mPrefs.SetIncludeCharacters(true);
     const std::string listing = Generate();
-    for (const char* line : {"\nANN |", "\nBOB |", "Words: 10 |", "Speeches: 1 (50%"})
+    for (const char* line : {"|ANN|", "|BOB|", "|Words: 10|", "Speeches: 1 (50%"})
         EXPECT_NE(listing.find(line), std::string::npos) << line << "\n" << listing;
     EXPECT_EQ(mText->GetTextLength(), length);
 }

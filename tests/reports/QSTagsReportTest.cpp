@@ -13,7 +13,8 @@
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/formats/QSFontDesc.h"
-#include "ReportListing.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "support/reports/ReportListing.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,14 @@
 namespace qs::test {
 namespace {
 
-// Each paragraph as its element's name and its text.
+std::string ShowLineFeeds(const std::string& text) {
+    std::string shown;
+    for (char c : text)
+        shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return shown;
+}
+
+// Each paragraph as its element's name and its text, line feeds shown.
 std::string ListElements(QSSPText& text) {
     std::string listing;
     const int length = text.GetTextLength();
@@ -35,7 +43,7 @@ std::string ListElements(QSSPText& text) {
             QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(at, at)));
         const QSElement* element = text.FindElementInRange(QSRangeSpec(at, at));
         listing += (element != nullptr ? element->GetName() : std::string("?")) + ": " +
-                   ShowControls(text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0)) +
+                   ShowLineFeeds(text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0)) +
                    "\n";
         if (paragraph.end >= length || paragraph.end < at)
             break;
@@ -96,7 +104,7 @@ protected:
         int progress = 0;
         while (report->TakeAction(progress)) {
         }
-        return ListElements(output) + "--\n" + ListParagraphs(output);
+        return ListElements(output) + "--\n" + ReportListing(output);
     }
 
     // The fixture's tags: props (sort order 2) and wardrobe (1), before and in two scenes.
@@ -125,9 +133,15 @@ TEST_F(TagsReportTest, ByScene) {
 TEST_F(TagsReportTest, ByTagWithAndWithoutScenes) {
     TagFixture();
     ExpectListing(Generate(QSTagsReportPrefs::kByTag, true), "TagsReportByTag.txt");
+    const auto tagSpaceBefore = [this] {
+        return mOutputScript->GetSPText()->GetElementList()->FindElementByName("Tag")
+            ->GetParagraphSpec().GetSpaceBefore();
+    };
+    EXPECT_EQ(tagSpaceBefore(), 1);
     SetUp();
     TagFixture();
     const std::string withoutScenes = Generate(QSTagsReportPrefs::kByTag, false);
+    EXPECT_EQ(tagSpaceBefore(), 0);
     EXPECT_EQ(withoutScenes.substr(0, withoutScenes.find("--\n")),
               "Title: Pilot -- Tags Report By Tag\nCategory: Wardrobe\nTag: apple\n"
               "Category: Props\nTag: Banana\nTag: Gun\nTag: Knife\nTag: Rake\n");
