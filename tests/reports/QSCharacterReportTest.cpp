@@ -114,6 +114,21 @@ TEST_F(CharacterReportTest, ACharacterWithoutFiguresGetsTheSummaryHeadingAlone) 
     EXPECT_EQ(listing.find("INT."), std::string::npos) << listing;
 }
 
+// A scene over a page break names both pages; one within a page names it alone.
+TEST_F(CharacterReportTest, SceneLinesNameTheScenesPages) {
+    std::vector<Paragraph> paragraphs = {{QSElement::kSceneHeading, "INT. LONG - DAY"},
+                                         {QSElement::kCharacter, "JOHN"},
+                                         {QSElement::kDialogue, "Here."}};
+    paragraphs.insert(paragraphs.end(), 60, Paragraph{QSElement::kAction, "Time passes."});
+    paragraphs.push_back({QSElement::kSceneHeading, "INT. SHORT - DAY"});
+    paragraphs.push_back({QSElement::kCharacter, "JOHN"});
+    paragraphs.push_back({QSElement::kDialogue, "There."});
+    Build(paragraphs);
+    const std::string listing = Generate(true, false, false);
+    EXPECT_NE(listing.find("|Scene: INT. LONG - DAY\tP.1-2|"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("|Scene: INT. SHORT - DAY\tP.2|"), std::string::npos) << listing;
+}
+
 TEST_F(CharacterReportTest, ADualDialogueSpeechIsReportedLikeAnyOther) {
     Build({{QSElement::kSceneHeading, "INT. HALL - DAY"},
            {QSElement::kCharacter, "ANN"},
