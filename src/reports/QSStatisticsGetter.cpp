@@ -17,6 +17,8 @@
 #include "text/spelling/QSWordScanner.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 const std::array<const char*, 28> QSStatisticsGetter::kProfanities = {
     "Fuck",     "Shit",   "Damn",   "Ass",     "Cunt",    "Pussy",        "Cock",
@@ -210,6 +212,13 @@ void QSStatisticsGetter::HandleCue() {
 void QSStatisticsGetter::CountProfanities() {
     for (const std::string& word : mParagraph.mWords) {
         for (const char* listed : kProfanities) {
+            // Equal ignoring case needs equal byte lengths; an ASCII first letter can only equal
+            // itself in either case. Both checks spare most words the full comparison.
+            if (word.size() != std::char_traits<char>::length(listed) ||
+                (static_cast<unsigned char>(word[0]) < 0x80 &&
+                 std::tolower(static_cast<unsigned char>(word[0])) !=
+                     std::tolower(static_cast<unsigned char>(listed[0]))))
+                continue;
             if (!QSStringUtils::EqualsNoCase(word, listed))
                 continue;
             ProfanityRecord& record = mProfanityRecords[listed];
@@ -248,29 +257,38 @@ void QSStatisticsGetter::Finish() {
 
 std::vector<QSSceneStatistics> QSStatisticsGetter::FinishScenes() const {
     const std::string pageLabel = QSStringResourceMgr::GetString(QSStatisticsStrings::kPageLabel);
-    std::vector<std::string> locations;
-    for (const SceneRecord& record : mSceneRecords)
-        locations.push_back(QSSceneHeading::ExtractLocation(
-            record.mHeading, mText->GetSceneIntroSeparator(), mText->GetTimeOfDaySeparator(),
-            true));
-
-    std::vector<QSSceneStatistics> scenes;
+    // Each scene's location and its line in the other scenes' lists, made once; the scenes of
+    // one location by index.
+    std::vector<std::string> lines;
+    std::map<std::string, std::vector<std::size_t>> byLocation;
     for (std::size_t i = 0; i < mSceneRecords.size(); ++i) {
-        QSSceneStatistics scene;
-        scene.mHeading = mSceneRecords[i].mHeading;
-        scene.mWords = mSceneRecords[i].mWords;
-        scene.mPage = mSceneRecords[i].mPage;
-        for (const auto& [name, speaker] : mSpeakers) {
-            const auto count = speaker.mSceneCounts.find(static_cast<int32_t>(i));
-            if (count != speaker.mSceneCounts.end() && count->second > 0)
-                scene.mCharacters.push_back(name);
-        }
-        for (std::size_t j = 0; j < mSceneRecords.size(); ++j)
-            if (j != i && locations[j] == locations[i])
-                scene.mSameLocationScenes.push_back(mSceneRecords[j].mHeading + " " + pageLabel +
-                                                    mText->FormatPageNumber(mSceneRecords[j].mPage));
-        scenes.push_back(std::move(scene));
+        const SceneRecord& record = mSceneRecords[i];
+        lines.push_back(record.mHeading + " " + pageLabel +
+                        mText->FormatPageNumber(record.mPage));
+        byLocation[QSSceneHeading::ExtractLocation(record.mHeading,
+                                                   mText->GetSceneIntroSeparator(),
+                                                   mText->GetTimeOfDaySeparator(), true)]
+            .push_back(i);
     }
+
+    std::vector<QSSceneStatistics> scenes(mSceneRecords.size());
+    for (std::size_t i = 0; i < mSceneRecords.size(); ++i) {
+        scenes[i].mHeading = mSceneRecords[i].mHeading;
+        scenes[i].mWords = mSceneRecords[i].mWords;
+        scenes[i].mPage = mSceneRecords[i].mPage;
+    }
+    for (const auto& [name, speaker] : mSpeakers)
+        for (const auto& [scene, count] : speaker.mSceneCounts)
+            if (count > 0 && scene >= 0 && scene < static_cast<int32_t>(scenes.size()))
+                scenes[static_cast<std::size_t>(scene)].mCharacters.push_back(name);
+    for (const auto& [location, indices] : byLocation)
+        for (std::size_t i : indices) {
+            std::vector<std::string>& same = scenes[i].mSameLocationScenes;
+            same.reserve(indices.size() - 1);
+            for (std::size_t j : indices)
+                if (j != i)
+                    same.push_back(lines[j]);
+        }
     return scenes;
 }
 

@@ -30,7 +30,7 @@ public:
     int GetActionCount() override;
 
     // Zeros and empty lists until the step that finished.
-    QSScriptStatistics GetStatistics() const { return mStatistics; }
+    const QSScriptStatistics& GetStatistics() const { return mStatistics; }
     bool IsFinished() const { return mFinished; }
 
 protected:

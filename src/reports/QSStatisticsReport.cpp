@@ -118,7 +118,7 @@ void QSStatisticsReport::WriteBody() {
                         QSIndentedStyle(body, 2 * step, 0, kItalic),
                         QSIndentedStyle(body, 3 * step),
                         QSIndentedStyle(name, 3 * step)};
-    const QSScriptStatistics statistics = mGetter.GetStatistics();
+    const QSScriptStatistics& statistics = mGetter.GetStatistics();
     const QSStatisticsReportPrefs* prefs = GetStatisticsPrefs();
 
     WriteSummary(statistics, styles);
@@ -174,10 +174,9 @@ void QSStatisticsReport::WriteCharacters(const QSScriptStatistics& statistics,
     const std::string once = R(strings::kSceneOnce);
     const std::string severalTimes = R(strings::kSceneSeveralTimes);
     for (const QSCharacterStatistics& character : statistics.mCharacters) {
+        // Lines of one style go in as one insertion.
         Apply(styles.mSubheading);
-        InsertText("\r");
-        InsertStyledText(character.mName);
-        InsertText("\r");
+        InsertStyledText("\r" + character.mName + "\r");
 
         Apply(styles.mBody2);
         InsertText(QSStringUtils::Format(speechLine.c_str(),
@@ -185,8 +184,7 @@ void QSStatisticsReport::WriteCharacters(const QSScriptStatistics& statistics,
                                          character.mSpeechPercent,
                                          Grouped(character.mDialogueWords).c_str(),
                                          character.mDialogueWordPercent) +
-                   "\r");
-        InsertText(R(strings::kPartnerLabel));
+                   "\r" + R(strings::kPartnerLabel));
         Apply(styles.mName2);
         InsertStyledText(character.mFrequentPartner);
         Apply(styles.mBody2);
@@ -204,11 +202,12 @@ void QSStatisticsReport::WriteCharacters(const QSScriptStatistics& statistics,
         Apply(styles.mBody2);
         InsertText(R(strings::kSceneListLabel) + "\r");
         Apply(styles.mBody3);
-        for (const QSCharacterSceneEntry& entry : character.mSceneEntries) {
-            InsertStyledText(entry.mHeading);
-            InsertText(QSStringUtils::Format(entry.mCount == 1 ? once.c_str() : severalTimes.c_str(),
-                                             "", Page(entry.mPage).c_str(), entry.mCount));
-        }
+        std::string entries;
+        for (const QSCharacterSceneEntry& entry : character.mSceneEntries)
+            entries += entry.mHeading +
+                       QSStringUtils::Format(entry.mCount == 1 ? once.c_str() : severalTimes.c_str(),
+                                             "", Page(entry.mPage).c_str(), entry.mCount);
+        InsertStyledText(entries);
     }
     InsertText("\r");
 }
@@ -218,9 +217,7 @@ void QSStatisticsReport::WriteScenes(const QSScriptStatistics& statistics, const
     InsertText("\r" + R(strings::kSceneSectionTitle) + "\r");
     for (const QSSceneStatistics& scene : statistics.mScenes) {
         Apply(styles.mSubheading);
-        InsertText("\r");
-        InsertStyledText(scene.mHeading);
-        InsertText("\r");
+        InsertStyledText("\r" + scene.mHeading + "\r");
 
         Apply(styles.mBody2);
         const int share =
@@ -239,17 +236,16 @@ void QSStatisticsReport::WriteScenes(const QSScriptStatistics& statistics, const
             std::string names;
             for (const std::string& name : scene.mCharacters)
                 names += (names.empty() ? "" : ", ") + name;
-            InsertStyledText(names);
-            InsertText("\r");
+            InsertStyledText(names + "\r");
         }
         if (!scene.mSameLocationScenes.empty()) {
             Apply(styles.mLabel2);
             InsertText(R(strings::kSameLocationLabel) + "\r");
             Apply(styles.mBody3);
-            for (const std::string& line : scene.mSameLocationScenes) {
-                InsertStyledText(line);
-                InsertText("\r");
-            }
+            std::string lines;
+            for (const std::string& line : scene.mSameLocationScenes)
+                lines += line + "\r";
+            InsertStyledText(lines);
         }
     }
 }
