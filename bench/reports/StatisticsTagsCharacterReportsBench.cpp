@@ -1,7 +1,7 @@
 // The statistics, character and tags reports generated into their texts without a window, over
 // a synthetic script of 600 scenes (about 120 pages) carrying 500 tags of 200 definitions: the
 // statistics report with its gathering, the character report of the script's one speaker, and
-// the tags report by scene and by tag.
+// the tags report by scene and by tag; and the gathering alone.
 #include "support/script/SyntheticScript.h"
 
 #include "enginetext/pages/QSMultiPageText.h"
@@ -12,6 +12,8 @@
 #include "reports/prefs/QSStatisticsReportPrefs.h"
 #include "reports/prefs/QSTagsReportPrefs.h"
 #include "script/tags/QSTagManager.h"
+#include "script/text/QSRavuzArazLists.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,12 +26,24 @@ namespace {
 constexpr int kScenes = 600;
 constexpr int kDefinitions = 200;
 constexpr int kTags = 500;
+constexpr int kLocations = 40;
 
-// The synthetic script with its tags: the default categories, 200 definitions spread over
-// them, and 500 tagged words of the action paragraphs, spread over the script.
+// The synthetic script over 40 locations, as scripts of its length have them ("INT. KITCHEN 7 -
+// NIGHT"), with its tags: the default categories, 200 definitions spread over them, and 500
+// tagged words of the action paragraphs, spread over the script.
 std::unique_ptr<QSScript> BuildTaggedScript() {
-    std::unique_ptr<QSScript> script =
-        qs::bench::BuildScript(kScenes * static_cast<int>(qs::bench::kCycle.size()));
+    const int cycle = static_cast<int>(qs::bench::kCycle.size());
+    std::unique_ptr<QSScript> script = qs::bench::BuildScript(kScenes * cycle);
+    QSSPText& text = *script->GetSPText();
+    text.GetRavuzArazLists().mSceneIntroSeparator = ". ";
+    text.GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+    script->RebuildSceneList();
+    const int kitchen = static_cast<int>(std::string("INT. KITCHEN").size());
+    for (int scene = kScenes - 1; scene >= 0; --scene) {
+        const int at = script->GetScene(scene).GetParagraphIndex() + kitchen;
+        text.QSRozavText::InsertText(" " + std::to_string(scene % kLocations), QSRangeSpec(at, at),
+                                     false, false);
+    }
     script->RebuildSceneList();
     script->SetLoaded(true);
     QSTagManager& tags = script->GetTagManager();
@@ -42,8 +56,6 @@ std::unique_ptr<QSScript> BuildTaggedScript() {
         definitions.push_back(tags.CreateDefinition(
             "item " + std::to_string(n), categories[static_cast<size_t>(n) % categories.size()]));
     // The second paragraph of each cycle is action; each tag takes its first word.
-    const int cycle = static_cast<int>(qs::bench::kCycle.size());
-    QSSPText& text = *script->GetSPText();
     for (int n = 0; n < kTags; ++n) {
         const int paragraph = (n * kScenes / kTags) * cycle + 1;
         const int start = script->GetScene(paragraph / cycle).GetRange().start;
@@ -86,6 +98,19 @@ void BM_StatisticsReportWithGathering(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StatisticsReportWithGathering)->Unit(benchmark::kMillisecond);
+
+// The gathering alone, which both the statistics and the character report run first.
+void BM_StatisticsGathering(benchmark::State& state) {
+    QSScript& script = TaggedScript();
+    for (auto _ : state) {
+        QSStatisticsGetter getter(script.GetSPText().get());
+        int progress = 0;
+        while (getter.TakeAction(progress)) {
+        }
+        benchmark::DoNotOptimize(getter.GetStatistics().mTotalWords);
+    }
+}
+BENCHMARK(BM_StatisticsGathering)->Unit(benchmark::kMillisecond);
 
 void BM_CharacterReport(benchmark::State& state) {
     QSScript& script = TaggedScript();

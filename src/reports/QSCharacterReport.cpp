@@ -232,9 +232,8 @@ int QSCharacterReport::WriteCue(int position, int end) {
     Apply(QSIndentedStyle(GetElement(5), 2 * step));
     InsertStyledText(mCharacterName + ": ");
     Apply(QSIndentedStyle(GetElement(7), 2 * step, step));
-    end = CopyDialogue(end);
-    InsertText("\r");
-    return end;
+    // The copy ends the speech with an empty line.
+    return CopyDialogue(end);
 }
 
 void QSCharacterReport::WriteSilentScene(int heading) {
@@ -305,21 +304,31 @@ std::string QSCharacterReport::MakeArcBeatLine(const QSScene& scene) {
 
 int QSCharacterReport::CopyDialogue(int position) {
     QSSPText& source = GetSource();
-    for (int counter = 1; position < source.GetTextLength(); --counter) {
+    QSMultiPageText* output = GetOutput();
+    // The paragraphs go in as one insertion; the one after the first copied gets a first-line
+    // indent of 0.
+    std::string copied;
+    int secondStart = -1;
+    int counter = 1;
+    for (; position < source.GetTextLength(); --counter) {
         const int type = source.GetElementTypeInRange(QSRangeSpec(position, position));
         if (type == QSElement::kSceneHeading || type == QSElement::kCharacter)
-            return position;
+            break;
         const int end = ParagraphEnd(position);
         if (type == QSElement::kParenthetical || type == QSElement::kDialogue) {
-            if (counter == 0 && GetOutput() != nullptr)
-                GetOutput()->SetParagraphSpec(QSParagraphDesc::MakeFirstIndent(0),
-                                              range::SELECTION);
-            InsertStyledText(source.GetText(QSRangeSpec(position, end), 0));
+            if (counter == 0)
+                secondStart = static_cast<int>(QSStringUtils::ToUTF16(copied).size());
+            copied += source.GetText(QSRangeSpec(position, end), 0);
         }
         if (end == position)
-            return position;
+            break;
         position = end;
     }
+    const int start = output != nullptr ? output->GetTextLength() : 0;
+    InsertStyledText(copied + "\r");
+    if (output != nullptr && secondStart >= 0)
+        output->SetParagraphSpec(QSParagraphDesc::MakeFirstIndent(0),
+                                 QSRangeSpec(start + secondStart, output->GetTextLength()));
     return position;
 }
 

@@ -46,8 +46,8 @@ private:
     void WriteSilentScene(int heading);
     void WriteSceneLine(int heading);
     std::string MakeArcBeatLine(const QSScene& scene);
-    // Parenthetical and dialogue paragraphs from the position up to the next heading or cue;
-    // answers where the copy stopped.
+    // Parenthetical and dialogue paragraphs from the position up to the next heading or cue,
+    // then a return; answers where the copy stopped.
     int CopyDialogue(int position);
     int ParagraphEnd(int position);
     QSScene SceneAt(int position);
