@@ -10,6 +10,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/QSReportCommandRunner.h"
 #include "reports/qt/QKLocationReportDialogController.h"
+#include "reports/qt/QKScriptNotesDialogController.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 
@@ -34,6 +35,8 @@ void QKReportFactory::ShowReportDialog(int command, QSWindow* window, QSSPDocume
     QKReportDialogController* sheet = nullptr;
     if (command == kQSLocationReportCommand)
         sheet = new QKLocationReportDialogController(command, document, parent);
+    else if (command == kQSScriptNoteReportCommand)
+        sheet = new QKScriptNotesDialogController(command, document, parent);
     if (sheet != nullptr)
         sheet->beginSheet();
 }
