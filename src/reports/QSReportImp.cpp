@@ -8,6 +8,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/QSCharacterReport.h"
 #include "reports/QSLocationCountReport.h"
+#include "reports/QSScriptNoteReport.h"
 #include "reports/QSStatisticsReport.h"
 #include "reports/QSTagsReport.h"
 #include "reports/prefs/QSReportPrefs.h"
@@ -50,6 +51,8 @@ std::shared_ptr<QSReportImp> QSReportImp::Create(int command, QSSPText& source,
     switch (command) {
     case kQSCharacterReportCommand:
         return QSMakeCharacterReport(source, output, prefs, documentTitle);
+    case kQSScriptNoteReportCommand:
+        return std::make_shared<QSScriptNoteReport>(source, output, prefs, documentTitle);
     case kQSLocationReportCommand:
         return std::make_shared<QSLocationCountReport>(source, output, prefs, documentTitle);
     case kQSTagsReportCommand:

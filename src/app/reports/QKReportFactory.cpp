@@ -9,6 +9,9 @@
 #include "document/QSRozavDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/QSReportCommandRunner.h"
+#include "reports/qt/QKLocationReportDialogController.h"
+#include "reports/qt/QKScriptNotesDialogController.h"
+#include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 
 #include <memory>
@@ -24,7 +27,19 @@ QSReportFactory::ReportDocument Add(std::unique_ptr<QKRozavDocument> made) {
 
 } // namespace
 
-void QKReportFactory::ShowReportDialog(int, QSWindow*, QSSPDocument&) {}
+void QKReportFactory::ShowReportDialog(int command, QSWindow* window, QSSPDocument& document) {
+    const auto* qtWindow = dynamic_cast<QKWindow*>(window);
+    if (qtWindow == nullptr || qtWindow->GetWindow() == nullptr)
+        return;
+    QWidget* parent = qtWindow->GetWindow();
+    QKReportDialogController* sheet = nullptr;
+    if (command == kQSLocationReportCommand)
+        sheet = new QKLocationReportDialogController(command, document, parent);
+    else if (command == kQSScriptNoteReportCommand)
+        sheet = new QKScriptNotesDialogController(command, document, parent);
+    if (sheet != nullptr)
+        sheet->beginSheet();
+}
 
 bool QKReportFactory::HasReportDialog(int command) const {
     return command == kQSLocationReportCommand || command == kQSScriptNoteReportCommand;
