@@ -66,6 +66,7 @@ int QSFuzzScriptNoteReference(const uint8_t* data, size_t size);
 int QSFuzzScriptNoteManager(const uint8_t* data, size_t size);
 int QSFuzzNoteDefinitions(const uint8_t* data, size_t size);
 int QSFuzzOlderScript(const uint8_t* data, size_t size);
+int QSFuzzReportSettings(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -133,6 +134,7 @@ std::vector<QSFuzzSeed> QSFuzzTextImportSeeds();
 int QSFuzzTextCleaner(const uint8_t* data, size_t size);
 std::vector<QSFuzzSeed> QSFuzzTextCleanerSeeds();
 std::vector<QSFuzzSeed> QSFuzzOlderScriptSeeds();
+std::vector<QSFuzzSeed> QSFuzzReportSettingsSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -1,6 +1,7 @@
 // The settings objects that the preferences store keeps under four-character keys, read through
 // the store as the program reads them at start-up and written back as it writes them when it
-// stops: the auto-save settings ("AutO") and the font substitutions ("FmaP").
+// stops: the auto-save settings ("AutO"), the font substitutions ("FmaP") and the settings of
+// the eight reports, which load when made and store when they go.
 
 #include "QSFuzzTargets.h"
 
@@ -10,9 +11,18 @@
 #include "core/documents/QSAutoSaveMgr.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObjectVector.h"
+#include "reports/prefs/QSCastReportPrefs.h"
+#include "reports/prefs/QSCharacterReportPrefs.h"
+#include "reports/prefs/QSLocationReportPrefs.h"
+#include "reports/prefs/QSSceneReportPrefs.h"
+#include "reports/prefs/QSScriptNoteReportPrefs.h"
+#include "reports/prefs/QSScriptReportPrefs.h"
+#include "reports/prefs/QSStatisticsReportPrefs.h"
+#include "reports/prefs/QSTagsReportPrefs.h"
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/formats/QSFontTable.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -59,6 +69,38 @@ public:
     }
 };
 
+// The report settings by the input's first byte, each made and dropped as a report dialog does.
+struct ReportSettingsKind {
+    const char* mKey;
+    const char* mSeedName;
+    std::function<void()> mMakeAndDrop;
+};
+
+const std::vector<ReportSettingsKind>& ReportSettingsKinds() {
+    static const std::vector<ReportSettingsKind> kinds = {
+        {"ChrT", "character", [] { QSCharacterReportPrefs prefs; }},
+        {"StrT", "statistics", [] { QSStatisticsReportPrefs prefs; }},
+        {"SprT", "script", [] { QSScriptReportPrefs prefs; }},
+        {"SnrT", "script-note", [] { QSScriptNoteReportPrefs prefs; }},
+        {"LorT", "location", [] { QSLocationReportPrefs prefs; }},
+        {"ScrT", "scene", [] { QSSceneReportPrefs prefs; }},
+        {"CarT", "cast", [] { QSCastReportPrefs prefs; }},
+        {"TarT", "tags", [] { QSTagsReportPrefs prefs; }},
+    };
+    return kinds;
+}
+
+// The first byte names the kind, the rest is its stored record; the answer has the same form.
+std::string ReadReportSettings(const std::string& input) {
+    if (input.empty())
+        return input;
+    const std::vector<ReportSettingsKind>& kinds = ReportSettingsKinds();
+    const ReportSettingsKind& kind = kinds[static_cast<unsigned char>(input[0]) % kinds.size()];
+    Record(kind.mKey) = input.substr(1);
+    kind.mMakeAndDrop();
+    return input.substr(0, 1) + Record(kind.mKey);
+}
+
 } // namespace
 
 int QSFuzzAutoSaveRecord(const uint8_t* data, size_t size) {
@@ -101,5 +143,31 @@ std::vector<QSFuzzSeed> QSFuzzFontMappingSeeds() {
     manager.LoadFromPreferences();
     manager.SaveToPreferences();
     seeds.push_back({"custom", Record(QSFontMappingMgr::kPreferenceKey)});
+    return seeds;
+}
+
+int QSFuzzReportSettings(const uint8_t* data, size_t size) {
+    QSFuzzEnvironment::Ensure();
+    return QSFuzzCheckRoundTrip("ReportSettings", data, size, ReadReportSettings);
+}
+
+std::vector<QSFuzzSeed> QSFuzzReportSettingsSeeds() {
+    QSFuzzEnvironment::Ensure();
+    std::vector<QSFuzzSeed> seeds;
+    const std::vector<ReportSettingsKind>& kinds = ReportSettingsKinds();
+    for (size_t n = 0; n < kinds.size(); ++n) {
+        QSFuzzEnvironment::PreferenceRecords().erase(kinds[n].mKey);
+        kinds[n].mMakeAndDrop();
+        seeds.push_back({kinds[n].mSeedName, std::string(1, static_cast<char>(n)) +
+                                                 Record(kinds[n].mKey)});
+    }
+    {
+        QSScriptNoteReportPrefs prefs;
+        prefs.SetNoteTypes({"None", "Research"});
+        prefs.SetFields({"Title", "Writer"});
+        prefs.SetSortBy("Page");
+        prefs.SetFontName("FreeMono");
+    }
+    seeds.push_back({"script-note-chosen", std::string(1, '\x03') + Record("SnrT")});
     return seeds;
 }

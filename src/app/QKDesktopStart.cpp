@@ -4,6 +4,7 @@
 #include "app/QSCommandLine.h"
 #include "app/shell/QKCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
+#include "app/reports/QKReportFactory.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
@@ -116,6 +117,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QKInstallNavigator();
         QKInstallCharacterServices();
         QKInstallTagServices();
+        QKInstallReports();
         QSAbstractSingleton<QSFindDialog>::Install(std::make_unique<QKFindDialog>());
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantFactory>());
@@ -127,6 +129,7 @@ void QKStartDesktop(QKDocumentController& documents) {
 }
 
 void QKStopDesktop(QKDocumentController& documents) {
+    QKRemoveReports();
     QKRemoveNavigator();
     QKRemoveScriptNotes();
     QSAbstractSingleton<QSFindDialog>::Reset();

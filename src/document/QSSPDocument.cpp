@@ -1,10 +1,13 @@
 #include "document/QSSPDocument.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/streams/QSIDataStream.h"
 #include "core/strings/QSRomanNumeral.h"
 #include "document/QSOlderScriptReader.h"
+#include "document/QSReportRunner.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
@@ -20,6 +23,8 @@
 #include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -155,4 +160,22 @@ void QSSPDocument::SetTitlePageFromItems(const std::vector<QSTitlePageItem>& ite
         line = wanted + int(std::count(item.mText.begin(), item.mText.end(), '\r'));
         first = false;
     }
+void QSSPDocument::RunReport(int command) {
+    static constexpr std::pair<int, const char*> kEvents[] = {
+        {kQSSceneReportCommand, "Scene Report"},
+        {kQSScriptNoteReportCommand, "ScriptNote Report"},
+        {kQSScriptReportCommand, "Script Report"},
+        {kQSCharacterReportCommand, "Character Report"},
+        {kQSLocationReportCommand, "Location Report"},
+        {kQSCastReportCommand, "Cast Report"},
+        {kQSStatisticsReportCommand, "Statistics Report"},
+        {kQSTagsReportCommand, "Tags Report"},
+    };
+    const auto event = std::find_if(std::begin(kEvents), std::end(kEvents),
+                                    [command](const auto& entry) { return entry.first == command; });
+    if (event == std::end(kEvents))
+        return;
+    TrackAnalyticsEvent(event->second, "", "");
+    if (QSReportRunner* runner = QSAbstractSingleton<QSReportRunner>::Instance())
+        runner->RunReport(command, *this);
 }

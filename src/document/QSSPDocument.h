@@ -56,6 +56,10 @@ public:
     // those too.
     bool HasTrackedChanges() const;
 
+    // A report command (2600 to 2608): records its usage event, then opens its dialog through
+    // the installed report runner. Any other number does nothing.
+    void RunReport(int command);
+
     // The status bar's captions. The keys are named as this platform's keyboards label them:
     // Command is "Ctrl", Control is "Meta" and Option is "Alt". The element shortcuts, up to the
     // first kCommandKeyShortcuts of them, and a hint to hold Command and Control for the others.

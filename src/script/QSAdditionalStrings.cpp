@@ -24,5 +24,5 @@ const QSStringResourceID kTransition(kTable);    // 28
 } // namespace QSAdditionalStrings
 
 namespace {
-const QSUnnamedStrings kEntries29To445(kTable, QSAdditionalStrings::kCount - 29);
+const QSUnnamedStrings kEntries29To474(kTable, QSAdditionalStrings::kCount - 29);
 } // namespace

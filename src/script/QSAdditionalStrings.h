@@ -5,7 +5,7 @@
 
 namespace QSAdditionalStrings {
 // The number of entries of the table, named or not.
-inline constexpr int kCount = 446;
+inline constexpr int kCount = 475;
 
 // The shown names of the seven basic elements. Documents store these texts as the element's
 // type, so they must stay exactly as the elements are named.

@@ -31,4 +31,15 @@ const QSStringResourceID kRavuzArazLocationsTitle(kTable);      // 571
 const QSStringResourceID kRavuzArazTimesOfDayTitle(kTable);     // 572
 const QSStringResourceID kRavuzArazElementChooserTitle(kTable); // 573
 const QSStringResourceID kReformatEndOfScript(kTable);          // 574
+const QSStringResourceID kLocationReportName(kTable);           // 575
+const QSStringResourceID kLocationReportProgress(kTable);       // 576
+const QSStringResourceID kNoLocationLabel(kTable);              // 577
+const QSStringResourceID kNoIntroLabel(kTable);                 // 578
+const QSStringResourceID kNoTimeOfDayLabel(kTable);             // 579
+const QSStringResourceID kEmptyHeadingLabel(kTable);            // 580
+const QSStringResourceID kOneSceneWord(kTable);                 // 581
+const QSStringResourceID kScenesWord(kTable);                   // 582
+const QSStringResourceID kScriptNoteReportName(kTable);         // 583
+const QSStringResourceID kScriptNoteReportProgress(kTable);     // 584
+const QSStringResourceID kScriptNoteReportTitleSuffix(kTable);  // 585
 } // namespace QSQuillstoneStrings

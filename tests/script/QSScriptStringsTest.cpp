@@ -26,6 +26,8 @@ TEST(QSScriptStringsTest, NamedEntriesSitAtTheirIndicesOfTheShippedTables) {
         {QSQuillstoneStrings::kOmittedSceneMarker, "Quillstone", 14, "OMITTED"},
         {QSQuillstoneStrings::kReformatEndOfScript, "Quillstone", 574,
          "The end of the script was reached. The first paragraph is shown again."},
+        {QSQuillstoneStrings::kLocationReportName, "Quillstone", 575, "Location Report"},
+        {QSQuillstoneStrings::kScriptNoteReportTitleSuffix, "Quillstone", 585, " -- Script Notes"},
         {QSAdditionalStrings::kGeneral, "Additional Strings", 22, "General"},
         {QSAdditionalStrings::kSceneHeading, "Additional Strings", 23, "Scene Heading"},
         {QSAdditionalStrings::kAction, "Additional Strings", 24, "Action"},

@@ -9,6 +9,7 @@
 #include "completion/qt/QKReformatDialog.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSException.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSRevertCommand.h"
 #include "core/files/QSFileSpec.h"
@@ -358,4 +359,49 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
                                         &mDocument.GetCommandUpdater());
     return mDocument.GetCommandUpdater().validateUserInterfaceItem(item,
                                                                    [](QAction&) { return true; });
+}
+
+void QKDocumentResponder::RunReport(int command) {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr)
+        return;
+    try {
+        script->RunReport(command);
+    } catch (const QSAssert&) {
+        throw;
+    } catch (const std::exception& failure) {
+        QKDocumentController::Alert("The report could not be made.", failure.what(), &mDocument);
+    }
+}
+
+void QKDocumentResponder::sceneReport() {
+    RunReport(kQSSceneReportCommand);
+}
+
+void QKDocumentResponder::scriptnoteReport() {
+    RunReport(kQSScriptNoteReportCommand);
+}
+
+void QKDocumentResponder::scriptReport() {
+    RunReport(kQSScriptReportCommand);
+}
+
+void QKDocumentResponder::characterReport() {
+    RunReport(kQSCharacterReportCommand);
+}
+
+void QKDocumentResponder::locationReport() {
+    RunReport(kQSLocationReportCommand);
+}
+
+void QKDocumentResponder::castReport() {
+    RunReport(kQSCastReportCommand);
+}
+
+void QKDocumentResponder::statisticsReport() {
+    RunReport(kQSStatisticsReportCommand);
+}
+
+void QKDocumentResponder::tagsReport() {
+    RunReport(kQSTagsReportCommand);
 }

@@ -88,6 +88,16 @@ public:
     Q_INVOKABLE void toggleTagMode();
     Q_INVOKABLE void tagAllCharacters();
 
+    // The reports of a script, each from its dialog over the window; a failure alerts.
+    Q_INVOKABLE void sceneReport();
+    Q_INVOKABLE void scriptnoteReport();
+    Q_INVOKABLE void scriptReport();
+    Q_INVOKABLE void characterReport();
+    Q_INVOKABLE void locationReport();
+    Q_INVOKABLE void castReport();
+    Q_INVOKABLE void statisticsReport();
+    Q_INVOKABLE void tagsReport();
+
     // Undo and Redo as the undo manager allows, titled by the step; the script notes' switch
     // titled by what it would do; Save and Revert to Saved by the document's table; Save As
     // always.
@@ -97,6 +107,8 @@ private:
     // Runs the command on a script document; a rich-text document ignores it. The window's
     // pane of the script text draws the edit and shows it afterwards; a failure is logged.
     void RunScriptCommand(const char* name, const std::function<void(QSSPDocument&)>& command);
+    // The report command on a script document.
+    void RunReport(int command);
     // Accepts (0) or rejects (1) the change the script view's popover shows, else the tracked
     // change at the caret of the script text; the popover closes afterwards.
     void trackedChangeCommand(int reject);

@@ -137,6 +137,20 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
     return document;
 }
 
+QKRozavDocument*
+QKDocumentController::AddUntitledDocument(std::unique_ptr<QKRozavDocument> document) {
+    mDocuments.push_back(std::move(document));
+    QKRozavDocument* added = mDocuments.back().get();
+    added->MakeWindowControllers();
+    added->SetTitle(DocumentName(*added));
+    added->GetWindow()->Show();
+    if (QWidget* window = added->GetQtWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
+    return added;
+}
+
 std::vector<QKRozavDocument*> QKDocumentController::GetDocuments() const {
     std::vector<QKRozavDocument*> documents;
     for (const auto& document : mDocuments)

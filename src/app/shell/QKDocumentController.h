@@ -55,6 +55,9 @@ public:
     QKRozavDocument* OpenDocumentWithContentsOfURL(const QSFileSpec& file, bool display,
                                                    const Completion& completion);
 
+    // Takes a new untitled document among the open documents and shows it in a window of its
+    // own, raised. Answers the document.
+    QKRozavDocument* AddUntitledDocument(std::unique_ptr<QKRozavDocument> document);
     // The open documents, in the order they were opened.
     std::vector<QKRozavDocument*> GetDocuments() const;
     // The document opened from the file, or null.

@@ -309,6 +309,9 @@ public:
     virtual bool ApplyDefaultFontSpec(const QSRangeSpec&, bool) { return false; }
     QSParagraphDesc GetParagraphSpec(const QSRangeSpec& range) override;
     void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) override;
+    // From now on the empty paragraph after a final return keeps the format a caret there gives
+    // it, and text added at the end takes that format, as a text written from its end needs.
+    void KeepTrailingParagraphFormat();
     QSStyleSheetID GetStyleSheetId(const QSRangeSpec& range) override;
     // Whether the text defines the paragraph style the identifier names.
     bool HasParagraphStyle(const QSStyleSheetID& id);

@@ -5,6 +5,7 @@
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineRuns.h"
@@ -237,6 +238,11 @@ QSParagraphDesc QSRozavText::GetParagraphSpec(const QSRangeSpec& range) {
     desc.SetCanHide(CanHide(format) != 0);
     desc.SetCanHideValid(CanHide(mask) != 0);
     return desc;
+}
+
+void QSRozavText::KeepTrailingParagraphFormat() {
+    PgEngineSetAttributes(GetRozavRef(),
+                          PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
 }
 
 void QSRozavText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) {

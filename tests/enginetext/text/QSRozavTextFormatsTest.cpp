@@ -235,3 +235,26 @@ TEST_F(QSRozavTextFormatsTest, AFontNameIsUniformOnlyWhereTheRangeHoldsOneFont) 
         EXPECT_EQ(desc.GetName(), c.font);
     }
 }
+
+// A text written from its end formats the empty paragraph after its last return and then adds
+// the paragraph's text: only a text that keeps that paragraph's format gives it to the text.
+TEST_F(QSRozavTextFormatsTest, TextAddedAtTheEndTakesTheTrailingParagraphsFormatWhenKept) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        const std::shared_ptr<QSRozavText> text = NewText();
+        text->SetPageAreaBounds({0, 0, 612, 792});
+        if (keep)
+            text->KeepTrailingParagraphFormat();
+        text->InsertText("Title\r", range::END_OF_DOCUMENT, false, false);
+        text->SetParagraphSpec(QSParagraphDesc::MakeAlignment(1), range::SELECTION);
+        text->SetParagraphSpec(QSParagraphDesc::MakeLeftIndent(90), range::SELECTION);
+        text->InsertText("Body", range::END_OF_DOCUMENT, false, false);
+
+        const QSParagraphDesc title = text->GetParagraphSpec(QSRangeSpec(0, 0));
+        EXPECT_EQ(title.GetAlignment(), 0);
+        EXPECT_EQ(title.GetLeftIndent(), 0);
+        const QSParagraphDesc body = text->GetParagraphSpec(QSRangeSpec(7, 7));
+        EXPECT_EQ(body.GetAlignment(), keep ? 1 : 0);
+        EXPECT_EQ(body.GetLeftIndent(), keep ? 90 : 0);
+    }
+}

@@ -5,6 +5,8 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSRevertCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "document/QSReportRunner.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/qt/validation/QKCommandValidation.h"
@@ -90,7 +92,10 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     const int32_t n = command.GetTag();
     if (IsReportCommand(n) || n == kQSMenuItem1415) {
         const std::shared_ptr<QSRozavText>& text = mDocument.GetRozavText();
-        command.SetEnabled(text != nullptr && text->GetTextLength() > 0);
+        // A report without a dialog yet stays disabled.
+        const QSReportRunner* reports = QSAbstractSingleton<QSReportRunner>::Instance();
+        const bool available = !IsReportCommand(n) || (reports != nullptr && reports->HasReport(n));
+        command.SetEnabled(available && text != nullptr && text->GetTextLength() > 0);
         return true;
     }
     switch (n) {

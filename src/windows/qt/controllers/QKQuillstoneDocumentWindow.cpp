@@ -26,10 +26,11 @@ using Window = QKQuillstoneDocumentWindow;
 
 constexpr auto kNoKey = QKeySequence::UnknownKey;
 
-constexpr std::array<Window::Menu, 9> kMenus = {{
+constexpr std::array<Window::Menu, 10> kMenus = {{
     {Window::kFileMenuTag, "&File"},
     {Window::kEditMenuTag, "&Edit"},
     {Window::kViewMenuTag, "&View"},
+    {Window::kReportsMenuTag, "Re&ports"},
     {Window::kRevisionsMenuTag, "Re&visions"},
     {Window::kFormatMenuTag, "F&ormat"},
     {Window::kScriptMenuTag, "&Script"},
@@ -205,6 +206,23 @@ void AddRevisionsItems(std::vector<Window::MenuItem>& items) {
     items.insert(items.end(), rows.begin(), rows.end());
 }
 
+// The Reports menu: each report opens its dialog over the script window.
+void AddReportsItems(std::vector<Window::MenuItem>& items) {
+    constexpr int32_t reports = Window::kReportsMenuTag;
+    const std::vector<Window::MenuItem> rows = {
+        {reports, "&Scene Report…", kQSSceneReportCommand, kNoKey, "sceneReport"},
+        {reports, "Script &Notes Report…", kQSScriptNoteReportCommand, kNoKey,
+         "scriptnoteReport"},
+        {reports, "Sc&ript Report…", kQSScriptReportCommand, kNoKey, "scriptReport"},
+        {reports, "&Character Report…", kQSCharacterReportCommand, kNoKey, "characterReport"},
+        {reports, "&Location Report…", kQSLocationReportCommand, kNoKey, "locationReport"},
+        {reports, "C&ast Report…", kQSCastReportCommand, kNoKey, "castReport"},
+        {reports, "S&tatistics Report…", kQSStatisticsReportCommand, kNoKey, "statisticsReport"},
+        {reports, "Ta&gs Report…", kQSTagsReportCommand, kNoKey, "tagsReport"},
+    };
+    items.insert(items.end(), rows.begin(), rows.end());
+}
+
 // The view menu's zoom steps follow the two zoom items, in the ladder's order.
 std::vector<Window::MenuItem> BuildMenuItems() {
     std::vector<Window::MenuItem> items = {
@@ -313,6 +331,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     for (const char* count : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"})
         items.push_back(
             {Window::kViewMenuTag, count, 17041, kNoKey, "changeCardsAcross", "Cards &Across"});
+    AddReportsItems(items);
     AddRevisionsItems(items);
     AddFormatItems(items);
     AddScriptItems(items);

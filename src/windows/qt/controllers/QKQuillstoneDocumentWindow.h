@@ -28,6 +28,7 @@ public:
     static constexpr int32_t kFormatMenuTag = -6;
     static constexpr int32_t kScriptMenuTag = -7;
     static constexpr int32_t kRevisionsMenuTag = -8;
+    static constexpr int32_t kReportsMenuTag = -9;
     static constexpr int32_t kBoardMenuTag = -10;
     static constexpr int32_t kProductionMenuTag = -11;
     static constexpr int32_t kHelpMenuTag = -20;

@@ -5,6 +5,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSRTDocument.h"
+#include "document/QSReportRunner.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/FakeCommandUIObject.h"
@@ -25,6 +26,13 @@ namespace {
 struct Row {
     int32_t command;
     bool enabled;
+};
+
+// Reports with dialogs: all but the cast report.
+class ReportsWithDialogs : public QSReportRunner {
+public:
+    void RunReport(int, QSSPDocument&) override {}
+    bool HasReport(int command) const override { return command != 2605; }
 };
 
 class DocumentCommandUpdaterTest : public ::testing::Test {
@@ -90,9 +98,16 @@ TEST_F(DocumentCommandUpdaterTest, AScriptDocumentsTable) {
     Type(*mScript->GetRozavText(), "FADE IN:");
     mScript->SetReadOnly(true);
     mSplitState = 1;
-    ExpectRows(
-        mScriptUpdater,
-        {{2600, true}, {2605, true}, {1415, true}, {1304, false}, {1313, false}, {7500, false}});
+    // Without reports nothing is reported; a report without a dialog stays disabled.
+    ExpectRows(mScriptUpdater, {{2600, false}, {1415, true}});
+    const ScopedFake<QSReportRunner, ReportsWithDialogs> reports;
+    ExpectRows(mScriptUpdater, {{2600, true},
+                                {2608, true},
+                                {2605, false},
+                                {1415, true},
+                                {1304, false},
+                                {1313, false},
+                                {7500, false}});
     mSplitState = -1;
     ExpectRows(mScriptUpdater, {{7501, false}});
 }

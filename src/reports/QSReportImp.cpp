@@ -1,0 +1,175 @@
+#include "reports/QSReportImp.h"
+
+#include "core/commands/QSCommandNumbers.h"
+#include "core/events/QSIncrementalActionRunner.h"
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "enginetext/headers/QSHeaderMgr.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "reports/QSCharacterReport.h"
+#include "reports/QSLocationCountReport.h"
+#include "reports/QSScriptNoteReport.h"
+#include "reports/QSStatisticsReport.h"
+#include "reports/QSTagsReport.h"
+#include "reports/prefs/QSReportPrefs.h"
+#include "script/text/QSSPText.h"
+#include "text/formats/QSCharsetAttributedString.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/formats/QSTabstop.h"
+#include "text/ranges/QSRangeConstants.h"
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+constexpr int kRightTab = 3;
+
+} // namespace
+
+QSReportImp::SavedView::SavedView(QSSPText& source)
+    : mSource(source), mSelection(source.ResolveRange(range::SELECTION)),
+      mScroll(source.GetScrollPosition()) {}
+
+QSReportImp::SavedView::~SavedView() {
+    mSource.SetSelection(QSRangeSpec(mSelection), false);
+    mSource.SetScrollPosition(mScroll);
+}
+
+QSReportImp::QSReportImp(QSSPText& source, QSMultiPageText* output, QSReportPrefs* prefs,
+                         const std::string& documentTitle)
+    : mPrefs(prefs), mConverter(QSCharsetDetector::kNoLatin), mOutput(output), mSource(source),
+      mDocumentTitle(documentTitle), mSourceDrawing(source, true), mSavedView(source) {
+    if (mOutput)
+        mOutputDrawing.emplace(*mOutput, true);
+}
+
+QSReportImp::~QSReportImp() = default;
+
+std::shared_ptr<QSReportImp> QSReportImp::Create(int command, QSSPText& source,
+                                                 QSMultiPageText* output, QSReportPrefs* prefs,
+                                                 const std::string& documentTitle) {
+    switch (command) {
+    case kQSCharacterReportCommand:
+        return QSMakeCharacterReport(source, output, prefs, documentTitle);
+    case kQSScriptNoteReportCommand:
+        return std::make_shared<QSScriptNoteReport>(source, output, prefs, documentTitle);
+    case kQSLocationReportCommand:
+        return std::make_shared<QSLocationCountReport>(source, output, prefs, documentTitle);
+    case kQSTagsReportCommand:
+        return QSMakeTagsReport(source, output, prefs, documentTitle);
+    default:
+        return QSMakeStatisticsReport(source, output, prefs, documentTitle);
+    }
+}
+
+void QSReportImp::Run() {
+    QSIncrementalActionRunner runner(nullptr, GetProgressCaption(), this, true);
+    runner.Run();
+}
+
+bool QSReportImp::DoTakeAction(int&) {
+    return false;
+}
+
+std::string QSReportImp::GetReportTitle() const {
+    const size_t dot = mDocumentTitle.rfind('.');
+    return mDocumentTitle.substr(0, dot) + GetTitleSuffix();
+}
+
+void QSReportImp::ApplyStyle(QSRozavText& text, const QSReportTextStyle& style) {
+    QSFontDesc font(style.GetFontSpec());
+    font.SetAllValid(true);
+    text.SetFontSpec(font, range::SELECTION, true);
+    ApplyParagraph(text, style, range::SELECTION);
+    if (&text == mOutput) {
+        mOutputStyle = style;
+        mOutputTabs.clear();
+    }
+}
+
+void QSReportImp::ApplyParagraph(QSRozavText& text, const QSReportTextStyle& style,
+                                 const QSRangeSpec& where) {
+    const QSParagraphDesc paragraph = style.GetParagraphSpec();
+    text.SetParagraphSpec(paragraph, where);
+    const int hanging = style.GetHangingIndent();
+    text.SetParagraphSpec(QSParagraphDesc::MakeLeftIndent(paragraph.GetLeftIndent() + hanging),
+                          where);
+    text.SetParagraphSpec(QSParagraphDesc::MakeFirstIndent(-hanging), where);
+}
+
+void QSReportImp::AddRightTab(QSRozavText& text, int position) {
+    text.SetTabStop(QSTabstop(position, kRightTab, false), range::SELECTION);
+    if (&text == mOutput)
+        mOutputTabs.push_back(position);
+}
+
+QSReportElement QSReportImp::GetElement(int id) const {
+    return mPrefs ? mPrefs->GetElementPrefs().GetElement(id) : QSReportElement();
+}
+
+// The output's selection stays at its end, where the styles apply to what comes next.
+void QSReportImp::InsertText(const std::string& text) {
+    if (!mOutput)
+        return;
+    const int start = mOutput->GetTextLength();
+    mOutput->InsertText(text, range::END_OF_DOCUMENT, false, false);
+    FinishInsertion(start);
+}
+
+void QSReportImp::InsertStyledText(const std::string& text) {
+    if (!mOutput)
+        return;
+    const int start = mOutput->GetTextLength();
+    mOutput->InsertAttributedString(MakeStyledText(text), range::END_OF_DOCUMENT, true);
+    FinishInsertion(start);
+}
+
+void QSReportImp::FinishInsertion(int start) {
+    const int end = mOutput->GetTextLength();
+    if (mOutputStyle && end > start) {
+        const QSRangeSpec inserted(start, end);
+        ApplyParagraph(*mOutput, *mOutputStyle, inserted);
+        for (int tab : mOutputTabs)
+            mOutput->SetTabStop(QSTabstop(tab, kRightTab, false), inserted);
+    }
+    mOutput->SetSelection(QSRangeSpec(end, end), false);
+}
+
+QSAttributedString QSReportImp::MakeStyledText(const std::string& text) {
+    return QSMakeAttributedString(mConverter.Detect(text));
+}
+
+void QSReportImp::WriteTitle() {
+    if (!mOutput)
+        return;
+    QSReportTextStyle style;
+    style = GetElement(1);
+    ApplyStyle(*mOutput, style);
+    InsertStyledText(GetReportTitle());
+    InsertText("\r\r");
+}
+
+void QSReportImp::WritePageHeaderAndFooter() {
+    if (!mOutput)
+        return;
+    QSHeaderMgr& headers = mOutput->GetHeaderMgr();
+    headers.SetDrawHeader(true);
+    headers.SetDrawFooter(true);
+    headers.SetHeaderOnFirstPage(false);
+    headers.SetDrawFooterOnFirstPage(true);
+
+    const QSReportTextStyle headerStyle(GetElement(8));
+    QSRozavText& header = headers.GetOrMakeHeaderText();
+    header.RemoveText(range::DOCUMENT);
+    ApplyStyle(header, headerStyle);
+    header.InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION, true);
+    AddRightTab(header, headerStyle.GetParagraphSpec().GetRightIndent() - 1);
+    header.InsertText("\t", range::SELECTION, false, false);
+    header.InsertEmbeddedRefAtSelection(
+        QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
+
+    QSRozavText& footer = headers.GetOrMakeFooterText();
+    footer.RemoveText(range::DOCUMENT);
+    ApplyStyle(footer, QSReportTextStyle(GetElement(9)));
+    footer.InsertEmbeddedRefAtSelection(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));
+}

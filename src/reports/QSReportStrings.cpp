@@ -1,0 +1,17 @@
+#include "reports/QSReportStrings.h"
+
+namespace {
+constexpr const char* kTable = "Quillstone";
+constexpr int kFirstLocationSortChoice = 94;
+} // namespace
+
+namespace QSReportStrings {
+
+QSStringResourceID LocationSortChoice(int choice) {
+    return QSStringResourceID(kTable, kFirstLocationSortChoice + choice - 1);
+}
+
+const QSStringResourceID kSceneSortDefault(kTable, 108);
+const QSStringResourceID kCastSortDefault(kTable, 123);
+
+} // namespace QSReportStrings
