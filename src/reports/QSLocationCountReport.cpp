@@ -159,7 +159,8 @@ void QSLocationCountReport::CollectHeadings(int& position) {
         const bool skipCurrent = mStarted || found > 0;
         const int start = source.FindParagraphOfStyle(style, skipCurrent, style, nullptr,
                                                       QSPositionSpec(position));
-        if (start < 0 || start >= length) {
+        // A search that does not move on would never end.
+        if (start < 0 || start >= length || (skipCurrent && start <= position)) {
             position = length;
             return;
         }

@@ -24,7 +24,7 @@ TEST_F(QSStringTablesTest, EveryTableHasItsNameAndFullCount) {
         const char* table;
         int count;
     } cases[] = {
-        {"Quillstone", 575},
+        {"Quillstone", 586},
         {"Additional Strings", 446},
         {"Core", 114},
     };

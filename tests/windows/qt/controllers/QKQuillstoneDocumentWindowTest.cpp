@@ -133,7 +133,9 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
     EXPECT_TRUE(mWindow.itemWithTag(15)->shortcut().isEmpty());
     EXPECT_EQ(mWindow.menuWithTag(-4)->title().toStdString(), "&Edit");
     EXPECT_EQ(mWindow.menuWithTag(-5)->title().toStdString(), "&View");
-    EXPECT_EQ(mWindow.menuWithTag(-9), nullptr);
+    EXPECT_EQ(mWindow.menuWithTag(-9)->title().toStdString(), "Re&ports");
+    EXPECT_EQ(mWindow.itemWithTag(2604)->text().toStdString(), "&Location Report…");
+    EXPECT_EQ(mWindow.menuWithTag(-12), nullptr);
     EXPECT_EQ(mWindow.menuWithTag(5), nullptr);
 }
 
