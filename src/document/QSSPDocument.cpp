@@ -5,6 +5,7 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/notes/QSScriptNoteMgr.h"
+#include "script/speech/QSActor.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSDefaultMacros.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -16,6 +17,7 @@ std::unique_ptr<QSScript> NewScript() {
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     script->RedefineElementStyles(true);
     script->GetSPText()->GetMacros() = QSDefaultMacros::Make();
+    script->GetSPText()->GetActors() = QSActor::MakeDefaultActors();
     return script;
 }
 

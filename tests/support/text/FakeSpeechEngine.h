@@ -115,7 +115,7 @@ inline std::vector<FakeSpeechRecord::Voice> FakeSpeechVoices() {
         {"en-gb", {"English (Great Britain)", 1, 40}},
         {"en-us", {"English (America)", 1, 36}},
         {"en-sc", {"English (Scotland)", 2, 50}},
-        {"en-rp", {"English (Received Pronunciation)", 2, 8}},
+        {"en-rp", {"English (Received Pronunciation)", 2, 7}},
         {"en-wm", {"English (West Midlands)", 2, 5}},
     };
 }
