@@ -18,6 +18,9 @@ std::unique_ptr<QSScript> NewScript() {
     script->RedefineElementStyles(true);
     script->GetSPText()->GetMacros() = QSDefaultMacros::Make();
     script->GetSPText()->GetActors() = QSActor::MakeDefaultActors();
+    // The narrator's actor a file gives when it names none of the script's actors, so that a
+    // new script saves and reads back alike.
+    script->GetSPText()->GetVoicePrefs().SetNarrator(QSCharacter("Narrator", "Man 1"));
     return script;
 }
 
