@@ -58,6 +58,9 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ScriptNoteReference", QSFuzzScriptNoteReference, QSFuzzScriptNoteReferenceSeeds},
         {"ScriptNoteManager", QSFuzzScriptNoteManager, QSFuzzScriptNoteManagerSeeds},
         {"NoteDefinitions", QSFuzzNoteDefinitions, QSFuzzNoteDefinitionsSeeds},
+        {"VoiceSpec", QSFuzzVoiceSpec, QSFuzzVoiceSpecSeeds},
+        {"Actor", QSFuzzActor, QSFuzzActorSeeds},
+        {"VoicePrefs", QSFuzzVoicePrefs, QSFuzzVoicePrefsSeeds},
     };
     return targets;
 }

@@ -65,6 +65,9 @@ int QSFuzzOldScriptNoteItem(const uint8_t* data, size_t size);
 int QSFuzzScriptNoteReference(const uint8_t* data, size_t size);
 int QSFuzzScriptNoteManager(const uint8_t* data, size_t size);
 int QSFuzzNoteDefinitions(const uint8_t* data, size_t size);
+int QSFuzzVoiceSpec(const uint8_t* data, size_t size);
+int QSFuzzActor(const uint8_t* data, size_t size);
+int QSFuzzVoicePrefs(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -127,6 +130,9 @@ std::vector<QSFuzzSeed> QSFuzzOldScriptNoteItemSeeds();
 std::vector<QSFuzzSeed> QSFuzzScriptNoteReferenceSeeds();
 std::vector<QSFuzzSeed> QSFuzzScriptNoteManagerSeeds();
 std::vector<QSFuzzSeed> QSFuzzNoteDefinitionsSeeds();
+std::vector<QSFuzzSeed> QSFuzzVoiceSpecSeeds();
+std::vector<QSFuzzSeed> QSFuzzActorSeeds();
+std::vector<QSFuzzSeed> QSFuzzVoicePrefsSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
