@@ -62,6 +62,9 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"TextCleaner", QSFuzzTextCleaner, QSFuzzTextCleanerSeeds},
         {"OlderScript", QSFuzzOlderScript, QSFuzzOlderScriptSeeds},
         {"ReportSettings", QSFuzzReportSettings, QSFuzzReportSettingsSeeds},
+        {"VoiceSpec", QSFuzzVoiceSpec, QSFuzzVoiceSpecSeeds},
+        {"Actor", QSFuzzActor, QSFuzzActorSeeds},
+        {"VoicePrefs", QSFuzzVoicePrefs, QSFuzzVoicePrefsSeeds},
     };
     return targets;
 }

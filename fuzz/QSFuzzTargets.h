@@ -67,6 +67,9 @@ int QSFuzzScriptNoteManager(const uint8_t* data, size_t size);
 int QSFuzzNoteDefinitions(const uint8_t* data, size_t size);
 int QSFuzzOlderScript(const uint8_t* data, size_t size);
 int QSFuzzReportSettings(const uint8_t* data, size_t size);
+int QSFuzzVoiceSpec(const uint8_t* data, size_t size);
+int QSFuzzActor(const uint8_t* data, size_t size);
+int QSFuzzVoicePrefs(const uint8_t* data, size_t size);
 
 // One file of a target's seed corpus, made with the program's own writers.
 struct QSFuzzSeed {
@@ -135,6 +138,9 @@ int QSFuzzTextCleaner(const uint8_t* data, size_t size);
 std::vector<QSFuzzSeed> QSFuzzTextCleanerSeeds();
 std::vector<QSFuzzSeed> QSFuzzOlderScriptSeeds();
 std::vector<QSFuzzSeed> QSFuzzReportSettingsSeeds();
+std::vector<QSFuzzSeed> QSFuzzVoiceSpecSeeds();
+std::vector<QSFuzzSeed> QSFuzzActorSeeds();
+std::vector<QSFuzzSeed> QSFuzzVoicePrefsSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

@@ -20,6 +20,8 @@
 #include "tags/qt/QKInstallTagServices.h"
 #include "platform/dialogs/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
+#include "platform/speech/QKTextToSpeechEngineImp.h"
+#include "text/textinterface/QSTextToSpeechEngine.h"
 #include "spelling/QSInstallSpelling.h"
 #include "spelling/qt/QKFindDialog.h"
 #include "spelling/qt/QKFormatAssistantFactory.h"
@@ -27,6 +29,7 @@
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,6 +49,19 @@ void WriteQtMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     // Qt would abort; a run that cannot start ends with the status of a failure.
     QSWriteMessageLine(std::cerr, message.toStdString());
     std::_Exit(kQSExitFailure);
+}
+
+// The one speech engine, through the sound output; a desktop without one runs without speech.
+// The offscreen platform gets no back end.
+void StartSpeech() {
+    if (QGuiApplication::platformName() != "offscreen")
+        QSAbstractSingleton<QSTextToSpeechEngineImpFactory>::Install(
+            std::make_unique<QKTextToSpeechEngineImpFactory>());
+    try {
+        QSTextToSpeechEngine::Create();
+    } catch (const QSTextToSpeechException&) {
+        // No speech: its controls stay disabled.
+    }
 }
 
 bool IsSet(const char* name) {
@@ -113,6 +129,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QSAbstractSingleton<QSApp>::Install(
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();
+        StartSpeech();
         QKInstallScriptNotes();
         QKInstallNavigator();
         QKInstallCharacterServices();
@@ -136,6 +153,8 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
+    QSAbstractSingleton<QSTextToSpeechEngine>::Reset();
+    QSAbstractSingleton<QSTextToSpeechEngineImpFactory>::Reset();
     // Its window goes while the Qt application still stands.
     QSAbstractSingleton<QSRavuzArazMgr>::Reset();
     QSAbstractSingleton<QSRavuzArazWindowFactory>::Reset();

@@ -14,6 +14,7 @@
 #include "script/elements/QSDefaultElementsSource.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
+#include "script/speech/QSActor.h"
 #include "script/text/QSSPText.h"
 #include "script/morecontinued/QSScriptFontNames.h"
 #include "script/typing/QSDefaultMacros.h"
@@ -33,6 +34,10 @@ std::unique_ptr<QSScript> NewScript() {
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     script->RedefineElementStyles(true);
     script->GetSPText()->GetMacros() = QSDefaultMacros::Make();
+    script->GetSPText()->GetActors() = QSActor::MakeDefaultActors();
+    // The narrator's actor a file gives when it names none of the script's actors, so that a
+    // new script saves and reads back alike.
+    script->GetSPText()->GetVoicePrefs().SetNarrator(QSCharacter("Narrator", "Man 1"));
     return script;
 }
 
@@ -160,6 +165,8 @@ void QSSPDocument::SetTitlePageFromItems(const std::vector<QSTitlePageItem>& ite
         line = wanted + int(std::count(item.mText.begin(), item.mText.end(), '\r'));
         first = false;
     }
+}
+
 void QSSPDocument::RunReport(int command) {
     static constexpr std::pair<int, const char*> kEvents[] = {
         {kQSSceneReportCommand, "Scene Report"},

@@ -268,6 +268,11 @@ public:
     // --- Macros: the script's list, their shortcuts and their aliases.
     std::vector<QSMacroObject>& GetMacros() { return mTextData.GetMacros(); }
     const std::vector<QSMacroObject>& GetMacros() const { return mTextData.GetMacros(); }
+    // The speech settings: the actors, and the narrator and the elements not read aloud.
+    std::vector<QSActor>& GetActors() { return mTextData.GetActors(); }
+    const std::vector<QSActor>& GetActors() const { return mTextData.GetActors(); }
+    QSVoicePrefs& GetVoicePrefs() { return mTextData.GetVoicePrefs(); }
+    const QSVoicePrefs& GetVoicePrefs() const { return mTextData.GetVoicePrefs(); }
     // Plays the first macro whose shortcut the key is, when a function key or Command or Option
     // is held; true when one played.
     bool HandleMacroShortcut(QSTextKeyEvent& event);

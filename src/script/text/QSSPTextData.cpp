@@ -73,6 +73,7 @@ int32_t NameListStreamType(int slot) {
 
 constexpr int32_t kCharacterListStreamType = 0x73544348; // "sTCH"
 constexpr int32_t kMacrosStreamType = 0x6D43524F;        // "mCRO"
+constexpr int32_t kActorsStreamType = 0x61435452;        // "aCTR"
 
 // The name list of the completion lists a slot streams: extensions, transitions, scene intros,
 // locations, times of day in slots 5 to 9.
@@ -184,6 +185,16 @@ void QSSPTextData::WriteSlot(QSOStream& stream, int slot) const {
     case 27:
         stream.WriteObject(mAltManager);
         return;
+    case 20: {
+        std::vector<QSActor> actors = mActors;
+        QSStreamObjectVector<QSActor> stored(&actors);
+        stored.SetStreamType(kActorsStreamType);
+        stream.WriteObject(stored);
+        return;
+    }
+    case 21:
+        stream.WriteObject(mVoicePrefs);
+        return;
     case 16:
         if (mScriptNoteMgr) {
             stream.WriteObject(*mScriptNoteMgr);
@@ -282,6 +293,19 @@ void QSSPTextData::ReadSlot(QSIStream& stream, int slot) {
         // The manager takes the entries only once all of them were read.
         stream.ReadObject(mAltManager);
         return;
+    case 20: {
+        std::vector<QSActor> actors;
+        QSStreamObjectVector<QSActor> stored(&actors);
+        stream.ReadObject(stored);
+        mActors = std::move(actors);
+        return;
+    }
+    case 21: {
+        QSVoicePrefs prefs;
+        stream.ReadObject(prefs);
+        mVoicePrefs = std::move(prefs);
+        return;
+    }
     case 16: {
         QSScriptNoteMgr dropped(nullptr);
         stream.ReadObject(mScriptNoteMgr ? *mScriptNoteMgr : dropped);

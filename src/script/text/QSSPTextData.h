@@ -10,6 +10,8 @@
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "script/speech/QSActor.h"
+#include "script/speech/QSVoicePrefs.h"
 #include "script/text/QSDualDialogueObject.h"
 #include "script/text/QSIndexCardPrefs.h"
 #include "script/text/QSRavuzArazLists.h"
@@ -96,6 +98,12 @@ public:
     void SetShowAction(bool show) { mShowAction = show; }
     // The index-card settings, streamed in the twenty-second slot.
     const QSIndexCardPrefs& GetIndexCardPrefs() const { return mIndexCardPrefs; }
+    // The script's actors and speech preferences, streamed in the twentieth and twenty-first
+    // slots; the cast is the character list's actors.
+    std::vector<QSActor>& GetActors() { return mActors; }
+    const std::vector<QSActor>& GetActors() const { return mActors; }
+    QSVoicePrefs& GetVoicePrefs() { return mVoicePrefs; }
+    const QSVoicePrefs& GetVoicePrefs() const { return mVoicePrefs; }
 
 private:
     // Throws the named QSException of a slot whose object is not built yet.
@@ -125,6 +133,8 @@ private:
     bool mShowSummary = true;
     bool mShowAction = true;
     QSIndexCardPrefs mIndexCardPrefs;
+    std::vector<QSActor> mActors;
+    QSVoicePrefs mVoicePrefs;
     QSElementList* mElementList = nullptr;
     QSDeletionMgr* mDeletionMgr = nullptr;
     QSScriptNoteMgr* mScriptNoteMgr = nullptr;

@@ -34,6 +34,8 @@
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 #include "xml/nodes/QSXMLOutlinesNode.h"
 #include "xml/nodes/QSXMLMacrosNode.h"
+#include "xml/nodes/QSXMLActorsNode.h"
+#include "xml/nodes/QSXMLSpeechCastNode.h"
 #include "xml/nodes/QSXMLRavuzArazNode.h"
 #include "xml/nodes/QSXMLRevisionsNode.h"
 #include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
@@ -94,6 +96,8 @@ constexpr const char* kTagsNavigatorPreferences = "TagsNavigatorPreferences";
 constexpr const char* kScriptNotes = "ScriptNotes";
 constexpr const char* kScriptNoteDefinitions = "ScriptNoteDefinitions";
 constexpr const char* kUnanchoredScriptNotes = "UnanchoredScriptNotes";
+constexpr const char* kActors = "Actors";
+constexpr const char* kSpeechCast = "Cast";
 
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
@@ -114,8 +118,8 @@ constexpr std::array<std::string_view, 35> kSections = {
     kDeletedText,
     kSplitState,
     kMacros,
-    "Actors",
-    "Cast",
+    kActors,
+    kSpeechCast,
     kSceneNumberOptions,
     kCastList,
     kCharacterHighlighting,
@@ -148,6 +152,8 @@ bool IsRead(const std::string& name) {
     if (InstalledSection(name) != nullptr)
         return true;
     if (name == kRavuzAraz || name == kMacros)
+        return true;
+    if (name == kActors || name == kSpeechCast)
         return true;
     if (name == kCastList || name == kCharacterHighlighting || name == kCharacters)
         return true;
@@ -225,6 +231,10 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
         } else if (section == kMacros) {
             QSXMLMacrosNode(xml, scriptText.GetMacros(), document.GetScript().GetElementList())
                 .Write();
+        } else if (section == kActors) {
+            QSXMLActorsNode(xml, scriptText).Write();
+        } else if (section == kSpeechCast) {
+            QSXMLSpeechCastNode(xml, scriptText).Write();
         } else if (section == kUserDocumentData) {
             QSXMLUserDataNodeWriter::Write(xml, document.GetUserData());
         } else if (section == kElementSettings) {
@@ -336,6 +346,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
         .Read(QSDeletionMgr::OwningText{scriptText.GetTextLength(),
                                         scriptText.GetSelection().IsCaret()});
     QSXMLMacrosNode(xml, scriptText.GetMacros(), script.GetElementList()).Read();
+    // After the completion lists, whose characters the cast gives actors, and actors first.
+    QSXMLActorsNode(xml, scriptText).Read();
+    QSXMLSpeechCastNode(xml, scriptText).Read();
     QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Read();
     QSXMLTargetScriptLengthNode(xml, script).Read();
     QSXMLOutlinesReader(text, xml, scriptText).ReadNode();

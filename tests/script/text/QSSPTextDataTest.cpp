@@ -263,3 +263,29 @@ TEST(QSSPTextDataTest, TheIndexCardSettingsStreamInTheirSlot) {
 }
 
 } // namespace
+
+TEST(QSSPTextDataTest, TheActorsAndVoicePreferencesStreamInTheirSlots) {
+    QSSPTextData data;
+    data.GetActors() = {QSActor("Man 1", QSVoiceSpec("gmw/en", 2, 3, 0, 2)), QSActor("Girl 1")};
+    QSVoicePrefs prefs;
+    prefs.SetSkippedElements({"ACTION"});
+    prefs.SetNarrator(QSCharacter("Narrator", "Man 1"));
+    data.GetVoicePrefs() = prefs;
+
+    const std::string actors = HexOfSlot(data, 20);
+    const std::string voicePrefs = HexOfSlot(data, 21);
+    QSSPTextData read;
+    ReadSlotFromHex(read, 20, actors);
+    ReadSlotFromHex(read, 21, voicePrefs);
+    ASSERT_EQ(read.GetActors().size(), 2u);
+    EXPECT_EQ(read.GetActors()[0].GetName(), "Man 1");
+    EXPECT_EQ(read.GetActors()[0].GetVoiceSpec(), QSVoiceSpec("gmw/en", 2, 3, 0, 2));
+    EXPECT_EQ(read.GetVoicePrefs().GetSkippedElements(), std::set<std::string>{"ACTION"});
+    EXPECT_EQ(read.GetVoicePrefs().GetNarrator().mActor, "Man 1");
+    EXPECT_EQ(HexOfSlot(read, 20), actors);
+    EXPECT_EQ(HexOfSlot(read, 21), voicePrefs);
+
+    // Cut short inside the second actor: the list read before stays.
+    EXPECT_THROW(ReadSlotFromHex(read, 20, actors.substr(0, actors.size() - 12)), QSException);
+    EXPECT_EQ(read.GetActors().size(), 2u);
+}
