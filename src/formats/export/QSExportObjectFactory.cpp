@@ -1,0 +1,22 @@
+#include "formats/export/QSExportObjectFactory.h"
+
+#include "core/documents/QSDocument.h"
+#include "core/textstreams/QSOTextStream.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "formats/export/QSExportTypes.h"
+#include "formats/export/QSTextExportObject.h"
+
+std::unique_ptr<QSCoreExportObjectFactory>
+QSSingletonCreator<QSCoreExportObjectFactory>::Create() {
+    return std::make_unique<QSExportObjectFactory>();
+}
+
+std::unique_ptr<QSExportObject>
+QSExportObjectFactory::MakeDataExportObject(const std::string& typeIdentifier,
+                                            QSDocument& document, const std::string& name,
+                                            QSMemObject* memory) {
+    auto* text = dynamic_cast<QSMultiPageText*>(document.GetTextInterface());
+    auto stream = std::make_unique<QSOTextStream>(memory);
+    (void)typeIdentifier;
+    return std::make_unique<QSTextExportObject>(text, std::move(stream), memory, name);
+}

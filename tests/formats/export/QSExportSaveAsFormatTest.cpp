@@ -1,0 +1,103 @@
+// The save-as formats that write through an export object: their table, and a destination that
+// is replaced whole or, when the export fails, left as it was.
+#include "formats/saveas/QSExportSaveAsFormat.h"
+
+#include "core/base/QSException.h"
+#include "core/streams/QSOStream.h"
+#include "formats/QSNullSaveAsFormat.h"
+#include "formats/export/QSExportObjectFactory.h"
+#include "formats/export/QSExportTypes.h"
+#include "formats/export/QSTextExportObject.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
+#include "support/formats/ExportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using qs::test::ExportedDocument;
+
+// Writes part of the text, then fails.
+class FailingExportObject : public QSExportObject {
+public:
+    FailingExportObject(QSMultiPageText* text, QSMemObject* memory)
+        : QSExportObject(text, std::make_unique<QSOTextStream>(memory), memory, "", 20) {}
+
+protected:
+    bool DoIncrementalAction(int&) override {
+        GetStream().WriteString("half");
+        throw QSException("The disk went away", 0);
+    }
+};
+
+class FailingFactory : public QSCoreExportObjectFactory {
+public:
+    std::unique_ptr<QSExportObject> MakeDataExportObject(const std::string&,
+                                                         QSDocument& document,
+                                                         const std::string&,
+                                                         QSMemObject* memory) override {
+        return std::make_unique<FailingExportObject>(
+            dynamic_cast<QSMultiPageText*>(document.GetTextInterface()), memory);
+    }
+};
+
+class QSExportSaveAsFormatTest : public qs::test::ExportTest {
+protected:
+    QSExportSaveAsFormatTest() { SetText("FADE IN:"); }
+
+    ExportedDocument mDocument{mText};
+    QSTemporaryFolder mFolder;
+};
+
+} // namespace
+
+TEST_F(QSExportSaveAsFormatTest, EachFormatHasItsExtensionNameAndType) {
+    const struct Row {
+        std::unique_ptr<QSExportSaveAsFormat> format;
+        std::string extension;
+        std::string name;
+        std::string type;
+    } rows[] = {
+        {std::make_unique<QSTextOnlyFormat>(), "txt", "text 223", "public.plain-text"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.format->GetExtension(), row.extension);
+        EXPECT_EQ(row.format->GetFormatName(), row.name);
+        EXPECT_EQ(row.format->GetTypeIdentifier(), row.type);
+    }
+}
+
+TEST_F(QSExportSaveAsFormatTest, AnExistingDestinationIsReplacedWhole) {
+    mFolder.WriteFile("Script.txt", std::string(5000, 'x'));
+    QSTextOnlyFormat().Save(mDocument, mFolder.Spec("Script.txt"), false);
+    EXPECT_EQ(mFolder.ReadFile("Script.txt"), "FADE IN:");
+}
+
+TEST_F(QSExportSaveAsFormatTest, AFailedExportLeavesTheOldFile) {
+    mFolder.WriteFile("Script.txt", "the old script");
+    {
+        const ScopedFake<QSCoreExportObjectFactory, FailingFactory> factory;
+        EXPECT_THROW(QSTextOnlyFormat().Save(mDocument, mFolder.Spec("Script.txt"), false),
+                     QSException);
+    }
+    EXPECT_EQ(mFolder.ReadFile("Script.txt"), "the old script");
+
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    ::chmod(mFolder.Path().c_str(), 0555);
+    EXPECT_THROW(QSTextOnlyFormat().Save(mDocument, mFolder.Spec("Script.txt"), false),
+                 QSException);
+    ::chmod(mFolder.Path().c_str(), 0755);
+    EXPECT_EQ(mFolder.ReadFile("Script.txt"), "the old script");
+}
+
+TEST_F(QSExportSaveAsFormatTest, TheNullFormatSavesNothing) {
+    QSNullSaveAsFormat().Save(mDocument, mFolder.Spec("Script.txt"), false);
+    EXPECT_FALSE(mFolder.Spec("Script.txt").Exists());
+}
