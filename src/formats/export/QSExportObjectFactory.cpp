@@ -4,6 +4,7 @@
 #include "core/textstreams/QSOTextStream.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "formats/export/QSExportTypes.h"
+#include "formats/export/QSLayoutTextExportObject.h"
 #include "formats/export/QSTextExportObject.h"
 
 std::unique_ptr<QSCoreExportObjectFactory>
@@ -17,6 +18,11 @@ QSExportObjectFactory::MakeDataExportObject(const std::string& typeIdentifier,
                                             QSMemObject* memory) {
     auto* text = dynamic_cast<QSMultiPageText*>(document.GetTextInterface());
     auto stream = std::make_unique<QSOTextStream>(memory);
-    (void)typeIdentifier;
+    if (typeIdentifier == QSExportTypes::kLayoutText)
+        return std::make_unique<QSLayoutTextExportObject>(text, std::move(stream), memory, name,
+                                                          false);
+    if (typeIdentifier == QSExportTypes::kScriptBasedEditing)
+        return std::make_unique<QSLayoutTextExportObject>(text, std::move(stream), memory, name,
+                                                          true);
     return std::make_unique<QSTextExportObject>(text, std::move(stream), memory, name);
 }

@@ -40,7 +40,11 @@ void QSExportSaveAsFormat::Export(QSDocument& document, const QSFileSpec& destin
     writer.Commit();
 }
 
-QSTextOnlyFormat::QSTextOnlyFormat() : QSExportSaveAsFormat("txt", 223, QSExportTypes::kPlainText) {}
+QSTextOnlyFormat::QSTextOnlyFormat()
+    : QSExportSaveAsFormat("txt", 223, QSExportTypes::kPlainText) {}
 
 QSTextOnlyWithLayoutFormat::QSTextOnlyWithLayoutFormat()
     : QSExportSaveAsFormat("txt", 224, QSExportTypes::kLayoutText) {}
+
+QSAvidScriptBasedEditingFormat::QSAvidScriptBasedEditingFormat()
+    : QSExportSaveAsFormat("txt", 230, QSExportTypes::kScriptBasedEditing) {}

@@ -35,3 +35,8 @@ class QSTextOnlyWithLayoutFormat : public QSExportSaveAsFormat {
 public:
     QSTextOnlyWithLayoutFormat();
 };
+
+class QSAvidScriptBasedEditingFormat : public QSExportSaveAsFormat {
+public:
+    QSAvidScriptBasedEditingFormat();
+};

@@ -65,6 +65,10 @@ TEST_F(QSExportSaveAsFormatTest, EachFormatHasItsExtensionNameAndType) {
         std::string type;
     } rows[] = {
         {std::make_unique<QSTextOnlyFormat>(), "txt", "text 223", "public.plain-text"},
+        {std::make_unique<QSTextOnlyWithLayoutFormat>(), "txt", "text 224",
+         "com.quillstone.layout.text"},
+        {std::make_unique<QSAvidScriptBasedEditingFormat>(), "txt", "text 230",
+         "com.quillstone.asbe.txt"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.format->GetExtension(), row.extension);
