@@ -4,6 +4,7 @@
 #include "core/textstreams/QSOTextStream.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "formats/export/QSExportTypes.h"
+#include "formats/export/QSHTMLTextExportObject.h"
 #include "formats/export/QSLayoutTextExportObject.h"
 #include "formats/export/QSTextExportObject.h"
 
@@ -24,5 +25,7 @@ QSExportObjectFactory::MakeDataExportObject(const std::string& typeIdentifier,
     if (typeIdentifier == QSExportTypes::kScriptBasedEditing)
         return std::make_unique<QSLayoutTextExportObject>(text, std::move(stream), memory, name,
                                                           true);
+    if (typeIdentifier == QSExportTypes::kHTML)
+        return std::make_unique<QSHTMLTextExportObject>(text, std::move(stream), memory, name);
     return std::make_unique<QSTextExportObject>(text, std::move(stream), memory, name);
 }

@@ -108,17 +108,17 @@ bool QSLayoutTextExportObjectBase::ExportLine(int& position) {
                     WriteSpaces(spaces - kLeftNumberGap);
                     spaces = kLeftNumberGap;
                 }
-                GetTextStream().WriteString(number);
+                GetTextStream().WriteString(Encode(number));
             }
             WriteSpaces(spaces);
-            GetTextStream().WriteString(lineText);
+            GetTextStream().WriteString(Encode(lineText));
             if (numbers && numbers->GetShowNumbersOnRight() && !number.empty()) {
                 const int endsWithReturn = lineText.back() == '\r' ? 1 : 0;
                 const int column = ToColumns(numbers->GetRightLocation());
                 WriteSpaces(column - (indent + QSStringUtils::GetLength(lineText) -
                                       endsWithReturn) -
                             static_cast<int>(number.size()));
-                GetTextStream().WriteString(number);
+                GetTextStream().WriteString(Encode(number));
             }
             WriteLineEnds(1);
         }

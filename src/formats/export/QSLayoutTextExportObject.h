@@ -27,6 +27,8 @@ protected:
     bool DoIncrementalAction(int& position) override { return ExportLine(position); }
 
     void SetIncludePageHeaders(bool include) { mIncludePageHeaders = include; }
+    // The text of a line or a scene number as the output format writes it.
+    virtual std::string Encode(const std::string& text) const { return text; }
     QSOTextStream& GetTextStream() const;
 
 private:

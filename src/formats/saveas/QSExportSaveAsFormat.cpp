@@ -48,3 +48,6 @@ QSTextOnlyWithLayoutFormat::QSTextOnlyWithLayoutFormat()
 
 QSAvidScriptBasedEditingFormat::QSAvidScriptBasedEditingFormat()
     : QSExportSaveAsFormat("txt", 230, QSExportTypes::kScriptBasedEditing) {}
+
+QSHTMLDocumentFormat::QSHTMLDocumentFormat()
+    : QSExportSaveAsFormat("html", 225, QSExportTypes::kHTML) {}

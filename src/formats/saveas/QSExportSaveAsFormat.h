@@ -40,3 +40,8 @@ class QSAvidScriptBasedEditingFormat : public QSExportSaveAsFormat {
 public:
     QSAvidScriptBasedEditingFormat();
 };
+
+class QSHTMLDocumentFormat : public QSExportSaveAsFormat {
+public:
+    QSHTMLDocumentFormat();
+};

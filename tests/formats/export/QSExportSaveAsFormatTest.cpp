@@ -7,6 +7,8 @@
 #include "formats/QSNullSaveAsFormat.h"
 #include "formats/export/QSExportObjectFactory.h"
 #include "formats/export/QSExportTypes.h"
+#include "formats/export/QSHTMLTextExportObject.h"
+#include "formats/export/QSLayoutTextExportObject.h"
 #include "formats/export/QSTextExportObject.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
@@ -69,11 +71,47 @@ TEST_F(QSExportSaveAsFormatTest, EachFormatHasItsExtensionNameAndType) {
          "com.quillstone.layout.text"},
         {std::make_unique<QSAvidScriptBasedEditingFormat>(), "txt", "text 230",
          "com.quillstone.asbe.txt"},
+        {std::make_unique<QSHTMLDocumentFormat>(), "html", "text 225", "public.html"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.format->GetExtension(), row.extension);
         EXPECT_EQ(row.format->GetFormatName(), row.name);
         EXPECT_EQ(row.format->GetTypeIdentifier(), row.type);
+    }
+}
+
+TEST_F(QSExportSaveAsFormatTest, TheFactoryMakesTheExportOfEachTypeIdentifier) {
+    QSExportObjectFactory factory;
+    const struct Row {
+        std::string type;
+        bool (*is)(const QSExportObject&);
+    } rows[] = {
+        {"com.quillstone.layout.text",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSLayoutTextExportObject*>(&o) != nullptr;
+         }},
+        {"com.quillstone.asbe.txt",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSLayoutTextExportObject*>(&o) != nullptr;
+         }},
+        {"public.html",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSHTMLTextExportObject*>(&o) != nullptr;
+         }},
+        {"public.plain-text",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSTextExportObject*>(&o) != nullptr;
+         }},
+        {"public.plain-text.more",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSTextExportObject*>(&o) != nullptr;
+         }},
+    };
+    for (const Row& row : rows) {
+        QSMemObject memory(0, 256);
+        const std::unique_ptr<QSExportObject> made =
+            factory.MakeDataExportObject(row.type, mDocument, "Folder", &memory);
+        EXPECT_TRUE(row.is(*made)) << row.type;
     }
 }
 
@@ -91,7 +129,10 @@ TEST_F(QSExportSaveAsFormatTest, AFailedExportLeavesTheOldFile) {
                      QSException);
     }
     EXPECT_EQ(mFolder.ReadFile("Script.txt"), "the old script");
+}
 
+TEST_F(QSExportSaveAsFormatTest, AnUnwritableFolderLeavesTheOldFile) {
+    mFolder.WriteFile("Script.txt", "the old script");
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into any folder";
     ::chmod(mFolder.Path().c_str(), 0555);
