@@ -6,6 +6,7 @@
 #include "formats/export/QSExportTypes.h"
 #include "formats/export/QSHTMLTextExportObject.h"
 #include "formats/export/QSLayoutTextExportObject.h"
+#include "formats/export/QSTabDelimitedExportObject.h"
 #include "formats/export/QSTextExportObject.h"
 
 std::unique_ptr<QSCoreExportObjectFactory>
@@ -25,6 +26,9 @@ QSExportObjectFactory::MakeDataExportObject(const std::string& typeIdentifier,
     if (typeIdentifier == QSExportTypes::kScriptBasedEditing)
         return std::make_unique<QSLayoutTextExportObject>(text, std::move(stream), memory, name,
                                                           true);
+    if (typeIdentifier == QSExportTypes::kTabDelimited)
+        return std::make_unique<QSTabDelimitedExportObject>(text, std::move(stream), memory, name,
+                                                            document);
     if (typeIdentifier == QSExportTypes::kHTML)
         return std::make_unique<QSHTMLTextExportObject>(text, std::move(stream), memory, name);
     return std::make_unique<QSTextExportObject>(text, std::move(stream), memory, name);

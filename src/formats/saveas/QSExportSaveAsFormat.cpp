@@ -51,3 +51,6 @@ QSAvidScriptBasedEditingFormat::QSAvidScriptBasedEditingFormat()
 
 QSHTMLDocumentFormat::QSHTMLDocumentFormat()
     : QSExportSaveAsFormat("html", 225, QSExportTypes::kHTML) {}
+
+QSTabDelimitBasedEditingFormat::QSTabDelimitBasedEditingFormat()
+    : QSExportSaveAsFormat("txt", 61618, QSExportTypes::kTabDelimited) {}

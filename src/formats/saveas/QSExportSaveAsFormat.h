@@ -45,3 +45,8 @@ class QSHTMLDocumentFormat : public QSExportSaveAsFormat {
 public:
     QSHTMLDocumentFormat();
 };
+
+class QSTabDelimitBasedEditingFormat : public QSExportSaveAsFormat {
+public:
+    QSTabDelimitBasedEditingFormat();
+};

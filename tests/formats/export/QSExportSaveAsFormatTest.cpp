@@ -9,6 +9,7 @@
 #include "formats/export/QSExportTypes.h"
 #include "formats/export/QSHTMLTextExportObject.h"
 #include "formats/export/QSLayoutTextExportObject.h"
+#include "formats/export/QSTabDelimitedExportObject.h"
 #include "formats/export/QSTextExportObject.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
@@ -72,6 +73,8 @@ TEST_F(QSExportSaveAsFormatTest, EachFormatHasItsExtensionNameAndType) {
         {std::make_unique<QSAvidScriptBasedEditingFormat>(), "txt", "text 230",
          "com.quillstone.asbe.txt"},
         {std::make_unique<QSHTMLDocumentFormat>(), "html", "text 225", "public.html"},
+        {std::make_unique<QSTabDelimitBasedEditingFormat>(), "txt", "text 61618",
+         "com.quillstone.tabdelimited.txt"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.format->GetExtension(), row.extension);
@@ -97,6 +100,10 @@ TEST_F(QSExportSaveAsFormatTest, TheFactoryMakesTheExportOfEachTypeIdentifier) {
         {"public.html",
          [](const QSExportObject& o) {
              return dynamic_cast<const QSHTMLTextExportObject*>(&o) != nullptr;
+         }},
+        {"com.quillstone.tabdelimited.txt",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSTabDelimitedExportObject*>(&o) != nullptr;
          }},
         {"public.plain-text",
          [](const QSExportObject& o) {

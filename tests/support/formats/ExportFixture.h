@@ -4,6 +4,7 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/documents/QSDocument.h"
+#include "core/files/QSFileSpec.h"
 #include "core/textstreams/QSOTextStream.h"
 #include "formats/export/QSExportObject.h"
 #include "script/document/QSScript.h"
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace qs::test {
 
@@ -36,14 +38,20 @@ private:
     };
 };
 
-// A document whose text is the fixture's script.
+// A document whose text is the fixture's script, with a name and, when it is given one, a file.
 class ExportedDocument : public QSDocument {
 public:
-    explicit ExportedDocument(QSEditableText* text) : QSDocument(nullptr), mText(text) {}
+    explicit ExportedDocument(QSEditableText* text, std::string name = "Untitled")
+        : QSDocument(nullptr), mText(text), mName(std::move(name)) {}
     QSEditableText* GetTextInterface() override { return mText; }
+    std::string GetDisplayName() const override { return mName; }
+    std::shared_ptr<QSFileSpec> GetFileSpec() const override { return mFile; }
+    void SetFile(const QSFileSpec& file) { mFile = std::make_shared<QSFileSpec>(file); }
 
 private:
     QSEditableText* mText;
+    std::string mName;
+    std::shared_ptr<QSFileSpec> mFile;
 };
 
 class ExportTest : public EngineTextTest {
