@@ -1,0 +1,54 @@
+// The exports of the synthetic script of 120 pages into memory: plain text, text with its page
+// layout (headers and scene numbers on, as picture editors take it) and HTML.
+#include "support/script/SyntheticScript.h"
+
+#include "core/bytestreams/QSMemObject.h"
+#include "core/textstreams/QSOTextStream.h"
+#include "formats/export/QSHTMLTextExportObject.h"
+#include "formats/export/QSLayoutTextExportObject.h"
+#include "formats/export/QSTextExportObject.h"
+#include "script/text/QSSPText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kPages = 120;
+constexpr int kParagraphsPerPage = 38;
+
+template <typename Export, typename... Options>
+void RunExport(benchmark::State& state, Options... options) {
+    std::unique_ptr<QSScript> script = qs::bench::BuildScript(kPages * kParagraphsPerPage);
+    QSSPText* text = script->GetSPText().get();
+    text->GetPageCount(true);
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        QSMemObject memory(0, 256);
+        Export exporter(text, std::make_unique<QSOTextStream>(&memory), &memory, "bench",
+                        options...);
+        const char* data = nullptr;
+        bytes += exporter.ExportToData(&data);
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetBytesProcessed(bytes);
+}
+
+void BM_PlainTextExport(benchmark::State& state) {
+    RunExport<QSTextExportObject>(state);
+}
+BENCHMARK(BM_PlainTextExport)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutTextExport(benchmark::State& state) {
+    RunExport<QSLayoutTextExportObject>(state, true);
+}
+BENCHMARK(BM_LayoutTextExport)->Unit(benchmark::kMillisecond);
+
+void BM_HTMLExport(benchmark::State& state) {
+    RunExport<QSHTMLTextExportObject>(state);
+}
+BENCHMARK(BM_HTMLExport)->Unit(benchmark::kMillisecond);
+
+} // namespace
