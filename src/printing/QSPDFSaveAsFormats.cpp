@@ -13,6 +13,7 @@ QSPDFSaveAsFormats::GetSaveAsFormats(QSDocument& document) {
         return {std::make_shared<QSTextOnlyFormat>(),
                 std::make_shared<QSTextOnlyWithLayoutFormat>(),
                 std::make_shared<QSHTMLDocumentFormat>(),
+                std::make_shared<QSFileConverterFormat>(),
                 std::make_shared<QSAvidScriptBasedEditingFormat>(),
                 // Under the export command's suspended print settings this reads false, so an
                 // exported script has no title page unless it is asked for by other means.

@@ -1,9 +1,11 @@
 #include "formats/export/QSExportObjectFactory.h"
 
 #include "core/documents/QSDocument.h"
+#include "core/streams/QSOStream.h"
 #include "core/textstreams/QSOTextStream.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "formats/export/QSExportTypes.h"
+#include "formats/fcf/QSFileConverterExportObject.h"
 #include "formats/export/QSHTMLTextExportObject.h"
 #include "formats/export/QSLayoutTextExportObject.h"
 #include "formats/export/QSTabDelimitedExportObject.h"
@@ -19,6 +21,10 @@ QSExportObjectFactory::MakeDataExportObject(const std::string& typeIdentifier,
                                             QSDocument& document, const std::string& name,
                                             QSMemObject* memory) {
     auto* text = dynamic_cast<QSMultiPageText*>(document.GetTextInterface());
+    // The file converter's records are binary numbers; every other export writes text.
+    if (typeIdentifier == QSExportTypes::kFileConverter)
+        return std::make_unique<QSFileConverterExportObject>(
+            text, std::make_unique<QSOStream>(memory), memory, name);
     auto stream = std::make_unique<QSOTextStream>(memory);
     if (typeIdentifier == QSExportTypes::kLayoutText)
         return std::make_unique<QSLayoutTextExportObject>(text, std::move(stream), memory, name,

@@ -54,3 +54,6 @@ QSHTMLDocumentFormat::QSHTMLDocumentFormat()
 
 QSTabDelimitBasedEditingFormat::QSTabDelimitBasedEditingFormat()
     : QSExportSaveAsFormat("txt", 61618, QSExportTypes::kTabDelimited) {}
+
+QSFileConverterFormat::QSFileConverterFormat()
+    : QSExportSaveAsFormat("fcf", 231, QSExportTypes::kFileConverter) {}

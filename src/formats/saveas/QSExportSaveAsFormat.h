@@ -50,3 +50,8 @@ class QSTabDelimitBasedEditingFormat : public QSExportSaveAsFormat {
 public:
     QSTabDelimitBasedEditingFormat();
 };
+
+class QSFileConverterFormat : public QSExportSaveAsFormat {
+public:
+    QSFileConverterFormat();
+};

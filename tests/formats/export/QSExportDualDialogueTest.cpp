@@ -33,7 +33,7 @@ TEST_F(QSExportDualDialogueTest, BothColumnsAreWrittenAndTheObjectComesBack) {
     const std::u16string collapsed = WholeText();
     qs::test::ExportedDocument document(mText, "Duet.qsx");
     for (const char* type : {"public.plain-text", "com.quillstone.layout.text", "public.html",
-                             "com.quillstone.tabdelimited.txt"}) {
+                             "com.quillstone.tabdelimited.txt", "com.quillstone.fcf"}) {
         SCOPED_TRACE(type);
         QSMemObject memory(0, 256);
         const char* bytes = nullptr;

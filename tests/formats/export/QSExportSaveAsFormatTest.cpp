@@ -11,6 +11,7 @@
 #include "formats/export/QSLayoutTextExportObject.h"
 #include "formats/export/QSTabDelimitedExportObject.h"
 #include "formats/export/QSTextExportObject.h"
+#include "formats/fcf/QSFileConverterExportObject.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
 #include "support/formats/ExportFixture.h"
@@ -73,6 +74,7 @@ TEST_F(QSExportSaveAsFormatTest, EachFormatHasItsExtensionNameAndType) {
         {std::make_unique<QSAvidScriptBasedEditingFormat>(), "txt", "text 230",
          "com.quillstone.asbe.txt"},
         {std::make_unique<QSHTMLDocumentFormat>(), "html", "text 225", "public.html"},
+        {std::make_unique<QSFileConverterFormat>(), "fcf", "text 231", "com.quillstone.fcf"},
         {std::make_unique<QSTabDelimitBasedEditingFormat>(), "txt", "text 61618",
          "com.quillstone.tabdelimited.txt"},
     };
@@ -104,6 +106,10 @@ TEST_F(QSExportSaveAsFormatTest, TheFactoryMakesTheExportOfEachTypeIdentifier) {
         {"com.quillstone.tabdelimited.txt",
          [](const QSExportObject& o) {
              return dynamic_cast<const QSTabDelimitedExportObject*>(&o) != nullptr;
+         }},
+        {"com.quillstone.fcf",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSFileConverterExportObject*>(&o) != nullptr;
          }},
         {"public.plain-text",
          [](const QSExportObject& o) {
