@@ -85,9 +85,11 @@ std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const
         return ReadXMLDocument(file, true);
     case QSFileKind::kText:
         return OpenTextFile(file);
+    case QSFileKind::kFileConverter:
+        return QKDocumentImport::ImportFileConverter(
+            file, *QKDocumentImport::ReadFile(file, QKDocumentImport::kLargestImportedFile));
     case QSFileKind::kLegacyScript:
     case QSFileKind::kLegacyTemplate:
-    case QSFileKind::kFileConverter:
     case QSFileKind::kRTF:
     case QSFileKind::kPDF:
         Refuse(file, "this build does not import ." +
