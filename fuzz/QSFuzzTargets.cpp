@@ -60,6 +60,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"NoteDefinitions", QSFuzzNoteDefinitions, QSFuzzNoteDefinitionsSeeds},
         {"TextImport", QSFuzzTextImport, QSFuzzTextImportSeeds},
         {"TextCleaner", QSFuzzTextCleaner, QSFuzzTextCleanerSeeds},
+        {"FileConverter", QSFuzzFileConverter, QSFuzzFileConverterSeeds},
     };
     return targets;
 }

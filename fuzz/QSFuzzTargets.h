@@ -131,6 +131,8 @@ int QSFuzzTextImport(const uint8_t* data, size_t size);
 std::vector<QSFuzzSeed> QSFuzzTextImportSeeds();
 int QSFuzzTextCleaner(const uint8_t* data, size_t size);
 std::vector<QSFuzzSeed> QSFuzzTextCleanerSeeds();
+int QSFuzzFileConverter(const uint8_t* data, size_t size);
+std::vector<QSFuzzSeed> QSFuzzFileConverterSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
