@@ -65,6 +65,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"VoiceSpec", QSFuzzVoiceSpec, QSFuzzVoiceSpecSeeds},
         {"Actor", QSFuzzActor, QSFuzzActorSeeds},
         {"VoicePrefs", QSFuzzVoicePrefs, QSFuzzVoicePrefsSeeds},
+        {"FileConverter", QSFuzzFileConverter, QSFuzzFileConverterSeeds},
     };
     return targets;
 }

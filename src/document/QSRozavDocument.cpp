@@ -65,3 +65,13 @@ std::shared_ptr<QSSaveAsFormatImp> QSRozavDocument::GetSaveAsFormat(const std::s
     QSSaveAsFormatProvider* provider = QSAbstractSingleton<QSSaveAsFormatProvider>::Instance();
     return provider ? provider->GetSaveAsFormat(*this, name) : nullptr;
 }
+
+std::vector<std::string> QSRozavDocument::GetExportFormatNames() {
+    QSSaveAsFormatProvider* provider = QSAbstractSingleton<QSSaveAsFormatProvider>::Instance();
+    return provider ? provider->GetFormatNames(*this) : std::vector<std::string>();
+}
+
+std::vector<std::string> QSRozavDocument::GetExportFormatExtensions() {
+    QSSaveAsFormatProvider* provider = QSAbstractSingleton<QSSaveAsFormatProvider>::Instance();
+    return provider ? provider->GetFormatExtensions(*this) : std::vector<std::string>();
+}

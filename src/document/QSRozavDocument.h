@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QSFile;
 class QSRozavText;
@@ -44,6 +45,10 @@ public:
     // The format the installed provider has under the name for this document; null without a
     // provider or such a format.
     [[nodiscard]] std::shared_ptr<QSSaveAsFormatImp> GetSaveAsFormat(const std::string& name);
+    // The names and extensions of the formats the installed provider lists for this document,
+    // in its order; empty without a provider.
+    std::vector<std::string> GetExportFormatNames();
+    std::vector<std::string> GetExportFormatExtensions();
 
     // The spelling manager of the document's text, which the views that check it share; a new
     // one releases the one before.

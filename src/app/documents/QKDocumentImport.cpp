@@ -14,6 +14,7 @@
 #include "document/QSRozavDocument.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
+#include "formats/fcf/QSFileConverterImportObject.h"
 #include "formats/import/QSImportObject.h"
 #include "formats/import/QSTextCleaner.h"
 #include "formats/import/QSTextImportObject.h"
@@ -113,6 +114,25 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportText(const QSFileSpec& 
     QSTextCleaner cleaner(text, &input, FileName(source));
     Run(cleaner, source);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
+    text->SetSelection(QSRangeSpec(0), false);
+    MarkImported(*document, source);
+    return document;
+}
+
+std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportFileConverter(const QSFileSpec& source,
+                                                                       QSMemObject& bytes) {
+    auto document = std::make_unique<QKSPDocument>();
+    QSSPText* text = document->GetSPDocument().GetSPText();
+    bytes.SetPosition(0);
+    QSIStream input(&bytes);
+    QSFileConverterImportObject importer(text, &input, FileName(source));
+    try {
+        Run(importer, source);
+    } catch (const QSFileException&) {
+        if (!importer.GetFailure().empty())
+            Refuse(source, importer.GetFailure());
+        throw;
+    }
     text->SetSelection(QSRangeSpec(0), false);
     MarkImported(*document, source);
     return document;

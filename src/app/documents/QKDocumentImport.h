@@ -39,4 +39,9 @@ void MarkImported(QKRozavDocument& document, const QSFileSpec& source);
 [[nodiscard]] std::unique_ptr<QKRozavDocument> ImportText(const QSFileSpec& source,
                                                           QSMemObject& bytes);
 
+// A new script of a file-converter file, or of a plain text read as one. Refused as Run
+// refuses, naming what in the file could not be read.
+[[nodiscard]] std::unique_ptr<QKRozavDocument> ImportFileConverter(const QSFileSpec& source,
+                                                                   QSMemObject& bytes);
+
 } // namespace QKDocumentImport

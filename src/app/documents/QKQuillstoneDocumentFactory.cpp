@@ -118,10 +118,12 @@ std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const
         return ReadXMLDocument(file, true);
     case QSFileKind::kText:
         return OpenTextFile(file);
+    case QSFileKind::kFileConverter:
+        return QKDocumentImport::ImportFileConverter(
+            file, *QKDocumentImport::ReadFile(file, QKDocumentImport::kLargestImportedFile));
     case QSFileKind::kLegacyScript:
     case QSFileKind::kLegacyTemplate:
         return ReadOlderScript(file);
-    case QSFileKind::kFileConverter:
     case QSFileKind::kRTF:
     case QSFileKind::kPDF:
         Refuse(file, "this build does not import ." +

@@ -104,6 +104,9 @@ public:
 
     // --- Headers and footers.
     QSHeaderMgr& GetHeaderMgr() { return mPageData.mHeaderMgr; }
+    // Fills the copy's labels, found in the header (footer) it was made from, with their text
+    // for the page, and gives it the page's colours.
+    void PrepareHeaderText(QSRozavText& copy, QSRozavText* source, int page);
     // A new display object for the header field kind over this text; the caller owns it.
     [[nodiscard]] virtual std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind);
     // The distance from the paper's top (bottom) edge to the text, leaving the header (footer)
@@ -150,9 +153,6 @@ private:
                           const QSColor& color);
     void DrawHeaderText(QSGraphics& graphics, const QSGenericRect<int>& rect, int page,
                         QSRozavText* source, std::unique_ptr<QSRozavText> copy);
-    // Fills the copy's labels, found in the header (footer) it was made from, with their text
-    // for the page, and gives it the page's colours.
-    void PrepareHeaderText(QSRozavText& copy, QSRozavText* source, int page);
     // The linked text when it is a paged text (any, or the paginated copy only).
     QSMultiPageText* GetLinkedPagedText() const;
     QSMultiPageText* GetLinkedPaginatedText() const;

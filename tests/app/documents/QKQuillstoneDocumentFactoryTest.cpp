@@ -136,3 +136,32 @@ TEST(QKQuillstoneDocumentFactoryTest, AnOlderScriptOpensUntitledAndBadOnesAreRef
         }
     }
 }
+
+TEST(QKQuillstoneDocumentFactoryTest, AFileConverterFileOpensAsANewScriptOrIsRefusedWithItsReason) {
+    const QSTemporaryFolder folder;
+    const auto int32 = [](uint32_t value) {
+        return std::string{char(value >> 24), char((value >> 16) & 0xFF),
+                           char((value >> 8) & 0xFF), char(value & 0xFF)};
+    };
+    const std::string header = "FCF2" + int32(1) + int32(0) + int32(0) + int32(0);
+    folder.WriteFile("rain.fcf", header + "FTXT" + int32(4 + 18) + int32(2) + "The rain keeps on.");
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("rain.fcf"));
+    ASSERT_NE(dynamic_cast<QKSPDocument*>(document.get()), nullptr);
+    EXPECT_EQ(document->GetRozavDocument()->GetRozavText()->GetText(
+                  qs::textinterface::range::DOCUMENT, 0),
+              "The rain keeps on.");
+    EXPECT_FALSE(document->IsModified());
+
+    folder.WriteFile("bad.fcf", header + "FTXT" + int32(0x7FFFFFFF) + int32(2));
+    try {
+        (void)QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("bad.fcf"));
+        ADD_FAILURE() << "opened";
+    } catch (const QSException& refusal) {
+        EXPECT_EQ(refusal.GetMessage().rfind("cannot open '" + folder.Spec("bad.fcf").GetPath() +
+                                                 "': A record of \"bad.fcf\" has the impossible",
+                                             0),
+                  0u)
+            << refusal.GetMessage();
+    }
+}

@@ -5,6 +5,7 @@
 #include "core/prefs/QSThemes.h"
 #include "document/QSSPDocument.h"
 #include "document/QSSaveAsFormatProvider.h"
+#include "formats/QSSaveAsFormatImp.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/qt/QKRozavPrinter.h"
 #include "script/document/QSScript.h"
@@ -132,6 +133,22 @@ TEST_F(QSSPToPDFExportObjectTest, TheScriptsFormatTakesTheTitlePageChoiceOfTheMo
         EXPECT_EQ(format->IncludesTitlePage(), titlePage);
     }
     EXPECT_EQ(mScript.Get().GetSaveAsFormat("Rich Text"), nullptr);
+}
+
+TEST_F(QSSPToPDFExportObjectTest, AScriptListsItsFormatsInOrderAndFindsEachByItsName) {
+    ScopedFake<QSSaveAsFormatProvider, QSPDFSaveAsFormats> formats;
+    const std::vector<std::string> extensions = mScript.Get().GetExportFormatExtensions();
+    EXPECT_EQ(extensions, (std::vector<std::string>{"txt", "txt", "html", "fcf", "txt", "pdf", "txt"}));
+    const std::vector<std::string> names = mScript.Get().GetExportFormatNames();
+    ASSERT_EQ(names.size(), extensions.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_FALSE(names[i].empty());
+        EXPECT_EQ(std::count(names.begin(), names.end(), names[i]), 1);
+        const auto format = mScript.Get().GetSaveAsFormat(names[i]);
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format->GetExtension(), extensions[i]);
+    }
 }
 
 TEST_F(QSSPToPDFExportObjectTest, TheScriptDrawsItsPagesForAFileOnlyWhileTheyAreWritten) {
