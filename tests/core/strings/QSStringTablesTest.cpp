@@ -25,7 +25,7 @@ TEST_F(QSStringTablesTest, EveryTableHasItsNameAndFullCount) {
         int count;
     } cases[] = {
         {"Quillstone", 586},
-        {"Additional Strings", 446},
+        {"Additional Strings", 475},
         {"Core", 114},
     };
     for (const Case& c : cases) {
