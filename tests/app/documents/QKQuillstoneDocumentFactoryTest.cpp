@@ -11,6 +11,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/QSTestFolders.h"
 #include "support/formats/OlderScriptWriter.h"
+#include "support/formats/TinyPdfWriter.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -134,5 +135,30 @@ TEST(QKQuillstoneDocumentFactoryTest, AnOlderScriptOpensUntitledAndBadOnesAreRef
             EXPECT_NE(refusal.GetMessage().find(c.reason), std::string::npos)
                 << refusal.GetMessage();
         }
+    }
+}
+
+TEST(QKQuillstoneDocumentFactoryTest, APdfOpensAsAnUntitledScriptAndBadOnesAreRefused) {
+    const QSTemporaryFolder folder;
+    using namespace qs::test;
+    folder.WriteFile("walk.pdf", TinyPdf({{{"She", 108, 700}, {"waits.", 132, 700}}}));
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("walk.pdf"));
+    auto* script = dynamic_cast<QKSPDocument*>(document.get());
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(document->GetUntitledName(), "walk");
+    EXPECT_TRUE(document->GetFileSpec().GetPath().empty());
+    EXPECT_FALSE(document->IsModified());
+    const std::string text =
+        document->GetRozavDocument()->GetRozavText()->GetText(qs::textinterface::range::DOCUMENT, 0);
+    EXPECT_NE(text.find("waits."), std::string::npos) << text;
+
+    folder.WriteFile("broken.pdf", "%PDF-1.4 nothing more");
+    try {
+        (void)QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("broken.pdf"));
+        ADD_FAILURE() << "opened";
+    } catch (const QSException& refusal) {
+        EXPECT_EQ(refusal.GetMessage(), "cannot open '" + folder.Spec("broken.pdf").GetPath() +
+                                            "': PDF could not be opened.");
     }
 }
