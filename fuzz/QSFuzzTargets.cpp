@@ -61,6 +61,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"TextImport", QSFuzzTextImport, QSFuzzTextImportSeeds},
         {"TextCleaner", QSFuzzTextCleaner, QSFuzzTextCleanerSeeds},
         {"OlderScript", QSFuzzOlderScript, QSFuzzOlderScriptSeeds},
+        {"PDFImport", QSFuzzPDFImport, QSFuzzPDFImportSeeds},
     };
     return targets;
 }

@@ -133,6 +133,8 @@ std::vector<QSFuzzSeed> QSFuzzTextImportSeeds();
 int QSFuzzTextCleaner(const uint8_t* data, size_t size);
 std::vector<QSFuzzSeed> QSFuzzTextCleanerSeeds();
 std::vector<QSFuzzSeed> QSFuzzOlderScriptSeeds();
+int QSFuzzPDFImport(const uint8_t* data, size_t size);
+std::vector<QSFuzzSeed> QSFuzzPDFImportSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".
