@@ -117,6 +117,19 @@ TEST_F(QSPDFImporterHelperTest, AWordAtTheTopOfTheFirstPageMakesNoTitlePage) {
     QSPdfClose(document);
 }
 
+TEST_F(QSPDFImporterHelperTest, ATitleLineAboveTheTopLinesStandsOnTheTopLine) {
+    QSPdfDocument* document = nullptr;
+    const std::string pdf = TinyPdf({{{"DRAFT", 72, 770}, {"TITLE", 290, 500}}});
+    ASSERT_EQ(QSPdfOpenMemory(&document, pdf.data(), pdf.size()), 0);
+    std::vector<QSTitlePageItem> items;
+    Helper::ReadTitlePage(items, document, 1, false, -1);
+    QSPdfClose(document);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].mText, "DRAFT");
+    EXPECT_EQ(items[0].mLine, 0);
+    EXPECT_GT(items[1].mLine, 0);
+}
+
 TEST_F(QSPDFImporterHelperTest, AShortScriptsHeaderEndsAtTheSecondPagesNumber) {
     PdfPage second = Body("Wind.");
     second.insert(second.begin(), {{"DRAFT", 72, 750}, {"2.", 120, 750}});
