@@ -66,6 +66,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"Actor", QSFuzzActor, QSFuzzActorSeeds},
         {"VoicePrefs", QSFuzzVoicePrefs, QSFuzzVoicePrefsSeeds},
         {"FileConverter", QSFuzzFileConverter, QSFuzzFileConverterSeeds},
+        {"PDFImport", QSFuzzPDFImport, QSFuzzPDFImportSeeds},
     };
     return targets;
 }

@@ -143,6 +143,8 @@ std::vector<QSFuzzSeed> QSFuzzActorSeeds();
 std::vector<QSFuzzSeed> QSFuzzVoicePrefsSeeds();
 int QSFuzzFileConverter(const uint8_t* data, size_t size);
 std::vector<QSFuzzSeed> QSFuzzFileConverterSeeds();
+int QSFuzzPDFImport(const uint8_t* data, size_t size);
+std::vector<QSFuzzSeed> QSFuzzPDFImportSeeds();
 
 struct QSFuzzTarget {
     // Also the name of the target's corpus folder and of its fuzzer, "qs_fuzz_<name>".

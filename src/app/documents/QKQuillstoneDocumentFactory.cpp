@@ -16,14 +16,17 @@
 #include "document/QSSPDocument.h"
 #include "formats/import/QSImportStrings.h"
 #include "formats/legacy/QSFourFileReader.h"
+#include "formats/pdf/QSPDFImporterHelper.h"
 #include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 [[noreturn]] void Refuse(const QSFileSpec& file, const std::string& reason) {
@@ -56,6 +59,37 @@ std::unique_ptr<QKRozavDocument> OpenTextFile(const QSFileSpec& file) {
     default:
         return nullptr;
     }
+}
+
+// A PDF of a script becomes a new script of the text its pages lay out, with the header, footer
+// and title page the pages carried.
+std::unique_ptr<QKRozavDocument> OpenPdfFile(const QSFileSpec& file) {
+    const std::unique_ptr<QSMemObject> pdf =
+        QKDocumentImport::ReadFile(file, QSPDFImporterHelper::kLargestPdf);
+    std::string header;
+    std::string footer;
+    std::vector<QSTitlePageItem> items;
+    std::string text;
+    try {
+        text = QSPDFImporterHelper::ImportFromMemory(pdf->GetData(), size_t(pdf->GetLength()),
+                                                     header, footer, items);
+    } catch (const QSException& failure) {
+        Refuse(file, failure.GetMessage());
+    }
+    if (text.size() > size_t(INT_MAX))
+        Refuse(file, "its text is too long for one script");
+    QSMemObject bytes(0, 256);
+    bytes.Write(text.data(), int(text.size()));
+    std::unique_ptr<QKRozavDocument> document = QKDocumentImport::ImportScript(file, bytes, true);
+    QSSPDocument& script = static_cast<QKSPDocument&>(*document).GetSPDocument();
+    if (!header.empty())
+        QSPDFImporterHelper::ApplyHeader(script, header);
+    if (!footer.empty())
+        QSPDFImporterHelper::ApplyFooter(script, footer);
+    if (!items.empty())
+        QSPDFImporterHelper::ApplyTitlePage(script, items);
+    document->SetModified(false);
+    return document;
 }
 
 std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fromTemplate) {
@@ -124,8 +158,9 @@ std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const
     case QSFileKind::kLegacyScript:
     case QSFileKind::kLegacyTemplate:
         return ReadOlderScript(file);
-    case QSFileKind::kRTF:
     case QSFileKind::kPDF:
+        return OpenPdfFile(file);
+    case QSFileKind::kRTF:
         Refuse(file, "this build does not import ." +
                          QSFileKind::ToExtension(QSFileKind::FromFileName(file.GetPath())) +
                          " files yet");

@@ -8,9 +8,14 @@
 #include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
 #include "document/QSRozavDocument.h"
+#include "document/QSSPDocument.h"
+#include "enginetext/headers/QSHeaderMgr.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/QSTestFolders.h"
 #include "support/formats/OlderScriptWriter.h"
+#include "support/formats/TinyPdfWriter.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -164,4 +169,59 @@ TEST(QKQuillstoneDocumentFactoryTest, AFileConverterFileOpensAsANewScriptOrIsRef
                   0u)
             << refusal.GetMessage();
     }
+}
+
+TEST(QKQuillstoneDocumentFactoryTest, APdfOpensAsAnUntitledScriptAndBadOnesAreRefused) {
+    const QSTemporaryFolder folder;
+    using namespace qs::test;
+    folder.WriteFile("walk.pdf", TinyPdf({{{"She", 108, 700}, {"waits.", 132, 700}}}));
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("walk.pdf"));
+    auto* script = dynamic_cast<QKSPDocument*>(document.get());
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(document->GetUntitledName(), "walk");
+    EXPECT_TRUE(document->GetFileSpec().GetPath().empty());
+    EXPECT_FALSE(document->IsModified());
+    const std::string text =
+        document->GetRozavDocument()->GetRozavText()->GetText(qs::textinterface::range::DOCUMENT, 0);
+    EXPECT_NE(text.find("waits."), std::string::npos) << text;
+
+    folder.WriteFile("broken.pdf", "%PDF-1.4 nothing more");
+    try {
+        (void)QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("broken.pdf"));
+        ADD_FAILURE() << "opened";
+    } catch (const QSException& refusal) {
+        EXPECT_EQ(refusal.GetMessage(), "cannot open '" + folder.Spec("broken.pdf").GetPath() +
+                                            "': PDF could not be opened.");
+    }
+}
+
+TEST(QKQuillstoneDocumentFactoryTest, APdfsHeaderAndTitlePageBecomeTheScripts) {
+    const QSTemporaryFolder folder;
+    using namespace qs::test;
+    PdfPage body = {{"INT.", 108, 720}, {"HOUSE", 144, 720}, {"Rain.", 108, 690}};
+    for (int line = 0; line < 8; ++line)
+        for (int word = 0; word < 10; ++word)
+            body.push_back({"word", 108.0 + 40 * word, 600.0 - 14 * line});
+    PdfPage second = body;
+    second.insert(second.begin(), {{"DRAFT", 72, 750}, {"2.", 120, 750}});
+    folder.WriteFile("walk.pdf",
+                     TinyPdf({{{"THE", 280, 500}, {"LONG", 310, 500}, {"WALK", 350, 500}}, body,
+                              second, body}));
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("walk.pdf"));
+    auto* script = dynamic_cast<QKSPDocument*>(document.get());
+    ASSERT_NE(script, nullptr);
+    QSSPDocument& read = script->GetSPDocument();
+    QSRozavText* header = read.GetSPText()->GetHeaderMgr().GetHeaderText();
+    ASSERT_NE(header, nullptr);
+    const std::string headerText = header->GetText(qs::textinterface::range::DOCUMENT, 0);
+    // The word, a tab to the right margin, the page number's field and its point.
+    EXPECT_EQ(headerText.rfind("DRAFT\t", 0), 0u) << headerText;
+    EXPECT_EQ(headerText.back(), '.') << headerText;
+    EXPECT_GT(headerText.size(), std::string("DRAFT\t.").size()) << headerText;
+    const std::string title =
+        read.GetTitlePageText().GetText(qs::textinterface::range::DOCUMENT, 0);
+    EXPECT_NE(title.find("THE LONG WALK"), std::string::npos) << title;
+    EXPECT_FALSE(document->IsModified());
 }
