@@ -39,7 +39,7 @@ QKQuillstoneApp* QKQuillstoneApp::Get() {
 }
 
 std::vector<std::string> QKQuillstoneApp::GetDocumentExtensions() {
-    return {".qsx", ".qsxt", ".txt"};
+    return {".qsx", ".qsxt", ".txt", ".pdf", ".fcf", ".qsr", ".qst"};
 }
 
 bool QKQuillstoneApp::OpenFile(const QSFileSpec& spec) {

@@ -265,7 +265,7 @@ TEST_F(QKDocumentControllerTest, TheLaunchOpensTheFilesAskedForAndSkipsAWorkspac
     EXPECT_EQ(app.GetDocumentSignature(), 0xC7C7C7C7u);
     EXPECT_EQ(app.GetTemplateSignature(), 0xC7999999u);
     EXPECT_EQ(QKQuillstoneApp::GetDocumentExtensions(),
-              (std::vector<std::string>{".qsx", ".qsxt", ".txt"}));
+              (std::vector<std::string>{".qsx", ".qsxt", ".txt", ".pdf", ".fcf", ".qsr", ".qst"}));
     EXPECT_EQ(app.GetFrontDocument(), nullptr);
 
     app.SetLaunching(true);
