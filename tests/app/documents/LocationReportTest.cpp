@@ -16,6 +16,7 @@
 #include "support/PDFReader.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/FakePrefsDataStore.h"
+#include "support/core/ScopedStringTables.h"
 
 #include <QPushButton>
 
@@ -43,6 +44,8 @@ protected:
         return std::find(words.begin(), words.end(), word) != words.end();
     }
 
+    // The report names and labels come from the shipped tables.
+    const ScopedStringTables mTables;
     FakePrefsDataStore mStore;
     ScopedFake<QSReportFactory, QKReportFactory> mReports;
     ScopedFake<QSReportRunner, QSReportCommandRunner> mRunner;

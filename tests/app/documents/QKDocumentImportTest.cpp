@@ -18,6 +18,7 @@
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
+#include "support/core/ScopedStringTables.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,8 @@ protected:
     }
 
     static constexpr const char* kScene = "INT. DINER - NIGHT\n\nThe lights hum.\n";
+    // The question's texts come from the shipped tables.
+    const ScopedStringTables mTables;
     QSTemporaryFolder mFolder;
     std::vector<std::string> mLog;
     ScopedFake<QKDocumentController, QKDocumentController> mController;
