@@ -80,8 +80,11 @@ std::string RangeText(QSPdfDocument* document, int firstPage, int lastPage) {
     const QSPdfTextControl& control = QSPdfTheSettings().mControl;
     std::string text;
     for (int number = first; number <= last; ++number) {
+        // A page the library cannot make (a damaged page tree) gives no text; its break stays,
+        // so the pages after it keep their places.
         const std::unique_ptr<poppler::page> page = QSPdfPage(document, number);
-        text += LayOut(*page, page->text_list(kWithFonts), control, nullptr);
+        if (page)
+            text += LayOut(*page, page->text_list(kWithFonts), control, nullptr);
         if (QSPdfTheSettings().mPageBreaks)
             text += kPageBreak;
     }
