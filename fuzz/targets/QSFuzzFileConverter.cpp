@@ -5,10 +5,10 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
+#include "QSFuzzScriptDocument.h"
 #include "support/xml/HeadlessDocuments.h"
 
 #include "core/bytestreams/QSMemObject.h"
-#include "core/documents/QSFlagPlatformDocument.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "document/QSSPDocument.h"
@@ -34,17 +34,8 @@ void Ensure() {
     (void)installed;
 }
 
-// A script document with a platform side that keeps its edited state.
-struct Script {
-    Script() : mPlatform(new QSSPDocument(&mPlatform)) {
-        Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
-    }
-    QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
-    QSFlagPlatformDocument mPlatform;
-};
-
 // The script read from the bytes; false when the read stopped short.
-bool Read(Script& script, const std::string& bytes) {
+bool Read(QSFuzzScriptDocument& script, const std::string& bytes) {
     QSMemObject memory(0, 256);
     QSFuzzFill(memory, bytes);
     QSIStream stream(&memory);
@@ -53,7 +44,7 @@ bool Read(Script& script, const std::string& bytes) {
     return importer.ConsumedInput();
 }
 
-std::string Written(Script& script) {
+std::string Written(QSFuzzScriptDocument& script) {
     QSMemObject memory(0, 256);
     QSFileConverterExportObject exporter(script.Get().GetSPText(),
                                          std::make_unique<QSOStream>(&memory), &memory, "fuzz");
@@ -67,14 +58,14 @@ std::string Written(Script& script) {
 int QSFuzzFileConverter(const uint8_t* data, size_t size) {
     Ensure();
     return QSFuzzRun(kTarget, data, size, [](const std::string& input) {
-        Script first;
+        QSFuzzScriptDocument first;
         if (!Read(first, input))
             return;
         const std::string written = Written(first);
-        Script second;
+        QSFuzzScriptDocument second;
         QSFuzzRequire(Read(second, written), kTarget, "the written file did not read back");
         const std::string again = Written(second);
-        Script third;
+        QSFuzzScriptDocument third;
         QSFuzzRequire(Read(third, again), kTarget, "the file written again did not read back");
         QSFuzzRequire(Written(third) == again, kTarget, "the script read back writes other bytes");
     });

@@ -8,6 +8,7 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
+#include "QSFuzzScriptDocument.h"
 #include "QSFuzzTemporaryFile.h"
 #include "support/formats/OlderScriptWriter.h"
 #include "support/xml/HeadlessDocuments.h"
@@ -16,15 +17,12 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/documents/QSFlagPlatformDocument.h"
 #include "core/streams/QSIDataStream.h"
 #include "document/QSSPDocument.h"
 #include "formats/legacy/QSFourFileReader.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,28 +41,12 @@ void Ensure() {
     (void)installed;
 }
 
-struct Script {
-    Script() : mPlatform(new QSSPDocument(&mPlatform)) {
-        Get().GetSPText()->SetPageAreaBounds({0, 0, 612, 792});
-    }
-    QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
-    QSFlagPlatformDocument mPlatform;
-};
-
-std::string Saved(QSSPDocument& document) {
-    static const QSFuzzTemporaryFile saved("saved.qsx");
-    const QSFile file = saved.Write(std::string());
-    document.SaveToFile(file);
-    std::ifstream in(file.GetSpec().GetFilesystemPath(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string OpenedAndSaved(const std::string& xml) {
     try {
         static const QSFuzzTemporaryFile source("source.qsx");
-        Script reopened;
+        QSFuzzScriptDocument reopened;
         reopened.Get().ReadXMLFile(source.Write(xml));
-        return Saved(reopened.Get());
+        return QSFuzzSavedScript(reopened.Get());
     } catch (const QSException& error) {
         throw QSFuzzMismatch(kTarget, std::string("what was read saves a file that does not open: ") +
                                           error.what());
@@ -74,12 +56,12 @@ std::string OpenedAndSaved(const std::string& xml) {
 void ReadSaveAndReadAgain(const std::string& input) {
     std::string first;
     {
-        Script script;
+        QSFuzzScriptDocument script;
         QSMemObject memory(0, 256);
         QSFuzzFill(memory, input);
         QSIDataStream stream(&memory);
         script.Get().Read(stream);
-        first = Saved(script.Get());
+        first = QSFuzzSavedScript(script.Get());
     }
     const std::string completed = OpenedAndSaved(first);
     const std::string again = OpenedAndSaved(completed);
@@ -100,7 +82,7 @@ std::vector<QSFuzzSeed> QSFuzzOlderScriptSeeds() {
     std::vector<QSFuzzSeed> seeds;
     seeds.push_back({"signature-only", Q4File("")});
     {
-        Script source;
+        QSFuzzScriptDocument source;
         source.Get().GetSPText()->InsertText("INT. LIGHTHOUSE - NIGHT\rThe lamp turns.\rMARA",
                                              qs::textinterface::range::DOCUMENT, false, false);
         Q4Items names;

@@ -6,13 +6,13 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
+#include "QSFuzzScriptDocument.h"
 #include "QSFuzzTemporaryFile.h"
 #include "support/script/completion/NullRavuzArazMgr.h"
 #include "support/xml/HeadlessDocuments.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "core/textstreams/QSITextStream.h"
 #include "document/QSSPDocument.h"
@@ -20,8 +20,6 @@
 #include "formats/import/QSTextImportObject.h"
 #include "script/text/QSSPText.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,32 +38,15 @@ void Ensure() {
     (void)installed;
 }
 
-// A script document with a platform side that keeps its edited state.
-struct Script {
-    Script() : mPlatform(new QSSPDocument(&mPlatform)) {
-        Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
-    }
-    QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
-    QSFlagPlatformDocument mPlatform;
-};
-
-std::string Saved(QSSPDocument& document) {
-    static const QSFuzzTemporaryFile saved("saved.qsx");
-    const QSFile file = saved.Write(std::string());
-    document.SaveToFile(file);
-    std::ifstream in(file.GetSpec().GetFilesystemPath(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string OpenAndSave(const std::string& saved) {
     static const QSFuzzTemporaryFile source("imported.qsx");
-    Script script;
+    QSFuzzScriptDocument script;
     script.Get().ReadXMLFile(source.Write(saved));
-    return Saved(script.Get());
+    return QSFuzzSavedScript(script.Get());
 }
 
 void ImportAndSave(const std::string& input, bool pdfLayout) {
-    Script script;
+    QSFuzzScriptDocument script;
     QSMemObject memory(0, 256);
     QSFuzzFill(memory, input);
     QSITextStream stream(&memory);
@@ -74,7 +55,7 @@ void ImportAndSave(const std::string& input, bool pdfLayout) {
     QSFuzzRequire(importer.ConsumedInput(), kTarget, "the import stopped before the end");
     // A new document saves defaults that a read one holds as read: the saves of the read ones
     // must agree.
-    const std::string read = OpenAndSave(Saved(script.Get()));
+    const std::string read = OpenAndSave(QSFuzzSavedScript(script.Get()));
     QSFuzzRequire(OpenAndSave(read) == read, kTarget, "the imported script saved again differs");
 }
 

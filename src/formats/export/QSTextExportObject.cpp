@@ -2,6 +2,7 @@
 
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtils.h"
+#include "core/strings/QSTextEditUtils.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/textinterface/QSTextInterface.h"
@@ -23,24 +24,6 @@ QSTextExportObject::QSTextExportObject(QSMultiPageText* text, std::unique_ptr<QS
                                        QSMemObject* memory, std::string name)
     : QSExportObject(text, std::move(stream), memory, std::move(name), kFileKind) {}
 
-std::string QSTextExportObject::NormalizeLineEnds(const std::string& text) {
-    std::string result;
-    result.reserve(text.size() + text.size() / 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            result += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            result += "\r\n";
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 bool QSTextExportObject::DoIncrementalAction(int& position) {
     QSMultiPageText& text = *GetText();
     const int length = text.GetTextLength();
@@ -56,7 +39,7 @@ bool QSTextExportObject::DoIncrementalAction(int& position) {
     std::string chunk =
         QSStringUtils::FromU16String(text.GetText16(QSRangeSpec(position, end), kTextOptions));
     QSStringUtils::StraightenQuotes(chunk);
-    GetStream().WriteString(NormalizeLineEnds(chunk));
+    GetStream().WriteString(QSStringUtils::ToCRLF(chunk));
     position = end;
     return position < length;
 }

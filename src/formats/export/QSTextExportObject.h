@@ -14,9 +14,6 @@ public:
     QSTextExportObject(QSMultiPageText* text, std::unique_ptr<QSOStream> stream,
                        QSMemObject* memory, std::string name);
 
-    // Lone returns and lone line feeds become return, line feed; pairs stay.
-    static std::string NormalizeLineEnds(const std::string& text);
-
 protected:
     bool DoIncrementalAction(int& position) override;
 };

@@ -2,6 +2,7 @@
 // as return, line feed, whatever falls on a chunk's edge.
 #include "formats/export/QSTextExportObject.h"
 
+#include "core/strings/QSTextEditUtils.h"
 #include "support/formats/ExportFixture.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(QSTextExportObjectTest, EveryLineEndBecomesReturnLineFeed) {
         {"a\n\rb", "a\r\n\r\nb\r\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QSTextExportObject::NormalizeLineEnds(c.in + "\r"), c.out) << c.in;
+        EXPECT_EQ(QSStringUtils::ToCRLF(c.in + "\r"), c.out) << c.in;
 }
 
 TEST_F(QSTextExportObjectTest, APairOnAChunkEdgeStaysWhole) {
