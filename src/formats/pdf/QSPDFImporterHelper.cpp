@@ -405,9 +405,10 @@ void QSPDFImporterHelper::ReadTitlePage(std::vector<QSTitlePageItem>& items,
 
     if (!appended && !items.empty() && items.back().mLine > 53) {
         const int shift = items.back().mLine - 53;
+        // Moving the page up never puts a line above the first.
         for (QSTitlePageItem& entry : items)
             if (entry.mAlignment != 1)
-                entry.mLine -= shift;
+                entry.mLine = std::max(0, entry.mLine - shift);
     }
 }
 
