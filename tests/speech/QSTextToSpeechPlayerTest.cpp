@@ -5,6 +5,7 @@
 #include "script/speech/QSActor.h"
 #include "script/text/QSSPText.h"
 #include "speech/QSSpeechPlayerListener.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "windows/display/QSDisplayMgr.h"
 
@@ -225,4 +226,33 @@ TEST_F(QSTextToSpeechPlayerTest, ALongRunOfEmptyParagraphsIsReadWithoutNesting) 
     // Every empty paragraph was reported at once and read through in one call.
     EXPECT_EQ(mListener.mSpoken.size(), 2001u);
     EXPECT_EQ(mSpeech.Record().LastText(), "At last.");
+}
+
+TEST_F(QSTextToSpeechPlayerTest, ADualDialogueIsReadColumnByColumnInTheNarratorsVoice) {
+    // BOB's speech beside MARY's: one paragraph holding both columns.
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false), mStarts[2]);
+    const int dual = mStarts[2];
+    const int after = mText->GetParagraphRange(dual).end;
+    EXPECT_TRUE(SpeakFrom(0));
+    for (int n = 0; n < 4; ++n)
+        mSpeech.FinishAndReport();
+    ASSERT_GE(Texts().size(), 5u);
+    EXPECT_EQ(Texts()[0], "Interior KITCHEN - DAY");
+    EXPECT_EQ(Texts()[1], "Bob cooks.");
+    EXPECT_EQ(Texts()[2], "BOB\r(quietly)\rEggs again.\r");
+    EXPECT_EQ(Texts()[3], "MARY (V.O.)\rAlways eggs.");
+    EXPECT_EQ(Texts()[4], "CUT TO:");
+    // Each column as it stands; both speak as the narrator and select the dual dialogue while they are read.
+    for (int column : {2, 3}) {
+        EXPECT_EQ(mListener.mSpoken[column].actor, "Narrator Voice");
+        EXPECT_EQ(mSpeech.Record().mSpoken[column].mVoice, "en-gb");
+    }
+    EXPECT_EQ(mDisplay->GetSelectionRange().start, after);
+
+    // Previous from the paragraph after goes back to the dual dialogue's left column.
+    mPlayer->PreviousParagraph();
+    EXPECT_EQ(Texts().back(), "BOB\r(quietly)\rEggs again.\r");
+    EXPECT_EQ(mDisplay->GetSelectionRange().start, dual);
+    mSpeech.FinishAndReport();
+    EXPECT_EQ(Texts().back(), "MARY (V.O.)\rAlways eggs.");
 }

@@ -18,6 +18,7 @@
 #include "formats/import/QSImportObject.h"
 #include "formats/import/QSTextCleaner.h"
 #include "formats/import/QSTextImportObject.h"
+#include "script/document/QSScriptUtils.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
 
@@ -96,6 +97,8 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportScript(const QSFileSpec
                                                                 bool pdfLayout) {
     auto document = std::make_unique<QKSPDocument>();
     QSSPText* text = document->GetSPDocument().GetSPText();
+    // As a new script's headings would: intro, location and time of day apart.
+    QSScriptUtils::MakeDefaultLists(text->GetRavuzArazLists());
     bytes.SetPosition(0);
     QSITextStream input(&bytes);
     QSTextImportObject importer(text, &input, FileName(source), pdfLayout);

@@ -26,6 +26,7 @@
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
+#include "speech/qt/QKSpeechControlDialog.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
@@ -129,6 +130,11 @@ void QKDocumentResponder::openTitlePage() {
 }
 
 void QKDocumentResponder::reformatDlg() { QKShowReformatDialog(); }
+
+void QKDocumentResponder::speechControl() {
+    TrackAnalyticsEvent("Speech Control", "", "");
+    QKSpeechControlDialog::Show();
+}
 
 void QKDocumentResponder::highlightCharactersDialogue() {
     auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());

@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void openTitlePage();
     // The reformat dialog over the active script window.
     Q_INVOKABLE void reformatDlg();
+    // The program's Speech Control window, which reads the active script aloud.
+    Q_INVOKABLE void speechControl();
     // The script's Highlight Characters window, and the window that orders its cast lists.
     Q_INVOKABLE void highlightCharactersDialogue();
     Q_INVOKABLE void castListDialogue();

@@ -17,6 +17,7 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/text/QSSPText.h"
+#include "speech/qt/QKSpeechControlDialog.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKWindow.h"
@@ -31,6 +32,8 @@
 QKQuillstoneApp::QKQuillstoneApp(QKDocumentController& controller) : mController(controller) {}
 
 QKQuillstoneApp::~QKQuillstoneApp() {
+    // The Speech Control window lives until the application object goes.
+    QKSpeechControlDialog::CloseIfOpen();
     Stop();
 }
 

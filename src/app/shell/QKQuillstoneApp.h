@@ -15,7 +15,7 @@ class QKQuillstoneApp : public QKApp, public QSQuillstoneApp {
 public:
     // The controller is not owned; it outlives the application object.
     explicit QKQuillstoneApp(QKDocumentController& controller);
-    // Stops the services it started.
+    // Closes the Speech Control window and stops the services it started.
     ~QKQuillstoneApp() override;
 
     // The installed application when it is this one; null otherwise.

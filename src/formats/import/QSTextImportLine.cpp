@@ -96,13 +96,11 @@ void QSTextImportLine::Analyse(const std::string& read, bool pdfLayout,
 }
 
 void QSTextImportLine::TakeSceneNumbers(bool pdfLayout) {
-    if (pdfLayout) {
-        // The layout puts a scene's numbers on lines of their own, left and right of its heading.
-        if (IsSceneNumber(mText)) {
-            mSceneNumber = QSStringUtils::FromU16String(mText);
-            mHasSceneNumber = true;
-            mText.clear();
-        }
+    // The layout may put a scene's numbers on lines of their own, left and right of its heading.
+    if (pdfLayout && IsSceneNumber(mText)) {
+        mSceneNumber = QSStringUtils::FromU16String(mText);
+        mHasSceneNumber = true;
+        mText.clear();
         return;
     }
     const size_t space = mText.find(u' ');
@@ -130,6 +128,10 @@ void QSTextImportLine::TakeSceneNumbers(bool pdfLayout) {
     mSceneNumber = QSStringUtils::FromU16String(number);
     mHasSceneNumber = true;
     mSceneNumberAtBothEnds = true;
+    // A PDF's line holds the numbers in both margins of the heading it prints: the heading
+    // alone is the line's text.
+    if (pdfLayout)
+        mRead = QSStringUtils::FromU16String(between);
 }
 
 void QSTextImportLine::ReadFeatures(const QSTextImportSeparators& separators) {

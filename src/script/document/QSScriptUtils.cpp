@@ -10,6 +10,7 @@
 #include "script/embedded/QSSceneSummaryEmbedRef.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
@@ -20,6 +21,10 @@
 
 void QSScriptUtils::MakeDefaultElements(QSElementList& list) {
     list = QSAbstractSingleton<QSDefaultElementsSource>::The().GetDefaultElements();
+}
+
+void QSScriptUtils::MakeDefaultLists(QSRavuzArazLists& lists) {
+    lists = QSAbstractSingleton<QSDefaultElementsSource>::The().GetDefaultLists();
 }
 
 std::string QSScriptUtils::FormatEighths(int height, int usablePageHeight) {

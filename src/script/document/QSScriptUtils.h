@@ -8,6 +8,7 @@
 class QSElementList;
 class QSRozavText;
 class QSScript;
+struct QSRavuzArazLists;
 
 namespace QSScriptUtils {
 
@@ -16,6 +17,10 @@ namespace QSScriptUtils {
 // New Act, End of Act, Outline Body, Outline 1 to 4. Raises QSException, leaving the list as it
 // was, when no template is installed or it cannot be read.
 void MakeDefaultElements(QSElementList& list);
+// The script-wide completion lists of the template's, which a script made from another kind of
+// file starts from so that its headings split into intro, location and time of day. Raises as
+// MakeDefaultElements does, leaving the lists as they were.
+void MakeDefaultLists(QSRavuzArazLists& lists);
 
 // A height in pages and eighths of the usable page height, eighths rounded up: "3/8", "1 4/8",
 // "2", and "0" for no height.

@@ -372,6 +372,10 @@ bool QSSPXMLDocument::ReadElementsInto(QSElementList& elements) {
     return QSXMLElementNodeReader(elements, GetXML()).ReadCollection(kElementSettings);
 }
 
+bool QSSPXMLDocument::ReadRavuzArazListsInto(QSRavuzArazLists& lists) {
+    return QSXMLRavuzArazNode::ReadInto(GetXML(), lists);
+}
+
 bool QSSPXMLDocument::ReadTagCategoriesInto(QSScript& script) {
     const QSXMLReadNode tagData(GetXML(), kTagData);
     return tagData.IsValid() && QSXMLTagDataNode(GetXML(), script).ReadCategories();

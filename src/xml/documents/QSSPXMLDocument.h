@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSElementList;
+struct QSRavuzArazLists;
 class QSScript;
 class QSSPDocument;
 
@@ -26,6 +27,8 @@ public:
     // Merges the file's "ElementSettings" into the list, as reading a script does; false when
     // it has none.
     bool ReadElementsInto(QSElementList& elements);
+    // The file's completion lists and separators into the lists; false without them.
+    bool ReadRavuzArazListsInto(QSRavuzArazLists& lists);
     // Adds the categories of the file's "TagData" to the script's tags; false when it has no
     // "TagData" or no categories in it.
     bool ReadTagCategoriesInto(QSScript& script);

@@ -5,6 +5,7 @@
 #include "core/files/QSFileSpec.h"
 #include "script/elements/QSDefaultElementsSource.h"
 #include "script/elements/QSElementList.h"
+#include "script/text/QSRavuzArazLists.h"
 
 #include <optional>
 
@@ -17,15 +18,19 @@ public:
     const QSElementList& GetDefaultElements() override;
     // From "Multi-Camera.qsxt" beside the screenplay template.
     const QSElementList& GetMultiCameraElements() override;
+    const QSRavuzArazLists& GetDefaultLists() override;
 
     // The "ElementSettings" of the script template file, in file order. Raises QSException
     // naming the file when it is no script file of the program or holds no element.
     static QSElementList ReadElements(const QSFileSpec& file);
+    // Its "RavuzAraz" lists; empty ones when it has none. Raises as ReadElements does.
+    static QSRavuzArazLists ReadLists(const QSFileSpec& file);
 
 private:
     QSFileSpec mFile;
     std::optional<QSElementList> mElements;
     std::optional<QSElementList> mMultiCameraElements;
+    std::optional<QSRavuzArazLists> mLists;
 };
 
 // Installs the template "Script/Screenplay.qsxt" of the program's templates folder as the source

@@ -93,17 +93,22 @@ void QSXMLRavuzArazNode::Write() {
 }
 
 void QSXMLRavuzArazNode::Read() {
-    const QSXMLReadNode element(mXML, kElement);
+    ReadInto(mXML, mText.GetRavuzArazLists());
+}
+
+bool QSXMLRavuzArazNode::ReadInto(QSXML& xml, QSRavuzArazLists& lists) {
+    const QSXMLReadNode element(xml, kElement);
     if (!element.IsValid())
-        return;
+        return false;
     QSRavuzArazLists read;
-    read.mCharacters = ReadList<QSCharacter>(mXML, kLists[0]);
-    read.mExtensions = ReadList<QSRavuzArazListItem>(mXML, kLists[1]);
-    read.mSceneIntros = ReadList<QSRavuzArazListItem>(mXML, kLists[2]);
-    read.mLocations = ReadList<QSRavuzArazListItem>(mXML, kLists[3]);
-    read.mTimesOfDay = ReadList<QSRavuzArazListItem>(mXML, kLists[4]);
-    read.mTransitions = ReadList<QSRavuzArazListItem>(mXML, kLists[5]);
-    read.mSceneIntroSeparator = ReadSeparator(mXML, kSceneIntros);
-    read.mTimeOfDaySeparator = ReadSeparator(mXML, kTimesOfDay);
-    mText.GetRavuzArazLists() = std::move(read);
+    read.mCharacters = ReadList<QSCharacter>(xml, kLists[0]);
+    read.mExtensions = ReadList<QSRavuzArazListItem>(xml, kLists[1]);
+    read.mSceneIntros = ReadList<QSRavuzArazListItem>(xml, kLists[2]);
+    read.mLocations = ReadList<QSRavuzArazListItem>(xml, kLists[3]);
+    read.mTimesOfDay = ReadList<QSRavuzArazListItem>(xml, kLists[4]);
+    read.mTransitions = ReadList<QSRavuzArazListItem>(xml, kLists[5]);
+    read.mSceneIntroSeparator = ReadSeparator(xml, kSceneIntros);
+    read.mTimeOfDaySeparator = ReadSeparator(xml, kTimesOfDay);
+    lists = std::move(read);
+    return true;
 }

@@ -7,6 +7,7 @@
 
 class QSSPText;
 class QSXML;
+struct QSRavuzArazLists;
 
 class QSXMLRavuzArazNode {
 public:
@@ -23,6 +24,8 @@ public:
     // replaced by what it holds (a missing list or separator reads as empty). The cursor ends
     // where it began, and a failure of the tree leaves the lists as they were.
     void Read();
+    // The same into lists of no text; false, and the lists unchanged, without the element.
+    static bool ReadInto(QSXML& xml, QSRavuzArazLists& lists);
 
 private:
     QSXML& mXML;

@@ -12,22 +12,31 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/streams/QSIStream.h"
+#include "core/strings/QSStringUtils.h"
 #include "document/QSRozavDocument.h"
+#include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "formats/import/QSImportObject.h"
+#include "script/elements/QSElement.h"
+#include "script/elements/QSSceneHeading.h"
+#include "script/text/QSRavuzArazLists.h"
+#include "script/text/QSSPText.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +200,54 @@ TEST_F(TextFileOpenTest, AnImportedScriptIsSavedAsANewScriptAndTheTextFileStays)
     EXPECT_EQ(mLog, (std::vector<std::string>{"save panel 'Night Shift' .qsx owned"}));
     EXPECT_EQ(mFolder.ReadFile("Night Shift.txt"), kScene);
     EXPECT_NE(mFolder.ReadFile("Night Shift.qsx").find("The lights hum."), std::string::npos);
+}
+
+TEST_F(TextFileOpenTest, AnImportedScriptsHeadingsSplitIntoIntroLocationAndTime) {
+    // Without the template's separators every heading was one location with no intro.
+    mFolder.WriteFile("Two Scenes.txt",
+                      "INT. DINER - NIGHT\n\nThe lights hum.\n\nEXT. PARKING LOT - LATER\n\n"
+                      "Rain.\n");
+    mDialogs->mPress = "Script";
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec("Two Scenes.txt"));
+    auto* script = dynamic_cast<QKSPDocument*>(document.get());
+    ASSERT_NE(script, nullptr);
+    QSSPText& text = *script->GetSPDocument().GetSPText();
+    const QSRavuzArazLists& lists = text.GetRavuzArazLists();
+    EXPECT_EQ(lists.mSceneIntroSeparator, ". ");
+    EXPECT_EQ(lists.mTimeOfDaySeparator, " - ");
+    const auto has = [](const std::vector<QSRavuzArazListItem>& list, const char* name) {
+        return std::any_of(list.begin(), list.end(),
+                           [name](const QSRavuzArazListItem& item) { return item.GetName() == name; });
+    };
+    EXPECT_TRUE(has(lists.mSceneIntros, "INT"));
+    EXPECT_TRUE(has(lists.mTimesOfDay, "NIGHT"));
+    EXPECT_TRUE(has(lists.mTransitions, "CUT TO:"));
+
+    const struct Heading {
+        const char* text;
+        const char* intro;
+        const char* location;
+        const char* time;
+    } headings[] = {{"INT. DINER - NIGHT", "INT", "DINER", "NIGHT"},
+                    {"EXT. PARKING LOT - LATER", "EXT", "PARKING LOT", "LATER"}};
+    const std::string all = TextOf(*document);
+    for (const Heading& heading : headings) {
+        SCOPED_TRACE(heading.text);
+        const size_t at = all.find(heading.text);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(static_cast<int>(at))),
+                  QSElement::kSceneHeading);
+        // Parsed as the location report parses the script's headings.
+        const auto wide = QSStringUtils::ToUTF16(heading.text);
+        const QSSceneHeading parsed(&text, QSSceneHeading::Text(wide.begin(), wide.end()));
+        const auto utf8 = [](const QSSceneHeading::Text& part) {
+            return QSStringUtils::FromUTF16(part.data(), static_cast<int>(part.size()));
+        };
+        EXPECT_EQ(utf8(parsed.GetIntro()), heading.intro);
+        EXPECT_EQ(utf8(parsed.GetLocation()), heading.location);
+        EXPECT_EQ(utf8(parsed.GetTimeOfDay()), heading.time);
+    }
 }
 
 TEST_F(TextFileOpenTest, ATextFileTooLargeToImportIsAlertedAndOpensNothing) {

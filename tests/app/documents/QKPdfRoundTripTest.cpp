@@ -1,5 +1,6 @@
 // A script printed to PDF by the program's own conversion and opened again reads back as the
-// script it was: each paragraph's text and element.
+// script it was: each paragraph's text and element, its scenes' numbers, its running header with
+// the page number's field, and its title page.
 #include "app/QSHeadlessApp.h"
 #include "app/QSPDFConversion.h"
 #include "app/documents/QKQuillstoneDocumentFactory.h"
@@ -7,14 +8,19 @@
 #include "core/base/QSApp.h"
 #include "core/strings/QSStringUtils.h"
 #include "document/QSSPDocument.h"
+#include "enginetext/headers/QSHeaderMgr.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "script/elements/QSElement.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,3 +81,116 @@ TEST(QKPdfRoundTripTest, AScriptPrintedToPdfOpensAsTheSameScript) {
 }
 
 } // namespace
+
+namespace {
+
+// A third of the way down the title page, the title and the writer.
+std::string TitleLines() {
+    std::string lines;
+    for (int n = 0; n < 18; ++n)
+        lines += "<Paragraph><Text></Text></Paragraph>";
+    return lines +
+           "<Paragraph Alignment=\"Center\"><Text>THE LONG NIGHT</Text></Paragraph>"
+           "<Paragraph Alignment=\"Center\"><Text></Text></Paragraph>"
+           "<Paragraph Alignment=\"Center\"><Text>Written by</Text></Paragraph>"
+           "<Paragraph Alignment=\"Center\"><Text>Mara Vale</Text></Paragraph>";
+}
+
+// Numbered scenes shown in both margins, a dual dialogue, a header of the page number and its
+// point from the second page on, a title page, and enough action for three pages.
+std::string FullScript() {
+    std::string content =
+        "<Paragraph Number=\"1\" Type=\"Scene Heading\"><Text>INT. LIGHTHOUSE - NIGHT</Text>"
+        "</Paragraph>"
+        "<Paragraph Type=\"Action\"><Text>The lamp turns slowly above the rocks.</Text></Paragraph>"
+        "<Paragraph Type=\"General\"><DualDialogue>"
+        "<Paragraph Type=\"Character\"><Text>MARA</Text></Paragraph>"
+        "<Paragraph Type=\"Dialogue\"><Text>Keep it burning.</Text></Paragraph>"
+        "<Paragraph Type=\"Character\"><Text>TOBIAS</Text></Paragraph>"
+        "<Paragraph Type=\"Dialogue\"><Text>Not tonight.</Text></Paragraph>"
+        "</DualDialogue><Text></Text></Paragraph>";
+    const char* const actions[] = {
+        "breaks against the harbour wall and runs back into the black water.",
+        "The keeper climbs.",
+        "A gull lands on the rail, shakes the rain from its wings and watches the lamp turn "
+        "above it.",
+        "Far out, a ship's light blinks twice and is gone.",
+        "The stairs creak under her boots; somewhere below a door bangs in the wind.",
+    };
+    for (int n = 0; n < 60; ++n)
+        content += "<Paragraph Type=\"Action\"><Text>" + std::to_string(n) + ". " +
+                   actions[n % 5] + "</Text></Paragraph>";
+    content += "<Paragraph Number=\"2\" Type=\"Scene Heading\"><Text>EXT. CLIFF PATH - DAWN</Text>"
+               "</Paragraph><Paragraph Type=\"Action\"><Text>Gulls circle.</Text></Paragraph>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+           "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>" +
+           content +
+           "</Content>"
+           "<HeaderAndFooter FooterFirstPage=\"Yes\" FooterVisible=\"Yes\" HeaderFirstPage=\"No\" "
+           "HeaderVisible=\"Yes\" StartingPage=\"1\"><Header><Paragraph Alignment=\"Right\">"
+           "<Text>DRAFT </Text><DynamicLabel Type=\"Page #\" Font=\"Courier Quillstone\" "
+           "Size=\"12\"/><Text>.</Text>"
+           "</Paragraph></Header><Footer><Paragraph><Text></Text></Paragraph></Footer>"
+           "</HeaderAndFooter>"
+           "<TitlePage><Content>" + TitleLines() + "</Content></TitlePage>"
+           "<SceneNumberOptions LeftLocation=\"0.75\" NumberScheme=\"1A\" RightLocation=\"7.38\" "
+           "ShowNumbersOnLeft=\"Yes\" ShowNumbersOnRight=\"Yes\"/>"
+           "</Quillstone>\n";
+}
+
+} // namespace
+
+TEST(QKPdfRoundTripTest, ScenesKeepTheirNumbersAndTheHeaderAndTitlePageComeBack) {
+    const QSTemporaryFolder folder;
+    folder.WriteFile("night.qsx", FullScript());
+    {
+        const ScopedFake<QSApp, QSHeadlessApp> installed;
+        QSConvertScriptToPDF({folder.Spec("night.qsx").GetPath(),
+                              folder.Spec("night.pdf").GetPath(), true});
+    }
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("night.pdf"));
+    auto* script = dynamic_cast<QKSPDocument*>(document.get());
+    ASSERT_NE(script, nullptr);
+    QSSPDocument& read = script->GetSPDocument();
+    QSSPText& text = *read.GetSPText();
+    const std::vector<std::pair<int, std::string>> paragraphs = Paragraphs(text);
+    ASSERT_GE(paragraphs.size(), 2u);
+
+    // Each heading without the numbers printed in its margins, which are its scene's again.
+    const std::string all = text.GetText(qs::textinterface::range::DOCUMENT, 0);
+    for (const auto& [heading, number] :
+         {std::pair<const char*, const char*>{"INT. LIGHTHOUSE - NIGHT", "1"},
+          {"EXT. CLIFF PATH - DAWN", "2"}}) {
+        SCOPED_TRACE(heading);
+        const std::pair<int, std::string> paragraph(QSElement::kSceneHeading, heading);
+        EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), paragraph), paragraphs.end());
+        const size_t at = all.find(heading);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(text.GetSceneNumberMgr().GetSceneNumberOfScene(QSPositionSpec(int(at))), number);
+    }
+    EXPECT_EQ(paragraphs.front().second, "INT. LIGHTHOUSE - NIGHT");
+
+    // Every word of the body is there, the dual dialogue's among them, and no title-page line.
+    for (const char* words : {"The lamp turns slowly above the rocks.", "MARA", "TOBIAS",
+                              "Keep it burning.", "Not tonight.", "59. The stairs creak",
+                              "Gulls circle."})
+        EXPECT_NE(all.find(words), std::string::npos) << words;
+    for (int n = 0; n < 60; ++n)
+        EXPECT_NE(all.find(std::to_string(n) + ". "), std::string::npos) << n;
+    EXPECT_EQ(all.find("THE LONG NIGHT"), std::string::npos);
+
+    // The header's word, then the page number as a field and its point.
+    QSRozavText* header = text.GetHeaderMgr().GetHeaderText();
+    ASSERT_NE(header, nullptr);
+    const std::string headerText = header->GetText(qs::textinterface::range::DOCUMENT, 0);
+    EXPECT_EQ(headerText.rfind("DRAFT\t", 0), 0u) << headerText;
+    EXPECT_EQ(headerText.back(), '.') << headerText;
+    EXPECT_GT(headerText.size(), std::string("DRAFT\t.").size()) << headerText;
+
+    const std::string title =
+        read.GetTitlePageText().GetText(qs::textinterface::range::DOCUMENT, 0);
+    for (const char* line : {"THE LONG NIGHT", "Written by", "Mara Vale"})
+        EXPECT_NE(title.find(line), std::string::npos) << title;
+    EXPECT_FALSE(document->IsModified());
+}

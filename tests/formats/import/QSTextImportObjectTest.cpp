@@ -249,3 +249,17 @@ TEST_F(QSTextImportObjectTest, InThePdfLayoutASceneNumberOnLinesOfItsOwnGoesToTh
                                 {E::kAction, "Anna waits by the door.", ""},
                                 {E::kAction, "She knocks.", ""}}));
 }
+
+TEST_F(QSTextImportObjectTest, InThePdfLayoutSceneNumbersInBothMarginsOfTheHeadingLineAreTaken) {
+    // The program's own PDFs print a heading's numbers on the heading's line.
+    ASSERT_TRUE(Import("12     INT. HALL - NIGHT                                  12\n\n"
+                       "          Anna waits by the door.\n\n"
+                       "12A    EXT. PORCH - NIGHT                                 12A\n\n"
+                       "          3 dogs bark at 3\n",
+                       true));
+    EXPECT_EQ(Paragraphs(), (std::vector<ImportedParagraph>{
+                                {E::kSceneHeading, "INT. HALL - NIGHT", "12"},
+                                {E::kAction, "Anna waits by the door.", ""},
+                                {E::kSceneHeading, "EXT. PORCH - NIGHT", "12A"},
+                                {E::kAction, "3 dogs bark at 3", ""}}));
+}

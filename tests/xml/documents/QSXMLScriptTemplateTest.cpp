@@ -3,6 +3,7 @@
 #include "core/base/QSException.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/text/QSRavuzArazLists.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 
@@ -72,4 +73,37 @@ TEST(QSXMLScriptTemplate, WithoutAnInstalledTemplateNoScriptStarts) {
     ScopedService<QSDefaultElementsSource> none;
     QSElementList list;
     EXPECT_THROW(QSScriptUtils::MakeDefaultElements(list), QSException);
+}
+
+TEST_F(QSXMLScriptTemplateTest, TheTemplatesListsAreWhatAnImportedScriptStartsFrom) {
+    // The shipped template: intros and times of day with their separators, and transitions.
+    ScopedFake<QSDefaultElementsSource, QSXMLScriptTemplate> shipped(QSFileSpec(
+        std::filesystem::path(QS_SOURCE_DIR) / "resources/Templates/Script/Screenplay.qsxt"));
+    QSRavuzArazLists lists;
+    lists.mLocations.emplace_back("KEPT NOWHERE");
+    QSScriptUtils::MakeDefaultLists(lists);
+    EXPECT_EQ(lists.mSceneIntroSeparator, ". ");
+    EXPECT_EQ(lists.mTimeOfDaySeparator, " - ");
+    ASSERT_GE(lists.mSceneIntros.size(), 2u);
+    EXPECT_EQ(lists.mSceneIntros[0].GetName(), "INT");
+    EXPECT_EQ(lists.mSceneIntros[1].GetName(), "EXT");
+    ASSERT_FALSE(lists.mTimesOfDay.empty());
+    EXPECT_EQ(lists.mTimesOfDay[0].GetName(), "DAY");
+    ASSERT_FALSE(lists.mTransitions.empty());
+    EXPECT_EQ(lists.mTransitions[0].GetName(), "CUT TO:");
+    // Every list is the template's: what the lists held before is gone.
+    EXPECT_TRUE(lists.mLocations.empty());
+    EXPECT_TRUE(lists.mCharacters.empty());
+
+    // A template without lists gives none; one that cannot be read raises and changes nothing.
+    ScopedFake<QSDefaultElementsSource, QSXMLScriptTemplate> bare(
+        Fixture("template-of-two-elements.qsxt"));
+    QSScriptUtils::MakeDefaultLists(lists);
+    EXPECT_TRUE(lists.mSceneIntros.empty());
+    EXPECT_EQ(lists.mSceneIntroSeparator, "");
+    ScopedFake<QSDefaultElementsSource, QSXMLScriptTemplate> missing(
+        Fixture("no-such-template.qsxt"));
+    lists.mSceneIntroSeparator = ". ";
+    EXPECT_THROW(QSScriptUtils::MakeDefaultLists(lists), QSException);
+    EXPECT_EQ(lists.mSceneIntroSeparator, ". ");
 }

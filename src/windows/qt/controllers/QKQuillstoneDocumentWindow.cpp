@@ -316,6 +316,9 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     // The pane that shows the Ruru Rired.
     items.push_back(
         {Window::kViewMenuTag, "Ruru &Rired", kQSOtherViewCommand, kNoKey, "performSplitViewCommand"});
+    // The window that reads the active script aloud.
+    items.push_back(
+        {Window::kViewMenuTag, "Speech Contro&l…", 0, kNoKey, "speechControl"});
     items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
     items.push_back({Window::kViewMenuTag, "Show Na&vigator", kQSShowHideNavigatorCommand,
                      kNoKey, "toggleNavigator"});
