@@ -31,8 +31,8 @@ namespace {
 // The file parsed as a script; refused, naming the file, when it is none.
 std::unique_ptr<QSXMLDocument> ParseScript(const QSFileSpec& file) {
     std::string why;
-    std::unique_ptr<QSXMLDocument> xml = QSXMLDocumentFactory::The().CreateFromFile(QSFile(file),
-                                                                                     &why);
+    std::unique_ptr<QSXMLDocument> xml =
+        QSXMLDocumentFactory::The().CreateFromFile(QSFile(file), &why);
     if (xml == nullptr)
         Refuse(file, why);
     if (dynamic_cast<QSSPXMLDocument*>(xml.get()) == nullptr)
@@ -119,15 +119,16 @@ void QSFileCombiner::AddContentsLine(QSMultiPageText& titlePage, QSSPText& scrip
     const int tab = titlePage.GetTextLength();
     const QSFontDesc plain = titlePage.GetFontSpec(QSRangeSpec(tab, tab));
     titlePage.InsertText("\t", QSRangeSpec(tab, tab), true, false);
-    titlePage.SetFontSpec(QSFontDesc::MakeAddStyle(static_cast<int32_t>(QSFontSpec::kDottedUnderline)),
-                          QSRangeSpec(tab, tab + 1), false);
+    titlePage.SetFontSpec(
+        QSFontDesc::MakeAddStyle(static_cast<int32_t>(QSFontSpec::kDottedUnderline)),
+        QSRangeSpec(tab, tab + 1), false);
     const int number = titlePage.GetTextLength();
     titlePage.InsertText(std::to_string(page) + "\r", QSRangeSpec(number, number), true, false);
     titlePage.SetFontSpec(plain, QSRangeSpec(number, titlePage.GetTextLength()), false);
     // The format goes on once the line holds its text: an empty last paragraph would not keep it.
     const QSRangeSpec line(lineStart, lineStart);
-    titlePage.SetTabStop(
-        QSTabstop(QSInchesToPoints(kContentsTabInches), QSTabstop::kRight, false), line);
+    titlePage.SetTabStop(QSTabstop(QSInchesToPoints(kContentsTabInches), QSTabstop::kRight, false),
+                         line);
     titlePage.SetParagraphSpec(
         QSParagraphDesc::MakeRightIndent(QSInchesToPoints(kContentsIndentInches)), line);
 }

@@ -5,10 +5,9 @@
 namespace {
 
 OldMatrix::Row::const_iterator FirstAfter(const OldMatrix::Row& row, int index) {
-    return std::upper_bound(row.begin(), row.end(), index,
-                            [](int wanted, const OldMatrix::Entry& entry) {
-                                return wanted < entry.index;
-                            });
+    return std::upper_bound(
+        row.begin(), row.end(), index,
+        [](int wanted, const OldMatrix::Entry& entry) { return wanted < entry.index; });
 }
 
 } // namespace

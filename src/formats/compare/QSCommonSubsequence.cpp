@@ -8,8 +8,7 @@ namespace {
 
 // Row s holds 0 and then the positions (from 1) of symbol s in the new sequence, ascending;
 // row 0 holds two zeros, so that the unmatched symbol finds nothing.
-std::vector<std::vector<int>> IndexPositions(const std::vector<int>& newSymbols,
-                                             int symbolCount) {
+std::vector<std::vector<int>> IndexPositions(const std::vector<int>& newSymbols, int symbolCount) {
     std::vector<std::vector<int>> positions(static_cast<size_t>(symbolCount) + 1,
                                             std::vector<int>{0});
     positions[0].push_back(0);

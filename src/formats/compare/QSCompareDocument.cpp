@@ -70,8 +70,7 @@ const QSColor& QSCompareDocument::CommonColor() {
     return color;
 }
 
-QSCompareDocument::QSCompareDocument(QSScript* oldScript, QSScript* newScript,
-                                     QSSPText* resultText)
+QSCompareDocument::QSCompareDocument(QSScript* oldScript, QSScript* newScript, QSSPText* resultText)
     : mOldScript(oldScript), mNewScript(newScript), mResultText(resultText),
       mProgress(Text(kOpeningSecondText), Text(kOpeningCaption)) {
     if (mResultText)
@@ -165,8 +164,8 @@ bool QSCompareDocument::CompareSequences(QSSequence<Element>& oldSequence,
     size_t oldPosition = 0;
     size_t newPosition = 0;
     for (;;) {
-        if (!HandleGap(oldSequence, newSequence, common, oldPosition, newPosition,
-                       commonPosition, pass, StartOrEnd(oldSequence, oldPosition, 0),
+        if (!HandleGap(oldSequence, newSequence, common, oldPosition, newPosition, commonPosition,
+                       pass, StartOrEnd(oldSequence, oldPosition, 0),
                        StartOrEnd(newSequence, newPosition, 0)))
             return false;
         WriteRun(common, commonPosition, commonPosition + 1, kCommon);

@@ -1,10 +1,10 @@
 #include "formats/compare/QSScriptCompareController.h"
 
+#include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
 #include "core/streams/QSIDataStream.h"
-#include "core/base/QSException.h"
 #include "document/QSSPDocument.h"
 #include "formats/legacy/QSFourFileReader.h"
 #include "xml/documents/QSXMLDocumentFactory.h"

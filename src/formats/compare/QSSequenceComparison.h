@@ -18,8 +18,7 @@ template <typename Element> using QSSequence = std::deque<Element>;
 // Appends the elements of the range [start, end) of the script's text, each of the side; the
 // last one is flagged when the range ends at the end of the text.
 template <typename Element>
-void BuildSequence(QSScript* script, QSSequence<Element>& sequence, int start, int end,
-                   int side) {
+void BuildSequence(QSScript* script, QSSequence<Element>& sequence, int start, int end, int side) {
     if (start >= end)
         return;
     for (int p = start; p < end;) {
@@ -53,8 +52,7 @@ bool FindLongestCommonSubsequence(const QSSequence<Element>& oldSequence,
         const auto at = symbols.find(element.GetText());
         oldSymbols.push_back(at == symbols.end() ? 0 : at->second);
     }
-    for (int index :
-         FindCommonSymbols(oldSymbols, newSymbols, static_cast<int>(symbols.size())))
+    for (int index : FindCommonSymbols(oldSymbols, newSymbols, static_cast<int>(symbols.size())))
         common.push_back(oldSequence[static_cast<size_t>(index)]);
     return true;
 }

@@ -5,9 +5,10 @@
 
 #include "core/ui/QSDialogFactory.h"
 
+#include <QString>
+
 #include <functional>
 
-class QString;
 class QWidget;
 
 class QKDialogFactory : public QSDialogFactory {

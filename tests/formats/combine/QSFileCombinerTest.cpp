@@ -94,11 +94,12 @@ TEST_F(QSFileCombinerTest, EachFileFollowsFromANewPageAndIsListedWithItsFirstPag
         EXPECT_EQ(mResult.GetScript().GetElementTypeInRange(QSRangeSpec(start, start)),
                   QSElement::kSceneHeading);
     }
-    const std::string pageOfGarden = std::to_string(script.GetPageAt(QSPositionSpec(garden), true) + 1);
+    const std::string pageOfGarden =
+        std::to_string(script.GetPageAt(QSPositionSpec(garden), true) + 1);
     const std::string pageOfRoof = std::to_string(script.GetPageAt(QSPositionSpec(roof), true) + 1);
     const std::string title = TitlePage();
-    const std::string contents = "Pilot\t1\rAct.2.final\t" + pageOfGarden + "\rEpilogue\t" +
-                                 pageOfRoof + "\r";
+    const std::string contents =
+        "Pilot\t1\rAct.2.final\t" + pageOfGarden + "\rEpilogue\t" + pageOfRoof + "\r";
     ASSERT_GE(title.size(), contents.size());
     EXPECT_EQ(title.substr(title.size() - contents.size()), contents) << title;
     EXPECT_EQ(script.ResolveRange(QSSelectionRangeSpec()).start, 0);

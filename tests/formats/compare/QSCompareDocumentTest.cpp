@@ -36,18 +36,29 @@ TEST_F(QSCompareDocumentTest, RunsFollowWhatEachScriptHas) {
         const char* marked;
     };
     const Case cases[] = {
-        {"identical", {"Bob runs.", "He stops.", "The end."}, {"Bob runs.", "He stops.", "The end."},
+        {"identical",
+         {"Bob runs.", "He stops.", "The end."},
+         {"Bob runs.", "He stops.", "The end."},
          "Bob runs.|He stops.|The end."},
-        {"one word changed", {"Bob runs.", "He stops here.", "The end."},
+        {"one word changed",
+         {"Bob runs.", "He stops here.", "The end."},
          {"Bob runs.", "He waits here.", "The end."},
          "Bob runs.|He [-stops -]{+waits +}here.|The end."},
-        {"a paragraph only in new", {"Bob runs.", "The end."},
-         {"Bob runs.", "A dog barks.", "The end."}, "Bob runs.|{+A dog barks.|+}The end."},
-        {"a paragraph only in old", {"Bob runs.", "A dog barks.", "The end."},
-         {"Bob runs.", "The end."}, "Bob runs.|[-A dog barks.|-]The end."},
-        {"the last paragraph changed", {"Bob runs.", "He stops."}, {"Bob runs.", "He waits."},
+        {"a paragraph only in new",
+         {"Bob runs.", "The end."},
+         {"Bob runs.", "A dog barks.", "The end."},
+         "Bob runs.|{+A dog barks.|+}The end."},
+        {"a paragraph only in old",
+         {"Bob runs.", "A dog barks.", "The end."},
+         {"Bob runs.", "The end."},
+         "Bob runs.|[-A dog barks.|-]The end."},
+        {"the last paragraph changed",
+         {"Bob runs.", "He stops."},
+         {"Bob runs.", "He waits."},
          "Bob runs.|He [-stops-]{+waits+}."},
-        {"no common paragraph", {"Bob runs fast.", "Rain."}, {"Bob runs slowly.", "Snow."},
+        {"no common paragraph",
+         {"Bob runs fast.", "Rain."},
+         {"Bob runs slowly.", "Snow."},
          "Bob runs [-fast-]{+slowly+}.|[-Rain-]{+Snow+}."},
         {"an empty old script", {}, {"Bob runs."}, "{+Bob runs.+}"},
         {"an empty new script", {"Bob runs."}, {}, "[-Bob runs.-]"},
@@ -62,10 +73,10 @@ TEST_F(QSCompareDocumentTest, RunsFollowWhatEachScriptHas) {
 }
 
 TEST_F(QSCompareDocumentTest, AnElementOnlyDifferenceIsSharedAndKeepsTheOldElement) {
-    const auto oldScript = MakeScript(std::vector<Paragraph>{{QSElement::kCharacter, "BOB"},
-                                                             {QSElement::kDialogue, "Hi."}});
-    const auto newScript = MakeScript(std::vector<Paragraph>{{QSElement::kAction, "BOB"},
-                                                             {QSElement::kDialogue, "Hi."}});
+    const auto oldScript = MakeScript(
+        std::vector<Paragraph>{{QSElement::kCharacter, "BOB"}, {QSElement::kDialogue, "Hi."}});
+    const auto newScript = MakeScript(
+        std::vector<Paragraph>{{QSElement::kAction, "BOB"}, {QSElement::kDialogue, "Hi."}});
     ASSERT_TRUE(Compare(*oldScript, *newScript));
     EXPECT_EQ(Result(), "BOB|Hi.");
     EXPECT_EQ(mResult->GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kCharacter);
@@ -110,18 +121,18 @@ TEST_F(QSCompareDocumentTest, DualDialoguesCompareAsParagraphsAndComeBack) {
     const auto newScript = MakeScript(changed);
     for (QSScript* script : {oldScript.get(), newScript.get()})
         ASSERT_EQ(script->GetSPText()->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
-    const std::string oldCollapsed = oldScript->GetSPText()->GetText(
-        QSRangeSpec(0, oldScript->GetSPText()->GetTextLength()), 0);
-    const std::string newCollapsed = newScript->GetSPText()->GetText(
-        QSRangeSpec(0, newScript->GetSPText()->GetTextLength()), 0);
+    const std::string oldCollapsed =
+        oldScript->GetSPText()->GetText(QSRangeSpec(0, oldScript->GetSPText()->GetTextLength()), 0);
+    const std::string newCollapsed =
+        newScript->GetSPText()->GetText(QSRangeSpec(0, newScript->GetSPText()->GetTextLength()), 0);
     ASSERT_TRUE(Compare(*oldScript, *newScript));
     EXPECT_EQ(Result(), "JOHN|Hi there.|MARY|Hello [-you-]{+me+}.");
-    EXPECT_EQ(oldScript->GetSPText()->GetText(
-                  QSRangeSpec(0, oldScript->GetSPText()->GetTextLength()), 0),
-              oldCollapsed);
-    EXPECT_EQ(newScript->GetSPText()->GetText(
-                  QSRangeSpec(0, newScript->GetSPText()->GetTextLength()), 0),
-              newCollapsed);
+    EXPECT_EQ(
+        oldScript->GetSPText()->GetText(QSRangeSpec(0, oldScript->GetSPText()->GetTextLength()), 0),
+        oldCollapsed);
+    EXPECT_EQ(
+        newScript->GetSPText()->GetText(QSRangeSpec(0, newScript->GetSPText()->GetTextLength()), 0),
+        newCollapsed);
 }
 
 TEST_F(QSCompareDocumentTest, ACancelledComparisonAnswersFalse) {

@@ -21,14 +21,13 @@ std::vector<std::string> Texts(const QSSequence<QSWordElement>& words) {
 TEST_F(QSSequenceElementTest, ParagraphsCompareByTheirTextAlone) {
     const auto left = MakeScript(std::vector<Paragraph>{{QSElement::kAction, "Bob runs."},
                                                         {QSElement::kAction, "He stops."}});
-    const auto right =
-        MakeScript(std::vector<Paragraph>{{QSElement::kDialogue, "Bob runs."},
-                                          {QSElement::kAction, "He stops."},
-                                          {QSElement::kAction, "he stops."},
-                                          {QSElement::kAction, "He  stops."}});
+    const auto right = MakeScript(std::vector<Paragraph>{{QSElement::kDialogue, "Bob runs."},
+                                                         {QSElement::kAction, "He stops."},
+                                                         {QSElement::kAction, "he stops."},
+                                                         {QSElement::kAction, "He  stops."}});
     // Bold on the right's first paragraph: styles play no part.
-    right->GetSPText()->SetFontSpec(QSFontDesc::MakeAddStyle(QSFontSpec::kBold),
-                                    QSRangeSpec(0, 3), false);
+    right->GetSPText()->SetFontSpec(QSFontDesc::MakeAddStyle(QSFontSpec::kBold), QSRangeSpec(0, 3),
+                                    false);
     QSSequence<QSParagraphElement> leftParagraphs;
     QSSequence<QSParagraphElement> rightParagraphs;
     BuildSequence(left.get(), leftParagraphs, 0, left->GetSPText()->GetTextLength(), 1);
@@ -52,8 +51,8 @@ TEST_F(QSSequenceElementTest, WordsTakeTheirSpacesAndOnlyAWholeTextFlagsTheEnd) 
     QSSPText& text = *script->GetSPText();
     QSSequence<QSWordElement> words;
     BuildSequence(script.get(), words, 0, text.GetTextLength(), 0);
-    EXPECT_EQ(Texts(words), (std::vector<std::string>{"Bob ", "runs", "\r", "Bob ", "runs ",
-                                                       "fast", "."}));
+    EXPECT_EQ(Texts(words),
+              (std::vector<std::string>{"Bob ", "runs", "\r", "Bob ", "runs ", "fast", "."}));
     EXPECT_TRUE(words.back().IsAtEnd());
     // The word before the return is another element than the word with a space.
     const QSWordElement spaced(script.get(), 13, 0);
@@ -71,8 +70,9 @@ TEST_F(QSSequenceElementTest, WordsTakeTheirSpacesAndOnlyAWholeTextFlagsTheEnd) 
 }
 
 TEST_F(QSSequenceElementTest, AWordElementAlwaysEndsAfterItsOffset) {
-    const auto script = MakeScript(std::vector<std::string>{
-        "  Two  spaces\tand a tab.", "", "--- (dashes) ...", "\xC3\xA9t\xC3\xA9 caf\xC3\xA9 ", " "});
+    const auto script =
+        MakeScript(std::vector<std::string>{"  Two  spaces\tand a tab.", "", "--- (dashes) ...",
+                                            "\xC3\xA9t\xC3\xA9 caf\xC3\xA9 ", " "});
     QSSPText& text = *script->GetSPText();
     const int length = text.GetTextLength();
     std::string joined;
