@@ -111,6 +111,7 @@ bool QSCompareDocument::Compare() {
     QSSequence<QSParagraphElement> common;
     if (!CompareSequences(oldParagraphs, newParagraphs, common, kParagraphPass))
         return false;
+    FlushCommon();
 
     // The return written after the run that ended the last script.
     if (const int length = mResultText->GetTextLength(); length > 0)
@@ -237,17 +238,42 @@ void QSCompareDocument::WriteRun(const QSSequence<Element>& sequence, size_t fir
                                  int kind) {
     if (first >= end || end > sequence.size())
         return;
-    QSSPText& source = *(kind == kInserted ? mNewScript : mOldScript)->GetSPText();
     const int start = sequence[first].GetStart();
     const int stop = sequence[end - 1].GetEnd();
+    const bool atEnd = sequence[end - 1].IsAtEnd();
+    if (kind != kCommon) {
+        FlushCommon();
+        WriteRange(start, stop, kind, atEnd);
+        return;
+    }
+    // Shared elements that follow each other in the old text make one run, written as one.
+    if (mPendingCommon && mPendingCommon->end == start && !mPendingCommon->atEnd) {
+        mPendingCommon->end = stop;
+        mPendingCommon->atEnd = atEnd;
+        return;
+    }
+    FlushCommon();
+    mPendingCommon = PendingRange{start, stop, atEnd};
+}
+
+void QSCompareDocument::FlushCommon() {
+    if (!mPendingCommon)
+        return;
+    const PendingRange pending = *mPendingCommon;
+    mPendingCommon.reset();
+    WriteRange(pending.start, pending.end, kCommon, pending.atEnd);
+}
+
+void QSCompareDocument::WriteRange(int start, int end, int kind, bool atEnd) {
+    QSSPText& source = *(kind == kInserted ? mNewScript : mOldScript)->GetSPText();
     const std::unique_ptr<QSRozavText> copy =
-        source.CopyRangeToNewText(QSRangeSpec(start, stop), true);
+        source.CopyRangeToNewText(QSRangeSpec(start, end), true);
     const int p1 = mResultText->GetTextLength();
     mResultText->PasteText(*copy, QSRangeSpec(p1, p1), false, 0);
     const int p2 = mResultText->GetTextLength();
     StyleRun(p1, p2, kind);
     // The script ended here without a return: the next run starts a paragraph of its own.
-    if (sequence[end - 1].IsAtEnd())
+    if (atEnd)
         mResultText->InsertText("\r", QSRangeSpec(p2, p2), true, false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/QSProgressDialogHolder.h"
 #include "formats/compare/QSSequenceComparison.h"
 
+#include <optional>
 #include <string>
 
 class QSColor;
@@ -54,6 +55,10 @@ private:
     bool CompareWords(int oldStart, int oldEnd, int newStart, int newEnd);
     template <typename Element>
     void WriteRun(const QSSequence<Element>& sequence, size_t first, size_t end, int kind);
+    // Copies the range of the kind's source text to the end of the result in the kind's style.
+    void WriteRange(int start, int end, int kind, bool atEnd);
+    // The shared text held back so that consecutive shared elements go in one paste.
+    void FlushCommon();
     void StyleRun(int start, int end, int kind);
     void ResetCustomStyle();
     std::string GetPassCaption(int pass) const;
@@ -63,4 +68,10 @@ private:
     QSSPText* mResultText;
     QSProgressDialogHolder mProgress;
     int mPass = 0;
+    struct PendingRange {
+        int start = 0;
+        int end = 0;
+        bool atEnd = false;
+    };
+    std::optional<PendingRange> mPendingCommon;
 };

@@ -8,6 +8,7 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string_view>
@@ -68,6 +69,7 @@ template <typename Element> void MarkCommon(QSSequence<Element>& common) {
 template <typename Element>
 int AdvanceToMatch(size_t& position, size_t commonPosition, const QSSequence<Element>& sequence,
                    const QSSequence<Element>& common) {
+    position = std::min(position, sequence.size());
     const size_t from = position;
     if (commonPosition >= common.size()) {
         position = sequence.size();

@@ -9,6 +9,8 @@
 #include "document/QSSPDocument.h"
 #include "formats/combine/QSCombineScriptsWindow.h"
 #include "formats/compare/QSCompareDocument.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "text/formats/QSFontDesc.h"
@@ -115,6 +117,19 @@ TEST_F(CompareAndCombineTest, ComparingWithACopyShowsEverythingShared) {
     EXPECT_EQ(TextOf(changes), TextOf(*current));
     EXPECT_EQ(TextIn(ScriptOf(changes), QSCompareDocument::DeletedColor()), "");
     EXPECT_EQ(TextIn(ScriptOf(changes), QSCompareDocument::InsertedColor()), "");
+    // Every paragraph keeps the element the current script gives it.
+    QSScript& shown = static_cast<QKSPDocument&>(changes).GetSPDocument().GetScript();
+    QSScript& source = current->GetSPDocument().GetScript();
+    const std::string text = TextOf(*current);
+    for (size_t at = 0; at != std::string::npos && at < text.size();
+         at = text.find('\r', at) == std::string::npos ? std::string::npos
+                                                       : text.find('\r', at) + 1) {
+        const QSRangeSpec paragraph(static_cast<int>(at), static_cast<int>(at));
+        ASSERT_NE(shown.GetElementInRange(paragraph), nullptr) << at;
+        EXPECT_EQ(shown.GetElementInRange(paragraph)->GetName(),
+                  source.GetElementInRange(paragraph)->GetName())
+            << at;
+    }
 }
 
 TEST_F(CompareAndCombineTest, AFileThatCannotBeComparedAlertsAndOpensNothing) {
