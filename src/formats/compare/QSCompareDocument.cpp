@@ -1,8 +1,10 @@
 #include "formats/compare/QSCompareDocument.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSColor.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSDialogFactory.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSFontDesc.h"
 
@@ -71,8 +73,10 @@ const QSColor& QSCompareDocument::CommonColor() {
 }
 
 QSCompareDocument::QSCompareDocument(QSScript* oldScript, QSScript* newScript, QSSPText* resultText)
-    : mOldScript(oldScript), mNewScript(newScript), mResultText(resultText),
-      mProgress(Text(kOpeningSecondText), Text(kOpeningCaption)) {
+    : mOldScript(oldScript), mNewScript(newScript), mResultText(resultText) {
+    if (QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance())
+        mProgress = factory->CreateCancellableProgressDialog(
+            Text(kOpeningCaption), Text(kOpeningSecondText), [this] { mCancelled = true; });
     if (mResultText)
         mResultText->MarkAsComparisonText();
 }
@@ -80,11 +84,12 @@ QSCompareDocument::QSCompareDocument(QSScript* oldScript, QSScript* newScript, Q
 QSCompareDocument::~QSCompareDocument() = default;
 
 void QSCompareDocument::SetCaption(const std::string& caption) {
-    mProgress.SetMessage(caption);
+    if (mProgress)
+        mProgress->SetMessage(caption);
 }
 
 bool QSCompareDocument::IsCancelled() {
-    return mProgress.IsCancelled();
+    return mCancelled || (mProgress && mProgress->IsCancelled());
 }
 
 bool QSCompareDocument::Compare() {

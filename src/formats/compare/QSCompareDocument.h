@@ -4,9 +4,10 @@
 // first; every stretch where paragraphs were replaced is compared word by word.
 #pragma once
 
-#include "core/ui/QSProgressDialogHolder.h"
+#include "core/ui/QSProgressDialog.h"
 #include "formats/compare/QSSequenceComparison.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,7 +67,10 @@ private:
     QSScript* mOldScript;
     QSScript* mNewScript;
     QSSPText* mResultText;
-    QSProgressDialogHolder mProgress;
+    // Open for the object's life; none without a dialog factory. Its Cancel button sets the
+    // flag that the comparison asks between its steps.
+    std::unique_ptr<QSProgressDialog> mProgress;
+    bool mCancelled = false;
     int mPass = 0;
     struct PendingRange {
         int start = 0;

@@ -135,6 +135,33 @@ TEST_F(QSCompareDocumentTest, DualDialoguesCompareAsParagraphsAndComeBack) {
         newCollapsed);
 }
 
+namespace {
+
+// The writer presses Cancel as soon as the progress window opens.
+class CancelPressingFactory : public RecordingDialogFactory {
+public:
+    using RecordingDialogFactory::RecordingDialogFactory;
+    std::unique_ptr<QSProgressDialog>
+    CreateCancellableProgressDialog(const std::string& caption, const std::string& title,
+                                    std::function<void()> cancelAction) override {
+        std::unique_ptr<QSProgressDialog> display =
+            RecordingDialogFactory::CreateCancellableProgressDialog(caption, title, nullptr);
+        cancelAction();
+        return display;
+    }
+};
+
+} // namespace
+
+TEST_F(QSCompareDocumentTest, TheCancelButtonStopsTheComparison) {
+    std::vector<std::string> log;
+    const ScopedFake<QSDialogFactory, CancelPressingFactory> factory(log);
+    factory->mCancellableCancelled = false;
+    const auto oldScript = MakeScript(std::vector<std::string>{"Bob runs."});
+    const auto newScript = MakeScript(std::vector<std::string>{"Bob walks."});
+    EXPECT_FALSE(Compare(*oldScript, *newScript));
+}
+
 TEST_F(QSCompareDocumentTest, ACancelledComparisonAnswersFalse) {
     // The recording factory's progress displays always answer cancelled.
     std::vector<std::string> log;
