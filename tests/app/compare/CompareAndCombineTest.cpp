@@ -224,3 +224,23 @@ TEST_F(CompareAndCombineTest, UnsavedOrUnreadableFilesStopTheCombine) {
     current->SetModified(false);
     other->SetModified(false);
 }
+
+TEST_F(CompareAndCombineTest, AnUntitledScriptOrAMissingTemplateCombinesNothing) {
+    ScopedFake<QSCombineScriptsWindow, FakeCombineWindow> window;
+    QKRozavDocument* untitled = mController->AddUntitledDocument(std::make_unique<QKSPDocument>());
+    mDialogs->mOpenChoice = {Sample("Other.qsx").string()};
+    const size_t before = mController->GetDocuments().size();
+    ASSERT_TRUE(Choose(*untitled, ItemWithAction(*untitled, "combineFiles")));
+    EXPECT_EQ(mController->GetDocuments().size(), before);
+    ASSERT_EQ(Alerts().size(), 1U);
+    EXPECT_NE(Alerts()[0].find("Current file must be saved before combining"), std::string::npos);
+
+    QKSPDocument* current = Open<QKSPDocument>(Sample("Pilot.qsx"));
+    ASSERT_NE(current, nullptr);
+    fs::remove_all(mFolder.Path() / "bundle" / "Data" / "Templates" / "Script");
+    mLog.clear();
+    ASSERT_TRUE(Choose(*current, ItemWithAction(*current, "combineFiles")));
+    EXPECT_EQ(window->mShown, (std::vector<std::string>{"Pilot.qsx", "Other.qsx"}));
+    EXPECT_EQ(mController->GetDocuments().size(), before + 1);
+    EXPECT_TRUE(Alerts().empty());
+}
