@@ -19,6 +19,11 @@ QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument, const Tex
 
 QSRozavDocument::~QSRozavDocument() = default;
 
+void QSRozavDocument::RepaintText() {
+    if (mText)
+        mText->InvalidatePaintSurface();
+}
+
 std::string QSRozavDocument::GetDisplayName() const {
     const std::string name = QSDocument::GetDisplayName();
     const size_t dot = name.rfind('.');

@@ -58,6 +58,8 @@ public:
     const std::shared_ptr<QSSpellCheck>& GetSpellChecker() const { return mSpellChecker; }
 
 protected:
+    void RepaintText() override;
+
     // The platform document is not owned; it owns this document.
     // A document over a text of a kind of its own, such as a script text.
     QSRozavDocument(QSPlatformDocument* platformDocument, std::shared_ptr<QSRozavText> text);

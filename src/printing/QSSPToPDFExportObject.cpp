@@ -64,4 +64,5 @@ void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& contex
     });
     if (!job.PrintScript())
         throw QSException("The PDF of '" + title + "' could not be made.", 0);
+    script->UpdateAfterPrint();
 }

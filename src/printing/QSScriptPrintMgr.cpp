@@ -37,6 +37,7 @@ void QSScriptPrintMgr::DoPrint() {
         const StPrintingTheme theme(text);
         printed = job.PrintScript();
     }
+    mScriptDocument.UpdateAfterPrint();
     if (!printed)
         throw QSException("'" + title + "' could not be printed.", 0);
     if (job.HasOpenedJob())

@@ -1,4 +1,6 @@
 #include "app/documents/QKDocumentResponder.h"
+#include "app/compare/QKFileCombiner.h"
+#include "app/compare/QKScriptCompareController.h"
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"
@@ -341,8 +343,23 @@ void QKDocumentResponder::toggleScriptNotes() {
     });
 }
 
+void QKDocumentResponder::scriptCompare() {
+    if (auto* script = dynamic_cast<QKSPDocument*>(&mDocument))
+        QKRunScriptCompare(*script);
+}
+
+void QKDocumentResponder::combineFiles() {
+    auto* script = dynamic_cast<QKSPDocument*>(&mDocument);
+    if (script != nullptr && QKFileCombiner::CanCombine())
+        QKFileCombiner::RunCombineCommand(*script);
+}
+
 bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     const std::string action = QKMenuValidation::ActionOf(item);
+    if (action == "scriptCompare")
+        return dynamic_cast<QKSPDocument*>(&mDocument) != nullptr;
+    if (action == "combineFiles")
+        return dynamic_cast<QKSPDocument*>(&mDocument) != nullptr && QKFileCombiner::CanCombine();
     if (action == "toggleScriptNotes") {
         auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
         const QSSPText* text = script != nullptr ? script->GetSPText() : nullptr;

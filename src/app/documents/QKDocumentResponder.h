@@ -100,6 +100,12 @@ public:
     Q_INVOKABLE void statisticsReport();
     Q_INVOKABLE void tagsReport();
 
+    // Compare Scripts: the changes between the script and the one the writer chooses. Combine
+    // Files: the script and the script files chosen after it in one new document, enabled while
+    // the window that orders them is installed. Scripts only.
+    Q_INVOKABLE void scriptCompare();
+    Q_INVOKABLE void combineFiles();
+
     // Undo and Redo as the undo manager allows, titled by the step; the script notes' switch
     // titled by what it would do; Save and Revert to Saved by the document's table; Save As
     // always.

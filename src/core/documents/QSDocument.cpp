@@ -96,3 +96,9 @@ void QSDocument::SetModified(bool modified) {
     if (mPlatformDocument != nullptr)
         mPlatformDocument->SetModified(modified);
 }
+
+void QSDocument::UpdateAfterPrint() {
+    if (mPlatformDocument != nullptr)
+        mPlatformDocument->Redraw();
+    RepaintText();
+}

@@ -71,6 +71,9 @@ public:
     // Marks the document edited or not: tells whoever observes the active document, then the
     // platform side.
     virtual void SetModified(bool modified);
+    // Brings the document's views up to date after a print job, or after its text was replaced
+    // as a whole: the platform side redraws, then the document's text repaints where it shows.
+    void UpdateAfterPrint();
 
     // Set while the document is saved as a template; written into the file.
     bool IsTemplate() const { return mTemplate; }
@@ -84,6 +87,10 @@ public:
 
     // Every living document, in the order they were made.
     static const std::list<QSDocument*>& GetDocuments();
+
+protected:
+    // Marks the shown text for redisplay; a document without a text of its own has none.
+    virtual void RepaintText() {}
 
 private:
     // A platform document that goes before its document detaches itself, so that the

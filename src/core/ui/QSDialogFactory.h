@@ -84,6 +84,17 @@ public:
                                                         QSWindow* owner) {
         return RunOpenPanel(extensions, owner);
     }
+    // The titled panel with a message that says what the files are for, choosing one file or
+    // several; a factory whose panels show no message shows its titled panel.
+    virtual std::vector<std::string>
+    RunMessageOpenPanel(const std::vector<std::string>& extensions, const std::string& title,
+                        const std::string& button, const std::string& /*message*/, bool several,
+                        QSWindow* owner) {
+        std::vector<std::string> chosen = RunTitledOpenPanel(extensions, title, button, owner);
+        if (!several && chosen.size() > 1)
+            chosen.resize(1);
+        return chosen;
+    }
     // Asks where to save, proposing the name; the path, with the suffix (".qsx") added when the
     // writer typed a name without one; empty when the writer cancelled. A factory without panels
     // answers empty.

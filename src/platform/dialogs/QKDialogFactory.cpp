@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -192,11 +194,26 @@ QKDialogFactory::RunTitledOpenPanel(const std::vector<std::string>& extensions,
     return RunFilePanel(extensions, Text(title), Text(title), Text(button), owner);
 }
 
+std::vector<std::string>
+QKDialogFactory::RunMessageOpenPanel(const std::vector<std::string>& extensions,
+                                     const std::string& title, const std::string& button,
+                                     const std::string& message, bool several, QSWindow* owner) {
+    return RunFilePanel(extensions, QObject::tr("Scripts"), Text(title), Text(button), owner,
+                        Text(message), several);
+}
+
 std::vector<std::string> QKDialogFactory::RunFilePanel(const std::vector<std::string>& extensions,
                                                        const QString& kind, const QString& title,
-                                                       const QString& button, QSWindow* owner) {
+                                                       const QString& button, QSWindow* owner,
+                                                       const QString& message, bool several) {
     QFileDialog panel(ParentOf(owner));
-    panel.setFileMode(QFileDialog::ExistingFiles);
+    panel.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    // Qt's own panel lays its parts out on a grid; a platform panel has no room for a message.
+    if (auto* grid = qobject_cast<QGridLayout*>(panel.layout()); grid && !message.isEmpty()) {
+        auto* label = new QLabel(message, &panel);
+        label->setWordWrap(true);
+        grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (!title.isEmpty())
         panel.setWindowTitle(title);
     if (!button.isEmpty())

@@ -5,9 +5,10 @@
 
 #include "core/ui/QSDialogFactory.h"
 
+#include <QString>
+
 #include <functional>
 
-class QString;
 class QWidget;
 
 class QKDialogFactory : public QSDialogFactory {
@@ -51,6 +52,12 @@ public:
     std::vector<std::string> RunTitledOpenPanel(const std::vector<std::string>& extensions,
                                                 const std::string& title, const std::string& button,
                                                 QSWindow* owner) override;
+    // The message stands below the files.
+    std::vector<std::string> RunMessageOpenPanel(const std::vector<std::string>& extensions,
+                                                 const std::string& title,
+                                                 const std::string& button,
+                                                 const std::string& message, bool several,
+                                                 QSWindow* owner) override;
     std::string RunSavePanel(const std::string& name, const std::string& suffix,
                              QSWindow* owner) override;
     // A modal input dialog on the active window; OK on an entry the filter refuses leaves it
@@ -61,10 +68,12 @@ public:
 
 private:
     QWidget* ParentOf(QSWindow* window) const;
-    // The files of the extensions listed under the kind; an empty title or button keeps Qt's.
+    // The files of the extensions listed under the kind; an empty title or button keeps Qt's,
+    // an empty message shows none.
     std::vector<std::string> RunFilePanel(const std::vector<std::string>& extensions,
                                           const QString& kind, const QString& title,
-                                          const QString& button, QSWindow* owner);
+                                          const QString& button, QSWindow* owner,
+                                          const QString& message = {}, bool several = true);
 
     WindowResolver mResolver;
 };

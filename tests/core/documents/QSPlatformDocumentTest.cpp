@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // A platform document that counts saves and answers the edited state and file it is given.
@@ -186,4 +189,44 @@ TEST(QSDocument, MarkingEditedTellsObserversAndThePlatformSide) {
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(observer.mCount, 2);
     QSNotificationCenter::The().RemoveObserver(&observer, "");
+}
+
+namespace {
+
+// Records the order of the platform side's redraw and the document's own repaint.
+class RepaintingDocument : public QSDocument {
+public:
+    RepaintingDocument(QSPlatformDocument* platform, std::vector<std::string>& steps)
+        : QSDocument(platform), mSteps(steps) {}
+
+protected:
+    void RepaintText() override { mSteps.push_back("text"); }
+
+private:
+    std::vector<std::string>& mSteps;
+};
+
+class RedrawingPlatformDocument : public QSNullPlatformDocument {
+public:
+    explicit RedrawingPlatformDocument(std::vector<std::string>& steps)
+        : QSNullPlatformDocument(new RepaintingDocument(this, steps)), mSteps(steps) {}
+    void Redraw() override { mSteps.push_back("platform"); }
+
+private:
+    std::vector<std::string>& mSteps;
+};
+
+} // namespace
+
+TEST(QSDocument, UpdatingAfterPrintRedrawsThePlatformSideThenTheText) {
+    std::vector<std::string> steps;
+    RedrawingPlatformDocument platform(steps);
+    platform.GetDocument()->UpdateAfterPrint();
+    EXPECT_EQ(steps, (std::vector<std::string>{"platform", "text"}));
+
+    // A document without a platform side repaints its text, and nothing else.
+    steps.clear();
+    RepaintingDocument alone(nullptr, steps);
+    alone.UpdateAfterPrint();
+    EXPECT_EQ(steps, std::vector<std::string>{"text"});
 }

@@ -43,7 +43,10 @@ public:
         Get().GetTitlePageText().InsertText("LIGHTHOUSE", range::DOCUMENT, false, false);
     }
     std::string GetTitle() const override { return "Pilot.qsx"; }
+    void Redraw() override { ++mRedraws; }
     QSSPDocument& Get() const { return static_cast<QSSPDocument&>(*GetDocument()); }
+
+    int mRedraws = 0;
 };
 
 bool HasWordOnPage(const PDFContents& pdf, const std::string& word, int page) {
@@ -119,6 +122,8 @@ TEST_F(QSSPToPDFExportObjectTest, TheThemeAndEditedStateAreAsBeforeTheExport) {
     EXPECT_TRUE(Export(false).mLoaded);
     EXPECT_EQ(QSThemes::The().GetCurrentThemeName(), QSThemes::kNightMode);
     EXPECT_FALSE(mScript.IsModified());
+    // The window is brought up to date once the pages are written.
+    EXPECT_EQ(mScript.mRedraws, 1);
 }
 
 TEST_F(QSSPToPDFExportObjectTest, TheScriptsFormatTakesTheTitlePageChoiceOfTheMoment) {

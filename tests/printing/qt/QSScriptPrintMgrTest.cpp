@@ -60,6 +60,8 @@ public:
     }
     QSSPDocument& Get() const { return static_cast<QSSPDocument&>(*GetDocument()); }
     QSSPText& Text() const { return *Get().GetSPText(); }
+    void Redraw() override { ++mRedraws; }
+    int mRedraws = 0;
 
     // The automatic CONT'D flag of each cue as the text holds it now.
     std::vector<bool> CueFlags() const {
@@ -188,6 +190,8 @@ TEST_F(QSScriptPrintMgrTest, TheTitlePageComesFirstWhenThePreferencesAskForIt) {
     ASSERT_FALSE(pdf.mWords.empty());
     EXPECT_EQ(pdf.mWords.front().mText, "LIGHTHOUSE");
     EXPECT_EQ(pdf.mWords.front().mPage, 0);
+    // The window is brought up to date once, after the job.
+    EXPECT_EQ(mScript.mRedraws, 1);
 }
 
 TEST_F(QSScriptPrintMgrTest, SettingsThatReachNoDestinationFailAndWriteNothing) {

@@ -18,7 +18,8 @@
 
 class RecordingProgressDialog : public QSProgressDialog {
 public:
-    explicit RecordingProgressDialog(std::vector<std::string>& log) : mLog(log) {}
+    explicit RecordingProgressDialog(std::vector<std::string>& log, bool cancelled = true)
+        : mLog(log), mCancelled(cancelled) {}
     ~RecordingProgressDialog() override { mLog.push_back("closed"); }
     void SetRange(const QSGenericRange<int>& r) override {
         mLog.push_back("range " + std::to_string(r.start) + "-" + std::to_string(r.end));
@@ -28,7 +29,7 @@ public:
     }
     void SetPercent(int percent) override { mLog.push_back(std::to_string(percent) + "%"); }
     void SetMessage(const std::string& message) override { mLog.push_back("'" + message + "'"); }
-    bool IsCancelled() override { return true; }
+    bool IsCancelled() override { return mCancelled; }
     void SetMinAndLength(int minimum, int length) override {
         mLog.push_back("min " + std::to_string(minimum) + " length " + std::to_string(length));
     }
@@ -37,6 +38,7 @@ public:
 
 private:
     std::vector<std::string>& mLog;
+    bool mCancelled;
 };
 
 class RecordingUpdaterImp : public QSProgressUpdaterImp {
@@ -138,7 +140,7 @@ public:
     CreateCancellableProgressDialog(const std::string& caption, const std::string& title,
                                     std::function<void()>) override {
         mLog.push_back("open " + title + "/" + caption);
-        return std::make_unique<RecordingProgressDialog>(mLog);
+        return std::make_unique<RecordingProgressDialog>(mLog, mCancellableCancelled);
     }
     std::unique_ptr<QSChooseDirectoryDialogImp>
     CreateChooseDirectoryDialog(const QSDirectory& initial, const std::string& title) override {
@@ -190,6 +192,8 @@ public:
     // save panel (empty cancels).
     std::vector<std::string> mOpenChoice;
     std::string mSaveChoice;
+    // What the cancellable displays answer when asked whether the writer cancelled.
+    bool mCancellableCancelled = true;
     // The title of the button the writer presses in three-button alerts, and what message
     // alerts answer.
     std::string mPress;
