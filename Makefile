@@ -18,7 +18,8 @@ test: deps
 		QT_QPA_PLATFORM=offscreen tools/run-shuffled build/debug $(JOBS) $(SHUFFLE_SEED)
 
 # Release build, then every example script converted to build/release/demo/<name>.pdf, and the
-# text of each first page as pdftotext lays it out.
+# text of each first page as pdftotext lays it out; the sample script also as text with its page
+# layout and as a file-converter file.
 demo: deps
 	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS)
@@ -29,6 +30,9 @@ demo: deps
 		echo "== $$pdf, page 1"; \
 		pdftotext -layout -f 1 -l 1 "$$pdf" - || exit 1; \
 	done
+	build/release/bin/qs_demo_export examples/sample.qsx build/release/demo/sample-layout.txt \
+		build/release/demo/sample.fcf
+	@echo "== build/release/demo/sample-layout.txt, build/release/demo/sample.fcf"
 
 # Release build, then the sample script in a window, on the desktop's own platform.
 run: deps

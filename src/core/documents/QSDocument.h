@@ -43,6 +43,9 @@ public:
     void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
     // The file's name when the document's file exists, else the title its platform side shows.
     virtual std::string GetDisplayName() const;
+    // The Export command: a copy in one of the document's formats, through the installed
+    // exporter.
+    void Export();
     // The title its platform side shows; empty without one.
     std::string GetTitle() const;
     // The print settings kept with the document; the empty print spec without a platform
