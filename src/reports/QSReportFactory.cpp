@@ -41,9 +41,11 @@ std::string NameWithoutExtension(const std::string& title) {
 
 QSReportFactory::ReportDocument QSReportFactory::NewReportDocument(int command,
                                                                    QSReportPrefs* prefs) {
+    // Only the text format makes a text; any other stored format is the script format, as the
+    // report reads it.
     const auto* script = dynamic_cast<QSScriptReportPrefs*>(prefs);
-    const bool scriptForm = command == kQSScriptReportCommand && script != nullptr &&
-                            script->GetReportFormat() == 0;
+    const bool scriptForm = command == kQSScriptReportCommand &&
+                            (script == nullptr || script->GetReportFormat() != 1);
     if (scriptForm || command == kQSTagsReportCommand)
         return NewScriptDocument();
     return NewTextDocument();
@@ -66,6 +68,9 @@ void QSReportFactory::GenerateReport(QSSPDocument& source, int command, QSReport
         reportWindow->SetFrame(sourceWindow->GetFrame());
 
     const std::string title = source.GetTitle();
+    // Reading the script leaves it as it was, even where a report has to rearrange it for a
+    // while (its dual dialogues).
+    const bool sourceWasModified = source.IsModified();
     std::string reportName;
     {
         StSuspendTextDrawing sourceDrawing(*sourceText, false);
@@ -80,6 +85,8 @@ void QSReportFactory::GenerateReport(QSSPDocument& source, int command, QSReport
         center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
         reportName = generator->GetReportName();
     }
+    if (!sourceWasModified && source.IsModified())
+        source.SetModified(false);
     if (QSPlatformDocument* platform = report.mDocument->GetPlatformDocument())
         platform->SetTitle(NameWithoutExtension(title) + " - " + reportName);
     // A new report asks nothing when it closes; it can be made again.
