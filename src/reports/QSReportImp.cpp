@@ -124,8 +124,10 @@ void QSReportImp::ClearTabs(QSRozavText& text) {
         tab.SetKind(0);
         text.SetTabStop(tab, range::SELECTION);
     }
-    if (&text == mOutput)
+    if (&text == mOutput) {
         mOutputTabs.clear();
+        mTabsCleared = true;
+    }
 }
 
 int QSReportImp::ParagraphEnd(int position) const {
@@ -162,6 +164,16 @@ void QSReportImp::FinishInsertion(int start) {
     if (mOutputStyle && end > start) {
         const QSRangeSpec inserted(start, end);
         ApplyParagraph(*mOutput, *mOutputStyle, inserted);
+        // New paragraphs take the stops of the one before; once cleared, only the stops asked
+        // for since reach them.
+        if (mTabsCleared)
+            for (QSTabstop tab : mOutput->GetTabStops(QSRangeSpec(start, start)))
+                if (std::none_of(mOutputTabs.begin(), mOutputTabs.end(), [&](const QSTabstop& kept) {
+                        return kept.GetPosition() == tab.GetPosition();
+                    })) {
+                    tab.SetKind(0);
+                    mOutput->SetTabStop(tab, inserted);
+                }
         for (const QSTabstop& tab : mOutputTabs)
             mOutput->SetTabStop(tab, inserted);
     }
@@ -185,6 +197,7 @@ void QSReportImp::WriteTitle() {
 void QSReportImp::ForgetOutputStyle() {
     mOutputStyle.reset();
     mOutputTabs.clear();
+    mTabsCleared = false;
 }
 
 void QSReportImp::WritePageHeaderAndFooter() {

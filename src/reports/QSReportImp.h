@@ -125,4 +125,5 @@ private:
     SavedView mSavedView;
     std::optional<QSReportTextStyle> mOutputStyle;
     std::vector<QSTabstop> mOutputTabs;
+    bool mTabsCleared = false;
 };
