@@ -194,6 +194,10 @@ void QSScriptReport::WriteAlternates(int start, QSSPText& output) {
     const QSElement* dialogue = output.GetElementList()->FindElementByName(
         own.GetDialogue() != nullptr ? own.GetDialogue()->GetName() : std::string());
     QSAltManager& alts = source.GetTextData().GetAltManager();
+    // The script's last paragraph has no return of its own to end it.
+    const int length = output.GetTextLength();
+    if (length > 0 && output.GetText(QSRangeSpec(length - 1, length), 0) != "\r")
+        InsertText("\r");
     int counter = 2;
     for (const int32_t id : run->GetAlts()) {
         QSRozavText* alternate = alts.FindAlt(id);
