@@ -197,10 +197,10 @@ void QSSceneReport::AddCastList(QSSceneRecord& record, const QSScene& scene) con
 
 void QSSceneReport::AddPrologueRecord() {
     QSSPText& source = GetSource();
-    QSScript& script = *source.GetScript();
-    const bool hasScenes = script.GetSceneCount() > 0;
+    QSScript* script = source.GetScript();
+    const bool hasScenes = script != nullptr && script->GetSceneCount() > 0;
     const QSGenericRange<int> first =
-        hasScenes ? script.GetScene(0).GetRange() : QSGenericRange<int>();
+        hasScenes ? script->GetScene(0).GetRange() : QSGenericRange<int>();
     if (hasScenes && first.IsValid() && first.start == 0)
         return;
     const int end = hasScenes && first.IsValid() ? first.start : source.GetTextLength();
@@ -450,7 +450,12 @@ void QSSceneReport::WriteSceneEntry(const QSSceneRecord& record, bool summary) {
 
 void QSSceneReport::WriteSceneTags(const QSSceneRecord& record) {
     ApplyStyle(*GetOutput(), mTags);
-    QSTagManager& tags = GetSource().GetScript()->GetTagManager();
+    QSScript* script = GetSource().GetScript();
+    if (script == nullptr) {
+        InsertText("\r");
+        return;
+    }
+    QSTagManager& tags = script->GetTagManager();
     QSUUID current = QSUUIDTools::Nil();
     for (const QSUUID& id : record.mTags) {
         const QSTagDefinition* definition = tags.FindDefinition(id);

@@ -76,7 +76,7 @@ bool QSScriptReport::DoTakeAction(int& position) {
         position = length;
         return false;
     }
-    const bool text = IsTextFormat();
+    const bool text = IsTextFormat() || source.GetElementList() == nullptr;
     if (position == 0) {
         if (text) {
             WriteHeaderAndFooter();

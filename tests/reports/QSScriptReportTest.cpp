@@ -3,6 +3,7 @@
 #include "reports/QSScriptReport.h"
 
 #include "core/documents/QSNullPlatformDocument.h"
+#include "core/documents/QSWriter.h"
 #include "core/strings/QSStringUtils.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/headers/QSHeaderMgr.h"
@@ -18,6 +19,7 @@
 #include "script/text/QSSPText.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/FakePrefsDataStore.h"
+#include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -143,6 +145,7 @@ protected:
     ScopedStringTables mTables;
     FakePrefsDataStore mStore;
     FakePreferences mPreferences;
+    ScopedService<QSWriter> mCurrentWriter;
     ScriptDocument mSource;
     QSScriptReportPrefs mPrefs;
     std::unique_ptr<QSScript> mOutputScript;
@@ -269,7 +272,7 @@ TEST_F(QSScriptReportTest, TheScriptKeepsItsDualDialogueMarksUndoAndText) {
                                                    {S::kAction, "After."}});
     QSSPText& text = mSource.Text();
     ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(starts[0]), false, 0, false), starts[0]);
-    mSource.Document().SetTrackingState(1);
+    ASSERT_TRUE(mSource.Document().SetTrackingChanges(1, true));
     const std::string before = text.GetText(range::DOCUMENT, 0);
     const size_t undoSteps = mSource.Script().GetUndoMgr().GetUndoCount();
     const std::vector<std::string> written = Report(0);
