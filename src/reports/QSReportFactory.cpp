@@ -1,5 +1,6 @@
 #include "reports/QSReportFactory.h"
 
+#include "core/base/QSScopedAction.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -71,6 +72,10 @@ void QSReportFactory::GenerateReport(QSSPDocument& source, int command, QSReport
     // Reading the script leaves it as it was, even where a report has to rearrange it for a
     // while (its dual dialogues).
     const bool sourceWasModified = source.IsModified();
+    const QSScopedAction keepUnmodified([&source, sourceWasModified] {
+        if (!sourceWasModified && source.IsModified())
+            source.SetModified(false);
+    });
     std::string reportName;
     {
         StSuspendTextDrawing sourceDrawing(*sourceText, false);
@@ -81,12 +86,13 @@ void QSReportFactory::GenerateReport(QSSPDocument& source, int command, QSReport
             QSReportImp::Create(command, *sourceText, output, prefs, title);
         QSNotificationCenter& center = QSNotificationCenter::The();
         center.PostNotification(QSNotificationNames::kDocumentIsBeingOpened, nullptr);
+        // Whoever heard the opening hears its end, also when the report fails.
+        const QSScopedAction finished([&center] {
+            center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
+        });
         generator->Run();
-        center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
         reportName = generator->GetReportName();
     }
-    if (!sourceWasModified && source.IsModified())
-        source.SetModified(false);
     if (QSPlatformDocument* platform = report.mDocument->GetPlatformDocument())
         platform->SetTitle(NameWithoutExtension(title) + " - " + reportName);
     // A new report asks nothing when it closes; it can be made again.
