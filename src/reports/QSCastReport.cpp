@@ -108,13 +108,13 @@ bool QSCastReport::IsShown(Column column) const {
         return true;
     switch (column) {
     case kDialogues:
-        return prefs->GetDialogues();
+        return prefs->GetTotalDialogues();
     case kSpeaking:
         return prefs->GetSpeakingScenes();
     case kNonSpeaking:
         return prefs->GetNonSpeakingScenes();
     default:
-        return prefs->GetSceneAppearances();
+        return prefs->GetTotalSceneAppearances();
     }
 }
 

@@ -51,9 +51,9 @@ protected:
 
     std::string Report(const std::string& sortBy, bool columns = true) {
         mPrefs.SetSortBy(sortBy);
-        for (auto set : {&QSCastReportPrefs::SetDialogues, &QSCastReportPrefs::SetSpeakingScenes,
+        for (auto set : {&QSCastReportPrefs::SetTotalDialogues, &QSCastReportPrefs::SetSpeakingScenes,
                          &QSCastReportPrefs::SetNonSpeakingScenes,
-                         &QSCastReportPrefs::SetSceneAppearances})
+                         &QSCastReportPrefs::SetTotalSceneAppearances})
             (mPrefs.*set)(columns);
         QSCastReport report(*mText, &mOutput, &mPrefs, "Pilot.qsx");
         int position = 0;

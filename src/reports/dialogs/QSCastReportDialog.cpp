@@ -9,21 +9,21 @@ QSCastReportDialog::QSCastReportDialog(int command, QSSPDocument& document)
 void QSCastReportDialog::InitDialog() {
     SetSpeakingScenesChk(mPrefs->GetSpeakingScenes());
     SetNonSpeakingScenesChk(mPrefs->GetNonSpeakingScenes());
-    SetSceneAppearancesChk(mPrefs->GetSceneAppearances());
-    SetDialoguesChk(mPrefs->GetDialogues());
+    SetSceneAppearancesChk(mPrefs->GetTotalSceneAppearances());
+    SetDialoguesChk(mPrefs->GetTotalDialogues());
     std::vector<std::string> choices;
     for (int entry = QSReportStrings::kCastSortByDialogues;
          entry <= QSReportStrings::kCastSortFewestSpeakingScenes; ++entry)
         choices.push_back(QSReportStrings::Text(entry));
     FillSortCombo(choices, mPrefs->GetSortBy());
-    FillFontItems();
+    FillFontCombo();
 }
 
 void QSCastReportDialog::SaveDialog() {
     mPrefs->SetSpeakingScenes(GetSpeakingScenesChk());
     mPrefs->SetNonSpeakingScenes(GetNonSpeakingScenesChk());
-    mPrefs->SetSceneAppearances(GetSceneAppearancesChk());
-    mPrefs->SetDialogues(GetDialoguesChk());
+    mPrefs->SetTotalSceneAppearances(GetSceneAppearancesChk());
+    mPrefs->SetTotalDialogues(GetDialoguesChk());
     mPrefs->SetSortBy(GetSelectedSortItem());
     SaveFont();
 }

@@ -10,7 +10,7 @@ QSCharacterReportDialog::QSCharacterReportDialog(int command, QSSPDocument& docu
     : QSReportDialog(command, document), mPrefs(std::make_shared<QSCharacterReportPrefs>()) {}
 
 void QSCharacterReportDialog::InitDialog() {
-    FillFontItems();
+    FillFontCombo();
     const QSCastList cast = QSCastListUtils(&GetDocument().GetScript()).GetScriptCastList();
     if (cast.GetCount() > 0) {
         std::vector<std::string> names;

@@ -7,7 +7,7 @@ QSSceneReportDialog::QSSceneReportDialog(int command, QSSPDocument& document)
     : QSReportDialog(command, document), mPrefs(std::make_shared<QSSceneReportPrefs>()) {}
 
 void QSSceneReportDialog::InitDialog() {
-    FillFontItems();
+    FillFontCombo();
     std::vector<std::string> choices;
     for (int entry = 108; entry <= QSReportStrings::kSceneSortByLocation; ++entry)
         choices.push_back(QSReportStrings::Text(entry));

@@ -23,7 +23,7 @@ QSScriptReportDialog::QSScriptReportDialog(int command, QSSPDocument& document)
     : QSReportDialog(command, document), mPrefs(std::make_shared<QSScriptReportPrefs>()) {}
 
 void QSScriptReportDialog::InitDialog() {
-    FillFontItems();
+    FillFontCombo();
     ElementRows rows;
     const QSElementList excluded = mPrefs->GetElements();
     if (const QSElementList* elements = ElementsOf(GetDocument()))

@@ -6,7 +6,7 @@ QSStatReportSheet::QSStatReportSheet(int command, QSSPDocument& document)
     : QSReportDialog(command, document), mPrefs(std::make_shared<QSStatisticsReportPrefs>()) {}
 
 void QSStatReportSheet::InitDialog() {
-    FillFontItems();
+    FillFontCombo();
     SetCharacterChk(mPrefs->GetIncludeCharacters());
     SetSceneChk(mPrefs->GetIncludeScenes());
     SetProfanityChk(mPrefs->GetIncludeProfanity());

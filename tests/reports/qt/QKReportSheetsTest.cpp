@@ -126,7 +126,7 @@ TEST_F(QKReportSheetsTest, OkStoresTheControlsAndCancelKeepsWhatWasStored) {
     }
     EXPECT_EQ(mStore.mRecords["CarT"], stored);
     QSCastReportPrefs prefs;
-    EXPECT_FALSE(prefs.GetDialogues());
+    EXPECT_FALSE(prefs.GetTotalDialogues());
     EXPECT_EQ(prefs.GetSortBy(), "Dialogue Frequency Sort");
 }
 
