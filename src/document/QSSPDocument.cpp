@@ -3,12 +3,17 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"
+#include "core/base/QSDialogType.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/documents/QSPlatformDocument.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSDialogFactory.h"
 #include "core/streams/QSIDataStream.h"
 #include "core/strings/QSRomanNumeral.h"
 #include "document/QSOlderScriptReader.h"
 #include "document/QSReportRunner.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSDefaultElementsSource.h"
@@ -183,6 +188,19 @@ void QSSPDocument::RunReport(int command) {
     if (event == std::end(kEvents))
         return;
     TrackAnalyticsEvent(event->second, "", "");
+    // A character report needs a character to report on.
+    if (command == kQSCharacterReportCommand &&
+        QSCastListUtils(mScript.get()).GetScriptCastList().GetCount() == 0) {
+        if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance()) {
+            const QSDialogType standard(std::make_unique<QSDialogTypeImp>(0));
+            QSPlatformDocument* platform = GetPlatformDocument();
+            dialogs->Alert(QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", 137)),
+                           std::string(), 0, standard,
+                           platform != nullptr ? platform->GetWindow() : nullptr, std::string(),
+                           std::string());
+        }
+        return;
+    }
     if (QSReportRunner* runner = QSAbstractSingleton<QSReportRunner>::Instance())
         runner->RunReport(command, *this);
 }

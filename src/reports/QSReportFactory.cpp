@@ -1,5 +1,6 @@
 #include "reports/QSReportFactory.h"
 
+#include "core/base/QSScopedAction.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -41,9 +42,11 @@ std::string NameWithoutExtension(const std::string& title) {
 
 QSReportFactory::ReportDocument QSReportFactory::NewReportDocument(int command,
                                                                    QSReportPrefs* prefs) {
+    // Only the text format makes a text; any other stored format is the script format, as the
+    // report reads it.
     const auto* script = dynamic_cast<QSScriptReportPrefs*>(prefs);
-    const bool scriptForm = command == kQSScriptReportCommand && script != nullptr &&
-                            script->GetReportFormat() == 0;
+    const bool scriptForm = command == kQSScriptReportCommand &&
+                            (script == nullptr || script->GetReportFormat() != 1);
     if (scriptForm || command == kQSTagsReportCommand)
         return NewScriptDocument();
     return NewTextDocument();
@@ -66,6 +69,13 @@ void QSReportFactory::GenerateReport(QSSPDocument& source, int command, QSReport
         reportWindow->SetFrame(sourceWindow->GetFrame());
 
     const std::string title = source.GetTitle();
+    // Reading the script leaves it as it was, even where a report has to rearrange it for a
+    // while (its dual dialogues).
+    const bool sourceWasModified = source.IsModified();
+    const QSScopedAction keepUnmodified([&source, sourceWasModified] {
+        if (!sourceWasModified && source.IsModified())
+            source.SetModified(false);
+    });
     std::string reportName;
     {
         StSuspendTextDrawing sourceDrawing(*sourceText, false);
@@ -76,8 +86,11 @@ void QSReportFactory::GenerateReport(QSSPDocument& source, int command, QSReport
             QSReportImp::Create(command, *sourceText, output, prefs, title);
         QSNotificationCenter& center = QSNotificationCenter::The();
         center.PostNotification(QSNotificationNames::kDocumentIsBeingOpened, nullptr);
+        // Whoever heard the opening hears its end, also when the report fails.
+        const QSScopedAction finished([&center] {
+            center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
+        });
         generator->Run();
-        center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
         reportName = generator->GetReportName();
     }
     if (QSPlatformDocument* platform = report.mDocument->GetPlatformDocument())

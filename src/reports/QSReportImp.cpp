@@ -6,9 +6,12 @@
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "reports/QSCastReport.h"
 #include "reports/QSCharacterReport.h"
 #include "reports/QSLocationCountReport.h"
+#include "reports/QSSceneReport.h"
 #include "reports/QSScriptNoteReport.h"
+#include "reports/QSScriptReport.h"
 #include "reports/QSStatisticsReport.h"
 #include "reports/QSTagsReport.h"
 #include "reports/prefs/QSReportPrefs.h"
@@ -17,6 +20,9 @@
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSTabstop.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
+
+#include <algorithm>
 
 namespace range = qs::textinterface::range;
 
@@ -55,6 +61,12 @@ std::shared_ptr<QSReportImp> QSReportImp::Create(int command, QSSPText& source,
         return std::make_shared<QSScriptNoteReport>(source, output, prefs, documentTitle);
     case kQSLocationReportCommand:
         return std::make_shared<QSLocationCountReport>(source, output, prefs, documentTitle);
+    case kQSCastReportCommand:
+        return std::make_shared<QSCastReport>(source, output, prefs, documentTitle);
+    case kQSScriptReportCommand:
+        return std::make_shared<QSScriptReport>(source, output, prefs, documentTitle);
+    case kQSSceneReportCommand:
+        return std::make_shared<QSSceneReport>(source, output, prefs, documentTitle);
     case kQSTagsReportCommand:
         return QSMakeTagsReport(source, output, prefs, documentTitle);
     default:
@@ -98,9 +110,32 @@ void QSReportImp::ApplyParagraph(QSRozavText& text, const QSReportTextStyle& sty
 }
 
 void QSReportImp::AddRightTab(QSRozavText& text, int position) {
-    text.SetTabStop(QSTabstop(position, kRightTab, false), range::SELECTION);
+    AddTab(text, QSTabstop(position, kRightTab, false));
+}
+
+void QSReportImp::AddTab(QSRozavText& text, const QSTabstop& tab) {
+    text.SetTabStop(tab, range::SELECTION);
     if (&text == mOutput)
-        mOutputTabs.push_back(position);
+        mOutputTabs.push_back(tab);
+}
+
+void QSReportImp::ClearTabs(QSRozavText& text) {
+    for (QSTabstop tab : text.GetTabStops(range::SELECTION)) {
+        tab.SetKind(0);
+        text.SetTabStop(tab, range::SELECTION);
+    }
+    if (&text == mOutput) {
+        mOutputTabs.clear();
+        mTabsCleared = true;
+    }
+}
+
+int QSReportImp::ParagraphEnd(int position) const {
+    const int end = mSource
+                        .ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kWholeParagraph,
+                                                           QSRangeSpec(position, position)))
+                        .end;
+    return std::min(std::max(end, position + 1), mSource.GetTextLength());
 }
 
 QSReportElement QSReportImp::GetElement(int id) const {
@@ -129,8 +164,18 @@ void QSReportImp::FinishInsertion(int start) {
     if (mOutputStyle && end > start) {
         const QSRangeSpec inserted(start, end);
         ApplyParagraph(*mOutput, *mOutputStyle, inserted);
-        for (int tab : mOutputTabs)
-            mOutput->SetTabStop(QSTabstop(tab, kRightTab, false), inserted);
+        // New paragraphs take the stops of the one before; once cleared, only the stops asked
+        // for since reach them.
+        if (mTabsCleared)
+            for (QSTabstop tab : mOutput->GetTabStops(QSRangeSpec(start, start)))
+                if (std::none_of(mOutputTabs.begin(), mOutputTabs.end(), [&](const QSTabstop& kept) {
+                        return kept.GetPosition() == tab.GetPosition();
+                    })) {
+                    tab.SetKind(0);
+                    mOutput->SetTabStop(tab, inserted);
+                }
+        for (const QSTabstop& tab : mOutputTabs)
+            mOutput->SetTabStop(tab, inserted);
     }
     mOutput->SetSelection(QSRangeSpec(end, end), false);
 }
@@ -147,6 +192,12 @@ void QSReportImp::WriteTitle() {
     ApplyStyle(*mOutput, style);
     InsertStyledText(GetReportTitle());
     InsertText("\r\r");
+}
+
+void QSReportImp::ForgetOutputStyle() {
+    mOutputStyle.reset();
+    mOutputTabs.clear();
+    mTabsCleared = false;
 }
 
 void QSReportImp::WritePageHeaderAndFooter() {

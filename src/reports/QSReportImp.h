@@ -9,6 +9,7 @@
 #include "core/strings/QSCharsetDetector.h"
 #include "reports/QSReportElement.h"
 #include "text/formats/QSAttributedString.h"
+#include "text/formats/QSTabstop.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <memory>
@@ -59,6 +60,11 @@ public:
     // A right-aligned tab stop at the position, at the text's selection and, on the output, in
     // the paragraphs inserted next.
     void AddRightTab(QSRozavText& text, int position);
+    // A tab stop of any kind, likewise.
+    void AddTab(QSRozavText& text, const QSTabstop& tab);
+    // Every tab stop at the text's selection goes, and on the output none reaches the
+    // paragraphs inserted next.
+    void ClearTabs(QSRozavText& text);
 
 protected:
     bool DoTakeAction(int& progress) override;
@@ -69,6 +75,9 @@ protected:
     QSReportPrefs* GetPrefs() const { return mPrefs; }
     // The element of the settings by number; the default style (kind 0) when there is none.
     QSReportElement GetElement(int id) const;
+    // Where the source's paragraph at the position ends, its return included; always past the
+    // position, never past the text.
+    int ParagraphEnd(int position) const;
 
     // At the end of the output.
     void InsertText(const std::string& text);
@@ -77,6 +86,9 @@ protected:
     QSAttributedString MakeStyledText(const std::string& text);
     // Element 1, the report title, and an empty line.
     void WriteTitle();
+    // What is inserted next keeps the format it gets, without the last style's paragraph or
+    // tab stops.
+    void ForgetOutputStyle();
     // The page header (element 8: the title, a right tab, the page number; not on the first
     // page) and the dated footer (element 9, on every page) of the output.
     void WritePageHeaderAndFooter();
@@ -112,5 +124,6 @@ private:
     std::optional<StSuspendTextDrawing> mOutputDrawing;
     SavedView mSavedView;
     std::optional<QSReportTextStyle> mOutputStyle;
-    std::vector<int> mOutputTabs;
+    std::vector<QSTabstop> mOutputTabs;
+    bool mTabsCleared = false;
 };

@@ -1,5 +1,7 @@
 #include "reports/QSReportStrings.h"
 
+#include "core/strings/QSStringResourceMgr.h"
+
 namespace {
 constexpr const char* kTable = "Quillstone";
 constexpr int kFirstLocationSortChoice = 94;
@@ -13,5 +15,13 @@ QSStringResourceID LocationSortChoice(int choice) {
 
 const QSStringResourceID kSceneSortDefault(kTable, 108);
 const QSStringResourceID kCastSortDefault(kTable, 123);
+
+QSStringResourceID Entry(int index) {
+    return QSStringResourceID(kTable, index);
+}
+
+std::string Text(int index) {
+    return QSStringResourceMgr::GetString(Entry(index));
+}
 
 } // namespace QSReportStrings

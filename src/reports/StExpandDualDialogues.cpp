@@ -1,5 +1,7 @@
 #include "reports/StExpandDualDialogues.h"
 
+#include "core/base/QSChangeTracker.h"
+#include "core/base/QSScopedAction.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 
@@ -17,7 +19,15 @@ StExpandDualDialogues::StExpandDualDialogues(QSSPText& text) : mText(text) {
     RebuildScenes(mText);
 }
 
+// Putting the objects back is no edit of the writer's: neither a tracked change nor a revision.
 StExpandDualDialogues::~StExpandDualDialogues() {
+    QSChangeTracker* tracker = mText.GetChangeTracker();
+    if (tracker != nullptr)
+        tracker->SuspendTracking();
+    const QSScopedAction resume([tracker] {
+        if (tracker != nullptr)
+            tracker->ResumeTracking();
+    });
     mText.CollapseAllDualDialogues();
     RebuildScenes(mText);
     mText.ScrollToSelection();

@@ -7,7 +7,7 @@
 class QKReportFactory : public QSReportFactory {
 public:
     void ShowReportDialog(int command, QSWindow* window, QSSPDocument& document) override;
-    // The location and script-note reports.
+    // Each of the eight reports.
     bool HasReportDialog(int command) const override;
     // A text document over a paged text, in page view.
     ReportDocument NewTextDocument() override;

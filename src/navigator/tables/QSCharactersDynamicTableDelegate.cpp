@@ -13,7 +13,7 @@
 #include "navigator/tables/QSTableContextMenu.h"
 #include "script/characters/QSTraitManager.h"
 #include "script/document/QSCastListUtils.h"
-#include "script/characters/QSDialogueTally.h"
+#include "reports/QSCastReport.h"
 #include "script/document/QSScript.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
@@ -215,10 +215,10 @@ void QSCharactersDynamicTableDelegate::RefreshData(QSScript* script) {
     std::optional<QSTextDisplayBusyScope> busy;
     if (display != nullptr)
         busy.emplace(*display);
-    // All four counts, as the cast report gathers them.
-    QSDialogueTally tally(script->GetSPText());
-    tally.GatherAll();
-    for (const QSDialogueTally::Entry& entry : tally.GetEntries())
+    // All four counts of the cast report, without a report document and without its settings,
+    // which stay the user's.
+    QSCastReport report(*script->GetSPText(), nullptr, nullptr, std::string());
+    for (const QSCastReport::Entry& entry : report.GetCastData())
         mRows->push_back({entry.mName, entry.mDialogueCount, entry.mSpeakingScenes,
                           entry.mAppearanceScenes});
     const QSCastReportDataGathered gathered(mRows);

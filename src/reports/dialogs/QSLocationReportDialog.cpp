@@ -16,7 +16,7 @@ QSLocationReportDialog::QSLocationReportDialog(int command, QSSPDocument& docume
     : QSReportDialog(command, document), mPrefs(std::make_shared<QSLocationReportPrefs>()) {}
 
 void QSLocationReportDialog::InitDialog() {
-    FillFontItems();
+    FillFontCombo();
     for (int choice = 1; choice <= QSReportStrings::kLocationSortChoices; ++choice)
         AddSortItem(ChoiceText(choice));
     if (!SelectSortItem(mPrefs->GetSortBy()))

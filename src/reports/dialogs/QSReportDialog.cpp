@@ -14,7 +14,7 @@ void QSReportDialog::DoReport() {
     QSAbstractSingleton<QSReportFactory>::The().GenerateReport(mDocument, mCommand, prefs.get());
 }
 
-void QSReportDialog::FillFontItems() {
+void QSReportDialog::FillFontCombo() {
     const QSFontTable& fonts = QSFontTable::The();
     for (int index = 0; index < fonts.GetCount(); ++index)
         AddFontItem(fonts.GetItem(index)->mFamilyName);

@@ -35,7 +35,7 @@ public:
 
 protected:
     // Every family of the font table, in its order, with the settings' font selected.
-    void FillFontItems();
+    void FillFontCombo();
     // The selected font into the settings; nothing selected keeps the font they have.
     void SaveFont();
 

@@ -22,7 +22,7 @@ std::vector<std::string> QSScriptNoteReportDialog::NoteTypeNames() const {
 
 void QSScriptNoteReportDialog::InitDialog() {
     if (!mFontsFilled) {
-        FillFontItems();
+        FillFontCombo();
         mFontsFilled = true;
     }
     const std::vector<std::string>& excludedTypes = mPrefs->GetNoteTypes();
@@ -30,7 +30,7 @@ void QSScriptNoteReportDialog::InitDialog() {
     for (const std::string& name : NoteTypeNames())
         types.emplace_back(name, std::find(excludedTypes.begin(), excludedTypes.end(), name) ==
                                      excludedTypes.end());
-    SetNoteTypeList(types);
+    SetElementList(types);
 
     // The stored fields are recognised in one pass in box order: a name out of that order ends
     // the matching.
@@ -44,13 +44,13 @@ void QSScriptNoteReportDialog::InitDialog() {
         fields.emplace_back(name, !excluded);
     }
     SetFieldList(fields);
-    SelectSortItem(mPrefs->GetSortBy());
+    SelectSortOrder(mPrefs->GetSortBy());
 }
 
 void QSScriptNoteReportDialog::SaveDialog() {
     const std::vector<std::string> scriptTypes = NoteTypeNames();
     std::vector<std::string> excludedTypes;
-    for (const auto& [name, checked] : GetNoteTypeList())
+    for (const auto& [name, checked] : GetElementList())
         if (!checked && std::find(scriptTypes.begin(), scriptTypes.end(), name) != scriptTypes.end())
             excludedTypes.push_back(name);
     std::vector<std::string> excludedFields;
@@ -60,7 +60,7 @@ void QSScriptNoteReportDialog::SaveDialog() {
     mPrefs->SetNoteTypes(excludedTypes);
     mPrefs->SetFields(excludedFields);
     SaveFont();
-    mPrefs->SetSortBy(GetSelectedSortItem());
+    mPrefs->SetSortBy(GetSortOrder());
 }
 
 std::shared_ptr<QSReportPrefs> QSScriptNoteReportDialog::GetPrefs() const {

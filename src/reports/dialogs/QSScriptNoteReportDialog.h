@@ -29,13 +29,13 @@ public:
     // "Title", "Type", "Scene #", "Page", "Date Created", "Date Modified", "Body", "Writer".
     const std::vector<std::string>& GetFieldNames() const { return mFieldNames; }
 
-    virtual void SetNoteTypeList(const SelectionList& types) = 0;
-    virtual SelectionList GetNoteTypeList() const = 0;
+    virtual void SetElementList(const SelectionList& types) = 0;
+    virtual SelectionList GetElementList() const = 0;
     // The eight field boxes, in the order of the field names.
     virtual void SetFieldList(const SelectionList& fields) = 0;
     virtual SelectionList GetFieldList() const = 0;
-    virtual void SelectSortItem(const std::string& title) = 0;
-    virtual std::string GetSelectedSortItem() const = 0;
+    virtual void SelectSortOrder(const std::string& title) = 0;
+    virtual std::string GetSortOrder() const = 0;
 
 private:
     std::vector<std::string> NoteTypeNames() const;

@@ -22,10 +22,10 @@ public:
     void SetSpeakingScenes(bool value) { mSpeakingScenes = value; }
     bool GetNonSpeakingScenes() const { return mNonSpeakingScenes; }
     void SetNonSpeakingScenes(bool value) { mNonSpeakingScenes = value; }
-    bool GetSceneAppearances() const { return mSceneAppearances; }
-    void SetSceneAppearances(bool value) { mSceneAppearances = value; }
-    bool GetDialogues() const { return mDialogues; }
-    void SetDialogues(bool value) { mDialogues = value; }
+    bool GetTotalSceneAppearances() const { return mSceneAppearances; }
+    void SetTotalSceneAppearances(bool value) { mSceneAppearances = value; }
+    bool GetTotalDialogues() const { return mDialogues; }
+    void SetTotalDialogues(bool value) { mDialogues = value; }
 
 private:
     std::string mSortBy;

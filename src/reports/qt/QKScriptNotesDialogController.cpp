@@ -23,8 +23,8 @@ class QKScriptNotesReportDialog
 public:
     using QKReportDialogWithFontCombo::QKReportDialogWithFontCombo;
 
-    void SetNoteTypeList(const SelectionList& types) override { mController.setElementList(types); }
-    SelectionList GetNoteTypeList() const override { return mController.getSelected(); }
+    void SetElementList(const SelectionList& types) override { mController.setElementList(types); }
+    SelectionList GetElementList() const override { return mController.getSelected(); }
     void SetFieldList(const SelectionList& fields) override { mController.setFieldList(fields); }
     SelectionList GetFieldList() const override {
         SelectionList fields;
@@ -32,13 +32,13 @@ public:
             fields.emplace_back(box->text().toStdString(), box->isChecked());
         return fields;
     }
-    void SelectSortItem(const std::string& title) override {
+    void SelectSortOrder(const std::string& title) override {
         QComboBox* popUp = mController.sortScriptNotes();
         const int index = popUp->findText(QString::fromStdString(title));
         if (index >= 0)
             popUp->setCurrentIndex(index);
     }
-    std::string GetSelectedSortItem() const override {
+    std::string GetSortOrder() const override {
         return mController.sortScriptNotes()->currentText().toStdString();
     }
 };

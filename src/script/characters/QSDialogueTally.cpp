@@ -170,15 +170,16 @@ void QSDialogueTally::SortByDialogueCount() {
     });
 }
 
+// Stable, so that equal counts keep the order in which the characters were met.
 void QSDialogueTally::SortBySpeakingScenes(bool ascending) {
-    std::sort(mEntries.begin(), mEntries.end(), [ascending](const Entry& a, const Entry& b) {
+    std::stable_sort(mEntries.begin(), mEntries.end(), [ascending](const Entry& a, const Entry& b) {
         return ascending ? a.mSpeakingScenes.size() < b.mSpeakingScenes.size()
                          : a.mSpeakingScenes.size() > b.mSpeakingScenes.size();
     });
 }
 
 void QSDialogueTally::SortByAppearances(bool ascending) {
-    std::sort(mEntries.begin(), mEntries.end(), [ascending](const Entry& a, const Entry& b) {
+    std::stable_sort(mEntries.begin(), mEntries.end(), [ascending](const Entry& a, const Entry& b) {
         return ascending ? a.mAppearanceScenes.size() < b.mAppearanceScenes.size()
                          : a.mAppearanceScenes.size() > b.mAppearanceScenes.size();
     });
