@@ -32,6 +32,13 @@ public:
     bool IsReceivingDocument() const override { return receivingDocument; }
     bool IsHosting() const override { return hosting; }
     bool IsSessionConnected() const override { return connected; }
+    bool IsInSession() const override { return connected; }
+    bool IsSessionDocument(const QSDocument* document) const override {
+        const auto info = documents.find("");
+        return document != nullptr && info != documents.end() &&
+               info->second->document.lock().get() == document;
+    }
+    bool HasControl() const override { return hasControl; }
     void HandlePacket(const QSCollabPacket& packet) override { sent.push_back(packet); }
 
     // The main document, hosted by the session given.
@@ -50,6 +57,7 @@ public:
     bool receivingDocument = false;
     bool hosting = false;
     bool connected = true;
+    bool hasControl = true;
     std::vector<QSCollabPacket> sent;
 };
 
@@ -59,6 +67,11 @@ public:
     explicit FakeCollabFactory(std::shared_ptr<QSCollabController> controller)
         : mController(std::move(controller)) {}
     std::shared_ptr<QSCollabController> GetCollabController() override { return mController; }
+    void AskSessionChoice(QSCollabSessionChoice&) override {}
+    bool AskStartHost(QSNetworkIPAddress&, std::string&) const override { return false; }
+    bool AskStartClient(QSNetworkIPAddress&, std::string&, std::string&) const override {
+        return false;
+    }
     void Forget() { mController.reset(); }
 
 private:
