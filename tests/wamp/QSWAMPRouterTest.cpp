@@ -1,5 +1,4 @@
-#include "QSTestCertificates.h"
-
+#include "support/wamp/QSTestRouter.h"
 #include "wamp/router/QSWAMPRouter.h"
 #include "wamp/session/QSWAMPSession.h"
 #include "wamp/transport/QSWAMPCodes.h"
@@ -20,59 +19,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// An I/O context run on a thread of its own for the life of the object.
-class IOThread {
-public:
-    IOThread() : mWork(asio::make_work_guard(io)), mThread([this] { io.run(); }) {}
-    ~IOThread() {
-        mWork.reset();
-        io.stop();
-        mThread.join();
-    }
-    asio::io_context io;
+using IOThread = QSTestIOThread;
+using RunningRouter = QSTestRouter;
 
-private:
-    asio::executor_work_guard<asio::io_context::executor_type> mWork;
-    std::thread mThread;
-};
-
-const QSTestKeyPair& Authority() {
-    static const QSTestKeyPair authority = MakeTestAuthority("Test collaboration authority");
-    return authority;
-}
-
-// A router on a free port of the loopback interface, serving the given certificate.
-class RunningRouter {
-public:
-    explicit RunningRouter(const QSTestKeyPair& certificate = MakeTestServerCertificate(Authority()),
-                           QSRouterLimits limits = QSRouterLimits())
-        : mTLS(asio::ssl::context::tls_server) {
-        mTLS.use_certificate_chain(asio::buffer(certificate.certificate));
-        mTLS.use_private_key(asio::buffer(certificate.key), asio::ssl::context::pem);
-        router = std::make_shared<QSWAMPRouter>(
-            mThread.io, mTLS, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0),
-            limits);
-        router->Start();
-    }
-    ~RunningRouter() { router->Stop(); }
-
-private:
-    // The context and the I/O thread outlive the router, which handlers may still hold.
-    asio::ssl::context mTLS;
-    IOThread mThread;
-
-public:
-    std::shared_ptr<QSWAMPRouter> router;
-};
+const QSTestKeyPair& Authority() { return QSTestAuthority(); }
 
 QSWAMPServer ServerFor(const RunningRouter& running, std::string host = "127.0.0.1") {
-    QSWAMPServer server;
-    server.host = std::move(host);
-    server.port = running.router->GetPort();
-    server.authorities = {Authority().certificate};
-    server.realm = kCollabRealm;
-    server.timeout = 5000ms;
-    return server;
+    return running.Server(std::move(host));
 }
 
 std::string ConnectError(const std::shared_ptr<QSWAMPSession>& session,

@@ -1,4 +1,28 @@
-#include "QSTestCertificates.h"
+// Certificates made at run time for the tests' TLS connections: an authority, and server
+// certificates it (or nobody) signs, valid or not. None of these keys is used outside tests.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+struct QSTestKeyPair {
+    std::string certificate; // PEM
+    std::string key;         // PEM
+};
+
+struct QSTestServerOptions {
+    // The names the certificate is for (DNS names; dotted numbers become IP entries).
+    std::string hosts = "localhost,127.0.0.1,::1";
+    bool expired = false;
+    // Signed by itself instead of the authority.
+    bool selfSigned = false;
+};
+
+// A new authority.
+QSTestKeyPair MakeTestAuthority(const std::string& name);
+// A server certificate signed by the authority (unless selfSigned).
+QSTestKeyPair MakeTestServerCertificate(const QSTestKeyPair& authority,
+                                        const QSTestServerOptions& options = {});
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -8,7 +32,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
+namespace qs_test_certificates {
 
 struct Freer {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -19,19 +43,19 @@ using Key = std::unique_ptr<EVP_PKEY, Freer>;
 using Certificate = std::unique_ptr<X509, Freer>;
 using Bio = std::unique_ptr<BIO, Freer>;
 
-void Check(int result, const char* what) {
+inline void Check(int result, const char* what) {
     if (result <= 0)
         throw std::runtime_error(what);
 }
 
-Key NewKey() {
+inline Key NewKey() {
     Key key(EVP_EC_gen("P-256"));
     if (!key)
         throw std::runtime_error("EVP_EC_gen");
     return key;
 }
 
-std::string ToPEM(X509* certificate) {
+inline std::string ToPEM(X509* certificate) {
     Bio bio(BIO_new(BIO_s_mem()));
     Check(PEM_write_bio_X509(bio.get(), certificate), "PEM_write_bio_X509");
     char* data = nullptr;
@@ -39,7 +63,7 @@ std::string ToPEM(X509* certificate) {
     return std::string(data, static_cast<std::size_t>(size));
 }
 
-std::string ToPEM(EVP_PKEY* key) {
+inline std::string ToPEM(EVP_PKEY* key) {
     Bio bio(BIO_new(BIO_s_mem()));
     Check(PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr),
           "PEM_write_bio_PrivateKey");
@@ -48,17 +72,17 @@ std::string ToPEM(EVP_PKEY* key) {
     return std::string(data, static_cast<std::size_t>(size));
 }
 
-Certificate ReadCertificate(const std::string& pem) {
+inline Certificate ReadCertificate(const std::string& pem) {
     Bio bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
     return Certificate(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
 }
 
-Key ReadKey(const std::string& pem) {
+inline Key ReadKey(const std::string& pem) {
     Bio bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
     return Key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
 }
 
-void AddExtension(X509* certificate, X509* issuer, int nid, const std::string& value) {
+inline void AddExtension(X509* certificate, X509* issuer, int nid, const std::string& value) {
     X509V3_CTX context;
     X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
     X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value.c_str());
@@ -68,8 +92,8 @@ void AddExtension(X509* certificate, X509* issuer, int nid, const std::string& v
     X509_EXTENSION_free(extension);
 }
 
-Certificate NewCertificate(EVP_PKEY* key, const std::string& name, bool expired) {
-    static long serial = 1;
+inline Certificate NewCertificate(EVP_PKEY* key, const std::string& name, bool expired) {
+    static std::atomic<long> serial{1};
     Certificate certificate(X509_new());
     X509_set_version(certificate.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), serial++);
@@ -87,9 +111,10 @@ Certificate NewCertificate(EVP_PKEY* key, const std::string& name, bool expired)
     return certificate;
 }
 
-} // namespace
+} // namespace qs_test_certificates
 
-QSTestKeyPair MakeTestAuthority(const std::string& name) {
+inline QSTestKeyPair MakeTestAuthority(const std::string& name) {
+    using namespace qs_test_certificates;
     Key key = NewKey();
     Certificate certificate = NewCertificate(key.get(), name, false);
     X509_set_issuer_name(certificate.get(), X509_get_subject_name(certificate.get()));
@@ -100,8 +125,9 @@ QSTestKeyPair MakeTestAuthority(const std::string& name) {
     return {ToPEM(certificate.get()), ToPEM(key.get())};
 }
 
-QSTestKeyPair MakeTestServerCertificate(const QSTestKeyPair& authority,
-                                        const QSTestServerOptions& options) {
+inline QSTestKeyPair MakeTestServerCertificate(const QSTestKeyPair& authority,
+                                               const QSTestServerOptions& options) {
+    using namespace qs_test_certificates;
     Key key = NewKey();
     Certificate certificate = NewCertificate(key.get(), "collaboration server", options.expired);
     Certificate issuer = ReadCertificate(authority.certificate);
@@ -125,3 +151,4 @@ QSTestKeyPair MakeTestServerCertificate(const QSTestKeyPair& authority,
           "X509_sign");
     return {ToPEM(certificate.get()), ToPEM(key.get())};
 }
+
