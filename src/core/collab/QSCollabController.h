@@ -48,6 +48,9 @@ public:
     virtual bool HasControl() const = 0;
     // Publishes an outgoing packet on the session's channel.
     void HandlePacket(const QSCollabPacket& packet) override = 0;
+    // Takes a received packet, on the network thread: keep-alives are handled at once (false),
+    // the others wait for the main thread (true, which counts as activity).
+    virtual bool EnqueuePacket(const QSCollabPacket& packet) = 0;
 
     // The local writer hosts the named document.
     virtual bool IsDocumentOwner(const std::string& name) const {

@@ -33,12 +33,16 @@ QSPubSub::~QSPubSub() {
         mLeavePromise.set_value(false);
     stop();
     StopTimers();
-    if (mTimerThread.joinable())
-        mTimerThread.join();
-    if (mIdleThread.joinable())
-        mIdleThread.join();
-    if (mSetupThread.joinable())
-        mSetupThread.join();
+    // The owner's last reference may go on one of our own threads (a callback's): that thread
+    // cannot wait for itself.
+    for (std::thread* thread : {&mTimerThread, &mIdleThread, &mSetupThread}) {
+        if (!thread->joinable())
+            continue;
+        if (thread->get_id() == std::this_thread::get_id())
+            thread->detach();
+        else
+            thread->join();
+    }
 }
 
 std::string QSPubSub::channel() const {

@@ -40,6 +40,10 @@ public:
     }
     bool HasControl() const override { return hasControl; }
     void HandlePacket(const QSCollabPacket& packet) override { sent.push_back(packet); }
+    bool EnqueuePacket(const QSCollabPacket& packet) override {
+        received.push_back(packet);
+        return true;
+    }
 
     // The main document, hosted by the session given.
     void ShareMainDocument(const std::shared_ptr<QSDocument>& document, std::uint64_t host) {
@@ -59,6 +63,7 @@ public:
     bool connected = true;
     bool hasControl = true;
     std::vector<QSCollabPacket> sent;
+    std::vector<QSCollabPacket> received;
 };
 
 // Answers the controller a test holds; empty once the test lets it go.
