@@ -29,18 +29,18 @@ public:
     // Authorities trusted besides the address's own (a deployment's Data/Collab/ca.pem).
     void SetExtraAuthorities(std::vector<std::string> authorities);
     // The room; a connected client tells the controller (a "roomName" packet, not sent).
-    void SetChannel(const std::string& channel);
-    std::string GetChannel() const;
-    std::uint64_t GetSessionID() const;
+    void SetChannel(const std::string& channel) override;
+    std::string GetChannel() const override;
+    std::uint64_t GetSessionID() const override;
 
     // Keep-alive listening: the joiner watches the host, the host watches the holder of control.
     void ListenForHostBroadcast();
     void ListenForControlBroadcast();
-    void NoteHostBroadcast();
-    void NoteControlBroadcast();
+    void NoteHostBroadcast() override;
+    void NoteControlBroadcast() override;
     bool IsHostSilent() const;
     bool IsControlSilent() const;
-    void NoteWriterAlive(const QSCollabPacket& packet);
+    void NoteWriterAlive(const QSCollabPacket& packet) override;
     // Sends "userLost" for every writer not heard for longer than the limit, and forgets them.
     void ReportSilentWriters();
 

@@ -27,6 +27,14 @@ public:
     virtual bool Connect(const QSNetworkIPAddress& address, StatusCallback callback) = 0;
     virtual bool IsConnected() const = 0;
     virtual void Disconnect() = 0;
+    // The session ID of this side's connection; 0 without one.
+    virtual std::uint64_t GetSessionID() const = 0;
+    virtual void SetChannel(const std::string& channel) = 0;
+    virtual std::string GetChannel() const = 0;
+    // The keep-alive bookkeeping the broadcast handlers feed.
+    virtual void NoteHostBroadcast() {}
+    virtual void NoteControlBroadcast() {}
+    virtual void NoteWriterAlive(const QSCollabPacket&) {}
     QSCollabController* GetController() const { return mController; }
 
 private:
