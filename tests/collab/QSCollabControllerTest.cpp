@@ -329,8 +329,7 @@ TEST_F(QSCollabControllerTest, BeforeTheWelcomeOnlyTheFirstTableAndTheWelcomeGet
     EXPECT_TRUE(controller->ProcessPacket(From(
         100, kWelcome,
         QSCollabPayloadWriter().String("1.0").String("Jo 1").Color(QSColor::kBlue).Writers(writers).Bytes())));
-    EXPECT_TRUE(controller->IsWelcomed());
-    EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kInSession);
+    EXPECT_FALSE(controller->IsWelcomed()) << "no join was waiting: the answer counts once";
     EXPECT_EQ(controller->GetLocalUserName(), "Jo 1");
     EXPECT_EQ(SentTypes(), (std::vector<std::string>{"userAdd 1"}));
 

@@ -11,6 +11,7 @@
 #include "core/documents/QSWriter.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,6 +19,8 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+
+class QSProgressDialog;
 
 class QSCollabControllerWAMP : public QSCollabController,
                                public QSDocumentDelegate,
@@ -33,6 +36,11 @@ public:
     static constexpr int kRefused = -2;
     static constexpr int kIncompatible = -3;
     static constexpr std::uint32_t kMainDocument = 0;
+
+    // The waits of a session start; tests shorten them.
+    struct Timings {
+        std::chrono::milliseconds welcomeWait{60000};
+    };
 
     using ClientMaker =
         std::function<std::shared_ptr<QSCollabClientBase>(QSCollabControllerWAMP&)>;
@@ -97,6 +105,22 @@ public:
     bool IsCompatible(const std::string& version);
     bool MayRequestControl() const { return mMayRequestControl; }
 
+    // Session start: the server, then hosting a script or joining the client's channel.
+    void SetServerAddress(QSNetworkIPAddress address) { mServerAddress = std::move(address); }
+    const QSNetworkIPAddress& GetServerAddress() const { return mServerAddress; }
+    void SetTimings(Timings timings) { mTimings = timings; }
+    // Sets the room and the writer's name of a join; asks for what is missing unless hosting.
+    bool PrepareJoin(const std::string& roomID, const std::string& name);
+    // Throws std::runtime_error "Session already in progress." unless idle. True when the
+    // session is already running on return (normally it is started by the client's report).
+    bool StartSession(bool isHost, std::shared_ptr<QSDocument> document, bool rejoin,
+                      std::function<void()> completion);
+    // The joiner's answer: admitted, refused, or none in time. Only the first call counts.
+    void DidWelcome(bool answered);
+    // What follows a reported connection status, on a status-handling thread. Answers the
+    // room and name to reconnect with (both empty: no reconnection).
+    std::pair<std::string, std::string> ConnectionHandler(int status);
+
     void EndSession(bool hostEnded, bool connectionLost);
     void ResetSession();
     bool MayQuit();
@@ -130,7 +154,15 @@ private:
     std::shared_ptr<QSSessionUser> FindUser(std::uint64_t sessionID) const;
     std::shared_ptr<QSSessionUser> LocalUser() const;
     void ShowIncompatibleVersion(const std::string& own, const std::string& peer);
-    void DidWelcome(bool admitted);
+    void StatusReported(qs::io_service::QSPubSubStatus& status, bool isHost,
+                        std::shared_ptr<QSDocument> document, bool rejoin,
+                        const std::function<void()>& completion);
+    void StartHosting(const std::shared_ptr<QSDocument>& document);
+    void StartJoining(bool rejoin);
+    void WaitForWelcome(std::shared_ptr<struct QSWelcomeWait> wait);
+    std::pair<std::string, std::string> AskToReconnect();
+    void Alert(const std::string& message);
+    void CloseProgress();
 
     bool HandleIgnored(const QSCollabPacket&) { return true; }
     bool HandleHostBroadcast(const QSCollabPacket&);
@@ -183,6 +215,12 @@ private:
     std::atomic<bool> mMayRequestControl{false};
     bool mMarksEdited = true;
     bool mIsHost = false;
+
+    QSNetworkIPAddress mServerAddress{"localhost", 8090};
+    Timings mTimings;
+    std::mutex mWelcomeMutex;
+    std::shared_ptr<struct QSWelcomeWait> mWelcomeWait;
+    std::shared_ptr<QSProgressDialog> mProgress;
 
     static std::atomic<bool> sHosting;
 };
