@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <thread>
 
@@ -1232,6 +1233,23 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(in
         });
         return reconnect;
     }
+    case kIdleQuestion: {
+        if (mDelegate)
+            mDelegate->DidShowIdleWarning(*this);
+        bool answered = false;
+        QSRunOnMainThreadSync([&] { answered = ShowIdleWarning(); });
+        if (answered) {
+            if (mDelegate)
+                mDelegate->DidKeepWorking(*this);
+            QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+            HandlePacket(QSCollabPacket(kConnectAck,
+                                        factory != nullptr ? factory->GetApplicationVersion()
+                                                           : std::string(),
+                                        QSCollabPacket::kToSession));
+            break;
+        }
+        return ConnectionHandler(kServerLost);
+    }
     case 15:
         mState = kCutOff;
         QSRunOnMainThreadAsync([weak] {
@@ -1244,6 +1262,42 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(in
         break;
     }
     return {};
+}
+
+bool QSCollabControllerWAMP::ShowIdleWarning() {
+    const int seconds = static_cast<int>(mTimings.idleWarning.count() / 1000);
+    const std::time_t closing = std::time(nullptr) + seconds;
+    std::tm local{};
+    localtime_r(&closing, &local);
+    char when[64] = {};
+    asctime_r(&local, when);
+    std::string closingText = when;
+    if (!closingText.empty() && closingText.back() == '\n')
+        closingText.pop_back();
+    char message[256];
+    std::snprintf(message, sizeof message,
+                  "Are you still working?\nIf not your connection will close in %d seconds \n(%s).",
+                  seconds, closingText.c_str());
+    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (dialogs == nullptr)
+        return false;
+    // The warning ends itself when the writer does not answer in time.
+    auto done = std::make_shared<QSWelcomeWait>();
+    std::thread timer([done, dialogs, limit = mTimings.idleWarning] {
+        std::unique_lock<std::mutex> lock(done->mutex);
+        if (!done->answered.wait_for(lock, limit, [&] { return done->cancelled; }))
+            dialogs->EndModalAlert();
+    });
+    const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
+    const int answer =
+        dialogs->Alert(message, std::string(), 0, note, nullptr, "Keep Working", std::string());
+    {
+        std::lock_guard<std::mutex> lock(done->mutex);
+        done->cancelled = true;
+    }
+    done->answered.notify_all();
+    timer.join();
+    return answer == 0;
 }
 
 // The room and the name are taken before the session's end empties them.

@@ -40,6 +40,8 @@ public:
     // The waits of a session start; tests shorten them.
     struct Timings {
         std::chrono::milliseconds welcomeWait{60000};
+        // How long the idle warning waits for the writer.
+        std::chrono::milliseconds idleWarning{60000};
     };
 
     using ClientMaker =
@@ -161,6 +163,7 @@ private:
     void StartJoining(bool rejoin);
     void WaitForWelcome(std::shared_ptr<struct QSWelcomeWait> wait);
     std::pair<std::string, std::string> AskToReconnect();
+    bool ShowIdleWarning();
     void Alert(const std::string& message);
     void CloseProgress();
 
