@@ -1,5 +1,7 @@
 #include "collab/client/QSCollabClient.h"
 
+#include "core/base/QSException.h"
+
 #include "support/core/FakeClock.h"
 #include "support/core/FakeCollabController.h"
 #include "support/wamp/QSTestRouter.h"
@@ -219,4 +221,16 @@ TEST(QSCollabClientTest, ASilentHostEndsTheRunWithTheQuestionAnsweredToStop) {
                 return true;
         return false;
     })) << "the ticks said imHere and bcast";
+}
+
+TEST(QSCollabClientTest, APacketTooLargeForOneFrameIsRefusedBeforeItIsQueued) {
+    QSTestRouter router;
+    Writer writer;
+    ASSERT_TRUE(writer.Join(router));
+    EXPECT_THROW(writer.client->Send(QSCollabPacket("file", std::string(1u << 24, 'x'), 2)),
+                 QSException);
+    writer.client->Send(QSCollabPacket("chat", std::string("still here"), 1));
+    ASSERT_TRUE(writer.controller.WaitUntil([](RecordingController& c) {
+        return !c.enqueued.empty();
+    })) << "the session goes on";
 }

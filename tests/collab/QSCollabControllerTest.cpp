@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace QSCollabPacketType;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -366,4 +367,64 @@ TEST_F(QSCollabControllerTest, APausedQueueHoldsPacketsInOrder) {
     loop->WaitAndDrain();
     EXPECT_EQ(controller->GetUsersBySessionID().at(300).name, "A");
     controller->StopPacketProcessing();
+}
+
+TEST_F(QSCollabControllerTest, ALostSessionOffersToResumeWithTheRoomAndNameItHad) {
+    struct Case {
+        int answer;
+        std::pair<std::string, std::string> resumed;
+    };
+    const Case cases[] = {
+        {0, {"ROOM1234", "Jo"}},
+        {1, {}},
+    };
+    for (const Case& c : cases) {
+        Client().sessionID = 5;
+        Client().channel = "ROOM1234";
+        controller->SetUser("Jo", QSColor::kBlue, "w");
+        controller->SetState(QSCollabControllerWAMP::kInSession);
+        dialogs->mAlertAnswer = c.answer;
+        EXPECT_EQ(controller->ConnectionHandler(qs::io_service::kServerLost), c.resumed);
+        EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kIdle);
+        EXPECT_TRUE(Client().channel.empty()) << "the session's end gave a fresh client";
+    }
+}
+
+TEST_F(QSCollabControllerTest, TheIdleWarningAnsweredKeepsTheSession) {
+    Host();
+    QSCollabControllerWAMP::Timings timings;
+    timings.idleWarning = 60000ms;
+    controller->SetTimings(timings);
+    dialogs->mAlertAnswer = 0;
+    EXPECT_EQ(controller->ConnectionHandler(qs::io_service::kIdleQuestion),
+              (std::pair<std::string, std::string>()));
+    EXPECT_EQ(SentTypes(), (std::vector<std::string>{"connAck 2"}));
+    ASSERT_FALSE(log.empty());
+    const std::string& warning = log.back();
+    EXPECT_NE(warning.find("Are you still working?\nIf not your connection will close in 60 seconds \n("),
+              std::string::npos)
+        << warning;
+    EXPECT_NE(warning.find(")."), std::string::npos);
+    EXPECT_EQ(warning.find("\n)."), std::string::npos) << "the closing time has no line end of its own";
+    EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kInSession);
+
+    dialogs->mAlertAnswer = 1;
+    controller->ConnectionHandler(qs::io_service::kIdleQuestion);
+    EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kIdle)
+        << "not answered: the lost-connection question, answered no";
+}
+
+TEST_F(QSCollabControllerTest, AFailedConnectionIsReportedAndEndsTheSession) {
+    for (int status : {qs::io_service::kConnectFailed, qs::io_service::kJoinFailed,
+                       qs::io_service::kSubscribeFailed}) {
+        Client().sessionID = 5;
+        controller->SetState(QSCollabControllerWAMP::kInSession);
+        log.clear();
+        controller->ConnectionHandler(status);
+        loop->Drain();
+        EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kIdle) << status;
+        ASSERT_EQ(log.size(), 2u) << status;
+        EXPECT_EQ(log[0].rfind("alert ", 0), 0u);
+        EXPECT_EQ(log[1], "end");
+    }
 }

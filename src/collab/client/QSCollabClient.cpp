@@ -2,6 +2,7 @@
 
 #include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabFactory.h"
+#include "core/base/QSException.h"
 #include "core/events/QSClock.h"
 
 #include <iostream>
@@ -11,6 +12,8 @@ using qs::io_service::QSPubSub;
 using qs::io_service::QSPubSubStatus;
 
 namespace {
+
+constexpr std::size_t kPublicationEnvelopeBytes = 1024;
 
 std::vector<char> SessionIDBytes(std::uint64_t id) {
     const std::uint64_t wire = QSCollabFactory::HostToNetwork64(id);
@@ -139,6 +142,9 @@ void QSCollabClient::Send(const QSCollabPacket& packet) {
     if (!IsConnected())
         return;
     const std::vector<std::uint8_t> bytes = WritePacket(packet);
+    // The publication around the packet (topic, options) must fit in one frame too.
+    if (bytes.size() + kPublicationEnvelopeBytes >= qs::wamp::kMaxMessageLength)
+        throw QSException("message too large", 0);
     std::vector<std::vector<char>> arguments{std::vector<char>(bytes.begin(), bytes.end())};
     switch (packet.GetDestination() & 0xFF) {
     case 1:
