@@ -50,12 +50,13 @@ protected:
 
     std::shared_ptr<QSCollabControllerWAMP> Writer(const std::string& name,
                                                    bool compatible = true) {
-        auto controller = std::make_shared<QSCollabControllerWAMP>([](QSCollabControllerWAMP& c) {
-            qs::io_service::QSPubSubTimings timings;
-            timings.liveness = 50ms;
-            timings.answerWait = 500ms;
-            return std::make_shared<QSCollabClient>(&c, timings);
-        });
+        auto controller =
+            std::make_shared<QSCollabControllerWAMP>([](QSCollabControllerWAMP& c) {
+                qs::io_service::QSPubSubTimings timings;
+                timings.liveness = 50ms;
+                timings.answerWait = 500ms;
+                return std::make_shared<QSCollabClient>(&c, timings);
+            });
         auto authority = std::make_unique<QSNetworkCertificate>();
         authority->pem = QSTestAuthority().certificate;
         controller->SetServerAddress(
@@ -107,9 +108,12 @@ protected:
     std::shared_ptr<QSDocument> script = std::make_shared<QSDocument>(nullptr);
     std::vector<std::shared_ptr<QSCollabControllerWAMP>> controllers;
 
+    // The sessions end, and their threads with them, before the test's services go.
     ~QSCollabSessionTest() override {
         for (auto& controller : controllers)
             controller->EndSession(false, true);
+        controllers.clear();
+        PumpUntil([] { return QSCollabClient::CountRunningSessions() == 0; });
         loop->Drain();
         QSCollabControllerWAMP::SetHosting(false);
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -101,6 +102,10 @@ TEST(QSInteropTest, AnAutobahnPeerTalksToOurRouterAndClient) {
     }
     pclose(peer);
     client->Disconnect();
+    // The session thread lets the client go once its run has ended.
+    client.reset();
+    for (int i = 0; i < 5000 && QSCollabClient::CountRunningSessions() > 0; ++i)
+        std::this_thread::sleep_for(1ms);
 
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "room 8 alive True\n") << "both procedures answered";

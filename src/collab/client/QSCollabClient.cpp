@@ -52,7 +52,12 @@ bool QSCollabClient::Connect(const QSNetworkIPAddress& address, StatusCallback c
     mPubSub = std::make_unique<QSPubSub>(std::move(server), mTimings);
     mPubSub->set_channel(GetChannel());
     std::weak_ptr<QSCollabClientBase> weak = weak_from_this();
-    mSessionThread = std::make_unique<std::thread>([this, weak] { RunSession(weak); });
+    ++sRunningSessions;
+    mSessionThread = std::make_unique<std::thread>([this, weak] {
+        RunSession(weak);
+        // The client may have gone with the run's last reference; only the count is touched.
+        --sRunningSessions;
+    });
     return true;
 }
 
@@ -190,6 +195,8 @@ void QSCollabClient::Disconnect() {
         mPubSub->stop();
     mSessionThread.reset();
 }
+
+std::atomic<int> QSCollabClient::sRunningSessions{0};
 
 void QSCollabClient::ResetBroadcastTimes() {
     std::lock_guard<std::mutex> lock(mKeepAliveMutex);

@@ -43,6 +43,9 @@ public:
     void NoteWriterAlive(const QSCollabPacket& packet) override;
     // Sends "userLost" for every writer not heard for longer than the limit, and forgets them.
     void ReportSilentWriters();
+    // Session threads still running, their clients' ends included: a disconnected client's
+    // thread ends by itself, and the process's end waits for none.
+    static int CountRunningSessions() { return sRunningSessions; }
 
 private:
     void RunSession(std::weak_ptr<QSCollabClientBase> weak);
@@ -56,6 +59,7 @@ private:
     std::string mRealm = "realm1";
     std::vector<std::string> mExtraAuthorities;
     std::unique_ptr<std::thread> mSessionThread;
+    static std::atomic<int> sRunningSessions;
     mutable std::mutex mKeepAliveMutex;
     double mHostBroadcastTime = 0;
     double mControlBroadcastTime = 0;
