@@ -428,3 +428,31 @@ TEST_F(QSCollabControllerTest, AFailedConnectionIsReportedAndEndsTheSession) {
         EXPECT_EQ(log[1], "end");
     }
 }
+
+TEST_F(QSCollabControllerTest, TheHolderOfControlAnswersARequestForIt) {
+    struct Case {
+        int answer;
+        std::uint64_t holder;
+    };
+    for (const Case& c : {Case{1, 100}, Case{0, 300}}) {
+        Host();
+        const auto script = std::make_shared<QSDocument>(nullptr);
+        QSCollabDocumentInfo shared;
+        shared.document = script;
+        shared.hostSessionID = 100;
+        shared.controlSessionID = 100;
+        controller->AddDocumentInfo(0, shared);
+        Client().sent.clear();
+        dialogs->mAlertAnswer = c.answer;
+        controller->ProcessPacket(From(300, kControlRequest, {'J', 'o'}));
+        ASSERT_EQ(SentTypes(), (std::vector<std::string>{"ctlChg 1"})) << c.answer;
+        QSCollabPayloadReader reader(Client().sent[0].GetPayload());
+        EXPECT_EQ(reader.SessionID(), c.holder) << "allowed: the requester; denied: the holder";
+        EXPECT_EQ(controller->HasControl(), c.holder == 100);
+
+        Client().sent.clear();
+        controller->ProcessPacket(From(300, kControlRequest, {'J', 'o'}));
+        EXPECT_EQ(Client().sent.empty(), c.holder != 100) << "only the holder is asked";
+        controller->RemoveDocumentInfo(0);
+    }
+}
