@@ -67,6 +67,9 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"VoicePrefs", QSFuzzVoicePrefs, QSFuzzVoicePrefsSeeds},
         {"FileConverter", QSFuzzFileConverter, QSFuzzFileConverterSeeds},
         {"PDFImport", QSFuzzPDFImport, QSFuzzPDFImportSeeds},
+        {"CollabPacket", QSFuzzCollabPacket, QSFuzzCollabPacketSeeds},
+        {"WAMPFrames", QSFuzzWAMPFrames, QSFuzzWAMPFramesSeeds},
+        {"CollabPayloads", QSFuzzCollabPayloads, QSFuzzCollabPayloadsSeeds},
     };
     return targets;
 }

@@ -14,7 +14,9 @@
 #include <memory>
 #include <string>
 
-class QSCollabController {
+class QSDocument;
+
+class QSCollabController : public QSCollabPacketHandler {
 public:
     QSCollabController() : mCommandQueue(*this) {}
     virtual ~QSCollabController() = default;
@@ -38,8 +40,17 @@ public:
     // This process started the session as its host.
     virtual bool IsHosting() const = 0;
     virtual bool IsSessionConnected() const = 0;
+    // A session is starting, running or ending.
+    virtual bool IsInSession() const = 0;
+    // The document is the live script of the session.
+    virtual bool IsSessionDocument(const QSDocument* document) const = 0;
+    // The local writer holds control of the main script; true outside a session.
+    virtual bool HasControl() const = 0;
     // Publishes an outgoing packet on the session's channel.
-    virtual void HandlePacket(const QSCollabPacket& packet) = 0;
+    void HandlePacket(const QSCollabPacket& packet) override = 0;
+    // Takes a received packet, on the network thread: keep-alives are handled at once (false),
+    // the others wait for the main thread (true, which counts as activity).
+    virtual bool EnqueuePacket(const QSCollabPacket& packet) = 0;
 
     // The local writer hosts the named document.
     virtual bool IsDocumentOwner(const std::string& name) const {

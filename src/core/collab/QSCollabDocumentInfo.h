@@ -9,5 +9,9 @@ class QSDocument;
 
 struct QSCollabDocumentInfo {
     std::weak_ptr<QSDocument> document;
+    // The writer who brought the document into the session.
     std::uint64_t hostSessionID = 0;
+    // The writer who holds control of it, and the holder recorded with it.
+    std::uint64_t controlSessionID = 0;
+    std::uint64_t lastControlSessionID = 0;
 };

@@ -41,6 +41,8 @@ QSCommand QSDocument::CreateCommand(int32_t commandId) {
 }
 
 bool QSDocument::IsModified() const {
+    if (mDelegate != nullptr && !mDelegate->CanEditDocument())
+        return false;
     return mPlatformDocument != nullptr && mPlatformDocument->IsModified();
 }
 
@@ -94,12 +96,29 @@ void QSDocument::RestoreKeptWindowState() {
 }
 
 bool QSDocument::CanClose() const {
-    return mDelegate == nullptr || mDelegate->CanClose();
+    return mDelegate == nullptr || mDelegate->CanCloseDocument();
+}
+
+void QSDocument::SetTitle(const std::string& title) {
+    if (mPlatformDocument != nullptr)
+        mPlatformDocument->SetTitle(title);
+    if (mDelegate != nullptr)
+        mDelegate->DocumentTitleChanged(this, title);
+}
+
+void QSDocument::Close() {
+    if (mClosed)
+        return;
+    mClosed = true;
+    if (mPlatformDocument != nullptr)
+        mPlatformDocument->Close();
 }
 
 void QSDocument::SetModified(bool modified) {
     QSNotificationCenter::The().PostNotification(
         QSNotificationNames::kActiveDocumentMarkedDirty, nullptr);
+    if (mDelegate != nullptr && !mDelegate->MarksEdited())
+        return;
     if (mPlatformDocument != nullptr)
         mPlatformDocument->SetModified(modified);
 }

@@ -70,6 +70,12 @@ public:
     // The delegate decides; true without one. The delegate is not owned.
     bool CanClose() const;
     void SetDelegate(QSDocumentDelegate* delegate) { mDelegate = delegate; }
+    QSDocumentDelegate* GetDelegate() const { return mDelegate; }
+    // Shows the title on the platform side and tells the delegate.
+    void SetTitle(const std::string& title);
+    // Closes the platform side's window and marks the document closed.
+    void Close();
+    bool IsClosed() const { return mClosed; }
 
     // Marks the document edited or not: tells whoever observes the active document, then the
     // platform side.
@@ -107,6 +113,7 @@ private:
     QSDocumentDelegate* mDelegate = nullptr;
     bool mReadOnly = false;
     bool mClosing = false;
+    bool mClosed = false;
     bool mTemplate = false;
     bool mFromTemplate = false;
     QSWindowState mKeptWindowState;

@@ -46,6 +46,9 @@ public:
                                  const std::string& thirdButton, bool firstEnabled,
                                  bool secondEnabled, bool thirdEnabled, QSWindow* window,
                                  std::function<void(int)> completion) = 0;
+    // Ends the alert shown modally now as if it had been dismissed (its answer is 4); callable
+    // from any thread, performed on the main thread. Without a modal alert nothing happens.
+    virtual void EndModalAlert() {}
     // Shows a message alert of the type (0: one default button) once the current event is
     // handled, and calls the completion when it is dismissed, whatever the answer.
     virtual void AlertAsync(const std::string& message, const std::string& informativeText,

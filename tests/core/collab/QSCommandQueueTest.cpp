@@ -7,7 +7,7 @@
 namespace {
 
 QSCollabPacket Packet(std::uint8_t first) {
-    return QSCollabPacket("command", {first}, QSCollabPacket::kToSession);
+    return QSCollabPacket("command", std::vector<std::uint8_t>{first}, QSCollabPacket::kToSession);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ public:
 
 class Refusing : public QSDocumentDelegate {
 public:
-    bool CanClose() override { return false; }
+    bool CanCloseDocument() override { return false; }
 };
 
 template <typename Command> bool UpdatedEnabled(QSDocument* document) {

@@ -32,7 +32,18 @@ public:
     bool IsReceivingDocument() const override { return receivingDocument; }
     bool IsHosting() const override { return hosting; }
     bool IsSessionConnected() const override { return connected; }
+    bool IsInSession() const override { return connected; }
+    bool IsSessionDocument(const QSDocument* document) const override {
+        const auto info = documents.find("");
+        return document != nullptr && info != documents.end() &&
+               info->second->document.lock().get() == document;
+    }
+    bool HasControl() const override { return hasControl; }
     void HandlePacket(const QSCollabPacket& packet) override { sent.push_back(packet); }
+    bool EnqueuePacket(const QSCollabPacket& packet) override {
+        received.push_back(packet);
+        return true;
+    }
 
     // The main document, hosted by the session given.
     void ShareMainDocument(const std::shared_ptr<QSDocument>& document, std::uint64_t host) {
@@ -50,7 +61,9 @@ public:
     bool receivingDocument = false;
     bool hosting = false;
     bool connected = true;
+    bool hasControl = true;
     std::vector<QSCollabPacket> sent;
+    std::vector<QSCollabPacket> received;
 };
 
 // Answers the controller a test holds; empty once the test lets it go.
@@ -59,6 +72,11 @@ public:
     explicit FakeCollabFactory(std::shared_ptr<QSCollabController> controller)
         : mController(std::move(controller)) {}
     std::shared_ptr<QSCollabController> GetCollabController() override { return mController; }
+    void AskSessionChoice(QSCollabSessionChoice&) override {}
+    bool AskStartHost(QSNetworkIPAddress&, std::string&) const override { return false; }
+    bool AskStartClient(QSNetworkIPAddress&, std::string&, std::string&) const override {
+        return false;
+    }
     void Forget() { mController.reset(); }
 
 private:

@@ -40,8 +40,9 @@ public:
                          font.bold, std::vector<float>(positions, positions + count + 1), color,
                          mFills.size()});
     }
-    void FillRect(const pg_device_rect& rect, const color_value&) override {
+    void FillRect(const pg_device_rect& rect, const color_value& color) override {
         mFills.push_back(rect);
+        mFillColors.push_back(color);
     }
     void DrawLine(const pg_device_point& from, const pg_device_point& to, const color_value&,
                   double, bool) override {
@@ -74,6 +75,7 @@ public:
     void ClearDrawing() {
         mRuns.clear();
         mFills.clear();
+        mFillColors.clear();
         mLines.clear();
         mHighlights.clear();
         mInverted.clear();
@@ -86,6 +88,7 @@ public:
     bool mExclusion = false;
     std::vector<DrawnRun> mRuns;
     std::vector<pg_device_rect> mFills;
+    std::vector<color_value> mFillColors;
     std::vector<pg_device_rect> mLines;
     std::vector<pg_device_rect> mHighlights;
     std::vector<pg_device_rect> mInverted;

@@ -1,0 +1,1315 @@
+#include "collab/controller/QSCollabControllerWAMP.h"
+
+#include "collab/client/QSCollabClient.h"
+#include "collab/controller/QSCollabNames.h"
+#include "collab/controller/QSCollabPayloads.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSDialogType.h"
+#include "core/base/QSException.h"
+#include "core/base/QSMainThread.h"
+#include "core/collab/QSCollabFactory.h"
+#include "core/documents/QSDocument.h"
+#include "core/files/QSFileSpec.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSProgressDialog.h"
+#include "xml/documents/QSXMLDocument.h"
+#include "xml/documents/QSXMLDocumentFactory.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <thread>
+
+using namespace QSCollabPacketType;
+
+std::atomic<bool> QSCollabControllerWAMP::sHosting{false};
+
+// A joiner's wait for the host's answer: the thread that waits, and whoever answers first.
+struct QSWelcomeWait {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool cancelled = false;
+};
+
+namespace {
+
+constexpr std::uint64_t kEveryone = ~std::uint64_t{0};
+
+std::string Entry(int number) {
+    return QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", number));
+}
+
+// A format filled with peer texts as arguments only: a "%" in a name stays a "%".
+std::string Format(const std::string& format, const std::string& argument) {
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
+            out += argument;
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+std::string Format3(const std::string& format, const std::string& a, const std::string& b,
+                    const std::string& c) {
+    const std::string* arguments[] = {&a, &b, &c};
+    std::string out;
+    int next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && next < 3) {
+            out += *arguments[next++];
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+std::string UpToLastDot(const std::string& text) {
+    const std::size_t dot = text.rfind('.');
+    return dot == std::string::npos ? text : text.substr(0, dot);
+}
+
+int Ask(const std::string& message, const std::string& informative, const std::string& first,
+        const std::string& second) {
+    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (dialogs == nullptr)
+        return 1;
+    // Two buttons: 0 answers the first, 1 the second.
+    const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
+    return dialogs->Alert(message, informative, 1, note, nullptr, first, second);
+}
+
+QSCollabPacket Addressed(QSCollabPacket packet, std::uint64_t recipient) {
+    packet.SetRecipients({recipient});
+    return packet;
+}
+
+} // namespace
+
+QSCollabControllerWAMP::QSCollabControllerWAMP(ClientMaker makeClient)
+    : mMakeClient(std::move(makeClient)) {
+    mClient = mMakeClient(*this);
+    mGeneralHandlers = {
+        {kChat, &QSCollabControllerWAMP::HandleIgnored},
+        {kBroadcastMessage, &QSCollabControllerWAMP::HandleIgnored},
+        {kStatus, &QSCollabControllerWAMP::HandleIgnored},
+        {kInvalid, &QSCollabControllerWAMP::HandleIgnored},
+        {kBroadcastHost, &QSCollabControllerWAMP::HandleHostBroadcast},
+        {kBroadcastControl, &QSCollabControllerWAMP::HandleControlBroadcast},
+        {kDenied, &QSCollabControllerWAMP::HandleDenied},
+        {kConnectAck, &QSCollabControllerWAMP::HandleConnectAck},
+        {kImHere, &QSCollabControllerWAMP::HandleWriterAlive},
+    };
+    mSessionHandlers = {
+        {kJoinRequest, &QSCollabControllerWAMP::HandleJoinRequest},
+        {kRejoinRequest, &QSCollabControllerWAMP::HandleJoinRequest},
+        {kWelcome, &QSCollabControllerWAMP::HandleWelcome},
+        {kUserAdd, &QSCollabControllerWAMP::HandleUserAdd},
+        {kUserUpdate, &QSCollabControllerWAMP::HandleUserUpdate},
+        {kUserLost, &QSCollabControllerWAMP::HandleUserLost},
+        {kDisconnect, &QSCollabControllerWAMP::HandleDisconnect},
+        {kCancelJoin, &QSCollabControllerWAMP::HandleCancelJoin},
+        {kFile, &QSCollabControllerWAMP::HandleFile},
+    };
+    mDocumentHandlers = {
+        {kDocumentTitle, &QSCollabControllerWAMP::HandleDocumentTitle},
+        {kControlRequest, &QSCollabControllerWAMP::HandleControlRequest},
+        {kControlRelease, &QSCollabControllerWAMP::HandleControlRelease},
+        {kControlChange, &QSCollabControllerWAMP::HandleControlChange},
+        {kCommand, &QSCollabControllerWAMP::HandleCommand},
+        {kSessionStart, &QSCollabControllerWAMP::HandleSessionStart},
+    };
+}
+
+QSCollabControllerWAMP::~QSCollabControllerWAMP() {
+    StopPacketProcessing();
+    for (auto& [id, info] : mDocumentInfos)
+        if (auto document = info->document.lock(); document && document->GetDelegate() == this)
+            document->SetDelegate(nullptr);
+}
+
+void QSCollabControllerWAMP::SetDelegate(std::unique_ptr<QSCollabControllerDelegate> delegate) {
+    mDelegate = std::move(delegate);
+}
+
+// Writers ---------------------------------------------------------------------------------
+
+std::uint64_t QSCollabControllerWAMP::GetSessionID() const {
+    return mClient ? mClient->GetSessionID() : 0;
+}
+
+std::shared_ptr<QSSessionUser> QSCollabControllerWAMP::FindUser(std::uint64_t sessionID) const {
+    const auto found = mUsersBySessionID.find(sessionID);
+    return found != mUsersBySessionID.end() ? found->second : nullptr;
+}
+
+std::shared_ptr<QSSessionUser> QSCollabControllerWAMP::LocalUser() const {
+    if (auto user = FindUser(GetSessionID()))
+        return user;
+    return FindUser(0);
+}
+
+std::string QSCollabControllerWAMP::GetLocalUserName() const {
+    const auto user = LocalUser();
+    return user ? user->name : std::string();
+}
+
+QSColor QSCollabControllerWAMP::GetLocalUserColor() const {
+    const auto user = LocalUser();
+    return user && user->color ? *user->color : QSColor();
+}
+
+std::string QSCollabControllerWAMP::GetLocalWriterID() const {
+    const auto user = LocalUser();
+    return user ? user->writerID : std::string();
+}
+
+std::map<std::uint64_t, QSSessionUser> QSCollabControllerWAMP::GetUsersBySessionID() const {
+    std::map<std::uint64_t, QSSessionUser> users;
+    for (const auto& [id, user] : mUsersBySessionID)
+        users[id] = *user;
+    return users;
+}
+
+void QSCollabControllerWAMP::SetUser(const std::string& name, const QSColor& color,
+                                     const std::string& writerID) {
+    const std::string trimmed = TrimUserName(name);
+    const std::uint64_t id = GetSessionID();
+    if (id != 0)
+        mUsersBySessionID.erase(0);
+    std::shared_ptr<QSSessionUser>& user = mUsersBySessionID[id];
+    if (!user) {
+        user = std::make_shared<QSSessionUser>();
+        user->sessionID = id;
+    }
+    user->name = trimmed;
+    user->color = color;
+    user->writerID = writerID;
+}
+
+void QSCollabControllerWAMP::AddUser(std::uint64_t sessionID, const std::string& name,
+                                     const QSColor& color, const std::string& writerID) {
+    auto user = std::make_shared<QSSessionUser>();
+    user->sessionID = sessionID;
+    user->name = name;
+    user->color = color;
+    user->writerID = writerID;
+    mUsersBySessionID[sessionID] = user;
+}
+
+std::string QSCollabControllerWAMP::MakeUniqueUserName(const std::string& name) const {
+    std::vector<std::string> present;
+    for (const auto& [id, user] : mUsersBySessionID)
+        present.push_back(user->name);
+    return ::MakeUniqueUserName(name, present);
+}
+
+QSColor QSCollabControllerWAMP::NextUserColor() {
+    static const QSColor palette[] = {QSColor::kBlue,  QSColor::kGreen,  QSColor::kPurple,
+                                      QSColor::kOrange, QSColor::kPink,  QSColor::kViolet,
+                                      QSColor::kBrown,  QSColor::kOlive, QSColor::kYellow,
+                                      QSColor::kMint,   QSColor::kGray};
+    static std::atomic<unsigned> next{0};
+    return palette[next++ % 11];
+}
+
+std::string QSCollabControllerWAMP::GetUserNameForWriter(const std::string& writerID) const {
+    for (const auto& [id, user] : mUsersBySessionID)
+        if (user->writerID == writerID)
+            return user->name;
+    return std::string();
+}
+
+QSColor QSCollabControllerWAMP::GetUserColorForWriter(const std::string& writerID) const {
+    for (const auto& [id, user] : mUsersBySessionID)
+        if (user->writerID == writerID && user->color)
+            return *user->color;
+    return QSColor();
+}
+
+void QSCollabControllerWAMP::SetUserSelection(std::uint32_t documentID, std::uint64_t sessionID,
+                                              const QSUserSelection& selection) {
+    if (auto user = FindUser(sessionID))
+        user->selections[documentID] = selection;
+}
+
+QSUserSelection QSCollabControllerWAMP::GetUserSelection(std::uint32_t documentID,
+                                                         std::uint64_t sessionID) const {
+    const auto user = FindUser(sessionID);
+    if (!user)
+        return QSUserSelection();
+    const auto found = user->selections.find(documentID);
+    return found != user->selections.end() ? found->second : QSUserSelection();
+}
+
+void QSCollabControllerWAMP::SetEditingUser(const std::string& name) {
+    for (auto& [id, user] : mUsersBySessionID)
+        user->isEditing = user->name == name;
+}
+
+// Documents and control -----------------------------------------------------------------
+
+void QSCollabControllerWAMP::UpdateMainCopies() {
+    const auto main = FindDocumentInfo(kMainDocument);
+    mMainExists = main != nullptr;
+    mMainOwner = main ? main->hostSessionID : 0;
+    mMainControl = main ? main->controlSessionID : 0;
+}
+
+std::shared_ptr<QSCollabDocumentInfo>
+QSCollabControllerWAMP::FindDocumentInfo(std::uint32_t documentID) const {
+    const auto found = mDocumentInfos.find(documentID);
+    return found != mDocumentInfos.end() ? found->second : nullptr;
+}
+
+std::shared_ptr<QSCollabDocumentInfo>
+QSCollabControllerWAMP::FindDocumentInfo(const std::string& name) const {
+    return name.empty() ? FindDocumentInfo(kMainDocument) : nullptr;
+}
+
+std::shared_ptr<QSDocument> QSCollabControllerWAMP::GetDocument(std::uint32_t documentID) const {
+    const auto info = FindDocumentInfo(documentID);
+    return info ? info->document.lock() : nullptr;
+}
+
+bool QSCollabControllerWAMP::IsSessionDocument(const QSDocument* document) const {
+    const auto main = GetDocument(kMainDocument);
+    return main && main.get() == document;
+}
+
+void QSCollabControllerWAMP::AddDocumentInfo(std::uint32_t documentID,
+                                             const QSCollabDocumentInfo& info) {
+    const std::shared_ptr<QSDocument> document = info.document.lock();
+    if (document)
+        document->SetDelegate(this);
+    const auto existing = FindDocumentInfo(documentID);
+    if (existing) {
+        const std::shared_ptr<QSDocument> old = existing->document.lock();
+        if (old && old != document) {
+            if (existing->hostSessionID == GetSessionID() && document)
+                document->SetTitle(old->GetTitle());
+            old->SetDelegate(nullptr);
+            old->Close();
+        }
+    }
+    mDocumentInfos[documentID] = std::make_shared<QSCollabDocumentInfo>(info);
+    UpdateMainCopies();
+}
+
+bool QSCollabControllerWAMP::RemoveDocumentInfo(std::uint32_t documentID) {
+    const auto found = mDocumentInfos.find(documentID);
+    if (found == mDocumentInfos.end())
+        return false;
+    if (auto document = found->second->document.lock(); document && document->GetDelegate() == this)
+        document->SetDelegate(nullptr);
+    mDocumentInfos.erase(found);
+    UpdateMainCopies();
+    return true;
+}
+
+bool QSCollabControllerWAMP::IsDocumentOwner(std::uint32_t documentID) const {
+    const auto info = FindDocumentInfo(documentID);
+    return info && info->hostSessionID == GetSessionID();
+}
+
+bool QSCollabControllerWAMP::HasControl(std::uint32_t documentID) const {
+    if (!mClient)
+        return true;
+    const auto info = FindDocumentInfo(documentID);
+    return !info || info->controlSessionID == GetSessionID();
+}
+
+bool QSCollabControllerWAMP::IsControlHolder(std::uint32_t documentID,
+                                             std::uint64_t sessionID) const {
+    const auto info = FindDocumentInfo(documentID);
+    return mClient && info && info->controlSessionID == sessionID;
+}
+
+void QSCollabControllerWAMP::SetHasControl(std::uint32_t documentID, std::uint64_t sessionID) {
+    if (const auto info = FindDocumentInfo(documentID)) {
+        info->controlSessionID = sessionID;
+        info->lastControlSessionID = sessionID;
+    }
+    if (const auto user = FindUser(sessionID); user && !user->name.empty())
+        SetEditingUser(user->name);
+    UpdateMainCopies();
+}
+
+bool QSCollabControllerWAMP::IsCompatible(const std::string& version) {
+    if (mDelegate)
+        return mDelegate->CheckCollabCompatibility(*this, version);
+    QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+    return factory != nullptr && version == factory->GetApplicationVersion();
+}
+
+void QSCollabControllerWAMP::ShowIncompatibleVersion(const std::string& own,
+                                                     const std::string& peer) {
+    const std::string message = Format3(Entry(218), own, peer, Entry(219));
+    if (Ask(message, std::string(), Entry(219), Entry(220)) == 0 && mDelegate)
+        mDelegate->DidShowIncompatibleVersion(*this);
+}
+
+
+// The send path ---------------------------------------------------------------------------
+
+void QSCollabControllerWAMP::Send(const QSCollabPacket& packet) {
+    if (mClient)
+        mClient->Send(packet);
+}
+
+void QSCollabControllerWAMP::HandlePacket(const QSCollabPacket& packet) {
+    try {
+        if (mDelegate)
+            mDelegate->WillSendPacket(*this, packet);
+        const std::string& type = packet.GetType();
+        if (type == kSessionStart) {
+            if (GetDocument(kMainDocument) && HasControl(kMainDocument))
+                SendDocument(packet);
+            else
+                Send(packet);
+        } else if (type == kRoomName) {
+            // Shown by the chat, which this build does not have; never sent.
+        } else if (type == kDisconnect) {
+            QSCollabPayloadReader reader(packet.GetPayload());
+            reader.String();
+            EndSession(reader.Flag(), false);
+        } else if (type == kControlRequest) {
+            if (HasControl(kMainDocument))
+                return;
+            if (mDelegate)
+                mDelegate->WillRequestControl(*this);
+            if (mMayRequestControl.exchange(false))
+                Send(packet);
+        } else if (type == kBroadcast) {
+            // Called from the keep-alive tick's thread too: only the atomic copies are read.
+            if (sHosting)
+                Send(QSCollabPacket(kBroadcastHost, packet.GetDestination()));
+            if (mMainExists ? mMainControl == GetSessionID() : true)
+                Send(QSCollabPacket(kBroadcastControl, packet.GetDestination()));
+        } else if (type == kImHere) {
+            if (mMainExists)
+                Send(Addressed(packet, mMainOwner));
+        } else {
+            if (type == kChat && mDelegate)
+                mDelegate->WillSendChat(*this);
+            if (type == kStatus && mDelegate)
+                mDelegate->WillSendStatus(*this);
+            Send(packet);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    }
+}
+
+void QSCollabControllerWAMP::SendDocument(const QSCollabPacket& request) {
+    if (mDelegate)
+        mDelegate->WillSendDocument(*this);
+    const std::string asked = request.GetPayloadText();
+    std::uint64_t recipient = kEveryone;
+    if (!asked.empty()) {
+        // A peer's text: only a plain decimal number names a writer.
+        if (asked.size() > 19 || asked.find_first_not_of("0123456789") != std::string::npos)
+            throw QSException("Unreadable session start", 0);
+        recipient = std::stoull(asked);
+    }
+    const std::uint8_t destination =
+        recipient == kEveryone ? QSCollabPacket::kToSession : QSCollabPacket::kToRecipients;
+    const std::shared_ptr<QSDocument> document = GetDocument(kMainDocument);
+    std::unique_ptr<QSXMLDocument> xml = QSXMLDocumentFactory::The().CreateForDocument(document.get());
+    if (!xml)
+        throw QSException("The script cannot be written for the session", 0);
+    QSCollabPacket file(kFile, xml->SaveToString(), destination);
+    if (recipient != kEveryone)
+        file.SetRecipients({recipient});
+    Send(file);
+
+    std::string title = UpToLastDot(document->GetFileSpec()->GetName());
+    if (document->GetFileSpec()->IsEmpty()) {
+        title = document->GetTitle();
+        document->SetTitle(title);
+        SetEditingUser(GetLocalUserName());
+    }
+    QSCollabPacket announced(
+        kDocumentTitle, QSCollabPayloadWriter().String(title).String(GetLocalUserName()).Bytes(),
+        destination);
+    if (recipient != kEveryone)
+        announced.SetRecipients({recipient});
+    Send(announced);
+    if (mDelegate)
+        mDelegate->DidSendDocument(*this, recipient);
+    mDocumentReady = true;
+    mIsHost = false;
+}
+
+// The end of a session --------------------------------------------------------------------
+
+void QSCollabControllerWAMP::ResetSession() {
+    mDocumentInfos.clear();
+    mUsersBySessionID.clear();
+    UpdateMainCopies();
+}
+
+void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {
+    if (connectionLost)
+        mState = kCutOff;
+    const int state = mState;
+    if (state == kEnding || state == kIdle) {
+        ResetSession();
+        return;
+    }
+    const bool silent = state < 0;
+    mState = kEnding;
+    if (mDelegate)
+        mDelegate->WillEndSession(*this, hostEnded, silent);
+    if (!silent) {
+        const std::string name = GetLocalUserName();
+        if (state == kJoinCancelled) {
+            Send(QSCollabPacket(kCancelJoin, QSCollabPayloadWriter().String(name).Bytes(),
+                                QSCollabPacket::kToSession));
+        } else {
+            for (const auto& [id, info] : mDocumentInfos) {
+                if (info->hostSessionID != GetSessionID() &&
+                    info->controlSessionID == GetSessionID()) {
+                    HandlePacket(QSCollabPacket(kSessionStart, QSCollabPacket::kToSession));
+                    Send(QSCollabPacket(kControlRelease,
+                                        QSCollabPayloadWriter().Flag(false).Bytes(),
+                                        QSCollabPacket::kToSession));
+                }
+            }
+            Send(QSCollabPacket(
+                kDisconnect,
+                QSCollabPayloadWriter().String(name).Flag(IsDocumentOwner(kMainDocument)).Bytes(),
+                QSCollabPacket::kToSession));
+            Send(QSCollabPacket(kStatus,
+                                QSCollabPayloadWriter().String(name).String(kDisconnect).Bytes(),
+                                QSCollabPacket::kToSession));
+        }
+    }
+    mState = kIdle;
+    StopPacketProcessing();
+    if (mClient)
+        mClient->Disconnect();
+    mIsHost = false;
+    mClient = mMakeClient(*this);
+    for (auto& [id, info] : mDocumentInfos)
+        if (auto document = info->document.lock(); document && document->GetDelegate() == this)
+            document->SetDelegate(nullptr);
+    ResetSession();
+    mWelcomed = false;
+    sHosting = false;
+    mPeerVersion.clear();
+    QSRunOnMainThreadAsync([] {
+        if (QSNotificationCenter* center = QSAbstractSingleton<QSNotificationCenter>::Instance()) {
+            center->PostNotification("collab session started", nullptr);
+            center->PostNotification("Collaboration Button Default", nullptr);
+        }
+    });
+    if (mDelegate)
+        mDelegate->DidEndSession(*this);
+}
+
+bool QSCollabControllerWAMP::MayQuit() { return true; }
+
+bool QSCollabControllerWAMP::CanCloseDocument() {
+    if (!FindDocumentInfo(kMainDocument))
+        return true;
+    if (mDelegate && !mDelegate->MayCloseDocument(*this))
+        return false;
+    return MayQuit();
+}
+
+void QSCollabControllerWAMP::DocumentTitleChanged(QSDocument*, const std::string& title) {
+    if (!HasControl(kMainDocument) || !FindDocumentInfo(kMainDocument))
+        return;
+    HandlePacket(QSCollabPacket(
+        kDocumentTitle,
+        QSCollabPayloadWriter().String(UpToLastDot(title)).String(GetLocalUserName()).Bytes(),
+        QSCollabPacket::kToSession));
+}
+
+// Received packets --------------------------------------------------------------------------
+
+bool QSCollabControllerWAMP::ShouldHandleImmediately(const QSCollabPacket& packet) {
+    const std::string& type = packet.GetType();
+    const bool now = type == kBroadcast || type == kBroadcastHost || type == kBroadcastControl ||
+                     type == kImHere;
+    return mDelegate ? mDelegate->ShouldHandleImmediately(*this, packet, now) : now;
+}
+
+bool QSCollabControllerWAMP::EnqueuePacket(const QSCollabPacket& packet) {
+    if (ShouldHandleImmediately(packet)) {
+        ProcessPacket(packet);
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        if (mQueueState == 0)
+            return true;
+        mQueue.push_back(packet);
+    }
+    mQueueCondition.notify_one();
+    return true;
+}
+
+void QSCollabControllerWAMP::StartPacketProcessing() {
+    if (mPacketThreadStarted.exchange(true))
+        return;
+    mQueueState = 1;
+    std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
+    std::thread([weak] {
+        if (auto controller = weak.lock())
+            controller->RunPacketThread();
+    }).detach();
+}
+
+void QSCollabControllerWAMP::RunPacketThread() {
+    try {
+        do {
+            QSCollabPacket packet;
+            {
+                std::unique_lock<std::mutex> lock(mQueueMutex);
+                mQueueCondition.wait(lock, [this] {
+                    return mQueueState == 0 || (mQueueState == 1 && !mQueue.empty());
+                });
+                if (mQueueState == 0)
+                    break;
+                packet = std::move(mQueue.front());
+                mQueue.pop_front();
+            }
+            QSRunOnMainThreadSync([this, packet] {
+                while (!mHeldBack.empty()) {
+                    QSCollabPacket held = std::move(mHeldBack.front());
+                    mHeldBack.pop_front();
+                    ProcessPacket(held);
+                }
+                if (mQueueState == 2)
+                    mHeldBack.push_back(packet);
+                else
+                    ProcessPacket(packet);
+            });
+        } while (IsInSession());
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    }
+    mPacketThreadStarted = false;
+}
+
+void QSCollabControllerWAMP::PausePacketProcessing() {
+    mQueueState = 2;
+    mQueueCondition.notify_one();
+}
+
+void QSCollabControllerWAMP::ResumePacketProcessing() {
+    mQueueState = 1;
+    mQueueCondition.notify_one();
+}
+
+void QSCollabControllerWAMP::StopPacketProcessing() {
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        mQueueState = 0;
+        mQueue.clear();
+    }
+    mQueueCondition.notify_all();
+}
+
+bool QSCollabControllerWAMP::ProcessPacket(const QSCollabPacket& packet) {
+    const std::string& type = packet.GetType();
+    try {
+        if (const auto general = mGeneralHandlers.find(type); general != mGeneralHandlers.end())
+            return (this->*general->second)(packet);
+        // Until this side is admitted only the welcome gets through.
+        if (!mWelcomed && type != kWelcome)
+            return false;
+        if (const auto session = mSessionHandlers.find(type); session != mSessionHandlers.end()) {
+            if (!(this->*session->second)(packet, kMainDocument))
+                return false;
+            if (type == kCancelJoin)
+                return true;
+        }
+        if (const auto document = mDocumentHandlers.find(type);
+            document != mDocumentHandlers.end() && GetDocument(kMainDocument))
+            (this->*document->second)(packet, kMainDocument);
+    } catch (const std::exception& error) {
+        // A writer's malformed packet is dropped; the next one is handled.
+        std::cerr << "Dropped a \"" << type << "\" packet: " << error.what() << std::endl;
+        return false;
+    }
+    return true;
+}
+
+// Handlers -------------------------------------------------------------------------------
+
+bool QSCollabControllerWAMP::HandleHostBroadcast(const QSCollabPacket&) {
+    if (mClient)
+        mClient->NoteHostBroadcast();
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleControlBroadcast(const QSCollabPacket&) {
+    if (mClient)
+        mClient->NoteControlBroadcast();
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleWriterAlive(const QSCollabPacket& packet) {
+    if (mClient)
+        mClient->NoteWriterAlive(packet);
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleDenied(const QSCollabPacket&) {
+    mState = kRefused;
+    DidWelcome(false);
+    return false;
+}
+
+bool QSCollabControllerWAMP::HandleConnectAck(const QSCollabPacket& packet) {
+    const std::string version = CutPeerText(packet.GetPayloadText());
+    if (IsCompatible(version))
+        return true;
+    mState = kIncompatible;
+    mPeerVersion = version;
+    DidWelcome(false);
+    return false;
+}
+
+bool QSCollabControllerWAMP::HandleJoinRequest(const QSCollabPacket& packet,
+                                               std::uint32_t documentID) {
+    if (!sHosting)
+        return true;
+    QSCollabPayloadReader reader(packet.GetPayload());
+    const std::string version = reader.String();
+    std::string name = reader.String();
+    const bool rejoin = packet.GetType() == kRejoinRequest;
+    if (rejoin && name != GetLocalUserName()) {
+        for (auto user = mUsersBySessionID.begin(); user != mUsersBySessionID.end();)
+            user = user->second->name == name ? mUsersBySessionID.erase(user) : std::next(user);
+    }
+    QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+    const std::string own = factory != nullptr ? factory->GetApplicationVersion() : std::string();
+    if (!IsCompatible(version)) {
+        Send(Addressed(QSCollabPacket(kConnectAck, own, QSCollabPacket::kToRecipients),
+                       packet.GetSender()));
+        ShowIncompatibleVersion(own, version);
+        return true;
+    }
+    const int answer =
+        rejoin ? Ask(Format("%s would like to rejoin your session.", name), std::string(),
+                     "Approve", "Deny")
+               : Ask(Entry(246) + Format(Entry(247), name) + Entry(252),
+                     Format("Allow %s into the session?", name), "Allow", "Deny");
+    if (answer != 0) {
+        Send(Addressed(QSCollabPacket(kDenied, name, QSCollabPacket::kToRecipients),
+                       packet.GetSender()));
+        return true;
+    }
+    if (!rejoin)
+        name = MakeUniqueUserName(name);
+    std::vector<QSWriter> writers = mWriters;
+    if (writers.empty())
+        writers.push_back(QSWriter::GetCurrentWriter());
+    Send(Addressed(QSCollabPacket(kWelcome,
+                                  QSCollabPayloadWriter()
+                                      .String(own)
+                                      .String(name)
+                                      .Color(NextUserColor())
+                                      .Writers(writers)
+                                      .Bytes(),
+                                  QSCollabPacket::kToRecipients),
+                   packet.GetSender()));
+    Send(Addressed(QSCollabPacket(kUserUpdate,
+                                  QSCollabPayloadWriter()
+                                      .String(GetLocalUserName())
+                                      .Color(GetLocalUserColor())
+                                      .String(GetLocalWriterID())
+                                      .Bytes(),
+                                  QSCollabPacket::kToRecipients),
+                   packet.GetSender()));
+    if (const auto info = FindDocumentInfo(documentID)) {
+        QSCollabPacket start(kSessionStart, std::to_string(packet.GetSender()),
+                             QSCollabPacket::kToRecipients);
+        start.SetRecipients({info->controlSessionID});
+        if (HasControl(documentID))
+            HandlePacket(start);
+        else
+            Send(start);
+    }
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleWelcome(const QSCollabPacket& packet, std::uint32_t) {
+    DidWelcome(true);
+    QSCollabPayloadReader reader(packet.GetPayload());
+    reader.String();
+    const std::string name = reader.String();
+    const QSColor color = reader.Color();
+    std::vector<QSWriter> writers = reader.Writers();
+    const QSWriter& current = QSWriter::GetCurrentWriter();
+    SetUser(name, color, current.GetID());
+    mWriters = std::move(writers);
+    Send(QSCollabPacket(kUserAdd,
+                        QSCollabPayloadWriter().String(name).Color(color).Writer(current).Bytes(),
+                        QSCollabPacket::kToEveryone));
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleUserAdd(const QSCollabPacket& packet, std::uint32_t) {
+    QSCollabPayloadReader reader(packet.GetPayload());
+    const std::string name = reader.String();
+    const QSColor color = reader.Color();
+    const QSWriter writer = reader.Writer();
+    if (packet.GetSender() != GetSessionID()) {
+        for (auto user = mUsersBySessionID.begin(); user != mUsersBySessionID.end();)
+            user = user->second->name == name ? mUsersBySessionID.erase(user) : std::next(user);
+    }
+    if (!FindUser(packet.GetSender()))
+        AddUser(packet.GetSender(), name, color, writer.GetID());
+    const auto known = std::find(mWriters.begin(), mWriters.end(), writer);
+    if (known == mWriters.end())
+        mWriters.push_back(writer);
+    else
+        *known = writer;
+    Send(Addressed(QSCollabPacket(kUserUpdate,
+                                  QSCollabPayloadWriter()
+                                      .String(GetLocalUserName())
+                                      .Color(GetLocalUserColor())
+                                      .String(GetLocalWriterID())
+                                      .Bytes(),
+                                  QSCollabPacket::kToRecipients),
+                   packet.GetSender()));
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleUserUpdate(const QSCollabPacket& packet,
+                                              std::uint32_t documentID) {
+    QSCollabPayloadReader reader(packet.GetPayload());
+    const std::string name = reader.String();
+    const QSColor color = reader.Color();
+    const std::string writerID = reader.String();
+    if (auto user = FindUser(packet.GetSender())) {
+        user->name = name;
+        user->color = color;
+        user->writerID = writerID;
+    } else {
+        AddUser(packet.GetSender(), name, color, writerID);
+    }
+    if (HasControl(documentID) && FindDocumentInfo(documentID))
+        Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(GetSessionID()).Bytes(),
+                            QSCollabPacket::kToEveryone));
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleUserLost(const QSCollabPacket& packet,
+                                            std::uint32_t documentID) {
+    const std::uint64_t lost = ReadRawSessionID(packet.GetPayload());
+    if (FindUser(lost)) {
+        mUsersBySessionID.erase(lost);
+        if (mDelegate)
+            mDelegate->UserLost(lost);
+    }
+    const auto info = FindDocumentInfo(documentID);
+    if (info && IsDocumentOwner(documentID) && info->controlSessionID == lost)
+        Send(QSCollabPacket(kControlRelease, QSCollabPayloadWriter().Flag(true).Bytes(),
+                            QSCollabPacket::kToEveryone));
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleDisconnect(const QSCollabPacket& packet,
+                                              std::uint32_t documentID) {
+    QSCollabPayloadReader reader(packet.GetPayload());
+    reader.String();
+    if (reader.Flag()) {
+        HandlePacket(packet);
+        return false;
+    }
+    if (IsDocumentOwner(documentID) && mDelegate)
+        mDelegate->UserLost(packet.GetSender());
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleCancelJoin(const QSCollabPacket& packet, std::uint32_t) {
+    mUsersBySessionID.erase(packet.GetSender());
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleFile(const QSCollabPacket& packet, std::uint32_t documentID) {
+    std::string why;
+    std::unique_ptr<QSXMLDocument> xml =
+        QSXMLDocumentFactory::The().CreateFromText(packet.GetPayloadText(), &why);
+    if (!xml)
+        throw QSException("The received script does not read: " + why, 0);
+    mDocumentReady = true;
+    mReceivingDocument = true;
+    const auto existing = FindDocumentInfo(documentID);
+    const std::uint64_t owner = existing ? existing->hostSessionID : 0;
+    const bool taken = mDelegate && mDelegate->DidReceiveDocument(*this, documentID, *xml);
+    mDocumentReady = taken;
+    // A script not taken leaves nothing being received: the edit gate must not wait for it.
+    mReceivingDocument = false;
+    if (!taken)
+        return false;
+    if (const auto info = FindDocumentInfo(documentID)) {
+        info->hostSessionID = owner != 0 ? owner : packet.GetSender();
+        UpdateMainCopies();
+    }
+    mMayRequestControl = true;
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleDocumentTitle(const QSCollabPacket& packet,
+                                                 std::uint32_t documentID) {
+    QSCollabPayloadReader reader(packet.GetPayload());
+    const std::string title = reader.String();
+    const std::string name = reader.String();
+    const bool control = HasControl(documentID);
+    if (!control)
+        if (auto document = GetDocument(documentID))
+            document->SetTitle(title);
+    SetEditingUser(control || name.empty() ? GetLocalUserName() : name);
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleControlRequest(const QSCollabPacket& packet,
+                                                  std::uint32_t documentID) {
+    // Only the holder of control can give it away.
+    if (!HasControl(documentID))
+        return true;
+    const std::string name = CutPeerText(packet.GetPayloadText());
+    const int answer = Ask(Entry(246) + name + Entry(245), Entry(221) + name + "?", "Allow", "Deny");
+    const std::uint64_t holder = answer == 0 ? packet.GetSender() : GetSessionID();
+    if (answer == 0)
+        SetHasControl(documentID, holder);
+    Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(holder).Bytes(),
+                        QSCollabPacket::kToEveryone));
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleControlRelease(const QSCollabPacket& packet,
+                                                  std::uint32_t documentID) {
+    if (!IsDocumentOwner(documentID))
+        return true;
+    QSCollabPayloadReader reader(packet.GetPayload());
+    const bool back = reader.Flag();
+    Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(GetSessionID()).Bytes(),
+                        QSCollabPacket::kToEveryone));
+    if (back) {
+        SetHasControl(documentID, GetSessionID());
+        HandlePacket(QSCollabPacket(kSessionStart, QSCollabPacket::kToSession));
+    }
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleControlChange(const QSCollabPacket& packet,
+                                                 std::uint32_t documentID) {
+    QSCollabPayloadReader reader(packet.GetPayload());
+    const std::uint64_t holder = reader.SessionID();
+    if (holder != 0)
+        SetHasControl(documentID, holder);
+    mMayRequestControl = true;
+    if (mDelegate)
+        mDelegate->ControlDidChange(*this);
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleCommand(const QSCollabPacket& packet, std::uint32_t) {
+    if (mDelegate)
+        mDelegate->HandlePacket(packet);
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleSessionStart(const QSCollabPacket& packet,
+                                                std::uint32_t documentID) {
+    if (HasControl(documentID))
+        HandlePacket(packet);
+    return true;
+}
+
+// Session start ---------------------------------------------------------------------------
+
+bool QSCollabControllerWAMP::PrepareJoin(const std::string& roomID, const std::string& name) {
+    ResetSession();
+    if (mClient)
+        mClient->SetChannel(roomID);
+    SetUser(name, GetLocalUserColor(), GetLocalWriterID());
+    if (!sHosting && (roomID.empty() || name.empty())) {
+        QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+        std::string room = roomID;
+        std::string writer = name;
+        if (factory == nullptr || !factory->AskStartClient(mServerAddress, writer, room))
+            return false;
+        if (mClient)
+            mClient->SetChannel(room);
+        SetUser(writer, GetLocalUserColor(), GetLocalWriterID());
+    }
+    return true;
+}
+
+bool QSCollabControllerWAMP::StartSession(bool isHost, std::shared_ptr<QSDocument> document,
+                                          bool rejoin, std::function<void()> completion) {
+    if (mState != kIdle)
+        throw std::runtime_error("Session already in progress.");
+    mPacketThreadStarted = false;
+    StartPacketProcessing();
+    mState = kStarting;
+    mDocumentReady = false;
+    mReceivingDocument = false;
+    mIsHost = isHost;
+    if (GetLocalUserName().empty()) {
+        QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+        std::string name;
+        bool asked = true;
+        if (isHost)
+            asked = factory != nullptr && factory->AskStartHost(mServerAddress, name);
+        else if (!mClient || mClient->GetChannel().empty()) {
+            std::string room;
+            asked = factory != nullptr && factory->AskStartClient(mServerAddress, name, room);
+            if (asked && mClient)
+                mClient->SetChannel(room);
+        }
+        if (!asked) {
+            StopPacketProcessing();
+            mState = kIdle;
+            return false;
+        }
+        if (!name.empty())
+            SetUser(name, GetLocalUserColor(), GetLocalWriterID());
+    }
+    if (mDelegate)
+        mDelegate->WillStartSession(*this, document,
+                                    isHost ? (rejoin ? QSCollabControllerDelegate::kHostAgain
+                                                     : QSCollabControllerDelegate::kHost)
+                                           : (rejoin ? QSCollabControllerDelegate::kJoinAgain
+                                                     : QSCollabControllerDelegate::kJoin));
+    if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance())
+        mProgress = dialogs->CreateCancellableProgressDialog("Initiating Collaboration",
+                                                             "Connecting to service...", nullptr);
+    std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
+    mClient->Connect(mServerAddress, [weak, isHost, document, rejoin,
+                                      completion](qs::io_service::QSPubSubStatus& status) {
+        if (auto controller = weak.lock())
+            controller->StatusReported(status, isHost, document, rejoin, completion);
+    });
+    return mState == kInSession;
+}
+
+void QSCollabControllerWAMP::CloseProgress() {
+    std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
+    QSRunOnMainThreadAsync([weak] {
+        if (auto controller = weak.lock())
+            controller->mProgress.reset();
+    });
+}
+
+void QSCollabControllerWAMP::Alert(const std::string& message) {
+    if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance()) {
+        const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
+        dialogs->Alert(message, std::string(), 0, note, nullptr, std::string(), std::string());
+    }
+}
+
+// On the client's network threads; what touches writers, records and dialogs runs on the main
+// thread.
+void QSCollabControllerWAMP::StatusReported(qs::io_service::QSPubSubStatus& status, bool isHost,
+                                            std::shared_ptr<QSDocument> document, bool rejoin,
+                                            const std::function<void()>& completion) {
+    using namespace qs::io_service;
+    CloseProgress();
+    if (isHost && (!document || document->IsClosed()) && status != kLeft &&
+        status != kConnectFailed)
+        status = kConnectFailed;
+    if (status == kJoinedSession) {
+        std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
+        QSRunOnMainThreadSync([weak, isHost, document, rejoin] {
+            auto controller = weak.lock();
+            if (!controller)
+                return;
+            if (isHost)
+                controller->StartHosting(document);
+            else
+                controller->StartJoining(rejoin);
+            controller->mState = kInSession;
+        });
+    } else if (status == kServerLost) {
+        const auto client = std::dynamic_pointer_cast<QSCollabClient>(mClient);
+        const bool hostSilent = !client || client->IsHostSilent();
+        const bool controlSilent = !client || client->IsControlSilent();
+        if (!hostSilent || !controlSilent) {
+            if (sHosting && !hostSilent) {
+                // The server still carries the host's own keep-alives: the holder of control
+                // is the one gone.
+                if (mMainExists && mMainControl != GetSessionID())
+                    Send(QSCollabPacket(kUserLost,
+                                        QSCollabPayloadWriter().SessionID(mMainControl).Bytes(),
+                                        QSCollabPacket::kToEveryone));
+                status = static_cast<QSPubSubStatus>(5);
+                return;
+            }
+            if (!sHosting) {
+                if (!hostSilent) {
+                    // The host is still heard: keep the connection and probe again.
+                    status = static_cast<QSPubSubStatus>(5);
+                    return;
+                }
+                status = static_cast<QSPubSubStatus>(15);
+            }
+        }
+    }
+    if (completion)
+        completion();
+    const int reported = status;
+    std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
+    std::thread([weak, isHost, document, reported, completion] {
+        auto controller = weak.lock();
+        if (!controller)
+            return;
+        const auto [room, name] = controller->ConnectionHandler(reported);
+        if (room.empty())
+            return;
+        if (controller->mDelegate)
+            controller->mDelegate->WillReconnect(*controller);
+        QSRunOnMainThreadAsync([weak, isHost, document, room = room, name = name, completion] {
+            auto again = weak.lock();
+            if (!again)
+                return;
+            SetHosting(isHost);
+            again->PrepareJoin(room, name);
+            try {
+                again->StartSession(isHost, document, true, completion);
+            } catch (const std::exception&) {
+                // Someone started another session meanwhile: the lost one is abandoned.
+                again->Alert("Session in progress.");
+            }
+        });
+    }).detach();
+}
+
+void QSCollabControllerWAMP::StartHosting(const std::shared_ptr<QSDocument>& document) {
+    mWelcomed = true;
+    QSCollabDocumentInfo info;
+    info.document = document;
+    info.hostSessionID = GetSessionID();
+    info.controlSessionID = GetSessionID();
+    AddDocumentInfo(kMainDocument, info);
+    QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+    const std::string version = factory != nullptr ? factory->GetApplicationVersion() : std::string();
+    // The host admits itself with a welcome of its own, which never travels.
+    QSCollabPacket welcome(kWelcome,
+                           QSCollabPayloadWriter()
+                               .String(version)
+                               .String(GetLocalUserName())
+                               .Color(QSColor::kRed)
+                               .Writers({QSWriter::GetCurrentWriter()})
+                               .Bytes(),
+                           QSCollabPacket::kToRecipients);
+    welcome.SetRecipients({GetSessionID()});
+    welcome.SetSender(GetSessionID());
+    ProcessPacket(welcome);
+    SetHasControl(kMainDocument, GetSessionID());
+    if (auto client = std::dynamic_pointer_cast<QSCollabClient>(mClient))
+        client->ListenForControlBroadcast();
+}
+
+void QSCollabControllerWAMP::StartJoining(bool rejoin) {
+    AddDocumentInfo(kMainDocument, QSCollabDocumentInfo());
+    QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+    const std::string version = factory != nullptr ? factory->GetApplicationVersion() : std::string();
+    Send(QSCollabPacket(rejoin ? kRejoinRequest : kJoinRequest,
+                        QSCollabPayloadWriter().String(version).String(GetLocalUserName()).Bytes(),
+                        QSCollabPacket::kToEveryone));
+    mWelcomed = false;
+    auto wait = std::make_shared<QSWelcomeWait>();
+    {
+        std::lock_guard<std::mutex> lock(mWelcomeMutex);
+        mWelcomeWait = wait;
+    }
+    std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
+    if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance())
+        mProgress = dialogs->CreateCancellableProgressDialog(
+            "Waiting for approval to join session from Host.", std::string(), [weak] {
+                if (auto controller = weak.lock()) {
+                    controller->mState = kJoinCancelled;
+                    controller->EndSession(false, false);
+                }
+            });
+    std::thread([weak, wait, limit = mTimings.welcomeWait] {
+        bool cancelled = false;
+        {
+            std::unique_lock<std::mutex> lock(wait->mutex);
+            cancelled = wait->answered.wait_for(lock, limit, [&] { return wait->cancelled; });
+        }
+        if (auto controller = weak.lock())
+            QSRunOnMainThreadAsync([weak, cancelled] {
+                if (auto alive = weak.lock())
+                    alive->DidWelcome(cancelled);
+            });
+    }).detach();
+}
+
+void QSCollabControllerWAMP::DidWelcome(bool answered) {
+    std::shared_ptr<QSWelcomeWait> wait;
+    {
+        std::lock_guard<std::mutex> lock(mWelcomeMutex);
+        wait.swap(mWelcomeWait);
+    }
+    if (!wait)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(wait->mutex);
+        wait->cancelled = true;
+    }
+    wait->answered.notify_all();
+    mProgress.reset();
+    if (mState == kRefused) {
+        mWelcomed = false;
+        EndSession(false, false);
+        Alert("The Host denied you entry to this session. Please double-check the Session ID "
+              "with your session Host.");
+    } else if (mState == kIncompatible) {
+        mWelcomed = false;
+        const std::string peer = mPeerVersion;
+        EndSession(false, false);
+        QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+        ShowIncompatibleVersion(factory != nullptr ? factory->GetApplicationVersion() : "", peer);
+    } else if (answered) {
+        mWelcomed = true;
+        if (auto client = std::dynamic_pointer_cast<QSCollabClient>(mClient))
+            client->ListenForHostBroadcast();
+    } else {
+        mWelcomed = false;
+        ConnectionHandler(13);
+    }
+}
+
+std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(int status) {
+    using namespace qs::io_service;
+    std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
+    switch (status) {
+    case kTransportConnected:
+    case kLeft:
+        break;
+    case kJoinedSession:
+        if (mDelegate)
+            mDelegate->DidStartSession(*this, true);
+        break;
+    case kConnectFailed:
+    case kJoinFailed:
+    case kSubscribeFailed:
+    case 13:
+        QSRunOnMainThreadAsync([weak, status] {
+            auto controller = weak.lock();
+            if (!controller)
+                return;
+            if (controller->mDelegate)
+                controller->mDelegate->DidStartSession(*controller, false);
+            controller->Alert(status == 13
+                                  ? "Could not connect. Please double-check the Session ID and try again."
+                                  : Entry(210));
+            controller->EndSession(false, false);
+        });
+        break;
+    case kServerLost: {
+        if (mDelegate)
+            mDelegate->DidLoseConnection(*this);
+        std::pair<std::string, std::string> reconnect;
+        QSRunOnMainThreadSync([&] { reconnect = AskToReconnect(); });
+        return reconnect;
+    }
+    case kProtocolError:
+    case kSendFailed:
+    case kNetworkLoopFailed: {
+        mState = kCutOff;
+        std::pair<std::string, std::string> reconnect;
+        QSRunOnMainThreadSync([&] {
+            reconnect = AskToReconnect();
+        });
+        return reconnect;
+    }
+    case kIdleQuestion: {
+        if (mDelegate)
+            mDelegate->DidShowIdleWarning(*this);
+        bool answered = false;
+        QSRunOnMainThreadSync([&] { answered = ShowIdleWarning(); });
+        if (answered) {
+            if (mDelegate)
+                mDelegate->DidKeepWorking(*this);
+            QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
+            HandlePacket(QSCollabPacket(kConnectAck,
+                                        factory != nullptr ? factory->GetApplicationVersion()
+                                                           : std::string(),
+                                        QSCollabPacket::kToSession));
+            break;
+        }
+        return ConnectionHandler(kServerLost);
+    }
+    case 15:
+        mState = kCutOff;
+        QSRunOnMainThreadAsync([weak] {
+            if (auto controller = weak.lock())
+                controller->EndSession(true, false);
+        });
+        break;
+    default:
+        std::cerr << "Unhandled status: " << status << std::endl;
+        break;
+    }
+    return {};
+}
+
+bool QSCollabControllerWAMP::ShowIdleWarning() {
+    const int seconds = static_cast<int>(mTimings.idleWarning.count() / 1000);
+    const std::time_t closing = std::time(nullptr) + seconds;
+    std::tm local{};
+    localtime_r(&closing, &local);
+    char when[64] = {};
+    asctime_r(&local, when);
+    std::string closingText = when;
+    if (!closingText.empty() && closingText.back() == '\n')
+        closingText.pop_back();
+    char message[256];
+    std::snprintf(message, sizeof message,
+                  "Are you still working?\nIf not your connection will close in %d seconds \n(%s).",
+                  seconds, closingText.c_str());
+    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (dialogs == nullptr)
+        return false;
+    // The warning ends itself when the writer does not answer in time.
+    auto done = std::make_shared<QSWelcomeWait>();
+    std::thread timer([done, dialogs, limit = mTimings.idleWarning] {
+        std::unique_lock<std::mutex> lock(done->mutex);
+        if (!done->answered.wait_for(lock, limit, [&] { return done->cancelled; }))
+            dialogs->EndModalAlert();
+    });
+    const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
+    const int answer =
+        dialogs->Alert(message, std::string(), 0, note, nullptr, "Keep Working", std::string());
+    {
+        std::lock_guard<std::mutex> lock(done->mutex);
+        done->cancelled = true;
+    }
+    done->answered.notify_all();
+    timer.join();
+    return answer == 0;
+}
+
+// The room and the name are taken before the session's end empties them.
+std::pair<std::string, std::string> QSCollabControllerWAMP::AskToReconnect() {
+    const std::string room = mClient ? mClient->GetChannel() : std::string();
+    const std::string name = GetLocalUserName();
+    const std::shared_ptr<QSDocument> kept =
+        !HasControl(kMainDocument) ? GetDocument(kMainDocument) : nullptr;
+    mState = kCutOff;
+    EndSession(false, false);
+    const bool again = Ask(Entry(207), std::string(), "Yes", "No") == 0;
+    if (!again || room.empty())
+        return {};
+    return {room, name};
+}

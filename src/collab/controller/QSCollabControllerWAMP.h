@@ -1,0 +1,229 @@
+// The one controller of a process's collaboration session: its writers and their colours,
+// control of the script, the document records, the send path by packet type, the queue that
+// takes received packets to the main thread in order (paused during a drag), the routing of
+// received packets through the three handler tables, and the end of a session.
+#pragma once
+
+#include "collab/client/QSCollabClientBase.h"
+#include "collab/controller/QSCollabControllerDelegate.h"
+#include "core/collab/QSCollabController.h"
+#include "core/documents/QSDocumentDelegate.h"
+#include "core/documents/QSWriter.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+class QSProgressDialog;
+
+class QSCollabControllerWAMP : public QSCollabController,
+                               public QSDocumentDelegate,
+                               public std::enable_shared_from_this<QSCollabControllerWAMP> {
+public:
+    // Session states.
+    static constexpr int kStarting = 0;
+    static constexpr int kInSession = 1;
+    static constexpr int kEnding = 2;
+    static constexpr int kIdle = 3;
+    static constexpr int kJoinCancelled = 4;
+    static constexpr int kCutOff = -1;
+    static constexpr int kRefused = -2;
+    static constexpr int kIncompatible = -3;
+    static constexpr std::uint32_t kMainDocument = 0;
+
+    // The waits of a session start; tests shorten them.
+    struct Timings {
+        std::chrono::milliseconds welcomeWait{60000};
+        // How long the idle warning waits for the writer.
+        std::chrono::milliseconds idleWarning{60000};
+    };
+
+    using ClientMaker =
+        std::function<std::shared_ptr<QSCollabClientBase>(QSCollabControllerWAMP&)>;
+
+    // The maker gives the controller a fresh client now and at the end of every session.
+    explicit QSCollabControllerWAMP(ClientMaker makeClient);
+    ~QSCollabControllerWAMP() override;
+
+    // What lower areas ask (QSCollabController).
+    std::uint64_t GetSessionID() const override;
+    std::string GetLocalUserName() const override;
+    QSColor GetLocalUserColor() const override;
+    std::map<std::uint64_t, QSSessionUser> GetUsersBySessionID() const override;
+    // "" names the main script.
+    std::shared_ptr<QSCollabDocumentInfo> FindDocumentInfo(const std::string& name) const override;
+    bool IsDocumentReady() const override { return mDocumentReady; }
+    bool IsReceivingDocument() const override { return mReceivingDocument; }
+    bool IsHosting() const override { return sHosting; }
+    bool IsSessionConnected() const override { return mClient && mClient->IsConnected(); }
+    bool IsInSession() const override { return static_cast<unsigned>(mState.load()) < 3; }
+    bool IsSessionDocument(const QSDocument* document) const override;
+    bool HasControl() const override { return HasControl(kMainDocument); }
+    // The send path of every outgoing packet.
+    void HandlePacket(const QSCollabPacket& packet) override;
+    bool EnqueuePacket(const QSCollabPacket& packet) override;
+
+    // The process-wide hosting flag.
+    static void SetHosting(bool hosting) { sHosting = hosting; }
+
+    int GetState() const { return mState; }
+    void SetState(int state) { mState = state; }
+    void SetWelcomed(bool welcomed) { mWelcomed = welcomed; }
+    bool IsWelcomed() const { return mWelcomed; }
+    QSCollabClientBase* GetClient() const { return mClient.get(); }
+    QSCollabControllerDelegate* GetDelegate() const { return mDelegate.get(); }
+    void SetDelegate(std::unique_ptr<QSCollabControllerDelegate> delegate);
+
+    // Writers.
+    void SetUser(const std::string& name, const QSColor& color, const std::string& writerID);
+    void AddUser(std::uint64_t sessionID, const std::string& name, const QSColor& color,
+                 const std::string& writerID);
+    std::string MakeUniqueUserName(const std::string& name) const;
+    static QSColor NextUserColor();
+    std::string GetLocalWriterID() const;
+    std::string GetUserNameForWriter(const std::string& writerID) const;
+    QSColor GetUserColorForWriter(const std::string& writerID) const;
+    void SetUserSelection(std::uint32_t documentID, std::uint64_t sessionID,
+                          const QSUserSelection& selection);
+    QSUserSelection GetUserSelection(std::uint32_t documentID, std::uint64_t sessionID) const;
+    const std::vector<QSWriter>& GetWriters() const { return mWriters; }
+    void SetEditingUser(const std::string& name);
+
+    // Documents and control.
+    void AddDocumentInfo(std::uint32_t documentID, const QSCollabDocumentInfo& info);
+    bool RemoveDocumentInfo(std::uint32_t documentID);
+    std::shared_ptr<QSCollabDocumentInfo> FindDocumentInfo(std::uint32_t documentID) const;
+    std::shared_ptr<QSDocument> GetDocument(std::uint32_t documentID) const;
+    bool IsDocumentOwner(std::uint32_t documentID) const;
+    bool HasControl(std::uint32_t documentID) const;
+    bool IsControlHolder(std::uint32_t documentID, std::uint64_t sessionID) const;
+    void SetHasControl(std::uint32_t documentID, std::uint64_t sessionID);
+    bool IsCompatible(const std::string& version);
+    bool MayRequestControl() const { return mMayRequestControl; }
+
+    // Session start: the server, then hosting a script or joining the client's channel.
+    void SetServerAddress(QSNetworkIPAddress address) { mServerAddress = std::move(address); }
+    const QSNetworkIPAddress& GetServerAddress() const { return mServerAddress; }
+    void SetTimings(Timings timings) { mTimings = timings; }
+    // Sets the room and the writer's name of a join; asks for what is missing unless hosting.
+    bool PrepareJoin(const std::string& roomID, const std::string& name);
+    // Throws std::runtime_error "Session already in progress." unless idle. True when the
+    // session is already running on return (normally it is started by the client's report).
+    bool StartSession(bool isHost, std::shared_ptr<QSDocument> document, bool rejoin,
+                      std::function<void()> completion);
+    // The joiner's answer: admitted, refused, or none in time. Only the first call counts.
+    void DidWelcome(bool answered);
+    // What follows a reported connection status, on a status-handling thread. Answers the
+    // room and name to reconnect with (both empty: no reconnection).
+    std::pair<std::string, std::string> ConnectionHandler(int status);
+
+    void EndSession(bool hostEnded, bool connectionLost);
+    void ResetSession();
+    bool MayQuit();
+
+    // The packet queue and its thread.
+    void StartPacketProcessing();
+    void PausePacketProcessing();
+    void ResumePacketProcessing();
+    void StopPacketProcessing();
+    // Routes one received packet through the handler tables; on the main thread (the
+    // keep-alives on the network thread). A handler that throws is reported and the packet
+    // dropped.
+    bool ProcessPacket(const QSCollabPacket& packet);
+
+    // QSDocumentDelegate.
+    void DocumentTitleChanged(QSDocument* document, const std::string& title) override;
+    bool CanCloseDocument() override;
+    void SetMarksEdited(QSDocument*, bool marks) override { mMarksEdited = marks; }
+    bool MarksEdited() override { return mMarksEdited; }
+    bool CanEditDocument() override { return HasControl(kMainDocument); }
+
+private:
+    using GeneralHandler = bool (QSCollabControllerWAMP::*)(const QSCollabPacket&);
+    using SessionHandler = bool (QSCollabControllerWAMP::*)(const QSCollabPacket&, std::uint32_t);
+
+    void Send(const QSCollabPacket& packet);
+    void SendDocument(const QSCollabPacket& request);
+    bool ShouldHandleImmediately(const QSCollabPacket& packet);
+    void RunPacketThread();
+    void UpdateMainCopies();
+    std::shared_ptr<QSSessionUser> FindUser(std::uint64_t sessionID) const;
+    std::shared_ptr<QSSessionUser> LocalUser() const;
+    void ShowIncompatibleVersion(const std::string& own, const std::string& peer);
+    void StatusReported(qs::io_service::QSPubSubStatus& status, bool isHost,
+                        std::shared_ptr<QSDocument> document, bool rejoin,
+                        const std::function<void()>& completion);
+    void StartHosting(const std::shared_ptr<QSDocument>& document);
+    void StartJoining(bool rejoin);
+    void WaitForWelcome(std::shared_ptr<struct QSWelcomeWait> wait);
+    std::pair<std::string, std::string> AskToReconnect();
+    bool ShowIdleWarning();
+    void Alert(const std::string& message);
+    void CloseProgress();
+
+    bool HandleIgnored(const QSCollabPacket&) { return true; }
+    bool HandleHostBroadcast(const QSCollabPacket&);
+    bool HandleControlBroadcast(const QSCollabPacket&);
+    bool HandleWriterAlive(const QSCollabPacket& packet);
+    bool HandleDenied(const QSCollabPacket&);
+    bool HandleConnectAck(const QSCollabPacket& packet);
+    bool HandleJoinRequest(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleWelcome(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleUserAdd(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleUserUpdate(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleUserLost(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleDisconnect(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleCancelJoin(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleFile(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleDocumentTitle(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleControlRequest(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleControlRelease(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleControlChange(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleCommand(const QSCollabPacket& packet, std::uint32_t documentID);
+    bool HandleSessionStart(const QSCollabPacket& packet, std::uint32_t documentID);
+
+    ClientMaker mMakeClient;
+    std::shared_ptr<QSCollabClientBase> mClient;
+    std::atomic<int> mState{kIdle};
+    std::string mPeerVersion;
+    bool mDocumentReady = false;
+    bool mReceivingDocument = false;
+    std::unique_ptr<QSCollabControllerDelegate> mDelegate;
+    std::unordered_map<std::string, GeneralHandler> mGeneralHandlers;
+    std::unordered_map<std::string, SessionHandler> mSessionHandlers;
+    std::unordered_map<std::string, SessionHandler> mDocumentHandlers;
+    std::map<std::uint64_t, std::shared_ptr<QSSessionUser>> mUsersBySessionID;
+    std::vector<QSWriter> mWriters;
+    std::map<std::uint32_t, std::shared_ptr<QSCollabDocumentInfo>> mDocumentInfos;
+    // Copies of the main record's owner and holder for the keep-alive ticks' threads.
+    std::atomic<std::uint64_t> mMainOwner{0};
+    std::atomic<std::uint64_t> mMainControl{0};
+    std::atomic<bool> mMainExists{false};
+
+    // The received packets waiting for the main thread: 0 stopped, 1 running, 2 paused.
+    std::deque<QSCollabPacket> mQueue;
+    std::mutex mQueueMutex;
+    std::condition_variable mQueueCondition;
+    std::atomic<int> mQueueState{0};
+    std::atomic<bool> mPacketThreadStarted{false};
+    std::deque<QSCollabPacket> mHeldBack;
+
+    std::atomic<bool> mWelcomed{false};
+    std::atomic<bool> mMayRequestControl{false};
+    bool mMarksEdited = true;
+    bool mIsHost = false;
+
+    QSNetworkIPAddress mServerAddress{"localhost", 8090};
+    Timings mTimings;
+    std::mutex mWelcomeMutex;
+    std::shared_ptr<struct QSWelcomeWait> mWelcomeWait;
+    std::shared_ptr<QSProgressDialog> mProgress;
+
+    static std::atomic<bool> sHosting;
+};

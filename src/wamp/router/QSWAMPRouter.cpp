@@ -1,0 +1,410 @@
+#include "wamp/router/QSWAMPRouter.h"
+
+#include "wamp/transport/QSWAMPCodes.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+
+#include <openssl/rand.h>
+
+#include <stdexcept>
+
+namespace qs::wamp {
+
+namespace asio = boost::asio;
+
+struct QSWAMPRouter::Session {
+    // The connection lives as long as its reads; it owns the session through its close handler.
+    std::weak_ptr<QSFramedConnection> connection;
+    std::uint64_t id = 0;
+    bool joined = false;
+    std::size_t subscriptions = 0;
+    std::unique_ptr<asio::steady_timer> welcomeTimer;
+};
+
+namespace {
+
+std::string ObjectToText(const msgpack::object& value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+bool FlagOption(const msgpack::object_map& options, const std::string& key, bool fallback) {
+    const msgpack::object* value = FindKey(options, key);
+    return value != nullptr && value->type == msgpack::type::BOOLEAN ? value->via.boolean
+                                                                     : fallback;
+}
+
+void PackAbortOrGoodbye(QSMessagePacker& packer, std::uint64_t code, const std::string& reason) {
+    packer.pack_array(3);
+    packer.pack(code);
+    packer.pack_map(0);
+    packer.pack(reason);
+}
+
+void SendTo(const std::weak_ptr<QSFramedConnection>& connection, const QSMessageBuffer& buffer) {
+    if (auto open = connection.lock())
+        open->Send(ToString(buffer));
+}
+
+void CloseAfterSending(const std::weak_ptr<QSFramedConnection>& connection) {
+    if (auto open = connection.lock())
+        open->CloseAfterSending();
+}
+
+void PackError(QSMessagePacker& packer, std::uint64_t requestType, std::uint64_t request,
+               const std::string& error) {
+    packer.pack_array(5);
+    packer.pack(static_cast<std::uint64_t>(kError));
+    packer.pack(requestType);
+    packer.pack(request);
+    packer.pack_map(0);
+    packer.pack(error);
+}
+
+} // namespace
+
+QSWAMPRouter::QSWAMPRouter(asio::io_context& io, asio::ssl::context& tls,
+                           const asio::ip::tcp::endpoint& endpoint, QSRouterLimits limits)
+    : mIO(io), mTLS(tls), mAcceptor(io, endpoint), mLimits(limits) {
+    mPort = mAcceptor.local_endpoint().port();
+}
+
+QSWAMPRouter::~QSWAMPRouter() = default;
+
+void QSWAMPRouter::Start() { Accept(); }
+
+std::vector<std::string> QSWAMPRouter::GetPublicationOptions() const {
+    std::lock_guard<std::mutex> lock(mOptionsMutex);
+    return mPublicationOptions;
+}
+
+std::string QSWAMPRouter::MakeRoomID() {
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    unsigned char random[8];
+    if (RAND_bytes(random, sizeof random) != 1)
+        throw std::runtime_error("no random bytes for a room ID");
+    std::string id;
+    for (unsigned char byte : random)
+        id += alphabet[byte % 32];
+    return id;
+}
+
+std::uint64_t QSWAMPRouter::NewSessionID() {
+    for (;;) {
+        std::uint64_t id = 0;
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(&id), sizeof id) != 1)
+            throw std::runtime_error("no random bytes for a session ID");
+        // WAMP IDs are below 2^53.
+        id &= (std::uint64_t{1} << 53) - 1;
+        if (id != 0 && mSessions.count(id) == 0)
+            return id;
+    }
+}
+
+void QSWAMPRouter::Accept() {
+    auto self = shared_from_this();
+    mAcceptor.async_accept([self](const boost::system::error_code& error,
+                                  asio::ip::tcp::socket socket) {
+        if (self->mStopped)
+            return;
+        if (!error) {
+            auto stream = std::make_shared<QSTLSStream>(std::move(socket), self->mTLS);
+            self->Handshake(std::move(stream));
+        }
+        self->Accept();
+    });
+}
+
+void QSWAMPRouter::Handshake(std::shared_ptr<QSTLSStream> stream) {
+    auto self = shared_from_this();
+    // The peer has this long to finish TLS and RawSocket and say HELLO.
+    auto timer = std::make_shared<asio::steady_timer>(mIO, mLimits.welcomeTimeout);
+    timer->async_wait([stream](const boost::system::error_code& error) {
+        if (!error) {
+            boost::system::error_code ignored;
+            stream->lowest_layer().close(ignored);
+        }
+    });
+    stream->async_handshake(
+        asio::ssl::stream_base::server,
+        [self, stream, timer](const boost::system::error_code& error) {
+            if (error) {
+                timer->cancel();
+                return;
+            }
+            auto request = std::make_shared<std::array<std::uint8_t, 4>>();
+            asio::async_read(
+                *stream, asio::buffer(*request),
+                [self, stream, timer, request](const boost::system::error_code& readError,
+                                               std::size_t) {
+                    if (readError) {
+                        timer->cancel();
+                        return;
+                    }
+                    const std::array<std::uint8_t, 4>& asked = *request;
+                    auto reply = std::make_shared<std::array<std::uint8_t, 4>>(
+                        std::array<std::uint8_t, 4>{0x7F, 0xF2, 0x00, 0x00});
+                    bool accepted = false;
+                    if (asked[0] != 0x7F || asked[2] != 0 || asked[3] != 0)
+                        *reply = MakeHandshakeRefusal(0x30);
+                    else if ((asked[1] & 0x0F) != kSerializerMessagePack)
+                        *reply = MakeHandshakeRefusal(0x10);
+                    else if (self->mConnectionCount >= self->mLimits.maxConnections)
+                        *reply = MakeHandshakeRefusal(0x40);
+                    else
+                        accepted = true;
+                    asio::async_write(
+                        *stream, asio::buffer(*reply),
+                        [self, stream, timer, reply, accepted](
+                            const boost::system::error_code& writeError, std::size_t) {
+                            if (writeError || !accepted) {
+                                timer->cancel();
+                                boost::system::error_code ignored;
+                                stream->lowest_layer().close(ignored);
+                                return;
+                            }
+                            // The HELLO deadline goes on with the session.
+                            auto owned = std::make_unique<QSTLSStream>(std::move(*stream));
+                            timer->cancel();
+                            self->Open(std::move(owned));
+                        });
+                });
+        });
+}
+
+void QSWAMPRouter::Open(std::unique_ptr<QSTLSStream> stream) {
+    auto session = std::make_shared<Session>();
+    auto connection = std::make_shared<QSFramedConnection>(std::move(stream));
+    session->connection = connection;
+    ++mConnectionCount;
+    session->welcomeTimer = std::make_unique<asio::steady_timer>(mIO, mLimits.welcomeTimeout);
+    std::weak_ptr<Session> weak = session;
+    session->welcomeTimer->async_wait([weak](const boost::system::error_code& error) {
+        if (auto alive = weak.lock(); alive && !error && !alive->joined)
+            if (auto open = alive->connection.lock())
+                open->Close("no HELLO in time");
+    });
+    auto self = shared_from_this();
+    connection->Start(
+        [self, weak](QSWAMPMessage& message) {
+            if (auto alive = weak.lock()) {
+                try {
+                    self->HandleMessage(alive, message);
+                } catch (const std::exception& error) {
+                    if (auto open = alive->connection.lock())
+                        open->Close(error.what());
+                }
+            }
+        },
+        [self, session](const std::string&) { self->Drop(session); });
+}
+
+void QSWAMPRouter::Drop(const std::shared_ptr<Session>& session) {
+    --mConnectionCount;
+    if (session->welcomeTimer)
+        session->welcomeTimer->cancel();
+    if (session->id != 0) {
+        mSessions.erase(session->id);
+        for (auto topic = mTopics.begin(); topic != mTopics.end();) {
+            topic->second.erase(session->id);
+            topic = topic->second.empty() ? mTopics.erase(topic) : std::next(topic);
+        }
+    }
+}
+
+void QSWAMPRouter::HandleMessage(const std::shared_ptr<Session>& session,
+                                 QSWAMPMessage& message) {
+    const std::uint64_t code = message.GetCode();
+    if (!session->joined) {
+        if (code == kHello)
+            HandleHello(session, message);
+        else
+            throw QSProtocolError("a session starts with HELLO");
+        return;
+    }
+    switch (code) {
+    case kPublish:
+        HandlePublish(session, message);
+        break;
+    case kSubscribe:
+        HandleSubscribe(session, message);
+        break;
+    case kCall:
+        HandleCall(session, message);
+        break;
+    case kGoodbye: {
+        QSMessageBuffer buffer;
+        QSMessagePacker packer(buffer);
+        PackAbortOrGoodbye(packer, kGoodbye, "wamp.close.goodbye_and_out");
+        SendTo(session->connection, buffer);
+        CloseAfterSending(session->connection);
+        break;
+    }
+    default:
+        throw QSProtocolError("unexpected WAMP message " + std::to_string(code));
+    }
+}
+
+void QSWAMPRouter::HandleHello(const std::shared_ptr<Session>& session, QSWAMPMessage& message) {
+    ++mHelloCount;
+    const std::string realm = message.GetText(1);
+    message.GetDictionary(2);
+    QSMessageBuffer buffer;
+    QSMessagePacker packer(buffer);
+    if (realm != kCollabRealm) {
+        PackAbortOrGoodbye(packer, kAbort, "wamp.error.no_such_realm");
+        SendTo(session->connection, buffer);
+        CloseAfterSending(session->connection);
+        return;
+    }
+    session->id = NewSessionID();
+    session->joined = true;
+    session->welcomeTimer->cancel();
+    mSessions[session->id] = session;
+    packer.pack_array(3);
+    packer.pack(static_cast<std::uint64_t>(kWelcome));
+    packer.pack(session->id);
+    packer.pack_map(1);
+    packer.pack(std::string("roles"));
+    packer.pack_map(2);
+    packer.pack(std::string("broker"));
+    packer.pack_map(0);
+    packer.pack(std::string("dealer"));
+    packer.pack_map(0);
+    SendTo(session->connection, buffer);
+}
+
+void QSWAMPRouter::HandleSubscribe(const std::shared_ptr<Session>& session,
+                                   QSWAMPMessage& message) {
+    const std::uint64_t request = message.GetID(1);
+    message.GetDictionary(2);
+    const std::string topic = message.GetText(3);
+    QSMessageBuffer buffer;
+    QSMessagePacker packer(buffer);
+    if (topic.empty() || topic.size() > mLimits.maxURILength) {
+        PackError(packer, kSubscribe, request, "wamp.error.invalid_uri");
+    } else if (session->subscriptions >= mLimits.maxSubscriptions &&
+               mTopics[topic].count(session->id) == 0) {
+        PackError(packer, kSubscribe, request, "wamp.error.too_many_subscriptions");
+    } else {
+        auto& subscribers = mTopics[topic];
+        auto found = subscribers.find(session->id);
+        if (found == subscribers.end()) {
+            found = subscribers.emplace(session->id, mNextSubscriptionID++).first;
+            ++session->subscriptions;
+        }
+        packer.pack_array(3);
+        packer.pack(static_cast<std::uint64_t>(kSubscribed));
+        packer.pack(request);
+        packer.pack(found->second);
+    }
+    SendTo(session->connection, buffer);
+}
+
+void QSWAMPRouter::HandlePublish(const std::shared_ptr<Session>& session,
+                                 QSWAMPMessage& message) {
+    message.GetID(1);
+    const msgpack::object_map& options = message.GetDictionary(2);
+    const std::string topic = message.GetText(3);
+    if (topic.size() > mLimits.maxURILength)
+        return;
+    {
+        std::string recorded;
+        for (std::uint32_t i = 0; i < options.size; ++i)
+            recorded += (i ? " " : "") + ObjectToText(options.ptr[i].key) + "=" +
+                        ObjectToText(options.ptr[i].val);
+        std::lock_guard<std::mutex> lock(mOptionsMutex);
+        mPublicationOptions.push_back(recorded);
+    }
+    const bool excludeMe = FlagOption(options, "exclude_me", true);
+    const bool discloseMe = FlagOption(options, "disclose_me", false);
+    std::set<std::uint64_t> eligible;
+    if (const msgpack::object* list = FindKey(options, "eligible");
+        list != nullptr && list->type == msgpack::type::ARRAY) {
+        for (std::uint32_t i = 0; i < list->via.array.size; ++i)
+            if (list->via.array.ptr[i].type == msgpack::type::POSITIVE_INTEGER)
+                eligible.insert(list->via.array.ptr[i].via.u64);
+    }
+    const auto subscribers = mTopics.find(topic);
+    if (subscribers == mTopics.end())
+        return;
+    const std::uint64_t publication = mNextPublicationID++;
+    for (const auto& [receiver, subscription] : subscribers->second) {
+        if (excludeMe && receiver == session->id)
+            continue;
+        if (!eligible.empty() && eligible.count(receiver) == 0)
+            continue;
+        const auto target = mSessions.find(receiver);
+        if (target == mSessions.end())
+            continue;
+        QSMessageBuffer buffer;
+        QSMessagePacker packer(buffer);
+        const bool hasArguments = message.Has(4);
+        const bool hasKeywords = message.Has(5);
+        packer.pack_array(4 + (hasArguments ? 1 : 0) + (hasKeywords ? 1 : 0));
+        packer.pack(static_cast<std::uint64_t>(kEvent));
+        packer.pack(subscription);
+        packer.pack(publication);
+        if (discloseMe) {
+            packer.pack_map(1);
+            packer.pack(std::string("publisher"));
+            packer.pack(session->id);
+        } else {
+            packer.pack_map(0);
+        }
+        if (hasArguments)
+            packer.pack(message.At(4));
+        if (hasKeywords)
+            packer.pack(message.At(5));
+        SendTo(target->second->connection, buffer);
+    }
+}
+
+void QSWAMPRouter::HandleCall(const std::shared_ptr<Session>& session, QSWAMPMessage& message) {
+    const std::uint64_t request = message.GetID(1);
+    message.GetDictionary(2);
+    const std::string procedure = message.GetText(3);
+    QSMessageBuffer buffer;
+    QSMessagePacker packer(buffer);
+    if (procedure == kGetRoomIDProcedure || procedure == kStillThereProcedure) {
+        packer.pack_array(4);
+        packer.pack(static_cast<std::uint64_t>(kResult));
+        packer.pack(request);
+        packer.pack_map(0);
+        packer.pack_array(1);
+        if (procedure == kGetRoomIDProcedure) {
+            std::string room;
+            do
+                room = MakeRoomID();
+            while (!mRoomIDs.insert(room).second);
+            packer.pack(room);
+        } else {
+            packer.pack(true);
+        }
+    } else {
+        PackError(packer, kCall, request, "wamp.error.no_such_procedure");
+    }
+    SendTo(session->connection, buffer);
+}
+
+void QSWAMPRouter::Stop() {
+    auto self = shared_from_this();
+    asio::post(mIO, [self] {
+        self->mStopped = true;
+        boost::system::error_code ignored;
+        self->mAcceptor.close(ignored);
+        for (auto& [id, session] : self->mSessions) {
+            QSMessageBuffer buffer;
+            QSMessagePacker packer(buffer);
+            PackAbortOrGoodbye(packer, kGoodbye, "wamp.close.system_shutdown");
+            SendTo(session->connection, buffer);
+            CloseAfterSending(session->connection);
+        }
+    });
+}
+
+} // namespace qs::wamp

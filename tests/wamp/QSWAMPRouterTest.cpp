@@ -1,0 +1,267 @@
+#include "support/wamp/QSTestRouter.h"
+#include "wamp/router/QSWAMPRouter.h"
+#include "wamp/session/QSWAMPSession.h"
+#include "wamp/transport/QSWAMPCodes.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/write.hpp>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace qs::wamp;
+namespace asio = boost::asio;
+using namespace std::chrono_literals;
+
+namespace {
+
+using IOThread = QSTestIOThread;
+using RunningRouter = QSTestRouter;
+
+const QSTestKeyPair& Authority() { return QSTestAuthority(); }
+
+QSWAMPServer ServerFor(const RunningRouter& running, std::string host = "127.0.0.1") {
+    return running.Server(std::move(host));
+}
+
+std::string ConnectError(const std::shared_ptr<QSWAMPSession>& session,
+                         const QSWAMPServer& server) {
+    try {
+        session->Connect(server).get();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "joined";
+}
+
+// Collects the events of a subscription, for a test thread to wait on.
+class EventLog {
+public:
+    QSWAMPSession::EventHandler Handler() {
+        return [this](const QSWAMPEvent& event) {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mEvents.push_back(event);
+            mChanged.notify_all();
+        };
+    }
+    std::vector<QSWAMPEvent> WaitFor(std::size_t count) {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait_for(lock, 5s, [&] { return mEvents.size() >= count; });
+        return mEvents;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<QSWAMPEvent> mEvents;
+};
+
+std::string Text(const std::vector<char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+} // namespace
+
+TEST(QSWAMPRouterTest, OnlyTheRightCertificateForTheRightHostConnects) {
+    struct Case {
+        const char* what;
+        QSTestServerOptions options;
+        bool otherAuthority;
+        const char* host;
+        bool joins;
+    };
+    const Case cases[] = {
+        {"the authority's certificate by address", {}, false, "127.0.0.1", true},
+        {"the authority's certificate by name", {}, false, "localhost", true},
+        {"another authority", {}, true, "127.0.0.1", false},
+        {"self-signed", {"localhost,127.0.0.1", false, true}, false, "127.0.0.1", false},
+        {"expired", {"localhost,127.0.0.1", true, false}, false, "127.0.0.1", false},
+        {"for another host", {"collab.example.org", false, false}, false, "127.0.0.1", false},
+    };
+    for (const Case& c : cases) {
+        const QSTestKeyPair authority =
+            c.otherAuthority ? MakeTestAuthority("Someone else") : Authority();
+        RunningRouter running(MakeTestServerCertificate(authority, c.options));
+        IOThread client;
+        auto session = std::make_shared<QSWAMPSession>(client.io);
+        const std::string result = ConnectError(session, ServerFor(running, c.host));
+        if (c.joins) {
+            EXPECT_EQ(result, "joined") << c.what;
+            EXPECT_NE(session->GetSessionID(), 0u);
+        } else {
+            EXPECT_NE(result.find("handshake"), std::string::npos) << c.what << ": " << result;
+            EXPECT_EQ(running.router->GetHelloCount(), 0u) << c.what;
+        }
+        session->Stop();
+    }
+}
+
+TEST(QSWAMPRouterTest, WrongRealmAndNoServerFail) {
+    RunningRouter running;
+    IOThread client;
+    QSWAMPServer server = ServerFor(running);
+    server.realm = "realm2";
+    auto session = std::make_shared<QSWAMPSession>(client.io);
+    EXPECT_EQ(ConnectError(session, server), "wamp abort: wamp.error.no_such_realm");
+
+    QSWAMPServer nowhere = ServerFor(running);
+    nowhere.port = 1; // nothing listens there
+    auto lonely = std::make_shared<QSWAMPSession>(client.io);
+    EXPECT_EQ(ConnectError(lonely, nowhere).rfind("connect:", 0), 0u);
+}
+
+TEST(QSWAMPRouterTest, PublicationsReachWhomTheirOptionsSay) {
+    RunningRouter running;
+    IOThread client;
+    std::vector<std::shared_ptr<QSWAMPSession>> sessions;
+    EventLog logs[3];
+    const std::string topic = kPrivateTopicPrefix + "ROOM";
+    for (EventLog& log : logs) {
+        auto session = std::make_shared<QSWAMPSession>(client.io);
+        ASSERT_EQ(ConnectError(session, ServerFor(running)), "joined");
+        session->Subscribe(topic, log.Handler()).get();
+        sessions.push_back(session);
+    }
+    const auto send = [&](const std::string& text, bool excludeMe,
+                          std::vector<std::uint64_t> eligible) {
+        sessions[0]->Publish(topic, {std::vector<char>(text.begin(), text.end())}, excludeMe,
+                             eligible);
+    };
+    send("all", false, {});
+    send("others", true, {});
+    send("third", true, {sessions[2]->GetSessionID()});
+    send("end", false, {});
+
+    const std::vector<QSWAMPEvent> first = logs[0].WaitFor(2);
+    const std::vector<QSWAMPEvent> second = logs[1].WaitFor(3);
+    const std::vector<QSWAMPEvent> third = logs[2].WaitFor(4);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(Text(first[0].arguments.at(0)), "all");
+    EXPECT_EQ(Text(first[1].arguments.at(0)), "end");
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(Text(second[1].arguments.at(0)), "others");
+    ASSERT_EQ(third.size(), 4u);
+    EXPECT_EQ(Text(third[2].arguments.at(0)), "third");
+    EXPECT_EQ(third[2].publisher, sessions[0]->GetSessionID()) << "disclosed";
+
+    const std::vector<std::string> options = running.router->GetPublicationOptions();
+    ASSERT_EQ(options.size(), 4u);
+    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true \"eligible\"=[]");
+    EXPECT_EQ(options[2], "\"exclude_me\"=true \"disclose_me\"=true \"eligible\"=[" +
+                              std::to_string(sessions[2]->GetSessionID()) + "]");
+    for (auto& session : sessions)
+        EXPECT_EQ(session->Leave("wamp.error.close_realm").get(), "wamp.close.goodbye_and_out");
+}
+
+TEST(QSWAMPRouterTest, TheServiceProceduresAnswer) {
+    RunningRouter running;
+    IOThread client;
+    auto session = std::make_shared<QSWAMPSession>(client.io);
+    ASSERT_EQ(ConnectError(session, ServerFor(running)), "joined");
+
+    std::set<std::string> rooms;
+    for (int i = 0; i < 20; ++i) {
+        const QSWAMPResult result = session->Call(kGetRoomIDProcedure).get();
+        const std::string room = result.arguments.get().via.array.ptr[0].as<std::string>();
+        EXPECT_EQ(room.size(), 8u);
+        EXPECT_EQ(room.find_first_not_of("ABCDEFGHJKLMNPQRSTUVWXYZ23456789"), std::string::npos);
+        rooms.insert(room);
+    }
+    EXPECT_EQ(rooms.size(), 20u) << "room IDs are unique";
+    EXPECT_TRUE(session->Call(kStillThereProcedure).get().arguments.get().via.array.ptr[0]
+                    .as<bool>());
+    try {
+        session->Call("com.example.other").get();
+        ADD_FAILURE() << "an unknown procedure answered";
+    } catch (const QSProtocolError& error) {
+        EXPECT_STREQ(error.what(), "wamp.error.no_such_procedure");
+    }
+}
+
+namespace {
+
+// A TLS connection that speaks raw bytes to the router, for what our session never sends.
+class RawPeer {
+public:
+    explicit RawPeer(const RunningRouter& running)
+        : mTLS(asio::ssl::context::tls_client), mStream(mIO, mTLS) {
+        mTLS.add_certificate_authority(asio::buffer(Authority().certificate));
+        mTLS.set_verify_mode(asio::ssl::verify_peer);
+        mStream.lowest_layer().connect(
+            asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), running.router->GetPort()));
+        mStream.handshake(asio::ssl::stream_base::client);
+    }
+    void Write(const std::string& bytes) { asio::write(mStream, asio::buffer(bytes)); }
+    // What arrives until the router closes (or the bytes asked for).
+    std::string Read(std::size_t count) {
+        std::string bytes(count, '\0');
+        boost::system::error_code error;
+        const std::size_t got = asio::read(mStream, asio::buffer(bytes), error);
+        bytes.resize(got);
+        return bytes;
+    }
+    bool ClosedByRouter() {
+        char byte;
+        boost::system::error_code error;
+        asio::read(mStream, asio::buffer(&byte, 1), error);
+        return bool(error);
+    }
+
+private:
+    asio::io_context mIO;
+    asio::ssl::context mTLS;
+    QSTLSStream mStream;
+};
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int value : values)
+        bytes += static_cast<char>(value);
+    return bytes;
+}
+
+} // namespace
+
+TEST(QSWAMPRouterTest, TheRouterRefusesWhatBreaksTheRules) {
+    RunningRouter running;
+    {
+        RawPeer json(running);
+        json.Write(Bytes({0x7F, 0xF1, 0, 0}));
+        EXPECT_EQ(json.Read(4), Bytes({0x7F, 0x10, 0, 0}));
+        EXPECT_TRUE(json.ClosedByRouter());
+    }
+    struct Case {
+        const char* what;
+        std::string frame;
+    };
+    const Case cases[] = {
+        {"reserved bits", Bytes({0x08, 0, 0, 1, 0x90})},
+        {"an unknown frame type", Bytes({0x03, 0, 0, 0})},
+        {"a MessagePack bomb", Bytes({0, 0, 0, 5, 0xDD, 0xFF, 0xFF, 0xFF, 0xFF})},
+        {"a message before HELLO", Bytes({0, 0, 0, 2, 0x91, 0x20})},
+    };
+    for (const Case& c : cases) {
+        RawPeer peer(running);
+        peer.Write(Bytes({0x7F, 0xF2, 0, 0}));
+        ASSERT_EQ(peer.Read(4), Bytes({0x7F, 0xF2, 0, 0}));
+        peer.Write(c.frame);
+        EXPECT_TRUE(peer.ClosedByRouter()) << c.what;
+    }
+    RawPeer pinging(running);
+    pinging.Write(Bytes({0x7F, 0xF2, 0, 0}));
+    ASSERT_EQ(pinging.Read(4), Bytes({0x7F, 0xF2, 0, 0}));
+    pinging.Write(Bytes({0x01, 0, 0, 2, 'h', 'i'}));
+    EXPECT_EQ(pinging.Read(6), Bytes({0x02, 0, 0, 2, 'h', 'i'})) << "a ping gets its pong";
+}
+
+TEST(QSWAMPRouterTest, APeerThatNeverSaysHelloIsDropped) {
+    QSRouterLimits limits;
+    limits.welcomeTimeout = 50ms;
+    RunningRouter running(MakeTestServerCertificate(Authority()), limits);
+    RawPeer silent(running);
+    silent.Write(Bytes({0x7F, 0xF2, 0, 0}));
+    ASSERT_EQ(silent.Read(4), Bytes({0x7F, 0xF2, 0, 0}));
+    EXPECT_TRUE(silent.ClosedByRouter());
+}
