@@ -149,8 +149,13 @@ void CleanList(rozav_rec* rec, mem_reference list, bool paragraphs, int64_t from
 }
 
 // Lowers run indexes above a removed record; any index left past the table's end
-// becomes its last record.
+// becomes its last record. The removed record was unused, so when it was the table's last
+// no run is above it: reading restyles each paragraph from its style sheet and then its own
+// font, and the style the sheet left, just added at the end, goes at once, paragraph after
+// paragraph, without a walk of the whole text's runs.
 void RenumberRuns(mem_reference list, uint16_t removed, int64_t new_count) {
+    if (removed >= new_count)
+        return;
     PgEngineLocked<run_record> runs(list);
     for (int64_t i = 0; i < runs.Count(); ++i) {
         uint16_t& index = runs[i].index;

@@ -71,6 +71,20 @@ QSAttributedString ReadArcBeat(QSXML& xml) {
     return WholeText(*scratch);
 }
 
+// The cursor's "Summary"; a scene without one has the empty summary, which needs no text.
+QSAttributedString ReadSummary(QSXML& xml) {
+    bool hasSummary = false;
+    {
+        const QSXMLReadNode summary(xml, kSummary);
+        hasSummary = summary.IsValid();
+    }
+    if (!hasSummary)
+        return QSAttributedString();
+    const std::unique_ptr<QSRozavText> scratch = MakeScratchText();
+    QSXMLText(xml, *scratch, nullptr).Read(kSummary);
+    return WholeText(*scratch);
+}
+
 QSCastList ReadCastList(QSXML& xml) {
     QSCastList cast;
     const QSXMLReadNode beats(xml, kArcBeats);
@@ -145,9 +159,7 @@ void QSXMLScenePropertiesNodeReader::ReadNode() {
                             .start;
     QSScene scene(heading, &mText);
 
-    const std::unique_ptr<QSRozavText> summary = MakeScratchText();
-    QSXMLText(xml, *summary, nullptr).Read(kSummary);
-    scene.SetSummary(WholeText(*summary));
+    scene.SetSummary(ReadSummary(xml));
 
     const std::string color = xml.GetAttribute("Color");
     scene.SetColor(QSXMLUtils::IsColorText(color) ? QSXMLUtils::ColorFromText(color)

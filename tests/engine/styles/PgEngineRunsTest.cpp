@@ -118,6 +118,19 @@ TEST_F(PgEngineRunsTest, EveryUnusedStyleGoesAndTheRunsFollowTheOnesKept) {
     EXPECT_EQ(UseCounts(), (std::vector<int64_t>{3, 1}));
 }
 
+// The table's last style, dropped, leaves the runs of the styles before it where they were.
+TEST_F(PgEngineRunsTest, TheLastStyleDroppedLeavesTheRunsOfTheOthers) {
+    Insert(0, std::string(20, 'x'));
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    Apply(0, 5, uint16_t(red));
+    const int64_t blue = AddStyle(ColouredStyle(0x7777));
+    Apply(10, 15, uint16_t(blue));
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{3, 1, 1}));
+    EXPECT_EQ(Apply(10, 15, 0), (RunList{{0, 1}, {5, 0}, {22, 0}}));
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{2, 1}));
+    EXPECT_EQ(Apply(12, 14, uint16_t(red)), (RunList{{0, 1}, {5, 0}, {12, 1}, {14, 0}, {22, 0}}));
+}
+
 TEST_F(PgEngineRunsTest, ARunLeftAtTheTextEndIsDropped) {
     Insert(0, std::string(10, 'x'));
     const int64_t red = AddStyle(ColouredStyle(0xFFFF));

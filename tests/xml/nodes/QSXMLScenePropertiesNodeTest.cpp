@@ -119,6 +119,21 @@ TEST_F(QSXMLScenePropertiesNodeTest, OddValuesReadAsTheirDefaults) {
     EXPECT_EQ(script.GetScene(1).GetTitle(), "");
 }
 
+// A scene without a summary has the one an empty "Summary" reads as, runs and all.
+TEST_F(QSXMLScenePropertiesNodeTest, NoSummaryReadsAsAnEmptyOne) {
+    ScriptDocument document;
+    ReadContent(document, "<Paragraph Type=\"Scene Heading\"><SceneProperties Title=\"A\"/>"
+                          "<Text>INT. A - DAY</Text></Paragraph>"
+                          "<Paragraph Type=\"Scene Heading\"><SceneProperties Title=\"B\">"
+                          "<Summary></Summary></SceneProperties>"
+                          "<Text>INT. B - DAY</Text></Paragraph>");
+    QSScript& script = document.Get().GetScript();
+    ASSERT_EQ(script.GetSceneCount(), 2);
+    EXPECT_EQ(script.GetScene(0).GetTitle(), "A");
+    EXPECT_TRUE(script.GetScene(0).GetSummary().IsEmpty());
+    EXPECT_EQ(script.GetScene(0).GetSummary(), script.GetScene(1).GetSummary());
+}
+
 TEST_F(QSXMLScenePropertiesNodeTest, AScriptWithScenePropertiesSavesWithoutAWarningAndReopensEqual) {
     std::ostringstream warnings;
     std::streambuf* const previous = std::cerr.rdbuf(warnings.rdbuf());
