@@ -32,6 +32,8 @@ struct LPrintSpec {
     };
 
     std::optional<Paper> mPaper;
+    // The name the print dialog shows for the job; empty for the document's own.
+    std::string mJobName;
     bool mLandscape = false;
     std::optional<PrintSettings> mPrintSettings;
     // The printer the pages go to, by the name the print system gives it, as the print dialog
