@@ -18,6 +18,7 @@
 #include "document/QSSPDocument.h"
 #include "formats/QSSaveAsFormatImp.h"
 #include "printing/QSPDFExportObject.h"
+#include "printing/QSPrintDocument.h"
 #include "revisions/qt/QKRevisionsSheet.h"
 #include "revisions/QSAcceptTrackedChangeCommand.h"
 #include "revisions/QSAllTrackedChangesCommands.h"
@@ -117,6 +118,18 @@ void QKDocumentResponder::saveAsPDF() {
     } catch (const std::exception& failure) {
         QKDocumentController::Alert("“" + name + "” could not be saved as PDF.", failure.what(),
                                     &mDocument);
+    }
+}
+
+void QKDocumentResponder::printDocument() {
+    QSRozavDocument* document = mDocument.GetRozavDocument();
+    if (document == nullptr)
+        return;
+    try {
+        QSPrintDocument(*document);
+    } catch (const std::exception& failure) {
+        QKDocumentController::Alert("“" + document->GetDisplayName() + "” could not be printed.",
+                                    failure.what(), &mDocument);
     }
 }
 

@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void saveToMyTemplate();
     // Prints the document into a PDF file the save panel chooses.
     Q_INVOKABLE void saveAsPDF();
+    // The print dialog, then the chosen pages on its printer or file; a failure alerts.
+    Q_INVOKABLE void printDocument();
     // The script's title page in its own window.
     Q_INVOKABLE void openTitlePage();
     // The reformat dialog over the active script window.

@@ -47,7 +47,7 @@ std::shared_ptr<QSFileSpec> QSDocument::GetFileSpec() const {
         mPlatformDocument != nullptr ? mPlatformDocument->GetFileSpec() : QSFileSpec());
 }
 
-std::string QSDocument::GetDisplayName() const {
+std::string QSDocument::GetFileName() const {
     const std::shared_ptr<QSFileSpec> spec = GetFileSpec();
     if (spec && spec->Exists())
         return spec->GetName();

@@ -1,6 +1,9 @@
 #include "platform/printing/QKGenericPrintDialog.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSDialogType.h"
 #include "core/files/QSFileSpec.h"
+#include "core/ui/QSDialogFactory.h"
 #include "platform/printing/QKPrintContext.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "text/qt/QKStringBridge.h"
@@ -17,6 +20,31 @@
 #include <utility>
 
 namespace {
+
+constexpr int kStandardAlert = 0;
+
+// Qt's print dialog, which stays open while the choices cannot be printed.
+class CheckedPrintDialog : public QPrintDialog {
+public:
+    CheckedPrintDialog(QPrinter* printer, QWidget* parent, std::function<std::string()> check)
+        : QPrintDialog(printer, parent), mCheck(std::move(check)) {}
+
+    void accept() override {
+        const std::string reason = mCheck();
+        if (reason.empty()) {
+            QPrintDialog::accept();
+            return;
+        }
+        if (QSDialogFactory* alerts = QSAbstractSingleton<QSDialogFactory>::Instance()) {
+            const QSDialogType standard(std::make_unique<QSDialogTypeImp>(kStandardAlert));
+            alerts->Alert("The pages to print cannot be read.", reason, 0, standard, nullptr,
+                          std::string(), std::string());
+        }
+    }
+
+private:
+    std::function<std::string()> mCheck;
+};
 
 void PresetPanel(QPrinter& printer, QPrintDialog& panel, const LPrintSpec& record) {
     panel.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -96,7 +124,8 @@ bool QKGenericPrintDialog::RunPrintPanel(const QSPrintSpec& spec, bool) {
     const std::unique_ptr<QPrinter> printer = QKPrintContext::CreatePrinter(record);
     if (!record.mJobName.empty())
         printer->setDocName(QKToQString(record.mJobName));
-    QPrintDialog panel(printer.get(), QApplication::activeWindow());
+    CheckedPrintDialog panel(printer.get(), QApplication::activeWindow(),
+                             [this] { return CheckPanel(); });
     PresetPanel(*printer, panel, record);
     SetupPanel(panel);
     const bool confirmed = mRunner(panel) == QDialog::Accepted;

@@ -5,6 +5,7 @@
 #include "core/ui/QSPrintDialog.h"
 
 #include <functional>
+#include <string>
 
 class QPrintDialog;
 
@@ -22,6 +23,9 @@ public:
     bool RunPrintPanel(const QSPrintSpec& spec, bool flag) override;
     // Runs before the panel shows, with the panel.
     virtual void SetupPanel(QPrintDialog& panel);
+    // Asked when the user prints: empty to let the panel close, else the reason it stays open,
+    // which the panel shows.
+    virtual std::string CheckPanel() { return {}; }
 
 private:
     PanelRunner mRunner;
