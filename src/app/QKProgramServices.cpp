@@ -1,7 +1,9 @@
 #include "app/QKProgramServices.h"
 
+#include "app/dialogs/QKExportDialog.h"
 #include "app/shell/QKDesktopFontMenuSource.h"
 #include "app/shell/QSQuillstoneClipboardConversions.h"
+#include "app/shell/QSQuillstoneScrapRTFWriter.h"
 #include "board/QSInstallBoardServices.h"
 #include "board/qt/ruru/QKRuruRiredModel.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -23,8 +25,10 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSInstallScriptTemplate();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
+    QSAbstractSingleton<QSDocumentExporter>::Install(std::make_unique<QKDocumentExporter>());
     QSAbstractSingleton<QSClipboardConversions>::Install(
         std::make_unique<QSQuillstoneClipboardConversions>());
+    QSAbstractSingleton<QSScrapRTFWriter>::Install(std::make_unique<QSQuillstoneScrapRTFWriter>());
     QSAbstractSingleton<QKFontMenuSource>::Install(std::make_unique<QKDesktopFontMenuSource>());
     QSAbstractSingleton<QSRozavCommandFactory>::Install(std::make_unique<QKRozavCommandFactory>());
     QKInstallTrackChangesPopover();

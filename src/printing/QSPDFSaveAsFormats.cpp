@@ -4,15 +4,19 @@
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
 #include "formats/saveas/QSExportSaveAsFormat.h"
+#include "formats/saveas/QSQuillstoneTemplateFormat.h"
 #include "printing/QSSPToPDFExportObject.h"
 #include "printing/QSTextToPDFExportObject.h"
 
 std::vector<std::shared_ptr<QSSaveAsFormatImp>>
 QSPDFSaveAsFormats::GetSaveAsFormats(QSDocument& document) {
     if (dynamic_cast<QSSPDocument*>(&document))
-        return {std::make_shared<QSTextOnlyFormat>(),
+        return {std::make_shared<QSQuillstoneTemplateFormat>(),
+                std::make_shared<QSRichTextFormat>(),
+                std::make_shared<QSTextOnlyFormat>(),
                 std::make_shared<QSTextOnlyWithLayoutFormat>(),
                 std::make_shared<QSHTMLDocumentFormat>(),
+                std::make_shared<QSSchedExportFormat>(),
                 std::make_shared<QSFileConverterFormat>(),
                 std::make_shared<QSAvidScriptBasedEditingFormat>(),
                 // Under the export command's suspended print settings this reads false, so an
@@ -20,7 +24,9 @@ QSPDFSaveAsFormats::GetSaveAsFormats(QSDocument& document) {
                 std::make_shared<QSSPToPDFExportObject>(QSPrintingPrefs::The().mPrintTitlePage),
                 std::make_shared<QSTabDelimitBasedEditingFormat>()};
     if (dynamic_cast<QSRTDocument*>(&document))
-        return {std::make_shared<QSTextOnlyFormat>(),
+        return {std::make_shared<QSQuillstoneTemplateFormat>(),
+                std::make_shared<QSRichTextFormat>(),
+                std::make_shared<QSTextOnlyFormat>(),
                 std::make_shared<QSTextOnlyWithLayoutFormat>(),
                 std::make_shared<QSHTMLDocumentFormat>(),
                 std::make_shared<QSTextToPDFExportObject>()};

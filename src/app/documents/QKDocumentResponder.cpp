@@ -91,6 +91,8 @@ void QKDocumentResponder::saveDocumentTo(QObject* sender) {
     }
     if (tag.toInt() == kQSSaveToTemplateCommand)
         saveToMyTemplate();
+    else if (tag.toInt() == kQSExportCommand && mDocument.GetRozavDocument() != nullptr)
+        mDocument.GetRozavDocument()->Export();
 }
 
 void QKDocumentResponder::saveToMyTemplate() {

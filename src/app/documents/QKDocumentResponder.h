@@ -33,7 +33,8 @@ public:
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
 
-    // By the sender's tag: 416 saves as a template; a sender without a tag is logged.
+    // By the sender's tag: 416 saves as a template, 1004 exports; a sender without a tag is
+    // logged.
     Q_INVOKABLE void saveDocumentTo(QObject* sender);
     // Saves a copy as a template, to a chosen file or among the writer's own templates.
     Q_INVOKABLE void saveToMyTemplate();

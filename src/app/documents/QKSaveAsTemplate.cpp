@@ -5,12 +5,12 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/documents/QSDocument.h"
-#include "core/files/QSAtomicFileWriter.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/files/QSFileSpec.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSFileNameFilter.h"
+#include "formats/saveas/QSQuillstoneTemplateFormat.h"
 
 #include <exception>
 #include <memory>
@@ -26,22 +26,6 @@ constexpr const char* kTemplateSuffix = ".qsxt";
 QSDialogFactory* Factory() {
     return QSAbstractSingleton<QSDialogFactory>::Instance();
 }
-
-// The document marked a template for as long as it lives.
-class StTemplateMark {
-public:
-    explicit StTemplateMark(QSDocument& document)
-        : mDocument(document), mWasTemplate(document.IsTemplate()) {
-        mDocument.SetTemplate(true);
-    }
-    ~StTemplateMark() { mDocument.SetTemplate(mWasTemplate); }
-    StTemplateMark(const StTemplateMark&) = delete;
-    StTemplateMark& operator=(const StTemplateMark&) = delete;
-
-private:
-    QSDocument& mDocument;
-    bool mWasTemplate;
-};
 
 } // namespace
 
@@ -123,12 +107,5 @@ bool QKSaveAsTemplate::WriteOrAlert(const QSFileSpec& target) {
 }
 
 void QKSaveAsTemplate::WriteTemplate(const QSFileSpec& target) {
-    std::string data;
-    {
-        const StTemplateMark mark(*mDocument.GetDocument());
-        data = mDocument.GetNativeData();
-    }
-    QSAtomicFileWriter writer(target);
-    writer.Write(data.data(), data.size());
-    writer.Commit();
+    QSQuillstoneTemplateFormat().Save(*mDocument.GetDocument(), target, false);
 }

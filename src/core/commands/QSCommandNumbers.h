@@ -15,6 +15,8 @@ enum : int32_t {
     kQSPrintCommand = 9,
     kQSMenuItem18 = 18,
     kQSSaveToTemplateCommand = 416,
+    // File ▸ Export…: a copy in one of the document's formats.
+    kQSExportCommand = 1004,
     kQSMenuItem1005 = 1005,
     kQSMenuItem1006 = 1006,
     // Starts the save panel for an export that records no usage event.

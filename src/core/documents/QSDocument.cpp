@@ -1,7 +1,9 @@
 #include "core/documents/QSDocument.h"
 
 #include "core/commands/QSSaveDocumentCommand.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSDocumentDelegate.h"
+#include "core/documents/QSDocumentExporter.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -45,6 +47,11 @@ bool QSDocument::IsModified() const {
 std::shared_ptr<QSFileSpec> QSDocument::GetFileSpec() const {
     return std::make_shared<QSFileSpec>(
         mPlatformDocument != nullptr ? mPlatformDocument->GetFileSpec() : QSFileSpec());
+}
+
+void QSDocument::Export() {
+    if (QSDocumentExporter* exporter = QSAbstractSingleton<QSDocumentExporter>::Instance())
+        exporter->Export(*this);
 }
 
 std::string QSDocument::GetFileName() const {

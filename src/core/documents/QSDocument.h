@@ -45,6 +45,9 @@ public:
     std::string GetFileName() const;
     // The file name in the base; documents may show less of it.
     virtual std::string GetDisplayName() const { return GetFileName(); }
+    // The Export command: a copy in one of the document's formats, through the installed
+    // exporter.
+    void Export();
     // The title its platform side shows; empty without one.
     std::string GetTitle() const;
     // The print settings kept with the document; the empty print spec without a platform

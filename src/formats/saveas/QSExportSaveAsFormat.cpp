@@ -57,3 +57,8 @@ QSTabDelimitBasedEditingFormat::QSTabDelimitBasedEditingFormat()
 
 QSFileConverterFormat::QSFileConverterFormat()
     : QSExportSaveAsFormat("fcf", 231, QSExportTypes::kFileConverter) {}
+
+QSRichTextFormat::QSRichTextFormat() : QSExportSaveAsFormat("rtf", 226, QSExportTypes::kRTF) {}
+
+QSSchedExportFormat::QSSchedExportFormat()
+    : QSExportSaveAsFormat("sex", 234, QSExportTypes::kScheduling) {}

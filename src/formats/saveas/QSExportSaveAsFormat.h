@@ -55,3 +55,13 @@ class QSFileConverterFormat : public QSExportSaveAsFormat {
 public:
     QSFileConverterFormat();
 };
+
+class QSRichTextFormat : public QSExportSaveAsFormat {
+public:
+    QSRichTextFormat();
+};
+
+class QSSchedExportFormat : public QSExportSaveAsFormat {
+public:
+    QSSchedExportFormat();
+};

@@ -69,6 +69,13 @@ std::string QSScriptUtils::GetRangeLengthText(QSRozavText& text, const QSGeneric
     return FormatEighths(GetRangeHeight(text, range), GetUsablePageHeight(text));
 }
 
+float QSScriptUtils::GetPageLength(QSRozavText& text, const QSGenericRange<int>& range) {
+    const int usable = GetUsablePageHeight(text);
+    if (usable <= 0)
+        return 0.0F;
+    return static_cast<float>(GetRangeHeight(text, range)) / static_cast<float>(usable);
+}
+
 namespace {
 
 // What both summary passes need around them: no drawing, no revision marks, the selection as

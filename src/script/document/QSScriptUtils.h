@@ -30,6 +30,8 @@ int GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& range);
 int GetUsablePageHeight(QSRozavText& text);
 // The range's height in pages and eighths of the usable page height, as FormatEighths gives it.
 std::string GetRangeLengthText(QSRozavText& text, const QSGenericRange<int>& range);
+// The range's height in usable page heights; 0 when a page has no usable height.
+float GetPageLength(QSRozavText& text, const QSGenericRange<int>& range);
 
 // Moves the scene's text, as a script scrap, to the text position (0 to the text's length); a
 // position after the scene counts as it stands before the move. False, with nothing changed,

@@ -6,6 +6,8 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSDocument.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "xml/documents/QSXMLDocument.h"
+#include "xml/documents/QSXMLDocumentFactory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,10 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A script whose bytes cannot be made: every write of it fails before anything is written.
-class UnwritableScript : public QKSPDocument {
+// Makes no XML document of any document: every write fails before anything is written.
+class UnwritableDocuments : public QSXMLDocumentFactory {
 public:
-    std::string GetNativeData() override { throw QSException("the disk is full", 0); }
+    std::unique_ptr<QSXMLDocument> CreateForDocument(QSDocument*) override { return nullptr; }
 };
 
 std::string ReadBytes(const fs::path& file) {
@@ -81,8 +83,10 @@ TEST_F(SaveAsTemplateTest, TheWritersAnswersDecideWhatIsWrittenAndAnOldTemplateI
         mDialogs->mPress = c.press;
         mDialogs->mStringAnswer = c.name;
         mDialogs->mAlertAnswer = c.replaceAnswer;
-        std::unique_ptr<QKSPDocument> script =
-            c.failing ? std::make_unique<UnwritableScript>() : std::make_unique<QKSPDocument>();
+        std::optional<ScopedFake<QSXMLDocumentFactory, UnwritableDocuments>> unwritable;
+        if (c.failing)
+            unwritable.emplace();
+        const auto script = std::make_unique<QKSPDocument>();
 
         EXPECT_EQ(QKSaveAsTemplate(*script).Run(), c.written);
 

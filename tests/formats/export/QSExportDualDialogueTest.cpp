@@ -5,6 +5,9 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "formats/export/QSExportObject.h"
 #include "support/formats/ExportFixture.h"
+#include "support/formats/FakeScrapRTFWriter.h"
+#include "formats/export/QSSchedExportObject.h"
+#include "core/textstreams/QSOTextStream.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -20,6 +23,7 @@ protected:
         return mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     }
     const ScopedFake<QSStringResourceFactory, qs::test::NumberedTexts> mTexts;
+    const ScopedFake<QSScrapRTFWriter, FakeScrapRTFWriter> mWriter;
 };
 
 } // namespace
@@ -33,7 +37,8 @@ TEST_F(QSExportDualDialogueTest, BothColumnsAreWrittenAndTheObjectComesBack) {
     const std::u16string collapsed = WholeText();
     qs::test::ExportedDocument document(mText, "Duet.qsx");
     for (const char* type : {"public.plain-text", "com.quillstone.layout.text", "public.html",
-                             "com.quillstone.tabdelimited.txt", "com.quillstone.fcf"}) {
+                             "com.quillstone.tabdelimited.txt", "com.quillstone.fcf",
+                             "public.rtf"}) {
         SCOPED_TRACE(type);
         QSMemObject memory(0, 256);
         const char* bytes = nullptr;
@@ -49,4 +54,20 @@ TEST_F(QSExportDualDialogueTest, BothColumnsAreWrittenAndTheObjectComesBack) {
         EXPECT_TRUE(john < hi && hi < mary && mary < hello) << written;
         EXPECT_EQ(WholeText(), collapsed);
     }
+}
+
+TEST_F(QSExportDualDialogueTest, TheSchedulingExportLeavesTheObjectInPlaceThroughout) {
+    Build({{QSElement::kCharacter, "JOHN"},
+           {QSElement::kDialogue, "Hi there."},
+           {QSElement::kCharacter, "MARY"},
+           {QSElement::kDialogue, "Hello you."}});
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    const std::u16string collapsed = WholeText();
+    QSMemObject memory(0, 256);
+    QSSchedExportObject exporter(mText, std::make_unique<QSOTextStream>(&memory), &memory,
+                                 "Folder");
+    EXPECT_EQ(WholeText(), collapsed);
+    const char* bytes = nullptr;
+    exporter.ExportToData(&bytes);
+    EXPECT_EQ(WholeText(), collapsed);
 }

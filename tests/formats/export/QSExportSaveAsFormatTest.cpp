@@ -9,6 +9,8 @@
 #include "formats/export/QSExportTypes.h"
 #include "formats/export/QSHTMLTextExportObject.h"
 #include "formats/export/QSLayoutTextExportObject.h"
+#include "formats/export/QSRTFExportObject.h"
+#include "formats/export/QSSchedExportObject.h"
 #include "formats/export/QSTabDelimitedExportObject.h"
 #include "formats/export/QSTextExportObject.h"
 #include "formats/fcf/QSFileConverterExportObject.h"
@@ -77,6 +79,9 @@ TEST_F(QSExportSaveAsFormatTest, EachFormatHasItsExtensionNameAndType) {
         {std::make_unique<QSFileConverterFormat>(), "fcf", "text 231", "com.quillstone.fcf"},
         {std::make_unique<QSTabDelimitBasedEditingFormat>(), "txt", "text 61618",
          "com.quillstone.tabdelimited.txt"},
+        {std::make_unique<QSRichTextFormat>(), "rtf", "text 226", "public.rtf"},
+        {std::make_unique<QSSchedExportFormat>(), "sex", "text 234",
+         "com.quillstone.scheduling.sex"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.format->GetExtension(), row.extension);
@@ -110,6 +115,14 @@ TEST_F(QSExportSaveAsFormatTest, TheFactoryMakesTheExportOfEachTypeIdentifier) {
         {"com.quillstone.fcf",
          [](const QSExportObject& o) {
              return dynamic_cast<const QSFileConverterExportObject*>(&o) != nullptr;
+         }},
+        {"public.rtf",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSRTFExportObject*>(&o) != nullptr;
+         }},
+        {"com.quillstone.scheduling.sex",
+         [](const QSExportObject& o) {
+             return dynamic_cast<const QSSchedExportObject*>(&o) != nullptr;
          }},
         {"public.plain-text",
          [](const QSExportObject& o) {

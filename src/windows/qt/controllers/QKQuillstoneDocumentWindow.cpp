@@ -234,6 +234,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kFileMenuTag, "Save As &Template…", kQSSaveToTemplateCommand, kNoKey,
          "saveDocumentTo"},
         {Window::kFileMenuTag, "Save as &PDF…", kQSSaveAsPDFCommand, kNoKey, "saveAsPDF"},
+        {Window::kFileMenuTag, "&Export…", kQSExportCommand, kNoKey, "saveDocumentTo"},
         {Window::kFileMenuTag, "&Print…", kQSPrintCommand, QKeySequence::Print, "printDocument"},
         {Window::kFileMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kFileMenuTag, "&Close", 0, QKeySequence::Close, "performClose"},

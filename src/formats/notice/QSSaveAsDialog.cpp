@@ -1,0 +1,18 @@
+#include "formats/notice/QSSaveAsDialog.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/prefs/QSPreference.h"
+#include "formats/notice/QSSaveAsFormatPrompt.h"
+
+void QSSaveAsDialog::RunFormatNotice(const std::string& formatName) {
+    const std::unique_ptr<QSSaveAsFormatPrompt> prompt =
+        QSAbstractSingleton<QSSaveAsFormatPromptFactory>::The().CreatePrompt(formatName);
+    const std::string key = kShowExportToKey + formatName;
+    QSPreference preferences;
+    bool due = true;
+    preferences.GetBool(key, due);
+    if (!due || !prompt)
+        return;
+    prompt->Show();
+    preferences.SetBool(key, !prompt->IsDontShowAgain());
+}
