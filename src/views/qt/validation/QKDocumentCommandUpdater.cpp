@@ -109,7 +109,6 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     case kQSMenuItem1501:
     case kQSTitlePageCommand:
     case kQSRevisionsDialogCommand:
-    case kQSPrintCommand:
         command.SetEnabled(true);
         return true;
     case kQSUndoCommand:
