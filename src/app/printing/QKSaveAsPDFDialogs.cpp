@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QTimer>
 
 #include <vector>
 
@@ -33,9 +34,17 @@ void QKSaveScriptAsPDFDialog::SetUpAccessoryView(QFileDialog& panel) {
     mIncludeTitlePage = new QCheckBox(QStringLiteral("Include the title page"), &panel);
     mIncludeTitlePage->setObjectName(QStringLiteral("includeTitlePage"));
     mIncludeTitlePage->setChecked(include);
-    // Qt's own file dialog lays its controls out on a grid: the box takes a row below them.
-    if (auto* grid = qobject_cast<QGridLayout*>(panel.layout()))
-        grid->addWidget(mIncludeTitlePage, grid->rowCount(), 0, 1, grid->columnCount());
+    // Qt's own file dialog lays its controls out on a grid, made when the panel first shows:
+    // the box takes a row below them then.
+    QPointer<QCheckBox> box = mIncludeTitlePage;
+    const auto place = [&panel, box] {
+        auto* grid = qobject_cast<QGridLayout*>(panel.layout());
+        if (box == nullptr || grid == nullptr || grid->indexOf(box) >= 0)
+            return;
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    };
+    place();
+    QTimer::singleShot(0, &panel, place);
 }
 
 void QKSaveScriptAsPDFDialog::Save(const QSFileSpec& destination, const std::string&, bool) {
