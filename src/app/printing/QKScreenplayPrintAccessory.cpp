@@ -5,7 +5,6 @@
 #include "printing/ranges/QSSceneRangeList.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
-#include "text/qt/QKStringBridge.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +23,11 @@ constexpr const char* kTitle = "Quillstone";
 constexpr const char* kNoCharacter = "None (the whole script)";
 
 QString Text(const std::string& text) {
-    return QKToQString(text);
+    return QString::fromStdString(text);
+}
+
+std::string Text(const QString& text) {
+    return text.toStdString();
 }
 } // namespace
 
@@ -137,24 +140,24 @@ void QKScreenplayPrintAccessory::RangeEdited(int tag) {
 std::string QKScreenplayPrintAccessory::GetCharacterSideCharacter() const {
     if (mCharacterPopup->currentIndex() <= 0)
         return {};
-    return QKToStdString(mCharacterPopup->currentText());
+    return Text(mCharacterPopup->currentText());
 }
 
 std::string QKScreenplayPrintAccessory::GetSelectedRevisionName() const {
     return mRevisionPopup->currentIndex() < 0 ? std::string()
-                                              : QKToStdString(mRevisionPopup->currentText());
+                                              : Text(mRevisionPopup->currentText());
 }
 
 std::string QKScreenplayPrintAccessory::CheckRanges(QSScript& script) const {
     if (mPagesOrScenes->checkedId() == kScenes) {
-        const std::string scenes = QKToStdString(mCustomSceneRange->text());
+        const std::string scenes = Text(mCustomSceneRange->text());
         if (QSSceneRangeList::SplitRangeList(scenes, ", ").empty())
             return {};
         if (ConvertSceneRangeToPageRange(scenes, script).empty())
             return "No scene of the script matches “" + scenes + "”.";
         return {};
     }
-    const std::string pages = QKToStdString(mCustomPageRange->text());
+    const std::string pages = Text(mCustomPageRange->text());
     QSSPText* text = script.GetSPText().get();
     if (pages.empty() || text == nullptr)
         return {};
@@ -166,9 +169,9 @@ void QKScreenplayPrintAccessory::Save(QSScript& script, const QSPrintSpec& spec)
     QSPrintSpec target = spec;
     if (mPagesOrScenes->checkedId() != kPages)
         target.SetPageRange(
-            ConvertSceneRangeToPageRange(QKToStdString(mCustomSceneRange->text()), script));
+            ConvertSceneRangeToPageRange(Text(mCustomSceneRange->text()), script));
     else
-        target.SetPageRange(QKToStdString(mCustomPageRange->text()));
+        target.SetPageRange(Text(mCustomPageRange->text()));
 
     QSPrintingPrefs& prefs = QSPrintingPrefs::The();
     prefs.mPrintColoredRevisions = mRevisionInColor->isChecked();
