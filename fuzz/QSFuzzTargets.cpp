@@ -43,6 +43,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"SceneHeading", QSFuzzSceneHeading, QSFuzzSceneHeadingSeeds},
         {"SceneCopyScrap", QSFuzzSceneCopyScrap, QSFuzzSceneCopyScrapSeeds},
         {"IndexCardPrefs", QSFuzzIndexCardPrefs, QSFuzzIndexCardPrefsSeeds},
+        {"PageFormatState", QSFuzzPageFormatState, QSFuzzPageFormatStateSeeds},
         {"Macros", QSFuzzMacros, QSFuzzMacrosSeeds},
         {"NameDatabase", QSFuzzNameDatabase, QSFuzzNameDatabaseSeeds},
         {"Characters", QSFuzzCharacters, QSFuzzCharactersSeeds},

@@ -25,6 +25,7 @@
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
+#include "enginetext/pages/QSWatermark.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/alts/QSAltManager.h"
 #include "script/document/QSScript.h"
@@ -187,6 +188,19 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
     {
         Opened<QSSPDocument> empty;
         seeds.push_back({"empty-script", Saved(empty.Get(), ".qsx")});
+    }
+    {
+        // A watermark with its text, distribution and image.
+        Opened<QSSPDocument> marked;
+        Fill(marked.Get(), {{QSElement::kAction, "The lamp turns."}});
+        QSWatermark& watermark = marked.Get().GetSPText()->GetWatermark();
+        watermark.GetText().InsertText("DRAFT & <copy>", QSRangeSpec(0, 0), false, false);
+        watermark.SetOpacity(35);
+        watermark.SetPosition("Horizontal");
+        watermark.SetDistribution({"Camera", "Sound"});
+        watermark.SetImageHeight(72);
+        watermark.SetImageData("iVBORw0KGgo=");
+        seeds.push_back({"watermarking", Saved(marked.Get(), ".qsx")});
     }
     {
         // The scene navigator's table settings, with a column of the writer's own type.

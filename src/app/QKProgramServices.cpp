@@ -1,6 +1,7 @@
 #include "app/QKProgramServices.h"
 
 #include "app/dialogs/QKExportDialog.h"
+#include "app/printing/QKSaveAsPDFDialogs.h"
 #include "app/shell/QKDesktopFontMenuSource.h"
 #include "app/shell/QSQuillstoneClipboardConversions.h"
 #include "app/shell/QSQuillstoneScrapRTFWriter.h"
@@ -26,6 +27,8 @@ void QKInstallProgramServices(QSPreferencesStorage storage) {
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSDocumentExporter>::Install(std::make_unique<QKDocumentExporter>());
+    QSAbstractSingleton<QSSaveAsPDFDialogImpFactory>::Install(
+        std::make_unique<QKSaveAsPDFDialogImpFactory>());
     QSAbstractSingleton<QSClipboardConversions>::Install(
         std::make_unique<QSQuillstoneClipboardConversions>());
     QSAbstractSingleton<QSScrapRTFWriter>::Install(std::make_unique<QSQuillstoneScrapRTFWriter>());

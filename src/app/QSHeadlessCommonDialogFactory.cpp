@@ -1,6 +1,7 @@
 #include "app/QSHeadlessCommonDialogFactory.h"
 
 #include "core/ui/QSIndeterminateProgressDlg.h"
+#include "platform/printing/QKGenericPrintDialog.h"
 
 std::unique_ptr<QSIndeterminateProgressDlg>
 QSHeadlessCommonDialogFactory::CreateIndeterminateProgressDlg(const std::string& /*title*/,
@@ -8,4 +9,8 @@ QSHeadlessCommonDialogFactory::CreateIndeterminateProgressDlg(const std::string&
                                                               std::int32_t /*showCancel*/,
                                                               bool /*modal*/) {
     return nullptr;
+}
+
+std::unique_ptr<QSPrintDialog> QSHeadlessCommonDialogFactory::CreatePrintDialog(QSDocument&) {
+    return std::make_unique<QKGenericPrintDialog>();
 }

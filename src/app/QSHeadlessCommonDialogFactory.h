@@ -11,4 +11,7 @@ public:
     std::unique_ptr<QSIndeterminateProgressDlg>
     CreateIndeterminateProgressDlg(const std::string& title, const std::string& actionText,
                                    std::int32_t showCancel, bool modal) override;
+    // The plain print dialog for any document; nothing in a run without windows prints on
+    // paper.
+    std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument& document) override;
 };

@@ -10,8 +10,9 @@ class QSScriptPrintMgr : public QSPrintMgr {
 public:
     QSScriptPrintMgr(const QSPrintSpec& printSpec, QSSPDocument& document);
 
-    // No print dialog is built yet, so the print settings stand as the document keeps them and
-    // the command always goes on to print.
+    // The print dialog the common dialog factory gives for the script; once confirmed, the
+    // check of the script's format, asked about first when the preferences say so. False when
+    // the dialog was cancelled, there is none, or the check found something to mend.
     bool RunDialog() override;
     // Checks the header and footer margins against the job's printable area, prints the script
     // on paper of its page size in the printing colours, with the title page when the
@@ -21,5 +22,11 @@ public:
     void DoPrint() override;
 
 private:
+    // The question before the check: its two switches are stored, and the check runs unless
+    // the user chose to print now.
+    bool RunPreScanStep();
+    // True when the check lets printing go on; without a Format Assistant nothing holds it up.
+    bool RunFormatAssistant();
+
     QSSPDocument& mScriptDocument;
 };

@@ -2,14 +2,15 @@
 // it: each page filled, its watermark drawn and its text drawn by the engine, then the file
 // written. Beside it a script of about 120 pages printed as the conversion prints it: through
 // its print job, with the MORE and CONT'D marks of its page breaks and its elements' fonts, and
-// in the second case a dual dialogue in every scene laid out and drawn as two columns; the
-// process's peak memory is reported.
+// in the second case a dual dialogue in every scene laid out and drawn as two columns, and the
+// same script painted through a printer; the process's peak memory is reported.
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFileSpec.h"
 #include "enginetext/QSEngineTextServices.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallPlatformServices.h"
+#include "platform/printing/QKPrintContext.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
 #include "printing/QSPrintRozavObject.h"
@@ -26,6 +27,7 @@
 #include "text/ranges/QSRangeConstants.h"
 
 #include <QGuiApplication>
+#include <QPrinter>
 
 #include <benchmark/benchmark.h>
 
@@ -156,6 +158,29 @@ void BM_PrintScriptToPDF(benchmark::State& state) {
 }
 // 0: plain speeches; 1: one dual dialogue in every scene, about every two pages.
 BENCHMARK(BM_PrintScriptToPDF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same script on the paper road: painted through a printer, as a CUPS printer takes it,
+// here one whose output is a PDF file, beside the PDF export above.
+void BM_PrintScriptOnPaper(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = BuildScript(false);
+    QSSPText& text = *script->GetSPText();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "qs-paper-bench.pdf").string();
+    for (auto _ : state) {
+        auto record = std::make_shared<LPrintSpec>();
+        record->mPaper = QKPrintFactory::CreateDocumentPaper();
+        std::unique_ptr<QPrinter> printer = QKPrintContext::CreatePrinter(*record);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(path));
+        QSPrintContext context(std::make_unique<QKPrintContext>(record, std::move(printer)));
+        context.SetPaperSize({0, 0, 612, 792});
+        QSPrintScript job(context, text, "Bench.qsx", nullptr, std::string(), false);
+        benchmark::DoNotOptimize(job.PrintScript());
+    }
+    std::filesystem::remove(path);
+    state.counters["pages"] = text.GetPageCount(true);
+}
+BENCHMARK(BM_PrintScriptOnPaper)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,12 +14,11 @@
 #include "core/base/QSException.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSRevertCommand.h"
-#include "core/files/QSFileSpec.h"
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"
 #include "document/QSSPDocument.h"
-#include "formats/QSSaveAsFormatImp.h"
-#include "printing/QSPDFExportObject.h"
+#include "printing/QSPrintDocument.h"
+#include "printing/QSSaveAsPDFDialog.h"
 #include "revisions/qt/QKRevisionsSheet.h"
 #include "revisions/QSAcceptTrackedChangeCommand.h"
 #include "revisions/QSAllTrackedChangesCommands.h"
@@ -102,26 +101,19 @@ void QKDocumentResponder::saveToMyTemplate() {
 }
 
 void QKDocumentResponder::saveAsPDF() {
+    if (QSRozavDocument* document = mDocument.GetRozavDocument())
+        QSRunSaveAsPDF(*document);
+}
+
+void QKDocumentResponder::printDocument() {
     QSRozavDocument* document = mDocument.GetRozavDocument();
-    QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
-    if (document == nullptr || factory == nullptr)
-        return;
-    const std::string name = document->GetDisplayName();
-    const std::shared_ptr<QSSaveAsFormatImp> format =
-        document->GetSaveAsFormat(QSPDFExportObject().GetFormatName());
-    if (!format) {
-        QKDocumentController::Alert("“" + name + "” could not be saved as PDF.",
-                                    "This kind of document has no PDF form.", &mDocument);
-        return;
-    }
-    const std::string path = factory->RunSavePanel(name, ".pdf", mDocument.GetWindow());
-    if (path.empty())
+    if (document == nullptr)
         return;
     try {
-        format->Save(*document, QSFileSpec(path), false);
+        QSPrintDocument(*document);
     } catch (const std::exception& failure) {
-        QKDocumentController::Alert("“" + name + "” could not be saved as PDF.", failure.what(),
-                                    &mDocument);
+        QKDocumentController::Alert("“" + document->GetDisplayName() + "” could not be printed.",
+                                    failure.what(), &mDocument);
     }
 }
 

@@ -38,8 +38,11 @@ public:
     Q_INVOKABLE void saveDocumentTo(QObject* sender);
     // Saves a copy as a template, to a chosen file or among the writer's own templates.
     Q_INVOKABLE void saveToMyTemplate();
-    // Prints the document into a PDF file the save panel chooses.
+    // Prints the document into a PDF file its save panel chooses: a script with its title page
+    // or without, as the panel's check box says. A failure alerts with the reason.
     Q_INVOKABLE void saveAsPDF();
+    // The print dialog, then the chosen pages on its printer or file; a failure alerts.
+    Q_INVOKABLE void printDocument();
     // The script's title page in its own window.
     Q_INVOKABLE void openTitlePage();
     // The reformat dialog over the active script window.

@@ -1,5 +1,8 @@
 #include "app/shell/QKCommonDialogFactory.h"
 
+#include "app/printing/QKSPPrintDialog.h"
+#include "document/QSSPDocument.h"
+
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "editing/commands/QSRozavCmdHandler.h"
@@ -27,4 +30,10 @@ bool QKCommonDialogFactory::ShowFontDialog() {
         text->SetFontSpec(*chosen, selection, true);
     }
     return true;
+}
+
+std::unique_ptr<QSPrintDialog> QKCommonDialogFactory::CreatePrintDialog(QSDocument& document) {
+    if (auto* script = dynamic_cast<QSSPDocument*>(&document))
+        return std::make_unique<QKSPPrintDialog>(*script);
+    return QSHeadlessCommonDialogFactory::CreatePrintDialog(document);
 }

@@ -10,4 +10,7 @@ public:
     // applied to the selection as one undo step. False when cancelled, or without a focused
     // writable text.
     bool ShowFontDialog() override;
+    // The script's print dialog with its own tab for a script, the plain one for any other
+    // document.
+    std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument& document) override;
 };

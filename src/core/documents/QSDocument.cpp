@@ -56,7 +56,7 @@ void QSDocument::Export() {
         exporter->Export(*this);
 }
 
-std::string QSDocument::GetDisplayName() const {
+std::string QSDocument::GetFileName() const {
     const std::shared_ptr<QSFileSpec> spec = GetFileSpec();
     if (spec && spec->Exists())
         return spec->GetName();

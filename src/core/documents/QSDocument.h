@@ -42,7 +42,9 @@ public:
     bool IsReadOnly() const { return mReadOnly; }
     void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
     // The file's name when the document's file exists, else the title its platform side shows.
-    virtual std::string GetDisplayName() const;
+    std::string GetFileName() const;
+    // The file name in the base; documents may show less of it.
+    virtual std::string GetDisplayName() const { return GetFileName(); }
     // The Export command: a copy in one of the document's formats, through the installed
     // exporter.
     void Export();

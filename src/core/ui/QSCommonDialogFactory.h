@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+class QSDocument;
 class QSIndeterminateProgressDlg;
+class QSPrintDialog;
 
 class QSCommonDialogFactory {
 public:
@@ -20,4 +22,8 @@ public:
     virtual std::unique_ptr<QSIndeterminateProgressDlg>
     CreateIndeterminateProgressDlg(const std::string& title, const std::string& actionText,
                                    std::int32_t showCancel, bool modal) = 0;
+
+    // The print dialog for the document: the script's own for a script, the plain one for any
+    // other. Null where no print panel can be shown, and then nothing is printed.
+    virtual std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument& document);
 };

@@ -6,3 +6,7 @@ QSWatermark::QSWatermark()
     : mText(std::make_unique<QSRozavText>(nullptr, nullptr, nullptr, false)) {}
 
 QSWatermark::~QSWatermark() = default;
+
+bool QSWatermark::HasSettings() const {
+    return mSet || mText->GetTextLength() > 0;
+}

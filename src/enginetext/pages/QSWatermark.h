@@ -19,19 +19,25 @@ public:
     QSWatermark(const QSWatermark&) = delete;
     QSWatermark& operator=(const QSWatermark&) = delete;
 
-    // Setters store the value as it is.
+    // Setters store the value as it is, and mark the watermark set.
     int GetOpacity() const { return mOpacity; }
-    void SetOpacity(int opacity) { mOpacity = opacity; }
+    void SetOpacity(int opacity) { mOpacity = opacity, mSet = true; }
     const std::string& GetPosition() const { return mPosition; }
-    void SetPosition(std::string position) { mPosition = std::move(position); }
+    void SetPosition(std::string position) { mPosition = std::move(position), mSet = true; }
     const std::string& GetImageData() const { return mImageData; }
-    void SetImageData(std::string data) { mImageData = std::move(data); }
+    void SetImageData(std::string data) { mImageData = std::move(data), mSet = true; }
     int GetImageHeight() const { return mImageHeight; }
-    void SetImageHeight(int height) { mImageHeight = height; }
+    void SetImageHeight(int height) { mImageHeight = height, mSet = true; }
     // The watermark's content, a text of its own.
     QSRozavText& GetText() const { return *mText; }
     std::vector<std::string> GetDistribution() const { return mDistribution; }
-    void SetDistribution(std::vector<std::string> names) { mDistribution = std::move(names); }
+    void SetDistribution(std::vector<std::string> names) {
+        mDistribution = std::move(names);
+        mSet = true;
+    }
+    // Whether anything was set (read from a file counts) or the text holds anything; a
+    // watermark as a new text has it is not saved, so that files without one keep their bytes.
+    bool HasSettings() const;
 
 private:
     int mOpacity = kDefaultOpacity;
@@ -40,4 +46,5 @@ private:
     int mImageHeight = kDefaultImageHeight;
     std::unique_ptr<QSRozavText> mText;
     std::vector<std::string> mDistribution;
+    bool mSet = false;
 };

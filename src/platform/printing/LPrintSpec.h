@@ -1,6 +1,6 @@
 // The platform's print record of a document, or of the process-wide default: the paper with its
-// margins, the orientation and, once a print dialog has chosen them, the print settings. No
-// printer is reached yet, so the record holds what page setup and PDF output need.
+// margins, the orientation and, once a print dialog has chosen them, the print settings and the
+// destination: a printer or a PDF file.
 #pragma once
 
 #include "core/files/QSFileSpec.h"
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 struct LPrintSpec {
     // In points, for the portrait sheet.
@@ -31,10 +32,15 @@ struct LPrintSpec {
     };
 
     std::optional<Paper> mPaper;
+    // The name the print dialog shows for the job; empty for the document's own.
+    std::string mJobName;
     bool mLandscape = false;
     std::optional<PrintSettings> mPrintSettings;
-    // The PDF file the pages go to, as a print dialog's file destination names it. No printer
-    // is reached yet, so without a file a job has nowhere to print.
+    // The printer the pages go to, by the name the print system gives it, as the print dialog
+    // chose it.
+    std::optional<std::string> mPrinterName;
+    // The PDF file the pages go to, as a print dialog's file destination names it. Without a
+    // printer or a file a job has nowhere to print.
     std::optional<QSFileSpec> mDestinationFile;
 
     // The process-wide record of the default print settings; it has no paper until the print

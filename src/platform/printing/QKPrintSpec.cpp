@@ -1,6 +1,7 @@
 #include "platform/printing/QKPrintSpec.h"
 
 #include "core/base/QSException.h"
+#include "platform/printing/QKPrintContext.h"
 #include "platform/printing/QKPrintToPDFContext.h"
 
 #include <cmath>
@@ -21,6 +22,8 @@ QKPrintSpec::QKPrintSpec(std::shared_ptr<LPrintSpec> record) : mRecord(std::move
 }
 
 std::shared_ptr<QSPrintContextImp> QKPrintSpec::CreatePrintContext() const {
+    if (mRecord->mPrinterName)
+        return std::make_shared<QKPrintContext>(mRecord);
     if (!mRecord->mDestinationFile)
         return nullptr;
     return std::make_shared<QKPrintToPDFContext>(mRecord, *mRecord->mDestinationFile);

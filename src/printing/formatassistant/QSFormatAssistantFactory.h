@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ui/QSFormatAssistantOptionsDialogImp.h"
+#include "printing/formatassistant/QSPreScanDialog.h"
 
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
     // Checks the script's format before it is printed, with a progress display over the owner:
     // 0 stops printing, anything else prints.
     virtual int RunFormatPreScan(QSTextInterface& script, QSWindow* owner) = 0;
+    // The question asked before the check; null where the platform has no such window, and
+    // then the check runs without asking.
+    virtual std::unique_ptr<QSPreScanDialogImp> CreatePreScanDialog() { return nullptr; }
 };
 
 // Edits the two printing preferences of the Format Assistant in the options dialog: both are

@@ -1,5 +1,8 @@
 #include "spelling/qt/QKFormatAssistantFactory.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSDialogType.h"
+#include "core/ui/QSDialogFactory.h"
 #include "spelling/find/QSDocFindReplace.h"
 #include "spelling/format/QSFormatPreScan.h"
 #include "windows/qt/formatassistant/QKFormatAssistantOptionsDialog.h"
@@ -9,5 +12,17 @@ std::unique_ptr<QSFormatAssistantOptionsDialogImp> QKFormatAssistantFactory::Cre
 }
 
 int QKFormatAssistantFactory::RunFormatPreScan(QSTextInterface& script, QSWindow* owner) {
-    return ::RunFormatPreScan(script, owner, &QSDocFindReplace::ActiveTextDisplay);
+    const int result = ::RunFormatPreScan(script, owner, &QSDocFindReplace::ActiveTextDisplay);
+    // The Format Assistant has no window yet to show what it found, so the writer is told why
+    // nothing printed.
+    if (result == 0) {
+        if (QSDialogFactory* alerts = QSAbstractSingleton<QSDialogFactory>::Instance()) {
+            const QSDialogType standard(std::make_unique<QSDialogTypeImp>(0));
+            alerts->Alert("The script was not printed: the format check found a problem in it.",
+                          "To print the script as it is, turn off “Check the script's format "
+                          "before printing” in the print dialog's Quillstone tab.",
+                          0, standard, owner, std::string(), std::string());
+        }
+    }
+    return result;
 }

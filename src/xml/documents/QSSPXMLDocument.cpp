@@ -69,6 +69,7 @@ constexpr const char* kLockedPages = "LockedPages";
 constexpr const char* kMoresAndContinueds = "MoresAndContinueds";
 constexpr const char* kWriterMarkup = "WriterMarkup";
 constexpr const char* kHeaderAndFooter = "HeaderAndFooter";
+constexpr const char* kWatermarking = "Watermarking";
 constexpr const char* kPageLayout = "PageLayout";
 constexpr const char* kTextState = "TextState";
 constexpr const char* kTitlePage = "TitlePage";
@@ -102,7 +103,7 @@ constexpr const char* kSpeechCast = "Cast";
 // The sections of a script file in the order they are written.
 constexpr std::array<std::string_view, 35> kSections = {
     kContent,
-    "Watermarking",
+    kWatermarking,
     kHeaderAndFooter,
     kSpellCheckIgnoreLists,
     kPageLayout,
@@ -216,6 +217,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
             // The runs add a fresh markup for every mark they write.
             document.GetScript().GetWriterMarkups().Clear();
             text.Save(kContent, {});
+        } else if (section == kWatermarking) {
+            WriteWatermark();
         } else if (section == kHeaderAndFooter) {
             QSXMLHeaderFooterNode(scriptText.GetHeaderMgr(), xml).Write();
         } else if (section == kPageLayout) {
@@ -323,8 +326,10 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLTextStateNode(xml, scriptText).Read();
     // An older file's scene table settings are read below and saved in the newer element.
     const bool older = GetVersion() < QSXMLUtils::kCurrentDocumentVersion;
-    KeepSections(text, [older](const std::string& name) {
-        return IsRead(name) || (older && name == qs::xml::v4::navigator::ScenesNode::kElement);
+    const bool watermarkRead = ReadWatermark();
+    KeepSections(text, [older, watermarkRead](const std::string& name) {
+        return IsRead(name) || (watermarkRead && name == kWatermarking) ||
+               (older && name == qs::xml::v4::navigator::ScenesNode::kElement);
     });
     // The older form of tags, in the document's user data.
     document.GetScript().GetTagManager().ReadLegacyDocumentData(document.GetUserData());

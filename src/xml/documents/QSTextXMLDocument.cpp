@@ -8,6 +8,8 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/nodes/QSXMLHeaderFooterNode.h"
+#include "enginetext/pages/QSWatermark.h"
+#include "xml/nodes/QSXMLWatermarkNode.h"
 #include "xml/nodes/QSXMLSpellCheckIgnoreListsNode.h"
 #include "xml/nodes/QSXMLImagesNode.h"
 #include "xml/nodes/QSXMLPageLayoutNode.h"
@@ -31,6 +33,7 @@ constexpr const char* kTextState = "TextState";
 constexpr const char* kImages = "Images";
 constexpr const char* kWindowState = "WindowState";
 constexpr const char* kHeaderAndFooter = "HeaderAndFooter";
+constexpr const char* kWatermarking = "Watermarking";
 constexpr const char* kPageLayout = "PageLayout";
 constexpr const char* kSpellCheckIgnoreLists = "SpellCheckIgnoreLists";
 
@@ -38,7 +41,7 @@ constexpr const char* kSpellCheckIgnoreLists = "SpellCheckIgnoreLists";
 // header and footer and the page layout of a paged text, the window state, the text state, the
 // user data and the images.
 constexpr std::array<const char*, 10> kSections = {
-    "Watermarking", kHeaderAndFooter, kSpellCheckIgnoreLists, kPageLayout,
+    kWatermarking,  kHeaderAndFooter, kSpellCheckIgnoreLists, kPageLayout,
     kWindowState,   kTextState,       kUserDocumentData,       "Writers",
     "WriterMarkup", kImages};
 
@@ -95,7 +98,9 @@ void QSTextXMLDocument::WriteParts(QSXMLText& text) {
     text.Save(kContent, {});
     QSMultiPageText* pages = GetRozavDocument().GetRozavText()->AsMultiPageText();
     for (const std::string section : kSections) {
-        if (pages != nullptr && section == kHeaderAndFooter)
+        if (section == kWatermarking)
+            WriteWatermark();
+        else if (pages != nullptr && section == kHeaderAndFooter)
             QSXMLHeaderFooterNode(pages->GetHeaderMgr(), GetXML()).Write();
         else if (pages != nullptr && section == kPageLayout)
             QSXMLTextPageLayoutNode(GetXML(), *pages).WriteElement();
@@ -130,9 +135,10 @@ void QSTextXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLWindowStateNode(GetXML(), GetRozavDocument()).Read();
     // The selection it holds needs the paragraphs.
     QSXMLTextStateNode(GetXML(), *GetRozavDocument().GetRozavText()).Read();
-    KeepSections(text, [pages](const std::string& name) {
-        return name == kContent || name == kWindowState || name == kTextState ||
-               name == kImages || name == kSpellCheckIgnoreLists ||
+    const bool watermarkRead = ReadWatermark();
+    KeepSections(text, [pages, watermarkRead](const std::string& name) {
+        return (watermarkRead && name == kWatermarking) || name == kContent ||
+               name == kWindowState || name == kTextState || name == kImages || name == kSpellCheckIgnoreLists ||
                (pages != nullptr && (name == kHeaderAndFooter || name == kPageLayout));
     });
     ReportUnreadContent(text);
@@ -148,6 +154,30 @@ void QSTextXMLDocument::WriteImages() {
 void QSTextXMLDocument::WriteKeptSection(const std::string& name) {
     WriteKept(GetXML(), GetRozavDocument().GetKeptSections(),
               [&](const std::string& kept) { return kept == name; });
+}
+
+bool QSTextXMLDocument::HasKeptSection(const std::string& name) const {
+    const QSXMLUserDataCollection& kept = GetRozavDocument().GetKeptSections();
+    for (auto copy = kept.Begin(); copy != kept.End(); ++copy)
+        if (*copy != nullptr && QSXMLUserDataNodeWriter::GetItemName(**copy) == name)
+            return true;
+    return false;
+}
+
+void QSTextXMLDocument::WriteWatermark() {
+    QSMultiPageText* pages = GetRozavDocument().GetRozavText()->AsMultiPageText();
+    if (pages == nullptr || HasKeptSection(kWatermarking))
+        WriteKeptSection(kWatermarking);
+    else if (pages->GetWatermark().HasSettings())
+        QSXMLWatermarkNode(GetXML(), pages->GetWatermark()).Write();
+}
+
+bool QSTextXMLDocument::ReadWatermark() {
+    QSMultiPageText* pages = GetRozavDocument().GetRozavText()->AsMultiPageText();
+    if (pages == nullptr || !QSXMLWatermarkNode::IsOwnForm(GetXML()))
+        return false;
+    QSXMLWatermarkNode(GetXML(), pages->GetWatermark()).Read();
+    return true;
 }
 
 void QSTextXMLDocument::WriteUnknownSections(const SectionTest& isKnown) {

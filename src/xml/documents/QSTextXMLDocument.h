@@ -40,6 +40,13 @@ protected:
     using SectionTest = std::function<bool(const std::string&)>;
     // The kept copies of the sections of the name, into the root, in the order they were read.
     void WriteKeptSection(const std::string& name);
+    bool HasKeptSection(const std::string& name) const;
+    // The watermark of a paged text: the file's element of another form as it was kept, else
+    // the text's own once it has settings.
+    void WriteWatermark();
+    // Reads the watermark of this form into a paged text; answers whether it did, so that an
+    // element of another form is kept instead.
+    bool ReadWatermark();
     // The kept copies of every element of the root that no version writes.
     void WriteUnknownSections(const SectionTest& isKnown);
     // Every element of the root that the document does not read is kept as the file held it,

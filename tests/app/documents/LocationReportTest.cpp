@@ -17,7 +17,9 @@
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"
+#include "support/platform/dialogs/AnswerNextDialog.h"
 
+#include <QFileDialog>
 #include <QPushButton>
 
 #include <algorithm>
@@ -76,7 +78,12 @@ TEST_F(LocationReportTest, TheReportOpensOverTheScriptAndPrintsWithItsHeaderAndF
     EXPECT_EQ(TextOf(*report).substr(0, 24), "Pilot -- Location Report");
     EXPECT_EQ(TextOf(*document).find("Location Report"), std::string::npos);
 
-    mDialogs->mSaveChoice = (mFolder.Path() / "report").string();
+    const std::string folder = mFolder.Path().string();
+    AnswerNextDialog<QFileDialog>([folder](QFileDialog& panel) {
+        panel.setDirectory(QString::fromStdString(folder));
+        panel.selectFile(QStringLiteral("report"));
+        QMetaObject::invokeMethod(&panel, "accept");
+    });
     ASSERT_TRUE(Choose(*report, ItemWithAction(*report, "saveAsPDF")));
     const PDFContents pdf = ReadPDF((mFolder.Path() / "report.pdf").string());
     ASSERT_TRUE(pdf.mLoaded);

@@ -18,6 +18,10 @@
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSSPText.h"
 #include "support/PDFReader.h"
+#include "support/core/FakePreferences.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/printing/FakePrintDialogs.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -130,7 +134,9 @@ protected:
         return QSPrintSpec(std::make_shared<QKPrintSpec>(record));
     }
 
+    FakePreferences mPreferences;
     ScopedFake<QSPrintingPrefs, QSPrintingPrefs> mPrintingPrefs;
+    ScopedFake<QSCommonDialogFactory, AnsweringCommonDialogFactory> mDialogs;
     QSTemporaryFolder mFolder;
     QSFileSpec mFile{mFolder.Path() / "room.pdf"};
     ScriptOfOneScene mScript;
@@ -192,6 +198,68 @@ TEST_F(QSScriptPrintMgrTest, TheTitlePageComesFirstWhenThePreferencesAskForIt) {
     EXPECT_EQ(pdf.mWords.front().mPage, 0);
     // The window is brought up to date once, after the job.
     EXPECT_EQ(mScript.mRedraws, 1);
+}
+
+TEST_F(QSScriptPrintMgrTest, TheFormatCheckBeforePrintingRunsAsThePreferencesAndAnswersSay) {
+    using PreScan = AnsweringFormatAssistant::PreScan;
+    constexpr int kPrint = QSPreScanDialogImp::kPrintNow;
+    constexpr int kScan = QSPreScanDialogImp::kScanNow;
+    struct Case {
+        const char* name;
+        bool run;
+        bool ask;
+        std::optional<PreScan> question;
+        bool scanPasses;
+        std::vector<std::string> log;
+        bool printed;
+        bool runAfter;
+        bool askAfter;
+    } cases[] = {
+        {"no check", false, true, PreScan{}, true, {}, true, false, true},
+        {"a check without asking", true, false, PreScan{}, true, {"scanned"}, true, true, false},
+        {"a check that finds something", true, false, PreScan{}, false, {"scanned"}, false, true,
+         false},
+        {"print now, never ask again", true, true, PreScan{kPrint, true, false}, true, {"asked"},
+         true, true, false},
+        {"scan now", true, true, PreScan{kScan, false, false}, false, {"asked", "scanned"}, false,
+         true, true},
+        {"print now and turn the check off", true, true, PreScan{kPrint, false, true}, true,
+         {"asked", "alert 237"}, true, false, true},
+        {"no question window: the check runs", true, true, std::nullopt, true, {"scanned"}, true,
+         true, true},
+    };
+    const ScopedStringTables strings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(mFile.GetPath());
+        QSPrintingPrefs::SetRunFormatAssistant(c.run);
+        QSPrintingPrefs::SetAskRunFormatAssistant(c.ask);
+        ScopedFake<QSFormatAssistantFactory, AnsweringFormatAssistant> assistant;
+        assistant->mPreScan = c.question;
+        assistant->mScanPasses = c.scanPasses;
+        std::vector<std::string> alerts;
+        const ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs(alerts);
+        QSScriptPrintMgr(SpecTo(mFile), mScript.Get()).Print();
+
+        std::vector<std::string> log = assistant->mLog;
+        for (const std::string& alert : alerts)
+            if (alert.rfind("alert The Format Assistant will not run", 0) == 0)
+                log.push_back("alert 237");
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(std::filesystem::exists(mFile.GetPath()), c.printed);
+        EXPECT_EQ(QSPrintingPrefs::GetRunFormatAssistant(), c.runAfter);
+        EXPECT_EQ(QSPrintingPrefs::GetAskRunFormatAssistant(), c.askAfter);
+    }
+}
+
+TEST_F(QSScriptPrintMgrTest, ACancelledPrintPanelPrintsNothingAndAsksNothing) {
+    mDialogs->mConfirm = false;
+    ScopedFake<QSFormatAssistantFactory, AnsweringFormatAssistant> assistant;
+    QSScriptPrintMgr(SpecTo(mFile), mScript.Get()).Print();
+    EXPECT_EQ(mDialogs->mLog, std::vector<std::string>{"print panel cancelled"});
+    EXPECT_TRUE(assistant->mLog.empty());
+    EXPECT_FALSE(std::filesystem::exists(mFile.GetPath()));
+    EXPECT_EQ(mScript.mRedraws, 0);
 }
 
 TEST_F(QSScriptPrintMgrTest, SettingsThatReachNoDestinationFailAndWriteNothing) {

@@ -17,6 +17,7 @@
 #include "script/text/QSSPText.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/StableMarkupIds.h"
+#include "enginetext/pages/QSWatermark.h"
 #include "support/xml/documents/ScriptLines.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "support/xmltree/XMLTestTrees.h"
@@ -403,4 +404,33 @@ TEST_F(QSSPXMLDocumentTest, TheIgnoredWordsAndRangesAreSavedWithTheScript) {
         return file.substr(start, file.find("</SpellCheckIgnoreLists>") - start);
     };
     EXPECT_EQ(Lists(again), Lists(saved));
+}
+
+TEST_F(QSSPXMLDocumentTest, AWatermarkIsSavedWithTheScriptAndReadBackIntoIt) {
+    ScriptDocument written;
+    AppendLines(written.Get(), kScene);
+    QSWatermark& watermark = written.Get().GetSPText()->GetWatermark();
+    watermark.SetOpacity(40);
+    watermark.SetDistribution({"Camera", "Sound"});
+    written.Get().SaveToFile(File("marked.qsx"));
+    const std::string saved = mFolder.ReadFile("marked.qsx");
+    // Right after the paragraphs.
+    EXPECT_LT(saved.find("</Content>"), saved.find("<Watermarking Opacity=\"40\""));
+    EXPECT_LT(saved.find("</Watermarking>"), saved.find("<HeaderAndFooter"));
+
+    ScriptDocument read;
+    read.Get().ReadXMLFile(File("marked.qsx"));
+    const QSWatermark& back = read.Get().GetSPText()->GetWatermark();
+    EXPECT_EQ(back.GetOpacity(), 40);
+    EXPECT_EQ(back.GetDistribution(), (std::vector<std::string>{"Camera", "Sound"}));
+    EXPECT_TRUE(read.Get().GetKeptSections().Begin() == read.Get().GetKeptSections().End())
+        << "read, not kept";
+    read.Get().SaveToFile(File("second.qsx"));
+    EXPECT_EQ(ReadAndSaved(File("second.qsx"), "third.qsx"), mFolder.ReadFile("second.qsx"));
+
+    // A script that never had a watermark saves none.
+    ScriptDocument plain;
+    AppendLines(plain.Get(), kScene);
+    plain.Get().SaveToFile(File("plain.qsx"));
+    EXPECT_EQ(mFolder.ReadFile("plain.qsx").find("<Watermarking"), std::string::npos);
 }

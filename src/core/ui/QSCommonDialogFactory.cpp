@@ -1,0 +1,7 @@
+#include "core/ui/QSCommonDialogFactory.h"
+
+#include "core/ui/QSPrintDialog.h"
+
+std::unique_ptr<QSPrintDialog> QSCommonDialogFactory::CreatePrintDialog(QSDocument&) {
+    return nullptr;
+}
