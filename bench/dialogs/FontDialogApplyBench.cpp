@@ -1,5 +1,6 @@
 // The font window's OK on a 120-page script with every element row changed, written as one
 // undo step, and the undo of that step; and the rows read as the window opens them.
+#include "support/enginetext/HeadlessGraphics.h"
 #include "support/script/SyntheticScript.h"
 #include "support/views/FakeTextDisplay.h"
 #include "support/xml/HeadlessDocuments.h"
@@ -33,9 +34,16 @@ public:
     QSTextDisplay* mDisplay = nullptr;
 };
 
-struct Script {
-    Script() {
+// The services a script document needs, installed before it is made.
+struct Services {
+    Services() {
+        QSInstallHeadlessGraphics();
         QSInstallHeadlessDocuments();
+    }
+};
+
+struct Script : Services {
+    Script() {
         QSSPText& text = *document->GetSPText();
         text.SuspendDrawing();
         for (int n = 0; n < kParagraphs; ++n) {
@@ -53,7 +61,7 @@ struct Script {
     }
     std::shared_ptr<QSSPDocument> document = std::make_shared<QSSPDocument>(nullptr);
     qs::test::ScopedPaneTimers timers;
-    qs::test::FakeTextDisplay display{document->GetSPText().get()};
+    qs::test::FakeTextDisplay display{document->GetSPText()};
 };
 
 void BM_OpenTheRows(benchmark::State& state) {
@@ -69,6 +77,7 @@ BENCHMARK(BM_OpenTheRows)->Unit(benchmark::kMicrosecond);
 void BM_OkOnEveryElementAndItsUndo(benchmark::State& state) {
     Script script;
     int32_t size = 12;
+    size_t rows = 0;
     for (auto _ : state) {
         size = size == 12 ? 13 : 12;
         QSFontDialogDataSource source(script.document, QSFontDialogDataSource::kSelectedText,
@@ -84,7 +93,9 @@ void BM_OkOnEveryElementAndItsUndo(benchmark::State& state) {
         }
         source.Apply();
         script.document->GetSPText()->GetUndoMgr()->Undo();
+        rows = source.GetItemCount();
     }
+    state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_OkOnEveryElementAndItsUndo)->Unit(benchmark::kMillisecond);
 
