@@ -2,7 +2,7 @@
 
 #include "app/QKProgramServices.h"
 #include "app/QSCommandLine.h"
-#include "app/shell/QKCommonDialogFactory.h"
+#include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
 #include "app/reports/QKReportFactory.h"
 #include "app/shell/QKDocumentController.h"
@@ -18,11 +18,14 @@
 #include "notes/qt/QKInstallScriptNotes.h"
 #include "characters/qt/QKInstallCharacterServices.h"
 #include "tags/qt/QKInstallTagServices.h"
-#include "platform/dialogs/QKColorPicker.h"
+#include "dialogs/qt/colors/QKColorMenus.h"
+#include "dialogs/qt/colors/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
 #include "platform/speech/QKTextToSpeechEngineImp.h"
 #include "text/textinterface/QSTextToSpeechEngine.h"
 #include "spelling/QSInstallSpelling.h"
+#include "core/ui/QSLocale.h"
+#include "platform/desktop/QKLocale.h"
 #include "spelling/qt/QKFindDialog.h"
 #include "spelling/qt/QKFormatAssistantFactory.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
@@ -124,8 +127,12 @@ void QKStartDesktop(QKDocumentController& documents) {
             }));
         QSAbstractSingleton<QSColorPickerFactory>::Install(
             std::make_unique<QKColorPickerFactory>());
+        QSAbstractSingleton<QSColorMenuMgrFactory>::Install(
+            std::make_unique<QKColorMenuMgrFactory>());
+        QKAttachColorList();
+        QSAbstractSingleton<QSLocale>::Install(std::make_unique<QKLocale>());
         QSAbstractSingleton<QSCommonDialogFactory>::Install(
-            std::make_unique<QKCommonDialogFactory>());
+            std::make_unique<QKQuillstoneCommonDialogFactory>());
         QSAbstractSingleton<QSApp>::Install(
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();

@@ -1286,7 +1286,7 @@ bool QSCollabControllerWAMP::ShowIdleWarning() {
     std::thread timer([done, dialogs, limit = mTimings.idleWarning] {
         std::unique_lock<std::mutex> lock(done->mutex);
         if (!done->answered.wait_for(lock, limit, [&] { return done->cancelled; }))
-            dialogs->EndModalAlert();
+            dialogs->StopModal();
     });
     const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
     const int answer =

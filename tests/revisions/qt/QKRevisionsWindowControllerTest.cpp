@@ -139,7 +139,8 @@ TEST_F(QKRevisionsWindowControllerTest, DeletingTheLastRowSelectsTheNewLastRow) 
     window->deleteButton().click();
     EXPECT_EQ(window->revisionsDialog()->GetRevisionCount(), 2) << "the active set stays";
     ASSERT_EQ(mLog.size(), 1u);
-    EXPECT_NE(mLog[0].find(" 32886 "), std::string::npos) << mLog[0];
+    EXPECT_NE(mLog[0].find("The active revision set cannot be deleted."), std::string::npos)
+        << mLog[0];
 }
 
 TEST_F(QKRevisionsWindowControllerTest, ARowDroppedOntoAnotherGoesAboveIt) {
