@@ -1,7 +1,12 @@
 #include "app/documents/QKDocumentResponder.h"
 
+#include "dialogs/qt/elements/QKEditElementsDialogController.h"
+#include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
+
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"
+#include "dialogs/qt/elements/QKEditElementsDialogController.h"
+#include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
 #include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
 #include "characters/QSHighlightCharactersDlg.h"
@@ -142,6 +147,16 @@ void QKDocumentResponder::castListDialogue() {
     auto* factory = QSAbstractSingleton<QSScriptCastListDlgFactory>::Instance();
     if (script != nullptr && factory != nullptr)
         factory->RunScriptCastListDialog(script->GetScript());
+}
+
+void QKDocumentResponder::elementsDialogue() {
+    if (auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()))
+        QKEditElementsDialogController::DoElementsDialog(*script, mDocument.GetQtWindow());
+}
+
+void QKDocumentResponder::pageLayout() {
+    if (QSRozavDocument* document = mDocument.GetRozavDocument())
+        QKPageLayoutWindowController::DoPageLayoutSheet(*document, mDocument.GetQtWindow());
 }
 
 void QKDocumentResponder::RunScriptCommand(const char* name,
@@ -354,6 +369,11 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "tagAllCharacters")
         return QSTagManager::IsTagModeOn() &&
                dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
+    if (action == "elementsDialogue")
+        return dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
+    if (action == "pageLayout")
+        return mDocument.GetRozavDocument() != nullptr &&
+               QKPageLayoutWindowController::CanOpen(*mDocument.GetRozavDocument());
     if (action == "undo" || action == "redo")
         return ValidateUndoRedoMenuItem(item, mDocument.GetQtWindow(),
                                         &mDocument.GetCommandUpdater());

@@ -107,6 +107,9 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Show &Outline in Script", 1470, kNoKey, "toggleHiddenTextRuns"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
     items.push_back({format, "Re&format…", 1481, kNoKey, "reformatDlg"});
+    items.push_back({format, nullptr, 0, kNoKey, nullptr});
+    items.push_back({format, "&Elements…", 0, kNoKey, "elementsDialogue"});
+    items.push_back({format, "Page La&yout…", kQSPageLayoutCommand, kNoKey, "pageLayout"});
 }
 
 // The Script menu: the title page, omitting a scene, the locked pages, the alternates of a
