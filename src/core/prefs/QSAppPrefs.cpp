@@ -111,5 +111,6 @@ QSFileSpec QSAppPrefs::GetDefaultTemplate() const {
 }
 
 void QSAppPrefs::SetDefaultTemplate(const QSFileSpec& file) {
-    QSPreference().SetString(QSPreferenceKeys::kDefaultTemplate, file.GetPath());
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance() != nullptr)
+        QSPreference().SetString(QSPreferenceKeys::kDefaultTemplate, file.GetPath());
 }

@@ -6,6 +6,7 @@
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/elements/QSElementFieldText.h"
 #include "dialogs/qt/elements/QKElementsDialog.h"
+#include "dialogs/qt/templates/QKNewDocDialog.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 
@@ -103,6 +104,8 @@ void QKEditElementsDialogController::BuildWindow() {
     mNewButton->setObjectName("newButton");
     mDeleteButton = new QPushButton(tr("Delete"));
     mDeleteButton->setObjectName("deleteButton");
+    mApplyTemplateButton = new QPushButton(tr("Apply Template…"));
+    mApplyTemplateButton->setObjectName("applyTemplateButton");
     mApplyOtherButton = new QPushButton(tr("Apply Other…"));
     mApplyOtherButton->setObjectName("applyOtherButton");
     mOkButton = new QPushButton(tr("OK"));
@@ -118,6 +121,7 @@ void QKEditElementsDialogController::BuildWindow() {
     listButtons->addWidget(mNewButton);
     listButtons->addWidget(mDeleteButton);
     listColumn->addLayout(listButtons);
+    listColumn->addWidget(mApplyTemplateButton);
     listColumn->addWidget(mApplyOtherButton);
 
     mTabView = new QTabWidget;
@@ -225,6 +229,7 @@ void QKEditElementsDialogController::Connect() {
         mElementView->scrollToBottom();
     });
     connect(mDeleteButton, &QPushButton::clicked, this, [this] { mModel->DeleteElement(); });
+    connect(mApplyTemplateButton, &QPushButton::clicked, this, [this] { OnApplyTemplate(); });
     connect(mApplyOtherButton, &QPushButton::clicked, this, [this] { OnApplyOther(); });
     connect(mOkButton, &QPushButton::clicked, this, [this] { ok(); });
     connect(mCancelButton, &QPushButton::clicked, this, [this] { cancel(); });
@@ -341,6 +346,12 @@ void QKEditElementsDialogController::OnRightIndentStepped(double inches) {
     } else {
         mRightStepper->setMinimum(0.0);
     }
+}
+
+void QKEditElementsDialogController::OnApplyTemplate() {
+    const QSFileSpec chosen = QKChooseTemplateToApply();
+    if (!chosen.GetPath().empty() && chosen.Exists() && mModel->ApplyElementsFromFile(chosen))
+        PopulateElementsList();
 }
 
 void QKEditElementsDialogController::OnApplyOther() {

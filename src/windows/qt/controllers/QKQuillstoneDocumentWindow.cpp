@@ -229,6 +229,7 @@ void AddReportsItems(std::vector<Window::MenuItem>& items) {
 // The view menu's zoom steps follow the two zoom items, in the ladder's order.
 std::vector<Window::MenuItem> BuildMenuItems() {
     std::vector<Window::MenuItem> items = {
+        {Window::kFileMenuTag, "New from &Template…", 0, kNoKey, "newFromTemplate"},
         {Window::kFileMenuTag, "&Open…", 0, QKeySequence::Open, "openDocument"},
         {Window::kFileMenuTag, "&Save", kQSSaveCommand, QKeySequence::Save, "saveDocument"},
         {Window::kFileMenuTag, "Save &As…", 0, QKeySequence::SaveAs, "saveDocumentAs"},
