@@ -2,6 +2,7 @@
 
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
+#include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"
@@ -157,6 +158,13 @@ void QKDocumentResponder::elementsDialogue() {
 void QKDocumentResponder::pageLayout() {
     if (QSRozavDocument* document = mDocument.GetRozavDocument())
         QKPageLayoutWindowController::DoPageLayoutSheet(*document, mDocument.GetQtWindow());
+}
+
+void QKDocumentResponder::paragraphNumberDialogue() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    QKParagraphNumbersDialog(*script, mDocument.GetQtWindow()).Run();
 }
 
 void QKDocumentResponder::RunScriptCommand(const char* name,
@@ -369,6 +377,10 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "tagAllCharacters")
         return QSTagManager::IsTagModeOn() &&
                dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
+    if (action == "paragraphNumberDialogue") {
+        auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+        return script != nullptr && script->GetSPText() != nullptr;
+    }
     if (action == "elementsDialogue")
         return dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
     if (action == "pageLayout")

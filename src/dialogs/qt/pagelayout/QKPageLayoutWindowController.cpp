@@ -69,9 +69,8 @@ private:
 
 QKPageLayoutWindowController::QKPageLayoutWindowController(QSRozavDocument& document,
                                                            QWidget* window)
-    : mDocument(document), mText(PagedTextOf(document)),
-      mPageViewSwitcher(std::make_unique<QSPageViewSwitcher>(mText)),
-      mDialog(std::make_unique<QDialog>(window)) {
+    : mDocument(document), mTextHolder(document.GetRozavText()), mText(PagedTextOf(document)),
+      mPageViewSwitcher(std::make_unique<QSPageViewSwitcher>(mText)), mDialog(new QDialog(window)) {
     mDialog->setObjectName("PageLayout");
     mDialog->setWindowTitle(tr("Page Layout"));
     auto* tabs = new QTabWidget;
@@ -90,13 +89,13 @@ QKPageLayoutWindowController::QKPageLayoutWindowController(QSRozavDocument& docu
     buttons->addStretch();
     buttons->addWidget(cancelButton);
     buttons->addWidget(okButton);
-    auto* layout = new QVBoxLayout(mDialog.get());
+    auto* layout = new QVBoxLayout(mDialog);
     layout->addWidget(tabs);
     layout->addLayout(buttons);
 }
 
 QKPageLayoutWindowController::~QKPageLayoutWindowController() {
-    mDialog.reset();
+    delete mDialog.data();
     mMarginsPage.reset();
     mPageViewSwitcher.reset();
 }
@@ -113,7 +112,8 @@ QKPageLayoutWindowController* QKPageLayoutWindowController::DoPageLayoutSheet(
     auto* controller = new QKPageLayoutWindowController(document, window);
     QDialog& dialog = controller->GetDialog();
     dialog.setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-    connect(&dialog, &QDialog::finished, controller, [controller] { controller->deleteLater(); });
+    connect(&dialog, &QDialog::finished, controller, &QObject::deleteLater);
+    connect(&dialog, &QObject::destroyed, controller, &QObject::deleteLater);
     dialog.open();
     return controller;
 }
@@ -187,7 +187,7 @@ QWidget* QKPageLayoutWindowController::BuildColorsPage() {
         well->setObjectName(kWellNames[n]);
         ShowWell(*well, mColors[n]);
         connect(well, &QPushButton::clicked, this, [this, n, well] {
-            const QColor chosen = QColorDialog::getColor(mColors[n], mDialog.get());
+            const QColor chosen = QColorDialog::getColor(mColors[n], mDialog);
             if (!chosen.isValid())
                 return;
             mColors[n] = chosen;

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <QColor>
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
-class QDialog;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -21,6 +22,7 @@ class QSDocumentMarginsPage;
 class QSMultiPageText;
 class QSPageViewSwitcher;
 class QSRozavDocument;
+class QSRozavText;
 
 class QKPageLayoutWindowController : public QObject {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     ~QKPageLayoutWindowController() override;
 
     // Opens the sheet window-modally on the window and returns at once; the controller deletes
-    // itself when the sheet ends. Null for a document without a paged text.
+    // itself when the sheet ends or its window goes. Null for a document without a paged text.
     static QKPageLayoutWindowController* DoPageLayoutSheet(QSRozavDocument& document,
                                                            QWidget* window);
     // A document that is not read-only and has a paged text.
@@ -64,9 +66,12 @@ private:
     void SaveOptions();
 
     QSRozavDocument& mDocument;
+    // Held so that a window closed with its document still finds the text to switch back.
+    std::shared_ptr<QSRozavText> mTextHolder;
     QSMultiPageText& mText;
     std::unique_ptr<QSPageViewSwitcher> mPageViewSwitcher;
-    std::unique_ptr<QDialog> mDialog;
+    // A child of the document's window, which may delete it first.
+    QPointer<QDialog> mDialog;
     std::unique_ptr<QSDocumentMarginsPage> mMarginsPage;
     std::unique_ptr<QSDocOptionsDataTransfer> mDocumentOptions;
     std::array<QDoubleSpinBox*, 4> mSteppers{};
