@@ -21,11 +21,14 @@
 #include "notes/qt/QKInstallScriptNotes.h"
 #include "characters/qt/QKInstallCharacterServices.h"
 #include "tags/qt/QKInstallTagServices.h"
-#include "platform/dialogs/QKColorPicker.h"
+#include "dialogs/qt/colors/QKColorMenus.h"
+#include "dialogs/qt/colors/QKColorPicker.h"
 #include "platform/dialogs/QKDialogFactory.h"
 #include "platform/speech/QKTextToSpeechEngineImp.h"
 #include "text/textinterface/QSTextToSpeechEngine.h"
 #include "spelling/QSInstallSpelling.h"
+#include "core/ui/QSLocale.h"
+#include "platform/desktop/QKLocale.h"
 #include "spelling/qt/QKFindDialog.h"
 #include "spelling/qt/QKFormatAssistantFactory.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
@@ -127,6 +130,10 @@ void QKStartDesktop(QKDocumentController& documents) {
             }));
         QSAbstractSingleton<QSColorPickerFactory>::Install(
             std::make_unique<QKColorPickerFactory>());
+        QSAbstractSingleton<QSColorMenuMgrFactory>::Install(
+            std::make_unique<QKColorMenuMgrFactory>());
+        QKAttachColorList();
+        QSAbstractSingleton<QSLocale>::Install(std::make_unique<QKLocale>());
         QSAbstractSingleton<QSCommonDialogFactory>::Install(
             std::make_unique<QKCommonDialogFactory>());
         QSAbstractSingleton<QSApp>::Install(

@@ -10,28 +10,30 @@
 QSHeadlessDialogFactory::QSHeadlessDialogFactory(std::ostream& output) : mOutput(output) {}
 
 int QSHeadlessDialogFactory::Alert(const std::string& message, const std::string& informativeText,
-                                   int32_t /*code*/, const QSDialogType& kind, QSWindow* /*owner*/,
+                                   int32_t code, const QSDialogType& /*kind*/, QSWindow* /*owner*/,
                                    const std::string& /*firstButton*/,
                                    const std::string& /*secondButton*/) {
     QSWriteMessageLine(mOutput,
                        informativeText.empty() ? message : message + " " + informativeText);
-    switch (kind.GetType()) {
-    case 0:
+    switch (code) {
+    case QSAlertType::OK:
         return kOnlyButton;
-    case 1:
-        return kSecondOfTwo;
-    default:
+    case QSAlertType::YesNo:
         return kSecondOfChoice;
+    default:
+        return kSecondOfTwo;
     }
 }
 
 void QSHeadlessDialogFactory::AlertAsync(const std::string& message,
-                                         const std::string& informativeText, int /*alertType*/,
-                                         QSWindow* /*owner*/, std::function<void()> completion) {
-    QSWriteMessageLine(mOutput,
-                       informativeText.empty() ? message : message + " " + informativeText);
+                                         const std::string& informativeText, int32_t code,
+                                         const QSDialogType& kind, QSWindow* owner,
+                                         const std::string& firstButton,
+                                         const std::string& secondButton,
+                                         std::function<void(int)> completion) {
+    const int answer = Alert(message, informativeText, code, kind, owner, firstButton, secondButton);
     if (completion)
-        completion();
+        completion(answer);
 }
 
 int QSHeadlessDialogFactory::AlertWithButtons(

@@ -12,11 +12,10 @@
 // their callers take as nothing shown, or a cancel.
 class QSHeadlessDialogFactory : public QSDialogFactory {
 public:
-    // The answers of the alert kinds: 0 has one button, 1 two; 2 and 3 answer their first
-    // button with 2 and their second with 3.
-    static constexpr int kOnlyButton = 0;
-    static constexpr int kSecondOfTwo = 1;
-    static constexpr int kSecondOfChoice = 3;
+    // The answers by alert type: OK of type 0, Cancel of types 1 and 3, No of type 2.
+    static constexpr int kOnlyButton = QSAlertResult::OK;
+    static constexpr int kSecondOfTwo = QSAlertResult::Cancel;
+    static constexpr int kSecondOfChoice = QSAlertResult::No;
 
     explicit QSHeadlessDialogFactory(std::ostream& output);
 
@@ -29,8 +28,9 @@ public:
                          bool firstEnabled, bool secondEnabled, bool thirdEnabled,
                          QSWindow* window, std::function<void(int)> completion) override;
     // The message becomes a line on the output, and the completion runs at once.
-    void AlertAsync(const std::string& message, const std::string& informativeText,
-                    int alertType, QSWindow* owner, std::function<void()> completion) override;
+    void AlertAsync(const std::string& message, const std::string& informativeText, int32_t code,
+                    const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
+                    const std::string& secondButton, std::function<void(int)> completion) override;
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
     CreateAskBeforeAutosaveDialog(const std::string& title, const std::string& message,
                                   const std::string& saveButtonTitle) override;

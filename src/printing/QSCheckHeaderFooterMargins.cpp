@@ -29,9 +29,9 @@ void QSCheckHeaderFooterMargins(QSMultiPageText& text, QSPrintContext& context) 
 
     if (text.GetHeaderMargin() >= minimumHeader && text.GetFooterMargin() >= minimumFooter)
         return;
-    const QSDialogType twoButtons(std::make_unique<QSDialogTypeImp>(kTwoButtonAlert));
     const int answer = QSAbstractSingleton<QSDialogFactory>::The().Alert(
-        kOutsideMessage, std::string(), 0, twoButtons, nullptr, "Fix", "Ignore");
+        kOutsideMessage, std::string(), kTwoButtonAlert, QSDialogTypeCaution, nullptr, "Fix",
+        "Ignore");
     if (answer != kFixAnswer)
         return;
     if (text.GetFooterMargin() < minimumFooter)

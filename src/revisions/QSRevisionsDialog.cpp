@@ -79,19 +79,16 @@ bool QSRevisionsDialog::DeleteRevision(int index) {
         return false;
     QSDialogFactory& dialogs = QSAbstractSingleton<QSDialogFactory>::The();
     if (index == GetActiveRevisionIndex()) {
-        const QSDialogType oneButton(std::make_unique<QSDialogTypeImp>(kOneButtonAlert));
         dialogs.Alert(QSStringResource(kCannotDeleteActiveString).GetString(), std::string(),
-                      static_cast<int32_t>(kCannotDeleteActiveString), oneButton, nullptr,
-                      std::string(), std::string());
+                      kOneButtonAlert, QSDialogTypeNote, nullptr, std::string(), std::string());
         return false;
     }
     const int32_t id = mCopy.GetRevisionIDAt(index);
     if (mText.HasRevisionInRange(id, QSRangeSpec(0, mText.GetTextLength()))) {
-        const QSDialogType question(std::make_unique<QSDialogTypeImp>(kTwoButtonAlert));
         const int answer =
             dialogs.Alert(QSStringResource(kDeleteMarkingSetString).GetString(), std::string(),
-                          static_cast<int32_t>(kDeleteMarkingSetString), question, nullptr,
-                          "Delete", "Don't Delete");
+                          kTwoButtonAlert, QSDialogTypeCaution, nullptr, "Delete",
+                          "Don't Delete");
         if (answer == kDontDeleteAnswer)
             return false;
     }

@@ -168,10 +168,10 @@ bool QSTextToSpeechPlayer::SpeakNext() {
         do {
             if (mNext >= text->GetTextLength()) {
                 QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
-                const QSDialogType yesNo(std::make_unique<QSDialogTypeImp>(kYesNoAlert));
                 const int answer =
                     dialogs ? dialogs->Alert(QSStringResource(kEndOfScriptQuestion).GetString(),
-                                             std::string(), 0, yesNo, nullptr, std::string(),
+                                             std::string(), kYesNoAlert, QSDialogTypeQuestion,
+                                             nullptr, std::string(),
                                              std::string())
                             : 0;
                 if (answer != kYesAnswer) {

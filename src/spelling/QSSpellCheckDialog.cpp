@@ -53,11 +53,12 @@ bool Ask(int resource, int kind) {
     QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
     if (dialogs == nullptr)
         return false;
-    const QSDialogType type(std::make_unique<QSDialogTypeImp>(kind));
     const std::string text =
         QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", resource));
     const bool question = kind == kYesNoAlert;
-    return dialogs->Alert(text, std::string(), 0, type, nullptr, question ? "Yes" : "",
+    return dialogs->Alert(text, std::string(), kind,
+                          question ? QSDialogTypeQuestion : QSDialogTypeNote, nullptr,
+                          question ? "Yes" : "",
                           question ? "No" : "") == kYesAnswer;
 }
 

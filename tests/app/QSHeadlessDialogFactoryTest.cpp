@@ -24,14 +24,15 @@ TEST(QSHeadlessDialogFactoryTest, AnAlertIsOneLineAndTakesTheAnswerThatChangesNo
          "quillstone: The Header or Footer margins are set outside the printable area.\n"},
         {2, "Save the changes?", "They are lost otherwise.", 3,
          "quillstone: Save the changes? They are lost otherwise.\n"},
-        {3, "Replace the\nscript?", "", 3, "quillstone: Replace the script?\n"},
+        // Yes, No and Cancel: Cancel.
+        {3, "Replace the\nscript?", "", 1, "quillstone: Replace the script?\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         std::ostringstream output;
         QSHeadlessDialogFactory factory(output);
-        const QSDialogType kind(std::make_unique<QSDialogTypeImp>(c.kind));
-        EXPECT_EQ(factory.Alert(c.message, c.informative, 0, kind, nullptr, "Fix", "Ignore"),
+        EXPECT_EQ(factory.Alert(c.message, c.informative, c.kind, QSDialogTypeCaution, nullptr,
+                                "Fix", "Ignore"),
                   c.answer);
         EXPECT_EQ(output.str(), c.line);
     }

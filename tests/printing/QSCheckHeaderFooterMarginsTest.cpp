@@ -106,7 +106,7 @@ TEST_F(QSCheckHeaderFooterMarginsTest, MarginsOutsideThePrintableAreaAreFixedOnl
                                "alert The Header or Footer margins are set outside the printable "
                                "area of the page. This will clip your header/footer text and may "
                                "affect pagination. Choose the Fix button to increase the "
-                               "appropriate margins. [] 0 kind 1 [Fix|Ignore]"});
+                               "appropriate margins. [] 1 kind 1 [Fix|Ignore]"});
         } else {
             EXPECT_TRUE(log.empty());
         }

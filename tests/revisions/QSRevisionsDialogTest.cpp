@@ -225,7 +225,7 @@ TEST_F(QSRevisionsDialogTest, DeletingRefusesTheActiveSetAndMovesTheActiveIndex)
     QSRevisionsDialog dialog(*mText);
     EXPECT_FALSE(dialog.DeleteRevision(0));
     ASSERT_EQ(mLog.size(), 1u);
-    EXPECT_NE(mLog[0].find("The active set stays. [] 32886 kind 0"), std::string::npos) << mLog[0];
+    EXPECT_NE(mLog[0].find("The active set stays. [] 0 kind 0"), std::string::npos) << mLog[0];
     EXPECT_EQ(dialog.GetRevisionCount(), 3);
 
     ASSERT_TRUE(dialog.ActivateRevision(2));
@@ -250,7 +250,7 @@ TEST_F(QSRevisionsDialogTest, ASetThatMarksTextGoesOnlyWhenConfirmedAndApplied) 
         QSRevisionsDialog dialog(*mText);
         EXPECT_FALSE(dialog.DeleteRevision(1));
         ASSERT_EQ(mLog.size(), 1u);
-        EXPECT_NE(mLog[0].find("32887 kind 1 [Delete|Don't Delete]"), std::string::npos) << mLog[0];
+        EXPECT_NE(mLog[0].find("1 kind 1 [Delete|Don't Delete]"), std::string::npos) << mLog[0];
         EXPECT_EQ(dialog.GetRevisionCount(), 3);
         EXPECT_EQ(places.GetRuns().size(), 2u);
     }

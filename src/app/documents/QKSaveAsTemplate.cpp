@@ -17,9 +17,7 @@
 
 namespace {
 
-// The alert kind of the dialog factory with two buttons answering 0 and 1.
-constexpr int kTwoButtonAlert = 1;
-constexpr int kReplaceAnswer = 0;
+constexpr int kReplaceAnswer = QSAlertResult::OK;
 
 constexpr const char* kTemplateSuffix = ".qsxt";
 
@@ -98,12 +96,11 @@ bool QKSaveAsTemplate::AddToMyTemplates() {
 
     const QSFileSpec target(folder, name.text + kTemplateSuffix);
     if (target.Exists()) {
-        const QSDialogType question(std::make_unique<QSDialogTypeImp>(kTwoButtonAlert));
         const int replace = factory->Alert(
             "Replace \"" + name.text + "\"?",
             "A file with same name already exists in My Templates.\nReplacing it will overwrite "
             "its current contents.",
-            0, question, mDocument.GetWindow(), "Replace", "Cancel");
+            QSAlertType::OKCancel, QSDialogTypeCaution, mDocument.GetWindow(), "Replace", "Cancel");
         if (replace != kReplaceAnswer)
             return false;
     }

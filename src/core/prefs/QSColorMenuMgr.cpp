@@ -1,6 +1,7 @@
 #include "core/prefs/QSColorMenuMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/commands/QSContextMenu.h"
 #include "core/prefs/QSNamedColor.h"
 
 QSColor QSColorMenuMgr::GetColorOfName(const std::string& title) {
@@ -12,25 +13,54 @@ int QSColorMenuMgr::GetIndexOfColor(const QSColor& color) {
     return QSNamedColor::GetColorIndex(color);
 }
 
-QSContextMenuItems QSColorMenuMgr::BuildColorMenuItems(std::int32_t base, const QSColor* current) {
+QSContextMenuItems QSColorMenuMgr::GetColorMenuItems(const QSColor* current,
+                                                     std::int32_t idOffset) {
     QSContextMenuItems items;
-    const auto add = [&items](std::string title, std::int32_t number, std::string kind,
-                              std::string swatch, bool checked) {
+    const auto add = [&items](std::string title, std::int32_t number, std::string swatch,
+                              bool checked) {
         auto item = std::make_shared<QSContextMenuItem>();
         item->mTitle = std::move(title);
         item->mCommandId = number;
         item->mEnabled = true;
         item->mChecked = checked;
-        item->mKind = std::move(kind);
+        item->mKind = "color";
         item->mValue = std::move(swatch);
         items.push_back(std::move(item));
     };
-    for (const QSColor& color : QSNamedColor::GetColorList())
-        add(color.GetName(), base + QSNamedColor::GetCommandIdForColor(color), "color",
-            color.ToHexString(), current != nullptr && *current == color);
-    // It opens the colour picker and shows no swatch.
-    add("Custom...", base + QSNamedColor::kCustomColorCommandId, "command", std::string(), false);
+    bool named = false;
+    for (const QSColor& color : QSNamedColor::GetColorList()) {
+        const bool checked = current != nullptr && *current == color;
+        named = named || checked;
+        add(color.GetName(), idOffset + QSNamedColor::GetCommandIdForColor(color),
+            color.ToHexString(), checked);
+    }
+    add("Custom...", idOffset + QSNamedColor::kCustomColorCommandId, QSColor::kNone.ToHexString(),
+        current != nullptr && !named);
     return items;
+}
+
+QSContextMenuItems QSColorMenuMgr::BuildColorMenuItems(std::int32_t base, const QSColor* current) {
+    QSContextMenuItems items = GetColorMenuItems(current, base);
+    // It opens the colour picker and shows no swatch.
+    QSContextMenuItem& custom = *items.back();
+    custom.mKind = "command";
+    custom.mValue.clear();
+    custom.mChecked = false;
+    return items;
+}
+
+QSColor QSColorMenuMgr::PopupColorMenu(const QSGenericPoint<int>& location,
+                                       const QSColor& current) {
+    QSContextMenu menu;
+    const QSContextMenuItem chosen =
+        menu.PopupItems(GetColorMenuItems(&current, 0), location, false);
+    if (chosen.mCommandId == QSNamedColor::kCustomColorCommandId) {
+        QSColor picked = QSColor::kBlack;
+        return PickCustomColor(current, picked) ? picked : current;
+    }
+    if (chosen.mCommandId != 0)
+        return QSNamedColor::GetColorForCommandId(chosen.mCommandId);
+    return current;
 }
 
 QSColor QSColorMenuMgr::GetHighlighterColor() {

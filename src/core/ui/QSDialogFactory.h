@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ui/QSProgressDialog.h"
+#include "core/ui/QSStringInputResult.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,16 @@ class QSProgressUpdaterImp;
 class QSWindow;
 class Filter;
 
+// The button sets of QSDialogFactory::Alert, in the order the buttons are shown (the first is
+// the default): OK; OK, Cancel; Yes, No; OK, No, Cancel (the first answers Yes).
+struct QSAlertType {
+    enum : int32_t { OK = 0, OKCancel = 1, YesNo = 2, YesNoCancel = 3 };
+};
+// The answers of QSDialogFactory::Alert; Other is a session ended from outside.
+struct QSAlertResult {
+    enum : int32_t { OK = 0, Cancel = 1, Yes = 2, No = 3, Other = 4 };
+};
+
 class QSDialogFactory {
 public:
     // The answers of AlertWithButtons: its first, second and third button, in the order the
@@ -28,8 +39,10 @@ public:
 
     virtual ~QSDialogFactory() = default;
 
-    // Shows a message alert of the kind, which fixes its buttons, and answers the chosen
-    // response. Empty button texts take the kind's defaults; a null owner makes it free-standing.
+    // Shows a message alert whose alert type (a QSAlertType) fixes its buttons, in the look of
+    // the dialog type, and answers a QSAlertResult. Empty button titles take the type's
+    // defaults; a null owner makes it free-standing. Escape answers Cancel (OK for type 0); a
+    // session ended by StopModal answers Other.
     virtual int Alert(const std::string& message, const std::string& informativeText, int32_t code,
                       const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
                       const std::string& secondButton) = 0;
@@ -37,19 +50,29 @@ public:
     // Asks with three buttons, each titled and enabled or not; an "&" in a title marks the
     // letter after it as the button's key. The caller tells the answer by the title it gave
     // the button: kFirstButton, kSecondButton or kThirdButton, whatever order the platform shows
-    // them in. Without a window the alert is modal, answers the code and never calls the
-    // completion; on a window it may answer kNoButton at once and hand the code to the
-    // completion later. The title is not shown.
+    // them in. Without a window, or without a completion, the alert is modal, answers the code and
+    // never calls the completion; on a window with a completion it answers kNoButton at once and
+    // hands the code to the completion when the writer has chosen. The title is not shown.
     virtual int AlertWithButtons(const std::string& title, const std::string& message,
                                  const std::string& informativeText,
                                  const std::string& firstButton, const std::string& secondButton,
                                  const std::string& thirdButton, bool firstEnabled,
                                  bool secondEnabled, bool thirdEnabled, QSWindow* window,
                                  std::function<void(int)> completion) = 0;
-    // Shows a message alert of the type (0: one default button) once the current event is
-    // handled, and calls the completion when it is dismissed, whatever the answer.
+    // The alert of Alert, shown once the current event is handled; the completion, when set,
+    // receives its answer. By default the alert runs at once and then calls the completion.
     virtual void AlertAsync(const std::string& message, const std::string& informativeText,
-                            int alertType, QSWindow* owner, std::function<void()> completion) = 0;
+                            int32_t code, const QSDialogType& kind, QSWindow* owner,
+                            const std::string& firstButton, const std::string& secondButton,
+                            std::function<void(int)> completion) {
+        const int answer =
+            Alert(message, informativeText, code, kind, owner, firstButton, secondButton);
+        if (completion)
+            completion(answer);
+    }
+    // Ends the modal session that is running (an alert, an input dialog, a modal window), from
+    // any thread: the end is handed to the main thread. A factory without windows has none.
+    virtual void StopModal() {}
 
     // The question auto-save asks before it saves; an empty save-button title keeps the
     // dialog's own.
@@ -92,13 +115,11 @@ public:
         return {};
     }
 
-    // What AskForString answers: kConfirmed and the text the writer entered, or kCancelled.
+    // What AskForString answers: kConfirmed and the text the writer entered, or kCancelled and
+    // the text as it stood.
     static constexpr int kConfirmed = 0;
     static constexpr int kCancelled = 1;
-    struct StringAnswer {
-        int response = kCancelled;
-        std::string text;
-    };
+    using StringAnswer = QSStringInputResult;
     // Asks for one line of text under the prompt, starting from the initial text; the default
     // button carries its title (empty: the platform's "OK"). An entry the filter refuses keeps
     // the dialog open. A factory without windows cancels.

@@ -5,7 +5,6 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSDialogFactory.h"
 
-#include <memory>
 
 bool NumberRangeFilter::AcceptEntry(const std::string& text) const {
     if (text.empty())
@@ -14,10 +13,10 @@ bool NumberRangeFilter::AcceptEntry(const std::string& text) const {
     if (QSStringUtils::ReadLeadingInt(text, value) && value >= mMinimum && value <= mMaximum)
         return true;
     if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance()) {
-        const QSDialogType standard(std::make_unique<QSDialogTypeImp>(0));
         dialogs->Alert("Please enter a value between " + std::to_string(mMinimum) + " and " +
                            std::to_string(mMaximum) + ".",
-                       std::string(), 0, standard, nullptr, std::string(), std::string());
+                       std::string(), QSAlertType::OK, QSDialogTypeNote, nullptr, std::string(),
+                       std::string());
     }
     return false;
 }

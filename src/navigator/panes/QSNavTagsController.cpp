@@ -52,8 +52,9 @@ int Alert(const std::string& message, const std::string& informative, int kind,
     QSDialogFactory* dialogs = Dialogs();
     if (dialogs == nullptr)
         return -1;
-    const QSDialogType type(std::make_unique<QSDialogTypeImp>(kind));
-    return dialogs->Alert(message, informative, 0, type, nullptr, first, second);
+    return dialogs->Alert(message, informative, kind,
+                          kind == QSAlertType::OK ? QSDialogTypeNote : QSDialogTypeCaution, nullptr,
+                          first, second);
 }
 
 void PostDocModified(QSScript& script) {

@@ -4,7 +4,6 @@
 #include "text/qt/QKColorPill.h"
 #include "text/qt/QKStyleBridge.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QIcon>
 
@@ -16,12 +15,4 @@ void QKFillColorPopup(QComboBox& popup, const std::vector<QSColor>* colors) {
         popup.addItem(QIcon(QKColorPill::PillWithColor(color)),
                       QString::fromStdString(color.GetName()));
     popup.addItem(QIcon(QKColorPill::PillWithColor(QSColor::kNone)), QStringLiteral("Custom..."));
-}
-
-bool QKShowColorPanel(const QSColor& initial, QSColor& out) {
-    const QColor chosen = QColorDialog::getColor(QKToQColor(initial));
-    if (!chosen.isValid())
-        return false;
-    out = QKFromQColor(chosen);
-    return true;
 }

@@ -1,6 +1,6 @@
 // The colour pop-up of the navigator's panes: one item per named colour with its pill, then
-// "Custom...", which shows the pill of "None" and stands for any colour of no name; and the
-// colour panel that picks such a colour.
+// "Custom...", which shows the pill of "None" and stands for any colour of no name. The colour
+// panel that picks such a colour is QKShowColorPanel.
 #pragma once
 
 #include "core/prefs/QSColor.h"
@@ -11,6 +11,3 @@ class QComboBox;
 
 // Fills the pop-up from the list (null: the named colours).
 void QKFillColorPopup(QComboBox& popup, const std::vector<QSColor>* colors = nullptr);
-// Runs the colour panel modally from the initial colour; true with the chosen colour in out,
-// false when the writer cancelled.
-bool QKShowColorPanel(const QSColor& initial, QSColor& out);

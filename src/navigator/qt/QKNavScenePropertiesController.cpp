@@ -8,6 +8,7 @@
 #include "navigator/qt/QKNavCastListController.h"
 #include "views/qt/edit/QKCocoaRozavTextEdit.h"
 #include "views/qt/edit/QKSceneSummaryEditView.h"
+#include "views/qt/widgets/QKColorPanel.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -371,10 +371,10 @@ bool QSCharactersDynamicTableDelegate::DeleteTrait(const std::string& column,
     if (column.empty() || script == nullptr || dialogs == nullptr)
         return false;
     const std::string name = GetColumnTitle(column);
-    const QSDialogType kind(std::make_unique<QSDialogTypeImp>(1));
     const int answer = dialogs->Alert("Are you sure you want to delete the trait \n   \"" +
                                           QSStringUtils::Abbreviate(name, 30, true) + "\"?",
-                                      std::string(), 0, kind, nullptr, "Delete", "Cancel");
+                                      std::string(), QSAlertType::OKCancel, QSDialogTypeCaution,
+                                      nullptr, "Delete", "Cancel");
     if (answer != QSDialogFactory::kFirstButton)
         return false;
     if (!script->GetCharacterTraits().DeleteTrait(name))

@@ -1,16 +1,21 @@
 #include "platform/dialogs/QKDialogFactory.h"
 
 #include "core/base/QSDialogType.h"
+#include "core/base/QSMainThread.h"
+#include "core/notify/QSNotificationCenter.h"
 #include "core/ui/QSAskBeforeAutosaveDialog.h"
 #include "core/ui/QSInputFilter.h"
+#include "platform/dialogs/QKAskBeforeAutosaveDialog.h"
 #include "platform/dialogs/QKChooseFolderDialog.h"
+#include "platform/dialogs/QKInputDialog.h"
 #include "platform/dialogs/QKProgressUpdater.h"
 #include "platform/dialogs/QKProgressWindowController.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -21,35 +26,105 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The alert kinds' answers for their first and second buttons.
-std::pair<int, int> AnswersOfKind(int kind) {
-    switch (kind) {
-    case 0:
-        return {0, 0};
-    case 1:
-        return {0, 1};
-    default:
-        return {2, 3};
-    }
-}
-
-// An input dialog that asks its filter before OK closes it; the filter tells the writer why it
-// refuses, and the writer tries again or cancels.
-class QKFilteredInputDialog : public QInputDialog {
+// An alert box that tells a session ended by Escape or by closing its window from one a button
+// ended, and one that StopModal ended from both.
+class QKAlertBox : public QMessageBox {
 public:
-    QKFilteredInputDialog(QWidget* parent, const Filter* filter)
-        : QInputDialog(parent), mFilter(filter) {}
+    using QMessageBox::QMessageBox;
 
-    void done(int result) override {
-        if (result == QDialog::Accepted && mFilter != nullptr &&
-            !mFilter->AcceptEntry(textValue().toStdString()))
+    enum class End { kButton, kEscape, kStopped };
+    End GetEnd() const { return mEnd; }
+    void Stop() {
+        mEnd = End::kStopped;
+        QDialog::done(QDialog::Rejected);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            mEnd = End::kEscape;
+            QDialog::done(QDialog::Rejected);
             return;
-        QInputDialog::done(result);
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (mEnd == End::kButton && clickedButton() == nullptr)
+            mEnd = End::kEscape;
+        QMessageBox::closeEvent(event);
     }
 
 private:
-    const Filter* mFilter;
+    End mEnd = End::kButton;
 };
+
+// The default titles of an alert type's first and second button.
+std::pair<QString, QString> DefaultTitles(int32_t alertType) {
+    if (alertType == QSAlertType::YesNo)
+        return {QObject::tr("Yes"), QObject::tr("No")};
+    return {QObject::tr("OK"), QObject::tr("Cancel")};
+}
+
+// What an alert type's buttons answer, in the order they are shown.
+std::vector<int> AnswersOf(int32_t alertType) {
+    switch (alertType) {
+    case QSAlertType::OK:
+        return {QSAlertResult::OK};
+    case QSAlertType::OKCancel:
+        return {QSAlertResult::OK, QSAlertResult::Cancel};
+    case QSAlertType::YesNo:
+        return {QSAlertResult::Yes, QSAlertResult::No};
+    default:
+        return {QSAlertResult::Yes, QSAlertResult::No, QSAlertResult::Cancel};
+    }
+}
+
+// The alert of an alert type and its buttons, with their answers in the order shown.
+struct BuiltAlert {
+    std::unique_ptr<QKAlertBox> box;
+    std::vector<std::pair<QPushButton*, int>> answers;
+};
+
+BuiltAlert BuildAlert(const std::string& message, const std::string& informativeText,
+                      int32_t alertType, const QSDialogType& kind, QWidget* parent,
+                      const std::string& firstButton, const std::string& secondButton) {
+    BuiltAlert built;
+    built.box = std::make_unique<QKAlertBox>(
+        kind.GetType() == 0 ? QMessageBox::Information : QMessageBox::Warning, QString(),
+        Text(message), QMessageBox::NoButton, parent);
+    built.box->setInformativeText(Text(informativeText));
+    const auto [firstDefault, secondDefault] = DefaultTitles(alertType);
+    std::vector<QString> titles{firstButton.empty() ? firstDefault : Text(firstButton)};
+    if (alertType != QSAlertType::OK) {
+        if (alertType == QSAlertType::YesNoCancel)
+            titles.push_back(QObject::tr("No"));
+        titles.push_back(secondButton.empty() ? secondDefault : Text(secondButton));
+    }
+    const std::vector<int> answers = AnswersOf(alertType);
+    for (size_t index = 0; index < titles.size(); ++index) {
+        // Action roles keep Qt from reordering the buttons or picking its own Escape button.
+        QPushButton* button = built.box->addButton(titles[index], QMessageBox::ActionRole);
+        built.answers.emplace_back(button, answers[index]);
+    }
+    built.box->setDefaultButton(built.answers.front().first);
+    return built;
+}
+
+int AnswerOf(const BuiltAlert& built, int32_t alertType) {
+    switch (built.box->GetEnd()) {
+    case QKAlertBox::End::kStopped:
+        return QSAlertResult::Other;
+    case QKAlertBox::End::kEscape:
+        return alertType == QSAlertType::OK ? QSAlertResult::OK : QSAlertResult::Cancel;
+    case QKAlertBox::End::kButton:
+        break;
+    }
+    for (const auto& [button, answer] : built.answers) {
+        if (built.box->clickedButton() == button)
+            return answer;
+    }
+    return alertType == QSAlertType::OK ? QSAlertResult::OK : QSAlertResult::Cancel;
+}
 
 } // namespace
 
@@ -62,38 +137,39 @@ QWidget* QKDialogFactory::ParentOf(QSWindow* window) const {
 }
 
 int QKDialogFactory::Alert(const std::string& message, const std::string& informativeText,
-                           int32_t /*code*/, const QSDialogType& kind, QSWindow* owner,
+                           int32_t code, const QSDialogType& kind, QSWindow* /*owner*/,
                            const std::string& firstButton, const std::string& secondButton) {
-    const bool oneButton = kind.GetType() == 0;
-    QMessageBox alert(oneButton ? QMessageBox::Information : QMessageBox::Warning, QString(),
-                      Text(message), QMessageBox::NoButton, ParentOf(owner));
-    alert.setInformativeText(Text(informativeText));
-    QPushButton* first = alert.addButton(
-        firstButton.empty() ? QObject::tr("OK") : Text(firstButton), QMessageBox::AcceptRole);
-    QPushButton* second = nullptr;
-    if (!oneButton)
-        second = alert.addButton(secondButton.empty() ? QObject::tr("Cancel") : Text(secondButton),
-                                 QMessageBox::RejectRole);
-    alert.setDefaultButton(first);
-    alert.exec();
-    const auto [firstAnswer, secondAnswer] = AnswersOfKind(kind.GetType());
-    // Closing a two-button alert without a button is its second answer, the one that changes
-    // nothing.
-    return second != nullptr && alert.clickedButton() != first ? secondAnswer : firstAnswer;
+    // Application-modal, never a sheet on the owner.
+    const BuiltAlert built = BuildAlert(message, informativeText, code, kind,
+                                        QApplication::activeWindow(), firstButton, secondButton);
+    const QPointer<QMessageBox> previous = mCurrentAlert;
+    mCurrentAlert = built.box.get();
+    built.box->exec();
+    mCurrentAlert = previous;
+    return AnswerOf(built, code);
 }
 
 void QKDialogFactory::AlertAsync(const std::string& message, const std::string& informativeText,
-                                 int alertType, QSWindow* owner,
-                                 std::function<void()> completion) {
+                                 int32_t code, const QSDialogType& kind, QSWindow* owner,
+                                 const std::string& firstButton, const std::string& secondButton,
+                                 std::function<void(int)> completion) {
     // Shown from the event loop, after the caller has returned.
-    QTimer::singleShot(0, [this, message, informativeText, alertType, owner,
-                           completion = std::move(completion)] {
-        QMessageBox alert(alertType == 0 ? QMessageBox::Information : QMessageBox::Warning,
-                          QString(), Text(message), QMessageBox::Ok, ParentOf(owner));
-        alert.setInformativeText(Text(informativeText));
-        alert.exec();
+    QTimer::singleShot(0, [this, message, informativeText, code, kind, owner, firstButton,
+                           secondButton, completion = std::move(completion)] {
+        const int answer =
+            Alert(message, informativeText, code, kind, owner, firstButton, secondButton);
         if (completion)
-            completion();
+            completion(answer);
+    });
+}
+
+void QKDialogFactory::StopModal() {
+    QSRunOnMainThreadAsync([] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* alert = dynamic_cast<QKAlertBox*>(modal))
+            alert->Stop();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
     });
 }
 
@@ -103,47 +179,78 @@ int QKDialogFactory::AlertWithButtons(const std::string& /*title*/, const std::s
                                       const std::string& secondButton,
                                       const std::string& thirdButton, bool firstEnabled,
                                       bool secondEnabled, bool thirdEnabled, QSWindow* window,
-                                      std::function<void(int)> /*completion*/) {
-    QMessageBox alert(QMessageBox::Question, QString(), Text(message), QMessageBox::NoButton,
-                      ParentOf(window));
-    alert.setInformativeText(Text(informativeText));
-    if (alert.parentWidget() != nullptr)
-        alert.setWindowModality(Qt::WindowModal);
+                                      std::function<void(int)> completion) {
+    QWidget* parent = ParentOf(window);
+    auto alert = std::make_unique<QKAlertBox>(QMessageBox::Question, QString(), Text(message),
+                                              QMessageBox::NoButton, parent);
+    alert->setInformativeText(Text(informativeText));
+    // The second button comes first and is the default; Return presses the first when the
+    // second is disabled.
     const struct {
         const std::string& title;
         bool enabled;
-        QMessageBox::ButtonRole role;
         int answer;
     } buttons[] = {
-        {firstButton, firstEnabled, QMessageBox::AcceptRole, kFirstButton},
-        {secondButton, secondEnabled, QMessageBox::DestructiveRole, kSecondButton},
-        {thirdButton, thirdEnabled, QMessageBox::RejectRole, kThirdButton},
+        {secondButton, secondEnabled, kSecondButton},
+        {firstButton, firstEnabled, kFirstButton},
+        {thirdButton, thirdEnabled, kThirdButton},
     };
-    std::vector<std::pair<QPushButton*, int>> answers;
+    auto answers = std::make_shared<std::vector<std::pair<QPushButton*, int>>>();
     for (const auto& button : buttons) {
         // A button the caller gives no title is not shown (a two-button alert leaves the
         // third empty).
         if (button.title.empty())
             continue;
-        QPushButton* shown = alert.addButton(Text(button.title), button.role);
+        QPushButton* shown = alert->addButton(Text(button.title), QMessageBox::ActionRole);
         shown->setEnabled(button.enabled);
-        answers.emplace_back(shown, button.answer);
+        answers->emplace_back(shown, button.answer);
     }
-    if (firstEnabled && !firstButton.empty())
-        alert.setDefaultButton(answers.front().first);
-    alert.exec();
-    for (const auto& [shown, answer] : answers) {
-        if (alert.clickedButton() == shown)
-            return answer;
+    for (const auto& [shown, answer] : *answers) {
+        if (shown->isEnabled() && (answer == kSecondButton || answer == kFirstButton)) {
+            alert->setDefaultButton(shown);
+            break;
+        }
     }
-    return kNoButton;
+    const auto codeOf = [answers](const QKAlertBox& box) {
+        for (const auto& [shown, answer] : *answers) {
+            if (box.GetEnd() == QKAlertBox::End::kButton && box.clickedButton() == shown)
+                return answer;
+        }
+        return kNoButton;
+    };
+    if (parent != nullptr && completion) {
+        // A sheet on the window: the answer goes to the completion, and then the end is told.
+        alert->setWindowModality(Qt::WindowModal);
+        QKAlertBox* sheet = alert.release();
+        sheet->setAttribute(Qt::WA_DeleteOnClose, false);
+        mCurrentAlert = sheet;
+        QObject::connect(sheet, &QDialog::finished, sheet,
+                         [this, sheet, codeOf, completion = std::move(completion)](int) {
+                             const int code = codeOf(*sheet);
+                             sheet->deleteLater();
+                             completion(code);
+                             if (mCurrentAlert == sheet)
+                                 mCurrentAlert = nullptr;
+                             QSNotificationCenter::The().PostNotification(
+                                 kAsyncModalAlertFinished, nullptr);
+                         });
+        sheet->open();
+        return kNoButton;
+    }
+    if (parent != nullptr)
+        alert->setWindowModality(Qt::WindowModal);
+    const QPointer<QMessageBox> previous = mCurrentAlert;
+    mCurrentAlert = alert.get();
+    alert->exec();
+    mCurrentAlert = previous;
+    return codeOf(*alert);
 }
 
 std::unique_ptr<QSAskBeforeAutosaveDlgImp>
-QKDialogFactory::CreateAskBeforeAutosaveDialog(const std::string& /*title*/,
-                                               const std::string& /*message*/,
-                                               const std::string& /*saveButtonTitle*/) {
-    return nullptr;
+QKDialogFactory::CreateAskBeforeAutosaveDialog(const std::string& title,
+                                               const std::string& message,
+                                               const std::string& saveButtonTitle) {
+    return std::make_unique<QKAskBeforeAutosaveDialog>(title, message, saveButtonTitle);
 }
 
 std::unique_ptr<QSProgressUpdaterImp> QKDialogFactory::CreateProgressUpdater() {
@@ -232,19 +339,16 @@ std::string QKDialogFactory::RunSavePanel(const std::string& name, const std::st
     return panel.selectedFiles().first().toStdString();
 }
 
-QSDialogFactory::StringAnswer QKDialogFactory::AskForString(const std::string& prompt,
-                                                            const std::string& windowTitle,
-                                                            const std::string& initialText,
-                                                            const std::string& defaultButton,
-                                                            const Filter* filter) {
-    QKFilteredInputDialog dialog(ParentOf(nullptr), filter);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(Text(windowTitle));
-    dialog.setLabelText(Text(prompt));
-    dialog.setTextValue(Text(initialText));
-    if (!defaultButton.empty())
-        dialog.setOkButtonText(Text(defaultButton));
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return {kConfirmed, dialog.textValue().toStdString()};
+QSStringInputResult QKDialogFactory::AskForString(const std::string& prompt,
+                                                  const std::string& windowTitle,
+                                                  const std::string& initialText,
+                                                  const std::string& defaultButton,
+                                                  const Filter* filter) {
+    QKInputDialog dialog(filter, QApplication::activeWindow());
+    dialog.SetTitle(windowTitle);
+    dialog.SetStringValue(initialText);
+    dialog.SetDefaultButtonTitle(defaultButton);
+    dialog.SetPrompt(prompt);
+    const bool confirmed = dialog.Run();
+    return {confirmed ? kConfirmed : kCancelled, dialog.GetStringValue()};
 }

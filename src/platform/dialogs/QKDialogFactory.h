@@ -5,13 +5,16 @@
 
 #include "core/ui/QSDialogFactory.h"
 
+#include <QMessageBox>
+#include <QPointer>
+
 #include <functional>
 
-class QString;
-class QWidget;
 
 class QKDialogFactory : public QSDialogFactory {
 public:
+    static constexpr const char* kAsyncModalAlertFinished = "QKDialogFactoryAsyncModalAlertFinished";
+
     // The Qt window of a core window, which the platform layer cannot name; null for a window
     // that has none. The application gives the window classes' own answer.
     using WindowResolver = std::function<QWidget*(QSWindow*)>;
@@ -19,21 +22,26 @@ public:
     // Without a resolver a dialog asked for a window is parented to the active window.
     explicit QKDialogFactory(WindowResolver resolver = nullptr);
 
-    // Kind 0 has one button and answers 0; kind 1 two, answering 0 and 1; kinds 2 and 3 two,
-    // answering 2 and 3. Empty titles take "OK" and "Cancel".
+    // Application-modal on the active window, whatever the owner; the dialog type gives the
+    // icon (0 information, 1 warning).
     int Alert(const std::string& message, const std::string& informativeText, int32_t code,
               const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
               const std::string& secondButton) override;
-    // Modal on its window, when it has one; answers the code of the button pressed, kNoButton
-    // when it was closed without one. The completion is never called.
-    void AlertAsync(const std::string& message, const std::string& informativeText,
-                    int alertType, QSWindow* owner, std::function<void()> completion) override;
+    // The same alert, shown from the event loop once the caller has returned.
+    void AlertAsync(const std::string& message, const std::string& informativeText, int32_t code,
+                    const QSDialogType& kind, QSWindow* owner, const std::string& firstButton,
+                    const std::string& secondButton, std::function<void(int)> completion) override;
+    // Ends the alert or dialog that is modal now; an alert so ended answers Other.
+    void StopModal() override;
+    // Shows the second button first. On a window with a completion the alert is window-modal:
+    // it answers kNoButton at once, the completion gets the code, and then
+    // kAsyncModalAlertFinished is posted.
     int AlertWithButtons(const std::string& title, const std::string& message,
                          const std::string& informativeText, const std::string& firstButton,
                          const std::string& secondButton, const std::string& thirdButton,
                          bool firstEnabled, bool secondEnabled, bool thirdEnabled, QSWindow* window,
                          std::function<void(int)> completion) override;
-    // Auto-save's question has no window on Qt yet: null, which asks nothing.
+    // Auto-save's question as a QKAskBeforeAutosaveDialog.
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
     CreateAskBeforeAutosaveDialog(const std::string& title, const std::string& message,
                                   const std::string& saveButtonTitle) override;
@@ -54,7 +62,7 @@ public:
     std::string RunSavePanel(const std::string& name, const std::string& suffix,
                              QSWindow* owner) override;
     // A modal input dialog on the active window; OK on an entry the filter refuses leaves it
-    // open.
+    // open. A cancel answers the text as it stood.
     StringAnswer AskForString(const std::string& prompt, const std::string& windowTitle,
                               const std::string& initialText, const std::string& defaultButton,
                               const Filter* filter = nullptr) override;
@@ -67,4 +75,6 @@ private:
                                           const QString& button, QSWindow* owner);
 
     WindowResolver mResolver;
+    // The alert on screen, null when none is.
+    QPointer<QMessageBox> mCurrentAlert;
 };

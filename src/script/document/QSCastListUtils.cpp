@@ -7,6 +7,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
+#include "core/base/QSDialogType.h"
 #include "core/ui/QSDialogFactory.h"
 #include "text/textinterface/QSEmbeddedRef.h"
 #include "script/document/QSScript.h"
@@ -328,7 +329,11 @@ bool QSCastListUtils::ValidateCharacterInScene(const std::string& name, const QS
         message = kBlankName;
     }
     if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance())
-        dialogs->AlertAsync(message, "", 0, nullptr, std::move(completion));
+        dialogs->AlertAsync(message, "", QSAlertType::OK, QSDialogTypeNote, nullptr, "", "",
+                            [completion = std::move(completion)](int) {
+                                if (completion)
+                                    completion();
+                            });
     return false;
 }
 

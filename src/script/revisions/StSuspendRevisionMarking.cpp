@@ -1,17 +1,27 @@
 #include "script/revisions/StSuspendRevisionMarking.h"
 
+#include "script/document/QSScript.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
 
-StSuspendRevisionMarking::StSuspendRevisionMarking(QSSPText& text)
-    : mText(text), mWasMarking(text.GetRevisionMgr().GetRevisionMode()) {
+StSuspendRevisionMarking::StSuspendRevisionMarking(QSSPText& text) : mText(&text) {
+    mWasMarking = text.GetRevisionMgr().GetRevisionMode();
     if (mWasMarking)
-        mText.GetRevisionMgr().SetRevisionMode(false);
+        text.GetRevisionMgr().SetRevisionMode(false);
+}
+
+StSuspendRevisionMarking::StSuspendRevisionMarking(const QSScript& script)
+    : mText(script.GetSPText().get()) {
+    if (mText == nullptr)
+        return;
+    mWasMarking = mText->GetRevisionMgr().GetRevisionMode();
+    if (mWasMarking)
+        mText->GetRevisionMgr().SetRevisionMode(false);
 }
 
 StSuspendRevisionMarking::~StSuspendRevisionMarking() {
     if (!mWasMarking)
         return;
-    mText.GetRevisionMgr().SetRevisionMode(true);
-    mText.ReapplyCaret();
+    mText->GetRevisionMgr().SetRevisionMode(true);
+    mText->ReapplyCaret();
 }

@@ -142,9 +142,9 @@ void QSDocFindReplace::AskToContinue(int resource) {
         return;
     display->RefreshAll();
     const StSuspendTextDrawing suspended(*text, false);
-    const QSDialogType yesNo(std::make_unique<QSDialogTypeImp>(kYesNoAlert));
     const std::string question =
         QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", resource));
-    mWrapRequested = dialogs->Alert(question, std::string(), 0, yesNo, nullptr, std::string(),
+    mWrapRequested = dialogs->Alert(question, std::string(), kYesNoAlert, QSDialogTypeQuestion,
+                                    nullptr, std::string(),
                                     std::string()) == kYesAnswer;
 }

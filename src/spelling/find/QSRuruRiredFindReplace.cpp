@@ -293,13 +293,12 @@ bool QSRuruRiredFindReplace::Find(const std::string& text, bool matchCase, bool 
     if (dialogs == nullptr)
         return false;
     const bool forward = direction != kBackward;
-    const QSDialogType yesNo(std::make_unique<QSDialogTypeImp>(kYesNoAlert));
     const int answer = dialogs->Alert(
         forward ? "Quillstone has reached the end of your Ruru Rired."
                 : "Quillstone has reached the beginning of your Ruru Rired.",
         forward ? "Do you want to continue from the beginning?"
                 : "Do you want to continue from the end?",
-        0, yesNo, nullptr, std::string(), std::string());
+        kYesNoAlert, QSDialogTypeQuestion, nullptr, std::string(), std::string());
     if (answer != kYesAnswer)
         return false;
     if (const std::shared_ptr<QSListItem> first = GetFirstBeat(direction))

@@ -6,6 +6,7 @@
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/qt/QKImageDecoder.h"
+#include "text/qt/QKImageFactory.h"
 #include "text/qt/QKStringBridge.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/qt/QKTextPainter.h"
@@ -212,7 +213,19 @@ void QKGraphicsImp::FillAndStroke(const QPainterPath& shape, const QSPen& pen, c
     mPainter->strokePath(shape, stroke);
 }
 
-void QKGraphicsImp::DrawImage(int, const QSGenericRect<int>&) {}
+void QKGraphicsImp::DrawImage(int imageIndex, const QSGenericRect<int>& rect) {
+    const QKImageFactory* images = QSAbstractSingleton<QKImageFactory>::Instance();
+    const QImage* image =
+        images != nullptr && imageIndex >= 0 ? images->GetImage(imageIndex) : nullptr;
+    if (mPainter == nullptr || image == nullptr)
+        return;
+    // A 0 × 0 rectangle takes the image's own size at its place.
+    QSGenericRect<int> target = rect;
+    if (rect.width == 0 && rect.height == 0)
+        target = QSGenericRect<int>(rect.x, rect.y, image->width(), image->height());
+    const DrawingScope scope(*this);
+    mPainter->drawImage(ToQRect(QSScaleRect(target, mScale)), *image);
+}
 
 void QKGraphicsImp::DrawDecodedImage(const QSDecodedImage& image, const QSGenericRect<int>& rect) {
     const auto* picture = dynamic_cast<const QKDecodedImage*>(&image);

@@ -130,9 +130,8 @@ bool QSTagEditController::TagAll(const std::string& text, const QSUUID& category
     QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
     if (dialogs == nullptr)
         return false;
-    const QSDialogType okCancel(std::make_unique<QSDialogTypeImp>(1));
-    if (dialogs->Alert("Tag All", MakeTagAllText(label, targetText, count), 0, okCancel, nullptr,
-                       "OK", "Cancel") != 0)
+    if (dialogs->Alert("Tag All", MakeTagAllText(label, targetText, count), QSAlertType::OKCancel,
+                       QSDialogTypeCaution, nullptr, "OK", "Cancel") != QSAlertResult::OK)
         return false;
     QSUndoRecordingScope scope(script->GetUndoable(), QSTagChangeCodes::kTagAll);
     QSTagManager& manager = script->GetTagManager();

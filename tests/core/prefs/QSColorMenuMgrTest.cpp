@@ -1,6 +1,11 @@
 #include "core/prefs/QSColorMenuMgr.h"
 
+#include "support/core/RecordingContextMenus.h"
+#include "support/core/ScopedFake.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -34,4 +39,84 @@ TEST(QSColorMenuMgr, ColourEntriesCarryTheBaseAndCheckTheCurrentColour) {
     for (const QSColor* none : {static_cast<const QSColor*>(nullptr), &custom})
         for (const auto& item : QSColorMenuMgr::BuildColorMenuItems(0, none))
             EXPECT_FALSE(item->mChecked) << item->mTitle;
+}
+
+namespace {
+
+// The manager of a colour menu whose custom colour panel answers what the test says.
+class PanelAnswers : public QSColorMenuMgr {
+public:
+    bool PickCustomColor(const QSColor& current, QSColor& result) override {
+        presets.push_back(current);
+        if (!answer)
+            return false;
+        result = *answer;
+        return true;
+    }
+    std::shared_ptr<QSContextMenuItem> CreateMenuItem(const std::string&, int32_t, bool) override {
+        return nullptr;
+    }
+    std::optional<QSColor> answer;
+    std::vector<QSColor> presets;
+};
+
+std::vector<std::string> CheckedTitles(const QSContextMenuItems& items) {
+    std::vector<std::string> checked;
+    for (const auto& item : items)
+        if (item->mChecked)
+            checked.push_back(item->mTitle);
+    return checked;
+}
+
+} // namespace
+
+TEST(QSColorMenuMgr, TheMenuItemsTakeTheOffsetAndCheckTheCurrentColourOrCustom) {
+    const QSContextMenuItems offset = QSColorMenuMgr::GetColorMenuItems(nullptr, 100);
+    ASSERT_EQ(offset.size(), 14u);
+    EXPECT_EQ(offset[11]->mCommandId, 1532) << "Brown";
+    EXPECT_EQ(offset.back()->mCommandId, 1542);
+    EXPECT_EQ(offset.back()->mKind, "color");
+    EXPECT_EQ(offset.back()->mValue, QSColor::kNone.ToHexString());
+    EXPECT_TRUE(CheckedTitles(offset).empty());
+
+    const QSColor red = QSColor::kRed;
+    const QSColor unnamed(1, 2, 3);
+    EXPECT_EQ(CheckedTitles(QSColorMenuMgr::GetColorMenuItems(&red, 0)),
+              std::vector<std::string>{"Red"});
+    EXPECT_EQ(CheckedTitles(QSColorMenuMgr::GetColorMenuItems(&unnamed, 0)),
+              std::vector<std::string>{"Custom..."});
+}
+
+TEST(QSColorMenuMgr, ThePopupAnswersTheColourChosenOrKeepsTheCurrentOne) {
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    auto& recorded = static_cast<RecordingContextMenus&>(QSAbstractSingleton<QSContextMenuFactory>::The());
+    PanelAnswers manager;
+    const QSColor current = QSColor::kGreen;
+    const struct {
+        const char* name;
+        int32_t choice;
+        std::optional<QSColor> panel;
+        QSColor expected;
+    } cases[] = {
+        {"dismissed", 0, std::nullopt, QSColor::kGreen},
+        {"None chosen", 1424, std::nullopt, QSColor::kNone},
+        {"Brown chosen", 1432, std::nullopt, QSColor::kBrown},
+        {"the panel cancelled", 1442, std::nullopt, QSColor::kGreen},
+        {"a custom colour", 1442, QSColor(1, 2, 3), QSColor(1, 2, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorded.mChoice = c.choice;
+        manager.answer = c.panel;
+        EXPECT_EQ(manager.PopupColorMenu({5, 6}, current), c.expected);
+    }
+    EXPECT_EQ(manager.presets, (std::vector<QSColor>{current, current}));
+    EXPECT_EQ(recorded.mShown.back().point, (QSGenericPoint<int>{5, 6}));
+}
+
+TEST(QSColorMenuMgr, TheHighlighterColourIsPinkUntilOneIsChosen) {
+    const ScopedService<QSHighlighterColor> fresh;
+    EXPECT_EQ(QSColorMenuMgr::GetHighlighterColor(), QSColor::kPink);
+    QSColorMenuMgr::SetHighlighterColor(QSColor::kMint);
+    EXPECT_EQ(QSColorMenuMgr::GetHighlighterColor(), QSColor::kMint);
 }

@@ -15,7 +15,8 @@ TEST(QSNumberRangeFilter, RefusesNumbersOutsideItsRangeWithAnAlert) {
     } cases[] = {
         {"1", true},      {"1000000", true},   {"120 pages", true}, {" 7", true},
         {"", true} /* nothing to check */,     {"0", false},        {"-5", false},
-        {"1000001", false}, {"99999999999", false}, {"pages", false}, {"-1", false},
+        {"1000001", false}, {"99999999999", false}, {"12345678901234567890", false},
+        {"pages", false}, {"-1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

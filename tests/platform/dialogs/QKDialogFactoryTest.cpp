@@ -1,26 +1,38 @@
 #include "platform/dialogs/QKDialogFactory.h"
 
 #include "core/base/QSDialogType.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSObserver.h"
 #include "core/ui/QSChooseDirectoryDialog.h"
 #include "core/ui/QSInputFilter.h"
 #include "core/ui/QSNumberRangeFilter.h"
 #include "core/ui/QSProgressDialog.h"
 #include "core/ui/QSProgressUpdater.h"
 #include "core/ui/QSWindow.h"
+#include "platform/dialogs/QKAskBeforeAutosaveDialog.h"
+#include "platform/dialogs/QKInputDialog.h"
 #include "platform/dialogs/QKProgressWindowController.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
 #include "support/platform/dialogs/AnswerNextDialog.h"
+#include "support/core/FakeWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
 
 namespace {
 
@@ -40,6 +52,16 @@ QDialog* ShownProgressWindow() {
             return qobject_cast<QDialog*>(widget);
     }
     return nullptr;
+}
+
+struct EndRecorder : QSObserver {
+    explicit EndRecorder(std::vector<std::string>& events) : mEvents(events) {}
+    void Notify(const QSNotification&) override { mEvents.push_back("finished"); }
+    std::vector<std::string>& mEvents;
+};
+
+QLineEdit* Field(QKInputDialog& dialog) {
+    return dialog.findChild<QLineEdit*>("textField");
 }
 
 class DialogFactoryTest : public ::testing::Test {
@@ -91,22 +113,115 @@ TEST_F(DialogFactoryTest, AButtonWithoutATitleIsNotShown) {
     EXPECT_EQ(shown, QStringList({"Cancel", "Revert"}));
 }
 
-TEST_F(DialogFactoryTest, AlertsAnswerByTheirKind) {
+TEST_F(DialogFactoryTest, EachAlertTypeShowsItsButtonsInOrderAndAnswersForEach) {
     const struct {
-        int kind;
-        QString pressed;
-        int answer;
+        const char* name;
+        int32_t type;
+        std::string first, second;
+        QStringList shown;
+        std::vector<int> answers; // of each button shown, in order
+        int escape;
     } cases[] = {
-        {0, "OK", 0}, {1, "Fix", 0}, {1, "Ignore", 1}, {2, "Fix", 2}, {3, "Ignore", 3},
+        {"OK", QSAlertType::OK, "", "", {"OK"}, {0}, 0},
+        {"OK and Cancel", QSAlertType::OKCancel, "", "", {"OK", "Cancel"}, {0, 1}, 1},
+        {"yes and no", QSAlertType::YesNo, "", "", {"Yes", "No"}, {2, 3}, 1},
+        {"yes, no and cancel", QSAlertType::YesNoCancel, "", "", {"OK", "No", "Cancel"},
+         {2, 3, 1}, 1},
+        {"a custom first title keeps No", QSAlertType::YesNo, "Continue", "", {"Continue", "No"},
+         {2, 3}, 1},
+        {"custom titles", QSAlertType::OKCancel, "Revert", "Keep", {"Revert", "Keep"}, {0, 1}, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        PressNext(c.pressed);
-        const QSDialogType kind(std::make_unique<QSDialogTypeImp>(c.kind));
-        EXPECT_EQ(mFactory.Alert("The margins are outside the page.", "", 0, kind, nullptr,
-                                 c.kind == 0 ? "" : "Fix", "Ignore"),
-                  c.answer);
+        SCOPED_TRACE(c.name);
+        for (size_t press = 0; press <= c.answers.size(); ++press) {
+            QStringList shown;
+            const bool escape = press == c.answers.size();
+            AnswerNextDialog<QMessageBox>([&shown, press, escape](QMessageBox& alert) {
+                for (QAbstractButton* button : alert.buttons())
+                    shown << button->text();
+                if (escape)
+                    QTest::keyClick(&alert, Qt::Key_Escape);
+                else
+                    alert.buttons().at(static_cast<int>(press))->click();
+            });
+            const int answer = mFactory.Alert("Revert to the saved version?", "", c.type,
+                                              QSDialogTypeCaution, nullptr, c.first, c.second);
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(answer, escape ? c.escape : c.answers[press]) << "button " << press;
+        }
     }
+}
+
+TEST_F(DialogFactoryTest, StopModalFromAnotherThreadEndsTheAlertWithOther) {
+    QTimer::singleShot(0, [this] { std::thread([this] { mFactory.StopModal(); }).join(); });
+    EXPECT_EQ(mFactory.Alert("Waiting for the session", "", QSAlertType::OKCancel,
+                             QSDialogTypeNote, nullptr, "", ""),
+              QSAlertResult::Other);
+}
+
+TEST_F(DialogFactoryTest, AnAlertAsyncShowsAfterTheCallerReturnedAndAnswersItsCompletion) {
+    std::vector<int> answers;
+    mFactory.AlertAsync("Continue from the beginning?", "", QSAlertType::YesNo,
+                        QSDialogTypeQuestion, nullptr, "", "",
+                        [&answers](int answer) { answers.push_back(answer); });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr)
+        << "nothing is shown before the caller returns";
+    EXPECT_TRUE(answers.empty());
+    // Answered once the alert, shown from the event loop, runs its own.
+    PressNext("No");
+    QTRY_COMPARE(answers.size(), size_t(1));
+    EXPECT_EQ(answers.front(), QSAlertResult::No);
+}
+
+TEST_F(DialogFactoryTest, ThreeButtonsShowTheSecondFirstAndReturnPressesTheDefault) {
+    const struct {
+        const char* name;
+        bool secondEnabled;
+        int answer;
+    } cases[] = {
+        {"the second is the default", true, QSDialogFactory::kSecondButton},
+        {"the first when the second is disabled", false, QSDialogFactory::kFirstButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList shown;
+        AnswerNextDialog<QMessageBox>([&shown](QMessageBox& alert) {
+            for (QAbstractButton* button : alert.buttons())
+                shown << button->text();
+            QTest::keyClick(&alert, Qt::Key_Return);
+        });
+        EXPECT_EQ(mFactory.AlertWithButtons("", "Renumber the scenes of", "", "Entire Script",
+                                            "Scene Only", "Cancel", true, c.secondEnabled, true,
+                                            nullptr, nullptr),
+                  c.answer);
+        EXPECT_EQ(shown, QStringList({"Scene Only", "Entire Script", "Cancel"}));
+    }
+}
+
+TEST_F(DialogFactoryTest, ThreeButtonsOnAWindowAnswerTheCompletionThenTellTheEnd) {
+    QWidget window;
+    window.show();
+    FakeWindow owner;
+    QKDialogFactory factory([&window](QSWindow*) { return &window; });
+    std::vector<std::string> events;
+    EndRecorder finished(events);
+    QSNotificationCenter::The().AddObserver(&finished, QKDialogFactory::kAsyncModalAlertFinished,
+                                            nullptr);
+    const int answer = factory.AlertWithButtons(
+        "", "Renumber?", "", "Entire Script", "Scene Only", "Cancel", true, true, true, &owner,
+        [&events](int code) { events.push_back(std::to_string(code)); });
+    EXPECT_EQ(answer, QSDialogFactory::kNoButton);
+    EXPECT_TRUE(events.empty());
+    QMessageBox* sheet = window.findChild<QMessageBox*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    for (QAbstractButton* button : sheet->buttons()) {
+        if (button->text() == "Cancel")
+            button->click();
+    }
+    QTRY_COMPARE(events.size(), size_t(2));
+    EXPECT_EQ(events, (std::vector<std::string>{"333", "finished"}));
+    QSNotificationCenter::The().RemoveObserver(&finished, QKDialogFactory::kAsyncModalAlertFinished);
 }
 
 TEST_F(DialogFactoryTest, CancellingTheFolderChooserAnswersOneAndNoFolder) {
@@ -157,27 +272,27 @@ TEST_F(DialogFactoryTest, ThePanelsAnswerTheFilesChosenAndNoneWhenCancelled) {
     EXPECT_EQ(mFactory.RunSavePanel("Pilot", ".qsx", nullptr), "");
 }
 
-TEST_F(DialogFactoryTest, AskingForAStringAnswersTheTextConfirmedOrACancel) {
-    AnswerNextDialog<QInputDialog>([](QInputDialog& dialog) {
+TEST_F(DialogFactoryTest, AskingForAStringAnswersTheTextConfirmedOrCancelledWithIt) {
+    AnswerNextDialog<QKInputDialog>([](QKInputDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "Input");
         EXPECT_EQ(dialog.windowTitle(), "Font Size");
-        EXPECT_EQ(dialog.labelText(), "Size:");
-        EXPECT_EQ(dialog.textValue(), "12");
-        EXPECT_EQ(dialog.okButtonText(), "Set");
-        dialog.setTextValue("18");
-        dialog.accept();
+        EXPECT_EQ(dialog.findChild<QLabel*>("promptField")->text(), "Size:");
+        EXPECT_EQ(Field(dialog)->text(), "12");
+        EXPECT_EQ(dialog.findChild<QPushButton*>("defaultButton")->text(), "Set");
+        Field(dialog)->setText("18");
+        dialog.findChild<QPushButton*>("defaultButton")->click();
     });
-    const QSDialogFactory::StringAnswer confirmed =
-        mFactory.AskForString("Size:", "Font Size", "12", "Set");
-    EXPECT_EQ(confirmed.response, QSDialogFactory::kConfirmed);
+    const QSStringInputResult confirmed = mFactory.AskForString("Size:", "Font Size", "12", "Set");
+    EXPECT_EQ(confirmed.GetCode(), QSDialogFactory::kConfirmed);
     EXPECT_EQ(confirmed.text, "18");
 
-    AnswerNextDialog<QInputDialog>([](QInputDialog& dialog) {
-        dialog.setTextValue("18");
+    AnswerNextDialog<QKInputDialog>([](QKInputDialog& dialog) {
+        Field(dialog)->setText("18");
         dialog.reject();
     });
-    const QSDialogFactory::StringAnswer cancelled = mFactory.AskForString("Size:", "", "12", "");
-    EXPECT_EQ(cancelled.response, QSDialogFactory::kCancelled);
-    EXPECT_EQ(cancelled.text, "");
+    const QSStringInputResult cancelled = mFactory.AskForString("Size:", "", "12", "");
+    EXPECT_EQ(cancelled.GetCode(), QSDialogFactory::kCancelled);
+    EXPECT_EQ(cancelled.text, "18") << "a cancel answers the text as it stood";
 }
 
 TEST_F(DialogFactoryTest, AnEntryTheFilterRefusesKeepsTheInputDialogOpen) {
@@ -188,49 +303,72 @@ TEST_F(DialogFactoryTest, AnEntryTheFilterRefusesKeepsTheInputDialogOpen) {
         }
         mutable std::vector<std::string> asked;
     } filter;
-    AnswerNextDialog<QInputDialog>([](QInputDialog& dialog) {
-        dialog.setTextValue("0");
-        dialog.accept();
+    AnswerNextDialog<QKInputDialog>([](QKInputDialog& dialog) {
+        Field(dialog)->setText("0");
+        dialog.Confirm();
         EXPECT_TRUE(dialog.isVisible()) << "refused: still open";
-        dialog.setTextValue("110");
-        dialog.accept();
+        Field(dialog)->setText("110");
+        dialog.Confirm();
     });
-    const QSDialogFactory::StringAnswer answer =
-        mFactory.AskForString("Enter Target Script Length", "Target Script Length", "120", "OK",
-                              &filter);
-    EXPECT_EQ(answer.response, QSDialogFactory::kConfirmed);
+    const QSStringInputResult answer = mFactory.AskForString(
+        "Enter Target Script Length", "Target Script Length", "120", "OK", &filter);
+    EXPECT_EQ(answer.GetCode(), QSDialogFactory::kConfirmed);
     EXPECT_EQ(answer.text, "110");
     EXPECT_EQ(filter.asked, (std::vector<std::string>{"0", "110"}));
 
     // Cancelling asks the filter nothing.
     filter.asked.clear();
-    AnswerNextDialog<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(mFactory.AskForString("Size:", "", "0", "", &filter).response,
+    AnswerNextDialog<QKInputDialog>([](QKInputDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(mFactory.AskForString("Size:", "", "0", "", &filter).GetCode(),
               QSDialogFactory::kCancelled);
     EXPECT_TRUE(filter.asked.empty());
 }
 
-TEST_F(DialogFactoryTest, ANumberOutOfRangeIsRefusedWithAnAlertOverTheOpenDialog) {
+TEST_F(DialogFactoryTest, ANumberFieldKeepsDigitsAndARangeIsRefusedOverTheOpenDialog) {
     ScopedFake<QSDialogFactory, QKDialogFactory> installed;
     const NumberRangeFilter range(1, 1000000);
-    QString alerted;
-    AnswerNextDialog<QInputDialog>([&alerted](QInputDialog& dialog) {
-        AnswerNextDialog<QMessageBox>([&alerted](QMessageBox& alert) {
-            alerted = alert.text();
-            alert.accept();
-        });
-        dialog.setTextValue("0");
-        dialog.accept();
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.setTextValue("110");
-        dialog.accept();
+    QStringList alerted;
+    AnswerNextDialog<QKInputDialog>([&alerted](QKInputDialog& dialog) {
+        EXPECT_FALSE(dialog.findChild<QLineEdit*>("textField")->isVisibleTo(&dialog));
+        QLineEdit* digits = dialog.findChild<QLineEdit*>("numberField");
+        ASSERT_TRUE(digits->isVisibleTo(&dialog));
+        digits->clear();
+        QTest::keyClicks(digits, "12a3");
+        EXPECT_EQ(digits->text(), "123");
+        for (const char* refused : {"0", "1000001"}) {
+            AnswerNextDialog<QMessageBox>([&alerted](QMessageBox& alert) {
+                alerted << alert.text();
+                alert.accept();
+            });
+            digits->setText(refused);
+            dialog.Confirm();
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        digits->setText("1000000");
+        dialog.Confirm();
     });
-    const QSDialogFactory::StringAnswer answer =
-        mFactory.AskForString("Enter Target Script Length", "Target Script Length", "120", "OK",
-                              &range);
-    EXPECT_EQ(alerted, "Please enter a value between 1 and 1000000.");
-    EXPECT_EQ(answer.response, QSDialogFactory::kConfirmed);
-    EXPECT_EQ(answer.text, "110");
+    const QSStringInputResult answer = mFactory.AskForString(
+        "Enter Target Script Length", "Target Script Length", "120", "OK", &range);
+    EXPECT_EQ(alerted, QStringList(2, "Please enter a value between 1 and 1000000."));
+    EXPECT_EQ(answer.GetCode(), QSDialogFactory::kConfirmed);
+    EXPECT_EQ(answer.text, "1000000");
+}
+
+TEST_F(DialogFactoryTest, TheWindowAndFocusBeforeTheInputDialogComeBack) {
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    AnswerNextDialog<QKInputDialog>([](QKInputDialog& dialog) { dialog.reject(); });
+    mFactory.AskForString("Name:", "", "", "");
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    EXPECT_EQ(window.focusWidget(), second);
 }
 
 TEST_F(DialogFactoryTest, AnOpeningsProgressWindowShowsItsCaptionUntilItCloses) {
@@ -271,4 +409,23 @@ TEST_F(DialogFactoryTest, ACancellableProgressWindowRunsItsCancelAction) {
     cancel->click();
     EXPECT_EQ(cancelled, 1);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(DialogFactoryTest, TheAutoSaveQuestionIsAWindowThatReadsItsChoices) {
+    std::unique_ptr<QSAskBeforeAutosaveDlgImp> question =
+        mFactory.CreateAskBeforeAutosaveDialog("Auto-save", "Save Pilot now?", "Save Now");
+    auto* window = dynamic_cast<QKAskBeforeAutosaveDialog*>(question.get());
+    ASSERT_NE(window, nullptr);
+    AnswerNextDialog<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Auto-save");
+        QStringList texts;
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            texts << button->text();
+        EXPECT_TRUE(texts.contains("Save Now"));
+        dialog.findChildren<QCheckBox*>().at(1)->setChecked(true);
+        dialog.accept();
+    });
+    EXPECT_EQ(question->RunModal(), QSAskBeforeAutosaveDlgImp::kSave);
+    EXPECT_FALSE(question->mDontAskAgain);
+    EXPECT_TRUE(question->mTurnOffAutosave);
 }

@@ -131,6 +131,18 @@ TEST_F(QSSPTextRevisionModeTest, NothingIsMarkedOutsideRevisionModeOrWhileItIsSu
     EXPECT_EQ(MarksOf(*mText, {0, 2}), (std::vector<int>{0, 0}));
 }
 
+TEST_F(QSSPTextRevisionModeTest, NestedScopesOfTheScriptLeaveTheModeAsTheOutermostFoundIt) {
+    {
+        const StSuspendRevisionMode outer(*mScript);
+        {
+            const StSuspendRevisionMode inner(*mScript);
+            EXPECT_FALSE(mText->GetRevisionMgr().GetRevisionMode());
+        }
+        EXPECT_FALSE(mText->GetRevisionMgr().GetRevisionMode()) << "the inner scope found it off";
+    }
+    EXPECT_TRUE(mText->GetRevisionMgr().GetRevisionMode());
+}
+
 TEST_F(QSSPTextRevisionModeTest, ALinkedCopyShowsTheMarksOfTheScriptText) {
     mText->CreateLinkedText();
     auto& linked = dynamic_cast<QSSPText&>(*mText->GetLinkedText());

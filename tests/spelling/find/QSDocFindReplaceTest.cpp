@@ -130,7 +130,7 @@ TEST_F(QSDocFindReplaceTest, AsksAtTheEndAndGoesOnFromTheStartOnYes) {
     ASSERT_TRUE(FindFrom(mStarts[5], "cooks"));
     EXPECT_EQ(Selected(), "cooks");
     ASSERT_EQ(mDialogs.size(), 1u);
-    EXPECT_NE(mDialogs[0].find("kind 2"), std::string::npos);
+    EXPECT_NE(mDialogs[0].find("2 kind 0"), std::string::npos);
 
     // No: nothing found and the selection stays.
     mDialogFactory->mAlertAnswer = 3;

@@ -114,11 +114,12 @@ public:
     }
     // Logs the alert and dismisses it at once.
     void AlertAsync(const std::string& message, const std::string& informativeText,
-                    int alertType, QSWindow* owner, std::function<void()> completion) override {
+                    int32_t code, const QSDialogType&, QSWindow* owner, const std::string&,
+                    const std::string&, std::function<void(int)> completion) override {
         mLog.push_back("alert later " + message + " [" + informativeText + "] kind " +
-                       std::to_string(alertType) + (owner ? " owned" : ""));
+                       std::to_string(code) + (owner ? " owned" : ""));
         if (completion)
-            completion();
+            completion(mAlertAnswer);
     }
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
     CreateAskBeforeAutosaveDialog(const std::string&, const std::string&,

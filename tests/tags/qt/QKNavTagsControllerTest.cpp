@@ -121,7 +121,7 @@ TEST_F(QKNavTagsControllerTest, DeletingACategoryAsksFirstAndNamesTheTagsThatGoW
     mDialogs->mAlertAnswer = 1;
     mPane->deleteCategory();
     ASSERT_EQ(mLog.size(), 1u);
-    EXPECT_EQ(mLog[0], "alert Are you sure you want to delete the Category\nProps? [] 0 kind 1 "
+    EXPECT_EQ(mLog[0], "alert Are you sure you want to delete the Category\nProps? [] 1 kind 1 "
                        "[Delete|Cancel]");
     EXPECT_NE(CategoryNamed("Props"), QSUUID{});
 
@@ -191,7 +191,7 @@ TEST_F(QKNavTagsControllerTest, ANameAnotherTagHasOffersToMergeTheTwo) {
     EXPECT_FALSE(mPane->EditTag(rifle, " gun", props, {}));
     ASSERT_EQ(mLog.size(), 1u);
     EXPECT_EQ(mLog[0], "alert Duplicate tag: [This tag already exists in the selected "
-                       "category.\nWould you like to merge \"Rifle\" with \" gun\"?] 0 kind 1 "
+                       "category.\nWould you like to merge \"Rifle\" with \" gun\"?] 1 kind 1 "
                        "[Merge|Cancel]");
     EXPECT_NE(Tags().FindDefinition(rifle), nullptr);
     EXPECT_EQ(Steps(), steps);
@@ -292,7 +292,7 @@ TEST_F(QKNavTagsControllerTest, AnImportThatFindsNoCategoriesSaysSoAndChangesNot
     const size_t categories = Tags().GetCategories().size();
     const size_t steps = Steps();
     const std::string warning = "alert Import Categories from another file? [Importing will "
-                                "overwrite existing categories and delete all tags.] 0 kind 1 "
+                                "overwrite existing categories and delete all tags.] 1 kind 1 "
                                 "[Continue|Cancel]";
     const std::string panel = "open panel [qsx qsxt] \"Choose File\" \"Import\"";
     struct Case {

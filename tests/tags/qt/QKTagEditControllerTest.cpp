@@ -106,7 +106,7 @@ TEST_F(QKTagEditControllerTest, TagAllTagsEveryInstanceOnceConfirmed) {
     EXPECT_FALSE(Controller().TagAll("Lamp", props, "lamp"));
     ASSERT_EQ(mLog.size(), 1u);
     EXPECT_EQ(mLog[0], "alert Tag All [" + QSTagEditController::MakeTagAllText("Lamp", "lamp", 4) +
-                           "] 0 kind 1 [OK|Cancel]");
+                           "] 1 kind 1 [OK|Cancel]");
     EXPECT_EQ(Tags().FindDefinitionByName("Lamp", props, true), nullptr);
     EXPECT_EQ(Script().GetUndoMgr().GetUndoCount(), steps);
 

@@ -1,10 +1,12 @@
 #include "text/qt/QKGraphicsImp.h"
+#include "text/qt/QKImageFactory.h"
 
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
 
 #include <QPainter>
 
+#include "support/core/ScopedFake.h"
 #include "support/text/qt/FontSpecs.h"
 
 #include <gtest/gtest.h>
@@ -303,4 +305,38 @@ TEST_F(DrawingTest, TheEndCapIsAFilledArrowheadTurnedAboutItsCentre) {
     graphics->DrawImageMask(9, {10, 10, 20, 20}, QSColor(65535, 0, 0), 0);
     graphics->DrawImageMask(11, {10, 10, 20, 20}, QSColor(65535, 0, 0), std::nan(""));
     EXPECT_EQ(InkedRows(*graphics->GetImage()), std::make_pair(-1, -1));
+}
+
+TEST_F(DrawingTest, StockImagesDrawByNumberAtTheirOwnSizeOrScaledAndOthersDrawNothing) {
+    const ScopedFake<QKImageFactory, QKImageFactoryImp> images(std::string(QS_SOURCE_DIR) +
+                                                               "/resources/Images");
+    for (uint32_t index = 0; index < QKImageFactory::kImageCount; ++index)
+        EXPECT_NE(QSAbstractSingleton<QKImageFactory>::The().GetImage(index), nullptr) << index;
+    EXPECT_EQ(QSAbstractSingleton<QKImageFactory>::The().GetImage(12), nullptr);
+
+    // The beat is a 16-pixel disc: at its own size from a 0 x 0 rectangle, or scaled.
+    const struct {
+        const char* name;
+        QSGenericRect<int> rect;
+        std::pair<int, int> rows;
+    } cases[] = {
+        {"its own size", {4, 4, 0, 0}, {7, 16}},
+        {"scaled into the rectangle", {0, 0, 32, 32}, {6, 25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto graphics = MakeOffscreen(40, 40);
+        graphics->DrawImage(10, c.rect);
+        EXPECT_EQ(InkedRows(*graphics->GetImage()), c.rows);
+    }
+    auto graphics = MakeOffscreen(40, 40);
+    graphics->DrawImage(12, {0, 0, 0, 0});
+    graphics->DrawImage(-1, {0, 0, 0, 0});
+    EXPECT_EQ(InkedRows(*graphics->GetImage()), std::make_pair(-1, -1));
+}
+
+TEST(QKImageFactory, AMissingFolderGivesNoImages) {
+    const QKImageFactoryImp images("/nonexistent/Images");
+    EXPECT_EQ(images.GetImage(0), nullptr);
+    EXPECT_EQ(images.GetImage(11), nullptr);
 }

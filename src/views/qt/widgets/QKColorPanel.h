@@ -14,5 +14,6 @@ public:
     virtual std::optional<QSColor> Run(const QSColor& preset);
 };
 
-// Runs the installed panel; true and the chosen colour when the writer confirmed it.
+// Runs the installed panel; true and the chosen colour when the writer confirmed it ("None"
+// chosen becomes black); false, and the colour untouched, when the writer cancelled.
 bool QKShowColorPanel(const QSColor& preset, QSColor& chosen);

@@ -130,19 +130,19 @@ TEST_F(QKDocumentToolbarItemsTest, TheHighlighterShowsItsColourAndHighlightsTheS
     auto swatch = [&highlighter] {
         return highlighter.highlightAction().icon().pixmap(44, 32).toImage().pixelColor(20, 15);
     };
-    EXPECT_EQ(swatch(), QKToQColor(QSColor::kYellow));
+    EXPECT_EQ(swatch(), QKToQColor(QSColor::kPink)) << "Pink until the writer picks another";
     // The colour menu offers the named colours and a custom one.
     EXPECT_EQ(highlighter.highlighterMenu().actions().size(),
               static_cast<qsizetype>(QSNamedColor::GetColorList().size() + 1));
 
-    QSColorMenuMgr::SetHighlighterColor(QSColor::kPink);
+    QSColorMenuMgr::SetHighlighterColor(QSColor::kYellow);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kHighlighterColorChanged,
                                                  nullptr);
-    EXPECT_EQ(swatch(), QKToQColor(QSColor::kPink));
+    EXPECT_EQ(swatch(), QKToQColor(QSColor::kYellow));
 
     mWindow.Text().SetSelection(QSRangeSpec(0, 4), false);
     highlighter.highlightAction().click();
-    EXPECT_EQ(mWindow.Text().GetFontSpec(QSRangeSpec(0, 4)).GetBackgroundColor(), QSColor::kPink);
+    EXPECT_EQ(mWindow.Text().GetFontSpec(QSRangeSpec(0, 4)).GetBackgroundColor(), QSColor::kYellow);
 }
 
 TEST_F(QKDocumentToolbarItemsTest, TheSplitItemsFollowTheSplitStateAndTheGate) {

@@ -1,4 +1,4 @@
-#include "platform/dialogs/QKColorPicker.h"
+#include "dialogs/qt/colors/QKColorPicker.h"
 
 #include "support/platform/dialogs/AnswerNextDialog.h"
 
@@ -22,4 +22,21 @@ TEST(QKColorPicker, AnswersTheColourChosenOrInvalidAfterCancel) {
         panel.reject();
     });
     EXPECT_EQ(picker.ChooseColor(QSColor::kNone), QSColor::kInvalid);
+}
+
+TEST(QKColorPicker, PickStartsFromNoneWithoutAColourAndLeavesThePickersOwnColour) {
+    QKColorPicker picker;
+    EXPECT_EQ(picker.GetColor(), QSColor::kBlack);
+    picker.SetColor(QSColor::kRed);
+    AnswerNextDialog<QColorDialog>([](QColorDialog& panel) {
+        EXPECT_EQ(panel.currentColor(), QColor(Qt::white)) << "preset to None";
+        panel.accept();
+    });
+    EXPECT_EQ(picker.Pick(nullptr), QSColor::kWhite);
+    AnswerNextDialog<QColorDialog>([](QColorDialog& panel) { panel.reject(); });
+    const QSColor cancelled = picker.Pick(nullptr);
+    EXPECT_EQ(cancelled.GetRed(), -1);
+    EXPECT_EQ(cancelled.GetGreen(), -1);
+    EXPECT_EQ(cancelled.GetBlue(), -1);
+    EXPECT_EQ(picker.GetColor(), QSColor::kRed);
 }

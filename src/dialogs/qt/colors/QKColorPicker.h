@@ -1,11 +1,13 @@
-// The colour panel on Qt: a modal QColorDialog on the active window.
+// The colour picker on Qt: the shared colour panel, run modally, which offers the program's
+// named colours as its custom colours.
 #pragma once
 
 #include "core/ui/QSColorPicker.h"
 
 class QKColorPicker : public QSColorPicker {
 public:
-    // "None" and colours outside the 16-bit scale start the panel on white.
+    // "None" starts the panel on white, and "None" chosen answers black; Cancel answers the
+    // invalid colour.
     QSColor ChooseColor(const QSColor& start) override;
 };
 
