@@ -151,13 +151,13 @@ QWidget* QKEditElementsDialogController::BuildBehaviourPage() {
     mNextElementPopUp = MakePopup("nextElementPopUp");
     mShortcutKey = new QLineEdit;
     mShortcutKey->setObjectName("shortcutKey");
-    mShortcutUseAltCheckbox = new QCheckBox(tr("Use Ctrl"));
+    mShortcutUseAltCheckbox = new QCheckBox(tr("Use Meta"));
     mShortcutUseAltCheckbox->setObjectName("shortcutUseAltCheckbox");
     auto* holdLabel = new QLabel(tr("Hold"));
     holdLabel->setObjectName("shortcutHoldLabel");
-    auto* cmdLabel = new QLabel(tr("Alt"));
+    auto* cmdLabel = new QLabel(tr("Ctrl"));
     cmdLabel->setObjectName("shortcutCmdKeyLabel");
-    mShortcutAltKeyLabel = new QLabel(tr("Ctrl"));
+    mShortcutAltKeyLabel = new QLabel(tr("Meta"));
     mShortcutAltKeyLabel->setObjectName("shortcutAltKeyLabel");
     mShortcutPlusLabel = new QLabel("+");
     mShortcutPlusLabel->setObjectName("shortcutPlusLabel");

@@ -145,6 +145,8 @@ QWidget* QKPageLayoutWindowController::BuildMarginsPage() {
         stepper->setSingleStep(kMarginStep);
         stepper->setDecimals(6);
         stepper->setWrapping(false);
+        // The field beside it shows the margin; the stepper is its arrows alone.
+        stepper->setFixedWidth(stepper->sizeHint().height());
         auto* field = new QLabel;
         field->setObjectName(QString(kMarginNames[margin]).replace("Stepper", "Field"));
         connect(stepper, &QDoubleSpinBox::valueChanged, field,
