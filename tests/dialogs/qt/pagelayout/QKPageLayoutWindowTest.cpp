@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -139,6 +140,28 @@ TEST_F(QKPageLayoutWindowTest, TwoDocumentsSheetsEndEachOnItsOwn) {
     EXPECT_NE(mSample.Text().GetTopMargin(), 144);
     EXPECT_FALSE(mSample.Document().IsModified());
     EXPECT_TRUE(second.Document().IsModified());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QKPageLayoutWindowTest, TheOptionsPageMapsTheLeadingAndSavesTheScriptsOptions) {
+    QSSPText& text = mSample.Text();
+    text.SetLineHeightAdjustment(-1);
+    text.SetSmartQuotes(false);
+    {
+        Window window(mSample.Document(), nullptr);
+        auto* spacing = window.GetDialog().findChild<QComboBox*>("lineSpacingPopup");
+        ASSERT_NE(spacing, nullptr);
+        EXPECT_EQ(spacing->currentIndex(), 0);
+        EXPECT_TRUE(window.GetDialog().findChild<QWidget*>("dialogueBreakCheckBox")->isEnabled());
+        spacing->setCurrentIndex(3);
+        window.GetDialog().findChild<QAbstractButton*>("smartQuotesCheckBox")->setChecked(true);
+        window.ok();
+    }
+    EXPECT_EQ(text.GetLineHeightAdjustment(), 2);
+    EXPECT_TRUE(text.AreSmartQuotesOn());
 }
 
 } // namespace
