@@ -2,7 +2,7 @@
 
 #include "app/QKProgramServices.h"
 #include "app/QSCommandLine.h"
-#include "app/shell/QKCommonDialogFactory.h"
+#include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
 #include "app/reports/QKReportFactory.h"
 #include "app/shell/QKDocumentController.h"
@@ -135,7 +135,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QKAttachColorList();
         QSAbstractSingleton<QSLocale>::Install(std::make_unique<QKLocale>());
         QSAbstractSingleton<QSCommonDialogFactory>::Install(
-            std::make_unique<QKCommonDialogFactory>());
+            std::make_unique<QKQuillstoneCommonDialogFactory>());
         QSAbstractSingleton<QSApp>::Install(
             std::make_unique<QKQuillstoneApp>(documents));
         QKQuillstoneApp::Get()->Startup();

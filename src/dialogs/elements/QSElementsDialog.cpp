@@ -10,10 +10,12 @@
 #include "core/strings/QSStringResource.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/ui/QSDialogFactory.h"
+#include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/formats/QSFontSpecDescription.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
@@ -71,6 +73,24 @@ double PointsToInches(int32_t points) {
 
 int32_t InchesToPoints(double inches) { return static_cast<int32_t>(std::lround(inches * 72)); }
 } // namespace
+
+namespace _internal {
+// The font window's rows over the element settings' working list, so that unsaved names and new
+// elements have rows too.
+class QSElementsFontDialogDataSource : public QSFontDialogDataSource {
+public:
+    QSElementsFontDialogDataSource(std::shared_ptr<QSDocument> document, uint64_t identifier,
+                                   QSFontDesc* external, QSElementList& elements)
+        : QSFontDialogDataSource(std::move(document), identifier, external, nullptr),
+          mElements(elements) {}
+
+protected:
+    QSElementList* GetElementList() override { return &mElements; }
+
+private:
+    QSElementList& mElements;
+};
+} // namespace _internal
 
 QSElementsDialog::QSElementsDialog(const QSElementList& elements) : mElements(elements) {}
 
@@ -285,6 +305,21 @@ void QSElementsDialog::DeleteElement() {
     if (position >= mElements.GetCount())
         SelectElement(mElements.GetCount() - 1);
     ElementSelectionChanged();
+}
+
+void QSElementsDialog::EditFont(const std::shared_ptr<QSDocument>& document) {
+    TrackAnalyticsEvent("Set Font", std::string(), std::string());
+    QSElement* element = Selected();
+    if (!element)
+        return;
+    QSFontDesc desc(element->GetFontSpec());
+    desc.SetAllValid(true);
+    const auto rows = std::make_shared<_internal::QSElementsFontDialogDataSource>(
+        document, QSFontDialogDataSource::kFirstElement + uint64_t(GetSelectedElement()), &desc,
+        mElements);
+    if (RunFontDialog(rows))
+        element->GetFontSpec() = static_cast<const QSFontSpec&>(desc);
+    RefreshFont(*element);
 }
 
 void QSElementsDialog::ApplyFontToAll() {

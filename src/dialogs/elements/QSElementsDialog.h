@@ -5,9 +5,12 @@
 
 #include "script/elements/QSElementList.h"
 
+#include <memory>
 #include <string>
 
+class QSDocument;
 class QSFileSpec;
+class QSFontDialogDataSource;
 class QSSPDocument;
 
 class QSElementsDialog {
@@ -50,9 +53,10 @@ public:
 
     void NewElement();
     void DeleteElement();
-    // Through the common dialog factory's font window; the element's font changes only when the
-    // writer confirms it.
-    void EditFont();
+    // The font window over the document, its element rows made from the working list, with the
+    // selected element's row alone editable; the element's font changes only when the writer
+    // confirms it.
+    void EditFont(const std::shared_ptr<QSDocument>& document);
     void ApplyFontToAll();
     // The file's element settings replace the working list; elements of the script's names keep
     // their style sheets. A file that is missing changes nothing; one that cannot be read is
@@ -72,6 +76,9 @@ public:
     static std::string MakeNewElementName(const QSElementList& elements, const std::string& base);
 
 protected:
+    // Runs the font window over the rows; true when the writer confirmed it. The default shows
+    // no window.
+    virtual bool RunFontDialog(const std::shared_ptr<QSFontDialogDataSource>&) { return false; }
     // What the window shows; the defaults show nothing.
     virtual void Beep() {}
     virtual void PopulateElementsList() {}

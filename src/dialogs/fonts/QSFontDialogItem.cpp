@@ -8,10 +8,8 @@ QSFontDialogItem::QSFontDialogItem(std::string name, uint64_t identifier, Getter
       mControlTest(std::move(controlTest)), mIdentifier(identifier) {}
 
 const QSFontDesc& QSFontDialogItem::GetFontDesc() {
-    if (!mLoaded) {
-        mLoaded = true;
+    if (!mWorking.IsAnyValid())
         mWorking = GetTargetFontDesc();
-    }
     return mWorking;
 }
 

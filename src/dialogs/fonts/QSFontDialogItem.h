@@ -46,8 +46,11 @@ public:
     const Setter& GetSetter() const { return mSetter; }
     const ControlTest& GetControlTest() const { return mControlTest; }
 
-    // The working description, loaded from the target on first use.
+    // The working description; while it holds no valid attribute it is first loaded from the
+    // target, and from then on it counts as modified.
     const QSFontDesc& GetFontDesc();
+    // The working description as it is, never loaded.
+    const QSFontDesc& GetWorkingFontDesc() const { return mWorking; }
     void SetFontDesc(const QSFontDesc& desc) { mWorking = desc; }
     // The target's font now; the default description when there is no getter.
     QSFontDesc GetTargetFontDesc() const;
@@ -65,7 +68,6 @@ private:
     ControlTest mControlTest;
     QSFontDesc mWorking;
     uint64_t mIdentifier = 0;
-    bool mLoaded = false;
 };
 
 // The three kinds of rows differ only in what GetType answers.

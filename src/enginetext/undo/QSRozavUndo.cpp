@@ -136,7 +136,8 @@ void QSRozavUndo::SetValue(std::int32_t kind, std::intptr_t value) {
 }
 
 bool QSRozavUndo::IsEmpty() const {
-    return mAtoms.empty() && mFunctors.empty();
+    // A handler alone is a step too: it undoes what the text did not record.
+    return mAtoms.empty() && mFunctors.empty() && !mUndoHandler;
 }
 
 bool QSRozavUndo::CanContinue(std::int32_t actionId, QSUndoable* target) const {

@@ -95,6 +95,11 @@ void QSScript::RedefineElementStyles(bool redefine) {
     mElementList.RebuildLookups();
 }
 
+void QSScript::ApplyElementFont(QSElement& element, bool redefine) {
+    mText->GetStyleSheetForFontSpec(element.GetFontSpec(), element.GetParagraphSpec(), redefine);
+    mElementList.RebuildLookups();
+}
+
 QSScript::Speaker QSScript::FindSpeaker(const QSPositionSpec& position, bool removeParenthetical) {
     Speaker speaker;
     int at = mText->ResolvePosition(position);

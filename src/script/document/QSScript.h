@@ -76,6 +76,9 @@ public:
     void RegisterElementStyle(const QSElement& element);
     // Defines the style sheets of every element again, in list order.
     void RedefineElementStyles(bool redefine);
+    // Defines the element's style sheet again with its font, so that with redefine every
+    // paragraph of the element takes the font.
+    void ApplyElementFont(QSElement& element, bool redefine);
 
     // From the paragraph at the position back to the nearest Character paragraph, noting the
     // scene headings and action passed; the walk ends after the paragraph at offset 0 or 1.

@@ -1,7 +1,7 @@
 // A rich-text ("Text") document opened into its window: its text in a focused rich-text view,
 // typing, Edit ▸ Undo, Save and reopening, the close question, and the window's own commands.
 #include "app/documents/QKRTDocument.h"
-#include "app/shell/QKCommonDialogFactory.h"
+#include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 #include "core/ui/QSCommonDialogFactory.h"
 #include "document/QSRTDocument.h"
 #include "document/QSRTText.h"
@@ -190,7 +190,7 @@ public:
 };
 
 TEST_F(TextWindowTest, ShowFontsAppliesTheConfirmedFontToTheSelectionAsOneUndoStep) {
-    ScopedFake<QSCommonDialogFactory, QKCommonDialogFactory> dialogs;
+    ScopedFake<QSCommonDialogFactory, QKQuillstoneCommonDialogFactory> dialogs;
     ScopedFake<QKFontPanel, AnsweringFontPanel> panel;
     QKRTDocument* document = Open<QKRTDocument>(File());
     ASSERT_NE(document, nullptr);

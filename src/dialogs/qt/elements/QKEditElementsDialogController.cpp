@@ -211,10 +211,13 @@ QWidget* QKEditElementsDialogController::BuildFontPage() {
     auto* page = new QWidget;
     page->setObjectName("Font");
     mFontDescription = MakeOutputField("fontDescription");
+    mSetFont = new QPushButton(tr("Set Font…"));
+    mSetFont->setObjectName("setFont");
     mApplyFontToAll = new QPushButton(tr("Apply Font/Size to All"));
     mApplyFontToAll->setObjectName("applyFontToAll");
     auto* form = new QFormLayout(page);
     form->addRow(tr("Font:"), mFontDescription);
+    form->addRow(mSetFont);
     form->addRow(mApplyFontToAll);
     return page;
 }
@@ -259,6 +262,13 @@ void QKEditElementsDialogController::Connect() {
             [this](double inches) { OnLeftIndentStepped(inches); });
     connect(mRightStepper, &QDoubleSpinBox::valueChanged, this,
             [this](double inches) { OnRightIndentStepped(inches); });
+    connect(mSetFont, &QPushButton::clicked, this, [this] {
+        // A document no shared owner holds (a test's) is lent for the window's run.
+        std::shared_ptr<QSDocument> document = mDocument.weak_from_this().lock();
+        if (!document)
+            document = std::shared_ptr<QSDocument>(std::shared_ptr<void>(), &mDocument);
+        mModel->EditFont(document);
+    });
     connect(mApplyFontToAll, &QPushButton::clicked, this, [this] { mModel->ApplyFontToAll(); });
 }
 

@@ -1,8 +1,15 @@
 #include "dialogs/qt/elements/QKElementsDialog.h"
 
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
+#include "dialogs/qt/fonts/QKFontDialog.h"
+
+#include <QDialog>
 
 #include <QApplication>
+
+bool QKElementsDialog::RunFontDialog(const std::shared_ptr<QSFontDialogDataSource>& rows) {
+    return QKFontDialog(rows, &mController.GetDialog()).DoFontDialog();
+}
 
 void QKElementsDialog::Beep() { QApplication::beep(); }
 void QKElementsDialog::PopulateElementsList() { mController.PopulateElementsList(); }

@@ -13,6 +13,7 @@ public:
         : QSElementsDialog(elements), mController(controller) {}
 
 protected:
+    bool RunFontDialog(const std::shared_ptr<QSFontDialogDataSource>& rows) override;
     void Beep() override;
     void PopulateElementsList() override;
     void EnableElementName(bool enabled) override;

@@ -58,7 +58,7 @@ constexpr const char* kSetFontAction = "performSetFont";
 // items on the selection.
 void AddFormatItems(std::vector<Window::MenuItem>& items) {
     constexpr int32_t format = Window::kFormatMenuTag;
-    items.push_back({format, "Show &Fonts…", kQSFontDialogCommand, kNoKey, "showFontDialog"});
+    items.push_back({format, "Fon&t…", kQSFontDialogCommand, kNoKey, "showFontDialog"});
     for (const char* size : kSizes)
         items.push_back({format, size, 50011, kNoKey, "setSize", "&Size"});
     items.push_back({format, "Other…", 1800, kNoKey, "setOtherSize", "&Size"});

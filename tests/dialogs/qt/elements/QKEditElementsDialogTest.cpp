@@ -4,7 +4,9 @@
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
+#include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "dialogs/qt/elements/QKElementsDialog.h"
+#include "text/formats/QSFontDesc.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "support/core/RecordingDialogFactory.h"
@@ -131,6 +133,48 @@ TEST_F(QKEditElementsDialogTest, ARefusedLeftIndentStepsBackAndCapsTheStepper) {
     EXPECT_DOUBLE_EQ(left->value(), 0.0);
     EXPECT_DOUBLE_EQ(left->maximum(), 0.0);
     EXPECT_EQ(Working(0).GetParagraphSpec().GetLeftIndent(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A model whose font window sets the size of the one editable row and confirms, or cancels.
+class FontChoosingModel : public QSElementsDialog {
+public:
+    using QSElementsDialog::QSElementsDialog;
+    bool mConfirm = true;
+    uint64_t mIdentifier = 0;
+
+protected:
+    bool RunFontDialog(const std::shared_ptr<QSFontDialogDataSource>& rows) override {
+        mIdentifier = rows->GetIdentifier();
+        const int64_t index = rows->IndexForIdentifier(mIdentifier);
+        if (index < 0)
+            return false;
+        QSFontDialogItem& row = rows->GetItem(size_t(index));
+        QSFontDesc desc = row.GetFontDesc();
+        desc.SetSize(20);
+        row.SetFontDesc(desc);
+        if (mConfirm)
+            rows->Apply();
+        return mConfirm;
+    }
+    int GetSelectedElement() override { return 3; }
+};
+
+TEST_F(QKEditElementsDialogTest, TheFontWindowEditsTheSelectedElementsRowOnly) {
+    FontChoosingModel model(ScriptElements());
+    const int32_t before = model.GetElements().ElementAt(3).GetFontSpec().GetSize();
+    const std::shared_ptr<QSDocument> document(std::shared_ptr<void>(), &Document());
+    model.mConfirm = false;
+    model.EditFont(document);
+    EXPECT_EQ(model.mIdentifier, QSFontDialogDataSource::kFirstElement + 3);
+    EXPECT_EQ(model.GetElements().ElementAt(3).GetFontSpec().GetSize(), before);
+    model.mConfirm = true;
+    model.EditFont(document);
+    EXPECT_EQ(model.GetElements().ElementAt(3).GetFontSpec().GetSize(), 20);
+    EXPECT_EQ(ScriptElements().ElementAt(3).GetFontSpec().GetSize(), before);
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+#include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/commands/QSUndoRecordingScope.h"
+#include "dialogs/fonts/QSFontDialogDataSource.h"
+#include "dialogs/qt/fonts/QKFontDialog.h"
+#include "editing/commands/QSRozavCmdHandler.h"
+#include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPText.h"
+#include "views/panes/QSTextDisplay.h"
+#include "views/qt/widgets/QKFontPanel.h"
+#include "windows/display/QSDisplayMgr.h"
+
+#include <QApplication>
+
+#include <optional>
+
+namespace {
+
+QSTextDisplay* FocusedDisplay() {
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    return displays != nullptr ? displays->GetFocusedTextDisplay() : nullptr;
+}
+
+// The landed panel of the selection's font, for texts that are no script.
+bool ShowFontPanel(QSRozavText& text) {
+    const QSRangeSpec selection(text.GetSelection());
+    const std::optional<QSFontDesc> chosen =
+        QSAbstractSingleton<QKFontPanel>::The().Run(text.GetFontSpec(selection));
+    if (!chosen)
+        return false;
+    {
+        const QSUndoRecordingScope step(text, QSRozavCmdHandler::kFontAction);
+        text.SetFontSpec(*chosen, selection, true);
+    }
+    return true;
+}
+
+} // namespace
+
+bool QKQuillstoneCommonDialogFactory::ShowFontDialog() {
+    QSTextDisplay* display = FocusedDisplay();
+    auto* text =
+        display != nullptr ? dynamic_cast<QSRozavText*>(display->GetTextInterface()) : nullptr;
+    if (text == nullptr || text->IsReadOnly())
+        return false;
+    if (dynamic_cast<QSSPText*>(text) == nullptr)
+        return ShowFontPanel(*text);
+    return ShowFontDialog(QSFontDialogDataSource::kSelectedText, nullptr);
+}
+
+bool QKQuillstoneCommonDialogFactory::ShowFontDialog(uint64_t identifier, QSFontDesc* desc) {
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    if (displays == nullptr)
+        return false;
+    QSTextDisplay* display = FocusedDisplay();
+    if (identifier == QSFontDialogDataSource::kSelectedText && display != nullptr &&
+        dynamic_cast<QSSPText*>(display->GetTextInterface()) == nullptr) {
+        identifier = QSFontDialogDataSource::kSelectedTextOnly;
+        desc = nullptr;
+    }
+    return ShowFontDialog(std::make_shared<QSFontDialogDataSource>(
+        displays->GetActiveDocumentShared(), identifier, desc, display));
+}
+
+bool QKQuillstoneCommonDialogFactory::ShowFontDialog(
+    std::shared_ptr<QSFontDialogDataSource> dataSource) {
+    QKFontDialog dialog(std::move(dataSource), QApplication::activeWindow());
+    return dialog.DoFontDialog();
+}
