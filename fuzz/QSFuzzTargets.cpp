@@ -34,6 +34,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"WriterStream", QSFuzzWriterStream, QSFuzzWriterStreamSeeds},
         {"OldParagraphRun", QSFuzzOldParagraphRun, QSFuzzOldParagraphRunSeeds},
         {"Base85", QSFuzzBase85, QSFuzzBase85Seeds},
+        {"TemplatePreview", QSFuzzTemplatePreview, QSFuzzTemplatePreviewSeeds},
         {"EmbeddedImageToText", QSFuzzEmbeddedImageToText, QSFuzzEmbeddedImageToTextSeeds},
         {"DropData", QSFuzzDropData, QSFuzzDropDataSeeds},
         {"RTF", QSFuzzRTF, QSFuzzRTFSeeds},

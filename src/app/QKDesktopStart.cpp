@@ -14,6 +14,9 @@
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
+#include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
+#include "document/QSSPDocument.h"
+#include "script/document/QSScript.h"
 #include "navigator/qt/QKInstallNavigator.h"
 #include "notes/qt/QKInstallScriptNotes.h"
 #include "characters/qt/QKInstallCharacterServices.h"
@@ -143,6 +146,15 @@ void QKStartDesktop(QKDocumentController& documents) {
         QKInstallTagServices();
         QKInstallReports();
         QSAbstractSingleton<QSFindDialog>::Install(std::make_unique<QKFindDialog>());
+        // The MORE and CONT'D sheet opens on the window of the document that holds the script.
+        QSAbstractSingleton<QSMoreContinuedDialogFactory>::Install(
+            std::make_unique<QKMoreContinuedDialogFactory>([&documents](QSScript& script) {
+                for (QKRozavDocument* document : documents.GetDocuments())
+                    if (auto* held = dynamic_cast<QSSPDocument*>(document->GetRozavDocument());
+                        held != nullptr && &held->GetScript() == &script)
+                        return document->GetQtWindow();
+                return static_cast<QWidget*>(nullptr);
+            }));
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantFactory>());
     } catch (const QSAssert&) {
@@ -157,6 +169,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QKRemoveNavigator();
     QKRemoveScriptNotes();
     QSAbstractSingleton<QSFindDialog>::Reset();
+    QSAbstractSingleton<QSMoreContinuedDialogFactory>::Reset();
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
 #include "core/base/QSDialogType.h"
 #include "core/commands/QSCommandNumbers.h"
@@ -10,6 +11,8 @@
 #include "core/ui/QSDialogFactory.h"
 #include "core/streams/QSIDataStream.h"
 #include "core/strings/QSRomanNumeral.h"
+#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSWaitCursor.h"
 #include "document/QSOlderScriptReader.h"
 #include "document/QSReportRunner.h"
 #include "enginetext/pages/QSMultiPageText.h"
@@ -19,6 +22,7 @@
 #include "script/elements/QSDefaultElementsSource.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/speech/QSActor.h"
 #include "script/text/QSSPText.h"
 #include "script/morecontinued/QSScriptFontNames.h"
@@ -26,6 +30,7 @@
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
@@ -79,6 +84,54 @@ QSSPText* QSSPDocument::GetSPText() const {
 
 void QSSPDocument::ReplaceElements(QSElementList& elements) {
     mScript->GetSPText()->ReplaceElements(elements, true);
+}
+
+namespace {
+// A Yes/No question; true for Yes.
+bool AskYesNo(const std::string& message, const std::string& informative) {
+    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (dialogs == nullptr)
+        return false;
+    constexpr int kYesNo = 2;
+    constexpr int kYes = 2;
+    const QSDialogType caution(std::make_unique<QSDialogTypeImp>(1));
+    return dialogs->Alert(message, informative, kYesNo, caution, nullptr, std::string(),
+                          std::string()) == kYes;
+}
+} // namespace
+
+bool QSSPDocument::RenumberSceneNumbers(const QSElement& element, bool keepExisting,
+                                        const std::string& startNumber, bool fromCurrentScene,
+                                        bool restart, const QSElement* restartElement) {
+    QSSPText* text = GetSPText();
+    if (text == nullptr)
+        return false;
+    QSSceneNumberMgr& numbers = text->GetSceneNumberMgr();
+    if (!keepExisting && numbers.HasParData(QSSceneNumberMgr::kNumber) &&
+        !AskYesNo("Renumber all paragraphs?",
+                  "The numbers the script has now are replaced. This cannot be undone."))
+        return false;
+    {
+        const QSWaitCursor wait;
+        const int start = fromCurrentScene ? text->GetSelection().start : 0;
+        numbers.NumberScenes(element, keepExisting, startNumber, QSPositionSpec(start),
+                             restart && restartElement != nullptr, restartElement);
+    }
+    SetModified(true);
+    text->InvalidatePaintSurface();
+    return true;
+}
+
+bool QSSPDocument::DeleteSceneNumbers(const QSElement& element) {
+    QSSPText* text = GetSPText();
+    if (text == nullptr ||
+        !AskYesNo("Remove the numbers of every " + element.GetLocalizedName() + " paragraph?",
+                  "This cannot be undone."))
+        return false;
+    text->GetSceneNumberMgr().ClearSceneNumbers(&element);
+    SetModified(true);
+    text->InvalidatePaintSurface();
+    return true;
 }
 
 void QSSPDocument::AcceptOrRejectAll(bool accept) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QSElement;
 class QSElementList;
 class QSIDataStream;
 class QSMultiPageText;
@@ -44,6 +45,16 @@ public:
     // The script text's element types become the list's: paragraphs of removed elements move to
     // the default element, new elements get style sheets of their own.
     void ReplaceElements(QSElementList& elements);
+
+    // Numbers the element's paragraphs from the first paragraph, or from the heading of the
+    // caret's scene, through the scene-number manager. Without keep existing, a script that has
+    // numbers asks first, and any answer but Yes changes nothing. Answers whether it numbered;
+    // the document is then marked changed. No undo step is made.
+    bool RenumberSceneNumbers(const QSElement& element, bool keepExisting,
+                              const std::string& startNumber, bool fromCurrentScene, bool restart,
+                              const QSElement* restartElement);
+    // After a question that names the element, the numbers of its paragraphs go.
+    bool DeleteSceneNumbers(const QSElement& element);
 
     QSWriterManager* GetWriterManager() override { return &mWriters; }
     // Through the script text, dual dialogues' columns and alternates included.

@@ -2,8 +2,14 @@
 #include "app/compare/QKFileCombiner.h"
 #include "app/compare/QKScriptCompareController.h"
 
+#include "dialogs/qt/elements/QKEditElementsDialogController.h"
+#include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
+#include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
+
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"
+#include "dialogs/qt/elements/QKEditElementsDialogController.h"
+#include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
 #include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
 #include "characters/QSHighlightCharactersDlg.h"
@@ -144,6 +150,23 @@ void QKDocumentResponder::castListDialogue() {
     auto* factory = QSAbstractSingleton<QSScriptCastListDlgFactory>::Instance();
     if (script != nullptr && factory != nullptr)
         factory->RunScriptCastListDialog(script->GetScript());
+}
+
+void QKDocumentResponder::elementsDialogue() {
+    if (auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()))
+        QKEditElementsDialogController::DoElementsDialog(*script, mDocument.GetQtWindow());
+}
+
+void QKDocumentResponder::pageLayout() {
+    if (QSRozavDocument* document = mDocument.GetRozavDocument())
+        QKPageLayoutWindowController::DoPageLayoutSheet(*document, mDocument.GetQtWindow());
+}
+
+void QKDocumentResponder::paragraphNumberDialogue() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    QKParagraphNumbersDialog(*script, mDocument.GetQtWindow()).Run();
 }
 
 void QKDocumentResponder::RunScriptCommand(const char* name,
@@ -371,6 +394,15 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "tagAllCharacters")
         return QSTagManager::IsTagModeOn() &&
                dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
+    if (action == "paragraphNumberDialogue") {
+        auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+        return script != nullptr && script->GetSPText() != nullptr;
+    }
+    if (action == "elementsDialogue")
+        return dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
+    if (action == "pageLayout")
+        return mDocument.GetRozavDocument() != nullptr &&
+               QKPageLayoutWindowController::CanOpen(*mDocument.GetRozavDocument());
     if (action == "undo" || action == "redo")
         return ValidateUndoRedoMenuItem(item, mDocument.GetQtWindow(),
                                         &mDocument.GetCommandUpdater());

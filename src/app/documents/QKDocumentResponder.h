@@ -52,6 +52,12 @@ public:
     // The script's Highlight Characters window, and the window that orders its cast lists.
     Q_INVOKABLE void highlightCharactersDialogue();
     Q_INVOKABLE void castListDialogue();
+    // The script's element settings window, application-modal.
+    Q_INVOKABLE void elementsDialogue();
+    // The page layout sheet on the document's window.
+    Q_INVOKABLE void pageLayout();
+    // The paragraph numbers dialog of a script, application-modal.
+    Q_INVOKABLE void paragraphNumberDialogue();
 
     // The script commands, at the selection of the script text, drawn by the window's pane.
     Q_INVOKABLE void omitScene();

@@ -108,8 +108,12 @@ std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fr
     QSRozavDocument& rozav = *document->GetRozavDocument();
     QSXMLDocumentFormat::ReadParsed(rozav, *xml, file);
     rozav.SetFromTemplate(fromTemplate);
-    QSFileSpec opened = spec;
-    document->SetFileSpec(opened);
+    // A template starts a new untitled document: saving asks where and never writes over the
+    // template.
+    if (!fromTemplate) {
+        QSFileSpec opened = spec;
+        document->SetFileSpec(opened);
+    }
     document->SetModified(false);
     return document;
 }

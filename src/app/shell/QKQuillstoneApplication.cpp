@@ -10,6 +10,7 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"
+#include "dialogs/qt/templates/QKNewDocDialog.h"
 #include "editing/find/QSFindReplaceCommand.h"
 #include "spelling/qt/QKFindDialog.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
@@ -29,6 +30,11 @@ QKQuillstoneApplication::QKQuillstoneApplication(int& argc, char** argv)
 
 void QKQuillstoneApplication::openDocument() {
     QKDocumentController::The().RunOpenDocumentPanel();
+}
+
+void QKQuillstoneApplication::newFromTemplate() {
+    TrackAnalyticsEvent("New From Template", std::string(), std::string());
+    QKShowNewDocDialog();
 }
 
 void QKQuillstoneApplication::terminate() {

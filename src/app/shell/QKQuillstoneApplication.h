@@ -16,6 +16,8 @@ public:
 
     // File ▸ Open.
     Q_INVOKABLE void openDocument();
+    // File ▸ New from Template…: the template chooser.
+    Q_INVOKABLE void newFromTemplate();
     // File ▸ Quit: the quit road, then the end of the main loop with status 0.
     Q_INVOKABLE void terminate();
     // Help ▸ About: the program's name and version, over the active window.

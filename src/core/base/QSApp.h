@@ -52,6 +52,8 @@ public:
     virtual void StopServices();
     // Opens the file as a document.
     virtual bool OpenFile(const QSFileSpec& spec) = 0;
+    // Opens the template as a new untitled document; nothing when the file does not exist.
+    virtual bool OpenTemplate(const QSFileSpec& spec) { return OpenFileIfExists(spec); }
     // Whether the command is barred at the moment, before any item updates it. Nothing bars a
     // command without a collaboration session.
     virtual bool IsCommandDisabled(int32_t /*command*/) { return false; }

@@ -1,5 +1,9 @@
 #include "core/prefs/QSAppPrefs.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -7,6 +11,8 @@
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSPreferencesFactory.h"
 #include "core/prefs/QSThemes.h"
+#include "core/files/QSDirectory.h"
+#include "core/files/QSDirectoryFactory.h"
 
 QSAppPrefs& QSAppPrefs::The() {
     return QSAbstractSingleton<QSAppPrefs>::The();
@@ -77,4 +83,34 @@ bool QSAppPrefs::GetRememberWorkspace() const {
 
 void QSAppPrefs::SetRememberWorkspace(bool remember) {
     QSPreference().SetBool(QSPreferenceKeys::kWorkspace, remember);
+}
+
+QSFileSpec QSAppPrefs::GetDefaultTemplate() const {
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance() != nullptr) {
+        std::string path;
+        QSPreference preferences;
+        if (preferences.HasKey(QSPreferenceKeys::kDefaultTemplate))
+            preferences.GetString(QSPreferenceKeys::kDefaultTemplate, path);
+        if (!path.empty())
+            return QSFileSpec(path);
+    }
+    QSDirectoryFactory* folders = QSAbstractSingleton<QSDirectoryFactory>::Instance();
+    if (folders == nullptr)
+        return QSFileSpec();
+    std::error_code error;
+    const std::filesystem::path templates = folders->GetTemplatesDirectory().GetSpec().GetPath();
+    std::vector<std::filesystem::path> categories;
+    for (const auto& entry : std::filesystem::directory_iterator(templates, error))
+        if (entry.is_directory(error))
+            categories.push_back(entry.path());
+    std::sort(categories.begin(), categories.end());
+    for (const std::filesystem::path& category : categories)
+        if (std::filesystem::is_regular_file(category / "Screenplay.qsxt", error))
+            return QSFileSpec(category / "Screenplay.qsxt");
+    return QSFileSpec();
+}
+
+void QSAppPrefs::SetDefaultTemplate(const QSFileSpec& file) {
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance() != nullptr)
+        QSPreference().SetString(QSPreferenceKeys::kDefaultTemplate, file.GetPath());
 }

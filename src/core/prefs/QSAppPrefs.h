@@ -2,6 +2,8 @@
 // document or a feature.
 #pragma once
 
+#include "core/files/QSFileSpec.h"
+
 // One object for the process, made on first use in its QSAbstractSingleton holder. Main thread
 // only.
 class QSAppPrefs {
@@ -47,6 +49,12 @@ public:
     // Whether typing capitalises the first letter of sentences in the texts that ask for it.
     bool GetCapitalizeSentences() const { return mCapitalizeSentences; }
     void SetCapitalizeSentences(bool capitalize) { mCapitalizeSentences = capitalize; }
+
+    // The preference "Default Template": the template the template chooser opens on, the last
+    // one the writer opened from it. While absent, the first "Screenplay.qsxt" among the
+    // category folders of the program's templates folder (an empty spec when there is none).
+    QSFileSpec GetDefaultTemplate() const;
+    void SetDefaultTemplate(const QSFileSpec& file);
 
 private:
     bool mShowAlts = false;

@@ -553,3 +553,16 @@ void ConvertChar(char c, char& firstByte, const char* fromCodePage, const char* 
 }
 
 } // namespace QSStringUtils
+
+std::string QSStringUtils::AbbreviateMiddle(const std::string& text, int most) {
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
+            starts.push_back(at);
+    const int count = static_cast<int>(starts.size());
+    if (count <= most || most < 4)
+        return text;
+    const int head = (most - 3) / 2;
+    const int tail = most - 3 - head;
+    return text.substr(0, starts[head]) + "..." + text.substr(starts[count - tail]);
+}

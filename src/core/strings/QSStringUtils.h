@@ -76,6 +76,10 @@ bool EqualsNoCase(const std::string& a, const std::string& b);
 bool EqualsNoCase(const UTF16String& a, const UTF16String& b);
 bool LessNoCase(const std::string& a, const std::string& b);
 
+// A text of more than `most` characters as its first (most - 3) / 2 characters, "..." and its
+// last ones up to `most` in all (30: 13, "...", 14); a shorter text as it is.
+std::string AbbreviateMiddle(const std::string& text, int most);
+
 // Whether every character is printable ASCII, from the space to the tilde.
 bool IsPrintableASCII(const std::string& text);
 

@@ -20,14 +20,7 @@ int32_t StepOfScaling(int32_t scaling) {
 
 } // namespace
 
-int32_t QSZoomIndexOfScaling(int32_t scaling) {
-    // The zoom presets of stored views share the ladder's bands.
-    const int32_t percent = QSZoomUtils::ScaleToPercent(scaling);
-    for (int32_t index = 0; index < kStepCount; ++index)
-        if (QSZoomLadder::kSteps[index].percent == percent)
-            return index;
-    return kStepCount - 1;
-}
+int32_t QSZoomIndexOfScaling(int32_t scaling) { return QSZoomUtils::BandOfScale(scaling); }
 
 std::string QSZoomLabelOfIndex(int32_t index) {
     return IsStep(index) ? QSZoomLadder::kSteps[index].label : std::string();

@@ -3,32 +3,15 @@
 // the step of its band, and stays as it is when stepped.
 #pragma once
 
-#include "core/commands/QSCommandNumbers.h"
+#include "core/ui/QSZoomUtils.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-struct QSZoomStep {
-    int32_t scaling;
-    int32_t percent;
-    const char* label;
-    // The zoom menu's item of the step.
-    int32_t commandTag;
-};
+using QSZoomStep = QSZoomLevel;
 
 namespace QSZoomLadder {
-inline constexpr std::array<QSZoomStep, 9> kSteps = {{
-    {714, 75, "75%", kQSZoom75Command},
-    {857, 90, "90%", kQSZoom90Command},
-    {1000, 100, "100%", kQSZoom100Command},
-    {1285, 125, "125%", kQSZoom125Command},
-    {1571, 150, "150%", kQSZoom150Command},
-    {1857, 175, "175%", kQSZoom175Command},
-    {2000, 200, "200%", kQSZoom200Command},
-    {2429, 250, "250%", kQSZoom250Command},
-    {2857, 300, "300%", kQSZoom300Command},
-}};
+inline constexpr const auto& kSteps = QSZoomUtils::kLevels;
 } // namespace QSZoomLadder
 
 // The step whose band holds the scaling: up to 784 step 0, below 928 step 1, ... above 2624

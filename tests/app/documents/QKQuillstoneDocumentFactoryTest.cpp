@@ -70,6 +70,7 @@ TEST(QKQuillstoneDocumentFactoryTest, TheRootChoosesTheDocumentAndATemplateIsMar
         EXPECT_EQ(dynamic_cast<QKSPDocument*>(document.get()) != nullptr, c.script);
         EXPECT_EQ(dynamic_cast<QKRTDocument*>(document.get()) != nullptr, !c.script);
         EXPECT_EQ(document->GetDocument()->IsFromTemplate(), c.fromTemplate);
+        EXPECT_EQ(document->GetFileSpec().GetPath().empty(), c.fromTemplate);
         EXPECT_FALSE(document->IsModified());
         if (c.script) {
             EXPECT_EQ(document->GetRozavDocument()->GetRozavText()->GetText(

@@ -26,3 +26,15 @@ TEST(QSZoomUtilsTest, ScalesAndPercentagesMeetAtTheBandEdges) {
     for (const int percent : {75, 90, 100, 125, 150, 175, 200, 250, 300})
         EXPECT_EQ(QSZoomUtils::ScaleToPercent(QSZoomUtils::PercentToScale(percent)), percent);
 }
+
+TEST(QSZoomUtilsTest, CommandTitlesAndLevelRowsComeFromTheOneTable) {
+    const std::pair<int32_t, std::string> titles[] = {
+        {kQSZoom75Command, "75%"}, {kQSZoom100Command, "100%"}, {kQSZoom300Command, "300%"},
+        {kQSZoom75Command - 1, ""}, {0, ""}};
+    for (const auto& [command, title] : titles)
+        EXPECT_EQ(QKZoomCommandTitle(command), title) << command;
+    const std::pair<int32_t, int32_t> rows[] = {{714, 0}, {1000, 2}, {2857, 8},
+                                                {1100, 9}, {750, 9},  {0, 9}};
+    for (const auto& [level, row] : rows)
+        EXPECT_EQ(QKZoomLevelIndex(level), row) << level;
+}

@@ -1,7 +1,3 @@
-// New scripts of the dialogs tests take their elements from the source tree's template.
-#include "support/xml/SourceScriptTemplate.h"
-
-namespace {
-[[maybe_unused]] ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new SourceScriptTemplateEnvironment);
-} // namespace
+// The dialogs' windows are tested on the program's own services, with new scripts taking their
+// elements from the source tree's template, as the views' tests have them.
+#include "support/views/qt/ViewsTestEnvironment.h"

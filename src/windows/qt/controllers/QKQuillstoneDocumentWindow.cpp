@@ -107,6 +107,11 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Show &Outline in Script", 1470, kNoKey, "toggleHiddenTextRuns"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
     items.push_back({format, "Re&format…", 1481, kNoKey, "reformatDlg"});
+    items.push_back({format, nullptr, 0, kNoKey, nullptr});
+    items.push_back({format, "&Elements…", 0, kNoKey, "elementsDialogue"});
+    items.push_back({format, "Page La&yout…", kQSPageLayoutCommand, kNoKey, "pageLayout"});
+    items.push_back(
+        {format, "Paragraph &Numbers…", 0, kNoKey, "paragraphNumberDialogue"});
 }
 
 // The Script menu: the title page, omitting a scene, the locked pages, the alternates of a
@@ -226,6 +231,7 @@ void AddReportsItems(std::vector<Window::MenuItem>& items) {
 // The view menu's zoom steps follow the two zoom items, in the ladder's order.
 std::vector<Window::MenuItem> BuildMenuItems() {
     std::vector<Window::MenuItem> items = {
+        {Window::kFileMenuTag, "New from &Template…", 0, kNoKey, "newFromTemplate"},
         {Window::kFileMenuTag, "&Open…", 0, QKeySequence::Open, "openDocument"},
         {Window::kFileMenuTag, "&Save", kQSSaveCommand, QKeySequence::Save, "saveDocument"},
         {Window::kFileMenuTag, "Save &As…", 0, QKeySequence::SaveAs, "saveDocumentAs"},

@@ -1,0 +1,29 @@
+#include "dialogs/pagelayout/QSDocOptionsDataTransfer.h"
+
+#include "script/text/QSSPText.h"
+
+QSDocOptionsDataTransfer::QSDocOptionsDataTransfer(QSRozavText& text) : mText(text) {
+    mSmartQuotes = text.AreSmartQuotesOn();
+    mLineSpacing = text.GetLineHeightAdjustment() + 1;
+    if (auto* script = dynamic_cast<QSSPText*>(&text)) {
+        mDialogueBreakAvailable = true;
+        mBreakDialogue = script->GetBreakDialogueAndActionAtSentences();
+    }
+}
+
+void QSDocOptionsDataTransfer::Apply() {
+    mText.SetSmartQuotes(mSmartQuotes);
+    auto* script = dynamic_cast<QSSPText*>(&mText);
+    const int leading = mLineSpacing - 1;
+    if (leading != mText.GetLineHeightAdjustment()) {
+        mText.SetLineHeightAdjustment(leading);
+        if (script) {
+            script->SuspendDrawing();
+            script->ExpandAllDualDialogues();
+            script->CollapseAllDualDialogues();
+            script->ResumeDrawing(true);
+        }
+    }
+    if (script)
+        script->SetBreakDialogueAndActionAtSentences(mBreakDialogue);
+}

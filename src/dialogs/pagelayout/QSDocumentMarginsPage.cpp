@@ -1,0 +1,45 @@
+#include "dialogs/pagelayout/QSDocumentMarginsPage.h"
+
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
+#include "core/documents/QSPrintFactory.h"
+#include "core/documents/QSPrintSpec.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "enginetext/pages/QSPaper.h"
+#include "printing/QSCheckHeaderFooterMargins.h"
+#include "text/graphics/QSPrintContext.h"
+
+#include <cstdint>
+
+bool QSDocumentMarginsPage::LeavesTextHeight() {
+    double height = mText.GetPaperHeight();
+    const std::string name = GetPaperName();
+    for (const QSPaperEntry& paper : QSGetPaperList())
+        if (paper.mName == name)
+            height = paper.mHeight;
+    const int64_t margins = int64_t(GetTopMargin()) + GetBottomMargin();
+    return height * 72 - static_cast<double>(margins) >= kLeastTextHeight;
+}
+
+void QSDocumentMarginsPage::Save() {
+    mText.SetTopMargin(GetTopMargin());
+    mText.SetBottomMargin(GetBottomMargin());
+    mText.SetHeaderMargin(GetHeaderMargin());
+    mText.SetFooterMargin(GetFooterMargin());
+    mText.SetPaperName(GetPaperName());
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
+        center->PostNotification(QSNotificationNames::kPageSizeChanged, &mText);
+    mText.UpdatePageLayout(mText.IsPaginated());
+    QSPrintFactory* printing = QSAbstractSingleton<QSPrintFactory>::Instance();
+    if (printing == nullptr)
+        return;
+    try {
+        QSPrintContext context =
+            QSPrintContext::ForPrintSpec(QSPrintSpec(printing->CreatePrintSpec()));
+        QSCheckHeaderFooterMargins(mText, context);
+    } catch (const QSNoDefaultPrinterException&) {
+        // Without a printer there is no printable area to check against.
+    }
+}
