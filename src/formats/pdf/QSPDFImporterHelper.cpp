@@ -525,9 +525,15 @@ double QSPDFImporterHelper::FindHeaderByPageNumber(QSPdfDocument* document,
         const auto number = std::find(words.begin(), words.end(), "2.");
         if (number == words.end())
             continue;
+        // The number closes a header only above the page's body, apart from it: a "2." at
+        // the foot or within a line of the body would take the body for the header.
+        const int at = int(number - words.begin());
+        const auto box = WordBox(document, at);
+        const auto below = WordBox(document, at + 1);
+        if (!box || !below || below->yMin - box->yMax < 0.5 * (below->yMax - below->yMin))
+            continue;
         header = Join(std::vector<std::string>(words.begin(), number));
-        const auto box = WordBox(document, int(number - words.begin()));
-        return box ? box->yMax : 0;
+        return box->yMax;
     }
     return 0;
 }

@@ -139,6 +139,18 @@ TEST_F(QSPDFImporterHelperTest, AShortScriptsHeaderEndsAtTheSecondPagesNumber) {
     EXPECT_NE(imported.text.find("Wind."), std::string::npos);
 }
 
+TEST_F(QSPDFImporterHelperTest, APageNumberAtTheFootOrInTheBodyMakesNoHeader) {
+    // The second page's number printed at its foot, and a numbered line of body on the third.
+    PdfPage second = Body("Wind.");
+    second.push_back({"2.", 300, 40});
+    PdfPage third = Body("Snow.");
+    third.insert(third.end(), {{"2.", 108, 660}, {"Sleet.", 130, 660}});
+    const Imported imported = Import(TinyPdf({Body("Rain."), second, third}));
+    EXPECT_EQ(imported.header, "");
+    for (const char* words : {"Rain.", "Wind.", "Snow.", "Sleet."})
+        EXPECT_NE(imported.text.find(words), std::string::npos) << words << imported.text;
+}
+
 TEST_F(QSPDFImporterHelperTest, ALongScriptsHeaderHoldsThePageNumbersPlace) {
     std::vector<PdfPage> pages;
     for (int page = 1; page <= 7; ++page) {
