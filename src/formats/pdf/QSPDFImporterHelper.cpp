@@ -152,6 +152,15 @@ std::vector<std::string> PageWords(QSPdfDocument* document, int page, int most) 
     return words;
 }
 
+// Whether the word list's word at index closes a header: the body's first word follows it on a
+// lower line, apart from it. A header's last word at the foot or within a line of the body
+// would take the body for the header.
+bool EndsAHeader(QSPdfDocument* document, int index) {
+    const auto box = WordBox(document, index);
+    const auto below = WordBox(document, index + 1);
+    return box && below && below->yMin - box->yMax >= 0.5 * (below->yMax - below->yMin);
+}
+
 // One of the pages after the header's model page, word by word from the top. Page 5 may cut
 // the candidate short after a match; page 6 must repeat it.
 bool CompareHeaderPage(QSPdfDocument* document, int page, bool mayCut,
@@ -174,8 +183,9 @@ bool CompareHeaderPage(QSPdfDocument* document, int page, bool mayCut,
             return false;
         }
         if (k + 1 == candidate.size()) {
-            if (const auto box = WordBox(document, i))
-                noted = box->yMax;
+            if (!EndsAHeader(document, i))
+                return false;
+            noted = WordBox(document, i)->yMax;
             return true;
         }
         ++k;
@@ -220,15 +230,17 @@ bool CompareFooterPage(QSPdfDocument* document, int page, bool mayCut,
     return false;
 }
 
-// A footer is printed in the bottom margin, apart from the body: above its first line stands at
-// least half a line of space, and that line is at one height on every page. Words that end each
+// A footer is printed in the bottom margin, apart from the body: between its first line and the
+// body's last stands at least half a line of space, and that line is at one height on every
+// page; a page of nothing but repeated words has no footer. Words that end each
 // page alike but run on from the body above them (a paragraph the pages repeat) are body text.
 // The candidate loses its leading words up to the first that stands apart on every page; the
 // result is that word's top on the last page, or nothing when no word does.
 std::optional<double> KeepFooterApart(QSPdfDocument* document, const std::vector<int>& pages,
                                       std::vector<std::string>& candidate) {
     const size_t size = candidate.size();
-    // Per page, the box of the word before the candidate (when there is one), then its words'.
+    // Per page, the box of the word before the candidate (none when it is the page's first), then
+    // its words'.
     std::vector<std::vector<std::optional<Box>>> tails;
     for (const int page : pages) {
         QSPdfMakeWordList(document, page);
@@ -247,7 +259,7 @@ std::optional<double> KeepFooterApart(QSPdfDocument* document, const std::vector
             const std::optional<Box>& word = tail[j + 1];
             if (!word || std::abs(word->yMin - model->yMin) > 1)
                 return false;
-            return !above || word->yMin - above->yMax >= 0.5 * (word->yMax - word->yMin);
+            return above && word->yMin - above->yMax >= 0.5 * (word->yMax - word->yMin);
         };
         const bool apart = model && std::all_of(tails.begin(), tails.end(), standsApart);
         if (!apart)
@@ -525,15 +537,11 @@ double QSPDFImporterHelper::FindHeaderByPageNumber(QSPdfDocument* document,
         const auto number = std::find(words.begin(), words.end(), "2.");
         if (number == words.end())
             continue;
-        // The number closes a header only above the page's body, apart from it: a "2." at
-        // the foot or within a line of the body would take the body for the header.
         const int at = int(number - words.begin());
-        const auto box = WordBox(document, at);
-        const auto below = WordBox(document, at + 1);
-        if (!box || !below || below->yMin - box->yMax < 0.5 * (below->yMax - below->yMin))
+        if (!EndsAHeader(document, at))
             continue;
         header = Join(std::vector<std::string>(words.begin(), number));
-        return box->yMax;
+        return WordBox(document, at)->yMax;
     }
     return 0;
 }
