@@ -221,15 +221,37 @@ void QKDocumentController::CloseDocument(QKRozavDocument& document) {
     DestroyLater(std::move(closed));
 }
 
+namespace {
+// Closed documents wait here for the next turn of the event loop. Quitting leaves the loop
+// before that turn: they then go as the application is about to quit, while it still stands
+// for their windows' ends.
+std::vector<std::unique_ptr<QKRozavDocument>>& ClosedDocuments() {
+    static std::vector<std::unique_ptr<QKRozavDocument>> closed;
+    return closed;
+}
+
+void DestroyClosedDocuments() {
+    // A document's end may close another; the list is taken before any goes.
+    while (!ClosedDocuments().empty()) {
+        std::vector<std::unique_ptr<QKRozavDocument>> closing = std::move(ClosedDocuments());
+        ClosedDocuments().clear();
+    }
+}
+} // namespace
+
 void QKDocumentController::DestroyLater(std::unique_ptr<QKRozavDocument> document) {
     // Closed from now on, so that nothing counts it among the open documents meanwhile.
     document->GetDocument()->SetClosing(true);
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr)
         return;
-    std::shared_ptr<QKRozavDocument> closed(std::move(document));
-    QMetaObject::invokeMethod(
-        application, [closed] {}, Qt::QueuedConnection);
+    constexpr const char* kDestroysAtQuit = "qsDestroysClosedDocumentsAtQuit";
+    if (!application->property(kDestroysAtQuit).toBool()) {
+        QObject::connect(application, &QCoreApplication::aboutToQuit, &DestroyClosedDocuments);
+        application->setProperty(kDestroysAtQuit, true);
+    }
+    ClosedDocuments().push_back(std::move(document));
+    QMetaObject::invokeMethod(application, &DestroyClosedDocuments, Qt::QueuedConnection);
 }
 
 bool QKDocumentController::RevertDocument(QKRozavDocument& document) {

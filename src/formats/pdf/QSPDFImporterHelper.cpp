@@ -152,6 +152,15 @@ std::vector<std::string> PageWords(QSPdfDocument* document, int page, int most) 
     return words;
 }
 
+// Whether the word list's word at index closes a header: the body's first word follows it on a
+// lower line, apart from it. A header's last word at the foot or within a line of the body
+// would take the body for the header.
+bool EndsAHeader(QSPdfDocument* document, int index) {
+    const auto box = WordBox(document, index);
+    const auto below = WordBox(document, index + 1);
+    return box && below && below->yMin - box->yMax >= 0.5 * (below->yMax - below->yMin);
+}
+
 // One of the pages after the header's model page, word by word from the top. Page 5 may cut
 // the candidate short after a match; page 6 must repeat it.
 bool CompareHeaderPage(QSPdfDocument* document, int page, bool mayCut,
@@ -174,8 +183,9 @@ bool CompareHeaderPage(QSPdfDocument* document, int page, bool mayCut,
             return false;
         }
         if (k + 1 == candidate.size()) {
-            if (const auto box = WordBox(document, i))
-                noted = box->yMax;
+            if (!EndsAHeader(document, i))
+                return false;
+            noted = WordBox(document, i)->yMax;
             return true;
         }
         ++k;
@@ -190,7 +200,7 @@ bool OnlyStars(const std::vector<std::string>& words) {
 
 // One of the pages after the footer's model page, from the bottom.
 bool CompareFooterPage(QSPdfDocument* document, int page, bool mayCut,
-                       std::vector<std::string>& candidate, int& numberAt, double& noted) {
+                       std::vector<std::string>& candidate, int& numberAt) {
     QSPdfMakeWordList(document, page);
     const int count = QSPdfGetWordCount(document);
     const int limit = std::min(25, count);
@@ -213,14 +223,93 @@ bool CompareFooterPage(QSPdfDocument* document, int page, bool mayCut,
         }
         if (OnlyStars(candidate))
             return false;
-        if (at == 0) {
-            if (const auto box = WordBox(document, index))
-                noted = box->yMin;
+        if (at == 0)
             return true;
-        }
         ++fromEnd;
     }
     return false;
+}
+
+// A footer is printed in the bottom margin, apart from the body: between its first line and the
+// body's last stands at least half a line of space, and that line is at one height on every
+// page; a page of nothing but repeated words has no footer. Words that end each
+// page alike but run on from the body above them (a paragraph the pages repeat) are body text.
+// The candidate loses its leading words up to the first that stands apart on every page; the
+// result is that word's top on the last page, or nothing when no word does.
+std::optional<double> KeepFooterApart(QSPdfDocument* document, const std::vector<int>& pages,
+                                      std::vector<std::string>& candidate) {
+    const size_t size = candidate.size();
+    // Per page, the box of the word before the candidate (none when it is the page's first), then
+    // its words'.
+    std::vector<std::vector<std::optional<Box>>> tails;
+    for (const int page : pages) {
+        QSPdfMakeWordList(document, page);
+        const int count = QSPdfGetWordCount(document);
+        if (count < int(size))
+            return std::nullopt;
+        std::vector<std::optional<Box>> tail;
+        for (int i = count - int(size) - 1; i < count; ++i)
+            tail.push_back(i >= 0 ? WordBox(document, i) : std::nullopt);
+        tails.push_back(std::move(tail));
+    }
+    for (size_t j = 0; j < size; ++j) {
+        const std::optional<Box>& model = tails.front()[j + 1];
+        const auto standsApart = [&](const std::vector<std::optional<Box>>& tail) {
+            const std::optional<Box>& above = tail[j];
+            const std::optional<Box>& word = tail[j + 1];
+            if (!word || std::abs(word->yMin - model->yMin) > 1)
+                return false;
+            return above && word->yMin - above->yMax >= 0.5 * (word->yMax - word->yMin);
+        };
+        const bool apart = model && std::all_of(tails.begin(), tails.end(), standsApart);
+        if (!apart)
+            continue;
+        candidate.erase(candidate.begin(), candidate.begin() + long(j));
+        return tails.back()[j + 1]->yMin;
+    }
+    return std::nullopt;
+}
+
+// A footer word holding the page number's place stands for the same word with any number there.
+bool FooterWordMatches(const std::string& footerWord, const std::string& word) {
+    const std::string placeholder = QSPDFImporterHelper::kPageNumberPlaceholder;
+    const size_t at = footerWord.find(placeholder);
+    if (at == std::string::npos)
+        return footerWord == word;
+    const std::string before = footerWord.substr(0, at);
+    const std::string after = footerWord.substr(at + placeholder.size());
+    if (word.size() <= before.size() + after.size() ||
+        word.compare(0, before.size(), before) != 0 ||
+        word.compare(word.size() - after.size(), after.size(), after) != 0)
+        return false;
+    const std::string number =
+        word.substr(before.size(), word.size() - before.size() - after.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether everything the page prints from the footer's edge down is the footer, so that the
+// page's body may stop at that edge without losing a word.
+bool OnlyFooterBelow(QSPdfDocument* document, int page, const std::string& footer, double edge) {
+    std::vector<std::string> footerWords;
+    for (size_t start = 0; start < footer.size();) {
+        const size_t end = std::min(footer.find(' ', start), footer.size());
+        footerWords.push_back(footer.substr(start, end - start));
+        start = end + 1;
+    }
+    QSPdfMakeWordList(document, page);
+    const int count = QSPdfGetWordCount(document);
+    const int first = count - int(footerWords.size());
+    if (first < 0)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const auto box = WordBox(document, i);
+        const bool below = box && box->yMax > edge;
+        if (i < first ? below
+                      : !FooterWordMatches(footerWords[size_t(i - first)],
+                                           QSPDFImporterHelper::GetWordText(document, i)))
+            return false;
+    }
+    return true;
 }
 
 const std::string kTenSpaces(10, ' ');
@@ -275,8 +364,13 @@ std::string QSPDFImporterHelper::ExtractScriptText(QSPdfDocument* document, std:
     std::string text;
     for (int page = firstScriptPage; page <= pages; ++page) {
         bool joined = false;
+        // A page that prints more than the footer below its edge keeps its body to the foot.
+        const double pageFooterEdge =
+            footer.empty() || OnlyFooterBelow(document, page, footer, footerEdge)
+                ? footerEdge
+                : QSPdfGetPageBoxY2(document, firstScriptPage, "media");
         std::string pageText = GetPageText(document, page, text, rightEdge, narrowed,
-                                           pageRightEdge, headerEdge, footerEdge, joined);
+                                           pageRightEdge, headerEdge, pageFooterEdge, joined);
         if (!joined && (pageText.empty() || pageText.front() != '\n'))
             pageText.insert(0, 1, '\n');
         text += pageText;
@@ -443,9 +537,11 @@ double QSPDFImporterHelper::FindHeaderByPageNumber(QSPdfDocument* document,
         const auto number = std::find(words.begin(), words.end(), "2.");
         if (number == words.end())
             continue;
+        const int at = int(number - words.begin());
+        if (!EndsAHeader(document, at))
+            continue;
         header = Join(std::vector<std::string>(words.begin(), number));
-        const auto box = WordBox(document, int(number - words.begin()));
-        return box ? box->yMax : 0;
+        return WordBox(document, at)->yMax;
     }
     return 0;
 }
@@ -463,12 +559,15 @@ double QSPDFImporterHelper::FindFooter(QSPdfDocument* document, std::string& foo
     if (candidate.empty())
         return -1;
     int numberAt = -1;
-    double noted = -1;
-    if (!CompareFooterPage(document, firstPage + 1, true, candidate, numberAt, noted) ||
-        !CompareFooterPage(document, firstPage + 2, false, candidate, numberAt, noted))
+    if (!CompareFooterPage(document, firstPage + 1, true, candidate, numberAt) ||
+        !CompareFooterPage(document, firstPage + 2, false, candidate, numberAt))
+        return -1;
+    const std::optional<double> top =
+        KeepFooterApart(document, {firstPage, firstPage + 1, firstPage + 2}, candidate);
+    if (!top || OnlyStars(candidate))
         return -1;
     footer = Join(candidate);
-    return noted;
+    return *top;
 }
 
 std::string QSPDFImporterHelper::GetPageText(QSPdfDocument* document, int page,

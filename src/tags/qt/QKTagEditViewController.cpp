@@ -115,7 +115,9 @@ QKTagEditViewController::QKTagEditViewController(QKTagEditController& controller
 }
 
 QKTagEditViewController::~QKTagEditViewController() {
-    qApp->removeEventFilter(this);
+    // A window closed at quit may go after the application object.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }
 
 QLineEdit* QKTagEditViewController::tagLabelField() const {

@@ -194,3 +194,68 @@ TEST(QKPdfRoundTripTest, ScenesKeepTheirNumbersAndTheHeaderAndTitlePageComeBack)
         EXPECT_NE(title.find(line), std::string::npos) << title;
     EXPECT_FALSE(document->IsModified());
 }
+
+namespace {
+
+constexpr const char* kRepeatedAction =
+    "The tide breaks against the harbour wall and runs back into the black water.";
+
+// Page after page of one action, each page ending on its last words; a footer when given.
+std::string RepeatingScript(int paragraphs, const std::string& footer = "") {
+    std::string content = "<Paragraph Type=\"Scene Heading\"><Text>INT. LIGHTHOUSE - NIGHT</Text>"
+                          "</Paragraph>";
+    for (int n = 0; n < paragraphs; ++n)
+        content += "<Paragraph Type=\"Action\"><Text>" + std::to_string(n) + ". " +
+                   kRepeatedAction + "</Text></Paragraph>";
+    const std::string footerBlock =
+        footer.empty() ? std::string()
+                       : "<HeaderAndFooter FooterFirstPage=\"Yes\" FooterVisible=\"Yes\" "
+                         "HeaderFirstPage=\"No\" HeaderVisible=\"No\" StartingPage=\"1\">"
+                         "<Footer><Paragraph><Text>" + footer + "</Text></Paragraph></Footer>"
+                         "</HeaderAndFooter>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+           "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>" +
+           content + "</Content>" + footerBlock + "</Quillstone>\n";
+}
+
+} // namespace
+
+TEST(QKPdfRoundTripTest, AFooterRepeatedOnEveryPageIsNoHeader) {
+    const int count = 120;
+    const QSTemporaryFolder folder;
+    folder.WriteFile("tide.qsx", RepeatingScript(count, "Blue draft"));
+    {
+        const ScopedFake<QSApp, QSHeadlessApp> installed;
+        QSConvertScriptToPDF({folder.Spec("tide.qsx").GetPath(),
+                              folder.Spec("tide.pdf").GetPath(), false});
+    }
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("tide.pdf"));
+    auto* script = dynamic_cast<QKSPDocument*>(document.get());
+    ASSERT_NE(script, nullptr);
+    const std::string all =
+        script->GetSPDocument().GetSPText()->GetText(qs::textinterface::range::DOCUMENT, 0);
+    for (int n = 0; n < count; ++n)
+        EXPECT_NE(all.find(std::to_string(n) + ". " + kRepeatedAction), std::string::npos) << n;
+}
+
+TEST(QKPdfRoundTripTest, PagesEndingOnTheSameWordsLoseNoParagraph) {
+    const int count = 120;
+    const QSTemporaryFolder folder;
+    folder.WriteFile("tide.qsx", RepeatingScript(count));
+    {
+        const ScopedFake<QSApp, QSHeadlessApp> installed;
+        QSConvertScriptToPDF({folder.Spec("tide.qsx").GetPath(),
+                              folder.Spec("tide.pdf").GetPath(), false});
+    }
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("tide.pdf"));
+    auto* script = dynamic_cast<QKSPDocument*>(document.get());
+    ASSERT_NE(script, nullptr);
+    std::vector<std::pair<int, std::string>> expected = {
+        {QSElement::kSceneHeading, "INT. LIGHTHOUSE - NIGHT"}};
+    for (int n = 0; n < count; ++n)
+        expected.emplace_back(QSElement::kAction,
+                              std::to_string(n) + ". " + kRepeatedAction);
+    EXPECT_EQ(Paragraphs(*script->GetSPDocument().GetSPText()), expected);
+}

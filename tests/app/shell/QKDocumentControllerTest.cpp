@@ -23,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -361,4 +363,19 @@ TEST_F(QKDocumentControllerTest, ClosingAWindowAsksAboutItsDocumentAndTheLastOne
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].GetPath(), mFolder.Path() / "second.qsx");
     QSAppPrefs::The().SetRememberWorkspace(false);
+}
+
+TEST_F(QKDocumentControllerTest, QuittingFromTheEventLoopEndsTheDocumentsWhileTheApplicationStands) {
+    const qsizetype before = QApplication::topLevelWidgets().size();
+    ASSERT_NE(Open(Sample()), nullptr);
+    ASSERT_GT(QApplication::topLevelWidgets().size(), before);
+    // As the Quit command does: the loop is left before its next turn.
+    bool reviewed = false;
+    QTimer::singleShot(0, [&] {
+        reviewed = mController->ReviewChangesBeforeQuitting();
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(reviewed);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }

@@ -139,6 +139,18 @@ TEST_F(QSPDFImporterHelperTest, AShortScriptsHeaderEndsAtTheSecondPagesNumber) {
     EXPECT_NE(imported.text.find("Wind."), std::string::npos);
 }
 
+TEST_F(QSPDFImporterHelperTest, APageNumberAtTheFootOrInTheBodyMakesNoHeader) {
+    // The second page's number printed at its foot, and a numbered line of body on the third.
+    PdfPage second = Body("Wind.");
+    second.push_back({"2.", 300, 40});
+    PdfPage third = Body("Snow.");
+    third.insert(third.end(), {{"2.", 108, 660}, {"Sleet.", 130, 660}});
+    const Imported imported = Import(TinyPdf({Body("Rain."), second, third}));
+    EXPECT_EQ(imported.header, "");
+    for (const char* words : {"Rain.", "Wind.", "Snow.", "Sleet."})
+        EXPECT_NE(imported.text.find(words), std::string::npos) << words << imported.text;
+}
+
 TEST_F(QSPDFImporterHelperTest, ALongScriptsHeaderHoldsThePageNumbersPlace) {
     std::vector<PdfPage> pages;
     for (int page = 1; page <= 7; ++page) {
@@ -149,6 +161,53 @@ TEST_F(QSPDFImporterHelperTest, ALongScriptsHeaderHoldsThePageNumbersPlace) {
     const Imported imported = Import(TinyPdf(pages));
     EXPECT_EQ(imported.header, "InsertEmbeddedPageNumber.");
     EXPECT_EQ(imported.text.find("3."), std::string::npos) << imported.text;
+}
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t found = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++found;
+    return found;
+}
+
+TEST_F(QSPDFImporterHelperTest, PagesEndingOnTheSameParagraphKeepIt) {
+    // Every page ends on the same words, run on from the body: they are no footer.
+    std::vector<PdfPage> pages;
+    for (int page = 1; page <= 4; ++page) {
+        PdfPage body = Body("Rain" + std::to_string(page) + ".");
+        body.insert(body.end(), {{std::to_string(3 + 5 * page) + ".", 108, 110},
+                                 {"breaks", 140, 110},
+                                 {"into", 190, 110},
+                                 {"the", 225, 110},
+                                 {"black", 108, 98},
+                                 {"water.", 150, 98}});
+        pages.push_back(body);
+    }
+    const Imported imported = Import(TinyPdf(pages));
+    EXPECT_EQ(imported.footer, "");
+    EXPECT_EQ(Occurrences(imported.text, "breaks"), 4u) << imported.text;
+    EXPECT_EQ(Occurrences(imported.text, "water."), 4u) << imported.text;
+}
+
+TEST_F(QSPDFImporterHelperTest, AFooterApartAtTheFootGoesAndNothingElse) {
+    // A footer with the page number from the second page on; the last page has none and prints
+    // a line of body where the footer stood.
+    std::vector<PdfPage> pages;
+    for (int page = 1; page <= 6; ++page) {
+        PdfPage body = Body("Rain" + std::to_string(page) + ".");
+        if (page > 1)
+            body.insert(body.end(),
+                        {{"Draft", 108, 40}, {"-" + std::to_string(page) + "-", 300, 40}});
+        pages.push_back(body);
+    }
+    PdfPage last = Body("Snow.");
+    last.insert(last.end(), {{"Last", 108, 40}, {"words.", 140, 40}});
+    pages.push_back(last);
+    const Imported imported = Import(TinyPdf(pages));
+    EXPECT_EQ(imported.footer, "Draft -InsertEmbeddedPageNumber-");
+    EXPECT_EQ(imported.text.find("Draft"), std::string::npos) << imported.text;
+    for (const char* words : {"Rain1.", "Rain2.", "Rain6.", "Snow.", "Last", "words."})
+        EXPECT_NE(imported.text.find(words), std::string::npos) << words << imported.text;
 }
 
 TEST_F(QSPDFImporterHelperTest, ASpeechContinuedOverAPageBreakJoins) {
