@@ -51,7 +51,10 @@ protected:
     }
 
     ScopedFake<QSStringResourceFactory, UserFolderName> mTexts;
-    const fs::path mRoot = fs::path(QS_TEST_OUT_DIR) / "template-chooser";
+    // One folder per test, since the tests may run side by side.
+    const fs::path mRoot = fs::path(QS_TEST_OUT_DIR) /
+                           (std::string("template-chooser-") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path mBuiltIn = mRoot / "Templates";
     const fs::path mUser = mRoot / "user" / "My Templates";
 };

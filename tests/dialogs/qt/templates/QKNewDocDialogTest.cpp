@@ -63,7 +63,10 @@ protected:
         return -1;
     }
 
-    const fs::path mRoot = fs::path(QS_TEST_OUT_DIR) / "new-doc-dialog";
+    // One folder per test, since the tests may run side by side.
+    const fs::path mRoot = fs::path(QS_TEST_OUT_DIR) /
+                           (std::string("new-doc-dialog-") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<ScopedFake<QSDirectoryFactory, QSFakeDirectoryFactory>> mFolders;
     std::vector<std::string> mAlerts;
     ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mAlerts};
