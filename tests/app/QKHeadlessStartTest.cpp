@@ -74,7 +74,11 @@ TEST(QKHeadlessStartTest, PreferencesAreKeptInMemoryAlone) {
     bool workspace = false;
     preferences.GetBool("Workspace", workspace);
     EXPECT_TRUE(workspace);
-    EXPECT_TRUE(std::filesystem::is_empty(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()));
+    // Only Qt's own file-dialog history may have been written there, by an earlier test's panel.
+    for (const auto& entry : std::filesystem::directory_iterator(
+             qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()))
+        EXPECT_EQ(entry.path().filename().string().rfind("QtProject.conf", 0), 0u)
+            << entry.path();
 }
 
 TEST(QKHeadlessStartTest, TheWallClockStandsAtTheSourceDate) {
