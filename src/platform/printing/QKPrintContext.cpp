@@ -3,7 +3,7 @@
 #include "core/base/QSException.h"
 #include "core/documents/QSPrintAreaInfo.h"
 #include "platform/printing/QKPrintToPDFContext.h"
-#include "text/qt/QKGraphicsImp.h"
+#include "platform/printing/QKPrintSheet.h"
 #include "text/qt/QKStringBridge.h"
 
 #include <QPageLayout>
@@ -110,13 +110,7 @@ bool QKPrintContext::EndDocument() {
 
 QSGraphics QKPrintContext::GetGraphics() {
     const QSGenericRect<int> sheet = mRecord->GetPaperRect();
-    if (mPainter && mPainter->isActive()) {
-        return QSGraphics(std::make_shared<QKGraphicsImp>(mPainter.get(),
-                                                          QRectF(0, 0, sheet.width, sheet.height)));
-    }
-    auto graphics = std::make_shared<QKGraphicsImp>();
-    graphics->SetBounds(sheet);
-    return QSGraphics(graphics);
+    return QKSheetGraphics(mPainter && mPainter->isActive() ? mPainter.get() : nullptr, sheet);
 }
 
 QSGenericRect<int> QKPrintContext::GetPageRect() {
@@ -125,13 +119,7 @@ QSGenericRect<int> QKPrintContext::GetPageRect() {
 
 void QKPrintContext::SetPaperSize(const QSGenericRect<int>& paper) {
     mPaperSet = paper;
-    LPrintSpec::Paper custom;
-    custom.mWidth = paper.width;
-    custom.mHeight = paper.height;
-    // The size is the sheet as printed, so a landscape record takes it turned back.
-    if (mRecord->mLandscape)
-        std::swap(custom.mWidth, custom.mHeight);
-    mRecord->mPaper = custom;
+    QKSetRecordPaper(*mRecord, paper);
     if (paper.width > 0 && paper.height > 0)
         ApplyPageLayout(*mPrinter, *mRecord);
 }

@@ -5,7 +5,7 @@
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/textstreams/QSLogStream.h"
 #include "platform/printing/QKPDFCreationDate.h"
-#include "text/qt/QKGraphicsImp.h"
+#include "platform/printing/QKPrintSheet.h"
 #include "text/qt/QKStringBridge.h"
 
 #include <QPageSize>
@@ -82,13 +82,7 @@ void QKPrintToPDFContext::EndPage() {
 
 QSGraphics QKPrintToPDFContext::GetGraphics() {
     const QSGenericRect<int> sheet = mRecord->GetPaperRect();
-    if (mPainter && mPagesEnded < mPagesBegun) {
-        return QSGraphics(std::make_shared<QKGraphicsImp>(mPainter.get(),
-                                                          QRectF(0, 0, sheet.width, sheet.height)));
-    }
-    auto graphics = std::make_shared<QKGraphicsImp>();
-    graphics->SetBounds(sheet);
-    return QSGraphics(graphics);
+    return QKSheetGraphics(mPainter && mPagesEnded < mPagesBegun ? mPainter.get() : nullptr, sheet);
 }
 
 QSGenericRect<int> QKPrintToPDFContext::GetPageRect() {
@@ -97,13 +91,7 @@ QSGenericRect<int> QKPrintToPDFContext::GetPageRect() {
 
 void QKPrintToPDFContext::SetPaperSize(const QSGenericRect<int>& paper) {
     mPaperSet = paper;
-    LPrintSpec::Paper custom;
-    custom.mWidth = paper.width;
-    custom.mHeight = paper.height;
-    // The size is the sheet as printed, so a landscape record takes it turned back.
-    if (mRecord->mLandscape)
-        std::swap(custom.mWidth, custom.mHeight);
-    mRecord->mPaper = custom;
+    QKSetRecordPaper(*mRecord, paper);
     if (mWriter && paper.width > 0 && paper.height > 0)
         mWriter->setPageSize(PageSizeOf(mRecord->GetPaperRect()));
 }
