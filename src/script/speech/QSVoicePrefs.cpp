@@ -2,7 +2,10 @@
 
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/strings/QSStringUtils.h"
 #include "text/regions/QSSet.h"
+
+#include <utility>
 
 void QSVoicePrefs::Read(QSIStream& stream) {
     QSSet stored;
@@ -10,9 +13,14 @@ void QSVoicePrefs::Read(QSIStream& stream) {
     stream.ReadObject(stored);
     stream.ReadObject(narrator);
     std::set<std::string> skipped;
+    // Names are kept as the set writes them, upper-cased, so that a name stored in another
+    // case reads and writes back alike.
     for (const QSSetMember& member : stored) {
-        if (!member.IsOn())
-            skipped.insert(member.GetName());
+        if (member.IsOn())
+            continue;
+        std::string name = member.GetName();
+        QSStringUtils::ToUpper(name);
+        skipped.insert(std::move(name));
     }
     mSkippedElements = std::move(skipped);
     mNarrator = narrator;
