@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 using qs::io_service::QSPubSub;
 using qs::io_service::QSPubSubStatus;
@@ -206,33 +207,28 @@ void QSCollabClient::ResetBroadcastTimes() {
 }
 
 void QSCollabClient::ListenForHostBroadcast() {
-    if (!mPubSub)
-        return;
-    std::weak_ptr<QSCollabClientBase> weak = weak_from_this();
-    mPubSub->set_ping_handlers(
-        [weak] {
-            if (auto alive = std::static_pointer_cast<QSCollabClient>(weak.lock()))
-                alive->ResetBroadcastTimes();
-        },
-        [weak] {
-            std::promise<bool> answer;
-            auto alive = std::static_pointer_cast<QSCollabClient>(weak.lock());
-            if (!alive) {
-                answer.set_value(false);
-                return answer.get_future().share();
-            }
-            if (QSCollabController* controller = alive->GetController()) {
-                controller->HandlePacket(
-                    QSCollabPacket(QSCollabPacketType::kImHere, QSCollabPacket::kKeepAliveToRecipients));
-                controller->HandlePacket(
-                    QSCollabPacket(QSCollabPacketType::kBroadcast, QSCollabPacket::kKeepAliveToEveryone));
-            }
-            answer.set_value(!alive->IsHostSilent());
-            return answer.get_future().share();
-        });
+    ListenForBroadcast([](QSCollabClient& client) {
+        if (QSCollabController* controller = client.GetController()) {
+            controller->HandlePacket(
+                QSCollabPacket(QSCollabPacketType::kImHere, QSCollabPacket::kKeepAliveToRecipients));
+            controller->HandlePacket(
+                QSCollabPacket(QSCollabPacketType::kBroadcast, QSCollabPacket::kKeepAliveToEveryone));
+        }
+        return !client.IsHostSilent();
+    });
 }
 
 void QSCollabClient::ListenForControlBroadcast() {
+    ListenForBroadcast([](QSCollabClient& client) {
+        if (QSCollabController* controller = client.GetController())
+            controller->HandlePacket(
+                QSCollabPacket(QSCollabPacketType::kBroadcast, QSCollabPacket::kKeepAliveToEveryone));
+        client.ReportSilentWriters();
+        return !client.IsControlSilent();
+    });
+}
+
+void QSCollabClient::ListenForBroadcast(std::function<bool(QSCollabClient&)> check) {
     if (!mPubSub)
         return;
     std::weak_ptr<QSCollabClientBase> weak = weak_from_this();
@@ -241,18 +237,10 @@ void QSCollabClient::ListenForControlBroadcast() {
             if (auto alive = std::static_pointer_cast<QSCollabClient>(weak.lock()))
                 alive->ResetBroadcastTimes();
         },
-        [weak] {
+        [weak, check = std::move(check)] {
             std::promise<bool> answer;
             auto alive = std::static_pointer_cast<QSCollabClient>(weak.lock());
-            if (!alive) {
-                answer.set_value(false);
-                return answer.get_future().share();
-            }
-            if (QSCollabController* controller = alive->GetController())
-                controller->HandlePacket(
-                    QSCollabPacket(QSCollabPacketType::kBroadcast, QSCollabPacket::kKeepAliveToEveryone));
-            alive->ReportSilentWriters();
-            answer.set_value(!alive->IsControlSilent());
+            answer.set_value(alive && check(*alive));
             return answer.get_future().share();
         });
 }

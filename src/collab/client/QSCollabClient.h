@@ -6,6 +6,7 @@
 #include "collab/client/QSCollabClientBase.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -49,6 +50,9 @@ public:
 
 private:
     void RunSession(std::weak_ptr<QSCollabClientBase> weak);
+    // Answers the session's liveness pings: a ping resets the broadcast times, an idle check
+    // answers what the check says of this client (false once it is gone).
+    void ListenForBroadcast(std::function<bool(QSCollabClient&)> check);
     void ResetBroadcastTimes();
     void Report(qs::io_service::QSPubSubStatus& status);
 

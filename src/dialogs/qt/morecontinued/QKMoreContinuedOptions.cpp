@@ -1,6 +1,7 @@
 #include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
 
 #include "dialogs/pagelayout/QSDocOptionsDataTransfer.h"
+#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontSpecDescription.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,17 +80,7 @@ QKMoreContinuedOptions::QKMoreContinuedOptions(QSScript& script, QWidget* window
     form->addRow(mContinuedNumbCheck);
     form->addRow(tr("Font:"), mFontLabel);
 
-    auto* okButton = new QPushButton(tr("OK"));
-    okButton->setObjectName("okButton");
-    okButton->setDefault(true);
-    auto* cancelButton = new QPushButton(tr("Cancel"));
-    cancelButton->setObjectName("cancelButton");
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(okButton);
+    QHBoxLayout* buttons = QKOkCancelRow(this, [this] { ok(); }, [this] { cancel(); });
     auto* layout = new QVBoxLayout(mDialog);
     layout->addLayout(form);
     layout->addLayout(buttons);

@@ -6,6 +6,7 @@
 #include "dialogs/pagelayout/QSDocOptionsDataTransfer.h"
 #include "dialogs/pagelayout/QSDocumentMarginsPage.h"
 #include "dialogs/pagelayout/QSPageViewSwitcher.h"
+#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "document/QSRozavDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/pages/QSPaper.h"
@@ -78,17 +79,7 @@ QKPageLayoutWindowController::QKPageLayoutWindowController(QSRozavDocument& docu
     tabs->addTab(BuildMarginsPage(), tr("Margins"));
     tabs->addTab(BuildColorsPage(), tr("Colours"));
     tabs->addTab(BuildOptionsPage(), tr("Options"));
-    auto* okButton = new QPushButton(tr("OK"));
-    okButton->setObjectName("okButton");
-    okButton->setDefault(true);
-    auto* cancelButton = new QPushButton(tr("Cancel"));
-    cancelButton->setObjectName("cancelButton");
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(okButton);
+    QHBoxLayout* buttons = QKOkCancelRow(this, [this] { ok(); }, [this] { cancel(); });
     auto* layout = new QVBoxLayout(mDialog);
     layout->addWidget(tabs);
     layout->addLayout(buttons);

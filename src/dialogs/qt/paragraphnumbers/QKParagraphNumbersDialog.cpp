@@ -1,11 +1,12 @@
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
 
 #include "core/base/QSAnalytics.h"
-#include "text/formats/QSFontSpecDescription.h"
+#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "document/QSSPDocument.h"
 #include "script/elements/QSElementList.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSFontSpecDescription.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -90,17 +90,7 @@ void QKParagraphNumbersDialog::BuildWindow() {
     connect(mMultiPanelView, &QTabWidget::currentChanged, this, [this](int index) {
         Track(mMultiPanelView->widget(index)->objectName() == "1" ? "NumbersTab" : "OptionsTab");
     });
-    auto* okButton = new QPushButton(tr("OK"));
-    okButton->setObjectName("okButton");
-    okButton->setDefault(true);
-    auto* cancelButton = new QPushButton(tr("Cancel"));
-    cancelButton->setObjectName("cancelButton");
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(okButton);
+    QHBoxLayout* buttons = QKOkCancelRow(this, [this] { ok(); }, [this] { cancel(); });
     auto* layout = new QVBoxLayout(mDialog.get());
     layout->addWidget(mMultiPanelView);
     layout->addLayout(buttons);
