@@ -16,6 +16,7 @@ using QSTestApplication = QApplication;
 #include <QGuiApplication>
 using QSTestApplication = QGuiApplication;
 #endif
+#include <QTimer>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,16 @@ private:
 
     std::filesystem::path mRoot;
 };
+
+// A test that closes the program's last document or quits asks the application to exit; outside
+// its loop that makes every later modal dialog end at once, until the application's own loop
+// has run. It runs once after every test, so that the next test's dialogs stay up.
+class ForgetRequestedExit : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,5 +91,8 @@ int main(int argc, char** argv) {
     // The program's read-only data is the source tree's.
     qputenv("QUILLSTONE_DATA_DIR", QS_SOURCE_DIR "/resources");
     QSTestApplication application(argc, argv);
+#if QS_TEST_PROGRAM
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetRequestedExit);
+#endif
     return RUN_ALL_TESTS();
 }

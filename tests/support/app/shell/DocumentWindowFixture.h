@@ -27,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,11 +44,6 @@ protected:
     ~DocumentWindowFixture() override {
         mController->DiscardDocuments();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        // Closing the last document or quitting asks the application to exit; outside its
-        // loop that makes every later modal dialog end at once, until the application's own
-        // loop has run. It runs once here, so that the next test's panels stay up.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
     }
 
     // Opens the file into its window and waits until the window is the active one; null when
