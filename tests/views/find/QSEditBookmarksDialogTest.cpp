@@ -1,8 +1,11 @@
 #include "views/find/QSEditBookmarksDialog.h"
 
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "support/core/EventRecorder.h"
+#include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
+#include "views/script/QSScriptPaneCommandHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,28 @@
 using namespace qs::test;
 
 namespace {
+
+// Keeps the names of the bookmarks each dialog it made listed when it ran.
+class ListingFactory : public QSEditBookmarksDialogFactory {
+public:
+    class Dialog : public QSEditBookmarksDialog {
+    public:
+        Dialog(QSTextDisplay& display, std::vector<int32_t>& counts)
+            : QSEditBookmarksDialog(display), mCounts(counts) {}
+        void Run() override { mCounts.push_back(GetCount()); }
+
+    private:
+        std::vector<int32_t>& mCounts;
+    };
+
+    explicit ListingFactory(std::vector<int32_t>& counts) : mCounts(counts) {}
+    std::unique_ptr<QSEditBookmarksDialog> CreateDialog(QSTextDisplay& display) override {
+        return std::make_unique<Dialog>(display, mCounts);
+    }
+
+private:
+    std::vector<int32_t>& mCounts;
+};
 
 // Bookmarks on the second, fifth and ninth of the ten paragraphs.
 class QSEditBookmarksDialogTest : public ScriptTextTest {
@@ -89,4 +114,20 @@ TEST_F(QSEditBookmarksDialogTest, DeletingEveryBookmarkClearsTheScript) {
         dialog.DeleteBookmark(0);
     dialog.ApplyBookmarks();
     EXPECT_TRUE(ScriptBookmarks(display).empty());
+}
+
+TEST_F(QSEditBookmarksDialogTest, ThePaneRunsTheFactorysDialogOverAScriptOnly) {
+    std::vector<int32_t> counts;
+    std::vector<std::string> events;
+    ScopedFake<QSEditBookmarksDialogFactory, ListingFactory> factory(counts);
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    FakeTextDisplay display(mText);
+    QSScriptPaneCommandHandler(display).EditBookmarks();
+    EXPECT_EQ(counts, std::vector<int32_t>{3});
+    EXPECT_EQ(events, std::vector<std::string>{"Bookmarks"});
+
+    const std::shared_ptr<QSRozavText> plain = NewText();
+    FakeTextDisplay plainDisplay(plain.get());
+    QSScriptPaneCommandHandler(plainDisplay).EditBookmarks();
+    EXPECT_EQ(counts.size(), 1u);
 }
