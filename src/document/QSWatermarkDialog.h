@@ -39,8 +39,8 @@ private:
 class QSWatermarkDialogFactory {
 public:
     virtual ~QSWatermarkDialogFactory() = default;
-    [[nodiscard]] virtual std::unique_ptr<QSWatermarkDialog> NewWatermarkDialog(
-        QSRozavDocument& document) {
+    [[nodiscard]] virtual std::unique_ptr<QSWatermarkDialog>
+    NewWatermarkDialog(QSRozavDocument& document) {
         return std::make_unique<QSWatermarkDialog>(document);
     }
 };

@@ -47,8 +47,8 @@ private:
 class QSEditBookmarksDialogFactory {
 public:
     virtual ~QSEditBookmarksDialogFactory() = default;
-    [[nodiscard]] virtual std::unique_ptr<QSEditBookmarksDialog> CreateDialog(
-        QSTextDisplay& display) {
+    [[nodiscard]] virtual std::unique_ptr<QSEditBookmarksDialog>
+    CreateDialog(QSTextDisplay& display) {
         return std::make_unique<QSEditBookmarksDialog>(display);
     }
 };
