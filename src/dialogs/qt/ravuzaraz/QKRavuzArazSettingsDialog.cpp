@@ -98,6 +98,8 @@ void QKRavuzArazSettingsDialogController::windowDidLoad() {
         if (mMultiPanelView->widget(index)->objectName() == QLatin1String("Lists"))
             saveRavuzArazOption();
     });
+    // Escape and the close box cancel as the Cancel button does.
+    connect(&window, &QDialog::rejected, this, [this] { mDialog.Cancel(); });
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(mMultiPanelView);
     layout->addLayout(QKOkCancelRow(
@@ -381,7 +383,7 @@ void QKRavuzArazSettingsDialogController::ok() {
 }
 
 void QKRavuzArazSettingsDialogController::cancel() {
-    mDialog.Cancel();
+    // The window's rejection puts the lists back.
     closeSheet(0);
 }
 
