@@ -1,6 +1,7 @@
 #include "dialogs/qt/macros/QKMacrosDialog.h"
 
 #include "dialogs/qt/base/QKOkCancelRow.h"
+#include "dialogs/qt/base/QKSheetHolder.h"
 #include "document/QSSPDocument.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -231,13 +232,6 @@ std::shared_ptr<QKMacrosDialog> QKMacrosDialog::DoMacrosDialog(QSSPDocument& doc
     if (document.GetSPText() == nullptr)
         return nullptr;
     auto dialog = std::make_shared<QKMacrosDialog>(document, scriptWindow);
-    // The completion keeps the dialog until the sheet ends, then lets it go outside the
-    // controller's own call.
-    auto* held = new std::shared_ptr<QKMacrosDialog>(dialog);
-    dialog->mController->beginSheet(scriptWindow, [held](int) {
-        QKMacrosDialogController* controller = (*held)->mController.release();
-        controller->deleteLater();
-        QObject::connect(controller, &QObject::destroyed, [held] { delete held; });
-    });
+    QKBeginSheetHolding(dialog, dialog->mController, scriptWindow);
     return dialog;
 }

@@ -4,6 +4,7 @@
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
+#include "dialogs/qt/base/QKSheetHolder.h"
 #include "document/QSSPDocument.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
@@ -461,13 +462,6 @@ QKRavuzArazSettingsDialog::ShowRavuzArazSettingsDialog(QSSPDocument& document,
     if (document.GetSPText() == nullptr)
         return nullptr;
     auto dialog = std::make_shared<QKRavuzArazSettingsDialog>(document, documentWindow);
-    // The completion keeps the dialog until the sheet ends, then lets it go outside the
-    // controller's own call.
-    auto* held = new std::shared_ptr<QKRavuzArazSettingsDialog>(dialog);
-    dialog->mController->beginSheet(documentWindow, [held](int) {
-        QKRavuzArazSettingsDialogController* controller = (*held)->mController.release();
-        QObject::connect(controller, &QObject::destroyed, [held] { delete held; });
-        controller->deleteLater();
-    });
+    QKBeginSheetHolding(dialog, dialog->mController, documentWindow);
     return dialog;
 }

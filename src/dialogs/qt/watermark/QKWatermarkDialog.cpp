@@ -2,6 +2,7 @@
 
 #include "core/documents/QSPlatformDocument.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
+#include "dialogs/qt/base/QKSheetHolder.h"
 #include "document/QSRozavDocument.h"
 #include "views/qt/widgets/QKWindow.h"
 
@@ -72,10 +73,8 @@ void QKWatermarkDialogController::cancel() {
 
 void QKWatermarkDialog::Run() {
     QSWatermarkDialog::Run();
-    std::shared_ptr<QSWatermarkDialog> self = shared_from_this();
-    mController = std::make_unique<QKWatermarkDialogController>(*this, WindowOf(GetDocument()));
-    // The completion lets the controller and the dialog go, later, outside the controller's
-    // own call.
-    mController->beginSheet(WindowOf(GetDocument()),
-                            [this, self](int) { mController.release()->deleteLater(); });
+    QWidget* window = WindowOf(GetDocument());
+    mController = std::make_unique<QKWatermarkDialogController>(*this, window);
+    QKBeginSheetHolding(std::static_pointer_cast<QKWatermarkDialog>(shared_from_this()),
+                        mController, window);
 }
