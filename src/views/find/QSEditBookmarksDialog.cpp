@@ -1,5 +1,7 @@
 #include "views/find/QSEditBookmarksDialog.h"
 
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/QSTextDisplay.h"
@@ -37,6 +39,9 @@ void QSEditBookmarksDialog::GoToBookmark(int32_t index) {
 }
 
 void QSEditBookmarksDialog::ApplyBookmarks() {
-    if (auto* text = dynamic_cast<QSSPText*>(mDisplay.GetTextInterface()))
-        mFinder.ApplyToText(*text);
+    auto* text = dynamic_cast<QSSPText*>(mDisplay.GetTextInterface());
+    if (text == nullptr)
+        return;
+    mFinder.ApplyToText(*text);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptChanged, text);
 }

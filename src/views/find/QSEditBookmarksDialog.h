@@ -30,7 +30,7 @@ public:
     // Selects the bookmark's paragraph and scrolls it into view; the dialog stays.
     void GoToBookmark(int32_t index);
     // The script's bookmarks become the list's: removed ones and those renamed to nothing lose
-    // their mark. No undo step.
+    // their mark. No undo step; "Script Changed" tells the script's views.
     void ApplyBookmarks();
 
 protected:

@@ -1,19 +1,27 @@
 // The dialogs of the Format and Edit menus on the sample script, chosen as the writer chooses
 // them: each opens its window over the script window, the watermark sheet's OK writes the
-// document, and Escape on the RavuzAraz sheet puts its lists back.
+// document, Escape on the RavuzAraz sheet puts its lists back, and the bookmark control's
+// entries reach the script pane.
 #include "app/documents/QKSPDocument.h"
+#include "dialogs/qt/bookmarks/QKEditBookmarksDialog.h"
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
 #include "dialogs/qt/watermark/QKWatermarkDialog.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "windows/qt/toolbar/QKBookmarkToolbarItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -85,4 +93,39 @@ TEST_F(FormatMenuDialogsTest, MacrosRavuzArazAndNamesOpenTheirWindows) {
     EXPECT_TRUE(names->isVisible());
     names->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FormatMenuDialogsTest, TheBookmarkControlAddsABookmarkAndEditsTheList) {
+    ScopedFake<QSEditBookmarksDialogFactory, QKEditBookmarksDialogFactory> bookmarks;
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    auto* control = WindowOf(*document).findChild<QKBookmarkToolbarItem*>();
+    ASSERT_NE(control, nullptr);
+    const auto entry = [control](const QString& title) -> QAction* {
+        for (QAction* item : control->menu()->actions())
+            if (item->text() == title)
+                return item;
+        return nullptr;
+    };
+    mDialogs->mStringAnswer = "Storm";
+    ASSERT_NE(entry("Add Bookmark"), nullptr);
+    entry("Add Bookmark")->trigger();
+
+    // The list shows the new bookmark; deleting it and OK leaves the script without one.
+    int listed = -1;
+    QTimer::singleShot(0, [&listed] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "Bookmarks" || !window->isVisible())
+                continue;
+            auto* table = window->findChild<QListWidget*>("bookmarksTable");
+            listed = table->count();
+            window->findChild<QPushButton*>("deleteButton")->click();
+            window->findChild<QPushButton*>("okButton")->click();
+        }
+    });
+    ASSERT_NE(entry("Edit Bookmarks…"), nullptr);
+    entry("Edit Bookmarks…")->trigger();
+    EXPECT_EQ(listed, 1);
+    EXPECT_FALSE(
+        Script(*document).GetSPText()->GetSceneNumberMgr().HasParData(QSSceneNumberMgr::kBookmark));
 }
