@@ -14,7 +14,12 @@
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
+#include "dialogs/qt/bookmarks/QKEditBookmarksDialog.h"
+#include "dialogs/qt/combine/QKCombineScriptsWindowController.h"
+#include "dialogs/qt/formatassistant/QKFormatAssistantWindowFactory.h"
 #include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
+#include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
+#include "dialogs/qt/watermark/QKWatermarkDialog.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "navigator/qt/QKInstallNavigator.h"
@@ -30,7 +35,6 @@
 #include "core/ui/QSLocale.h"
 #include "platform/desktop/QKLocale.h"
 #include "spelling/qt/QKFindDialog.h"
-#include "spelling/qt/QKFormatAssistantFactory.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
@@ -156,7 +160,13 @@ void QKStartDesktop(QKDocumentController& documents) {
                 return static_cast<QWidget*>(nullptr);
             }));
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
-            std::make_unique<QKFormatAssistantFactory>());
+            std::make_unique<QKFormatAssistantWindowFactory>());
+        QSAbstractSingleton<QSEditBookmarksDialogFactory>::Install(
+            std::make_unique<QKEditBookmarksDialogFactory>());
+        QSAbstractSingleton<QSWatermarkDialogFactory>::Install(
+            std::make_unique<QKWatermarkDialogFactory>());
+        QSAbstractSingleton<QSCombineScriptsWindow>::Install(
+            std::make_unique<QKCombineScriptsWindow>());
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -171,6 +181,10 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSFindDialog>::Reset();
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::Reset();
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
+    QSAbstractSingleton<QSEditBookmarksDialogFactory>::Reset();
+    QSAbstractSingleton<QSWatermarkDialogFactory>::Reset();
+    QSAbstractSingleton<QSCombineScriptsWindow>::Reset();
+    QKNamesDatabaseDialog::ReleaseShared();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     QSAbstractSingleton<QSTextToSpeechEngine>::Reset();

@@ -11,6 +11,8 @@
 #include "text/formats/QSFontSpec.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 namespace {
 
@@ -52,6 +54,18 @@ void QSRavuzArazDialog::Cancel() {
     lists.mTransitions = mSaved.mTransitions;
     lists.mTimesOfDay = mSaved.mTimesOfDay;
     lists.mExtensions = mSaved.mExtensions;
+}
+
+bool QSRavuzArazDialog::ListsChanged() const {
+    const QSRavuzArazLists& lists = mText.GetRavuzArazLists();
+    return NamesOf(lists.mCharacters) != NamesOf(mSaved.mCharacters) ||
+           NamesOf(lists.mExtensions) != NamesOf(mSaved.mExtensions) ||
+           NamesOf(lists.mSceneIntros) != NamesOf(mSaved.mSceneIntros) ||
+           NamesOf(lists.mLocations) != NamesOf(mSaved.mLocations) ||
+           NamesOf(lists.mTimesOfDay) != NamesOf(mSaved.mTimesOfDay) ||
+           NamesOf(lists.mTransitions) != NamesOf(mSaved.mTransitions) ||
+           lists.mSceneIntroSeparator != mSaved.mSceneIntroSeparator ||
+           lists.mTimeOfDaySeparator != mSaved.mTimeOfDaySeparator;
 }
 
 bool QSRavuzArazDialog::IsCurrentListAllCaps() const {
@@ -135,4 +149,74 @@ void QSRavuzArazDialog::Alphabetize() {
 void QSRavuzArazDialog::ValidateCurrentList(const std::vector<std::string>& names) {
     if (QSRavuzArazMgr* mgr = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
         mgr->SetList(&mText, names, GetCurrentListId());
+}
+
+template <class Function> void QSRavuzArazDialog::EditCurrentList(Function&& edit) {
+    QSRavuzArazLists& lists = mText.GetRavuzArazLists();
+    switch (mCurrentList) {
+    case QSRavuzArazMgr::kExtensionList:
+        edit(lists.mExtensions);
+        break;
+    case QSRavuzArazMgr::kSceneIntroList:
+        edit(lists.mSceneIntros);
+        break;
+    case QSRavuzArazMgr::kLocationList:
+        edit(lists.mLocations);
+        break;
+    case QSRavuzArazMgr::kTimeOfDayList:
+        edit(lists.mTimesOfDay);
+        break;
+    case QSRavuzArazMgr::kTransitionList:
+        edit(lists.mTransitions);
+        break;
+    default:
+        edit(lists.mCharacters);
+        break;
+    }
+}
+
+std::string QSRavuzArazDialog::GetDisplayForm(const std::string& name) const {
+    std::string shown = name;
+    if (IsCurrentListAllCaps())
+        QSStringUtils::ToUpper(shown);
+    else
+        QSStringUtils::ToTitle(shown, QSStringUtils::kWordBreak);
+    return shown;
+}
+
+void QSRavuzArazDialog::RenameEntry(size_t index, const std::string& name) {
+    EditCurrentList([index, &name](auto& list) {
+        if (index < list.size())
+            list[index].SetName(name);
+    });
+}
+
+void QSRavuzArazDialog::AppendEntry(const std::string& name) {
+    EditCurrentList([&name](auto& list) { list.emplace_back(name); });
+}
+
+void QSRavuzArazDialog::RemoveEntry(size_t index) {
+    EditCurrentList([index](auto& list) {
+        if (index < list.size())
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    });
+}
+
+void QSRavuzArazDialog::ReplaceEntries(const std::vector<std::string>& names) {
+    EditCurrentList([&names](auto& list) {
+        using Entry = typename std::decay_t<decltype(list)>::value_type;
+        std::vector<Entry> replaced;
+        replaced.reserve(names.size());
+        for (const std::string& name : names) {
+            replaced.emplace_back(name);
+            if constexpr (std::is_same_v<Entry, QSCharacter>) {
+                const auto earlier = std::find_if(list.begin(), list.end(), [&name](const Entry& e) {
+                    return QSStringUtils::EqualsNoCase(e.GetName(), name);
+                });
+                if (earlier != list.end())
+                    replaced.back().mActor = earlier->mActor;
+            }
+        }
+        list = std::move(replaced);
+    });
 }

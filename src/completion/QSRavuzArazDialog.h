@@ -20,6 +20,8 @@ public:
 
     // The six lists as they were; the separators stay as they are.
     void Cancel();
+    // Whether a list's names or a separator differ from what they were when the dialog opened.
+    bool ListsChanged() const;
     // Whether the element of the current list is set in capitals.
     bool IsCurrentListAllCaps() const;
     // 1 to 6 as the manager numbers the lists; 1 without a current list.
@@ -36,7 +38,22 @@ public:
     // The current list becomes the names, by the manager's rules.
     void ValidateCurrentList(const std::vector<std::string>& names);
 
+    QSSPText& GetScriptText() const { return mText; }
+    // How the window shows an entry of the current list: in capitals where its element is set
+    // in capitals, else in title case.
+    std::string GetDisplayForm(const std::string& name) const;
+    // Edits of the current list's entries in place; an index outside the list changes nothing.
+    void RenameEntry(size_t index, const std::string& name);
+    void AppendEntry(const std::string& name);
+    void RemoveEntry(size_t index);
+    // The current list becomes one entry per name, in order; a character keeps the actor of
+    // the entry it replaces, matched ignoring case.
+    void ReplaceEntries(const std::vector<std::string>& names);
+
 private:
+    // Calls the function with the current list, the characters without one.
+    template <class Function> void EditCurrentList(Function&& edit);
+
     QSSPText& mText;
     QSRavuzArazLists mSaved;
     int mCurrentList;

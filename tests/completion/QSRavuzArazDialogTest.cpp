@@ -1,6 +1,7 @@
 // The model of the window over a script's completion lists: the list edited, sorting, replacing
 // and rebuilding it, and Cancel bringing every list back with the characters' actors.
 #include "completion/QSRavuzArazDialog.h"
+#include "core/strings/QSStringUtils.h"
 #include "support/completion/CompletionFixture.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +82,36 @@ TEST_F(CompletionTest, TheListDialogRebuildsTheCurrentListFromTheScript) {
     dialog.Rebuild();
     EXPECT_EQ(dialog.GetCurrentNames(), (Names{"BEACH"}));
     EXPECT_EQ(mText->GetRavuzArazLists().mCharacters.size(), 3u) << "the other lists stay";
+}
+
+TEST_F(CompletionTest, TheListDialogEditsEntriesInPlaceAndKeepsActorsWhenItReplacesThem) {
+    mText->GetRavuzArazLists().mCharacters.front().mActor = "Vera";
+    const std::string first = mText->GetRavuzArazLists().mCharacters.front().GetName();
+    QSRavuzArazDialog dialog(*mText);
+    dialog.SetCurrentList(QSRavuzArazMgr::kLocationList);
+    EXPECT_FALSE(dialog.ListsChanged());
+    dialog.AppendEntry("attic");
+    EXPECT_TRUE(dialog.ListsChanged());
+    dialog.RenameEntry(0, "cellar");
+    dialog.RenameEntry(99, "nowhere");
+    dialog.RemoveEntry(1);
+    dialog.RemoveEntry(99);
+    EXPECT_EQ(dialog.GetCurrentNames(), (Names{"cellar", "attic"}));
+
+    dialog.SetCurrentList(QSRavuzArazMgr::kCharacterList);
+    std::string lower = first;
+    QSStringUtils::ToLower(lower);
+    dialog.ReplaceEntries({"NEWCOMER", lower});
+    const std::vector<QSCharacter>& characters = mText->GetRavuzArazLists().mCharacters;
+    EXPECT_EQ(NamesOf(characters), (Names{"NEWCOMER", lower}));
+    EXPECT_EQ(characters[1].mActor, "Vera");
+    EXPECT_EQ(characters[0].mActor, "");
+}
+
+TEST_F(CompletionTest, TheListDialogShowsEntriesInTheirElementsCase) {
+    QSRavuzArazDialog dialog(*mText);
+    // Cues are in capitals in the fixture's elements; locations follow the heading, which is too.
+    EXPECT_EQ(dialog.GetDisplayForm("old mcdonald"), "OLD MCDONALD");
+    dialog.SetCurrentList(0);
+    EXPECT_EQ(dialog.GetDisplayForm("the old mill"), "The Old Mill");
 }

@@ -4,7 +4,12 @@
 
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
+#include "dialogs/qt/macros/QKMacrosDialog.h"
+#include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
+#include "dialogs/qt/ravuzaraz/QKRavuzArazSettingsDialog.h"
+#include "editing/commands/QSWatermarkCommand.h"
+#include "printing/formatassistant/QSFormatAssistantFactory.h"
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"
@@ -167,6 +172,36 @@ void QKDocumentResponder::paragraphNumberDialogue() {
     if (script == nullptr || script->GetSPText() == nullptr)
         return;
     QKParagraphNumbersDialog(*script, mDocument.GetQtWindow()).Run();
+}
+
+void QKDocumentResponder::watermark() {
+    if (QSRozavDocument* document = mDocument.GetRozavDocument())
+        QSWatermarkCommand(*document).Execute();
+}
+
+void QKDocumentResponder::editMacros() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    TrackAnalyticsEvent("Macros", "", "");
+    QKMacrosDialog::DoMacrosDialog(*script, mDocument.GetQtWindow());
+}
+
+void QKDocumentResponder::editRavuzAraz() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script != nullptr && script->GetSPText() != nullptr)
+        QKRavuzArazSettingsDialog::ShowRavuzArazSettingsDialog(*script, mDocument.GetQtWindow());
+}
+
+void QKDocumentResponder::namesDatabase() {
+    TrackAnalyticsEvent("Names Database", "", "");
+    ShowNamesDatabaseDialog();
+}
+
+void QKDocumentResponder::formatAssistant() {
+    TrackAnalyticsEvent("Format Assistant", "", "");
+    if (auto* factory = QSAbstractSingleton<QSFormatAssistantFactory>::Instance())
+        factory->ShowFormatAssistant();
 }
 
 void QKDocumentResponder::RunScriptCommand(const char* name,
@@ -400,6 +435,15 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     }
     if (action == "elementsDialogue")
         return dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
+    if (action == "watermark")
+        return mDocument.GetRozavDocument() != nullptr &&
+               QSWatermarkCommand(*mDocument.GetRozavDocument()).IsEnabled();
+    if (action == "editMacros" || action == "editRavuzAraz") {
+        auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+        return script != nullptr && script->GetSPText() != nullptr;
+    }
+    if (action == "namesDatabase" || action == "formatAssistant")
+        return true;
     if (action == "pageLayout")
         return mDocument.GetRozavDocument() != nullptr &&
                QKPageLayoutWindowController::CanOpen(*mDocument.GetRozavDocument());

@@ -58,6 +58,14 @@ public:
     Q_INVOKABLE void pageLayout();
     // The paragraph numbers dialog of a script, application-modal.
     Q_INVOKABLE void paragraphNumberDialogue();
+    // The watermark sheet on the document's window; disabled while the document is read-only.
+    Q_INVOKABLE void watermark();
+    // The macros and the RavuzAraz settings sheets on a script's window.
+    Q_INVOKABLE void editMacros();
+    Q_INVOKABLE void editRavuzAraz();
+    // The program's names database window and Format Assistant window.
+    Q_INVOKABLE void namesDatabase();
+    Q_INVOKABLE void formatAssistant();
 
     // The script commands, at the selection of the script text, drawn by the window's pane.
     Q_INVOKABLE void omitScene();

@@ -60,6 +60,11 @@ std::shared_ptr<QSDocument> QKQuillstoneApp::GetFrontDocument() {
     return documents.back()->GetDocument()->shared_from_this();
 }
 
+std::shared_ptr<QSDocument> QKQuillstoneApp::GetCurrentDocument() {
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    return displays != nullptr ? displays->GetActiveDocumentShared() : nullptr;
+}
+
 std::shared_ptr<QSDocument> QKQuillstoneApp::OpenDocument(const QSFileSpec& file) {
     QKRozavDocument* document = mController.OpenDocumentWithContentsOfURL(
         file, true, QKDocumentController::AlertOnFailure(file));

@@ -35,6 +35,8 @@ public:
     // The display manager's active document, else the document opened last; none while no
     // document is open.
     std::shared_ptr<QSDocument> GetFrontDocument() override;
+    // The display manager's active document: the one of the front document window, or none.
+    std::shared_ptr<QSDocument> GetCurrentDocument() override;
     std::shared_ptr<QSDocument> OpenDocument(const QSFileSpec& file) override;
     // Starts the core's services (the font mapping, auto-save).
     void Startup() override;

@@ -2,8 +2,13 @@
 
 #include "core/base/QSAbstractSingleton.h"
 
-void TrackAnalyticsEvent(const std::string& event, const std::string& text1,
-                         const std::string& text2) {
+void TrackAnalyticsEvent(const std::string& name, const std::string& category,
+                         const std::string& text) {
     if (QSAnalyticsTracker* tracker = QSAbstractSingleton<QSAnalyticsTracker>::Instance())
-        tracker->TrackEvent(event, text1, text2);
+        tracker->TrackEvent(name, category, text);
+}
+
+void TrackAnalyticsEventInWindow(const std::string& prefix, const std::string& category) {
+    if (QSAnalyticsTracker* tracker = QSAbstractSingleton<QSAnalyticsTracker>::Instance())
+        tracker->TrackEvent(prefix + tracker->GetCurrentWindowName(), category, std::string());
 }

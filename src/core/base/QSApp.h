@@ -9,6 +9,7 @@
 
 class QSAutoSaveMgr;
 class QSColor;
+class QSDocument;
 class QSFileSpec;
 
 class QSApp {
@@ -52,6 +53,9 @@ public:
     virtual void StopServices();
     // Opens the file as a document.
     virtual bool OpenFile(const QSFileSpec& spec) = 0;
+    // The document of the front document window; none without one (and in an application
+    // without windows).
+    virtual std::shared_ptr<QSDocument> GetCurrentDocument() { return nullptr; }
     // Opens the template as a new untitled document; nothing when the file does not exist.
     virtual bool OpenTemplate(const QSFileSpec& spec) { return OpenFileIfExists(spec); }
     // Whether the command is barred at the moment, before any item updates it. Nothing bars a

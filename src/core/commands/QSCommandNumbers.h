@@ -105,6 +105,8 @@ enum : int32_t {
     kQSAddBookmarkCommand = 2300,
     kQSNextBookmarkCommand = 2302,
     kQSPreviousBookmarkCommand = 2303,
+    // The bookmark control's Edit Bookmarks… entry.
+    kQSEditBookmarksCommand = 32931,
 
     // Script notes
     kQSInsertScriptNoteCommand = 2400,

@@ -35,7 +35,7 @@ int32_t ModeOfCommand(int32_t id) {
     }
 }
 
-// Adds, or steps to the next or the previous, bookmark of the pane; always enabled.
+// Adds, steps to the next or the previous, or edits the bookmarks of the pane; always enabled.
 class BookmarkCommand : public QSCommandImp {
 public:
     BookmarkCommand(QSTextDisplay& pane, int32_t id) : mPane(pane), mID(id) {}
@@ -46,6 +46,8 @@ public:
             handler.AddBookmark();
         else if (mID == kQSNextBookmarkCommand)
             handler.NextBookmark();
+        else if (mID == kQSEditBookmarksCommand)
+            handler.EditBookmarks();
         else
             handler.PreviousBookmark();
         return true;
@@ -68,7 +70,7 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
     if (display != nullptr && mode >= 0)
         return QSCommand(std::make_unique<QSChangeDisplayModeCommand>(*display, mode));
     if (id == kQSAddBookmarkCommand || id == kQSNextBookmarkCommand ||
-        id == kQSPreviousBookmarkCommand) {
+        id == kQSPreviousBookmarkCommand || id == kQSEditBookmarksCommand) {
         if (auto* textPane = dynamic_cast<QSTextDisplay*>(&pane))
             return QSCommand(std::make_unique<BookmarkCommand>(*textPane, id));
     }

@@ -13,7 +13,10 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
+#include "views/find/QSEditBookmarksDialog.h"
 #include "views/panes/QSTextDisplay.h"
+
+#include <memory>
 
 namespace range = qs::textinterface::range;
 
@@ -71,6 +74,15 @@ std::string QSScriptPaneCommandHandler::DefaultBookmarkName() {
         name += "...";
     }
     return name;
+}
+
+void QSScriptPaneCommandHandler::EditBookmarks() {
+    if (GetScriptText() == nullptr)
+        return;
+    TrackAnalyticsEvent("Bookmarks", "", "");
+    const std::unique_ptr<QSEditBookmarksDialog> dialog =
+        QSAbstractSingleton<QSEditBookmarksDialogFactory>::The().CreateDialog(mPane);
+    dialog->Run();
 }
 
 void QSScriptPaneCommandHandler::AddBookmark() {

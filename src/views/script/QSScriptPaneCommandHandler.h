@@ -24,6 +24,9 @@ public:
     // caret stands on; beeps when there is none.
     void NextBookmark() { StepToBookmark(true); }
     void PreviousBookmark() { StepToBookmark(false); }
+    // The Edit Bookmarks dialog over the pane, application-modal, made by its factory; nothing
+    // for a text that is not a script.
+    void EditBookmarks();
     // Selects and shows the whole scene that holds the selection's start; beeps when there is
     // no scene there.
     void SelectScene();

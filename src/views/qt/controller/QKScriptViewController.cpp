@@ -93,6 +93,18 @@ void QKScriptViewController::performChangeElement(QObject* sender) {
     command.Execute();
 }
 
+void QKScriptViewController::bookmarkButtons(QObject* sender) {
+    const int32_t tag = sender != nullptr ? sender->property(QKNSWindow::kTagProperty).toInt() : 0;
+    if (tag != kQSAddBookmarkCommand && tag != kQSNextBookmarkCommand &&
+        tag != kQSPreviousBookmarkCommand && tag != kQSEditBookmarksCommand)
+        return;
+    QKRozavTextView* view = rozavTextView();
+    if (QKRozavTextPP* pane = view != nullptr ? view->displayPane() : nullptr) {
+        if (pane->ExecuteCommand(tag))
+            pane->RedrawChanges();
+    }
+}
+
 void QKScriptViewController::toolbarRevisionButtons(QObject* sender) {
     const int32_t tag = sender != nullptr ? sender->property(QKNSWindow::kTagProperty).toInt() : 0;
     if (tag == kQSNextRevisionCommand || tag == kQSPreviousRevisionCommand) {

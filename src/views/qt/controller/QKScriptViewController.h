@@ -38,6 +38,10 @@ public slots:
     // Revised (2201) go to the script's document as their menu items do; the previous and next
     // revision (2206, 2205) step the view's pane through the active revision set.
     void toolbarRevisionButtons(QObject* sender);
+    // A bookmark button or entry of the toolbar, by the sender's command: add a bookmark
+    // (2300), step to the next or the previous one (2302, 2303), or edit them (32931), each
+    // through the view's pane.
+    void bookmarkButtons(QObject* sender);
 
 private:
     std::string ScenePlacardTitle();

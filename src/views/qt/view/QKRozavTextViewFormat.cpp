@@ -371,7 +371,7 @@ void QKRozavTextView::insertPageBreak() {
 
 void QKRozavTextView::insertImage() {
     runFormatCommand([](Handler& h) { h.InsertImage(); });
-    TrackAnalyticsEvent("Image", "InsertIn", "");
+    TrackAnalyticsEventInWindow("InsertIn", "Image");
 }
 
 bool QKRozavTextView::updateFormatCommand(QSCommandUIObject& command) {

@@ -112,6 +112,11 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Page La&yout…", kQSPageLayoutCommand, kNoKey, "pageLayout"});
     items.push_back(
         {format, "Paragraph &Numbers…", 0, kNoKey, "paragraphNumberDialogue"});
+    items.push_back({format, "&Watermark…", 0, kNoKey, "watermark"});
+    items.push_back({format, nullptr, 0, kNoKey, nullptr});
+    items.push_back({format, "&Macros…", 0, kNoKey, "editMacros"});
+    items.push_back({format, "RavuzAra&z…", 0, kNoKey, "editRavuzAraz"});
+    items.push_back({format, "Names &Database…", 0, kNoKey, "namesDatabase"});
 }
 
 // The Script menu: the title page, omitting a scene, the locked pages, the alternates of a
@@ -270,6 +275,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "Previous Revisi&on", kQSPreviousRevisionCommand, kNoKey,
          "toolbarRevisionButtons"},
         {Window::kEditMenuTag, "S&pelling…", 0, kNoKey, "spellcheckDialog"},
+        {Window::kEditMenuTag, "Format Assis&tant…", 0, kNoKey, "formatAssistant"},
         {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kEditMenuTag, "Insert &Image…", kQSInsertImageCommand, kNoKey, "insertImage"},
         {Window::kViewMenuTag, "&Page", kQSPageViewCommand, kNoKey, "processViewSegmentedControl"},

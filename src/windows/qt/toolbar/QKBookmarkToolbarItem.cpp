@@ -12,10 +12,12 @@
 
 namespace {
 
-// A fixed entry of the menu, which sends its command up the window's responder chain.
+// A fixed entry of the menu, which sends its command up the window's responder chain to the
+// script view's bookmark buttons.
 void AddFixedEntry(QToolButton& button, QMenu& menu, const QString& title, int32_t command) {
     QAction* item = menu.addAction(title);
     item->setProperty(QKNSWindow::kTagProperty, command);
+    item->setProperty(QKMenuValidation::kActionProperty, QStringLiteral("bookmarkButtons"));
     QObject::connect(item, &QAction::triggered, &button,
                      [&button, item] { QKMenuValidation::PerformItem(*item, button.window()); });
 }

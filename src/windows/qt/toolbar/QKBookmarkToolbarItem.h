@@ -2,6 +2,7 @@
 // the menu's fixed entries, and goes to the one chosen.
 #pragma once
 
+#include "core/commands/QSCommandNumbers.h"
 #include "windows/qt/toolbar/QKToolbarItem.h"
 
 #include <QToolButton>
@@ -15,7 +16,7 @@ class QKBookmarkToolbarItem : public QToolButton, public QKToolbarItem {
 
 public:
     // What the application's gate is asked for the whole item.
-    static constexpr int32_t kBookmarksCommand = 32931;
+    static constexpr int32_t kBookmarksCommand = kQSEditBookmarksCommand;
 
     explicit QKBookmarkToolbarItem(QWidget* parent = nullptr);
     ~QKBookmarkToolbarItem() override;
