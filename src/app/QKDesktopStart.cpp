@@ -1,6 +1,7 @@
 #include "app/QKDesktopStart.h"
 
 #include "app/QKProgramServices.h"
+#include "app/documents/QKPageLayoutSheet.h"
 #include "app/QSCommandLine.h"
 #include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
@@ -157,6 +158,7 @@ void QKStartDesktop(QKDocumentController& documents) {
             }));
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantFactory>());
+        QSAbstractSingleton<QSPageLayoutSheet>::Install(std::make_unique<QKPageLayoutSheet>());
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -171,6 +173,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSFindDialog>::Reset();
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::Reset();
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
+    QSAbstractSingleton<QSPageLayoutSheet>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     QSAbstractSingleton<QSTextToSpeechEngine>::Reset();

@@ -3,13 +3,11 @@
 #include "app/compare/QKScriptCompareController.h"
 
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
-#include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
-#include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
 #include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
 #include "characters/QSHighlightCharactersDlg.h"
@@ -23,6 +21,7 @@
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"
 #include "document/QSSPDocument.h"
+#include "editing/commands/QSPageLayoutCommand.h"
 #include "printing/QSPrintDocument.h"
 #include "printing/QSSaveAsPDFDialog.h"
 #include "revisions/qt/QKRevisionsSheet.h"
@@ -157,9 +156,17 @@ void QKDocumentResponder::elementsDialogue() {
         QKEditElementsDialogController::DoElementsDialog(*script, mDocument.GetQtWindow());
 }
 
+namespace {
+// The script's own page layout command for a script, the plain one for any other document.
+std::unique_ptr<QSPageLayoutCommand> PageLayoutCommand(QSRozavDocument* document) {
+    if (dynamic_cast<QSSPDocument*>(document) != nullptr)
+        return std::make_unique<QSScriptPageLayoutCommand>(document);
+    return std::make_unique<QSPageLayoutCommand>(document);
+}
+} // namespace
+
 void QKDocumentResponder::pageLayout() {
-    if (QSRozavDocument* document = mDocument.GetRozavDocument())
-        QKPageLayoutWindowController::DoPageLayoutSheet(*document, mDocument.GetQtWindow());
+    PageLayoutCommand(mDocument.GetRozavDocument())->Execute();
 }
 
 void QKDocumentResponder::paragraphNumberDialogue() {
@@ -401,8 +408,7 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "elementsDialogue")
         return dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
     if (action == "pageLayout")
-        return mDocument.GetRozavDocument() != nullptr &&
-               QKPageLayoutWindowController::CanOpen(*mDocument.GetRozavDocument());
+        return PageLayoutCommand(mDocument.GetRozavDocument())->IsEnabled();
     if (action == "undo" || action == "redo")
         return ValidateUndoRedoMenuItem(item, mDocument.GetQtWindow(),
                                         &mDocument.GetCommandUpdater());
