@@ -2,6 +2,7 @@
 
 #include "app/QKProgramServices.h"
 #include "app/documents/QKPageLayoutSheet.h"
+#include "dialogs/qt/characters/QKCharacterPicker.h"
 #include "app/QSCommandLine.h"
 #include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
@@ -159,6 +160,8 @@ void QKStartDesktop(QKDocumentController& documents) {
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantFactory>());
         QSAbstractSingleton<QSPageLayoutSheet>::Install(std::make_unique<QKPageLayoutSheet>());
+        QSAbstractSingleton<QSCharacterPickerDlgFactory>::Install(
+            std::make_unique<QKCharacterPickerDlgFactory>());
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -174,6 +177,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::Reset();
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
     QSAbstractSingleton<QSPageLayoutSheet>::Reset();
+    QSAbstractSingleton<QSCharacterPickerDlgFactory>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     QSAbstractSingleton<QSTextToSpeechEngine>::Reset();

@@ -2,6 +2,7 @@
 #include "app/compare/QKFileCombiner.h"
 #include "app/compare/QKScriptCompareController.h"
 
+#include "dialogs/qt/characters/QKReplaceCharacterDlg.h"
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
 
@@ -149,6 +150,15 @@ void QKDocumentResponder::castListDialogue() {
     auto* factory = QSAbstractSingleton<QSScriptCastListDlgFactory>::Instance();
     if (script != nullptr && factory != nullptr)
         factory->RunScriptCastListDialog(script->GetScript());
+}
+
+void QKDocumentResponder::replaceCharacter() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    TrackAnalyticsEvent("Replace Character", "", "");
+    QSAbstractSingleton<QKReplaceCharacterDlgFactory>::The().RunReplaceCharacterDialog(
+        script->GetScript(), &script->GetTitlePageText());
 }
 
 void QKDocumentResponder::elementsDialogue() {
@@ -401,7 +411,7 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "tagAllCharacters")
         return QSTagManager::IsTagModeOn() &&
                dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
-    if (action == "paragraphNumberDialogue") {
+    if (action == "paragraphNumberDialogue" || action == "replaceCharacter") {
         auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
         return script != nullptr && script->GetSPText() != nullptr;
     }

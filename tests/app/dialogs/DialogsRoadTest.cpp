@@ -9,6 +9,7 @@
 #include "support/app/shell/DocumentWindowFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -90,12 +91,27 @@ TEST_F(DialogsRoadTest, ATemplateOpensAsAnUntitledScript) {
 
 namespace {
 
+TEST_F(DialogsRoadTest, ReplaceCharacterRenamesACharacterThroughoutTheScript) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    WhenModalIsUp("ReplaceCharacterDlg", [](QDialog& dialog) {
+        auto* cast = dialog.findChild<QComboBox*>("castListPopUpButton");
+        cast->setCurrentIndex(cast->findText("TOMAS"));
+        dialog.findChild<QLineEdit*>("newNameTextField")->setText(" THOMAS\t");
+        dialog.findChild<QPushButton*>("okButton")->click();
+    });
+    ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "replaceCharacter")));
+    const std::string text = TextOf(*document);
+    EXPECT_NE(text.find("THOMAS"), std::string::npos);
+    EXPECT_EQ(text.find("TOMAS"), std::string::npos);
+}
+
 TEST_F(DialogsRoadTest, TheScriptDialogsAreOffForARichText) {
     const fs::path text = mFolder.Path() / "text.qsx";
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "tests/app/data/text-document.qsx", text);
     QKRozavDocument* document = Open<QKRozavDocument>(text);
     ASSERT_NE(document, nullptr);
-    for (const char* action : {"elementsDialogue", "paragraphNumberDialogue"}) {
+    for (const char* action : {"elementsDialogue", "paragraphNumberDialogue", "replaceCharacter"}) {
         QAction* item = ItemWithAction(*document, action);
         ASSERT_NE(item, nullptr) << action;
         EXPECT_FALSE(QKMenuValidation::ValidateItem(*item, &WindowOf(*document))) << action;

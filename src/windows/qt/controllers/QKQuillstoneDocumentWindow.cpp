@@ -145,6 +145,7 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
         {script, "&Highlight Characters…", kQSHighlightCharactersCommand, kNoKey,
          "highlightCharactersDialogue"},
         {script, "&Cast List…", kQSCastListDialogCommand, kNoKey, "castListDialogue"},
+        {script, "Replace Character…", 0, kNoKey, "replaceCharacter"},
     };
     items.insert(items.end(), rows.begin(), rows.end());
 }
