@@ -30,6 +30,8 @@
 #include "revisions/QSAllTrackedChangesCommands.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSTrackChangesCommand.h"
+#include "script/morecontinued/QSMoreContinuedDialog.h"
+#include "script/morecontinued/QSMoreContinuedDialogFactory.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
@@ -150,6 +152,17 @@ void QKDocumentResponder::castListDialogue() {
     auto* factory = QSAbstractSingleton<QSScriptCastListDlgFactory>::Instance();
     if (script != nullptr && factory != nullptr)
         factory->RunScriptCastListDialog(script->GetScript());
+}
+
+void QKDocumentResponder::showMoresAndContinueds() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    TrackAnalyticsEvent("Mores and Continueds", "", "");
+    // The sheet keeps itself until it ends.
+    QSAbstractSingleton<QSMoreContinuedDialogFactory>::The()
+        .CreateDialog(script->GetScript())
+        ->Show();
 }
 
 void QKDocumentResponder::replaceCharacter() {
@@ -411,7 +424,8 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "tagAllCharacters")
         return QSTagManager::IsTagModeOn() &&
                dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
-    if (action == "paragraphNumberDialogue" || action == "replaceCharacter") {
+    if (action == "paragraphNumberDialogue" || action == "replaceCharacter" ||
+        action == "showMoresAndContinueds") {
         auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
         return script != nullptr && script->GetSPText() != nullptr;
     }

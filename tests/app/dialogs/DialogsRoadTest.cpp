@@ -2,6 +2,7 @@
 // settings window and a top margin set in the page layout sheet are saved with the script and
 // there again when it is reopened; a template opens as a new untitled script.
 #include "app/documents/QKSPDocument.h"
+#include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
@@ -106,12 +107,25 @@ TEST_F(DialogsRoadTest, ReplaceCharacterRenamesACharacterThroughoutTheScript) {
     EXPECT_EQ(text.find("TOMAS"), std::string::npos);
 }
 
+TEST_F(DialogsRoadTest, TheMoreAndContinuedItemOpensTheSheetOnTheScriptsWindow) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    ScopedFake<QSMoreContinuedDialogFactory, QKMoreContinuedDialogFactory> sheets(
+        [document](QSScript&) { return document->GetQtWindow(); });
+    ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "showMoresAndContinueds")));
+    auto* sheet = document->GetQtWindow()->findChild<QDialog*>("Mores and Continueds");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->findChild<QPushButton*>("cancelButton")->click();
+}
+
 TEST_F(DialogsRoadTest, TheScriptDialogsAreOffForARichText) {
     const fs::path text = mFolder.Path() / "text.qsx";
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "tests/app/data/text-document.qsx", text);
     QKRozavDocument* document = Open<QKRozavDocument>(text);
     ASSERT_NE(document, nullptr);
-    for (const char* action : {"elementsDialogue", "paragraphNumberDialogue", "replaceCharacter"}) {
+    for (const char* action : {"elementsDialogue", "paragraphNumberDialogue", "replaceCharacter",
+                               "showMoresAndContinueds"}) {
         QAction* item = ItemWithAction(*document, action);
         ASSERT_NE(item, nullptr) << action;
         EXPECT_FALSE(QKMenuValidation::ValidateItem(*item, &WindowOf(*document))) << action;

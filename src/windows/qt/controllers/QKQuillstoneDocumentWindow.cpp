@@ -112,6 +112,7 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Page La&yout…", kQSPageLayoutCommand, kNoKey, "pageLayout"});
     items.push_back(
         {format, "Paragraph &Numbers…", 0, kNoKey, "paragraphNumberDialogue"});
+    items.push_back({format, "MORE and CONT'D…", 0, kNoKey, "showMoresAndContinueds"});
 }
 
 // The Script menu: the title page, omitting a scene, the locked pages, the alternates of a
