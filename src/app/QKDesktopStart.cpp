@@ -1,6 +1,8 @@
 #include "app/QKDesktopStart.h"
 
 #include "app/QKProgramServices.h"
+#include "app/documents/QKPageLayoutSheet.h"
+#include "dialogs/qt/characters/QKCharacterPicker.h"
 #include "app/QSCommandLine.h"
 #include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
@@ -161,6 +163,9 @@ void QKStartDesktop(QKDocumentController& documents) {
             }));
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantWindowFactory>());
+        QSAbstractSingleton<QSPageLayoutSheet>::Install(std::make_unique<QKPageLayoutSheet>());
+        QSAbstractSingleton<QSCharacterPickerDlgFactory>::Install(
+            std::make_unique<QKCharacterPickerDlgFactory>());
         QSAbstractSingleton<QSEditBookmarksDialogFactory>::Install(
             std::make_unique<QKEditBookmarksDialogFactory>());
         QSAbstractSingleton<QSWatermarkDialogFactory>::Install(
@@ -185,6 +190,8 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSWatermarkDialogFactory>::Reset();
     QSAbstractSingleton<QSCombineScriptsWindow>::Reset();
     QKNamesDatabaseDialog::ReleaseShared();
+    QSAbstractSingleton<QSPageLayoutSheet>::Reset();
+    QSAbstractSingleton<QSCharacterPickerDlgFactory>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     QSAbstractSingleton<QSTextToSpeechEngine>::Reset();

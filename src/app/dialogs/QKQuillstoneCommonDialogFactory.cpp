@@ -11,6 +11,9 @@
 #include "enginetext/text/QSRozavText.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/QSTextDisplay.h"
+#include "platform/dialogs/QKChooseDialog.h"
+#include "platform/dialogs/QKGenericSaveAsDialog.h"
+#include "platform/dialogs/QKIndeterminateProgressDlg.h"
 #include "views/qt/widgets/QKFontPanel.h"
 #include "windows/display/QSDisplayMgr.h"
 
@@ -77,4 +80,26 @@ std::unique_ptr<QSPrintDialog> QKQuillstoneCommonDialogFactory::CreatePrintDialo
     if (auto* script = dynamic_cast<QSSPDocument*>(&document))
         return std::make_unique<QKSPPrintDialog>(*script);
     return QSHeadlessCommonDialogFactory::CreatePrintDialog(document);
+}
+
+std::unique_ptr<QSGenericSaveAsDialog>
+QKQuillstoneCommonDialogFactory::CreateGenericSaveAsDialog(const std::string& defaultName) {
+    return std::make_unique<QKGenericSaveAsDialog>(defaultName, QApplication::activeWindow());
+}
+
+std::unique_ptr<QSChooseDialog>
+QKQuillstoneCommonDialogFactory::CreateChooseDialog(const std::string& title,
+                                                    const std::string& prompt,
+                                                    const std::vector<std::string>& fileTypes) {
+    return std::make_unique<QKChooseDialog>(title, prompt, fileTypes,
+                                            QApplication::activeWindow());
+}
+
+std::unique_ptr<QSIndeterminateProgressDlg>
+QKQuillstoneCommonDialogFactory::CreateIndeterminateProgressDlg(const std::string& title,
+                                                                const std::string& actionText,
+                                                                std::int32_t showCancel,
+                                                                bool modal) {
+    return std::make_unique<QKIndeterminateProgressDlg>(title, actionText, showCancel, modal,
+                                                        QApplication::activeWindow());
 }

@@ -1,7 +1,7 @@
 // The desktop's common dialogs: the font window over the script view's selection, scene
 // numbers, MORE and CONT'D marks and elements; the font panel over the selection of any other
-// text; the script's print dialog; the work that would show a progress window goes on without
-// one.
+// text; the script's print dialog; the plain save and open panels and the busy window, each on
+// the active window.
 #pragma once
 
 #include "app/QSHeadlessCommonDialogFactory.h"
@@ -26,4 +26,16 @@ public:
     // The script's print dialog with its own tab for a script, the plain one for any other
     // document.
     std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument& document) override;
+
+    using QSCommonDialogFactory::CreateChooseDialog;
+    using QSCommonDialogFactory::CreateGenericSaveAsDialog;
+    std::unique_ptr<QSGenericSaveAsDialog>
+    CreateGenericSaveAsDialog(const std::string& defaultName) override;
+    std::unique_ptr<QSChooseDialog> CreateChooseDialog(const std::string& title,
+                                                       const std::string& prompt,
+                                                       const std::vector<std::string>& fileTypes)
+        override;
+    std::unique_ptr<QSIndeterminateProgressDlg>
+    CreateIndeterminateProgressDlg(const std::string& title, const std::string& actionText,
+                                   std::int32_t showCancel, bool modal) override;
 };

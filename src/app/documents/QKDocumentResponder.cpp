@@ -2,8 +2,8 @@
 #include "app/compare/QKFileCombiner.h"
 #include "app/compare/QKScriptCompareController.h"
 
+#include "dialogs/qt/characters/QKReplaceCharacterDlg.h"
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
-#include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
 #include "dialogs/qt/macros/QKMacrosDialog.h"
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
@@ -14,7 +14,6 @@
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
-#include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
 #include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
 #include "characters/QSHighlightCharactersDlg.h"
@@ -28,6 +27,7 @@
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"
 #include "document/QSSPDocument.h"
+#include "editing/commands/QSPageLayoutCommand.h"
 #include "printing/QSPrintDocument.h"
 #include "printing/QSSaveAsPDFDialog.h"
 #include "revisions/qt/QKRevisionsSheet.h"
@@ -35,6 +35,8 @@
 #include "revisions/QSAllTrackedChangesCommands.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSTrackChangesCommand.h"
+#include "script/morecontinued/QSMoreContinuedDialog.h"
+#include "script/morecontinued/QSMoreContinuedDialogFactory.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
@@ -157,14 +159,42 @@ void QKDocumentResponder::castListDialogue() {
         factory->RunScriptCastListDialog(script->GetScript());
 }
 
+void QKDocumentResponder::showMoresAndContinueds() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    TrackAnalyticsEvent("Mores and Continueds", "", "");
+    // The sheet keeps itself until it ends.
+    QSAbstractSingleton<QSMoreContinuedDialogFactory>::The()
+        .CreateDialog(script->GetScript())
+        ->Show();
+}
+
+void QKDocumentResponder::replaceCharacter() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    TrackAnalyticsEvent("Replace Character", "", "");
+    QSAbstractSingleton<QKReplaceCharacterDlgFactory>::The().RunReplaceCharacterDialog(
+        script->GetScript(), &script->GetTitlePageText());
+}
+
 void QKDocumentResponder::elementsDialogue() {
     if (auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()))
         QKEditElementsDialogController::DoElementsDialog(*script, mDocument.GetQtWindow());
 }
 
+namespace {
+// The script's own page layout command for a script, the plain one for any other document.
+std::unique_ptr<QSPageLayoutCommand> PageLayoutCommand(QSRozavDocument* document) {
+    if (dynamic_cast<QSSPDocument*>(document) != nullptr)
+        return std::make_unique<QSScriptPageLayoutCommand>(document);
+    return std::make_unique<QSPageLayoutCommand>(document);
+}
+} // namespace
+
 void QKDocumentResponder::pageLayout() {
-    if (QSRozavDocument* document = mDocument.GetRozavDocument())
-        QKPageLayoutWindowController::DoPageLayoutSheet(*document, mDocument.GetQtWindow());
+    PageLayoutCommand(mDocument.GetRozavDocument())->Execute();
 }
 
 void QKDocumentResponder::paragraphNumberDialogue() {
@@ -429,7 +459,8 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "tagAllCharacters")
         return QSTagManager::IsTagModeOn() &&
                dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
-    if (action == "paragraphNumberDialogue") {
+    if (action == "paragraphNumberDialogue" || action == "replaceCharacter" ||
+        action == "showMoresAndContinueds") {
         auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
         return script != nullptr && script->GetSPText() != nullptr;
     }
@@ -445,8 +476,7 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "namesDatabase" || action == "formatAssistant")
         return true;
     if (action == "pageLayout")
-        return mDocument.GetRozavDocument() != nullptr &&
-               QKPageLayoutWindowController::CanOpen(*mDocument.GetRozavDocument());
+        return PageLayoutCommand(mDocument.GetRozavDocument())->IsEnabled();
     if (action == "undo" || action == "redo")
         return ValidateUndoRedoMenuItem(item, mDocument.GetQtWindow(),
                                         &mDocument.GetCommandUpdater());

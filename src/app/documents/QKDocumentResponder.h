@@ -52,6 +52,10 @@ public:
     // The script's Highlight Characters window, and the window that orders its cast lists.
     Q_INVOKABLE void highlightCharactersDialogue();
     Q_INVOKABLE void castListDialogue();
+    // The script's MORE and CONT'D sheet on the document's window.
+    Q_INVOKABLE void showMoresAndContinueds();
+    // Renames a character of the script throughout it, application-modal.
+    Q_INVOKABLE void replaceCharacter();
     // The script's element settings window, application-modal.
     Q_INVOKABLE void elementsDialogue();
     // The page layout sheet on the document's window.

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QSChooseDialog;
 class QSDocument;
+class QSGenericSaveAsDialog;
 class QSIndeterminateProgressDlg;
 class QSPrintDialog;
 
@@ -22,6 +25,20 @@ public:
     virtual std::unique_ptr<QSIndeterminateProgressDlg>
     CreateIndeterminateProgressDlg(const std::string& title, const std::string& actionText,
                                    std::int32_t showCancel, bool modal) = 0;
+
+    // A plain save panel proposing the name; with an extension, the name ends with "." and it
+    // (QSGenericSaveAsDialog::DefaultNameWithExtension). Null where no panel can be shown.
+    virtual std::unique_ptr<QSGenericSaveAsDialog>
+    CreateGenericSaveAsDialog(const std::string& defaultName);
+    std::unique_ptr<QSGenericSaveAsDialog> CreateGenericSaveAsDialog(const std::string& defaultName,
+                                                                     const std::string& extension);
+    // An open panel of one file with the title and the default button's text; without file
+    // types it offers scripts and templates. Null where no panel can be shown.
+    virtual std::unique_ptr<QSChooseDialog>
+    CreateChooseDialog(const std::string& title, const std::string& prompt,
+                       const std::vector<std::string>& fileTypes);
+    std::unique_ptr<QSChooseDialog> CreateChooseDialog(const std::string& title,
+                                                       const std::string& prompt);
 
     // The print dialog for the document: the script's own for a script, the plain one for any
     // other. Null where no print panel can be shown, and then nothing is printed.

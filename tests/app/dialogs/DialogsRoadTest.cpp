@@ -2,6 +2,7 @@
 // settings window and a top margin set in the page layout sheet are saved with the script and
 // there again when it is reopened; a template opens as a new untitled script.
 #include "app/documents/QKSPDocument.h"
+#include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
@@ -9,6 +10,7 @@
 #include "support/app/shell/DocumentWindowFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -90,12 +92,40 @@ TEST_F(DialogsRoadTest, ATemplateOpensAsAnUntitledScript) {
 
 namespace {
 
+TEST_F(DialogsRoadTest, ReplaceCharacterRenamesACharacterThroughoutTheScript) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    WhenModalIsUp("ReplaceCharacterDlg", [](QDialog& dialog) {
+        auto* cast = dialog.findChild<QComboBox*>("castListPopUpButton");
+        cast->setCurrentIndex(cast->findText("TOMAS"));
+        dialog.findChild<QLineEdit*>("newNameTextField")->setText(" THOMAS\t");
+        dialog.findChild<QPushButton*>("okButton")->click();
+    });
+    ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "replaceCharacter")));
+    const std::string text = TextOf(*document);
+    EXPECT_NE(text.find("THOMAS"), std::string::npos);
+    EXPECT_EQ(text.find("TOMAS"), std::string::npos);
+}
+
+TEST_F(DialogsRoadTest, TheMoreAndContinuedItemOpensTheSheetOnTheScriptsWindow) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    ScopedFake<QSMoreContinuedDialogFactory, QKMoreContinuedDialogFactory> sheets(
+        [document](QSScript&) { return document->GetQtWindow(); });
+    ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "showMoresAndContinueds")));
+    auto* sheet = document->GetQtWindow()->findChild<QDialog*>("Mores and Continueds");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->findChild<QPushButton*>("cancelButton")->click();
+}
+
 TEST_F(DialogsRoadTest, TheScriptDialogsAreOffForARichText) {
     const fs::path text = mFolder.Path() / "text.qsx";
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "tests/app/data/text-document.qsx", text);
     QKRozavDocument* document = Open<QKRozavDocument>(text);
     ASSERT_NE(document, nullptr);
-    for (const char* action : {"elementsDialogue", "paragraphNumberDialogue"}) {
+    for (const char* action : {"elementsDialogue", "paragraphNumberDialogue", "replaceCharacter",
+                               "showMoresAndContinueds"}) {
         QAction* item = ItemWithAction(*document, action);
         ASSERT_NE(item, nullptr) << action;
         EXPECT_FALSE(QKMenuValidation::ValidateItem(*item, &WindowOf(*document))) << action;

@@ -1,16 +1,22 @@
 #include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "dialogs/pagelayout/QSDocOptionsDataTransfer.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
+#include "dialogs/qt/fonts/QKFontButton.h"
+#include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontSpecDescription.h"
+#include "windows/display/QSDisplayMgr.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,12 +79,19 @@ QKMoreContinuedOptions::QKMoreContinuedOptions(QSScript& script, QWidget* window
     mContinuedNumbCheck = new QCheckBox(tr("Number CONT'D marks"));
     mContinuedNumbCheck->setObjectName("continuedNumbCheck");
     mContinuedNumbCheck->setChecked(settings.GetContinuedNumber());
-    mFontLabel = new QLabel(
-        QString::fromStdString(QSStringUtils::DescribeFontSpec(settings.GetFontSpec())));
+    mFontLabel = new QLabel;
     mFontLabel->setObjectName("fontLabel");
+    updateFontLabel();
+    auto* fontButton = new QPushButton(tr("Font…"));
+    fontButton->setObjectName("fontButton");
+    fontButton->setEnabled(ScriptDocument() != nullptr);
+    connect(fontButton, &QPushButton::clicked, this, [this] { performSetFont(); });
+    auto* font = new QHBoxLayout;
+    font->addWidget(mFontLabel, 1);
+    font->addWidget(fontButton);
     form->addRow(mAutomaticCharacterContinuedsCheck);
     form->addRow(mContinuedNumbCheck);
-    form->addRow(tr("Font:"), mFontLabel);
+    form->addRow(tr("Font:"), font);
 
     QHBoxLayout* buttons = QKOkCancelRow(this, [this] { ok(); }, [this] { cancel(); });
     auto* layout = new QVBoxLayout(mDialog);
@@ -102,6 +115,30 @@ void QKMoreContinuedOptions::ok() {
 }
 
 void QKMoreContinuedOptions::cancel() { mDialog->reject(); }
+
+std::shared_ptr<QSDocument> QKMoreContinuedOptions::ScriptDocument() const {
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    auto* script =
+        dynamic_cast<QSSPDocument*>(displays != nullptr ? displays->GetActiveDocument() : nullptr);
+    if (script == nullptr || &script->GetScript() != &mScript)
+        return nullptr;
+    return script->weak_from_this().lock();
+}
+
+void QKMoreContinuedOptions::updateFontLabel() {
+    mFontLabel->setText(QString::fromStdString(
+        QSStringUtils::DescribeFontSpec(mDialogController->GetSettings().GetFontSpec())));
+}
+
+void QKMoreContinuedOptions::performSetFont() {
+    // The choice stays in the working copy: Cancel drops it with the rest.
+    QSMoreContinued& settings = mDialogController->GetSettings();
+    if (const std::optional<QSFontSpec> chosen =
+            QKChooseFont(ScriptDocument(), QSFontDialogDataSource::kMoresAndContinueds,
+                         settings.GetFontSpec(), mDialog))
+        settings.SetFontSpec(*chosen);
+    updateFontLabel();
+}
 
 std::unique_ptr<QSMoreContinuedDialog> QKMoreContinuedDialogFactory::CreateDialog(QSScript& script) {
     return std::make_unique<QKMoreContinuedDialog>(script, mWindowOf ? mWindowOf(script) : nullptr);

@@ -17,6 +17,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QSDocument;
 class QWidget;
 
 class QKMoreContinuedOptions : public QObject {
@@ -31,8 +32,14 @@ public:
     // Writes the controls into the working copy and applies it: the script is laid out again.
     void ok();
     void cancel();
+    // The font window over the working copy's font; off unless the script's document is the
+    // active one.
+    void performSetFont();
+    void updateFontLabel();
 
 private:
+    std::shared_ptr<QSDocument> ScriptDocument() const;
+
     std::unique_ptr<QSMoreContinuedDialog> mDialogController;
     QSScript& mScript;
     QPointer<QDialog> mDialog;

@@ -1,7 +1,9 @@
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
 
 #include "core/base/QSAnalytics.h"
+#include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
+#include "dialogs/qt/fonts/QKFontButton.h"
 #include "document/QSSPDocument.h"
 #include "script/elements/QSElementList.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -185,6 +188,9 @@ QWidget* QKParagraphNumbersDialog::BuildOptionsPage() {
     mRightOptionLabel->setObjectName("rightOptionLabel");
     mFontTypeLabel = new QLabel;
     mFontTypeLabel->setObjectName("fontTypeLabel");
+    auto* fontSettingButton = new QPushButton(tr("Font…"));
+    fontSettingButton->setObjectName("fontSettingButton");
+    connect(fontSettingButton, &QPushButton::clicked, this, [this] { showFontSetting(); });
     connect(mLeftDrawCheck, &QCheckBox::clicked, this, [] { Track("DrawOnLeft"); });
     connect(mRightDrawCheck, &QCheckBox::clicked, this, [] { Track("DrawOnRight"); });
     const auto follow = [this](QDoubleSpinBox* stepper, QLabel* label, const char* up,
@@ -209,7 +215,10 @@ QWidget* QKParagraphNumbersDialog::BuildOptionsPage() {
     auto* form = new QFormLayout(page);
     form->addRow(tr("Draw on the left:"), left);
     form->addRow(tr("Draw on the right:"), right);
-    form->addRow(tr("Font:"), mFontTypeLabel);
+    auto* font = new QHBoxLayout;
+    font->addWidget(mFontTypeLabel, 1);
+    font->addWidget(fontSettingButton);
+    form->addRow(tr("Font:"), font);
     return page;
 }
 
@@ -229,11 +238,15 @@ void QKParagraphNumbersDialog::InitPanel() {
         ->setChecked(true);
 }
 
+void QKParagraphNumbersDialog::UpdateFontDescCaption() {
+    mFontTypeLabel->setText(
+        QString::fromStdString(QSStringUtils::DescribeFontSpec(Numbers().GetFontSpec())));
+    Track("SetFont");
+}
+
 void QKParagraphNumbersDialog::UpdatePanel() {
     const QSSceneNumberMgr& numbers = Numbers();
-    mFontTypeLabel->setText(
-        QString::fromStdString(QSStringUtils::DescribeFontSpec(numbers.GetFontSpec())));
-    Track("SetFont");
+    UpdateFontDescCaption();
     const QSignalBlocker quietLeft(mLeftOptionStepper);
     const QSignalBlocker quietRight(mRightOptionStepper);
     mLeftOptionStepper->setValue(numbers.GetLeftLocation() / 72.0);
@@ -316,6 +329,15 @@ void QKParagraphNumbersDialog::ok() {
         DeleteSceneNumbers();
     mDialog->accept();
     mDocument.GetSPText()->InvalidatePaintSurface();
+}
+
+void QKParagraphNumbersDialog::showFontSetting() {
+    // The chosen font goes into the numbers at once; Cancel puts the saved one back.
+    if (const std::optional<QSFontSpec> chosen =
+            QKChooseFont(mDocument.shared_from_this(), QSFontDialogDataSource::kSceneNumbers,
+                         Numbers().GetFontSpec(), mDialog.get()))
+        Numbers().SetFontSpec(*chosen);
+    UpdateFontDescCaption();
 }
 
 void QKParagraphNumbersDialog::cancel() {

@@ -38,6 +38,8 @@ public:
 
     void ok();
     void cancel();
+    // The font window over the numbers' font.
+    void showFontSetting();
     // The label text of a stepper value: three decimals and the inch mark.
     static QString FormatInches(double inches);
 
@@ -47,6 +49,7 @@ private:
     QWidget* BuildOptionsPage();
     void InitPanel();
     void UpdatePanel();
+    void UpdateFontDescCaption();
     void EnableOrDisableNumberFields();
     void BuildRestartElementsPopup();
     void SavePanel();

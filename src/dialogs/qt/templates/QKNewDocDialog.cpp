@@ -7,7 +7,9 @@
 #include "core/files/QSDirectoryFactory.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "core/strings/QSStringResource.h"
 #include "core/ui/QSDialogFactory.h"
+#include "dialogs/qt/base/QKHyperLinkLabel.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -133,7 +135,15 @@ void QKNewDocDialogController::BuildWindow() {
     columns->addWidget(mImageBrowser);
     columns->addWidget(mTemplateItemsTable, 1);
     columns->addLayout(details);
+    // The link only opens the page in the web browser; nothing is downloaded here.
+    mTemplatesLink = new QKHyperLinkLabel;
+    mTemplatesLink->setObjectName("templatesLink");
+    mTemplatesLink->setupWithText(tr("Download more templates"),
+                                  QString::fromStdString(
+                                      QSStringResource(kTemplatesPageAddress).GetString()));
+    mTemplatesLink->setVisible(!mTemplatesLink->targetUrl().isEmpty());
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(mTemplatesLink);
     buttons->addStretch();
     buttons->addWidget(mCancelButton);
     buttons->addWidget(mNewTemplateItemButton);

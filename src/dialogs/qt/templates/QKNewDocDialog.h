@@ -14,6 +14,7 @@
 #include <vector>
 
 class QDialog;
+class QKHyperLinkLabel;
 class QLabel;
 class QListView;
 class QModelIndex;
@@ -29,6 +30,9 @@ public:
     enum Column { kIconColumn, kTextColumn, kDeleteColumn };
     // Preview pictures larger than this on either side are not shown.
     static constexpr int kLargestPreviewSide = 4096;
+    // The string resource of the web page with more templates; without a text the link is
+    // hidden.
+    static constexpr unsigned kTemplatesPageAddress = 61604;
 
     QKNewDocDialogController();
     ~QKNewDocDialogController() override;
@@ -69,6 +73,7 @@ private:
     QLabel* mSelectedTemplatePreviewImage = nullptr;
     QPushButton* mNewTemplateItemButton = nullptr;
     QPushButton* mCancelButton = nullptr;
+    QKHyperLinkLabel* mTemplatesLink = nullptr;
     QSTemplatePreviewMgr mPreviewMgr;
     std::vector<QSTemplateCategory> mCategories;
     std::vector<std::string> mTemplateNames;

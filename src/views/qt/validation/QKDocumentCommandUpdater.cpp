@@ -4,6 +4,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSRevertCommand.h"
+#include "editing/commands/QSPageLayoutCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "document/QSReportRunner.h"
@@ -132,9 +133,10 @@ bool QKDocumentCommandUpdater::UpdateCommandSP(QSCommandUIObject& command) {
     case kQSRejectChangeCommand:
     case kQSTrackChangesToolbarCommand:
         return UpdateThroughMadeCommand(command);
-    // Page layout, tagging and the script's own command handler have no commands in this
-    // program yet: their items stay disabled.
     case kQSPageLayoutCommand:
+        return QSScriptPageLayoutCommand(&mDocument).Update(command);
+    // Tagging and the script's own command handler have no commands in this program yet: their
+    // items stay disabled.
     case kQSTagAllCharactersCommand:
     case kQSTaggingItem2505:
     case kQSTaggingItem2506:
@@ -161,6 +163,8 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
         return true;
     case kQSRevertCommand:
         return QSRevertCommand(&mDocument).Update(command);
+    case kQSPageLayoutCommand:
+        return QSPageLayoutCommand(&mDocument).Update(command);
     case kQSUndoCommand:
     case kQSRedoCommand:
         UpdateUndoRedo(command);
@@ -207,8 +211,6 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSMenuItem1204:
     case kQSTrackChangesMenuCommand:
     case kQSTrackChangesToolbarCommand:
-    // Page layout has no command in this program yet.
-    case kQSPageLayoutCommand:
     // The script menu's commands have no meaning for a rich text.
     case kQSTitlePageCommand:
     case kQSOmitSceneCommand:

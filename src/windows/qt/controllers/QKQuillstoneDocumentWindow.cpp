@@ -112,6 +112,7 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Page La&yout…", kQSPageLayoutCommand, kNoKey, "pageLayout"});
     items.push_back(
         {format, "Paragraph &Numbers…", 0, kNoKey, "paragraphNumberDialogue"});
+    items.push_back({format, "MORE and CONT'D…", 0, kNoKey, "showMoresAndContinueds"});
     items.push_back({format, "&Watermark…", 0, kNoKey, "watermark"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
     items.push_back({format, "&Macros…", 0, kNoKey, "editMacros"});
@@ -150,6 +151,7 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
         {script, "&Highlight Characters…", kQSHighlightCharactersCommand, kNoKey,
          "highlightCharactersDialogue"},
         {script, "&Cast List…", kQSCastListDialogCommand, kNoKey, "castListDialogue"},
+        {script, "Replace Character…", 0, kNoKey, "replaceCharacter"},
     };
     items.insert(items.end(), rows.begin(), rows.end());
 }

@@ -9,11 +9,14 @@
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "support/core/ScopedFake.h"
+#include "support/dialogs/qt/AnswerFontWindow.h"
+#include "support/windows/display/FixedDisplays.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QLineEdit>
@@ -74,6 +77,36 @@ TEST_F(QKMoreContinuedOptionsTest, AScriptNoWindowShowsGetsNoSheet) {
     QSSPDocument alone(nullptr);
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::The().CreateDialog(alone.GetScript())->Show();
     EXPECT_EQ(Sheet(), nullptr);
+}
+
+TEST_F(QKMoreContinuedOptionsTest, AChosenFontStaysInTheWorkingCopyUntilOk) {
+    ScopedFake<QSDisplayMgr, qs::test::FixedDisplays> active(&Document());
+    const int32_t before = Script().GetMoreContinued().GetFontSpec().GetSize();
+    const int32_t other = before == 18 ? 24 : 18;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QSAbstractSingleton<QSMoreContinuedDialogFactory>::The().CreateDialog(Script())->Show();
+        QDialog* sheet = Sheet();
+        ASSERT_NE(sheet, nullptr);
+        auto* fontButton = sheet->findChild<QPushButton*>("fontButton");
+        ASSERT_TRUE(fontButton->isEnabled());
+        AnswerFontWindow(QString::number(other), true);
+        fontButton->click();
+        EXPECT_TRUE(sheet->findChild<QLabel*>("fontLabel")->text().contains(QString::number(other)));
+        EXPECT_EQ(Script().GetMoreContinued().GetFontSpec().GetSize(), before);
+        sheet->findChild<QPushButton*>(ok ? "okButton" : "cancelButton")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Script().GetMoreContinued().GetFontSpec().GetSize(), ok ? other : before);
+    }
+}
+
+TEST_F(QKMoreContinuedOptionsTest, WithoutTheScriptsDocumentActiveTheFontButtonIsOff) {
+    ScopedFake<QSDisplayMgr, qs::test::FixedDisplays> none(nullptr);
+    QSAbstractSingleton<QSMoreContinuedDialogFactory>::The().CreateDialog(Script())->Show();
+    ASSERT_NE(Sheet(), nullptr);
+    EXPECT_FALSE(Sheet()->findChild<QPushButton*>("fontButton")->isEnabled());
+    Sheet()->findChild<QPushButton*>("cancelButton")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

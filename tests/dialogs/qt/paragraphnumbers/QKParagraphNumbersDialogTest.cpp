@@ -11,6 +11,7 @@
 #include "script/text/QSSPText.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
+#include "support/dialogs/qt/AnswerFontWindow.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include <filesystem>
@@ -157,6 +159,22 @@ TEST_F(QKParagraphNumbersDialogTest, CancelPutsTheDrawingSettingsBack) {
     EXPECT_EQ(Numbers().GetRightLocation(), 531);
     EXPECT_EQ(Numbers().GetShowNumbersOnLeft(), left);
     EXPECT_FALSE(HasNumbers());
+}
+
+TEST_F(QKParagraphNumbersDialogTest, AChosenFontIsSetAtOnceAndCancelPutsTheOldOneBack) {
+    const int32_t before = Numbers().GetFontSpec().GetSize();
+    const int32_t other = before == 18 ? 24 : 18;
+    AnswerFontWindow(QString::number(other), true);
+    Find<QPushButton>("fontSettingButton")->click();
+    EXPECT_EQ(Numbers().GetFontSpec().GetSize(), other);
+    EXPECT_TRUE(Find<QLabel>("fontTypeLabel")->text().contains(QString::number(other)));
+
+    AnswerFontWindow("9", false);
+    Find<QPushButton>("fontSettingButton")->click();
+    EXPECT_EQ(Numbers().GetFontSpec().GetSize(), other) << "the font window was cancelled";
+
+    mDialog->cancel();
+    EXPECT_EQ(Numbers().GetFontSpec().GetSize(), before);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
+#include "core/strings/QSStringResource.h"
+#include "dialogs/qt/base/QKHyperLinkLabel.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,39 @@ TEST_F(QKNewDocDialogTest, OnlyTheWritersOwnTemplatesCanBeDeleted) {
     mDialogs->mAlertAnswer = 1;
     EXPECT_TRUE(chooser.mouseDownInTable(0, QKNewDocDialogController::kDeleteColumn));
     EXPECT_TRUE(fs::exists(UserTemplates() / "Mine 2.qsxt"));
+}
+
+// The template page's address, as a program that ships one would hold it.
+class TemplatePageText : public QSStringResourceImp {
+public:
+    explicit TemplatePageText(unsigned id) : QSStringResourceImp(static_cast<int>(id)) {}
+    std::string GetString() override {
+        return mID == QKNewDocDialogController::kTemplatesPageAddress
+                   ? "https://example.org/templates"
+                   : std::string();
+    }
+};
+
+class TemplatePageFactory : public QSStringResourceFactory {
+public:
+    std::unique_ptr<QSStringResourceImp> CreateResource(unsigned id) override {
+        return std::make_unique<TemplatePageText>(id);
+    }
+};
+
+TEST_F(QKNewDocDialogTest, TheTemplatesLinkShowsOnlyWithAnAddress) {
+    {
+        QKNewDocDialogController chooser;
+        auto* link = chooser.GetDialog().findChild<QKHyperLinkLabel*>("templatesLink");
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->isHidden());
+    }
+    ScopedFake<QSStringResourceFactory, TemplatePageFactory> addresses;
+    QKNewDocDialogController chooser;
+    auto* link = chooser.GetDialog().findChild<QKHyperLinkLabel*>("templatesLink");
+    EXPECT_FALSE(link->isHidden());
+    EXPECT_EQ(link->targetUrl(), QUrl("https://example.org/templates"));
+    EXPECT_TRUE(link->text().contains("Download more templates"));
 }
 
 } // namespace

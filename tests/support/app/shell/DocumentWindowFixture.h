@@ -3,6 +3,7 @@
 // choosing the windows' own menu items.
 #pragma once
 
+#include "app/documents/QKPageLayoutSheet.h"
 #include "app/documents/QKRozavDocument.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
@@ -105,4 +106,5 @@ protected:
     ScopedFake<QKDocumentController, QKDocumentController> mController;
     ScopedFake<QSApp, QKQuillstoneApp> mApp{*mController};
     ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
+    ScopedFake<QSPageLayoutSheet, QKPageLayoutSheet> mPageLayout;
 };
