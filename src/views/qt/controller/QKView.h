@@ -2,21 +2,13 @@
 // controller and its panel widget.
 #pragma once
 
+#include "views/qt/controller/QKViewController.h"
 #include "views/wrappers/QSView.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
-
-// What a pane view asks of its controller: the panel the controller lays out and owns.
-class QKViewController {
-public:
-    virtual ~QKViewController() = default;
-
-    // Null once the window deleted it.
-    virtual QWidget* view() const = 0;
-};
 
 // The view owns its controller; destroying it takes the panel out of its window with the
 // controller. Only its kinds are made.
