@@ -108,18 +108,17 @@ void CrashSignalHandler(int signal) {
         QSCrashRecord::WriteAll(fd, time, timeLength);
         WriteText(fd, "\tstop\n");
     }
-    // A handler installed before ours (a sanitizer's) has its turn after the record.
+    // A handler installed before ours (a sanitizer's) has its turn after the record, with the
+    // signal's own information: its action is put back and the signal raised again.
     if (handlers != nullptr) {
-        if (const struct sigaction* previous = handlers->GetReplacedAction(signal)) {
-            if ((previous->sa_flags & SA_SIGINFO) != 0 && previous->sa_sigaction != nullptr) {
-                siginfo_t info{};
-                info.si_signo = signal;
-                previous->sa_sigaction(signal, &info, nullptr);
-            } else if (previous->sa_handler != SIG_DFL && previous->sa_handler != SIG_IGN &&
-                       previous->sa_handler != nullptr) {
-                previous->sa_handler(signal);
-            }
-        }
+        const struct sigaction* previous = handlers->GetReplacedAction(signal);
+        const bool handled = previous != nullptr &&
+                             ((previous->sa_flags & SA_SIGINFO) != 0
+                                  ? previous->sa_sigaction != nullptr
+                                  : previous->sa_handler != SIG_DFL &&
+                                        previous->sa_handler != SIG_IGN);
+        if (handled && ::sigaction(signal, previous, nullptr) == 0)
+            ::raise(signal);
     }
     ::_exit(signal);
 }

@@ -1,5 +1,6 @@
 #include "app/QKDesktopStart.h"
 
+#include "analytics/QSAnalyticsSession.h"
 #include "app/QKProgramServices.h"
 #include "app/QSCommandLine.h"
 #include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
@@ -35,7 +36,10 @@
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QWidget>
 #include <QString>
 #include <QtGlobal>
 
@@ -76,6 +80,15 @@ bool IsSet(const char* name) {
 }
 } // namespace
 
+QSAnalyticsSession::WindowClasses QKReadWindowClasses() {
+    QSAnalyticsSession::WindowClasses classes;
+    if (const QWidget* window = QApplication::activeWindow())
+        classes.mWindow = window->metaObject()->className();
+    if (const QWidget* focus = QApplication::focusWidget())
+        classes.mFocus = focus->metaObject()->className();
+    return classes;
+}
+
 bool QKCanReachDisplay(const std::vector<std::string>& arguments) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (IsSet(name))
@@ -110,7 +123,12 @@ int QKRunDesktop(int& argc, char** argv) {
     for (const std::string& file : commandLine.GetFiles())
         files.emplace_back(file);
     QKQuillstoneApp::Get()->Launch(files);
+    // Usage events are counted only by the windowed program, and only with the writer's consent.
+    if (IsUsageAnalyticsEnabled())
+        StartUsageAnalytics(QSAnalyticsSession::kEdition);
     const int status = application.exec();
+    if (IsUsageAnalyticsEnabled())
+        StopUsageAnalytics();
     QKStopDesktop(documents);
     return status;
 }
@@ -157,6 +175,8 @@ void QKStartDesktop(QKDocumentController& documents) {
             }));
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantFactory>());
+        QSAbstractSingleton<QSAnalyticsTracker>::Install(
+            std::make_unique<QSAnalyticsSessionTracker>(&QKReadWindowClasses));
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -171,6 +191,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSFindDialog>::Reset();
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::Reset();
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
+    QSAbstractSingleton<QSAnalyticsTracker>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     QSAbstractSingleton<QSTextToSpeechEngine>::Reset();

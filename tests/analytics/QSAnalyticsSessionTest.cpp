@@ -232,6 +232,33 @@ TEST_F(AnalyticsSessionTest, ATerminationIsRecordedAndEndsWithTheSignalNumber) {
         ::raise(SIGTERM);
     });
     EXPECT_EQ(withdrawn, 1000 + SIGTERM);
+
+    // A handler the program had before gets the signal after the record, and is back after
+    // withdrawal.
+    static constexpr int kEarlierHandlerStatus = 77;
+    const auto installEarlier = [] {
+        struct sigaction earlier {};
+        earlier.sa_handler = [](int) { ::_exit(kEarlierHandlerStatus); };
+        sigemptyset(&earlier.sa_mask);
+        ::sigaction(SIGTERM, &earlier, nullptr);
+    };
+    fs::remove(DataFolder() / QSLocalAnalyticsLog::kLogName);
+    EXPECT_EQ(RunInChild([&] {
+                  installEarlier();
+                  StartUsageAnalytics("Linux");
+                  ::raise(SIGTERM);
+              }),
+              kEarlierHandlerStatus);
+    std::ifstream again(DataFolder() / QSLocalAnalyticsLog::kLogName);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(again), {}).find("\tLinux: 15\t"),
+              std::string::npos);
+    EXPECT_EQ(RunInChild([&] {
+                  installEarlier();
+                  StartUsageAnalytics("Linux");
+                  StopUsageAnalytics();
+                  ::raise(SIGTERM);
+              }),
+              kEarlierHandlerStatus);
 }
 
 TEST(QSLocalAnalyticsLog, WritesOneEscapedLinePerCallAndRolls) {

@@ -1,5 +1,7 @@
 #include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 
+#include "app/dialogs/QKSaveAsDialog.h"
+
 #include "app/printing/QKSPPrintDialog.h"
 #include "document/QSSPDocument.h"
 
@@ -77,4 +79,12 @@ std::unique_ptr<QSPrintDialog> QKQuillstoneCommonDialogFactory::CreatePrintDialo
     if (auto* script = dynamic_cast<QSSPDocument*>(&document))
         return std::make_unique<QKSPPrintDialog>(*script);
     return QSHeadlessCommonDialogFactory::CreatePrintDialog(document);
+}
+
+std::unique_ptr<QSSaveAsDialog> QKQuillstoneCommonDialogFactory::CreateSaveAsDialog(
+    QSDocument& document, const std::vector<std::string>& formatNames,
+    const std::vector<std::string>& extensions, const std::string& title,
+    const std::string& proposedName) {
+    return std::make_unique<QKSaveAsDialog>(document, formatNames, extensions, title,
+                                            proposedName, QApplication::activeWindow());
 }

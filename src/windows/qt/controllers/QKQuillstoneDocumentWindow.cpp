@@ -270,6 +270,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "Previous Revisi&on", kQSPreviousRevisionCommand, kNoKey,
          "toolbarRevisionButtons"},
         {Window::kEditMenuTag, "S&pelling…", 0, kNoKey, "spellcheckDialog"},
+        {Window::kEditMenuTag, "Pr&eferences…", 0, QKeySequence::Preferences, "showPreferences"},
         {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kEditMenuTag, "Insert &Image…", kQSInsertImageCommand, kNoKey, "insertImage"},
         {Window::kViewMenuTag, "&Page", kQSPageViewCommand, kNoKey, "processViewSegmentedControl"},
