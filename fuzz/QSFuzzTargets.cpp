@@ -15,6 +15,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ParagraphSpec", QSFuzzParagraphSpec, QSFuzzParagraphSpecSeeds},
         {"ParagraphDesc", QSFuzzParagraphDesc, QSFuzzParagraphDescSeeds},
         {"Color", QSFuzzColor, QSFuzzColorSeeds},
+        {"VersionFile", QSFuzzVersionFile, QSFuzzVersionFileSeeds},
         {"AutoSaveRecord", QSFuzzAutoSaveRecord, QSFuzzAutoSaveRecordSeeds},
         {"FontMapping", QSFuzzFontMapping, QSFuzzFontMappingSeeds},
         {"StringTable", QSFuzzStringTable, QSFuzzStringTableSeeds},

@@ -1,5 +1,6 @@
 #include "app/QKDesktopStart.h"
 
+#include "analytics/QSAnalyticsSession.h"
 #include "app/QKProgramServices.h"
 #include "app/documents/QKPageLayoutSheet.h"
 #include "dialogs/qt/characters/QKCharacterPicker.h"
@@ -41,7 +42,10 @@
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QWidget>
 #include <QString>
 #include <QtGlobal>
 
@@ -82,6 +86,15 @@ bool IsSet(const char* name) {
 }
 } // namespace
 
+QSAnalyticsSession::WindowClasses QKReadWindowClasses() {
+    QSAnalyticsSession::WindowClasses classes;
+    if (const QWidget* window = QApplication::activeWindow())
+        classes.mWindow = window->metaObject()->className();
+    if (const QWidget* focus = QApplication::focusWidget())
+        classes.mFocus = focus->metaObject()->className();
+    return classes;
+}
+
 bool QKCanReachDisplay(const std::vector<std::string>& arguments) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (IsSet(name))
@@ -116,7 +129,12 @@ int QKRunDesktop(int& argc, char** argv) {
     for (const std::string& file : commandLine.GetFiles())
         files.emplace_back(file);
     QKQuillstoneApp::Get()->Launch(files);
+    // Usage events are counted only by the windowed program, and only with the writer's consent.
+    if (IsUsageAnalyticsEnabled())
+        StartUsageAnalytics(QSAnalyticsSession::kEdition);
     const int status = application.exec();
+    if (IsUsageAnalyticsEnabled())
+        StopUsageAnalytics();
     QKStopDesktop(documents);
     return status;
 }
@@ -172,6 +190,8 @@ void QKStartDesktop(QKDocumentController& documents) {
             std::make_unique<QKWatermarkDialogFactory>());
         QSAbstractSingleton<QSCombineScriptsWindow>::Install(
             std::make_unique<QKCombineScriptsWindow>());
+        QSAbstractSingleton<QSAnalyticsTracker>::Install(
+            std::make_unique<QSAnalyticsSessionTracker>(&QKReadWindowClasses));
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -192,6 +212,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QKNamesDatabaseDialog::ReleaseShared();
     QSAbstractSingleton<QSPageLayoutSheet>::Reset();
     QSAbstractSingleton<QSCharacterPickerDlgFactory>::Reset();
+    QSAbstractSingleton<QSAnalyticsTracker>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();
     QSAbstractSingleton<QSTextToSpeechEngine>::Reset();

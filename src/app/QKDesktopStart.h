@@ -1,6 +1,8 @@
 // The start of the program with its windows, on the desktop's own platform (Wayland or X11).
 #pragma once
 
+#include "analytics/QSAnalyticsSession.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@ class QKDocumentController;
 inline constexpr const char* kQKNoDisplayMessage =
     "cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM); "
     "the conversion (--qsx-src FILE --pdf-dest PATH) needs none";
+
+// The class names of the active window and of the widget with the focus in it, which name the
+// window in the usage events that carry it.
+QSAnalyticsSession::WindowClasses QKReadWindowClasses();
 
 // Whether Qt has a display to open windows on: DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is
 // set and not empty, or the arguments choose Qt's platform ("-platform NAME").

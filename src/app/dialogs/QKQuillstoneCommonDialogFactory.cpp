@@ -1,5 +1,7 @@
 #include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 
+#include "app/dialogs/QKSaveAsDialog.h"
+
 #include "app/printing/QKSPPrintDialog.h"
 #include "document/QSSPDocument.h"
 
@@ -102,4 +104,12 @@ QKQuillstoneCommonDialogFactory::CreateIndeterminateProgressDlg(const std::strin
                                                                 bool modal) {
     return std::make_unique<QKIndeterminateProgressDlg>(title, actionText, showCancel, modal,
                                                         QApplication::activeWindow());
+}
+
+std::unique_ptr<QSSaveAsDialog> QKQuillstoneCommonDialogFactory::CreateSaveAsDialog(
+    QSDocument& document, const std::vector<std::string>& formatNames,
+    const std::vector<std::string>& extensions, const std::string& title,
+    const std::string& proposedName) {
+    return std::make_unique<QKSaveAsDialog>(document, formatNames, extensions, title,
+                                            proposedName, QApplication::activeWindow());
 }

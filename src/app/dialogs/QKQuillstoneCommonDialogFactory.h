@@ -8,8 +8,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QSFontDesc;
+class QSSaveAsDialog;
 class QSFontDialogDataSource;
 
 class QKQuillstoneCommonDialogFactory : public QSHeadlessCommonDialogFactory {
@@ -38,4 +41,10 @@ public:
     std::unique_ptr<QSIndeterminateProgressDlg>
     CreateIndeterminateProgressDlg(const std::string& title, const std::string& actionText,
                                    std::int32_t showCancel, bool modal) override;
+    // The save panel of the document in one of the formats (names and extensions pair up), over
+    // the active window; an empty proposed name proposes the document's title.
+    static std::unique_ptr<QSSaveAsDialog>
+    CreateSaveAsDialog(QSDocument& document, const std::vector<std::string>& formatNames,
+                       const std::vector<std::string>& extensions, const std::string& title,
+                       const std::string& proposedName);
 };

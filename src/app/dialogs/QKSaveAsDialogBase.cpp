@@ -1,5 +1,7 @@
 #include "app/dialogs/QKSaveAsDialogBase.h"
 
+#include "app/dialogs/NoSlashDelegate1.h"
+
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/documents/QSDocument.h"
@@ -66,18 +68,27 @@ bool QKSaveAsDialogBase::Run() {
     std::replace(proposed.begin(), proposed.end(), '/', '-');
     panel.selectFile(Text(proposed));
     SetUpAccessoryView(panel);
-    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
-        return false;
-
-    const std::string formatName = ChosenFormat(panel.selectedNameFilter().toStdString());
-    const std::string path =
-        WithExtension(panel.selectedFiles().first().toStdString(), formatName);
-    const std::string fileName = QFileInfo(Text(path)).fileName().toStdString();
-    if (!QSFileNameFilter::IsAcceptable(fileName)) {
-        AlertFailure("“" + fileName + "” cannot be the name of a file.",
-                     "A file's name must not be empty, nor hold “/”.");
-        return false;
+    std::string formatName;
+    std::string path;
+    // A refused name is alerted and the panel shown again with it.
+    for (;;) {
+        if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+            return false;
+        formatName = ChosenFormat(panel.selectedNameFilter().toStdString());
+        path = WithExtension(panel.selectedFiles().first().toStdString(), formatName);
+        const std::string fileName = QFileInfo(Text(path)).fileName().toStdString();
+        if (!QSFileNameFilter::IsAcceptable(fileName)) {
+            AlertFailure("“" + fileName + "” cannot be the name of a file.",
+                         "A file's name must not be empty, nor hold “/”.");
+            continue;
+        }
+        const NoSlashDelegate1& delegate = NoSlashDelegate1::defaultDelegate();
+        if (delegate.IsValidFilename(fileName) && delegate.UserEnteredFilename(path))
+            break;
+        panel.selectFile(Text(fileName));
     }
+    mChosenFormat = formatName;
+    mChosenFile = std::make_shared<QSFileSpec>(path);
     try {
         RunFormatNotice(formatName);
         Save(QSFileSpec(path), formatName, false);

@@ -5,6 +5,7 @@
 
 #include "formats/notice/QSSaveAsDialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     // The panel; after OK the chosen format's notice, then Save. A failed save alerts with its
     // reason and answers false, as does Cancel.
     bool Run() override;
+
+    // What the last confirmed panel chose; empty before.
+    const std::string& GetChosenFormat() const { return mChosenFormat; }
+    const std::shared_ptr<QSFileSpec>& GetChosenFile() const { return mChosenFile; }
 
     // The name filter the panel shows for a format: "Text with Layout (*.txt)".
     static std::string NameFilter(const std::string& formatName, const std::string& extension);
@@ -50,4 +55,6 @@ private:
     std::string mTitle;
     std::string mProposedName;
     QWidget* mParent;
+    std::string mChosenFormat;
+    std::shared_ptr<QSFileSpec> mChosenFile;
 };

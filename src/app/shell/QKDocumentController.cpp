@@ -8,6 +8,7 @@
 #include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/documents/QSDocument.h"
+#include "core/files/QKRecentOpenedMgr.h"
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -128,8 +129,9 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
     if (completion)
         completion(document, alreadyOpen, error);
     if (document != nullptr) {
-        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(
-            std::filesystem::absolute(file.GetPath()).lexically_normal().string()));
+        const std::string path = std::filesystem::absolute(file.GetPath()).lexically_normal().string();
+        QKRecentOpenedMgr().AddFile(path);
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
         QSNotificationCenter::The().PostNotification(
             QSNotificationNames::kDocumentOpened, url.toString(QUrl::FullyEncoded).toStdString(),
             nullptr);

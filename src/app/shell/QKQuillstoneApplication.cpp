@@ -10,6 +10,7 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"
+#include "dialogs/qt/preferences/QKAppPreferencesDialogController.h"
 #include "dialogs/qt/templates/QKNewDocDialog.h"
 #include "editing/find/QSFindReplaceCommand.h"
 #include "spelling/qt/QKFindDialog.h"
@@ -40,6 +41,10 @@ void QKQuillstoneApplication::newFromTemplate() {
 void QKQuillstoneApplication::terminate() {
     if (QKDocumentController::The().ReviewChangesBeforeQuitting())
         exit(0);
+}
+
+void QKQuillstoneApplication::showPreferences() {
+    QKAppPreferencesDialogController::doPreferencesDialog();
 }
 
 void QKQuillstoneApplication::orderFrontStandardAboutPanel() {

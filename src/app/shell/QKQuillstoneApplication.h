@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void findSelection();
     // Edit ▸ Spelling…: the spelling window, checking at once.
     Q_INVOKABLE void spellcheckDialog();
+    // Edit ▸ Preferences…: the application's preferences window, modally.
+    Q_INVOKABLE void showPreferences();
     // Edit ▸ Convert Clipboard to Script.
     Q_INVOKABLE void convertClipboardToScript();
 

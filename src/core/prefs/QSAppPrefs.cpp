@@ -45,6 +45,30 @@ void QSAppPrefs::SetUseSpeechCommands(bool use) {
     QSPreference().SetBool(QSPreferenceKeys::kUseSpeechCommands, use);
 }
 
+bool QSAppPrefs::GetCapitalizeSentences() const {
+    if (!mCapitalizeSentences)
+        mCapitalizeSentences = GetStoredBool(QSPreferenceKeys::kCapitalizeSentences, true);
+    return *mCapitalizeSentences;
+}
+
+void QSAppPrefs::SetCapitalizeSentences(bool capitalize) {
+    mCapitalizeSentences = capitalize;
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance() != nullptr)
+        QSPreference().SetBool(QSPreferenceKeys::kCapitalizeSentences, capitalize);
+}
+
+bool QSAppPrefs::GetAutoCheckForUpdates() const {
+    bool check = GetStoredBool(QSPreferenceKeys::kUpdaterAutomaticChecks, false);
+    return GetStoredBool(QSPreferenceKeys::kAutomaticallyCheckForUpdates, check);
+}
+
+void QSAppPrefs::SetAutoCheckForUpdates(bool check) {
+    QSPreference preference;
+    preference.SetBool(QSPreferenceKeys::kUpdaterAutomaticChecks, check);
+    if (preference.HasKey(QSPreferenceKeys::kAutomaticallyCheckForUpdates))
+        preference.SetBool(QSPreferenceKeys::kAutomaticallyCheckForUpdates, check);
+}
+
 bool QSAppPrefs::ToggleShowAlts() {
     TrackAnalyticsEvent(mShowAlts ? "HideAlts" : "ShowAlts", "", "");
     mShowAlts = !mShowAlts;

@@ -4,6 +4,8 @@
 
 #include "core/files/QSFileSpec.h"
 
+#include <optional>
+
 // One object for the process, made on first use in its QSAbstractSingleton holder. Main thread
 // only.
 class QSAppPrefs {
@@ -46,9 +48,18 @@ public:
     // the preference is absent or no preferences store is installed.
     bool GetUseSpeechCommands() const;
     void SetUseSpeechCommands(bool use);
-    // Whether typing capitalises the first letter of sentences in the texts that ask for it.
-    bool GetCapitalizeSentences() const { return mCapitalizeSentences; }
-    void SetCapitalizeSentences(bool capitalize) { mCapitalizeSentences = capitalize; }
+    // The preference "Capitalize Sentences": whether typing capitalises the first letter of
+    // sentences in the texts that ask for it. On while absent or without a preferences store;
+    // read once, then kept.
+    bool GetCapitalizeSentences() const;
+    void SetCapitalizeSentences(bool capitalize);
+
+    // Whether the program checks for a newer version by itself: the updater's own setting
+    // "Updater Automatic Checks" (off while absent; nothing is ever downloaded), which
+    // "Automatically check for updates" overrides where that key exists. The setter always sets
+    // the updater's setting and writes the other key only where it exists already.
+    bool GetAutoCheckForUpdates() const;
+    void SetAutoCheckForUpdates(bool check);
 
     // The preference "Default Template": the template the template chooser opens on, the last
     // one the writer opened from it. While absent, the first "Screenplay.qsxt" among the
@@ -58,5 +69,5 @@ public:
 
 private:
     bool mShowAlts = false;
-    bool mCapitalizeSentences = true;
+    mutable std::optional<bool> mCapitalizeSentences;
 };

@@ -114,3 +114,26 @@ TEST(QSAppPrefsTest, TheRulerTakesTheCallersAnswerWhileAbsentAndTheWorkspaceIsOf
     EXPECT_EQ(std::get<bool>(store.mValues.at("Ruler Shown")), false);
     EXPECT_EQ(std::get<bool>(store.mValues.at("Workspace")), true);
 }
+
+TEST(QSAppPrefsTest, CapitalisationIsStoredAndReadAgainByTheNextRun) {
+    FakePreferences preferences;
+    EXPECT_TRUE(QSAppPrefs().GetCapitalizeSentences());
+    QSAppPrefs().SetCapitalizeSentences(false);
+    EXPECT_EQ(std::get<bool>(preferences.mValues.at("Capitalize Sentences")), false);
+    EXPECT_FALSE(QSAppPrefs().GetCapitalizeSentences());
+}
+
+TEST(QSAppPrefsTest, TheUpdatePreferenceOverridesTheUpdaterOnlyWhereItExists) {
+    FakePreferences preferences;
+    QSAppPrefs prefs;
+    EXPECT_FALSE(prefs.GetAutoCheckForUpdates());
+    prefs.SetAutoCheckForUpdates(true);
+    EXPECT_TRUE(prefs.GetAutoCheckForUpdates());
+    EXPECT_EQ(preferences.mValues.count("Automatically check for updates"), 0u);
+
+    preferences.mValues["Automatically check for updates"] = false;
+    EXPECT_FALSE(prefs.GetAutoCheckForUpdates());
+    prefs.SetAutoCheckForUpdates(true);
+    EXPECT_EQ(std::get<bool>(preferences.mValues.at("Automatically check for updates")), true);
+    EXPECT_EQ(std::get<bool>(preferences.mValues.at("Updater Automatic Checks")), true);
+}

@@ -278,6 +278,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
          "toolbarRevisionButtons"},
         {Window::kEditMenuTag, "S&pelling…", 0, kNoKey, "spellcheckDialog"},
         {Window::kEditMenuTag, "Format Assis&tant…", 0, kNoKey, "formatAssistant"},
+        {Window::kEditMenuTag, "Pr&eferences…", 0, QKeySequence::Preferences, "showPreferences"},
         {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kEditMenuTag, "Insert &Image…", kQSInsertImageCommand, kNoKey, "insertImage"},
         {Window::kViewMenuTag, "&Page", kQSPageViewCommand, kNoKey, "processViewSegmentedControl"},

@@ -1,0 +1,140 @@
+// The document's save panels over open documents: the template panel writes the template
+// format, a file open in another window is refused and the panel shown again, and a format the
+// document does not offer fails with its reason.
+#include "app/dialogs/QKSaveAsDialog.h"
+
+#include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
+
+#include "app/documents/QKRozavDocument.h"
+#include "core/documents/QSDocument.h"
+#include "document/QSRozavDocument.h"
+#include "formats/notice/QSSaveAsDialog.h"
+#include "support/app/shell/DocumentWindowFixture.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+class SavePanelsTest : public DocumentWindowFixture {
+protected:
+    SavePanelsTest() {
+        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Path("sample.qsx"));
+        fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Path("copy.qsx"));
+    }
+    fs::path Path(const std::string& name) const { return mFolder.Path() / name; }
+    // Answers the panels the code under test shows, in turn: a name typed and confirmed, or an
+    // empty name for Cancel. Each panel is answered once it shows, the next once it has closed.
+    void AnswerPanels(std::vector<std::string> names) {
+        auto* timer = new QTimer(&mTimerOwner);
+        auto answered = std::make_shared<bool>(false);
+        auto next = std::make_shared<size_t>(0);
+        auto watched = std::make_shared<QPointer<QFileDialog>>();
+        QObject::connect(timer, &QTimer::timeout, [this, timer, names, answered, next, watched] {
+            auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (panel == nullptr || !panel->isVisible())
+                return;
+            // The same panel may be shown again without the loop seeing it hidden.
+            if (*watched != panel) {
+                *watched = panel;
+                *answered = false;
+                QObject::connect(panel, &QDialog::finished, [answered] { *answered = false; });
+            }
+            if (*answered || *next >= names.size())
+                return;
+            *answered = true;
+            const std::string name = names[(*next)++];
+            mPanels.push_back("panel '" + panel->windowTitle().toStdString() + "' " +
+                              panel->nameFilters().join("; ").toStdString());
+            if (name.empty()) {
+                panel->reject();
+                return;
+            }
+            // The writer has agreed to replace the file already.
+            panel->setOption(QFileDialog::DontConfirmOverwrite);
+            panel->setDirectory(QString::fromStdString(mFolder.Path().string()));
+            panel->selectFile(QString::fromStdString(name));
+            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
+            if (*next >= names.size())
+                timer->stop();
+        });
+        timer->start(5);
+    }
+    // The alerts the recording dialog factory logged.
+    std::vector<std::string> Alerts() const {
+        std::vector<std::string> alerts;
+        for (const std::string& entry : mLog)
+            if (entry.rfind("alert", 0) == 0)
+                alerts.push_back(entry);
+        return alerts;
+    }
+
+    QObject mTimerOwner;
+    std::vector<std::string> mPanels;
+};
+} // namespace
+
+TEST_F(SavePanelsTest, TheTemplatePanelWritesTheTemplateFormat) {
+    QKRozavDocument* script = Open<QKRozavDocument>(Path("sample.qsx"));
+    ASSERT_NE(script, nullptr);
+    QKSaveScriptAsTemplateDialog dialog(*script->GetDocument(), "Save as Template", "Mine");
+    AnswerPanels({"Mine"});
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(mPanels, std::vector<std::string>{"panel 'Save as Template' *.qsxt (*.qsxt)"});
+    std::ifstream in(Path("Mine.qsxt"));
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(written.find("<?xml"), std::string::npos);
+    EXPECT_EQ(dialog.GetChosenFormat(), "*.qsxt");
+    ASSERT_NE(dialog.GetChosenFile(), nullptr);
+    EXPECT_EQ(dialog.GetChosenFile()->GetPath(), Path("Mine.qsxt").string());
+
+    // A copy shows the same panel; cancelling it keeps what the last panel chose.
+    const std::shared_ptr<QKSaveScriptAsTemplateDialog> copy = dialog.Clone();
+    AnswerPanels({""});
+    EXPECT_FALSE(copy->Run());
+    EXPECT_EQ(mPanels.size(), 2u);
+    EXPECT_EQ(copy->GetChosenFormat(), "*.qsxt");
+}
+
+TEST_F(SavePanelsTest, AFileOpenInAnotherWindowIsRefusedAndThePanelShownAgain) {
+    ASSERT_NE(Open<QKRozavDocument>(Path("sample.qsx")), nullptr);
+    QKRozavDocument* copy = Open<QKRozavDocument>(Path("copy.qsx"));
+    ASSERT_NE(copy, nullptr);
+    QKSaveAsDialog dialog(*copy->GetDocument(), {"Quillstone Script"}, {"qsx"}, "Save As", "");
+    AnswerPanels({"sample.qsx", ""});
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ(mPanels.size(), 2u);
+    const std::vector<std::string> alerts = Alerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("alert “sample.qsx” is open in Quillstone."), std::string::npos)
+        << alerts[0];
+    EXPECT_EQ(dialog.GetChosenFile(), nullptr);
+}
+
+TEST_F(SavePanelsTest, AFormatTheDocumentDoesNotOfferFailsWithItsReason) {
+    QKRozavDocument* script = Open<QKRozavDocument>(Path("sample.qsx"));
+    ASSERT_NE(script, nullptr);
+    const std::unique_ptr<QSSaveAsDialog> dialog = QKQuillstoneCommonDialogFactory::CreateSaveAsDialog(
+        *script->GetDocument(), {"Bogus"}, {"bog"}, "Save As", "");
+    AnswerPanels({"other"});
+    EXPECT_FALSE(dialog->Run());
+    EXPECT_EQ(mPanels, std::vector<std::string>{"panel 'Save As' Bogus (*.bog)"});
+    const std::vector<std::string> alerts = Alerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("could not be saved as Bogus. [The document cannot be saved as "
+                             "Bogus.]"),
+              std::string::npos)
+        << alerts[0];
+    EXPECT_FALSE(fs::exists(Path("other.bog")));
+}
