@@ -23,6 +23,11 @@ class VersionFactory : public QSCollabFactory {
 public:
     std::shared_ptr<QSCollabController> GetCollabController() override { return nullptr; }
     void AskSessionChoice(QSCollabSessionChoice&) override {}
+    bool QueryFlag() override { return false; }
+    std::string QueryText() override { return std::string(); }
+    QSCollabChatDialog* CreateChatDialog(std::shared_ptr<QSCollabChatController>) override {
+        return nullptr;
+    }
     bool AskStartHost(QSNetworkIPAddress&, std::string&) const override { return false; }
     bool AskStartClient(QSNetworkIPAddress&, std::string&, std::string&) const override {
         return false;

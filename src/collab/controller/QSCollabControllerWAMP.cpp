@@ -1,5 +1,6 @@
 #include "collab/controller/QSCollabControllerWAMP.h"
 
+#include "collab/chat/QSCollabChatController.h"
 #include "collab/client/QSCollabClient.h"
 #include "collab/controller/QSCollabNames.h"
 #include "collab/controller/QSCollabPayloads.h"
@@ -376,7 +377,8 @@ void QSCollabControllerWAMP::HandlePacket(const QSCollabPacket& packet) {
             else
                 Send(packet);
         } else if (type == kRoomName) {
-            // Shown by the chat, which this build does not have; never sent.
+            if (mChatController)
+                mChatController->HandlePacket(packet);
         } else if (type == kDisconnect) {
             QSCollabPayloadReader reader(packet.GetPayload());
             reader.String();
@@ -455,6 +457,8 @@ void QSCollabControllerWAMP::ResetSession() {
     mDocumentInfos.clear();
     mUsersBySessionID.clear();
     UpdateMainCopies();
+    mChatController = std::make_shared<QSCollabChatController>(this);
+    mChatController->CreateDialog();
 }
 
 void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {

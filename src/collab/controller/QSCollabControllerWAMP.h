@@ -20,6 +20,7 @@
 #include <mutex>
 #include <unordered_map>
 
+class QSCollabChatController;
 class QSProgressDialog;
 
 class QSCollabControllerWAMP : public QSCollabController,
@@ -79,6 +80,10 @@ public:
     QSCollabClientBase* GetClient() const { return mClient.get(); }
     QSCollabControllerDelegate* GetDelegate() const { return mDelegate.get(); }
     void SetDelegate(std::unique_ptr<QSCollabControllerDelegate> delegate);
+    // The session's chat; made by ResetSession, released when a session ends or is not started.
+    const std::shared_ptr<QSCollabChatController>& GetChatController() const {
+        return mChatController;
+    }
 
     // Writers.
     void SetUser(const std::string& name, const QSColor& color, const std::string& writerID);
@@ -190,6 +195,7 @@ private:
 
     ClientMaker mMakeClient;
     std::shared_ptr<QSCollabClientBase> mClient;
+    std::shared_ptr<QSCollabChatController> mChatController;
     std::atomic<int> mState{kIdle};
     std::string mPeerVersion;
     bool mDocumentReady = false;
