@@ -1,17 +1,15 @@
 #include "collab/chat/QSCollabChatDialog.h"
 
 #include "collab/chat/QSCollabChatController.h"
+#include "collab/controller/QSCollabControllerImpl.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
-#include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
 
-namespace {
+using QSCollabControllerImpl::Entry;
 
-std::string Entry(int number) {
-    return QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", number));
-}
+namespace {
 
 // The confirmations of leaving the session and of sending the script again.
 constexpr int kLeaveSessionEntry = 248;
