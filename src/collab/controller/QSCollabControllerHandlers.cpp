@@ -8,9 +8,11 @@
 #include "collab/controller/QSCollabNames.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/collab/QSCollabFactory.h"
 #include "core/documents/QSDocument.h"
+#include "core/documents/QSWriterManager.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 
@@ -39,6 +41,13 @@ bool QSCollabControllerWAMP::ProcessPacket(const QSCollabPacket& packet) {
         if (const auto document = mDocumentHandlers.find(type);
             document != mDocumentHandlers.end() && GetDocument(kMainDocument))
             (this->*document->second)(packet, kMainDocument);
+        static const std::string writersListTypes[] = {kUserAdd,       kUserUpdate,
+                                                       kUserLost,      kControlChange,
+                                                       kControlRequest, kDocumentTitle,
+                                                       kDisconnect};
+        if (std::find(std::begin(writersListTypes), std::end(writersListTypes), type) !=
+            std::end(writersListTypes))
+            RefreshChatUsers();
     } catch (const std::exception& error) {
         // A writer's malformed packet is dropped; the next one is handled.
         std::cerr << "Dropped a \"" << type << "\" packet: " << error.what() << std::endl;
@@ -47,7 +56,52 @@ bool QSCollabControllerWAMP::ProcessPacket(const QSCollabPacket& packet) {
     return true;
 }
 
+QSCollabChatDialog* QSCollabControllerWAMP::ChatDialog() const {
+    return mChatController ? mChatController->GetDialog() : nullptr;
+}
+
+void QSCollabControllerWAMP::RefreshChatUsers() {
+    if (mChatController)
+        mChatController->RefreshUsers();
+}
+
+void QSCollabControllerWAMP::ShowStatusLine(const std::string& name, const std::string& kind) {
+    ProcessPacket(QSCollabPacket(kStatus, QSCollabPayloadWriter().String(name).String(kind).Bytes(),
+                                 0));
+}
+
+// The document's own list of writers follows the session's: a new writer is added, a known one
+// replaced at its number (counted from 1).
+void QSCollabControllerWAMP::TellWriterManager(const QSWriter& writer, std::ptrdiff_t position) {
+    const auto tracker = std::dynamic_pointer_cast<QSChangeTracker>(GetDocument(kMainDocument));
+    QSWriterManager* writers = tracker ? tracker->GetWriterManager() : nullptr;
+    if (writers == nullptr)
+        return;
+    if (position < 0)
+        writers->AddWriter(writer);
+    else
+        writers->SetWriterAt(static_cast<std::int16_t>(position + 1), writer);
+}
+
 // Handlers -------------------------------------------------------------------------------
+
+bool QSCollabControllerWAMP::HandleChat(const QSCollabPacket& packet) {
+    if (QSCollabChatDialog* dialog = ChatDialog())
+        dialog->ShowChat(packet);
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleBroadcastMessage(const QSCollabPacket& packet) {
+    if (QSCollabChatDialog* dialog = ChatDialog())
+        dialog->ShowBroadcast(packet);
+    return true;
+}
+
+bool QSCollabControllerWAMP::HandleStatus(const QSCollabPacket& packet) {
+    if (QSCollabChatDialog* dialog = ChatDialog())
+        dialog->ShowStatus(packet);
+    return true;
+}
 
 bool QSCollabControllerWAMP::HandleHostBroadcast(const QSCollabPacket&) {
     if (mClient)
@@ -175,10 +229,13 @@ bool QSCollabControllerWAMP::HandleUserAdd(const QSCollabPacket& packet, std::ui
     if (!FindUser(packet.GetSender()))
         AddUser(packet.GetSender(), name, color, writer.GetID());
     const auto known = std::find(mWriters.begin(), mWriters.end(), writer);
-    if (known == mWriters.end())
+    if (known == mWriters.end()) {
         mWriters.push_back(writer);
-    else
+        TellWriterManager(writer, -1);
+    } else {
         *known = writer;
+        TellWriterManager(writer, known - mWriters.begin());
+    }
     Send(Addressed(QSCollabPacket(kUserUpdate,
                                   QSCollabPayloadWriter()
                                       .String(GetLocalUserName())
@@ -187,6 +244,7 @@ bool QSCollabControllerWAMP::HandleUserAdd(const QSCollabPacket& packet, std::ui
                                       .Bytes(),
                                   QSCollabPacket::kToRecipients),
                    packet.GetSender()));
+    ShowStatusLine(name, kUserAdd);
     return true;
 }
 
@@ -203,6 +261,7 @@ bool QSCollabControllerWAMP::HandleUserUpdate(const QSCollabPacket& packet,
     } else {
         AddUser(packet.GetSender(), name, color, writerID);
     }
+    ShowStatusLine(name, kUserAdd);
     if (HasControl(documentID) && FindDocumentInfo(documentID))
         Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(GetSessionID()).Bytes(),
                             QSCollabPacket::kToEveryone));
@@ -212,11 +271,17 @@ bool QSCollabControllerWAMP::HandleUserUpdate(const QSCollabPacket& packet,
 bool QSCollabControllerWAMP::HandleUserLost(const QSCollabPacket& packet,
                                             std::uint32_t documentID) {
     const std::uint64_t lost = ReadRawSessionID(packet.GetPayload());
-    if (FindUser(lost)) {
+    std::string name;
+    if (const auto user = FindUser(lost)) {
+        name = user->name;
         mUsersBySessionID.erase(lost);
         if (mDelegate)
             mDelegate->UserLost(lost);
     }
+    if (mChatController && !name.empty() && ChatDialog())
+        mChatController->HandlePacket(QSCollabPacket(
+            kUserLost, QSCollabPayloadWriter().String(name).String(kUserLost).Bytes(),
+            QSCollabPacket::kToEveryone));
     const auto info = FindDocumentInfo(documentID);
     if (info && IsDocumentOwner(documentID) && info->controlSessionID == lost)
         Send(QSCollabPacket(kControlRelease, QSCollabPayloadWriter().Flag(true).Bytes(),
@@ -238,7 +303,13 @@ bool QSCollabControllerWAMP::HandleDisconnect(const QSCollabPacket& packet,
 }
 
 bool QSCollabControllerWAMP::HandleCancelJoin(const QSCollabPacket& packet, std::uint32_t) {
-    mUsersBySessionID.erase(packet.GetSender());
+    QSCollabPacket shown = packet;
+    if (const auto user = FindUser(packet.GetSender())) {
+        shown.SetPayload(QSCollabPayloadWriter().String(user->name).Bytes());
+        mUsersBySessionID.erase(packet.GetSender());
+    }
+    if (mChatController && ChatDialog())
+        mChatController->HandlePacket(shown);
     return true;
 }
 
@@ -262,6 +333,8 @@ bool QSCollabControllerWAMP::HandleFile(const QSCollabPacket& packet, std::uint3
         info->hostSessionID = owner != 0 ? owner : packet.GetSender();
         UpdateMainCopies();
     }
+    if (mChatController)
+        mChatController->NotifySynchronizationFinished();
     mMayRequestControl = true;
     return true;
 }
@@ -275,6 +348,8 @@ bool QSCollabControllerWAMP::HandleDocumentTitle(const QSCollabPacket& packet,
     if (!control)
         if (auto document = GetDocument(documentID))
             document->SetTitle(title);
+    if (mChatController)
+        mChatController->SetScriptName(title);
     SetEditingUser(control || name.empty() ? GetLocalUserName() : name);
     return true;
 }

@@ -40,9 +40,9 @@ QSCollabControllerWAMP::QSCollabControllerWAMP(ClientMaker makeClient)
     : mMakeClient(std::move(makeClient)) {
     mClient = mMakeClient(*this);
     mGeneralHandlers = {
-        {kChat, &QSCollabControllerWAMP::HandleIgnored},
-        {kBroadcastMessage, &QSCollabControllerWAMP::HandleIgnored},
-        {kStatus, &QSCollabControllerWAMP::HandleIgnored},
+        {kChat, &QSCollabControllerWAMP::HandleChat},
+        {kBroadcastMessage, &QSCollabControllerWAMP::HandleBroadcastMessage},
+        {kStatus, &QSCollabControllerWAMP::HandleStatus},
         {kInvalid, &QSCollabControllerWAMP::HandleIgnored},
         {kBroadcastHost, &QSCollabControllerWAMP::HandleHostBroadcast},
         {kBroadcastControl, &QSCollabControllerWAMP::HandleControlBroadcast},
@@ -135,6 +135,8 @@ void QSCollabControllerWAMP::SetUser(const std::string& name, const QSColor& col
     user->name = trimmed;
     user->color = color;
     user->writerID = writerID;
+    if (id != 0 && mChatController)
+        mChatController->UpdateUsers(*user);
 }
 
 void QSCollabControllerWAMP::AddUser(std::uint64_t sessionID, const std::string& name,
@@ -195,6 +197,31 @@ QSUserSelection QSCollabControllerWAMP::GetUserSelection(std::uint32_t documentI
 void QSCollabControllerWAMP::SetEditingUser(const std::string& name) {
     for (auto& [id, user] : mUsersBySessionID)
         user->isEditing = user->name == name;
+}
+
+void QSCollabControllerWAMP::PruneWriters() {
+    std::vector<QSWriter> kept;
+    for (const auto& [id, user] : mUsersBySessionID) {
+        const auto writer =
+            std::find_if(mWriters.begin(), mWriters.end(),
+                         [&](const QSWriter& w) { return w.GetID() == user->writerID; });
+        const bool already =
+            std::any_of(kept.begin(), kept.end(),
+                        [&](const QSWriter& w) { return w.GetID() == user->writerID; });
+        if (writer != mWriters.end() && !already)
+            kept.push_back(*writer);
+    }
+    mWriters = std::move(kept);
+}
+
+bool QSCollabControllerWAMP::CanCollaborateOn(const QSDocument& document) {
+    return mDelegate && mDelegate->CanCollaborateOn(*this, document);
+}
+
+void QSCollabControllerWAMP::SetSessionTitle(const std::string& title) {
+    mSessionTitle = title;
+    if (mChatController)
+        mChatController->SetScriptName(title);
 }
 
 // Documents and control -----------------------------------------------------------------
@@ -374,11 +401,14 @@ void QSCollabControllerWAMP::SendDocument(const QSCollabPacket& request) {
         file.SetRecipients({recipient});
     Send(file);
 
+    if (mChatController)
+        mChatController->SetScriptName(UpToLastDot(document->GetDisplayName()));
     std::string title = UpToLastDot(document->GetFileSpec()->GetName());
     if (document->GetFileSpec()->IsEmpty()) {
         title = document->GetTitle();
         document->SetTitle(title);
         SetEditingUser(GetLocalUserName());
+        RefreshChatUsers();
     }
     QSCollabPacket announced(
         kDocumentTitle, QSCollabPayloadWriter().String(title).String(GetLocalUserName()).Bytes(),
@@ -389,6 +419,8 @@ void QSCollabControllerWAMP::SendDocument(const QSCollabPacket& request) {
     if (mDelegate)
         mDelegate->DidSendDocument(*this, recipient);
     mDocumentReady = true;
+    if (mChatController)
+        mChatController->NotifySynchronizationFinished();
     mIsHost = false;
 }
 
@@ -443,6 +475,7 @@ void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {
     if (mClient)
         mClient->Disconnect();
     mIsHost = false;
+    mChatController.reset();
     mClient = mMakeClient(*this);
     for (auto& [id, info] : mDocumentInfos)
         if (auto document = info->document.lock(); document && document->GetDelegate() == this)
@@ -461,7 +494,9 @@ void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {
         mDelegate->DidEndSession(*this);
 }
 
-bool QSCollabControllerWAMP::MayQuit() { return true; }
+bool QSCollabControllerWAMP::MayQuit() {
+    return !mDelegate || !mChatController || mChatController->CanCloseDialog();
+}
 
 bool QSCollabControllerWAMP::CanCloseDocument() {
     if (!FindDocumentInfo(kMainDocument))
@@ -474,10 +509,12 @@ bool QSCollabControllerWAMP::CanCloseDocument() {
 void QSCollabControllerWAMP::DocumentTitleChanged(QSDocument*, const std::string& title) {
     if (!HasControl(kMainDocument) || !FindDocumentInfo(kMainDocument))
         return;
+    const std::string shown = UpToLastDot(title);
     HandlePacket(QSCollabPacket(
-        kDocumentTitle,
-        QSCollabPayloadWriter().String(UpToLastDot(title)).String(GetLocalUserName()).Bytes(),
+        kDocumentTitle, QSCollabPayloadWriter().String(shown).String(GetLocalUserName()).Bytes(),
         QSCollabPacket::kToSession));
+    if (mChatController)
+        mChatController->SetScriptName(shown);
 }
 
 // Received packets --------------------------------------------------------------------------
@@ -583,8 +620,48 @@ bool QSCollabControllerWAMP::PrepareJoin(const std::string& roomID, const std::s
             mClient->SetChannel(room);
         SetUser(writer, GetLocalUserColor(), GetLocalWriterID());
     }
+    if (mChatController)
+        mChatController->OpenDialog(!mIsHost, roomID);
     return true;
 }
+
+bool QSCollabControllerWAMP::ChooseSession(
+    const std::function<void(const QSFileSpec&)>& onHostFile) {
+    ResetSession();
+    QSCollabSessionChoice choice;
+    choice.writerName = GetLocalUserName();
+    choice.roomID = mClient ? mClient->GetChannel() : std::string();
+    if (QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance())
+        factory->AskSessionChoice(choice);
+    bool chosen = true;
+    if (choice.action == QSCollabSessionChoice::kHost) {
+        SetUser(choice.writerName, GetLocalUserColor(), GetLocalWriterID());
+        if (onHostFile)
+            onHostFile(choice.script ? *choice.script : QSFileSpec());
+        sHosting = true;
+        mIsHost = true;
+    } else if (choice.action == QSCollabSessionChoice::kJoin) {
+        SetUser(choice.writerName, GetLocalUserColor(), GetLocalWriterID());
+        if (!choice.roomID.empty() && mClient)
+            mClient->SetChannel(choice.roomID);
+        sHosting = false;
+        mIsHost = false;
+    } else {
+        sHosting = false;
+        chosen = false;
+    }
+    if (!chosen) {
+        mChatController.reset();
+        return false;
+    }
+    // A sheet that names no server leaves the one the controller had.
+    if (!choice.server.GetHost().empty())
+        mServerAddress = std::move(choice.server);
+    if (mChatController)
+        mChatController->OpenDialog(!mIsHost, choice.roomID);
+    return true;
+}
+
 
 bool QSCollabControllerWAMP::StartSession(bool isHost, std::shared_ptr<QSDocument> document,
                                           bool rejoin, std::function<void()> completion) {
@@ -632,6 +709,13 @@ bool QSCollabControllerWAMP::StartSession(bool isHost, std::shared_ptr<QSDocumen
             controller->StatusReported(status, isHost, document, rejoin, completion);
     });
     return mState == kInSession;
+}
+
+void QSCollabControllerWAMP::LeaveSession() {
+    if (const std::shared_ptr<QSCollabChatController> chat = mChatController)
+        chat->LeaveSession();
+    else
+        EndSession(false, false);
 }
 
 void QSCollabControllerWAMP::CloseProgress() {
@@ -749,6 +833,15 @@ void QSCollabControllerWAMP::StartHosting(const std::shared_ptr<QSDocument>& doc
     SetHasControl(kMainDocument, GetSessionID());
     if (auto client = std::dynamic_pointer_cast<QSCollabClient>(mClient))
         client->ListenForControlBroadcast();
+    if (mChatController) {
+        const std::shared_ptr<QSDocument> shared = GetDocument(kMainDocument);
+        if (shared && !shared->IsClosed()) {
+            mChatController->SetScriptName(shared->GetDisplayName());
+            mChatController->ShowDialog();
+        } else {
+            EndSession(true, true);
+        }
+    }
 }
 
 void QSCollabControllerWAMP::StartJoining(bool rejoin) {
@@ -816,6 +909,11 @@ void QSCollabControllerWAMP::DidWelcome(bool answered) {
         mWelcomed = true;
         if (auto client = std::dynamic_pointer_cast<QSCollabClient>(mClient))
             client->ListenForHostBroadcast();
+        std::weak_ptr<QSCollabChatController> chat = mChatController;
+        QSRunOnMainThreadAsync([chat] {
+            if (auto alive = chat.lock())
+                alive->ShowDialog();
+        });
     } else {
         mWelcomed = false;
         ConnectionHandler(13);
@@ -846,7 +944,7 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(in
             controller->Alert(status == 13
                                   ? "Could not connect. Please double-check the Session ID and try again."
                                   : Entry(210));
-            controller->EndSession(false, false);
+            controller->LeaveSession();
         });
         break;
     case kServerLost: {
@@ -940,7 +1038,7 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::AskToReconnect() {
     const std::shared_ptr<QSDocument> kept =
         !HasControl(kMainDocument) ? GetDocument(kMainDocument) : nullptr;
     mState = kCutOff;
-    EndSession(false, false);
+    LeaveSession();
     const bool again = Ask(Entry(207), std::string(), "Yes", "No") == 0;
     if (!again || room.empty())
         return {};

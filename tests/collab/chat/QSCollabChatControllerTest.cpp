@@ -253,3 +253,133 @@ TEST_F(QSCollabChatControllerTest, AWindowOutlivingItsChatDoesNothing) {
     EXPECT_TRUE(survivor.CanClose());
     EXPECT_TRUE(Client().sent.empty());
 }
+
+namespace {
+
+QSCollabPacket Received(std::uint64_t sender, const std::string& type,
+                        std::vector<std::uint8_t> payload) {
+    QSCollabPacket packet(type, std::move(payload), QSCollabPacket::kToEveryone);
+    packet.SetSender(sender);
+    return packet;
+}
+
+} // namespace
+
+TEST_F(QSCollabChatControllerTest, TheSessionsPacketsReachItsChatWindow) {
+    controller->ResetSession();
+    Client().sessionID = 7;
+    controller->SetUser("Anna", QSColor::kBlue, "writer-anna");
+    controller->SetWelcomed(true);
+    HoldRecord(7);
+    const auto streamed = [](const std::string& a, const std::string& b) {
+        return QSCollabPayloadWriter().String(a).String(b).Bytes();
+    };
+    struct Case {
+        const char* name;
+        QSCollabPacket packet;
+        std::vector<std::string> shown;
+    };
+    const QSWriter bob("Bob", QSColor::kGreen, "writer-bob");
+    const Case cases[] = {
+        {"chat", Received(8, kChat, streamed("Bob", "hello")), {"chat Bob: hello"}},
+        {"broadcast", Received(8, kBroadcastMessage, {'u', 'p'}), {"chat broadcast up"}},
+        {"status", Received(8, kStatus, streamed("Bob", kControlRequest)),
+         {"chat status Bob ctlReq"}},
+        {"a writer joins",
+         Received(8, kUserAdd,
+                  QSCollabPayloadWriter().String("Bob").Color(QSColor::kGreen).Writer(bob).Bytes()),
+         {"chat status Bob userAdd", "chat users Anna Bob"}},
+        {"the title", Received(8, kDocumentTitle, streamed("Pilot", "Bob")),
+         {"chat script Pilot", "chat users Anna* Bob"}},
+        {"a writer is lost",
+         Received(8, kUserLost, QSCollabPayloadWriter().SessionID(8).Bytes()),
+         {"chat status Bob userLost", "chat users Anna*"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        controller->ProcessPacket(c.packet);
+        std::vector<std::string> shown;
+        for (const std::string& entry : log)
+            if (entry.rfind("chat ", 0) == 0)
+                shown.push_back(entry);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(QSCollabChatControllerTest, WritersAreKeptForTheSessionsUsersOnly) {
+    controller->SetWelcomed(true);
+    HoldRecord(7);
+    const QSWriter bob("Bob", QSColor::kGreen, "writer-bob");
+    const QSWriter cleo("Cleo", QSColor::kPurple, "writer-cleo");
+    for (const auto& [id, writer] : {std::pair{8, bob}, std::pair{9, cleo}})
+        controller->ProcessPacket(Received(
+            id, kUserAdd,
+            QSCollabPayloadWriter().String(writer.GetName()).Color(QSColor::kGreen).Writer(writer).Bytes()));
+    ASSERT_EQ(controller->GetWriters().size(), 2u);
+    controller->ProcessPacket(
+        Received(7, kUserLost, QSCollabPayloadWriter().SessionID(8).Bytes()));
+    controller->PruneWriters();
+    ASSERT_EQ(controller->GetWriters().size(), 1u);
+    EXPECT_EQ(controller->GetWriters()[0].GetID(), "writer-cleo");
+}
+
+TEST_F(QSCollabChatControllerTest, TheTitleAndTheQuestionsGoToTheirOwners) {
+    controller->ResetSession();
+    controller->SetSessionTitle("Pilot");
+    EXPECT_EQ(controller->GetSessionTitle(), "Pilot");
+    EXPECT_EQ(log.back(), "chat script Pilot");
+
+    // Sharing is the application's call; without one, nothing is shared.
+    EXPECT_FALSE(controller->CanCollaborateOn(*script));
+    class Sharing : public SendingDelegate {
+    public:
+        using SendingDelegate::SendingDelegate;
+        bool CanCollaborateOn(QSCollabController&, const QSDocument&) override { return true; }
+    };
+    controller->SetDelegate(std::make_unique<Sharing>(log));
+    EXPECT_TRUE(controller->CanCollaborateOn(*script));
+    controller->SetDelegate(nullptr);
+    EXPECT_FALSE(controller->CanCollaborateOn(*script));
+
+    EXPECT_FALSE(factory->QueryFlag());
+    EXPECT_EQ(factory->QueryText(), "");
+}
+
+TEST_F(QSCollabChatControllerTest, TheSessionQuestionChoosesTheRole) {
+    struct Case {
+        const char* name;
+        std::int32_t action;
+        bool chosen;
+        bool hosting;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"host", QSCollabSessionChoice::kHost, true, true, "chat open host "},
+        {"join", QSCollabSessionChoice::kJoin, true, false, "chat open guest ROOM2345"},
+        {"cancel", QSCollabSessionChoice::kCancelled, false, false, nullptr},
+        {"unknown", 7, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSCollabControllerWAMP::SetHosting(!c.hosting);
+        log.clear();
+        factory->action = c.action;
+        factory->writerName = "  Dora ";
+        factory->roomID = c.action == QSCollabSessionChoice::kJoin ? "ROOM2345" : "";
+        int hostFiles = 0;
+        EXPECT_EQ(controller->ChooseSession([&](const QSFileSpec&) { ++hostFiles; }), c.chosen);
+        EXPECT_EQ(hostFiles, c.action == QSCollabSessionChoice::kHost ? 1 : 0);
+        EXPECT_EQ(controller->IsHosting(), c.hosting);
+        if (c.opened) {
+            EXPECT_EQ(log.back(), c.opened);
+            EXPECT_EQ(controller->GetLocalUserName(), "Dora");
+        } else {
+            EXPECT_EQ(controller->GetChatController(), nullptr);
+        }
+        if (c.action == QSCollabSessionChoice::kJoin) {
+            EXPECT_EQ(Client().channel, "ROOM2345");
+        }
+    }
+    QSCollabControllerWAMP::SetHosting(false);
+}
