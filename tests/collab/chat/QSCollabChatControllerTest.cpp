@@ -4,6 +4,8 @@
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/documents/QSDocument.h"
+#include "core/documents/QSWriterManager.h"
+#include "core/base/QSChangeTracker.h"
 #include "support/collab/FakeCollabClient.h"
 #include "support/collab/RecordingChatDialog.h"
 #include "support/core/FakeMainThreadDispatcher.h"
@@ -382,4 +384,39 @@ TEST_F(QSCollabChatControllerTest, TheSessionQuestionChoosesTheRole) {
         }
     }
     QSCollabControllerWAMP::SetHosting(false);
+}
+
+TEST_F(QSCollabChatControllerTest, TheScriptsWritersFollowTheSessions) {
+    // A document that keeps its writers, as a script does.
+    class WritersDocument : public QSDocument, public QSChangeTracker {
+    public:
+        WritersDocument() : QSDocument(nullptr) {}
+        QSWriterManager* GetWriterManager() override { return &writers; }
+        QSWriterManager writers;
+    };
+    const auto shared = std::make_shared<WritersDocument>();
+    QSCollabDocumentInfo info;
+    info.document = shared;
+    info.hostSessionID = 7;
+    info.controlSessionID = 7;
+    controller->AddDocumentInfo(QSCollabControllerWAMP::kMainDocument, info);
+    controller->SetWelcomed(true);
+    QSWriterManager& writers = *shared->GetWriterManager();
+    const std::size_t before = writers.GetWriterCount();
+    const auto add = [&](std::uint64_t sender, const QSWriter& writer) {
+        controller->ProcessPacket(Received(sender, kUserAdd,
+                                           QSCollabPayloadWriter()
+                                               .String(writer.GetName())
+                                               .Color(writer.GetColor())
+                                               .Writer(writer)
+                                               .Bytes()));
+    };
+    add(8, QSWriter("Bob", QSColor::kGreen, "writer-bob"));
+    ASSERT_EQ(writers.GetWriterCount(), before + 1);
+    EXPECT_EQ(writers.GetWriters().back().GetName(), "Bob");
+    // The same writer again, renamed: replaced where it stands.
+    add(8, QSWriter("Robert", QSColor::kGreen, "writer-bob"));
+    ASSERT_EQ(writers.GetWriterCount(), before + 1);
+    EXPECT_EQ(writers.GetWriters().back().GetName(), "Robert");
+    controller->RemoveDocumentInfo(QSCollabControllerWAMP::kMainDocument);
 }
