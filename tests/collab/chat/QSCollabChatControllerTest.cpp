@@ -420,3 +420,21 @@ TEST_F(QSCollabChatControllerTest, TheScriptsWritersFollowTheSessions) {
     EXPECT_EQ(writers.GetWriters().back().GetName(), "Robert");
     controller->RemoveDocumentInfo(QSCollabControllerWAMP::kMainDocument);
 }
+
+TEST_F(QSCollabChatControllerTest, QuittingAsksTheChatWhileConnected) {
+    controller->ResetSession();
+    Client().sessionID = 7;
+    controller->SetUser("Anna", QSColor::kBlue, "writer-anna");
+    controller->SetState(QSCollabControllerWAMP::kInSession);
+    dialogs->mAlertAnswer = QSAlertResult::Cancel;
+    EXPECT_FALSE(controller->MayQuit());
+    EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kInSession);
+    dialogs->mAlertAnswer = QSAlertResult::OK;
+    EXPECT_TRUE(controller->MayQuit());
+    EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kIdle);
+    // Without a delegate nothing is asked.
+    controller->SetDelegate(nullptr);
+    controller->SetState(QSCollabControllerWAMP::kInSession);
+    dialogs->mAlertAnswer = QSAlertResult::Cancel;
+    EXPECT_TRUE(controller->MayQuit());
+}
