@@ -345,8 +345,12 @@ void QSCollabControllerWAMP::HandlePacket(const QSCollabPacket& packet) {
             else
                 Send(packet);
         } else if (type == kRoomName) {
-            if (mChatController)
-                mChatController->HandlePacket(packet);
+            // The client tells the room from its network thread; the chat is the main thread's.
+            std::weak_ptr<QSCollabChatController> chat = mChatController;
+            QSRunOnMainThreadAsync([chat, packet] {
+                if (auto alive = chat.lock(); alive && alive->GetDialog())
+                    alive->HandlePacket(packet);
+            });
         } else if (type == kDisconnect) {
             QSCollabPayloadReader reader(packet.GetPayload());
             reader.String();

@@ -331,6 +331,16 @@ TEST_F(QSCollabChatControllerTest, TheTitleAndTheQuestionsGoToTheirOwners) {
     controller->SetSessionTitle("Pilot");
     EXPECT_EQ(controller->GetSessionTitle(), "Pilot");
     EXPECT_EQ(log.back(), "chat script Pilot");
+    // The room's name, which the client tells from its network thread, reaches the window on
+    // the main thread, and is not sent.
+    const auto roomShown = [&] {
+        return std::find(log.begin(), log.end(), "chat room ROOM2345") != log.end();
+    };
+    controller->HandlePacket(QSCollabPacket(kRoomName, "ROOM2345", 0));
+    EXPECT_FALSE(roomShown());
+    loop->Drain();
+    EXPECT_TRUE(roomShown());
+    EXPECT_TRUE(Client().sent.empty());
 
     // Sharing is the application's call; without one, nothing is shared.
     EXPECT_FALSE(controller->CanCollaborateOn(*script));
