@@ -1,7 +1,9 @@
 #include "app/collab/QKCollabChatDialog.h"
+#include "app/collab/QKCollabFactory.h"
 #include "app/collab/QKCollabSheets.h"
 
 #include "collab/controller/QSCollabPayloads.h"
+#include "platform/QKPreferencesFactory.h"
 #include "support/core/FakePreferences.h"
 
 #include <QLineEdit>
@@ -11,6 +13,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace QSCollabPacketType;
 
@@ -160,4 +165,38 @@ TEST(QKCollabSheetsTest, TheSessionSheetListsTheDocumentsToHost) {
     QTest::keyClicks(sheet.RoomField(), "ab cd");
     EXPECT_TRUE(sheet.JoinButton()->isEnabled());
     EXPECT_EQ(sheet.GetRoomID(), "AB%20CD");
+}
+
+TEST(QKCollabFactoryTest, TheServersAuthorityComesFromBesideThePreferences) {
+    const std::filesystem::path file =
+        std::filesystem::path(QKPreferencesFactory::GetPreferencesFileSpec().GetPath())
+            .parent_path() /
+        "collab-ca.pem";
+    std::filesystem::create_directories(file.parent_path());
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"none there", 0, false},
+        {"a small one", 64, true},
+        {"the largest read", QKCollabFactory::kMostAuthorityBytes, true},
+        {"one byte too many", QKCollabFactory::kMostAuthorityBytes + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        if (c.bytes > 0)
+            std::ofstream(file, std::ios::binary) << std::string(c.bytes, 'A');
+        const QSNetworkIPAddress server = QKCollabFactory::ServerAt("collab.example", 8090);
+        EXPECT_EQ(server.GetHost(), "collab.example");
+        ASSERT_EQ(server.GetCertificate() != nullptr, c.trusted);
+        if (c.trusted) {
+            EXPECT_EQ(server.GetCertificate()->pem.size(), c.bytes);
+        }
+    }
+    std::filesystem::remove(file);
+    // An empty host is the preference's, "localhost" without it.
+    EXPECT_EQ(QKCollabFactory::ServerAt("", 8090).GetHost(), "localhost");
 }
