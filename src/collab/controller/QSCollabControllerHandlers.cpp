@@ -83,6 +83,18 @@ void QSCollabControllerWAMP::TellWriterManager(const QSWriter& writer, std::ptrd
         writers->SetWriterAt(static_cast<std::int16_t>(position + 1), writer);
 }
 
+// This side's name, colour and writer, to one writer.
+void QSCollabControllerWAMP::SendOwnDetails(std::uint64_t recipient) {
+    Send(Addressed(QSCollabPacket(kUserUpdate,
+                                  QSCollabPayloadWriter()
+                                      .String(GetLocalUserName())
+                                      .Color(GetLocalUserColor())
+                                      .String(GetLocalWriterID())
+                                      .Bytes(),
+                                  QSCollabPacket::kToRecipients),
+                   recipient));
+}
+
 // Handlers -------------------------------------------------------------------------------
 
 bool QSCollabControllerWAMP::HandleChat(const QSCollabPacket& packet) {
@@ -181,14 +193,7 @@ bool QSCollabControllerWAMP::HandleJoinRequest(const QSCollabPacket& packet,
                                       .Bytes(),
                                   QSCollabPacket::kToRecipients),
                    packet.GetSender()));
-    Send(Addressed(QSCollabPacket(kUserUpdate,
-                                  QSCollabPayloadWriter()
-                                      .String(GetLocalUserName())
-                                      .Color(GetLocalUserColor())
-                                      .String(GetLocalWriterID())
-                                      .Bytes(),
-                                  QSCollabPacket::kToRecipients),
-                   packet.GetSender()));
+    SendOwnDetails(packet.GetSender());
     if (const auto info = FindDocumentInfo(documentID)) {
         QSCollabPacket start(kSessionStart, std::to_string(packet.GetSender()),
                              QSCollabPacket::kToRecipients);
@@ -236,14 +241,7 @@ bool QSCollabControllerWAMP::HandleUserAdd(const QSCollabPacket& packet, std::ui
         *known = writer;
         TellWriterManager(writer, known - mWriters.begin());
     }
-    Send(Addressed(QSCollabPacket(kUserUpdate,
-                                  QSCollabPayloadWriter()
-                                      .String(GetLocalUserName())
-                                      .Color(GetLocalUserColor())
-                                      .String(GetLocalWriterID())
-                                      .Bytes(),
-                                  QSCollabPacket::kToRecipients),
-                   packet.GetSender()));
+    SendOwnDetails(packet.GetSender());
     ShowStatusLine(name, kUserAdd);
     return true;
 }

@@ -196,6 +196,7 @@ private:
     // A status line of the writer's name and what happened, handed to this side's routing.
     void ShowStatusLine(const std::string& name, const std::string& kind);
     void TellWriterManager(const QSWriter& writer, std::ptrdiff_t position);
+    void SendOwnDetails(std::uint64_t recipient);
     bool HandleHostBroadcast(const QSCollabPacket&);
     bool HandleControlBroadcast(const QSCollabPacket&);
     bool HandleWriterAlive(const QSCollabPacket& packet);
