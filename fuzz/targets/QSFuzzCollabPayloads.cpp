@@ -7,9 +7,12 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 
+#include "collab/QSCollabFactoryWAMP.h"
+#include "collab/chat/QSCollabChatDialog.h"
 #include "collab/client/QSCollabClientBase.h"
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "collab/controller/QSCollabPayloads.h"
+#include "core/base/QSAbstractSingleton.h"
 
 #include <string>
 #include <vector>
@@ -30,12 +33,44 @@ public:
     std::string GetChannel() const override { return "ROOM"; }
 };
 
+// A chat window that reads what it is shown, as a platform's does.
+class ReadingChatDialog : public QSCollabChatDialog {
+public:
+    using QSCollabChatDialog::QSCollabChatDialog;
+    void Open(bool, const std::string&) override {}
+    void Close() override {}
+    void ShowChat(const QSCollabPacket& packet) override {
+        QSCollabPayloadReader reader(packet.GetPayload());
+        reader.String();
+        reader.String();
+    }
+    void ShowStatus(const QSCollabPacket& packet) override { ReadStatusRecord(packet); }
+    void ShowBroadcast(const QSCollabPacket& packet) override { packet.GetPayloadText(); }
+    std::string GetChatText() override { return std::string(); }
+    void Hide() override {}
+    void Show() override {}
+    void SetUsers(const std::map<std::uint64_t, QSSessionUser>&) override {}
+    void SynchronizationFinished() override {}
+};
+
+class ReadingChatFactory : public QSCollabFactoryWAMP {
+public:
+    void AskSessionChoice(QSCollabSessionChoice&) override {}
+    bool AskStartHost(QSNetworkIPAddress&, std::string&) const override { return false; }
+    bool AskStartClient(QSNetworkIPAddress&, std::string&, std::string&) const override {
+        return false;
+    }
+    QSCollabChatDialog* CreateChatDialog(std::shared_ptr<QSCollabChatController> chat) override {
+        return new ReadingChatDialog(chat);
+    }
+};
+
 // The first byte picks the packet type; the rest is its payload.
 const std::vector<std::string>& Types() {
     static const std::vector<std::string> types = {
         "chat", "status", "connAck", "joinReq", "rjoinReq", "welcome", "userAdd", "userUpd",
         "userLost", "disconn", "cnclJoin", "docTitle", "ctlReq", "ctlRel", "ctlChg", "sessStrt",
-        "command", "denied"};
+        "command", "denied", "bcastMsg"};
     return types;
 }
 
@@ -54,8 +89,12 @@ int QSFuzzCollabPayloads(const uint8_t* data, size_t size) {
         if (input.empty())
             return;
         const std::string& type = Types()[static_cast<unsigned char>(input[0]) % Types().size()];
+        if (!QSAbstractSingleton<QSCollabFactory>::IsInstalled())
+            QSAbstractSingleton<QSCollabFactory>::Install(std::make_unique<ReadingChatFactory>());
         auto controller = std::make_shared<QSCollabControllerWAMP>(
             [](QSCollabControllerWAMP& c) { return std::make_shared<SilentClient>(&c); });
+        // The session's chat, with its window.
+        controller->ResetSession();
         controller->SetUser("Host", QSColor::kRed, "writer-host");
         controller->SetWelcomed(true);
         QSCollabControllerWAMP::SetHosting(true);
@@ -75,5 +114,8 @@ std::vector<QSFuzzSeed> QSFuzzCollabPayloadsSeeds() {
         {"title", Seed("docTitle", QSCollabPayloadWriter().String("Script").String("Jo").Bytes())},
         {"cut-name", Seed("userAdd", {0, 0, 0, 40, 'J', 'o'})},
         {"lost", Seed("userLost", {0, 0, 0, 0, 0, 0, 0, 200})},
+        {"chat", Seed("chat", QSCollabPayloadWriter().String("Jo").String("Hello").Bytes())},
+        {"status", Seed("status", QSCollabPayloadWriter().String("Jo").String("ctlReq").Bytes())},
+        {"cut-status", Seed("status", {0, 0, 0, 2, 'J', 'o', 0, 0, 1, 0})},
     };
 }

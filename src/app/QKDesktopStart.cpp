@@ -7,6 +7,8 @@
 #include "app/QSCommandLine.h"
 #include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 #include "app/QSMessageLine.h"
+#include "app/collab/QKCollabFactory.h"
+#include "app/documents/QKRozavDocument.h"
 #include "app/reports/QKReportFactory.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
@@ -23,6 +25,7 @@
 #include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
 #include "dialogs/qt/watermark/QKWatermarkDialog.h"
+#include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "navigator/qt/QKInstallNavigator.h"
@@ -139,6 +142,30 @@ int QKRunDesktop(int& argc, char** argv) {
     return status;
 }
 
+namespace {
+
+// The open documents the collaboration question lists, the front one marked.
+std::vector<QKCollabSheetDocument> QKCollabSheetDocuments(const QKDocumentController& documents) {
+    std::vector<QKCollabSheetDocument> listed;
+    const QKRozavDocument* front = documents.FindDocumentOfWindow(QApplication::activeWindow());
+    for (QKRozavDocument* document : documents.GetDocuments()) {
+        const QSRozavDocument* held = document->GetRozavDocument();
+        if (held == nullptr)
+            continue;
+        QKCollabSheetDocument entry;
+        const std::shared_ptr<QSFileSpec> file = held->GetFileSpec();
+        if (file)
+            entry.file = *file;
+        entry.name = held->GetDisplayName();
+        entry.richText = dynamic_cast<const QSRTDocument*>(held) != nullptr;
+        entry.current = document == front;
+        listed.push_back(std::move(entry));
+    }
+    return listed;
+}
+
+} // namespace
+
 void QKStartDesktop(QKDocumentController& documents) {
     try {
         QKInstallProgramServices(QSPreferencesStorage::kUserFile);
@@ -192,6 +219,13 @@ void QKStartDesktop(QKDocumentController& documents) {
             std::make_unique<QKCombineScriptsWindow>());
         QSAbstractSingleton<QSAnalyticsTracker>::Install(
             std::make_unique<QSAnalyticsSessionTracker>(&QKReadWindowClasses));
+        QSAbstractSingleton<QSCollabFactory>::Install(std::make_unique<QKCollabFactory>(
+            [&documents] { return QKCollabSheetDocuments(documents); },
+            [&documents] { documents.RunOpenDocumentPanel(); },
+            [] {
+                if (auto* application = qobject_cast<QKQuillstoneApplication*>(qApp))
+                    application->newFromTemplate();
+            }));
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -200,6 +234,7 @@ void QKStartDesktop(QKDocumentController& documents) {
 }
 
 void QKStopDesktop(QKDocumentController& documents) {
+    QSAbstractSingleton<QSCollabFactory>::Reset();
     QKRemoveReports();
     QKRemoveNavigator();
     QKRemoveScriptNotes();

@@ -51,3 +51,7 @@ std::string QSCollabFactoryWAMP::GetServerHost() {
     }
     return host.empty() ? "localhost" : host;
 }
+
+QSCollabChatDialog* QSCollabFactoryWAMP::CreateChatDialog(std::shared_ptr<QSCollabChatController>) {
+    return nullptr;
+}

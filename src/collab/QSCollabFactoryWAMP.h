@@ -14,6 +14,10 @@ public:
     static constexpr int kDefaultPort = 8090;
 
     std::shared_ptr<QSCollabController> GetCollabController() override;
+    bool QueryFlag() override { return false; }
+    std::string QueryText() override { return std::string(); }
+    // No window here; a platform factory makes its own.
+    QSCollabChatDialog* CreateChatDialog(std::shared_ptr<QSCollabChatController> chat) override;
 
     // The PEM text of Data/Collab/ca.pem; empty when none is installed.
     static std::string ReadDeploymentAuthority();

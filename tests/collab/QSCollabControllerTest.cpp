@@ -3,6 +3,7 @@
 #include "collab/controller/QSCollabNames.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/documents/QSDocument.h"
+#include "support/collab/FakeCollabClient.h"
 #include "support/core/FakeMainThreadDispatcher.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingDialogFactory.h"
@@ -15,29 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A client without a network: the test sets its session ID and reads what was sent.
-class FakeClient : public QSCollabClientBase {
-public:
-    using QSCollabClientBase::QSCollabClientBase;
-    void Send(const QSCollabPacket& packet) override {
-        if ((packet.GetDestination() & 0xFF) == 0 || (packet.GetDestination() & 0xFF) > 6)
-            throw std::runtime_error("Unhandled destination.");
-        sent.push_back(packet);
-    }
-    bool Connect(const QSNetworkIPAddress&, StatusCallback) override { return true; }
-    bool IsConnected() const override { return sessionID != 0; }
-    void Disconnect() override { disconnected = true; }
-    std::uint64_t GetSessionID() const override { return sessionID; }
-    void SetChannel(const std::string& name) override { channel = name; }
-    std::string GetChannel() const override { return channel; }
-    void NoteHostBroadcast() override { ++hostHeard; }
-
-    std::uint64_t sessionID = 0;
-    std::vector<QSCollabPacket> sent;
-    std::string channel;
-    bool disconnected = false;
-    int hostHeard = 0;
-};
+using FakeClient = FakeCollabClient;
 
 class RecordingDelegate : public QSCollabControllerDelegate {
 public:

@@ -4,6 +4,8 @@
 
 #include "core/collab/QSCollabFactory.h"
 #include "core/documents/QSDocument.h"
+#include "collab/chat/QSCollabChatController.h"
+#include "support/collab/RecordingChatDialog.h"
 #include "support/core/FakeMainThreadDispatcher.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingDialogFactory.h"
@@ -23,12 +25,19 @@ class VersionFactory : public QSCollabFactory {
 public:
     std::shared_ptr<QSCollabController> GetCollabController() override { return nullptr; }
     void AskSessionChoice(QSCollabSessionChoice&) override {}
+    bool QueryFlag() override { return false; }
+    std::string QueryText() override { return std::string(); }
+    // The chat windows log into the test's log once it names one.
+    QSCollabChatDialog* CreateChatDialog(std::shared_ptr<QSCollabChatController> chat) override {
+        return chatLog != nullptr ? new RecordingChatDialog(chat, *chatLog) : nullptr;
+    }
     bool AskStartHost(QSNetworkIPAddress&, std::string&) const override { return false; }
     bool AskStartClient(QSNetworkIPAddress&, std::string&, std::string&) const override {
         return false;
     }
     std::string GetApplicationVersion() override { return version; }
     std::string version = "1.0";
+    std::vector<std::string>* chatLog = nullptr;
 };
 
 // Compares versions as the application does; one that is told to finds every peer of another
@@ -199,4 +208,34 @@ TEST_F(QSCollabSessionTest, AHostLeavingEndsTheSessionForTheOthers) {
     ASSERT_TRUE(PumpUntil([&] { return joiner->IsWelcomed(); }));
     host->EndSession(true, false);
     EXPECT_TRUE(PumpUntil([&] { return joiner->GetState() == QSCollabControllerWAMP::kIdle; }));
+}
+
+TEST_F(QSCollabSessionTest, AChatMessageReachesEveryWritersWindow) {
+    factory->chatLog = &log;
+    // Each side prepares its session, which makes its chat, as the session questions do.
+    const auto prepared = [&](const std::string& name) {
+        auto writer = Writer(name);
+        writer->ResetSession();
+        writer->SetUser(name, QSColor(), "writer-" + name);
+        return writer;
+    };
+    auto host = prepared("Host");
+    QSCollabControllerWAMP::SetHosting(true);
+    host->StartSession(true, script, false, nullptr);
+    ASSERT_TRUE(PumpUntil([&] {
+        return host->GetState() == QSCollabControllerWAMP::kInSession &&
+               !host->GetClient()->GetChannel().empty();
+    }));
+    dialogs->mAlertAnswer = 0;
+    auto joiner = prepared("Jo");
+    joiner->GetClient()->SetChannel(host->GetClient()->GetChannel());
+    joiner->StartSession(false, nullptr, false, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return joiner->IsWelcomed(); }));
+    ASSERT_TRUE(PumpUntil([&] { return host->GetUsersBySessionID().size() == 2; }));
+    EXPECT_TRUE(Logged("chat show")) << "both windows show once the session runs";
+    ASSERT_NE(joiner->GetChatController(), nullptr);
+    joiner->GetChatController()->PostChat("Morning!");
+    EXPECT_TRUE(PumpUntil([&] {
+        return std::count(log.begin(), log.end(), "chat Jo: Morning!") == 2;
+    })) << "the host's window and the joiner's own";
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class QSCollabChatController;
 class QSCollabController;
 class QSDocument;
 class QSXMLDocument;
@@ -40,6 +41,8 @@ public:
     virtual void WillRequestControl(QSCollabController&) {}
     virtual void WillSendChat(QSCollabController&) {}
     virtual void WillSendStatus(QSCollabController&) {}
+    // The chat asked for the script to be sent to everyone again.
+    virtual void DidResendDocument(QSCollabController&, QSCollabChatController&) {}
     virtual void UserLost(std::uint64_t /*sessionID*/) {}
     virtual void DidShowIncompatibleVersion(QSCollabController&) {}
     virtual bool CheckCollabCompatibility(QSCollabController&, const std::string& version) = 0;
@@ -50,4 +53,6 @@ public:
         return answer;
     }
     virtual bool CanCollaborateOn(QSCollabController&, const QSDocument&) { return false; }
+    // Asked by the application's own end of a session, never by the controller.
+    virtual bool ShouldOfferSaveOnEnd() { return false; }
 };

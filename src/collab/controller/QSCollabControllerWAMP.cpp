@@ -1,6 +1,8 @@
 #include "collab/controller/QSCollabControllerWAMP.h"
 
+#include "collab/chat/QSCollabChatController.h"
 #include "collab/client/QSCollabClient.h"
+#include "collab/controller/QSCollabControllerImpl.h"
 #include "collab/controller/QSCollabNames.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -11,7 +13,6 @@
 #include "core/documents/QSDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSProgressDialog.h"
 #include "xml/documents/QSXMLDocument.h"
@@ -24,6 +25,7 @@
 #include <thread>
 
 using namespace QSCollabPacketType;
+using namespace QSCollabControllerImpl;
 
 std::atomic<bool> QSCollabControllerWAMP::sHosting{false};
 
@@ -34,73 +36,13 @@ struct QSWelcomeWait {
     bool cancelled = false;
 };
 
-namespace {
-
-constexpr std::uint64_t kEveryone = ~std::uint64_t{0};
-
-std::string Entry(int number) {
-    return QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", number));
-}
-
-// A format filled with peer texts as arguments only: a "%" in a name stays a "%".
-std::string Format(const std::string& format, const std::string& argument) {
-    std::string out;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
-            out += argument;
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
-}
-
-std::string Format3(const std::string& format, const std::string& a, const std::string& b,
-                    const std::string& c) {
-    const std::string* arguments[] = {&a, &b, &c};
-    std::string out;
-    int next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && next < 3) {
-            out += *arguments[next++];
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
-}
-
-std::string UpToLastDot(const std::string& text) {
-    const std::size_t dot = text.rfind('.');
-    return dot == std::string::npos ? text : text.substr(0, dot);
-}
-
-int Ask(const std::string& message, const std::string& informative, const std::string& first,
-        const std::string& second) {
-    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
-    if (dialogs == nullptr)
-        return 1;
-    // Two buttons: 0 answers the first, 1 the second.
-    const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
-    return dialogs->Alert(message, informative, 1, note, nullptr, first, second);
-}
-
-QSCollabPacket Addressed(QSCollabPacket packet, std::uint64_t recipient) {
-    packet.SetRecipients({recipient});
-    return packet;
-}
-
-} // namespace
-
 QSCollabControllerWAMP::QSCollabControllerWAMP(ClientMaker makeClient)
     : mMakeClient(std::move(makeClient)) {
     mClient = mMakeClient(*this);
     mGeneralHandlers = {
-        {kChat, &QSCollabControllerWAMP::HandleIgnored},
-        {kBroadcastMessage, &QSCollabControllerWAMP::HandleIgnored},
-        {kStatus, &QSCollabControllerWAMP::HandleIgnored},
+        {kChat, &QSCollabControllerWAMP::HandleChat},
+        {kBroadcastMessage, &QSCollabControllerWAMP::HandleBroadcastMessage},
+        {kStatus, &QSCollabControllerWAMP::HandleStatus},
         {kInvalid, &QSCollabControllerWAMP::HandleIgnored},
         {kBroadcastHost, &QSCollabControllerWAMP::HandleHostBroadcast},
         {kBroadcastControl, &QSCollabControllerWAMP::HandleControlBroadcast},
@@ -193,6 +135,8 @@ void QSCollabControllerWAMP::SetUser(const std::string& name, const QSColor& col
     user->name = trimmed;
     user->color = color;
     user->writerID = writerID;
+    if (id != 0 && mChatController)
+        mChatController->UpdateUsers(*user);
 }
 
 void QSCollabControllerWAMP::AddUser(std::uint64_t sessionID, const std::string& name,
@@ -253,6 +197,31 @@ QSUserSelection QSCollabControllerWAMP::GetUserSelection(std::uint32_t documentI
 void QSCollabControllerWAMP::SetEditingUser(const std::string& name) {
     for (auto& [id, user] : mUsersBySessionID)
         user->isEditing = user->name == name;
+}
+
+void QSCollabControllerWAMP::PruneWriters() {
+    std::vector<QSWriter> kept;
+    for (const auto& [id, user] : mUsersBySessionID) {
+        const auto writer =
+            std::find_if(mWriters.begin(), mWriters.end(),
+                         [&](const QSWriter& w) { return w.GetID() == user->writerID; });
+        const bool already =
+            std::any_of(kept.begin(), kept.end(),
+                        [&](const QSWriter& w) { return w.GetID() == user->writerID; });
+        if (writer != mWriters.end() && !already)
+            kept.push_back(*writer);
+    }
+    mWriters = std::move(kept);
+}
+
+bool QSCollabControllerWAMP::CanCollaborateOn(const QSDocument& document) {
+    return mDelegate && mDelegate->CanCollaborateOn(*this, document);
+}
+
+void QSCollabControllerWAMP::SetSessionTitle(const std::string& title) {
+    mSessionTitle = title;
+    if (mChatController)
+        mChatController->SetScriptName(title);
 }
 
 // Documents and control -----------------------------------------------------------------
@@ -376,7 +345,12 @@ void QSCollabControllerWAMP::HandlePacket(const QSCollabPacket& packet) {
             else
                 Send(packet);
         } else if (type == kRoomName) {
-            // Shown by the chat, which this build does not have; never sent.
+            // The client tells the room from its network thread; the chat is the main thread's.
+            std::weak_ptr<QSCollabChatController> chat = mChatController;
+            QSRunOnMainThreadAsync([chat, packet] {
+                if (auto alive = chat.lock(); alive && alive->GetDialog())
+                    alive->HandlePacket(packet);
+            });
         } else if (type == kDisconnect) {
             QSCollabPayloadReader reader(packet.GetPayload());
             reader.String();
@@ -431,11 +405,14 @@ void QSCollabControllerWAMP::SendDocument(const QSCollabPacket& request) {
         file.SetRecipients({recipient});
     Send(file);
 
+    if (mChatController)
+        mChatController->SetScriptName(UpToLastDot(document->GetDisplayName()));
     std::string title = UpToLastDot(document->GetFileSpec()->GetName());
     if (document->GetFileSpec()->IsEmpty()) {
         title = document->GetTitle();
         document->SetTitle(title);
         SetEditingUser(GetLocalUserName());
+        RefreshChatUsers();
     }
     QSCollabPacket announced(
         kDocumentTitle, QSCollabPayloadWriter().String(title).String(GetLocalUserName()).Bytes(),
@@ -446,6 +423,8 @@ void QSCollabControllerWAMP::SendDocument(const QSCollabPacket& request) {
     if (mDelegate)
         mDelegate->DidSendDocument(*this, recipient);
     mDocumentReady = true;
+    if (mChatController)
+        mChatController->NotifySynchronizationFinished();
     mIsHost = false;
 }
 
@@ -455,6 +434,8 @@ void QSCollabControllerWAMP::ResetSession() {
     mDocumentInfos.clear();
     mUsersBySessionID.clear();
     UpdateMainCopies();
+    mChatController = std::make_shared<QSCollabChatController>(this);
+    mChatController->CreateDialog();
 }
 
 void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {
@@ -498,6 +479,7 @@ void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {
     if (mClient)
         mClient->Disconnect();
     mIsHost = false;
+    mChatController.reset();
     mClient = mMakeClient(*this);
     for (auto& [id, info] : mDocumentInfos)
         if (auto document = info->document.lock(); document && document->GetDelegate() == this)
@@ -516,7 +498,9 @@ void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {
         mDelegate->DidEndSession(*this);
 }
 
-bool QSCollabControllerWAMP::MayQuit() { return true; }
+bool QSCollabControllerWAMP::MayQuit() {
+    return !mDelegate || !mChatController || mChatController->CanCloseDialog();
+}
 
 bool QSCollabControllerWAMP::CanCloseDocument() {
     if (!FindDocumentInfo(kMainDocument))
@@ -529,10 +513,12 @@ bool QSCollabControllerWAMP::CanCloseDocument() {
 void QSCollabControllerWAMP::DocumentTitleChanged(QSDocument*, const std::string& title) {
     if (!HasControl(kMainDocument) || !FindDocumentInfo(kMainDocument))
         return;
+    const std::string shown = UpToLastDot(title);
     HandlePacket(QSCollabPacket(
-        kDocumentTitle,
-        QSCollabPayloadWriter().String(UpToLastDot(title)).String(GetLocalUserName()).Bytes(),
+        kDocumentTitle, QSCollabPayloadWriter().String(shown).String(GetLocalUserName()).Bytes(),
         QSCollabPacket::kToSession));
+    if (mChatController)
+        mChatController->SetScriptName(shown);
 }
 
 // Received packets --------------------------------------------------------------------------
@@ -621,318 +607,6 @@ void QSCollabControllerWAMP::StopPacketProcessing() {
     mQueueCondition.notify_all();
 }
 
-bool QSCollabControllerWAMP::ProcessPacket(const QSCollabPacket& packet) {
-    const std::string& type = packet.GetType();
-    try {
-        if (const auto general = mGeneralHandlers.find(type); general != mGeneralHandlers.end())
-            return (this->*general->second)(packet);
-        // Until this side is admitted only the welcome gets through.
-        if (!mWelcomed && type != kWelcome)
-            return false;
-        if (const auto session = mSessionHandlers.find(type); session != mSessionHandlers.end()) {
-            if (!(this->*session->second)(packet, kMainDocument))
-                return false;
-            if (type == kCancelJoin)
-                return true;
-        }
-        if (const auto document = mDocumentHandlers.find(type);
-            document != mDocumentHandlers.end() && GetDocument(kMainDocument))
-            (this->*document->second)(packet, kMainDocument);
-    } catch (const std::exception& error) {
-        // A writer's malformed packet is dropped; the next one is handled.
-        std::cerr << "Dropped a \"" << type << "\" packet: " << error.what() << std::endl;
-        return false;
-    }
-    return true;
-}
-
-// Handlers -------------------------------------------------------------------------------
-
-bool QSCollabControllerWAMP::HandleHostBroadcast(const QSCollabPacket&) {
-    if (mClient)
-        mClient->NoteHostBroadcast();
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleControlBroadcast(const QSCollabPacket&) {
-    if (mClient)
-        mClient->NoteControlBroadcast();
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleWriterAlive(const QSCollabPacket& packet) {
-    if (mClient)
-        mClient->NoteWriterAlive(packet);
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleDenied(const QSCollabPacket&) {
-    mState = kRefused;
-    DidWelcome(false);
-    return false;
-}
-
-bool QSCollabControllerWAMP::HandleConnectAck(const QSCollabPacket& packet) {
-    const std::string version = CutPeerText(packet.GetPayloadText());
-    if (IsCompatible(version))
-        return true;
-    mState = kIncompatible;
-    mPeerVersion = version;
-    DidWelcome(false);
-    return false;
-}
-
-bool QSCollabControllerWAMP::HandleJoinRequest(const QSCollabPacket& packet,
-                                               std::uint32_t documentID) {
-    if (!sHosting)
-        return true;
-    QSCollabPayloadReader reader(packet.GetPayload());
-    const std::string version = reader.String();
-    std::string name = reader.String();
-    const bool rejoin = packet.GetType() == kRejoinRequest;
-    if (rejoin && name != GetLocalUserName()) {
-        for (auto user = mUsersBySessionID.begin(); user != mUsersBySessionID.end();)
-            user = user->second->name == name ? mUsersBySessionID.erase(user) : std::next(user);
-    }
-    QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
-    const std::string own = factory != nullptr ? factory->GetApplicationVersion() : std::string();
-    if (!IsCompatible(version)) {
-        Send(Addressed(QSCollabPacket(kConnectAck, own, QSCollabPacket::kToRecipients),
-                       packet.GetSender()));
-        ShowIncompatibleVersion(own, version);
-        return true;
-    }
-    const int answer =
-        rejoin ? Ask(Format("%s would like to rejoin your session.", name), std::string(),
-                     "Approve", "Deny")
-               : Ask(Entry(246) + Format(Entry(247), name) + Entry(252),
-                     Format("Allow %s into the session?", name), "Allow", "Deny");
-    if (answer != 0) {
-        Send(Addressed(QSCollabPacket(kDenied, name, QSCollabPacket::kToRecipients),
-                       packet.GetSender()));
-        return true;
-    }
-    if (!rejoin)
-        name = MakeUniqueUserName(name);
-    std::vector<QSWriter> writers = mWriters;
-    if (writers.empty())
-        writers.push_back(QSWriter::GetCurrentWriter());
-    Send(Addressed(QSCollabPacket(kWelcome,
-                                  QSCollabPayloadWriter()
-                                      .String(own)
-                                      .String(name)
-                                      .Color(NextUserColor())
-                                      .Writers(writers)
-                                      .Bytes(),
-                                  QSCollabPacket::kToRecipients),
-                   packet.GetSender()));
-    Send(Addressed(QSCollabPacket(kUserUpdate,
-                                  QSCollabPayloadWriter()
-                                      .String(GetLocalUserName())
-                                      .Color(GetLocalUserColor())
-                                      .String(GetLocalWriterID())
-                                      .Bytes(),
-                                  QSCollabPacket::kToRecipients),
-                   packet.GetSender()));
-    if (const auto info = FindDocumentInfo(documentID)) {
-        QSCollabPacket start(kSessionStart, std::to_string(packet.GetSender()),
-                             QSCollabPacket::kToRecipients);
-        start.SetRecipients({info->controlSessionID});
-        if (HasControl(documentID))
-            HandlePacket(start);
-        else
-            Send(start);
-    }
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleWelcome(const QSCollabPacket& packet, std::uint32_t) {
-    DidWelcome(true);
-    QSCollabPayloadReader reader(packet.GetPayload());
-    reader.String();
-    const std::string name = reader.String();
-    const QSColor color = reader.Color();
-    std::vector<QSWriter> writers = reader.Writers();
-    const QSWriter& current = QSWriter::GetCurrentWriter();
-    SetUser(name, color, current.GetID());
-    mWriters = std::move(writers);
-    Send(QSCollabPacket(kUserAdd,
-                        QSCollabPayloadWriter().String(name).Color(color).Writer(current).Bytes(),
-                        QSCollabPacket::kToEveryone));
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleUserAdd(const QSCollabPacket& packet, std::uint32_t) {
-    QSCollabPayloadReader reader(packet.GetPayload());
-    const std::string name = reader.String();
-    const QSColor color = reader.Color();
-    const QSWriter writer = reader.Writer();
-    if (packet.GetSender() != GetSessionID()) {
-        for (auto user = mUsersBySessionID.begin(); user != mUsersBySessionID.end();)
-            user = user->second->name == name ? mUsersBySessionID.erase(user) : std::next(user);
-    }
-    if (!FindUser(packet.GetSender()))
-        AddUser(packet.GetSender(), name, color, writer.GetID());
-    const auto known = std::find(mWriters.begin(), mWriters.end(), writer);
-    if (known == mWriters.end())
-        mWriters.push_back(writer);
-    else
-        *known = writer;
-    Send(Addressed(QSCollabPacket(kUserUpdate,
-                                  QSCollabPayloadWriter()
-                                      .String(GetLocalUserName())
-                                      .Color(GetLocalUserColor())
-                                      .String(GetLocalWriterID())
-                                      .Bytes(),
-                                  QSCollabPacket::kToRecipients),
-                   packet.GetSender()));
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleUserUpdate(const QSCollabPacket& packet,
-                                              std::uint32_t documentID) {
-    QSCollabPayloadReader reader(packet.GetPayload());
-    const std::string name = reader.String();
-    const QSColor color = reader.Color();
-    const std::string writerID = reader.String();
-    if (auto user = FindUser(packet.GetSender())) {
-        user->name = name;
-        user->color = color;
-        user->writerID = writerID;
-    } else {
-        AddUser(packet.GetSender(), name, color, writerID);
-    }
-    if (HasControl(documentID) && FindDocumentInfo(documentID))
-        Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(GetSessionID()).Bytes(),
-                            QSCollabPacket::kToEveryone));
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleUserLost(const QSCollabPacket& packet,
-                                            std::uint32_t documentID) {
-    const std::uint64_t lost = ReadRawSessionID(packet.GetPayload());
-    if (FindUser(lost)) {
-        mUsersBySessionID.erase(lost);
-        if (mDelegate)
-            mDelegate->UserLost(lost);
-    }
-    const auto info = FindDocumentInfo(documentID);
-    if (info && IsDocumentOwner(documentID) && info->controlSessionID == lost)
-        Send(QSCollabPacket(kControlRelease, QSCollabPayloadWriter().Flag(true).Bytes(),
-                            QSCollabPacket::kToEveryone));
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleDisconnect(const QSCollabPacket& packet,
-                                              std::uint32_t documentID) {
-    QSCollabPayloadReader reader(packet.GetPayload());
-    reader.String();
-    if (reader.Flag()) {
-        HandlePacket(packet);
-        return false;
-    }
-    if (IsDocumentOwner(documentID) && mDelegate)
-        mDelegate->UserLost(packet.GetSender());
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleCancelJoin(const QSCollabPacket& packet, std::uint32_t) {
-    mUsersBySessionID.erase(packet.GetSender());
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleFile(const QSCollabPacket& packet, std::uint32_t documentID) {
-    std::string why;
-    std::unique_ptr<QSXMLDocument> xml =
-        QSXMLDocumentFactory::The().CreateFromText(packet.GetPayloadText(), &why);
-    if (!xml)
-        throw QSException("The received script does not read: " + why, 0);
-    mDocumentReady = true;
-    mReceivingDocument = true;
-    const auto existing = FindDocumentInfo(documentID);
-    const std::uint64_t owner = existing ? existing->hostSessionID : 0;
-    const bool taken = mDelegate && mDelegate->DidReceiveDocument(*this, documentID, *xml);
-    mDocumentReady = taken;
-    // A script not taken leaves nothing being received: the edit gate must not wait for it.
-    mReceivingDocument = false;
-    if (!taken)
-        return false;
-    if (const auto info = FindDocumentInfo(documentID)) {
-        info->hostSessionID = owner != 0 ? owner : packet.GetSender();
-        UpdateMainCopies();
-    }
-    mMayRequestControl = true;
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleDocumentTitle(const QSCollabPacket& packet,
-                                                 std::uint32_t documentID) {
-    QSCollabPayloadReader reader(packet.GetPayload());
-    const std::string title = reader.String();
-    const std::string name = reader.String();
-    const bool control = HasControl(documentID);
-    if (!control)
-        if (auto document = GetDocument(documentID))
-            document->SetTitle(title);
-    SetEditingUser(control || name.empty() ? GetLocalUserName() : name);
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleControlRequest(const QSCollabPacket& packet,
-                                                  std::uint32_t documentID) {
-    // Only the holder of control can give it away.
-    if (!HasControl(documentID))
-        return true;
-    const std::string name = CutPeerText(packet.GetPayloadText());
-    const int answer = Ask(Entry(246) + name + Entry(245), Entry(221) + name + "?", "Allow", "Deny");
-    const std::uint64_t holder = answer == 0 ? packet.GetSender() : GetSessionID();
-    if (answer == 0)
-        SetHasControl(documentID, holder);
-    Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(holder).Bytes(),
-                        QSCollabPacket::kToEveryone));
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleControlRelease(const QSCollabPacket& packet,
-                                                  std::uint32_t documentID) {
-    if (!IsDocumentOwner(documentID))
-        return true;
-    QSCollabPayloadReader reader(packet.GetPayload());
-    const bool back = reader.Flag();
-    Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(GetSessionID()).Bytes(),
-                        QSCollabPacket::kToEveryone));
-    if (back) {
-        SetHasControl(documentID, GetSessionID());
-        HandlePacket(QSCollabPacket(kSessionStart, QSCollabPacket::kToSession));
-    }
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleControlChange(const QSCollabPacket& packet,
-                                                 std::uint32_t documentID) {
-    QSCollabPayloadReader reader(packet.GetPayload());
-    const std::uint64_t holder = reader.SessionID();
-    if (holder != 0)
-        SetHasControl(documentID, holder);
-    mMayRequestControl = true;
-    if (mDelegate)
-        mDelegate->ControlDidChange(*this);
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleCommand(const QSCollabPacket& packet, std::uint32_t) {
-    if (mDelegate)
-        mDelegate->HandlePacket(packet);
-    return true;
-}
-
-bool QSCollabControllerWAMP::HandleSessionStart(const QSCollabPacket& packet,
-                                                std::uint32_t documentID) {
-    if (HasControl(documentID))
-        HandlePacket(packet);
-    return true;
-}
-
 // Session start ---------------------------------------------------------------------------
 
 bool QSCollabControllerWAMP::PrepareJoin(const std::string& roomID, const std::string& name) {
@@ -950,8 +624,48 @@ bool QSCollabControllerWAMP::PrepareJoin(const std::string& roomID, const std::s
             mClient->SetChannel(room);
         SetUser(writer, GetLocalUserColor(), GetLocalWriterID());
     }
+    if (mChatController)
+        mChatController->OpenDialog(!mIsHost, roomID);
     return true;
 }
+
+bool QSCollabControllerWAMP::ChooseSession(
+    const std::function<void(const QSFileSpec&)>& onHostFile) {
+    ResetSession();
+    QSCollabSessionChoice choice;
+    choice.writerName = GetLocalUserName();
+    choice.roomID = mClient ? mClient->GetChannel() : std::string();
+    if (QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance())
+        factory->AskSessionChoice(choice);
+    bool chosen = true;
+    if (choice.action == QSCollabSessionChoice::kHost) {
+        SetUser(choice.writerName, GetLocalUserColor(), GetLocalWriterID());
+        if (onHostFile)
+            onHostFile(choice.script ? *choice.script : QSFileSpec());
+        sHosting = true;
+        mIsHost = true;
+    } else if (choice.action == QSCollabSessionChoice::kJoin) {
+        SetUser(choice.writerName, GetLocalUserColor(), GetLocalWriterID());
+        if (!choice.roomID.empty() && mClient)
+            mClient->SetChannel(choice.roomID);
+        sHosting = false;
+        mIsHost = false;
+    } else {
+        sHosting = false;
+        chosen = false;
+    }
+    if (!chosen) {
+        mChatController.reset();
+        return false;
+    }
+    // A sheet that names no server leaves the one the controller had.
+    if (!choice.server.GetHost().empty())
+        mServerAddress = std::move(choice.server);
+    if (mChatController)
+        mChatController->OpenDialog(!mIsHost, choice.roomID);
+    return true;
+}
+
 
 bool QSCollabControllerWAMP::StartSession(bool isHost, std::shared_ptr<QSDocument> document,
                                           bool rejoin, std::function<void()> completion) {
@@ -999,6 +713,13 @@ bool QSCollabControllerWAMP::StartSession(bool isHost, std::shared_ptr<QSDocumen
             controller->StatusReported(status, isHost, document, rejoin, completion);
     });
     return mState == kInSession;
+}
+
+void QSCollabControllerWAMP::LeaveSession() {
+    if (const std::shared_ptr<QSCollabChatController> chat = mChatController)
+        chat->LeaveSession();
+    else
+        EndSession(false, false);
 }
 
 void QSCollabControllerWAMP::CloseProgress() {
@@ -1116,6 +837,15 @@ void QSCollabControllerWAMP::StartHosting(const std::shared_ptr<QSDocument>& doc
     SetHasControl(kMainDocument, GetSessionID());
     if (auto client = std::dynamic_pointer_cast<QSCollabClient>(mClient))
         client->ListenForControlBroadcast();
+    if (mChatController) {
+        const std::shared_ptr<QSDocument> shared = GetDocument(kMainDocument);
+        if (shared && !shared->IsClosed()) {
+            mChatController->SetScriptName(shared->GetDisplayName());
+            mChatController->ShowDialog();
+        } else {
+            EndSession(true, true);
+        }
+    }
 }
 
 void QSCollabControllerWAMP::StartJoining(bool rejoin) {
@@ -1183,6 +913,11 @@ void QSCollabControllerWAMP::DidWelcome(bool answered) {
         mWelcomed = true;
         if (auto client = std::dynamic_pointer_cast<QSCollabClient>(mClient))
             client->ListenForHostBroadcast();
+        std::weak_ptr<QSCollabChatController> chat = mChatController;
+        QSRunOnMainThreadAsync([chat] {
+            if (auto alive = chat.lock())
+                alive->ShowDialog();
+        });
     } else {
         mWelcomed = false;
         ConnectionHandler(13);
@@ -1213,7 +948,7 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(in
             controller->Alert(status == 13
                                   ? "Could not connect. Please double-check the Session ID and try again."
                                   : Entry(210));
-            controller->EndSession(false, false);
+            controller->LeaveSession();
         });
         break;
     case kServerLost: {
@@ -1307,7 +1042,7 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::AskToReconnect() {
     const std::shared_ptr<QSDocument> kept =
         !HasControl(kMainDocument) ? GetDocument(kMainDocument) : nullptr;
     mState = kCutOff;
-    EndSession(false, false);
+    LeaveSession();
     const bool again = Ask(Entry(207), std::string(), "Yes", "No") == 0;
     if (!again || room.empty())
         return {};

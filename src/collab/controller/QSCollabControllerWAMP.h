@@ -20,6 +20,9 @@
 #include <mutex>
 #include <unordered_map>
 
+class QSCollabChatController;
+class QSCollabChatDialog;
+class QSFileSpec;
 class QSProgressDialog;
 
 class QSCollabControllerWAMP : public QSCollabController,
@@ -79,6 +82,10 @@ public:
     QSCollabClientBase* GetClient() const { return mClient.get(); }
     QSCollabControllerDelegate* GetDelegate() const { return mDelegate.get(); }
     void SetDelegate(std::unique_ptr<QSCollabControllerDelegate> delegate);
+    // The session's chat; made by ResetSession, released when a session ends or is not started.
+    const std::shared_ptr<QSCollabChatController>& GetChatController() const {
+        return mChatController;
+    }
 
     // Writers.
     void SetUser(const std::string& name, const QSColor& color, const std::string& writerID);
@@ -93,6 +100,8 @@ public:
                           const QSUserSelection& selection);
     QSUserSelection GetUserSelection(std::uint32_t documentID, std::uint64_t sessionID) const;
     const std::vector<QSWriter>& GetWriters() const { return mWriters; }
+    // Keeps only the writers of the session's users, in the users' order.
+    void PruneWriters();
     void SetEditingUser(const std::string& name);
 
     // Documents and control.
@@ -106,11 +115,19 @@ public:
     void SetHasControl(std::uint32_t documentID, std::uint64_t sessionID);
     bool IsCompatible(const std::string& version);
     bool MayRequestControl() const { return mMayRequestControl; }
+    // Whether the application lets the document be shared; false without a delegate.
+    bool CanCollaborateOn(const QSDocument& document);
+    // The session's title, which the chat window shows too.
+    void SetSessionTitle(const std::string& title);
+    const std::string& GetSessionTitle() const { return mSessionTitle; }
 
     // Session start: the server, then hosting a script or joining the client's channel.
     void SetServerAddress(QSNetworkIPAddress address) { mServerAddress = std::move(address); }
     const QSNetworkIPAddress& GetServerAddress() const { return mServerAddress; }
     void SetTimings(Timings timings) { mTimings = timings; }
+    // Runs the session question: true when the writer chose to host (onHostFile is given the
+    // script) or to join (the room is the client's channel).
+    bool ChooseSession(const std::function<void(const QSFileSpec&)>& onHostFile);
     // Sets the room and the writer's name of a join; asks for what is missing unless hosting.
     bool PrepareJoin(const std::string& roomID, const std::string& name);
     // Throws std::runtime_error "Session already in progress." unless idle. True when the
@@ -166,8 +183,20 @@ private:
     bool ShowIdleWarning();
     void Alert(const std::string& message);
     void CloseProgress();
+    // Leaves through the chat, which tells the others; ends the session without one.
+    void LeaveSession();
 
     bool HandleIgnored(const QSCollabPacket&) { return true; }
+    bool HandleChat(const QSCollabPacket& packet);
+    bool HandleBroadcastMessage(const QSCollabPacket& packet);
+    bool HandleStatus(const QSCollabPacket& packet);
+    // The chat's window; null without a chat or a window.
+    QSCollabChatDialog* ChatDialog() const;
+    void RefreshChatUsers();
+    // A status line of the writer's name and what happened, handed to this side's routing.
+    void ShowStatusLine(const std::string& name, const std::string& kind);
+    void TellWriterManager(const QSWriter& writer, std::ptrdiff_t position);
+    void SendOwnDetails(std::uint64_t recipient);
     bool HandleHostBroadcast(const QSCollabPacket&);
     bool HandleControlBroadcast(const QSCollabPacket&);
     bool HandleWriterAlive(const QSCollabPacket& packet);
@@ -190,8 +219,10 @@ private:
 
     ClientMaker mMakeClient;
     std::shared_ptr<QSCollabClientBase> mClient;
+    std::shared_ptr<QSCollabChatController> mChatController;
     std::atomic<int> mState{kIdle};
     std::string mPeerVersion;
+    std::string mSessionTitle;
     bool mDocumentReady = false;
     bool mReceivingDocument = false;
     std::unique_ptr<QSCollabControllerDelegate> mDelegate;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class QSCollabChatController;
+class QSCollabChatDialog;
 class QSCollabController;
 class QSDocument;
 class QSFileSpec;
@@ -39,6 +41,13 @@ public:
     virtual bool AskStartHost(QSNetworkIPAddress& server, std::string& writerName) const = 0;
     virtual bool AskStartClient(QSNetworkIPAddress& server, std::string& writerName,
                                 std::string& roomID) const = 0;
+    // Two queries nothing asks; a platform answers false and an empty text.
+    virtual bool QueryFlag() = 0;
+    virtual std::string QueryText() = 0;
+    // A new platform chat window for the chat, which the caller owns (a plain pointer: this
+    // layer knows the window's type only by name); null on a platform that draws none.
+    [[nodiscard]] virtual QSCollabChatDialog*
+    CreateChatDialog(std::shared_ptr<QSCollabChatController> chat) = 0;
 
     // The application's version text; empty without an application object.
     virtual std::string GetApplicationVersion();

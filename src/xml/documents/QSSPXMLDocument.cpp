@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/collab/QSCollabFactory.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSProgressMessages.h"
@@ -9,6 +10,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
+#include "script/document/QSWriterMarkups.h"
 #include "script/morecontinued/QSMoreContinued.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/tags/QSTagManager.h"
@@ -59,6 +61,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -185,6 +188,21 @@ public:
     StProgressOnly& operator=(const StProgressOnly&) = delete;
 };
 
+
+// The shared script of a collaboration session keeps every writer of the session; any other
+// script keeps only the writers its tracked changes name, so writers nothing names are dropped.
+void WriteWriters(QSXML& xml, QSSPDocument& document) {
+    QSCollabFactory* collab = QSAbstractSingleton<QSCollabFactory>::Instance();
+    if (collab != nullptr && collab->IsSessionDocument(&document)) {
+        QSWritersNode(xml, *document.GetWriterManager()).Write();
+        return;
+    }
+    std::unordered_set<std::string> named;
+    for (const auto& [id, entry] : document.GetScript().GetWriterMarkups().GetEntries())
+        named.insert(entry.mWriterID);
+    QSWritersNode(xml, *document.GetWriterManager()).Write(&named);
+}
+
 } // namespace
 
 QSSPXMLDocument::QSSPXMLDocument(QSSPDocument* document) : QSTextXMLDocument(document) {}
@@ -267,7 +285,7 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
         } else if (section == kImages) {
             QSXMLImagesNode(xml, &scriptText).Write();
         } else if (section == kWriters) {
-            QSWritersNode(xml, *document.GetWriterManager()).Write();
+            WriteWriters(xml, document);
         } else if (section == kWriterMarkup) {
             QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).Write();
         } else if (section == kCastList) {

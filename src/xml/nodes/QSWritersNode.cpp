@@ -59,9 +59,11 @@ private:
 
 } // namespace
 
-void QSWritersNode::Write() {
+void QSWritersNode::Write(const std::unordered_set<std::string>* only) {
     const QSXMLNewNode writers(mXML, kWriters);
     for (const QSWriter& writer : mWriters.GetWriters()) {
+        if (only != nullptr && only->count(writer.GetID()) == 0)
+            continue;
         QSXMLNewNode element(mXML, kWriter);
         element.SetAttribute(kName, writer.GetName());
         element.SetAttribute(kColor, QSXMLUtils::ColorToText(writer.GetColor()));

@@ -2,6 +2,9 @@
 // name, colour and identifier, in the list's order.
 #pragma once
 
+#include <string>
+#include <unordered_set>
+
 class QSWriterManager;
 class QSXML;
 
@@ -13,8 +16,9 @@ public:
     // Both must outlive the node.
     QSWritersNode(QSXML& xml, QSWriterManager& writers) : mXML(xml), mWriters(writers) {}
 
-    // Adds "Writers" below the cursor's element, also for an empty list.
-    void Write();
+    // Adds "Writers" below the cursor's element, also for an empty list. With a set, only the
+    // writers whose identifiers it holds are written, in the list's order.
+    void Write(const std::unordered_set<std::string>* only = nullptr);
     // Adds a writer for every "Writer" child of the cursor's "Writers" child, but none whose
     // identifier the list holds already and none past kMostWriters, which one warning line
     // counts. Without the element the list stays as it is.

@@ -73,6 +73,11 @@ public:
         : mController(std::move(controller)) {}
     std::shared_ptr<QSCollabController> GetCollabController() override { return mController; }
     void AskSessionChoice(QSCollabSessionChoice&) override {}
+    bool QueryFlag() override { return false; }
+    std::string QueryText() override { return std::string(); }
+    QSCollabChatDialog* CreateChatDialog(std::shared_ptr<QSCollabChatController>) override {
+        return nullptr;
+    }
     bool AskStartHost(QSNetworkIPAddress&, std::string&) const override { return false; }
     bool AskStartClient(QSNetworkIPAddress&, std::string&, std::string&) const override {
         return false;

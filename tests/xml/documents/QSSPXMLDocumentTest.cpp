@@ -15,6 +15,7 @@
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
+#include "support/core/FakeCollabController.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/StableMarkupIds.h"
 #include "enginetext/pages/QSWatermark.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -105,7 +107,8 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
     for (const char* part :
          {"<Content>", "<PageLayout BackgroundColor=", "<UserDocumentData Kind=\"first\">",
           "<ElementSettings", "<TitlePage><HeaderAndFooter", "A TITLE</Text>", "<MoresAndContinueds", "<LockedPages",
-          "<Writers><Writer ", "<WriterMarkup State=\"Off\"", "<TagData>",
+          // Its one writer, whom no change names, is not kept.
+          "<Writers/>", "<WriterMarkup State=\"Off\"", "<TagData>",
           "<FromALaterVersion Flag=\"Yes\"><Inner>text</Inner>"}) {
         SCOPED_TRACE(part);
         const size_t found = saved.find(part, at);
@@ -433,4 +436,49 @@ TEST_F(QSSPXMLDocumentTest, AWatermarkIsSavedWithTheScriptAndReadBackIntoIt) {
     AppendLines(plain.Get(), kScene);
     plain.Get().SaveToFile(File("plain.qsx"));
     EXPECT_EQ(mFolder.ReadFile("plain.qsx").find("<Watermarking"), std::string::npos);
+}
+
+TEST_F(QSSPXMLDocumentTest, AScriptKeepsTheWritersItsChangesNameAndASharedOneKeepsAll) {
+    const auto writersSaved = [](const std::string& saved) {
+        const std::size_t from = saved.find("<Writers>");
+        const std::size_t to = saved.find("</Writers>");
+        return from == std::string::npos || to == std::string::npos
+                   ? saved
+                   : saved.substr(from, to - from + std::strlen("</Writers>"));
+    };
+    struct Case {
+        const char* name;
+        bool shared;
+        const char* writers;
+    };
+    const Case cases[] = {
+        {"alone: the writers of the marks, in the list's order", false,
+         "<Writers><Writer Color=\"#6363A7A7EFEF\" Id=\"ben-id\" Name=\"Ben\"/>"
+         "<Writer Color=\"#000000000000\" Id=\"dee-id\" Name=\"Dee\"/></Writers>"},
+        {"the script of a session: every writer, the first of an identifier", true,
+         "<Writers><Writer Color=\"#FFFF00000000\" Id=\"ann-id\" Name=\"Ann\"/>"
+         "<Writer Color=\"#6363A7A7EFEF\" Id=\"ben-id\" Name=\"Ben\"/>"
+         "<Writer Color=\"#00000000FFFF\" Id=\"cleo-id\" Name=\"Cleo\"/>"
+         "<Writer Color=\"#000000000000\" Id=\"dee-id\" Name=\"Dee\"/></Writers>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptDocument document;
+        document.Get().ReadXMLFile(
+            QSFile(QSFileSpec(FixturePath("script-with-four-writers-two-of-them-marking.qsx"))));
+        ScopedCollabController session;
+        if (c.shared) {
+            auto info = std::make_shared<QSCollabDocumentInfo>();
+            info->document = document.Get().shared_from_this();
+            session->documents[""] = info;
+        }
+        document.Get().SaveToFile(File("saved.qsx"));
+        EXPECT_EQ(writersSaved(WithoutLayout(mFolder.ReadFile("saved.qsx"))), c.writers);
+    }
+    // Blue reads back to its components.
+    ScriptDocument reread;
+    reread.Get().ReadXMLFile(File("saved.qsx"));
+    const QSWriterManager& writers = *reread.Get().GetWriterManager();
+    ASSERT_EQ(writers.GetWriterCount(), 4u);
+    EXPECT_EQ(writers.GetWriters()[1].GetColor(), QSColor(25443, 42919, 61423));
 }

@@ -1,0 +1,28 @@
+// Helpers that the controller's sources share: the string table's entries, formats filled with
+// peer texts, the two-button question and addressed packets. Private to the controller.
+#pragma once
+
+#include "core/collab/QSCollabPacket.h"
+
+#include <cstdint>
+#include <string>
+
+namespace QSCollabControllerImpl {
+
+// The recipient of a script sent to every writer.
+constexpr std::uint64_t kEveryone = ~std::uint64_t{0};
+
+std::string Entry(int number);
+// Fills the first "%s" of the format with the argument; a "%" in the argument stays as it is.
+std::string Format(const std::string& format, const std::string& argument);
+// Fills three "%s" in order.
+std::string Format3(const std::string& format, const std::string& a, const std::string& b,
+                    const std::string& c);
+// The text up to its last "."; the whole text when there is none.
+std::string UpToLastDot(const std::string& text);
+// A two-button alert: 0 answers the first button, 1 the second (and no dialogs).
+int Ask(const std::string& message, const std::string& informative, const std::string& first,
+        const std::string& second);
+QSCollabPacket Addressed(QSCollabPacket packet, std::uint64_t recipient);
+
+} // namespace QSCollabControllerImpl
