@@ -32,6 +32,11 @@ public:
     bool AskStartClient(QSNetworkIPAddress&, std::string&, std::string&) const override {
         return false;
     }
+    bool QueryFlag() override { return false; }
+    std::string QueryText() override { return {}; }
+    QSCollabChatDialog* CreateChatDialog(std::shared_ptr<QSCollabChatController>) override {
+        return nullptr;
+    }
     bool IsSessionDocument(const QSDocument* document) override {
         return document != nullptr && document == sessionDocument;
     }
