@@ -131,3 +131,18 @@ TEST_F(QKNamesDatabaseDialogTest, EscapeClosesAndShowingAfterClosingStartsEmpty)
     EXPECT_TRUE(Find<QLineEdit>("nameTextField")->text().isEmpty());
     EXPECT_EQ(Find<QLabel>("numberOfItemsLabel")->text(), "0");
 }
+
+TEST(QKNamesDatabaseWindowTest, ShowingAVisibleWindowKeepsItShowingAClosedOneEmptiesIt) {
+    ShowNamesDatabaseDialog();
+    QDialog* window = QKNamesDatabaseDialog::Shared().GetController().window();
+    auto* field = window->findChild<QLineEdit*>("nameTextField");
+    ASSERT_TRUE(window->isVisible());
+    field->setText("Mar");
+    ShowNamesDatabaseDialog();
+    EXPECT_EQ(field->text(), "Mar");
+    window->close();
+    ShowNamesDatabaseDialog();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(field->text().isEmpty());
+    QKNamesDatabaseDialog::ReleaseShared();
+}
