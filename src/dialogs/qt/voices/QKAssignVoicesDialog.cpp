@@ -276,11 +276,14 @@ QWidget* QKAssignVoicesDialogController::BuildNarratorTab() {
     // A click on the box toggles the row, whatever state the box reports.
     connect(mNarratorReading, &QStandardItemModel::itemChanged, this,
             [this](QStandardItem* item) {
+                if (mShowingRows || item->column() != 0)
+                    return;
                 const int row = item->row();
                 mDialog->ToggleElementRow(row);
-                const QSignalBlocker quiet(mNarratorReading);
+                mShowingRows = true;
                 item->setCheckState(mDialog->IsElementRowSkipped(row) ? Qt::Unchecked
                                                                       : Qt::Checked);
+                mShowingRows = false;
             });
     mNaratorPreviewButton = new QPushButton(tr("Preview"));
     mNaratorPreviewButton->setObjectName("naratorPreviewButton");
@@ -512,7 +515,8 @@ void QKAssignVoicesDialogController::initNarratorTab(bool atLoad) {
 }
 
 void QKAssignVoicesDialogController::buildElementsTable() {
-    const QSignalBlocker quiet(mNarratorReading);
+    // The view hears the rows go and come; only the rows' own toggling is kept out.
+    mShowingRows = true;
     mNarratorReading->clear();
     for (int row = 0; row < mDialog->GetElementRowCount(); ++row) {
         auto* check = new QStandardItem;
@@ -523,6 +527,7 @@ void QKAssignVoicesDialogController::buildElementsTable() {
         name->setEditable(false);
         mNarratorReading->appendRow(QList<QStandardItem*>{check, name});
     }
+    mShowingRows = false;
 }
 
 void QKAssignVoicesDialogController::buildNaratorActorTable(bool atLoad) {

@@ -141,4 +141,6 @@ private:
     QPushButton* mCharacterPreviewButton = nullptr;
     QPushButton* mNaratorPreviewButton = nullptr;
     int mLastTableSelection = -1;
+    // True while the read table is filled or a row's box is set to match its row.
+    bool mShowingRows = false;
 };

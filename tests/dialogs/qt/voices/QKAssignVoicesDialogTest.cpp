@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
 
 #include <set>
@@ -135,8 +136,10 @@ TEST_F(QKAssignVoicesDialogTest, OkNamesTheNarratorAndCancelPutsEverythingBack) 
 
     QKAssignVoicesDialogController again(std::make_shared<QKAssignVoicesDialog>(Text()), nullptr);
     again.window()->findChild<QTableView*>("naratorVoiceTable")->selectRow(0);
-    QAbstractItemModel& reading =
-        *again.window()->findChild<QTableView*>("naratorReadTable")->model();
+    auto* readTable = again.window()->findChild<QTableView*>("naratorReadTable");
+    QAbstractItemModel& reading = *readTable->model();
+    ASSERT_GT(reading.rowCount(), 0);
+    EXPECT_EQ(readTable->verticalHeader()->count(), reading.rowCount()) << "the table shows them";
     for (int row = 0; row < reading.rowCount(); ++row)
         if (reading.index(row, 1).data().toString() == "Action")
             reading.setData(reading.index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
