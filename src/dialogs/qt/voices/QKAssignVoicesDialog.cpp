@@ -78,7 +78,9 @@ QKAssignVoicesDialog::QKAssignVoicesDialog(QSSPText& text)
     FillElementRows();
 }
 
-std::vector<QSActor>& QKAssignVoicesDialog::Actors() { return mText.GetActors(); }
+std::vector<QSActor>& QKAssignVoicesDialog::Actors() {
+    return mText.GetActors();
+}
 
 std::vector<QSCharacter>& QKAssignVoicesDialog::Characters() {
     return mText.GetRavuzArazLists().mCharacters;
@@ -168,7 +170,8 @@ void QKAssignVoicesDialogController::windowDidLoad() {
     mMultiPanelView->addTab(BuildNarratorTab(), tr("Narrator"));
     auto* layout = new QVBoxLayout(&sheet);
     layout->addWidget(mMultiPanelView);
-    layout->addLayout(QKOkCancelRow(this, [this] { ok(); }, [this] { cancel(); }));
+    layout->addLayout(QKOkCancelRow(
+        this, [this] { ok(); }, [this] { cancel(); }));
 
     initCharactersTab();
     initNarratorTab(true);
@@ -246,8 +249,8 @@ QWidget* QKAssignVoicesDialogController::BuildCharactersTab() {
             [this] { changeCharacterSelect(); });
     mActorsCharacterTable = MakeTable("actorsCharacterTable");
     mCharacterActors->attachTable(mActorsCharacterTable);
-    connect(mActorsCharacterTable->selectionModel(), &QItemSelectionModel::selectionChanged,
-            this, [this] { changeCharacterActorSelect(); });
+    connect(mActorsCharacterTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { changeCharacterActorSelect(); });
     mCharacterPreviewButton = new QPushButton(tr("Preview"));
     mCharacterPreviewButton->setObjectName("characterPreviewButton");
     connect(mCharacterPreviewButton, &QPushButton::clicked, this, [this] {
@@ -274,17 +277,15 @@ QWidget* QKAssignVoicesDialogController::BuildNarratorTab() {
     mNarratorReading = new QStandardItemModel(this);
     mNaratorReadTable->setModel(mNarratorReading);
     // A click on the box toggles the row, whatever state the box reports.
-    connect(mNarratorReading, &QStandardItemModel::itemChanged, this,
-            [this](QStandardItem* item) {
-                if (mShowingRows || item->column() != 0)
-                    return;
-                const int row = item->row();
-                mDialog->ToggleElementRow(row);
-                mShowingRows = true;
-                item->setCheckState(mDialog->IsElementRowSkipped(row) ? Qt::Unchecked
-                                                                      : Qt::Checked);
-                mShowingRows = false;
-            });
+    connect(mNarratorReading, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (mShowingRows || item->column() != 0)
+            return;
+        const int row = item->row();
+        mDialog->ToggleElementRow(row);
+        mShowingRows = true;
+        item->setCheckState(mDialog->IsElementRowSkipped(row) ? Qt::Unchecked : Qt::Checked);
+        mShowingRows = false;
+    });
     mNaratorPreviewButton = new QPushButton(tr("Preview"));
     mNaratorPreviewButton->setObjectName("naratorPreviewButton");
     connect(mNaratorPreviewButton, &QPushButton::clicked, this, [this] {
@@ -433,10 +434,9 @@ void QKAssignVoicesDialogController::editTextToCell() {
 
 QSVoiceSpec QKAssignVoicesDialogController::VoiceFromControls() const {
     QSTextToSpeechEngine* engine = Engine();
-    const std::string key =
-        engine != nullptr && mVoiceList->currentIndex() >= 0
-            ? engine->GetVoiceID(mVoiceList->currentText().toStdString())
-            : std::string();
+    const std::string key = engine != nullptr && mVoiceList->currentIndex() >= 0
+                                ? engine->GetVoiceID(mVoiceList->currentText().toStdString())
+                                : std::string();
     return QSVoiceSpec(key, std::string(), LevelOfSlider(mSpeedSlider->value()),
                        LevelOfSlider(mPitchSlider->value()), 0, 2);
 }
@@ -531,9 +531,8 @@ void QKAssignVoicesDialogController::buildElementsTable() {
 }
 
 void QKAssignVoicesDialogController::buildNaratorActorTable(bool atLoad) {
-    const int kept = mNaratorVoiceTable->selectionModel()->hasSelection()
-                         ? mNarratorActors->selectedRow()
-                         : -1;
+    const int kept =
+        mNaratorVoiceTable->selectionModel()->hasSelection() ? mNarratorActors->selectedRow() : -1;
     mNarratorActors->setData(ActorNames());
     mNaratorPreviewButton->setEnabled(!mDialog->Actors().empty());
     // At load the narrator's actor; later the row stays as the writer left it.
@@ -543,9 +542,8 @@ void QKAssignVoicesDialogController::buildNaratorActorTable(bool atLoad) {
 }
 
 void QKAssignVoicesDialogController::ok() {
-    const int row = mNaratorVoiceTable->selectionModel()->hasSelection()
-                        ? mNarratorActors->selectedRow()
-                        : -1;
+    const int row =
+        mNaratorVoiceTable->selectionModel()->hasSelection() ? mNarratorActors->selectedRow() : -1;
     mDialog->ApplyNarrator(mDialog->Actors().empty() ? -1 : row);
     endWindow(1);
 }

@@ -72,8 +72,7 @@ public:
     // Opens the sheet on the script's window and returns at once; the sheet keeps the dialog.
     static QKAssignVoicesDialogController* RunAssignVoicesDialog(QWidget* scriptWindow,
                                                                  QSSPText& text);
-    QKAssignVoicesDialogController(std::shared_ptr<QKAssignVoicesDialog> dialog,
-                                   QWidget* parent);
+    QKAssignVoicesDialogController(std::shared_ptr<QKAssignVoicesDialog> dialog, QWidget* parent);
     ~QKAssignVoicesDialogController() override;
 
     // A speed or pitch level's slider position, and back: 20, 40, 60, 80 give 0 to 3, any other

@@ -14,10 +14,10 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QTableView>
 
 #include <set>
@@ -41,9 +41,7 @@ protected:
         mController = std::make_unique<QKAssignVoicesDialogController>(
             std::make_shared<QKAssignVoicesDialog>(Text()), nullptr);
     }
-    QSSPText& Text() {
-        return *static_cast<QSSPDocument&>(*mPlatform.GetDocument()).GetSPText();
-    }
+    QSSPText& Text() { return *static_cast<QSSPDocument&>(*mPlatform.GetDocument()).GetSPText(); }
     template <typename Widget> Widget* Find(const char* name) {
         Widget* widget = mController->window()->findChild<Widget*>(name);
         EXPECT_NE(widget, nullptr) << name;
