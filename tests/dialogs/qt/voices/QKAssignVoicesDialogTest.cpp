@@ -81,6 +81,14 @@ TEST_F(QKAssignVoicesDialogTest, ARenameToAnotherActorsNameIsRefused) {
               "Narrator Jane");
 }
 
+TEST_F(QKAssignVoicesDialogTest, TheNameCheckComparesEveryActorPastASixteenBitCount) {
+    std::vector<QSActor>& actors = Text().GetActors();
+    for (int n = 0; n < 33000; ++n)
+        actors.emplace_back("Extra " + std::to_string(n));
+    EXPECT_FALSE(mController->validNewActorName("Extra 32999", true));
+    EXPECT_TRUE(mController->validNewActorName("Extra 33000", true));
+}
+
 TEST_F(QKAssignVoicesDialogTest, DeletingAnActorAsksAndLeavesTheCharactersName) {
     SelectActor(1);
     mDialogs->mAlertAnswer = QSAlertResult::Cancel;
