@@ -6,6 +6,7 @@
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "dialogs/qt/macros/QKMacrosDialog.h"
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
+#include "dialogs/qt/voices/QKAssignVoicesDialog.h"
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
 #include "dialogs/qt/ravuzaraz/QKRavuzArazSettingsDialog.h"
 #include "editing/commands/QSWatermarkCommand.h"
@@ -168,6 +169,14 @@ void QKDocumentResponder::showMoresAndContinueds() {
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::The()
         .CreateDialog(script->GetScript())
         ->Show();
+}
+
+void QKDocumentResponder::editActors() {
+    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
+    if (script == nullptr || script->GetSPText() == nullptr)
+        return;
+    QKAssignVoicesDialogController::RunAssignVoicesDialog(mDocument.GetQtWindow(),
+                                                          *script->GetSPText());
 }
 
 void QKDocumentResponder::replaceCharacter() {
@@ -460,7 +469,7 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
         return QSTagManager::IsTagModeOn() &&
                dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr;
     if (action == "paragraphNumberDialogue" || action == "replaceCharacter" ||
-        action == "showMoresAndContinueds") {
+        action == "showMoresAndContinueds" || action == "editActors") {
         auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
         return script != nullptr && script->GetSPText() != nullptr;
     }

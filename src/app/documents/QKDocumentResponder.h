@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void castListDialogue();
     // The script's MORE and CONT'D sheet on the document's window.
     Q_INVOKABLE void showMoresAndContinueds();
+    // The script's Assign Voices sheet on the document's window.
+    Q_INVOKABLE void editActors();
     // Renames a character of the script throughout it, application-modal.
     Q_INVOKABLE void replaceCharacter();
     // The script's element settings window, application-modal.

@@ -28,8 +28,8 @@ bool QKChooseDialog::Run() {
     for (const std::string& type : GetAllowedFileTypes())
         patterns << "*." + QString::fromStdString(type);
     mPanel->setNameFilter(patterns.join(' '));
-    const bool chosen = mPanel->exec() == QDialog::Accepted && mPanel &&
-                        !mPanel->selectedFiles().isEmpty();
+    const bool chosen =
+        mPanel->exec() == QDialog::Accepted && mPanel && !mPanel->selectedFiles().isEmpty();
     mChosen = chosen ? QSFileSpec(mPanel->selectedFiles().first().toStdString()) : QSFileSpec();
     return chosen;
 }

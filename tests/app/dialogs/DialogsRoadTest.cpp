@@ -119,13 +119,23 @@ TEST_F(DialogsRoadTest, TheMoreAndContinuedItemOpensTheSheetOnTheScriptsWindow) 
     sheet->findChild<QPushButton*>("cancelButton")->click();
 }
 
+TEST_F(DialogsRoadTest, AssignVoicesOpensItsSheetOnTheScriptsWindow) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "editActors")));
+    auto* sheet = document->GetQtWindow()->findChild<QDialog*>("AssignVoicesDialog");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->findChild<QPushButton*>("cancelButton")->click();
+}
+
 TEST_F(DialogsRoadTest, TheScriptDialogsAreOffForARichText) {
     const fs::path text = mFolder.Path() / "text.qsx";
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "tests/app/data/text-document.qsx", text);
     QKRozavDocument* document = Open<QKRozavDocument>(text);
     ASSERT_NE(document, nullptr);
     for (const char* action : {"elementsDialogue", "paragraphNumberDialogue", "replaceCharacter",
-                               "showMoresAndContinueds"}) {
+                               "showMoresAndContinueds", "editActors"}) {
         QAction* item = ItemWithAction(*document, action);
         ASSERT_NE(item, nullptr) << action;
         EXPECT_FALSE(QKMenuValidation::ValidateItem(*item, &WindowOf(*document))) << action;

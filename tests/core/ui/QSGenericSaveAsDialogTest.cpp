@@ -11,9 +11,12 @@ TEST(QSGenericSaveAsDialogTest, TheProposedNameEndsWithTheExtensionOnce) {
         const char* name;
         const char* extension;
         const char* proposed;
-    } const cases[] = {{"a", "csv", "a.csv"},          {".csv", "csv", ".csv.csv"},
-                       {"Scenes.csv", "csv", "Scenes.csv"}, {"Scenes.CSV", "csv", "Scenes.CSV.csv"},
-                       {"", "csv", ".csv"},            {"x.txt", "csv", "x.txt.csv"},
+    } const cases[] = {{"a", "csv", "a.csv"},
+                       {".csv", "csv", ".csv.csv"},
+                       {"Scenes.csv", "csv", "Scenes.csv"},
+                       {"Scenes.CSV", "csv", "Scenes.CSV.csv"},
+                       {"", "csv", ".csv"},
+                       {"x.txt", "csv", "x.txt.csv"},
                        {"csv", "csv", "csv.csv"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,12 +49,13 @@ void QKWindowController::beginSheet(QWidget* docWindow, std::function<void(int)>
     if (docWindow != nullptr && sheet->parentWidget() != docWindow)
         sheet->setParent(docWindow, sheet->windowFlags() | Qt::Dialog);
     sheet->setWindowModality(Qt::WindowModal);
-    connect(sheet, &QDialog::finished, this,
-            [completion = std::move(completion)](int result) {
-                if (completion)
-                    completion(result);
-            },
-            Qt::SingleShotConnection);
+    connect(
+        sheet, &QDialog::finished, this,
+        [completion = std::move(completion)](int result) {
+            if (completion)
+                completion(result);
+        },
+        Qt::SingleShotConnection);
     sheet->open();
 }
 

@@ -21,7 +21,8 @@ void QKCharacterPicker::windowDidLoad() {
     mCastListPopUpButton = new QComboBox;
     mCastListPopUpButton->setObjectName("castListPopUpButton");
     layout->addWidget(mCastListPopUpButton);
-    layout->addLayout(QKOkCancelRow(this, [this] { ok(); }, [this] { endWindow(0); }));
+    layout->addLayout(QKOkCancelRow(
+        this, [this] { ok(); }, [this] { endWindow(0); }));
     mOkButton = dialog.findChild<QPushButton*>("okButton");
     QKFillCastPopUp(mCurrentScript, *mCastListPopUpButton, *mOkButton);
 }

@@ -43,7 +43,8 @@ void QKReplaceCharacterDlgController::windowDidLoad() {
     auto* warning = new QLabel(tr("The change cannot be undone."));
     warning->setObjectName("warningLabel");
     layout->addWidget(warning);
-    layout->addLayout(QKOkCancelRow(this, [this] { ok(); }, [this] { cancel(); }));
+    layout->addLayout(QKOkCancelRow(
+        this, [this] { ok(); }, [this] { cancel(); }));
     mOkButton = dialog.findChild<QPushButton*>("okButton");
     QKFillCastPopUp(mReplaceCharacterDlg.GetScript(), *mCastListPopUpButton, *mOkButton);
 }

@@ -6,8 +6,7 @@
 
 class QKElementsListTableViewController::Model : public QAbstractTableModel {
 public:
-    explicit Model(const QKElementsListTableViewController& controller)
-        : mController(controller) {}
+    explicit Model(const QKElementsListTableViewController& controller) : mController(controller) {}
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : mController.rowCount();
     }

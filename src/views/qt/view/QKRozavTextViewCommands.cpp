@@ -1,6 +1,7 @@
 // The text view's menu actions: the Edit menu's commands on the selection and the View menu's
 // modes, run through the pane's command factory and validated through the same commands.
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKViewModeCommand.h"
 
 #include "core/commands/QSCommand.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -41,8 +42,7 @@ void QKRozavTextView::toggleShowHideImages() {
 }
 
 void QKRozavTextView::processViewSegmentedControl(QObject* sender) {
-    const auto* item = qobject_cast<QAction*>(sender);
-    const int32_t command = item != nullptr ? QKMenuCommandUIObject::TagOf(*item) : 0;
+    const int32_t command = QKViewModeCommandForSender(sender);
     if (command == 0)
         return;
     ExecuteCommand(command);

@@ -152,6 +152,7 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
          "highlightCharactersDialogue"},
         {script, "&Cast List…", kQSCastListDialogCommand, kNoKey, "castListDialogue"},
         {script, "Replace Character…", 0, kNoKey, "replaceCharacter"},
+        {script, "A&ssign Voices…", 0, kNoKey, "editActors"},
     };
     items.insert(items.end(), rows.begin(), rows.end());
 }

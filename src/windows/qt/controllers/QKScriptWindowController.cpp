@@ -175,6 +175,7 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
     toolbar().addItem(new QKHighlighterToolbarItem);
     toolbar().addItem(new QKSegmentedControlStyleItem);
     toolbar().addItem(new QKAlignmentToolbarItem);
+    toolbar().addItem(new QKSegmentedControlScriptViewItem);
     toolbar().addItem(new QKRevisionsCtrlToolbarItem);
     toolbar().addItem(new QKBookmarkCtrlToolbarItem);
 

@@ -1,5 +1,6 @@
 #include "windows/qt/toolbar/QKSegmentedControlToolbarItem.h"
 
+#include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/validation/QKSegmentedControlCommandUIObject.h"
@@ -104,6 +105,13 @@ QKSegmentedControlStyleItem::QKSegmentedControlStyleItem(QWidget* parent)
                                      {"U", "Underline", 404},
                                      {"AA", "All Caps", 1906},
                                      {"S", "Strikeout", 1903}},
+                                    parent) {}
+
+QKSegmentedControlScriptViewItem::QKSegmentedControlScriptViewItem(QWidget* parent)
+    : QKSegmentedControlToolbarItem("processViewSegmentedControl", true, true,
+                                    {{"Normal", "Normal View", kQSNormalViewCommand},
+                                     {"Page", "Page View", kQSPageViewCommand},
+                                     {"Speed", "Speed View", kQSSpeedViewCommand}},
                                     parent) {}
 
 QKAlignmentToolbarItem::QKAlignmentToolbarItem(QWidget* parent)

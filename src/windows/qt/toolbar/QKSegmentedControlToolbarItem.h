@@ -1,6 +1,7 @@
 // Toolbar items that are segmented controls: a row of checkable buttons in a button group, each
 // carrying a command number, which the focused text view validates and performs. The style item
-// shows bold, italic, underline, all caps and strikeout; the alignment item the four alignments.
+// shows bold, italic, underline, all caps and strikeout; the alignment item the four alignments;
+// the view-mode item the script view's three modes.
 #pragma once
 
 #include "windows/qt/toolbar/QKToolbarItem.h"
@@ -55,6 +56,14 @@ class QKSegmentedControlStyleItem : public QKSegmentedControlToolbarItem {
 
 public:
     explicit QKSegmentedControlStyleItem(QWidget* parent = nullptr);
+};
+
+// The script view's three modes: normal, page and speed view, one selected by the focused text.
+class QKSegmentedControlScriptViewItem : public QKSegmentedControlToolbarItem {
+    Q_OBJECT
+
+public:
+    explicit QKSegmentedControlScriptViewItem(QWidget* parent = nullptr);
 };
 
 class QKAlignmentToolbarItem : public QKSegmentedControlToolbarItem {
