@@ -5,6 +5,7 @@
 #include "app/shell/QSQuillstoneApp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/documents/QSDocument.h"
@@ -73,7 +74,7 @@ QKDocumentController& QKDocumentController::The() {
 }
 
 int QKDocumentController::RunOpenDocumentPanel() {
-    TrackAnalyticsEvent("File Open", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventFileOpen, std::string(), std::string());
     const std::vector<QSFileSpec> files = ChooseFilesToOpen();
     if (!files.empty())
         QMetaObject::invokeMethod(

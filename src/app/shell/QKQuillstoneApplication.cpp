@@ -6,6 +6,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/ui/QSClipboard.h"
@@ -34,7 +35,7 @@ void QKQuillstoneApplication::openDocument() {
 }
 
 void QKQuillstoneApplication::newFromTemplate() {
-    TrackAnalyticsEvent("New From Template", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventNewFromTemplate, std::string(), std::string());
     QKShowNewDocDialog();
 }
 
@@ -94,7 +95,7 @@ void QKQuillstoneApplication::findNext() {
 }
 
 void QKQuillstoneApplication::spellcheckDialog() {
-    TrackAnalyticsEvent("Spelling", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventSpelling, std::string(), std::string());
     QKSpellCheckDialog::Instance().Show(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSPreference.h"
@@ -70,7 +71,8 @@ void QSAppPrefs::SetAutoCheckForUpdates(bool check) {
 }
 
 bool QSAppPrefs::ToggleShowAlts() {
-    TrackAnalyticsEvent(mShowAlts ? "HideAlts" : "ShowAlts", "", "");
+    TrackAnalyticsEvent(mShowAlts ? QSUsageEvents::kEventHideAlts : QSUsageEvents::kEventShowAlts,
+                        std::string(), std::string());
     mShowAlts = !mShowAlts;
     return mShowAlts;
 }
@@ -82,7 +84,8 @@ bool QSAppPrefs::IsNightMode() const {
 void QSAppPrefs::SetNightMode(bool on) {
     QSThemes::The().SetCurrentTheme(on ? QSThemes::kNightMode : QSThemes::kFileMode);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
-    TrackAnalyticsEvent(on ? "NightModeOn" : "NightModeOff", "", "");
+    TrackAnalyticsEvent(on ? QSUsageEvents::kEventNightModeOn : QSUsageEvents::kEventNightModeOff,
+                        std::string(), std::string());
 }
 
 bool QSAppPrefs::GetRulerShown(bool whenAbsent) const {

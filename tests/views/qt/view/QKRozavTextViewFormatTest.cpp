@@ -313,6 +313,7 @@ TEST_F(QKRozavTextViewFormatTest, InsertImagePutsTheChosenPictureAtTheSelectionA
                         const std::string&) override {
             mSeen.push_back(event + " in " + category);
         }
+        std::string GetCurrentWindowName() override { return "Script"; }
         std::vector<std::string> mSeen;
     };
     ScopedFake<QSAnalyticsTracker, Usage> usage;
@@ -334,5 +335,6 @@ TEST_F(QKRozavTextViewFormatTest, InsertImagePutsTheChosenPictureAtTheSelectionA
     const std::shared_ptr<QSImage> picture = QSEmbeddedImage(embed).GetImage();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetPath(), file.string());
-    EXPECT_EQ(usage->mSeen, std::vector<std::string>{"Image in InsertIn"});
+    // The name carries the window's, in the image category.
+    EXPECT_EQ(usage->mSeen, std::vector<std::string>{"InsertInScript in Image"});
 }
