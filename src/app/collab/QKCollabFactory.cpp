@@ -46,6 +46,13 @@ QString ShownHost(const QSNetworkIPAddress& server) {
                                                            : server.GetHost());
 }
 
+// The server a confirmed sheet names, whose host is kept for the next session.
+QSNetworkIPAddress TakeServer(const QLineEdit& field, std::int32_t port) {
+    const std::string host = field.text().trimmed().toStdString();
+    QKCollabFactory::StoreServerHost(host);
+    return QKCollabFactory::ServerAt(host, port);
+}
+
 } // namespace
 
 QKCollabFactory::QKCollabFactory(QKCollabSessionSheet::ListDocuments listDocuments,
@@ -84,9 +91,7 @@ void QKCollabFactory::AskSessionChoice(QSCollabSessionChoice& choice) {
     choice.action = answer;
     if (answer != QKCollabSessionSheet::kHost && answer != QKCollabSessionSheet::kJoin)
         return;
-    const std::string host = sheet.ServerField()->text().trimmed().toStdString();
-    StoreServerHost(host);
-    choice.server = ServerAt(host, kDefaultPort);
+    choice.server = TakeServer(*sheet.ServerField(), kDefaultPort);
     choice.writerName = sheet.GetName();
     if (answer == QKCollabSessionSheet::kHost)
         choice.script = std::make_shared<QSFileSpec>(sheet.GetScript());
@@ -98,11 +103,8 @@ bool QKCollabFactory::AskStartHost(QSNetworkIPAddress& server, std::string& writ
     QKCollabHostSheet sheet(ShownHost(server), QApplication::activeWindow());
     const bool confirmed = sheet.exec() == QDialog::Accepted;
     writerName = confirmed ? sheet.GetName() : std::string();
-    if (confirmed) {
-        const std::string host = sheet.ServerField()->text().trimmed().toStdString();
-        StoreServerHost(host);
-        server = ServerAt(host, server.GetPort());
-    }
+    if (confirmed)
+        server = TakeServer(*sheet.ServerField(), server.GetPort());
     return confirmed;
 }
 
@@ -115,11 +117,8 @@ bool QKCollabFactory::AskStartClient(QSNetworkIPAddress& server, std::string& wr
     const bool confirmed = sheet.exec() == QDialog::Accepted;
     writerName = confirmed ? sheet.GetName() : std::string();
     roomID = confirmed ? sheet.GetRoomID() : std::string();
-    if (confirmed) {
-        const std::string host = sheet.ServerField()->text().trimmed().toStdString();
-        StoreServerHost(host);
-        server = ServerAt(host, server.GetPort());
-    }
+    if (confirmed)
+        server = TakeServer(*sheet.ServerField(), server.GetPort());
     return confirmed;
 }
 

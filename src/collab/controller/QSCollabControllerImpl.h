@@ -4,8 +4,18 @@
 
 #include "core/collab/QSCollabPacket.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
+
+// A joiner's wait for the host's answer (and the idle warning's for the writer's): the thread
+// that waits, and whoever answers first.
+struct QSWelcomeWait {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool cancelled = false;
+};
 
 namespace QSCollabControllerImpl {
 
