@@ -101,12 +101,13 @@ void QSReportImp::ApplyStyle(QSRozavText& text, const QSReportTextStyle& style) 
 
 void QSReportImp::ApplyParagraph(QSRozavText& text, const QSReportTextStyle& style,
                                  const QSRangeSpec& where) {
-    const QSParagraphDesc paragraph = style.GetParagraphSpec();
-    text.SetParagraphSpec(paragraph, where);
+    // The hanging indent moves the lines after the first in and the first back out; the
+    // paragraph's format and both indents are written at once.
+    QSParagraphDesc paragraph = style.GetParagraphSpec();
     const int hanging = style.GetHangingIndent();
-    text.SetParagraphSpec(QSParagraphDesc::MakeLeftIndent(paragraph.GetLeftIndent() + hanging),
-                          where);
-    text.SetParagraphSpec(QSParagraphDesc::MakeFirstIndent(-hanging), where);
+    paragraph.SetLeftIndent(paragraph.GetLeftIndent() + hanging);
+    paragraph.SetFirstIndent(-hanging);
+    text.SetParagraphSpec(paragraph, where);
 }
 
 void QSReportImp::AddRightTab(QSRozavText& text, int position) {

@@ -28,6 +28,17 @@ const std::array<const char*, 28> QSStatisticsGetter::kProfanities = {
 
 namespace {
 
+// The listed words' byte lengths, measured once: every word of the script is held against each.
+const std::array<std::size_t, 28>& ProfanityLengths() {
+    static const std::array<std::size_t, 28> lengths = [] {
+        std::array<std::size_t, 28> measured{};
+        for (std::size_t i = 0; i < measured.size(); ++i)
+            measured[i] = std::char_traits<char>::length(QSStatisticsGetter::kProfanities[i]);
+        return measured;
+    }();
+    return lengths;
+}
+
 // What a word loses at either end before it counts; a word of nothing else is no word.
 bool IsTrimmed(char c) {
     return c == '!' || c == '.' || c == '?' || c == '\r' || c == ',' || c == ';';
@@ -210,11 +221,13 @@ void QSStatisticsGetter::HandleCue() {
 }
 
 void QSStatisticsGetter::CountProfanities() {
+    const std::array<std::size_t, 28>& lengths = ProfanityLengths();
     for (const std::string& word : mParagraph.mWords) {
-        for (const char* listed : kProfanities) {
+        for (std::size_t i = 0; i < kProfanities.size(); ++i) {
+            const char* listed = kProfanities[i];
             // Equal ignoring case needs equal byte lengths; an ASCII first letter can only equal
             // itself in either case. Both checks spare most words the full comparison.
-            if (word.size() != std::char_traits<char>::length(listed) ||
+            if (word.size() != lengths[i] ||
                 (static_cast<unsigned char>(word[0]) < 0x80 &&
                  std::tolower(static_cast<unsigned char>(word[0])) !=
                      std::tolower(static_cast<unsigned char>(listed[0]))))

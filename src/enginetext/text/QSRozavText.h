@@ -323,6 +323,12 @@ public:
     bool GetTypingStyle(style_info& style);
     void SetTypingStyle(const style_info& style);
     bool TypesInStyleAt(int offset);
+    // The whole format of a non-empty range that lies in one style run, as the engine keeps it;
+    // false over several runs, and for a text that formats a linked text too (whose engine keeps
+    // formats of its own). And such a format given whole, font included, to every character of
+    // a range, as a font change leaves it, posting what a font change posts.
+    bool GetStyleOfRun(const QSRangeSpec& range, style_info& style);
+    void SetStyleOfRange(const style_info& style, const QSRangeSpec& range);
 
     // --- Paragraph spacing, tab stops and paragraphs by style.
     // The paragraph's space before in lines of its style; 0 where the lines have no height.

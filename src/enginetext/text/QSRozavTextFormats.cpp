@@ -440,6 +440,37 @@ void QSRozavText::SetTypingStyle(const style_info& style) {
     PgEngineSetInsertStyle(GetRozavRef(), &style, nullptr);
 }
 
+bool QSRozavText::GetStyleOfRun(const QSRangeSpec& range, style_info& style) {
+    if (mLinkedText)
+        return false;
+    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    if (pair.first >= pair.second)
+        return false;
+    PgEngineRecordLock rec(GetRozavRef());
+    int64_t at = 0;
+    const run_record* run = PgEngineStyleRunAt(rec.Get(), pair.first, &at);
+    const uint16_t index = run->index;
+    const bool oneRun =
+        at + 1 >= PgEngineGetMemorySize(rec->style_runs) || run[1].offset >= pair.second;
+    PgEngineUnlockMemory(rec->style_runs);
+    if (!oneRun || index >= PgEngineGetMemorySize(rec->style_table))
+        return false;
+    PgEngineGetRecord(rec->style_table, index, &style);
+    return true;
+}
+
+void QSRozavText::SetStyleOfRange(const style_info& style, const QSRangeSpec& range) {
+    if (mLinkedText)
+        return;
+    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    const select_pair asked{pair.first, pair.second};
+    style_info everything;
+    std::memset(static_cast<void*>(&everything), 0xFF, sizeof everything);
+    PgEngineSetStyleInfoWithFont(GetRozavRef(), &asked, &style, &everything, RedrawMode());
+    PostNotification(QSNotificationNames::kFontChanged);
+    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+}
+
 bool QSRozavText::TypesInStyleAt(int offset) {
     PgEngineRecordLock rec(GetRozavRef());
     const uint16_t index =

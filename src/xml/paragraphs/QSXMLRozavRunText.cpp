@@ -66,11 +66,10 @@ void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSGenericRan
         mText.ApplyFontSpec(desc, QSRangeSpec(range), false);
 }
 
-void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
+bool QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
                                       const QSGenericRange<int>& range) {
     const QSFontDesc changes = ChangesFrom(desc, current);
-    if (changes.IsAnyValid())
-        mText.ApplyFontSpec(changes, QSRangeSpec(range), false);
+    return changes.IsAnyValid() && mText.ApplyFontSpec(changes, QSRangeSpec(range), false);
 }
 
 void QSXMLRozavRunText::BeginParagraph() {

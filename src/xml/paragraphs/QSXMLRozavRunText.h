@@ -19,8 +19,9 @@ public:
     QSFontDesc GetFontSpec(const QSGenericRange<int>& range) override;
     void ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) override;
     // Writes only what differs from the range's format, as the text gave it: the fields a text
-    // writes even when they are unchanged cost it a walk of the range's runs each.
-    void ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
+    // writes even when they are unchanged cost it a walk of the range's runs each. Whether the
+    // text wrote anything.
+    bool ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
                        const QSGenericRange<int>& range);
     void ApplyElementFont(const QSGenericRange<int>&, const QSFontDesc&) override {}
     QSXMLChangeTracking* GetChangeTracking() override { return nullptr; }

@@ -5,6 +5,7 @@
 #include "text/textinterface/QSStyleRun.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,6 +33,11 @@ void Overlay(const QSParagraphDesc& source, QSParagraphDesc& target) {
         target.SetFirstIndent(source.GetFirstIndent());
     if (source.IsPageBreakValid())
         target.SetNewPage(source.GetNewPage());
+}
+
+// The formats the engine tells apart: everything before its bookkeeping.
+bool SameStyle(const style_info& a, const style_info& b) {
+    return std::memcmp(&a, &b, kPgStyleCompareBytes) == 0;
 }
 
 } // namespace
@@ -71,17 +77,24 @@ void QSXMLSPRunText::StylePendingParagraph() {
             // Every run is in the element's font, whatever it took over from the text before.
             mText.ApplyStyleSheet(pending.mElement->GetParagraphSpec().GetStyleSheetID(),
                                   QSRangeSpec(paragraph));
-            const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(paragraph));
-            ElementFont& known = mElementFontsInText[pending.mElement];
-            if (known.mFont && *known.mFont == current) {
-                known.mMatched = true;
-            } else {
-                mRunText.ApplyFontSpec(QSFontDesc(pending.mElement->GetFontSpec()), current,
-                                       paragraph);
-                if (!known.mMatched && known.mMisses++ >= kMissesBeforeForgetting)
-                    known.mFont.reset();
-                else
-                    known.mFont = mText.GetFontSpec(QSRangeSpec(paragraph));
+            const QSFontDesc elementFont(pending.mElement->GetFontSpec());
+            style_info sheeted;
+            const bool oneRun = mText.GetStyleOfRun(QSRangeSpec(paragraph), sheeted);
+            if (!oneRun || !RestyleAsBefore(paragraph, *pending.mElement, sheeted, elementFont)) {
+                const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(paragraph));
+                ElementFont& known = mElementFontsInText[pending.mElement];
+                bool applied = false;
+                if (known.mFont && *known.mFont == current) {
+                    known.mMatched = true;
+                } else {
+                    applied = mRunText.ApplyFontSpec(elementFont, current, paragraph);
+                    if (!known.mMatched && known.mMisses++ >= kMissesBeforeForgetting)
+                        known.mFont.reset();
+                    else
+                        known.mFont = mText.GetFontSpec(QSRangeSpec(paragraph));
+                }
+                if (oneRun)
+                    KeepRestyle(paragraph, *pending.mElement, sheeted, elementFont, applied);
             }
         }
     }
@@ -98,6 +111,34 @@ void QSXMLSPRunText::StylePendingParagraph() {
     if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
         format.SetSpaceBefore(format.GetSpaceBefore() * mText.GetLineHeightAt(pending.mStart));
     mText.SetParagraphSpec(format, QSRangeSpec(paragraph));
+}
+
+bool QSXMLSPRunText::RestyleAsBefore(const QSGenericRange<int>& paragraph, const QSElement& element,
+                                     const style_info& sheeted, const QSFontDesc& elementFont) {
+    const auto found = mElementRestyles.find(&element);
+    if (found == mElementRestyles.end())
+        return false;
+    const ElementRestyle& before = found->second;
+    if (!SameStyle(before.mSheeted, sheeted) || before.mElementFont != elementFont)
+        return false;
+    if (before.mApplied)
+        mText.SetStyleOfRange(before.mStyled, QSRangeSpec(paragraph));
+    return true;
+}
+
+void QSXMLSPRunText::KeepRestyle(const QSGenericRange<int>& paragraph, const QSElement& element,
+                                 const style_info& sheeted, const QSFontDesc& elementFont,
+                                 bool applied) {
+    style_info styled;
+    // A format that names other records by their place (a small-caps companion, an embedded
+    // object) is not carried over.
+    if (!mText.GetStyleOfRun(QSRangeSpec(paragraph), styled) || sheeted.embed_object != 0 ||
+        styled.embed_object != 0 || styled.styles[kPgStyleSmallCaps] != 0 ||
+        sheeted.styles[kPgStyleSmallCaps] != 0) {
+        mElementRestyles.erase(&element);
+        return;
+    }
+    mElementRestyles[&element] = ElementRestyle{sheeted, elementFont, styled, applied};
 }
 
 void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,

@@ -5,6 +5,8 @@
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xml/paragraphs/QSXMLScriptRunText.h"
 
+#include "engine/styles/PgEngineStyles.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
 
 #include <map>
@@ -94,4 +96,21 @@ private:
         bool mMatched = false;
     };
     std::map<const QSElement*, ElementFont> mElementFontsInText;
+    // What the element's font made of the one style run its style sheet left over the last
+    // paragraph it styled whole, by element. The font change depends on nothing but that run's
+    // format, the element's font and the text's fonts, which only grow: a paragraph left in the
+    // same format takes the same result without the change being worked out again.
+    struct ElementRestyle {
+        style_info mSheeted;
+        QSFontDesc mElementFont;
+        style_info mStyled;
+        bool mApplied = false;
+    };
+    std::map<const QSElement*, ElementRestyle> mElementRestyles;
+    // Styles a paragraph the element's style sheet left in one style run as the last one in the
+    // same format was styled; false when there is none to follow.
+    bool RestyleAsBefore(const QSGenericRange<int>& paragraph, const QSElement& element,
+                         const style_info& sheeted, const QSFontDesc& elementFont);
+    void KeepRestyle(const QSGenericRange<int>& paragraph, const QSElement& element,
+                     const style_info& sheeted, const QSFontDesc& elementFont, bool applied);
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using namespace qs::test;
@@ -257,4 +258,38 @@ TEST_F(QSRozavTextFormatsTest, TextAddedAtTheEndTakesTheTrailingParagraphsFormat
         EXPECT_EQ(body.GetAlignment(), keep ? 1 : 0);
         EXPECT_EQ(body.GetLeftIndent(), keep ? 90 : 0);
     }
+}
+
+TEST_F(QSRozavTextFormatsTest, AWholeStyleIsReadOnlyInsideOneRunAndGivenWholeElsewhere) {
+    // Runs: plain 0-15, bold 15-21, plain after.
+    struct Case {
+        const char* name;
+        QSGenericRange<int> range;
+        bool oneRun;
+    };
+    const Case cases[] = {
+        {"inside the plain run", {0, 10}, true},
+        {"the whole bold run", {15, 21}, true},
+        {"up to the bold run's end and one more", {15, 22}, false},
+        {"from the plain run into the bold", {14, 16}, false},
+        {"an empty range", {16, 16}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        style_info style;
+        EXPECT_EQ(mText->GetStyleOfRun(QSRangeSpec(c.range), style), c.oneRun);
+    }
+
+    style_info bold;
+    ASSERT_TRUE(mText->GetStyleOfRun(QSRangeSpec(15, 21), bold));
+    NotificationRecorder recorder({names::kFontChanged});
+    mText->SetStyleOfRange(bold, QSRangeSpec(0, 4));
+    EXPECT_EQ(recorder.mSeen, (std::vector<std::string>{names::kFontChanged}));
+    const QSFontDesc heading = mText->GetFontSpec(QSRangeSpec(0, 4));
+    EXPECT_EQ(heading, mText->GetFontSpec(QSRangeSpec(15, 21)));
+    style_info given;
+    ASSERT_TRUE(mText->GetStyleOfRun(QSRangeSpec(0, 4), given));
+    EXPECT_EQ(std::memcmp(&given, &bold, kPgStyleCompareBytes), 0);
+    // The rest of the heading keeps its own style.
+    EXPECT_EQ(mText->GetFontSpec(QSRangeSpec(4, 10)).GetSize(), 12);
 }

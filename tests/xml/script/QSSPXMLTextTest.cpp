@@ -149,6 +149,62 @@ TEST_F(QSSPXMLTextTest, ARoundTripKeepsElementsRunsParagraphDataAndSpacing) {
     EXPECT_EQ(WrittenElements(*Saved(text)), written);
 }
 
+TEST_F(QSSPXMLTextTest, EveryParagraphTakesItsElementsWholeFontWhateverEndedTheOneBefore) {
+    // Dialogue in a font of its own; paragraphs of one element follow paragraphs that end in
+    // each emphasis, in another font or colour, or plainly, so that each starts from another
+    // format and from the same one again.
+    auto script = std::make_unique<QSScript>();
+    QSScriptUtils::MakeDefaultElements(script->GetElementList());
+    for (QSElement& element : script->GetElementList().GetElements())
+        if (element.GetType() == QSElement::kDialogue)
+            element.GetFontSpec() =
+                QSFontSpec("Arial", 14, QSFontSpec::kItalic, QSColor(0, 0, 65535), QSColor::White(),
+                           0, 0, 0, 0, 0, 0, 0);
+    script->RedefineElementStyles(true);
+    const char* const endings[] = {
+        "",
+        "<Text Style=\"Bold\">loud</Text>",
+        "<Text Style=\"Italic\">soft</Text>",
+        "<Text Style=\"Underline+Bold\">now</Text>",
+        "<Text Font=\"Arial\" Size=\"14\">wide</Text>",
+        "<Text Color=\"#FFFF00000000\">red</Text>",
+    };
+    std::string content;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* ending : endings) {
+            content += std::string("<Paragraph Type=\"Action\"><Text>She waits </Text>") + ending +
+                       "</Paragraph>";
+            content += std::string("<Paragraph Type=\"Character\"><Text>ANN </Text>") + ending +
+                       "</Paragraph>";
+            content += std::string("<Paragraph Type=\"Dialogue\"><Text>Not yet </Text>") + ending +
+                       "</Paragraph>";
+        }
+    }
+    const std::unique_ptr<QSXML> xml =
+        ParsedTree("<Quillstone><Content>" + content + "</Content></Quillstone>");
+    QSSPText& text = *script->GetSPText();
+    QSSPXMLText(*xml, text, nullptr).Read("Content");
+
+    int paragraphs = 0;
+    text.VisitElements(
+        QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+        [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement& element) {
+            ++paragraphs;
+            // The first word of every paragraph is in its element's font alone.
+            const QSFontDesc first =
+                text.GetFontSpec(QSRangeSpec(paragraph.start, paragraph.start + 3));
+            const QSFontSpec& font = element.GetFontSpec();
+            EXPECT_EQ(first.GetName(), font.GetName()) << paragraph.start;
+            EXPECT_EQ(first.GetSize(), font.GetSize()) << paragraph.start;
+            EXPECT_EQ(first.GetStyle() & QSFontSpec::kAllStyles,
+                      font.GetStyle() & QSFontSpec::kAllStyles)
+                << paragraph.start;
+            EXPECT_EQ(first.GetTextColor(), font.GetTextColor()) << paragraph.start;
+            return kVisitContinue;
+        });
+    EXPECT_EQ(paragraphs, 3 * 3 * 6);
+}
+
 TEST_F(QSSPXMLTextTest, AParagraphInItsElementsFormatCarriesOnlyItsType) {
     const std::string written = WrittenElements(*Saved(*mText));
     // The scene's speakers each have an arc beat, empty.
