@@ -19,11 +19,14 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIDataStream.h"
 #include "document/QSSPDocument.h"
+#include "engine/embed/PgEngineEmbed.h"
+#include "enginetext/text/QSRozavText.h"
 #include "formats/legacy/QSFourFileReader.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,6 +116,20 @@ std::vector<QSFuzzSeed> QSFuzzOlderScriptSeeds() {
             layout.Short(value);
         seeds.push_back({"elements-and-layout", Q4File(Q4Record(1798, Q4List({element}).Bytes()) +
                                                        Q4Record(1804, layout.Bytes()))});
+    }
+    {
+        // A header of a page-number field and a date field.
+        QSRozavText header(nullptr, nullptr, nullptr, true);
+        header.InsertText("Page  of ", qs::textinterface::range::DOCUMENT, false, false);
+        mem_globals* memory = QKRozavDependancyMgr::Globals().mem_globals;
+        for (const auto& [kind, offset] : {std::pair<int64_t, int64_t>{2, 9}, {1, 5}})
+            PgEngineInsertEmbed(header.GetRozavRef(),
+                                PgEngineNewEmbedRef(memory, kind, nullptr, 0, 0, 0, 0, false),
+                                offset, 0, nullptr, 0, 0);
+        const std::string document = Q4EngineRecords(header.GetRozavRef()) +
+                                     Q4EngineObjects(header.GetRozavRef()) + Q4End();
+        seeds.push_back(
+            {"header-fields", Q4File(Q4Record(1808, Q4Items().Raw(document).Bytes()))});
     }
     return seeds;
 }

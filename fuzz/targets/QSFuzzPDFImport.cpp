@@ -26,6 +26,25 @@ int QSFuzzPDFImport(const uint8_t* data, size_t size) {
     });
 }
 
+namespace {
+
+// Four pages under one footer, the first with two speeches side by side, and a file embedded.
+std::string SideBySidePages() {
+    using namespace qs::test;
+    PdfPage first = {{"Rain.", 108, 700},     {"MARA", 187, 676},  {"TOBIAS", 403, 676},
+                     {"Keep", 144, 664},      {"it", 174, 664},    {"burning,", 186, 664},
+                     {"(quietly)", 382, 664}, {"whatever", 144, 652}, {"No.", 360, 652},
+                     {"happens.", 144, 640},  {"Thunder.", 108, 616}};
+    const PdfPage footer = {{"Blue", 72, 40}, {"draft", 110, 40}};
+    std::vector<PdfPage> pages(4, footer);
+    pages[0].insert(pages[0].end(), first.begin(), first.end());
+    for (size_t page = 1; page < pages.size(); ++page)
+        pages[page].push_back({"Waves.", 108, 700});
+    return TinyPdf(pages, 612, 792, {{"notes.txt", "Act one."}});
+}
+
+} // namespace
+
 std::vector<QSFuzzSeed> QSFuzzPDFImportSeeds() {
     using namespace qs::test;
     const PdfPage body = {{"INT.", 108, 720}, {"HOUSE", 144, 720}, {"She", 108, 690},
@@ -38,5 +57,6 @@ std::vector<QSFuzzSeed> QSFuzzPDFImportSeeds() {
                                       body, second, body})},
         {"turned-word", TinyPdf({{{"UP", 300, 300, 12, true}}, body})},
         {"not-a-pdf", "%PDF-1.4 nothing more"},
+        {"speeches-side-by-side-under-a-footer", SideBySidePages()},
     };
 }

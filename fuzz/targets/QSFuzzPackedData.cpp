@@ -19,6 +19,7 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "support/engine/packed/EightBitPackedData.h"
 
 #include <algorithm>
 #include <cstring>
@@ -104,6 +105,14 @@ std::string SeedOfText(const std::u16string& text, bool bold) {
         PgEngineSetStyleInfo(record.Ref(), &range, &style, &mask, 0);
     }
     return Write(record.Ref());
+}
+
+// Text and a font name of a writer that kept one byte a character.
+std::string SeedOfEightBitText() {
+    const Record record;
+    Insert(record.Ref(), u"Caf\u00E9 \u2020");
+    return qs::test::EightBitPackedData(record.Ref(), Write(record.Ref()), "Caf\x8E \xA0",
+                                        std::string("\x05" "Cr\x8E" "ne", 6));
 }
 
 std::string SeedOfObjects() {
@@ -215,5 +224,6 @@ std::vector<QSFuzzSeed> QSFuzzPackedDataSeeds() {
         {"long-link-names", SeedOfLinks()},
         {"pictures", SeedOfPictures()},
         {"scaled-styles", SeedOfScaledStyles()},
+        {"eight-bit-text", SeedOfEightBitText()},
     };
 }

@@ -9,6 +9,8 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/record/PgEngineRecord.h"
+#include "engine/embed/PgEngineEmbed.h"
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -437,6 +439,39 @@ TEST_F(QSFourFileReaderTest, TheHeaderIsItsOwnEngineDocumentWithItsIndentsMovedI
     EXPECT_EQ(format.GetLeftIndent(), 46);
     EXPECT_EQ(format.GetRightIndent(), 464);
     EXPECT_EQ(format.GetFirstIndent(), 0);
+}
+
+TEST_F(QSFourFileReaderTest, TheHeadersFieldsBecomeHeaderLabelsOfTheirKinds) {
+    // "Page ", a field of kind 1, " on ", one of kind 2, then a picture-like object of kind 6.
+    auto header = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+    header->SetPageAreaBounds({0, 0, 612, 792});
+    header->InsertText("Page  on  then ", qs::textinterface::range::DOCUMENT, false, false);
+    mem_globals* memory = QKRozavDependancyMgr::Globals().mem_globals;
+    for (const auto& [kind, offset] : {std::pair<int64_t, int64_t>{6, 15}, {2, 9}, {1, 5}}) {
+        const mem_reference object = PgEngineNewEmbedRef(memory, kind, nullptr, 0, 0, 0, 0, false);
+        PgEngineInsertEmbed(header->GetRozavRef(), object, offset, 0, nullptr, 0, 0);
+    }
+    const select_pair source{0, header->GetTextLength()};
+    ASSERT_EQ(PgEngineCountEmbeds(header->GetRozavRef(), &source), 3) << header->GetTextLength();
+    const std::string document = Q4EngineRecords(header->GetRozavRef()) +
+                                 Q4EngineObjects(header->GetRozavRef()) + Q4End();
+    ScriptDocument script;
+    Read(Q4File(Q4Record(1808, Q4Items().Raw(document).Bytes())), script.Get());
+    QSRozavText* read = script.Text().GetHeaderMgr().GetHeaderText();
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->GetTextLength(), header->GetTextLength());
+    const select_pair all{0, read->GetTextLength()};
+    std::vector<std::pair<int64_t, int32_t>> labels;
+    for (int64_t n = 1;; ++n) {
+        int64_t offset = 0;
+        const mem_reference object =
+            PgEngineGetNthEmbed(read->GetRozavRef(), &all, n, &offset, nullptr);
+        if (!object)
+            break;
+        labels.emplace_back(offset, QSEmbeddedHeaderObject::ReadFieldType(object));
+    }
+    const std::vector<std::pair<int64_t, int32_t>> expected = {{5, 1}, {11, 2}, {19, 0}};
+    EXPECT_EQ(labels, expected);
 }
 
 TEST_F(QSFourFileReaderTest, CorruptRecordsRefuseTheReadAndRemoveTheHandlers) {

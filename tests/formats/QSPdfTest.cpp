@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qs::test {
 namespace {
@@ -160,6 +161,156 @@ TEST_F(QSPdfTest, WordListsGiveTheWordsAndTheirBoxes) {
     EXPECT_EQ(QSPdfGetWordCount(document.get()), 5);
     QSPdfMakeWordListForRect(document.get(), 1, 60, 690, 200, 720);
     EXPECT_EQ(QSPdfGetWordCount(document.get()), 2);
+}
+
+std::vector<std::string> WordTexts(QSPdfDocument* document) {
+    std::vector<std::string> words;
+    for (int i = 0; i < QSPdfGetWordCount(document); ++i) {
+        int length = 0;
+        char* buffer = QSPdfGetWordText(QSPdfGetWord(document, i), &length);
+        words.push_back(Take(buffer, length));
+    }
+    return words;
+}
+
+TEST_F(QSPdfTest, WordListsReadAsTheTextDoesWhateverOrderThePageDrewThem) {
+    // The foot's word drawn first, a line drawn right to left.
+    const std::string pdf =
+        TinyPdf({{{"FOOT", 72, 60}, {"two", 120, 676}, {"one", 72, 676}, {"TOP", 72, 700}}});
+    const Document document = Open(pdf);
+    QSPdfSetSimpleLayout(1);
+    QSPdfMakeWordList(document.get(), 1);
+    EXPECT_EQ(WordTexts(document.get()), (std::vector<std::string>{"TOP", "one", "two", "FOOT"}));
+}
+
+// An action, two cues side by side, and the speeches under them in two columns, the left one
+// longer; an action after an empty line.
+const std::string& SideBySide() {
+    static const std::string pdf = TinyPdf({{{"Rain.", 108, 700},
+                                             {"MARA", 187, 676},
+                                             {"TOBIAS", 403, 676},
+                                             {"Keep", 144, 664},
+                                             {"it", 174, 664},
+                                             {"burning,", 186, 664},
+                                             {"(quietly)", 382, 664},
+                                             {"whatever", 144, 652},
+                                             {"No.", 360, 652},
+                                             {"happens.", 144, 640},
+                                             {"Thunder.", 108, 616}}});
+    return pdf;
+}
+
+TEST_F(QSPdfTest, SpeechesSideBySideReadColumnByColumnFromTheLeftSpeechsEdge) {
+    const Document document = Open(SideBySide());
+    QSPdfSetSimpleLayout(1);
+    QSPdfSetFixedPitch(6);
+    const std::string text = Region(document.get());
+    const auto at = [](int column, const std::string& words) {
+        return std::string(size_t(column), ' ') + words + "\n";
+    };
+    EXPECT_EQ(text, at(0, "Rain.") + at(0, "") + at(7, "MARA") + at(43, "TOBIAS") +
+                        at(0, "Keep it burning,") + at(40, "(quietly)") + at(0, "whatever") +
+                        at(36, "No.") + at(0, "happens.") + at(0, "") + at(0, "Thunder."))
+        << text;
+    // The word list reads in the same order.
+    QSPdfMakeWordList(document.get(), 1);
+    EXPECT_EQ(WordTexts(document.get()),
+              (std::vector<std::string>{"Rain.", "MARA", "TOBIAS", "Keep", "it", "burning,",
+                                        "(quietly)", "whatever", "No.", "happens.", "Thunder."}));
+}
+
+TEST_F(QSPdfTest, TwoCuesOverOneWideLineAreNoSpeechesSideBySide) {
+    // The line under the cues runs across the gutter: one column of text, read line by line.
+    const Document document = Open(TinyPdf({{{"MARA", 187, 676},
+                                             {"TOBIAS", 403, 676},
+                                             {"Everyone runs out into the rain, and the "
+                                              "lamp goes dark.", 108, 664}}}));
+    QSPdfSetSimpleLayout(1);
+    const std::string text = Region(document.get());
+    EXPECT_EQ(text.substr(0, text.find('\n')).find("TOBIAS"), text.find("TOBIAS")) << text;
+}
+
+TEST_F(QSPdfTest, AFixedLineSpacingSetsTheStepOfEmptyLines) {
+    QSPdfSetPhysicalLayout(1);
+    QSPdfSetFixedPitch(7.2);
+    QSPdfSetDiscardDiagonalText(1);
+    QSPdfSetFixedLineSpacing(24);
+    const Document document = Open(TwoPages());
+    EXPECT_EQ(PageText(document.get(), 1, 1),
+              "INT. HOUSE\nShe\n" + std::string(25, ' ') + "JOHN\n\f");
+}
+
+TEST_F(QSPdfTest, AWordsBoxInPageCoordinatesAndItsFont) {
+    const Document document = Open(TwoPages());
+    QSPdfMakeWordList(document.get(), 1);
+    const QSPdfWord* heading = QSPdfGetWord(document.get(), 0);
+    ASSERT_NE(heading, nullptr);
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    QSPdfGetWordBBox(heading, &xMin, &yMin, &xMax, &yMax);
+    double userXMin = 0, userYMin = 0, userXMax = 0, userYMax = 0;
+    QSPdfGetWordBBoxUser(heading, &userXMin, &userYMin, &userXMax, &userYMax);
+    EXPECT_DOUBLE_EQ(userXMin, xMin);
+    EXPECT_DOUBLE_EQ(userXMax, xMax);
+    EXPECT_DOUBLE_EQ(userYMin, 792 - yMax);
+    EXPECT_DOUBLE_EQ(userYMax, 792 - yMin);
+    EXPECT_LT(userYMin, 700);
+    EXPECT_GT(userYMax, 700);
+    QSPdfGetCharBBoxUser(heading, 1, &userXMin, &userYMin, &userXMax, &userYMax);
+    EXPECT_GT(userXMin, xMin);
+    EXPECT_LT(userXMax, xMax);
+    const double before = userXMin;
+    QSPdfGetCharBBoxUser(heading, 4, &userXMin, &userYMin, &userXMax, &userYMax);
+    EXPECT_EQ(userXMin, before);
+
+    int length = 0;
+    char* font = QSPdfGetWordFontName(heading, &length);
+    EXPECT_EQ(Take(font, length), "Helvetica");
+    EXPECT_EQ(QSPdfGetWordFontName(nullptr, &length), nullptr);
+    EXPECT_EQ(length, 0);
+}
+
+TEST_F(QSPdfTest, EmbeddedFilesGiveTheirNamesAndBytes) {
+    const std::string pdf =
+        TinyPdf({{{"ONE", 72, 700}}}, 612, 792, {{"cast.txt", "MARA"}, {"notes.txt", "Act one."}});
+    const Document document = Open(pdf);
+    ASSERT_EQ(QSPdfGetEmbeddedFileCount(document.get()), 2);
+    int length = 0;
+    char* name = QSPdfGetEmbeddedFileName(document.get(), 1, &length);
+    EXPECT_EQ(Take(name, length), "notes.txt");
+    char* data = QSPdfGetEmbeddedFileData(document.get(), 0, &length);
+    EXPECT_EQ(Take(data, length), "MARA");
+    for (const int outside : {-1, 2}) {
+        EXPECT_EQ(QSPdfGetEmbeddedFileName(document.get(), outside, &length), nullptr);
+        EXPECT_EQ(QSPdfGetEmbeddedFileData(document.get(), outside, &length), nullptr);
+        EXPECT_EQ(length, 0);
+    }
+
+    const QSTemporaryFolder folder;
+    const std::string path = (folder.Path() / "notes.txt").string();
+    EXPECT_EQ(QSPdfSaveEmbeddedFile(document.get(), 1, path.c_str()), 1);
+    EXPECT_EQ(folder.ReadFile("notes.txt"), "Act one.");
+    EXPECT_EQ(QSPdfSaveEmbeddedFile(document.get(), 5, path.c_str()), 0);
+    EXPECT_EQ(QSPdfSaveEmbeddedFile(document.get(), 1, "/nonexistent/folder/notes.txt"), 0);
+    EXPECT_EQ(folder.ReadFile("notes.txt"), "Act one.");
+
+    EXPECT_EQ(QSPdfGetEmbeddedFileCount(Open(TwoPages()).get()), 0);
+}
+
+void Collect(void* data, int, long long, const char* message) {
+    static_cast<std::vector<std::string>*>(data)->push_back(message);
+}
+
+TEST_F(QSPdfTest, TheLibrarysMessagesReachTheCallbackUntilItIsTakenAway) {
+    // A page whose drawing holds an operator the library does not know.
+    const Document document = Open(TinyPdf({{{"ONE) Tj zzz (TWO", 72, 700}}}));
+    std::vector<std::string> messages;
+    QSPdfSetErrorCallback(Collect, &messages);
+    PageText(document.get(), 1, 1);
+    EXPECT_FALSE(messages.empty());
+    QSPdfSetErrorCallback(nullptr, nullptr);
+    const size_t heard = messages.size();
+    PageText(document.get(), 1, 1);
+    EXPECT_EQ(messages.size(), heard);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/display/PgEngineDisplay.h"
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineStyleScaling.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -74,11 +76,18 @@ void PgEngineChangeResolution(rozav_rec* rec, int64_t old_resolution, int64_t ne
     if (page_area)
         PgEngineScaleShape(rec->page_area, &scale);
     PgEngineScaleShape(rec->exclusion_area, &scale);
+    // An object shared by several styles is scaled once.
+    std::set<mem_reference> objects;
     {
         PgEngineLocked<style_info> styles(rec->style_table);
-        for (int64_t i = 0; i < styles.Count(); ++i)
+        for (int64_t i = 0; i < styles.Count(); ++i) {
             PgEngineScaleStyle(rec, &styles[i], new_resolution, old_resolution);
+            if (const mem_reference object = PgEngineEmbedOf(&styles[i]))
+                objects.insert(object);
+        }
     }
+    for (const mem_reference object : objects)
+        PgEngineScaleEmbed(object, new_resolution, old_resolution);
     {
         PgEngineLocked<par_info> pars(rec->par_table);
         for (int64_t i = 0; i < pars.Count(); ++i)

@@ -8,6 +8,7 @@
 #include "engine/packed/PgEnginePackedImpl.h"
 #include "engine/record/PgEngineHandlers.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,11 +28,74 @@ void SignatureData(mem_reference data) {
     PgEngineFinishPack(&state, data);
 }
 
+// The verb of the progress the save reports through the record's wait hook.
+constexpr int64_t kSaveProgressVerb = 3;
+// What the estimate counts for the settings and the page settings.
+constexpr int64_t kSettingsEstimate = 2320;
+constexpr int64_t kPageSettingsEstimate = 600;
+constexpr int64_t kSelectionEstimate = 72;
+
+void ReportProgress(rozav_rec* rec, int64_t current, int64_t total) {
+    if (rec->hooks.wait_hook)
+        rec->hooks.wait_hook(rec, kSaveProgressVerb, current, total, 0, 0);
+}
+
+int64_t ByteSize(mem_reference ref) {
+    return ref ? PgEngineGetByteSize(ref) : 0;
+}
+
+// The bytes a key's records may take, for the progress of a save.
+int64_t KeyEstimate(rozav_rec* rec, int64_t key) {
+    switch (key) {
+    case kPgKeySettings:
+        return kSettingsEstimate;
+    case kPgKeyText: {
+        int64_t bytes = 0;
+        PgEngineLocked<text_block> blocks(rec->text_blocks);
+        for (int64_t i = 0; i < blocks.Count(); ++i)
+            bytes += ByteSize(blocks[i].text);
+        return bytes;
+    }
+    case kPgKeySelection:
+        return kSelectionEstimate * std::max<int64_t>(rec->select_count, 1);
+    case kPgKeyPageSettings:
+        return kPageSettingsEstimate;
+    case kPgKeyBlocks:
+        return ByteSize(rec->text_blocks);
+    case kPgKeyStyleRuns:
+        return ByteSize(rec->style_runs);
+    case kPgKeyParRuns:
+        return ByteSize(rec->par_runs);
+    case kPgKeyStyles:
+        return ByteSize(rec->style_table);
+    case kPgKeyPars:
+        return ByteSize(rec->par_table);
+    case kPgKeyFonts:
+        return ByteSize(rec->font_table);
+    case kPgKeyVisibleArea:
+        return ByteSize(rec->visible_area);
+    case kPgKeyPageArea:
+        return ByteSize(rec->page_area);
+    case kPgKeyExclusionArea:
+        return ByteSize(rec->exclusion_area);
+    case kPgKeyCopiedRanges:
+        return ByteSize(rec->copied_ranges);
+    case kPgKeyPageValues:
+        return ByteSize(rec->page_values);
+    case kPgKeyValueList:
+        return ByteSize(rec->value_list_b);
+    default:
+        return 0;
+    }
+}
+
 class PackedSaver {
 public:
-    PackedSaver(rozav_rec* rec, pg_data_proc proc, int64_t* position, mem_reference destination)
+    PackedSaver(rozav_rec* rec, pg_data_proc proc, int64_t* position, mem_reference destination,
+                int64_t total = 0)
         : mRec(rec), mProc(proc), mPosition(position), mDestination(destination),
-          mData(PgEngineAllocMemoryWithId(rec->globals->mem_globals, 1, 0, 0, rec->record_id)) {}
+          mData(PgEngineAllocMemoryWithId(rec->globals->mem_globals, 1, 0, 0, rec->record_id)),
+          mStart(*position), mTotal(total) {}
     ~PackedSaver() { PgEngineDisposeMemory(mData); }
     PackedSaver(const PackedSaver&) = delete;
     PackedSaver& operator=(const PackedSaver&) = delete;
@@ -58,6 +122,8 @@ public:
             if (const int64_t error = PgEngineWriteKeyBlock(handler.key, mData, count, mProc,
                                                             mPosition, mDestination))
                 return error;
+            if (mTotal > 0)
+                ReportProgress(mRec, std::min(*mPosition - mStart, mTotal - 1), mTotal);
         }
         return kPgNoError;
     }
@@ -68,6 +134,8 @@ private:
     int64_t* mPosition;
     mem_reference mDestination;
     mem_reference mData;
+    int64_t mStart;
+    int64_t mTotal;
 };
 
 std::vector<data_handler> Handlers(engine_globals* globals) {
@@ -103,18 +171,25 @@ int64_t PgEngineSaveData(mem_reference record, pg_data_proc write_proc, int64_t*
     PgEngineRecordLock rec(record);
     mem_globals* memory = rec->globals->mem_globals;
     const std::vector<data_handler> handlers = Handlers(rec->globals);
+    // At least 1, so that a save of nothing still reports its start and its end.
+    int64_t total = 1;
+    for (const data_handler& handler : handlers)
+        total += KeyEstimate(rec.Get(), handler.key);
+    ReportProgress(rec.Get(), 0, total);
     return PgEngineGuard(
         memory,
         [&]() -> int64_t {
-            PackedSaver saver(rec.Get(), write_proc, position, destination);
-            if (const int64_t error = saver.WriteSignature(kPgKeySignature))
-                return error;
-            for (const data_handler& handler : handlers)
-                if (const int64_t error = saver.WriteKey(handler, settings_count))
-                    return error;
-            return kPgNoError;
+            PackedSaver saver(rec.Get(), write_proc, position, destination, total);
+            int64_t error = saver.WriteSignature(kPgKeySignature);
+            for (size_t i = 0; i < handlers.size() && error == kPgNoError; ++i)
+                error = saver.WriteKey(handlers[i], settings_count);
+            ReportProgress(rec.Get(), error == kPgNoError ? total : 0, total);
+            return error;
         },
-        [](int64_t error) { return error; });
+        [&](int64_t error) {
+            ReportProgress(rec.Get(), 0, total);
+            return error;
+        });
 }
 
 int64_t PgEngineSaveSingleKey(mem_reference record, int64_t key, pg_data_proc write_proc,

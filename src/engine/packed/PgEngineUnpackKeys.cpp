@@ -99,21 +99,26 @@ void UnpackBlocks(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
 }
 
 // Text for the block that begins at the offset: a block key 1 gave, or one after the last.
+// Text written before the engine kept 16-bit text holds one byte a character, in the record's
+// character set.
 void UnpackText(rozav_rec* rec, pg_value_stream* stream, int64_t offset) {
-    if (!UnicodeText(rec))
-        PgEngineRefuseStream(stream);
-    uint8_t mark[2] = {0, 0};
     int64_t length = 0;
     const uint8_t* bytes = PgEngineUnpackByteString(stream, &length);
-    if (length >= 2) {
-        std::memcpy(mark, bytes, 2);
-        if ((mark[0] == 0xFE && mark[1] == 0xFF) || (mark[0] == 0xFF && mark[1] == 0xFE)) {
+    std::vector<uint16_t> converted;
+    if (UnicodeText(rec)) {
+        if (length >= 2 && ((bytes[0] == 0xFE && bytes[1] == 0xFF) ||
+                            (bytes[0] == 0xFF && bytes[1] == 0xFE))) {
             bytes += 2;
             length -= 2;
         }
+        if (length % 2 != 0)
+            PgEngineRefuseStream(stream);
+    } else if (length > 0) {
+        converted.resize(size_t(length));
+        PgEngineEightBitToUnicode(bytes, converted.data(), length, rec);
+        bytes = reinterpret_cast<const uint8_t*>(converted.data());
+        length *= 2;
     }
-    if (length % 2 != 0)
-        PgEngineRefuseStream(stream);
     const int64_t units = length / 2;
     int64_t index = -1;
     {
@@ -219,21 +224,31 @@ void UnpackPars(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
     }
 }
 
+// A font name: 16-bit text, or, in data written before the engine kept 16-bit text, one byte
+// a character in the record's character set (a length byte below 0x80 keeps its value).
+void UnpackFontName(rozav_rec* rec, pg_value_stream* stream, uint16_t (&name)[kPgFontNameUnits]) {
+    if (UnicodeText(rec)) {
+        PgEngineUnpackBytes(stream, name, kPgFontNameBytes, true);
+        return;
+    }
+    uint8_t bytes[kPgFontNameUnits] = {};
+    PgEngineUnpackBytes(stream, bytes, kPgFontNameUnits - 1, false);
+    PgEngineEightBitToUnicode(bytes, name, kPgFontNameUnits - 1, rec);
+}
+
 void UnpackFonts(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
     PgEngineCheckCount(stream, count, kFontValues, kPgMaxTableRecords);
     if (count == 0)
         return;
-    if (!UnicodeText(rec))
-        PgEngineRefuseStream(stream);
     PgUnpackCoder coder{stream, rec->version};
     PrepareTable(rec->font_table, rec->state_flags & kPgStateAppendFonts);
     for (int64_t i = 0; i < count; ++i) {
         font_record font{};
         uint16_t name[kPgFontNameUnits] = {};
         uint16_t alt_name[kPgFontNameUnits] = {};
-        PgEngineUnpackBytes(stream, name, kPgFontNameBytes, true);
+        UnpackFontName(rec, stream, name);
         if (rec->version >= 0x1000E)
-            PgEngineUnpackBytes(stream, alt_name, kPgFontNameBytes, true);
+            UnpackFontName(rec, stream, alt_name);
         PgCodeFontWords(coder, font);
         std::memcpy(font.name, name, sizeof name);
         std::memcpy(font.alt_name, alt_name, sizeof alt_name);

@@ -133,6 +133,12 @@ struct pg_area_snapshot {
     int64_t scale;
 };
 
+// The record's undo hook: (record, undo record or null, the caller's extra argument, verb).
+using pg_undo_hook = void (*)(mem_reference record, mem_reference undo, void* extra,
+                              int64_t verb);
+void PgEngineDefaultUndoHook(mem_reference record, mem_reference undo, void* extra,
+                             int64_t verb);
+
 struct rozav_rec {
     engine_globals* globals;
     int64_t version;
@@ -197,6 +203,9 @@ struct rozav_rec {
     mem_reference named_styles;
     mem_reference exclusion_anchors;
     pg_record_hooks hooks;
+    // Told when an undo record was prepared (the undo record null, the caller's extra argument,
+    // verb 0) and when one was performed (the undo record, verb 1); the default does nothing.
+    pg_undo_hook undo_hook;
     mem_reference child;
     int64_t change_count;
     int64_t record_id;

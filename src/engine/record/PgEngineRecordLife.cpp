@@ -150,6 +150,7 @@ mem_reference PgEngineNewRecord(engine_globals* globals, intptr_t port, mem_refe
             rec->text_direction = PgEngineSystemDirection();
             rec->bk_color = globals->default_bk_color;
             rec->hooks = globals->record_hooks;
+            rec->undo_hook = PgEngineDefaultUndoHook;
             rec->scroll_hook_arg = 9;
             rec->tab_origin = 0;
             rec->pages_drawn = 1;
@@ -309,3 +310,5 @@ void PgEngineNotifyFormats(rozav_rec* rec, int64_t verb) {
         if (pars[i].procs.format_removed)
             pars[i].procs.format_removed(rec, verb, pars.Get(), &pars[i]);
 }
+
+void PgEngineDefaultUndoHook(mem_reference, mem_reference, void*, int64_t) {}

@@ -1,7 +1,11 @@
 #include "engine/styles/PgEngineStyleScaling.h"
 
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineStyleTable.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -84,4 +88,18 @@ void PgEngineScaleStyle(const rozav_rec*, style_info* style, int64_t numerator,
     for (int64_t style_info::*field : {&style_info::top_extra, &style_info::bot_extra,
                                        &style_info::left_overhang, &style_info::right_overhang})
         Scale(numerator, denominator, 0, &(style->*field));
+}
+
+void PgEngineScaleEmbed(mem_reference object, int64_t numerator, int64_t denominator) {
+    if (!object)
+        return;
+    PgEngineLocked<pg_embed_rec> embed(object);
+    for (int64_t* value : {&embed->width, &embed->height, &embed->descent})
+        Scale(numerator, denominator, 0, value);
+    for (int16_t& inset : embed->insets) {
+        int64_t value = inset;
+        Scale(numerator, denominator, 0, &value);
+        inset = int16_t(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
+                                            std::numeric_limits<int16_t>::max()));
+    }
 }

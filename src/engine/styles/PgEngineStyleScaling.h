@@ -16,3 +16,5 @@ void PgEngineScaleParInfo(const rozav_rec* rec, par_info* format, int64_t numera
                           int64_t denominator);
 void PgEngineScaleStyle(const rozav_rec* rec, style_info* style, int64_t numerator,
                         int64_t denominator);
+// The object's width, height, descent and insets by the same ratio, about 0.
+void PgEngineScaleEmbed(mem_reference object, int64_t numerator, int64_t denominator);

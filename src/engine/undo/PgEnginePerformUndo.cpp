@@ -275,6 +275,9 @@ mem_reference PgEnginePerformUndo(mem_reference record, mem_reference undo_ref, 
             } else {
                 PerformState(record, undo.Get());
             }
+            undo.Release();
+            if (const pg_undo_hook hook = PgEngineRecordLock(record)->undo_hook)
+                hook(record, undo_ref, nullptr, 1);
             PgEngineRecordLock rec(record);
             rec->change_count = action > 0 ? change_count - 1 : change_count + 1;
             if (draw_mode != 0)

@@ -80,7 +80,9 @@ bool IsHiddenAt(mem_reference record, int64_t offset) {
     return style.styles[kPgStyleHidden] != 0 && style.styles[kPgStyleHiddenSecond] != 0;
 }
 
-mem_reference PrepareKeystroke(mem_reference record, int64_t kind, mem_reference previous) {
+// Nothing is recorded (and the previous record answered) for a key that removes nothing.
+mem_reference PrepareKeystroke(mem_reference record, int64_t kind, mem_reference previous,
+                               bool* recorded) {
     const std::vector<select_pair> selection = PgEngineUndoSelection(record);
     const bool has_range = !selection.empty();
     int64_t caret = 0;
@@ -90,6 +92,7 @@ mem_reference PrepareKeystroke(mem_reference record, int64_t kind, mem_reference
     if (!has_range && ((kind == kPgUndoBackspace && caret == 0) ||
                        (kind == kPgUndoFwdDelete && caret >= size)))
         return previous;
+    *recorded = true;
 
     engine_globals* globals = PgEngineRecordLock(record)->globals;
     mem_reference undo = previous ? previous : PgEngineNewUndo(globals);
@@ -187,6 +190,7 @@ mem_reference PgEnginePrepareUndo(mem_reference record, int64_t kind, void* extr
         kind == kPgUndoTyping || kind == kPgUndoBackspace || kind == kPgUndoFwdDelete;
     mem_reference previous = keystroke ? static_cast<mem_reference>(extra) : nullptr;
     mem_reference made = nullptr;
+    bool recorded = false;
     uint64_t saved_flags = 0;
     {
         PgEngineRecordLock rec(record);
@@ -202,9 +206,10 @@ mem_reference PgEnginePrepareUndo(mem_reference record, int64_t kind, void* extr
         globals,
         [&]() -> mem_reference {
             if (keystroke)
-                return PrepareKeystroke(record, kind, previous);
+                return PrepareKeystroke(record, kind, previous, &recorded);
             engine_globals* engine = PgEngineRecordLock(record)->globals;
             made = PgEngineNewUndo(engine);
+            recorded = true;
             PgEngineLocked<undo_rec> undo(made);
             undo->verb = undo->action = int16_t(kind == kPgUndoInsertAt ? kPgUndoInsert : kind);
             undo->verb = int16_t(kind);
@@ -278,5 +283,10 @@ mem_reference PgEnginePrepareUndo(mem_reference record, int64_t kind, void* extr
             return nullptr;
         });
     restore_flags();
+    if (result && recorded) {
+        const pg_undo_hook hook = PgEngineRecordLock(record)->undo_hook;
+        if (hook)
+            hook(record, nullptr, extra, 0);
+    }
     return result;
 }

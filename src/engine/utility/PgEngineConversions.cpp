@@ -46,11 +46,16 @@ int64_t PgEngineBytesToUnicode(const uint8_t* bytes, uint16_t* units, font_recor
             return length / 2;
         }
     }
+    PgEngineEightBitToUnicode(bytes, units, length, rec);
+    return length;
+}
+
+void PgEngineEightBitToUnicode(const uint8_t* bytes, uint16_t* units, int64_t length,
+                               const rozav_rec* rec) {
     // From the last byte down, so that the bytes and the units may share a buffer.
     const int16_t encoding = CharacterSet(rec);
     for (int64_t i = length; i-- > 0;)
         units[i] = QSIStream::ConvertLegacyChar(bytes[i], encoding);
-    return length;
 }
 
 int64_t PgEngineUnicodeToBytes(const uint16_t* units, uint8_t* bytes, font_record*, int64_t length,

@@ -29,6 +29,9 @@ void PgEngineCopyString(uint16_t* destination, int64_t capacity, const uint16_t*
 // Turns zero-terminated font names into the length-prefixed form.
 void PgEngineNormaliseFontNames(font_record* font);
 
+// One unit per byte through the record's character set.
+void PgEngineEightBitToUnicode(const uint8_t* bytes, uint16_t* units, int64_t length,
+                               const rozav_rec* rec);
 // The default `bytes_to_unicode` hook: one unit per byte through the record's character
 // set, or the bytes as they are when they are 16-bit text with a byte-order mark.
 int64_t PgEngineBytesToUnicode(const uint8_t* bytes, uint16_t* units, font_record* font,

@@ -6,8 +6,10 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "document/QSSPDocument.h"
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineFailure.h"
 #include "engine/packed/PgEnginePacked.h"
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElement.h"
@@ -19,8 +21,11 @@
 #include "script/text/QSSPText.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/formats/QSStyleSheetID.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,10 @@ constexpr int kDefaultHeaderMargin = 36;
 constexpr int kHeaderIndentShift = 36;
 // The page of a header laid out without print settings: US Letter.
 constexpr QSGenericRect<int> kLetterPage{0, 0, 612, 792};
+// The engine object kinds that an older header's fields were: the header label kinds of the
+// same numbers, from the page number to the active revision.
+constexpr int64_t kFirstHeaderField = 1;
+constexpr int64_t kLastHeaderField = 5;
 // A break text keeps at most 31 bytes.
 constexpr size_t kBreakTextField = 32;
 
@@ -245,6 +254,46 @@ void Q4ConvertTitlePage(QSSPDocument& document, const Q4PackObjectArray& paragra
                                     read[last - 2]->mText);
 }
 
+namespace {
+
+// The header's fields, objects of the engine's kinds 1 to 5, become header labels of those
+// kinds in their places; the header's other objects stay. A label's text follows from its
+// kind, so the text the older field kept is not needed.
+void ConvertHeaderFields(QSRozavText& header) {
+    struct Field {
+        int mOffset;
+        int mUnits;
+        int32_t mKind;
+    };
+    std::vector<Field> fields;
+    const select_pair all{0, header.GetTextLength()};
+    for (int64_t n = 1;; ++n) {
+        int64_t offset = 0;
+        style_info style{};
+        const mem_reference object =
+            PgEngineGetNthEmbed(header.GetRozavRef(), &all, n, &offset, &style);
+        if (!object)
+            break;
+        int64_t kind = 0;
+        {
+            PgEngineLocked<pg_embed_rec> locked(object);
+            kind = locked->embed_type & kPgEmbedTypeMask;
+        }
+        const int units = std::clamp<int>(style.char_bytes, 0, 1) + 1;
+        if (kind >= kFirstHeaderField && kind <= kLastHeaderField &&
+            offset + units <= header.GetTextLength())
+            fields.push_back({int(offset), units, int32_t(kind)});
+    }
+    // From the end, so that a field of one unit never moves the places of those before it.
+    for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+        header.RemoveText(QSRangeSpec(field->mOffset, field->mOffset + field->mUnits));
+        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(field->mKind),
+                                 QSPositionSpec(field->mOffset));
+    }
+}
+
+} // namespace
+
 void Q4ConvertHeader(QSSPText& text, const Q4HeaderText& header) {
     if (!header.mDocument)
         return;
@@ -254,6 +303,7 @@ void Q4ConvertHeader(QSSPText& text, const Q4HeaderText& header) {
                                header.mDocument) != kPgNoError)
         throw QSException("Corrupted file", 0);
     target.DidRead();
+    ConvertHeaderFields(target);
     QSGenericRect<int> page = kLetterPage;
     try {
         const QSGenericRect<int> paper = QSPrintAreaInfo().GetPageRect();

@@ -2,6 +2,11 @@
 
 #include "formats/pdf/QSPdfImpl.h"
 
+#include "core/base/QSException.h"
+#include "core/files/QSAtomicFileWriter.h"
+
+#include <poppler/cpp/poppler-embedded-file.h>
+
 #include <poppler/cpp/poppler-global.h>
 #include <poppler/cpp/poppler-version.h>
 
@@ -17,6 +22,22 @@
 namespace {
 
 void Quiet(const std::string&, void*) {}
+
+void Forward(const std::string& message, void*) {
+    const QSPdfSettings& settings = QSPdfTheSettings();
+    if (settings.mErrorCallback)
+        settings.mErrorCallback(settings.mErrorData, 0, -1, message.c_str());
+}
+
+// The document's embedded file, or null outside its files.
+poppler::embedded_file* EmbeddedFile(const QSPdfDocument* document, int index) {
+    if (!document || index < 0 || !document->mDocument->has_embedded_files())
+        return nullptr;
+    const std::vector<poppler::embedded_file*> files = document->mDocument->embedded_files();
+    return size_t(index) < files.size() && files[size_t(index)]->is_valid()
+               ? files[size_t(index)]
+               : nullptr;
+}
 
 void SetMode(QSPdfLayoutMode mode, int on) {
     QSPdfTheSettings().mControl.mMode = on ? mode : QSPdfLayoutMode::kReadingOrder;
@@ -119,6 +140,14 @@ void QSPdfShutdown() {
     QSPdfTheSettings() = QSPdfSettings();
 }
 
+void QSPdfSetErrorCallback(QSPdfErrorCallback callback, void* data) {
+    QSPdfInitialize(nullptr);
+    QSPdfSettings& settings = QSPdfTheSettings();
+    settings.mErrorCallback = callback;
+    settings.mErrorData = data;
+    poppler::set_debug_error_function(callback ? Forward : Quiet, nullptr);
+}
+
 const char* QSPdfGetVersion() {
     static const std::string version = poppler::version_string();
     return version.c_str();
@@ -177,6 +206,10 @@ void QSPdfSetRawOrder(int on) {
 
 void QSPdfSetFixedPitch(double pitch) {
     QSPdfTheSettings().mControl.mFixedPitch = pitch;
+}
+
+void QSPdfSetFixedLineSpacing(double spacing) {
+    QSPdfTheSettings().mControl.mFixedLineSpacing = spacing;
 }
 
 void QSPdfSetDiscardDiagonalText(int on) {
@@ -277,6 +310,60 @@ int QSPdfOkToChange(const QSPdfDocument* document) {
 
 int QSPdfOkToAddNotes(const QSPdfDocument* document) {
     return Permission(document, poppler::perm_add_notes);
+}
+
+int QSPdfGetEmbeddedFileCount(const QSPdfDocument* document) {
+    if (!document || !document->mDocument->has_embedded_files())
+        return 0;
+    return int(document->mDocument->embedded_files().size());
+}
+
+char* QSPdfGetEmbeddedFileName(const QSPdfDocument* document, int index, int* length) {
+    if (length)
+        *length = 0;
+    try {
+        const poppler::embedded_file* file = EmbeddedFile(document, index);
+        if (!file)
+            return nullptr;
+        const std::string name = file->name();
+        return QSPdfBuffer(QSPdfEncode(poppler::ustring::from_utf8(name.c_str(), int(name.size()))),
+                           length);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+char* QSPdfGetEmbeddedFileData(const QSPdfDocument* document, int index, int* length) {
+    if (length)
+        *length = 0;
+    try {
+        const poppler::embedded_file* file = EmbeddedFile(document, index);
+        if (!file)
+            return nullptr;
+        const poppler::byte_array data = file->data();
+        return QSPdfBuffer(std::string(data.begin(), data.end()), length);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+int QSPdfSaveEmbeddedFile(const QSPdfDocument* document, int index, const char* path) {
+    if (!path)
+        return 0;
+    try {
+        const poppler::embedded_file* file = EmbeddedFile(document, index);
+        if (!file)
+            return 0;
+        const poppler::byte_array data = file->data();
+        QSAtomicFileWriter writer{QSFileSpec(path)};
+        writer.Write(data.data(), data.size());
+        writer.Commit();
+        return 1;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    } catch (const QSException&) {
+        return 0;
+    }
 }
 
 void QSPdfFree(char* buffer) {

@@ -25,6 +25,11 @@ const char* QSPdfGetVersion();
 void QSPdfSetConfigLine(const char* line);
 // "UTF-8" (the default) or "Latin1": the encoding of every text the layer returns.
 void QSPdfSetTextEncoding(const char* encoding);
+// The library's messages, with the data given here, the category (always 0: the library names
+// none) and the position in the file (-1: the library gives none). None silences them again.
+using QSPdfErrorCallback = void (*)(void* data, int category, long long position,
+                                    const char* message);
+void QSPdfSetErrorCallback(QSPdfErrorCallback callback, void* data);
 // Whether the text of a page range ends each page with a form feed (on by default).
 void QSPdfSetTextPageBreaks(int on);
 
@@ -38,6 +43,8 @@ void QSPdfSetLinePrinter(int on);
 void QSPdfSetRawOrder(int on);
 // The character width of the layer's own layouts; 0 takes the page's most common one.
 void QSPdfSetFixedPitch(double pitch);
+// The line step of the layer's own layouts; 0 takes the page's most common one.
+void QSPdfSetFixedLineSpacing(double spacing);
 // Rotated words are left out of the layer's own layouts.
 void QSPdfSetDiscardDiagonalText(int on);
 
@@ -93,12 +100,28 @@ const QSPdfWord* QSPdfGetWord(const QSPdfDocument* document, int index);
 char* QSPdfGetWordText(const QSPdfWord* word, int* length);
 void QSPdfGetWordBBox(const QSPdfWord* word, double* xMin, double* yMin, double* xMax,
                       double* yMax);
+// The same box in the page's own coordinates, its first corner the smaller.
+void QSPdfGetWordBBoxUser(const QSPdfWord* word, double* xMin, double* yMin, double* xMax,
+                          double* yMax);
 // Nothing for a character outside the word.
 void QSPdfGetCharBBox(const QSPdfWord* word, int index, double* xMin, double* yMin, double* xMax,
                       double* yMax);
+void QSPdfGetCharBBoxUser(const QSPdfWord* word, int index, double* xMin, double* yMin,
+                          double* xMax, double* yMax);
 int QSPdfGetWordLength(const QSPdfWord* word);
 double QSPdfGetWordFontSize(const QSPdfWord* word);
+// The name of the word's font as the file gives it, in a new buffer; none for no word.
+char* QSPdfGetWordFontName(const QSPdfWord* word, int* length);
 int QSPdfGetWordRotation(const QSPdfWord* word);
 int QSPdfGetWordSpaceAfter(const QSPdfWord* word);
+
+// --- Files embedded in the document, from 0.
+int QSPdfGetEmbeddedFileCount(const QSPdfDocument* document);
+// The file's name in the layer's encoding; none for an index outside the files.
+char* QSPdfGetEmbeddedFileName(const QSPdfDocument* document, int index, int* length);
+// The file's bytes; none for an index outside the files or a file the library cannot read.
+char* QSPdfGetEmbeddedFileData(const QSPdfDocument* document, int index, int* length);
+// 1 when the file's bytes were written to the path (through a temporary name).
+int QSPdfSaveEmbeddedFile(const QSPdfDocument* document, int index, const char* path);
 
 void QSPdfFree(char* buffer);

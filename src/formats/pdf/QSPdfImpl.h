@@ -2,6 +2,8 @@
 // document and the page-text state that region text and word lists share.
 #pragma once
 
+#include "formats/pdf/QSPdf.h"
+
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
 
@@ -15,6 +17,7 @@ enum class QSPdfLayoutMode { kReadingOrder, kPhysical, kSimple, kTable, kLinePri
 struct QSPdfTextControl {
     QSPdfLayoutMode mMode = QSPdfLayoutMode::kReadingOrder;
     double mFixedPitch = 0;
+    double mFixedLineSpacing = 0;
     bool mDiscardDiagonal = false;
 };
 
@@ -24,6 +27,8 @@ struct QSPdfSettings {
     bool mLatin1 = false;
     bool mPageBreaks = true;
     QSPdfTextControl mControl;
+    QSPdfErrorCallback mErrorCallback = nullptr;
+    void* mErrorData = nullptr;
 };
 
 // The settings, set up with the library's messages silenced when they were not yet.
@@ -36,6 +41,11 @@ struct QSPdfWord {
     double mFontSize = 0;
     int mRotation = 0;
     bool mSpaceAfter = false;
+    std::string mFontName;
+    // The crop box's left edge and top, in the page's own coordinates: where text coordinates
+    // start.
+    double mCropLeft = 0;
+    double mCropTop = 0;
 };
 
 // Made by the first region text or word list, and made again when the control's mode or

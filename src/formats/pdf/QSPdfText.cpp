@@ -5,8 +5,10 @@
 #include "formats/pdf/QSPdfImpl.h"
 #include "formats/pdf/QSPdfLayout.h"
 
+#include "core/base/QSException.h"
+#include "core/files/QSAtomicFileWriter.h"
+
 #include <algorithm>
-#include <fstream>
 #include <new>
 
 namespace {
@@ -50,6 +52,12 @@ std::string WithEol(const std::string& text) {
     return converted;
 }
 
+QSPdfLaidWord Laid(const poppler::text_box& box) {
+    const poppler::rectf bounds = box.bbox();
+    return {QSPdfEncode(box.text()), bounds.left(), bounds.top(), bounds.right(), bounds.bottom(),
+            int(box.text().size())};
+}
+
 // The text of the boxes inside the rectangle (all of them without one) in the control's layout.
 std::string LayOut(const poppler::page& page, const std::vector<poppler::text_box>& boxes,
                    const QSPdfTextControl& control, const Rect* rect) {
@@ -63,14 +71,12 @@ std::string LayOut(const poppler::page& page, const std::vector<poppler::text_bo
         return WithEol(QSPdfEncode(page.text(area, mode)));
     }
     std::vector<QSPdfLaidWord> words;
-    for (const poppler::text_box& box : boxes) {
-        if ((rect && !Inside(box.bbox(), *rect)) || (control.mDiscardDiagonal && box.rotation() != 0))
-            continue;
-        const poppler::rectf bounds = box.bbox();
-        words.push_back({QSPdfEncode(box.text()), bounds.left(), bounds.top(), bounds.right(),
-                         bounds.bottom(), int(box.text().size())});
-    }
-    return QSPdfLayOut(std::move(words), control.mFixedPitch, QSPdfTheSettings().mEol);
+    for (const poppler::text_box& box : boxes)
+        if ((!rect || Inside(box.bbox(), *rect)) &&
+            !(control.mDiscardDiagonal && box.rotation() != 0))
+            words.push_back(Laid(box));
+    return QSPdfLayOut(words, control.mFixedPitch, control.mFixedLineSpacing,
+                       QSPdfTheSettings().mEol);
 }
 
 std::string RangeText(QSPdfDocument* document, int firstPage, int lastPage) {
@@ -115,19 +121,40 @@ std::unique_ptr<poppler::page> Prepare(QSPdfDocument* document, int number) {
     return page;
 }
 
+// Raw order keeps the library's order; every other mode lists the words as its text reads them,
+// so that a text's lines and the word list agree.
+std::vector<const poppler::text_box*> InListOrder(const std::vector<const poppler::text_box*>& boxes,
+                                                  const QSPdfTextControl& control) {
+    if (control.mMode == QSPdfLayoutMode::kRaw)
+        return boxes;
+    std::vector<QSPdfLaidWord> laid;
+    for (const poppler::text_box* box : boxes)
+        laid.push_back(Laid(*box));
+    std::vector<const poppler::text_box*> ordered;
+    for (const QSPdfReadingLine& line : QSPdfReadingLines(laid))
+        for (const size_t i : line.mWords)
+            ordered.push_back(boxes[i]);
+    return ordered;
+}
+
 void MakeWords(QSPdfDocument* document, int number, const Rect* rect) {
     try {
-        if (!Prepare(document, number))
+        const std::unique_ptr<poppler::page> page = Prepare(document, number);
+        if (!page)
             return;
+        const poppler::rectf crop = page->page_rect(poppler::crop_box);
         QSPdfPageTextState& state = *document->mState;
+        std::vector<const poppler::text_box*> boxes;
+        for (const poppler::text_box& box : state.mBoxes)
+            if (!rect || Inside(box.bbox(), *rect))
+                boxes.push_back(&box);
         auto words = std::make_unique<std::vector<QSPdfWord>>();
-        for (const poppler::text_box& box : state.mBoxes) {
-            if (rect && !Inside(box.bbox(), *rect))
-                continue;
-            QSPdfWord word{box.text(), box.bbox(), {}, box.get_font_size(), box.rotation(),
-                           box.has_space_after()};
-            for (size_t i = 0; i < box.text().size(); ++i)
-                word.mCharBoxes.push_back(box.char_bbox(i));
+        for (const poppler::text_box* box : InListOrder(boxes, state.mControl)) {
+            QSPdfWord word{box->text(), box->bbox(), {}, box->get_font_size(), box->rotation(),
+                           box->has_space_after(), box->get_font_name(), crop.left(),
+                           crop.bottom()};
+            for (size_t i = 0; i < box->text().size(); ++i)
+                word.mCharBoxes.push_back(box->char_bbox(i));
             words->push_back(std::move(word));
         }
         state.mWords = std::move(words);
@@ -156,6 +183,15 @@ void Fill(const poppler::rectf& box, double* xMin, double* yMin, double* xMax, d
     *yMax = box.bottom();
 }
 
+// A box of the word's page in the page's own coordinates, y growing upwards.
+void FillUser(const QSPdfWord& word, const poppler::rectf& box, double* xMin, double* yMin,
+              double* xMax, double* yMax) {
+    *xMin = word.mCropLeft + box.left();
+    *xMax = word.mCropLeft + box.right();
+    *yMin = word.mCropTop - box.bottom();
+    *yMax = word.mCropTop - box.top();
+}
+
 } // namespace
 
 char* QSPdfGetPageText(QSPdfDocument* document, int firstPage, int lastPage, int* length) {
@@ -175,10 +211,13 @@ int QSPdfWritePageText(QSPdfDocument* document, int firstPage, int lastPage, con
         return 0;
     try {
         const std::string text = RangeText(document, firstPage, lastPage);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), std::streamsize(text.size()));
-        return out.good() ? 1 : 0;
+        QSAtomicFileWriter writer{QSFileSpec(path)};
+        writer.Write(text.data(), text.size());
+        writer.Commit();
+        return 1;
     } catch (const std::bad_alloc&) {
+        return 0;
+    } catch (const QSException&) {
         return 0;
     }
 }
@@ -248,6 +287,28 @@ void QSPdfGetCharBBox(const QSPdfWord* word, int index, double* xMin, double* yM
                       double* yMax) {
     if (word && index >= 0 && size_t(index) < word->mCharBoxes.size())
         Fill(word->mCharBoxes[size_t(index)], xMin, yMin, xMax, yMax);
+}
+
+void QSPdfGetWordBBoxUser(const QSPdfWord* word, double* xMin, double* yMin, double* xMax,
+                          double* yMax) {
+    if (word)
+        FillUser(*word, word->mBox, xMin, yMin, xMax, yMax);
+}
+
+void QSPdfGetCharBBoxUser(const QSPdfWord* word, int index, double* xMin, double* yMin,
+                          double* xMax, double* yMax) {
+    if (word && index >= 0 && size_t(index) < word->mCharBoxes.size())
+        FillUser(*word, word->mCharBoxes[size_t(index)], xMin, yMin, xMax, yMax);
+}
+
+char* QSPdfGetWordFontName(const QSPdfWord* word, int* length) {
+    if (length)
+        *length = 0;
+    try {
+        return word ? QSPdfBuffer(word->mFontName, length) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 int QSPdfGetWordLength(const QSPdfWord* word) {

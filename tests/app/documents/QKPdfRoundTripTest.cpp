@@ -1,6 +1,6 @@
 // A script printed to PDF by the program's own conversion and opened again reads back as the
 // script it was: each paragraph's text and element, its scenes' numbers, its running header with
-// the page number's field, and its title page.
+// the page number's field, its footer, its speeches side by side, and its title page.
 #include "app/QSHeadlessApp.h"
 #include "app/QSPDFConversion.h"
 #include "app/documents/QKQuillstoneDocumentFactory.h"
@@ -39,6 +39,23 @@ constexpr const char* kScript =
     "<Paragraph Type=\"Scene Heading\"><Text>EXT. CLIFF PATH - DAWN</Text></Paragraph>"
     "<Paragraph Type=\"Action\"><Text>Gulls circle over the water, crying, while the first light finds the path and the broken fence along the edge of the cliff.</Text></Paragraph>"
     "</Content></Quillstone>\n";
+
+// The first dual dialogue of the document saved, its paragraphs without the indentation
+// between their elements; empty when it has none.
+std::string SavedDualDialogue(QKRozavDocument& document, const QSTemporaryFolder& folder) {
+    document.WriteViaTemporaryFile(folder.Spec("back.qsx"));
+    const std::string saved = folder.ReadFile("back.qsx");
+    const size_t start = saved.find("<DualDialogue>");
+    const size_t end = saved.find("</DualDialogue>");
+    std::string inside;
+    for (size_t at = start; start != std::string::npos && at < end; ++at) {
+        inside += saved[at];
+        const size_t next = saved.find_first_not_of(" \n", at + 1);
+        if (saved[at] == '>' && next <= end && saved[next] == '<')
+            at = next - 1;
+    }
+    return inside;
+}
 
 std::vector<std::pair<int, std::string>> Paragraphs(QSSPText& text) {
     std::vector<std::pair<int, std::string>> paragraphs;
@@ -171,11 +188,15 @@ TEST(QKPdfRoundTripTest, ScenesKeepTheirNumbersAndTheHeaderAndTitlePageComeBack)
     }
     EXPECT_EQ(paragraphs.front().second, "INT. LIGHTHOUSE - NIGHT");
 
-    // Every word of the body is there, the dual dialogue's among them, and no title-page line.
-    for (const char* words : {"The lamp turns slowly above the rocks.", "MARA", "TOBIAS",
-                              "Keep it burning.", "Not tonight.", "59. The stairs creak",
+    // Every word of the body is there, the speeches side by side again, and no title-page line.
+    for (const char* words : {"The lamp turns slowly above the rocks.", "59. The stairs creak",
                               "Gulls circle."})
         EXPECT_NE(all.find(words), std::string::npos) << words;
+    EXPECT_EQ(SavedDualDialogue(*document, folder),
+              "<DualDialogue><Paragraph Type=\"Character\"><Text>MARA</Text></Paragraph>"
+              "<Paragraph Type=\"Dialogue\"><Text>Keep it burning.</Text></Paragraph>"
+              "<Paragraph Type=\"Character\"><Text>TOBIAS</Text></Paragraph>"
+              "<Paragraph Type=\"Dialogue\"><Text>Not tonight.</Text></Paragraph>");
     for (int n = 0; n < 60; ++n)
         EXPECT_NE(all.find(std::to_string(n) + ". "), std::string::npos) << n;
     EXPECT_EQ(all.find("THE LONG NIGHT"), std::string::npos);
@@ -258,4 +279,70 @@ TEST(QKPdfRoundTripTest, PagesEndingOnTheSameWordsLoseNoParagraph) {
         expected.emplace_back(QSElement::kAction,
                               std::to_string(n) + ". " + kRepeatedAction);
     EXPECT_EQ(Paragraphs(*script->GetSPDocument().GetSPText()), expected);
+}
+
+namespace {
+
+// Two speeches side by side after an action, the right one with a parenthetical, under a footer
+// printed on every page; enough action after them for four pages.
+std::string SideBySideScript() {
+    std::string content =
+        "<Paragraph Type=\"Scene Heading\"><Text>INT. LIGHTHOUSE - NIGHT</Text></Paragraph>"
+        "<Paragraph Type=\"Action\"><Text>The lamp turns slowly above the rocks.</Text>"
+        "</Paragraph>"
+        "<Paragraph Type=\"General\"><DualDialogue>"
+        "<Paragraph Type=\"Character\"><Text>MARA</Text></Paragraph>"
+        "<Paragraph Type=\"Dialogue\"><Text>Keep it burning, whatever the harbour master says "
+        "tonight.</Text></Paragraph>"
+        "<Paragraph Type=\"Character\"><Text>TOBIAS</Text></Paragraph>"
+        "<Paragraph Type=\"Parenthetical\"><Text>(quietly)</Text></Paragraph>"
+        "<Paragraph Type=\"Dialogue\"><Text>Not tonight.</Text></Paragraph>"
+        "</DualDialogue><Text></Text></Paragraph>";
+    for (int n = 0; n < 200; ++n)
+        content += "<Paragraph Type=\"Action\"><Text>" + std::to_string(n) +
+                   ". The keeper climbs the stairs again.</Text></Paragraph>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+           "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>" +
+           content +
+           "</Content><HeaderAndFooter FooterFirstPage=\"Yes\" FooterVisible=\"Yes\" "
+           "HeaderFirstPage=\"No\" HeaderVisible=\"No\" StartingPage=\"1\"><Footer><Paragraph>"
+           "<Text>Blue draft</Text></Paragraph></Footer></HeaderAndFooter></Quillstone>\n";
+}
+
+} // namespace
+
+TEST(QKPdfRoundTripTest, SpeechesSideBySideComeBackSideBySideAndTheFooterAsTheFooter) {
+    const QSTemporaryFolder folder;
+    folder.WriteFile("duet.qsx", SideBySideScript());
+    {
+        const ScopedFake<QSApp, QSHeadlessApp> installed;
+        QSConvertScriptToPDF({folder.Spec("duet.qsx").GetPath(),
+                              folder.Spec("duet.pdf").GetPath(), false});
+    }
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("duet.pdf"));
+    auto* script = dynamic_cast<QKSPDocument*>(document.get());
+    ASSERT_NE(script, nullptr);
+    QSSPText& text = *script->GetSPDocument().GetSPText();
+
+    const std::string all = text.GetText(qs::textinterface::range::DOCUMENT, 0);
+    EXPECT_EQ(all.find("Blue draft"), std::string::npos) << all.substr(0, 2000);
+    for (int n = 0; n < 200; ++n)
+        EXPECT_NE(all.find(std::to_string(n) + ". The keeper climbs the stairs again."),
+                  std::string::npos)
+            << n;
+    QSRozavText* footer = text.GetHeaderMgr().GetFooterText();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->GetText(qs::textinterface::range::DOCUMENT, 0), "Blue draft");
+    EXPECT_TRUE(text.GetHeaderMgr().GetDrawFooter());
+
+    const std::string inside = SavedDualDialogue(*document, folder);
+    for (const char* paragraph :
+         {"<Paragraph Type=\"Character\"><Text>MARA</Text>",
+          "<Paragraph Type=\"Dialogue\"><Text>Keep it burning, whatever the harbour master says "
+          "tonight.</Text>",
+          "<Paragraph Type=\"Character\"><Text>TOBIAS</Text>",
+          "<Paragraph Type=\"Parenthetical\"><Text>(quietly)</Text>",
+          "<Paragraph Type=\"Dialogue\"><Text>Not tonight.</Text>"})
+        EXPECT_NE(inside.find(paragraph), std::string::npos) << paragraph << "\n" << inside;
 }

@@ -2,10 +2,13 @@
 
 #include "engine/blocks/PgEngineAreas.h"
 
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "support/engine/EngineTestRecord.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -212,6 +215,48 @@ TEST_F(PgEnginePagesTest, AChangeOfResolutionRescalesTheAreasAndFormats) {
         EXPECT_EQ(styles[0].top_extra, 6);
         PgEngineLocked<par_info> pars(rec->par_table);
         EXPECT_EQ(pars[0].left_indent, 72);
+        return 0;
+    });
+}
+
+TEST_F(PgEnginePagesTest, AChangeOfResolutionRescalesEachEmbeddedObjectOnce) {
+    const mem_reference object =
+        PgEngineNewEmbedRef(&mMemory, kPgEmbedRect, nullptr, 0, 0, 0, 0, false);
+    {
+        PgEngineLocked<pg_embed_rec> embed(object);
+        embed->width = 40;
+        embed->height = 25;
+        embed->descent = 3;
+        for (int16_t& inset : embed->insets)
+            inset = 1;
+        embed->insets[0] = 30000;
+    }
+    PgEngineInsertEmbed(mRecord, object, 0, 0, nullptr, 0, 0);
+    Locked([object](rozav_rec* rec) {
+        // A second style holding the same object, as a copied run's would.
+        {
+            PgEngineLocked<style_info> styles(rec->style_table);
+            const style_info* begin = styles.Get();
+            const style_info* end = begin + styles.Count();
+            const style_info* holding = std::find_if(begin, end, [&](const style_info& style) {
+                return PgEngineEmbedOf(&style) == object;
+            });
+            EXPECT_NE(holding, end);
+            if (holding == end)
+                return 0;
+            const style_info copy = *holding;
+            styles.Release();
+            *static_cast<style_info*>(PgEngineAppendMemory(rec->style_table, 1, false)) = copy;
+            PgEngineUnlockMemory(rec->style_table);
+            ++PgEngineLocked<pg_embed_rec>(object)->share_count;
+        }
+        PgEngineChangeResolution(rec, 72, 144, true);
+        PgEngineLocked<pg_embed_rec> embed(object);
+        EXPECT_EQ(embed->width, 80);
+        EXPECT_EQ(embed->height, 50);
+        EXPECT_EQ(embed->descent, 6);
+        EXPECT_EQ(embed->insets[1], 2);
+        EXPECT_EQ(embed->insets[0], 32767);
         return 0;
     });
 }

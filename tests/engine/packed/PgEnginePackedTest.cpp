@@ -1,5 +1,7 @@
 #include "support/engine/packed/PackedTestRecord.h"
 
+#include "support/engine/packed/EightBitPackedData.h"
+
 #include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEngineValueReader.h"
 #include "engine/selection/PgEngineSelect.h"
@@ -8,6 +10,8 @@
 #include "engine/styles/PgEngineStyleTable.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -215,6 +219,53 @@ TEST_F(PgEnginePackedTest, ARecordWithEveryKeyReadsBackAndWritesTheSameBytes) {
         EXPECT_EQ(values[1], int64_t(1) << 40);
     }
     PgEngineDisposeRecord(copy);
+}
+
+std::vector<std::pair<int64_t, int64_t>> gSaveProgress;
+
+int64_t RecordSaveProgress(rozav_rec*, int64_t verb, int64_t current, int64_t total, int64_t,
+                           int64_t) {
+    if (verb == 3)
+        gSaveProgress.emplace_back(current, total);
+    return 0;
+}
+
+TEST_F(PgEnginePackedTest, ASaveReportsItsProgressFromNothingToTheWhole) {
+    FillRecord();
+    PgEngineRecordLock(mRecord)->hooks.wait_hook = RecordSaveProgress;
+    gSaveProgress.clear();
+    Save(mRecord);
+    ASSERT_GE(gSaveProgress.size(), 3u);
+    const int64_t total = gSaveProgress.front().second;
+    EXPECT_GT(total, 2500 * 2 * 12);
+    EXPECT_EQ(gSaveProgress.front().first, 0);
+    EXPECT_EQ(gSaveProgress.back(), std::make_pair(total, total));
+    for (size_t i = 1; i + 1 < gSaveProgress.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gSaveProgress[i].second, total);
+        EXPECT_GE(gSaveProgress[i].first, gSaveProgress[i - 1].first);
+        EXPECT_LT(gSaveProgress[i].first, total);
+    }
+}
+
+// Data of a writer that kept one byte a character, in the Mac Roman set.
+TEST_F(PgEnginePackedTest, EightBitTextAndFontNamesReadThroughTheRecordsCharacterSet) {
+    Insert(0, u"Caf\u00E9 \u2020");
+    const Bytes older = qs::test::EightBitPackedData(mRecord, Save(mRecord), "Caf\x8E \xA0",
+                                                     std::string("\x05" "Cr\x8E" "ne", 6));
+    mem_reference record = PgEngineNewDefaultRecord(&mGlobals);
+    ASSERT_EQ(Load(record, older), 0);
+    EXPECT_EQ(TextOf(record), u"Caf\u00E9 \u2020");
+    {
+        PgEngineRecordLock rec(record);
+        PgEngineLocked<font_record> fonts(rec->font_table);
+        ASSERT_GT(fonts.Count(), 0);
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(fonts[0].name + 1),
+                                 fonts[0].name[0]),
+                  u"Cr\u00E9ne");
+    }
+    ExpectConsistent(record);
+    PgEngineDisposeRecord(record);
 }
 
 TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {

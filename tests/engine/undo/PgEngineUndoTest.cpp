@@ -160,6 +160,36 @@ TEST_F(PgEngineUndoTest, KeysThatRemoveNothingRecordNothing) {
     EXPECT_EQ(PgEngineGetUndoVerb(nullptr), 0);
 }
 
+struct UndoHookCall {
+    mem_reference mUndo;
+    void* mExtra;
+    int64_t mVerb;
+    bool operator==(const UndoHookCall&) const = default;
+};
+std::vector<UndoHookCall> gUndoHookCalls;
+
+void RecordUndoHook(mem_reference, mem_reference undo, void* extra, int64_t verb) {
+    gUndoHookCalls.push_back({undo, extra, verb});
+}
+
+TEST_F(PgEngineUndoTest, TheUndoHookHearsEachRecordMadeAndEachPerformed) {
+    Start(u"abcd", 0);
+    PgEngineRecordLock(mRecord)->undo_hook = RecordUndoHook;
+    gUndoHookCalls.clear();
+    EXPECT_EQ(PgEnginePrepareUndo(mRecord, kPgUndoBackspace, nullptr), nullptr);
+    EXPECT_TRUE(gUndoHookCalls.empty());
+
+    PgEngineSetSelection(mRecord, 2, 2, 0, false);
+    int64_t length = 3;
+    mem_reference undo = Keep(PgEnginePrepareUndo(mRecord, kPgUndoInsert, &length));
+    InsertData(-1, u"XYZ");
+    ASSERT_EQ(gUndoHookCalls, (std::vector<UndoHookCall>{{nullptr, &length, 0}}));
+    gUndoHookCalls.clear();
+    Keep(PgEnginePerformUndo(mRecord, undo, false, 0));
+    EXPECT_EQ(Text(), u"abcd");
+    EXPECT_EQ(gUndoHookCalls, (std::vector<UndoHookCall>{{undo, nullptr, 1}}));
+}
+
 // Typing over a highlighted range puts the range back.
 TEST_F(PgEngineUndoTest, TypingOverARangeRestoresIt) {
     Start(u"hello world", 0);

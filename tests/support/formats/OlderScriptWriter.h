@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/packed/PgEngineEmbedPacking.h"
 #include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
@@ -105,6 +106,21 @@ inline std::string Q4EngineRecords(mem_reference record) {
         PgEngineAllocMemory(QKRozavDependancyMgr::Globals().mem_globals, 1, 0, 0, false);
     int64_t position = 0;
     PgEngineSaveData(record, PgEngineMemoryWriteProc, &position, out, 0);
+    std::string bytes;
+    {
+        PgEngineLocked<uint8_t> locked(out);
+        bytes.assign(reinterpret_cast<const char*>(locked.Get()), size_t(position));
+    }
+    PgEngineDisposeMemory(out);
+    return bytes;
+}
+
+// The engine's object records of a text: what follows its other records.
+inline std::string Q4EngineObjects(mem_reference record) {
+    mem_reference out =
+        PgEngineAllocMemory(QKRozavDependancyMgr::Globals().mem_globals, 1, 0, 0, false);
+    int64_t position = 0;
+    PgEngineWriteEmbeds(record, PgEngineMemoryWriteProc, &position, out);
     std::string bytes;
     {
         PgEngineLocked<uint8_t> locked(out);

@@ -1,6 +1,6 @@
 // Writes small PDF files for the tests of the PDF layer: pages of words in Helvetica at given
 // positions (points from the page's bottom left, as PDF places them), a word turned a quarter
-// when asked.
+// when asked, and files embedded in the document.
 #pragma once
 
 #include <cstdio>
@@ -19,14 +19,28 @@ struct PdfWord {
 
 using PdfPage = std::vector<PdfWord>;
 
+struct PdfAttachment {
+    std::string mName;
+    std::string mBytes;
+};
+
 inline std::string TinyPdf(const std::vector<PdfPage>& pages, double width = 612,
-                           double height = 792) {
+                           double height = 792,
+                           const std::vector<PdfAttachment>& attachments = {}) {
     std::vector<std::string> objects;
     std::string kids;
     const size_t firstPage = 4;
     for (size_t i = 0; i < pages.size(); ++i)
         kids += std::to_string(firstPage + 2 * i) + " 0 R ";
-    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    std::string names;
+    const size_t firstAttachment = firstPage + 2 * pages.size();
+    for (size_t i = 0; i < attachments.size(); ++i)
+        names += "(" + attachments[i].mName + ") " + std::to_string(firstAttachment + 2 * i) +
+                 " 0 R ";
+    objects.push_back(attachments.empty()
+                          ? "<< /Type /Catalog /Pages 2 0 R >>"
+                          : "<< /Type /Catalog /Pages 2 0 R /Names << /EmbeddedFiles << /Names [" +
+                                names + "] >> >> >>");
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " +
                       std::to_string(pages.size()) + " >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
@@ -49,6 +63,13 @@ inline std::string TinyPdf(const std::vector<PdfPage>& pages, double width = 612
                           std::to_string(firstPage + 2 * i + 1) + " 0 R >>");
         objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" +
                           content + "endstream");
+    }
+    for (size_t i = 0; i < attachments.size(); ++i) {
+        objects.push_back("<< /Type /Filespec /F (" + attachments[i].mName + ") /EF << /F " +
+                          std::to_string(firstAttachment + 2 * i + 1) + " 0 R >> >>");
+        objects.push_back("<< /Type /EmbeddedFile /Length " +
+                          std::to_string(attachments[i].mBytes.size()) + " >>\nstream\n" +
+                          attachments[i].mBytes + "\nendstream");
     }
     std::string pdf = "%PDF-1.4\n";
     std::vector<size_t> offsets;
