@@ -1,0 +1,140 @@
+#include "CollabEditFixture.h"
+
+#include "core/commands/QSCommandNames.h"
+
+#include <functional>
+
+namespace qs::test {
+namespace {
+
+class CollabGateTest : public CollabEditTest {};
+
+TEST_F(CollabGateTest, TheHostRunsAndBroadcastsAnotherWriterSendsToTheHostOnly) {
+    StartSession(1);
+    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().TypeText("Hi");
+    EXPECT_EQ(Host().Contents(), "Hi");
+    // The first selection is announced; an unchanged one is not.
+    EXPECT_EQ(SentCommands(Host()),
+              (std::vector<std::string>{"SelectionChanged to 2", "TypeText to 2"}));
+
+    Writer(1).Text().SetSelection(QSRangeSpec(0), false);
+    Writer(1).Text().TypeText("Yo");
+    EXPECT_EQ(Writer(1).Contents(), "") << "the host's broadcast has not come yet";
+    ASSERT_EQ(SentCommands(Writer(1)),
+              (std::vector<std::string>{"SelectionChanged to 3", "TypeText to 3"}));
+    EXPECT_EQ(Writer(1).sent.back().GetRecipients(), std::vector<std::uint64_t>{kHost});
+
+    mHub.Drain();
+    EXPECT_EQ(Host().Contents(), Writer(1).Contents());
+}
+
+} // namespace
+} // namespace qs::test
+
+namespace qs::test {
+namespace {
+
+class CollabConflictTest : public CollabEditTest {
+public:
+    using CollabEditTest::Host;
+    using CollabEditTest::Writer;
+    void Select(Site& site, int start, int end) {
+        site.display->SetSelection(QSRangeSpec(start, end), false);
+    }
+    void Type(Site& site, int at, const std::string& text) {
+        Select(site, at, at);
+        site.Text().TypeText(text);
+    }
+    void Delete(Site& site, int start, int end) { site.Text().DeleteText(QSRangeSpec(start, end), 0); }
+};
+
+TEST_F(CollabConflictTest, EditsFromOneBaseLandWhereTheirAuthorsMeantThem) {
+    struct Case {
+        const char* what;
+        std::function<void(CollabConflictTest&)> edits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two writers typing at one offset",
+         [](CollabConflictTest& t) {
+             t.Type(t.Writer(2), 1, "Y");
+             t.Type(t.Writer(1), 1, "X");
+         },
+         "aYXbcdef"},
+        {"typing inside a range another deletes",
+         [](CollabConflictTest& t) {
+             t.Delete(t.Writer(1), 1, 4);
+             t.Type(t.Writer(2), 2, "X");
+         },
+         "aXef"},
+        {"the same range deleted twice",
+         [](CollabConflictTest& t) {
+             t.Delete(t.Writer(1), 1, 3);
+             t.Delete(t.Writer(2), 1, 3);
+         },
+         "adef"},
+        {"typing at a deletion's end",
+         [](CollabConflictTest& t) {
+             t.Delete(t.Writer(1), 1, 3);
+             t.Type(t.Writer(2), 3, "X");
+         },
+         "aXdef"},
+        {"the host types before a writer's deletion arrives",
+         [](CollabConflictTest& t) {
+             t.Delete(t.Writer(1), 3, 4);
+             t.Type(t.Host(), 0, "XY");
+         },
+         "XYabcef"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EndSessions();
+        StartSession(2);
+        Host().Text().SetSelection(QSRangeSpec(0), false);
+        Host().Text().TypeText("abcdef");
+        mHub.Drain();
+        each.edits(*this);
+        mHub.Drain();
+        EXPECT_EQ(Host().Contents(), each.expected);
+        EXPECT_EQ(Writer(1).Contents(), each.expected);
+        EXPECT_EQ(Writer(2).Contents(), each.expected);
+    }
+}
+
+TEST_F(CollabConflictTest, TheCommandPayloadHoldsTheHeaderThenTheToken) {
+    StartSession(1);
+    Select(Host(), 0, 0);
+    Host().sent.clear();
+    Host().Text().TypeText("Hi");
+    ASSERT_EQ(Host().sent.size(), 1U);
+    const QSCollabPacket& packet = Host().sent.front();
+    EXPECT_EQ(packet.GetDestination(), QSCollabPacket::kToSession);
+    const std::uint8_t history = static_cast<std::uint8_t>(Host().Delegate().GetEditHistory().size());
+    ASSERT_GT(history, 0);
+    const std::vector<std::uint8_t> expected = {
+        0, 0, 0, 0,  0, 0, 0, 0,                       // the author's selection
+        0, 0, 0, 0, 0, 0, 0, 100,                      // the author
+        0, 0, 0, 0, 0, 0, 0, history,                  // the history after the edit
+        0, 0, 0, 18,                                   // the token's length
+        0, 0, 0, 8, 'T', 'y', 'p', 'e', 'T', 'e', 'x', 't', // its name
+        0, 0, 0, 2, 'H', 'i'};                         // its argument
+    EXPECT_EQ(packet.GetPayload(), expected);
+}
+
+TEST_F(CollabConflictTest, ALocalSelectionFollowsAnotherWritersTypingBeforeIt) {
+    StartSession(1);
+    Type(Host(), 0, "abcdef");
+    mHub.Drain();
+    Select(Host(), 4, 5);
+    Type(Writer(1), 1, "XY");
+    mHub.Drain();
+    EXPECT_EQ(Host().display->GetSelectionRange(), QSResolvedRange(6, 7));
+    Type(Writer(1), 7, "Z");
+    mHub.Drain();
+    EXPECT_EQ(Host().Contents(), "aXYbcdeZf");
+    EXPECT_EQ(Host().display->GetSelectionRange(), QSResolvedRange(6, 7)) << "after it: unmoved";
+}
+
+} // namespace
+} // namespace qs::test
