@@ -1,9 +1,11 @@
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
 
 #include <exception>
 #include <iostream>
@@ -57,10 +59,22 @@ void QSQuillstoneCollabDelegate::DidStartSession(QSCollabController&, bool succe
             controller->FindDocumentInfo(kMainDocument)) {
         mTextDelegate.AttachToDocument(*info);
         mBoardDelegate.DidStartSession(*info);
+        const auto document = std::dynamic_pointer_cast<QSSPDocument>(info->document.lock());
+        QSSPText* const text = document ? document->GetSPText() : nullptr;
+        if (text != nullptr && text->GetUndoMgr() != nullptr && mUndoMgr == nullptr) {
+            mUndoMgr = text->GetUndoMgr();
+            mUndoMgr->PushDelegate(&mUndoDelegate);
+            mUndoDelegate.PushTarget(text);
+        }
     }
 }
 
 void QSQuillstoneCollabDelegate::WillEndSession(QSCollabController&, bool, bool) {
+    if (mUndoMgr != nullptr) {
+        mUndoMgr->PopDelegate();
+        mUndoDelegate.PopTarget();
+        mUndoMgr = nullptr;
+    }
     const std::shared_ptr<QSCollabControllerWAMP> controller = mController.lock();
     if (!controller)
         return;
@@ -69,6 +83,11 @@ void QSQuillstoneCollabDelegate::WillEndSession(QSCollabController&, bool, bool)
         mTextDelegate.DetachFromDocument(*info);
         mBoardDelegate.EndSessionForDocument();
     }
+}
+
+void QSQuillstoneCollabDelegate::UserLost(std::uint64_t sessionID) {
+    mTextDelegate.DidRemoveWriter(sessionID);
+    mBoardDelegate.DidRemoveWriter(sessionID);
 }
 
 bool QSQuillstoneCollabDelegate::MayCloseDocument(QSCollabController& controller) {

@@ -5,11 +5,13 @@
 
 #include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
 #include "collab/controller/QSCollabControllerDelegate.h"
+#include "collabedit/QSQuillstoneCollabUndoMgrDelegate.h"
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 
 #include <memory>
 
 class QSCollabControllerWAMP;
+class QSUndoMgr;
 
 class QSQuillstoneCollabDelegate : public QSCollabControllerDelegate {
 public:
@@ -23,6 +25,7 @@ public:
     void DidStartSession(QSCollabController&, bool success) override;
     void WillEndSession(QSCollabController&, bool hostEnded, bool silent) override;
     bool MayCloseDocument(QSCollabController& controller) override;
+    void UserLost(std::uint64_t sessionID) override;
     bool CheckCollabCompatibility(QSCollabController&, const std::string&) override {
         return true;
     }
@@ -33,4 +36,7 @@ private:
     std::weak_ptr<QSCollabControllerWAMP> mController;
     QSSPTextCollabCommandDelegate mTextDelegate;
     QSDisplayBoardCollabCmdDelegate mBoardDelegate;
+    QSQuillstoneCollabUndoMgrDelegate mUndoDelegate;
+    // The undo manager the undo delegate is pushed on, while it is.
+    QSUndoMgr* mUndoMgr = nullptr;
 };

@@ -276,6 +276,7 @@ void QSSPTextCollabCommandDelegate::DidChangeSelection(QSSPText* text) {
 void QSSPTextCollabCommandDelegate::ResetForSession(int mode) {
     mBasePosition = 0;
     mEditHistory.clear();
+    mUndoRecording.reset();
     if (mode == kHost || mode == kHostAgain)
         TrackAnalyticsEvent("CHost", std::string(), std::string());
     else if (mode == kJoin || mode == kJoinAgain)
@@ -296,7 +297,13 @@ void QSSPTextCollabCommandDelegate::AttachToDocument(const QSCollabDocumentInfo&
         ReleaseToken(text, *current);
 }
 
+void QSSPTextCollabCommandDelegate::DidRemoveWriter(std::uint64_t sessionID) {
+    if (mUndoRecording && mUndoRecordingAuthor == sessionID)
+        mUndoRecording.reset();
+}
+
 void QSSPTextCollabCommandDelegate::DetachFromDocument(const QSCollabDocumentInfo& info) {
+    mUndoRecording.reset();
     QSSPText* const text = TextOf(info);
     if (text == nullptr || text != mAttachedText)
         return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board/collab/QSRemoteCommandState.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 
 #include <cstdint>
@@ -81,6 +82,8 @@ public:
     void AttachToDocument(const QSCollabDocumentInfo& info);
     void DetachFromDocument(const QSCollabDocumentInfo& info);
     void ReattachToDocument(const QSCollabDocumentInfo& info);
+    // The writer left: a recording of theirs whose stop can no longer come ends.
+    void DidRemoveWriter(std::uint64_t sessionID);
 
     // --- Received commands.
     // Applies a script-text command and takes the state; leaves any other with the caller. A
@@ -118,6 +121,7 @@ private:
     QSGenericRange<int> ReadRange();
     // A received range, put in order, into the text and over the host's history.
     QSGenericRange<int> ReadTransformedRange();
+    int ReadTransformedPosition();
     QSColor ReadColor();
     bool ReadFlag();
     QSSPText& RemoteText() const;
@@ -142,12 +146,26 @@ private:
     void HandleSmartQuotes();
     void HandleShowInvisibles();
     void HandleHideOutline();
+    void HandleInsertDualDialogue();
+    void HandleEndEditDualDialogue();
+    void HandleAcceptTrackedChanges();
+    void HandleRejectTrackedChanges();
+    void HandleAcceptTrackedChange();
+    void HandleRejectTrackedChange();
+    void ResolveTrackedChange(bool accept);
+    void HandleUndo();
+    void HandleRedo();
+    void HandleStartUndoRecording();
+    void HandleStopUndoRecording();
     void HandleSelectionChanged();
 
     std::unique_ptr<QSRemoteCommandState> mRemoteCommand;
     // The key that holds the text, when its token does not hold by itself.
     QSBaseToken* mKeyToken = nullptr;
     bool mDecidingKey = false;
+    // Opened by a received "StartUndoRecording", for its author.
+    std::unique_ptr<QSUndoRecordingScope> mUndoRecording;
+    std::uint64_t mUndoRecordingAuthor = 0;
     std::unordered_map<std::string, Handler> mCommandHandlers;
     std::weak_ptr<QSCollabControllerWAMP> mController;
     std::uint64_t mBasePosition = 0;

@@ -10,6 +10,7 @@
 #include "core/collab/QSCollabDocumentInfo.h"
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSObjectDelegateToken.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "script/document/QSScript.h"
@@ -17,6 +18,7 @@
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/QSTextDisplay.h"
@@ -83,6 +85,16 @@ void QSSPTextCollabCommandDelegate::InitializeCommandHandlers() {
         {kSmartQuotes, &QSSPTextCollabCommandDelegate::HandleSmartQuotes},
         {kShowInvisibles, &QSSPTextCollabCommandDelegate::HandleShowInvisibles},
         {kHideOutlineInScript, &QSSPTextCollabCommandDelegate::HandleHideOutline},
+        {kInsertDualDialogue, &QSSPTextCollabCommandDelegate::HandleInsertDualDialogue},
+        {kEndEditDualDialogue, &QSSPTextCollabCommandDelegate::HandleEndEditDualDialogue},
+        {kAcceptTrackedChanges, &QSSPTextCollabCommandDelegate::HandleAcceptTrackedChanges},
+        {kRejectTrackedChanges, &QSSPTextCollabCommandDelegate::HandleRejectTrackedChanges},
+        {kAcceptTrackedChange, &QSSPTextCollabCommandDelegate::HandleAcceptTrackedChange},
+        {kRejectTrackedChange, &QSSPTextCollabCommandDelegate::HandleRejectTrackedChange},
+        {kUndo, &QSSPTextCollabCommandDelegate::HandleUndo},
+        {kRedo, &QSSPTextCollabCommandDelegate::HandleRedo},
+        {kStartUndoRecording, &QSSPTextCollabCommandDelegate::HandleStartUndoRecording},
+        {kStopUndoRecording, &QSSPTextCollabCommandDelegate::HandleStopUndoRecording},
     };
     for (const auto& [name, handler] : table)
         mCommandHandlers.emplace(std::string(name), [this, handler] { (this->*handler)(); });
@@ -402,4 +414,69 @@ void QSSPTextCollabCommandDelegate::HandleShowInvisibles() {
 void QSSPTextCollabCommandDelegate::HandleHideOutline() {
     RemoteText().SetShouldDisplayHiddenText(ReadFlag() ? QSRozavText::kShowHiddenText
                                                        : QSRozavText::kHideHiddenText);
+}
+
+int QSSPTextCollabCommandDelegate::ReadTransformedPosition() {
+    std::int32_t position = 0;
+    RemoteStream().ReadInt32(position);
+    return ClampToText(TransformRange(Ordered(QSGenericRange<int>(position, position)))).start;
+}
+
+void QSSPTextCollabCommandDelegate::HandleInsertDualDialogue() {
+    const int at = ReadTransformedPosition();
+    RemoteText().InsertDualDialogue(QSPositionSpec(at), false, 0, true);
+}
+
+void QSSPTextCollabCommandDelegate::HandleEndEditDualDialogue() {
+    RemoteText().CloseDDsInEdit(true, false);
+}
+
+void QSSPTextCollabCommandDelegate::HandleAcceptTrackedChanges() {
+    RemoteText().AcceptTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
+}
+
+void QSSPTextCollabCommandDelegate::HandleRejectTrackedChanges() {
+    RemoteText().RejectTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
+}
+
+void QSSPTextCollabCommandDelegate::ResolveTrackedChange(bool accept) {
+    const QSGenericRange<int> range = ReadTransformedRange();
+    // The second range addresses the change inside a dual dialogue's columns: it is taken as
+    // received.
+    const QSGenericRange<int> inner = ReadRange();
+    QSSPText& text = RemoteText();
+    if (accept)
+        text.AcceptTrackedChange(range, inner);
+    else
+        text.RejectTrackedChange(range, inner);
+}
+
+void QSSPTextCollabCommandDelegate::HandleAcceptTrackedChange() { ResolveTrackedChange(true); }
+
+void QSSPTextCollabCommandDelegate::HandleRejectTrackedChange() { ResolveTrackedChange(false); }
+
+void QSSPTextCollabCommandDelegate::HandleUndo() {
+    if (QSUndoMgr* undo = RemoteText().GetUndoMgr())
+        undo->Undo();
+}
+
+void QSSPTextCollabCommandDelegate::HandleRedo() {
+    if (QSUndoMgr* undo = RemoteText().GetUndoMgr())
+        undo->Redo();
+}
+
+void QSSPTextCollabCommandDelegate::HandleStartUndoRecording() {
+    // One recording at a time: a second start is ignored, and its stop closes the first.
+    if (mUndoRecording)
+        return;
+    std::int32_t action = 0;
+    bool continuePrevious = false;
+    RemoteStream().ReadInt32(action).ReadBool(continuePrevious);
+    mUndoRecordingAuthor = mRemoteCommand->GetAuthor();
+    mUndoRecording =
+        std::make_unique<QSUndoRecordingScope>(RemoteText(), action, continuePrevious);
+}
+
+void QSSPTextCollabCommandDelegate::HandleStopUndoRecording() {
+    mUndoRecording.reset();
 }

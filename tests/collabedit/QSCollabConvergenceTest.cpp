@@ -2,6 +2,7 @@
 // packet has arrived the three copies hold the same text with the same elements.
 #include "CollabEditFixture.h"
 
+#include "core/commands/QSUndoMgr.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "script/elements/QSElementList.h"
@@ -49,7 +50,7 @@ protected:
         static const std::int32_t kElements[] = {QSElement::kAction, QSElement::kCharacter,
                                                  QSElement::kDialogue, QSElement::kSceneHeading};
         QSSPText& text = site.Text();
-        switch (std::uniform_int_distribution<int>(0, 6)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 8)(random)) {
         case 0:
             text.TypeText(kWords[std::uniform_int_distribution<int>(0, 4)(random)]);
             break;
@@ -70,6 +71,14 @@ protected:
                 text.ApplyElement(element, qs::textinterface::range::SELECTION, false);
             break;
         }
+        case 5:
+            if (QSUndoMgr* undo = text.GetUndoMgr())
+                undo->Undo();
+            break;
+        case 6:
+            if (QSUndoMgr* undo = text.GetUndoMgr())
+                undo->Redo();
+            break;
         default:
             site.display->SetSelection(RandomRange(site, random, random() % 2 == 0), false);
             break;

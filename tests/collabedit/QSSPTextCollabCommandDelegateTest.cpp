@@ -1,6 +1,7 @@
 #include "CollabEditFixture.h"
 
 #include "core/commands/QSCommandNames.h"
+#include "core/commands/QSUndoMgr.h"
 
 #include <functional>
 
@@ -100,6 +101,25 @@ TEST_F(CollabConflictTest, EditsFromOneBaseLandWhereTheirAuthorsMeantThem) {
         EXPECT_EQ(Writer(1).Contents(), each.expected);
         EXPECT_EQ(Writer(2).Contents(), each.expected);
     }
+}
+
+TEST_F(CollabConflictTest, AWritersUndoRunsOnlyWhenTheHostsBroadcastComesBack) {
+    StartSession(2);
+    Type(Host(), 0, "abc");
+    mHub.Drain();
+    Delete(Writer(1), 1, 2);
+    mHub.Drain();
+    ASSERT_EQ(Writer(2).Contents(), "ac");
+    QSUndoMgr* const undo = Writer(1).Text().GetUndoMgr();
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->CanUndo());
+    undo->Undo();
+    EXPECT_TRUE(undo->CanUndo()) << "not before the host's broadcast";
+    EXPECT_EQ(SentCommands(Writer(1)).back(), "Undo to 3");
+    mHub.Drain();
+    EXPECT_EQ(Host().Contents(), Writer(1).Contents());
+    EXPECT_EQ(Host().Contents(), Writer(2).Contents());
+    EXPECT_EQ(Host().Text().GetUndoMgr()->CanUndo(), undo->CanUndo());
 }
 
 TEST_F(CollabConflictTest, TheCommandPayloadHoldsTheHeaderThenTheToken) {
