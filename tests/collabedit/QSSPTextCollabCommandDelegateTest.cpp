@@ -158,3 +158,67 @@ TEST_F(CollabConflictTest, ALocalSelectionFollowsAnotherWritersTypingBeforeIt) {
 
 } // namespace
 } // namespace qs::test
+
+namespace qs::test {
+namespace {
+
+class CollabBadInputTest : public CollabEditTest {
+protected:
+    template <typename... Args>
+    std::vector<std::uint8_t> Payload(QSGenericRange<int> selection, const std::string& name,
+                                      const Args&... args) {
+        const QSObjectDelegateToken<QSSPText, const Args&...> token(&Host().Text(), name, true,
+                                                                     args...);
+        QSSPTextCollabCommandDelegate::SendInfo info;
+        info.selection = selection;
+        info.author = kHost + 1;
+        // Issued by a writer who has seen every change so far.
+        return QSSPTextCollabCommandDelegate::WriteCommandPayload(
+            info, Host().Delegate().GetEditHistory().size(), token);
+    }
+    void Receive(Site& site, std::vector<std::uint8_t> payload) {
+        QSCollabPacket packet("command", std::move(payload), QSCollabPacket::kToRecipients);
+        packet.SetSender(kHost + 1);
+        site.controller->GetDelegate()->HandlePacket(packet);
+    }
+};
+
+TEST_F(CollabBadInputTest, DamagedCommandsAreDroppedOrKeptInsideTheTextOnEveryCopy) {
+    StartSession(1);
+    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().TypeText("abcdef");
+    mHub.Drain();
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> payload;
+        const char* expected;
+    };
+    std::vector<std::uint8_t> cut = Payload({0, 0}, "TypeText", std::string("xyz"));
+    cut.resize(cut.size() - 2);
+    std::vector<std::uint8_t> noArgument = Payload({0, 0}, "DeleteText");
+    const Case cases[] = {
+        {"a token cut short", cut, "abcdef"},
+        {"an argument missing", noArgument, "abcdef"},
+        {"a header cut short", {0, 0, 0, 1}, "abcdef"},
+        {"an unknown name", Payload({0, 0}, "NoSuchCommand", 5), "abcdef"},
+        {"a range past the text", Payload({0, 0}, "DeleteText", QSGenericRange<int>(4, 900000)),
+         "abcd"},
+        {"a range backwards", Payload({0, 0}, "DeleteText", QSGenericRange<int>(3, 1)), "ad"},
+        {"a selection past the text: all of it is replaced",
+         Payload({-8, 2147483000}, "TypeText", std::string("Z")), "Z"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        // As the host takes it from a writer; the writer takes what the host makes of it.
+        Receive(Host(), each.payload);
+        mHub.Drain();
+        EXPECT_EQ(Host().Contents(), each.expected);
+        EXPECT_EQ(Writer(1).Contents(), each.expected);
+        const QSGenericRange<int> selection = Host().Text().GetSelection();
+        EXPECT_LE(selection.end, Host().Text().GetTextLength());
+        EXPECT_LE(0, selection.start);
+    }
+}
+
+} // namespace
+} // namespace qs::test
