@@ -153,6 +153,7 @@ private:
     void HandleAcceptTrackedChange();
     void HandleRejectTrackedChange();
     void ResolveTrackedChange(bool accept);
+    void HandleTrackChangesStateChanged();
     void HandleUndo();
     void HandleRedo();
     void HandleStartUndoRecording();

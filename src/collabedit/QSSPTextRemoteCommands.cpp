@@ -20,6 +20,7 @@
 #include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/QSTextDisplay.h"
 
@@ -91,6 +92,8 @@ void QSSPTextCollabCommandDelegate::InitializeCommandHandlers() {
         {kRejectTrackedChanges, &QSSPTextCollabCommandDelegate::HandleRejectTrackedChanges},
         {kAcceptTrackedChange, &QSSPTextCollabCommandDelegate::HandleAcceptTrackedChange},
         {kRejectTrackedChange, &QSSPTextCollabCommandDelegate::HandleRejectTrackedChange},
+        {kTrackChangesStateChanged,
+         &QSSPTextCollabCommandDelegate::HandleTrackChangesStateChanged},
         {kUndo, &QSSPTextCollabCommandDelegate::HandleUndo},
         {kRedo, &QSSPTextCollabCommandDelegate::HandleRedo},
         {kStartUndoRecording, &QSSPTextCollabCommandDelegate::HandleStartUndoRecording},
@@ -347,8 +350,30 @@ void QSSPTextCollabCommandDelegate::HandleApplyElement() {
     const bool own = IsOwnCommand();
     text.ApplyElement(element, QSRangeSpec(range.start, range.end), keepLineBreaks);
     // Its author keeps the selection the change made.
-    if (own)
+    if (own) {
         SetSavedSelection(text.GetSelection());
+        return;
+    }
+    // The parentheses a Parenthetical adds under tracking are its author's additions here too.
+    if (!text.IsTrackingChanges() || element->GetType() != QSElement::kParenthetical)
+        return;
+    const QSGenericRange<int> paragraph = text.ResolveRange(QSParagraphRangeSpec(
+        QSParagraphRangeSpec::kParagraphText, QSRangeSpec(range.start, range.end)));
+    if (paragraph.IsEmpty())
+        return;
+    const QSFontDesc mark = QSFontDesc::MakeTrackedAdditionNumber(GetRemoteWriterIndex());
+    text.SetFontSpec(mark, QSRangeSpec(paragraph.start, paragraph.start + 1), false);
+    text.SetFontSpec(mark, QSRangeSpec(paragraph.end - 1, paragraph.end), false);
+}
+
+void QSSPTextCollabCommandDelegate::HandleTrackChangesStateChanged() {
+    QSIStream& stream = RemoteStream();
+    std::uint8_t state = 0;
+    if (stream.CanRead())
+        stream.ReadBytes(&state, 1);
+    bool accept = false;
+    stream.ReadBool(accept);
+    RemoteText().SetTrackChanges(state, accept);
 }
 
 void QSSPTextCollabCommandDelegate::HandleParagraphDesc() {

@@ -122,6 +122,15 @@ TEST_F(CollabConflictTest, AWritersUndoRunsOnlyWhenTheHostsBroadcastComesBack) {
     EXPECT_EQ(Host().Text().GetUndoMgr()->CanUndo(), undo->CanUndo());
 }
 
+TEST_F(CollabConflictTest, ChangeTrackingSwitchedByAWriterIsSwitchedOnEveryCopy) {
+    StartSession(2);
+    Writer(1).Text().SetTrackChanges(1, false);
+    EXPECT_FALSE(Writer(1).Text().IsTrackingChanges()) << "not before the host's broadcast";
+    mHub.Drain();
+    for (Site* site : {&Host(), &Writer(1), &Writer(2)})
+        EXPECT_TRUE(site->Text().IsTrackingChanges()) << site->name;
+}
+
 TEST_F(CollabConflictTest, TheCommandPayloadHoldsTheHeaderThenTheToken) {
     StartSession(1);
     Select(Host(), 0, 0);
