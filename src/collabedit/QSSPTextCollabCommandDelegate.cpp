@@ -1,6 +1,7 @@
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
+#include "collabedit/QSCollabWriterManagerDelegate.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
@@ -50,11 +51,17 @@ QSSPText* TextOf(const QSCollabDocumentInfo& info) {
     return document ? document->GetSPText() : nullptr;
 }
 
+QSWriterManager* WritersOf(const QSCollabDocumentInfo& info) {
+    const auto document = std::dynamic_pointer_cast<QSSPDocument>(info.document.lock());
+    return document ? document->GetWriterManager() : nullptr;
+}
+
 } // namespace
 
 QSSPTextCollabCommandDelegate::QSSPTextCollabCommandDelegate(
     std::weak_ptr<QSCollabControllerWAMP> controller)
-    : mController(std::move(controller)) {
+    : mController(std::move(controller)),
+      mWriterManagerDelegate(std::make_shared<QSCollabWriterManagerDelegate>(*this)) {
     mCommandHandlers.max_load_factor(1.0F);
     InitializeCommandHandlers();
 }
@@ -291,6 +298,8 @@ void QSSPTextCollabCommandDelegate::AttachToDocument(const QSCollabDocumentInfo&
         mSavedCommandDelegate = text->GetCommandDelegate();
         mAttachedText = text;
         text->SetCommandDelegate(this);
+        if (QSWriterManager* writers = WritersOf(info))
+            writers->SetDelegate(mWriterManagerDelegate);
     }
     // A token left current from before the session would make every edit count as nested.
     if (QSBaseToken* current = GetCurrentToken())
@@ -310,6 +319,8 @@ void QSSPTextCollabCommandDelegate::DetachFromDocument(const QSCollabDocumentInf
     text->SetCommandDelegate(mSavedCommandDelegate);
     mSavedCommandDelegate = nullptr;
     mAttachedText = nullptr;
+    if (QSWriterManager* writers = WritersOf(info))
+        writers->SetDelegate({});
 }
 
 void QSSPTextCollabCommandDelegate::ReattachToDocument(const QSCollabDocumentInfo& info) {

@@ -21,6 +21,7 @@ class QSColor;
 class QSCollabControllerWAMP;
 class QSTextDisplay;
 class QSWriter;
+class QSWriterManagerDelegate;
 struct QSCollabDocumentInfo;
 
 class QSSPTextCollabCommandDelegate : public QSSPTextLocalCommandDelegate {
@@ -174,4 +175,6 @@ private:
     bool mDirectSelectionPending = false;
     QSSPTextCommandDelegate* mSavedCommandDelegate = nullptr; // not owned
     QSSPText* mAttachedText = nullptr;                       // not owned
+    // Installed, held weakly, in the shared script's writer manager while attached.
+    std::shared_ptr<QSWriterManagerDelegate> mWriterManagerDelegate;
 };

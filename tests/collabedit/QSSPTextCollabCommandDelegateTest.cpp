@@ -131,6 +131,16 @@ TEST_F(CollabConflictTest, ChangeTrackingSwitchedByAWriterIsSwitchedOnEveryCopy)
         EXPECT_TRUE(site->Text().IsTrackingChanges()) << site->name;
 }
 
+TEST_F(CollabConflictTest, TheWriterManagerAsksTheDelegateOnlyDuringTheSession) {
+    StartSession(1);
+    auto& document = static_cast<QSSPDocument&>(*Host().platform.GetDocument());
+    const std::shared_ptr<QSWriterManagerDelegate> installed =
+        document.GetWriterManager()->GetDelegate().lock();
+    ASSERT_NE(installed, nullptr);
+    EXPECT_EQ(installed->GetCurrentWriterIndex(), -1) << "no command is being applied";
+    EndSessions();
+}
+
 TEST_F(CollabConflictTest, TheCommandPayloadHoldsTheHeaderThenTheToken) {
     StartSession(1);
     Select(Host(), 0, 0);
