@@ -131,6 +131,7 @@ private:
     // The session of the writer whose identifier it is; 0 when no session user has it.
     std::uint64_t FindSessionForWriter(const std::string& writer) const;
 
+    void HandleChangePanelType();
     void HandleCharTyped();
     void HandleTypeText();
     void HandleSetText();

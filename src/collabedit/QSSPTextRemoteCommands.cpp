@@ -4,6 +4,7 @@
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/bytestreams/QSMemObject.h"
@@ -23,6 +24,8 @@
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/QSTextDisplay.h"
+#include "windows/display/QSDisplayMgr.h"
+#include "windows/split/QSChangePanelTypeCommand.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -70,6 +73,7 @@ bool Overlaps(const QSGenericRange<int>& a, const QSGenericRange<int>& b) {
 void QSSPTextCollabCommandDelegate::InitializeCommandHandlers() {
     using namespace QSCommandNames;
     const std::pair<std::string_view, void (QSSPTextCollabCommandDelegate::*)()> table[] = {
+        {kChangePanelType, &QSSPTextCollabCommandDelegate::HandleChangePanelType},
         {kCharTyped, &QSSPTextCollabCommandDelegate::HandleCharTyped},
         {kTypeText, &QSSPTextCollabCommandDelegate::HandleTypeText},
         {kApplyElement, &QSSPTextCollabCommandDelegate::HandleApplyElement},
@@ -177,6 +181,16 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
         return;
     const QSScopedAction forget([this] { mRemoteCommand.reset(); });
     const std::string name = state->GetName();
+    // A pane's panel changes: nothing of the text's selection or view is involved.
+    if (name == QSCommandNames::kChangePanelType) {
+        mRemoteCommand = std::move(state);
+        try {
+            HandleChangePanelType();
+        } catch (const std::exception& error) {
+            std::cerr << "Dropped the command \"" << name << "\": " << error.what() << std::endl;
+        }
+        return;
+    }
     QSSPText& text = *state->GetText();
     QSTextDisplay* const display = GetDisplayForRemoteCommand(state->GetDocumentKey());
     const std::uint64_t local = controller->GetSessionID();
@@ -504,4 +518,18 @@ void QSSPTextCollabCommandDelegate::HandleStartUndoRecording() {
 
 void QSSPTextCollabCommandDelegate::HandleStopUndoRecording() {
     mUndoRecording.reset();
+}
+
+void QSSPTextCollabCommandDelegate::HandleChangePanelType() {
+    std::int16_t type = 0;
+    std::int32_t value = 0;
+    RemoteStream().ReadInt16(type).ReadInt32(value);
+    const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
+    const std::shared_ptr<QSDocument> document =
+        controller ? controller->GetDocument(kMainDocument) : nullptr;
+    QSDisplayMgr* const displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    if (!document || displays == nullptr)
+        return;
+    if (QSSplitView* split = displays->GetSplitViewForDocument(document.get()))
+        QSChangePanelTypeCommand::ApplyPanelType(*split, static_cast<QSPanelType>(type), value);
 }

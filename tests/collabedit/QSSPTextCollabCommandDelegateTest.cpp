@@ -202,6 +202,15 @@ protected:
     }
 };
 
+TEST_F(CollabBadInputTest, APanelChangeLeavesTheSelectionWhereItIs) {
+    StartSession(1);
+    Host().Text().TypeText("abcdef");
+    Host().display->SetSelection(QSRangeSpec(2, 3), false);
+    Receive(Host(), Payload({0, 0}, "ChangePanelType", std::int16_t{1}, std::int32_t{0}));
+    EXPECT_EQ(Host().display->GetSelectionRange(), QSResolvedRange(2, 3));
+    EXPECT_EQ(Host().Contents(), "abcdef");
+}
+
 TEST_F(CollabBadInputTest, DamagedCommandsAreDroppedOrKeptInsideTheTextOnEveryCopy) {
     StartSession(1);
     Host().Text().SetSelection(QSRangeSpec(0), false);
