@@ -138,6 +138,7 @@ private:
     void HandleDeleteText();
     void HandleScrollTo();
     void HandleScrapMemoryPaste();
+    void HandleScrapPaste();
     void HandleApplyElement();
     void HandleParagraphDesc();
     void HandleFontDesc();

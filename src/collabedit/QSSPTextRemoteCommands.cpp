@@ -16,6 +16,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/scrap/QSSPScrapText.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
@@ -80,6 +81,7 @@ void QSSPTextCollabCommandDelegate::InitializeCommandHandlers() {
         {kSetText, &QSSPTextCollabCommandDelegate::HandleSetText},
         {kScrollTo, &QSSPTextCollabCommandDelegate::HandleScrollTo},
         {kScrapMemoryPaste, &QSSPTextCollabCommandDelegate::HandleScrapMemoryPaste},
+        {kScrapPaste, &QSSPTextCollabCommandDelegate::HandleScrapPaste},
         {kDeleteText, &QSSPTextCollabCommandDelegate::HandleDeleteText},
         {kParagraphDesc, &QSSPTextCollabCommandDelegate::HandleParagraphDesc},
         {kFontDesc, &QSSPTextCollabCommandDelegate::HandleFontDesc},
@@ -346,6 +348,15 @@ void QSSPTextCollabCommandDelegate::HandleScrapMemoryPaste() {
     const QSNotificationFilterScope everything(false);
     memory.SetPosition(0);
     RemoteText().PasteFromMemory(memory, QSRangeSpec(range.start, range.end));
+}
+
+void QSSPTextCollabCommandDelegate::HandleScrapPaste() {
+    QSSPScrapText scrap;
+    RemoteStream().ReadObject(scrap);
+    const QSGenericRange<int> range = ReadTransformedRange();
+    if (scrap.GetText() == nullptr)
+        throw QSException("The pasted scrap holds no text", 0);
+    RemoteText().ScrapPaste(scrap, QSRangeSpec(range.start, range.end), false, true);
 }
 
 void QSSPTextCollabCommandDelegate::HandleApplyElement() {

@@ -2,6 +2,7 @@
 
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSUndoMgr.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
 
 #include <functional>
 
@@ -139,6 +140,21 @@ TEST_F(CollabConflictTest, TheWriterManagerAsksTheDelegateOnlyDuringTheSession) 
     ASSERT_NE(installed, nullptr);
     EXPECT_EQ(installed->GetCurrentWriterIndex(), -1) << "no command is being applied";
     EndSessions();
+}
+
+TEST_F(CollabConflictTest, AScrapAWriterPastesReachesEveryCopy) {
+    StartSession(2);
+    Type(Host(), 0, "abcdef");
+    mHub.Drain();
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        Writer(1).Text().MakeScrap(QSRangeSpec(0, 3), false);
+    ASSERT_NE(scrap, nullptr);
+    Writer(1).Text().ScrapPaste(*scrap, QSRangeSpec(6, 6), false, true);
+    EXPECT_EQ(Writer(1).Contents(), "abcdef") << "not before the host's broadcast";
+    mHub.Drain();
+    EXPECT_NE(Host().Contents(), "abcdef");
+    EXPECT_EQ(Writer(1).Contents(), Host().Contents());
+    EXPECT_EQ(Writer(2).Contents(), Host().Contents());
 }
 
 TEST_F(CollabConflictTest, TheCommandPayloadHoldsTheHeaderThenTheToken) {
