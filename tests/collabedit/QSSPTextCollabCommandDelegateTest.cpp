@@ -157,6 +157,36 @@ TEST_F(CollabConflictTest, AScrapAWriterPastesReachesEveryCopy) {
     EXPECT_EQ(Writer(2).Contents(), Host().Contents());
 }
 
+TEST_F(CollabConflictTest, DisplaySettingsAWriterChangesAreChangedOnEveryCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(QSSPText&)> change;
+        std::function<bool(QSSPText&)> changed;
+    };
+    const QSColor teal(0, 32768, 32768);
+    const Case cases[] = {
+        {"smart quotes", [](QSSPText& text) { text.SetSmartQuotes(!text.AreSmartQuotesOn()); },
+         [](QSSPText& text) { return text.AreSmartQuotesOn(); }},
+        {"the invisibles' colour", [&](QSSPText& text) { text.SetInvisiblesColor(teal); },
+         [&](QSSPText& text) { return text.GetInvisiblesColor() == teal; }},
+        {"the outline's hidden text hidden",
+         [](QSSPText& text) { text.SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText); },
+         [](QSSPText& text) { return !text.ShouldDisplayHiddenText(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EndSessions();
+        StartSession(2);
+        // Every copy starts as the others do.
+        ASSERT_FALSE(each.changed(Host().Text()));
+        each.change(Writer(1).Text());
+        EXPECT_FALSE(each.changed(Writer(1).Text())) << "not before the host's broadcast";
+        mHub.Drain();
+        for (Site* site : {&Host(), &Writer(1), &Writer(2)})
+            EXPECT_TRUE(each.changed(site->Text())) << site->name;
+    }
+}
+
 TEST_F(CollabConflictTest, TheCommandPayloadHoldsTheHeaderThenTheToken) {
     StartSession(1);
     Select(Host(), 0, 0);
