@@ -42,6 +42,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"ListItems", QSFuzzListItems, QSFuzzListItemsSeeds},
         {"BoardDrop", QSFuzzBoardDrop, QSFuzzBoardDropSeeds},
         {"BoardCommand", QSFuzzBoardCommand, QSFuzzBoardCommandSeeds},
+        {"CollabCommand", QSFuzzCollabCommand, QSFuzzCollabCommandSeeds},
         {"SceneHeading", QSFuzzSceneHeading, QSFuzzSceneHeadingSeeds},
         {"SceneCopyScrap", QSFuzzSceneCopyScrap, QSFuzzSceneCopyScrapSeeds},
         {"IndexCardPrefs", QSFuzzIndexCardPrefs, QSFuzzIndexCardPrefsSeeds},

@@ -66,11 +66,20 @@ inline void AppendParagraph(QSScript& script, int32_t type, const std::u16string
                                         QSRangeSpec(start, spText.GetTextLength()));
 }
 
+// Fills a script of its own elements with the paragraphs of the cycle, as BuildScript does.
+inline void FillScript(QSScript& script, int paragraphs);
+
 inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
     QSInstallHeadlessGraphics();
     InstallScriptTemplate();
     QSInstallHeadlessRozavFactory();
     auto script = std::make_unique<QSScript>();
+    FillScript(*script, paragraphs);
+    return script;
+}
+
+inline void FillScript(QSScript& target, int paragraphs) {
+    QSScript* const script = &target;
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     DefineElementStyles(*script);
     QSSPText& text = *script->GetSPText();
@@ -92,7 +101,6 @@ inline std::unique_ptr<QSScript> BuildScript(int paragraphs) {
             text.GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
     }
     text.ResumeDrawing(false);
-    return script;
 }
 
 } // namespace qs::bench

@@ -20,7 +20,7 @@ std::uint32_t BigEndian32(const std::uint8_t* bytes) {
 }
 
 [[noreturn]] void Refuse(const std::string& what) {
-    throw QSException("Damaged board command: " + what, 0);
+    throw QSException("Damaged command: " + what, 0);
 }
 
 } // namespace
@@ -36,7 +36,10 @@ QSRemoteCommandState::FromCommandPayload(const std::vector<std::uint8_t>& payloa
         Refuse("the token's length passes the end");
 
     std::unique_ptr<QSRemoteCommandState> state(new QSRemoteCommandState());
+    state->mRange = QSGenericRange<int>(static_cast<std::int32_t>(BigEndian32(bytes)),
+                                        static_cast<std::int32_t>(BigEndian32(bytes + 4)));
     state->mAuthor = BigEndian64(bytes + 8);
+    state->mBasePosition = BigEndian64(bytes + 16);
     state->mSender = sender;
     state->mText = std::move(text);
     state->mToken = std::make_unique<QSMemObject>(tokenLength > 0 ? tokenLength : 1, 256);

@@ -1,5 +1,5 @@
 // The command delegate of a script text: the local or collaboration delegate decides whether an
-// edit may run now.
+// edit may run now, and hears of the text's changes, mouse gestures, note locks and activation.
 #pragma once
 
 #include "core/commands/QSCommandDelegate.h"
@@ -17,15 +17,35 @@ public:
     static constexpr char kCaretAtStartOutside = 1;
     static constexpr char kCaretAtEndOutside = 2;
 
+    // A range moved by an edit at the offset (delta > 0 inserted, < 0 removed). An unset range
+    // stays unset: a writer who has selected nothing gains no caret.
+    static QSGenericRange<int> AdjustRange(const QSGenericRange<int>& range, int offset,
+                                           int delta);
+
     // What the text tells its delegate: its selection moved, its characters changed at the
-    // offset (delta > 0 inserted, < 0 removed), or it goes away.
-    virtual void SelectionChanged(QSSPText*) {}
-    virtual void TextChanged(QSSPText*, int /*offset*/, int /*delta*/) {}
-    virtual void TextDestroyed(QSSPText*) {}
+    // offset (delta > 0 inserted, < 0 removed), or it goes away. The base keeps the saved
+    // selection and visible range in step with the characters.
+    virtual void DidChangeSelection(QSSPText*) {}
+    virtual void DidInsertDelete(QSSPText*, int offset, int delta);
+    virtual void WillDestroyText(QSSPText*) {}
     // Text in the range was deleted under change tracking by the writer (its identifier), the
     // caret at the offset.
     virtual void DidTrackDelete(QSSPText*, const QSGenericRange<int>& /*range*/, int /*caret*/,
                                 const std::string& /*writer*/) {}
+    // A mouse press in the text begins and its release ends a gesture.
+    virtual void WillTrackMouse() {}
+    virtual void DidTrackMouse() {}
+    // The text was made the active one.
+    virtual void DidActivate(QSSPText*) {}
+
+    // The writer (identifier) opens or closes the note for editing; a delegate that shares the
+    // text may refuse the lock.
+    virtual bool LockScriptNote(QSSPText*, int /*noteID*/, const std::string& /*writer*/) {
+        return true;
+    }
+    virtual void UnlockScriptNote(QSSPText*, int /*noteID*/, const std::string& /*writer*/) {}
+    // The writer holding the note's lock; empty when nobody does.
+    virtual std::string GetScriptNoteLockOwner(QSSPText*, int /*noteID*/) { return {}; }
 
     // Whether the dual dialogue open for editing over the range holds the selection (the
     // text's own when none is given), so that closing leaves it open. A delegate that keeps no
@@ -47,6 +67,18 @@ public:
     }
     char GetCaretEdgeMode() const { return mCaretEdgeMode; }
 
+    // The local writer's selection and visible range kept while other writers' commands change
+    // the text, and the selection last told to them. Unset until set.
+    void SetSavedSelection(const QSGenericRange<int>& range) { mSavedSelection = range; }
+    const QSGenericRange<int>& GetSavedSelection() const { return mSavedSelection; }
+    void SetAnnouncedSelection(const QSGenericRange<int>& range) { mAnnouncedSelection = range; }
+    const QSGenericRange<int>& GetAnnouncedSelection() const { return mAnnouncedSelection; }
+    void SetSavedVisibleRange(const QSGenericRange<int>& range) { mSavedVisibleRange = range; }
+    const QSGenericRange<int>& GetSavedVisibleRange() const { return mSavedVisibleRange; }
+
 private:
     char mCaretEdgeMode = kCaretEdgesInside;
+    QSGenericRange<int> mSavedSelection;
+    QSGenericRange<int> mAnnouncedSelection;
+    QSGenericRange<int> mSavedVisibleRange;
 };

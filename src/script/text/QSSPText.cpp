@@ -104,7 +104,7 @@ void QSSPText::NotifySelectionChanged() {
     if (!granted)
         return;
     if (mCommandDelegate)
-        mCommandDelegate->SelectionChanged(this);
+        mCommandDelegate->DidChangeSelection(this);
     // A selection that left the dual dialogue open for editing closes it.
     CloseDDsInEdit(false, false);
 }
@@ -120,7 +120,7 @@ QSSPText::~QSSPText() {
     if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
     if (mCommandDelegate)
-        mCommandDelegate->TextDestroyed(this);
+        mCommandDelegate->WillDestroyText(this);
     // A linked text shares the manager's pages, never its text.
     mTextData.GetLockedPageMgr().SetText(nullptr);
 }
@@ -247,7 +247,7 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     }
     QSMultiPageText::InsertDelete(position, delta, record);
     if (delta != 0 && mCommandDelegate)
-        mCommandDelegate->TextChanged(this, position, delta);
+        mCommandDelegate->DidInsertDelete(this, position, delta);
     if (delta != 0)
         NoteRevisionModeEdit(position, delta);
 }

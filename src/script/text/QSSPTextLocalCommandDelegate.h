@@ -9,7 +9,8 @@ class QSSPTextLocalCommandDelegate : public QSSPTextCommandDelegate {
 public:
     bool AllowTokenRequest(QSSPText*) override { return true; }
     // The ranges the delegate keeps follow every change of the characters.
-    void TextChanged(QSSPText*, int offset, int delta) override {
+    void DidInsertDelete(QSSPText* text, int offset, int delta) override {
+        QSSPTextCommandDelegate::DidInsertDelete(text, offset, delta);
         mKeptRanges.AdjustForEdit(offset, delta);
     }
     QSRangeRegion& GetKeptRanges() { return mKeptRanges; }

@@ -28,3 +28,12 @@ TEST(QSCommandNamesTest, TableOrderAndTheBoardSet) {
     for (std::string_view outside : {kUpdateListItem, kSetZoomLevel, kRavuzArazPreCharTyped})
         EXPECT_EQ(std::count(kBoardCommands.begin(), kBoardCommands.end(), outside), 0);
 }
+
+TEST(QSCommandNamesTest, TheScriptTextCommandsAreTheTextNamesOfTheTable) {
+    using namespace QSCommandNames;
+    const std::set<std::string_view> text(kScriptTextCommands.begin(), kScriptTextCommands.end());
+    EXPECT_EQ(text.size(), kScriptTextCommands.size()) << "no name twice";
+    EXPECT_EQ(text, std::set<std::string_view>(kAll.begin(), kAll.begin() + 52));
+    EXPECT_EQ(kScriptTextCommands.front(), "ChangePanelType");
+    EXPECT_EQ(kScriptTextCommands.back(), "Hide Outline in Script");
+}

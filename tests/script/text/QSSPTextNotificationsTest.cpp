@@ -16,8 +16,8 @@ class SelectionDelegate : public QSSPTextLocalCommandDelegate {
 public:
     explicit SelectionDelegate(bool grants) : mGrants(grants) {}
     bool AllowTokenRequest(QSSPText*) override { return mGrants; }
-    void SelectionChanged(QSSPText*) override { ++mSelectionNotices; }
-    void TextDestroyed(QSSPText*) override { ++mDestroyedNotices; }
+    void DidChangeSelection(QSSPText*) override { ++mSelectionNotices; }
+    void WillDestroyText(QSSPText*) override { ++mDestroyedNotices; }
 
     bool mGrants;
     int mSelectionNotices = 0;

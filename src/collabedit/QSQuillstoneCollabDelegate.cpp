@@ -1,0 +1,95 @@
+#include "collabedit/QSQuillstoneCollabDelegate.h"
+
+#include "collab/controller/QSCollabControllerWAMP.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "document/QSSPDocument.h"
+#include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+constexpr std::uint32_t kMainDocument = 0;
+
+} // namespace
+
+QSQuillstoneCollabDelegate::QSQuillstoneCollabDelegate(
+    const std::shared_ptr<QSCollabControllerWAMP>& controller)
+    : mController(controller), mTextDelegate(controller), mBoardDelegate(controller) {}
+
+QSQuillstoneCollabDelegate::~QSQuillstoneCollabDelegate() = default;
+
+void QSQuillstoneCollabDelegate::HandlePacket(const QSCollabPacket& packet) {
+    const std::shared_ptr<QSCollabControllerWAMP> controller = mController.lock();
+    if (!controller)
+        return;
+    const std::shared_ptr<QSCollabDocumentInfo> info = controller->FindDocumentInfo(kMainDocument);
+    const auto document =
+        info ? std::dynamic_pointer_cast<QSSPDocument>(info->document.lock()) : nullptr;
+    if (!document)
+        return;
+    std::unique_ptr<QSRemoteCommandState> state;
+    try {
+        state = QSRemoteCommandState::FromCommandPayload(packet.GetPayload(), packet.GetSender(),
+                                                         document->GetScript().GetSPText());
+    } catch (const std::exception& error) {
+        std::cerr << "Dropped a command: " << error.what() << std::endl;
+        return;
+    }
+    // The others' edits post nothing; what must be heard opens its own scope.
+    const QSNotificationFilterScope silent;
+    mTextDelegate.HandleRemoteCommand(state);
+    if (state)
+        mBoardDelegate.HandleRemoteCommand(state);
+}
+
+void QSQuillstoneCollabDelegate::WillStartSession(QSCollabController&, std::shared_ptr<QSDocument>,
+                                                  int mode) {
+    mTextDelegate.ResetForSession(mode);
+}
+
+void QSQuillstoneCollabDelegate::DidStartSession(QSCollabController&, bool success) {
+    const std::shared_ptr<QSCollabControllerWAMP> controller = mController.lock();
+    if (!success || !controller)
+        return;
+    if (const std::shared_ptr<QSCollabDocumentInfo> info =
+            controller->FindDocumentInfo(kMainDocument)) {
+        mTextDelegate.AttachToDocument(*info);
+        mBoardDelegate.DidStartSession(*info);
+        const auto document = std::dynamic_pointer_cast<QSSPDocument>(info->document.lock());
+        QSSPText* const text = document ? document->GetSPText() : nullptr;
+        if (text != nullptr && text->GetUndoMgr() != nullptr && mUndoMgr == nullptr) {
+            mUndoMgr = text->GetUndoMgr();
+            mUndoMgr->PushDelegate(&mUndoDelegate);
+            mUndoDelegate.PushTarget(text);
+        }
+    }
+}
+
+void QSQuillstoneCollabDelegate::WillEndSession(QSCollabController&, bool, bool) {
+    if (mUndoMgr != nullptr) {
+        mUndoMgr->PopDelegate();
+        mUndoDelegate.PopTarget();
+        mUndoMgr = nullptr;
+    }
+    const std::shared_ptr<QSCollabControllerWAMP> controller = mController.lock();
+    if (!controller)
+        return;
+    if (const std::shared_ptr<QSCollabDocumentInfo> info =
+            controller->FindDocumentInfo(kMainDocument)) {
+        mTextDelegate.DetachFromDocument(*info);
+        mBoardDelegate.EndSessionForDocument();
+    }
+}
+
+void QSQuillstoneCollabDelegate::UserLost(std::uint64_t sessionID) {
+    mTextDelegate.DidRemoveWriter(sessionID);
+    mBoardDelegate.DidRemoveWriter(sessionID);
+}
+
+bool QSQuillstoneCollabDelegate::MayCloseDocument(QSCollabController& controller) {
+    return controller.IsInSession() && !controller.IsReceivingDocument();
+}

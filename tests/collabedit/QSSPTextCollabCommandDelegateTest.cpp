@@ -1,0 +1,298 @@
+#include "CollabEditFixture.h"
+
+#include "core/commands/QSCommandNames.h"
+#include "core/commands/QSUndoMgr.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
+
+#include <functional>
+
+namespace qs::test {
+namespace {
+
+class CollabGateTest : public CollabEditTest {};
+
+TEST_F(CollabGateTest, TheHostRunsAndBroadcastsAnotherWriterSendsToTheHostOnly) {
+    StartSession(1);
+    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().TypeText("Hi");
+    EXPECT_EQ(Host().Contents(), "Hi");
+    // The first selection is announced; an unchanged one is not.
+    EXPECT_EQ(SentCommands(Host()),
+              (std::vector<std::string>{"SelectionChanged to 2", "TypeText to 2"}));
+
+    Writer(1).Text().SetSelection(QSRangeSpec(0), false);
+    Writer(1).Text().TypeText("Yo");
+    EXPECT_EQ(Writer(1).Contents(), "") << "the host's broadcast has not come yet";
+    ASSERT_EQ(SentCommands(Writer(1)),
+              (std::vector<std::string>{"SelectionChanged to 3", "TypeText to 3"}));
+    EXPECT_EQ(Writer(1).sent.back().GetRecipients(), std::vector<std::uint64_t>{kHost});
+
+    mHub.Drain();
+    EXPECT_EQ(Host().Contents(), Writer(1).Contents());
+}
+
+} // namespace
+} // namespace qs::test
+
+namespace qs::test {
+namespace {
+
+class CollabConflictTest : public CollabEditTest {
+public:
+    using CollabEditTest::Host;
+    using CollabEditTest::Writer;
+    void Select(Site& site, int start, int end) {
+        site.display->SetSelection(QSRangeSpec(start, end), false);
+    }
+    void Type(Site& site, int at, const std::string& text) {
+        Select(site, at, at);
+        site.Text().TypeText(text);
+    }
+    void Delete(Site& site, int start, int end) { site.Text().DeleteText(QSRangeSpec(start, end), 0); }
+};
+
+TEST_F(CollabConflictTest, EditsFromOneBaseLandWhereTheirAuthorsMeantThem) {
+    struct Case {
+        const char* what;
+        std::function<void(CollabConflictTest&)> edits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two writers typing at one offset",
+         [](CollabConflictTest& t) {
+             t.Type(t.Writer(2), 1, "Y");
+             t.Type(t.Writer(1), 1, "X");
+         },
+         "aYXbcdef"},
+        {"typing inside a range another deletes",
+         [](CollabConflictTest& t) {
+             t.Delete(t.Writer(1), 1, 4);
+             t.Type(t.Writer(2), 2, "X");
+         },
+         "aXef"},
+        {"the same range deleted twice",
+         [](CollabConflictTest& t) {
+             t.Delete(t.Writer(1), 1, 3);
+             t.Delete(t.Writer(2), 1, 3);
+         },
+         "adef"},
+        {"typing at a deletion's end",
+         [](CollabConflictTest& t) {
+             t.Delete(t.Writer(1), 1, 3);
+             t.Type(t.Writer(2), 3, "X");
+         },
+         "aXdef"},
+        {"the host types before a writer's deletion arrives",
+         [](CollabConflictTest& t) {
+             t.Delete(t.Writer(1), 3, 4);
+             t.Type(t.Host(), 0, "XY");
+         },
+         "XYabcef"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EndSessions();
+        StartSession(2);
+        Host().Text().SetSelection(QSRangeSpec(0), false);
+        Host().Text().TypeText("abcdef");
+        mHub.Drain();
+        each.edits(*this);
+        mHub.Drain();
+        EXPECT_EQ(Host().Contents(), each.expected);
+        EXPECT_EQ(Writer(1).Contents(), each.expected);
+        EXPECT_EQ(Writer(2).Contents(), each.expected);
+    }
+}
+
+TEST_F(CollabConflictTest, AWritersUndoRunsOnlyWhenTheHostsBroadcastComesBack) {
+    StartSession(2);
+    Type(Host(), 0, "abc");
+    mHub.Drain();
+    Delete(Writer(1), 1, 2);
+    mHub.Drain();
+    ASSERT_EQ(Writer(2).Contents(), "ac");
+    QSUndoMgr* const undo = Writer(1).Text().GetUndoMgr();
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->CanUndo());
+    undo->Undo();
+    EXPECT_TRUE(undo->CanUndo()) << "not before the host's broadcast";
+    EXPECT_EQ(SentCommands(Writer(1)).back(), "Undo to 3");
+    mHub.Drain();
+    EXPECT_EQ(Host().Contents(), Writer(1).Contents());
+    EXPECT_EQ(Host().Contents(), Writer(2).Contents());
+    EXPECT_EQ(Host().Text().GetUndoMgr()->CanUndo(), undo->CanUndo());
+}
+
+TEST_F(CollabConflictTest, ChangeTrackingSwitchedByAWriterIsSwitchedOnEveryCopy) {
+    StartSession(2);
+    Writer(1).Text().SetTrackChanges(1, false);
+    EXPECT_FALSE(Writer(1).Text().IsTrackingChanges()) << "not before the host's broadcast";
+    mHub.Drain();
+    for (Site* site : {&Host(), &Writer(1), &Writer(2)})
+        EXPECT_TRUE(site->Text().IsTrackingChanges()) << site->name;
+}
+
+TEST_F(CollabConflictTest, TheWriterManagerAsksTheDelegateOnlyDuringTheSession) {
+    StartSession(1);
+    auto& document = static_cast<QSSPDocument&>(*Host().platform.GetDocument());
+    const std::shared_ptr<QSWriterManagerDelegate> installed =
+        document.GetWriterManager()->GetDelegate().lock();
+    ASSERT_NE(installed, nullptr);
+    EXPECT_EQ(installed->GetCurrentWriterIndex(), -1) << "no command is being applied";
+    EndSessions();
+}
+
+TEST_F(CollabConflictTest, AScrapAWriterPastesReachesEveryCopy) {
+    StartSession(2);
+    Type(Host(), 0, "abcdef");
+    mHub.Drain();
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        Writer(1).Text().MakeScrap(QSRangeSpec(0, 3), false);
+    ASSERT_NE(scrap, nullptr);
+    Writer(1).Text().ScrapPaste(*scrap, QSRangeSpec(6, 6), false, true);
+    EXPECT_EQ(Writer(1).Contents(), "abcdef") << "not before the host's broadcast";
+    mHub.Drain();
+    EXPECT_NE(Host().Contents(), "abcdef");
+    EXPECT_EQ(Writer(1).Contents(), Host().Contents());
+    EXPECT_EQ(Writer(2).Contents(), Host().Contents());
+}
+
+TEST_F(CollabConflictTest, DisplaySettingsAWriterChangesAreChangedOnEveryCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(QSSPText&)> change;
+        std::function<bool(QSSPText&)> changed;
+    };
+    const QSColor teal(0, 32768, 32768);
+    const Case cases[] = {
+        {"smart quotes", [](QSSPText& text) { text.SetSmartQuotes(!text.AreSmartQuotesOn()); },
+         [](QSSPText& text) { return text.AreSmartQuotesOn(); }},
+        {"the invisibles' colour", [&](QSSPText& text) { text.SetInvisiblesColor(teal); },
+         [&](QSSPText& text) { return text.GetInvisiblesColor() == teal; }},
+        {"the outline's hidden text hidden",
+         [](QSSPText& text) { text.SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText); },
+         [](QSSPText& text) { return !text.ShouldDisplayHiddenText(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EndSessions();
+        StartSession(2);
+        // Every copy starts as the others do.
+        ASSERT_FALSE(each.changed(Host().Text()));
+        each.change(Writer(1).Text());
+        EXPECT_FALSE(each.changed(Writer(1).Text())) << "not before the host's broadcast";
+        mHub.Drain();
+        for (Site* site : {&Host(), &Writer(1), &Writer(2)})
+            EXPECT_TRUE(each.changed(site->Text())) << site->name;
+    }
+}
+
+TEST_F(CollabConflictTest, TheCommandPayloadHoldsTheHeaderThenTheToken) {
+    StartSession(1);
+    Select(Host(), 0, 0);
+    Host().sent.clear();
+    Host().Text().TypeText("Hi");
+    ASSERT_EQ(Host().sent.size(), 1U);
+    const QSCollabPacket& packet = Host().sent.front();
+    EXPECT_EQ(packet.GetDestination(), QSCollabPacket::kToSession);
+    const std::uint8_t history = static_cast<std::uint8_t>(Host().Delegate().GetEditHistory().size());
+    ASSERT_GT(history, 0);
+    const std::vector<std::uint8_t> expected = {
+        0, 0, 0, 0,  0, 0, 0, 0,                       // the author's selection
+        0, 0, 0, 0, 0, 0, 0, 100,                      // the author
+        0, 0, 0, 0, 0, 0, 0, history,                  // the history after the edit
+        0, 0, 0, 18,                                   // the token's length
+        0, 0, 0, 8, 'T', 'y', 'p', 'e', 'T', 'e', 'x', 't', // its name
+        0, 0, 0, 2, 'H', 'i'};                         // its argument
+    EXPECT_EQ(packet.GetPayload(), expected);
+}
+
+TEST_F(CollabConflictTest, ALocalSelectionFollowsAnotherWritersTypingBeforeIt) {
+    StartSession(1);
+    Type(Host(), 0, "abcdef");
+    mHub.Drain();
+    Select(Host(), 4, 5);
+    Type(Writer(1), 1, "XY");
+    mHub.Drain();
+    EXPECT_EQ(Host().display->GetSelectionRange(), QSResolvedRange(6, 7));
+    Type(Writer(1), 7, "Z");
+    mHub.Drain();
+    EXPECT_EQ(Host().Contents(), "aXYbcdeZf");
+    EXPECT_EQ(Host().display->GetSelectionRange(), QSResolvedRange(6, 7)) << "after it: unmoved";
+}
+
+} // namespace
+} // namespace qs::test
+
+namespace qs::test {
+namespace {
+
+class CollabBadInputTest : public CollabEditTest {
+protected:
+    template <typename... Args>
+    std::vector<std::uint8_t> Payload(QSGenericRange<int> selection, const std::string& name,
+                                      const Args&... args) {
+        const QSObjectDelegateToken<QSSPText, const Args&...> token(&Host().Text(), name, true,
+                                                                     args...);
+        QSSPTextCollabCommandDelegate::SendInfo info;
+        info.selection = selection;
+        info.author = kHost + 1;
+        // Issued by a writer who has seen every change so far.
+        return QSSPTextCollabCommandDelegate::WriteCommandPayload(
+            info, Host().Delegate().GetEditHistory().size(), token);
+    }
+    void Receive(Site& site, std::vector<std::uint8_t> payload) {
+        QSCollabPacket packet("command", std::move(payload), QSCollabPacket::kToRecipients);
+        packet.SetSender(kHost + 1);
+        site.controller->GetDelegate()->HandlePacket(packet);
+    }
+};
+
+TEST_F(CollabBadInputTest, APanelChangeLeavesTheSelectionWhereItIs) {
+    StartSession(1);
+    Host().Text().TypeText("abcdef");
+    Host().display->SetSelection(QSRangeSpec(2, 3), false);
+    Receive(Host(), Payload({0, 0}, "ChangePanelType", std::int16_t{1}, std::int32_t{0}));
+    EXPECT_EQ(Host().display->GetSelectionRange(), QSResolvedRange(2, 3));
+    EXPECT_EQ(Host().Contents(), "abcdef");
+}
+
+TEST_F(CollabBadInputTest, DamagedCommandsAreDroppedOrKeptInsideTheTextOnEveryCopy) {
+    StartSession(1);
+    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().TypeText("abcdef");
+    mHub.Drain();
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> payload;
+        const char* expected;
+    };
+    std::vector<std::uint8_t> cut = Payload({0, 0}, "TypeText", std::string("xyz"));
+    cut.resize(cut.size() - 2);
+    std::vector<std::uint8_t> noArgument = Payload({0, 0}, "DeleteText");
+    const Case cases[] = {
+        {"a token cut short", cut, "abcdef"},
+        {"an argument missing", noArgument, "abcdef"},
+        {"a header cut short", {0, 0, 0, 1}, "abcdef"},
+        {"an unknown name", Payload({0, 0}, "NoSuchCommand", 5), "abcdef"},
+        {"a range past the text", Payload({0, 0}, "DeleteText", QSGenericRange<int>(4, 900000)),
+         "abcd"},
+        {"a range backwards", Payload({0, 0}, "DeleteText", QSGenericRange<int>(3, 1)), "ad"},
+        {"a selection past the text: all of it is replaced",
+         Payload({-8, 2147483000}, "TypeText", std::string("Z")), "Z"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        // As the host takes it from a writer; the writer takes what the host makes of it.
+        Receive(Host(), each.payload);
+        mHub.Drain();
+        EXPECT_EQ(Host().Contents(), each.expected);
+        EXPECT_EQ(Writer(1).Contents(), each.expected);
+        const QSGenericRange<int> selection = Host().Text().GetSelection();
+        EXPECT_LE(selection.end, Host().Text().GetTextLength());
+        EXPECT_LE(0, selection.start);
+    }
+}
+
+} // namespace
+} // namespace qs::test
