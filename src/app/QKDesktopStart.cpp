@@ -15,6 +15,7 @@
 #include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
 #include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
+#include "dialogs/qt/printcards/QKPrintCardsDialog.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "navigator/qt/QKInstallNavigator.h"
@@ -157,6 +158,15 @@ void QKStartDesktop(QKDocumentController& documents) {
             }));
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantFactory>());
+        // The print cards sheet opens on the window of the document that holds the script.
+        QSAbstractSingleton<QSPrintCardsDialogFactory>::Install(
+            std::make_unique<QKPrintCardsDialogFactory>([&documents](QSScript& script) {
+                for (QKRozavDocument* document : documents.GetDocuments())
+                    if (auto* held = dynamic_cast<QSSPDocument*>(document->GetRozavDocument());
+                        held != nullptr && &held->GetScript() == &script)
+                        return document->GetQtWindow();
+                return static_cast<QWidget*>(nullptr);
+            }));
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -170,6 +180,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QKRemoveScriptNotes();
     QSAbstractSingleton<QSFindDialog>::Reset();
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::Reset();
+    QSAbstractSingleton<QSPrintCardsDialogFactory>::Reset();
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
     documents.DiscardDocuments();
     QSAbstractSingleton<QSApp>::Reset();

@@ -23,6 +23,7 @@
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"
 #include "document/QSSPDocument.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSPrintDocument.h"
 #include "printing/QSSaveAsPDFDialog.h"
 #include "revisions/qt/QKRevisionsSheet.h"
@@ -42,6 +43,7 @@
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
+#include "windows/qt/headers/QKHeaderSheet.h"
 #include "windows/qt/undo/QKUndoManager.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 #include "windows/tags/QSTagAllCharactersCommand.h"
@@ -160,6 +162,15 @@ void QKDocumentResponder::elementsDialogue() {
 void QKDocumentResponder::pageLayout() {
     if (QSRozavDocument* document = mDocument.GetRozavDocument())
         QKPageLayoutWindowController::DoPageLayoutSheet(*document, mDocument.GetQtWindow());
+}
+
+void QKDocumentResponder::headerAndFooter() {
+    QSRozavDocument* document = mDocument.GetRozavDocument();
+    auto* pages =
+        document != nullptr ? dynamic_cast<QSMultiPageText*>(document->GetRozavText().get())
+                            : nullptr;
+    if (pages != nullptr)
+        QKHeaderSheet::Open(mDocument.GetQtWindow(), document, *pages, false);
 }
 
 void QKDocumentResponder::paragraphNumberDialogue() {

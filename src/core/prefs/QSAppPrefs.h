@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/files/QSFileSpec.h"
+#include "core/prefs/QSPrinterConfig.h"
 
 // One object for the process, made on first use in its QSAbstractSingleton holder. Main thread
 // only.
@@ -56,7 +57,10 @@ public:
     QSFileSpec GetDefaultTemplate() const;
     void SetDefaultTemplate(const QSFileSpec& file);
 
+    QSPrinterConfig& GetPrinterConfig() { return mPrinterConfig; }
+
 private:
+    QSPrinterConfig mPrinterConfig;
     bool mShowAlts = false;
     bool mCapitalizeSentences = true;
 };

@@ -5,3 +5,7 @@
 std::unique_ptr<QSPrintDialog> QSCommonDialogFactory::CreatePrintDialog(QSDocument&) {
     return nullptr;
 }
+
+std::unique_ptr<QSPrintDialog> QSCommonDialogFactory::CreateGenericPrintDialog() {
+    return nullptr;
+}
