@@ -3,6 +3,7 @@
 
 #include "core/ui/QSPrintCardsDialog.h"
 #include "script/document/QSScript.h"
+#include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/printing/FakePrintDialogs.h"
@@ -10,6 +11,7 @@
 #include "support/script/ScriptTextFixture.h"
 #include "support/text/RecordingGraphicsImp.h"
 #include "support/xml/SourceScriptTemplate.h"
+#include "text/graphics/StPrintingFlag.h"
 #include "text/graphics/QSPrintContext.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +223,38 @@ TEST_F(ScenePrinterTest, NothingPrintsWithoutScenesOrWhenThePanelIsCancelled) {
     QSOutlinePrinter(mSpec, "Pilot", *mScript, {}, true, true, true, 40).Print();
     EXPECT_EQ(mDialogs->mLog, std::vector<std::string>{"print panel cancelled"});
     EXPECT_EQ(Count("page"), 0);
+}
+
+TEST_F(ScenePrinterTest, ThePrintingFlagIsSetWhilePrintingAndRestoredAfterAFailure) {
+    class FlagWatchingPrinter : public QSOutlinePrinter {
+    public:
+        using QSOutlinePrinter::QSOutlinePrinter;
+        void DrawItem(QSGraphics& graphics, int32_t scene, int position) override {
+            mPrinting = QSGraphics::IsPrinting();
+            QSOutlinePrinter::DrawItem(graphics, scene, position);
+        }
+        bool mPrinting = false;
+    };
+    FlagWatchingPrinter printer(mSpec, "Pilot", *mScript, {}, true, true, true, 40);
+    EXPECT_TRUE(printer.RunPrintCommand());
+    EXPECT_TRUE(printer.mPrinting);
+    EXPECT_FALSE(QSGraphics::IsPrinting());
+
+    {
+        const StPrintingFlag outer;
+        const StPrintingFlag inner(false);
+        EXPECT_FALSE(QSGraphics::IsPrinting());
+    }
+    EXPECT_FALSE(QSGraphics::IsPrinting());
+
+    // A printer that refuses the job: alerted, and the flag given back.
+    std::vector<std::string> alerts;
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs(alerts);
+    mPaper->mOpens = false;
+    EXPECT_FALSE(printer.RunPrintCommand());
+    EXPECT_FALSE(QSGraphics::IsPrinting());
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("'Pilot' could not be printed."), std::string::npos);
 }
 
 } // namespace
