@@ -26,6 +26,7 @@
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
 #include "dialogs/qt/watermark/QKWatermarkDialog.h"
 #include "document/QSRTDocument.h"
+#include "dialogs/qt/printcards/QKPrintCardsDialog.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "navigator/qt/QKInstallNavigator.h"
@@ -197,15 +198,17 @@ void QKStartDesktop(QKDocumentController& documents) {
         QKInstallTagServices();
         QKInstallReports();
         QSAbstractSingleton<QSFindDialog>::Install(std::make_unique<QKFindDialog>());
-        // The MORE and CONT'D sheet opens on the window of the document that holds the script.
+        // The MORE and CONT'D and print cards sheets open on the window of the document that
+        // holds the script.
+        const auto windowOfScript = [&documents](QSScript& script) -> QWidget* {
+            for (QKRozavDocument* document : documents.GetDocuments())
+                if (auto* held = dynamic_cast<QSSPDocument*>(document->GetRozavDocument());
+                    held != nullptr && &held->GetScript() == &script)
+                    return document->GetQtWindow();
+            return nullptr;
+        };
         QSAbstractSingleton<QSMoreContinuedDialogFactory>::Install(
-            std::make_unique<QKMoreContinuedDialogFactory>([&documents](QSScript& script) {
-                for (QKRozavDocument* document : documents.GetDocuments())
-                    if (auto* held = dynamic_cast<QSSPDocument*>(document->GetRozavDocument());
-                        held != nullptr && &held->GetScript() == &script)
-                        return document->GetQtWindow();
-                return static_cast<QWidget*>(nullptr);
-            }));
+            std::make_unique<QKMoreContinuedDialogFactory>(windowOfScript));
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantWindowFactory>());
         QSAbstractSingleton<QSPageLayoutSheet>::Install(std::make_unique<QKPageLayoutSheet>());
@@ -226,6 +229,8 @@ void QKStartDesktop(QKDocumentController& documents) {
                 if (auto* application = qobject_cast<QKQuillstoneApplication*>(qApp))
                     application->newFromTemplate();
             }));
+        QSAbstractSingleton<QSPrintCardsDialogFactory>::Install(
+            std::make_unique<QKPrintCardsDialogFactory>(windowOfScript));
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -240,6 +245,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QKRemoveScriptNotes();
     QSAbstractSingleton<QSFindDialog>::Reset();
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::Reset();
+    QSAbstractSingleton<QSPrintCardsDialogFactory>::Reset();
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
     QSAbstractSingleton<QSEditBookmarksDialogFactory>::Reset();
     QSAbstractSingleton<QSWatermarkDialogFactory>::Reset();

@@ -12,5 +12,9 @@ QSHeadlessCommonDialogFactory::CreateIndeterminateProgressDlg(const std::string&
 }
 
 std::unique_ptr<QSPrintDialog> QSHeadlessCommonDialogFactory::CreatePrintDialog(QSDocument&) {
+    return CreateGenericPrintDialog();
+}
+
+std::unique_ptr<QSPrintDialog> QSHeadlessCommonDialogFactory::CreateGenericPrintDialog() {
     return std::make_unique<QKGenericPrintDialog>();
 }

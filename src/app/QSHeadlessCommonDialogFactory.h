@@ -14,4 +14,5 @@ public:
     // The plain print dialog for any document; nothing in a run without windows prints on
     // paper.
     std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument& document) override;
+    std::unique_ptr<QSPrintDialog> CreateGenericPrintDialog() override;
 };

@@ -1,9 +1,32 @@
 #include "printing/QSHeaderDialog.h"
 
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSPrintAreaInfo.h"
+#include "core/prefs/QSColor.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
-#include "enginetext/pages/QSMultiPageText.h"
+#include "enginetext/headers/QSHeaderMgr.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace range = qs::textinterface::range;
+
+namespace {
+constexpr const char* kRichTextType = "public.rtf";
+
+// White, without invisibles, the caret at the start, and never empty.
+void PrepareForStoring(QSRozavText& text) {
+    text.SetBackgroundColor(QSColor::kWhite);
+    text.SetShowInvisibles(false);
+    text.SetSelection(QSRangeSpec(0), false);
+    if (text.GetText(range::DOCUMENT, 0).empty())
+        text.InsertText(" ", range::SELECTION, false, false);
+}
+} // namespace
 
 QSHeaderDialog::QSHeaderDialog() = default;
 
@@ -21,11 +44,29 @@ std::shared_ptr<QSEditableText> QSHeaderDialog::GetSharedTextInterface() {
     return GetActiveText();
 }
 
+void QSHeaderDialog::Init() {
+    QSHeaderMgr* headers = GetHeaderMgr();
+    if (headers == nullptr)
+        return;
+    QSGenericRect<int> paper = QSPrintAreaInfo().GetPaperRect();
+    paper.x = paper.y = 0;
+    std::shared_ptr<QSRozavText> header = headers->NewHeaderText(paper);
+    std::shared_ptr<QSRozavText> footer = headers->NewFooterText(paper);
+    std::vector<std::string> types = header->GetAcceptedDropTypes();
+    types.erase(std::remove(types.begin(), types.end(), kRichTextType), types.end());
+    for (QSRozavText* text : {header.get(), footer.get()}) {
+        text->CopyAcceptedDropTypesFrom(types);
+        // Their edits are undone in the dialog.
+        text->SetUndoMgr(this);
+    }
+    SetEditingTexts(std::move(header), std::move(footer));
+}
+
 void QSHeaderDialog::InsertLabel(int32_t kind) {
     if (kind < QSHeaderDisplayObject::kPageNumberLabel ||
         kind > QSHeaderDisplayObject::kFileNameLabel)
         return;
-    const std::shared_ptr<QSMultiPageText> text = GetActiveText();
+    const std::shared_ptr<QSRozavText> text = GetActiveText();
     if (!text)
         return;
     const QSUndoRecordingScope step(*text, kInsertLabelAction, false);
@@ -33,8 +74,39 @@ void QSHeaderDialog::InsertLabel(int32_t kind) {
     text->InsertEmbeddedRefAtSelection(QSEmbeddedHeaderObject(kind));
 }
 
-void QSHeaderDialog::SetEditingTexts(std::shared_ptr<QSMultiPageText> header,
-                                     std::shared_ptr<QSMultiPageText> footer) {
+void QSHeaderDialog::ApplyChanges() {
+    QSHeaderMgr* headers = GetHeaderMgr();
+    if (headers == nullptr || !mHeaderText || !mFooterText)
+        return;
+    PrepareForStoring(*mHeaderText);
+    PrepareForStoring(*mFooterText);
+    headers->SetHeaderText(*mHeaderText);
+    headers->SetFooterText(*mFooterText);
+    UpdateDocument();
+}
+
+QSHeaderDialog::Options QSHeaderDialog::ReadOptions() {
+    QSHeaderMgr* headers = GetHeaderMgr();
+    if (headers == nullptr)
+        return {};
+    return {headers->GetDrawHeader(), headers->GetHeaderOnFirstPage(),
+            headers->GetFirstPage() + 1, headers->GetDrawFooter(),
+            headers->GetDrawFooterOnFirstPage()};
+}
+
+void QSHeaderDialog::ApplyOptions(const Options& options) {
+    QSHeaderMgr* headers = GetHeaderMgr();
+    if (headers == nullptr)
+        return;
+    headers->SetDrawHeader(options.mDrawHeader);
+    headers->SetHeaderOnFirstPage(options.mHeaderOnFirstPage);
+    headers->SetFirstPage(options.mFirstPage - 1);
+    headers->SetDrawFooter(options.mDrawFooter);
+    headers->SetDrawFooterOnFirstPage(options.mFooterOnFirstPage);
+}
+
+void QSHeaderDialog::SetEditingTexts(std::shared_ptr<QSRozavText> header,
+                                     std::shared_ptr<QSRozavText> footer) {
     mHeaderText = std::move(header);
     mFooterText = std::move(footer);
 }

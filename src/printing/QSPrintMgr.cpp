@@ -1,12 +1,10 @@
 #include "printing/QSPrintMgr.h"
 
-#include "core/base/QSAbstractSingleton.h"
-#include "core/documents/QSPrintFactory.h"
 
 QSPrintMgr::QSPrintMgr(const QSPrintSpec& printSpec, QSDocument* document)
-    : mPrintSpec(printSpec),
-      mSession(QSAbstractSingleton<QSPrintFactory>::The().CreatePrintSession(printSpec)),
-      mDocument(document) {}
+    : mPrintSpec(printSpec), mDocument(document) {
+    QSPrintSessionImp::Create(mSession, printSpec);
+}
 
 QSPrintMgr::~QSPrintMgr() = default;
 

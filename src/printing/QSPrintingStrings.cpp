@@ -17,4 +17,7 @@ const QSStringResourceID kScriptPrintName(kTable);
 // 5
 const QSStringResourceID kTallDualDialogue(kTable);
 const QSStringResourceID kTallDualDialogueExplanation(kTable);
+const QSStringResourceID kScenePageLabel(kTable);
+const QSStringResourceID kCardsPrintName(kTable);
+const QSStringResourceID kOutlinePrintName(kTable);
 } // namespace QSPrintingStrings

@@ -16,4 +16,9 @@ extern const QSStringResourceID kScriptPrintName;
 // The warning, and its explanation, when a dual dialogue too tall for a page prints expanded.
 extern const QSStringResourceID kTallDualDialogue;
 extern const QSStringResourceID kTallDualDialogueExplanation;
+// Before the page number in the header line of printed outlines and index cards.
+extern const QSStringResourceID kScenePageLabel;
+// The words after the progress caption while index cards and the outline print.
+extern const QSStringResourceID kCardsPrintName;
+extern const QSStringResourceID kOutlinePrintName;
 } // namespace QSPrintingStrings

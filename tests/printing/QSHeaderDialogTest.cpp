@@ -2,12 +2,17 @@
 
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderMgr.h"
+#include "support/core/FakePrintFactory.h"
+#include "support/core/ScopedFake.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace qs::test;
@@ -28,7 +33,7 @@ public:
         SetEditingTexts(header, footer);
     }
 
-    std::shared_ptr<QSMultiPageText> GetActiveText() override {
+    std::shared_ptr<QSRozavText> GetActiveText() override {
         switch (mTab) {
         case Tab::kHeader:
             return GetHeaderText();
@@ -39,11 +44,16 @@ public:
         }
     }
 
+    QSHeaderMgr* GetHeaderMgr() override { return &mHeaders; }
+    void UpdateDocument() override { ++mUpdates; }
+
     Tab mTab = Tab::kHeader;
+    QSHeaderMgr mHeaders;
+    int mUpdates = 0;
 };
 
 // The field types of the labels in the text, in order.
-std::vector<int32_t> LabelsOf(QSMultiPageText& text) {
+std::vector<int32_t> LabelsOf(QSRozavText& text) {
     std::vector<int32_t> kinds;
     text.VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
                            [&](const QSRozavEmbeddedRef& object, int) {
@@ -60,7 +70,7 @@ protected:
 
 TEST_F(QSHeaderDialogTest, ALabelGoesIntoTheTextOfTheTabShownAsOneUndoStep) {
     mDialog.mTab = FakeHeaderDialog::Tab::kFooter;
-    QSMultiPageText& footer = *mDialog.GetFooterText();
+    QSRozavText& footer = *mDialog.GetFooterText();
     footer.SetSelection(QSRangeSpec(5), false);
 
     mDialog.InsertLabel(1);
@@ -88,12 +98,54 @@ TEST_F(QSHeaderDialogTest, UnknownKindsAndTheOptionsTabInsertNothing) {
 }
 
 TEST_F(QSHeaderDialogTest, EveryKindFromPageToFileNameIsALabel) {
-    QSMultiPageText& header = *mDialog.GetHeaderText();
+    QSRozavText& header = *mDialog.GetHeaderText();
     for (int32_t kind = 1; kind <= 7; ++kind) {
         header.SetSelection(QSRangeSpec(header.GetTextLength()), false);
         mDialog.InsertLabel(kind);
     }
     EXPECT_EQ(LabelsOf(header), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(QSHeaderDialogTest, OKStoresTheTextsAndAnEmptiedOneAsASpace) {
+    QSRozavText& footer = *mDialog.GetFooterText();
+    footer.SetSelection(QSRangeSpec(0, footer.GetTextLength()), false);
+    footer.InsertText("", range::SELECTION, false, false);
+    mDialog.ApplyChanges();
+    ASSERT_NE(mDialog.mHeaders.GetHeaderText(), nullptr);
+    EXPECT_EQ(mDialog.mHeaders.GetHeaderText()->GetText(range::DOCUMENT, 0), "Draft ");
+    EXPECT_EQ(mDialog.mHeaders.GetFooterText()->GetText(range::DOCUMENT, 0), " ");
+    EXPECT_EQ(mDialog.mUpdates, 1);
+    // The stored texts are copies: later edits in the dialog do not reach them.
+    mDialog.GetHeaderText()->InsertText("x", QSRangeSpec(0), false, false);
+    EXPECT_EQ(mDialog.mHeaders.GetHeaderText()->GetText(range::DOCUMENT, 0), "Draft ");
+}
+
+TEST_F(QSHeaderDialogTest, TheOptionsGoBackWithTheFirstPageOneLower) {
+    QSHeaderDialog::Options options = mDialog.ReadOptions();
+    EXPECT_EQ(options.mFirstPage, 1);
+    options = {false, true, 3, false, false};
+    mDialog.ApplyOptions(options);
+    EXPECT_FALSE(mDialog.mHeaders.GetDrawHeader());
+    EXPECT_TRUE(mDialog.mHeaders.GetHeaderOnFirstPage());
+    EXPECT_EQ(mDialog.mHeaders.GetFirstPage(), 2);
+    EXPECT_FALSE(mDialog.mHeaders.GetDrawFooter());
+    EXPECT_FALSE(mDialog.mHeaders.GetDrawFooterOnFirstPage());
+    EXPECT_EQ(mDialog.ReadOptions().mFirstPage, 3);
+}
+
+TEST_F(QSHeaderDialogTest, TheEditingCopiesTakeEveryDroppedKindButRTF) {
+    FakePrintSettings settings{{0, 0, 612, 792}, {0, 0, 612, 792}};
+    ScopedFake<QSPrintFactory, FakePrintFactory> printing(settings);
+    mDialog.mHeaders.GetOrMakeHeaderText().InsertText("Pilot", QSRangeSpec(0), false, false);
+    mDialog.Init();
+    EXPECT_EQ(mDialog.GetHeaderText()->GetText(range::DOCUMENT, 0), "Pilot");
+    for (const auto* text : {mDialog.GetHeaderText().get(), mDialog.GetFooterText().get()}) {
+        const std::vector<std::string>& types = text->GetAcceptedDropTypes();
+        EXPECT_EQ(std::count(types.begin(), types.end(), "public.rtf"), 0);
+        EXPECT_EQ(std::count(types.begin(), types.end(), "public.utf8-plain-text") +
+                      std::count(types.begin(), types.end(), "com.quillstone.scrap.rozav"),
+                  2);
+    }
 }
 
 } // namespace

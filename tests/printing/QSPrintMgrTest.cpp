@@ -26,6 +26,9 @@ public:
     std::shared_ptr<QSPrintSpecImp> CreatePrintSpec() override {
         return std::make_shared<QSNullPrintSpecImp>();
     }
+    std::shared_ptr<QSPrintSpecImp> NewPrintSpec() override {
+        return std::make_shared<QSNullPrintSpecImp>();
+    }
     std::unique_ptr<QSPrintSessionImp> CreatePrintSession(const QSPrintSpec& spec) override {
         if (spec.IsEmpty())
             return nullptr;
@@ -78,4 +81,13 @@ TEST_F(PrintMgrTest, AnEmptySpecificationGetsNoSession) {
 
 TEST(PrintMgr, WithoutAPrintFactoryFailsClearly) {
     EXPECT_THROW(LoggedPrintMgr(QSPrintSpec(), true), QSException);
+}
+
+TEST_F(PrintMgrTest, CreatingASessionReplacesTheOwnersFormerOne) {
+    std::unique_ptr<QSPrintSessionImp> owner;
+    EXPECT_EQ(&QSPrintSessionImp::Create(owner, mSpec), &owner);
+    EXPECT_NE(owner, nullptr);
+    QSPrintSessionImp::Create(owner, QSPrintSpec());
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"session opened", "session closed"}));
 }

@@ -29,6 +29,7 @@
 #include "core/ui/QSDialogFactory.h"
 #include "document/QSSPDocument.h"
 #include "editing/commands/QSPageLayoutCommand.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSPrintDocument.h"
 #include "printing/QSSaveAsPDFDialog.h"
 #include "revisions/qt/QKRevisionsSheet.h"
@@ -50,6 +51,7 @@
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
+#include "windows/qt/headers/QKHeaderSheet.h"
 #include "windows/qt/undo/QKUndoManager.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 #include "windows/tags/QSTagAllCharactersCommand.h"
@@ -204,6 +206,15 @@ std::unique_ptr<QSPageLayoutCommand> PageLayoutCommand(QSRozavDocument* document
 
 void QKDocumentResponder::pageLayout() {
     PageLayoutCommand(mDocument.GetRozavDocument())->Execute();
+}
+
+void QKDocumentResponder::headerAndFooter() {
+    QSRozavDocument* document = mDocument.GetRozavDocument();
+    auto* pages =
+        document != nullptr ? dynamic_cast<QSMultiPageText*>(document->GetRozavText().get())
+                            : nullptr;
+    if (pages != nullptr)
+        QKHeaderSheet::Open(mDocument.GetQtWindow(), document, *pages, false);
 }
 
 void QKDocumentResponder::paragraphNumberDialogue() {

@@ -62,6 +62,8 @@ public:
     Q_INVOKABLE void elementsDialogue();
     // The page layout sheet on the document's window.
     Q_INVOKABLE void pageLayout();
+    // The header and footer sheet over the document's paged text.
+    Q_INVOKABLE void headerAndFooter();
     // The paragraph numbers dialog of a script, application-modal.
     Q_INVOKABLE void paragraphNumberDialogue();
     // The watermark sheet on the document's window; disabled while the document is read-only.

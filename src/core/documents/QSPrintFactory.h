@@ -19,6 +19,9 @@ public:
     [[nodiscard]] virtual std::unique_ptr<QSPrintAreaImp> CreatePrintAreaImp() = 0;
     // Over the process-wide default print settings, which get the document paper first.
     [[nodiscard]] virtual std::shared_ptr<QSPrintSpecImp> CreatePrintSpec() = 0;
+    // Over a new record of the default settings with the document paper, for one print command
+    // alone: what it changes (orientation, paper) reaches no other document.
+    [[nodiscard]] virtual std::shared_ptr<QSPrintSpecImp> NewPrintSpec() = 0;
     // Null for an empty specification or one that is not the platform's.
     [[nodiscard]] virtual std::unique_ptr<QSPrintSessionImp>
     CreatePrintSession(const QSPrintSpec& spec) = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/files/QSFileSpec.h"
+#include "core/prefs/QSPrinterConfig.h"
 
 #include <optional>
 
@@ -67,7 +68,10 @@ public:
     QSFileSpec GetDefaultTemplate() const;
     void SetDefaultTemplate(const QSFileSpec& file);
 
+    QSPrinterConfig& GetPrinterConfig() { return mPrinterConfig; }
+
 private:
+    QSPrinterConfig mPrinterConfig;
     bool mShowAlts = false;
     mutable std::optional<bool> mCapitalizeSentences;
 };

@@ -31,3 +31,7 @@ QSCommonDialogFactory::CreateChooseDialog(const std::string& /*title*/,
 std::unique_ptr<QSPrintDialog> QSCommonDialogFactory::CreatePrintDialog(QSDocument&) {
     return nullptr;
 }
+
+std::unique_ptr<QSPrintDialog> QSCommonDialogFactory::CreateGenericPrintDialog() {
+    return nullptr;
+}

@@ -43,4 +43,7 @@ public:
     // The print dialog for the document: the script's own for a script, the plain one for any
     // other. Null where no print panel can be shown, and then nothing is printed.
     virtual std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument& document);
+    // The plain print dialog, for printing that belongs to no document (outlines, cards); null
+    // where no print panel can be shown.
+    virtual std::unique_ptr<QSPrintDialog> CreateGenericPrintDialog();
 };

@@ -77,6 +77,14 @@ std::unique_ptr<QSRozavText> QSHeaderMgr::NewFooterText(const QSGenericRect<int>
     return CopyText(mFooterText.get(), rect);
 }
 
+void QSHeaderMgr::SetHeaderText(QSRozavText& text) {
+    mHeaderText = CopyText(&text, {});
+}
+
+void QSHeaderMgr::SetFooterText(QSRozavText& text) {
+    mFooterText = CopyText(&text, {});
+}
+
 int QSHeaderMgr::GetHeaderHeight(const QSGenericRect<int>& pageArea) {
     return MeasureHeight(mHeaderText.get(), mHeaderHeight, pageArea);
 }

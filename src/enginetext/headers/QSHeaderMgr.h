@@ -45,6 +45,9 @@ public:
     // is none. The caller owns it.
     [[nodiscard]] std::unique_ptr<QSRozavText> NewHeaderText(const QSGenericRect<int>& rect) const;
     [[nodiscard]] std::unique_ptr<QSRozavText> NewFooterText(const QSGenericRect<int>& rect) const;
+    // The header (footer) becomes a copy of the text, with its formats.
+    void SetHeaderText(QSRozavText& text);
+    void SetFooterText(QSRozavText& text);
 
     // The height the laid-out header (footer) takes across the page area; 0 without text.
     // Measured once per page area and edit of the text.

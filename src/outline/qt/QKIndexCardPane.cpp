@@ -3,6 +3,8 @@
 #include "outline/qt/QKIndexCardCellView.h"
 #include "outline/qt/QKIndexCardPaneViewController.h"
 #include "outline/qt/VZCollectionView.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/ui/QSPrintCardsDialog.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "script/text/QSSPTextData.h"
@@ -42,6 +44,13 @@ QKIndexCardPane::~QKIndexCardPane() {
     if (GetViewController())
         GetViewController()->endEditing();
     SetEditingState(kNoField);
+}
+
+void QKIndexCardPane::Print() {
+    QSScript* script = GetScript();
+    auto* dialogs = QSAbstractSingleton<QSPrintCardsDialogFactory>::Instance();
+    if (script != nullptr && dialogs != nullptr)
+        dialogs->Open(*script, GetSelectedSceneIndices(), GetDisplayMode() == kScriptCards);
 }
 
 QKIndexCardPaneViewController* QKIndexCardPane::GetCardController() const {

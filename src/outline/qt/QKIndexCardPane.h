@@ -30,6 +30,8 @@ public:
     void AdjustHeadingRect(QSGenericRect<int>& rect) override;
     // Commits the field being edited.
     void CommitEditing() override;
+    // The print cards dialog over the selected cards.
+    void Print() override;
 
     QSGenericPoint<int> GetCellSize() override;
     void SetColumnCount(int count) override { SetColumnCountOf(count); }

@@ -3,6 +3,9 @@
 #include "outline/qt/QKOutlineCellView.h"
 #include "outline/qt/QKOutlinePaneViewController.h"
 #include "outline/qt/VZCollectionView.h"
+#include "core/base/QSAbstractSingleton.h"
+#include "core/documents/QSPrintFactory.h"
+#include "printing/scenes/QSOutlinePrinter.h"
 
 template class QKScenePane<QSOutlinePane>;
 
@@ -34,6 +37,18 @@ QKOutlinePane::~QKOutlinePane() {
     if (GetViewController())
         GetViewController()->endEditing();
     SetEditingState(kNoField);
+}
+
+void QKOutlinePane::Print() {
+    QSScript* script = GetScript();
+    auto* factory = QSAbstractSingleton<QSPrintFactory>::Instance();
+    if (script == nullptr || factory == nullptr)
+        return;
+    QSOutlinePrinter printer(QSPrintSpec(factory->NewPrintSpec()),
+                             QSScenePrinter::GetScriptTitle(*script), *script,
+                             GetSelectedSceneIndices(), IsTitleVisible(), IsActionVisible(),
+                             IsSummaryVisible(), GetCellHeight());
+    printer.RunPrintCommand();
 }
 
 QKOutlinePaneViewController* QKOutlinePane::GetOutlineController() const {

@@ -30,6 +30,9 @@ public:
     void OutlineFieldsChanged() override;
     void SetRowHeight(int) override {}
     void AlignCellToTop(int index) override { ScrollIntoView(index); }
+    // The outline on paper, the selected rows or all, as the print dialog chooses; a failure
+    // is alerted.
+    void Print() override;
 
 private:
     // Gives the row's heading or title field the focus.

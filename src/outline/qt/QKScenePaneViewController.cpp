@@ -367,9 +367,9 @@ void QKScenePaneViewController::draggingExitedAt(VZCollectionView&, const QPoint
 // --- Validation.
 
 bool QKScenePaneViewController::updateCommand(QSCommandUIObject& command) {
-    // The outline and the cards have no printer yet: File ▸ Print stays disabled over them.
+    // The outline prints its rows, the cards open the print cards dialog.
     if (command.GetTag() == kPrint) {
-        command.SetEnabled(false);
+        command.SetEnabled(mPlatformPane != nullptr);
         return true;
     }
     if (mCorePane && mCorePane->UpdateCommandUI(command))

@@ -32,6 +32,12 @@ std::shared_ptr<QSPrintSpecImp> QKPrintFactory::CreatePrintSpec() {
     return std::make_shared<QKPrintSpec>(GetDefaultRecord());
 }
 
+std::shared_ptr<QSPrintSpecImp> QKPrintFactory::NewPrintSpec() {
+    auto record = std::make_shared<LPrintSpec>();
+    record->mPaper = GetDefaultRecord()->mPaper;
+    return std::make_shared<QKPrintSpec>(record);
+}
+
 std::unique_ptr<QSPrintSessionImp> QKPrintFactory::CreatePrintSession(const QSPrintSpec& spec) {
     const auto* platformSpec = dynamic_cast<const QKPrintSpec*>(spec.GetImp());
     if (platformSpec == nullptr)

@@ -10,6 +10,9 @@ public:
     std::unique_ptr<QSPrintAreaImp> CreatePrintAreaImp() override;
     // Over the process-wide default record, which gets the document paper first.
     std::shared_ptr<QSPrintSpecImp> CreatePrintSpec() override;
+    // Over a new record with the default record's paper (the document paper when it has none);
+    // no printer is needed: without one the print dialog prints to a file.
+    std::shared_ptr<QSPrintSpecImp> NewPrintSpec() override;
     // Null for an empty specification or one that is not the platform's.
     std::unique_ptr<QSPrintSessionImp> CreatePrintSession(const QSPrintSpec& spec) override;
 

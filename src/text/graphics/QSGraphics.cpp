@@ -316,6 +316,18 @@ bool QSGraphics::IsEngineDrawing() {
     return QSAbstractSingleton<QSEngineDrawing>::The().mActive;
 }
 
+namespace {
+bool gPrinting = false;
+} // namespace
+
+void QSGraphics::SetPrinting(bool printing) {
+    gPrinting = printing;
+}
+
+bool QSGraphics::IsPrinting() {
+    return gPrinting;
+}
+
 QSGenericRect<int> QSGraphics::GetDesktopBounds(bool excludeMenuBar) {
     return Factory().GetDesktopBounds(excludeMenuBar);
 }

@@ -111,6 +111,10 @@ public:
     // Set by the engine's graphics port for the length of one engine drawing.
     static void SetEngineDrawing(bool drawing);
     static bool IsEngineDrawing();
+    // The process-wide printing flag: set while pages are printed, so that every graphics
+    // answers that it prints. Main thread only; StPrintingFlag sets it for a scope.
+    static void SetPrinting(bool printing);
+    static bool IsPrinting();
 
     // The screens, from the installed graphics factory.
     static QSGenericRect<int> GetDesktopBounds(bool excludeMenuBar);

@@ -337,12 +337,11 @@ TEST_F(QKOutlinePaneTest, TheCoreMovesBetweenHeadingAndTitleAsTheTitleIsShown) {
     EXPECT_TRUE(mPane->IsLastEditingArea());
 }
 
-// There is no printer of the outline yet: Print is disabled there, not a silent no-op.
-TEST_F(QKOutlinePaneTest, PrintIsDisabledOverTheOutlineWhileItsNeighboursStayEnabled) {
+TEST_F(QKOutlinePaneTest, PrintIsEnabledOverTheOutlineAsItsNeighboursAre) {
     Grid().selectCellAtIndex(2, true);
     QKOutlinePaneViewController& controller = *mPane->GetOutlineController();
     for (const auto& [id, enabled] : std::vector<std::pair<int32_t, bool>>{
-             {9, false}, {12, true}, {1701, true}}) {
+             {9, true}, {12, true}, {1701, true}}) {
         SCOPED_TRACE(id);
         auto item = std::make_shared<FakeCommandUIObject>(id);
         item->mEnabled = !enabled;

@@ -47,6 +47,9 @@ public:
     std::shared_ptr<QSPrintSpecImp> CreatePrintSpec() override {
         return std::make_shared<QSNullPrintSpecImp>();
     }
+    std::shared_ptr<QSPrintSpecImp> NewPrintSpec() override {
+        return std::make_shared<QSNullPrintSpecImp>();
+    }
     std::unique_ptr<QSPrintSessionImp> CreatePrintSession(const QSPrintSpec&) override {
         return nullptr;
     }

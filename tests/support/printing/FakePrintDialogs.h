@@ -39,6 +39,9 @@ public:
     std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument&) override {
         return std::make_unique<AnsweringPrintDialog>(mConfirm, mLog);
     }
+    std::unique_ptr<QSPrintDialog> CreateGenericPrintDialog() override {
+        return std::make_unique<AnsweringPrintDialog>(mConfirm, mLog);
+    }
 
     bool mConfirm;
     std::vector<std::string> mLog;

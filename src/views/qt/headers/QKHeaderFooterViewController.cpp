@@ -5,7 +5,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
-#include "enginetext/pages/QSMultiPageText.h"
+#include "enginetext/text/QSRozavText.h"
 #include "printing/QSHeaderDialog.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/headers/QKHeaderSheetDialogController.h"
@@ -77,7 +77,7 @@ void QKHeaderFooterViewController::insertOptions(QObject* button) {
     }
     // The caret is drawn again where the insertion left it.
     if (dialog != nullptr) {
-        if (const std::shared_ptr<QSMultiPageText> text = dialog->GetActiveText())
+        if (const std::shared_ptr<QSRozavText> text = dialog->GetActiveText())
             text->SetSelectionRange(range::SELECTION, true);
     }
     if (QKRozavTextView* view = rozavTextView())

@@ -110,6 +110,7 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
     items.push_back({format, "&Elements…", 0, kNoKey, "elementsDialogue"});
     items.push_back({format, "Page La&yout…", kQSPageLayoutCommand, kNoKey, "pageLayout"});
+    items.push_back({format, "Hea&der and Footer…", 0, kNoKey, "headerAndFooter"});
     items.push_back(
         {format, "Paragraph &Numbers…", 0, kNoKey, "paragraphNumberDialogue"});
     items.push_back({format, "MORE and CONT'D…", 0, kNoKey, "showMoresAndContinueds"});

@@ -29,13 +29,15 @@ public:
         SetEditingTexts(std::make_shared<QSMultiPageText>(this, nullptr),
                         std::make_shared<QSMultiPageText>(this, nullptr));
     }
-    std::shared_ptr<QSMultiPageText> GetActiveText() override {
+    std::shared_ptr<QSRozavText> GetActiveText() override {
         return mFooterShown ? GetFooterText() : GetHeaderText();
     }
+    QSHeaderMgr* GetHeaderMgr() override { return nullptr; }
+    void UpdateDocument() override {}
     bool mFooterShown = true;
 };
 
-std::vector<int32_t> LabelsOf(QSMultiPageText& text) {
+std::vector<int32_t> LabelsOf(QSRozavText& text) {
     std::vector<int32_t> kinds;
     text.VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
                            [&](const QSRozavEmbeddedRef& object, int) {

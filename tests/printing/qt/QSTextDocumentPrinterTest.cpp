@@ -1,0 +1,87 @@
+// A rich-text document printed through its print command into a PDF destination: the paper of
+// its text, the pages the dialog chose, and Cancel printing nothing.
+#include "printing/QSTextDocumentPrinter.h"
+
+#include "core/documents/QSFlagPlatformDocument.h"
+#include "document/QSRTDocument.h"
+#include "document/QSRTText.h"
+#include "platform/printing/QKPrintFactory.h"
+#include "platform/printing/QKPrintSpec.h"
+#include "support/PDFReader.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/ScopedFake.h"
+#include "support/printing/FakePrintDialogs.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace range = qs::textinterface::range;
+
+namespace {
+
+class QSTextDocumentPrinterTest : public ::testing::Test {
+protected:
+    QSTextDocumentPrinterTest() {
+        std::string lines;
+        for (int line = 1; line <= 150; ++line)
+            lines += "Line" + std::to_string(line) + "\r";
+        Text().InsertText(lines, QSRangeSpec(0), false, false);
+        mRecord->mPaper = QKPrintFactory::CreateDocumentPaper();
+        mRecord->mDestinationFile = mFile;
+    }
+
+    QSRTDocument& Document() { return static_cast<QSRTDocument&>(*mOwner.GetDocument()); }
+    QSRTText& Text() { return Document().GetRTText(); }
+    std::vector<std::pair<double, double>> PrintedPages() {
+        return ReadPDF(mFile.GetPath()).mPageSizes;
+    }
+
+    QSTemporaryFolder mFolder;
+    QSFileSpec mFile{mFolder.Path() / "notes.pdf"};
+    QSFlagPlatformDocument mOwner{new QSRTDocument(&mOwner)};
+    std::shared_ptr<LPrintSpec> mRecord = std::make_shared<LPrintSpec>();
+    QSPrintSpec mSpec{std::make_shared<QKPrintSpec>(mRecord)};
+    ScopedFake<QSCommonDialogFactory, AnsweringCommonDialogFactory> mPanels;
+};
+
+TEST_F(QSTextDocumentPrinterTest, AnA4TextPrintsOnA4PaperAfterLetterWasSet) {
+    mSpec.SetPaperSize(8.5, 11);
+    Text().SetPaperSize(8.26, 11.69);
+    QSTextDocumentPrinter(mSpec, Document()).Print();
+    const auto pages = PrintedPages();
+    ASSERT_FALSE(pages.empty());
+    for (const auto& [width, height] : pages) {
+        EXPECT_DOUBLE_EQ(width, 595);
+        EXPECT_DOUBLE_EQ(height, 842);
+    }
+    // The text's paper stays in the settings.
+    EXPECT_EQ(mRecord->mPaper->mHeight, 842);
+}
+
+TEST_F(QSTextDocumentPrinterTest, OnlyTheChosenPagesPrint) {
+    ASSERT_GE(Text().GetPageCount(true), 3);
+    mSpec.SetPageRange("2-3");
+    QSTextDocumentPrinter(mSpec, Document()).Print();
+    EXPECT_EQ(PrintedPages().size(), 2u);
+    bool firstLine = false;
+    for (const PDFWord& word : ReadPDF(mFile.GetPath()).mWords)
+        firstLine = firstLine || word.mText == "Line1";
+    EXPECT_FALSE(firstLine);
+}
+
+TEST_F(QSTextDocumentPrinterTest, CancelPrintsNothingAndKeepsThePaper) {
+    mPanels->mConfirm = false;
+    Text().SetPaperSize(8.26, 11.69);
+    QSTextDocumentPrinter(mSpec, Document()).Print();
+    EXPECT_FALSE(std::filesystem::exists(mFile.GetPath()));
+    EXPECT_EQ(mRecord->mPaper->mHeight, 792);
+    EXPECT_EQ(mPanels->mLog, std::vector<std::string>{"print panel cancelled"});
+}
+
+} // namespace
