@@ -8,6 +8,7 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 #include "QSFuzzScriptDocument.h"
+#include "support/xml/HeadlessDocuments.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSQuillstoneCollabDelegate.h"
@@ -28,6 +29,16 @@ namespace {
 constexpr const char* kTarget = "CollabCommand";
 constexpr std::uint64_t kHost = 1;
 constexpr std::uint64_t kJoiner = 2;
+
+// The shared script is made from the script template, as every new script is.
+void Ensure() {
+    static const bool installed = [] {
+        QSFuzzEnvironment::EnsureEngineText();
+        QSInstallHeadlessDocuments();
+        return true;
+    }();
+    (void)installed;
+}
 
 // Publishes nothing.
 class SilentClient : public QSCollabClientBase {
@@ -129,12 +140,12 @@ std::string Seed(QSSPText& text, QSGenericRange<int> selection, std::string_view
 } // namespace
 
 int QSFuzzCollabCommand(const uint8_t* data, size_t size) {
-    QSFuzzEnvironment::EnsureEngineText();
+    Ensure();
     return QSFuzzRun(kTarget, data, size, Apply);
 }
 
 std::vector<QSFuzzSeed> QSFuzzCollabCommandSeeds() {
-    QSFuzzEnvironment::EnsureEngineText();
+    Ensure();
     using namespace QSCommandNames;
     QSFuzzScriptDocument document;
     QSSPText& text = *document.Get().GetScript().GetSPText();
