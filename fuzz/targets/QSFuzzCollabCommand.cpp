@@ -8,6 +8,7 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 #include "QSFuzzScriptDocument.h"
+#include "support/collab/SilentCollabClient.h"
 #include "support/xml/HeadlessDocuments.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
@@ -40,23 +41,6 @@ void Ensure() {
     (void)installed;
 }
 
-// Publishes nothing.
-class SilentClient : public QSCollabClientBase {
-public:
-    SilentClient(QSCollabController* controller, std::uint64_t id)
-        : QSCollabClientBase(controller), mID(id) {}
-    void Send(const QSCollabPacket&) override {}
-    bool Connect(const QSNetworkIPAddress&, StatusCallback) override { return true; }
-    bool IsConnected() const override { return true; }
-    void Disconnect() override {}
-    std::uint64_t GetSessionID() const override { return mID; }
-    void SetChannel(const std::string&) override {}
-    std::string GetChannel() const override { return "room"; }
-
-private:
-    std::uint64_t mID;
-};
-
 class TakingDelegate : public QSQuillstoneCollabDelegate {
 public:
     using QSQuillstoneCollabDelegate::QSQuillstoneCollabDelegate;
@@ -69,7 +53,7 @@ public:
 struct SharedScript {
     explicit SharedScript(std::uint64_t id)
         : controller(std::make_shared<QSCollabControllerWAMP>([id](QSCollabControllerWAMP& c) {
-              return std::make_shared<SilentClient>(&c, id);
+              return std::make_shared<SilentCollabClient>(&c, id);
           })) {
         controller->SetDelegate(std::make_unique<TakingDelegate>(controller));
         QSSPText& text = Text();

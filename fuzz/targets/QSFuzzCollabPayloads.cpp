@@ -6,10 +6,10 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
+#include "support/collab/SilentCollabClient.h"
 
 #include "collab/QSCollabFactoryWAMP.h"
 #include "collab/chat/QSCollabChatDialog.h"
-#include "collab/client/QSCollabClientBase.h"
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -20,18 +20,6 @@
 namespace {
 
 constexpr const char* kTarget = "CollabPayloads";
-
-class SilentClient : public QSCollabClientBase {
-public:
-    using QSCollabClientBase::QSCollabClientBase;
-    void Send(const QSCollabPacket&) override {}
-    bool Connect(const QSNetworkIPAddress&, StatusCallback) override { return true; }
-    bool IsConnected() const override { return true; }
-    void Disconnect() override {}
-    std::uint64_t GetSessionID() const override { return 100; }
-    void SetChannel(const std::string&) override {}
-    std::string GetChannel() const override { return "ROOM"; }
-};
 
 // A chat window that reads what it is shown, as a platform's does.
 class ReadingChatDialog : public QSCollabChatDialog {
@@ -92,7 +80,7 @@ int QSFuzzCollabPayloads(const uint8_t* data, size_t size) {
         if (!QSAbstractSingleton<QSCollabFactory>::IsInstalled())
             QSAbstractSingleton<QSCollabFactory>::Install(std::make_unique<ReadingChatFactory>());
         auto controller = std::make_shared<QSCollabControllerWAMP>(
-            [](QSCollabControllerWAMP& c) { return std::make_shared<SilentClient>(&c); });
+            [](QSCollabControllerWAMP& c) { return std::make_shared<SilentCollabClient>(&c, 100, "ROOM"); });
         // The session's chat, with its window.
         controller->ResetSession();
         controller->SetUser("Host", QSColor::kRed, "writer-host");
