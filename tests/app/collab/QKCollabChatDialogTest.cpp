@@ -197,6 +197,10 @@ TEST(QKCollabFactoryTest, TheServersAuthorityComesFromBesideThePreferences) {
         }
     }
     std::filesystem::remove(file);
+    // The folder goes again when the test made it, so later tests find the configuration as
+    // they left it.
+    std::error_code notEmpty;
+    std::filesystem::remove(file.parent_path(), notEmpty);
     // An empty host is the preference's, "localhost" without it.
     EXPECT_EQ(QKCollabFactory::ServerAt("", 8090).GetHost(), "localhost");
 }
