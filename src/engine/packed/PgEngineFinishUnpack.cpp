@@ -264,13 +264,15 @@ void PgEngineFinishUnpack(rozav_rec* rec, mem_reference handlers) {
     CheckUseCounts<par_info>(rec->par_runs, rec->par_table);
     CheckSelection(rec);
     CheckRanges(rec);
+    // Before a change of resolution scales the styles' objects: until then a style that no
+    // block attached still holds the identifier read from the file, not an object.
+    CheckStyles(rec);
     const int64_t port_resolution = rec->port.resolution;
     if (rec->port_resolution == 0)
         rec->port_resolution = port_resolution;
     if (port_resolution && (rec->port_resolution >> 16) != (port_resolution >> 16))
         PgEngineChangeResolution(rec, rec->port_resolution, port_resolution, false);
     rec->port_resolution = port_resolution ? port_resolution : rec->port_resolution;
-    CheckStyles(rec);
     if (!rec->no_style_init)
         MarkForeignFonts(rec);
     CallFixup(rec, handlers);
