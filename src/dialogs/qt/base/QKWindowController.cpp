@@ -14,8 +14,12 @@ QKWindowController::~QKWindowController() {
     mWindow->removeEventFilter(this);
     mWindow->hide();
     // A sheet's completion may delete its controller while the window is still ending; the
-    // window goes once that is over.
-    mWindow->deleteLater();
+    // window goes once that is over. Otherwise it goes now: left for later, a window can stay
+    // the active one and become the parent of the next dialog, which it would take with it.
+    if (mWindowBusy)
+        mWindow->deleteLater();
+    else
+        delete mWindow.data();
 }
 
 QDialog* QKWindowController::window() {
@@ -41,7 +45,12 @@ void QKWindowController::showWindow() {
 int QKWindowController::runModal() {
     QDialog* modal = window();
     modal->setWindowModality(Qt::ApplicationModal);
-    return modal->exec() == QDialog::Accepted ? 1 : 0;
+    const QPointer<QKWindowController> self(this);
+    mWindowBusy = true;
+    const int result = modal->exec();
+    if (self)
+        mWindowBusy = false;
+    return result == QDialog::Accepted ? 1 : 0;
 }
 
 void QKWindowController::beginSheet(QWidget* docWindow, std::function<void(int)> completion) {
@@ -51,9 +60,13 @@ void QKWindowController::beginSheet(QWidget* docWindow, std::function<void(int)>
     sheet->setWindowModality(Qt::WindowModal);
     connect(
         sheet, &QDialog::finished, this,
-        [completion = std::move(completion)](int result) {
+        [this, completion = std::move(completion)](int result) {
+            const QPointer<QKWindowController> self(this);
+            mWindowBusy = true;
             if (completion)
                 completion(result);
+            if (self)
+                mWindowBusy = false;
         },
         Qt::SingleShotConnection);
     sheet->open();

@@ -51,4 +51,7 @@ private:
     QPointer<QWidget> mParentWindow;
     // A child of its parent window, which may delete it first.
     QPointer<QDialog> mWindow;
+    // Set while the window runs its modal loop or a sheet's completion runs: the window cannot
+    // go at once then.
+    bool mWindowBusy = false;
 };

@@ -3,6 +3,7 @@
 #include "analytics/QSAnalyticsSession.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSWriter.h"
+#include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakePreferences.h"
@@ -85,6 +86,8 @@ protected:
     bool mRefuse = false;
     ScopedFake<QSPreferencesFactory, RefusingPreferencesFactory> mPreferences{mValues, mRefuse};
     ScopedService<QSWriter> mWriter;
+    // Its own settings, so that what one test stores is not what the next one shows.
+    ScopedService<QSAppPrefs> mAppPrefs;
     std::vector<std::string> mLog;
     ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
     ScopedFake<QKColorPanel, AnsweringColorPanel> mPanel;
