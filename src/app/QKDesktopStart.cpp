@@ -169,8 +169,10 @@ std::vector<QKCollabSheetDocument> QKCollabSheetDocuments(const QKDocumentContro
 
 void QKStartDesktop(QKDocumentController& documents) {
     try {
-        QKInstallProgramServices(QSPreferencesStorage::kUserFile);
-        QSInstallSpelling();
+        QSPlatformServiceSteps steps;
+        steps.mInstallRavuzAraz = &QKInstallRavuzArazMgr;
+        steps.mInstallSpelling = &QSInstallSpelling;
+        QKInstallProgramServices(QSPreferencesStorage::kUserFile, steps);
         QKInstallRavuzAraz();
         QKInstallDisplayMgr();
         QKInstallRozovEdoStrips();

@@ -18,8 +18,8 @@
 #include "xml/QSDocumentServices.h"
 #include "xml/documents/QSXMLScriptTemplate.h"
 
-void QKInstallProgramServices(QSPreferencesStorage storage) {
-    QSInstallPlatformServices(storage);
+void QKInstallProgramServices(QSPreferencesStorage storage, const QSPlatformServiceSteps& steps) {
+    QSInstallPlatformServices(storage, steps);
     QKInstallRozavServices();
     QSInstallDocumentServices();
     QSInstallBoardServices();

@@ -33,7 +33,9 @@ void QKDocument::SetWindow(std::unique_ptr<QSWindow> window) {
 }
 
 QSWindowState QKDocument::GetWindowState() const {
-    return QSWindowState(kQSWindowNormal, {}, false);
+    if (dynamic_cast<const QSNullWindow*>(mWindow.get()) != nullptr)
+        return QSWindowState(kQSWindowNormal, {}, false);
+    return mWindow->GetState();
 }
 
 void QKDocument::RestoreWindowState(QSWindowState& state) {

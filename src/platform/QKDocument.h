@@ -30,7 +30,7 @@ public:
     QSWindow* GetWindow() override { return mWindow.get(); }
     // The document owns its window's wrapper; null leaves it without a window again.
     void SetWindow(std::unique_ptr<QSWindow> window);
-    // Without a window: window state 0, a zero frame, not visible.
+    // The window's state; without a window: window state 0, a zero frame, not visible.
     QSWindowState GetWindowState() const override;
     void RestoreWindowState(QSWindowState& state) override;
     // Saves as that file in the document's native format, which becomes its file.

@@ -44,6 +44,11 @@ template <typename Service> void Install(std::unique_ptr<Service> service) {
     QSAbstractSingleton<Service>::Install(std::move(service));
 }
 
+void Run(const std::function<void()>& step) {
+    if (step)
+        step();
+}
+
 // The fonts that ship with the program, in share/quillstone/fonts beside its own folder.
 std::string ApplicationFontsFolder() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quillstone/fonts")
@@ -51,7 +56,7 @@ std::string ApplicationFontsFolder() {
 }
 } // namespace
 
-void QSInstallPlatformServices(QSPreferencesStorage storage) {
+void QSInstallPlatformServices(QSPreferencesStorage storage, const QSPlatformServiceSteps& steps) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         throw QSException("The platform services need the Qt application, made first", 0);
     if (gInstalled)
@@ -67,11 +72,13 @@ void QSInstallPlatformServices(QSPreferencesStorage storage) {
     auto directories = std::make_unique<QKDirectoryFactory>();
     Install<QSXMLStringMgr>(std::make_unique<QKXMLStringMgr>(directories->GetResourcesDirectory()));
     Install<QSGraphicsFactory>(std::make_unique<QKGraphicsFactory>());
+    Run(steps.mInstallRavuzAraz);
     auto preferences =
         storage == QSPreferencesStorage::kMemoryOnly
             ? std::make_shared<QSPreferencesFile>()
             : std::make_shared<QSPreferencesFile>(QKPreferencesFactory::GetPreferencesFileSpec());
     Install<QSPrefsDataStore>(std::make_unique<QKPrefsDataStore>(preferences));
+    Run(steps.mInstallSpelling);
     Install<QSPeriodicActionFactory>(std::make_unique<QKPeriodicActionFactory>());
     QSNotificationCenter::The();
 

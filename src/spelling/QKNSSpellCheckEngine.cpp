@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,9 @@ QKNSSpellCheckEngine::QKNSSpellCheckEngine(QKSpellingPaths paths) : mPaths(std::
     mLearnedWords = QSLearnedWords::Read(mPaths.mLearnedWordsFile);
     LoadThesaurus();
 }
+
+QKNSSpellCheckEngine::QKNSSpellCheckEngine(std::function<QKSpellingPaths()> findPaths)
+    : mFindPaths(std::move(findPaths)) {}
 
 QKNSSpellCheckEngine::~QKNSSpellCheckEngine() = default;
 
@@ -261,6 +265,10 @@ void QKNSSpellCheckEngine::ClearIgnoredWords(int64_t tag) {
 }
 
 void QKNSSpellCheckEngine::Initialize() {
+    if (mFindPaths) {
+        mPaths = std::exchange(mFindPaths, nullptr)();
+        mLearnedWords = QSLearnedWords::Read(mPaths.mLearnedWordsFile);
+    }
     mHunspell.reset();
     fs::path aff;
     fs::path dic;

@@ -5,6 +5,7 @@
 #include "core/base/QSSpellCheckEngineImp.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -31,6 +32,8 @@ struct QKSpellingPaths {
 class QKNSSpellCheckEngine : public QSSpellCheckEngineImp {
 public:
     explicit QKNSSpellCheckEngine(QKSpellingPaths paths);
+    // Finds its folders, and reads its learned words and thesaurus, when it first initializes.
+    explicit QKNSSpellCheckEngine(std::function<QKSpellingPaths()> findPaths);
     ~QKNSSpellCheckEngine() override;
 
     // The supported language codes, in the order the language menu lists them.
@@ -74,6 +77,8 @@ private:
     bool IsCorrect(const std::string& word, int64_t tag);
     void SaveLearnedWords();
 
+    // Until the first Initialize, for an engine that finds its folders then.
+    std::function<QKSpellingPaths()> mFindPaths;
     QKSpellingPaths mPaths;
     std::unique_ptr<Hunspell> mHunspell;
     std::unique_ptr<MyThes> mThesaurus;

@@ -7,7 +7,7 @@
 
 void QSInstallSpelling() {
     QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
-        std::make_unique<QKNSSpellCheckEngine>(QKSpellingPaths::ForProgram()));
+        std::make_unique<QKNSSpellCheckEngine>(&QKSpellingPaths::ForProgram));
 }
 
 void QSRemoveSpelling() {

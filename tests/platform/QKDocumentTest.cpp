@@ -2,6 +2,7 @@
 
 #include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
+#include "core/ui/QSWindow.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "support/core/QSTestFolders.h"
 
@@ -23,6 +24,24 @@ public:
 
 private:
     std::string mData;
+};
+
+// A window that answers a set state.
+class StateWindow : public QSWindow {
+public:
+    QSGenericRect<int> GetFrame() const override { return mState.GetFrame(); }
+    void SetFrame(const QSGenericRect<int>&) override {}
+    QSGenericRect<int> GetSecondaryFrame() const override { return {0, 0, 0, 0}; }
+    void Show() override {}
+    void Hide() override {}
+    bool IsVisible() const override { return mState.IsVisible(); }
+    std::string GetTitle() const override { return {}; }
+    void SetTitle(const std::string&) override {}
+    QSWindowState GetState() const override { return mState; }
+    int32_t GetWindowState() const override { return mState.GetWindowState(); }
+    void SetWindowState(int32_t) override {}
+
+    QSWindowState mState;
 };
 
 // Files may grow no larger than the limit for the length of a scope, as on a full disk.
@@ -87,6 +106,16 @@ TEST(PlatformDocument, HasNoWindowYetAndItsOwnPageSetup) {
     EXPECT_EQ(state.GetWindowState(), kQSWindowNormal);
     EXPECT_EQ(state.GetFrame(), QSGenericRect<int>());
     EXPECT_FALSE(state.IsVisible());
+
+    // Once it has a window, the window's own state.
+    auto window = std::make_unique<StateWindow>();
+    window->mState = QSWindowState(kQSWindowMaximised, {10, 20, 410, 620}, true);
+    document.SetWindow(std::move(window));
+    EXPECT_EQ(document.GetWindowState().GetWindowState(), kQSWindowMaximised);
+    EXPECT_EQ(document.GetWindowState().GetFrame(), QSGenericRect<int>(10, 20, 410, 620));
+    EXPECT_TRUE(document.GetWindowState().IsVisible());
+    document.SetWindow(nullptr);
+    EXPECT_FALSE(document.GetWindowState().IsVisible());
 
     QSPrintSpec spec = document.GetPrintSpec();
     spec.SetLandscape();

@@ -1,5 +1,7 @@
 #include "platform/QSInstallPlatformServices.h"
 
+#include "QSPlatformTestEnvironment.h"
+
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/base/QSMainThread.h"
@@ -95,4 +97,19 @@ TEST(QSInstallPlatformServicesTest, ASecondInstallationIsRefusedAndChangesNothin
     const Installed before;
     EXPECT_THROW(QSInstallPlatformServices(), QSException);
     EXPECT_EQ(Installed(), before);
+}
+
+// The completion manager goes in after the graphics factory, the spelling engine after the
+// preferences store, which it reads its options from, and both before the timers.
+TEST(QSInstallPlatformServicesTest, TheProgramsStepsRunInTheirPlacesInTheOrder) {
+    const QSPlatformStepWitness& ravuzAraz = GetRavuzArazStepWitness();
+    ASSERT_TRUE(ravuzAraz.mRan);
+    EXPECT_TRUE(ravuzAraz.mGraphics);
+    EXPECT_FALSE(ravuzAraz.mDataStore);
+    EXPECT_FALSE(ravuzAraz.mTimers);
+    const QSPlatformStepWitness& spelling = GetSpellingStepWitness();
+    ASSERT_TRUE(spelling.mRan);
+    EXPECT_TRUE(spelling.mGraphics);
+    EXPECT_TRUE(spelling.mDataStore);
+    EXPECT_FALSE(spelling.mTimers);
 }

@@ -154,6 +154,28 @@ TEST_F(SpellEngineTest, LearnedWordsSurviveARestart) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "");
 }
 
+// The program's engine is made before its folders are known: it asks for them once, when it
+// first starts, and a restart in another language keeps the words learned since.
+TEST_F(SpellEngineTest, AnEngineMadeEarlyFindsItsFoldersWhenItFirstStarts) {
+    ASSERT_TRUE(mEngine->LearnWord("Quillstonia"));
+    int asked = 0;
+    QKNSSpellCheckEngine early([&] {
+        ++asked;
+        return mPaths;
+    });
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(early.IsEngineInitialized());
+    EXPECT_FALSE(early.HasThesaurus());
+    early.Initialize();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(early.HasThesaurus());
+    EXPECT_EQ(early.CheckWord("Quillstonia", kQSSpellContextTyping, 0), kQSSpellCorrect);
+    EXPECT_TRUE(early.LearnWord("Zorbleton"));
+    early.Initialize();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(early.CheckWord("Zorbleton", kQSSpellContextTyping, 0), kQSSpellCorrect);
+}
+
 TEST_F(SpellEngineTest, TheThesaurusComesFromTheLanguagesFolderOrDebiansFiles) {
     ASSERT_TRUE(mEngine->HasThesaurus());
     const std::vector<QSThesaurusEntry> entries = mEngine->GetThesaurusEntries("Happy");

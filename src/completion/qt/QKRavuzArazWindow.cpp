@@ -211,9 +211,12 @@ void QKRavuzArazWindow::SelectionChanged() {
     mTable->scrollTo(mModel->index(row, kTextColumn));
 }
 
+void QKInstallRavuzArazMgr() {
+    QSAbstractSingleton<QSRavuzArazMgr>::Install(std::make_unique<QSRavuzArazMgrImp>());
+}
+
 void QKInstallRavuzAraz() {
     QSAbstractSingleton<QSRavuzArazWindowFactory>::Install(
         std::make_unique<QKRavuzArazWindowFactory>());
-    QSAbstractSingleton<QSRavuzArazMgr>::Install(std::make_unique<QSRavuzArazMgrImp>());
-    QSAbstractSingleton<QSRavuzArazMgr>::Instance()->Initialize();
+    QSAbstractSingleton<QSRavuzArazMgr>::The().Initialize();
 }

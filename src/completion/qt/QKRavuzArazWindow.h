@@ -70,5 +70,8 @@ public:
     }
 };
 
-// Completion for the windowed program: the Qt window's factory, then the manager, initialized.
+// The completion manager, a step of the platform's installation.
+void QKInstallRavuzArazMgr();
+// Completion for the windowed program once the preferences stand: the Qt window's factory, then
+// the manager installed before, initialized.
 void QKInstallRavuzAraz();

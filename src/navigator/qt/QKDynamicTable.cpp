@@ -266,15 +266,8 @@ void QKDynamicTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // The cell's background and selection, without its text.
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-    QList<QTextLayout::FormatRange> looks;
-    for (const QSAttributeRun& run : cell.mAttributedText.GetRuns()) {
-        const int start = std::clamp(run.mRange.start, 0, static_cast<int>(text.size()));
-        const int end = std::clamp(run.mRange.end, start, static_cast<int>(text.size()));
-        if (end > start)
-            looks.push_back({start, end - start, QKToCharFormat(run.mFormat)});
-    }
     QTextLayout layout(text, item.font);
-    layout.setFormats(looks);
+    layout.setFormats(QKToFormatRanges(cell.mAttributedText));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid())

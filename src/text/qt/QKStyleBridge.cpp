@@ -1,8 +1,12 @@
 #include "text/qt/QKStyleBridge.h"
 
+#include "text/formats/QSAttributedString.h"
 #include "text/formats/QSFontDesc.h"
 
 #include <QBrush>
+#include <QString>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -39,13 +43,38 @@ QTextCharFormat QKToCharFormat(const QSFontDesc& format) {
         look.setFontWeight((style & QSFontSpec::kBold) != 0 ? QFont::Bold : QFont::Normal);
     if ((valid & QSFontSpec::kItalic) != 0)
         look.setFontItalic((style & QSFontSpec::kItalic) != 0);
-    if ((valid & QSFontSpec::kUnderline) != 0)
-        look.setFontUnderline((style & QSFontSpec::kUnderline) != 0);
+    constexpr uint64_t kUnderlines =
+        QSFontSpec::kUnderline | QSFontSpec::kWordUnderline | QSFontSpec::kDottedUnderline;
+    if ((valid & kUnderlines) != 0) {
+        const uint64_t underline = style & valid & kUnderlines;
+        if ((underline & QSFontSpec::kWordUnderline) != 0)
+            look.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        else if ((underline & QSFontSpec::kDottedUnderline) != 0)
+            look.setUnderlineStyle(QTextCharFormat::DotLine);
+        else if (underline != 0)
+            look.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        else
+            look.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    }
+    if ((valid & QSFontSpec::kStrikeout) != 0)
+        look.setFontStrikeOut((style & QSFontSpec::kStrikeout) != 0);
     if (format.IsTextColorValid())
         look.setForeground(QBrush(QKToQColor(format.GetTextColor())));
     if (format.IsBackgroundColorValid())
         look.setBackground(QBrush(QKToQColor(format.GetBackgroundColor())));
     return look;
+}
+
+QList<QTextLayout::FormatRange> QKToFormatRanges(const QSAttributedString& text) {
+    const int length = static_cast<int>(QString::fromStdString(text.GetText()).size());
+    QList<QTextLayout::FormatRange> looks;
+    for (const QSAttributeRun& run : text.GetRuns()) {
+        const int start = std::clamp(run.mRange.start, 0, length);
+        const int end = std::clamp(run.mRange.end, start, length);
+        if (end > start)
+            looks.push_back({start, end - start, QKToCharFormat(run.mFormat)});
+    }
+    return looks;
 }
 
 Qt::Alignment QKToQtAlignment(int alignment) {

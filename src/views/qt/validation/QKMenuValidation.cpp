@@ -150,24 +150,51 @@ void WatchMenuBar(QMenuBar& bar) {
     }
 }
 
-QAction* FindCommandItem(const QMenuBar& bar, int32_t command) {
+namespace {
+
+// The top-level menu holding the first item of the command, or null.
+QMenu* FindCommandMenu(const QMenuBar& bar, int32_t command, QAction** found) {
     if (command == 0)
         return nullptr;
     for (QAction* top : bar.actions()) {
-        const QMenu* menu = top->menu();
+        QMenu* menu = top->menu();
         if (menu == nullptr)
             continue;
         for (QAction* item : menu->actions()) {
-            if (QKMenuCommandUIObject::TagOf(*item) == command)
-                return item;
+            if (QKMenuCommandUIObject::TagOf(*item) == command) {
+                *found = item;
+                return menu;
+            }
         }
     }
     return nullptr;
 }
 
+} // namespace
+
+QAction* FindCommandItem(const QMenuBar& bar, int32_t command) {
+    QAction* item = nullptr;
+    FindCommandMenu(bar, command, &item);
+    return item;
+}
+
 bool ValidateCommandWithID(QMenuBar& bar, int32_t command) {
-    QAction* item = FindCommandItem(bar, command);
-    return item != nullptr && ValidateItem(*item, bar.window());
+    QAction* item = nullptr;
+    QMenu* menu = FindCommandMenu(bar, command, &item);
+    if (menu == nullptr)
+        return false;
+    bool enabled = false;
+    const bool open = menu->isVisible();
+    for (QAction* each : menu->actions()) {
+        if (each->isSeparator() || each->menu() != nullptr)
+            continue;
+        const bool valid = ValidateItem(*each, bar.window());
+        if (open)
+            each->setEnabled(valid);
+        if (each == item)
+            enabled = valid;
+    }
+    return enabled;
 }
 
 bool PerformCommandWithID(QMenuBar& bar, int32_t command, bool onlyIfEnabled) {

@@ -41,8 +41,10 @@ void WatchMenuBar(QMenuBar& bar);
 // The first item carrying the command number among the items of the bar's top-level menus
 // (not deeper); null for 0 and when none does.
 QAction* FindCommandItem(const QMenuBar& bar, int32_t command);
-// Whether the item of the command validates now (its enabled state is left as it is, so that
-// its shortcut still reaches it). False when no item carries the command.
+// Whether the item of the command validates now. The whole menu holding it is validated, as its
+// opening would, so that every item's title and mark are brought up to date; the items' enabled
+// states change only while the menu is open (a closed menu's items stay enabled, so that their
+// shortcuts still reach them). False when no item carries the command.
 bool ValidateCommandWithID(QMenuBar& bar, int32_t command);
 // Triggers the item of the command, also a disabled one unless onlyIfEnabled, which validates
 // it first. False when no item carries the command or the item is not run.

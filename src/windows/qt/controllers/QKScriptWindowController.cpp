@@ -24,6 +24,7 @@
 #include "windows/qt/controllers/QKRozovEdoViewFactory.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/qt/controllers/QKScriptWindow.h"
+#include "windows/qt/controllers/QKFocusModeButton.h"
 #include "windows/qt/modes/QKDistractionFreeMode.h"
 #include "windows/qt/modes/QKFullscreenToggle.h"
 #include "windows/qt/split/QKSPSplitView.h"
@@ -147,7 +148,8 @@ private:
 QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
     : QKRozavWindowController(std::make_unique<QKScriptWindow>(document)),
       mSplitView(new QKSPSplitView(&QKScriptPaneViewFactory::PaneWidget)),
-      mSceneButton(new QPushButton), mStatusText(new QLabel), mUpdateTimer(new QTimer(this)),
+      mSceneButton(new QPushButton), mStatusText(new QLabel),
+      mDistractionFreeButton(new QKFocusModeButton(window())), mUpdateTimer(new QTimer(this)),
       mDisplayModeOwner(document.GetSPText()) {
     window().setCentralWidget(mSplitView);
     // The strip's splitter takes the panes' place when the window is first shown: until then
@@ -169,6 +171,8 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
     mStatusText->hide();
     statusBar().insertWidget(0, mSceneButton);
     statusBar().insertWidget(1, mStatusText, 1);
+    // Brought up to date with the placards once the window is active.
+    statusBar().addPermanentWidget(mDistractionFreeButton);
 
     toolbar().addItem(new QKSplitToolbarItem);
     toolbar().addItem(new QKBookmarkToolbarItem);
@@ -292,6 +296,7 @@ void QKScriptWindowController::updatePlacards(QObject* paneController) {
         mSceneButton->hide();
         mStatusText->hide();
     }
+    mDistractionFreeButton->update(isInDistractionFreeMode());
     QKRozavWindowController::updatePlacards(paneController);
 }
 
@@ -371,11 +376,12 @@ void QKScriptWindowController::toggleDistractionFreeMode() {
     QSDisplayModeMgr& modes = QSDisplayModeMgr::The();
     if (isInDistractionFreeMode()) {
         modes.Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
-        return;
+    } else {
+        modes.Register(mDisplayModeOwner, std::make_unique<QKDistractionFreeMode>(
+                                              *this, QKDistractionFreeMode::Settings()));
+        TrackAnalyticsEvent("FocusModeOn", "", "");
     }
-    modes.Register(mDisplayModeOwner, std::make_unique<QKDistractionFreeMode>(
-                                          *this, QKDistractionFreeMode::Settings()));
-    TrackAnalyticsEvent("FocusModeOn", "", "");
+    mDistractionFreeButton->update(isInDistractionFreeMode());
 }
 
 void QKScriptWindowController::windowDidExitFullScreen() {

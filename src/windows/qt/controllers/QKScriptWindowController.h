@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QKFocusModeButton;
 class QKRozovEdoStrip;
 class QKSPSplitView;
 class QKSplitView;
@@ -41,6 +42,8 @@ public:
     QKSPSplitView& splitView() const { return *mSplitView; }
     QPushButton& sceneButton() const { return *mSceneButton; }
     QLabel& statusBarText() const { return *mStatusText; }
+    // Checked while the window is in distraction-free mode.
+    QKFocusModeButton& distractionFreeButton() const { return *mDistractionFreeButton; }
     // The caption timer; it runs until the window closes.
     const QTimer& updateTimer() const { return *mUpdateTimer; }
 
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<RozovEdoObserver> mRozovEdoObserver;
     QPushButton* mSceneButton;
     QLabel* mStatusText;
+    QKFocusModeButton* mDistractionFreeButton;
     QTimer* mUpdateTimer;
     std::unique_ptr<Observer> mObserver;
     const void* mDisplayModeOwner;

@@ -28,10 +28,13 @@ class Pane : public QWidget, public QKUserInterfaceValidations {
 public:
     using QWidget::QWidget;
     bool validateUserInterfaceItem(QAction& item) override {
-        return mEnabled.count(item.property(QKNSWindow::kTagProperty).toInt()) != 0;
+        const int tag = item.property(QKNSWindow::kTagProperty).toInt();
+        mValidated.push_back(tag);
+        return mEnabled.count(tag) != 0;
     }
 
     std::set<int> mEnabled;
+    std::vector<int> mValidated;
     std::vector<std::string> mLog;
 
 public slots:
@@ -159,6 +162,19 @@ TEST_F(MenuValidationTest, CommandsByIdAreFoundOneLevelBelowTheMenuBar) {
     mPane->mEnabled = {13119};
     EXPECT_TRUE(QKMenuValidation::ValidateCommandWithID(*mBar, 13119));
     EXPECT_FALSE(QKMenuValidation::PerformCommandWithID(*mBar, 13123, false));
+}
+
+// Asking for one command brings its whole menu up to date, not the sub-menus, and a closed
+// menu's items stay enabled for their shortcuts.
+TEST_F(MenuValidationTest, ValidatingACommandValidatesEveryItemOfItsMenu) {
+    mPane->mEnabled = {13119};
+    EXPECT_TRUE(QKMenuValidation::ValidateCommandWithID(*mBar, 13119));
+    EXPECT_EQ(mPane->mValidated, (std::vector<int>{kQSCopyCommand, 13119}));
+    EXPECT_TRUE(mCopy->isEnabled());
+    mPane->mValidated.clear();
+    EXPECT_FALSE(QKMenuValidation::ValidateCommandWithID(*mBar, kQSCopyCommand));
+    EXPECT_EQ(mPane->mValidated, (std::vector<int>{kQSCopyCommand, 13119}));
+    EXPECT_TRUE(mCopy->isEnabled()) << "its menu is closed";
 }
 
 TEST_F(MenuValidationTest, PerformingACommandRunsADisabledItemUnlessOnlyIfEnabled) {

@@ -14,6 +14,7 @@
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "windows/modes/QSNavigatorPalette.h"
+#include "windows/qt/controllers/QKFocusModeButton.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
 #include "windows/qt/display/QKDisplayMgr.h"
@@ -256,6 +257,30 @@ TEST_F(QKDistractionFreeModeTest, TheViewMenuSwitchesTheModeTheToolbarAndTitlesT
     ASSERT_NE(rozovEdo, nullptr);
     EXPECT_FALSE(QKMenuValidation::ValidateItem(*rozovEdo, &menus));
     EXPECT_EQ(rozovEdo->text().toStdString(), "Hide Outline Editor");
+}
+
+// The status bar's switch mirrors the View menu's item: pressing it runs the item, and it shows
+// the mode however the mode was switched.
+TEST_F(QKDistractionFreeModeTest, TheStatusBarSwitchRunsTheMenuItemAndShowsTheMode) {
+    ScopedFake<QSApp, ValidationApp> application;
+    ScriptWindow window;
+    window.Activate();
+    QKFocusModeButton& button = window.Controller().distractionFreeButton();
+    EXPECT_EQ(button.distractionFreeMenuItem(),
+              window.Window().itemWithTag(kQSDistractionFreeCommand));
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_FALSE(button.isChecked());
+    button.click();
+    EXPECT_TRUE(window.InMode());
+    EXPECT_TRUE(button.isChecked());
+    EXPECT_EQ(mEvents.back(), "FocusModeOn");
+    window.Window().performItem(button.distractionFreeMenuItem());
+    EXPECT_FALSE(window.InMode());
+    EXPECT_FALSE(button.isChecked());
+    button.click();
+    button.click();
+    EXPECT_FALSE(window.InMode());
+    EXPECT_FALSE(button.isChecked());
 }
 
 } // namespace
