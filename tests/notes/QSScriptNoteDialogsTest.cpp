@@ -173,8 +173,8 @@ TEST_F(QSScriptNoteDialogsTest, DeletingFromTheDialogClosesItAndDeletesTheNoteWi
 TEST_F(QSScriptNoteDialogsTest, TheLockGrantedLaterEnablesTheShownNotesDialog) {
     const auto note = AddNote(20, 23, "Eggs");
     mDialogsMgr->ShowScriptNoteDialog(note);
-    mDialogsMgr->ScriptNoteLocked(note->GetId() + 1);
-    mDialogsMgr->ScriptNoteLocked(note->GetId());
+    mDialogsMgr->BringNoteDialogForward(note->GetId() + 1);
+    mDialogsMgr->BringNoteDialogForward(note->GetId());
     EXPECT_EQ(mDialogLog.back(), "enable 1");
 }
 
