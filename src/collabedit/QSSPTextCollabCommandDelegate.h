@@ -188,6 +188,7 @@ private:
     std::shared_ptr<QSScriptNote> ReadNote();
     // The alternates of the paragraph at the selection's start, through the run's operation.
     void HandleAlternate(void (QSSPParagraphRun::*operation)(QSSPText&, int&), int argument);
+    void HandleAddAlt();
     void HandleChooseAlt();
     void HandleImage();
     void ReleaseLocksOfAbsentWriters();

@@ -22,6 +22,7 @@
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteDialogs.h"
 #include "script/notes/QSScriptNoteMgr.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "spelling/QSSpellCheckDialog.h"
 #include "script/document/QSScript.h"
@@ -141,8 +142,8 @@ void QSSPTextCollabCommandDelegate::InitializeCommandHandlers() {
     for (const auto& [name, handler] : table)
         mCommandHandlers.emplace(std::string(name), [this, handler] { (this->*handler)(); });
     // The alternates of the paragraph at the selection, each by the run's own operation.
+    mCommandHandlers.emplace(std::string(kAddAlt), [this] { HandleAddAlt(); });
     const std::pair<std::string_view, void (QSSPParagraphRun::*)(QSSPText&, int&)> alternates[] = {
-        {kAddAlt, &QSSPParagraphRun::AddAlt},
         {kRemoveAlt, &QSSPParagraphRun::RemoveAlt},
         {kNextAlt, &QSSPParagraphRun::NextAlt},
         {kPrevAlt, &QSSPParagraphRun::PrevAlt},
@@ -779,6 +780,18 @@ void QSSPTextCollabCommandDelegate::HandleAlternate(
         text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(text.GetSelection().start));
     if (run != nullptr)
         (run->*operation)(text, argument);
+}
+
+void QSSPTextCollabCommandDelegate::HandleAddAlt() {
+    // A speech gets a run of its own for its first alternate, as its author's command made one
+    // on the author's copy before it asked.
+    QSSPText& text = RemoteText();
+    const int start = text.GetSelection().start;
+    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    if (runs.FindRunAt(QSPositionSpec(start)) == nullptr &&
+        text.GetElementTypeInRange(QSRangeSpec(start)) == QSElement::kDialogue)
+        runs.InsertRunCopy(QSSPParagraphRun(), text.GetParagraphRange(start).start);
+    HandleAlternate(&QSSPParagraphRun::AddAlt, 1);
 }
 
 void QSSPTextCollabCommandDelegate::HandleChooseAlt() {

@@ -9,6 +9,7 @@
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "core/documents/QSWriter.h"
+#include "document/QSSPDocument.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
@@ -247,31 +248,44 @@ TEST_F(CollabTextHandlersTest, TheHostGivesBackTheNoteLocksOfAWriterWhoLeft) {
     EXPECT_EQ(Writer(1).Delegate().GetScriptNoteLockOwner(&Writer(1).Text(), 41), "");
 }
 
-TEST_F(CollabTextHandlersTest, AlternatesChangeOnlyWhereAParagraphRunIs) {
+TEST_F(CollabTextHandlersTest, AnAlternateAWriterAddsToASpeechIsAddedOnEveryCopy) {
     StartSession(2);
-    Type(Host(), 0, "abc");
+    Type(Host(), 0, "BOB\rHi there.\rThey go.");
+    QSSPText& text = Host().Text();
+    const std::int32_t types[] = {QSElement::kCharacter, QSElement::kDialogue,
+                                  QSElement::kAction};
+    const int starts[] = {0, 4, 14};
+    for (int i = 0; i < 3; ++i)
+        text.ApplyElement(text.GetElementList()->FindElementByType(types[i]),
+                          QSRangeSpec(starts[i]), false);
     mHub.Drain();
-    Select(Writer(1), 1, 1);
-    QSSPParagraphRun* const run =
-        Writer(1).Text().GetParagraphDataMgr().FindRunAt(QSPositionSpec(1));
-    if (run == nullptr) {
-        // A command that finds no run changes nothing on any copy.
-        Writer(1).Text().ChooseAltAtSelection(1);
-        mHub.Drain();
-        ExpectEveryCopy("abc");
-        return;
-    }
-    int count = 1;
-    run->AddAlt(Writer(1).Text(), count);
-    mHub.Drain();
-    const auto alternates = [](Site& site) {
-        QSSPParagraphRun* found = site.Text().GetParagraphDataMgr().FindRunAt(QSPositionSpec(1));
-        return found != nullptr ? found->GetAlts().size() : 0U;
+    const auto alternates = [](Site& site, int at) {
+        const QSSPParagraphRun* run =
+            site.Text().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+        return run != nullptr ? static_cast<int>(run->GetAlts().size()) : -1;
     };
-    EXPECT_EQ(alternates(Host()), alternates(Writer(1)));
-    EXPECT_EQ(alternates(Writer(2)), alternates(Writer(1)));
-    EXPECT_EQ(Host().Contents(), Writer(1).Contents());
-    EXPECT_EQ(Writer(2).Contents(), Writer(1).Contents());
+    struct Case {
+        const char* what;
+        int caret;
+        int paragraph;
+        int expected; // -1: no run
+    };
+    // The speech's text is kept as its first alternate and the speech shows a new, empty one.
+    const Case cases[] = {
+        {"in an action paragraph, which has no alternates", 16, 14, -1},
+        {"in a speech", 6, 4, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Select(Writer(1), each.caret, each.caret);
+        static_cast<QSSPDocument&>(*Writer(1).platform.GetDocument()).AddAlternate();
+        mHub.Drain();
+        for (Site* site : {&Host(), &Writer(1), &Writer(2)})
+            EXPECT_EQ(alternates(*site, each.paragraph), each.expected) << site->name;
+        EXPECT_EQ(Writer(1).Contents(), Host().Contents());
+        EXPECT_EQ(Writer(2).Contents(), Host().Contents());
+    }
+    EXPECT_EQ(Host().Contents(), "BOB\r\rThey go.");
 }
 
 TEST_F(CollabTextHandlersTest, TheTextMadeActiveIsTheTargetOfUndo) {
