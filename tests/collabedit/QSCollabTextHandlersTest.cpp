@@ -10,6 +10,10 @@
 #include "core/events/QSKeyMap.h"
 #include "core/documents/QSWriter.h"
 #include "document/QSSPDocument.h"
+#include "editing/commands/QSInsertImageCommand.h"
+#include "enginetext/embedded/QSEmbeddedImage.h"
+#include "enginetext/embedded/QSImage.h"
+#include "enginetext/embedded/QSLinkedDataStore.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
@@ -286,6 +290,26 @@ TEST_F(CollabTextHandlersTest, AnAlternateAWriterAddsToASpeechIsAddedOnEveryCopy
         EXPECT_EQ(Writer(2).Contents(), Host().Contents());
     }
     EXPECT_EQ(Host().Contents(), "BOB\r\rThey go.");
+}
+
+TEST_F(CollabTextHandlersTest, APictureAWriterInsertsIsOnEveryCopyWithItsSize) {
+    const ScopedFake<QSLinkedDataStore, QSLinkedDataStore> store;
+    StartSession(2);
+    Type(Host(), 0, "abcdef");
+    mHub.Drain();
+    const QSEmbeddedImage picture(QSUUIDTools::Generate(), {40, 30});
+    picture.GetImage()->SetBytes("picture bytes");
+    // In place of the selected characters.
+    QSInsertImageCommand::InsertImage(Writer(1).Text(), picture, {2, 4});
+    EXPECT_EQ(Writer(1).Contents(), "abcdef") << "not before the host's broadcast";
+    mHub.Drain();
+    for (Site* site : {&Host(), &Writer(1), &Writer(2)}) {
+        SCOPED_TRACE(site->name);
+        ASSERT_EQ(site->Text().GetEmbeddedRefAt(2).GetKind(), QSEmbeddedRef::kEmbeddedData);
+        EXPECT_EQ(QSEmbeddedImage(site->Text().GetEmbedRecordAt(2)).GetSize(),
+                  (QSGenericDimension<int>{40, 30}));
+        EXPECT_EQ(site->Text().GetTextLength(), Host().Text().GetTextLength());
+    }
 }
 
 TEST_F(CollabTextHandlersTest, TheTextMadeActiveIsTheTargetOfUndo) {
