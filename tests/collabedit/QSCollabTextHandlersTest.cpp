@@ -131,6 +131,28 @@ TEST_F(CollabTextHandlersTest, UndoneEditsComeBackOnEveryCopy) {
     }
 }
 
+TEST_F(CollabTextHandlersTest, AStepWhoseWriterIsLostBeforeItsStopEndsThen) {
+    StartSession(2);
+    Type(Host(), 0, "abcdef");
+    mHub.Drain();
+    QSUndoMgr& undo = *Host().Text().GetUndoMgr();
+    const std::size_t before = undo.GetUndoCount();
+    Delete(Writer(1), 1, 3);
+    // The host takes the start and the deletion; the stop is lost with its writer.
+    while (Host().Contents() != "adef")
+        ASSERT_TRUE(mHub.DeliverOne(kHost));
+    mHub.mQueues[kHost].clear();
+    EXPECT_EQ(undo.GetUndoCount(), before) << "the writer's step is still open";
+    QSCollabPacket lost("userLost", QSCollabPayloadWriter().SessionID(Writer(1).id).Bytes(),
+                        QSCollabPacket::kToSession);
+    lost.SetSender(Writer(2).id);
+    Host().controller->ProcessPacket(lost);
+    EXPECT_EQ(undo.GetUndoCount(), before + 1);
+    // The host's next edit is a step of its own.
+    Type(Host(), 0, "Z");
+    EXPECT_EQ(undo.GetUndoCount(), before + 2);
+}
+
 TEST_F(CollabTextHandlersTest, PastedTextLandsAtTheRangeAsItsAuthorSentIt) {
     StartSession(2);
     Type(Host(), 0, "abcdef");
