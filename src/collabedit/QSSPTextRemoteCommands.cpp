@@ -655,10 +655,13 @@ void QSSPTextCollabCommandDelegate::HandleExpandDualDialogue() {
 
 void QSSPTextCollabCommandDelegate::HandleBeginEditDualDialogue() {
     const int position = ReadTransformedPosition();
-    QSGenericRange<int> inner = ReadRange();
-    if (!inner.IsValid() || inner.start < 0 || inner.end < inner.start)
-        inner = QSGenericRange<int>(0, 0);
     QSSPText& text = RemoteText();
+    // Counted inside the dual dialogue's columns, which the text holds: a range past it would
+    // overflow once the columns' offset is added.
+    QSGenericRange<int> inner = ReadRange();
+    const int length = text.GetTextLength();
+    inner = inner.IsValid() ? Ordered(inner) : QSGenericRange<int>(0, 0);
+    inner = QSGenericRange<int>(std::min(inner.start, length), std::min(inner.end, length));
     const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
     const std::uint32_t key = mRemoteCommand->GetDocumentKey();
     int at = position;

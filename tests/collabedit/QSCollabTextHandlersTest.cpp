@@ -3,6 +3,7 @@
 #include "CollabEditFixture.h"
 
 #include "collab/controller/QSCollabPayloads.h"
+#include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoMgrDelegate.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -392,6 +393,28 @@ TEST_F(CollabDualDialogueTest, AWriterSplitsADualDialogueOnEveryCopy) {
     for (Site* site : {&Host(), &Writer(1), &Writer(2)}) {
         EXPECT_FALSE(IsObjectAt(*site, mBob)) << site->name;
         EXPECT_EQ(site->Contents(), Host().Contents()) << site->name;
+    }
+}
+
+TEST_F(CollabDualDialogueTest, AnOpeningWithARangePastTheColumnsStaysInsideTheText) {
+    const std::int32_t at = mBob;
+    const QSGenericRange<int> absurd(2147483000, 2147483600);
+    const QSObjectDelegateToken<QSSPText, const std::int32_t&, const QSGenericRange<int>&> token(
+        &Host().Text(), "BeginEditDualDialogue", true, at, absurd);
+    QSSPTextCollabCommandDelegate::SendInfo info;
+    info.selection = {mBob, mBob};
+    info.author = Writer(1).id;
+    QSCollabPacket packet("command",
+                          QSSPTextCollabCommandDelegate::WriteCommandPayload(
+                              info, Host().Delegate().GetEditHistory().size(), token),
+                          QSCollabPacket::kToRecipients);
+    packet.SetSender(Writer(1).id);
+    Host().controller->GetDelegate()->HandlePacket(packet);
+    mHub.Drain();
+    for (Site* site : {&Host(), &Writer(1), &Writer(2)}) {
+        EXPECT_EQ(site->Contents(), Host().Contents()) << site->name;
+        const QSGenericRange<int> selection = site->Text().GetSelection();
+        EXPECT_LE(selection.end, site->Text().GetTextLength()) << site->name;
     }
 }
 
