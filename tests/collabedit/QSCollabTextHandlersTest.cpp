@@ -398,7 +398,7 @@ TEST_F(CollabDualDialogueTest, AWriterSplitsADualDialogueOnEveryCopy) {
 
 TEST_F(CollabDualDialogueTest, AnOpeningWithARangePastTheColumnsStaysInsideTheText) {
     const std::int32_t at = mBob;
-    const QSGenericRange<int> absurd(2147483000, 2147483600);
+    const QSGenericRange<int> absurd(2147483640, 2147483646);
     const QSObjectDelegateToken<QSSPText, const std::int32_t&, const QSGenericRange<int>&> token(
         &Host().Text(), "BeginEditDualDialogue", true, at, absurd);
     QSSPTextCollabCommandDelegate::SendInfo info;
