@@ -149,5 +149,13 @@ std::vector<QSFuzzSeed> QSFuzzCollabCommandSeeds() {
          Seed(text, {3, 3}, kSelectionChanged, QSGenericRange<int>(3, 8))},
         {"absurd-range", Seed(text, {-5, 2147483000}, kDeleteText,
                               QSGenericRange<int>(2147483000, -7))},
+        {"insert-script-note", Seed(text, {5, 10}, kInsertScriptNote, true, std::int32_t{40})},
+        {"lock-script-note",
+         Seed(text, {0, 0}, kLockScriptNote, std::int32_t{40}, std::string("w-other"))},
+        {"add-alt", Seed(text, {18, 18}, kAddAlt, 1)},
+        {"choose-alt", Seed(text, {18, 18}, kChooseAlt, 3)},
+        {"expand-dual-dialogue", Seed(text, {0, 0}, kExpandDualDialogue, std::int32_t{17})},
+        {"begin-edit-dual-dialogue", Seed(text, {0, 0}, kBeginEditDualDialogue,
+                                          std::int32_t{17}, QSGenericRange<int>(0, 4))},
     };
 }

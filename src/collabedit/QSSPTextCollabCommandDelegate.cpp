@@ -12,10 +12,22 @@
 #include "core/documents/QSWriter.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/streams/QSOStream.h"
+#include "core/base/QSScopedAction.h"
+#include "core/commands/QSObjectDelegateToken.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoMgrDelegate.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSScriptNoteMessages.h"
+#include "script/notes/QSScriptNoteDialogs.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
+
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -284,6 +296,7 @@ void QSSPTextCollabCommandDelegate::ResetForSession(int mode) {
     mBasePosition = 0;
     mEditHistory.clear();
     mUndoRecording.reset();
+    mNoteLocks.clear();
     if (mode == kHost || mode == kHostAgain)
         TrackAnalyticsEvent("CHost", std::string(), std::string());
     else if (mode == kJoin || mode == kJoinAgain)
@@ -309,6 +322,86 @@ void QSSPTextCollabCommandDelegate::AttachToDocument(const QSCollabDocumentInfo&
 void QSSPTextCollabCommandDelegate::DidRemoveWriter(std::uint64_t sessionID) {
     if (mUndoRecording && mUndoRecordingAuthor == sessionID)
         mUndoRecording.reset();
+    ReleaseLocksOfAbsentWriters();
+}
+
+void QSSPTextCollabCommandDelegate::ReleaseLocksOfAbsentWriters() {
+    const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
+    if (!controller || mAttachedText == nullptr || !controller->IsDocumentOwner(kMainDocument))
+        return;
+    std::unordered_set<std::string> present{controller->GetLocalWriterID()};
+    for (const auto& [id, user] : controller->GetUsersBySessionID())
+        present.insert(user.writerID);
+    std::vector<std::pair<int, std::string>> absent;
+    for (const auto& [note, writer] : mNoteLocks)
+        if (present.count(writer) == 0)
+            absent.emplace_back(note, writer);
+    // Granted here, each release reaches every copy.
+    for (const auto& [note, writer] : absent)
+        UnlockScriptNote(mAttachedText, note, writer);
+}
+
+// --- Note locks ----------------------------------------------------------------------------
+
+bool QSSPTextCollabCommandDelegate::LockScriptNote(QSSPText* text, int noteID,
+                                                   const std::string& writer) {
+    if (text == nullptr)
+        return false;
+    const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
+    // The writer who asked hears that the note's dialog may show, once the host has answered.
+    const bool tellAuthor = mRemoteCommand && controller &&
+                            mRemoteCommand->GetAuthor() == controller->GetSessionID();
+    const QSScopedAction tell([tellAuthor, noteID] {
+        if (!tellAuthor)
+            return;
+        const QSNotificationFilterScope everything(false);
+        const QSDidShowScriptNoteDialogMessage message(noteID);
+        QSNotificationCenter::The().DispatchNotification(QSNotification(&message, nullptr));
+    });
+    QSObjectDelegateToken<QSSPText, std::int32_t, std::string> token(
+        text, std::string(QSCommandNames::kLockScriptNote), true, noteID, writer);
+    if (!token.TryAcquire())
+        return false;
+    for (auto lock = mNoteLocks.begin(); lock != mNoteLocks.end();)
+        lock = lock->second == writer ? mNoteLocks.erase(lock) : std::next(lock);
+    const std::shared_ptr<QSScriptNoteMgr>& notes = text->GetScriptNoteMgr();
+    if (!notes || mNoteLocks.count(noteID) != 0)
+        return false;
+    mNoteLocks[noteID] = writer;
+    if (writer.empty() || writer != QSWriter::GetCurrentWriter().GetID())
+        return false;
+    if (const std::shared_ptr<QSScriptNoteDialogs> dialogs = notes->GetDialogsMgr())
+        dialogs->BringNoteDialogForward(noteID);
+    return true;
+}
+
+void QSSPTextCollabCommandDelegate::UnlockScriptNote(QSSPText* text, int noteID,
+                                                     const std::string& writer) {
+    const auto lock = mNoteLocks.find(noteID);
+    if (text == nullptr || lock == mNoteLocks.end() || lock->second != writer)
+        return;
+    QSObjectDelegateToken<QSSPText, std::int32_t, std::string> token(
+        text, std::string(QSCommandNames::kUnlockScriptNote), true, noteID, writer);
+    if (token.TryAcquire())
+        mNoteLocks.erase(noteID);
+}
+
+std::string QSSPTextCollabCommandDelegate::GetScriptNoteLockOwner(QSSPText*, int noteID) {
+    const auto lock = mNoteLocks.find(noteID);
+    return lock != mNoteLocks.end() ? lock->second : std::string();
+}
+
+// --- Activation ----------------------------------------------------------------------------
+
+void QSSPTextCollabCommandDelegate::DidActivate(QSSPText* text) {
+    QSUndoMgr* const undo = text != nullptr ? text->GetUndoMgr() : nullptr;
+    QSUndoMgrDelegate* const delegate = undo != nullptr ? undo->GetDelegate() : nullptr;
+    if (delegate == nullptr)
+        return;
+    // Undo and redo act on the text last made active.
+    if (delegate->GetTarget() != nullptr)
+        delegate->PopTarget();
+    delegate->PushTarget(text);
 }
 
 void QSSPTextCollabCommandDelegate::DetachFromDocument(const QSCollabDocumentInfo& info) {
@@ -359,11 +452,19 @@ QSSPTextCollabCommandDelegate::GetDisplayForRemoteCommand(std::uint32_t document
 }
 
 QSWriter QSSPTextCollabCommandDelegate::GetRemoteWriter() const {
-    const int index = GetRemoteWriterIndex();
     const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
-    if (index < 1 || !controller)
+    if (!mRemoteCommand || !controller)
         return QSWriter();
-    return controller->GetWriters()[static_cast<std::size_t>(index - 1)];
+    const std::uint64_t author = mRemoteCommand->GetAuthor();
+    if (author == controller->GetSessionID())
+        return QSWriter(controller->GetLocalUserName(), controller->GetLocalUserColor(),
+                        controller->GetLocalWriterID());
+    const std::map<std::uint64_t, QSSessionUser> users = controller->GetUsersBySessionID();
+    const auto user = users.find(author);
+    if (user == users.end())
+        return QSWriter();
+    return QSWriter(user->second.name, user->second.color.value_or(QSColor::Black()),
+                    user->second.writerID);
 }
 
 int QSSPTextCollabCommandDelegate::GetRemoteWriterIndex() const {

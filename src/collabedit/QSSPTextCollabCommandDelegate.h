@@ -18,6 +18,8 @@
 
 class QSBaseToken;
 class QSColor;
+class QSScriptNote;
+class QSSPParagraphRun;
 class QSCollabControllerWAMP;
 class QSTextDisplay;
 class QSWriter;
@@ -75,6 +77,13 @@ public:
     bool IsSelectionInRange(QSSPText* text, const QSGenericRange<int>& range,
                             const QSGenericRange<int>* selection) override;
     void DidChangeSelection(QSSPText* text) override;
+    // A writer holds at most one note's lock; every copy changes the locks in the host's order,
+    // through granted commands.
+    bool LockScriptNote(QSSPText* text, int noteID, const std::string& writer) override;
+    void UnlockScriptNote(QSSPText* text, int noteID, const std::string& writer) override;
+    std::string GetScriptNoteLockOwner(QSSPText* text, int noteID) override;
+    // Undo and redo act on the text made active.
+    void DidActivate(QSSPText* text) override;
 
     // --- The session.
     // Before a session connects: an empty history at position 0.
@@ -83,7 +92,8 @@ public:
     void AttachToDocument(const QSCollabDocumentInfo& info);
     void DetachFromDocument(const QSCollabDocumentInfo& info);
     void ReattachToDocument(const QSCollabDocumentInfo& info);
-    // The writer left: a recording of theirs whose stop can no longer come ends.
+    // The writer left: a recording of theirs whose stop can no longer come ends, and the host
+    // gives back the note locks of writers no longer in the session.
     void DidRemoveWriter(std::uint64_t sessionID);
 
     // --- Received commands.
@@ -162,6 +172,26 @@ private:
     void HandleStartUndoRecording();
     void HandleStopUndoRecording();
     void HandleSelectionChanged();
+    void HandlePasteText();
+    void HandleListItemScrapPaste();
+    void HandleExpandDualDialogue();
+    void HandleBeginEditDualDialogue();
+    void HandleInsertScriptNote();
+    void HandleChangeScriptNoteTitle();
+    void HandleChangeScriptNoteType();
+    void HandleChangeScriptNoteBody();
+    void HandleChangeScriptNoteColor();
+    void HandleDeleteScriptNote();
+    void HandleLockScriptNote();
+    void HandleUnlockScriptNote();
+    // The note the command names, read from the stream; null without notes or such a note.
+    std::shared_ptr<QSScriptNote> ReadNote();
+    // The alternates of the paragraph at the selection's start, through the run's operation.
+    void HandleAlternate(void (QSSPParagraphRun::*operation)(QSSPText&, int&), int argument);
+    void HandleAddAlt();
+    void HandleChooseAlt();
+    void HandleImage();
+    void ReleaseLocksOfAbsentWriters();
 
     std::unique_ptr<QSRemoteCommandState> mRemoteCommand;
     // The key that holds the text, when its token does not hold by itself.
@@ -170,6 +200,10 @@ private:
     // Opened by a received "StartUndoRecording", for its author.
     std::unique_ptr<QSUndoRecordingScope> mUndoRecording;
     std::uint64_t mUndoRecordingAuthor = 0;
+    // The author's starts received inside it, each closed by one of the author's stops.
+    int mUndoRecordingDepth = 0;
+    // Note identifier to the identifier of the writer editing it.
+    std::unordered_map<int, std::string> mNoteLocks;
     std::unordered_map<std::string, Handler> mCommandHandlers;
     std::weak_ptr<QSCollabControllerWAMP> mController;
     std::uint64_t mBasePosition = 0;

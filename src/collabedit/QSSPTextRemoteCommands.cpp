@@ -14,6 +14,17 @@
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "core/strings/QSStringUtils.h"
+#include "editing/commands/QSInsertImageCommand.h"
+#include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
+#include "enginetext/embedded/QSEmbeddedImageToText.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/notes/QSScriptNote.h"
+#include "script/notes/QSScriptNoteDialogs.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/runs/QSSPParagraphRun.h"
+#include "spelling/QSSpellCheckDialog.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/scrap/QSSPScrapText.h"
@@ -65,6 +76,14 @@ QSGenericRange<int> Ordered(const QSGenericRange<int>& range) {
     return QSGenericRange<int>(start, end, range.flag);
 }
 
+QSUserSelection ToUserSelection(const QSGenericRange<int>& range) {
+    QSUserSelection selection;
+    selection.start = range.start;
+    selection.end = range.end;
+    selection.set = range.IsValid();
+    return selection;
+}
+
 bool Overlaps(const QSGenericRange<int>& a, const QSGenericRange<int>& b) {
     return a.start < b.end && a.end > b.start;
 }
@@ -104,9 +123,34 @@ void QSSPTextCollabCommandDelegate::InitializeCommandHandlers() {
         {kRedo, &QSSPTextCollabCommandDelegate::HandleRedo},
         {kStartUndoRecording, &QSSPTextCollabCommandDelegate::HandleStartUndoRecording},
         {kStopUndoRecording, &QSSPTextCollabCommandDelegate::HandleStopUndoRecording},
+        {kPasteText, &QSSPTextCollabCommandDelegate::HandlePasteText},
+        {kListItemScrapPaste, &QSSPTextCollabCommandDelegate::HandleListItemScrapPaste},
+        {kExpandDualDialogue, &QSSPTextCollabCommandDelegate::HandleExpandDualDialogue},
+        {kBeginEditDualDialogue, &QSSPTextCollabCommandDelegate::HandleBeginEditDualDialogue},
+        {kInsertScriptNote, &QSSPTextCollabCommandDelegate::HandleInsertScriptNote},
+        {kChangeScriptNoteTitle, &QSSPTextCollabCommandDelegate::HandleChangeScriptNoteTitle},
+        {kChangeScriptNoteType, &QSSPTextCollabCommandDelegate::HandleChangeScriptNoteType},
+        {kChangeScriptNoteBody, &QSSPTextCollabCommandDelegate::HandleChangeScriptNoteBody},
+        {kChangeScriptNoteColor, &QSSPTextCollabCommandDelegate::HandleChangeScriptNoteColor},
+        {kDeleteScriptNote, &QSSPTextCollabCommandDelegate::HandleDeleteScriptNote},
+        {kLockScriptNote, &QSSPTextCollabCommandDelegate::HandleLockScriptNote},
+        {kUnlockScriptNote, &QSSPTextCollabCommandDelegate::HandleUnlockScriptNote},
+        {kChooseAlt, &QSSPTextCollabCommandDelegate::HandleChooseAlt},
+        {kInsertImage, &QSSPTextCollabCommandDelegate::HandleImage},
+        {kResizeImage, &QSSPTextCollabCommandDelegate::HandleImage},
     };
     for (const auto& [name, handler] : table)
         mCommandHandlers.emplace(std::string(name), [this, handler] { (this->*handler)(); });
+    // The alternates of the paragraph at the selection, each by the run's own operation.
+    mCommandHandlers.emplace(std::string(kAddAlt), [this] { HandleAddAlt(); });
+    const std::pair<std::string_view, void (QSSPParagraphRun::*)(QSSPText&, int&)> alternates[] = {
+        {kRemoveAlt, &QSSPParagraphRun::RemoveAlt},
+        {kNextAlt, &QSSPParagraphRun::NextAlt},
+        {kPrevAlt, &QSSPParagraphRun::PrevAlt},
+    };
+    for (const auto& [name, operation] : alternates)
+        mCommandHandlers.emplace(std::string(name),
+                                 [this, operation = operation] { HandleAlternate(operation, 1); });
 }
 
 // --- Ranges --------------------------------------------------------------------------------
@@ -327,6 +371,10 @@ void QSSPTextCollabCommandDelegate::HandleSetText() {
     bool keepFont = false;
     RemoteStream().ReadBool(keepFont);
     RemoteText().InsertText16(inserted, QSRangeSpec(range.start, range.end), keepFont, true);
+    // A replacement the spelling window made here goes on with its check.
+    if (IsOwnCommand())
+        if (QSSpellCheckDialog* spelling = QSSpellCheckDialog::GetOpenDialog())
+            spelling->ReplacementApplied(QSStringUtils::FromU16String(inserted));
 }
 
 void QSSPTextCollabCommandDelegate::HandleDeleteText() {
@@ -516,18 +564,32 @@ void QSSPTextCollabCommandDelegate::HandleRedo() {
 }
 
 void QSSPTextCollabCommandDelegate::HandleStartUndoRecording() {
-    // One recording at a time: a second start is ignored, and its stop closes the first.
-    if (mUndoRecording)
+    // One recording at a time. A start while one is open is ignored, and so is its stop: a
+    // stop of another writer's would close the open one on the other copies only, whose host
+    // keeps recording into it, and the histories would part. A start of the same writer's
+    // nests, and its stop closes only that level.
+    const std::uint64_t author = mRemoteCommand->GetAuthor();
+    if (mUndoRecording) {
+        if (author == mUndoRecordingAuthor)
+            ++mUndoRecordingDepth;
         return;
+    }
     std::int32_t action = 0;
     bool continuePrevious = false;
     RemoteStream().ReadInt32(action).ReadBool(continuePrevious);
-    mUndoRecordingAuthor = mRemoteCommand->GetAuthor();
+    mUndoRecordingAuthor = author;
+    mUndoRecordingDepth = 0;
     mUndoRecording =
         std::make_unique<QSUndoRecordingScope>(RemoteText(), action, continuePrevious);
 }
 
 void QSSPTextCollabCommandDelegate::HandleStopUndoRecording() {
+    if (!mUndoRecording || mRemoteCommand->GetAuthor() != mUndoRecordingAuthor)
+        return;
+    if (mUndoRecordingDepth > 0) {
+        --mUndoRecordingDepth;
+        return;
+    }
     mUndoRecording.reset();
 }
 
@@ -543,4 +605,210 @@ void QSSPTextCollabCommandDelegate::HandleChangePanelType() {
         return;
     if (QSSplitView* split = displays->GetSplitViewForDocument(document.get()))
         QSChangePanelTypeCommand::ApplyPanelType(*split, static_cast<QSPanelType>(type), value);
+}
+
+// --- Paste, dual dialogue, notes, alternates and images ----------------------------------
+
+void QSSPTextCollabCommandDelegate::HandlePasteText() {
+    QSRozavText pasted(nullptr, nullptr, nullptr, false);
+    RemoteStream().ReadObject(pasted);
+    // The range is taken as its author sent it, also on the host.
+    const QSGenericRange<int> range = ClampToText(Ordered(ReadRange()));
+    RemoteText().PasteText(pasted, QSRangeSpec(range.start, range.end), true, true, 0);
+}
+
+void QSSPTextCollabCommandDelegate::HandleListItemScrapPaste() {
+    // The block is the text of one board item, as the paste of the items sent it.
+    QSMemObject memory(0, 256);
+    RemoteStream() >> memory;
+    const QSGenericRange<int> range = ReadTransformedRange();
+    QSSPText& text = RemoteText();
+    text.SetSelectionRange(QSRangeSpec(range.start, range.end), false);
+    memory.SetPosition(0);
+    text.PasteListItemFromMemory(memory, QSRangeSpec(range.start, range.end));
+}
+
+void QSSPTextCollabCommandDelegate::HandleExpandDualDialogue() {
+    std::int32_t received = 0;
+    RemoteStream().ReadInt32(received);
+    QSSPText& text = RemoteText();
+    const int length = text.GetTextLength();
+    const int position = std::clamp(received, 0, length);
+    int at = ClampToText(TransformRange(QSGenericRange<int>(position, position))).start;
+    if (!text.IsDualDialogueOpen()) {
+        const QSRozavEmbeddedRef found =
+            text.FindEmbeddedRefOfType(at, QSEmbeddedRef::kDualDialogue, QSDirection::kForward);
+        if (found.GetKind() != QSEmbeddedRef::kDualDialogue)
+            return;
+        const mem_reference embed = text.GetEmbedRecordAt(at);
+        QSEmbeddedDualDialogue dualDialogue(&text, embed);
+        // The position as its author sent it: the text finds the object from there.
+        text.ExpandDualDialogue(dualDialogue, QSPositionSpec(position), 0, embed, true, false);
+        return;
+    }
+    const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
+    if (controller && controller->IsDocumentOwner(mRemoteCommand->GetDocumentKey()))
+        QSToggleDualDialogueCommand(text, false).Execute();
+    else
+        text.OpenDualDialogueForEdit(QSGenericRange<int>());
+}
+
+void QSSPTextCollabCommandDelegate::HandleBeginEditDualDialogue() {
+    const int position = ReadTransformedPosition();
+    QSSPText& text = RemoteText();
+    // Counted inside the dual dialogue's columns, which the text holds: a range past it would
+    // overflow once the columns' offset is added.
+    QSGenericRange<int> inner = ReadRange();
+    const int length = text.GetTextLength();
+    inner = inner.IsValid() ? Ordered(inner) : QSGenericRange<int>(0, 0);
+    inner = QSGenericRange<int>(std::min(inner.start, length), std::min(inner.end, length));
+    const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
+    const std::uint32_t key = mRemoteCommand->GetDocumentKey();
+    int at = position;
+    if (controller && controller->IsDocumentOwner(key)) {
+        const QSGenericRange<int> kept = text.GetSelection();
+        text.SetSelectionRange(QSRangeSpec(at, at), false);
+        controller->SetUserSelection(key, controller->GetSessionID(),
+                                     ToUserSelection(kept));
+        controller->SetUserSelection(key, mRemoteCommand->GetAuthor(),
+                                     ToUserSelection(QSGenericRange<int>(at, at)));
+        text.CloseDDsInEditWithDelegateFlag(kCaretAtEndOutside);
+        at = text.GetSelection().start;
+    }
+    QSGenericRange<int> selection = inner;
+    if (text.BeginEditDualDialogue(QSPositionSpec(at), 0, &selection) < 0)
+        return;
+    selection = ClampToText(selection);
+    if (IsOwnCommand()) {
+        // Its author goes on inside the columns it opened.
+        text.SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
+        SetSavedSelection(selection);
+    } else if (controller) {
+        controller->SetUserSelection(key, mRemoteCommand->GetAuthor(), ToUserSelection(selection));
+    }
+}
+
+std::shared_ptr<QSScriptNote> QSSPTextCollabCommandDelegate::ReadNote() {
+    std::int32_t id = 0;
+    RemoteStream().ReadInt32(id);
+    const std::shared_ptr<QSScriptNoteMgr>& notes = RemoteText().GetScriptNoteMgr();
+    return notes ? notes->GetNote(id) : nullptr;
+}
+
+void QSSPTextCollabCommandDelegate::HandleInsertScriptNote() {
+    const std::shared_ptr<QSScriptNoteMgr>& notes = RemoteText().GetScriptNoteMgr();
+    if (!notes)
+        return;
+    bool open = false;
+    std::int32_t id = QSScriptNote::kNoId;
+    RemoteStream().ReadBool(open).ReadInt32(id);
+    // An identifier the counter could not have given is the manager's to choose.
+    if (id != QSScriptNote::kNoId && !QSScriptNoteMgr::IsUsableId(id))
+        return;
+    notes->InsertScriptNote(open, id);
+    const std::shared_ptr<QSScriptNote> note =
+        id != QSScriptNote::kNoId ? notes->GetNote(id) : nullptr;
+    if (!note)
+        return;
+    const QSWriter writer = GetRemoteWriter();
+    note->SetWriter(writer);
+    // Its author edits the new note.
+    mNoteLocks[id] = writer.GetID();
+    if (open && !writer.GetID().empty() && writer.GetID() == QSWriter::GetCurrentWriter().GetID())
+        if (const std::shared_ptr<QSScriptNoteDialogs> dialogs = notes->GetDialogsMgr())
+            dialogs->ShowScriptNoteDialog(note, true, true);
+}
+
+void QSSPTextCollabCommandDelegate::HandleChangeScriptNoteTitle() {
+    const std::shared_ptr<QSScriptNote> note = ReadNote();
+    std::string title;
+    RemoteStream().ReadString(title);
+    if (note)
+        note->ChangeTitle(title, GetRemoteWriter(), RemoteText());
+}
+
+void QSSPTextCollabCommandDelegate::HandleChangeScriptNoteType() {
+    const std::shared_ptr<QSScriptNote> note = ReadNote();
+    bool addType = false;
+    std::string type;
+    RemoteStream().ReadBool(addType).ReadString(type);
+    if (note)
+        note->ChangeType(type, addType, GetRemoteWriter(), RemoteText());
+}
+
+void QSSPTextCollabCommandDelegate::HandleChangeScriptNoteBody() {
+    const std::shared_ptr<QSScriptNote> note = ReadNote();
+    QSRozavText received(nullptr, nullptr, nullptr, false);
+    RemoteStream().ReadObject(received);
+    if (!note)
+        return;
+    const std::unique_ptr<QSRozavText> body =
+        received.CopyRangeToNewText(qs::textinterface::range::DOCUMENT, true);
+    if (body)
+        note->ChangeBody(*body, GetRemoteWriter(), RemoteText());
+}
+
+void QSSPTextCollabCommandDelegate::HandleChangeScriptNoteColor() {
+    const std::shared_ptr<QSScriptNote> note = ReadNote();
+    const QSColor color = ReadColor();
+    if (note)
+        note->ChangeColor(GetRemoteWriter(), RemoteText(), color);
+}
+
+void QSSPTextCollabCommandDelegate::HandleDeleteScriptNote() {
+    std::int32_t id = 0;
+    RemoteStream().ReadInt32(id);
+    if (const std::shared_ptr<QSScriptNoteMgr>& notes = RemoteText().GetScriptNoteMgr())
+        notes->DeleteScriptNote(id, 1);
+}
+
+void QSSPTextCollabCommandDelegate::HandleLockScriptNote() {
+    std::int32_t id = 0;
+    std::string writer;
+    RemoteStream().ReadInt32(id).ReadString(writer);
+    LockScriptNote(&RemoteText(), id, writer);
+}
+
+void QSSPTextCollabCommandDelegate::HandleUnlockScriptNote() {
+    std::int32_t id = 0;
+    std::string writer;
+    RemoteStream().ReadInt32(id).ReadString(writer);
+    UnlockScriptNote(&RemoteText(), id, writer);
+}
+
+void QSSPTextCollabCommandDelegate::HandleAlternate(
+    void (QSSPParagraphRun::*operation)(QSSPText&, int&), int argument) {
+    QSSPText& text = RemoteText();
+    QSSPParagraphRun* const run =
+        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(text.GetSelection().start));
+    if (run != nullptr)
+        (run->*operation)(text, argument);
+}
+
+void QSSPTextCollabCommandDelegate::HandleAddAlt() {
+    // A speech gets a run of its own for its first alternate, as its author's command made one
+    // on the author's copy before it asked.
+    QSSPText& text = RemoteText();
+    const int start = text.GetSelection().start;
+    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    if (runs.FindRunAt(QSPositionSpec(start)) == nullptr &&
+        text.GetElementTypeInRange(QSRangeSpec(start)) == QSElement::kDialogue)
+        runs.InsertRunCopy(QSSPParagraphRun(), text.GetParagraphRange(start).start);
+    HandleAlternate(&QSSPParagraphRun::AddAlt, 1);
+}
+
+void QSSPTextCollabCommandDelegate::HandleChooseAlt() {
+    std::int32_t index = 0;
+    RemoteStream().ReadInt32(index);
+    HandleAlternate(&QSSPParagraphRun::ChooseAlt, index);
+}
+
+void QSSPTextCollabCommandDelegate::HandleImage() {
+    QSEmbeddedImageToText received;
+    RemoteStream().ReadObject(received);
+    const QSGenericRange<int> range = ReadTransformedRange();
+    QSSPText& text = RemoteText();
+    // A text whose drawing is suspended already is drawn by whoever suspended it.
+    const StSuspendTextDrawing suspended(text, !text.IsDrawingSuspended());
+    QSInsertImageCommand::InsertImage(text, received.GetImage(), range);
 }

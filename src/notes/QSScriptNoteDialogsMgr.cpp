@@ -7,6 +7,8 @@
 #include "notes/QSScriptNoteDialogController.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
+#include "script/text/QSSPText.h"
+#include "core/documents/QSWriter.h"
 #include "views/panes/QSPaneNavigator.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
@@ -84,14 +86,19 @@ std::int32_t QSScriptNoteDialogsMgr::GetShownScriptNoteID() const {
     return note ? note->GetId() : -1;
 }
 
-void QSScriptNoteDialogsMgr::ScriptNoteLocked(std::int32_t noteId) {
+void QSScriptNoteDialogsMgr::BringNoteDialogForward(std::int32_t noteId) {
     if (mDialog && mDialog->IsShowingPopover() && GetShownScriptNoteID() == noteId)
         mDialog->EnableControls();
 }
 
 void QSScriptNoteDialogsMgr::DialogClosed(const QSScriptNoteDialogController& dialog) {
-    // A dialog that a newer one replaced leaves the newer one current. Its lock would be given
-    // back here; outside a collaboration session nobody holds one.
+    // The writer's lock on the note goes with its popover; outside a shared script nobody
+    // holds one. A dialog that a newer one replaced leaves the newer one current.
+    if (const std::shared_ptr<QSScriptNote> note = dialog.GetScriptNote())
+        if (QSSPText* text = ScriptText())
+            if (QSSPTextCommandDelegate* delegate = text->GetCommandDelegate())
+                delegate->UnlockScriptNote(text, note->GetId(),
+                                           QSWriter::GetCurrentWriter().GetID());
     if (mDialog.get() == &dialog)
         mDialog.reset();
 }
@@ -120,10 +127,22 @@ void QSScriptNoteDialogsMgr::NavigateScriptNotes(const std::shared_ptr<QSScriptN
     ShowScriptNoteByID(target->GetId(), from != to, pane);
 }
 
-bool QSScriptNoteDialogsMgr::CanEditScriptNote(std::int32_t) const {
-    // Outside a collaboration session every note is editable, and this program has no
-    // sessions yet.
-    return true;
+QSSPText* QSScriptNoteDialogsMgr::ScriptText() const {
+    const std::shared_ptr<QSScriptNoteMgr> notes = mScriptNoteMgr.lock();
+    return notes ? notes->GetScript() : nullptr;
+}
+
+bool QSScriptNoteDialogsMgr::CanEditScriptNote(std::int32_t noteId) const {
+    // The text's delegate decides: a shared script's answers once the lock is the writer's,
+    // and tells this manager when a lock asked for is granted later.
+    QSSPText* const text = ScriptText();
+    QSSPTextCommandDelegate* const delegate = text ? text->GetCommandDelegate() : nullptr;
+    if (delegate == nullptr)
+        return true;
+    const std::string writer = QSWriter::GetCurrentWriter().GetID();
+    if (delegate->GetScriptNoteLockOwner(text, noteId) == writer && !writer.empty())
+        return true;
+    return delegate->LockScriptNote(text, noteId, writer);
 }
 
 void QSScriptNoteDialogsMgr::ActivateScriptPane() {

@@ -13,6 +13,7 @@
 
 class QSDisplayPane;
 class QSScriptNoteDialogController;
+class QSSPText;
 
 // Makes the platform's dialog controllers; installed at start-up. Without one no dialog shows.
 class QSScriptNoteDialogFactory {
@@ -42,7 +43,7 @@ public:
     void FocusEditorForUndo(std::int32_t noteId, std::int32_t undoKind) override;
     std::int32_t GetShownScriptNoteID() const override;
     // The lock on the note was granted: its dialog, shown read-only, becomes editable.
-    void ScriptNoteLocked(std::int32_t noteId) override;
+    void BringNoteDialogForward(std::int32_t noteId) override;
 
     // The popover closed: the current dialog is forgotten when it is that one.
     void DialogClosed(const QSScriptNoteDialogController& dialog);
@@ -55,7 +56,9 @@ public:
     const std::shared_ptr<QSScriptNoteDialogController>& GetDialog() const { return mDialog; }
 
 private:
+    // Whether the writer may edit the note now: asks the script text's delegate for its lock.
     bool CanEditScriptNote(std::int32_t noteId) const;
+    QSSPText* ScriptText() const;
     void ActivateScriptPane();
     void ActivatePane(QSDisplayPane* pane);
     void ShowScriptNoteByID(std::int32_t noteId, bool move, QSDisplayPane* pane);

@@ -45,6 +45,11 @@ std::string& LastReplacement() {
     return text;
 }
 
+QSSpellCheckDialog*& OpenDialog() {
+    static QSSpellCheckDialog* dialog = nullptr;
+    return dialog;
+}
+
 bool IsRange(const QSGenericRange<int>& range) {
     return range.start != INT_MAX && range.end > range.start;
 }
@@ -73,9 +78,12 @@ QSSpellCheckDialog::QSSpellCheckDialog(DisplaySource display)
     for (const char* name : {names::kSelectionChanged, names::kPaneActivated,
                              names::kActivePanelChanged, names::kActiveDocumentChanged})
         center.AddObserver(this, name, nullptr);
+    OpenDialog() = this;
 }
 
 QSSpellCheckDialog::~QSSpellCheckDialog() {
+    if (OpenDialog() == this)
+        OpenDialog() = nullptr;
     if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, {});
 }
@@ -323,9 +331,16 @@ bool QSSpellCheckDialog::ShouldContinueAfterEdit() {
     return true;
 }
 
-void QSSpellCheckDialog::OnCollaborationReplace(const std::string& text) {
+QSSpellCheckDialog* QSSpellCheckDialog::GetOpenDialog() {
+    return OpenDialog();
+}
+
+void QSSpellCheckDialog::ReplacementApplied(const std::string& text) {
     if (text != LastReplacement())
         return;
+    if (auto* script = dynamic_cast<QSSPText*>(GetRozavText()))
+        if (QSSPTextCommandDelegate* delegate = script->GetCommandDelegate())
+            delegate->SetSavedSelection(QSGenericRange<int>());
     EnableControls(true);
     CheckNext();
 }

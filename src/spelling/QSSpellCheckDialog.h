@@ -71,7 +71,12 @@ public:
     bool IsFinished() const { return mFinished; }
     // Collaboration's say: whether to go on checking after an edit of the writer's own.
     bool ShouldContinueAfterEdit();
-    void OnCollaborationReplace(const std::string& text);
+    // A replacement reached the checked text as a shared script's command of this writer's
+    // own: the check goes on when it was the last one sent, and the replaced text's selection
+    // is not put back where it was before.
+    void ReplacementApplied(const std::string& text);
+    // The spelling window that is open, or null.
+    static QSSpellCheckDialog* GetOpenDialog();
 
     const QSGenericRange<int>& GetCheckRange() const { return mCheckRange; }
     bool HasSpellManager() const { return mSpellMgr != nullptr; }

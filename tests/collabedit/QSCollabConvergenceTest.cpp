@@ -3,6 +3,7 @@
 #include "CollabEditFixture.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "script/elements/QSElementList.h"
@@ -61,7 +62,9 @@ protected:
             Key(site, QSKey(QSKeyMap::kEnter));
             break;
         case 3: {
+            // A step of its own, as the writer's Clear makes it.
             const QSRangeSpec range = RandomRange(site, random, false);
+            const QSUndoRecordingScope step(text, 7);
             text.DeleteText(range, 0);
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 
 #include <functional>
@@ -108,7 +109,11 @@ TEST_F(CollabConflictTest, AWritersUndoRunsOnlyWhenTheHostsBroadcastComesBack) {
     StartSession(2);
     Type(Host(), 0, "abc");
     mHub.Drain();
-    Delete(Writer(1), 1, 2);
+    {
+        // As the writer's Clear makes it: a step of its own.
+        const QSUndoRecordingScope step(Writer(1).Text(), 7);
+        Delete(Writer(1), 1, 2);
+    }
     mHub.Drain();
     ASSERT_EQ(Writer(2).Contents(), "ac");
     QSUndoMgr* const undo = Writer(1).Text().GetUndoMgr();
@@ -120,6 +125,7 @@ TEST_F(CollabConflictTest, AWritersUndoRunsOnlyWhenTheHostsBroadcastComesBack) {
     mHub.Drain();
     EXPECT_EQ(Host().Contents(), Writer(1).Contents());
     EXPECT_EQ(Host().Contents(), Writer(2).Contents());
+    EXPECT_EQ(Host().Contents(), "abc") << "the deleted text came back";
     EXPECT_EQ(Host().Text().GetUndoMgr()->CanUndo(), undo->CanUndo());
 }
 

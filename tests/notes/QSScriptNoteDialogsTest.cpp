@@ -4,6 +4,8 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
+#include "core/documents/QSWriter.h"
 #include "core/notify/QSScriptNoteMessages.h"
 #include "core/prefs/QSNamedColor.h"
 #include "core/prefs/QSThemes.h"
@@ -173,9 +175,39 @@ TEST_F(QSScriptNoteDialogsTest, DeletingFromTheDialogClosesItAndDeletesTheNoteWi
 TEST_F(QSScriptNoteDialogsTest, TheLockGrantedLaterEnablesTheShownNotesDialog) {
     const auto note = AddNote(20, 23, "Eggs");
     mDialogsMgr->ShowScriptNoteDialog(note);
-    mDialogsMgr->ScriptNoteLocked(note->GetId() + 1);
-    mDialogsMgr->ScriptNoteLocked(note->GetId());
+    mDialogsMgr->BringNoteDialogForward(note->GetId() + 1);
+    mDialogsMgr->BringNoteDialogForward(note->GetId());
     EXPECT_EQ(mDialogLog.back(), "enable 1");
+}
+
+// A shared script's delegate, which lets nobody take a lock at once.
+class LockRecordingDelegate : public QSSPTextCommandDelegate {
+public:
+    bool AllowTokenRequest(QSSPText*) override { return true; }
+    bool LockScriptNote(QSSPText*, int note, const std::string& writer) override {
+        mLog.push_back("lock " + std::to_string(note) + " for " + writer);
+        return false;
+    }
+    void UnlockScriptNote(QSSPText*, int note, const std::string& writer) override {
+        mLog.push_back("unlock " + std::to_string(note) + " for " + writer);
+    }
+    std::vector<std::string> mLog;
+};
+
+TEST_F(QSScriptNoteDialogsTest, APopoverAsksTheTextsDelegateForTheLockAndGivesItBack) {
+    const auto note = AddNote(20, 23, "Eggs");
+    QSSPText& text = *Notes().GetScript();
+    LockRecordingDelegate delegate;
+    QSSPTextCommandDelegate* const own = text.GetCommandDelegate();
+    text.SetCommandDelegate(&delegate);
+    const std::string writer = QSWriter::GetCurrentWriter().GetID();
+    mDialogsMgr->ShowScriptNoteDialog(note);
+    // Shown read-only until the lock comes.
+    EXPECT_EQ(mDialogLog.back(), "show 1 animated");
+    mDialogsMgr->DialogClosed(Dialog());
+    text.SetCommandDelegate(own);
+    EXPECT_EQ(delegate.mLog, (std::vector<std::string>{"lock 1 for " + writer,
+                                                       "unlock 1 for " + writer}));
 }
 
 TEST_F(QSScriptNoteDialogsTest, ShowingByIdentifierAndFocusForUndo) {

@@ -26,7 +26,7 @@ public:
     virtual void FocusEditorForUndo(std::int32_t noteId, std::int32_t undoKind) = 0;
     // -1 when no dialog is shown.
     virtual std::int32_t GetShownScriptNoteID() const = 0;
-    virtual void ScriptNoteLocked(std::int32_t noteId) = 0;
+    virtual void BringNoteDialogForward(std::int32_t noteId) = 0;
 };
 
 class QSScriptNoteDialogsFactory {

@@ -728,6 +728,8 @@ public:
     // text (kToTextEnd) when none does. Invalid outside a cue and after the last paragraph.
     static constexpr int kToTextEnd = -1;
     QSGenericRange<int> GetSpeechAfterCue(int position);
+    // Made the active text, the delegate hears of it.
+    void SetActive(bool active) override;
     // The alternate at the index of the list, for the run at the selection's start.
     void ChooseAltAtSelection(int index);
     // Set on the texts the script comparison builds; the drawing hooks read it.

@@ -2,6 +2,7 @@
 // engine text calls around its edits.
 #include "script/text/QSSPText.h"
 
+#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/record/PgEngineRecord.h"
@@ -136,6 +137,12 @@ void QSSPText::DidTypeCharacter() {
             PgEngineAddChangedArea(PgEngineRecordLock(GetRozavRef()).Get(),
                                    {top, visible.x, bottom, visible.x + visible.width});
     }
+}
+
+void QSSPText::SetActive(bool active) {
+    QSMultiPageText::SetActive(active);
+    if (active && mCommandDelegate != nullptr)
+        mCommandDelegate->DidActivate(this);
 }
 
 void QSSPText::ChooseAltAtSelection(int index) {

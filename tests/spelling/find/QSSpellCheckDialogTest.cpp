@@ -1,5 +1,6 @@
 #include "spelling/QSSpellCheckDialog.h"
 
+#include "core/commands/QSSPTextCommandDelegate.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/RecordingUserLiason.h"
@@ -180,4 +181,23 @@ TEST_F(QSSpellCheckDialogTest, ADualDialogueMetByTheWalkIsOpenedAndCheckedNeverS
     EXPECT_EQ(result.mKind, kQSSpellMisspelling);
     EXPECT_TRUE(mText->GetOpenDualDialogueRange().IsValid());
     EXPECT_EQ(mText->GetText(QSRangeSpec(result.mRange), 0), "Eggs");
+}
+
+TEST_F(QSSpellCheckDialogTest, OnlyItsOwnLastReplacementComingBackFromASharedScriptGoesOn) {
+    FakeSpellingWindow window(mDisplay);
+    EXPECT_EQ(QSSpellCheckDialog::GetOpenDialog(), &window);
+    PlaceCaret(mStarts[1]);
+    window.Restart();
+    mDisplay.SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 2), false);
+    window.Replace("Zz");
+    QSSPTextCommandDelegate* const delegate = mText->GetCommandDelegate();
+    ASSERT_NE(delegate, nullptr);
+    const QSGenericRange<int> kept(3, 5);
+    delegate->SetSavedSelection(kept);
+    // Another replacement leaves the selection to be put back.
+    window.ReplacementApplied("Other");
+    EXPECT_EQ(delegate->GetSavedSelection(), kept);
+    // Its own: the selection stays where the replacement left it.
+    window.ReplacementApplied("Zz");
+    EXPECT_FALSE(delegate->GetSavedSelection().IsValid());
 }
