@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+class QSAbstractParagraphRun;
 class QSDeletionMgr;
 class QSEmbeddedDualDialogue;
 class QSElement;
@@ -748,6 +749,11 @@ private:
     // Its trimming deletes the dialogue part of a selection directly, with the notices of a
     // deletion.
     friend class QSSPSelectionRange;
+
+    // A pasted paragraph's alternates become the script's own under new ids, its current one
+    // kept within them; an id whose text the scrap lacks gets an empty alternate.
+    void AdoptPastedAlternates(const QSSPScrapText& scrap, QSAbstractParagraphRun& from,
+                               QSAbstractParagraphRun& to);
 
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
