@@ -319,6 +319,8 @@ public:
     // At every idle the command delegate is offered the selection as a "SelectionChanged"
     // command, so that a session can show it to the other writers.
     void Idle() override;
+    // After every drawing the completion shows its match again over what was drawn.
+    void DidDraw() override;
 
     // --- Views: switching into or out of speed view scrolls back to what was visible.
     void SetPageView() override;
@@ -683,10 +685,16 @@ public:
     // kCommandRefused.
     int BeginEditDualDialogue(const QSPositionSpec& position, int16_t writerIndex,
                               QSGenericRange<int>* selection);
-    // The expanded paragraphs become the open range, unless editing in place is switched off.
-    void OpenDualDialogueForEdit(const QSGenericRange<int>& range) {
-        mDualDialogues.OpenForEdit(range);
-    }
+    // The expanded paragraphs become the open range, unless editing in place is switched off;
+    // the line that starts it is laid out again with room for its close control.
+    void OpenDualDialogueForEdit(const QSGenericRange<int>& range);
+    // The room below the line that starts the open range, where its close control is drawn.
+    static constexpr int kDualDialogueEditSpace = 10;
+    int GetDualDialogueEditSpace(int offset) override;
+    // Lays the line that starts the open range out again: at the top of a page the margin
+    // holds the close control, elsewhere the line takes the room. Edits that move the range
+    // ask for it at the next idle.
+    void RefreshOpenDualDialogue();
     // The "EndEditDualDialogue" command: the open range becomes one object again. With check,
     // a selection that touches the range keeps its caret at the object; without it, a delegate
     // that finds the selection inside keeps the range open. With select, the object is
