@@ -3,6 +3,7 @@
 // sentence capitaliser that typing feeds.
 #include "enginetext/input/QSRozavTextInput.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSWriterManager.h"
@@ -19,7 +20,10 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/utility/PgEnginePlatformServices.h"
+#include "enginetext/input/QSLanguageUtils.h"
+#include "enginetext/styles/QSEmbedWalker.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
@@ -268,6 +272,9 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
             mText.NotifyDocModified(kKeyNamedCode, reinterpret_cast<intptr_t>(&name));
         }
     }
+    // Control characters (Return, Tab) are shown in no font: they never switch one.
+    if (!IsDeleteKey(code) && !arrow && !units.empty() && units.front() >= 0x20)
+        ApplyTypingFont(units.front());
     if (proceed && !units.empty()) {
         if (const std::shared_ptr<QSRozavText>& linked = mText.GetLinkedText())
             PgEngineInsertText(linked->GetRozavRef(), units.data(), int64_t(units.size()), -1,
@@ -298,6 +305,24 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
         mText.PostNotification(QSNotificationNames::kTextChanged);
     }
     event.SetEaten(true);
+}
+
+void QSRozavTextInput::ApplyTypingFont(uint16_t character) {
+    QSLanguageUtils* languages = QSAbstractSingleton<QSLanguageUtils>::Instance();
+    if (!languages)
+        return;
+    // Only the name decides, and it is asked on every key: one engine query.
+    bool uniform = false;
+    const std::string font =
+        QSEmbedWalker(mText).GetFontName(QSRangeSpec(mText.GetSelection()), uniform);
+    QSFontDesc spec = QSFontDesc::MakeFontName(font);
+    mText.ApplyTypingLanguageFont(*languages, spec, languages->FontHasCharacter(font, character),
+                                  font);
+}
+
+bool QSRozavText::ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& spec,
+                                          bool hasCharacter, const std::string& font) {
+    return languages.ApplyTextLanguageFont(spec, hasCharacter, *this, font);
 }
 
 QSGenericRange<int> QSRozavTextInput::GetWordBackwardRange() {

@@ -63,6 +63,8 @@ public:
 private:
     // KeyDown's edit for a key that no navigation handled.
     void ApplyKey(QSKeyEvent& event);
+    // The selection may take the font of the keyboard's language for the character typed.
+    void ApplyTypingFont(uint16_t character);
 
     QSRozavText& mText;
     QSRozavMouseListener* mMouseListener = nullptr;

@@ -452,6 +452,10 @@ public:
     int32_t GetElementTypeAt(int offset) override;
     // Sentences typed into a script start with capitals while the application asks for it.
     bool UsesTypingBuffer() override;
+    // A character typed in a font that lacks it, or a Latin letter typed in a language's font,
+    // takes the font of the element at the selection or of the keyboard's language.
+    bool ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& spec, bool hasCharacter,
+                                 const std::string& font) override;
     // The element of an engine paragraph style id, named or derived; null when none has it.
     const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
     // A copy of it, or of the process-wide default element.
