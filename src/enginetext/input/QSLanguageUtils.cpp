@@ -72,6 +72,9 @@ bool QSLanguageUtils::ApplyLanguageFont(bool script, QSFontDesc& spec, bool hasC
     } else {
         return false;
     }
+    // The font it has already: nothing to change.
+    if (font == currentFont)
+        return false;
     spec.SetName(font);
     {
         StSuspendTextDrawing suspension(text, true);
