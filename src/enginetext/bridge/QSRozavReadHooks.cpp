@@ -107,5 +107,8 @@ void SubstituteMissingFont(rozav_rec*, font_record* font) {
     std::copy(units.begin(), units.end(), font->alt_name + 1);
     font->font_words[0] &= uint16_t(~kPgFontAltNameZeroTerminated);
     font->font_words[0] |= kFontSubstituted;
+    // The font's value is the engine's again: it fills it in for the substitute.
+    font->font_words[kPgFontValueWord] = 0;
     font->platform[0] = kThisPlatform;
+    // No layout here: the read that calls this lays the whole text out once it has finished.
 }

@@ -3,6 +3,7 @@
 // sentence capitaliser that typing feeds.
 #include "enginetext/input/QSRozavTextInput.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSWriterManager.h"
@@ -19,7 +20,10 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/utility/PgEnginePlatformServices.h"
+#include "enginetext/input/QSLanguageUtils.h"
+#include "enginetext/styles/QSEmbedWalker.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
@@ -268,12 +272,23 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
             mText.NotifyDocModified(kKeyNamedCode, reinterpret_cast<intptr_t>(&name));
         }
     }
+    // Control characters (Return, Tab) are shown in no font: they never switch one.
+    std::string typingFont;
+    if (!IsDeleteKey(code) && !arrow && !units.empty() && units.front() >= 0x20)
+        typingFont = ApplyTypingFont(units.front());
     if (proceed && !units.empty()) {
         if (const std::shared_ptr<QSRozavText>& linked = mText.GetLinkedText())
             PgEngineInsertText(linked->GetRozavRef(), units.data(), int64_t(units.size()), -1,
                                kPgInsertKey, modifiers, linked->RedrawMode());
         PgEngineInsertText(mText.GetRozavRef(), units.data(), int64_t(units.size()), -1,
                            kPgInsertKey, modifiers, mText.RedrawMode());
+        // At a caret the engine types in the style of the character before it whatever style
+        // the caret was given: the typed characters take the chosen font themselves.
+        if (!typingFont.empty()) {
+            const int caret = mText.GetSelection().start;
+            mText.SetFontSpec(QSFontDesc::MakeFontName(typingFont),
+                              QSRangeSpec(std::max(caret - int(units.size()), 0), caret), false);
+        }
         if (tracking && !willDelete && writer != -1 && !arrow) {
             const int caret = mText.GetSelection().start;
             const QSRangeSpec added(std::max(caret - 1, 0), caret);
@@ -298,6 +313,29 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
         mText.PostNotification(QSNotificationNames::kTextChanged);
     }
     event.SetEaten(true);
+}
+
+std::string QSRozavTextInput::ApplyTypingFont(uint16_t character) {
+    QSLanguageUtils* languages = QSAbstractSingleton<QSLanguageUtils>::Instance();
+    if (!languages)
+        return {};
+    // A character typed at a caret takes the font of the character before it, within its
+    // paragraph. Only the name decides, and it is asked on every key: one engine query.
+    QSGenericRange<int> range = mText.GetSelection();
+    if (range.IsCaret() && range.start > 0 && !IsLineBreak(mText.GetCharBefore(range.start)))
+        range.start -= 1;
+    bool uniform = false;
+    const std::string font = QSEmbedWalker(mText).GetFontName(QSRangeSpec(range), uniform);
+    QSFontDesc spec = QSFontDesc::MakeFontName(font);
+    if (!mText.ApplyTypingLanguageFont(*languages, spec,
+                                       languages->FontHasCharacter(font, character), font))
+        return {};
+    return spec.GetName();
+}
+
+bool QSRozavText::ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& spec,
+                                          bool hasCharacter, const std::string& font) {
+    return languages.ApplyTextLanguageFont(spec, hasCharacter, *this, font);
 }
 
 QSGenericRange<int> QSRozavTextInput::GetWordBackwardRange() {

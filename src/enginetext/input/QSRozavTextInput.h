@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QSKeyEvent;
 class QSMouseEvent;
@@ -63,6 +64,9 @@ public:
 private:
     // KeyDown's edit for a key that no navigation handled.
     void ApplyKey(QSKeyEvent& event);
+    // The selection may take the font of the keyboard's language for the character typed;
+    // answers the font it took, empty when it kept its own.
+    std::string ApplyTypingFont(uint16_t character);
 
     QSRozavText& mText;
     QSRozavMouseListener* mMouseListener = nullptr;

@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/qt/QKEngineStartup.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/qt/QKLanguageUtils.h"
 #include "enginetext/qt/QKRozavFactory.h"
 
 #include <memory>
@@ -31,4 +32,5 @@ void QKInstallRozavServices() {
     manager->Initialize();
     QSAbstractSingleton<QKRozavDependancyMgr>::Install(std::move(manager));
     QSAbstractSingleton<QSRozavFactory>::Install(std::make_unique<QKRozavFactory>());
+    QSAbstractSingleton<QSLanguageUtils>::Install(std::make_unique<QKLanguageUtils>());
 }

@@ -35,6 +35,7 @@ class QSChangeTracker;
 class QSEmbeddedData;
 class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
+class QSLanguageUtils;
 class QSMultiPageText;
 class QSRozavScrapBase;
 class QSRozavScrapText;
@@ -296,6 +297,11 @@ public:
     virtual void DidApplyKey(QSKeyEvent&) {}
     virtual void DidHandleKey(QSKeyEvent&) {}
     virtual bool UsesTypingBuffer() { return false; }
+    // A character typed at the selection, which the spec's font shows or not, may want the
+    // font of the keyboard's language; answers whether the selection's font changed. A script
+    // text chooses by the element there.
+    virtual bool ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& spec,
+                                         bool hasCharacter, const std::string& font);
     // The type of the element of the paragraph at the offset; texts without elements answer 0.
     virtual int32_t GetElementTypeAt(int) { return 0; }
 

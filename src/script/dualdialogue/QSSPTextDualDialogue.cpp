@@ -8,7 +8,10 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"
+#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineStyles.h"
+#include "enginetext/procs/QSRozavTextProcs.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
@@ -206,12 +209,48 @@ void QSSPText::UpdateEmbeddedRefs() {
 }
 
 void QSSPText::AdjustOpenDualDialogue(int offset, int length) {
+    const int before = mDualDialogues.GetOpenRange().start;
     const std::optional<int> from = mDualDialogues.AdjustOpenRange(offset, length);
-    if (!from)
+    if (from) {
+        QSGenericRange<int> range;
+        const bool found =
+            QSEmbeddedDualDialogue(this).CanInsert(QSPositionSpec(*from), false, range);
+        mDualDialogues.SetOpenRange(found ? range : QSSPTextDualDialogues::kNoRange);
+    }
+    // The engine is inside its edit here: the line is laid out again at the next idle.
+    const QSGenericRange<int>& open = mDualDialogues.GetOpenRange();
+    if (open.IsValid() && open.start != before)
+        mDualDialogues.SetRefreshPending(true);
+}
+
+void QSSPText::OpenDualDialogueForEdit(const QSGenericRange<int>& range) {
+    mDualDialogues.OpenForEdit(range);
+    RefreshOpenDualDialogue();
+}
+
+int QSSPText::GetDualDialogueEditSpace(int offset) {
+    // Asked for every line laid out: the stored range, which stays empty while editing in
+    // place is switched off.
+    const QSGenericRange<int>& open = mDualDialogues.GetOpenRange();
+    return open.IsValid() && open.start < open.end && open.start == offset
+               ? kDualDialogueEditSpace
+               : 0;
+}
+
+void QSSPText::RefreshOpenDualDialogue() {
+    mDualDialogues.SetRefreshPending(false);
+    const QSGenericRange<int> open = GetOpenDualDialogueRange();
+    if (!open.IsValid() || open.start >= open.end)
         return;
-    QSGenericRange<int> range;
-    const bool found = QSEmbeddedDualDialogue(this).CanInsert(QSPositionSpec(*from), false, range);
-    mDualDialogues.SetOpenRange(found ? range : QSSPTextDualDialogues::kNoRange);
+    const QSGenericRange<int> page = GetPageRange(GetPageAt(QSPositionSpec(open.start), false));
+    if (page.IsEmpty())
+        return;
+    pg_record_hooks hooks{};
+    PgEngineGetHooks(GetRozavRef(), &hooks);
+    hooks.line_adjust_hook =
+        open.start == page.start ? QSLineHeightProc : QSLineHeightWithDualDialogueProc;
+    PgEngineSetHooks(GetRozavRef(), &hooks, false);
+    RecalcRange(QSRangeSpec(open.start, open.start + 1));
 }
 
 std::vector<QSStyledText*> QSSPText::GetDualDialogueColumns(const QSEmbeddedRef& object) {

@@ -31,6 +31,9 @@ public:
     // open paragraphs answers the offset from which their dual dialogue must be looked for
     // again; the caller sets what it finds, or kNoRange.
     std::optional<int> AdjustOpenRange(int offset, int length);
+    // Set when an edit moved the open range's start: its line is to be laid out again.
+    bool IsRefreshPending() const { return mRefreshPending; }
+    void SetRefreshPending(bool pending) { mRefreshPending = pending; }
 
     // Where the selection goes once the open range [start, end] has become the object at the
     // offset, the text having become shortened units shorter.
@@ -51,5 +54,6 @@ public:
 private:
     QSGenericRange<int> mOpen = kNoRange;
     std::vector<bool> mAutoClose{true};
+    bool mRefreshPending = false;
     QSDualDialogueCache mCache;
 };

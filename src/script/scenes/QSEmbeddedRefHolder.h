@@ -4,8 +4,10 @@
 
 #include "core/geometry/QSGenericRange.h"
 
+#include <memory>
 #include <vector>
 
+class QSEmbeddedRefCopy;
 class QSRozavText;
 
 class QSEmbeddedRefHolder {
@@ -21,6 +23,5 @@ public:
     void InsertAt(QSRozavText& text, int offset) const;
 
 private:
-    class KeptObject;
-    std::vector<KeptObject> mObjects;
+    std::vector<std::shared_ptr<QSEmbeddedRefCopy>> mObjects;
 };

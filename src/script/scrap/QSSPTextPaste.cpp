@@ -11,6 +11,7 @@
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
 #include "script/deletions/QSDeletionMgr.h"
+#include "script/alts/QSAltManager.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteScrap.h"
@@ -21,6 +22,9 @@
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
 #include <unicode/uchar.h>
 
 namespace range = qs::textinterface::range;
@@ -109,13 +113,18 @@ void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& r
     scriptScrap->SetState(range, mScript);
     const Range copied = ResolveRange(range);
     QSScriptNoteScrap::CopyNotes(*this, copied, *scriptScrap);
-    // Each alternate of a copied paragraph travels under its id; the script keeps no alternate
-    // texts yet, so each is an empty text.
+    // Each alternate of a copied paragraph travels under its id, an empty text when the script
+    // has lost it.
+    const QSAltManager& alternates = mTextData.GetAltManager();
     GetParagraphDataMgr().VisitParagraphRuns(QSRangeSpec(copied), [&](QSSPParagraphRun& run) {
         if (run.GetRange().start < copied.start || run.GetRange().end > copied.end)
             return kVisitContinue;
-        for (int32_t id : run.GetAlts())
-            scriptScrap->AddAltText(id, QSRozavText(nullptr, nullptr, nullptr, true));
+        for (int32_t id : run.GetAlts()) {
+            if (const QSRozavText* alternate = alternates.FindAlt(id))
+                scriptScrap->AddAltText(id, *alternate);
+            else
+                scriptScrap->AddAltText(id, QSRozavText(nullptr, nullptr, nullptr, true));
+        }
         return kVisitContinue;
     });
     if (mScript)
@@ -129,6 +138,31 @@ void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& r
             styleAt = paragraphs.back().start;
     }
     scriptScrap->SetStoredStyle(GetStyleSheetId(QSRangeSpec(styleAt, styleAt + 1)));
+}
+
+void QSSPText::AdoptPastedAlternates(const QSSPScrapText& scrap, QSAbstractParagraphRun& from,
+                                     QSAbstractParagraphRun& to) {
+    auto* source = dynamic_cast<QSSPParagraphRun*>(&from);
+    auto* target = dynamic_cast<QSSPParagraphRun*>(&to);
+    if (!source || !target || source->GetAlts().empty())
+        return;
+    QSAltManager& alternates = mTextData.GetAltManager();
+    std::vector<int32_t> ids;
+    for (const int32_t id : source->GetAlts()) {
+        const auto found = scrap.GetAltTexts().find(id);
+        std::shared_ptr<QSRozavText> text;
+        if (found != scrap.GetAltTexts().end() && found->second) {
+            text = std::make_shared<QSRozavText>(*found->second, true);
+        } else {
+            std::fputs("Missing Alt\n", stderr);
+            text = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+        }
+        const int added = alternates.AddAlt(std::move(text));
+        if (added != QSAltManager::kNoId)
+            ids.push_back(added);
+    }
+    target->SetCurrentAlt(std::min(source->GetCurrentAlt(), static_cast<int32_t>(ids.size())));
+    target->SetAlts(ids);
 }
 
 QSGenericRange<int> QSSPText::ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
@@ -383,7 +417,16 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     state->mElementMap.clear();
     if (!scriptScrap)
         return;
-    scriptScrap->SetParagraphData(p, GetParagraphDataMgr(), nullptr);
+    // A column's paragraphs put back into their own script keep their alternates; any other
+    // paste makes the script alternates of its own.
+    const bool copyAlternates = kind != kColumnSource || !sameDocument;
+    scriptScrap->SetParagraphData(
+        p, GetParagraphDataMgr(),
+        copyAlternates ? QSRozavScrapText::RunMerger([this, scriptScrap](
+                             QSAbstractParagraphRun& from, QSAbstractParagraphRun& to) {
+            AdoptPastedAlternates(*scriptScrap, from, to);
+        })
+                       : nullptr);
     QSScriptNoteScrap::PasteNotes(*this, *scriptScrap, p);
     QSScriptNoteScrap::AdoptDualDialogueNotes(*this, {p, p + length});
     PostNotification(QSNotificationNames::kTextChanged);

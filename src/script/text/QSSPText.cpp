@@ -13,6 +13,7 @@
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineStyles.h"
+#include "enginetext/input/QSLanguageUtils.h"
 #include "enginetext/text/QSRozavTextDelegate.h"
 #include "script/hooks/QSCharacterHighlightHook.h"
 #include "script/hooks/QSTagDrawHook.h"
@@ -182,6 +183,14 @@ const QSElement* QSSPText::FindElementInRange(const QSRangeSpec& range) {
 int32_t QSSPText::GetElementTypeAt(int offset) {
     const QSElement* element = FindElementInRange(QSRangeSpec(offset));
     return element ? element->GetType() : 0;
+}
+
+bool QSSPText::ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& spec,
+                                       bool hasCharacter, const std::string& font) {
+    const QSElement* element = FindElementInRange(QSRangeSpec(GetSelection()));
+    const std::string elementFont = element ? element->GetFontSpec().GetName() : std::string();
+    return languages.ApplyScriptLanguageFont(spec, hasCharacter, *this, font,
+                                             element ? &elementFont : nullptr);
 }
 
 bool QSSPText::UsesTypingBuffer() {

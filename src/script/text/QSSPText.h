@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+class QSAbstractParagraphRun;
 class QSDeletionMgr;
 class QSEmbeddedDualDialogue;
 class QSElement;
@@ -318,6 +319,8 @@ public:
     // At every idle the command delegate is offered the selection as a "SelectionChanged"
     // command, so that a session can show it to the other writers.
     void Idle() override;
+    // After every drawing the completion shows its match again over what was drawn.
+    void DidDraw() override;
 
     // --- Views: switching into or out of speed view scrolls back to what was visible.
     void SetPageView() override;
@@ -449,6 +452,10 @@ public:
     int32_t GetElementTypeAt(int offset) override;
     // Sentences typed into a script start with capitals while the application asks for it.
     bool UsesTypingBuffer() override;
+    // A character typed in a font that lacks it, or a Latin letter typed in a language's font,
+    // takes the font of the element at the selection or of the keyboard's language.
+    bool ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& spec, bool hasCharacter,
+                                 const std::string& font) override;
     // The element of an engine paragraph style id, named or derived; null when none has it.
     const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
     // A copy of it, or of the process-wide default element.
@@ -682,10 +689,16 @@ public:
     // kCommandRefused.
     int BeginEditDualDialogue(const QSPositionSpec& position, int16_t writerIndex,
                               QSGenericRange<int>* selection);
-    // The expanded paragraphs become the open range, unless editing in place is switched off.
-    void OpenDualDialogueForEdit(const QSGenericRange<int>& range) {
-        mDualDialogues.OpenForEdit(range);
-    }
+    // The expanded paragraphs become the open range, unless editing in place is switched off;
+    // the line that starts it is laid out again with room for its close control.
+    void OpenDualDialogueForEdit(const QSGenericRange<int>& range);
+    // The room below the line that starts the open range, where its close control is drawn.
+    static constexpr int kDualDialogueEditSpace = 10;
+    int GetDualDialogueEditSpace(int offset) override;
+    // Lays the line that starts the open range out again: at the top of a page the margin
+    // holds the close control, elsewhere the line takes the room. Edits that move the range
+    // ask for it at the next idle.
+    void RefreshOpenDualDialogue();
     // The "EndEditDualDialogue" command: the open range becomes one object again. With check,
     // a selection that touches the range keeps its caret at the object; without it, a delegate
     // that finds the selection inside keeps the range open. With select, the object is
@@ -750,6 +763,11 @@ private:
     // Its trimming deletes the dialogue part of a selection directly, with the notices of a
     // deletion.
     friend class QSSPSelectionRange;
+
+    // A pasted paragraph's alternates become the script's own under new ids, its current one
+    // kept within them; an id whose text the scrap lacks gets an empty alternate.
+    void AdoptPastedAlternates(const QSSPScrapText& scrap, QSAbstractParagraphRun& from,
+                               QSAbstractParagraphRun& to);
 
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>

@@ -1,11 +1,12 @@
 // How the script text shows itself: its display scale follows the screen, the writer's 100 %
 // being the printed page's size at the screen's resolution, never below that of a 96-dpi
 // screen (the engine keeps the scale it draws at, which printing and layout read); and at idle
-// its delegate is offered the selection.
+// its delegate is offered the selection; after drawing, the completion's match is drawn again.
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSGraphicsFactory.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,14 @@ void QSSPText::SetEffectiveScaling(int perMille) {
 
 void QSSPText::Idle() {
     QSMultiPageText::Idle();
+    if (mDualDialogues.IsRefreshPending())
+        RefreshOpenDualDialogue();
     RunCommand<const QSGenericRange<int>&>(
         kSelectionChangedCommand, [] {}, GetSelection());
+}
+
+void QSSPText::DidDraw() {
+    QSMultiPageText::DidDraw();
+    if (QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
+        ravuzAraz->RedrawMatch(this);
 }

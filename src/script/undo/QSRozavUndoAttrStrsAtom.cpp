@@ -1,7 +1,11 @@
 #include "script/undo/QSRozavUndoAttrStrsAtom.h"
 
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
+#include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/embedded/QSEmbeddedRefCopy.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 
 namespace {
@@ -10,6 +14,8 @@ constexpr std::int32_t kStartValue = 5;
 constexpr std::int32_t kEndValue = 6;
 constexpr std::int32_t kFontStartValue = 12;
 constexpr std::int32_t kFontEndValue = 13;
+// An embedded object takes two units of the text.
+constexpr int kObjectUnits = 2;
 
 } // namespace
 
@@ -67,6 +73,41 @@ void QSRozavUndoAttrStrsAtom::SetAttributedString() {
                                    format});
                               return kVisitContinue;
                           });
+    // Whole copies with their data: a dual dialogue's columns as they are now, before the
+    // edit rewrites them.
+    mEmbeddedRefs.clear();
+    text.VisitEmbeddedRefs(QSDirection::kForward, mRange,
+                           [this](const QSRozavEmbeddedRef& object, int offset) {
+                               if (std::shared_ptr<QSEmbeddedRefCopy> copy =
+                                       QSEmbeddedRefCopy::Make(object))
+                                   mEmbeddedRefs.push_back({offset, std::move(copy)});
+                           });
+}
+
+void QSRozavUndoAttrStrsAtom::RestoreEmbeddedRef(const EmbeddedObject& entry) {
+    auto* script = dynamic_cast<QSSPText*>(GetText());
+    const int at = entry.offset;
+    if (!script || at < 0 || at + kObjectUnits > script->GetTextLength())
+        return;
+    script->RemoveText(QSRangeSpec(at, at + kObjectUnits));
+    // The insertion replaces a selected range: it goes in at a caret.
+    script->SetSelectionRange(QSRangeSpec(at), false);
+    script->InsertEmbeddedRefAt(*entry.object, QSPositionSpec(at), false);
+    const QSGenericRange<int> relative(at - mRange.start, at - mRange.start + kObjectUnits);
+    for (const QSAttributeRun& run : mAttrString.GetRuns())
+        if (run.mRange.start == relative.start && run.mRange.end == relative.end)
+            script->ApplyFontSpec(run.mFormat, QSRangeSpec(at, at + kObjectUnits), true);
+}
+
+void QSRozavUndoAttrStrsAtom::RestoreEmbeddedRefs() {
+    if (mEmbeddedRefs.empty())
+        return;
+    QSRozavText& text = *GetText();
+    const QSGenericRange<int> selection = text.GetSelection();
+    for (const EmbeddedObject& entry : mEmbeddedRefs)
+        RestoreEmbeddedRef(entry);
+    // An object gives way to one of the same length: the selection stands where it stood.
+    text.SetSelectionRange(QSRangeSpec(selection), false);
 }
 
 void QSRozavUndoAttrStrsAtom::RestoreChangedParagraphFormats(QSRozavText& text) const {
@@ -91,6 +132,7 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrsAtom::Undo() {
     case kStylesInverseKind:
         MakeInverse(mKind == kStylesKind ? kStylesInverseKind : kStylesKind);
         text.InsertAttributedString(mAttrString, QSRangeSpec(mRange), false);
+        RestoreEmbeddedRefs();
         // The copy's text does not carry its paragraphs' formats: a paragraph whose return was
         // removed and put back by the steps undone before this one would keep the format of
         // the paragraph it had joined.
@@ -99,6 +141,7 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrsAtom::Undo() {
     case kDeletionKind:
         MakeInverse(kInsertedKind);
         text.InsertAttributedString(mAttrString, QSRangeSpec(mRange.start, mRange.start), true);
+        RestoreEmbeddedRefs();
         for (const ParagraphFormat& entry : mParagraphFormats)
             text.SetParagraphSpec(entry.format, QSRangeSpec(mRange.start + entry.range.start));
         break;

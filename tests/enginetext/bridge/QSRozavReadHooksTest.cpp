@@ -127,7 +127,9 @@ TEST(QSRozavReadHooks, AMissingFontGetsItsSubstituteCutBeforeASurrogatePair) {
     QSAbstractSingleton<QSFontMappingMgr>::Install(std::make_unique<FixedMapping>(longName));
 
     font_record font = MissingFont(0);
+    font.font_words[1] = 3;
     SubstituteMissingFont(nullptr, &font);
+    EXPECT_EQ(font.font_words[1], 0);
     EXPECT_EQ(font.alt_name[0], 30);
     EXPECT_EQ(font.alt_name[30], u'M');
     EXPECT_EQ(font.alt_name[31], 0);

@@ -233,6 +233,28 @@ TEST_F(SPTextDualDialogueEditTest, TheOpenRangeFollowsEditsAroundIt) {
     EXPECT_EQ(mText->GetOpenDualDialogueRange(), Range());
 }
 
+TEST_F(SPTextDualDialogueEditTest, TheLineThatStartsTheOpenRangeMakesRoomForItsCloseControl) {
+    const auto height = [this](int offset) {
+        return mText->GetLineRect(false, false, QSPositionSpec(offset)).height;
+    };
+    // Both cues are one line of one element; only the first starts the range.
+    const int mary = mStarts[5];
+    EXPECT_EQ(mText->GetDualDialogueEditSpace(mStart), QSSPText::kDualDialogueEditSpace);
+    EXPECT_EQ(mText->GetDualDialogueEditSpace(mary), 0);
+    EXPECT_EQ(height(mStart), height(mary) + QSSPText::kDualDialogueEditSpace);
+
+    // A paragraph typed before the range moves it; at idle its new first line takes the room.
+    mText->InsertText("New line.\r", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
+    mText->Idle();
+    EXPECT_EQ(mText->GetOpenDualDialogueRange().start, mStart + 10);
+    EXPECT_EQ(height(mStart + 10), height(mary + 10) + QSSPText::kDualDialogueEditSpace);
+
+    // Closed, no line takes it.
+    mText->SetSelection(QSRangeSpec(0, 0), false);
+    ASSERT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_EQ(mText->GetDualDialogueEditSpace(mStart + 10), 0);
+}
+
 TEST_F(SPTextDualDialogueEditTest, ParagraphsThatNoLongerMakeADualDialogueStayParagraphs) {
     mScript->ApplyElementOfType(QSElement::kAction, QSRangeSpec(mStarts[5], mStarts[5]));
     const std::u16string expanded = WholeText();

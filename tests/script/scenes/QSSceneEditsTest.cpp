@@ -1,14 +1,20 @@
 // Edits of a whole scene through its handle, over the ten-paragraph script.
 #include "core/prefs/QSColor.h"
+#include "script/document/QSScript.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
+#include "script/tags/QSTagManager.h"
 #include "support/enginetext/embedded/NoteObject.h"
 #include "support/script/ScriptTextFixture.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <list>
+#include <set>
 #include <string>
 
 namespace qs::test {
@@ -62,6 +68,34 @@ TEST_F(SceneEditsTest, TheHeadingsObjectsStayWholeAtItsStart) {
     EXPECT_EQ(NoteAt(start + 2), "another");
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(start + 4, start + 4)),
               QSElement::kSceneHeading);
+}
+
+TEST_F(SceneEditsTest, TheHeadingsTagsStayOnTheNewHeading) {
+    const int start = mStarts[8];
+    QSTagManager& tags = mScript->GetTagManager();
+    const QSUUID props = tags.CreateCategory("Props", QSFontDesc());
+    const QSUUID lamp = tags.CreateDefinition("lamp", props);
+    const QSUUID chair = tags.CreateDefinition("chair", props);
+    // Two definitions on parts of the heading, one on the paragraph after it.
+    tags.AddTag(lamp, QSGenericRange<int>(start, start + 4), false);
+    tags.AddTag(chair, QSGenericRange<int>(start + 5, start + 8), false);
+    const int next = mText->GetParagraphRange(start).end;
+    const QSUUID cup = tags.CreateDefinition("cup", props);
+    tags.AddTag(cup, QSGenericRange<int>(next, next + 3), false);
+
+    mScript->GetScene(1).SetSceneHeading("EXT. PARK - DAY");
+    const QSGenericRange<int> heading(start, start + 15);
+    std::set<QSUUID> found;
+    for (const std::uint16_t number : tags.GetTagNumsInRange(heading))
+        for (const QSUUID& id : tags.GetDefinitionIDsForTagNumber(number))
+            found.insert(id);
+    EXPECT_EQ(found, (std::set<QSUUID>{lamp, chair}));
+    // The whole new heading carries them, the paragraph after it only its own.
+    EXPECT_EQ(tags.GetTagNumsInRange(QSGenericRange<int>(start + 14, start + 15)).size(), 1u);
+    const int after = mText->GetParagraphRange(start).end;
+    EXPECT_EQ(tags.GetDefinitionIDsForTagNumber(
+                  *tags.GetTagNumsInRange(QSGenericRange<int>(after, after + 1)).begin()),
+              std::list<QSUUID>{cup});
 }
 
 TEST_F(SceneEditsTest, AHeadingsRunTakesTheDataOfAnotherAndKeepsItsRange) {

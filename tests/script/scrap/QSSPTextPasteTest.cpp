@@ -1,10 +1,20 @@
 #include "script/text/QSSPText.h"
 
 #include "core/commands/QSSPTextCommandDelegate.h"
+#include "script/alts/QSAltManager.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/scrap/QSSPScrapText.h"
+#include "script/text/QSSPTextData.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "support/script/scrap/ScriptScrapFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace qs::test;
 namespace range = qs::textinterface::range;
@@ -150,4 +160,55 @@ TEST_F(QSSPTextPasteTest, TrackedDeletionPlacesTravelWithTheText) {
     const int at = Start(9);
     mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
     EXPECT_TRUE(mScript->GetDeletionMgr().FindDeletion(3, QSGenericRange<int>(at + 4, at + 5)));
+}
+
+TEST_F(QSSPTextPasteTest, APastedParagraphsAlternatesBecomeTheTargetScriptsOwn) {
+    QSAltManager& own = mText->GetTextData().GetAltManager();
+    const auto alternate = [this](const std::string& words) {
+        auto text = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
+        text->InsertText(words, range::DOCUMENT, false, false);
+        return text;
+    };
+    const std::vector<int32_t> ids = {own.AddAlt(alternate("Toast again.")),
+                                own.AddAlt(alternate("Porridge.")), 4000};
+    QSSPParagraphRun* run = mText->GetParagraphDataMgr().InsertRunAt(QSPositionSpec(Start(4)));
+    run->SetRange(mText->GetParagraphRange(Start(4)));
+    // As a file may hold it: the current alternate past the last.
+    run->SetCurrentAlt(5);
+    std::vector<int32_t> alts = ids;
+    run->SetAlts(alts);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->MakeScrap(QSRangeSpec(Start(4), Start(5)), false);
+    // The copy holds each alternate's text, and an empty one for the id the script lacks.
+    const auto& held = dynamic_cast<QSSPScrapText&>(*scrap).GetAltTexts();
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held.at(4000)->GetTextLength(), 0);
+
+    const auto textOf = [](QSRozavText* text) {
+        return text ? text->GetText(range::DOCUMENT, 0) : std::string("none");
+    };
+    const std::unique_ptr<QSScript> other = OtherScript({{QSElement::kAction, "Rain."}});
+    for (QSScript* target : {other.get(), mScript.get()}) {
+        SCOPED_TRACE(target == mScript.get() ? "its own script" : "another script");
+        QSSPText& text = *target->GetSPText();
+        QSAltManager& alternates = text.GetTextData().GetAltManager();
+        const int before = alternates.GetAltCount();
+        text.ScrapPaste(*scrap, QSRangeSpec(0), false, false);
+        const QSSPParagraphRun* pasted = nullptr;
+        for (const QSSPParagraphRun& run : text.GetParagraphDataMgr().GetRuns())
+            if (!run.GetAlts().empty() && run.GetRange().start < 20)
+                pasted = &run;
+        ASSERT_NE(pasted, nullptr);
+        const std::vector<int32_t> made = pasted->GetAlts();
+        ASSERT_EQ(made.size(), 3u);
+        EXPECT_EQ(alternates.GetAltCount(), before + 3);
+        EXPECT_EQ(textOf(alternates.FindAlt(made[0])), "Toast again.");
+        EXPECT_EQ(textOf(alternates.FindAlt(made[1])), "Porridge.");
+        EXPECT_EQ(textOf(alternates.FindAlt(made[2])), "");
+        EXPECT_EQ(pasted->GetCurrentAlt(), 3);
+        if (target == mScript.get())
+            for (const int32_t id : made)
+                EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0)
+                    << "a paste into its own script makes new alternates";
+    }
 }

@@ -2,9 +2,12 @@
 #include "core/base/QSGraphicsFactory.h"
 #include "core/commands/QSBaseToken.h"
 #include "core/notify/QSNotificationNames.h"
+#include "enginetext/graphics/QSRozavDrawingGuard.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,27 @@ TEST_F(SPTextDisplayTest, AtIdleTheDelegateIsOfferedTheSelection) {
     mText->Idle();
     mText->SetCommandDelegate(own);
     EXPECT_EQ(delegate.mNames, std::vector<std::string>{QSSPText::kSelectionChangedCommand});
+}
+
+// Completion that notes the texts whose match it draws again.
+class RedrawingRavuzAraz : public qs::test::NullRavuzArazMgr {
+public:
+    void RedrawMatch(QSSPText* text) override { mRedrawn.push_back(text); }
+    std::vector<QSSPText*> mRedrawn;
+};
+
+TEST_F(SPTextDisplayTest, AfterEveryDrawingTheCompletionDrawsItsMatchAgain) {
+    // The engine text's own drawing, which the paged text runs in the view's buffer.
+    const auto draw = [this] {
+        const auto pass = QSRozavDrawingGuard::Make(mText->GetRozavRef());
+        QSGraphics graphics = mText->MakeGraphics();
+        mText->QSRozavText::DrawInGraphics(graphics);
+    };
+    draw();
+    ScopedFake<QSRavuzArazMgr, RedrawingRavuzAraz> ravuzAraz;
+    draw();
+    draw();
+    EXPECT_EQ(ravuzAraz->mRedrawn, (std::vector<QSSPText*>{mText, mText}));
 }
 
 } // namespace

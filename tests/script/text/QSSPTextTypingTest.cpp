@@ -1,5 +1,7 @@
 #include "core/events/QSKeyEvent.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "enginetext/input/QSLanguageUtils.h"
+#include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -49,4 +51,39 @@ TEST_F(QSSPTextTypingTest, SentencesStartWithCapitalsWhileTheApplicationAsks) {
 
     TypeAt(mStarts[5] - 1, " yes. they are");
     EXPECT_EQ(Paragraph(4), "Eggs again. Yes. They are");
+}
+
+namespace {
+
+// A keyboard of a chosen language; the script's own fonts show only ASCII.
+class ScriptLanguages : public QSLanguageUtils {
+public:
+    int GetKeyboardLanguage() override { return mLanguage; }
+    bool FontHasCharacter(const std::string& font, uint16_t unit) override {
+        return unit < 0x80 || font == kDevanagariFont;
+    }
+    int mLanguage = kEnglish;
+};
+
+} // namespace
+
+TEST_F(QSSPTextTypingTest, TypedCharactersGoBetweenTheElementsFontAndTheLanguagesFont) {
+    ScopedFake<QSLanguageUtils, ScriptLanguages> languages;
+    const std::string elementFont =
+        mText->FindElementInRange(QSRangeSpec(mStarts[1]))->GetFontSpec().GetName();
+    const auto fontAt = [this](int offset) {
+        return mText->GetFontSpec(QSRangeSpec(offset, offset + 1)).GetName();
+    };
+    // At the end of the action "Bob cooks.": a Hindi letter, then an English one.
+    const int end = mStarts[2] - 1;
+    languages->mLanguage = QSLanguageUtils::kHindi;
+    mText->SetSelection(QSRangeSpec(end), false);
+    QSKeyEvent hindi(QSKey(std::string("\xE0\xA4\x95")));
+    mText->KeyDown(hindi);
+    EXPECT_EQ(fontAt(end), QSLanguageUtils::kDevanagariFont);
+    languages->mLanguage = QSLanguageUtils::kEnglish;
+    QSKeyEvent latin(QSKey(std::string("x")));
+    mText->KeyDown(latin);
+    EXPECT_EQ(fontAt(end + 1), elementFont);
+    EXPECT_EQ(fontAt(end - 1), elementFont) << "the text before keeps its font";
 }

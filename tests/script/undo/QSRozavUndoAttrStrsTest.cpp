@@ -2,8 +2,12 @@
 
 #include "core/commands/QSUndoMgr.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/text/QSSPText.h"
 #include "script/undo/QSRozavUndoAttrStrsAtom.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "support/script/ScriptTextFixture.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -96,6 +100,77 @@ TEST_F(QSRozavUndoAttrStrsTest, ARangeNeverSetCapturesNothing) {
     const std::unique_ptr<QSUndoObject> inverse = noRange.Undo();
     EXPECT_TRUE(inverse->IsEmpty());
     EXPECT_EQ(Text(), "0123456789\rabcdefghij");
+}
+
+// In a script text the objects of the range come back whole: a dual dialogue with the columns
+// it had, and the font of its two units.
+class ScriptUndoAttrStrsTest : public ScriptTextTest {
+protected:
+    std::string Text() { return mText->GetText(qs::textinterface::range::DOCUMENT, 0); }
+    std::string LeftColumn(int at) {
+        QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        QSRozavText* left = object.GetLeftText();
+        return left->GetText(QSRangeSpec(0, left->GetTextLength()), 0);
+    }
+    bool BoldAt(int offset) {
+        return (mText->GetFontSpec(QSRangeSpec(offset, offset + 2)).GetStyle() &
+                QSFontSpec::kBold) != 0;
+    }
+    void Report(QSRozavUndo& undo, std::int32_t start, std::int32_t end, std::int32_t kind,
+                int from, int to) {
+        undo.SetValue(start, from);
+        undo.SetValue(end, to);
+        undo.SetValue(kind, 0);
+    }
+};
+
+TEST_F(ScriptUndoAttrStrsTest, ADeletedDualDialogueComesBackWithItsColumnsAndFont) {
+    const int at = mStarts[2];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), true, 0, false), at);
+    mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold)),
+                         QSRangeSpec(at, at + 2), false);
+    const std::string before = Text();
+    const std::string left = LeftColumn(at);
+    ASSERT_EQ(left, "BOB\r(quietly)\rEggs again.\r");
+
+    QSRozavUndoAttrStrs undo(24, mText);
+    Report(undo, 5, 6, QSRozavUndoAttrStrsAtom::kDeletionKind, mStarts[1], at + 3);
+    ASSERT_EQ(undo.GetAtoms().size(), 1u);
+    const auto& atom = dynamic_cast<const QSRozavUndoAttrStrsAtom&>(*undo.GetAtoms().at(0));
+    ASSERT_EQ(atom.GetEmbeddedRefs().size(), 1u);
+    EXPECT_EQ(atom.GetEmbeddedRefs().front().offset, at);
+    mText->RemoveText(QSRangeSpec(mStarts[1], at + 3));
+
+    const std::unique_ptr<QSUndoObject> inverse = undo.Undo();
+    EXPECT_EQ(Text(), before);
+    ASSERT_EQ(mText->GetEmbeddedRefAt(at).GetKind(), QSEmbeddedRef::kDualDialogue);
+    EXPECT_EQ(LeftColumn(at), left);
+    EXPECT_TRUE(BoldAt(at));
+    // Redone, the range goes again.
+    const std::unique_ptr<QSUndoObject> again = inverse->Undo();
+    EXPECT_EQ(mText->GetTextLength(), int(before.size()) - (at + 3 - mStarts[1]));
+}
+
+TEST_F(ScriptUndoAttrStrsTest, AStylesChangeBringsBackTheColumnsItRewrote) {
+    const int at = mStarts[2];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), true, 0, false), at);
+    QSRozavUndoAttrStrs undo(23, mText);
+    Report(undo, 12, 13, QSRozavUndoAttrStrsAtom::kStylesKind, at, at + 2);
+    {
+        // What resolving a change inside the columns does: the object's data is written anew.
+        QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        object.GetLeftText()->InsertText("Toast. ", QSRangeSpec(14, 14), false, false);
+        object.WriteToEmbed();
+    }
+    ASSERT_EQ(LeftColumn(at), "BOB\r(quietly)\rToast. Eggs again.\r");
+
+    mText->SetSelectionRange(QSRangeSpec(0, 4), false);
+    const std::unique_ptr<QSUndoObject> inverse = undo.Undo();
+    EXPECT_EQ(LeftColumn(at), "BOB\r(quietly)\rEggs again.\r");
+    EXPECT_EQ(mText->GetSelection(), QSGenericRange<int>(0, 4))
+        << "the object is put back where it stood, the selection too";
+    const std::unique_ptr<QSUndoObject> again = inverse->Undo();
+    EXPECT_EQ(LeftColumn(at), "BOB\r(quietly)\rToast. Eggs again.\r");
 }
 
 } // namespace
