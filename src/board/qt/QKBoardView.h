@@ -240,8 +240,10 @@ public:
     // After a change of the zoom, pictures the cards in view again once the events already
     // waiting are handled, so that a flood of zoom steps pictures the cards once.
     void RefreshItemBoxCacheSoon();
-    // Pictures the cards within the area that have no picture; true when it took any.
-    bool PictureCardsIn(const QSGenericRect<int>& area);
+    // Pictures the cards within the area that have no picture, through the foreground editor
+    // as a reload does or in the background slot, which leaves the card being edited as it
+    // is; true when it took any.
+    bool PictureCardsIn(const QSGenericRect<int>& area, bool inBackground);
     // Once the events already waiting are handled, pictures the cards that came into view
     // without one (after a scroll or a resize) and draws them.
     void PictureCardsInViewSoon();

@@ -206,10 +206,10 @@ void QKBoardView::RefreshItemBoxCache(bool all) {
             return item && item->WasSelected();
         });
     }
-    PictureCardsIn(GetVisibleRect());
+    PictureCardsIn(GetVisibleRect(), false);
 }
 
-bool QKBoardView::PictureCardsIn(const QSGenericRect<int>& area) {
+bool QKBoardView::PictureCardsIn(const QSGenericRect<int>& area, bool inBackground) {
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
     if (!board)
         return false;
@@ -219,8 +219,12 @@ bool QKBoardView::PictureCardsIn(const QSGenericRect<int>& area) {
         // An item the board draws itself (a scene of the strip, a link) has no picture to take.
         const std::shared_ptr<QSItem> item = board->FindItem(*id);
         if (item && !mItemBoxMap.contains(*id) &&
-            QSGenericRect<int>::Intersects(item->GetRect(), area) && item->HasCardView())
-            AddBeatToView(*id);
+            QSGenericRect<int>::Intersects(item->GetRect(), area) && item->HasCardView()) {
+            if (inBackground)
+                RepictureCard(*id);
+            else
+                AddBeatToView(*id);
+        }
     }
     return mItemBoxMap.size() != before;
 }
@@ -235,7 +239,8 @@ void QKBoardView::PictureCardsInViewSoon() {
             return;
         view->mPicturePending = false;
         try {
-            if (view->PictureCardsIn(view->GetVisibleRect())) {
+            // In the background slot: the card being edited keeps its editor.
+            if (view->PictureCardsIn(view->GetVisibleRect(), true)) {
                 view->InvalidateTrackingAreas();
                 view->update();
             }

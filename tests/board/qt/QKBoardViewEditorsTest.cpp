@@ -220,12 +220,15 @@ TEST_F(EditorsTest, CardsArePicturedAsTheyComeIntoView) {
     EXPECT_EQ(Cached(far), nullptr);
     EXPECT_FALSE(mView->IsItemBeingEdited(far));
 
+    // The writer works on A, then scrolls to the far card: A keeps its editor.
+    ASSERT_NE(BringUpInForeground(mA), nullptr);
     mView->SetScrollOrigin({2900, 0});
     Paint();
     mMainThread->Drain();
-    ASSERT_TRUE(Cached(far) != nullptr || mView->IsItemBeingEdited(far));
-    if (Cached(far) != nullptr)
-        EXPECT_FALSE(Cached(far)->picture.isNull());
+    ASSERT_NE(Cached(far), nullptr);
+    EXPECT_FALSE(Cached(far)->picture.isNull());
+    ASSERT_NE(mView->GetForegroundEditor(), nullptr);
+    EXPECT_EQ(mView->GetForegroundEditor()->GetID(), mA);
     const QImage pictured = Paint();
     mView->RefreshItemBoxCache(true);
     EXPECT_EQ(pictured, Paint());
