@@ -39,6 +39,18 @@ const std::array<std::size_t, 28>& ProfanityLengths() {
     return lengths;
 }
 
+// The listed words' first letters in lower case.
+const std::array<int, 28>& ProfanityFirstLetters() {
+    static const std::array<int, 28> letters = [] {
+        std::array<int, 28> lowered{};
+        for (std::size_t i = 0; i < lowered.size(); ++i)
+            lowered[i] =
+                std::tolower(static_cast<unsigned char>(QSStatisticsGetter::kProfanities[i][0]));
+        return lowered;
+    }();
+    return letters;
+}
+
 // What a word loses at either end before it counts; a word of nothing else is no word.
 bool IsTrimmed(char c) {
     return c == '!' || c == '.' || c == '?' || c == '\r' || c == ',' || c == ';';
@@ -122,7 +134,6 @@ bool QSStatisticsGetter::NextParagraph() {
     }
     next.mInSpeech = next.mType == QSElement::kCharacter || next.mType == QSElement::kDialogue ||
                      next.mType == QSElement::kParenthetical;
-    next.mPage = mText->GetPageAt(QSPositionSpec(next.mStart), true);
     next.mWords = ReadWords(next.mStart, next.mEnd);
     if (next.mType == QSElement::kDialogue)
         next.mSpeechWords = mParagraph.mSpeechWords + static_cast<int32_t>(next.mWords.size());
@@ -134,17 +145,19 @@ bool QSStatisticsGetter::NextParagraph() {
 
 std::vector<std::string> QSStatisticsGetter::ReadWords(int32_t start, int32_t end) const {
     std::vector<std::string> words;
-    const QSWordScanner scanner(mText);
-    for (int32_t at = start;;) {
-        QSScannedWord word = scanner.GetNextWord(at);
-        if (!word.mFound || word.mStart >= end)
-            break;
+    for (QSScannedWord& word : QSWordScanner(mText).GetWordsStartingIn(start, end)) {
         std::string trimmed = TrimWord(word.mWord);
         if (!trimmed.empty())
             words.push_back(std::move(trimmed));
-        at = std::max(word.mEnd, word.mStart + 1);
     }
     return words;
+}
+
+int32_t QSStatisticsGetter::PageOfParagraph() {
+    // Most paragraphs are counted without their page: looking it up is what costs.
+    if (mParagraph.mPage == kNoPage)
+        mParagraph.mPage = mText->GetPageAt(QSPositionSpec(mParagraph.mStart), true);
+    return mParagraph.mPage;
 }
 
 void QSStatisticsGetter::HandleParagraph() {
@@ -167,7 +180,7 @@ void QSStatisticsGetter::HandleParagraph() {
         SpeakerRecord& speaker = mSpeakers[mParagraph.mCurrentSpeaker];
         speaker.mDialogueWords += words;
         if (mParagraph.mSpeechWords > kLongSpeechWords)
-            speaker.mLongSpeechPages.push_back(mParagraph.mPage);
+            speaker.mLongSpeechPages.push_back(PageOfParagraph());
     }
 
     if (counted) {
@@ -184,17 +197,22 @@ void QSStatisticsGetter::HandleSceneHeading() {
     const QSGenericRange<int> text = mText->ResolveRange(QSParagraphRangeSpec(
         QSParagraphRangeSpec::kParagraphText, QSRangeSpec(mParagraph.mStart, mParagraph.mStart)));
     mSceneRecords.push_back(
-        SceneRecord{mText->GetText(QSRangeSpec(text.start, text.end), 0), 0, mParagraph.mPage});
+        SceneRecord{mText->GetText(QSRangeSpec(text.start, text.end), 0), 0, PageOfParagraph()});
 
     QSScript* script = mText->GetScript();
     if (script == nullptr)
         return;
     const QSScene scene = script->GetScene(mSceneIndex);
     const QSCastList cast = QSCastListUtils(script).BuildSceneCastList(scene);
+    if (cast.GetCount() == 0)
+        return;
+    // The scene's kept list says who speaks in it; fetched once, not once per member.
+    const QSCastList kept = scene.GetCastList();
     for (auto member = cast.Begin(); member != cast.End(); ++member) {
         SpeakerRecord& speaker = mSpeakers[member->GetName()];
         speaker.mLastScene = mSceneIndex;
-        if (!QSCastListUtils::IsSpeakingInScene(member->GetName(), scene)) {
+        const auto found = std::find(kept.Begin(), kept.End(), member->GetName());
+        if (found == kept.End() || !found->IsSpeaking()) {
             ++speaker.mNonSpeakingScenes;
             ++speaker.mSceneCounts[mSceneIndex];
         }
@@ -222,15 +240,15 @@ void QSStatisticsGetter::HandleCue() {
 
 void QSStatisticsGetter::CountProfanities() {
     const std::array<std::size_t, 28>& lengths = ProfanityLengths();
+    const std::array<int, 28>& firsts = ProfanityFirstLetters();
     for (const std::string& word : mParagraph.mWords) {
+        // Equal ignoring case needs equal byte lengths; an ASCII first letter can only equal
+        // itself in either case. Both checks spare most words the full comparison.
+        const bool asciiFirst = static_cast<unsigned char>(word[0]) < 0x80;
+        const int first = asciiFirst ? std::tolower(static_cast<unsigned char>(word[0])) : 0;
         for (std::size_t i = 0; i < kProfanities.size(); ++i) {
             const char* listed = kProfanities[i];
-            // Equal ignoring case needs equal byte lengths; an ASCII first letter can only equal
-            // itself in either case. Both checks spare most words the full comparison.
-            if (word.size() != lengths[i] ||
-                (static_cast<unsigned char>(word[0]) < 0x80 &&
-                 std::tolower(static_cast<unsigned char>(word[0])) !=
-                     std::tolower(static_cast<unsigned char>(listed[0]))))
+            if (word.size() != lengths[i] || (asciiFirst && first != firsts[i]))
                 continue;
             if (!QSStringUtils::EqualsNoCase(word, listed))
                 continue;
@@ -238,7 +256,7 @@ void QSStatisticsGetter::CountProfanities() {
             ++record.mCount;
             if (mParagraph.mInSpeech)
                 record.mSpeakers.insert(mParagraph.mCurrentSpeaker);
-            record.mPages.insert(mParagraph.mPage);
+            record.mPages.insert(PageOfParagraph());
             break;
         }
     }

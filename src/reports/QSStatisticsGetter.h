@@ -68,14 +68,18 @@ private:
         std::vector<std::string> mWords;
         std::string mCurrentSpeaker;
         bool mInSpeech = false;
-        int32_t mPage = 0;
+        // Looked up by PageOfParagraph when a record first needs it: kNoPage until then.
+        int32_t mPage = kNoPage;
         int32_t mSpeechWords = 0;
     };
+    static constexpr int32_t kNoPage = -1;
     static constexpr int32_t kNoParagraph = 2147483647;
 
     // False when the previous paragraph was the text's last.
     bool NextParagraph();
     std::vector<std::string> ReadWords(int32_t start, int32_t end) const;
+    // The page the paragraph being handled starts on.
+    int32_t PageOfParagraph();
     void HandleParagraph();
     void HandleSceneHeading();
     void HandleCue();

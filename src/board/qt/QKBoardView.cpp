@@ -310,6 +310,8 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
     QSDisplayBoardCmdDelegate* commands = board->GetCommandDelegate();
     const bool shared = commands != nullptr && !commands->IsLocalDelegate();
     const std::list<QSUUID> ids = board->GetItemIDs();
+    const QSGenericRect<int> visible = GetVisibleRect();
+    bool unpictured = false;
     // The front-most item is first in the order: it is drawn last.
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         const std::shared_ptr<QSItem> item = board->FindItem(*id);
@@ -320,17 +322,22 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
         const QSGenericRect<int> rect = item->GetRect();
         if (!IsItemBeingEdited(*id)) {
             const auto cached = mItemBoxMap.find(*id);
-            if (item->HasCardView() && cached != mItemBoxMap.end() &&
-                !cached->second.picture.isNull())
+            const bool card = item->HasCardView();
+            if (card && cached != mItemBoxMap.end() && !cached->second.picture.isNull())
                 painter.drawPixmap(QRectF(rect.x, rect.y, rect.width, rect.height),
                                    cached->second.picture, QRectF(cached->second.picture.rect()));
             else
                 item->DrawBackground(graphics, rect);
+            // A card that came into view by a scroll or a resize is pictured after the paint.
+            unpictured = unpictured || (card && cached == mItemBoxMap.end() &&
+                                        QSGenericRect<int>::Intersects(rect, visible));
         }
         item->DrawBorder(graphics, rect);
         board->DrawItemOverlay(graphics, *id);
     }
     DrawDragFeedback(painter, board->GetDragFeedback());
+    if (unpictured)
+        PictureCardsInViewSoon();
     if (mShouldUpdateTrackingAreas) {
         mShouldUpdateTrackingAreas = false;
         UpdateTrackingAreas();

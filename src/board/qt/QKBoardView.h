@@ -234,11 +234,19 @@ public:
     // Whether a live card editor shows the card on a board that edits its cards in place, so
     // that drawing leaves its body to the editor.
     bool IsItemBeingEdited(const QSUUID& id) const;
-    // Pictures the cards again: all of them, or those whose selection changed.
+    // Pictures the cards in view again: all of them, or those whose selection changed. The
+    // other cards are pictured when they come into view.
     void RefreshItemBoxCache(bool all);
-    // After a change of the zoom, pictures every card again once the events already waiting
-    // are handled, so that a flood of zoom steps pictures the cards once.
+    // After a change of the zoom, pictures the cards in view again once the events already
+    // waiting are handled, so that a flood of zoom steps pictures the cards once.
     void RefreshItemBoxCacheSoon();
+    // Pictures the cards within the area that have no picture, through the foreground editor
+    // as a reload does or in the background slot, which leaves the card being edited as it
+    // is; true when it took any.
+    bool PictureCardsIn(const QSGenericRect<int>& area, bool inBackground);
+    // Once the events already waiting are handled, pictures the cards that came into view
+    // without one (after a scroll or a resize) and draws them.
+    void PictureCardsInViewSoon();
     // Drops both editors without pictures (the tear-down).
     void ResetEditors();
     // Pictures the live editors and drops them.
@@ -372,6 +380,8 @@ private:
     bool mDraggingSession = false;
     // Set while the cards wait to be pictured again.
     bool mRefreshPending = false;
+    // Set while the cards that came into view wait to be pictured.
+    bool mPicturePending = false;
     // Never shown; goes with the view, and the card views it still holds with it.
     std::unique_ptr<QWidget> mRetiredEditors;
 };

@@ -144,13 +144,20 @@ QPixmap QKBoardView::GroupDragImage(const QSGenericRect<int>& frame) {
     const std::list<QSUUID> ids = board->GetItemIDs();
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         const std::shared_ptr<QSItem> item = board->FindItem(*id);
-        const auto cached = mItemBoxMap.find(*id);
-        if (!item || !item->IsSelected() || cached == mItemBoxMap.end() ||
-            cached->second.picture.isNull())
+        if (!item || !item->IsSelected())
             continue;
+        const auto cached = mItemBoxMap.find(*id);
         const QSGenericRect<int> r = item->GetRect();
-        painter.drawPixmap(QRectF(r.x, r.y, r.width, r.height), cached->second.picture,
-                           QRectF(cached->second.picture.rect()));
+        if (cached != mItemBoxMap.end() && !cached->second.picture.isNull()) {
+            painter.drawPixmap(QRectF(r.x, r.y, r.width, r.height), cached->second.picture,
+                               QRectF(cached->second.picture.rect()));
+        } else if (cached == mItemBoxMap.end() && item->HasCardView()) {
+            // A selected card out of view has no picture yet: it is drawn as the board draws
+            // a card without one.
+            item->DrawBackground(graphics, r);
+        } else {
+            continue;
+        }
         item->DrawBorder(graphics, r);
     }
     return image;

@@ -206,13 +206,50 @@ void QKBoardView::RefreshItemBoxCache(bool all) {
             return item && item->WasSelected();
         });
     }
+    PictureCardsIn(GetVisibleRect(), false);
+}
+
+bool QKBoardView::PictureCardsIn(const QSGenericRect<int>& area, bool inBackground) {
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    if (!board)
+        return false;
+    const std::size_t before = mItemBoxMap.size();
     const std::list<QSUUID> ids = board->GetItemIDs();
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         // An item the board draws itself (a scene of the strip, a link) has no picture to take.
         const std::shared_ptr<QSItem> item = board->FindItem(*id);
-        if (item && item->HasCardView() && !mItemBoxMap.contains(*id))
-            AddBeatToView(*id);
+        if (item && !mItemBoxMap.contains(*id) &&
+            QSGenericRect<int>::Intersects(item->GetRect(), area) && item->HasCardView()) {
+            if (inBackground)
+                RepictureCard(*id);
+            else
+                AddBeatToView(*id);
+        }
     }
+    return mItemBoxMap.size() != before;
+}
+
+void QKBoardView::PictureCardsInViewSoon() {
+    // A refresh on its way pictures the cards in view anyway.
+    if (mPicturePending || mRefreshPending)
+        return;
+    mPicturePending = true;
+    QSRunOnMainThreadAsync([view = QPointer<QKBoardView>(this)] {
+        if (view.isNull())
+            return;
+        view->mPicturePending = false;
+        try {
+            // In the background slot: the card being edited keeps its editor.
+            if (view->PictureCardsIn(view->GetVisibleRect(), true)) {
+                view->InvalidateTrackingAreas();
+                view->update();
+            }
+        } catch (const std::exception& failure) {
+            // Run from the event loop, where no exception may arrive: the cards stay drawn
+            // without their pictures.
+            QSLog(std::string("The board's cards could not be pictured: ") + failure.what());
+        }
+    });
 }
 
 void QKBoardView::RefreshItemBoxCacheSoon() {

@@ -81,7 +81,8 @@ QSCastList QSCastListUtils::BuildSceneCastList(const QSScene& scene) const {
     if (script != nullptr) {
         QSSPText& text = *script->GetSPText();
         bool fromHiddenText = false;
-        if (scene.IsOmitted()) {
+        const QSGenericRange<int> range = scene.GetRange();
+        if (scene.HoldsOmittedScene(range)) {
             int at = scene.GetParagraphIndex();
             const QSRozavEmbeddedRef found =
                 text.FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kOmittedScene);
@@ -94,7 +95,7 @@ QSCastList QSCastListUtils::BuildSceneCastList(const QSScene& scene) const {
             }
         }
         if (!fromHiddenText)
-            AddSpeakersInRange(list, scene, scene.GetRange(), &text);
+            AddSpeakersInRange(list, scene, range, &text);
     }
     MergeCastList(list, scene.GetNonSpeakingMembers());
     return list;
@@ -205,19 +206,22 @@ void QSCastListUtils::MergeCastList(QSCastList& target, const QSCastList& source
 }
 
 void QSCastListUtils::MergeMember(QSCastList& target, const QSCastMember& member) {
+    // Most merges add a new name or meet one that needs no change: the list is copied only
+    // to make a silent member speak.
+    const auto same = std::find(target.Begin(), target.End(), member);
+    if (same == target.End()) {
+        target.Append(member);
+        return;
+    }
+    if (!member.IsSpeaking() || same->IsSpeaking())
+        return;
     QSCastList merged;
-    bool found = false;
     for (auto existing = target.Begin(); existing != target.End(); ++existing) {
         QSCastMember copy = *existing;
-        if (!found && copy == member) {
-            found = true;
-            if (member.IsSpeaking())
-                copy.SetSpeaking(true);
-        }
+        if (existing == same)
+            copy.SetSpeaking(true);
         merged.Append(std::move(copy));
     }
-    if (!found)
-        merged.Append(member);
     target = std::move(merged);
 }
 

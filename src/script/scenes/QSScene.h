@@ -135,14 +135,16 @@ public:
         return mOffset == other.mOffset && GetSceneHeading() == other.GetSceneHeading();
     }
 
+    // Whether an omitted-scene object lies within the range (the scene's own, resolved once
+    // by a caller that needs it again); false for an empty range.
+    bool HoldsOmittedScene(const QSGenericRange<int>& range) const;
+
 private:
     // The scene range with the act-break flag as asked; empty past the text.
     QSGenericRange<int> ResolveRange(bool stopAtActBreak) const;
     // The range a scene's length measures: up to an act break that ends the scene; empty for
     // an omitted scene or without a heading.
     QSGenericRange<int> ResolveLengthRange() const;
-    // Whether an omitted-scene object lies within the range; false for an empty range.
-    bool HoldsOmittedScene(const QSGenericRange<int>& range) const;
     // The label of the page that holds the offset.
     std::string GetPageLabelAt(int offset) const;
     bool HasHeading() const;

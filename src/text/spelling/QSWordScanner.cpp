@@ -84,18 +84,17 @@ bool QSWordScanner::IsWordBreak(uint16_t unit, bool withPunctuation) {
            unit == '?';
 }
 
-QSScannedWord QSWordScanner::GetNextWord(int32_t position) const {
+namespace {
+
+// The first word at or after the position, read through the reader.
+QSScannedWord ScanWord(UnitReader& reader, int32_t position, int32_t length) {
     QSScannedWord result;
-    if (mText == nullptr)
-        return result;
-    const int32_t length = mText->GetTextLength();
     // A position before the text reads from its start rather than outside it.
     int32_t offset = std::max(position, 0);
     if (offset >= length) {
         result.mStart = position;
         return result;
     }
-    UnitReader reader(*mText, length);
     while (offset < length && InBreakSet(reader.At(offset)))
         ++offset;
     if (offset == length) {
@@ -106,8 +105,9 @@ QSScannedWord QSWordScanner::GetNextWord(int32_t position) const {
     result.mStart = offset;
     result.mFound = true;
     QSStringUtils::UTF16String units(1, reader.At(offset));
-    for (int32_t next = offset + 1;
-         next < length && units.size() < kMaxWordUnits && units.back() != kReturn; ++next) {
+    for (int32_t next = offset + 1; next < length && units.size() < QSWordScanner::kMaxWordUnits &&
+                                    units.back() != kReturn;
+         ++next) {
         const uint16_t unit = reader.At(next);
         if (InBreakSet(unit))
             break;
@@ -117,4 +117,30 @@ QSScannedWord QSWordScanner::GetNextWord(int32_t position) const {
     QSStringUtils::StraightenQuotes(units);
     result.mWord = QSStringUtils::FromUTF16(units.data(), static_cast<int>(units.size()));
     return result;
+}
+
+} // namespace
+
+QSScannedWord QSWordScanner::GetNextWord(int32_t position) const {
+    if (mText == nullptr)
+        return QSScannedWord();
+    const int32_t length = mText->GetTextLength();
+    UnitReader reader(*mText, length);
+    return ScanWord(reader, position, length);
+}
+
+std::vector<QSScannedWord> QSWordScanner::GetWordsStartingIn(int32_t start, int32_t end) const {
+    std::vector<QSScannedWord> words;
+    if (mText == nullptr)
+        return words;
+    const int32_t length = mText->GetTextLength();
+    UnitReader reader(*mText, length);
+    for (int32_t at = start;;) {
+        QSScannedWord word = ScanWord(reader, at, length);
+        if (!word.mFound || word.mStart >= end)
+            break;
+        at = std::max(word.mEnd, word.mStart + 1);
+        words.push_back(std::move(word));
+    }
+    return words;
 }

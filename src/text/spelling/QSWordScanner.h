@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QSTextInterface;
 
@@ -32,6 +33,10 @@ public:
 
     // The first word at or after the position.
     QSScannedWord GetNextWord(int32_t position) const;
+    // The words GetNextWord finds one after another from the start, each scan going on from
+    // the end of the word before, up to the first that starts at or past the end. The text is
+    // read once for them all.
+    std::vector<QSScannedWord> GetWordsStartingIn(int32_t start, int32_t end) const;
 
 private:
     QSTextInterface* mText; // not owned

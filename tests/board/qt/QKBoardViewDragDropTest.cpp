@@ -105,6 +105,17 @@ TEST_F(DragDropTest, TheGroupPictureShowsEverySelectedCardAtTheZoom) {
     EXPECT_EQ(qAlpha(image.pixel(160, 25)), 0);
 }
 
+TEST_F(DragDropTest, TheGroupPictureShowsASelectedCardOutOfView) {
+    const QSUUID far = AddCard(*mBoard, "Far", {3000, 100, 240, 100});
+    mBoard->SelectItem(mScript.FindListItem(mA));
+    mBoard->SelectItem(mScript.FindListItem(far));
+    mView->RefreshItemBoxCache(true);
+    const QImage image = mView->GroupDragImage({100, 100, 3140, 100}).toImage();
+    EXPECT_NE(qAlpha(image.pixel(120, 50)), 0);
+    EXPECT_NE(qAlpha(image.pixel(3020, 50)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(1500, 50)), 0);
+}
+
 TEST_F(DragDropTest, EachKindOfDragIsShownItsOperation) {
     ASSERT_TRUE(mView->acceptDrops()) << "the desktop offers a view drops only when it asks";
     const auto text = [] {

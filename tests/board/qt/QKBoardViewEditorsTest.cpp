@@ -208,6 +208,37 @@ TEST_F(EditorsTest, APartialRebuildKeepsThePicturesOfCardsWhoseSelectionStayed) 
     ASSERT_NE(Cached(front), nullptr) << "the editor it replaced was pictured";
 }
 
+// A reload pictures the cards in view only; a card scrolled into view is pictured once the
+// paint's events are handled, and the board then shows what a reload there would show.
+TEST_F(EditorsTest, CardsArePicturedAsTheyComeIntoView) {
+    const QSUUID far = AddCard(*mBoard, "Far", {3000, 100, 240, 100});
+    mView->ResetEditors();
+    mView->mItemBoxMap.clear();
+    mView->RefreshItemBoxCache(true);
+    for (const QSUUID& id : {mA, mB, mC})
+        EXPECT_TRUE(Cached(id) != nullptr || mView->IsItemBeingEdited(id));
+    EXPECT_EQ(Cached(far), nullptr);
+    EXPECT_FALSE(mView->IsItemBeingEdited(far));
+
+    // The writer works on A, then scrolls to the far card: A keeps its editor.
+    ASSERT_NE(BringUpInForeground(mA), nullptr);
+    mView->SetScrollOrigin({2900, 0});
+    Paint();
+    mMainThread->Drain();
+    ASSERT_NE(Cached(far), nullptr);
+    EXPECT_FALSE(Cached(far)->picture.isNull());
+    ASSERT_NE(mView->GetForegroundEditor(), nullptr);
+    EXPECT_EQ(mView->GetForegroundEditor()->GetID(), mA);
+    const QImage pictured = Paint();
+    mView->RefreshItemBoxCache(true);
+    EXPECT_EQ(pictured, Paint());
+    // Nothing more waits to be pictured: the paint asks for no more.
+    mView->mItemBoxMap.erase(mA);
+    Paint();
+    mMainThread->Drain();
+    EXPECT_EQ(Cached(mA), nullptr);
+}
+
 TEST_F(EditorsTest, TheEditorLaysItsControlsOutAtTheZoom) {
     mBoard->SetZoomLevel(200);
     mView->SetScrollOrigin({50, 50});

@@ -149,7 +149,8 @@ TEST_F(RozovEdoStripViewTest, ADoubleClickOnABeatReachesTheBoardAsADoubleClick) 
     EXPECT_EQ(shown.mCount, 1);
 }
 
-TEST_F(RozovEdoStripViewTest, AfterZoomStepsEveryCardShowsAPictureOfItsNewSizeAsAFreshOneWould) {
+TEST_F(RozovEdoStripViewTest,
+       AfterZoomStepsEveryCardInViewShowsAPictureOfItsNewSizeAsAFreshOneWould) {
     mStripDelegate->mVisibleArea = {true, {0, 0, 1000, 75}};
     std::vector<std::shared_ptr<QSListItem>> beats;
     for (int n = 0; n < 6; ++n) {
@@ -173,6 +174,11 @@ TEST_F(RozovEdoStripViewTest, AfterZoomStepsEveryCardShowsAPictureOfItsNewSizeAs
             const QSGenericRect<int> rect = mStrip->FindItem(beat->GetUUID())->GetRect();
             const QKCachedItemBox* cached = view.FindCachedItemBox(beat->GetUUID());
             if (live != nullptr && live->GetID() == beat->GetUUID()) {
+                shown.emplace_back();
+                continue;
+            }
+            // A card out of view may wait to be pictured until it comes into view.
+            if (cached == nullptr && !QSGenericRect<int>::Intersects(rect, view.GetVisibleRect())) {
                 shown.emplace_back();
                 continue;
             }

@@ -186,6 +186,44 @@ TEST_F(CastListUtilsTest, ValidationAlertsLaterWithItsMessage) {
     EXPECT_EQ(completed, 2);
 }
 
+QSAttributedString Beat(const std::string& text) {
+    QSAttributedString beat;
+    beat.SetText(text);
+    return beat;
+}
+
+// A merged member joins at the end, or makes the first member of its exact name speak when it
+// speaks; the others keep their order, flags and arc beats.
+TEST(QSCastListUtilsMerge, MembersJoinOnceAndSpeakingWins) {
+    struct Case {
+        const char* name;
+        QSCastList source;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"a new name", QSCastList({"EVE"}, true), "-ANNA BOB -CARL EVE"},
+        {"a silent member speaks", QSCastList({"CARL"}, true), "-ANNA BOB CARL"},
+        {"a speaker stays one", QSCastList({"BOB"}, false), "-ANNA BOB -CARL"},
+        {"a silent one stays silent", QSCastList({"ANNA"}, false), "-ANNA BOB -CARL"},
+        {"another case is another name", QSCastList({"anna"}, true), "-ANNA BOB -CARL anna"},
+        {"several at once", QSCastList({"ANNA", "DORA", "DORA"}, true), "ANNA BOB -CARL DORA"},
+        {"nothing", QSCastList(), "-ANNA BOB -CARL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSCastList target({"ANNA"}, false);
+        target.Append(QSCastMember("BOB", Beat("wins"), true));
+        target.Append(QSCastMember("CARL", Beat("loses"), false));
+        QSCastListUtils::MergeCastList(target, c.source);
+        EXPECT_EQ(Members(target), c.result);
+        const auto bob = std::find(target.Begin(), target.End(), std::string("BOB"));
+        const auto carl = std::find(target.Begin(), target.End(), std::string("CARL"));
+        ASSERT_NE(carl, target.End());
+        EXPECT_EQ(bob->GetArcBeat().GetText(), "wins");
+        EXPECT_EQ(carl->GetArcBeat().GetText(), "loses");
+    }
+}
+
 TEST(QSCastListUtilsNames, NewCharacterNamesTakeTheNextNumber) {
     struct Case {
         std::vector<std::string> names;

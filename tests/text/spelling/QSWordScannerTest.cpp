@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using qs::test::MemoryTextInterface;
 
 TEST(QSWordScanner, WordBreaks) {
@@ -107,4 +110,52 @@ TEST(QSWordScanner, CharacterAtOffset) {
     EXPECT_EQ(GetCharacterAtOffset(text, 0), u'a');
     EXPECT_EQ(GetCharacterAtOffset(text, 1), u'b');
     EXPECT_EQ(GetCharacterAtOffset(text, 2), u' ');
+}
+
+// The words of a range come out as scans one after another would find them: the same words,
+// places and flags, the last one the first to start before the end, wherever the text's reads
+// are cut.
+TEST(QSWordScanner, WordsOfARangeAreTheSuccessiveScans) {
+    std::u16string chunks;
+    for (int i = 0; i < 300; ++i)
+        chunks += u"lorem\u2019s, ipsum. ";
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int start;
+        int end;
+    };
+    const Case cases[] = {
+        {"a paragraph and the next", u"One (two) three.\rFour five\r", 0, 17},
+        {"a word that runs past the end", u"alphabet soup", 0, 3},
+        {"from inside a word", u"alphabet soup", 5, 13},
+        {"an empty range", u"alphabet soup", 4, 4},
+        {"only breaks", u"word   ", 4, 7},
+        {"past the end", u"word", 9, 12},
+        {"from before the text", u"  word", -3, 6},
+        {"a long run in pieces", std::u16string(600, u'a') + u" b", 0, 602},
+        {"across the reads' chunks", chunks, 3, static_cast<int>(chunks.size()) - 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryTextInterface text(c.text);
+        const QSWordScanner scanner(&text);
+        std::vector<QSScannedWord> expected;
+        for (int at = c.start;;) {
+            QSScannedWord word = scanner.GetNextWord(at);
+            if (!word.mFound || word.mStart >= c.end)
+                break;
+            at = std::max(word.mEnd, word.mStart + 1);
+            expected.push_back(std::move(word));
+        }
+        const std::vector<QSScannedWord> words = scanner.GetWordsStartingIn(c.start, c.end);
+        ASSERT_EQ(words.size(), expected.size());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            EXPECT_EQ(words[i].mWord, expected[i].mWord) << i;
+            EXPECT_EQ(words[i].mStart, expected[i].mStart) << i;
+            EXPECT_EQ(words[i].mEnd, expected[i].mEnd) << i;
+            EXPECT_TRUE(words[i].mFound) << i;
+        }
+    }
+    EXPECT_TRUE(QSWordScanner(nullptr).GetWordsStartingIn(0, 10).empty());
 }
