@@ -32,8 +32,21 @@ QSHeaderDialog::QSHeaderDialog() = default;
 
 // The texts go before the undo history that may still refer to them.
 QSHeaderDialog::~QSHeaderDialog() {
+    // A text another holder keeps no longer reports to the dialog nor records its undo there.
+    for (QSRozavText* text : {mFooterText.get(), mHeaderText.get()}) {
+        if (text != nullptr && text->GetTextListener() == this)
+            text->SetTextListener(nullptr);
+        if (text != nullptr && text->GetHeaderDialog() == this)
+            text->SetHeaderDialog(nullptr);
+        if (text != nullptr && text->GetUndoMgr() == this)
+            text->SetUndoMgr(nullptr);
+    }
     mFooterText.reset();
     mHeaderText.reset();
+}
+
+void QSHeaderDialog::TextChanged(QSRozavText& text) {
+    OnTextChanged(text);
 }
 
 QSEditableText* QSHeaderDialog::GetTextInterface() {
@@ -109,4 +122,11 @@ void QSHeaderDialog::SetEditingTexts(std::shared_ptr<QSRozavText> header,
                                      std::shared_ptr<QSRozavText> footer) {
     mHeaderText = std::move(header);
     mFooterText = std::move(footer);
+    // The dialog hears of every edit made in them.
+    for (QSRozavText* text : {mHeaderText.get(), mFooterText.get()}) {
+        if (text == nullptr)
+            continue;
+        text->SetHeaderDialog(this);
+        text->SetTextListener(this);
+    }
 }

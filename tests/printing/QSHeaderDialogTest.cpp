@@ -46,10 +46,12 @@ public:
 
     QSHeaderMgr* GetHeaderMgr() override { return &mHeaders; }
     void UpdateDocument() override { ++mUpdates; }
+    void OnTextChanged(QSRozavText& text) override { mChanged.push_back(&text); }
 
     Tab mTab = Tab::kHeader;
     QSHeaderMgr mHeaders;
     int mUpdates = 0;
+    std::vector<const QSRozavText*> mChanged;
 };
 
 // The field types of the labels in the text, in order.
@@ -146,6 +148,30 @@ TEST_F(QSHeaderDialogTest, TheEditingCopiesTakeEveryDroppedKindButRTF) {
                       std::count(types.begin(), types.end(), "com.quillstone.scrap.rozav"),
                   2);
     }
+}
+
+TEST_F(QSHeaderDialogTest, TheDialogHearsOfEveryEditOfItsTextsUntilItGoes) {
+    for (const auto& text : {mDialog.GetHeaderText(), mDialog.GetFooterText()}) {
+        EXPECT_EQ(text->GetHeaderDialog(), &mDialog);
+        EXPECT_EQ(text->GetTextListener(), &mDialog);
+    }
+    mDialog.GetFooterText()->InsertText("x", QSRangeSpec(0), false, false);
+    mDialog.mTab = FakeHeaderDialog::Tab::kHeader;
+    mDialog.InsertLabel(1);
+    ASSERT_GE(mDialog.mChanged.size(), 2U);
+    EXPECT_EQ(mDialog.mChanged.front(), mDialog.GetFooterText().get());
+    EXPECT_EQ(mDialog.mChanged.back(), mDialog.GetHeaderText().get());
+
+    // A text kept past the dialog tells nobody.
+    std::shared_ptr<QSRozavText> kept;
+    {
+        FakeHeaderDialog other;
+        kept = other.GetHeaderText();
+    }
+    EXPECT_EQ(kept->GetTextListener(), nullptr);
+    EXPECT_EQ(kept->GetHeaderDialog(), nullptr);
+    EXPECT_EQ(kept->GetUndoMgr(), nullptr);
+    kept->InsertText("y", QSRangeSpec(0), false, false);
 }
 
 } // namespace
