@@ -48,8 +48,8 @@ public:
     std::shared_ptr<QSEditableText> GetSharedTextInterface() override;
     QSUndoMgr* GetUndoMgr() override { return this; }
 
-    // Copies of the header and footer laid out on the default paper; they take the pasted and
-    // dropped kinds of the header text but RTF.
+    // Copies of the header and footer laid out on the default paper, their labels shown as the
+    // labels' names; they take the pasted and dropped kinds of the header text but RTF.
     void Init();
     // Inserts the label of the kind (1 page number, 2 date, 3 scene number, 4 label, 5 active
     // revision, 6 collated revisions, 7 file name) at the active text's selection, as one undo

@@ -1,6 +1,7 @@
 #include "printing/QSHeaderDialog.h"
 
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/headers/QSEmbeddedHeaderMsgHandler.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "support/core/FakePrintFactory.h"
@@ -148,6 +149,28 @@ TEST_F(QSHeaderDialogTest, TheEditingCopiesTakeEveryDroppedKindButRTF) {
                       std::count(types.begin(), types.end(), "com.quillstone.scrap.rozav"),
                   2);
     }
+}
+
+TEST_F(QSHeaderDialogTest, LabelsAreStoredAsLabelsAndOpenAgainAsLabels) {
+    FakePrintSettings settings{{0, 0, 612, 792}, {0, 0, 612, 792}};
+    ScopedFake<QSPrintFactory, FakePrintFactory> printing(settings);
+    QSRozavText& header = *mDialog.GetHeaderText();
+    header.SetSelection(QSRangeSpec(header.GetTextLength()), false);
+    mDialog.InsertLabel(1);
+    mDialog.InsertLabel(7);
+    mDialog.ApplyChanges();
+    ASSERT_NE(mDialog.mHeaders.GetHeaderText(), nullptr);
+    EXPECT_EQ(LabelsOf(*mDialog.mHeaders.GetHeaderText()), (std::vector<int32_t>{1, 7}));
+
+    // Opened again, measured as names, and stored again unchanged.
+    mDialog.Init();
+    EXPECT_EQ(LabelsOf(*mDialog.GetHeaderText()), (std::vector<int32_t>{1, 7}));
+    EXPECT_NE(dynamic_cast<QSEmbeddedHeaderMsgHandler*>(
+                  mDialog.GetHeaderText()->GetEmbeddedMsgHandler()),
+              nullptr);
+    EXPECT_EQ(mDialog.GetHeaderText()->GetText(range::DOCUMENT, 0).substr(0, 6), "Draft ");
+    mDialog.ApplyChanges();
+    EXPECT_EQ(LabelsOf(*mDialog.mHeaders.GetHeaderText()), (std::vector<int32_t>{1, 7}));
 }
 
 TEST_F(QSHeaderDialogTest, TheDialogHearsOfEveryEditOfItsTextsUntilItGoes) {

@@ -1,6 +1,7 @@
 #include "enginetext/headers/QSEmbeddedHeaderMsgHandler.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSException.h"
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/device/PgEngineDevice.h"
 #include "engine/record/PgEngineRecord.h"
@@ -46,6 +47,19 @@ std::unique_ptr<QSGraphics> GraphicsOf(QSRozavText& text) {
     return graphics;
 }
 
+// A text that is not shown yet has no device to measure on; an offscreen one measures alike.
+std::unique_ptr<QSGraphics> MeasuringGraphicsOf(QSRozavText& text) {
+    try {
+        if (std::unique_ptr<QSGraphics> offscreen = QSGraphics::CreateOffscreen()) {
+            offscreen->SetScale(kActualSize);
+            return offscreen;
+        }
+    } catch (const QSException&) {
+        // No graphics maker is installed: the text's own device is all there is.
+    }
+    return GraphicsOf(text);
+}
+
 // The font of the run the walk stands at.
 QSFontSpec FontAt(style_walk* walk) {
     QSFontSpec font;
@@ -70,7 +84,7 @@ void QSEmbeddedHeaderMsgHandler::Measure(QSRozavText& text, const QSRozavEmbedde
         return;
     const QSFontSpec font = FontAt(static_cast<style_walk*>(message.mFirst));
     mFonts[object.GetEmbedRecord()] = font;
-    const std::unique_ptr<QSGraphics> graphics = GraphicsOf(text);
+    const std::unique_ptr<QSGraphics> graphics = MeasuringGraphicsOf(text);
     if (!graphics)
         return;
     const QSGenericDimension<int> extent = graphics->GetTextExtent(name, font);

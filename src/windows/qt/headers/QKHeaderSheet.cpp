@@ -1,7 +1,6 @@
 #include "windows/qt/headers/QKHeaderSheet.h"
 
 #include "core/documents/QSDocument.h"
-#include "enginetext/headers/QSEmbeddedHeaderMsgHandler.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -155,9 +154,6 @@ void QKHeaderSheet::SetUpDisplay(QKHeaderFooterViewController& editor) {
     }
     const std::shared_ptr<QSRozavText>& text =
         &editor == mHeaderEditor.get() ? GetHeaderText() : GetFooterText();
-    // The labels show as their names while they are edited.
-    text->SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedHeaderMsgHandler>());
-    text->RecalcRange(range::DOCUMENT);
     // The editor shows the text from the top left of its page area.
     QSGenericRect<int> area = text->GetPageAreaBounds();
     area.x = area.y = 0;
